@@ -5,6 +5,10 @@
 
 #include "engine/base/object.h"
 
+namespace Packets {
+class Packet;
+}
+
 namespace Events {
 
 // Each event says which slots it fills (see event_ids.h). A slot is named after its offset: i8 is the integer at
@@ -15,7 +19,8 @@ struct EVENTPARAM {
     std::int32_t i60 = 0;  // the tick value of the game event
     std::int32_t i64 = 0;
     float f120 = 0, f124 = 0, f128 = 0;
-    engine::Object* obj180 = nullptr;  // the received message, a record or a boxed string
+    Packets::Packet* packet180 = nullptr;  // the received message of a packet event
+    engine::Object* obj180 = nullptr;      // a record or a boxed string
     engine::Object* obj184 = nullptr;
     engine::Object* obj188 = nullptr;
     engine::Object* obj192 = nullptr;
