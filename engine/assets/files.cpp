@@ -1,5 +1,11 @@
 #include "engine/assets/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -61,6 +67,36 @@ std::optional<std::string> read(std::string_view name) {
 
 bool exists(std::string_view name) {
     return locate(name).has_value();
+}
+
+bool writeAtomic(const std::filesystem::path& path, std::string_view bytes) {
+    std::error_code error;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
+    std::string temporary = path.string() + ".XXXXXX";
+    const int descriptor = mkstemp(temporary.data());
+    if (descriptor < 0) {
+        Log::error("cannot write \"{}\": {}", path.string(), std::strerror(errno));
+        return false;
+    }
+    // mkstemp makes the file private; a saved file is as readable as any other.
+    ::fchmod(descriptor, 0644);
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const auto count = ::write(descriptor, bytes.data() + written, bytes.size() - written);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) break;
+        written += static_cast<std::size_t>(count);
+    }
+    // The data must be on disk before the rename makes it visible, or a crash could leave an empty file.
+    const bool complete = written == bytes.size() && ::fsync(descriptor) == 0;
+    const int savedErrno = errno;
+    ::close(descriptor);
+    if (!complete || ::rename(temporary.c_str(), path.c_str()) != 0) {
+        Log::error("cannot write \"{}\": {}", path.string(), std::strerror(complete ? errno : savedErrno));
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace engine::Files

@@ -24,4 +24,8 @@ std::optional<std::string> tryRead(std::string_view name);
 
 bool exists(std::string_view name);
 
+// Writes through a temporary file beside `path` and a rename, so a reader sees the old file or the new one, never half
+// of one. Creates missing parent folders. False, with one log line, on failure.
+bool writeAtomic(const std::filesystem::path& path, std::string_view bytes);
+
 }  // namespace engine::Files
