@@ -53,8 +53,8 @@ void PlistHandler::initWithConfigPath(const std::string& name) {
     savePath_ = Utils::getWritablePath() + name;
     if (auto saved = Plist::readFile(savePath_)) {
         dictionary_ = std::move(*saved);
-    } else if (auto packaged = engine::Files::tryRead(name)) {
-        dictionary_ = Plist::parse(*packaged).value_or(Plist::Dictionary{});
+    } else if (auto packaged = Plist::readPackaged(name)) {
+        dictionary_ = std::move(*packaged);
     }
 }
 

@@ -87,8 +87,8 @@ bool LanguageConfig::init() {
     path_ = Utils::getWritablePath() + "language.plist";
     if (auto saved = Plist::readFile(path_)) {
         dictionary_ = std::move(*saved);
-    } else if (auto packaged = engine::Files::tryRead("language.plist")) {
-        dictionary_ = Plist::parse(*packaged).value_or(Plist::Dictionary{});
+    } else if (auto packaged = Plist::readPackaged("language.plist")) {
+        dictionary_ = std::move(*packaged);
     }
     return true;
 }
