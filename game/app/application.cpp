@@ -19,9 +19,10 @@ engine::Object* pLogoScene = nullptr;
 
 namespace {
 
+// Never destroyed at exit: the singletons its destructor reaches may be gone by then. A host ends it with stop().
 engine::Ref<GameApplication>& instance() {
-    static engine::Ref<GameApplication> application;
-    return application;
+    static auto* application = new engine::Ref<GameApplication>;
+    return *application;
 }
 
 // The logo layer is held only while it lives: the pointer is cleared with it.
