@@ -40,7 +40,11 @@ private:
 
 class TouchTest : public testing::Test {
 protected:
-    void TearDown() override { dispatcher.clear(); }
+    // Pads in the pool write to the log as they die: before it goes.
+    void TearDown() override {
+        drainPool();
+        dispatcher.clear();
+    }
 
     Pad* pad(std::string name, int priority, bool swallows) {
         Pad* made = create<Pad>(std::move(name), &log);
