@@ -285,7 +285,9 @@ class LayoutFile:
         content_size = (size[0] - padding[0] - padding[2], size[1] - padding[1] - padding[3])
         _geometry(content, content_size, (padding[0] + content_size[0] / 2, padding[3] + content_size[1] / 2))
         panel.children.append(content)
-        self.arrange(content, content_size, spec.get("body"), spec.get("arrange", "column"), spec, (0, 0, 0, 0))
+        options = dict(spec)
+        options.setdefault("valign", "center" if style_name == "popup" else "top")
+        self.arrange(content, content_size, spec.get("body"), spec.get("arrange", "column"), options, (0, 0, 0, 0))
         if "title" in spec:
             title_style = style["title"]
             item = {"label": spec["title"], "style": title_style["style"], "member": spec.get("title_member")}
