@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <thread>
 
 #include "engine/assets/files.h"
@@ -136,4 +138,21 @@ TEST(Files, MountedPackagesAnswerBeforeFoldersInMountOrder) {
     EXPECT_NE(log.errors[0].find((folder.path() / "high").string()), std::string::npos);
     engine::Files::unmountAll();
     EXPECT_FALSE(engine::Files::exists("b.txt"));
+}
+
+TEST(Package, APackageBuiltByAnotherToolToTheDocumentedFormatOpens) {
+    TempFolder folder;
+    const auto file = folder.path() / "package.db";
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(database,
+                           "PRAGMA application_id = 1112690000; PRAGMA user_version = 1;"
+                           "CREATE TABLE entries (name TEXT PRIMARY KEY NOT NULL, bytes BLOB NOT NULL);"
+                           "INSERT INTO entries VALUES ('images/ai/10000_1.png', x'89504e47');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(database);
+    auto package = Package::open(file, Package::Access::ReadOnly);
+    ASSERT_TRUE(package);
+    EXPECT_EQ(package->read("images/ai/10000_1.png"), "\x89PNG");
 }
