@@ -20,6 +20,8 @@ TEST(Package, WritesLandWholeAtFlushAndSurviveReopening) {
     EXPECT_TRUE(package->add("images/a.png", blob));
     EXPECT_TRUE(package->add("b.txt", "first"));
     EXPECT_TRUE(package->add("b.txt", "second"));
+    EXPECT_TRUE(package->add("empty", std::string_view()));
+    EXPECT_EQ(package->read("empty"), "");
     EXPECT_EQ(package->read("images/a.png"), blob);
     EXPECT_EQ(package->read("b.txt"), "second");
 
@@ -29,7 +31,7 @@ TEST(Package, WritesLandWholeAtFlushAndSurviveReopening) {
     EXPECT_FALSE(reader->contains("b.txt"));
     EXPECT_TRUE(package->flush());
     EXPECT_EQ(reader->read("b.txt"), "second");
-    EXPECT_EQ(reader->names(), (std::vector<std::string>{"b.txt", "images/a.png"}));
+    EXPECT_EQ(reader->names(), (std::vector<std::string>{"b.txt", "empty", "images/a.png"}));
 
     EXPECT_TRUE(package->remove("b.txt"));
     EXPECT_FALSE(package->remove("b.txt"));
@@ -42,7 +44,7 @@ TEST(Package, WritesLandWholeAtFlushAndSurviveReopening) {
     reader.reset();
     auto again = Package::open(file, Package::Access::ReadWrite);
     ASSERT_TRUE(again);
-    EXPECT_EQ(again->names(), (std::vector<std::string>{"images/a.png"}));
+    EXPECT_EQ(again->names(), (std::vector<std::string>{"empty", "images/a.png"}));
 }
 
 TEST(Package, CompactGivesBackTheRoomOfRemovedEntries) {
