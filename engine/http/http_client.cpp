@@ -30,6 +30,11 @@ struct HttpClient::Transfer {
             return std::nullopt;
         return start + std::chrono::microseconds(sending) + request.readTimeout;
     }
+
+    ~Transfer() {
+        curl_slist_free_all(headers);
+        curl_easy_cleanup(easy);
+    }
 };
 
 namespace {
