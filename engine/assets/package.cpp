@@ -116,7 +116,8 @@ std::shared_ptr<Package> Package::open(const std::filesystem::path& path, Access
         return nullptr;
     }
     if (access == Access::ReadWrite && sqlite3_db_readonly(database, "main") == 1) {
-        Log::error("cannot open package \"{}\" for writing", path.string());
+        // A package installed read-only is no fault: the caller may well try again for reading.
+        Log::warn("cannot open package \"{}\" for writing", path.string());
         sqlite3_close(database);
         return nullptr;
     }
