@@ -25,11 +25,7 @@ void DataManager::purgeSharedDataManager() {
 }
 
 DataManager::DataManager()
-    : chatFaces_{2, 5, 9, 2, 2, 3, 7, 5, 6, 6, 2, 5, 2, 3, 2, 6, 6, 7, 2, 9, 7, 6, 8, 6, 5, 7, 2, 5, 2, 6, 2, 6, 2},
-      playerData_(PlayerData::create()),
-      rewardTaskData_(RewardTaskData::create()),
-      commentData_(CommentData::create()),
-      ornamentData_(OrnamentData::create()) {}
+    : chatFaces_{2, 5, 9, 2, 2, 3, 7, 5, 6, 6, 2, 5, 2, 3, 2, 6, 6, 7, 2, 9, 7, 6, 8, 6, 5, 7, 2, 5, 2, 6, 2, 6, 2} {}
 
 DataManager::~DataManager() = default;
 
@@ -163,6 +159,7 @@ void DataManager::resetData() {
     instanceScenes.clear();
     fallenHeroes.clear();
     setIsRewardTaskScene(false);
+    clearPacageData();
     ornamentData_->cleanOrnamentDic();
     clearUIOpenActions();
     setQuery7Days(false);

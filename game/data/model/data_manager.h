@@ -3,9 +3,11 @@
 // which battle results are signed. Handlers write it; screens and the world read it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -203,8 +205,77 @@ public:
     int getPlayerHeadId(int index) const;
     bool getPlayerHeadIsUse(int id) const;
 
+    // The bag: stacks by goods id, and goods ids by goods type 1-75 (DB_TYPE_GOOD).
+    static constexpr int kGoodsTypes = 75;
+    void addPackageData(PackageData* stack);
+    PackageData* getPackageData(int goodsId) const;
+    void addPackageDataId(int goodsId, int type);
+    void removePackage(int goodsId, int type);
+    void clearPacageData();
+    // Every type's ids by colour grade, highest first; the order within a colour stays.
+    void sortPackageData();
+    const std::vector<int>& getPackageIdsOfType(int type) const;
+    // The ids a bag page shows (UI_TYPE_PACKAGE), rebuilt only when the page, key or type changed.
+    const std::vector<int>& getPackageDataIds(int page, int key, int type);
+    const std::vector<int>& getEquipmentId(int occupation, int grade, int quality);
+    int getEquipmentIdSize(int occupation, int grade, int quality) {
+        return static_cast<int>(getEquipmentId(occupation, grade, quality).size());
+    }
+    const std::vector<int>& getEquipmentPartId(int occupation, int grade, int quality);
+    int getEquipmentPartIdSize(int occupation, int grade, int quality) {
+        return static_cast<int>(getEquipmentPartId(occupation, grade, quality).size());
+    }
+    int getEquipmentForCount() const;
+    // The experience the bag's experience goods would give.
+    std::int64_t getPackageExps() const;
+
+    // The hero index (quality -> occupation -> ascending hero ids) and the roster lists of the hero screens.
+    void addFollowerIndex(int heroId, int quality, int occupation);
+    const std::vector<int>& getFollowerIndex(int quality, int occupation) const;
+    void updateFollowerData(int heroId);
+    void updateFollowerData();
+    void refreshUIShowFollower(int rule, int activation, std::vector<int> occupations, std::vector<int> qualities,
+                               std::vector<int> attributes, bool second, const std::set<int>* excluded);
+    const std::vector<int>& getUIShowFollowerIDList(bool second) const { return second ? roster_[1] : roster_[0]; }
+    // Descending by the rule's key (0 grade, 1 power, 2 star, 3 quality, 5 soul stones held); others keep the order.
+    void sortFollower(std::vector<int>& ids, int rule) const;
+    void addRebornFollower(int characterId);
+    void clearRebornFollower(int heroId);
+    void deleteRebornFollower(int heroId);
+    const std::vector<int>& getEquipmentFollowerId(int occupation, int grade);
+    int getEquipmentFollowerIdSize(int occupation, int grade) {
+        return static_cast<int>(getEquipmentFollowerId(occupation, grade).size());
+    }
+    std::vector<int> getAllRankFollower() const;
+    void removeFollowerListRanks(int heroId);
+    RankData* getSpareRankData() const { return spareRank_; }
+
 private:
+    struct GoodsFilter {
+        int occupation = 5;
+        int grade = 100;
+        int quality = 7;
+        std::vector<int> ids;
+    };
     std::string signedText(const std::string& key, int first, int second);
+    void rebuildPackageList(int page, int key, int type);
+    void filterGoods(GoodsFilter& filter, int goodsType, int occupation, int grade, int quality, bool parts);
+    int soulStonesHeld(int heroId) const;
+    void judgeFollower(FollowerData& hero);
+    void resetPackageFilter();
+
+    std::map<int, Ref<PackageData>> bag_;
+    std::array<std::vector<int>, kGoodsTypes + 1> goodsTypes_;
+    std::vector<int> packageList_;
+    int packagePage_ = -1;
+    int packageKey_ = 0;
+    int packageType_ = 0;
+    GoodsFilter equipmentFilter_;
+    GoodsFilter partFilter_;
+    GoodsFilter heroFilter_;
+    std::map<int, std::vector<std::vector<int>>> heroIndex_;
+    std::array<std::vector<int>, 2> roster_;
+    Ref<RankData> spareRank_ = RankData::create();
 
     std::string publicKey_;
     std::string arenaKey_;
@@ -218,10 +289,10 @@ private:
     std::map<int, bool> guideStates_;
     std::map<int, Ref<DropData>> drops_;
 
-    Ref<PlayerData> playerData_;
-    Ref<RewardTaskData> rewardTaskData_;
-    Ref<CommentData> commentData_;
+    Ref<PlayerData> playerData_ = PlayerData::create();
+    Ref<RewardTaskData> rewardTaskData_ = RewardTaskData::create();
+    Ref<CommentData> commentData_ = CommentData::create();
     std::map<int, Ref<RankData>> rankDatas_;
     std::map<int, Ref<FollowerData>> followers_;
-    Ref<OrnamentData> ornamentData_;
+    Ref<OrnamentData> ornamentData_ = OrnamentData::create();
 };
