@@ -118,14 +118,18 @@ std::optional<std::string> tryRead(std::string_view name) {
 std::optional<std::string> read(std::string_view name) {
     if (auto bytes = tryRead(name)) return bytes;
     std::string searched;
-    {
-        const std::shared_lock lock(state().mutex);
-        for (const auto& package : state().packages)
-            searched += (searched.empty() ? "" : ", ") + package->path().string();
-    }
-    if (!std::filesystem::path(name).is_absolute())
+    if (!std::filesystem::path(name).is_absolute()) {
+        {
+            const std::shared_lock lock(state().mutex);
+            for (const auto& package : state().packages)
+                searched += (searched.empty() ? "" : ", ") + package->path().string();
+        }
         for (const auto& folder : searchedFolders()) searched += (searched.empty() ? "" : ", ") + folder.string();
-    Log::error("missing file \"{}\" (searched: {})", name, searched.empty() ? "no folders" : searched);
+    }
+    if (searched.empty())
+        Log::error("missing file \"{}\"", name);
+    else
+        Log::error("missing file \"{}\" (searched: {})", name, searched);
     return std::nullopt;
 }
 

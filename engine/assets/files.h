@@ -14,8 +14,8 @@ class Package;
 
 namespace engine::Files {
 
-// Any thread may look files up and read them; search paths, the resource root and mounts change on the rendering
-// thread, while no worker reads.
+// Any thread may call these, also while another changes the search paths or the mounts; only the list that
+// searchPaths() returns belongs to the rendering thread.
 
 // Folders are searched in the order given; a relative name is tried under each, an absolute one as it stands.
 // A relative folder lies under the resource root.

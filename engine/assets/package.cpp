@@ -24,11 +24,13 @@ public:
     explicit operator bool() const { return statement_ != nullptr; }
     sqlite3_stmt* get() const { return statement_; }
 
+    // An empty view may have no data pointer, which SQLite would take for NULL.
     void bind(int index, std::string_view text) {
-        sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+        sqlite3_bind_text(statement_, index, text.empty() ? "" : text.data(), static_cast<int>(text.size()),
+                          SQLITE_STATIC);
     }
     void bindBlob(int index, std::string_view bytes) {
-        sqlite3_bind_blob64(statement_, index, bytes.data(), bytes.size(), SQLITE_STATIC);
+        sqlite3_bind_blob64(statement_, index, bytes.empty() ? "" : bytes.data(), bytes.size(), SQLITE_STATIC);
     }
     int step() { return sqlite3_step(statement_); }
 
@@ -114,7 +116,8 @@ std::shared_ptr<Package> Package::open(const std::filesystem::path& path, Access
         return nullptr;
     }
     if (access == Access::ReadWrite && sqlite3_db_readonly(database, "main") == 1) {
-        Log::error("cannot open package \"{}\" for writing", path.string());
+        // A package installed read-only is no fault: the caller may well try again for reading.
+        Log::warn("cannot open package \"{}\" for writing", path.string());
         sqlite3_close(database);
         return nullptr;
     }

@@ -13,6 +13,10 @@ struct sqlite3;
 
 namespace engine {
 
+// The file format, for tools that build packages: an SQLite database with application_id 0x42524d50 and user_version 1,
+// holding one table "entries (name TEXT PRIMARY KEY NOT NULL, bytes BLOB NOT NULL)". A name is the path of the file as
+// the game asks for it, relative to a search folder ("images/ai/10000_1.png").
+//
 // Any thread may use a package; calls are serialised. Writes collect in one transaction that flush() commits, so a
 // crash in the middle of an update leaves the package as it was at the last flush.
 class Package {

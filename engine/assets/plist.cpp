@@ -35,6 +35,12 @@ std::optional<Number> number(std::string_view text) {
     return result;
 }
 
+// Nothing for a real that no 64-bit integer holds, NaN included.
+std::optional<std::int64_t> wholePart(double real) {
+    if (!(real > -9.2e18 && real < 9.2e18)) return std::nullopt;
+    return static_cast<std::int64_t>(real);
+}
+
 constexpr std::string_view base64Digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 std::string encodeBase64(std::string_view bytes) {
@@ -226,11 +232,11 @@ std::string Value::asString(std::string_view fallback) const {
 std::int64_t Value::asInt(std::int64_t fallback) const {
     switch (kind()) {
         case Kind::Integer: return *get<std::int64_t>();
-        case Kind::Real: return static_cast<std::int64_t>(*get<double>());
+        case Kind::Real: return wholePart(*get<double>()).value_or(fallback);
         case Kind::Boolean: return *get<bool>() ? 1 : 0;
         case Kind::String: {
             if (auto whole = number<std::int64_t>(*get<std::string>())) return *whole;
-            if (auto real = number<double>(*get<std::string>())) return static_cast<std::int64_t>(*real);
+            if (auto real = number<double>(*get<std::string>())) return wholePart(*real).value_or(fallback);
             return fallback;
         }
         default: return fallback;

@@ -20,14 +20,15 @@ struct HttpClient::Transfer {
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     char error[CURL_ERROR_SIZE] = {};
-    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point start;  // when curl took it over
 
-    // When the read time-out ends this transfer, or nothing while it is still connecting, which curl itself limits.
+    // When the read time-out ends this transfer; nothing while it is still connecting, which curl itself limits. The
+    // request goes out once connected, on a new connection or a reused one alike.
     std::optional<std::chrono::steady_clock::time_point> deadline() const {
-        curl_off_t connected = 0;  // microseconds from the start, 0 until connected
-        if (curl_easy_getinfo(easy, CURLINFO_CONNECT_TIME_T, &connected) != CURLE_OK || connected == 0)
+        curl_off_t sending = 0;  // microseconds from the start, 0 until then
+        if (curl_easy_getinfo(easy, CURLINFO_PRETRANSFER_TIME_T, &sending) != CURLE_OK || sending == 0)
             return std::nullopt;
-        return start + std::chrono::microseconds(connected) + request.readTimeout;
+        return start + std::chrono::microseconds(sending) + request.readTimeout;
     }
 
     ~Transfer() {
@@ -62,6 +63,7 @@ bool prepare(HttpClient::Transfer& transfer) {
     const auto& request = transfer.request;
     CURL* easy = transfer.easy = curl_easy_init();
     if (!easy) return false;
+    transfer.start = std::chrono::steady_clock::now();
     curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");

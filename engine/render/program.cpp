@@ -156,7 +156,7 @@ struct Builtins {
 };
 
 Builtins& builtins() {
-    static Builtins programs;
+    static auto& programs = *new Builtins;
     return programs;
 }
 

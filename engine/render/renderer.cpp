@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 
 Renderer* living = nullptr;
+std::uint64_t renderers = 0;
 
 // Indices are 16-bit.
 constexpr std::size_t kMaxVertices = 65'536;
@@ -24,7 +25,7 @@ std::uint32_t vertexColor(Color color, float opacity) {
     return scale(color.r) | scale(color.g) << 8 | scale(color.b) << 16 | a << 24;
 }
 
-Renderer::Renderer() {
+Renderer::Renderer() : serial_(++renderers) {
     living = this;
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);

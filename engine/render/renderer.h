@@ -59,6 +59,8 @@ public:
 
     // The living renderer, or null.
     static Renderer* current();
+    // Different for every renderer made in this process, so that caches of GL objects can tell a new context.
+    std::uint64_t serial() const { return serial_; }
 
     // Clears the whole drawable and letterboxes the logical space into `viewport` (pixels from the bottom left).
     void beginFrame(Size drawable, Rect viewport, Size logical, Color clear = kBlack);
@@ -123,6 +125,7 @@ private:
     int stencilLevel_ = 0;
     Stats stats_;
     Ref<Texture> white_;
+    std::uint64_t serial_;
 };
 
 }  // namespace engine

@@ -137,6 +137,8 @@ std::optional<std::string> Server::open() {
     }
     parts.directory.httpPort = options_.httpPort;
     parts.httpThread = std::thread([&parts] { parts.http->listen_after_bind(); });
+    // A stop() that comes before the loop runs would be lost, and the loop would never end.
+    while (!parts.http->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     parts.up = true;
     return std::nullopt;
 }

@@ -7,5 +7,9 @@ namespace server {
 
 // Heartbeats, the connection check, login and reconnection.
 void addLinkRules(Rules& rules);
+// Role names and role creation.
+void addRoleRules(Rules& rules);
+// The prompt id that refuses this role name, or 0 when it may be taken.
+std::int32_t nameRefusal(Storage::Transaction& db, std::string_view name);
 
 }  // namespace server

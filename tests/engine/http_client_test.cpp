@@ -137,6 +137,15 @@ TEST(HttpClient, ASlowRequestHoldsBackNoOtherAndTimesOut) {
     EXPECT_EQ(answers[2].tag, "patient");
     EXPECT_EQ(answers[2].body, "late");
     EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+
+    // Again over a connection kept from before.
+    answers.clear();
+    const auto reused = std::chrono::steady_clock::now();
+    client.send(impatient, keep);
+    collectAnswers(answers, 1);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_FALSE(answers[0].succeeded);
+    EXPECT_LT(std::chrono::steady_clock::now() - reused, 500ms);
 }
 
 TEST(HttpClient, OnlyHttpAndHttpsAreFetched) {

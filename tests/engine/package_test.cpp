@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <thread>
 
 #include "engine/assets/files.h"
@@ -18,6 +20,8 @@ TEST(Package, WritesLandWholeAtFlushAndSurviveReopening) {
     EXPECT_TRUE(package->add("images/a.png", blob));
     EXPECT_TRUE(package->add("b.txt", "first"));
     EXPECT_TRUE(package->add("b.txt", "second"));
+    EXPECT_TRUE(package->add("empty", std::string_view()));
+    EXPECT_EQ(package->read("empty"), "");
     EXPECT_EQ(package->read("images/a.png"), blob);
     EXPECT_EQ(package->read("b.txt"), "second");
 
@@ -27,7 +31,7 @@ TEST(Package, WritesLandWholeAtFlushAndSurviveReopening) {
     EXPECT_FALSE(reader->contains("b.txt"));
     EXPECT_TRUE(package->flush());
     EXPECT_EQ(reader->read("b.txt"), "second");
-    EXPECT_EQ(reader->names(), (std::vector<std::string>{"b.txt", "images/a.png"}));
+    EXPECT_EQ(reader->names(), (std::vector<std::string>{"b.txt", "empty", "images/a.png"}));
 
     EXPECT_TRUE(package->remove("b.txt"));
     EXPECT_FALSE(package->remove("b.txt"));
@@ -40,7 +44,7 @@ TEST(Package, WritesLandWholeAtFlushAndSurviveReopening) {
     reader.reset();
     auto again = Package::open(file, Package::Access::ReadWrite);
     ASSERT_TRUE(again);
-    EXPECT_EQ(again->names(), (std::vector<std::string>{"images/a.png"}));
+    EXPECT_EQ(again->names(), (std::vector<std::string>{"empty", "images/a.png"}));
 }
 
 TEST(Package, CompactGivesBackTheRoomOfRemovedEntries) {
@@ -136,4 +140,21 @@ TEST(Files, MountedPackagesAnswerBeforeFoldersInMountOrder) {
     EXPECT_NE(log.errors[0].find((folder.path() / "high").string()), std::string::npos);
     engine::Files::unmountAll();
     EXPECT_FALSE(engine::Files::exists("b.txt"));
+}
+
+TEST(Package, APackageBuiltByAnotherToolToTheDocumentedFormatOpens) {
+    TempFolder folder;
+    const auto file = folder.path() / "package.db";
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(database,
+                           "PRAGMA application_id = 1112690000; PRAGMA user_version = 1;"
+                           "CREATE TABLE entries (name TEXT PRIMARY KEY NOT NULL, bytes BLOB NOT NULL);"
+                           "INSERT INTO entries VALUES ('images/ai/10000_1.png', x'89504e47');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(database);
+    auto package = Package::open(file, Package::Access::ReadOnly);
+    ASSERT_TRUE(package);
+    EXPECT_EQ(package->read("images/ai/10000_1.png"), "\x89PNG");
 }
