@@ -199,6 +199,17 @@ TEST(CrashHandler, ReportsStoredValuesAndAlwaysChains) {
     }
 }
 
+TEST(DictionaryReads, TypedValuesOfTexts) {
+    const Plist::Dictionary values{{"n", "12"}, {"f", "2.5"}, {"b", "true"}, {"s", "{3, 4.5}"}, {"bad", "{x}"}};
+    EXPECT_EQ(DictUtility::intForKey("n", &values, 0), 12);
+    EXPECT_EQ(DictUtility::intForKey("missing", &values, 7), 7);
+    EXPECT_EQ(DictUtility::floatForKey("f", &values, 0), 2.5f);
+    EXPECT_TRUE(DictUtility::boolForKey("b", &values, false));
+    EXPECT_EQ(DictUtility::sizeForKey("s", &values), engine::Size(3, 4.5f));
+    EXPECT_EQ(DictUtility::pointForKey("bad", &values), engine::Vec2(0, 0));
+    EXPECT_EQ(DictUtility::stringForKey("s", nullptr, "none"), "none");
+}
+
 TEST(Switches, ResetPutsEveryValueBack) {
     StaticVariable::s_bIsArena = true;
     StaticVariable::s_bInstanceSpeed = false;

@@ -1,5 +1,6 @@
 #include "game/core/storage/res_config.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/assets/files.h"
@@ -109,6 +110,26 @@ float floatForKey(const std::string& key, const Plist::Dictionary* dictionary, f
 bool boolForKey(const std::string& key, const Plist::Dictionary* dictionary, bool fallback) {
     const std::string* value = find(key, dictionary);
     return value ? *value == "true" : fallback;
+}
+
+namespace {
+
+std::pair<float, float> pairOf(const std::string* text) {
+    float a = 0, b = 0;
+    if (text && std::sscanf(text->c_str(), " { %f , %f }", &a, &b) == 2) return {a, b};
+    return {0, 0};
+}
+
+}  // namespace
+
+engine::Size sizeForKey(const std::string& key, const Plist::Dictionary* dictionary) {
+    const auto [w, h] = pairOf(find(key, dictionary));
+    return {w, h};
+}
+
+engine::Vec2 pointForKey(const std::string& key, const Plist::Dictionary* dictionary) {
+    const auto [x, y] = pairOf(find(key, dictionary));
+    return {x, y};
 }
 
 }  // namespace DictUtility
