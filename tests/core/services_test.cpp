@@ -101,6 +101,7 @@ TEST_F(Services, LocalisedTextsFillTheirPlaceholdersInOrder) {
 TEST_F(Services, TheResourceStoreRaisesOldVersionsAndKeepsItsFile) {
     TempFolder folder;
     engine::Files::setWritablePath(folder.path());
+    PlistHandler::deletePlistContent();
     EXPECT_EQ(Utils::getVersion(), "10001");
     std::ifstream saved(folder.path() / "res_config.plist");
     std::stringstream text;
