@@ -51,7 +51,9 @@ void PlistHandler::deletePlistContent() {
 
 void PlistHandler::initWithConfigPath(const std::string& name) {
     dictionary_.clear();
-    savePath_ = Utils::getWritablePath() + name;
+    // Without a writable folder the store lives in memory only: it is never saved into the working folder.
+    const std::string folder = Utils::getWritablePath();
+    savePath_ = folder.empty() ? "" : folder + name;
     if (auto saved = Plist::readFile(savePath_)) {
         dictionary_ = std::move(*saved);
     } else if (auto packaged = Plist::readPackaged(name)) {
@@ -77,7 +79,7 @@ void PlistHandler::setContent(const std::string& key, const std::string& value) 
 }
 
 void PlistHandler::saveDataToFile() {
-    Plist::writeFile(savePath_, dictionary_);
+    if (!savePath_.empty()) Plist::writeFile(savePath_, dictionary_);
 }
 
 namespace DictUtility {
