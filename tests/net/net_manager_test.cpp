@@ -7,6 +7,9 @@
 #include "game/core/host/util_jni.h"
 #include "game/net/socket_client.h"
 #include "game/protocol/net_io.h"
+#include "engine/assets/files.h"
+#include "game/core/storage/res_config.h"
+#include "tests/support/folders.h"
 #include "tests/support/log_capture.h"
 
 namespace {
@@ -22,6 +25,7 @@ struct Request {
 class Facade : public testing::Test {
 protected:
     void SetUp() override {
+        engine::Files::setWritablePath(writable.path());
         table = std::make_shared<MethodTable>();
         table->add(UtilJNI::kBridgeClass, "getUserMsg", "()Ljava/lang/String;", [this] { return saved; });
         table->add(UtilJNI::kBridgeClass, "getPlatformType", "()I", [this] { return platform; });
@@ -50,12 +54,15 @@ protected:
         ConfigData::purge();
         engine::Host::install(nullptr);
         Events::EventInterface::Release();
+        PlistHandler::deletePlistContent();
+        engine::Files::setWritablePath(".");
     }
     void usePlatform(int type) {
         platform = type;
         ConfigData::getInstance()->initData();
     }
 
+    TempFolder writable;
     std::shared_ptr<MethodTable> table;
     std::string saved;
     std::int32_t platform = 0;
