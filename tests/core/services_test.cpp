@@ -174,11 +174,11 @@ TEST(CrashHandler, ReportsStoredValuesAndAlwaysChains) {
         const pid_t child = fork();
         if (child == 0) {
             g_pipe = fds[1];
-            if (withPrevious) signal(SIGSEGV, previousHandler);
+            if (withPrevious) signal(SIGILL, previousHandler);
             CrashHandler::notePlayer(1234, 56);
             CrashHandler::setReporter(withPrevious ? nullptr : reportToPipe);
             CrashHandler::InitCrashReport();
-            raise(SIGSEGV);
+            raise(SIGILL);
             _exit(0);
         }
         close(fds[1]);
@@ -195,7 +195,7 @@ TEST(CrashHandler, ReportsStoredValuesAndAlwaysChains) {
         } else {
             EXPECT_EQ(values[0], 1234);
             EXPECT_EQ(values[1], 56);
-            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGSEGV);
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGILL);
         }
     }
 }
