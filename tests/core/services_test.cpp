@@ -8,6 +8,7 @@
 
 #include "engine/assets/files.h"
 #include "engine/host/method_table.h"
+#include "game/core/build_settings.h"
 #include "game/core/config/config_data.h"
 #include "game/core/diagnostics/assert.h"
 #include "game/core/diagnostics/crash_handler.h"
@@ -67,7 +68,7 @@ TEST_F(Services, GatewayRequestsUseTheBasesOfTheBuildAndEncodeEveryValue) {
     config->initData();
     EXPECT_EQ(config->getPlatformType(), 6);
     EXPECT_EQ(config->getGameAndroidActivityName(), ConfigData::kDefaultActivityClass);
-    EXPECT_TRUE(config->getNoticeUrl().starts_with("http://127.0.0.1:9096/GameLoginGateway/"));
+    EXPECT_TRUE(config->getNoticeUrl().starts_with(std::string(BuildSettings::kGatewayBase) + "/GameLoginGateway/"));
     EXPECT_TRUE(config->getPayOrderUrl().starts_with("https://pay/GameLoginGateway/YeePayOrderRequestServlet.qst"));
     const std::string url = ConfigData::buildRequest(config->getMyPlayerLoginUrl(),
                                                      {std::string("me&admin=1"), std::string("p w"), "11001", "10001"});
