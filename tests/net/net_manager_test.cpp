@@ -92,6 +92,23 @@ TEST_F(Facade, EachPayOrderReplyPaysWithItsOwnOrder) {
     EXPECT_EQ(payments.size(), 2u);
 }
 
+TEST_F(Facade, TheHttpReplyEventAnswersBindingsAndFailedOrders) {
+    NetManager* manager = NetManager::getInstance();
+    saved = "old*pw";
+    manager->bindAccount("new", "fresh");
+    Events::EVENTPARAM reply(nullptr);
+    reply.i0 = 9;
+    reply.obj184 = engine::box(std::string(R"({"ret":0})"));
+    EXPECT_EQ(Events::EventInterface::ExecuteCallbackEvent(Events::CE_HTTP_RESPONSE, &reply), 1);
+    EXPECT_EQ(kept, "new|fresh");
+    reply.i0 = 7;
+    reply.obj184 = engine::box(std::string(R"({"ret":2})"));
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_HTTP_RESPONSE, &reply);
+    reply.i0 = 3;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_HTTP_RESPONSE, &reply);
+    EXPECT_EQ(tips.size(), 2u);  // the binding's success, then the failed order; kind 3 is ignored
+}
+
 TEST_F(Facade, RegionalPaymentsCarryTheOrderIndex) {
     usePlatform(3);
     NetManager::getInstance()->sendPalyOrder("7", 60, "gems", {});
