@@ -57,8 +57,9 @@ struct TextureCache::Worker {
             MainThread::post([name = job.name, generation = job.generation, shared] {
                 TextureCache& cache = TextureCache::instance();
                 if (generation != cache.generation_) return;
-                Ref<Texture> texture;
-                if (*shared) texture = Texture::fromImage(**shared, name);
+                // A synchronous get() may have loaded it meanwhile; holders of that one keep sharing it.
+                Ref<Texture> texture = cache.find(name);
+                if (!texture && *shared) texture = Texture::fromImage(**shared, name);
                 if (texture) cache.textures_[name] = texture;
                 cache.deliver(name, texture);
             });

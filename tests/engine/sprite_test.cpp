@@ -2,6 +2,8 @@
 
 #include "engine/assets/files.h"
 #include "engine/base/main_thread.h"
+#include "engine/render/program.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/sheet.h"
 #include "engine/scene/sprite.h"
 #include "tests/engine/gl_fixture.h"
@@ -170,4 +172,46 @@ TEST_F(SpriteTest, AsyncLoadsArriveThroughTheMainThreadWithProgress) {
     EXPECT_EQ(delivered, nullptr);
     MainThread::runPosted();
     EXPECT_EQ(delivered, TextureCache::instance().find("quarters.png"));
+}
+
+TEST_F(SpriteTest, ARenderTextureShowsUprightInASpriteAndCustomShadersComeFromFiles) {
+    auto target = RenderTexture::create(Size(100, 100));
+    ASSERT_TRUE(target);
+    beginFrame();
+    target->begin(*renderer);
+    Sprite* picture = Sprite::create("quarters.png");
+    picture->setAnchorPoint(Vec2());
+    picture->setScale(100.f / 16);
+    picture->visitAsRoot(*renderer);
+    target->end(*renderer);
+    Sprite* shown = Sprite::createWithTexture(target->texture());
+    shown->setAnchorPoint(Vec2());
+    shown->setPosition(200, 200);
+    shown->visitAsRoot(*renderer);
+
+    folder.write("shaders/plain.vsh", R"(
+attribute vec2 a_position;
+attribute vec2 a_texCoord;
+attribute vec4 a_color;
+uniform mat4 u_projection;
+void main() { gl_Position = u_projection * vec4(a_position, 0.0, 1.0); })");
+    folder.write("shaders/tint.fsh", R"(
+precision mediump float;
+uniform vec4 u_tint;
+void main() { gl_FragColor = u_tint; })");
+    Ref<Program> tint = Program::fromFiles("shaders/plain.vsh", "shaders/tint.fsh");
+    ASSERT_TRUE(tint);
+    tint->setUniform("u_tint", 1, 1, 0, 1);
+    Sprite* tinted = Sprite::create("quarters.png");
+    tinted->setProgram(tint);
+    tinted->setPosition(600, 600);
+    tinted->visitAsRoot(*renderer);
+    const Image frame = endFrame();
+    EXPECT_EQ(pixelAt(frame, 220, 280), 0xff0000ffu);  // red stays at the top left
+    EXPECT_EQ(pixelAt(frame, 220, 220), 0x0000ffffu);
+    EXPECT_EQ(pixelAt(frame, 600, 600), 0xffff00ffu);
+    LogCapture log;
+    EXPECT_FALSE(Program::fromFiles("shaders/plain.vsh", "shaders/absent.fsh"));
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("absent.fsh"), std::string::npos);
 }
