@@ -215,3 +215,18 @@ void main() { gl_FragColor = u_tint; })");
     ASSERT_EQ(log.errors.size(), 1u);
     EXPECT_NE(log.errors[0].find("absent.fsh"), std::string::npos);
 }
+
+TEST_F(SpriteTest, AnAsyncSpriteTakesItsPictureAndSizeWhenItArrives) {
+    std::vector<std::string> heard;
+    Ref<Sprite> sprite(Sprite::createAsync("quarters.png", [&](Sprite* s, bool ok) {
+        heard.push_back(fmt::format("{} {}", ok, s->contentSize().width));
+    }));
+    Sprite::createAsync("absent.png",
+                        [&](Sprite* s, bool ok) { heard.push_back(fmt::format("{} {}", ok, s->contentSize().width)); });
+    drainPool();  // nobody holds the second: the load keeps it alive
+    EXPECT_EQ(sprite->contentSize(), Size());
+    ASSERT_TRUE(PendingWork::waitUntilIdle(std::chrono::seconds(10)));
+    MainThread::runPosted();
+    EXPECT_EQ(heard, (std::vector<std::string>{"true 16", "false 0"}));
+    EXPECT_EQ(sprite->texture(), TextureCache::instance().find("quarters.png"));
+}
