@@ -25,7 +25,7 @@ std::uint32_t vertexColor(Color color, float opacity) {
     return scale(color.r) | scale(color.g) << 8 | scale(color.b) << 16 | a << 24;
 }
 
-Renderer::Renderer() : serial_(++renderers) {
+Renderer::Renderer() : serial_(++renderers), context_(GlContext::current()) {
     living = this;
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
@@ -37,8 +37,10 @@ Renderer::Renderer() : serial_(++renderers) {
 }
 
 Renderer::~Renderer() {
-    glDeleteBuffers(1, &vertexBuffer_);
-    glDeleteBuffers(1, &indexBuffer_);
+    if (context_ == GlContext::current()) {
+        glDeleteBuffers(1, &vertexBuffer_);
+        glDeleteBuffers(1, &indexBuffer_);
+    }
     Programs::reset();
     if (living == this) living = nullptr;
 }

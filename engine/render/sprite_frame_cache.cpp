@@ -4,6 +4,7 @@
 
 #include "engine/assets/files.h"
 #include "engine/base/log.h"
+#include "engine/render/gl.h"
 #include "engine/render/sheet.h"
 #include "engine/render/texture_cache.h"
 
@@ -26,6 +27,18 @@ std::optional<SheetDescription> readSheet(std::string_view plist) {
 SpriteFrameCache& SpriteFrameCache::instance() {
     static auto& cache = *new SpriteFrameCache;
     return cache;
+}
+
+void SpriteFrameCache::forgetOldContext() const {
+    if (context_ == GlContext::current()) return;
+    context_ = GlContext::current();
+    frames_.clear();
+    sheets_.clear();
+}
+
+bool SpriteFrameCache::hasSheet(std::string_view plist) const {
+    forgetOldContext();
+    return sheets_.contains(plist);
 }
 
 bool SpriteFrameCache::addSheet(std::string_view plist) {
@@ -64,11 +77,13 @@ SpriteFrame* SpriteFrameCache::get(std::string_view name) const {
 }
 
 SpriteFrame* SpriteFrameCache::find(std::string_view name) const {
+    forgetOldContext();
     auto found = frames_.find(name);
     return found == frames_.end() ? nullptr : found->second.get();
 }
 
 void SpriteFrameCache::add(std::string_view name, SpriteFrame* frame) {
+    forgetOldContext();
     if (frame) frames_[std::string(name)] = frame;
 }
 

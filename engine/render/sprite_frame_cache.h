@@ -2,6 +2,7 @@
 // away from a sprite that shows it.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -21,7 +22,7 @@ public:
     bool addSheet(std::string_view plist);
     // With a texture that is already loaded, for sheets whose picture arrived asynchronously.
     bool addSheet(std::string_view plist, Texture* texture);
-    bool hasSheet(std::string_view plist) const { return sheets_.contains(plist); }
+    bool hasSheet(std::string_view plist) const;
     // Forgets the frames that came from the sheet.
     void removeSheet(std::string_view plist);
 
@@ -35,9 +36,12 @@ public:
 
 private:
     SpriteFrameCache() = default;
+    // Frames of an earlier GL context are no use in this one.
+    void forgetOldContext() const;
 
-    std::map<std::string, Ref<SpriteFrame>, std::less<>> frames_;
-    std::map<std::string, std::vector<std::string>, std::less<>> sheets_;
+    mutable std::map<std::string, Ref<SpriteFrame>, std::less<>> frames_;
+    mutable std::map<std::string, std::vector<std::string>, std::less<>> sheets_;
+    mutable std::uint64_t context_ = 0;
 };
 
 }  // namespace engine

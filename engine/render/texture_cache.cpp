@@ -9,6 +9,7 @@
 #include "engine/assets/files.h"
 #include "engine/base/log.h"
 #include "engine/base/main_thread.h"
+#include "engine/render/gl.h"
 
 namespace engine {
 
@@ -85,12 +86,20 @@ Texture* TextureCache::get(std::string_view name) {
     return texture;
 }
 
+void TextureCache::forgetOldContext() const {
+    if (context_ == GlContext::current()) return;
+    context_ = GlContext::current();
+    textures_.clear();
+}
+
 Texture* TextureCache::find(std::string_view name) const {
+    forgetOldContext();
     auto found = textures_.find(name);
     return found == textures_.end() ? nullptr : found->second.get();
 }
 
 void TextureCache::add(std::string_view name, Texture* texture) {
+    forgetOldContext();
     if (texture) textures_[std::string(name)] = texture;
 }
 

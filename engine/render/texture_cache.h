@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -54,8 +55,11 @@ private:
     struct Worker;
 
     void deliver(const std::string& name, Texture* texture);
+    // Textures of an earlier GL context are no use in this one.
+    void forgetOldContext() const;
 
-    std::map<std::string, Ref<Texture>, std::less<>> textures_;
+    mutable std::map<std::string, Ref<Texture>, std::less<>> textures_;
+    mutable std::uint64_t context_ = 0;
     std::map<std::string, std::vector<Loaded>, std::less<>> waiting_;
     std::unique_ptr<Worker> worker_;
     unsigned generation_ = 0;

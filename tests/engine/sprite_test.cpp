@@ -230,3 +230,23 @@ TEST_F(SpriteTest, AnAsyncSpriteTakesItsPictureAndSizeWhenItArrives) {
     EXPECT_EQ(heard, (std::vector<std::string>{"true 16", "false 0"}));
     EXPECT_EQ(sprite->texture(), TextureCache::instance().find("quarters.png"));
 }
+
+TEST(TextureCacheContexts, ANewGlContextStartsTheCachesAfresh) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    TempFolder folder;
+    ASSERT_TRUE(savePng(quarters(), folder.path() / "quarters.png"));
+    Files::setSearchPaths({folder.path()});
+    Ref<Sprite> survivor;
+    {
+        auto surface = Surface::open({.title = "first", .hidden = true});
+        ASSERT_TRUE(surface);
+        survivor = Sprite::create("quarters.png");
+        EXPECT_EQ(TextureCache::instance().count(), 1u);
+    }
+    survivor.reset();  // its texture dies after its context: it must not free a name in the next one
+    auto surface = Surface::open({.title = "second", .hidden = true});
+    EXPECT_EQ(TextureCache::instance().find("quarters.png"), nullptr);
+    Texture* fresh = TextureCache::instance().get("quarters.png");
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->pixelWidth(), 16);
+}
