@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/base/log.h"
 
@@ -45,6 +46,11 @@ std::string_view textOf(const tinyxml2::XMLElement* element) {
 }
 
 }  // namespace
+
+std::string sheetPicture(std::string_view plist, const SheetDescription& sheet) {
+    if (sheet.textureFile.empty()) return std::filesystem::path(plist).replace_extension(".png").string();
+    return (std::filesystem::path(plist).parent_path() / sheet.textureFile).string();
+}
 
 std::optional<Vec2> parsePoint(std::string_view text) {
     const auto values = numbers(text);

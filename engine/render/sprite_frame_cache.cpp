@@ -11,11 +11,6 @@
 namespace engine {
 namespace {
 
-std::string textureBeside(std::string_view plist, const SheetDescription& sheet) {
-    if (sheet.textureFile.empty()) return std::filesystem::path(plist).replace_extension(".png").string();
-    return (std::filesystem::path(plist).parent_path() / sheet.textureFile).string();
-}
-
 std::optional<SheetDescription> readSheet(std::string_view plist) {
     auto text = Files::read(plist);
     if (!text) return std::nullopt;
@@ -45,7 +40,7 @@ bool SpriteFrameCache::addSheet(std::string_view plist) {
     if (hasSheet(plist)) return true;
     auto sheet = readSheet(plist);
     if (!sheet) return false;
-    Texture* texture = TextureCache::instance().get(textureBeside(plist, *sheet));
+    Texture* texture = TextureCache::instance().get(sheetPicture(plist, *sheet));
     return texture && addSheet(plist, texture);
 }
 
@@ -59,15 +54,21 @@ bool SpriteFrameCache::addSheet(std::string_view plist, Texture* texture) {
             makeRef<SpriteFrame>(texture, frame.rect, frame.rotated, frame.offset, frame.sourceSize, sheet->scale);
         names.push_back(frame.name);
     }
-    sheets_[std::string(plist)] = std::move(names);
+    sheets_[std::string(plist)] = {std::move(names), texture};
     return true;
 }
 
 void SpriteFrameCache::removeSheet(std::string_view plist) {
     auto sheet = sheets_.find(plist);
     if (sheet == sheets_.end()) return;
-    for (const auto& name : sheet->second) remove(name);
+    for (const auto& name : sheet->second.frames) remove(name);
     sheets_.erase(sheet);
+}
+
+Texture* SpriteFrameCache::sheetTexture(std::string_view plist) const {
+    forgetOldContext();
+    auto sheet = sheets_.find(plist);
+    return sheet == sheets_.end() ? nullptr : sheet->second.texture.get();
 }
 
 SpriteFrame* SpriteFrameCache::get(std::string_view name) const {

@@ -25,6 +25,8 @@ public:
     bool hasSheet(std::string_view plist) const;
     // Forgets the frames that came from the sheet.
     void removeSheet(std::string_view plist);
+    // The picture of a sheet that was added, or null.
+    Texture* sheetTexture(std::string_view plist) const;
 
     // Null, with one log line naming the frame, when no sheet holds it.
     SpriteFrame* get(std::string_view name) const;
@@ -40,7 +42,11 @@ private:
     void forgetOldContext() const;
 
     mutable std::map<std::string, Ref<SpriteFrame>, std::less<>> frames_;
-    mutable std::map<std::string, std::vector<std::string>, std::less<>> sheets_;
+    struct Sheet {
+        std::vector<std::string> frames;
+        Ref<Texture> texture;
+    };
+    mutable std::map<std::string, Sheet, std::less<>> sheets_;
     mutable std::uint64_t context_ = 0;
 };
 

@@ -166,12 +166,40 @@ TEST_F(SpriteTest, AsyncLoadsArriveThroughTheMainThreadWithProgress) {
     ASSERT_TRUE(TextureCache::instance().find("quarters.png"));
     EXPECT_EQ(TextureCache::instance().find("quarters.png")->pixelWidth(), 16);
 
-    // A cached picture still answers through the next frame.
+    // A cached picture answers at once, inside the request.
     Texture* delivered = nullptr;
     TextureCache::instance().loadAsync("quarters.png", [&](Texture* texture) { delivered = texture; });
-    EXPECT_EQ(delivered, nullptr);
-    MainThread::runPosted();
     EXPECT_EQ(delivered, TextureCache::instance().find("quarters.png"));
+}
+
+TEST_F(SpriteTest, AsyncSheetsBringTheirFramesAndUrgentRequestsGoFirst) {
+    // A large first picture keeps the worker busy while the others queue up.
+    Image large{2048, 2048, std::vector<std::uint8_t>(2048 * 2048 * 4)};
+    for (std::size_t i = 0; i < large.pixels.size(); ++i) large.pixels[i] = static_cast<std::uint8_t>(i * 7919 >> 3);
+    ASSERT_TRUE(savePng(large, folder.path() / "a.png"));
+    ASSERT_TRUE(savePng(quarters(), folder.path() / "b.png"));
+    ASSERT_TRUE(savePng(quarters(), folder.path() / "c.png"));
+    std::vector<std::string> order;
+    // The worker is busy with the first; the urgent one overtakes those that wait.
+    TextureCache::instance().loadAsync("a.png", [&](Texture*) { order.push_back("a"); });
+    TextureCache::instance().loadAsync("b.png", [&](Texture*) { order.push_back("b"); });
+    TextureCache::instance().loadAsync("sheet.plist", [&](Texture* texture) {
+        order.push_back(texture ? "sheet" : "no sheet");
+        EXPECT_TRUE(SpriteFrameCache::instance().find("turned.png"));
+    });
+    TextureCache::instance().loadAsync(
+        "c.png", [&](Texture*) { order.push_back("c"); }, true);
+    ASSERT_TRUE(PendingWork::waitUntilIdle(std::chrono::seconds(10)));
+    MainThread::runPosted();
+    ASSERT_EQ(order.size(), 4u);
+    EXPECT_LT(std::find(order.begin(), order.end(), "c") - order.begin(),
+              std::find(order.begin(), order.end(), "b") - order.begin());
+    EXPECT_NE(std::find(order.begin(), order.end(), "sheet"), order.end());
+    EXPECT_TRUE(TextureCache::instance().find("quarters.png"));
+
+    bool again = false;
+    TextureCache::instance().loadAsync("sheet.plist", [&](Texture* texture) { again = texture != nullptr; });
+    EXPECT_TRUE(again);
 }
 
 TEST_F(SpriteTest, ARenderTextureShowsUprightInASpriteAndCustomShadersComeFromFiles) {
