@@ -268,6 +268,7 @@ TEST(TextureCacheContexts, ANewGlContextStartsTheCachesAfresh) {
     {
         auto surface = Surface::open({.title = "first", .hidden = true});
         ASSERT_TRUE(surface);
+        pinGlDrivers();
         survivor = Sprite::create("quarters.png");
         EXPECT_EQ(TextureCache::instance().count(), 1u);
     }
