@@ -15,7 +15,7 @@ from .context import BuildError, digest, mark_built, up_to_date
 ORDER = 11
 HERE = Path(__file__)
 BOX = 50  # points
-FEET = 7  # points from the bottom of the box to the feet
+FEET = 4  # points from the bottom of the box to the feet
 
 # Drawing order of the parts for each source facing, first drawn first.
 LAYERS = {

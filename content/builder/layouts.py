@@ -39,7 +39,7 @@ ITEM_KEYS = {
     "list": {"gap", "direction", "halign"},
     "frame": {"items", "arrange", "gap", "halign", "valign"},
 }
-TOP_KEYS = {"class", "style", "size", "title", "title_member", "close", "close_member", "body", "arrange", "gap",
+TOP_KEYS = {"class", "style", "modal", "size", "title", "title_member", "close", "close_member", "body", "arrange", "gap",
             "halign", "valign", "timelines", "autoplay", "kind"}
 ALIGNMENTS = {
     "top-left": (0, 0), "top": (0.5, 0), "top-right": (1, 0), "left": (0, 0.5), "center": (0.5, 0.5),
@@ -246,6 +246,8 @@ class LayoutFile:
             root = Node(class_name, spec.get("kind", "Layer"))
             size = tuple(spec.get("size", (screen_w, screen_h)))
             _geometry(root, size, (0, 0), (0, 0))
+            if spec.get("modal"):
+                root.children.append(self.shield())
             self.arrange(root, size, spec.get("body"), spec.get("arrange", "stack"), spec, (0, 0, 0, 0))
             panel = None
         else:
@@ -270,11 +272,7 @@ class LayoutFile:
         screen_w, screen_h = self.c.screen
         root = Node(class_name, "Layer")
         _geometry(root, (screen_w, screen_h), (0, 0), (0, 0))
-        # The screen-sized button without a picture swallows every touch that the panel does not take.
-        shield = Node("ControlButton", "ControlButton")
-        _geometry(shield, (screen_w, screen_h), (screen_w / 2, screen_h / 2))
-        shield.set("zoomOnTouchDown", "bool", False)
-        root.children.append(shield)
+        root.children.append(self.shield())
         size = tuple(spec.get("size") or self.error(f"a {style_name} needs a size"))
         panel = self.nine_slice(style, size, "panel")
         _geometry(panel, size, (screen_w / 2, screen_h / 2))
@@ -312,6 +310,14 @@ class LayoutFile:
             _geometry(node, node_size, (size[0] + dx, size[1] - dy))
             panel.children.append(node)
         return root, panel
+
+    def shield(self):
+        """A screen-sized button without a picture: it swallows every touch that nothing above it takes."""
+        screen_w, screen_h = self.c.screen
+        shield = Node("ControlButton", "ControlButton")
+        _geometry(shield, (screen_w, screen_h), (screen_w / 2, screen_h / 2))
+        shield.set("zoomOnTouchDown", "bool", False)
+        return shield
 
     def nine_slice(self, style, size, what=""):
         picture, _ = self.c.picture(style["picture"], self.where)
