@@ -4,6 +4,7 @@ from pathlib import Path
 
 import yaml
 
+from . import names
 from .context import BuildError, digest, mark_built, up_to_date
 
 ORDER = 5
@@ -12,6 +13,7 @@ FILES = {"config/language.yaml": "language.plist", "config/res_config.yaml": "re
 
 
 def build(context):
+    context = context.inside(names.PACK)
     for source, target in FILES.items():
         path = context.source / source
         key = digest(path, HERE)

@@ -111,6 +111,7 @@ def figure_list(mapping):
 
 
 def build(context):
+    context = context.inside(names.PACK)
     mapping = load_mapping(context)
     figures = mapping["figures"]
     walk = figures["walk"]

@@ -147,18 +147,18 @@ class Compiler:
                          Path(theme.__file__), nested_keys)
             folder, _, stem = name.rpartition("/")
             target = names.layout_path(folder, stem)
-            summary_key = f".stamps/{target}.summary"
-            if up_to_date(self.context, target, key) and up_to_date(self.context, summary_key, key):
-                class_name, kind, width, height = (self.context.output / summary_key).read_text().split("\n")
+            summary = self.context.stamps / (target.replace("/", "~") + ".summary")
+            if up_to_date(self.context, target, key) and summary.exists():
+                class_name, kind, width, height = summary.read_text().split("\n")
                 result = (class_name, kind, (float(width), float(height)), key)
             else:
                 root, timelines, autoplay = LayoutFile(self, where, stem, spec).build()
                 data = layout_binary.encode(root, timelines, autoplay)
                 self.context.out(target).write_bytes(data)
                 size = root.get("contentSize")
-                self.context.out(summary_key).write_text(f"{root.class_name}\n{root.kind}\n{size[0]}\n{size[1]}")
+                summary.parent.mkdir(parents=True, exist_ok=True)
+                summary.write_text(f"{root.class_name}\n{root.kind}\n{size[0]}\n{size[1]}")
                 mark_built(self.context, target, key)
-                mark_built(self.context, summary_key, key)
                 result = (root.class_name, root.kind, tuple(size), key)
             self.compiled[name] = result
             return result
@@ -679,6 +679,7 @@ def layout_names(context):
 
 
 def build(context):
+    context = context.inside(names.PACK)
     compiler = Compiler(context)
     for name in layout_names(context):
         compiler.compile(name)

@@ -14,7 +14,7 @@ from xml.sax.saxutils import quoteattr
 import yaml
 from PIL import Image, ImageDraw
 
-from . import sources
+from . import names, sources
 from .context import BuildError, digest, mark_built, up_to_date
 
 ORDER = 40
@@ -195,6 +195,7 @@ def build_blocks(context, map_id, spec, key):
 
 
 def build(context):
+    context = context.inside(names.PACK)
     with open(context.source / MAPS, encoding="utf-8") as file:
         spec = yaml.safe_load(file)
     minimum = tuple(spec["minimum_cells"])

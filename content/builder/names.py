@@ -1,5 +1,8 @@
 """The pack's file names that code looks up by number."""
 
+# The game's packaged files live in this folder of the output, as they ship.
+PACK = "high"
+
 ICON_SUBFOLDER_FROM = 900000
 
 

@@ -4,6 +4,7 @@ import json
 import sqlite3
 from pathlib import Path
 
+from . import names
 from .context import BuildError
 
 ORDER = 90
@@ -31,9 +32,10 @@ def members(context, entries):
 
 
 def build(context):
+    context = context.inside(names.PACK)
     for package, entries in PACKAGES.items():
         files = members(context, entries)
-        state_path = context.output / ".stamps" / f"{package}.json"
+        state_path = context.stamps / f"{package}.json"
         target = context.output / package
         state = json.loads(state_path.read_text()) if state_path.exists() and target.exists() else {}
         wanted = {name: f"{path.stat().st_size}:{path.stat().st_mtime_ns}" for name, path in files.items()}

@@ -787,6 +787,7 @@ def theme_sheets():
 
 
 def build(context):
+    context = context.inside(names.PACK)
     key = digest(HERE, Path(paint.__file__), Path(sheets.__file__))
     for target, groups in theme_sheets().items():
         if up_to_date(context, target, key):

@@ -38,12 +38,12 @@ class Pack:
             cls._theme_output = Path(tempfile.mkdtemp(prefix="content-theme-"))
             context = Context(source=HERE, output=cls._theme_output)
             theme.build(context)
-            shutil.copy("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", cls._theme_output / "font.ttf")
+            shutil.copy("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", cls._theme_output / "high/font.ttf")
         return cls._theme_output
 
     def compile(self):
         layouts.build(self.context)
-        return self.context.output
+        return self.context.output / "high"
 
     def close(self):
         shutil.rmtree(self.folder)

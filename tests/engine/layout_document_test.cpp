@@ -225,7 +225,7 @@ TEST(LayoutDocument, RefusesDamagedFiles) {
 }
 
 TEST(LayoutDocument, LoadsTheSamplePopupOfThePack) {
-    engine::Files::setSearchPaths({contentFolder()});
+    engine::Files::setSearchPaths({contentFolder() / "high"});
     std::optional<Document> document = load("20130603/Files/Tips/UITips2.ccbi");
     ASSERT_TRUE(document) << "the content pack is built with the tests";
     const Node& root = document->root;
