@@ -3,7 +3,6 @@
 A layout names a style of theme/styles.yaml and lists its items; rows, columns, grids and alignment are resolved
 here into positions, so the file holds only finished nodes. See content/README.md for the items and their keys.
 """
-import copy
 import functools
 from pathlib import Path
 
@@ -39,7 +38,8 @@ ITEM_KEYS = {
     "list": {"gap", "direction", "halign"},
     "frame": {"items", "arrange", "gap", "halign", "valign"},
 }
-TOP_KEYS = {"class", "style", "modal", "size", "title", "title_member", "close", "close_member", "body", "arrange", "gap",
+TOP_KEYS = {"class", "style", "modal", "size", "title", "title_member", "close", "close_member", "body", "arrange",
+            "gap",
             "halign", "valign", "timelines", "autoplay", "kind"}
 ALIGNMENTS = {
     "top-left": (0, 0), "top": (0.5, 0), "top-right": (1, 0), "left": (0, 0.5), "center": (0.5, 0.5),
@@ -381,7 +381,9 @@ class LayoutFile:
             columns = int(options.get("columns", 4))
             gap = options.get("gap", [12, 12])
             gap = (gap, gap) if isinstance(gap, (int, float)) else tuple(gap)
-            cell = options.get("cell") or (max([s[0] for _, _, s in built] + [0]), max([s[1] for _, _, s in built] + [0]))
+            widest = max([s[0] for _, _, s in built] + [0])
+            tallest = max([s[1] for _, _, s in built] + [0])
+            cell = options.get("cell") or (widest, tallest)
             for index, (item, node, node_size) in enumerate(built):
                 col, row = index % columns, index // columns
                 x = col * (cell[0] + gap[0]) + (cell[0] - node_size[0]) / 2

@@ -206,7 +206,8 @@ def build(context):
             _check_size(where, entry, minimum)
             for block_id in (b for row in entry.get("block_ids", []) for b in row):
                 if block_id in seen_blocks:
-                    raise BuildError(f"{MAPS}: duplicate id: block {block_id} of map {map_id} and {seen_blocks[block_id]}")
+                    other = seen_blocks[block_id]
+                    raise BuildError(f"{MAPS}: duplicate id: block {block_id} of map {map_id} and of map {other}")
                 seen_blocks[block_id] = map_id
             source = sources.art(entry["from"], MAPS)
             key = digest(entry, source, HERE, Path(sources.__file__))

@@ -2,7 +2,6 @@
 BLOB), holding copies of pack files under their pack names. Only changed files are rewritten."""
 import json
 import sqlite3
-from pathlib import Path
 
 from . import names
 from .context import BuildError

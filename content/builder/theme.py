@@ -15,6 +15,7 @@ from .paint import GOLD, GOLD_DARK, GOLD_LIGHT
 ORDER = 20
 HERE = Path(__file__)
 SERIF = "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf"
+SANS = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
 
 # Quality colours by grade 0-7, and the letters of their picture names.
 QUALITIES = [
@@ -466,7 +467,8 @@ def vip_badges():
     pictures = {}
     for level in range(16):
         badge = Image.new("RGBA", (64, 30), (0, 0, 0, 0))
-        badge.paste(paint.vertical_gradient((64, 30), (120, 40, 140), (50, 10, 70)), (0, 0), paint.rounded((64, 30), 8, 1))
+        face = paint.vertical_gradient((64, 30), (120, 40, 140), (50, 10, 70))
+        badge.paste(face, (0, 0), paint.rounded((64, 30), 8, 1))
         paint.gold_rim(badge, 8, 2, 1)
         ImageDraw.Draw(badge).text((32, 15), f"VIP{level}", font=font(15), anchor="mm", fill=GOLD_LIGHT + (255,),
                                    stroke_width=1, stroke_fill=(40, 10, 40, 255))
@@ -746,10 +748,9 @@ def notice():
     panel = framed_panel((640, 300), 24, 18, 131)
     draw = ImageDraw.Draw(panel)
     draw.text((320, 110), "Play in moderation.", font=font(34), anchor="mm", fill=(92, 46, 18, 255))
-    draw.text((320, 170), "Rest your eyes now and then,", font=font(24, "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"),
-              anchor="mm", fill=(70, 42, 22, 255))
-    draw.text((320, 204), "and mind the time you spend.", font=font(24, "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"),
-              anchor="mm", fill=(70, 42, 22, 255))
+    plain = font(24, SANS)
+    draw.text((320, 170), "Rest your eyes now and then,", font=plain, anchor="mm", fill=(70, 42, 22, 255))
+    draw.text((320, 204), "and mind the time you spend.", font=plain, anchor="mm", fill=(70, 42, 22, 255))
     return panel
 
 
