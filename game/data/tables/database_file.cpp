@@ -1,0 +1,79 @@
+#include "game/data/tables/database_file.h"
+
+#include <cctype>
+#include <charconv>
+#include <fstream>
+#include <system_error>
+
+#include "engine/assets/files.h"
+#include "engine/base/log.h"
+
+namespace fs = std::filesystem;
+
+int versionNumber(std::string_view text) {
+    std::size_t start = 0;
+    while (start < text.size() && std::isspace(static_cast<unsigned char>(text[start]))) ++start;
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data() + start, text.data() + text.size(), value);
+    (void)end;
+    return error == std::errc() ? value : 0;
+}
+
+int createFolder(const fs::path& file) {
+    const fs::path folder = file.parent_path();
+    if (folder.empty()) return 0;
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) {
+        engine::Log::error("cannot create the folder {}: {}", folder.string(), error.message());
+        return -1;
+    }
+    return 0;
+}
+
+bool copyData(const DatabasePlace& place) {
+    const std::string packaged = "high/" + place.name;
+    const std::optional<std::string> bytes = engine::Files::read(packaged);
+    if (!bytes) {
+        engine::Log::error("the packaged static database {} cannot be read", packaged);
+        return false;
+    }
+    const fs::path target = place.workingCopy();
+    if (createFolder(target) != 0) return false;
+    fs::path temporary = target;
+    temporary += ".part";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
+        out.close();
+        if (!out) {
+            engine::Log::error("cannot write the static database to {}", temporary.string());
+            std::error_code ignored;
+            fs::remove(temporary, ignored);
+            return false;
+        }
+    }
+    std::error_code error;
+    fs::rename(temporary, target, error);
+    if (error) {
+        engine::Log::error("cannot put the static database in place at {}: {}", target.string(), error.message());
+        fs::remove(temporary, error);
+        return false;
+    }
+    return true;
+}
+
+std::optional<fs::path> placeDatabase(const DatabasePlace& place) {
+    if (place.saveFolder.empty()) {
+        engine::Log::error("the static database has no save folder to live in");
+        return std::nullopt;
+    }
+    const std::string installed = place.readVersion ? place.readVersion() : std::string();
+    if (versionNumber(kGameVersion) > versionNumber(installed) && copyData(place) && place.writeVersion) {
+        place.writeVersion(std::string(kGameVersion));
+    }
+    const fs::path working = place.workingCopy();
+    std::error_code error;
+    if (!fs::exists(working, error) && !copyData(place)) return std::nullopt;
+    return working;
+}

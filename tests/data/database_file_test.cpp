@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <fstream>
+
+#include "tests/data/database_fixture.h"
+#include "tests/support/log_capture.h"
+
+namespace {
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class DatabaseFile : public PackDatabase {
+protected:
+    std::filesystem::path working() { return place().workingCopy(); }
+    // A stand-in for an older working copy, told apart from the packaged one by its bytes.
+    void writeOldCopy() { save.write("high/kx5_gamedata", "old copy"); }
+};
+
+}  // namespace
+
+TEST_F(DatabaseFile, FirstStartCopiesThePackagedFileAndStampsTheVersion) {
+    EXPECT_FALSE(std::filesystem::exists(working()));
+    EXPECT_EQ(database().queryCharacter(10001)->name, "Aldric Vane");
+    EXPECT_EQ(readFile(working()), readFile(contentFolder() / "high/kx5_gamedata"));
+    EXPECT_EQ(installedVersion, "10001");
+}
+
+TEST_F(DatabaseFile, OlderOrUnreadableVersionsAreReplacedAndNewerOnesKept) {
+    struct Case {
+        std::string installed;
+        bool replaced;
+    };
+    for (const Case& c :
+         {Case{"10000", true}, Case{"", true}, Case{"abc", true}, Case{"10001", false}, Case{"20000", false}}) {
+        SCOPED_TRACE(c.installed);
+        writeOldCopy();
+        installedVersion = c.installed;
+        EXPECT_TRUE(placeDatabase(place()));
+        EXPECT_EQ(readFile(working()) == "old copy", !c.replaced);
+        EXPECT_EQ(installedVersion, c.replaced ? "10001" : c.installed);
+    }
+}
+
+TEST_F(DatabaseFile, AnUnreadablePackageLeavesTheCopyAndTheVersionAlone) {
+    engine::Files::setSearchPaths({save.path() / "nothing here"});
+    writeOldCopy();
+    installedVersion = "10000";
+    LogCapture log;
+    EXPECT_TRUE(placeDatabase(place()));
+    EXPECT_EQ(readFile(working()), "old copy");
+    EXPECT_EQ(installedVersion, "10000");
+    EXPECT_FALSE(log.errors.empty());
+}
+
+TEST_F(DatabaseFile, NoDatabaseAnywhereGivesNoManagerAndSaysWhy) {
+    engine::Files::setSearchPaths({save.path() / "nothing here"});
+    LogCapture log;
+    EXPECT_EQ(DBManager::getInstance(), nullptr);
+    ASSERT_FALSE(log.errors.empty());
+    EXPECT_NE(log.errors.back().find("kx5_gamedata"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(working()));
+}
+
+TEST_F(DatabaseFile, ADamagedDatabaseGivesNoManagerAndSaysWhy) {
+    installedVersion = "10001";
+    save.write("high/kx5_gamedata", std::string(4096, 'x'));
+    LogCapture log;
+    EXPECT_EQ(DBManager::getInstance(), nullptr);
+    ASSERT_FALSE(log.errors.empty());
+    EXPECT_NE(log.errors.back().find("cannot be opened"), std::string::npos);
+}
+
+TEST_F(DatabaseFile, ReloadReadsTheFileAnUpdatePutInPlace) {
+    DBManager& db = database();
+    ASSERT_NE(db.queryCharacter(10001), nullptr);
+    // An update writes a new file and renames it over the working copy while the old one is still open.
+    const std::filesystem::path replacement = save.path() / "replacement";
+    std::filesystem::copy_file(working(), replacement);
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(replacement.c_str(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer,
+                           "DELETE FROM t_character_setup WHERE f_id=10001;"
+                           "UPDATE t_goods_model SET f_name='Renamed Stone' WHERE f_id=340001;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(writer);
+    std::filesystem::rename(replacement, working());
+
+    EXPECT_TRUE(db.againTableData());
+    LogCapture log;
+    EXPECT_EQ(db.queryCharacter(10001), nullptr);
+    EXPECT_EQ(db.queryGoodName(340001), "Renamed Stone");
+    EXPECT_NE(db.queryCharacter(10002), nullptr);
+}

@@ -1,0 +1,43 @@
+// A static database placed from the built content pack into a temporary save folder, with the installed version
+// kept in memory.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/assets/files.h"
+#include "game/data/tables/db_manager.h"
+#include "tests/support/folders.h"
+
+class PackDatabase : public testing::Test {
+protected:
+    void SetUp() override {
+        engine::Files::setSearchPaths({packFolder()});
+        DBManager::purgeSharedDBManager();
+        DBManager::setPlace(place());
+    }
+    void TearDown() override {
+        DBManager::purgeSharedDBManager();
+        engine::Files::setSearchPaths({});
+    }
+
+    virtual std::filesystem::path packFolder() const { return contentFolder(); }
+
+    DatabasePlace place() {
+        DatabasePlace place;
+        place.saveFolder = save.path();
+        place.readVersion = [this] { return installedVersion; };
+        place.writeVersion = [this](const std::string& version) { installedVersion = version; };
+        return place;
+    }
+
+    DBManager& database() {
+        DBManager* manager = DBManager::getInstance();
+        if (!manager) throw std::runtime_error("the static database did not open");
+        return *manager;
+    }
+
+    TempFolder save;
+    std::string installedVersion;
+};

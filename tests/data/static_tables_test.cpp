@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+
+#include "game/data/tables/table_read.h"
+#include "tests/data/database_fixture.h"
+#include "tests/support/log_capture.h"
+
+namespace {
+
+using StaticTables = PackDatabase;
+
+// A row type reads the columns of its table one to one; a shifted or missing column would misread every later field.
+template <class Row>
+void expectColumnsMatch(DBManager& database) {
+    Sqlite3Helper& helper = *database.helper();
+    ASSERT_TRUE(helper.select(fmt::format("SELECT * FROM {} LIMIT 1", Row::table))) << Row::table;
+    EXPECT_EQ(helper.columnCount(), static_cast<int>(columnCount<Row>())) << Row::table;
+    helper.resetStmt();
+}
+
+template <class... Rows>
+void expectAllColumnsMatch(DBManager& database) {
+    (expectColumnsMatch<Rows>(database), ...);
+}
+
+}  // namespace
+
+TEST_F(StaticTables, EveryRowTypeMatchesItsTableInTheBuiltPack) {
+    expectAllColumnsMatch<T_CHARACTER, T_CHARACTER_UPDATE, T_STAR_LEVEL, T_SKILL, T_SKILL_EFFECT, T_SKILL_UPGRADE,
+                          T_RESOURCE, T_CONTINUUM_KILL, T_GOODMODEL, T_EQUIPMENT, T_EQUIPMENTSUIT, T_ORNAMENT,
+                          T_ORNAMENTTYPE, T_ORNAMENTINSTANCE, T_SCENE, T_MAP, T_NPC, T_TRANSPORT, T_SCENE_MONSTER,
+                          T_MONSTER_TEAM, T_MONSTER_MODEL, T_MONSTER_SCRIPT, T_INSTANCE, T_INSTANCETYPE, T_INSTANCEVIEW,
+                          T_INSTANCE_DIALOG, T_CHAPTER, T_SECTION, T_TOWER, T_TASK, T_TASK_SECTION, T_ACHIEVEMENT,
+                          T_RTASK, T_GAMEREWARD, T_ACTIVITY, T_ACTIVITYREWARD, T_SEVENDAYSACTIVITY, T_VIEWSTORE,
+                          T_RANKING, T_PLAYERGRADE, T_LEGIONRANKINGREWARD>(database());
+}
+
+TEST_F(StaticTables, SampleHeroesCoverEveryOccupationQualityAndElement) {
+    DBManager& db = database();
+    std::set<int> occupations, qualities, elements;
+    std::vector<int> ids;
+    for (int id = 10001; id <= 10054; ++id) ids.push_back(id);
+    ids.push_back(10094);
+    ids.push_back(10227);
+    for (int id : ids) {
+        const T_CHARACTER* hero = db.queryCharacter(id);
+        ASSERT_NE(hero, nullptr) << id;
+        EXPECT_FALSE(hero->name.empty()) << id;
+        EXPECT_GT(hero->iconId, 0) << id;
+        EXPECT_GT(hero->avatarId, 0) << id;
+        occupations.insert(hero->occupation);
+        qualities.insert(hero->quality);
+        elements.insert(hero->attribute);
+        const std::vector<int> skills = db.queryCharacterForSkill(id);
+        ASSERT_FALSE(skills.empty());
+        for (int skill : skills) EXPECT_NE(db.querySkill(skill), nullptr) << id << " " << skill;
+        EXPECT_NE(db.queryGoodModel(hero->soulStoneId), nullptr) << id;
+    }
+    EXPECT_EQ(occupations, (std::set<int>{1, 2, 3, 4}));
+    EXPECT_EQ(qualities, (std::set<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(elements, (std::set<int>{0, 1, 2, 3, 4, 5, 6}));
+}
+
+TEST_F(StaticTables, OrdinaryAttackCanBeUsed) {
+    DBManager& db = database();
+    const T_SKILL* attack = db.querySkill(10000);
+    ASSERT_NE(attack, nullptr);
+    EXPECT_EQ(attack->chance, 10000);
+    EXPECT_GE(attack->distance, 7);
+    EXPECT_NE(db.querySkillUpgrade(10000, 1), nullptr);
+}
+
+TEST_F(StaticTables, EquipmentIsFiledByOccupationWithItsSuitParts) {
+    DBManager& db = database();
+    EXPECT_EQ(db.queryEquipment(0), nullptr);
+    LogCapture log;
+    EXPECT_EQ(db.queryEquipment(999999), nullptr);
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("not find queryEquipment nGoodId:999999"), std::string::npos);
+
+    const T_EQUIPMENT* blade = db.queryEquipment(353103);
+    ASSERT_NE(blade, nullptr);
+    EXPECT_EQ(blade->suitParts, (std::array<int, 6>{357101, 357102, 0, 0, 0, 0}));
+    const T_EQUIPMENT* plain = db.queryEquipment(353101);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->suitParts, (std::array<int, 6>{}));
+
+    EXPECT_EQ(db.queryEquipmentSize(1), 3);
+    EXPECT_EQ(db.queryEquipmentSize(5), 0);
+    // Load order follows f_bind.
+    ASSERT_NE(db.queryEquipmentOcc(1, 2), nullptr);
+    EXPECT_EQ(db.queryEquipmentOcc(1, 2)->goodsId, 353103);
+    EXPECT_EQ(db.queryEquipmentOcc(5, 0), nullptr);
+    EXPECT_EQ(db.queryEquipmentOcc(1, 3), nullptr);
+}
+
+TEST_F(StaticTables, MissingKeysAreReportedAndGiveEmptyFields) {
+    DBManager& db = database();
+    LogCapture log;
+    EXPECT_EQ(db.queryGoodName(1), "");
+    EXPECT_EQ(db.queryGoodColor(1), 0);
+    ASSERT_EQ(log.errors.size(), 2u);
+    EXPECT_NE(log.errors[0].find("not found nID:1"), std::string::npos);
+    EXPECT_EQ(db.queryGoodName(340001), "Prism Soul Stone");
+    EXPECT_EQ(db.queryCharacterToHunshi(1), -1);
+    EXPECT_EQ(db.queryCharacterToHunshi(10001), 300001);
+    EXPECT_EQ(db.queryCharacterForHunshi(300094)->id, 10094);
+}
