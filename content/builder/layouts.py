@@ -432,6 +432,7 @@ class LayoutFile:
             scale = item["scale"]
             scale = (scale, scale) if isinstance(scale, (int, float)) else tuple(scale)
             node.set("scale", "point", scale)
+            node.unscaled = tuple(size)
             size = (size[0] * scale[0], size[1] * scale[1])
         if "anchor" in item:
             node.set("anchorPoint", "point", tuple(item["anchor"]))
@@ -663,8 +664,8 @@ class LayoutFile:
 
 
 def _geometry(node, size, position, anchor=None):
-    """Sets a node's box; the anchor stays as the item set it, else the centre."""
-    node.set("contentSize", "size", tuple(float(v) for v in size))
+    """Sets a node's box (size as drawn, after its scale); the anchor stays as the item set it, else the centre."""
+    node.set("contentSize", "size", tuple(float(v) for v in (node.unscaled or size)))
     node.set("anchorPoint", "point", tuple(anchor or node.get("anchorPoint") or (0.5, 0.5)))
     node.set("position", "point", tuple(float(v) for v in position))
 
