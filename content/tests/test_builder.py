@@ -95,6 +95,15 @@ class BadInput(unittest.TestCase):
         finally:
             pack.close()
 
+    def test_a_hero_of_unknown_parts_is_refused(self):
+        from builder import figures
+
+        outfits = {"cloth": {"feet": "cloth_sandals"}}
+        for hero, name in (({"body": "male", "outfit": "silk"}, "silk"), ({"body": "elf", "outfit": "cloth"}, "elf"),
+                           ({"body": "male", "outfit": "cloth", "hat": "x"}, "hat")):
+            with self.subTest(name), self.assertRaisesRegex(BuildError, f"figure 10000: unknown .*{name}"):
+                figures.hero_parts(10000, hero, outfits)
+
     def test_the_mapping_refuses_a_second_claim_on_one_name(self):
         claims = art.Claims()
         claims.claim("images/ai/10000_1.plist", "hero 10000")
