@@ -462,11 +462,15 @@ class LayoutFile:
         return node, size
 
     def button_node(self, item, text, default_style):
-        style = self.c.style(item.get("style", default_style), self.where, "states")
+        style = self.c.style(item.get("style", default_style), self.where)
         node = Node("ControlButton", "ControlButton")
-        for state in ("normal", "highlighted", "disabled", "selected"):
-            picture, natural = self.c.picture(style["states"][state], self.where)
-            node.set(f"{state}Picture", "picture", picture)
+        natural = style.get("size")
+        if "states" in style:
+            for state in ("normal", "highlighted", "disabled", "selected"):
+                picture, natural = self.c.picture(style["states"][state], self.where)
+                node.set(f"{state}Picture", "picture", picture)
+        elif not style.get("hit_area"):
+            self.error(f"unknown style: {item.get('style', default_style)} is no button style")
         if "insets" in style:
             node.set("insets", "insets", tuple(style["insets"]))
         size = tuple(item.get("size", style.get("size", natural)))
