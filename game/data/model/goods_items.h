@@ -2,6 +2,7 @@
 // and the elixir recipes of the alchemy furnace with their inputs.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -101,6 +102,75 @@ class PackageItemData : public engine::Object {
 
 public:
     static PackageItemData* createPackageItemData() { return engine::create<PackageItemData>(); }
+
+    void initNormalData(unsigned type, std::string texture, std::string name, unsigned state, std::string details,
+                        unsigned useLevel) {
+        setItemTextureName(std::move(texture));
+        describe(type, std::move(name), state, std::move(details), useLevel);
+    }
+    // Keeps the texture name.
+    void initBeusedData(unsigned type, std::string name, unsigned state, std::string details, unsigned useLevel,
+                        unsigned usedType, unsigned usedValue) {
+        describe(type, std::move(name), state, std::move(details), useLevel);
+        setUsedType(usedType);
+        setUsedValue(usedValue);
+    }
+    struct Equipment {
+        unsigned wearpartType = 0;
+        std::string wearpartString;
+        unsigned equipLevel = 0, faction = 0;
+        std::string factionString;
+        unsigned duraby = 0, strongLevel = 0, baseAttributeType = 0, baseAttributeValue = 0;
+    };
+    // Keeps the texture name.
+    void initEquipData(unsigned type, std::string name, unsigned state, std::string details, unsigned useLevel,
+                       Equipment equipment) {
+        describe(type, std::move(name), state, std::move(details), useLevel);
+        setWearpartType(equipment.wearpartType);
+        setWearpartString(std::move(equipment.wearpartString));
+        setEquipLevel(equipment.equipLevel);
+        setFaction(equipment.faction);
+        setFactionString(std::move(equipment.factionString));
+        setDuraby(equipment.duraby);
+        setStrongLevel(equipment.strongLevel);
+        setBaseAttributeType(equipment.baseAttributeType);
+        setBaseAttributeValue(equipment.baseAttributeValue);
+    }
+
+private:
+    void describe(unsigned type, std::string name, unsigned state, std::string details, unsigned useLevel) {
+        setItemType(type);
+        setItemName(std::move(name));
+        setItemState(state);
+        setItemDetails(std::move(details));
+        setUseLevel(useLevel);
+    }
+};
+
+// A plain goods description.
+struct GoodsItem {
+    int id = 0;
+    std::string name, icon, desc, note;
+    std::array<int, 11> values{};
+    std::array<std::uint8_t, 8> flags{};
+    int grade = 0;
+    std::string source, use, extra;
+    int price = 0;
+};
+
+// Another player's stall.
+struct OtherPlayStallListItem : engine::Object {
+    int id = 0;
+    std::string name;
+    int grade = 0;
+    std::string title;
+    int count = 0;
+    std::map<int, Ref<BaseGoods>> goods;
+};
+
+struct NetOtherPlayerStallList : engine::Object {
+    std::map<int, Ref<OtherPlayStallListItem>> stalls;
+    int a = 0, b = 0, c = 0;
 };
 
 // One input of an elixir recipe.

@@ -146,6 +146,13 @@ public:
         std::vector<int> numbers;
     };
     SkillPreview querySkillPreview(int skillId);
+    struct PreviewHurt {
+        int hurt = 0;
+        bool shown = false;
+    };
+    PreviewHurt querySkillPreviewHurt(int skillId);
+    int querySkillPreviewRepeatTime(int skillId);
+    int querySkillPreviewHurtTime(int skillId);
 
     // Single values: 0 or the empty text when no row matches.
     std::string querySceneName(int id);
