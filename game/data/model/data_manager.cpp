@@ -4,6 +4,7 @@
 
 #include "engine/base/log.h"
 #include "game/data/model/signing.h"
+#include "game/data/tables/db_manager.h"
 
 namespace {
 
@@ -215,4 +216,18 @@ void DataManager::AcceptHurt(int fighterId, int amount) {
 
 void DataManager::AcceptCure(int fighterId, int amount) {
     if (AIStatisticsData* s = getStatistics(fighterId)) s->setAcceptCure(s->getAcceptCure() + amount);
+}
+
+TextCache* DataManager::getLanguageFlashCache() const {
+    DBManager* database = DBManager::getInstance();
+    return database ? &database->texts() : nullptr;
+}
+
+const CLanguageData* DataManager::getLanguageDataForCache(int id) const {
+    const TextCache* cache = getLanguageFlashCache();
+    return cache ? cache->getLanguageDataForCache(id) : nullptr;
+}
+
+void DataManager::addLanguageToCache(CLanguageData prompt) {
+    if (TextCache* cache = getLanguageFlashCache()) cache->addLanguageToCache(std::move(prompt));
 }

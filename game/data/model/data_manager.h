@@ -32,6 +32,7 @@
 #include "game/data/model/social_data.h"
 #include "game/data/model/team_data.h"
 #include "game/data/model/world_records.h"
+#include "game/data/tables/text_cache.h"
 
 class DataManager : public engine::Object {
     DATA_VALUE(int, UIMemberSortKey, 0)
@@ -161,6 +162,11 @@ public:
     // -1 is the main line-up (type 1); any other id is created empty when missing.
     RankData* getRankData(int id);
     const std::map<int, Ref<RankData>>& getRankDatas() const { return rankDatas_; }
+
+    // The texts already read from the static database; they outlive reloads of its tables. Null without one.
+    TextCache* getLanguageFlashCache() const;
+    const CLanguageData* getLanguageDataForCache(int id) const;
+    void addLanguageToCache(CLanguageData prompt);
 
     // Heroes by hero id.
     FollowerData* getFollowerData(int heroId) const;

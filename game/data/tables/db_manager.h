@@ -24,7 +24,8 @@ public:
     static void setPlace(DatabasePlace place);
     static const DatabasePlace& place();
 
-    // Null, with the reason logged, while the database cannot be opened; a later call tries again.
+    // Null, with the reason logged once, while the database cannot be opened; it is tried again after the next
+    // setPlace or purge.
     static DBManager* getInstance();
     static void purgeSharedDBManager();
 
