@@ -2,18 +2,36 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class Package;
+}
+
 namespace engine::Files {
 
+// Any thread may call these, also while another changes the search paths or the mounts; only the list that
+// searchPaths() returns belongs to the rendering thread.
+
 // Folders are searched in the order given; a relative name is tried under each, an absolute one as it stands.
+// A relative folder lies under the resource root.
 void setSearchPaths(std::vector<std::filesystem::path> folders);
 const std::vector<std::filesystem::path>& searchPaths();
 
-// The full path of the first match, or nothing. Names inside mounted packages are answered before folders.
+// The folder of the application's own files, "." until the host sets it.
+void setResourceRoot(std::filesystem::path folder);
+std::filesystem::path resourceRoot();
+
+// The folder the game may write to; the host sets it, and it is created when set.
+void setWritablePath(std::filesystem::path folder);
+std::filesystem::path writablePath();
+
+// The full path of the first match, or nothing. Names inside mounted packages are answered before folders; for them
+// the answer is the name itself, which read() and exists() resolve to the package again.
 std::optional<std::filesystem::path> locate(std::string_view name);
 
 // The whole file, or nothing, with one log line that names the file and the folders searched.
@@ -23,5 +41,27 @@ std::optional<std::string> read(std::string_view name);
 std::optional<std::string> tryRead(std::string_view name);
 
 bool exists(std::string_view name);
+
+// Writes through a temporary file beside `path` and a rename, so a reader sees the old file or the new one, never half
+// of one. Creates missing parent folders. False, with one log line, on failure.
+bool writeAtomic(const std::filesystem::path& path, std::string_view bytes);
+
+// Mounted packages are searched in the order they were mounted, before every folder. Mounting a package whose file is
+// already mounted replaces that one in its place.
+void mount(std::shared_ptr<Package> package);
+void unmount(const std::filesystem::path& file);
+void unmountAll();
+// The mounted package of that file, or null.
+std::shared_ptr<Package> mounted(const std::filesystem::path& file);
+
+// Directory helpers for real folders; none of them logs.
+// Creates the folder and every missing parent. True when it exists afterwards.
+bool createFolders(const std::filesystem::path& folder);
+// Every regular file below the folder, recursively, sorted; nothing when the folder cannot be read.
+std::optional<std::vector<std::filesystem::path>> listFiles(const std::filesystem::path& folder);
+// Removes everything inside the folder and keeps the folder. The number of files removed.
+std::size_t removeContents(const std::filesystem::path& folder);
+// True when the file was there and is gone.
+bool removeFile(const std::filesystem::path& file);
 
 }  // namespace engine::Files

@@ -22,3 +22,44 @@ TEST(Files, SearchesFoldersInOrderAndNamesWhatIsMissing) {
     EXPECT_FALSE(engine::Files::tryRead("gone.png"));
     EXPECT_EQ(log.errors.size(), 1u);
 }
+
+TEST(Files, AtomicWritesReplaceWholeFilesAndLeaveNoTemporaries) {
+    TempFolder folder;
+    const auto file = folder.path() / "deep" / "er" / "settings.plist";
+    ASSERT_TRUE(engine::Files::writeAtomic(file, "old"));
+    ASSERT_TRUE(engine::Files::writeAtomic(file, std::string(100'000, 'n')));
+    EXPECT_EQ(engine::Files::read(file.string()), std::string(100'000, 'n'));
+    EXPECT_EQ(engine::Files::listFiles(folder.path())->size(), 1u);
+    EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::others_read,
+              std::filesystem::perms::others_read);
+
+    LogCapture log;
+    EXPECT_FALSE(engine::Files::writeAtomic(file / "under-a-file", "x"));
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("under-a-file"), std::string::npos);
+    EXPECT_EQ(engine::Files::read(file.string()), std::string(100'000, 'n'));
+}
+
+TEST(Files, DirectoryHelpersListAndEmptyFolders) {
+    TempFolder folder;
+    const auto save = folder.path() / "save";
+    ASSERT_TRUE(engine::Files::createFolders(save / "high" / "images"));
+    EXPECT_TRUE(engine::Files::createFolders(save / "high"));
+    folder.write("save/addres.db", "p");
+    folder.write("save/high/images/b.png", "b");
+    folder.write("save/high/a.txt", "a");
+    EXPECT_EQ(
+        engine::Files::listFiles(save),
+        (std::vector<std::filesystem::path>{save / "addres.db", save / "high/a.txt", save / "high/images/b.png"}));
+    EXPECT_FALSE(engine::Files::listFiles(folder.path() / "none"));
+
+    EXPECT_EQ(engine::Files::removeContents(save), 3u);
+    EXPECT_TRUE(std::filesystem::is_directory(save));
+    EXPECT_TRUE(std::filesystem::is_empty(save));
+    folder.write("one", "1");
+    EXPECT_TRUE(engine::Files::removeFile(folder.path() / "one"));
+    EXPECT_FALSE(engine::Files::removeFile(folder.path() / "one"));
+
+    engine::Files::setWritablePath(folder.path() / "writable");
+    EXPECT_TRUE(std::filesystem::is_directory(engine::Files::writablePath()));
+}

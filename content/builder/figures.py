@@ -1,0 +1,126 @@
+"""Figure sheets: the walk loop of every avatar in art/mapping.yaml, five facings of three frames in a 50-point box.
+
+Heroes are built from layered parts (body, outfit, weapons) drawn in the order the source gives for each facing;
+monsters come from one animation each. The feet stand near the bottom centre of the box; the source is enlarged by
+the mapping's `zoom` (shrunk for big monsters), and drawn at the pixel density `scale`.
+"""
+from pathlib import Path
+
+from PIL import Image
+
+from . import names, sheets, sources
+from .art import MAPPING, Claims, load_mapping
+from .context import BuildError, digest, mark_built, up_to_date
+
+ORDER = 11
+HERE = Path(__file__)
+BOX = 50  # points
+FEET = 4  # points from the bottom of the box to the feet
+
+# Drawing order of the parts for each source facing, first drawn first.
+LAYERS = {
+    0: ["main", "feet", "legs", "hands", "chest", "head", "off"],
+    1: ["main", "feet", "legs", "hands", "chest", "head", "off"],
+    2: ["off", "feet", "legs", "hands", "chest", "head", "main"],
+    3: ["off", "feet", "legs", "hands", "chest", "head", "main"],
+    4: ["off", "feet", "legs", "hands", "chest", "head", "main"],
+    5: ["feet", "legs", "hands", "chest", "head", "off", "main"],
+    6: ["main", "feet", "legs", "hands", "chest", "head", "off"],
+    7: ["main", "feet", "legs", "hands", "chest", "head", "off"],
+}
+
+
+def hero_parts(avatar, hero, outfits):
+    """part type -> animation file of a hero."""
+    body = hero["body"]
+    outfit = outfits.get(hero["outfit"])
+    if outfit is None:
+        raise BuildError(f"{MAPPING}: figure {avatar}: unknown outfit: {hero['outfit']}")
+    parts = dict(outfit)
+    for kind in ("main", "off", "head"):
+        if kind in hero:
+            parts[kind] = hero[kind]
+    return {kind: f"fantasycore/animations/avatar/{body}/{name}.txt" for kind, name in parts.items()}
+
+
+def _cuts(parts, walk, avatar):
+    """[(d, i)] -> list of (picture, x, y, w, h, anchor_x, anchor_y) in drawing order."""
+    loaded = {kind: sources.animation(relative) for kind, relative in parts.items()}
+    pictures = {kind: Image.open(picture).convert("RGBA") for kind, (picture, _) in loaded.items()}
+    result = {}
+    for d, facing in enumerate(walk["directions"]):
+        order = LAYERS[facing] if len(parts) > 1 else list(parts)
+        for i, frame in enumerate(walk["frames"]):
+            pieces = []
+            for kind in order:
+                if kind not in loaded:
+                    continue
+                animations = loaded[kind][1]
+                run = animations.get(walk["animation"]) or animations.get("stance")
+                if not run:
+                    raise BuildError(f"{MAPPING}: figure {avatar}: {parts[kind]} has no {walk['animation']} animation")
+                count = 1 + max(index for index, _ in run)
+                cut = run.get((frame % count, facing))
+                if cut is None:
+                    raise BuildError(f"{MAPPING}: figure {avatar}: {parts[kind]} lacks frame {frame} facing {facing}")
+                pieces.append((pictures[kind], *cut))
+            result[(d, i)] = pieces
+    return result
+
+
+def draw_figure(parts, walk, scale, zoom, avatar):
+    """The frames of one figure at pixel density `scale`. The source is enlarged by `zoom`, or less when the figure
+    would not fit in the box."""
+    cuts = _cuts(parts, walk, avatar)
+    # How far the figure reaches from its feet, in source pixels.
+    reach_up = max(ay for pieces in cuts.values() for *_, ay in pieces)
+    reach_side = max(max(ax, w - ax) for pieces in cuts.values() for _, _, _, w, _, ax, _ in pieces)
+    reach_down = max(h - ay for pieces in cuts.values() for _, _, _, _, h, _, ay in pieces)
+    box = round(BOX * scale)
+    feet = round(FEET * scale)
+    # Heroes keep one size and may lose a weapon's tip at the box's edge; big monsters shrink until they fit.
+    zoom = min(zoom, (box - feet - 2) / reach_up)
+    if len(parts) == 1:
+        zoom = min(zoom, (box / 2 - 1) / reach_side)
+    wide = 2 * max(reach_up, reach_side, reach_down) + 2
+    frames = {}
+    for (d, i), pieces in cuts.items():
+        canvas = Image.new("RGBA", (wide, wide), (0, 0, 0, 0))
+        for picture, x, y, w, h, ax, ay in pieces:
+            canvas.alpha_composite(picture.crop((x, y, x + w, y + h)), (wide // 2 - ax, wide // 2 - ay))
+        size = max(1, round(wide * zoom))
+        canvas = canvas.resize((size, size), Image.LANCZOS)
+        frame = Image.new("RGBA", (box, box), (0, 0, 0, 0))
+        frame.alpha_composite(canvas, (box // 2 - size // 2, box - feet - size // 2))
+        frames[names.figure_frame(avatar, d, i)] = frame
+    return frames
+
+
+def figure_list(mapping):
+    """avatar -> part type -> animation file, heroes and monsters alike."""
+    figures = mapping["figures"]
+    claims = Claims()
+    result = {}
+    for avatar, hero in figures["heroes"].items():
+        claims.claim(names.figure_sheet(avatar), f"hero {avatar}")
+        result[avatar] = hero_parts(avatar, hero, figures["outfits"])
+    for avatar, relative in figures["monsters"].items():
+        claims.claim(names.figure_sheet(avatar), f"monster {avatar}")
+        result[avatar] = {"body": relative}
+    return result
+
+
+def build(context):
+    context = context.inside(names.PACK)
+    mapping = load_mapping(context)
+    figures = mapping["figures"]
+    walk = figures["walk"]
+    for avatar, parts in figure_list(mapping).items():
+        target = names.figure_sheet(avatar)
+        inputs = [sources.animation(relative)[0] for relative in parts.values()]
+        key = digest(parts, walk, figures["scale"], figures["zoom"], inputs, HERE, Path(sheets.__file__))
+        if up_to_date(context, target, key):
+            continue
+        frames = draw_figure(parts, walk, figures["scale"], figures["zoom"], avatar)
+        sheets.write_sheet(context.out(target), frames, figures["scale"])
+        mark_built(context, target, key)

@@ -1,0 +1,257 @@
+#include "engine/render/renderer.h"
+
+#include <cstddef>
+
+#include "engine/base/log.h"
+#include "engine/render/gl.h"
+#include "engine/render/program.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+namespace {
+
+Renderer* living = nullptr;
+std::uint64_t renderers = 0;
+
+// Indices are 16-bit.
+constexpr std::size_t kMaxVertices = 65'536;
+
+}  // namespace
+
+std::uint32_t vertexColor(Color color, float opacity) {
+    const float alpha = (color.a / 255.f) * std::clamp(opacity, 0.f, 255.f);
+    auto scale = [&](std::uint8_t c) { return static_cast<std::uint32_t>(c * alpha / 255.f + 0.5f); };
+    const auto a = static_cast<std::uint32_t>(alpha + 0.5f);
+    return scale(color.r) | scale(color.g) << 8 | scale(color.b) << 16 | a << 24;
+}
+
+Renderer::Renderer() : serial_(++renderers), context_(GlContext::current()) {
+    living = this;
+    glGenBuffers(1, &vertexBuffer_);
+    glGenBuffers(1, &indexBuffer_);
+    vertices_.reserve(4096);
+    indices_.reserve(6144);
+    const Image pixel{1, 1, {255, 255, 255, 255}};
+    white_ = Texture::fromImage(pixel, "white");
+    targets_.push_back({0, Rect(0, 0, 1, 1), Size(1, 1), {}, 0});
+}
+
+Renderer::~Renderer() {
+    if (context_ == GlContext::current()) {
+        glDeleteBuffers(1, &vertexBuffer_);
+        glDeleteBuffers(1, &indexBuffer_);
+    }
+    Programs::reset();
+    if (living == this) living = nullptr;
+}
+
+Renderer* Renderer::current() {
+    return living;
+}
+
+void Renderer::beginFrame(Size drawable, Rect viewport, Size logical, Color clear) {
+    stats_ = {};
+    targets_.resize(1);
+    targets_[0] = {0, viewport, logical, {}, 0};
+    scissors_.clear();
+    stencilLevel_ = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0xff);
+    glViewport(0, 0, static_cast<GLsizei>(drawable.width), static_cast<GLsizei>(drawable.height));
+    glClearColor(0, 0, 0, 1);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    applyTarget();
+    if (clear != kBlack) {
+        // Only the letterboxed area takes the clear colour; the bars stay black.
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(static_cast<GLint>(viewport.minX()), static_cast<GLint>(viewport.minY()),
+                  static_cast<GLsizei>(viewport.size.width), static_cast<GLsizei>(viewport.size.height));
+        glClearColor(clear.r / 255.f, clear.g / 255.f, clear.b / 255.f, clear.a / 255.f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    }
+    glEnable(GL_BLEND);
+}
+
+void Renderer::endFrame() {
+    flush();
+}
+
+void Renderer::applyTarget() {
+    const Target& target = targets_.back();
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(static_cast<GLint>(target.viewport.minX()), static_cast<GLint>(target.viewport.minY()),
+               static_cast<GLsizei>(target.viewport.size.width), static_cast<GLsizei>(target.viewport.size.height));
+    projection_ = {2 / target.logical.width, 0, 0, 0, 0, 2 / target.logical.height, 0, 0, 0, 0, -1, 0, -1, -1, 0, 1};
+    ++projectionStamp_;
+    applyScissor();
+}
+
+float Renderer::pixelScale() const {
+    const Target& target = targets_.back();
+    return target.viewport.size.width / target.logical.width;
+}
+
+void Renderer::drawQuad(const DrawState& state, const std::array<Vertex, 4>& corners) {
+    static constexpr std::uint16_t kQuad[] = {0, 1, 2, 2, 1, 3};
+    drawTriangles(state, corners, kQuad);
+}
+
+void Renderer::drawTriangles(const DrawState& state, std::span<const Vertex> vertices,
+                             std::span<const std::uint16_t> indices) {
+    DrawState wanted = state;
+    if (!wanted.texture) wanted.texture = white_;
+    if (!wanted.program) wanted.program = Programs::textured();
+    if (!(wanted == state_) || vertices_.size() + vertices.size() > kMaxVertices) {
+        flush();
+        state_ = wanted;
+    }
+    const auto base = static_cast<std::uint16_t>(vertices_.size());
+    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+    for (std::uint16_t index : indices) indices_.push_back(static_cast<std::uint16_t>(base + index));
+}
+
+void Renderer::flush() {
+    if (indices_.empty()) return;
+    Program* program = state_.program;
+    glUseProgram(program->id());
+    if (program->projectionStamp != projectionStamp_) {
+        glUniformMatrix4fv(program->projectionLocation(), 1, GL_FALSE, projection_.data());
+        glUniform1i(program->textureLocation(), 0);
+        program->projectionStamp = projectionStamp_;
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, state_.texture->id());
+    glBlendFunc(state_.blend.source, state_.blend.destination);
+
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint16_t)),
+                 indices_.data(), GL_STREAM_DRAW);
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, position)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, u)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, color)));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_SHORT, nullptr);
+
+    ++stats_.drawCalls;
+    stats_.triangles += static_cast<int>(indices_.size() / 3);
+    vertices_.clear();
+    indices_.clear();
+}
+
+void Renderer::pushScissor(const Rect& rect) {
+    flush();
+    const Target& target = targets_.back();
+    const float scale = pixelScale();
+    Rect pixels(target.viewport.origin + rect.origin * scale, rect.size * scale);
+    if (!scissors_.empty()) pixels = pixels.intersection(scissors_.back());
+    scissors_.push_back(pixels);
+    applyScissor();
+}
+
+void Renderer::popScissor() {
+    if (scissors_.empty()) return;
+    flush();
+    scissors_.pop_back();
+    applyScissor();
+}
+
+void Renderer::applyScissor() {
+    if (scissors_.empty()) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const Rect& pixels = scissors_.back();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<GLint>(std::lround(pixels.minX())), static_cast<GLint>(std::lround(pixels.minY())),
+              static_cast<GLsizei>(std::lround(pixels.size.width)),
+              static_cast<GLsizei>(std::lround(pixels.size.height)));
+}
+
+void Renderer::beginMask() {
+    flush();
+    if (stencilLevel_ == 255) Log::error("stencil clipping nested deeper than 255 levels");
+    ++stencilLevel_;
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(0xff);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glStencilFunc(GL_EQUAL, stencilLevel_ - 1, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+}
+
+void Renderer::beginContent(bool inverted) {
+    flush();
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilFunc(GL_EQUAL, inverted ? stencilLevel_ - 1 : stencilLevel_, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+}
+
+void Renderer::beginUnmask() {
+    flush();
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glStencilFunc(GL_EQUAL, stencilLevel_, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
+}
+
+void Renderer::endClip() {
+    flush();
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    stencilLevel_ = std::max(stencilLevel_ - 1, 0);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    if (stencilLevel_ == 0) {
+        glDisable(GL_STENCIL_TEST);
+    } else {
+        glStencilFunc(GL_EQUAL, stencilLevel_, 0xff);
+    }
+}
+
+void Renderer::pushTarget(unsigned framebuffer, Size pixels, Size logical) {
+    flush();
+    targets_.back().scissors = std::exchange(scissors_, {});
+    targets_.back().stencilLevel = std::exchange(stencilLevel_, 0);
+    glDisable(GL_STENCIL_TEST);
+    targets_.push_back({framebuffer, Rect(Vec2(), pixels), logical, {}, 0});
+    applyTarget();
+}
+
+void Renderer::popTarget() {
+    if (targets_.size() < 2) return;
+    flush();
+    targets_.pop_back();
+    scissors_ = std::move(targets_.back().scissors);
+    stencilLevel_ = targets_.back().stencilLevel;
+    if (stencilLevel_ > 0) {
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_EQUAL, stencilLevel_, 0xff);
+    }
+    applyTarget();
+}
+
+std::vector<std::uint8_t> Renderer::readPixels(int x, int y, int width, int height) {
+    flush();
+    std::vector<std::uint8_t> rows(static_cast<std::size_t>(width) * height * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    // GL reads from the bottom row up.
+    const std::size_t stride = static_cast<std::size_t>(width) * 4;
+    for (int row = 0; row < height / 2; ++row) {
+        std::swap_ranges(rows.begin() + row * stride, rows.begin() + (row + 1) * stride,
+                         rows.begin() + (height - 1 - row) * stride);
+    }
+    return rows;
+}
+
+}  // namespace engine

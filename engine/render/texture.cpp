@@ -1,0 +1,76 @@
+#include "engine/render/texture.h"
+
+#include "engine/base/log.h"
+#include "engine/render/gl.h"
+
+namespace engine {
+namespace {
+
+unsigned createTexture(int width, int height, const void* pixels) {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    if (!id) return 0;
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    if (glGetError() != GL_NO_ERROR) {
+        glDeleteTextures(1, &id);
+        return 0;
+    }
+    return id;
+}
+
+}  // namespace
+
+Ref<Texture> Texture::fromImage(const Image& image, std::string name) {
+    if (image.isEmpty()) return nullptr;
+    Ref<Texture> texture(new Texture);
+    texture->context_ = GlContext::current();
+    texture->id_ = createTexture(image.width, image.height, image.pixels.data());
+    if (!texture->id_) {
+        Log::error("picture \"{}\" of {}x{} does not fit on the graphics card", name, image.width, image.height);
+        return nullptr;
+    }
+    texture->width_ = image.width;
+    texture->height_ = image.height;
+    texture->name_ = std::move(name);
+    return texture;
+}
+
+Ref<Texture> Texture::blank(int width, int height, std::string name) {
+    Ref<Texture> texture(new Texture);
+    texture->context_ = GlContext::current();
+    texture->id_ = createTexture(width, height, nullptr);
+    if (!texture->id_) {
+        Log::error("cannot make a {}x{} texture \"{}\"", width, height, name);
+        return nullptr;
+    }
+    texture->width_ = width;
+    texture->height_ = height;
+    texture->name_ = std::move(name);
+    return texture;
+}
+
+Texture::~Texture() {
+    if (id_ && context_ == GlContext::current()) glDeleteTextures(1, &id_);
+}
+
+void Texture::setSmooth(bool smooth) {
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
+}
+
+void Texture::update(int x, int y, int width, int height, const std::uint8_t* pixels) {
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+}  // namespace engine

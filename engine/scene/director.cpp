@@ -1,0 +1,93 @@
+#include "engine/scene/director.h"
+
+#include "engine/actions/action_manager.h"
+#include "engine/base/main_thread.h"
+#include "engine/base/scheduler.h"
+#include "engine/render/renderer.h"
+#include "engine/render/surface.h"
+
+namespace engine {
+
+Director& Director::instance() {
+    static auto& director = *new Director;
+    return director;
+}
+
+Director::Director() = default;
+Director::~Director() = default;
+
+void Director::setSurface(Surface* surface) {
+    renderer_.reset();
+    surface_ = surface;
+    if (surface_) renderer_ = std::make_unique<Renderer>();
+}
+
+void Director::replaceScene(Scene* scene) {
+    next_ = scene;
+}
+
+void Director::switchScene() {
+    Ref<Scene> next = std::move(next_);
+    if (Ref<Scene> old = std::move(running_)) {
+        old->onExit();
+        old->cleanup();
+        // `old` goes here: its last owner, unless the game keeps it.
+    }
+    running_ = std::move(next);
+    running_->onEnter();
+}
+
+void Director::step(float seconds) {
+    const auto began = std::chrono::steady_clock::now();
+    MainThread::runPosted();
+    if (next_) switchScene();
+    if (!paused_) {
+        Scheduler& scheduler = Scheduler::instance();
+        const float scaled = seconds * scheduler.getTimeScale();
+        scheduler.update(scaled);
+        ActionManager::instance().update(scaled);
+    }
+    draw(true);
+    drainPool();
+    ++frames_;
+    const float took = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - began).count();
+    stats_.worstFrameMs = std::max(stats_.worstFrameMs, took);
+}
+
+void Director::draw(bool present) {
+    if (!renderer_ || !surface_) return;
+    renderer_->beginFrame(surface_->drawableSize(), surface_->viewport(), kLogicalSize);
+    Node::resetVisitCount();
+    if (running_) running_->visitAsRoot(*renderer_);
+    renderer_->endFrame();
+    stats_.drawCalls = renderer_->stats().drawCalls;
+    stats_.nodes = Node::visitedLastFrame();
+    if (present) surface_->present();
+}
+
+Image Director::screenshot() {
+    if (!renderer_ || !surface_) return {};
+    draw(false);
+    return surface_->readFrame();
+}
+
+void Director::end() {
+    next_.reset();
+    if (Ref<Scene> old = std::move(running_)) {
+        old->onExit();
+        old->cleanup();
+    }
+    Scheduler::instance().clear();
+    ActionManager::instance().clear();
+    MainThread::discardPosted();
+    drainPool();
+    setSurface(nullptr);
+    paused_ = false;
+    stats_ = {};
+}
+
+Size Director::visibleSize() const {
+    return kLogicalSize;
+}
+
+}  // namespace engine

@@ -1,0 +1,165 @@
+#include "engine/text/label.h"
+
+#include <utf8.h>
+
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+Label* Label::create(std::string_view text, std::string_view font, float size, Size dimensions, HAlign horizontal,
+                     VAlign vertical) {
+    Font* found = FontCache::instance().get(font, size);
+    if (!found) return nullptr;
+    Label* label = engine::create<Label>(found);
+    label->fontName_ = font;
+    label->dimensions_ = dimensions;
+    label->horizontal_ = horizontal;
+    label->vertical_ = vertical;
+    label->setString(text);
+    return label;
+}
+
+Label::Label(Font* font) : font_(font) {
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+    layout();
+}
+
+void Label::setString(std::string_view text) {
+    text_ = text;
+    std::string valid;
+    utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(valid));
+    codes_.clear();
+    utf8::utf8to32(valid.begin(), valid.end(), std::back_inserter(codes_));
+    layout();
+}
+
+bool Label::setFont(std::string_view file, float size) {
+    Font* font = FontCache::instance().get(file, size);
+    if (!font) return false;
+    font_ = font;
+    fontName_ = file;
+    layout();
+    return true;
+}
+
+bool Label::setFontSize(float size) {
+    return setFont(fontName_, size);
+}
+
+void Label::setDimensions(Size dimensions) {
+    dimensions_ = dimensions;
+    layout();
+}
+
+void Label::setHorizontalAlignment(HAlign alignment) {
+    horizontal_ = alignment;
+    layout();
+}
+
+void Label::setVerticalAlignment(VAlign alignment) {
+    vertical_ = alignment;
+    layout();
+}
+
+void Label::setLineSpacing(float points) {
+    lineSpacing_ = points;
+    layout();
+}
+
+void Label::setLetterSpacing(float points) {
+    letterSpacing_ = points;
+    layout();
+}
+
+void Label::enableOutline(Color color, float width) {
+    outlineColor_ = color;
+    outlineWidth_ = std::max(width, 0.f);
+}
+
+void Label::enableShadow(Color color, Vec2 offset) {
+    shadow_ = true;
+    shadowColor_ = color;
+    shadowOffset_ = offset;
+}
+
+void Label::layout() {
+    // First the lines, each a run of characters with its width; then their place in the box.
+    struct Line {
+        std::size_t first, end;
+        float width;
+    };
+    std::vector<Line> lines;
+    pens_.assign(codes_.size(), Vec2());
+    const float wrap = dimensions_.width;
+    Line line{0, 0, 0};
+    float pen = 0;
+    for (std::size_t i = 0; i < codes_.size(); ++i) {
+        if (codes_[i] == U'\n') {
+            line.end = i;
+            lines.push_back(line);
+            line = {i + 1, i + 1, 0};
+            pen = 0;
+            continue;
+        }
+        const float advance = font_->metrics(codes_[i]).advance;
+        if (wrap > 0 && pen > 0 && pen + advance > wrap + 0.01f) {
+            line.end = i;
+            lines.push_back(line);
+            line = {i, i, 0};
+            pen = 0;
+        }
+        pens_[i].x = pen;
+        line.width = pen + advance;
+        pen += advance + letterSpacing_;
+    }
+    line.end = codes_.size();
+    lines.push_back(line);
+    lines_ = codes_.empty() ? 0 : static_cast<int>(lines.size());
+
+    float widest = 0;
+    for (const Line& each : lines) widest = std::max(widest, each.width);
+    const float step = font_->lineHeight() + lineSpacing_;
+    const float textHeight = lines_ > 0 ? font_->lineHeight() + step * static_cast<float>(lines_ - 1) : 0;
+    const Size box(dimensions_.width > 0 ? dimensions_.width : widest,
+                   dimensions_.height > 0 ? dimensions_.height : textHeight);
+    float top = box.height;
+    if (vertical_ == VAlign::Center) top = (box.height + textHeight) / 2;
+    if (vertical_ == VAlign::Bottom) top = textHeight;
+
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const Line& each = lines[n];
+        float left = 0;
+        if (horizontal_ == HAlign::Center) left = (box.width - each.width) / 2;
+        if (horizontal_ == HAlign::Right) left = box.width - each.width;
+        const float baseline = top - font_->ascender() - step * static_cast<float>(n);
+        for (std::size_t i = each.first; i < each.end; ++i) pens_[i] = Vec2(left + pens_[i].x, baseline);
+    }
+    setContentSize(box);
+}
+
+void Label::drawGlyphs(Renderer& renderer, const Transform& transform, std::uint32_t color, Vec2 shift, float outline) {
+    for (std::size_t i = 0; i < codes_.size(); ++i) {
+        if (codes_[i] == U'\n') continue;
+        const Font::Glyph* glyph = font_->glyph(codes_[i], outline);
+        if (!glyph->slot.texture) continue;
+        const Vec2 low = pens_[i] + shift + Vec2(glyph->left, glyph->top - glyph->height);
+        const Vec2 high = low + Vec2(glyph->width, glyph->height);
+        const Rect& uv = glyph->slot.uv;
+        renderer.drawQuad({glyph->slot.texture, nullptr, kBlendNormal},
+                          {{{transform.apply(low), uv.minX(), uv.maxY(), color},
+                            {transform.apply(Vec2(high.x, low.y)), uv.maxX(), uv.maxY(), color},
+                            {transform.apply(Vec2(low.x, high.y)), uv.minX(), uv.minY(), color},
+                            {transform.apply(high), uv.maxX(), uv.minY(), color}}});
+    }
+}
+
+void Label::draw(Renderer& renderer, const Transform& transform, std::uint8_t opacity, Color color) {
+    if (opacity == 0 || codes_.empty()) return;
+    if (shadow_) {
+        drawGlyphs(renderer, transform, vertexColor(shadowColor_, opacity), shadowOffset_, outlineWidth_);
+    }
+    if (outlineWidth_ > 0) drawGlyphs(renderer, transform, vertexColor(outlineColor_, opacity), Vec2(), outlineWidth_);
+    drawGlyphs(renderer, transform, vertexColor(color, opacity), Vec2(), 0);
+}
+
+}  // namespace engine

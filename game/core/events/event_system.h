@@ -1,0 +1,202 @@
+// The event bus: synchronous dispatch of integer events to member functions of subscribed objects.
+#pragma once
+
+#include <list>
+#include <memory>
+
+#include "engine/base/object.h"
+#include "game/core/events/event_ids.h"
+#include "game/core/events/event_param.h"
+
+namespace Events {
+
+enum EventType : int {
+    EVENT_TYPE_CALLBACK = 0,
+    EVENT_TYPE_PACKET = 1,
+    EVENT_TYPE_GAME = 2,
+};
+
+// What a handler returns. Any value other than these four counts as "not handled, keep".
+enum EVENT_EXE : int {
+    EVENT_EXE_DONE_REMOVE = 0,  // handled; drop this registration
+    EVENT_EXE_DONE = 1,         // handled; keep it
+    EVENT_EXE_SKIP_REMOVE = 2,  // not handled; drop it
+    EVENT_EXE_SKIP = 3,         // not handled; keep it
+};
+
+// What a handler receives for one call.
+struct EventInfo {
+    virtual ~EventInfo() = default;
+
+    int id = -1;
+    const EVENTPARAM* stored = nullptr;  // the block given at registration
+    EVENTPARAM* param = nullptr;         // the raiser's block, null when it gave none; query answers go here
+};
+
+using Handler = EVENT_EXE (engine::Object::*)(EventInfo&);
+
+// One kind of event with its own registrations. The target of a registration is not owned.
+class CallbackEvent {
+public:
+    struct CUSTOMEVENT {
+        bool valid = true;
+        int id = 0;
+        engine::Object* target = nullptr;
+        Handler handler = nullptr;
+        EVENTPARAM param;
+        int skipDepth = 0;
+        int pushDepth = 0;
+    };
+
+    virtual ~CallbackEvent() = default;
+
+    virtual bool Init() { return true; }
+    virtual EventType GetType() const { return EVENT_TYPE_CALLBACK; }
+    // Frees removed registrations; the frame tick calls it.
+    virtual void Tick(unsigned value);
+
+    void PushEvent(int id, engine::Object* target, Handler handler, const EVENTPARAM* param);
+    // Returns how many handlers took the event (returned 0 or 1).
+    int ExecuteEvent(int id, EVENTPARAM* param);
+    int GetEventCount(int id) const;
+    int GetEventCountByMemberFunc(int id, const engine::Object* target, Handler handler) const;
+    int DelEvent(int id);
+    int DelEventByMemberFunc(int id, const engine::Object* target, Handler handler);
+    int DelEventByObject(const engine::Object* target);
+    // A null param matches any stored block.
+    int DelEventByParam(int id, const engine::Object* target, Handler handler, const EVENTPARAM* param);
+    const CUSTOMEVENT* GetEventByParam(int id, const engine::Object* target, Handler handler,
+                                       const EVENTPARAM* param) const;
+    void DelAllInvalidEvent();
+    std::size_t registrationCount() const { return events_.size(); }
+
+protected:
+    virtual bool ExecuteCondition(const CUSTOMEVENT& record, int raisedId) const { return record.id == raisedId; }
+
+private:
+    template <class Test>
+    int removeWhere(Test test);
+
+    std::list<CUSTOMEVENT> events_;
+    int depth_ = 0;
+};
+
+class PacketEvent final : public CallbackEvent {
+public:
+    EventType GetType() const override { return EVENT_TYPE_PACKET; }
+};
+
+// Every registration of this kind runs for every game event.
+class GameEvent final : public CallbackEvent {
+public:
+    EventType GetType() const override { return EVENT_TYPE_GAME; }
+    void Tick(unsigned value) override;
+
+protected:
+    bool ExecuteCondition(const CUSTOMEVENT&, int) const override { return true; }
+};
+
+class EventSystem {
+public:
+    static EventSystem* GetMe();
+    static void Release();
+
+    bool Init();
+    // Null for a kind that has no list.
+    CallbackEvent* kind(EventType type) const;
+    void Tick(unsigned value);
+
+private:
+    std::list<std::unique_ptr<CallbackEvent>> kinds_;
+};
+
+// The facade that all code uses. Handlers are member functions of the target's class.
+class EventInterface {
+public:
+    template <class T>
+    using MemberHandler = EVENT_EXE (T::*)(EventInfo&);
+
+    template <class T>
+    static void PushCallbackEvent(CallbackEventID id, T* target, MemberHandler<T> handler,
+                                  const EVENTPARAM* param = nullptr) {
+        push(EVENT_TYPE_CALLBACK, id, target, erase(handler), param);
+    }
+    static int ExecuteCallbackEvent(CallbackEventID id, EVENTPARAM* param = nullptr) {
+        return execute(EVENT_TYPE_CALLBACK, id, param);
+    }
+    static int GetCallbackEventCount(CallbackEventID id) { return count(EVENT_TYPE_CALLBACK, id); }
+    template <class T>
+    static int GetCallbackEventCountByMemberFunc(CallbackEventID id, const T* target, MemberHandler<T> handler) {
+        return countBy(EVENT_TYPE_CALLBACK, id, target, erase(handler));
+    }
+    static int DelCallbackEvent(CallbackEventID id) { return del(EVENT_TYPE_CALLBACK, id); }
+    template <class T>
+    static int DelCallbackEventByMemberFunc(CallbackEventID id, const T* target, MemberHandler<T> handler) {
+        return delBy(EVENT_TYPE_CALLBACK, id, target, erase(handler));
+    }
+    static int DelCallbackEventByObject(const engine::Object* target) { return delObject(EVENT_TYPE_CALLBACK, target); }
+
+    template <class T>
+    static void PushCallbackEvent_Packet(PacketID id, T* target, MemberHandler<T> handler,
+                                         const EVENTPARAM* param = nullptr) {
+        push(EVENT_TYPE_PACKET, id, target, erase(handler), param);
+    }
+    static int ExecuteCallbackEvent_Packet(PacketID id, EVENTPARAM* param = nullptr) {
+        return execute(EVENT_TYPE_PACKET, id, param);
+    }
+    static int GetCallbackEventCount_Packet(PacketID id) { return count(EVENT_TYPE_PACKET, id); }
+    template <class T>
+    static int GetCallbackEventCountByMemberFunc_Packet(PacketID id, const T* target, MemberHandler<T> handler) {
+        return countBy(EVENT_TYPE_PACKET, id, target, erase(handler));
+    }
+    static int DelCallbackEvent_Packet(PacketID id) { return del(EVENT_TYPE_PACKET, id); }
+    template <class T>
+    static int DelCallbackEventByMemberFunc_Packet(PacketID id, const T* target, MemberHandler<T> handler) {
+        return delBy(EVENT_TYPE_PACKET, id, target, erase(handler));
+    }
+    static int DelCallbackEventByObject_Packet(const engine::Object* target) {
+        return delObject(EVENT_TYPE_PACKET, target);
+    }
+
+    template <class T>
+    static void PushCallbackEvent_Game(GameEventID id, T* target, MemberHandler<T> handler,
+                                       const EVENTPARAM* param = nullptr) {
+        push(EVENT_TYPE_GAME, id, target, erase(handler), param);
+    }
+    static int ExecuteCallbackEvent_Game(GameEventID id, EVENTPARAM* param = nullptr) {
+        return execute(EVENT_TYPE_GAME, id, param);
+    }
+    static int GetCallbackEventCount_Game(GameEventID id) { return count(EVENT_TYPE_GAME, id); }
+    template <class T>
+    static int GetCallbackEventCountByMemberFunc_Game(GameEventID id, const T* target, MemberHandler<T> handler) {
+        return countBy(EVENT_TYPE_GAME, id, target, erase(handler));
+    }
+    static int DelCallbackEvent_Game(GameEventID id) { return del(EVENT_TYPE_GAME, id); }
+    template <class T>
+    static int DelCallbackEventByMemberFunc_Game(GameEventID id, const T* target, MemberHandler<T> handler) {
+        return delBy(EVENT_TYPE_GAME, id, target, erase(handler));
+    }
+    static int DelCallbackEventByObject_Game(const engine::Object* target) {
+        return delObject(EVENT_TYPE_GAME, target);
+    }
+
+    // Whole seconds of the frame's delta time, truncated.
+    static void Tick(unsigned value);
+    static void Release();
+
+private:
+    template <class T>
+    static Handler erase(MemberHandler<T> handler) {
+        return static_cast<Handler>(handler);
+    }
+
+    static void push(EventType type, int id, engine::Object* target, Handler handler, const EVENTPARAM* param);
+    static int execute(EventType type, int id, EVENTPARAM* param);
+    static int count(EventType type, int id);
+    static int countBy(EventType type, int id, const engine::Object* target, Handler handler);
+    static int del(EventType type, int id);
+    static int delBy(EventType type, int id, const engine::Object* target, Handler handler);
+    static int delObject(EventType type, const engine::Object* target);
+};
+
+}  // namespace Events

@@ -1,0 +1,186 @@
+#include "game/core/storage/res_config.h"
+
+#include <cstdlib>
+
+#include "engine/assets/files.h"
+#include "engine/base/log.h"
+#include "game/core/storage/paths.h"
+#include "game/core/switches/static_variable.h"
+#include "game/core/utils/strings.h"
+
+namespace {
+
+constexpr const char* kFileName = "res_config.plist";
+constexpr const char* kStageVersion = "10001";
+
+engine::Ref<PlistHandler>& instance() {
+    static engine::Ref<PlistHandler> store;
+    return store;
+}
+
+long number(const std::string& text) {
+    return std::strtol(text.c_str(), nullptr, 10);
+}
+
+// The stored version, raised to the built-in one (and saved) when it is lower.
+std::string raisedVersion(const char* key) {
+    PlistHandler* store = PlistHandler::sharedConfig();
+    std::string version = store->getPath(key);
+    if (number(version) < number(kStageVersion)) {
+        version = kStageVersion;
+        store->setContent(key, version);
+        store->saveDataToFile();
+    }
+    return version;
+}
+
+}  // namespace
+
+PlistHandler* PlistHandler::sharedConfig() {
+    if (!instance()) {
+        instance() = engine::makeRef<PlistHandler>();
+        instance()->initWithConfigPath(kFileName);
+    }
+    return instance();
+}
+
+void PlistHandler::deletePlistContent() {
+    instance() = nullptr;
+}
+
+void PlistHandler::initWithConfigPath(const std::string& name) {
+    dictionary_.clear();
+    savePath_ = Utils::getWritablePath() + name;
+    if (auto saved = Plist::readFile(savePath_)) {
+        dictionary_ = std::move(*saved);
+    } else if (auto packaged = Plist::readPackaged(name)) {
+        dictionary_ = std::move(*packaged);
+    }
+}
+
+std::string PlistHandler::getPath(const std::string& key) const {
+    auto found = dictionary_.find(key);
+    if (found != dictionary_.end()) return found->second;
+    engine::Log::info("resource get empty : {}", key);
+    return "";
+}
+
+std::string PlistHandler::getPathWithFormat(const std::string& key, const std::vector<std::string>& arguments) const {
+    std::string text = Utils::fillPlaceholders(getPath(key), arguments);
+    if (text.size() > 16383) text.resize(16383);
+    return text;
+}
+
+void PlistHandler::setContent(const std::string& key, const std::string& value) {
+    dictionary_[key] = value;
+}
+
+void PlistHandler::saveDataToFile() {
+    Plist::writeFile(savePath_, dictionary_);
+}
+
+namespace DictUtility {
+
+namespace {
+
+const std::string* find(const std::string& key, const Plist::Dictionary* dictionary) {
+    if (!dictionary) return nullptr;
+    auto found = dictionary->find(key);
+    return found == dictionary->end() ? nullptr : &found->second;
+}
+
+}  // namespace
+
+std::string stringForKey(const std::string& key, const Plist::Dictionary* dictionary, const std::string& fallback) {
+    const std::string* value = find(key, dictionary);
+    return value ? *value : fallback;
+}
+
+int intForKey(const std::string& key, const Plist::Dictionary* dictionary, int fallback) {
+    const std::string* value = find(key, dictionary);
+    return value ? std::atoi(value->c_str()) : fallback;
+}
+
+float floatForKey(const std::string& key, const Plist::Dictionary* dictionary, float fallback) {
+    const std::string* value = find(key, dictionary);
+    return value ? std::strtof(value->c_str(), nullptr) : fallback;
+}
+
+bool boolForKey(const std::string& key, const Plist::Dictionary* dictionary, bool fallback) {
+    const std::string* value = find(key, dictionary);
+    return value ? *value == "true" : fallback;
+}
+
+}  // namespace DictUtility
+
+namespace Utils {
+
+std::string m_strMD5, m_strDownloadPath, m_strWebResPath, m_strWebVersion, m_strUpdateSize;
+int m_nWebResSize = 0;
+
+const std::string& getWebVersion() {
+    engine::Log::info("{}  ====getWebVersion", m_strWebVersion);
+    return m_strWebVersion;
+}
+
+std::string getStageAssetsVersionCode() {
+    return kStageVersion;
+}
+
+std::string getCurrentAssetsVersionCode() {
+    std::string stored = PlistHandler::sharedConfig()->getPath("current_assets_version_code");
+    return number(stored) >= number(kStageVersion) ? stored : kStageVersion;
+}
+
+std::string getVersionForRes() {
+    engine::Log::info("1 getVersionForRes {}", PlistHandler::sharedConfig()->getPath("current_assets_version_code"));
+    std::string version = raisedVersion("current_assets_version_code");
+    engine::Log::info("2 getVersionForRes {}", version);
+    return version;
+}
+
+std::string getVersionForDown() {
+    std::string version = m_strWebVersion.empty() ? getVersionForRes() : m_strWebVersion;
+    engine::Log::info("{}  ====getVersionForDown", version);
+    return version;
+}
+
+std::string getVersion() {
+    return raisedVersion("last_version");
+}
+
+int getHaveResourceMaxLevel() {
+    return static_cast<int>(number(PlistHandler::sharedConfig()->getPath("activity_update_levelrank")));
+}
+
+void resetRawResourceRankLevel() {
+    PlistHandler* store = PlistHandler::sharedConfig();
+    store->setContent("activity_update_levelrank", "20");
+    store->setContent("activity_update_completemark", "");
+    store->saveDataToFile();
+    StaticVariable::s_nActivityUpdateLevelRank = 20;
+}
+
+void setHaveResourceMaxLevel(bool done, const std::string& band) {
+    PlistHandler* store = PlistHandler::sharedConfig();
+    if (!done && StaticVariable::s_nTempActivityUpdateCompleteMark != 0) {
+        store->setContent("activity_update_completemark",
+                          std::to_string(StaticVariable::s_nTempActivityUpdateCompleteMark));
+        store->setContent("activity_update_levelrank", std::to_string(StaticVariable::s_nTempActivityUpdateLevelRank));
+        store->saveDataToFile();
+        StaticVariable::s_nActivityUpdateCompleteMark = StaticVariable::s_nTempActivityUpdateCompleteMark;
+        StaticVariable::s_nActivityUpdateLevelRank = StaticVariable::s_nTempActivityUpdateLevelRank;
+        return;
+    }
+    const std::string effective = done ? band : "21-60";
+    const std::size_t dash = effective.find('-');
+    if (dash == std::string::npos) return;
+    const std::string upper = effective.substr(dash + 1);
+    store->setContent("activity_update_levelrank", upper);
+    store->setContent("activity_update_completemark", "1");
+    store->saveDataToFile();
+    StaticVariable::s_nActivityUpdateLevelRank = static_cast<int>(number(upper));
+    StaticVariable::s_nTempActivityUpdateCompleteMark = 1;
+}
+
+}  // namespace Utils

@@ -1,0 +1,144 @@
+#include "server/core/accounts.h"
+
+#include <sodium.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace server {
+namespace {
+
+void ensureSodium() {
+    static const bool ready = sodium_init() >= 0;
+    if (!ready) throw std::runtime_error("libsodium cannot start");
+}
+
+bool equalInConstantTime(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && sodium_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+}  // namespace
+
+std::string randomHex(std::size_t bytes) {
+    ensureSodium();
+    std::vector<unsigned char> buffer(bytes);
+    randombytes_buf(buffer.data(), buffer.size());
+    std::string text(bytes * 2 + 1, '\0');
+    sodium_bin2hex(text.data(), text.size(), buffer.data(), buffer.size());
+    text.pop_back();
+    return text;
+}
+
+std::string hashPassword(std::string_view password) {
+    ensureSodium();
+    char hash[crypto_pwhash_STRBYTES];
+    // Interactive cost: a login costs a fraction of a second, an offline guess as much.
+    if (crypto_pwhash_str(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
+        throw std::runtime_error("out of memory while hashing a password");
+    }
+    return hash;
+}
+
+bool verifyPassword(std::string_view hash, std::string_view password) {
+    ensureSodium();
+    const std::string terminated(hash);
+    return crypto_pwhash_str_verify(terminated.c_str(), password.data(), password.size()) == 0;
+}
+
+namespace Accounts {
+
+bool validName(std::string_view name) {
+    if (name.size() < 3 || name.size() > 40) return false;
+    return std::none_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
+}
+
+bool validPassword(std::string_view password) {
+    return !password.empty() && password.size() <= 64;
+}
+
+Outcome create(Storage::Transaction& db, std::string_view name, std::string_view password, std::string_view channel,
+               std::string_view device, std::int64_t now) {
+    if (!validName(name) || !validPassword(password)) return {Refusal::BadInput};
+    if (db.integer("SELECT id FROM accounts WHERE login_name = ?", name)) return {Refusal::NameTaken};
+    // One device may make a few accounts, not an unbounded number.
+    if (!device.empty() && db.integer("SELECT count(*) FROM accounts WHERE device_id = ?", device).value_or(0) >= 20) {
+        return {Refusal::TooMany};
+    }
+    db.run("INSERT INTO accounts (login_name, password_hash, channel, device_id, created) VALUES (?, ?, ?, ?, ?)", name,
+           hashPassword(password), channel, device, now);
+    return {Refusal::None, db.lastId()};
+}
+
+Outcome login(Storage::Transaction& db, std::string_view name, std::string_view password) {
+    auto statement = db.prepare("SELECT id, password_hash FROM accounts WHERE login_name = ?");
+    statement.bindAll(name);
+    if (!statement.step()) return {Refusal::NoSuchAccount};
+    if (!verifyPassword(statement.text(1), password)) return {Refusal::WrongPassword};
+    return {Refusal::None, statement.integer(0)};
+}
+
+Outcome changePassword(Storage::Transaction& db, std::string_view name, std::string_view oldPassword,
+                       std::string_view newPassword, std::string_view newName) {
+    const Outcome old = login(db, name, oldPassword);
+    if (old.refusal != Refusal::None) return old;
+    if (!validPassword(newPassword) || (!newName.empty() && !validName(newName))) return {Refusal::BadInput};
+    if (!newName.empty()) {
+        const auto holder = db.integer("SELECT id FROM accounts WHERE login_name = ?", newName);
+        if (holder && *holder != old.accountId) return {Refusal::NameTaken};
+        db.run("UPDATE accounts SET login_name = ? WHERE id = ?", newName, old.accountId);
+    }
+    db.run("UPDATE accounts SET password_hash = ? WHERE id = ?", hashPassword(newPassword), old.accountId);
+    return old;
+}
+
+std::int64_t forChannel(Storage::Transaction& db, std::string_view kind, std::string_view externalId,
+                        std::int64_t now) {
+    if (auto id = db.integer("SELECT account_id FROM channel_accounts WHERE kind = ? AND external_id = ?", kind,
+                             externalId)) {
+        return *id;
+    }
+    // A channel account has no password of ours: its hash is of a random secret that nobody knows.
+    const std::string name = fmt::format("{}:{}", kind, externalId.substr(0, 32));
+    db.run("INSERT INTO accounts (login_name, password_hash, channel, created) VALUES (?, ?, ?, ?)",
+           name + ":" + randomHex(4), "-", kind, now);
+    const std::int64_t account = db.lastId();
+    db.run("INSERT INTO channel_accounts (kind, external_id, account_id) VALUES (?, ?, ?)", kind, externalId, account);
+    return account;
+}
+
+Outcome bind(Storage::Transaction& db, std::string_view kind, std::string_view externalId, std::string_view name,
+             std::string_view password) {
+    const Outcome own = login(db, name, password);
+    if (own.refusal != Refusal::None) return own;
+    db.run("INSERT OR REPLACE INTO channel_accounts (kind, external_id, account_id) VALUES (?, ?, ?)", kind, externalId,
+           own.accountId);
+    return own;
+}
+
+Session issue(Storage::Transaction& db, std::int64_t accountId, std::int64_t now) {
+    Session session{accountId, randomHex(16), randomHex(16)};
+    db.run("INSERT OR REPLACE INTO sessions (account_id, token, session_id, issued) VALUES (?, ?, ?, ?)", accountId,
+           session.token, session.sessionId, now);
+    return session;
+}
+
+std::optional<Session> session(Storage::Transaction& db, std::int64_t accountId) {
+    auto statement = db.prepare("SELECT token, session_id FROM sessions WHERE account_id = ?");
+    statement.bindAll(accountId);
+    if (!statement.step()) return std::nullopt;
+    return Session{accountId, statement.text(0), statement.text(1)};
+}
+
+std::optional<std::int64_t> bySessionId(Storage::Transaction& db, std::string_view sessionId) {
+    if (sessionId.empty()) return std::nullopt;
+    return db.integer("SELECT account_id FROM sessions WHERE session_id = ?", sessionId);
+}
+
+bool checkToken(Storage::Transaction& db, std::int64_t accountId, std::string_view token, std::string_view sessionId) {
+    const auto current = session(db, accountId);
+    return current && equalInConstantTime(current->token, token) && equalInConstantTime(current->sessionId, sessionId);
+}
+
+}  // namespace Accounts
+}  // namespace server

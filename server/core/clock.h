@@ -1,0 +1,22 @@
+// The server's time: the process clock, which a host may make virtual, plus an offset that tests move.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+
+#include "engine/base/clock.h"
+
+namespace server {
+
+class ServerClock {
+public:
+    std::int64_t milliseconds() const { return engine::Clock::milliseconds() + offset_.load(); }
+    std::int64_t seconds() const { return milliseconds() / 1'000; }
+    void move(std::chrono::milliseconds step) { offset_ += step.count(); }
+
+private:
+    std::atomic<std::int64_t> offset_ = 0;
+};
+
+}  // namespace server

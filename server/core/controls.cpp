@@ -1,0 +1,121 @@
+#include "server/core/controls.h"
+
+#include <charconv>
+#include <sstream>
+#include <vector>
+
+#include "server/core/server.h"
+
+namespace server {
+namespace {
+
+template <class T>
+bool number(const std::string& text, T& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+bool hexBytes(const std::string& text, Bytes& bytes) {
+    if (text.size() % 2 != 0) return false;
+    for (std::size_t i = 0; i < text.size(); i += 2) {
+        unsigned value = 0;
+        const auto [end, error] = std::from_chars(text.data() + i, text.data() + i + 2, value, 16);
+        if (error != std::errc() || end != text.data() + i + 2) return false;
+        bytes.push_back(static_cast<std::uint8_t>(value));
+    }
+    return true;
+}
+
+ControlResult fail(std::string text) {
+    return {false, std::move(text)};
+}
+
+ControlResult done(std::string text) {
+    return {true, std::move(text)};
+}
+
+}  // namespace
+
+ControlResult runControl(Server& server, std::string_view line) {
+    std::istringstream stream{std::string(line)};
+    std::vector<std::string> words;
+    for (std::string word; stream >> word;) words.push_back(word);
+    if (words.empty()) return fail("no command");
+    const std::string& command = words[0];
+    const auto args = words.size() - 1;
+
+    const auto role = [&](std::size_t index) { return server.findRole(words[index]); };
+
+    if (command == "drop" && args <= 1) {
+        std::int64_t target = 0;
+        if (args == 1) {
+            const auto found = role(1);
+            if (!found) return fail("no role " + words[1]);
+            target = *found;
+        }
+        server.drop(target);
+        return done(args == 1 ? "dropped the link of " + words[1] : "dropped every link");
+    }
+    if (command == "down" && args == 0) {
+        server.goDown();
+        return done("down");
+    }
+    if (command == "up" && args == 0) {
+        if (auto error = server.comeBack()) return fail(*error);
+        return done("up");
+    }
+    if (command == "withhold" && (args == 1 || args == 2)) {
+        std::int32_t id = 0;
+        int count = 1;
+        if (!number(words[1], id) || (args == 2 && (!number(words[2], count) || count < 1))) {
+            return fail("usage: withhold ID [COUNT]");
+        }
+        server.withhold(id, count);
+        return done(fmt::format("withholding {} x{}", id, count));
+    }
+    if (command == "push" && (args == 2 || args == 3)) {
+        std::int64_t target = 0;
+        if (words[1] != "all") {
+            const auto found = role(1);
+            if (!found) return fail("no role " + words[1]);
+            target = *found;
+        }
+        std::int32_t id = 0;
+        Bytes body;
+        if (!number(words[2], id) || (args == 3 && !hexBytes(words[3], body))) return fail("usage: push ROLE ID [HEX]");
+        if (!server.push(target, id, body)) return fail("nobody is logged in to receive it");
+        return done(fmt::format("pushed {}", id));
+    }
+    if (command == "offer-update" && (args == 1 || args == 2)) {
+        std::optional<std::filesystem::path> package;
+        if (args == 2) package = words[2];
+        if (!server.offerUpdate(words[1], package)) return fail("cannot offer version " + words[1]);
+        return done("offering " + words[1]);
+    }
+    if (command == "grant-levels" && args == 2) {
+        const auto found = role(1);
+        int levels = 0;
+        if (!found || !number(words[2], levels)) return fail("usage: grant-levels ROLE N");
+        if (!server.grantLevels(*found, levels)) return fail("no role " + words[1]);
+        return done(fmt::format("{} levels to {}", levels, words[1]));
+    }
+    if (command == "grant-goods" && args == 3) {
+        const auto found = role(1);
+        std::int32_t goods = 0;
+        std::int64_t count = 0;
+        if (!found || !number(words[2], goods) || !number(words[3], count)) {
+            return fail("usage: grant-goods ROLE GOODS COUNT");
+        }
+        if (!server.grantGoods(*found, goods, count)) return fail("cannot give those goods to " + words[1]);
+        return done(fmt::format("{} of goods {} to {}", count, goods, words[1]));
+    }
+    if (command == "clock" && args == 1) {
+        double seconds = 0;
+        if (!number(words[1], seconds)) return fail("usage: clock SECONDS");
+        server.moveClock(std::chrono::milliseconds(static_cast<std::int64_t>(seconds * 1'000)));
+        return done(fmt::format("clock moved by {} s", words[1]));
+    }
+    return fail("unknown control: " + std::string(line));
+}
+
+}  // namespace server

@@ -1,0 +1,20 @@
+// The test controls as lines of text, for the driver's `server` command: "drop [ROLE]", "down", "up",
+// "withhold ID [COUNT]", "push ROLE|all ID [HEX]", "offer-update VERSION [PACKAGE]", "grant-levels ROLE N",
+// "grant-goods ROLE GOODS COUNT", "clock SECONDS".
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace server {
+
+class Server;
+
+struct ControlResult {
+    bool ok = false;
+    std::string text;  // what happened, or why nothing did
+};
+
+ControlResult runControl(Server& server, std::string_view line);
+
+}  // namespace server

@@ -1,0 +1,112 @@
+#include "server/core/downloads.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "server/core/gateway.h"
+#include "server/core/log.h"
+
+namespace server {
+namespace {
+
+constexpr std::string_view kPackagedVersion = "10001";
+
+bool isVersion(std::string_view text) {
+    return text.size() >= 5 && text.size() <= 9 && std::all_of(text.begin(), text.end(), ::isdigit);
+}
+
+}  // namespace
+
+Downloads::Downloads(Storage& storage, std::filesystem::path folder) : storage_(storage), folder_(std::move(folder)) {
+    std::filesystem::create_directories(folder_);
+    folder_ = std::filesystem::canonical(folder_);
+}
+
+std::optional<std::filesystem::path> Downloads::resolve(const std::string& name) const {
+    if (name.empty() || name.find('\0') != std::string::npos) return std::nullopt;
+    const std::filesystem::path relative(name);
+    if (relative.is_absolute()) return std::nullopt;
+    for (const auto& part : relative) {
+        if (part == "..") return std::nullopt;
+    }
+    std::error_code error;
+    const auto full = std::filesystem::canonical(folder_ / relative, error);
+    if (error || !std::filesystem::is_regular_file(full, error)) return std::nullopt;
+    // A link inside the folder must not lead out of it either.
+    const auto [end, unused] = std::mismatch(folder_.begin(), folder_.end(), full.begin(), full.end());
+    if (end != folder_.end()) return std::nullopt;
+    return full;
+}
+
+void Downloads::mount(httplib::Server& http) {
+    http.Get(R"(/AssetsManager/(.+))", [this](const httplib::Request& request, httplib::Response& response) {
+        const std::string name = request.matches[1];
+        const auto file = resolve(name);
+        if (!file) {
+            Log::warn("downloads: refused {}", name);
+            response.status = 404;
+            return;
+        }
+        std::ifstream in(*file, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        // The library answers a Range header with 206 and the part, or 416 when it lies outside the file.
+        response.set_content(std::move(bytes), "application/octet-stream");
+    });
+    http.Get("/GameLoginGateway/ResourcesUrl.qst", [this](const httplib::Request& request,
+                                                          httplib::Response& response) {
+        const std::string base = fmt::format("http://{}:{}", requestHost(request, "127.0.0.1"), request.local_port);
+        response.set_content(Gateway::text(resources(base, request.get_param_value("version"))), "application/json");
+    });
+}
+
+bool Downloads::offer(const std::string& version, const std::optional<std::filesystem::path>& package) {
+    if (!isVersion(version)) return false;
+    if (package) {
+        std::error_code error;
+        std::filesystem::copy_file(*package, folder_ / ("assets" + version + ".zip"),
+                                   std::filesystem::copy_options::overwrite_existing, error);
+        if (error) {
+            Log::warn("downloads: cannot install {}: {}", package->string(), error.message());
+            return false;
+        }
+    }
+    storage_.setSetting("offered_version", version);
+    return true;
+}
+
+std::string Downloads::offeredVersion() {
+    return storage_.setting("offered_version").value_or(std::string(kPackagedVersion));
+}
+
+std::uintmax_t Downloads::sizeOf(const std::string& name) const {
+    const auto file = resolve(name);
+    std::error_code error;
+    return file ? std::filesystem::file_size(*file, error) : 0;
+}
+
+Json::Value Downloads::resources(const std::string& base, const std::string& clientVersion) {
+    Json::Value reply;
+    if (!clientVersion.empty() && !isVersion(clientVersion)) {
+        reply["ret"] = -1;
+        return reply;
+    }
+    const std::string version = offeredVersion();
+    reply["ret"] = 0;
+    reply["url"] = base;
+    // The client reads the application package's size first, then the library's, then the resource pack's; it wants
+    // six entries.
+    reply["size"] = fmt::format("{},{},{},0,0,0", sizeOf("valdrek.zip"), sizeOf("libgame.zip"),
+                                sizeOf("assets" + version + ".zip"));
+    reply["md5"] = "";
+    reply["lastupver"] = std::atoi(version.c_str());
+    reply["talkingdataappkey"] = "";
+    const bool web = resolve("webres.db").has_value();
+    reply["resourcesurl"] = web ? base + "/AssetsManager/webres.db" : "";
+    reply["resourcessize"] = static_cast<Json::UInt64>(web ? sizeOf("webres.db") : 0);
+    return reply;
+}
+
+}  // namespace server

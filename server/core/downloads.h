@@ -1,0 +1,46 @@
+// The download server: files under "/AssetsManager/" from one folder, with ranges, and the resource-URL servlet that
+// tells the client which version is current and where to fetch it.
+#pragma once
+
+#include <json/json.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "server/core/storage.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace server {
+
+class Downloads {
+public:
+    Downloads(Storage& storage, std::filesystem::path folder);
+
+    void mount(httplib::Server& http);
+
+    // The file that a request path below "/AssetsManager/" names, or nothing when it is missing or would leave the
+    // folder.
+    std::optional<std::filesystem::path> resolve(const std::string& name) const;
+
+    // Offers a resource version (five or more digits); a package, when given, is installed as that version's pack.
+    // False when the version is not one or the package cannot be copied in.
+    bool offer(const std::string& version, const std::optional<std::filesystem::path>& package);
+    std::string offeredVersion();
+
+    // The resource-URL reply for a client that reaches this server at `base` ("http://host:port").
+    Json::Value resources(const std::string& base, const std::string& clientVersion);
+
+    const std::filesystem::path& folder() const { return folder_; }
+
+private:
+    std::uintmax_t sizeOf(const std::string& name) const;
+
+    Storage& storage_;
+    std::filesystem::path folder_;
+};
+
+}  // namespace server

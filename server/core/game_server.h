@@ -1,0 +1,73 @@
+// The game server's TCP side: accepts clients, cuts frames, runs each request's rule in a transaction of its own,
+// and sends the answers only after the transaction has committed.
+#pragma once
+
+#include <asio.hpp>
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "server/core/clock.h"
+#include "server/core/rules.h"
+#include "server/core/storage.h"
+
+namespace server {
+
+class GameServer {
+public:
+    GameServer(asio::io_context& io, Storage& storage, const Rules& rules, ServerClock& clock,
+               const Directory& directory, const GameData& data);
+    ~GameServer();
+
+    // Binds and listens; the error text when the address is taken or unusable.
+    std::optional<std::string> listen(const std::string& address, std::uint16_t port);
+    std::uint16_t port() const { return port_; }
+    // Stops accepting and closes every link.
+    void shutDown();
+
+    // Test controls; call on the io thread.
+    void drop(std::int64_t role);  // 0: every link
+    void withhold(std::int32_t id, int count) { withheld_[id] += count; }
+    bool push(std::int64_t role, std::int32_t id, const Bytes& body);
+    // Closes links that have sent nothing for this long.
+    void expireIdle();
+
+    std::size_t linkCount() const { return links_.size(); }
+
+    // A link that has not logged in holds at most this many requests for a reconnection to run.
+    static constexpr std::size_t kHeldLimit = 64;
+    static constexpr std::int64_t kIdleMs = 600'000;
+
+private:
+    struct Connection;
+
+    void accept();
+    void read(const std::shared_ptr<Connection>& connection);
+    void handle(const std::shared_ptr<Connection>& connection, const Frame& frame);
+    bool runRule(const std::shared_ptr<Connection>& connection, const Rule& rule, const Frame& frame);
+    void deliver(const std::shared_ptr<Connection>& connection, std::vector<Outgoing> out);
+    void send(const std::shared_ptr<Connection>& connection, Bytes bytes);
+    void write(const std::shared_ptr<Connection>& connection);
+    void close(const std::shared_ptr<Connection>& connection, std::string_view why);
+    std::shared_ptr<Connection> holderOf(std::int64_t role) const;
+
+    asio::io_context& io_;
+    Storage& storage_;
+    const Rules& rules_;
+    ServerClock& clock_;
+    const Directory& directory_;
+    const GameData& data_;
+    std::optional<asio::ip::tcp::acceptor> acceptor_;
+    std::uint16_t port_ = 0;
+    std::uint64_t nextLink_ = 1;
+    std::unordered_map<std::uint64_t, std::shared_ptr<Connection>> links_;
+    std::map<std::int32_t, int> withheld_;
+};
+
+}  // namespace server

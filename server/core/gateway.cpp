@@ -1,0 +1,239 @@
+#include "server/core/gateway.h"
+
+#include <httplib.h>
+
+#include "server/core/accounts.h"
+#include "server/core/log.h"
+#include "server/core/roles.h"
+
+namespace server {
+namespace {
+
+constexpr std::string_view kPrefix = "/GameLoginGateway/";
+
+// Codes the client turns into its own texts: -3 on a registration is "that name is taken".
+constexpr int kOk = 0;
+constexpr int kRefused = 1;
+constexpr int kWrongPassword = -2;
+constexpr int kTaken = -3;
+
+Json::Value refusal(int code, std::string_view message) {
+    Json::Value reply;
+    reply["ret"] = code;
+    reply["loginmsg"] = std::string(message);
+    return reply;
+}
+
+int registrationCode(Accounts::Refusal refusal) {
+    return refusal == Accounts::Refusal::NameTaken || refusal == Accounts::Refusal::TooMany ? kTaken : kRefused;
+}
+
+std::string loginMessage(Accounts::Refusal refusal) {
+    switch (refusal) {
+        case Accounts::Refusal::NoSuchAccount:
+        case Accounts::Refusal::WrongPassword: return "The account name or the password is wrong.";
+        case Accounts::Refusal::BadInput: return "Fill in an account name and a password.";
+        default: return "The login was refused.";
+    }
+}
+
+// A channel login names its user in one query value; some channels qualify it with a second.
+struct ChannelServlet {
+    std::string_view servlet;
+    std::string_view kind;
+    const char* userKey;
+    const char* qualifierKey;
+};
+
+constexpr ChannelServlet kChannelServlets[] = {
+    {"QVPlayerLogin.qst", "qv", "openid", nullptr},
+    {"QVVSDKPlayerLogin.qst", "qv", "openid", nullptr},
+    {"VanToPlayerLogin.qst", "vanto", "username", nullptr},
+    {"RavsdkPlayerLoginServlet.qst", "ravsdk", "accountid", nullptr},
+    {"FBGooglePlayerLogin.qst", "jq", "loginid", nullptr},
+    {"OneSDKLogin.qst", "onesdk", "loginid", "sdk"},
+};
+
+}  // namespace
+
+Gateway::Gateway(Storage& storage, const Directory& directory, const ServerClock& clock)
+    : storage_(storage), directory_(directory), clock_(clock) {}
+
+std::string Gateway::text(const Json::Value& reply) {
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "";
+    return Json::writeString(builder, reply);
+}
+
+std::string requestHost(const httplib::Request& request, const std::string& fallback) {
+    std::string host = request.get_header_value("Host");
+    if (host.empty()) return fallback;
+    if (host.front() == '[') return host.substr(1, host.find(']') - 1);
+    return host.substr(0, host.find(':'));
+}
+
+void Gateway::mount(httplib::Server& http) {
+    http.Get(R"(/GameLoginGateway/([A-Za-z]+\.qst))",
+             [this](const httplib::Request& request, httplib::Response& response) {
+                 const std::string servlet = request.matches[1];
+                 const Query query = [&request](const char* key) { return request.get_param_value(key); };
+                 const bool anyAddress = directory_.gameHost == "0.0.0.0" || directory_.gameHost == "::";
+                 const std::string host = anyAddress ? requestHost(request, "127.0.0.1") : directory_.gameHost;
+                 Json::Value reply;
+                 try {
+                     reply = answer(servlet, query, host);
+                 } catch (const std::exception& error) {
+                     Log::error("gateway: {} failed and changed nothing: {}", servlet, error.what());
+                     response.status = 500;
+                     return;
+                 }
+                 if (reply.isNull()) {
+                     Log::warn("gateway: no servlet {}", servlet);
+                     response.status = 404;
+                     return;
+                 }
+                 response.set_content(text(reply), "application/json");
+             });
+}
+
+Json::Value Gateway::answer(const std::string& servlet, const Query& query, const std::string& gameHost) {
+    const std::int64_t now = clock_.seconds();
+    if (servlet == "AutoRegister.qst" || servlet == "PlayerRegister.qst") {
+        const bool automatic = servlet == "AutoRegister.qst";
+        const std::string name = automatic ? "guest" + randomHex(4) : query("loginname");
+        const std::string password = automatic ? randomHex(4) : query("password");
+        Storage::Transaction db(storage_);
+        const auto outcome = Accounts::create(db, name, password, query("channelid"), query("deviceid"), now);
+        if (outcome.refusal != Accounts::Refusal::None) return refusal(registrationCode(outcome.refusal), "");
+        db.commit();
+        Json::Value reply;
+        reply["ret"] = kOk;
+        reply["loginname"] = name;
+        reply["password"] = password;
+        return reply;
+    }
+    if (servlet == "PlayerLogin.qst") {
+        // The channels' generic form carries its user in parameter0 and has no password of ours.
+        if (query("loginname").empty() && !query("parameter0").empty()) {
+            return channelLogin("other", query("parameter0"), gameHost);
+        }
+        Storage::Transaction db(storage_);
+        const auto outcome = Accounts::login(db, query("loginname"), query("password"));
+        if (outcome.refusal != Accounts::Refusal::None) return refusal(kRefused, loginMessage(outcome.refusal));
+        Json::Value reply = loggedIn(db, outcome.accountId, gameHost);
+        db.commit();
+        return reply;
+    }
+    if (servlet == "PlayerModifyPassword.qst") {
+        Storage::Transaction db(storage_);
+        const auto outcome = Accounts::changePassword(db, query("loginname"), query("oldpassword"),
+                                                      query("newpassword"), query("newloginname"));
+        switch (outcome.refusal) {
+            case Accounts::Refusal::None: break;
+            case Accounts::Refusal::NoSuchAccount: return refusal(kTaken, loginMessage(outcome.refusal));
+            case Accounts::Refusal::WrongPassword: return refusal(kWrongPassword, loginMessage(outcome.refusal));
+            default: return refusal(kRefused, loginMessage(outcome.refusal));
+        }
+        db.commit();
+        Json::Value reply;
+        reply["ret"] = kOk;
+        return reply;
+    }
+    for (const auto& channel : kChannelServlets) {
+        if (servlet != channel.servlet) continue;
+        std::string kind(channel.kind);
+        if (channel.qualifierKey) kind += ":" + query(channel.qualifierKey);
+        return channelLogin(kind, query(channel.userKey), gameHost);
+    }
+    if (servlet == "BindAccount.qst") {
+        const std::string user = query("bindloginname");
+        if (user.empty()) return refusal(kRefused, "No account to bind.");
+        Storage::Transaction db(storage_);
+        const auto outcome = Accounts::bind(db, "jq", user, query("oldloginname"), query("oldpassword"));
+        if (outcome.refusal != Accounts::Refusal::None) return refusal(kRefused, loginMessage(outcome.refusal));
+        Json::Value reply = loggedIn(db, outcome.accountId, gameHost);
+        db.commit();
+        return reply;
+    }
+    if (servlet == "Reconnect.qst") {
+        Storage::Transaction db(storage_);
+        const auto account = Accounts::bySessionId(db, query("sessionid"));
+        if (!account) return refusal(kRefused, "The session has ended; log in again.");
+        Json::Value reply = loggedIn(db, *account, gameHost);
+        db.commit();
+        return reply;
+    }
+    if (servlet == "Notice.qst") {
+        Json::Value reply;
+        reply["ret"] = kOk;
+        reply["title"] = storage_.setting("notice_title").value_or("Welcome to Brenmoor");
+        reply["content"] = storage_.setting("notice_content")
+                               .value_or("The roads are open again. Gather your heroes and ride out from the town.");
+        reply["updatetime"] = static_cast<Json::Int64>(now);
+        return reply;
+    }
+    if (servlet == "SVLPostServlet.qst") {
+        Json::Value reply;
+        reply["ret"] = kOk;
+        return reply;
+    }
+    if (servlet == "YeePayOrderRequestServlet.qst") {
+        const std::int64_t account = std::atoll(query("accountid").c_str());
+        const std::int64_t money = std::atoll(query("money").c_str());
+        const std::int64_t area = std::atoll(query("areaid").c_str());
+        Storage::Transaction db(storage_);
+        if (money <= 0 || !db.integer("SELECT id FROM accounts WHERE id = ?", account)) return refusal(kRefused, "");
+        Json::Value reply;
+        reply["ret"] = kOk;
+        reply["orderID"] = randomHex(12);
+        reply["timestamp"] = static_cast<Json::Int64>(clock_.milliseconds());
+        db.run("INSERT INTO pay_orders (id, account_id, server_id, classify, money, created) VALUES (?, ?, ?, ?, ?, ?)",
+               reply["orderID"].asString(), account, area, query("rechargeclassify"), money, now);
+        db.commit();
+        return reply;
+    }
+    return Json::Value();
+}
+
+Json::Value Gateway::channelLogin(const std::string& kind, const std::string& externalId, const std::string& gameHost) {
+    // The stand-in trusts the bridge: a channel's user is whoever the bridge says it is.
+    if (externalId.empty()) return refusal(kRefused, "The channel gave no user.");
+    Storage::Transaction db(storage_);
+    const std::int64_t account = Accounts::forChannel(db, kind, externalId, clock_.seconds());
+    Json::Value reply = loggedIn(db, account, gameHost);
+    db.commit();
+    return reply;
+}
+
+Json::Value Gateway::loggedIn(Storage::Transaction& db, std::int64_t account, const std::string& gameHost) {
+    const Session session = Accounts::issue(db, account, clock_.seconds());
+    Json::Value reply;
+    reply["ret"] = kOk;
+    reply["token"] = session.token;
+    reply["accountid"] = static_cast<Json::Int64>(account);
+    reply["sessionid"] = session.sessionId;
+    reply["lastAreaId"] =
+        static_cast<Json::Int64>(db.integer("SELECT last_server FROM accounts WHERE id = ?", account).value_or(0));
+    Json::Value list(Json::arrayValue);
+    for (const auto& area : directory_.areas) {
+        Json::Value entry;
+        entry["areaId"] = area.id;
+        entry["areaName"] = area.name;
+        entry["status"] = area.status;
+        entry["type"] = area.type;
+        entry["ip"] = gameHost;
+        entry["port"] = directory_.gamePort;
+        const auto role = Roles::ofAccount(db, account, area.id);
+        entry["headIconId"] = role ? role->headId : 0;
+        entry["grade"] = role ? static_cast<Json::Int64>(Roles::value(db, role->id, Value::kLevel, 1)) : 0;
+        entry["characterName"] = role ? role->name : "";
+        entry["occupation"] = role ? static_cast<Json::Int64>(Roles::value(db, role->id, "occupation")) : 0;
+        list.append(entry);
+    }
+    reply["areaList"] = list;
+    reply["areaListNum"] = directory_.perPage;
+    reply["showServerList"] = 1;
+    return reply;
+}
+
+}  // namespace server

@@ -1,0 +1,46 @@
+// The login gateway: every servlet under "/GameLoginGateway/" that the client calls, answering JSON.
+#pragma once
+
+#include <json/json.h>
+
+#include <functional>
+#include <string>
+
+#include "server/core/clock.h"
+#include "server/core/directory.h"
+#include "server/core/storage.h"
+
+namespace httplib {
+class Server;
+struct Request;
+}  // namespace httplib
+
+namespace server {
+
+// A query value as the servlet sees it: missing keys read as empty.
+using Query = std::function<std::string(const char* key)>;
+
+class Gateway {
+public:
+    Gateway(Storage& storage, const Directory& directory, const ServerClock& clock);
+
+    void mount(httplib::Server& http);
+
+    // The reply of one servlet, for the given query; null when there is no such servlet.
+    Json::Value answer(const std::string& servlet, const Query& query, const std::string& gameHost);
+
+    static std::string text(const Json::Value& reply);
+
+private:
+    Json::Value loggedIn(Storage::Transaction& db, std::int64_t account, const std::string& gameHost);
+    Json::Value channelLogin(const std::string& kind, const std::string& externalId, const std::string& gameHost);
+
+    Storage& storage_;
+    const Directory& directory_;
+    const ServerClock& clock_;
+};
+
+// The host part of a request's Host header, for addresses that must be reachable from where the client stands.
+std::string requestHost(const httplib::Request& request, const std::string& fallback);
+
+}  // namespace server

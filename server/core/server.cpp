@@ -1,0 +1,269 @@
+#include "server/core/server.h"
+
+#include <httplib.h>
+
+#include <asio.hpp>
+#include <future>
+#include <thread>
+
+#include "server/core/battles.h"
+#include "server/core/directory.h"
+#include "server/core/downloads.h"
+#include "server/core/game_data.h"
+#include "server/core/game_server.h"
+#include "server/core/gateway.h"
+#include "server/core/log.h"
+#include "server/core/roles.h"
+#include "server/core/rules.h"
+#include "server/core/storage.h"
+
+namespace server {
+namespace {
+
+// httplib gives no reason when a bind fails, so the address is tried once here to name it.
+std::optional<std::string> probe(const std::string& address, std::uint16_t port) {
+    asio::io_context io;
+    asio::error_code error;
+    const auto ip = asio::ip::make_address(address, error);
+    if (error) return fmt::format("the address {} is not usable: {}", address, error.message());
+    asio::ip::tcp::acceptor acceptor(io);
+    const asio::ip::tcp::endpoint endpoint(ip, port);
+    acceptor.open(endpoint.protocol(), error);
+    if (!error) acceptor.set_option(asio::ip::tcp::acceptor::reuse_address(true), error);
+    if (!error) acceptor.bind(endpoint, error);
+    if (error) return fmt::format("cannot listen for HTTP on {}:{}: {}", address, port, error.message());
+    return std::nullopt;
+}
+
+}  // namespace
+
+struct Server::Parts {
+    explicit Parts(const Options& options)
+        : data(options.gameData.empty() ? GameData::besideProgram() : options.gameData),
+          storage(options.state / "server.db", collect(rules)),
+          downloads(storage, options.state / "AssetsManager"),
+          gateway(storage, directory, clock) {}
+
+    static const std::vector<std::string>& collect(Rules& rules) {
+        rules.addSchema(std::string(Battles::kSchema));
+        installRules(rules);
+        return rules.schemas();
+    }
+
+    template <class F>
+    auto onIo(F task) {
+        if (std::this_thread::get_id() == ioThread.get_id()) return task();
+        std::packaged_task<decltype(task())()> packaged(std::move(task));
+        auto result = packaged.get_future();
+        asio::post(io, [&packaged] { packaged(); });
+        return result.get();
+    }
+
+    void tick() {
+        timer.expires_after(std::chrono::seconds(1));
+        timer.async_wait([this](const asio::error_code& error) {
+            if (error) return;
+            if (game) game->expireIdle();
+            tick();
+        });
+    }
+
+    Rules rules;
+    ServerClock clock;
+    Directory directory;
+    GameData data;
+    Storage storage;
+    Downloads downloads;
+    Gateway gateway;
+    asio::io_context io;
+    std::optional<asio::executor_work_guard<asio::io_context::executor_type>> work;
+    asio::steady_timer timer{io};
+    std::thread ioThread;
+    std::unique_ptr<GameServer> game;
+    std::unique_ptr<httplib::Server> http;
+    std::thread httpThread;
+    bool up = false;
+};
+
+Server::Server(Options options) : options_(std::move(options)) {}
+
+Server::~Server() {
+    stop();
+}
+
+std::optional<std::string> Server::start() {
+    if (parts_) return std::nullopt;
+    std::error_code error;
+    std::filesystem::create_directories(options_.state, error);
+    if (error) return fmt::format("cannot make the state folder {}: {}", options_.state.string(), error.message());
+    try {
+        parts_ = std::make_unique<Parts>(options_);
+    } catch (const std::exception& failure) {
+        return fmt::format("cannot open the state in {}: {}", options_.state.string(), failure.what());
+    }
+    parts_->work.emplace(parts_->io.get_executor());
+    parts_->ioThread = std::thread([this] { parts_->io.run(); });
+    if (auto failure = open()) {
+        stop();
+        return failure;
+    }
+    Log::info("server: gateway and downloads on http://{}:{}, game on {}:{}, state in {}", options_.bind, httpPort(),
+              options_.bind, gamePort(), options_.state.string());
+    return std::nullopt;
+}
+
+std::optional<std::string> Server::open() {
+    Parts& parts = *parts_;
+    auto failure = parts.onIo([&]() -> std::optional<std::string> {
+        parts.game = std::make_unique<GameServer>(parts.io, parts.storage, parts.rules, parts.clock, parts.directory,
+                                                  parts.data);
+        if (auto error = parts.game->listen(options_.bind, options_.gamePort)) return error;
+        parts.tick();
+        return std::nullopt;
+    });
+    if (failure) return failure;
+    options_.gamePort = parts.game->port();
+
+    parts.http = std::make_unique<httplib::Server>();
+    parts.http->set_socket_options([](int socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    });
+    parts.directory.gameHost = options_.bind;
+    parts.directory.gamePort = options_.gamePort;
+    parts.downloads.mount(*parts.http);  // before the gateway, whose pattern would take ResourcesUrl.qst
+    parts.gateway.mount(*parts.http);
+    if (options_.httpPort == 0) {
+        const int port = parts.http->bind_to_any_port(options_.bind);
+        if (port <= 0) return fmt::format("cannot listen for HTTP on {}", options_.bind);
+        options_.httpPort = static_cast<std::uint16_t>(port);
+    } else if (!parts.http->bind_to_port(options_.bind, options_.httpPort)) {
+        return probe(options_.bind, options_.httpPort)
+            .value_or(fmt::format("cannot listen for HTTP on {}:{}", options_.bind, options_.httpPort));
+    }
+    parts.directory.httpPort = options_.httpPort;
+    parts.httpThread = std::thread([&parts] { parts.http->listen_after_bind(); });
+    // A stop() that comes before the loop runs would be lost, and the loop would never end.
+    while (!parts.http->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    parts.up = true;
+    return std::nullopt;
+}
+
+void Server::close() {
+    Parts& parts = *parts_;
+    if (parts.http) {
+        parts.http->stop();
+        if (parts.httpThread.joinable()) parts.httpThread.join();
+        parts.http.reset();
+    }
+    parts.onIo([&] {
+        parts.timer.cancel();
+        if (parts.game) parts.game->shutDown();
+        parts.game.reset();
+        return 0;
+    });
+    parts.up = false;
+}
+
+void Server::stop() {
+    if (!parts_) return;
+    close();
+    parts_->work.reset();
+    parts_->io.stop();
+    if (parts_->ioThread.joinable()) parts_->ioThread.join();
+    parts_.reset();
+}
+
+bool Server::running() const {
+    return parts_ && parts_->up;
+}
+
+std::uint16_t Server::httpPort() const {
+    return options_.httpPort;
+}
+
+std::uint16_t Server::gamePort() const {
+    return options_.gamePort;
+}
+
+Storage& Server::storage() {
+    return parts_->storage;
+}
+
+std::optional<std::int64_t> Server::findRole(const std::string& idOrName) {
+    if (!parts_) return std::nullopt;
+    Storage::Transaction db(parts_->storage);
+    if (!idOrName.empty() && std::all_of(idOrName.begin(), idOrName.end(), ::isdigit)) {
+        if (auto role = Roles::find(db, std::atoll(idOrName.c_str()))) return role->id;
+    }
+    if (auto role = Roles::byName(db, idOrName)) return role->id;
+    return std::nullopt;
+}
+
+void Server::drop(std::int64_t role) {
+    if (!running()) return;
+    parts_->onIo([&] {
+        parts_->game->drop(role);
+        return 0;
+    });
+}
+
+void Server::goDown() {
+    if (running()) close();
+}
+
+std::optional<std::string> Server::comeBack() {
+    if (!parts_) return "the server was never started";
+    if (running()) return std::nullopt;
+    return open();
+}
+
+void Server::withhold(std::int32_t id, int count) {
+    if (!running()) return;
+    parts_->onIo([&] {
+        parts_->game->withhold(id, count);
+        return 0;
+    });
+}
+
+bool Server::push(std::int64_t role, std::int32_t id, const Bytes& body) {
+    if (!running()) return false;
+    return parts_->onIo([&] { return parts_->game->push(role, id, body); });
+}
+
+bool Server::offerUpdate(const std::string& version, const std::optional<std::filesystem::path>& package) {
+    return parts_ && parts_->downloads.offer(version, package);
+}
+
+bool Server::grantLevels(std::int64_t role, int levels) {
+    if (!parts_) return false;
+    Storage::Transaction db(parts_->storage);
+    if (!Roles::find(db, role)) return false;
+    Roles::setValue(db, role, Value::kLevel,
+                    std::max<std::int64_t>(1, Roles::value(db, role, Value::kLevel, 1) + levels));
+    db.commit();
+    return true;
+}
+
+bool Server::grantGoods(std::int64_t role, std::int32_t goods, std::int64_t count) {
+    if (!parts_) return false;
+    Storage::Transaction db(parts_->storage);
+    if (!Roles::find(db, role) || !Roles::addGoods(db, role, goods, count)) return false;
+    db.commit();
+    return true;
+}
+
+void Server::moveClock(std::chrono::milliseconds step) {
+    if (parts_) parts_->clock.move(step);
+}
+
+std::int64_t Server::nowMs() const {
+    return parts_ ? parts_->clock.milliseconds() : 0;
+}
+
+std::size_t Server::linkCount() {
+    if (!running()) return 0;
+    return parts_->onIo([&] { return parts_->game->linkCount(); });
+}
+
+}  // namespace server

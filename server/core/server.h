@@ -1,0 +1,72 @@
+// The stand-in server in one object: gateway and downloads over HTTP, the game over TCP, state in SQLite. A host
+// starts it on its own threads and steers it through the test controls.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "server/core/clock.h"
+#include "server/core/wire.h"
+
+namespace server {
+
+class Storage;
+
+struct Options {
+    std::filesystem::path state = "server-state";
+    std::string bind = "127.0.0.1";
+    // 0 takes a free port.
+    std::uint16_t httpPort = 8480;
+    std::uint16_t gamePort = 8481;
+    // The client's static database; empty looks for the pack that the build makes beside the program.
+    std::filesystem::path gameData;
+};
+
+class Server {
+public:
+    explicit Server(Options options);
+    Server(const Server&) = delete;
+    ~Server();
+
+    // Opens the state and listens on both ports; the reason, ready for a person to read, when it cannot.
+    std::optional<std::string> start();
+    void stop();
+    bool running() const;
+
+    std::uint16_t httpPort() const;
+    std::uint16_t gamePort() const;
+    const Options& options() const { return options_; }
+
+    // Test controls. A role is named by its id or its name.
+    std::optional<std::int64_t> findRole(const std::string& idOrName);
+    void drop(std::int64_t role = 0);  // 0: every link
+    // Down closes every link and both ports; up opens them again on the same ports over the same state.
+    void goDown();
+    std::optional<std::string> comeBack();
+    // The next `count` messages with this id are not sent.
+    void withhold(std::int32_t id, int count = 1);
+    // To one role, or with role 0 to every logged-in link; false when nobody received it.
+    bool push(std::int64_t role, std::int32_t id, const Bytes& body);
+    bool offerUpdate(const std::string& version, const std::optional<std::filesystem::path>& package = {});
+    bool grantLevels(std::int64_t role, int levels);
+    bool grantGoods(std::int64_t role, std::int32_t goods, std::int64_t count);
+    void moveClock(std::chrono::milliseconds step);
+    std::int64_t nowMs() const;
+    std::size_t linkCount();
+
+    Storage& storage();
+
+private:
+    struct Parts;
+    std::optional<std::string> open();
+    void close();
+
+    Options options_;
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace server

@@ -1,0 +1,11 @@
+// The list of every feature's rules.
+#include "server/rules/features.h"
+
+namespace server {
+
+void installRules(Rules& rules) {
+    addLinkRules(rules);
+    addRoleRules(rules);
+}
+
+}  // namespace server

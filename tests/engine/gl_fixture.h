@@ -1,0 +1,52 @@
+// A fixture with an off-screen GL surface and a renderer, for tests that draw. Needs no display.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "engine/render/image.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_frame_cache.h"
+#include "engine/render/surface.h"
+#include "engine/render/texture_cache.h"
+
+// Keeps the loaded GL drivers in memory until the process ends, so that the leak checker can name them (their own
+// allocations at exit are suppressed in gl_fixture.cpp).
+void pinGlDrivers();
+
+class GlTest : public testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        surface = engine::Surface::open({.title = "test", .resizable = false, .hidden = true});
+        ASSERT_TRUE(surface) << "no off-screen GL ES 2.0 surface";
+        pinGlDrivers();
+        renderer = std::make_unique<engine::Renderer>();
+    }
+
+    void TearDown() override {
+        engine::SpriteFrameCache::instance().clear();
+        engine::TextureCache::instance().clear();
+        renderer.reset();
+        surface.reset();
+    }
+
+    void beginFrame(engine::Color clear = engine::kBlack) {
+        renderer->beginFrame(surface->drawableSize(), surface->viewport(), engine::kLogicalSize, clear);
+    }
+
+    engine::Image endFrame() {
+        renderer->endFrame();
+        return surface->readFrame();
+    }
+
+    // Straight RGBA of a logical point (y up) of a frame read back.
+    static std::uint32_t pixelAt(const engine::Image& frame, int x, int y) {
+        return frame.straightPixel(x, frame.height - 1 - y);
+    }
+
+    std::unique_ptr<engine::Surface> surface;
+    std::unique_ptr<engine::Renderer> renderer;
+};

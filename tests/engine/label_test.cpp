@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/files.h"
+#include "engine/text/label.h"
+#include "tests/engine/gl_fixture.h"
+#include "tests/support/folders.h"
+#include "tests/support/log_capture.h"
+
+using namespace engine;
+
+TEST(Label, ItsSizeIsValidAsSoonAsItsTextIsSetWithoutAnyDrawing) {
+    Label* label = Label::create("Brenmoor", "Arial", 20);
+    ASSERT_TRUE(label);
+    const Size one = label->contentSize();
+    EXPECT_GT(one.width, 40);
+    EXPECT_NEAR(one.height, label->font()->lineHeight(), 1e-3);
+    label->setString("Brenmoor\nBrenmoor");
+    EXPECT_EQ(label->lineCount(), 2);
+    EXPECT_NEAR(label->contentSize().width, one.width, 1e-3);
+    EXPECT_NEAR(label->contentSize().height, 2 * one.height, 1e-3);
+    label->setLineSpacing(5);
+    EXPECT_NEAR(label->contentSize().height, 2 * one.height + 5, 1e-3);
+    label->setString("");
+    EXPECT_EQ(label->contentSize(), Size());
+}
+
+TEST(Label, WrapsAtWholeCharactersAndTheFallbackFontCoversChinese) {
+    Label* latin = Label::create("abcdefghij", "Arial", 20);
+    const float width = latin->contentSize().width;
+    latin->setDimensions(Size(width * 0.55f, 0));
+    EXPECT_EQ(latin->lineCount(), 2);
+    EXPECT_EQ(latin->contentSize().width, width * 0.55f);
+
+    // Each of these has a glyph only in the fallback face.
+    Label* chinese = Label::create("\xe5\xb8\x83\xe4\xbc\xa6\xe6\x91\xa9\xe5\xb0\x94", "Arial", 20);
+    ASSERT_TRUE(chinese);
+    EXPECT_GT(chinese->contentSize().width, 60);
+    const float each = chinese->contentSize().width / 4;
+    chinese->setDimensions(Size(each * 2.5f, 0));
+    EXPECT_EQ(chinese->lineCount(), 2);
+    const auto& pens = chinese->characterPositions();
+    EXPECT_NEAR(pens[2].x, 0, 1e-3);
+    EXPECT_LT(pens[2].y, pens[1].y);
+
+    // Damaged bytes become a replacement character instead of breaking the text.
+    Label* damaged = Label::create("ab\xff", "Arial", 20);
+    EXPECT_EQ(damaged->characterPositions().size(), 3u);
+}
+
+TEST(Label, AlignsLinesInItsBoxAndSpacesLetters) {
+    Label* label = Label::create("ab\nabcd", "Arial", 20, Size(200, 100), HAlign::Right, VAlign::Bottom);
+    const auto& pens = label->characterPositions();
+    const float shortLine = label->font()->metrics(U'a').advance + label->font()->metrics(U'b').advance;
+    EXPECT_NEAR(pens[0].x, 200 - shortLine, 1e-3);
+    EXPECT_EQ(label->contentSize(), Size(200, 100));
+    // The last baseline sits a descent above the bottom.
+    EXPECT_NEAR(pens[3].y, label->font()->lineHeight() - label->font()->ascender(), 1e-3);
+    label->setHorizontalAlignment(HAlign::Center);
+    EXPECT_NEAR(label->characterPositions()[0].x, (200 - shortLine) / 2, 1e-3);
+
+    label->setHorizontalAlignment(HAlign::Left);
+    label->setLetterSpacing(3);
+    EXPECT_NEAR(label->characterPositions()[1].x, label->font()->metrics(U'a').advance + 3, 1e-3);
+}
+
+TEST(Label, AMissingOrDamagedFontGivesNullAndOneLineNamingIt) {
+    TempFolder folder;
+    folder.write("fonts/broken.ttf", "no font at all");
+    Files::setSearchPaths({folder.path()});
+    LogCapture log;
+    EXPECT_EQ(Label::create("x", "fonts/absent.ttf", 20), nullptr);
+    EXPECT_EQ(Label::create("x", "fonts/broken.ttf", 20), nullptr);
+    ASSERT_EQ(log.errors.size(), 2u);
+    EXPECT_NE(log.errors[0].find("fonts/absent.ttf"), std::string::npos);
+    EXPECT_NE(log.errors[1].find("fonts/broken.ttf"), std::string::npos);
+    Label* label = Label::create("x", "Arial", 20);
+    EXPECT_FALSE(label->setFont("fonts/absent.ttf", 20));
+    EXPECT_EQ(label->fontSize(), 20);
+}
+
+TEST_F(GlTest, LabelsShareTheGlyphAtlasInOneDrawCallWithOutlinesAndShadows) {
+    Label* title = Label::create("HHHH", "Arial", 40);
+    title->setAnchorPoint(Vec2());
+    title->setPosition(100, 100);
+    title->setColor(Color(255, 0, 0));
+    Label* other = Label::create("\xe5\xb8\x83\xe4\xbc\xa6", "Arial", 40);
+    other->setPosition(400, 400);
+    other->enableOutline(Color(0, 255, 0), 3);
+    other->enableShadow(Color(0, 0, 255), Vec2(4, -4));
+    beginFrame();
+    title->visitAsRoot(*renderer);
+    other->visitAsRoot(*renderer);
+    const Image frame = endFrame();
+    EXPECT_EQ(renderer->stats().drawCalls, 1);
+
+    // The stem of the first H, a few points in from the left and halfway up the capitals.
+    const auto& pens = title->characterPositions();
+    const int x = static_cast<int>(100 + pens[0].x + 4), y = static_cast<int>(100 + pens[0].y + 10);
+    EXPECT_EQ(pixelAt(frame, x, y), 0xff0000ffu);
+    int green = 0;
+    for (int px = 370; px < 430; ++px) {
+        for (int py = 370; py < 430; ++py) green += pixelAt(frame, px, py) == 0x00ff00ffu;
+    }
+    EXPECT_GT(green, 20);
+}

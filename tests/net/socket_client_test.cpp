@@ -1,0 +1,300 @@
+#include "game/net/socket_client.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/base/clock.h"
+#include "game/core/diagnostics/assert.h"
+#include "game/core/events/event_system.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes frame(std::string_view body) {
+    const std::size_t length = body.size() + 2;
+    Bytes bytes{static_cast<std::uint8_t>(length >> 8), static_cast<std::uint8_t>(length)};
+    bytes.insert(bytes.end(), body.begin(), body.end());
+    return bytes;
+}
+
+Bytes operator+(Bytes a, const Bytes& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The game server's side: a listening socket on loopback and the connection it accepted.
+class Peer {
+public:
+    Peer() {
+        listener_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        listen(listener_, 4);
+        socklen_t length = sizeof address;
+        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+    }
+    ~Peer() {
+        hangUp();
+        close(listener_);
+    }
+    int port() const { return port_; }
+    void accept() {
+        hangUp();
+        connection_ = ::accept(listener_, nullptr, nullptr);
+    }
+    void hangUp() {
+        if (connection_ >= 0) close(connection_);
+        connection_ = -1;
+    }
+    void send(const Bytes& bytes) const { ASSERT_EQ(::send(connection_, bytes.data(), bytes.size(), 0), bytes.size()); }
+    // Everything that arrives within the time.
+    Bytes receive(int milliseconds = 200) const {
+        Bytes bytes;
+        pollfd ready{connection_, POLLIN, 0};
+        std::uint8_t buffer[65536];
+        while (poll(&ready, 1, milliseconds) > 0) {
+            const long count = recv(connection_, buffer, sizeof buffer, 0);
+            if (count <= 0) break;
+            bytes.insert(bytes.end(), buffer, buffer + count);
+        }
+        return bytes;
+    }
+
+private:
+    int listener_ = -1;
+    int connection_ = -1;
+    int port_ = 0;
+};
+
+struct EventCounter : engine::Object {
+    std::vector<int> seen;
+    EventCounter() {
+        for (auto id : {Events::CE_NET_CONNECTED, Events::CE_NET_RECONNECTED, Events::CE_NET_DISCONNECTED}) {
+            Events::EventInterface::PushCallbackEvent(id, this, &EventCounter::onEvent);
+        }
+    }
+    ~EventCounter() override { Events::EventInterface::DelCallbackEventByObject(this); }
+    Events::EVENT_EXE onEvent(Events::EventInfo& info) {
+        seen.push_back(info.id);
+        return Events::EVENT_EXE_DONE;
+    }
+};
+
+class Connection : public testing::Test {
+protected:
+    void SetUp() override {
+        client = engine::makeRef<SocketClient>();
+        client->setFrameSink([this](const std::uint8_t* body, std::size_t length) {
+            bodies.emplace_back(reinterpret_cast<const char*>(body), length);
+        });
+        g_ConnectInfo = {"127.0.0.1", peer.port()};
+    }
+    void TearDown() override { Events::EventInterface::Release(); }
+
+    void connect() {
+        client->beginConnServer();
+        peer.accept();
+        for (int i = 0; i < 50 && client->state() != SocketClient::STATE_CONNECTED; ++i) {
+            client->dispatchRecvCallback(SocketClient::kPollPeriod);
+            usleep(2000);
+        }
+        ASSERT_EQ(client->state(), SocketClient::STATE_CONNECTED);
+    }
+    // One poll after the bytes have surely arrived.
+    void deliver(const Bytes& bytes) {
+        peer.send(bytes);
+        usleep(20000);
+        client->dispatchRecvCallback(SocketClient::kPollPeriod);
+    }
+
+    Peer peer;
+    EventCounter events;
+    engine::Ref<SocketClient> client;
+    std::vector<std::string> bodies;
+};
+
+TEST_F(Connection, JoinedFramesAreCutInOrderWithinOnePoll) {
+    connect();
+    EXPECT_EQ(events.seen, std::vector<int>{Events::CE_NET_CONNECTED});
+    deliver(frame("first") + frame("") + frame("third"));
+    EXPECT_EQ(bodies, (std::vector<std::string>{"first", "", "third"}));
+}
+
+TEST_F(Connection, AFrameSplitAnywhereIsDispatchedOnceWhenComplete) {
+    connect();
+    const Bytes whole = frame("split across reads");
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        deliver(Bytes{whole[i]});
+        EXPECT_EQ(bodies.size(), i + 1 == whole.size() ? 1u : 0u) << i;
+    }
+    EXPECT_EQ(bodies, std::vector<std::string>{"split across reads"});
+    // A split between the two length bytes and in the body, in three reads.
+    const Bytes next = frame("abc") + frame("defg");
+    deliver(Bytes(next.begin(), next.begin() + 1));
+    deliver(Bytes(next.begin() + 1, next.begin() + 7));
+    deliver(Bytes(next.begin() + 7, next.end()));
+    EXPECT_EQ(bodies, (std::vector<std::string>{"split across reads", "abc", "defg"}));
+}
+
+TEST_F(Connection, AnOverLongFrameIsReportedAndSkippedWhole) {
+    connect();
+    const int reports = assertionReportCount();
+    // 51,201 announced bytes whose tail looks like frames: none of it may be read as one.
+    Bytes overLong{0xC8, 0x01};
+    for (int i = 0; i < 51199 / 7; ++i) overLong = overLong + frame("trap!");
+    overLong.resize(51201, 'x');
+    deliver(overLong + frame("after"));
+    for (int i = 0; i < 5 && bodies.empty(); ++i) deliver({});
+    EXPECT_GT(assertionReportCount(), reports);
+    EXPECT_EQ(bodies, std::vector<std::string>{"after"});
+    EXPECT_EQ(client->state(), SocketClient::STATE_CONNECTED);
+}
+
+TEST_F(Connection, ALengthBelowTwoDoesNotStall) {
+    connect();
+    deliver(Bytes{0x00, 0x01, 'z'});
+    deliver(frame("next"));
+    EXPECT_EQ(bodies, std::vector<std::string>{"next"});
+    EXPECT_EQ(client->state(), SocketClient::STATE_CONNECTED);
+}
+
+TEST_F(Connection, QueuedFramesGoOutOnePerPollInOrder) {
+    connect();
+    const Bytes a = frame("one"), b = frame("two");
+    client->addDataSendQueue(a.data(), a.size());
+    client->addDataSendQueue(b.data(), b.size());
+    client->dispatchRecvCallback(SocketClient::kPollPeriod);
+    EXPECT_EQ(peer.receive(50), a);
+    client->dispatchRecvCallback(SocketClient::kPollPeriod);
+    EXPECT_EQ(peer.receive(50), b);
+    EXPECT_EQ(client->queuedFrames(), 0u);
+}
+
+TEST_F(Connection, AHalfSentFrameIsSentAgainWholeAfterALostLink) {
+    connect();
+    // Far more than the socket takes at once, so the first send is partial.
+    Bytes big(8 << 20);
+    for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<std::uint8_t>(i * 7 + 3);
+    client->addDataSendQueue(big.data(), big.size());
+    client->dispatchRecvCallback(SocketClient::kPollPeriod);
+    ASSERT_EQ(client->queuedFrames(), 1u);
+    // The server goes away with the half-frame unread; writing afterwards must not raise SIGPIPE.
+    peer.hangUp();
+    usleep(20000);
+    for (int i = 0; i < 5 && client->state() == SocketClient::STATE_CONNECTED; ++i) {
+        client->dispatchRecvCallback(SocketClient::kPollPeriod);
+    }
+    EXPECT_EQ(client->state(), SocketClient::STATE_CLOSED);
+    EXPECT_EQ(events.seen.back(), Events::CE_NET_DISCONNECTED);
+
+    connect();
+    Bytes received;
+    for (int i = 0; i < 2000 && received.size() < big.size(); ++i) {
+        client->dispatchRecvCallback(SocketClient::kPollPeriod);
+        const Bytes more = peer.receive(1);
+        received.insert(received.end(), more.begin(), more.end());
+    }
+    ASSERT_EQ(received.size(), big.size());
+    EXPECT_TRUE(received == big);
+}
+
+TEST_F(Connection, ADeliberateDisconnectEmptiesTheQueue) {
+    connect();
+    const Bytes a = frame("from the old account");
+    client->addDataSendQueue(a.data(), a.size());
+    client->Release();
+    EXPECT_EQ(client->queuedFrames(), 0u);
+    connect();
+    client->dispatchRecvCallback(SocketClient::kPollPeriod);
+    EXPECT_TRUE(peer.receive(50).empty());
+    // While the socket is closed nothing is queued at all.
+    client->close();
+    client->addDataSendQueue(a.data(), a.size());
+    EXPECT_EQ(client->queuedFrames(), 0u);
+}
+
+TEST_F(Connection, ANewAttemptForgetsAHalfReceivedFrame) {
+    connect();
+    const Bytes whole = frame("never finished");
+    deliver(Bytes(whole.begin(), whole.begin() + 5));
+    connect();
+    deliver(frame("fresh"));
+    EXPECT_EQ(bodies, std::vector<std::string>{"fresh"});
+}
+
+TEST_F(Connection, AReconnectionRaisesItsOwnEventAndStampsTheTime) {
+    bool reconnecting = false;
+    client->setReconnectQuery([&] { return reconnecting; });
+    connect();
+    reconnecting = true;
+    client->beginConnServer();
+    const auto started = client->connectTime();
+    peer.accept();
+    usleep(5000);
+    for (int i = 0; i < 50 && client->state() != SocketClient::STATE_CONNECTED; ++i) {
+        client->dispatchRecvCallback(SocketClient::kPollPeriod);
+        usleep(2000);
+    }
+    EXPECT_EQ(events.seen, (std::vector<int>{Events::CE_NET_CONNECTED, Events::CE_NET_RECONNECTED}));
+    EXPECT_GT(client->connectTime(), started);
+}
+
+TEST_F(Connection, ARefusedConnectIsALostAttempt) {
+    g_ConnectInfo.port = Peer().port();  // a port that was listening and is no more
+    client->beginConnServer();
+    for (int i = 0; i < 50 && events.seen.empty(); ++i) {
+        client->dispatchRecvCallback(SocketClient::kPollPeriod);
+        usleep(2000);
+    }
+    EXPECT_EQ(events.seen, std::vector<int>{Events::CE_NET_DISCONNECTED});
+    EXPECT_EQ(client->state(), SocketClient::STATE_CLOSED);
+}
+
+TEST_F(Connection, AnUnresolvableHostConnectsNowhereAndTimesOut) {
+    engine::Clock::setVirtual(std::chrono::seconds(1'000'000));
+    g_ConnectInfo.host = "no-such-host.invalid";
+    client->beginConnServer();
+    client->dispatchRecvCallback(SocketClient::kPollPeriod);
+    EXPECT_EQ(client->state(), SocketClient::STATE_CONNECTING);
+    engine::Clock::advance(std::chrono::seconds(9) + std::chrono::milliseconds(900));
+    client->dispatchRecvCallback(SocketClient::kPollPeriod);
+    EXPECT_TRUE(events.seen.empty());  // 9 whole seconds do not exceed 9
+    engine::Clock::advance(std::chrono::milliseconds(200));
+    client->dispatchRecvCallback(SocketClient::kPollPeriod);
+    EXPECT_EQ(events.seen, std::vector<int>{Events::CE_NET_DISCONNECTED});
+    engine::Clock::setReal();
+}
+
+TEST(Address, FamiliesAndLengths) {
+    CInetAddress v4;
+    EXPECT_EQ(v4.SetIP("127.0.0.1"), 0);
+    EXPECT_EQ(v4.family(), AF_INET);
+    EXPECT_EQ(v4.GetLength(), 16);
+    CInetAddress v6;
+    EXPECT_EQ(v6.SetIP("::1"), 0);
+    EXPECT_EQ(v6.family(), AF_INET6);
+    EXPECT_EQ(v6.GetLength(), 28);
+    CInetAddress nowhere;
+    EXPECT_NE(nowhere.SetIP("no-such-host.invalid"), 0);
+    EXPECT_FALSE(nowhere.isSet());
+    CSocket closed;
+    char buffer[4];
+    EXPECT_EQ(closed.Read(buffer, sizeof buffer), -1);
+    EXPECT_EQ(closed.Write(buffer, sizeof buffer), -1);
+    EXPECT_EQ(closed.Close(), -1);
+    EXPECT_FALSE(closed.Create("no-such-host.invalid"));
+}
+
+}  // namespace
