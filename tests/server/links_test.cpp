@@ -184,9 +184,16 @@ TEST_F(Links, BadInputEndsOnlyItsOwnLink) {
     EXPECT_EQ(gameLogin(forged, wrong), 2);
     EXPECT_TRUE(forged.closedByServer());
 
-    GameClient unknown(server->gamePort());
-    unknown.send(19999, Writer().i32(1));
-    EXPECT_TRUE(alive(unknown));
+    // A request of the catalogue that has no rule is passed over; an id that no client sends ends the link.
+    GameClient unruled(server->gamePort());
+    ASSERT_EQ(gameLogin(unruled, logIn("lowri")), 1);
+    unruled.send(11001);
+    EXPECT_TRUE(alive(unruled));
+    for (const std::int32_t id : {19999, 10002, 22222}) {
+        GameClient unknown(server->gamePort());
+        unknown.send(id, Writer().i32(1));
+        EXPECT_TRUE(unknown.closedByServer()) << id;
+    }
 
     // Before a login, a request is held, and a fresh login does not run it.
     GameClient early(server->gamePort());

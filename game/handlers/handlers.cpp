@@ -1,0 +1,7 @@
+#include "game/handlers/handlers.h"
+
+namespace Handlers {
+
+void registerHandlers() {}
+
+}  // namespace Handlers
