@@ -146,13 +146,27 @@ void Bridge::addBridgeMethods() {
     });
     // The logo waits for this answer before it starts.
     t.add(kBridge, "setGameInto", "()V", [] { answerLogin("1"); });
-    // A stand-in of the platform's own login screen: it answers at the next frame, as a platform would.
+    // A stand-in of the platform's own login screen: it answers at the next frame, with the result code that the
+    // login road of the platform type waits for.
     t.add(kBridge, "ptLogin", "(I)V", [this](int32_t kind) {
         const string id = deviceId();
         engine::Log::info("host: platform login {}", kind);
-        if (options_.platformType == 8) return answerLogin("11001;" + id + ";desktop-session;LoginSuc");
-        if (options_.platformType == 6) return answerLogin("20006;" + id + ";desktop-session;desktop");
-        answerLogin("100;" + id + ";desktop-session;desktop;0;desktop;desktop-pf;desktop-pay");
+        const string tokens = ";" + id + ";desktop-session;desktop;0;desktop;desktop-pf";
+        switch (options_.platformType) {
+            case 1:
+            case 5:
+            case 7: return answerLogin((kind == 1 ? "100" : "200") + tokens + ";desktop-pay");
+            case 2:
+            case 3:
+            case 4:
+                // Facebook is 10102; Google is 10101 (10103 on type 4); the visitor (0) logs in with its own account.
+                if (kind == 10102) return answerLogin("10102;desktop-token;" + id);
+                if (kind == 10101 || kind == 10103) return answerLogin("10101;desktop-token;" + id);
+                return;
+            case 6: return answerLogin("1003;" + id);
+            case 8: return answerLogin("11001;" + id + ";desktop-session;LoginSuc");
+            default: return answerLogin("100" + tokens + ";desktop-pay");
+        }
     });
     t.add(kBridge, "letUserLogout", "()V", [] { answerLogin("11001;;;LogoutSuc"); });
     // Stand-ins of the platform's payment screen: every payment goes through with its order id.
