@@ -1,6 +1,7 @@
 #include "game/app/application.h"
 
 #include "engine/assets/files.h"
+#include "engine/assets/package.h"
 #include "engine/base/log.h"
 #include "game/app/core_wiring.h"
 #include "game/app/login_results.h"
@@ -32,6 +33,17 @@ engine::Ref<GameApplication>& instance() {
 engine::Ref<engine::Object>& logoLayer() {
     static engine::Ref<engine::Object> layer;
     return layer;
+}
+
+// Read-only first; a package that only opens for writing is tried so once more.
+bool mountPackage(const std::string& path) {
+    for (auto access : {engine::Package::Access::ReadOnly, engine::Package::Access::ReadWrite}) {
+        if (auto package = engine::Package::open(path, access)) {
+            engine::Files::mount(std::move(package));
+            return true;
+        }
+    }
+    return false;
 }
 
 template <class F, class... Args>
@@ -107,10 +119,9 @@ void GameApplication::initScene() {
     if (plugins().copyResource && !plugins().copyResource("logo.db")) {
         engine::Log::info("copyResource logo.apk to SD fail !");
     }
-    if (plugins().mountPackage) {
-        const std::string path = engine::Files::locate("logo.db").value_or("logo.db").string();
-        if (!plugins().mountPackage(path)) engine::Log::warn("load zpk error ! Path = {}", path);
-    }
+    const std::string path = engine::Files::locate("logo.db").value_or("logo.db").string();
+    const bool mounted = plugins().mountPackage ? plugins().mountPackage(path) : mountPackage(path);
+    if (!mounted) engine::Log::warn("load zpk error ! Path = {}", path);
     if (pLogoScene) run(plugins().initLoginScene, pLogoScene);
 }
 
