@@ -58,6 +58,25 @@ TEST_F(Services, AHostWithoutTheBridgeGivesEveryDefault) {
     EXPECT_EQ(UtilJNI::getUserMsg(), "");
 }
 
+TEST_F(Services, APlatformLoginOfAKindAboveZeroButThreeStopsTheFramesFirst) {
+    std::vector<std::string> order;
+    Utils::hostHooks().stopAnimation = [&] { order.push_back("stop"); };
+    auto table = std::make_shared<MethodTable>();
+    table->add(kBridge, "ptLogin", "(I)V", [&](std::int32_t kind) { order.push_back(std::to_string(kind)); });
+    engine::Host::install(table);
+    for (int kind : {0, 3, 1}) UtilJNI::ptLogin(kind);
+    EXPECT_EQ(order, (std::vector<std::string>{"0", "3", "stop", "1"}));
+    Utils::hostHooks() = {};
+}
+
+TEST_F(Services, RestartEndsTheDirectorEvenWithoutTheMethod) {
+    int ended = 0;
+    Utils::hostHooks().endDirector = [&] { ++ended; };
+    UtilJNI::restart();
+    EXPECT_EQ(ended, 1);
+    Utils::hostHooks() = {};
+}
+
 TEST_F(Services, GatewayRequestsUseTheBasesOfTheBuildAndEncodeEveryValue) {
     ConfigData* config = ConfigData::getInstance();
     EXPECT_TRUE(config->getNoticeUrl().starts_with("http://127.0.0.1:9093/GameLoginGateway/Notice.qst?"));
