@@ -121,6 +121,7 @@ TEST_F(Services, LocalisedTextsFillTheirPlaceholdersInOrder) {
 TEST_F(Services, TheResourceStoreRaisesOldVersionsAndKeepsItsFile) {
     TempFolder folder;
     engine::Files::setWritablePath(folder.path());
+    engine::Files::setSearchPaths({folder.path() / "packaged"});  // no packaged copy either
     PlistHandler::deletePlistContent();
     EXPECT_EQ(Utils::getVersion(), "10001");
     std::ifstream saved(folder.path() / "res_config.plist");
@@ -144,6 +145,7 @@ TEST_F(Services, TheResourceStoreRaisesOldVersionsAndKeepsItsFile) {
     PlistHandler::sharedConfig()->setContent("greeting", "%n%s%x");
     EXPECT_EQ(PlistHandler::sharedConfig()->getPathWithFormat("greeting", {"hi"}), "%nhi%x");
     engine::Files::setWritablePath({});
+    engine::Files::setSearchPaths({});
 }
 
 TEST(Assertions, ReportsNameTheCallerAndStayWithinTheirBuffer) {
