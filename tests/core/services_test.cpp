@@ -121,7 +121,8 @@ TEST_F(Services, LocalisedTextsFillTheirPlaceholdersInOrder) {
 TEST_F(Services, TheResourceStoreRaisesOldVersionsAndKeepsItsFile) {
     TempFolder folder;
     engine::Files::setWritablePath(folder.path());
-    engine::Files::setSearchPaths({folder.path() / "packaged"});  // no packaged copy either
+    engine::Files::setResourceRoot(folder.path() / "packaged");  // no packaged copy either
+    engine::Files::setSearchPaths({});
     PlistHandler::deletePlistContent();
     EXPECT_EQ(Utils::getVersion(), "10001");
     std::ifstream saved(folder.path() / "res_config.plist");
@@ -145,7 +146,7 @@ TEST_F(Services, TheResourceStoreRaisesOldVersionsAndKeepsItsFile) {
     PlistHandler::sharedConfig()->setContent("greeting", "%n%s%x");
     EXPECT_EQ(PlistHandler::sharedConfig()->getPathWithFormat("greeting", {"hi"}), "%nhi%x");
     engine::Files::setWritablePath({});
-    engine::Files::setSearchPaths({});
+    engine::Files::setResourceRoot(".");
 }
 
 TEST(Assertions, ReportsNameTheCallerAndStayWithinTheirBuffer) {
