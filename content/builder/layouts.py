@@ -432,6 +432,7 @@ class LayoutFile:
             scale = item["scale"]
             scale = (scale, scale) if isinstance(scale, (int, float)) else tuple(scale)
             node.set("scale", "point", scale)
+            node.unscaled = tuple(size)
             size = (size[0] * scale[0], size[1] * scale[1])
         if "anchor" in item:
             node.set("anchorPoint", "point", tuple(item["anchor"]))
@@ -461,11 +462,15 @@ class LayoutFile:
         return node, size
 
     def button_node(self, item, text, default_style):
-        style = self.c.style(item.get("style", default_style), self.where, "states")
+        style = self.c.style(item.get("style", default_style), self.where)
         node = Node("ControlButton", "ControlButton")
-        for state in ("normal", "highlighted", "disabled", "selected"):
-            picture, natural = self.c.picture(style["states"][state], self.where)
-            node.set(f"{state}Picture", "picture", picture)
+        natural = style.get("size")
+        if "states" in style:
+            for state in ("normal", "highlighted", "disabled", "selected"):
+                picture, natural = self.c.picture(style["states"][state], self.where)
+                node.set(f"{state}Picture", "picture", picture)
+        elif not style.get("hit_area"):
+            self.error(f"unknown style: {item.get('style', default_style)} is no button style")
         if "insets" in style:
             node.set("insets", "insets", tuple(style["insets"]))
         size = tuple(item.get("size", style.get("size", natural)))
@@ -663,8 +668,8 @@ class LayoutFile:
 
 
 def _geometry(node, size, position, anchor=None):
-    """Sets a node's box; the anchor stays as the item set it, else the centre."""
-    node.set("contentSize", "size", tuple(float(v) for v in size))
+    """Sets a node's box (size as drawn, after its scale); the anchor stays as the item set it, else the centre."""
+    node.set("contentSize", "size", tuple(float(v) for v in (node.unscaled or size)))
     node.set("anchorPoint", "point", tuple(anchor or node.get("anchorPoint") or (0.5, 0.5)))
     node.set("position", "point", tuple(float(v) for v in position))
 

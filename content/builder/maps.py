@@ -127,8 +127,9 @@ class Window:
     def walk_grid(self, depth):
         """grid[x][y] with y counted from the top: s + 10 m per cell."""
         collision = next((rows for kind, rows in self.layers if kind == "collision"), None)
-        if collision is None:
-            raise BuildError(f"{self.where}: the source map has no collision layer")
+        ground = next((rows for kind, rows in self.layers if kind == "background"), None)
+        if collision is None or ground is None:
+            raise BuildError(f"{self.where}: the source map lacks a collision or a background layer")
         grid_w, grid_h = self.size[0] // CELL, self.size[1] // CELL
         grid = [[BLOCKED] * grid_h for _ in range(grid_w)]
         for gx in range(grid_w):
@@ -136,7 +137,8 @@ class Window:
                 x = gx * CELL + CELL // 2
                 y = gy * CELL + CELL // 2
                 i, j = unproject(x + self.left, y + self.top)
-                if not (0 <= i < self.width and 0 <= j < self.height) or collision[j][i] != 0:
+                # Where the source has no ground tile there is nothing to stand on, whatever its collision says.
+                if not (0 <= i < self.width and 0 <= j < self.height) or collision[j][i] != 0 or not ground[j][i]:
                     continue
                 # A walkable cell is cover when an object further in front is drawn over its centre.
                 front = depth.getpixel((x, y))

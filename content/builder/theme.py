@@ -8,7 +8,7 @@ from pathlib import Path
 
 from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
 
-from . import names, paint, sheets
+from . import names, paint, sheets, sources
 from .context import digest, mark_built, up_to_date
 from .paint import GOLD, GOLD_DARK, GOLD_LIGHT
 
@@ -687,6 +687,46 @@ def badges():
     return pictures
 
 
+# Town and battle buttons: a glyph of the borrowed skill icons (by grid cell) on a round badge.
+HUD_BADGES = {
+    "UI_Main_Above_Icon_Assitant.png": 6, "UI_Main_Above_Icon_FirstPay.png": 20, "UI_Main_Above_Icon_RTask.png": 16,
+    "UI_Main_Above_Icon_Task.png": 28, "UI_Main_Below_First_Icon_Achievement.png": 4,
+    "UI_Main_Below_First_Icon_Faction.png": 1, "UI_Main_Below_First_Icon_Shop.png": 30,
+    "UI_Main_Below_First_Icon_Tavern.png": 11, "UI_Main_Below_Second_Icon_Arena.png": 5,
+    "UI_Main_Below_Second_Icon_Instance.png": 12, "UI_Main_Below_Second_Icon_Tower.png": 19,
+    "UI_Main_Below_Second_Icon_Treasure.png": 21, "UI_MainBattle_Button_Auto_Start_1.png": 9,
+    "UI_MainBattle_Button_Auto_Cancel_1.png": 9, "UI_Awaken.png": 7, "UI_member_Icon.png": 29,
+    "UI_Button_GameCenter.png": 26, "UI_Activity_AnswerBook.png": 28, "UI_Activity_TanXian.png": 22,
+}
+GLYPHS = "fantasycore/images/icons/icons.png"
+
+
+def hud_badges():
+    icons = Image.open(sources.art(GLYPHS)).convert("RGBA")
+    pictures = {}
+    for name, cell in HUD_BADGES.items():
+        size = 88
+        glyph_cell = icons.crop(((cell % 8) * 32, (cell // 8) * 32, (cell % 8) * 32 + 32, (cell // 8) * 32 + 32))
+        # Only the light strokes of the icon; scaled first, then cut, so the edges stay smooth.
+        glyph = glyph_cell.convert("L").resize((52, 52), Image.BICUBIC).point(lambda v: max(0, min(255, (v - 160) * 5)))
+        badge = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+        disc = paint.rounded((size, size), size // 2, 3)
+        badge.alpha_composite(paint.shadow(disc, 3, 160, (0, 3)))
+        cancel = "Cancel" in name
+        top, bottom = ((150, 50, 40), (70, 16, 12)) if cancel else ((104, 66, 36), (40, 24, 12))
+        badge.paste(paint.vertical_gradient((size, size), top, bottom), (0, 0), disc)
+        badge.alpha_composite(paint.inner_shade((size, size), size // 2, 6, 3, 110))
+        paint.gold_rim(badge, size // 2 - 3, 4, 3)
+        face = paint.vertical_gradient((52, 52), (255, 250, 226), GOLD).convert("RGBA")
+        face.putalpha(glyph)
+        dark = Image.new("RGBA", (52, 52), (30, 14, 4, 0))
+        dark.putalpha(glyph.filter(ImageFilter.MaxFilter(3)))
+        badge.alpha_composite(dark, (18, 20))
+        badge.alpha_composite(face, (18, 18))
+        pictures[name] = badge
+    return pictures
+
+
 # Sheet -> the groups drawn into it. The loading scene loads all of these, so each must exist.
 SHEETS = {
     "UI_Main_1.plist": [panels],
@@ -696,7 +736,7 @@ SHEETS = {
     "UI_Main_f_1.plist": [marks, badges],
     "UI_Main_g_1.plist": [lambda: digits("UI_Num_", GOLD_LIGHT, (200, 130, 30), (50, 24, 6))],
     "UI_Main_h_1.plist": [coins],
-    "UI_Main_i_1.plist": [bubbles, guide],
+    "UI_Main_i_1.plist": [bubbles, guide, hud_badges],
     "UI_Main_Back.plist": [backdrop],
     "UI_n_VipLevel.plist": [vip_badges],
     "effect1.plist": [glows],
@@ -789,7 +829,7 @@ def theme_sheets():
 
 def build(context):
     context = context.inside(names.PACK)
-    key = digest(HERE, Path(paint.__file__), Path(sheets.__file__))
+    key = digest(HERE, Path(paint.__file__), Path(sheets.__file__), sources.art(GLYPHS))
     for target, groups in theme_sheets().items():
         if up_to_date(context, target, key):
             continue

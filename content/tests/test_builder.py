@@ -95,6 +95,15 @@ class BadInput(unittest.TestCase):
         finally:
             pack.close()
 
+    def test_a_hero_of_unknown_parts_is_refused(self):
+        from builder import figures
+
+        outfits = {"cloth": {"feet": "cloth_sandals"}}
+        for hero, name in (({"body": "male", "outfit": "silk"}, "silk"), ({"body": "elf", "outfit": "cloth"}, "elf"),
+                           ({"body": "male", "outfit": "cloth", "hat": "x"}, "hat")):
+            with self.subTest(name), self.assertRaisesRegex(BuildError, f"figure 10000: unknown .*{name}"):
+                figures.hero_parts(10000, hero, outfits)
+
     def test_the_mapping_refuses_a_second_claim_on_one_name(self):
         claims = art.Claims()
         claims.claim("images/ai/10000_1.plist", "hero 10000")
@@ -195,6 +204,82 @@ class Binary(unittest.TestCase):
         tree = decode(data)
         self.assertEqual(tree["props"]["tag"], -3)
         self.assertEqual(tree["props"]["text"], "Gold ✦")
+
+
+class Sheets(unittest.TestCase):
+    def test_a_trimmed_frame_keeps_its_place_in_the_untrimmed_picture(self):
+        import plistlib
+
+        from PIL import Image
+
+        from builder import sheets
+
+        picture = Image.new("RGBA", (100, 80), (0, 0, 0, 0))
+        picture.paste((255, 0, 0, 255), (60, 10, 90, 30))  # 30 x 20 in the top-right part
+        folder = Path(tempfile.mkdtemp())
+        try:
+            sheets.write_sheet(folder / "s.plist", {"a.png": picture}, scale=2.0)
+            document = plistlib.loads((folder / "s.plist").read_bytes())
+            frame = document["frames"]["a.png"]
+            self.assertEqual(frame["sourceSize"], "{100,80}")
+            self.assertTrue(frame["frame"].endswith("{30,20}}"))
+            # Centre of the cut-out (75, 20) minus the centre (50, 40), y up.
+            self.assertEqual(frame["offset"], "{25,20}")
+            self.assertEqual(document["metadata"]["scale"], 2.0)
+            self.assertEqual(document["metadata"]["textureFileName"], "s.png")
+        finally:
+            shutil.rmtree(folder)
+
+
+class Maps(unittest.TestCase):
+    SPEC = {"from": "empyrean_campaign/maps/goblin_camp.txt", "centre": [26, 26], "blocks": [2, 2]}
+
+    def test_a_cell_is_blocked_exactly_where_the_source_tile_under_it_is(self):
+        from builder import maps
+
+        for i, j in ((0, 0), (5, 9), (30, 2)):
+            x, y = maps.project(i, j)
+            self.assertEqual(maps.unproject(x, y), (i, j))
+        window = maps.Window("test", self.SPEC)
+        picture, depth = window.draw()
+        grid = window.walk_grid(depth)
+        collision = next(rows for kind, rows in window.layers if kind == "collision")
+        self.assertEqual((len(grid), len(grid[0])), (32, 32))
+        blocked = walkable = 0
+        for gx in range(32):
+            for gy in range(32):
+                i, j = maps.unproject(gx * 16 + 8 + window.left, gy * 16 + 8 + window.top)
+                if collision[j][i]:
+                    self.assertEqual(grid[gx][gy] % 10, 1)
+                    blocked += 1
+                else:
+                    walkable += grid[gx][gy] % 10 == 0
+        self.assertGreater(blocked, 50)
+        self.assertGreater(walkable, 50)
+
+    def test_a_block_map_cuts_the_grid_into_its_blocks(self):
+        import xml.etree.ElementTree as ElementTree
+
+        from builder import maps
+
+        spec = dict(self.SPEC, block_ids=[[7, 8], [9, 10]])
+        folder = Path(tempfile.mkdtemp())
+        try:
+            context = Context(source=HERE, output=folder)
+            maps.build_blocks(context, 1, spec, "")
+            window = maps.Window("test", self.SPEC)
+            grid = window.walk_grid(window.draw()[1])
+            # Block 9 is the bottom-left one: its top-left cell is the whole grid's cell (0, 16).
+            root = ElementTree.parse(folder / "xml_ran/9.xml").getroot()
+            self.assertEqual((root[0][0].get("grid_h"), root[0][0].get("grid_v")), ("16", "16"))
+            cells = {(int(t.get("x")), int(t.get("y"))): int(t.get("s")) + 10 * int(t.get("m")) for t in root[1]}
+            self.assertEqual(len(cells), 256)
+            for x in range(16):
+                for y in range(16):
+                    self.assertEqual(cells[x, y], grid[x][16 + y])
+            self.assertTrue((folder / "tmap_ran/10.png").exists())
+        finally:
+            shutil.rmtree(folder)
 
 
 if __name__ == "__main__":

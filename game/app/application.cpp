@@ -2,6 +2,7 @@
 
 #include "engine/assets/files.h"
 #include "engine/base/log.h"
+#include "game/app/core_wiring.h"
 #include "game/app/login_results.h"
 #include "game/core/config/config_data.h"
 #include "game/core/diagnostics/crash_handler.h"
@@ -65,6 +66,7 @@ void GameApplication::stop() {
 
 bool GameApplication::applicationDidFinishLaunching() {
     CrashHandler::InitCrashReport();
+    CoreWiring::install();
     CrashHandler::setReporter(Utils::notifyNativeCrash);
     Utils::seedRandom(Utils::getMicrosecondsTime());
     ConfigData::getInstance()->initData();

@@ -101,6 +101,7 @@ TEST_F(Services, LocalisedTextsFillTheirPlaceholdersInOrder) {
 TEST_F(Services, TheResourceStoreRaisesOldVersionsAndKeepsItsFile) {
     TempFolder folder;
     engine::Files::setWritablePath(folder.path());
+    PlistHandler::deletePlistContent();
     EXPECT_EQ(Utils::getVersion(), "10001");
     std::ifstream saved(folder.path() / "res_config.plist");
     std::stringstream text;
@@ -197,6 +198,17 @@ TEST(CrashHandler, ReportsStoredValuesAndAlwaysChains) {
             EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGSEGV);
         }
     }
+}
+
+TEST(DictionaryReads, TypedValuesOfTexts) {
+    const Plist::Dictionary values{{"n", "12"}, {"f", "2.5"}, {"b", "true"}, {"s", "{3, 4.5}"}, {"bad", "{x}"}};
+    EXPECT_EQ(DictUtility::intForKey("n", &values, 0), 12);
+    EXPECT_EQ(DictUtility::intForKey("missing", &values, 7), 7);
+    EXPECT_EQ(DictUtility::floatForKey("f", &values, 0), 2.5f);
+    EXPECT_TRUE(DictUtility::boolForKey("b", &values, false));
+    EXPECT_EQ(DictUtility::sizeForKey("s", &values), engine::Size(3, 4.5f));
+    EXPECT_EQ(DictUtility::pointForKey("bad", &values), engine::Vec2(0, 0));
+    EXPECT_EQ(DictUtility::stringForKey("s", nullptr, "none"), "none");
 }
 
 TEST(Switches, ResetPutsEveryValueBack) {

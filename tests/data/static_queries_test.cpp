@@ -179,3 +179,17 @@ TEST_F(StaticQueries, TextsAreReadOnceAndCachedEvenWhenMissing) {
     EXPECT_EQ(db.queryShowMsg(1), "Not enough gold.");
     EXPECT_EQ(db.queryLanguage(900634), "");
 }
+
+TEST_F(StaticQueries, SkillPreviewsAndLoadingTips) {
+    DBManager& db = database();
+    const DBManager::SkillPreview preview = db.querySkillPreview(100011);
+    EXPECT_EQ(preview.title, "Aldric's Strike");
+    EXPECT_EQ(preview.texts, (std::vector<std::string>{"Aldric charges in.", "The blow lands hard."}));
+    EXPECT_EQ(preview.numbers, (std::vector<int>{10001, 800001}));
+    EXPECT_EQ(db.querySkillPreviewHurt(100011).hurt, 250);
+    EXPECT_TRUE(db.querySkillPreviewHurt(100011).shown);
+    EXPECT_EQ(db.querySkillPreviewRepeatTime(100011), 3000);
+    EXPECT_EQ(db.querySkillPreviewHurtTime(100011), 800);
+    EXPECT_TRUE(db.querySkillPreview(1).texts.empty());
+    EXPECT_EQ(db.queryLoadingTips(10094), "Combination skills need every hero of theirs in the team.");
+}

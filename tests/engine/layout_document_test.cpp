@@ -167,6 +167,20 @@ TEST(LayoutDocument, EveryCutOfAGoodFileIsRefusedWithOneLineNamingIt) {
     }
 }
 
+TEST(LayoutDocument, SurvivesRandomDamage) {
+    // Flipped bytes either still read, or give nothing with exactly one log line; never a crash or a hang.
+    std::string good = samplePopup();
+    std::uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    for (int round = 0; round < 3000; ++round) {
+        std::string bytes = good;
+        for (int flips = 1 + next() % 4; flips > 0; --flips) bytes[next() % bytes.size()] = static_cast<char>(next());
+        LogCapture log;
+        std::optional<Document> document = read(bytes, "random.ccbi");
+        EXPECT_EQ(log.errors.size(), document ? 0u : 1u) << round;
+    }
+}
+
 TEST(LayoutDocument, RefusesDamagedFiles) {
     auto replaced = [](std::string bytes, std::size_t at, char with) {
         bytes[at] = with;
