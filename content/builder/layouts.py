@@ -274,6 +274,13 @@ class LayoutFile:
         _geometry(root, (screen_w, screen_h), (0, 0), (0, 0))
         root.children.append(self.shield())
         size = tuple(spec.get("size") or self.error(f"a {style_name} needs a size"))
+        if "shadow" in style:
+            shadow = style["shadow"]
+            spread = shadow["spread"]
+            shade_size = (size[0] + 2 * spread, size[1] + 2 * spread)
+            shade = self.nine_slice(shadow, shade_size)
+            _geometry(shade, shade_size, (screen_w / 2, screen_h / 2 - shadow["drop"]))
+            root.children.append(shade)
         panel = self.nine_slice(style, size, "panel")
         _geometry(panel, size, (screen_w / 2, screen_h / 2))
         root.children.append(panel)

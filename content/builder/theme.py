@@ -80,6 +80,12 @@ def panels():
     title.paste(cloth, (0, 0), paint.rounded((w, h), 12))
     paint.gold_rim(title, 12, 3)
     pictures["UI_TitleBar.png"] = title
+    # A soft shadow for windows to float on: a dark rounded box blurred by 16 px inside a 32-px margin.
+    shade = Image.new("RGBA", (160, 160), (12, 6, 2, 0))
+    mask = Image.new("L", (160, 160), 0)
+    ImageDraw.Draw(mask).rounded_rectangle((32, 32, 127, 127), radius=20, fill=170)
+    shade.putalpha(mask.filter(ImageFilter.GaussianBlur(14)))
+    pictures["UI_Shadow.png"] = shade
     pictures["UI_Row.png"] = card((120, 90), 12, selected=False)
     pictures["UI_Row_Selected.png"] = card((120, 90), 12, selected=True)
     pictures["UI_Inset.png"] = inset((100, 100))

@@ -149,7 +149,7 @@ class Layouts(unittest.TestCase):
         output = self.pack.compile()
         root = decode((output / "20130603/Files/Test/UIList.ccbi").read_bytes())
         self.assertEqual(root["class"], "UIList")
-        shield, panel = root["children"][:2]
+        shield, shadow, panel = root["children"][:3]
         self.assertEqual(shield["kind"], "ControlButton")
         self.assertEqual(shield["props"]["contentSize"], (1280, 720))
         self.assertNotIn("normalPicture", shield["props"])
