@@ -206,6 +206,26 @@ class Binary(unittest.TestCase):
         self.assertEqual(tree["props"]["text"], "Gold ✦")
 
 
+class Effects(unittest.TestCase):
+    def test_an_effect_layout_steps_through_its_frames_under_its_animation_id(self):
+        from builder import effects, layout_binary
+
+        frames = [f"cleave_{i}.png" for i in range(6)]
+        root, timelines = effects.effect_layout("Slash", 180008, "images/effect/cleave_1.plist", frames, (86, 38),
+                                                0.4 / 6)
+        data = layout_binary.encode(root, timelines, "180008")
+        first = decode(data)["children"][0]["props"]["picture"]
+        self.assertEqual(first, ("images/effect/cleave_1.plist", "cleave_0.png"))
+        (timeline,) = timelines
+        self.assertEqual(timeline.name, "180008")
+        self.assertAlmostEqual(timeline.duration, 0.4)
+        node, prop, keys = timeline.tracks[0]
+        self.assertEqual((node, prop), (1, "picture"))
+        self.assertEqual([k[3].data[1] for k in keys], frames)
+        self.assertTrue(all(k[1] == "instant" for k in keys))
+        self.assertEqual(layout_binary.number_nodes(root)[id(root.children[0])], node)
+
+
 class Sheets(unittest.TestCase):
     def test_a_trimmed_frame_keeps_its_place_in_the_untrimmed_picture(self):
         import plistlib
