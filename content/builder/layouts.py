@@ -195,10 +195,13 @@ def _expand(items, where):
 
 
 def _substitute(value, number):
+    """"{}" becomes the number everywhere inside a repeated item, but for items repeated themselves."""
     if isinstance(value, str):
         return value.replace("{}", number)
     if isinstance(value, dict):
-        return {k: _substitute(v, number) if k not in CONTAINERS else v for k, v in value.items()}
+        if "repeat" in value:
+            return value
+        return {k: _substitute(v, number) for k, v in value.items()}
     if isinstance(value, list):
         return [_substitute(v, number) for v in value]
     return value

@@ -181,6 +181,13 @@ class Layouts(unittest.TestCase):
             one["props"]["position"][0] + one["props"]["contentSize"][0] / 2)
         self.assertAlmostEqual(gap, 20)
 
+    def test_a_repeat_numbers_what_it_holds_and_leaves_inner_repeats_their_own(self):
+        items = layouts._expand([{"row": [{"label": "x", "member": "Name{}"},
+                                          {"label": "y", "member": "Star{}", "repeat": 2}], "repeat": 2}], "here")
+        self.assertEqual([i["row"][0]["member"] for i in items], ["Name1", "Name2"])
+        self.assertEqual(items[1]["row"][1]["member"], "Star{}")
+        self.assertEqual([i["member"] for i in layouts._expand([items[1]["row"][1]], "here")], ["Star1", "Star2"])
+
     def test_selectors_are_kept_byte_for_byte(self):
         output = self.pack.compile()
         data = (output / "20130603/Files/Test/UIList.ccbi").read_bytes()
