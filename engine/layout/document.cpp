@@ -1,7 +1,6 @@
 #include "engine/layout/document.h"
 
 #include <bit>
-#include <cstring>
 
 #include "engine/assets/files.h"
 #include "engine/base/log.h"
