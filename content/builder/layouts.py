@@ -166,6 +166,13 @@ class Compiler:
             self.active.pop()
 
 
+def _describe(item):
+    kind = next((k for k in item if k in ITEM_TYPES), "item")
+    if item.get("member"):
+        return str(item["member"])
+    return kind if kind in CONTAINERS or kind == "item" else f"{kind} {str(item[kind])[:24]!r}"
+
+
 def _nested_names(spec):
     if isinstance(spec, dict):
         if isinstance(spec.get("layout"), str):
@@ -351,6 +358,9 @@ class LayoutFile:
             return
         group = Node("Node", "Node")
         group_size, placed = self.flow(how, built, options, inner)
+        if group_size[0] > inner[0] + 1 or group_size[1] > inner[1] + 1:
+            self.error(f"the {how} of {', '.join(_describe(i) for i, _, _ in built)} takes "
+                       f"{group_size[0]:g} x {group_size[1]:g} points, more than its box of {inner[0]:g} x {inner[1]:g}")
         for node, x, y, node_size in placed:
             _geometry(node, node_size, _anchor_point(node, node_size, x, y, group_size[1]))
             group.children.append(node)

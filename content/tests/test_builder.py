@@ -70,6 +70,8 @@ class BadInput(unittest.TestCase):
         ("unknown key", "style: screen\nbody:\n  - label: a\n    colour: [1, 2, 3]\n", "colour"),
         ("timeline of an unknown node", "style: screen\nbody: []\ntimelines:\n  t:\n    tracks:\n"
          "      - {node: Nobody, property: scale, keys: [[0, 1]]}\n", "Nobody"),
+        ("too wide", "style: popup\nsize: [300, 200]\nbody:\n  - row:\n      - button: A\n        member: WideA\n"
+         "      - button: B\n    gap: 100\n", "more than its box"),
         ("unknown easing", "style: popup\nsize: [300, 200]\ntimelines:\n  t:\n    tracks:\n"
          "      - {node: panel, property: scale, keys: [[0, 1, wobbly]]}\n", "wobbly"),
     ]
@@ -123,7 +125,7 @@ class Layouts(unittest.TestCase):
             """,
             "layouts/Test/UIList.yaml": """\
                 style: popup
-                size: [500, 400]
+                size: [500, 460]
                 title: Things
                 close: "onClickUIListCloseBtn:"
                 body:
@@ -154,7 +156,7 @@ class Layouts(unittest.TestCase):
         self.assertEqual(shield["props"]["contentSize"], (1280, 720))
         self.assertNotIn("normalPicture", shield["props"])
         self.assertEqual(panel["props"]["position"], (640, 360))
-        self.assertEqual(panel["props"]["contentSize"], (500, 400))
+        self.assertEqual(panel["props"]["contentSize"], (500, 460))
 
     def test_repeats_columns_and_rows_resolve_to_positions(self):
         output = self.pack.compile()
