@@ -285,6 +285,11 @@ class Maps(unittest.TestCase):
                     walkable += grid[gx][gy] % 10 == 0
         self.assertGreater(blocked, 50)
         self.assertGreater(walkable, 50)
+        layer = maps.tile_layer(grid)
+        data = layer["layers"][0]["data"]
+        self.assertEqual((layer["width"], layer["height"], len(data)), (32, 32, 1024))
+        self.assertEqual(data.count(2), blocked)
+        self.assertEqual(data[5 * 32 + 3], {1: 2, 0: 1, 10: 3}[grid[3][5]])
 
     def test_a_block_map_cuts_the_grid_into_its_blocks(self):
         import xml.etree.ElementTree as ElementTree
