@@ -126,6 +126,7 @@ private:
     Stats stats_;
     Ref<Texture> white_;
     std::uint64_t serial_;
+    std::uint64_t context_;
 };
 
 }  // namespace engine

@@ -103,10 +103,14 @@ void Label::layout() {
         }
         const float advance = font_->metrics(codes_[i]).advance;
         if (wrap > 0 && pen > 0 && pen + advance > wrap + 0.01f) {
-            line.end = i;
+            // A space that does not fit ends the line, taking no room, rather than opening the next one.
+            const bool space = codes_[i] == U' ';
+            pens_[i].x = pen;
+            line.end = space ? i + 1 : i;
             lines.push_back(line);
-            line = {i, i, 0};
+            line = {line.end, line.end, 0};
             pen = 0;
+            if (space) continue;
         }
         pens_[i].x = pen;
         line.width = pen + advance;

@@ -22,7 +22,7 @@ namespace server {
 class GameServer {
 public:
     GameServer(asio::io_context& io, Storage& storage, const Rules& rules, ServerClock& clock,
-               const Directory& directory);
+               const Directory& directory, const GameData& data);
     ~GameServer();
 
     // Binds and listens; the error text when the address is taken or unusable.
@@ -62,6 +62,7 @@ private:
     const Rules& rules_;
     ServerClock& clock_;
     const Directory& directory_;
+    const GameData& data_;
     std::optional<asio::ip::tcp::acceptor> acceptor_;
     std::uint16_t port_ = 0;
     std::uint64_t nextLink_ = 1;

@@ -22,6 +22,8 @@ struct Options {
     // 0 takes a free port.
     std::uint16_t httpPort = 8480;
     std::uint16_t gamePort = 8481;
+    // The client's static database; empty looks for the pack that the build makes beside the program.
+    std::filesystem::path gameData;
 };
 
 class Server {

@@ -5,6 +5,7 @@ namespace server {
 
 void installRules(Rules& rules) {
     addLinkRules(rules);
+    addRoleRules(rules);
 }
 
 }  // namespace server

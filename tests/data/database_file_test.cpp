@@ -64,6 +64,13 @@ TEST_F(DatabaseFile, NoDatabaseAnywhereGivesNoManagerAndSaysWhy) {
     ASSERT_FALSE(log.errors.empty());
     EXPECT_NE(log.errors.back().find("kx5_gamedata"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(working()));
+    // Asking again does not repeat the report; placing it anew tries again.
+    const std::size_t reports = log.errors.size();
+    EXPECT_EQ(DBManager::getInstance(), nullptr);
+    EXPECT_EQ(log.errors.size(), reports);
+    engine::Files::setSearchPaths({contentFolder()});
+    DBManager::setPlace(place());
+    EXPECT_NE(DBManager::getInstance(), nullptr);
 }
 
 TEST_F(DatabaseFile, ADamagedDatabaseGivesNoManagerAndSaysWhy) {

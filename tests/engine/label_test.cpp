@@ -42,6 +42,12 @@ TEST(Label, WrapsAtWholeCharactersAndTheFallbackFontCoversChinese) {
     EXPECT_NEAR(pens[2].x, 0, 1e-3);
     EXPECT_LT(pens[2].y, pens[1].y);
 
+    // A space where the line is full ends it instead of opening the next.
+    const float word = Label::create("abcde", "Arial", 20)->contentSize().width;
+    Label* words = Label::create("abcde abcde", "Arial", 20, Size(word + 1, 0));
+    EXPECT_EQ(words->lineCount(), 2);
+    EXPECT_NEAR(words->characterPositions()[6].x, 0, 1e-3);
+
     // Damaged bytes become a replacement character instead of breaking the text.
     Label* damaged = Label::create("ab\xff", "Arial", 20);
     EXPECT_EQ(damaged->characterPositions().size(), 3u);

@@ -200,3 +200,21 @@ TEST(Node, TimersRunOffTheSceneAndPauseOnlyAfterLeavingIt) {
     EXPECT_EQ(fired, 2);
     Scheduler::instance().clear();
 }
+
+TEST(Node, SchedulingAgainChangesOnlyTheIntervalAndACallbackMayUnscheduleItself) {
+    Ref<Node> node = makeRef<Node>();
+    std::vector<std::string> fired;
+    node->schedule("tick", 1, [&](float) { fired.push_back("first"); });
+    node->schedule("tick", 0.5f, [&](float) { fired.push_back("second"); });
+    Scheduler::instance().update(0.5f);
+    EXPECT_EQ(fired, (std::vector<std::string>{"first"}));
+    node->schedule("once", 0, [&](float) {
+        fired.push_back("self");
+        node->unschedule("once");
+    });
+    Scheduler::instance().update(0.5f);
+    Scheduler::instance().update(0.5f);
+    EXPECT_EQ(fired, (std::vector<std::string>{"first", "first", "self", "first"}));
+    EXPECT_FALSE(node->isScheduled("once"));
+    Scheduler::instance().clear();
+}

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/base/clock.h"
+#include "engine/host/method_table.h"
 #include "game/core/diagnostics/assert.h"
 #include "game/core/events/event_system.h"
 
@@ -275,6 +276,17 @@ TEST_F(Connection, AnUnresolvableHostConnectsNowhereAndTimesOut) {
     client->dispatchRecvCallback(SocketClient::kPollPeriod);
     EXPECT_EQ(events.seen, std::vector<int>{Events::CE_NET_DISCONNECTED});
     engine::Clock::setReal();
+}
+
+TEST_F(Connection, AHostWithoutNetworkLosesTheLink) {
+    connect();
+    auto table = std::make_shared<engine::Host::MethodTable>();
+    table->add("com/kvsl/platform/KVPlatform", "isNetworkAvailable", "()Z", [] { return false; });
+    engine::Host::install(table);
+    client->dispatchRecvCallback(SocketClient::kPollPeriod);
+    engine::Host::install(nullptr);
+    EXPECT_EQ(client->state(), SocketClient::STATE_CLOSED);
+    EXPECT_EQ(events.seen.back(), Events::CE_NET_DISCONNECTED);
 }
 
 TEST(Address, FamiliesAndLengths) {

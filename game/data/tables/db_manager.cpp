@@ -21,6 +21,12 @@ engine::Ref<DBManager>& instance() {
     return manager;
 }
 
+// A failed open is not tried again, with its report, on every call; placing the database anew or purging allows it.
+bool& openFailed() {
+    static bool failed = false;
+    return failed;
+}
+
 template <class Row>
 const Row* find(const std::map<int, Row>& table, int id) {
     auto found = table.find(id);
@@ -38,6 +44,7 @@ const Row* lookup(const std::map<int, Row>& table, int id, std::string_view func
 
 void DBManager::setPlace(DatabasePlace place) {
     storedPlace() = std::move(place);
+    openFailed() = false;
 }
 
 const DatabasePlace& DBManager::place() {
@@ -46,15 +53,20 @@ const DatabasePlace& DBManager::place() {
 
 DBManager* DBManager::getInstance() {
     engine::Ref<DBManager>& manager = instance();
-    if (!manager) {
+    if (!manager && !openFailed()) {
         engine::Ref<DBManager> made(new DBManager);
-        if (made->init()) manager = made;
+        if (made->init()) {
+            manager = made;
+        } else {
+            openFailed() = true;
+        }
     }
     return manager;
 }
 
 void DBManager::purgeSharedDBManager() {
     instance().reset();
+    openFailed() = false;
 }
 
 DBManager::~DBManager() {

@@ -24,7 +24,8 @@ public:
     static void setPlace(DatabasePlace place);
     static const DatabasePlace& place();
 
-    // Null, with the reason logged, while the database cannot be opened; a later call tries again.
+    // Null, with the reason logged once, while the database cannot be opened; it is tried again after the next
+    // setPlace or purge.
     static DBManager* getInstance();
     static void purgeSharedDBManager();
 
@@ -146,6 +147,13 @@ public:
         std::vector<int> numbers;
     };
     SkillPreview querySkillPreview(int skillId);
+    struct PreviewHurt {
+        int hurt = 0;
+        bool shown = false;
+    };
+    PreviewHurt querySkillPreviewHurt(int skillId);
+    int querySkillPreviewRepeatTime(int skillId);
+    int querySkillPreviewHurtTime(int skillId);
 
     // Single values: 0 or the empty text when no row matches.
     std::string querySceneName(int id);

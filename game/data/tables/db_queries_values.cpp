@@ -221,3 +221,21 @@ std::string DBManager::queryLanguage(std::string_view key) {
     if (key.empty()) return text.text;
     return texts_.addFlash(std::move(text)).text;
 }
+
+DBManager::PreviewHurt DBManager::querySkillPreviewHurt(int skillId) {
+    PreviewHurt hurt;
+    if (helper_->select("SELECT f_hurt, f_hurt_shown FROM t_skill_preview WHERE f_skill_id=?", {skillId}) &&
+        !helper_->atEnd()) {
+        hurt = {helper_->getIntDataFromColumn(0), helper_->getIntDataFromColumn(1) != 0};
+    }
+    helper_->resetStmt();
+    return hurt;
+}
+
+int DBManager::querySkillPreviewRepeatTime(int skillId) {
+    return queryValue<int>("SELECT f_repeat_time FROM t_skill_preview WHERE f_skill_id=?", {skillId});
+}
+
+int DBManager::querySkillPreviewHurtTime(int skillId) {
+    return queryValue<int>("SELECT f_hurt_time FROM t_skill_preview WHERE f_skill_id=?", {skillId});
+}
