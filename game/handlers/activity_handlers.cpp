@@ -11,7 +11,9 @@ namespace {
 using namespace Handlers;
 
 // These write the player's own record: a reward-task fight only borrows the current one.
-PlayerData* ownPlayer() { return DataManager::getInstance()->getPlayerData(true); }
+PlayerData* ownPlayer() {
+    return DataManager::getInstance()->getPlayerData(true);
+}
 
 void raiseMonthPay() {
     raise(Events::CE_MONTH_PAY_DATA_RECEIVED);

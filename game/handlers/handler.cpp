@@ -9,9 +9,13 @@
 
 namespace Handlers {
 
-void raise(CallbackEventID id) { Events::EventInterface::ExecuteCallbackEvent(id); }
+void raise(CallbackEventID id) {
+    Events::EventInterface::ExecuteCallbackEvent(id);
+}
 
-void raise(CallbackEventID id, EVENTPARAM param) { Events::EventInterface::ExecuteCallbackEvent(id, &param); }
+void raise(CallbackEventID id, EVENTPARAM param) {
+    Events::EventInterface::ExecuteCallbackEvent(id, &param);
+}
 
 EVENTPARAM withInt(int value) {
     EVENTPARAM param;
@@ -113,7 +117,9 @@ void raisePowerGain() {
     if (gain > 0) raise(Events::CE_POWER_CHANGED, withInt(static_cast<std::int32_t>(gain & 0xFFFFFFFF)));
 }
 
-void raisePlayerChanged(int kind) { raise(Events::CE_PLAYER_DATA_CHANGED, withInt(kind)); }
+void raisePlayerChanged(int kind) {
+    raise(Events::CE_PLAYER_DATA_CHANGED, withInt(kind));
+}
 
 void reportGuideStep(int guide, int statKind) {
     auto* data = DataManager::getInstance();

@@ -31,9 +31,9 @@ void uninstall() {
 
 namespace Handlers {
 
+using engine::box;
 using Events::CallbackEventID;
 using Events::EVENTPARAM;
-using engine::box;
 
 // Raises a callback event with no parameter block, or with the one given.
 void raise(CallbackEventID id);
@@ -98,8 +98,12 @@ void refreshTeamsOf(FollowerData& hero);
 // Event 380 with the main line-up's power gain, when there is one.
 void raisePowerGain();
 // Formation index 0-4 shows at screen slots 0, 2, 4, 6, 8 and 5-9 at 1, 3, 5, 7, 9.
-constexpr int UIPotionToIndex(int slot) { return slot % 2 == 0 ? slot / 2 : 5 + slot / 2; }
-constexpr int IndexToUIPotion(int index) { return index < 5 ? index * 2 : (index - 5) * 2 + 1; }
+constexpr int UIPotionToIndex(int slot) {
+    return slot % 2 == 0 ? slot / 2 : 5 + slot / 2;
+}
+constexpr int IndexToUIPotion(int index) {
+    return index < 5 ? index * 2 : (index - 5) * 2 + 1;
+}
 // Static rows, or null (false) while the static database is not open.
 const T_CHARACTER* characterRow(int heroId);
 const T_CHARACTER* soulStoneOwner(int goodsId);

@@ -22,7 +22,9 @@ namespace {
 
 using namespace Handlers;
 
-DataManager* data() { return DataManager::getInstance(); }
+DataManager* data() {
+    return DataManager::getInstance();
+}
 
 // Sets the level of each of the hero's skills named in the text.
 void applySkillText(FollowerData& hero, const std::string& text) {
@@ -180,8 +182,7 @@ struct GCFollowerListForLeadHandler_20062 : Handles<GCFollowerListForLead> {
             FollowerData* hero = data()->getFollowerData(entry.followerId);
             if (!hero) continue;
             if (entry.grade > 0) {
-                if (const T_CHARACTER* row = characterRow(entry.followerId);
-                    row && row->quality > 5)
+                if (const T_CHARACTER* row = characterRow(entry.followerId); row && row->quality > 5)
                     data()->headPortraits[entry.followerId] = 1;
             }
             hero->setGrade(entry.grade);
@@ -245,11 +246,11 @@ struct HeroAttribute {
     void (FollowerData::*set)(int);
 };
 constexpr HeroAttribute kHeroAttributes[] = {
-    {1, &FollowerData::setStrength},  {2, &FollowerData::setIntelligence}, {3, &FollowerData::setAgility},
-    {4, &FollowerData::setStamina},   {11, &FollowerData::setAttack},      {12, &FollowerData::setDefend},
-    {13, &FollowerData::setCrt},      {14, &FollowerData::setTough},       {15, &FollowerData::setHit},
-    {16, &FollowerData::setDodge},    {17, &FollowerData::setGuardBreak},  {18, &FollowerData::setPenetrate},
-    {19, &FollowerData::setMaxHp},    {20, &FollowerData::setMaxMp},       {22, &FollowerData::setAttackSpeed},
+    {1, &FollowerData::setStrength},   {2, &FollowerData::setIntelligence}, {3, &FollowerData::setAgility},
+    {4, &FollowerData::setStamina},    {11, &FollowerData::setAttack},      {12, &FollowerData::setDefend},
+    {13, &FollowerData::setCrt},       {14, &FollowerData::setTough},       {15, &FollowerData::setHit},
+    {16, &FollowerData::setDodge},     {17, &FollowerData::setGuardBreak},  {18, &FollowerData::setPenetrate},
+    {19, &FollowerData::setMaxHp},     {20, &FollowerData::setMaxMp},       {22, &FollowerData::setAttackSpeed},
     {23, &FollowerData::setMoveSpeed},
 };
 constexpr int kTypeMaxSp = 21, kTypeFirstRecharge = 32, kTypeExperience = 33;
@@ -459,11 +460,11 @@ struct GCFollowerActivationHandler_10190 : Handles<GCFollowerActivation> {
 struct GCFollowerListActivationHandler_20088 : Handles<GCFollowerListActivation> {
     static int ExecuteHandler(GCFollowerListActivation* m) {
         void (DataManager::*const addTotal[])(int) = {
-            &DataManager::setFollowerTotalNum1, &DataManager::setFollowerTotalNum2,
-            &DataManager::setFollowerTotalNum3, &DataManager::setFollowerTotalNum4};
-        int (DataManager::*const getTotal[])() const = {
-            &DataManager::getFollowerTotalNum1, &DataManager::getFollowerTotalNum2,
-            &DataManager::getFollowerTotalNum3, &DataManager::getFollowerTotalNum4};
+            &DataManager::setFollowerTotalNum1, &DataManager::setFollowerTotalNum2, &DataManager::setFollowerTotalNum3,
+            &DataManager::setFollowerTotalNum4};
+        int (DataManager::*const getTotal[])()
+            const = {&DataManager::getFollowerTotalNum1, &DataManager::getFollowerTotalNum2,
+                     &DataManager::getFollowerTotalNum3, &DataManager::getFollowerTotalNum4};
         auto* ids = box(std::vector<int>{});
         auto* results = box(std::vector<int>{});
         auto* values = box(std::vector<int>{});

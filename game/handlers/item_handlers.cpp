@@ -20,8 +20,12 @@ namespace {
 
 using namespace Handlers;
 
-DataManager* data() { return DataManager::getInstance(); }
-OrnamentData* store() { return data()->getOrnamentData(); }
+DataManager* data() {
+    return DataManager::getInstance();
+}
+OrnamentData* store() {
+    return data()->getOrnamentData();
+}
 
 // Goods types with an effect beyond the bag: a hero's soul stone, and goods that change every hero.
 constexpr int kSoulStone = 2, kEveryHero = 68;
@@ -604,8 +608,7 @@ struct GCRewardTaskGoHandler_11114 : Handles<GCRewardTaskGo> {
 
 struct GCRewardTaskCompleteHandler_11116 : Handles<GCRewardTaskComplete> {
     static int ExecuteHandler(GCRewardTaskComplete* m) {
-        if (battleEnd(m->result))
-            raiseVictory(m->star, m->exp, m->gold, m->time, m->time, 0, m->ornaments, m->goods);
+        if (battleEnd(m->result)) raiseVictory(m->star, m->exp, m->gold, m->time, m->time, 0, m->ornaments, m->goods);
         data()->setIsRewardTaskScene(false);
         return 0;
     }
@@ -621,10 +624,9 @@ void registerItemHandlers() {
             GCOrnamentSearchRetinueHandler_10612, GCOrnamentLockHandler_10620, GCOrnamentResurrectionHandler_10906,
             GCOrnamentHandler_10614, GCOrnamentIntoHandler_10616, GCOrnamentExitHandler_10618,
             GCOrnamentTypeHandler_10922, GCRewardTaskPublishListHandler_11102, GCRewardTaskListHandler_11106,
-            GCRewardTaskAcceptListHandler_11104, GCRewardTaskAcceptHandler_11110,
-            GCRewardTaskAcceptForgoHandler_11112, GCRewardTaskPublishForgoHandler_11118,
-            GCRewardTaskReleaseHandler_11108, GCRewardTaskTypeContentHandler_11120, GCRewardTaskGoHandler_11114,
-            GCRewardTaskCompleteHandler_11116>();
+            GCRewardTaskAcceptListHandler_11104, GCRewardTaskAcceptHandler_11110, GCRewardTaskAcceptForgoHandler_11112,
+            GCRewardTaskPublishForgoHandler_11118, GCRewardTaskReleaseHandler_11108,
+            GCRewardTaskTypeContentHandler_11120, GCRewardTaskGoHandler_11114, GCRewardTaskCompleteHandler_11116>();
 }
 
 }  // namespace Packets

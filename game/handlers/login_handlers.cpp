@@ -95,7 +95,7 @@ struct GCReconnectHandler_10022 : Handles<GCReconnect> {
 
 struct GCShareHandler_10902 : Handles<GCShare> {
     static int ExecuteHandler(GCShare*) {
-        DataManager::getInstance()->getPlayerData(false)->setIsFistShare(false);
+        DataManager::getInstance()->getPlayerData(true)->setIsFistShare(false);
         raise(Events::CE_SHARE_STATE_REFRESH);
         return 0;
     }

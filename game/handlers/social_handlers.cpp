@@ -13,7 +13,9 @@ namespace {
 
 using namespace Handlers;
 
-PlayerData* ownPlayer() { return DataManager::getInstance()->getPlayerData(true); }
+PlayerData* ownPlayer() {
+    return DataManager::getInstance()->getPlayerData(true);
+}
 
 void leaveLegion() {
     ownPlayer()->setJunTuanName("");

@@ -23,7 +23,9 @@ namespace {
 using namespace Handlers;
 
 // Handlers write the player's own record, also while a reward-task fight has borrowed the current one.
-PlayerData* ownPlayer() { return DataManager::getInstance()->getPlayerData(true); }
+PlayerData* ownPlayer() {
+    return DataManager::getInstance()->getPlayerData(true);
+}
 
 // ShowMsg ids with a meaning of their own.
 enum : int { MSG_KICKED_OUT = 2000, MSG_WAIT_DONE = 2137, MSG_ENERGY = 2340, MSG_2433 = 2433, MSG_2691 = 2691 };

@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/files.h"
 #include "engine/base/object.h"
 #include "game/core/events/event_system.h"
 #include "game/data/model/data_manager.h"
+#include "game/data/tables/db_manager.h"
 #include "game/handlers/handler.h"
 #include "game/handlers/handlers.h"
+#include "tests/support/folders.h"
 
 struct RaisedEvent {
     int id = 0;
@@ -101,4 +104,28 @@ protected:
     int shownKind = -1;
     // Seconds shown, and 0 for each hide.
     std::vector<int> waiting;
+};
+
+// The same, with the static database of the built content pack open.
+class PackHandlerTest : public HandlerTest {
+protected:
+    void SetUp() override {
+        engine::Files::setSearchPaths({contentFolder()});
+        DBManager::purgeSharedDBManager();
+        DatabasePlace place;
+        place.saveFolder = save.path();
+        place.readVersion = [this] { return installedVersion; };
+        place.writeVersion = [this](const std::string& version) { installedVersion = version; };
+        DBManager::setPlace(place);
+        ASSERT_NE(DBManager::getInstance(), nullptr);
+        HandlerTest::SetUp();
+    }
+    void TearDown() override {
+        HandlerTest::TearDown();
+        DBManager::purgeSharedDBManager();
+        engine::Files::setSearchPaths({});
+    }
+
+    TempFolder save;
+    std::string installedVersion;
 };

@@ -101,8 +101,8 @@ TEST_F(HeroHandlers, FollowerUpdateAnnouncesLevelAndStarRisesOnlyWhenThereAreSom
     same.grade = 10;
     same.starLevel = 2;
     run(same);
-    EXPECT_EQ(ids(), (std::vector<int>{CE_VICTORY_FOLLOWER_UPGRADE, CE_MAIN_TEAM_DATA_CHANGED,
-                                       CE_FOLLOWER_DATA_CHANGED}));
+    EXPECT_EQ(ids(),
+              (std::vector<int>{CE_VICTORY_FOLLOWER_UPGRADE, CE_MAIN_TEAM_DATA_CHANGED, CE_FOLLOWER_DATA_CHANGED}));
 
     recorder->events.clear();
     GCFollowerList risen = same;
@@ -111,9 +111,8 @@ TEST_F(HeroHandlers, FollowerUpdateAnnouncesLevelAndStarRisesOnlyWhenThereAreSom
     risen.ornamentHp = 40;
     run(risen);
     EXPECT_EQ(ids(), (std::vector<int>{CE_VICTORY_FOLLOWER_UPGRADE, CE_MEMBER_LEVEL_UP_RESULT, CE_TASK_TRACK_UP_ROLE,
-                                       CE_TASK_TRACK_UP_ROLE_ONCE, CE_MEMBER_STAR_UP_RESULT,
-                                       CE_TASK_TRACK_UP_ROLE_STAR, CE_MAIN_TEAM_DATA_CHANGED,
-                                       CE_FOLLOWER_DATA_CHANGED}));
+                                       CE_TASK_TRACK_UP_ROLE_ONCE, CE_MEMBER_STAR_UP_RESULT, CE_TASK_TRACK_UP_ROLE_STAR,
+                                       CE_MAIN_TEAM_DATA_CHANGED, CE_FOLLOWER_DATA_CHANGED}));
     EXPECT_EQ(recorder->find(CE_TASK_TRACK_UP_ROLE)->param.i0, 8);
     EXPECT_EQ(recorder->find(CE_TASK_TRACK_UP_ROLE)->param.i4, 11);
     EXPECT_EQ(stored->getGrade(), 11);

@@ -10,7 +10,7 @@ namespace {
 using namespace Packets;
 using namespace Events;
 
-using TreasureHandlers = HandlerTest;
+using TreasureHandlers = PackHandlerTest;
 
 GCOrnamentResurrection signedAnswer(std::int64_t time, std::uint8_t result = 0) {
     GCOrnamentResurrection answer;
@@ -54,7 +54,9 @@ TEST_F(TreasureHandlers, RevivalIsAcceptedOnlyWhenFreshAndSigned) {
 OrnamentRecord treasure(int onlyId) {
     OrnamentRecord record;
     record.ornamentOnlyId = onlyId;
+    // A kind of the pack's treasure table.
     record.ornamentRealId = 1;
+    record.quality = 1;
     record.attributes.push_back({1, 2, 30});
     return record;
 }
