@@ -10,5 +10,6 @@ void registerBattleHandlers();
 void registerSocialHandlers();
 void registerItemHandlers();
 void registerActivityHandlers();
+void registerArenaHandlers();
 
 }  // namespace Packets

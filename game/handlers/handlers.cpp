@@ -12,6 +12,7 @@ void registerHandlers() {
     Packets::registerSocialHandlers();
     Packets::registerItemHandlers();
     Packets::registerActivityHandlers();
+    Packets::registerArenaHandlers();
 }
 
 }  // namespace Handlers
