@@ -193,3 +193,14 @@ TEST_F(StaticQueries, SkillPreviewsAndLoadingTips) {
     EXPECT_TRUE(db.querySkillPreview(1).texts.empty());
     EXPECT_EQ(db.queryLoadingTips(10094), "Combination skills need every hero of theirs in the team.");
 }
+
+TEST_F(StaticQueries, RandomPathsAndLoadingCharactersComeFromTheirRows) {
+    DBManager& db = database();
+    EXPECT_EQ(db.querySceneMonsterRandomPath(2), "30,30;40,30");
+    for (int i = 0; i < 20; ++i) {
+        const std::string path = db.querySceneMonsterRandomPath(0);
+        EXPECT_TRUE(path == "10,10;20,10;20,20" || path == "30,30;40,30") << path;
+        const int character = db.queryLoadingCharacter();
+        EXPECT_TRUE(character == 10001 || character == 10094) << character;
+    }
+}
