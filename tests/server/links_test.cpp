@@ -1,7 +1,3 @@
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "server/core/controls.h"
 #include "server/core/storage.h"
 #include "tests/server/harness.h"
@@ -118,37 +114,14 @@ TEST_F(Links, RolesOutliveARestart) {
 
 TEST_F(Links, AKilledServerKeepsWhatItAcknowledged) {
     server.reset();
-    int pipe_[2];
-    ASSERT_EQ(pipe(pipe_), 0);
-    const pid_t child = fork();
-    if (child == 0) {
-        Options options;
-        options.state = state.path();
-        options.httpPort = 0;
-        options.gamePort = 0;
-        Server own(options);
-        if (own.start()) _exit(1);
-        const std::uint16_t ports[2] = {own.httpPort(), own.gamePort()};
-        if (write(pipe_[1], ports, sizeof(ports)) != sizeof(ports)) _exit(1);
-        pause();
-        _exit(0);
-    }
-    std::uint16_t ports[2] = {};
-    ASSERT_EQ(read(pipe_[0], ports, sizeof(ports)), static_cast<ssize_t>(sizeof(ports)));
-    const Reply registered =
-        get(ports[0],
-            "/GameLoginGateway/PlayerRegister.qst?deviceid=d&deviceinfo=no&channelid=1&loginname=jac&password=p1");
-    ASSERT_EQ(registered.json["ret"].asInt(), 0);
-    const Reply login =
-        get(ports[0], "/GameLoginGateway/PlayerLogin.qst?loginname=jac&password=p1&channelid=1&version=1");
-    GameClient client(ports[1]);
-    client.send(10011, loginBody({login.json["accountid"].asInt(), login.json["token"].asString(),
-                                  login.json["sessionid"].asString(), login.json}));
-    ASSERT_TRUE(client.receive(10012));
+    child = std::make_unique<ChildServer>(state.path());
+    ASSERT_NE(gamePort(), 0);
+    const GatewayLogin login = registerAndLogIn("jac", "p1");
+    GameClient client(gamePort());
+    ASSERT_EQ(gameLogin(client, login), 1);
     client.send(10013, Writer().i32(10002).str("Jacobs").i32(101));
     ASSERT_TRUE(client.receive(10014));  // acknowledged: from here on it must survive
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
+    child.reset();
 
     start();
     const GatewayLogin after = logIn("jac", "p1");
