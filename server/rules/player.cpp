@@ -118,6 +118,18 @@ void settings(Context& context) {
     context.send(message);
 }
 
+void refresh(Context& context) {
+    playerRecord(context);
+    pushBag(context);
+}
+
+void saveSettings(Context& context, const CGGameSet& request) {
+    // A setting is on only when its byte is 1.
+    Roles::setValue(context.db, context.link.roleId, "setting_music", request.music == 1);
+    Roles::setValue(context.db, context.link.roleId, "setting_effects", request.effects == 1);
+    Roles::setValue(context.db, context.link.roleId, "setting_names", request.skillNames == 1);
+}
+
 void lineUps(Context& context) {
     context.send(Heroes::teams(context, context.link.roleId));
 }
@@ -202,6 +214,8 @@ void addPlayerRules(Rules& rules) {
     using namespace Player;
     Heroes::addSchema(rules);
     rules.onCreate(startingKit);
+    rules.onRefresh(refresh);
+    rules.on<CGGameSet>(Access::Role, saveSettings);
     rules.onEnter(10, gameOpen);
     rules.onEnter(20, gameUiOpen);
     rules.onEnter(30, playerRecord);

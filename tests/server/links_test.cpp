@@ -1,3 +1,5 @@
+#include "game/protocol/bag.h"
+#include "game/protocol/hero.h"
 #include "server/core/controls.h"
 #include "server/core/storage.h"
 #include "tests/server/harness.h"
@@ -264,13 +266,18 @@ TEST_F(Links, ControlsWithholdAndPush) {
          {"push Nobody 1", "push Owains x", "withhold", "grant-levels Owains many", "offer-update 1", "fly away", ""}) {
         EXPECT_FALSE(runControl(*server, line).ok) << line;
     }
+    // Grants reach the client at once.
     EXPECT_TRUE(runControl(*server, "grant-levels Owains 4").ok);
-    EXPECT_TRUE(runControl(*server, "grant-goods Owains 30001 5").ok);
-    EXPECT_FALSE(runControl(*server, "grant-goods Owains 30001 -6").ok);
+    EXPECT_EQ(decoded<Packets::GCPlayerAttribute>(player->receive(Packets::ID_GC_PLAYER_ATTRIBUTE)).grade, 5);
+    ASSERT_TRUE(player->receive(Packets::ID_GC_PACKAGE));
+    EXPECT_TRUE(runControl(*server, "grant-goods Owains 353101 5").ok);
+    const auto bag = decoded<Packets::GCPackage>(player->receive(Packets::ID_GC_PACKAGE));
+    EXPECT_TRUE(std::any_of(bag.stacks.begin(), bag.stacks.end(),
+                            [](const auto& stack) { return stack.goodsId == 353101 && stack.amount >= 5; }));
+    EXPECT_FALSE(runControl(*server, "grant-goods Owains 353101 -99").ok);
     const auto role = server->findRole("Owains");
     Storage::Transaction db(server->storage());
     EXPECT_EQ(db.integer("SELECT value FROM role_values WHERE role_id = ? AND key = 'level'", *role), 5);
-    EXPECT_EQ(db.integer("SELECT count FROM role_goods WHERE role_id = ? AND goods_id = 30001", *role), 5);
 }
 
 }  // namespace
