@@ -1,6 +1,7 @@
 #include "game/protocol/bag.h"
 #include "game/protocol/hero.h"
 #include "server/core/controls.h"
+#include "server/core/game_server.h"
 #include "server/core/storage.h"
 #include "tests/server/harness.h"
 
@@ -103,6 +104,32 @@ TEST_F(Links, HeartbeatsCarryTheServerTime) {
     }
     client.send(10003);
     EXPECT_TRUE(client.receive(10004));
+}
+
+TEST_F(Links, APortInUseIsNamedAndStopsTheStart) {
+    TempFolder other;
+    for (const bool http : {true, false}) {
+        Options options = testOptions(other.path());
+        (http ? options.httpPort : options.gamePort) = http ? server->httpPort() : server->gamePort();
+        Server second(options);
+        const auto error = second.start();
+        ASSERT_TRUE(error);
+        EXPECT_NE(error->find(std::to_string(http ? server->httpPort() : server->gamePort())), std::string::npos);
+        EXPECT_NE(error->find("in use"), std::string::npos) << *error;
+        EXPECT_FALSE(second.running());
+    }
+    EXPECT_TRUE(alive(*std::make_unique<GameClient>(server->gamePort())));
+}
+
+TEST_F(Links, SilentLinksCloseOnTheServersClock) {
+    GameClient silent(server->gamePort());
+    ASSERT_TRUE(alive(silent));
+    GameClient talking(server->gamePort());
+    server->moveClock(std::chrono::milliseconds(GameServer::kIdleMs / 2));
+    ASSERT_TRUE(alive(talking));
+    server->moveClock(std::chrono::milliseconds(GameServer::kIdleMs / 2 + 1'000));
+    EXPECT_TRUE(silent.closedByServer(3s));
+    EXPECT_TRUE(alive(talking));
 }
 
 TEST_F(Links, RolesOutliveARestart) {
