@@ -11,6 +11,7 @@
 #include "server/rules/features.h"
 #include "server/rules/heroes.h"
 #include "server/rules/player.h"
+#include "server/rules/prompts.h"
 
 namespace server {
 namespace {
@@ -20,12 +21,6 @@ using namespace Packets;
 constexpr std::string_view kBattleKind = "chapter";
 constexpr std::int16_t kDemonLine = 301;
 constexpr std::int16_t kAngelLine = 302;
-
-// Prompt ids of the refusals; their texts live in the game database.
-constexpr std::int32_t kNoSuchChapter = 2110;
-constexpr std::int32_t kChapterLocked = 2111;
-constexpr std::int32_t kNotEnoughStamina = 2112;
-constexpr std::int32_t kResultRejected = 2113;  // a verdict: the digest does not match, or no battle was open
 
 constexpr std::uint8_t kWon = 1;
 constexpr std::uint8_t kQuit = 2;
@@ -108,12 +103,12 @@ void sendProgress(Context& context, const CGChapter&) {
 
 void join(Context& context, const CGChapterJoin& request) {
     const auto chapter = context.data.byId<T_CHAPTER>(request.chapterId);
-    if (!chapter) return context.showMsg(kNoSuchChapter);
-    if (!mayEnter(context, *chapter)) return context.showMsg(kChapterLocked);
+    if (!chapter) return context.showMsg(Prompt::kNoSuchChapter);
+    if (!mayEnter(context, *chapter)) return context.showMsg(Prompt::kChapterLocked);
     const auto instance = context.data.byId<T_INSTANCE>(chapter->instanceId);
     const std::int64_t cost = instance ? instance->spCost : 0;
     if (Roles::value(context.db, context.link.roleId, Value::kStamina) < cost)
-        return context.showMsg(kNotEnoughStamina);
+        return context.showMsg(Prompt::kNotEnoughStamina);
 
     GCChapterJoin answer;
     answer.publicKey = Battles::open(context.db, context.link.roleId, kBattleKind, chapter->id, context.nowMs());
@@ -157,7 +152,7 @@ void end(Context& context, const CGChapterEnd& request) {
     if (!signedRight || request.fightTime < 0 || request.fightTime > kLongestFightSeconds) {
         Log::warn("link {}: chapter result of role {} rejected ({})", context.link.id, role,
                   battle ? "the digest does not match" : "no battle was open");
-        answer.verdict = kResultRejected;
+        answer.verdict = Prompt::kResultRejected;
         answer.id = battle ? battle->target : 0;
         return context.send(answer);
     }

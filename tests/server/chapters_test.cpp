@@ -1,6 +1,7 @@
 #include "game/core/utils/md5.h"
 #include "game/data/model/signing.h"
 #include "game/protocol/catalogue.h"
+#include "server/rules/prompts.h"
 #include "tests/server/harness.h"
 
 namespace server::testing {
@@ -8,7 +9,7 @@ namespace {
 
 using namespace Packets;
 
-constexpr std::int32_t kRejected = 2113;
+constexpr std::int32_t kRejected = Prompt::kResultRejected;
 
 // What the client knows after the login: its line-up's strength, its silver and bag, and the chapter to fight.
 struct Known {
@@ -137,7 +138,7 @@ TEST_F(Chapters, EntryIsCheckedByTheServer) {
         std::int32_t chapter;
         std::int32_t prompt;
     };
-    for (const auto& [chapter, prompt] : {Case{999999, 2110}, Case{600003, 2111}}) {
+    for (const auto& [chapter, prompt] : {Case{999999, Prompt::kNoSuchChapter}, Case{600003, Prompt::kChapterLocked}}) {
         CGChapterJoin join;
         join.chapterId = chapter;
         client.sendRaw(Codec::frameOf(join));

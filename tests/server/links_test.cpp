@@ -3,15 +3,13 @@
 #include "server/core/controls.h"
 #include "server/core/game_server.h"
 #include "server/core/storage.h"
+#include "server/rules/prompts.h"
 #include "tests/server/harness.h"
 
 namespace server::testing {
 namespace {
 
-constexpr std::int32_t kNameTooShort = 2101;
-constexpr std::int32_t kNameTooLong = 2102;
-constexpr std::int32_t kNameTaken = 2103;
-constexpr std::int32_t kRoleExists = 2105;
+using namespace Prompt;
 
 class Links : public ServerTest {
 protected:
@@ -70,7 +68,7 @@ TEST_F(Links, ANewAccountHasNoRoleUntilItNamesOne) {
     EXPECT_EQ(checkName(client, name), 0);
 
     EXPECT_EQ(createRole(client, "Abc").first, kNameTooShort);
-    EXPECT_EQ(createRole(client, name, 99999).first, 2106);
+    EXPECT_EQ(createRole(client, name, 99999).first, kNoSuchHero);
     EXPECT_EQ(createRole(client, name), std::make_pair(0, name));
     EXPECT_EQ(createRole(client, "Other1").first, kRoleExists);
     EXPECT_EQ(checkName(client, name), kNameTaken);
