@@ -77,6 +77,8 @@ engine::Node* Reader::makeNode(File& file, const Node& node) {
             throw Failed{};
         }
     }
+    // A file places every node by its anchor point, whatever the class does when made in code.
+    made->setIgnoreAnchorForPosition(false);
     if (file.nodes.size() <= static_cast<std::size_t>(node.id)) file.nodes.resize(node.id + 1, nullptr);
     file.nodes[node.id] = made;
 

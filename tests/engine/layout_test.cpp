@@ -6,11 +6,13 @@
 #include "engine/controls/control_button.h"
 #include "engine/controls/edit_box.h"
 #include "engine/controls/scroll_view.h"
+#include "engine/controls/table_view.h"
 #include "engine/layout/reader.h"
 #include "engine/layout/timeline_player.h"
 #include "engine/scene/layer.h"
 #include "engine/text/label.h"
 #include "tests/engine/controls_fixture.h"
+#include "tests/engine/gl_fixture.h"
 #include "tests/engine/layout_writer.h"
 #include "tests/support/folders.h"
 #include "tests/support/log_capture.h"
@@ -108,7 +110,10 @@ Document shop() {
     layout::Node rows =
         member(node("ScrollView", "ScrollView", {{"viewSize", Size(400, 200)}, {"direction", std::int32_t(1)}}, {list}),
                "rows");
-    layout::Node bar = member(node("UIBar", "Layer", {{"position", Vec2(10, 20)}}), "bar1");
+    layout::Node bar =
+        member(node("UIBar", "Layer",
+                    {{"contentSize", Size(200, 60)}, {"anchorPoint", Vec2(0.5f, 0.5f)}, {"position", Vec2(10, 20)}}),
+               "bar1");
     bar.nested = "Files/UIBar.ccbi";
     layout::Node window = member(
         node("Probe", "Node", {named("window"), {"contentSize", Size(600, 400)}, {"scale", 0.8f}}, {close, rows}),
@@ -190,6 +195,7 @@ TEST_F(LayoutTest, MembersBindToTheRootOfTheirFileAndNoticesReachChildrenFirst) 
     ASSERT_TRUE(bar);
     EXPECT_EQ(bar->parent(), root);
     EXPECT_EQ(bar->position(), Vec2(10, 20)) << "the outer file places the nested root";
+    EXPECT_EQ(bar->boundingBox().center(), Vec2(10, 20)) << "by its anchor, though it is a layer";
     EXPECT_EQ(bar->members.size(), 1u);
     EXPECT_EQ(bar->members.at("title")->name(), "barTitle");
     EXPECT_FALSE(root->members.contains("title"));
@@ -332,4 +338,27 @@ TEST(LayoutRegistry, KnowsTheEngineClassesAndKeepsTheFirstOfTwoRegistrations) {
     EXPECT_FALSE(registry.find("Menu"));
     EXPECT_TRUE(registry.add<Menu>("Menu"));
     drainPool();
+}
+
+TEST_F(GlTest, ThePacksLayoutsBuildWithEveryPropertyUnderstood) {
+    // The game's own classes, stood in for by the engine's.
+    Registry registry;
+    registry.add<ControlButton>({"CCSpriteButton", "CustomControlButton"});
+    registry.add<TableView>("CustomTableView");
+    registry.add<Layer>({"UIShop", "UIShopBar", "UITips1", "UITips2"});
+    Files::setSearchPaths({contentFolder()});
+    Reader reader(registry);
+    for (const char* path : {"20130603/Files/Tips/UITips1.ccbi", "20130603/Files/Tips/UITips2.ccbi",
+                             "20130603/Files/Shop/UIShop.ccbi", "20130603/Files/Shop/UIShopBar.ccbi"}) {
+        SCOPED_TRACE(path);
+        LogCapture log;
+        engine::Node* root = reader.load(path);
+        ASSERT_TRUE(root) << "the content pack is built with the tests";
+        EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+        for (const std::string& line : log.lines) {
+            EXPECT_EQ(line.find("property"), std::string::npos) << line;
+        }
+        ASSERT_TRUE(TimelinePlayer::of(root));
+    }
+    Files::setSearchPaths({});
 }
