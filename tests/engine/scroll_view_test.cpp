@@ -193,3 +193,22 @@ TEST_F(GlTest, AScrollViewClipsToItsViewInsideAnOuterClip) {
     EXPECT_EQ(pixelAt(frame, 150, 150), 0x000000ffu) << "inside the outer clip, outside the view";
     EXPECT_EQ(pixelAt(frame, 10, 10), 0x0000ffffu) << "the clip is gone after it";
 }
+
+TEST_F(ControlsTest, TwoFingersZoomTheContentAboutTheViewsCentre) {
+    ScrollView* view = ScrollView::create(Size(400, 400));
+    view->setPosition(100, 100);  // centre (300, 300)
+    view->setContainerSize(Size(1000, 1000));
+    view->setZoomLimits(0.5f, 2);
+    scene->addChild(view);
+    const Vec2 centre = view->container()->convertToNodeSpace(Vec2(300, 300));
+    dispatcher.began(1, Vec2(250, 300));
+    dispatcher.began(2, Vec2(350, 300));
+    dispatcher.moved(2, Vec2(450, 300));  // from 100 apart to 200
+    EXPECT_FLOAT_EQ(view->zoomScale(), 2);
+    EXPECT_NEAR(view->container()->convertToWorldSpace(centre).x, 300, 1e-3) << "the centre stays put";
+    dispatcher.moved(2, Vec2(600, 300));
+    EXPECT_FLOAT_EQ(view->zoomScale(), 2) << "within the limits";
+    dispatcher.ended(2, Vec2(600, 300));
+    dispatcher.ended(1, Vec2(250, 300));
+    EXPECT_FALSE(view->isDragging());
+}
