@@ -106,7 +106,7 @@ TEST_F(ControlsTest, AButtonRefusesTouchesWhenDisabledHiddenUnderAHiddenParentOr
     for (const auto& [what, change] : cases) {
         SCOPED_TRACE(what);
         events.clear();
-        Node* parent = create<Node>();
+        const Ref<Node> parent = create<Node>();
         scene->addChild(parent);
         ControlButton* b = button(parent, Vec2(640, 360), Size(200, 100), 0);
         record(b, "b");
@@ -137,7 +137,7 @@ TEST_F(ControlsTest, AButtonIsBackToNormalWhenItsHandlerRunsAndMayRemoveItsOwnSc
     });
     tap(Vec2(640, 360));
     EXPECT_EQ(seen, (std::vector<std::string>{"Closing", "Close"}));
-    EXPECT_EQ(screen->parent(), nullptr);
+    EXPECT_EQ(scene->childCount(), 0u);
 }
 
 TEST_F(ControlsTest, APopupBlocksWhatLiesUnderIt) {
