@@ -19,9 +19,9 @@ constexpr float kStretch = 2000;
 class Rows : public TableViewDataSource {
 public:
     explicit Rows(unsigned count) : count_(count) {}
-    unsigned numberOfCells(TableView&) override { return count_; }
-    Size cellSize(TableView&) override { return {kView.width, kRowHeight}; }
-    TableViewCell* cellAt(TableView& table, unsigned) override {
+    unsigned numberOfCellsInTableView(TableView&) override { return count_; }
+    Size cellSizeForTable(TableView&) override { return {kView.width, kRowHeight}; }
+    TableViewCell* tableCellAtIndex(TableView& table, unsigned) override {
         TableViewCell* cell = table.dequeueCell();
         if (!cell) {
             cell = create<TableViewCell>();

@@ -48,7 +48,7 @@ public:
     void removeHandlers(ControlEvents events);
     bool hasHandlers(ControlEvents events) const;
     // Calls the handlers of each event of the mask, in the order of the bits and then of adding.
-    void sendActions(ControlEvents events);
+    void sendActionsForControlEvents(ControlEvents events);
 
     ControlState state() const;
     bool isEnabled() const { return enabled_; }

@@ -35,7 +35,7 @@ bool ControlButton::init(std::string_view title, std::string_view font, float fo
     titles_[ControlState::Normal] = title;
     fonts_[ControlState::Normal] = font;
     fontSizes_[ControlState::Normal] = fontSize;
-    if (background) setBackgroundForState(background, ControlState::Normal);
+    if (background) setBackgroundSpriteForState(background, ControlState::Normal);
     needsLayout();
     return true;
 }
@@ -92,7 +92,7 @@ Node* ControlButton::backgroundForState(ControlState state) const {
     return background ? background->get() : nullptr;
 }
 
-void ControlButton::setBackgroundForState(Node* background, ControlState state) {
+void ControlButton::setBackgroundSpriteForState(Node* background, ControlState state) {
     if (auto old = backgrounds_.find(state); old != backgrounds_.end()) {
         if (old->second == background) return;
         old->second->removeFromParent();
@@ -112,7 +112,7 @@ void ControlButton::setBackgroundForState(Node* background, ControlState state) 
 }
 
 void ControlButton::setBackgroundSpriteFrameForState(SpriteFrame* frame, ControlState state, Rect capInsets) {
-    if (frame) setBackgroundForState(NineSliceSprite::createWithFrame(frame, capInsets), state);
+    if (frame) setBackgroundSpriteForState(NineSliceSprite::createWithFrame(frame, capInsets), state);
 }
 
 void ControlButton::setPreferredSize(Size size) {

@@ -38,7 +38,7 @@ public:
     void setTitleFontForState(std::string_view font, ControlState state);
     void setTitleFontSizeForState(float size, ControlState state);
     Node* backgroundForState(ControlState state) const;
-    void setBackgroundForState(Node* background, ControlState state);
+    void setBackgroundSpriteForState(Node* background, ControlState state);
     // A nine-slice sprite of the frame, with the cap insets (zero: thirds).
     void setBackgroundSpriteFrameForState(SpriteFrame* frame, ControlState state, Rect capInsets = {});
 

@@ -60,7 +60,7 @@ EditBox* EditBox::create(Size size, Node* background) {
 }
 
 void EditBox::initWithSize(Size size, Node* background) {
-    if (background) setBackgroundForState(background, ControlState::Normal);
+    if (background) setBackgroundSpriteForState(background, ControlState::Normal);
     setPreferredSize(size);
 }
 
@@ -84,7 +84,7 @@ void EditBox::setInputFlag(InputFlag flag) {
     showText();
 }
 
-void EditBox::setLabelAlignment(LabelAlignment alignment) {
+void EditBox::setLabelDirection(LabelAlignment alignment) {
     alignment_ = alignment;
     needsLayout();
 }
@@ -144,7 +144,7 @@ void EditBox::beginEditing() {
     if (editing_) return;
     editing_ = true;
     TextInput::instance().focus(this);
-    if (delegate_) delegate_->editingDidBegin(*this);
+    if (delegate_) delegate_->editBoxEditingDidBegin(*this);
 }
 
 void EditBox::endEditing() {
@@ -158,13 +158,13 @@ void EditBox::onInsertText(std::string_view text) {
     if (!taken.empty()) {
         text_ += taken;
         showText();
-        if (delegate_) delegate_->textChanged(*this, text_);
+        if (delegate_) delegate_->editBoxTextChanged(*this, text_);
     } else {
         showText();
     }
     if (line != std::string_view::npos) {
         const Ref<Object> keep(referenceCount() > 0 ? this : nullptr);
-        if (delegate_) delegate_->returned(*this);
+        if (delegate_) delegate_->editBoxReturn(*this);
         endEditing();
     }
 }
@@ -175,7 +175,7 @@ void EditBox::onDeleteBackward() {
     while (cut > 0 && isContinuation(text_[cut])) --cut;
     text_.erase(cut);
     showText();
-    if (delegate_) delegate_->textChanged(*this, text_);
+    if (delegate_) delegate_->editBoxTextChanged(*this, text_);
 }
 
 void EditBox::onComposition(std::string_view text) {
@@ -188,7 +188,7 @@ void EditBox::onFocusLost() {
     editing_ = false;
     composing_.clear();
     showText();
-    if (delegate_) delegate_->editingDidEnd(*this);
+    if (delegate_) delegate_->editBoxEditingDidEnd(*this);
 }
 
 void EditBox::onExit() {

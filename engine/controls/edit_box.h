@@ -14,14 +14,14 @@ class ScissorNode;
 class EditBoxDelegate {
 public:
     virtual ~EditBoxDelegate() = default;
-    virtual void editingDidBegin(EditBox& box) { (void)box; }
-    virtual void editingDidEnd(EditBox& box) { (void)box; }
-    virtual void textChanged(EditBox& box, const std::string& text) {
+    virtual void editBoxEditingDidBegin(EditBox& box) { (void)box; }
+    virtual void editBoxEditingDidEnd(EditBox& box) { (void)box; }
+    virtual void editBoxTextChanged(EditBox& box, const std::string& text) {
         (void)box;
         (void)text;
     }
     // The return key: editing ends after this.
-    virtual void returned(EditBox& box) { (void)box; }
+    virtual void editBoxReturn(EditBox& box) { (void)box; }
 };
 
 // What may be typed. Numeric takes digits; decimal digits and one point; phone digits and "+*#-() "; e-mail and
@@ -59,8 +59,8 @@ public:
     void setInputFlag(InputFlag flag);
     ReturnType returnType() const { return returnType_; }
     void setReturnType(ReturnType type) { returnType_ = type; }
-    LabelAlignment labelAlignment() const { return alignment_; }
-    void setLabelAlignment(LabelAlignment alignment);
+    LabelAlignment labelDirection() const { return alignment_; }
+    void setLabelDirection(LabelAlignment alignment);
     void setFont(std::string_view font, float size);
     void setFontColor(Color color);
     void setPlaceholderFontColor(Color color);

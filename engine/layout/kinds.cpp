@@ -195,7 +195,7 @@ Rows editBoxRows() {
              e.setReturnType(static_cast<ReturnType>(std::clamp(v, 0, 4)));
          })},
         {"labelAlignment", setter<E, std::int32_t>([](E& e, std::int32_t v) {
-             e.setLabelAlignment(static_cast<LabelAlignment>(std::clamp(v, 0, 2)));
+             e.setLabelDirection(static_cast<LabelAlignment>(std::clamp(v, 0, 2)));
          })},
         {"fontColor", setter<E, Color>([](E& e, Color v) { e.setFontColor(v); })},
         {"placeholderColor", setter<E, Color>([](E& e, Color v) { e.setPlaceholderFontColor(v); })},

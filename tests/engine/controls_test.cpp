@@ -218,8 +218,8 @@ TEST_F(ControlsTest, AButtonShowsTheLookOfItsStateAndFallsBackToTheNormalOne) {
     ControlButton* b = ControlButton::create("Buy", "default", 20);
     Node* normal = ColorLayer::create(kWhite, Size(10, 10));
     Node* pressed = ColorLayer::create(kBlack, Size(10, 10));
-    b->setBackgroundForState(normal, ControlState::Normal);
-    b->setBackgroundForState(pressed, ControlState::Highlighted);
+    b->setBackgroundSpriteForState(normal, ControlState::Normal);
+    b->setBackgroundSpriteForState(pressed, ControlState::Highlighted);
     b->setTitleColorForState(Color(200, 0, 0), ControlState::Disabled);
     b->setPosition(640, 360);
     scene->addChild(b);

@@ -14,10 +14,10 @@ namespace {
 // Writes down what the box tells its delegate.
 class Listener : public EditBoxDelegate {
 public:
-    void editingDidBegin(EditBox&) override { heard.push_back("began"); }
-    void editingDidEnd(EditBox&) override { heard.push_back("ended"); }
-    void textChanged(EditBox&, const std::string& text) override { heard.push_back("text " + text); }
-    void returned(EditBox&) override { heard.push_back("return"); }
+    void editBoxEditingDidBegin(EditBox&) override { heard.push_back("began"); }
+    void editBoxEditingDidEnd(EditBox&) override { heard.push_back("ended"); }
+    void editBoxTextChanged(EditBox&, const std::string& text) override { heard.push_back("text " + text); }
+    void editBoxReturn(EditBox&) override { heard.push_back("return"); }
     std::vector<std::string> heard;
 };
 
@@ -109,7 +109,7 @@ TEST_F(EditBoxTest, TheLabelAlignmentPlacesTheTextInTheClippedBox) {
     EXPECT_FLOAT_EQ(right, 790 - EditBox::kPadding);
     for (auto [alignment, expected] : {std::pair(LabelAlignment::Left, left), std::pair(LabelAlignment::Right, right),
                                        std::pair(LabelAlignment::Center, (left + right) / 2)}) {
-        box->setLabelAlignment(alignment);
+        box->setLabelDirection(alignment);
         const Label* label = box->textLabel();
         const float x = label->convertToWorldSpace(Vec2(label->contentSize().width * label->anchorPoint().x, 0)).x;
         EXPECT_FLOAT_EQ(x, expected) << static_cast<int>(alignment);

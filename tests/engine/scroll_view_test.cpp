@@ -39,9 +39,9 @@ PagingView* column(Node* parent) {
 class Rows : public TableViewDataSource, public TableViewDelegate {
 public:
     explicit Rows(unsigned count) : count(count) {}
-    unsigned numberOfCells(TableView&) override { return count; }
-    Size cellSize(TableView&) override { return {400, 50}; }
-    TableViewCell* cellAt(TableView& table, unsigned index) override {
+    unsigned numberOfCellsInTableView(TableView&) override { return count; }
+    Size cellSizeForTable(TableView&) override { return {400, 50}; }
+    TableViewCell* tableCellAtIndex(TableView& table, unsigned index) override {
         asked.push_back(index);
         TableViewCell* cell = table.dequeueCell();
         if (!cell) {
@@ -51,7 +51,7 @@ public:
         }
         return cell;
     }
-    void cellTouched(TableView&, TableViewCell& cell) override { touched.push_back(cell.index()); }
+    void tableCellTouched(TableView&, TableViewCell& cell) override { touched.push_back(cell.index()); }
 
     unsigned count;
     std::vector<unsigned> asked;
@@ -153,7 +153,7 @@ TEST_F(ControlsTest, TablesFillSidewaysOrFromTheBottom) {
     rows.count = 20;
     struct Wide : Rows {
         using Rows::Rows;
-        Size cellSize(TableView&) override { return {100, 50}; }
+        Size cellSizeForTable(TableView&) override { return {100, 50}; }
     } wide(20);
     table->setDataSource(&wide);
     table->reloadData();
