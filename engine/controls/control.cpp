@@ -70,6 +70,7 @@ bool Control::isDraggedAway(const Touch& touch) const {
 
 bool Control::onTouchBegan(const Touch& touch) {
     if (!isTouchInside(touch) || !enabled_ || !isVisible() || !hasVisibleParents(this)) return false;
+    if (isClippedAway(this, touch.location)) return false;
     pushed_ = true;
     setHighlighted(true);
     sendActionsForControlEvents(static_cast<ControlEvents>(ControlEvent::TouchDown));

@@ -167,6 +167,13 @@ TEST_F(ControlsTest, ADragOnAListNeverClicksItsButtonsAndATapDoes) {
     EXPECT_GT(rows.view->contentOffset().y, before + 200) << "the list followed the finger";
     EXPECT_EQ(events, (Events{"row4 down", "row4 cancel"}));
 
+    // Scrolled up by one row, row 0 lies just above the view, clipped away: a tap there does not reach it.
+    events.clear();
+    frame(60);
+    rows.view->setContentOffset(rows.view->minContainerOffset() + Vec2(0, 60));
+    tap(Vec2(300, 430));
+    EXPECT_TRUE(events.empty());
+
     // A small wobble is still a tap.
     events.clear();
     frame(60);
