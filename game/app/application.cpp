@@ -12,6 +12,8 @@
 #include "game/core/host/util_jni.h"
 #include "game/core/utils/random.h"
 #include "game/core/utils/time_text.h"
+#include "game/data/model/data_manager.h"
+#include "game/data/tables/db_manager.h"
 #include "game/net/net_data_center.h"
 #include "game/net/net_manager.h"
 #include "game/net/socket_client.h"
@@ -119,7 +121,10 @@ GameApplication::~GameApplication() {
     clearLogoScene();
     Events::EventInterface::Release();
     LogSystem::Release();
+    DataManager::purgeSharedDataManager();
+    DBManager::purgeSharedDBManager();
     NetManager::purgeSharedNetManager();
     SocketClient::purge();
     CCNetDataCenter::purge();
+    ConfigData::purge();
 }

@@ -1,9 +1,9 @@
 # Settings of a build, with defaults for the stand-in server on loopback. They reach the code as build_settings.h.
-set(BRENMOOR_GATEWAY_BASE "http://127.0.0.1:9096" CACHE STRING "Base address of the login gateway")
-set(BRENMOOR_RECHARGE_BASE "http://127.0.0.1:9096" CACHE STRING "Base address of the recharge gateway")
+set(BRENMOOR_GATEWAY_BASE "http://127.0.0.1:8480" CACHE STRING "Base address of the login gateway")
+set(BRENMOOR_RECHARGE_BASE "http://127.0.0.1:8480" CACHE STRING "Base address of the recharge gateway")
 set(BRENMOOR_FALLBACK_GATEWAY_BASE "http://127.0.0.1:9093" CACHE STRING "Gateway base before the settings are read")
 set(BRENMOOR_GAME_SERVER_HOST "127.0.0.1" CACHE STRING "Game server until the player picks one")
-set(BRENMOOR_GAME_SERVER_PORT 443 CACHE STRING "Port of that game server")
+set(BRENMOOR_GAME_SERVER_PORT 8481 CACHE STRING "Port of that game server")
 set(BRENMOOR_BATTLE_SIGNING_TEXT "Brenmoor-battle:7Qx2Lk9Vw4Rt8Zp3Mn6Bc1Hy5Jd0Fs-under-the-moor-lanterns-Kee"
     CACHE STRING "74 printable characters that battle results are signed with")
 set(BRENMOOR_TASK_SIGNING_TEXT "Brenmoor-tasks:R4t9Wq2Ze7Yu1Io8Pa3Sd6Fg0Hj5Kl-every-step-counted-by-the-m"

@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/files.h"
 #include "engine/host/method_table.h"
 #include "game/core/config/config_data.h"
 #include "game/core/host/util_jni.h"
+#include "game/core/storage/res_config.h"
 #include "game/net/socket_client.h"
 #include "game/protocol/net_io.h"
-#include "engine/assets/files.h"
-#include "game/core/storage/res_config.h"
+#include "tests/net/loopback_peer.h"
 #include "tests/support/folders.h"
 #include "tests/support/log_capture.h"
 
@@ -91,6 +92,23 @@ TEST_F(Facade, EachPayOrderReplyPaysWithItsOwnOrder) {
     EXPECT_EQ(payments.size(), 2u);
 }
 
+TEST_F(Facade, TheHttpReplyEventAnswersBindingsAndFailedOrders) {
+    NetManager* manager = NetManager::getInstance();
+    saved = "old*pw";
+    manager->bindAccount("new", "fresh");
+    Events::EVENTPARAM reply(nullptr);
+    reply.i0 = 9;
+    reply.obj184 = engine::box(std::string(R"({"ret":0})"));
+    EXPECT_EQ(Events::EventInterface::ExecuteCallbackEvent(Events::CE_HTTP_RESPONSE, &reply), 1);
+    EXPECT_EQ(kept, "new|fresh");
+    reply.i0 = 7;
+    reply.obj184 = engine::box(std::string(R"({"ret":2})"));
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_HTTP_RESPONSE, &reply);
+    reply.i0 = 3;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_HTTP_RESPONSE, &reply);
+    EXPECT_EQ(tips.size(), 2u);  // the binding's success, then the failed order; kind 3 is ignored
+}
+
 TEST_F(Facade, RegionalPaymentsCarryTheOrderIndex) {
     usePlatform(3);
     NetManager::getInstance()->sendPalyOrder("7", 60, "gems", {});
@@ -117,17 +135,35 @@ TEST_F(Facade, ABindingSplitsTheSavedAccountAtItsFirstStarAndLogsNoPassword) {
     EXPECT_EQ(kept, "new|secret-new");
 }
 
-TEST_F(Facade, FramesOfferedWhileTheLinkIsBrokenFollowInOrder) {
+TEST_F(Facade, FramesOfferedWhileTheLinkIsBrokenFollowTheReconnectRequestInOrder) {
+    Peer peer;
+    g_ConnectInfo = {"127.0.0.1", peer.port()};
     NetManager* manager = NetManager::getInstance();
-    manager->setNetIsBreak(true);
-    for (std::int32_t id : {10001, 10003, 10005}) {
+    auto send = [](std::int32_t id) {
         SocketOutputStream stream;
         stream << id;
         stream << CNetIO::NETIO_MSG_SEND;
-    }
+    };
+    manager->setNetIsBreak(true);
+    for (std::int32_t id : {10031, 10033, 10035}) send(id);
     EXPECT_EQ(manager->pendingFrames(), 3u);
+    manager->startConnServerThread();
+    peer.accept();
+    SocketClient* client = SocketClient::getInstance();
+    for (int i = 0; i < 50 && client->state() != SocketClient::STATE_CONNECTED; ++i) {
+        client->dispatchRecvCallback(SocketClient::kPollPeriod);
+        usleep(2000);
+    }
+    EXPECT_FALSE(manager->getNetIsBreak());  // a completed connection mends the link
+    send(10021);
     manager->reSendData();
     EXPECT_EQ(manager->pendingFrames(), 0u);
+    Bytes wire;
+    for (int i = 0; i < 4; ++i) client->dispatchRecvCallback(SocketClient::kPollPeriod);
+    wire = peer.receive(50);
+    const Bytes expected{0, 6, 0, 0, 0x27, 0x25, 0, 6, 0, 0, 0x27, 0x2F,
+                         0, 6, 0, 0, 0x27, 0x31, 0, 6, 0, 0, 0x27, 0x33};
+    EXPECT_EQ(wire, expected);
     manager->clearSendData();
     EXPECT_EQ(manager->pendingFrames(), 0u);
 }
