@@ -166,6 +166,13 @@ class Compiler:
             self.active.pop()
 
 
+def _describe(item):
+    kind = next((k for k in item if k in ITEM_TYPES), "item")
+    if item.get("member"):
+        return str(item["member"])
+    return kind if kind in CONTAINERS or kind == "item" else f"{kind} {str(item[kind])[:24]!r}"
+
+
 def _nested_names(spec):
     if isinstance(spec, dict):
         if isinstance(spec.get("layout"), str):
@@ -195,10 +202,13 @@ def _expand(items, where):
 
 
 def _substitute(value, number):
+    """"{}" becomes the number everywhere inside a repeated item, but for items repeated themselves."""
     if isinstance(value, str):
         return value.replace("{}", number)
     if isinstance(value, dict):
-        return {k: _substitute(v, number) if k not in CONTAINERS else v for k, v in value.items()}
+        if "repeat" in value:
+            return value
+        return {k: _substitute(v, number) for k, v in value.items()}
     if isinstance(value, list):
         return [_substitute(v, number) for v in value]
     return value
@@ -274,6 +284,13 @@ class LayoutFile:
         _geometry(root, (screen_w, screen_h), (0, 0), (0, 0))
         root.children.append(self.shield())
         size = tuple(spec.get("size") or self.error(f"a {style_name} needs a size"))
+        if "shadow" in style:
+            shadow = style["shadow"]
+            spread = shadow["spread"]
+            shade_size = (size[0] + 2 * spread, size[1] + 2 * spread)
+            shade = self.nine_slice(shadow, shade_size)
+            _geometry(shade, shade_size, (screen_w / 2, screen_h / 2 - shadow["drop"]))
+            root.children.append(shade)
         panel = self.nine_slice(style, size, "panel")
         _geometry(panel, size, (screen_w / 2, screen_h / 2))
         root.children.append(panel)
@@ -341,6 +358,9 @@ class LayoutFile:
             return
         group = Node("Node", "Node")
         group_size, placed = self.flow(how, built, options, inner)
+        if group_size[0] > inner[0] + 1 or group_size[1] > inner[1] + 1:
+            self.error(f"the {how} of {', '.join(_describe(i) for i, _, _ in built)} takes "
+                       f"{group_size[0]:g} x {group_size[1]:g} points, more than its box of {inner[0]:g} x {inner[1]:g}")
         for node, x, y, node_size in placed:
             _geometry(node, node_size, _anchor_point(node, node_size, x, y, group_size[1]))
             group.children.append(node)

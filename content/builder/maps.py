@@ -4,10 +4,12 @@ The source maps are isometric. A window of a map is drawn to one picture and cut
 the walk grid takes the collision of the source tile under its centre, so what looks like a wall is blocked. Walkable
 cells that a wall or a tree stands in front of are cover cells, where figures are drawn translucent.
 
-Fixed maps: tmap/<id>/layer_<row>_<column>.jpg (row counted from the bottom) and xml/<id>.xml.
+Fixed maps: tmap/<id>/layer_<row>_<column>.jpg (row counted from the bottom), xml/<id>.xml, and xml/<id>.json, a
+tile layer of the walk classes (map_tiled_01.png walkable, 02 blocked, 03 cover) for tools that draw tile maps.
 Block maps: tmap_ran/<block>.png and xml_ran/<block>.xml, one per 256-px block; the map row lists the blocks.
 """
 import functools
+import json
 from pathlib import Path
 from xml.sax.saxutils import quoteattr
 
@@ -177,6 +179,26 @@ def build_fixed(context, map_id, spec, key):
             block = picture.crop((column * BLOCK, top, (column + 1) * BLOCK, top + BLOCK))
             block.save(context.out(f"tmap/{map_id}/layer_{row:02d}_{column:02d}.jpg"), quality=88)
     context.out(f"xml/{map_id}.xml").write_text(grid_xml(grid), encoding="utf-8")
+    context.out(f"xml/{map_id}.json").write_text(json.dumps(tile_layer(grid)), encoding="utf-8")
+
+
+def tile_layer(grid):
+    """The walk grid as one tile layer, rows from the top: 1 walkable, 2 blocked, 3 cover."""
+    width, height = len(grid), len(grid[0])
+    data = []
+    for y in range(height):
+        for x in range(width):
+            value = grid[x][y]
+            data.append(2 if value % 10 == BLOCKED else 3 if value // 10 == COVER else 1)
+    return {"width": width, "height": height, "tilewidth": CELL, "tileheight": CELL,
+            "layers": [{"name": "walk", "width": width, "height": height, "data": data}]}
+
+
+def write_tiles(context):
+    for number, colour in ((1, (0, 0, 0, 0)), (2, (160, 20, 10, 110)), (3, (20, 60, 200, 90))):
+        target = f"map_tiled_{number:02d}.png"
+        if not (context.output / target).exists():
+            Image.new("RGBA", (CELL, CELL), colour).save(context.out(target))
 
 
 def build_blocks(context, map_id, spec, key):
@@ -201,6 +223,7 @@ def build(context):
     with open(context.source / MAPS, encoding="utf-8") as file:
         spec = yaml.safe_load(file)
     minimum = tuple(spec["minimum_cells"])
+    write_tiles(context)
     seen_blocks = {}
     for kind, builder in (("maps", build_fixed), ("block_maps", build_blocks)):
         for map_id, entry in (spec.get(kind) or {}).items():

@@ -80,6 +80,12 @@ def panels():
     title.paste(cloth, (0, 0), paint.rounded((w, h), 12))
     paint.gold_rim(title, 12, 3)
     pictures["UI_TitleBar.png"] = title
+    # A soft shadow for windows to float on: a dark rounded box blurred by 16 px inside a 32-px margin.
+    shade = Image.new("RGBA", (160, 160), (12, 6, 2, 0))
+    mask = Image.new("L", (160, 160), 0)
+    ImageDraw.Draw(mask).rounded_rectangle((32, 32, 127, 127), radius=20, fill=170)
+    shade.putalpha(mask.filter(ImageFilter.GaussianBlur(14)))
+    pictures["UI_Shadow.png"] = shade
     pictures["UI_Row.png"] = card((120, 90), 12, selected=False)
     pictures["UI_Row_Selected.png"] = card((120, 90), 12, selected=True)
     pictures["UI_Inset.png"] = inset((100, 100))
@@ -312,18 +318,22 @@ def quality_pictures():
 def plate(size, colour, round_shape=False):
     w, h = size
     canvas = Image.new("RGBA", size, (0, 0, 0, 0))
-    light = tuple(min(255, c // 2 + 60) for c in colour)
-    dark = tuple(c // 6 + 14 for c in colour)
+    light = tuple(min(255, int(c * 0.8) + 30) for c in colour)
+    dark = tuple(int(c * 0.2) + 10 for c in colour)
     glow = Image.new("L", size, 0)
     ImageDraw.Draw(glow).ellipse((-w * 0.2, -h * 0.35, w * 1.2, h * 0.95), fill=255)
     glow = glow.filter(ImageFilter.GaussianBlur(w / 5))
     face = Image.composite(Image.new("RGB", size, light), Image.new("RGB", size, dark), glow)
+    face = Image.blend(face, ImageChops.multiply(face, paint.smooth_noise(size, (24, 24), 141).convert("RGB")), 0.1)
     mask = Image.new("L", size, 0)
     if round_shape:
         ImageDraw.Draw(mask).ellipse((4, 4, w - 5, h - 5), fill=255)
     else:
         mask = paint.rounded(size, 12, 4)
     canvas.paste(face, (0, 0), mask)
+    if round_shape:
+        canvas.alpha_composite(paint.inner_shade(size, w // 2 - 4, 6, 4, 120))
+        paint.gold_rim(canvas, w // 2 - 4, 3, 4)
     return canvas
 
 

@@ -70,6 +70,8 @@ class BadInput(unittest.TestCase):
         ("unknown key", "style: screen\nbody:\n  - label: a\n    colour: [1, 2, 3]\n", "colour"),
         ("timeline of an unknown node", "style: screen\nbody: []\ntimelines:\n  t:\n    tracks:\n"
          "      - {node: Nobody, property: scale, keys: [[0, 1]]}\n", "Nobody"),
+        ("too wide", "style: popup\nsize: [300, 200]\nbody:\n  - row:\n      - button: A\n        member: WideA\n"
+         "      - button: B\n    gap: 100\n", "more than its box"),
         ("unknown easing", "style: popup\nsize: [300, 200]\ntimelines:\n  t:\n    tracks:\n"
          "      - {node: panel, property: scale, keys: [[0, 1, wobbly]]}\n", "wobbly"),
     ]
@@ -123,7 +125,7 @@ class Layouts(unittest.TestCase):
             """,
             "layouts/Test/UIList.yaml": """\
                 style: popup
-                size: [500, 400]
+                size: [500, 460]
                 title: Things
                 close: "onClickUIListCloseBtn:"
                 body:
@@ -149,12 +151,12 @@ class Layouts(unittest.TestCase):
         output = self.pack.compile()
         root = decode((output / "20130603/Files/Test/UIList.ccbi").read_bytes())
         self.assertEqual(root["class"], "UIList")
-        shield, panel = root["children"][:2]
+        shield, shadow, panel = root["children"][:3]
         self.assertEqual(shield["kind"], "ControlButton")
         self.assertEqual(shield["props"]["contentSize"], (1280, 720))
         self.assertNotIn("normalPicture", shield["props"])
         self.assertEqual(panel["props"]["position"], (640, 360))
-        self.assertEqual(panel["props"]["contentSize"], (500, 400))
+        self.assertEqual(panel["props"]["contentSize"], (500, 460))
 
     def test_repeats_columns_and_rows_resolve_to_positions(self):
         output = self.pack.compile()
@@ -181,6 +183,13 @@ class Layouts(unittest.TestCase):
             one["props"]["position"][0] + one["props"]["contentSize"][0] / 2)
         self.assertAlmostEqual(gap, 20)
 
+    def test_a_repeat_numbers_what_it_holds_and_leaves_inner_repeats_their_own(self):
+        items = layouts._expand([{"row": [{"label": "x", "member": "Name{}"},
+                                          {"label": "y", "member": "Star{}", "repeat": 2}], "repeat": 2}], "here")
+        self.assertEqual([i["row"][0]["member"] for i in items], ["Name1", "Name2"])
+        self.assertEqual(items[1]["row"][1]["member"], "Star{}")
+        self.assertEqual([i["member"] for i in layouts._expand([items[1]["row"][1]], "here")], ["Star1", "Star2"])
+
     def test_selectors_are_kept_byte_for_byte(self):
         output = self.pack.compile()
         data = (output / "20130603/Files/Test/UIList.ccbi").read_bytes()
@@ -204,6 +213,26 @@ class Binary(unittest.TestCase):
         tree = decode(data)
         self.assertEqual(tree["props"]["tag"], -3)
         self.assertEqual(tree["props"]["text"], "Gold ✦")
+
+
+class Effects(unittest.TestCase):
+    def test_an_effect_layout_steps_through_its_frames_under_its_animation_id(self):
+        from builder import effects, layout_binary
+
+        frames = [f"cleave_{i}.png" for i in range(6)]
+        root, timelines = effects.effect_layout("Slash", 180008, "images/effect/cleave_1.plist", frames, (86, 38),
+                                                0.4 / 6)
+        data = layout_binary.encode(root, timelines, "180008")
+        first = decode(data)["children"][0]["props"]["picture"]
+        self.assertEqual(first, ("images/effect/cleave_1.plist", "cleave_0.png"))
+        (timeline,) = timelines
+        self.assertEqual(timeline.name, "180008")
+        self.assertAlmostEqual(timeline.duration, 0.4)
+        node, prop, keys = timeline.tracks[0]
+        self.assertEqual((node, prop), (1, "picture"))
+        self.assertEqual([k[3].data[1] for k in keys], frames)
+        self.assertTrue(all(k[1] == "instant" for k in keys))
+        self.assertEqual(layout_binary.number_nodes(root)[id(root.children[0])], node)
 
 
 class Sheets(unittest.TestCase):
@@ -256,6 +285,11 @@ class Maps(unittest.TestCase):
                     walkable += grid[gx][gy] % 10 == 0
         self.assertGreater(blocked, 50)
         self.assertGreater(walkable, 50)
+        layer = maps.tile_layer(grid)
+        data = layer["layers"][0]["data"]
+        self.assertEqual((layer["width"], layer["height"], len(data)), (32, 32, 1024))
+        self.assertEqual(data.count(2), blocked)
+        self.assertEqual(data[5 * 32 + 3], {1: 2, 0: 1, 10: 3}[grid[3][5]])
 
     def test_a_block_map_cuts_the_grid_into_its_blocks(self):
         import xml.etree.ElementTree as ElementTree

@@ -17,7 +17,9 @@ constexpr float kStopSpeed = 1;
 
 }  // namespace
 
-ScrollView::ScrollView() : TouchTarget(0, false) {}
+ScrollView::ScrollView() : TouchTarget(0, false) {
+    setContainer(engine::create<Node>());
+}
 
 ScrollView::~ScrollView() = default;
 
@@ -29,7 +31,7 @@ ScrollView* ScrollView::create(Size viewSize, Node* container) {
 
 bool ScrollView::init(Size viewSize, Node* container) {
     setViewSize(viewSize);
-    setContainer(container ? container : engine::create<Node>());
+    if (container) setContainer(container);
     return true;
 }
 

@@ -35,7 +35,7 @@ public:
 
     ScrollView();
     ~ScrollView() override;
-    // A view of that size with its own empty container, or the given one.
+    // A view of that size with its own empty container, or the given one. A view starts with an empty container.
     static ScrollView* create(Size viewSize, Node* container = nullptr);
     bool init(Size viewSize, Node* container = nullptr);
 

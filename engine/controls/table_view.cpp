@@ -40,7 +40,7 @@ void TableView::reloadData() {
     for (const auto& cell : used) moveCellOutOfSight(cell);
     usedCells_.clear();
     shownIndices_.clear();
-    count_ = dataSource_ ? dataSource_->numberOfCells(*this) : 0;
+    count_ = dataSource_ ? dataSource_->numberOfCellsInTableView(*this) : 0;
     lastDirection_ = direction_;
     laidOut_ = true;
     updateContentSize();
@@ -50,7 +50,7 @@ void TableView::reloadData() {
 }
 
 void TableView::updateCellPositions() {
-    count_ = dataSource_ ? dataSource_->numberOfCells(*this) : 0;
+    count_ = dataSource_ ? dataSource_->numberOfCellsInTableView(*this) : 0;
     updateContentSize();
     for (const auto& cell : usedCells_) cell->setPosition(offsetOfIndex(cell->index()));
     if (lastDirection_ != direction_) {
@@ -66,7 +66,7 @@ void TableView::updateContentSize() {
     float at = 0;
     for (unsigned i = 0; i < count_; ++i) {
         positions_[i] = at;
-        const Size size = dataSource_->cellSize(*this, i);
+        const Size size = dataSource_->tableCellSizeForIndex(*this, i);
         at += horizontal ? size.width : size.height;
     }
     positions_[count_] = at;
@@ -133,7 +133,7 @@ void TableView::didScroll() {
 void TableView::updateCellAtIndex(unsigned index) {
     if (index >= count_ || !dataSource_) return;
     if (TableViewCell* shown = cellAtIndex(index)) moveCellOutOfSight(shown);
-    TableViewCell* cell = dataSource_->cellAt(*this, index);
+    TableViewCell* cell = dataSource_->tableCellAtIndex(*this, index);
     if (cell) placeCell(cell, index);
 }
 
@@ -151,7 +151,7 @@ void TableView::placeCell(TableViewCell* cell, unsigned index) {
 
 void TableView::moveCellOutOfSight(TableViewCell* cell) {
     const Ref<TableViewCell> keep(cell);
-    if (tableDelegate_) tableDelegate_->cellWillRecycle(*this, *cell);
+    if (tableDelegate_) tableDelegate_->tableCellWillRecycle(*this, *cell);
     if (touchedCell_ == keep) touchedCell_ = nullptr;
     shownIndices_.erase(cell->index());
     std::erase(usedCells_, keep);
@@ -181,10 +181,10 @@ bool TableView::onTouchBegan(const Touch& touch) {
     if (touches_.size() == 1) {
         const unsigned index = indexAtOffset(container_->convertToNodeSpace(touch.location));
         touchedCell_ = index == TableViewCell::kNoIndex ? nullptr : cellAtIndex(index);
-        if (touchedCell_ && tableDelegate_) tableDelegate_->cellHighlight(*this, *touchedCell_);
+        if (touchedCell_ && tableDelegate_) tableDelegate_->tableCellHighlight(*this, *touchedCell_);
     } else if (touchedCell_) {
         const Ref<TableViewCell> cell = std::exchange(touchedCell_, nullptr);
-        if (tableDelegate_) tableDelegate_->cellUnhighlight(*this, *cell);
+        if (tableDelegate_) tableDelegate_->tableCellUnhighlight(*this, *cell);
     }
     return true;
 }
@@ -193,7 +193,7 @@ void TableView::onTouchMoved(const Touch& touch) {
     ScrollView::onTouchMoved(touch);
     if (touchedCell_ && touchMoved_) {
         const Ref<TableViewCell> cell = std::exchange(touchedCell_, nullptr);
-        if (tableDelegate_) tableDelegate_->cellUnhighlight(*this, *cell);
+        if (tableDelegate_) tableDelegate_->tableCellUnhighlight(*this, *cell);
     }
 }
 
@@ -201,8 +201,8 @@ void TableView::onTouchEnded(const Touch& touch) {
     if (touchedCell_) {
         const Ref<TableViewCell> cell = std::exchange(touchedCell_, nullptr);
         if (tableDelegate_) {
-            tableDelegate_->cellUnhighlight(*this, *cell);
-            if (viewRect().contains(touch.location)) tableDelegate_->cellTouched(*this, *cell);
+            tableDelegate_->tableCellUnhighlight(*this, *cell);
+            if (viewRect().contains(touch.location)) tableDelegate_->tableCellTouched(*this, *cell);
         }
     }
     ScrollView::onTouchEnded(touch);
@@ -211,7 +211,7 @@ void TableView::onTouchEnded(const Touch& touch) {
 void TableView::onTouchCancelled(const Touch& touch) {
     if (touchedCell_) {
         const Ref<TableViewCell> cell = std::exchange(touchedCell_, nullptr);
-        if (tableDelegate_) tableDelegate_->cellUnhighlight(*this, *cell);
+        if (tableDelegate_) tableDelegate_->tableCellUnhighlight(*this, *cell);
     }
     ScrollView::onTouchCancelled(touch);
 }

@@ -29,35 +29,35 @@ private:
 class TableViewDataSource {
 public:
     virtual ~TableViewDataSource() = default;
-    virtual unsigned numberOfCells(TableView& table) = 0;
+    virtual unsigned numberOfCellsInTableView(TableView& table) = 0;
     // The size of every cell, unless the sized form is overridden.
-    virtual Size cellSize(TableView& table) {
+    virtual Size cellSizeForTable(TableView& table) {
         (void)table;
         return {};
     }
-    virtual Size cellSize(TableView& table, unsigned index) {
+    virtual Size tableCellSizeForIndex(TableView& table, unsigned index) {
         (void)index;
-        return cellSize(table);
+        return cellSizeForTable(table);
     }
     // A cell for the index: table.dequeueCell(), or a new one. The table sets its index and places it.
-    virtual TableViewCell* cellAt(TableView& table, unsigned index) = 0;
+    virtual TableViewCell* tableCellAtIndex(TableView& table, unsigned index) = 0;
 };
 
 class TableViewDelegate : public ScrollViewDelegate {
 public:
-    virtual void cellTouched(TableView& table, TableViewCell& cell) {
+    virtual void tableCellTouched(TableView& table, TableViewCell& cell) {
         (void)table;
         (void)cell;
     }
-    virtual void cellHighlight(TableView& table, TableViewCell& cell) {
+    virtual void tableCellHighlight(TableView& table, TableViewCell& cell) {
         (void)table;
         (void)cell;
     }
-    virtual void cellUnhighlight(TableView& table, TableViewCell& cell) {
+    virtual void tableCellUnhighlight(TableView& table, TableViewCell& cell) {
         (void)table;
         (void)cell;
     }
-    virtual void cellWillRecycle(TableView& table, TableViewCell& cell) {
+    virtual void tableCellWillRecycle(TableView& table, TableViewCell& cell) {
         (void)table;
         (void)cell;
     }

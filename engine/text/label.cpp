@@ -149,7 +149,7 @@ void Label::drawGlyphs(Renderer& renderer, const Transform& transform, std::uint
         const Vec2 low = pens_[i] + shift + Vec2(glyph->left, glyph->top - glyph->height);
         const Vec2 high = low + Vec2(glyph->width, glyph->height);
         const Rect& uv = glyph->slot.uv;
-        renderer.drawQuad({glyph->slot.texture, nullptr, kBlendNormal},
+        renderer.drawQuad({glyph->slot.texture, program_, blend_},
                           {{{transform.apply(low), uv.minX(), uv.maxY(), color},
                             {transform.apply(Vec2(high.x, low.y)), uv.maxX(), uv.maxY(), color},
                             {transform.apply(Vec2(low.x, high.y)), uv.minX(), uv.minY(), color},

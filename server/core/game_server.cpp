@@ -270,6 +270,27 @@ bool GameServer::push(std::int64_t role, std::int32_t id, const Bytes& body) {
     return pushed;
 }
 
+bool GameServer::apply(std::int64_t role, const std::function<bool(Context&)>& change) {
+    auto holder = holderOf(role);
+    Link offline;
+    offline.roleId = role;
+    Link& link = holder ? holder->link : offline;
+    std::vector<Outgoing> out;
+    try {
+        Storage::Transaction transaction(storage_);
+        Context context(transaction, link, clock_, rules_, directory_, data_);
+        if (!change(context)) return false;
+        rules_.refresh(context);
+        transaction.commit();
+        out = std::move(context.out);
+    } catch (const std::exception& error) {
+        Log::error("role {}: a test's change failed and changed nothing: {}", role, error.what());
+        return false;
+    }
+    if (holder) deliver(holder, std::move(out));
+    return true;
+}
+
 void GameServer::expireIdle() {
     const std::int64_t now = clock_.milliseconds();
     auto links = links_;

@@ -35,6 +35,9 @@ public:
     void drop(std::int64_t role);  // 0: every link
     void withhold(std::int32_t id, int count) { withheld_[id] += count; }
     bool push(std::int64_t role, std::int32_t id, const Bytes& body);
+    // Runs a change to a role as if it were a request of the link that holds the role (or of none, when the role is
+    // offline), then the rules' refresh pushes; false, changing nothing, when `change` says so or throws.
+    bool apply(std::int64_t role, const std::function<bool(Context&)>& change);
     // Closes links that have sent nothing for this long.
     void expireIdle();
 

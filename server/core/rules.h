@@ -134,6 +134,12 @@ public:
         for (const auto& push : create_) push(context);
     }
 
+    // Pushes that bring the client up to date after its role was changed from outside a request.
+    void onRefresh(Push push) { refresh_.push_back(std::move(push)); }
+    void refresh(Context& context) const {
+        for (const auto& push : refresh_) push(context);
+    }
+
     void addSchema(std::string sql) { schemas_.push_back(std::move(sql)); }
     const std::vector<std::string>& schemas() const { return schemas_; }
 
@@ -141,6 +147,7 @@ private:
     std::unordered_map<std::int32_t, Rule> rules_;
     std::multimap<int, Push> enter_;
     std::vector<Push> create_;
+    std::vector<Push> refresh_;
     std::vector<std::string> schemas_;
 };
 

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "game/core/utils/md5.h"
 #include "tests/data/database_fixture.h"
 #include "tests/support/log_capture.h"
 
@@ -103,4 +104,10 @@ TEST_F(DatabaseFile, ReloadReadsTheFileAnUpdatePutInPlace) {
     EXPECT_EQ(db.queryCharacter(10001), nullptr);
     EXPECT_EQ(db.queryGoodName(340001), "Renamed Stone");
     EXPECT_NE(db.queryCharacter(10002), nullptr);
+}
+
+TEST_F(DatabaseFile, DigestIsTheMd5OfTheOpenFile) {
+    DBManager& db = database();
+    EXPECT_EQ(db.getMD5(), UtilMd5::hex(readFile(working())));
+    EXPECT_EQ(db.getMD5().size(), 32u);
 }

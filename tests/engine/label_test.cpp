@@ -103,9 +103,20 @@ TEST_F(GlTest, LabelsShareTheGlyphAtlasInOneDrawCallWithOutlinesAndShadows) {
     const auto& pens = title->characterPositions();
     const int x = static_cast<int>(100 + pens[0].x + 4), y = static_cast<int>(100 + pens[0].y + 10);
     EXPECT_EQ(pixelAt(frame, x, y), 0xff0000ffu);
+    // A custom program reaches glyphs too: this one draws their whole quads in yellow.
+    Ref<Program> flat = Program::fromSource(
+        Programs::vertexSource(), "precision mediump float; void main() { gl_FragColor = vec4(1, 1, 0, 1); }");
+    ASSERT_TRUE(flat);
+    Label* custom = Label::create("H", "Arial", 40);
+    custom->setProgram(flat);
+    custom->setPosition(900, 100);
     int green = 0;
     for (int px = 370; px < 430; ++px) {
         for (int py = 370; py < 430; ++py) green += pixelAt(frame, px, py) == 0x00ff00ffu;
     }
     EXPECT_GT(green, 20);
+
+    beginFrame();
+    custom->visitAsRoot(*renderer);
+    EXPECT_EQ(pixelAt(endFrame(), 900, 100), 0xffff00ffu);
 }

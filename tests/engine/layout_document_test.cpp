@@ -142,6 +142,9 @@ TEST(LayoutDocument, ReadsTheTreeItsValuesSelectorsAndTimelines) {
     EXPECT_EQ(panel.children[1].nested, "20130603/Files/Shop/UIShopBar.ccbi");
     EXPECT_EQ(document->node(4), &panel.children[1]);
     EXPECT_EQ(document->node(5), nullptr);
+    EXPECT_EQ(document->member("UIShopCloseBtn"), &close);
+    EXPECT_EQ(document->member("UIShopGone"), nullptr);
+    EXPECT_EQ(document->member(""), nullptr);
 
     EXPECT_EQ(document->autoplay, "open");
     const Timeline* open = document->timeline("open");

@@ -39,9 +39,9 @@ PagingView* column(Node* parent) {
 class Rows : public TableViewDataSource, public TableViewDelegate {
 public:
     explicit Rows(unsigned count) : count(count) {}
-    unsigned numberOfCells(TableView&) override { return count; }
-    Size cellSize(TableView&) override { return {400, 50}; }
-    TableViewCell* cellAt(TableView& table, unsigned index) override {
+    unsigned numberOfCellsInTableView(TableView&) override { return count; }
+    Size cellSizeForTable(TableView&) override { return {400, 50}; }
+    TableViewCell* tableCellAtIndex(TableView& table, unsigned index) override {
         asked.push_back(index);
         TableViewCell* cell = table.dequeueCell();
         if (!cell) {
@@ -51,7 +51,7 @@ public:
         }
         return cell;
     }
-    void cellTouched(TableView&, TableViewCell& cell) override { touched.push_back(cell.index()); }
+    void tableCellTouched(TableView&, TableViewCell& cell) override { touched.push_back(cell.index()); }
 
     unsigned count;
     std::vector<unsigned> asked;
@@ -153,7 +153,7 @@ TEST_F(ControlsTest, TablesFillSidewaysOrFromTheBottom) {
     rows.count = 20;
     struct Wide : Rows {
         using Rows::Rows;
-        Size cellSize(TableView&) override { return {100, 50}; }
+        Size cellSizeForTable(TableView&) override { return {100, 50}; }
     } wide(20);
     table->setDataSource(&wide);
     table->reloadData();
@@ -192,4 +192,23 @@ TEST_F(GlTest, AScrollViewClipsToItsViewInsideAnOuterClip) {
     EXPECT_EQ(pixelAt(frame, 350, 250), 0x000000ffu) << "inside the view, outside the outer clip";
     EXPECT_EQ(pixelAt(frame, 150, 150), 0x000000ffu) << "inside the outer clip, outside the view";
     EXPECT_EQ(pixelAt(frame, 10, 10), 0x0000ffffu) << "the clip is gone after it";
+}
+
+TEST_F(ControlsTest, TwoFingersZoomTheContentAboutTheViewsCentre) {
+    ScrollView* view = ScrollView::create(Size(400, 400));
+    view->setPosition(100, 100);  // centre (300, 300)
+    view->setContainerSize(Size(1000, 1000));
+    view->setZoomLimits(0.5f, 2);
+    scene->addChild(view);
+    const Vec2 centre = view->container()->convertToNodeSpace(Vec2(300, 300));
+    dispatcher.began(1, Vec2(250, 300));
+    dispatcher.began(2, Vec2(350, 300));
+    dispatcher.moved(2, Vec2(450, 300));  // from 100 apart to 200
+    EXPECT_FLOAT_EQ(view->zoomScale(), 2);
+    EXPECT_NEAR(view->container()->convertToWorldSpace(centre).x, 300, 1e-3) << "the centre stays put";
+    dispatcher.moved(2, Vec2(600, 300));
+    EXPECT_FLOAT_EQ(view->zoomScale(), 2) << "within the limits";
+    dispatcher.ended(2, Vec2(600, 300));
+    dispatcher.ended(1, Vec2(250, 300));
+    EXPECT_FALSE(view->isDragging());
 }

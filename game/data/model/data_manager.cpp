@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/base/log.h"
+#include "game/core/events/event_system.h"
+#include "game/core/switches/static_variable.h"
 #include "game/data/model/signing.h"
 #include "game/data/tables/db_manager.h"
 
@@ -148,6 +150,7 @@ void DataManager::resetData() {
     setIsGameFist(false);
     setGameCheat(false);
     setNetworkOff(false);
+    StaticVariable::OnReset();
     achievementData_->clear();
     setShowFollowerKeTisheng(false);
     setShowNewAddFollowerNum(false);
@@ -169,6 +172,7 @@ void DataManager::resetData() {
     ornamentData_->cleanOrnamentDic();
     clearUIOpenActions();
     setQuery7Days(false);
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_DATA_RESET);
     setIsPVP(false);
     setPVPMyRankPoint({});
     sceneObjects.clear();
@@ -230,4 +234,18 @@ const CLanguageData* DataManager::getLanguageDataForCache(int id) const {
 
 void DataManager::addLanguageToCache(CLanguageData prompt) {
     if (TextCache* cache = getLanguageFlashCache()) cache->addLanguageToCache(std::move(prompt));
+}
+
+bool DataManager::getIsNewNextBattle() const {
+    DBManager* database = DBManager::getInstance();
+    for (int taskId = 7200011; taskId < 7200015; ++taskId) {
+        const TaskEntry* task = taskData_->getGrowthTask(taskId);
+        const T_TASK* row = task && database ? database->queryTask(taskId) : nullptr;
+        if (!row) continue;
+        if (task->state == TASK_DONE) return false;
+        const bool met = taskData_->getTargetHaveNum(taskId, row->targetType) >=
+                         taskData_->getTargetNeedNum(taskId, row->targetType);
+        if (met && task->state != TASK_REWARDED) return false;
+    }
+    return true;
 }

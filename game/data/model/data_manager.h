@@ -28,8 +28,10 @@
 #include "game/data/model/ranking_data.h"
 #include "game/data/model/record.h"
 #include "game/data/model/reward_task_data.h"
+#include "game/data/model/server_list_data.h"
 #include "game/data/model/shop_records.h"
 #include "game/data/model/social_data.h"
+#include "game/data/model/task_data.h"
 #include "game/data/model/team_data.h"
 #include "game/data/model/world_records.h"
 #include "game/data/tables/text_cache.h"
@@ -191,6 +193,10 @@ public:
     TeamData* getTeamData() const { return teamData_; }
     NetPlayerData* getNetPlayerData() const { return netPlayerData_; }
     ChapterData* getChapterData() const { return chapterData_; }
+    TaskData* getTaskData() const { return taskData_; }
+    ServerListData* getServerListData() const { return serverListData_; }
+    // False while one of the first growth tasks waits for its reward or has met its target unclaimed.
+    bool getIsNewNextBattle() const;
     RankingData* getRankingData() const { return rankingData_; }
     ArenaData* getArenaData() const { return arenaData_; }
     ArenaDataItem* getArenaDataItem() const { return arenaDataItem_; }
@@ -402,6 +408,8 @@ private:
     Ref<TeamData> teamData_ = TeamData::create();
     Ref<NetPlayerData> netPlayerData_ = NetPlayerData::create();
     Ref<ChapterData> chapterData_ = ChapterData::create();
+    Ref<TaskData> taskData_ = TaskData::create();
+    Ref<ServerListData> serverListData_ = ServerListData::create();
     Ref<RankingData> rankingData_ = RankingData::create();
     Ref<ArenaData> arenaData_ = ArenaData::create();
     Ref<ArenaDataItem> arenaDataItem_ = ArenaDataItem::create();

@@ -195,6 +195,13 @@ public:
     int querySceneMonsterRandomCount();
     int queryVipGold(int vipGrade);
     int querySectionMaxPage();
+    // A patrol path by id; an id below 1 picks a row at random.
+    std::string querySceneMonsterRandomPath(int id);
+    // A character for the loading screen, chosen at random by the rows' odds.
+    int queryLoadingCharacter();
+
+    // The MD5 of the database file as 32 lower-case hexadecimal digits; empty when it cannot be read.
+    std::string getMD5() const;
 
     // The grade a hero reaches with the experience, from its grade, below the cap.
     int queryCharacterUpdateToLevel(int capGrade, std::int64_t experience, int characterId, int grade);
