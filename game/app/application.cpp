@@ -4,12 +4,12 @@
 #include "engine/assets/package.h"
 #include "engine/base/log.h"
 #include "game/app/core_wiring.h"
-#include "game/app/login_results.h"
 #include "game/core/config/config_data.h"
 #include "game/core/diagnostics/crash_handler.h"
 #include "game/core/diagnostics/log_system.h"
 #include "game/core/events/event_system.h"
 #include "game/core/host/device.h"
+#include "game/core/host/login_results.h"
 #include "game/core/host/util_jni.h"
 #include "game/core/utils/random.h"
 #include "game/core/utils/time_text.h"
@@ -96,6 +96,10 @@ bool GameApplication::applicationDidFinishLaunching() {
     NetManager::getInstance();
     run(plugins().preloadMusic);
     run(plugins().installKeypad);
+    LoginResults::hooks().initScene = [] { initScene(); };
+    LoginResults::hooks().restartAnimation = [] {
+        if (plugins().startAnimation) plugins().startAnimation();
+    };
     LoginResults::registerEntries();
     if (plugins().runStartScene) {
         logoLayer() = plugins().runStartScene();
