@@ -19,20 +19,12 @@
 #include "game/net/net_manager.h"
 #include "game/net/socket_client.h"
 
-engine::Object* pLogoScene = nullptr;
-
 namespace {
 
 // Never destroyed at exit: the singletons its destructor reaches may be gone by then. A host ends it with stop().
 engine::Ref<GameApplication>& instance() {
     static auto* application = new engine::Ref<GameApplication>;
     return *application;
-}
-
-// The logo layer is held only while it lives: the pointer is cleared with it.
-engine::Ref<engine::Object>& logoLayer() {
-    static engine::Ref<engine::Object> layer;
-    return layer;
 }
 
 // Read-only first; a package that only opens for writing is tried so once more.
@@ -52,11 +44,6 @@ void run(const F& step, Args&&... args) {
 }
 
 }  // namespace
-
-void clearLogoScene() {
-    logoLayer() = nullptr;
-    pLogoScene = nullptr;
-}
 
 GameApplication::Plugins& GameApplication::plugins() {
     static Plugins installed;
@@ -101,10 +88,7 @@ bool GameApplication::applicationDidFinishLaunching() {
         if (plugins().startAnimation) plugins().startAnimation();
     };
     LoginResults::registerEntries();
-    if (plugins().runStartScene) {
-        logoLayer() = plugins().runStartScene();
-        pLogoScene = logoLayer();
-    }
+    if (plugins().runStartScene) setLogoScene(plugins().runStartScene());
     UtilJNI::setGameInto();
     return true;
 }

@@ -48,8 +48,3 @@ public:
 
     ~GameApplication() override;
 };
-
-// The start scene's logo layer (tag 999); null before the launch and after the layer goes.
-extern engine::Object* pLogoScene;
-// The logo scene calls it when its layer leaves.
-void clearLogoScene();

@@ -12,6 +12,27 @@ std::string qv_openid, qv_openkey, qv_qvtype, qv_istest, qv_pf, qv_pfkey, qv_pay
 int isAlreadyLogin = 0;
 std::string game_login_parameter_0, game_login_parameter_1, game_login_parameter_2, game_login_parameter_3;
 
+engine::Object* pLogoScene = nullptr;
+
+namespace {
+
+engine::Ref<engine::Object>& logoLayer() {
+    static auto* layer = new engine::Ref<engine::Object>;
+    return *layer;
+}
+
+}  // namespace
+
+void setLogoScene(engine::Object* layer) {
+    logoLayer() = layer;
+    pLogoScene = layer;
+}
+
+void clearLogoScene() {
+    logoLayer() = nullptr;
+    pLogoScene = nullptr;
+}
+
 namespace LoginResults {
 
 namespace {

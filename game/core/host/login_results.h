@@ -4,9 +4,17 @@
 #include <functional>
 #include <string>
 
+#include "engine/base/object.h"
+
 extern std::string qv_openid, qv_openkey, qv_qvtype, qv_istest, qv_pf, qv_pfkey, qv_paykey, qv_isFirstLogin;
 extern int isAlreadyLogin;
 extern std::string game_login_parameter_0, game_login_parameter_1, game_login_parameter_2, game_login_parameter_3;
+
+// The start scene's logo layer (tag 999), held while it is the start scene's; null before and after. The logo scene
+// calls clearLogoScene when its layer leaves.
+extern engine::Object* pLogoScene;
+void setLogoScene(engine::Object* layer);
+void clearLogoScene();
 
 namespace LoginResults {
 
