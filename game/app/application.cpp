@@ -11,6 +11,7 @@
 #include "game/core/host/device.h"
 #include "game/core/host/login_results.h"
 #include "game/core/host/util_jni.h"
+#include "game/core/storage/files.h"
 #include "game/core/utils/random.h"
 #include "game/core/utils/time_text.h"
 #include "game/data/model/data_manager.h"
@@ -75,8 +76,13 @@ bool GameApplication::applicationDidFinishLaunching() {
     Utils::getPackageName();
     Utils::getRandom_0_1();
     run(plugins().setupDirector);
-    const std::string save = Utils::m_strSDcardPath + "Android/data/" + Utils::m_strPackageName + "/assets/";
-    engine::Files::setSearchPaths({save + "high", "high"});
+    // Downloaded files come first; a host without storage has packaged files only.
+    const std::string save = Utils::getSaveFilePath();
+    if (save.empty()) {
+        engine::Files::setSearchPaths({"high"});
+    } else {
+        engine::Files::setSearchPaths({save + "high", "high"});
+    }
     g_pPacketFactoryManager = new Packets::PacketFactoryManager;
     g_pPacketFactoryManager->Init();
     run(plugins().registerHandlers);
