@@ -205,6 +205,21 @@ class Layouts(unittest.TestCase):
         self.assertEqual(target.stat().st_mtime_ns, before)
 
 
+class Styles(unittest.TestCase):
+    def test_every_picture_a_style_names_is_drawn(self):
+        pack = Pack({})
+        try:
+            compiler = layouts.Compiler(pack.context.inside("high"))
+            for name, style in compiler.styles.items():
+                pictures = [style.get(key) for key in ("picture", "fill", "thumb", "frame")]
+                pictures += list(style.get("states", {}).values()) + [style.get("shadow", {}).get("picture")]
+                for picture in filter(None, pictures):
+                    with self.subTest(style=name, picture=picture):
+                        compiler.picture(picture, "theme/styles.yaml")
+        finally:
+            pack.close()
+
+
 class Binary(unittest.TestCase):
     def test_zigzag_and_strings(self):
         node = layout_binary.Node("Node", "Node")
