@@ -1,5 +1,6 @@
-"""Compares the map and scene rows of the game database with the maps built here: sizes, map kind, block lists
-and spawn cells. A disagreement is printed as a warning naming the row, with the values the maps need."""
+"""Compares the map rows of the game database with the maps built here (sizes, map kind, block lists) and the cells
+that scenes, town folk and gates name with their walk grids. A disagreement is printed as a warning naming the row,
+with the values the maps need."""
 import sqlite3
 import sys
 import xml.etree.ElementTree as ElementTree
@@ -51,6 +52,13 @@ def build(context):
         maps = {row[0]: row[1:] for row in database.execute(
             "SELECT f_map_id, f_width, f_height, f_map_type, f_blocks FROM t_map")}
         scenes = list(database.execute("SELECT f_id, f_map_id, f_birth_x, f_birth_y FROM t_scene"))
+        places = [(f"t_scene {scene}: the spawn cell", scene, x, y) for scene, _, x, y in scenes]
+        places += [(f"t_npc {npc}: the cell", scene, x, y)
+                   for npc, scene, x, y in database.execute("SELECT f_id, f_scene_id, f_x, f_y FROM t_npc")]
+        for row, scene, x, y, target, tx, ty in database.execute(
+                "SELECT f_id, f_scene_id, f_x, f_y, f_target_scene_id, f_target_x, f_target_y FROM t_transport2"):
+            places += [(f"t_transport2 {row}: the gate cell", scene, x, y),
+                       (f"t_transport2 {row}: the arrival cell", target, tx, ty)]
     except sqlite3.Error:
         return
     finally:
@@ -63,14 +71,18 @@ def build(context):
         elif (row[0], row[1], row[2], row[3] or "") != need:
             warnings.append(f"t_map {map_id}: width {row[0]}, height {row[1]}, type {row[2]}, blocks '{row[3]}';"
                             f" the built map is width {need[0]}, height {need[1]}, type {need[2]}, blocks '{need[3]}'")
-    for scene_id, map_id, x, y in scenes:
+    map_of_scene = {scene: map_id for scene, map_id, _, _ in scenes}
+    grids = {}
+    for what, scene, x, y in places:
+        map_id = map_of_scene.get(scene)
         grid = pack / f"xml/{map_id}.xml"
         if map_id not in wanted or not grid.exists():
             continue
-        cells = _walk_grid(grid)
+        if map_id not in grids:
+            grids[map_id] = _walk_grid(grid)
+        cells = grids[map_id]
         if not cells.get((x, y)):
             near = nearest_walkable(cells, x, y)
-            warnings.append(f"t_scene {scene_id}: the spawn cell ({x}, {y}) of map {map_id} is not walkable;"
-                            f" the nearest walkable cell is {near}")
+            warnings.append(f"{what} ({x}, {y}) of map {map_id} is not walkable; the nearest walkable cell is {near}")
     for warning in warnings:
         print(f"content: warning: {warning}", file=sys.stderr)
