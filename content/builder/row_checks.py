@@ -1,13 +1,13 @@
-"""Compares the map rows of the game database with the maps built here (sizes, map kind, block lists) and the cells
-that scenes, town folk and gates name with their walk grids. A disagreement is printed as a warning naming the row,
-with the values the maps need."""
+"""Compares the rows of the game database with the pack: map rows with the maps built here (sizes, map kind, block
+lists), the cells that scenes, town folk and gates name with their walk grids, and icon, avatar and sound ids with
+the files they name. A disagreement is printed as a warning naming the row and what the pack has instead."""
 import sqlite3
 import sys
 import xml.etree.ElementTree as ElementTree
 
 import yaml
 
-from . import names
+from . import names, sheets
 from .maps import MAPS
 
 ORDER = 95
@@ -84,5 +84,39 @@ def build(context):
         if not cells.get((x, y)):
             near = nearest_walkable(cells, x, y)
             warnings.append(f"{what} ({x}, {y}) of map {map_id} is not walkable; the nearest walkable cell is {near}")
+    warnings += missing_files(database_path, pack)
     for warning in warnings:
         print(f"content: warning: {warning}", file=sys.stderr)
+
+
+# Columns that name pack files by number, and the file each number names.
+FILE_COLUMNS = {"f_icon_id": names.icon_path, "f_avatar_id": names.figure_sheet, "f_sound_id": names.sound_path}
+NPC_SHEET = "images/npc/npc_1.plist"
+
+
+def _exists(pack, table, column, value):
+    if table == "t_npc" and column == "f_avatar_id":
+        # Town folk stand as frames of their own sheet.
+        return f"npc_{value}.png" in sheets.frames_of(pack / NPC_SHEET)
+    return (pack / FILE_COLUMNS[column](value)).exists()
+
+
+def missing_files(database_path, pack):
+    database = sqlite3.connect(f"file:{database_path}?mode=ro", uri=True)
+    warnings = []
+    try:
+        tables = [row[0] for row in database.execute("SELECT name FROM sqlite_master WHERE type = 'table'")]
+        for table in tables:
+            columns = [row[1] for row in database.execute(f'PRAGMA table_info("{table}")')]
+            for column in columns:
+                if column not in FILE_COLUMNS:
+                    continue
+                values = [row[0] for row in database.execute(f'SELECT DISTINCT "{column}" FROM "{table}"')]
+                missing = sorted(v for v in values
+                                 if isinstance(v, int) and v > 0 and not _exists(pack, table, column, v))
+                if missing:
+                    shown = ", ".join(str(v) for v in missing[:8]) + (" ..." if len(missing) > 8 else "")
+                    warnings.append(f"{table}.{column}: no pack file for {shown} (see content/README.md for the ids)")
+    finally:
+        database.close()
+    return warnings
