@@ -11,5 +11,7 @@ void registerSocialHandlers();
 void registerItemHandlers();
 void registerActivityHandlers();
 void registerArenaHandlers();
+void registerLegionHandlers();
+void registerTownHandlers();
 
 }  // namespace Packets

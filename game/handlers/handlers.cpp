@@ -13,6 +13,8 @@ void registerHandlers() {
     Packets::registerItemHandlers();
     Packets::registerActivityHandlers();
     Packets::registerArenaHandlers();
+    Packets::registerLegionHandlers();
+    Packets::registerTownHandlers();
 }
 
 }  // namespace Handlers
