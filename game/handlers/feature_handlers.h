@@ -13,5 +13,6 @@ void registerActivityHandlers();
 void registerArenaHandlers();
 void registerLegionHandlers();
 void registerTownHandlers();
+void registerBattleResultHandlers();
 
 }  // namespace Packets

@@ -178,6 +178,18 @@ bool fillRow(T_INSTANCE& row) {
     return db != nullptr;
 }
 
+bool fillRow(T_SECTION& row) {
+    DBManager* db = DBManager::getInstance();
+    if (db) db->querySection(row);
+    return db != nullptr;
+}
+
+bool fillRow(T_INSTANCETYPE& row) {
+    DBManager* db = DBManager::getInstance();
+    if (db) db->queryInstanceType(row);
+    return db != nullptr;
+}
+
 bool fillRow(T_RTASK& row) {
     DBManager* db = DBManager::getInstance();
     if (db) db->queryRTask(row);

@@ -15,6 +15,7 @@ void registerHandlers() {
     Packets::registerArenaHandlers();
     Packets::registerLegionHandlers();
     Packets::registerTownHandlers();
+    Packets::registerBattleResultHandlers();
 }
 
 }  // namespace Handlers
