@@ -14,5 +14,6 @@ void registerArenaHandlers();
 void registerLegionHandlers();
 void registerTownHandlers();
 void registerBattleResultHandlers();
+void registerTaskHandlers();
 
 }  // namespace Packets

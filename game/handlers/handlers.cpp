@@ -16,6 +16,7 @@ void registerHandlers() {
     Packets::registerLegionHandlers();
     Packets::registerTownHandlers();
     Packets::registerBattleResultHandlers();
+    Packets::registerTaskHandlers();
 }
 
 }  // namespace Handlers

@@ -501,6 +501,8 @@ struct GCFollowerListActivationHandler_20088 : Handles<GCFollowerListActivation>
 struct GCFollowerStarUpItemsHandler_10314 : Handles<GCFollowerStarUpItems> {
     static int ExecuteHandler(GCFollowerStarUpItems* m) {
         hideWaiting();
+        data()->addStarUpInfoForCache({m->value1, m->value2, m->value3, m->value4, m->value5, m->value6},
+                                      m->followerId);
         switch (data()->getOpenLevelAttr()) {
             case 0: raise(Events::CE_FOLLOWER_MESSAGE_REQUEST, withInt(m->followerId)); break;
             case 1:
