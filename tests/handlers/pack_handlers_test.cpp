@@ -3,6 +3,7 @@
 #include "game/core/diagnostics/assert.h"
 #include "game/protocol/bag.h"
 #include "game/protocol/equipment.h"
+#include "game/protocol/system.h"
 #include "tests/handlers/handler_fixture.h"
 
 namespace {
@@ -83,6 +84,25 @@ TEST_F(BagHandlers, EquipmentAnswerForAnUnknownHeroIsReported) {
     run(inquiry);
     EXPECT_EQ(assertionReportCount(), reportsBefore + 1);
     EXPECT_TRUE(recorder->events.empty());
+}
+
+TEST_F(BagHandlers, CatalogueBuildsEveryKnownHeroAndReportsTheRest) {
+    const int reportsBefore = assertionReportCount();
+    GCGameOpen open;
+    open.heroIds = {10001, 99999, 10002};
+    open.maxHeroGrade = 80;
+    open.rewardTaskTypes = "a,b";
+    run(open);
+    EXPECT_EQ(assertionReportCount(), reportsBefore + 1);
+    ASSERT_NE(data()->getFollowerData(10001), nullptr);
+    ASSERT_NE(data()->getFollowerData(10002), nullptr);
+    EXPECT_EQ(data()->getFollowerData(99999), nullptr);
+    const FollowerData* hero = data()->getFollowerData(10002);
+    EXPECT_EQ(hero->getOccupation(), 2);
+    EXPECT_EQ(hero->getQuality(), 1);
+    EXPECT_EQ(hero->getGrade(), 0);
+    EXPECT_EQ(data()->getFollowerIndex(1, 2), (std::vector<int>{10002}));
+    EXPECT_EQ(data()->getRewardTaskData()->getRewardTaskType(1), "b");
 }
 
 }  // namespace
