@@ -52,6 +52,11 @@ void hideWaiting() {
     if (prompts().hideWaiting) prompts().hideWaiting();
 }
 
+WorldHooks& worldHooks() {
+    static WorldHooks installed;
+    return installed;
+}
+
 bool isRefusal(int result, Refusal rule) {
     switch (rule) {
         case Refusal::NonZero: return result != 0;

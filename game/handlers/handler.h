@@ -58,6 +58,14 @@ void showText(const std::string& text, int kind = kPromptKind);
 void showWaiting(int seconds);
 void hideWaiting();
 
+// What the handlers ask of the audio manager and the fight, installed by the game; until then nothing happens.
+struct WorldHooks {
+    std::function<void(bool music, bool effects, bool skillNames)> applySettings;
+    // False when the unit is not on the map.
+    std::function<bool(int unitId, int unitType, int followerId, int hp, int mp)> reviveFollower;
+};
+WorldHooks& worldHooks();
+
 // Which result values refuse an answer; each message has its own rule.
 enum class Refusal { NonZero, AtLeastOne, AboveZero };
 bool isRefusal(int result, Refusal rule);
