@@ -199,6 +199,14 @@ struct GCPvpDeathHandler_21014 : Handles<GCPvpDeath> {
                 raise(Events::CE_DROP_GOODS, EVENTPARAM(drop.get()));
             }
         }
+        if (!m->items.empty()) {
+            Ref<DropData> drop = DropData::create();
+            for (const auto& item : m->items) {
+                drop->ids.push_back(item.value);
+                drop->flags.push_back(item.flag);
+            }
+            raise(Events::CE_DROP_GOODS, EVENTPARAM(drop.get()));
+        }
         return 0;
     }
 };
