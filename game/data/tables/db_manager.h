@@ -166,15 +166,16 @@ public:
     int querySignInActivity(int id);
     int querySkillActive(int characterId, int skill);
     struct QualityStep {
-        int goodsNeed = 0;
-        int stockNeed = 0;
-        int nextCharacterId = 0;
+        int gradeNeed = 0;
+        int starNeed = 0;
+        int nextCharacterId = 0;  // below 1 when the hero has no next quality
     };
     QualityStep queryQualityUp(int characterId);
     int queryQualityUpNext(int characterId);
     int queryQualityUpFront(int characterId);
     int queryEquipmentUpGrade(int occupation, int grade);
-    int queryLatticeLockWithIndex(int gridCount);
+    // The chapter whose clearing opens the line-up slot.
+    int queryLatticeLockWithIndex(int slot);
     int querySkillLen(int id);
     int queyrGoodsEffectForSp(int goodsId);
     // The first positive of the four effect amounts gives kind 1-4 and its value; with none the kind is left as it

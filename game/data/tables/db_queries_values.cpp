@@ -45,7 +45,7 @@ int DBManager::querySkillActive(int characterId, int skill) {
 
 DBManager::QualityStep DBManager::queryQualityUp(int characterId) {
     QualityStep step;
-    if (helper_->select("SELECT f_goods_need, f_goods_stock_need, f_newcharacter_id FROM t_quality_up "
+    if (helper_->select("SELECT f_grade_need, f_star_need, f_newcharacter_id FROM t_quality_up "
                         "WHERE f_character_id=?",
                         {characterId}) &&
         !helper_->atEnd()) {
@@ -68,8 +68,8 @@ int DBManager::queryEquipmentUpGrade(int occupation, int grade) {
                            {grade, occupation});
 }
 
-int DBManager::queryLatticeLockWithIndex(int gridCount) {
-    return queryValue<int>("SELECT f_price FROM t_grid_open WHERE f_grid_amount=?", {gridCount});
+int DBManager::queryLatticeLockWithIndex(int slot) {
+    return queryValue<int>("SELECT f_chapter_id FROM t_grid_open WHERE f_grid_amount=?", {slot});
 }
 
 int DBManager::querySkillLen(int id) {
