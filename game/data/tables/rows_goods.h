@@ -28,17 +28,17 @@ struct T_GOODMODEL {
     int quality = 0;
     int maxCount = 0;
     int occupation = 0;
-    int useGrade = 0;
+    int usable = 0;
     int useKind = 0;
     int useValue = 0;
     std::string source;
-    int itemKind = 0;
+    int sourceKind = 0;
     int score = 0;
 
     static auto fields(auto& r) {
         return std::tie(r.id, r.nameI18n, r.name, r.descI18n, r.desc, r.type, r.iconId, r.bind, r.stack, r.sale,
-                        r.moneyType, r.salePrice, r.grade, r.useDesc, r.quality, r.maxCount, r.occupation, r.useGrade,
-                        r.useKind, r.useValue, r.source, r.itemKind, r.score);
+                        r.moneyType, r.salePrice, r.grade, r.useDesc, r.quality, r.maxCount, r.occupation, r.usable,
+                        r.useKind, r.useValue, r.source, r.sourceKind, r.score);
     }
 };
 
