@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/geometry.h"
 #include "engine/base/object.h"
 #include "game/data/tables/database_file.h"
 #include "game/data/tables/rows_goods.h"
@@ -200,6 +201,35 @@ public:
     std::string querySceneMonsterRandomPath(int id);
     // A character for the loading screen, chosen at random by the rows' odds.
     int queryLoadingCharacter();
+
+    // Older item tables that no screen of this game reaches; rows of zeros when the id has no row.
+    T_HORSE_MODEL queryHorseModel(int id);
+    std::string queryHorseName(int id) { return queryHorseModel(id).name; }
+    int queryHorseIconID(int id) { return queryHorseModel(id).iconId; }
+    int queryHorseNext(int id) { return queryHorseModel(id).next; }
+    int queryHorseAvatarID(int id) { return queryHorseModel(id).avatarId; }
+    // The mount that leads to this one.
+    int queryHorseBefor(int jinjieId);
+    T_CIMELIA queryCimelia(int id);
+    T_CIMELIA queryCimelia(int modelId, int level);
+    std::string queryCimeName(int id) { return queryCimelia(id).name; }
+    std::string queryLianyaohuDesc(int key);
+    T_LIANYAOSHI queryFurnaceLevel(int id);
+    std::string querylyslevel(int id) { return queryFurnaceLevel(id).name; }
+    T_LIANDAN queryElixir(int id);
+    struct Strengthening {
+        int cost = 0, value = 0, chance = 0, silver = 0;
+    };
+    Strengthening queryEuipmentStrengThen(int goodsId, int grade);
+    struct DegreePromotion {
+        int degree = 0, next = 0, cost = 0, value = 0;
+    };
+    DegreePromotion queryEuipmentDegreePromote(int goodsId);
+    void queryProperty(T_PROPERTYEXCHANGECONFIG& row);
+    engine::Size queryImage(int id);
+    // Whole hours a seed takes to ripen (stages below 3), and to wither (stage 3).
+    int querySeedmatureTime(int seedId);
+    int querySeedWitherTime(int seedId);
 
     // The MD5 of the database file as 32 lower-case hexadecimal digits; empty when it cannot be read.
     std::string getMD5() const;

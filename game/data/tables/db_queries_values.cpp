@@ -276,3 +276,49 @@ std::string DBManager::getMD5() const {
     digest.GenerateMD5(bytes);
     return digest.ToString();
 }
+
+DBManager::Strengthening DBManager::queryEuipmentStrengThen(int goodsId, int grade) {
+    Strengthening values;
+    if (helper_->select("SELECT f_cost, f_value, f_chance, f_silver FROM t_euipment_strengthen "
+                        "WHERE f_goodmodel_id=? AND f_grade=?",
+                        {goodsId, grade}) &&
+        !helper_->atEnd()) {
+        values = {helper_->getIntDataFromColumn(0), helper_->getIntDataFromColumn(1), helper_->getIntDataFromColumn(2),
+                  helper_->getIntDataFromColumn(3)};
+    }
+    helper_->resetStmt();
+    return values;
+}
+
+DBManager::DegreePromotion DBManager::queryEuipmentDegreePromote(int goodsId) {
+    DegreePromotion values;
+    if (helper_->select("SELECT f_degree, f_next, f_cost, f_value FROM t_equipment_playconfig WHERE f_goodmodel_id=?",
+                        {goodsId}) &&
+        !helper_->atEnd()) {
+        values = {helper_->getIntDataFromColumn(0), helper_->getIntDataFromColumn(1), helper_->getIntDataFromColumn(2),
+                  helper_->getIntDataFromColumn(3)};
+    }
+    helper_->resetStmt();
+    return values;
+}
+
+engine::Size DBManager::queryImage(int id) {
+    engine::Size size;
+    if (helper_->select("SELECT f_width, f_height FROM t_image_size WHERE f_id=?", {id}) && !helper_->atEnd()) {
+        size = engine::Size(helper_->getIntDataFromColumn(0), helper_->getIntDataFromColumn(1));
+    }
+    helper_->resetStmt();
+    return size;
+}
+
+int DBManager::querySeedmatureTime(int seedId) {
+    constexpr int kSecondsAnHour = 3600;
+    return queryValue<int>("SELECT total(f_growth_time) FROM t_plant_model WHERE f_seed_id=? AND f_stage<3", {seedId}) /
+           kSecondsAnHour;
+}
+
+int DBManager::querySeedWitherTime(int seedId) {
+    constexpr int kSecondsAnHour = 3600;
+    return queryValue<int>("SELECT f_growth_time FROM t_plant_model WHERE f_seed_id=? AND f_stage=3", {seedId}) /
+           kSecondsAnHour;
+}
