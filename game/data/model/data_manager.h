@@ -34,6 +34,7 @@
 #include "game/data/model/task_data.h"
 #include "game/data/model/team_data.h"
 #include "game/data/model/world_records.h"
+#include "game/protocol/mail.h"
 #include "game/data/tables/text_cache.h"
 
 class DataManager : public engine::Object {
@@ -283,6 +284,9 @@ public:
     const std::map<int, int>& getActivityIDTypeHF(int group) const { return activityGroups[group == 1 ? 0 : 1].kinds; }
 
     std::array<std::vector<int>, 2> monthPayLists;
+    // The open mail and the mail list, as the mail messages deliver them.
+    Packets::CEamil mail;
+    std::vector<Packets::CEamilList::CEamilBar> mailBars;
     // Section id -> task id -> state, from the chapter task rewards.
     std::map<int, std::map<int, int>> sectionTaskIds;
     void addSectionWithTaskids(int section, std::map<int, int> tasks) { sectionTaskIds[section] = std::move(tasks); }
