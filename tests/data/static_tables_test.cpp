@@ -108,3 +108,28 @@ TEST_F(StaticTables, MissingKeysAreReportedAndGiveEmptyFields) {
     EXPECT_EQ(db.queryCharacterToHunshi(10001), 300001);
     EXPECT_EQ(db.queryCharacterForHunshi(300094)->id, 10094);
 }
+
+TEST_F(StaticTables, EveryTableOfTheGameHasSampleRows) {
+    // Only the older item tables, which no screen reaches, are left empty.
+    const std::set<std::string> older{"t_equipment_playconfig", "t_euipment_strengthen", "t_fabao", "t_horse_model",
+                                      "t_image_size", "t_liandan", "t_lianyaohu_text", "t_lianyaoshi",
+                                      "t_plant_model", "t_property_exchange"};
+    Sqlite3Helper& helper = *database().helper();
+    std::vector<std::string> tables;
+    ASSERT_TRUE(helper.select("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name"));
+    while (!helper.atEnd()) {
+        tables.push_back(helper.getDataFromColumn(0));
+        helper.nextRowData();
+    }
+    helper.resetStmt();
+    EXPECT_GE(tables.size(), 69u);
+    for (const std::string& table : tables) {
+        const int rows = database().tableRowCount(table);
+        EXPECT_EQ(rows == 0, older.contains(table)) << table << " has " << rows << " rows";
+    }
+    EXPECT_EQ(database().queryContinuumKill(2)->kills, 5);
+    T_ACTIVITYREWARD step;
+    step.id = 3;
+    database().queryActivityReward(step);
+    EXPECT_EQ(step.goods, "340001#1");
+}
