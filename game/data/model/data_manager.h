@@ -149,6 +149,8 @@ class DataManager : public engine::Object {
     DATA_VALUE(int, StatisticsBattleTime, 0)
 
 public:
+    // Building the model reads the static database (the legion's reward rules, through DBManager), so it is first
+    // asked for once the logo scene has put the database in place.
     static DataManager* getInstance();
     static void purgeSharedDataManager();
     static void clearDataManager() { purgeSharedDataManager(); }

@@ -208,6 +208,15 @@ public:
     int queryHorseIconID(int id) { return queryHorseModel(id).iconId; }
     int queryHorseNext(int id) { return queryHorseModel(id).next; }
     int queryHorseAvatarID(int id) { return queryHorseModel(id).avatarId; }
+    struct Mount {
+        int iconId = 0, value = 0;
+        std::string name;
+    };
+    Mount queryHorse(int id) {
+        const T_HORSE_MODEL row = queryHorseModel(id);
+        return {row.iconId, row.value, row.name};
+    }
+    std::array<int, 4> queryHorseGoode(int id) { return queryHorseModel(id).goods; }
     // The mount that leads to this one.
     int queryHorseBefor(int jinjieId);
     T_CIMELIA queryCimelia(int id);
@@ -246,6 +255,9 @@ public:
     std::string queryLanguage(int id);
     std::string queryLanguage(std::string_view key);
     TextCache& texts() { return texts_; }
+
+    // Tasks in the order of their lowest grade.
+    static bool sortTaskTable(const T_TASK& a, const T_TASK& b) { return a.minGrade < b.minGrade; }
 
     // The row count of a table, for checks of the pack.
     int tableRowCount(std::string_view table);
