@@ -25,7 +25,9 @@ protected:
                          "INSERT INTO t_liandan VALUES (2, 330002, 7, '104,1', '105,5', 'Draught', 90, 40);"
                          "INSERT INTO t_lianyaoshi VALUES (1, 'Cold Furnace', 100, 1, 2, 3, 4, 5, 6, 7, '1,2');"
                          "INSERT INTO t_fabao VALUES (3, 'Moon Mirror', 9, 2);"
-                         "INSERT INTO t_image_size VALUES (4, 320, 200);",
+                         "INSERT INTO t_image_size VALUES (4, 320, 200);"
+                         "INSERT INTO t_xinghunshenyi VALUES (6, 61, 'Ember Wings', '10001,10025');"
+                         "INSERT INTO t_goods_dc VALUES (8, 'Map', 'An old map.', 'Unfold it.', 1, 2, 3, 4, 5, 9);",
                          nullptr, nullptr, nullptr),
             SQLITE_OK);
         sqlite3_close(writer);
@@ -50,6 +52,13 @@ TEST_F(OlderTables, MountsTreasuresImagesAndSeeds) {
     EXPECT_EQ(db.queryImage(4), engine::Size(320, 200));
     EXPECT_EQ(db.querySeedmatureTime(5), 4);  // 16200 s, whole hours
     EXPECT_EQ(db.querySeedWitherTime(5), 2);
+    EXPECT_EQ(db.queryWingID(6), 61);
+    EXPECT_EQ(db.queryWingName(6), "Ember Wings");
+    EXPECT_EQ(db.queryWingLevel(10025), 6);
+    EXPECT_EQ(db.queryWingLevel(10094), 0);
+    EXPECT_EQ(db.querygoodDc(8).kind, 9);
+    EXPECT_EQ(db.querygoodDcTip(8).second, "Map");
+    EXPECT_EQ(db.querygoodDcTarget(8), (std::array<int, 5>{1, 2, 3, 4, 5}));
 }
 
 TEST_F(OlderTables, ElixirsAndFurnaceLevels) {

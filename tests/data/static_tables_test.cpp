@@ -111,9 +111,10 @@ TEST_F(StaticTables, MissingKeysAreReportedAndGiveEmptyFields) {
 
 TEST_F(StaticTables, EveryTableOfTheGameHasSampleRows) {
     // Only the older item tables, which no screen reaches, are left empty.
-    const std::set<std::string> older{"t_equipment_playconfig", "t_euipment_strengthen", "t_fabao", "t_horse_model",
-                                      "t_image_size", "t_liandan", "t_lianyaohu_text", "t_lianyaoshi",
-                                      "t_plant_model", "t_property_exchange"};
+    const std::set<std::string> older{"t_equipment_playconfig", "t_euipment_strengthen", "t_fabao",
+                                      "t_horse_model",          "t_image_size",          "t_liandan",
+                                      "t_lianyaohu_text",       "t_lianyaoshi",          "t_plant_model",
+                                      "t_property_exchange",    "t_xinghunshenyi",       "t_goods_dc"};
     Sqlite3Helper& helper = *database().helper();
     std::vector<std::string> tables;
     ASSERT_TRUE(helper.select("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name"));

@@ -236,6 +236,18 @@ public:
     DegreePromotion queryEuipmentDegreePromote(int goodsId);
     void queryProperty(T_PROPERTYEXCHANGECONFIG& row);
     engine::Size queryImage(int id);
+    // Wings: the wing and name of a row, and the row whose avatar list holds an avatar id.
+    int queryWingID(int id);
+    std::string queryWingName(int id);
+    int queryWingLevel(int avatarId);
+    // Goods descriptions: the description and kind, the tip and name, and the five target values.
+    struct GoodsDescription {
+        std::string text;
+        int kind = 0;
+    };
+    GoodsDescription querygoodDc(int id);
+    std::pair<std::string, std::string> querygoodDcTip(int id);
+    std::array<int, 5> querygoodDcTarget(int id);
     // Whole hours a seed takes to ripen (stages below 3), and to wither (stage 3).
     int querySeedmatureTime(int seedId);
     int querySeedWitherTime(int seedId);

@@ -322,3 +322,45 @@ int DBManager::querySeedWitherTime(int seedId) {
     return queryValue<int>("SELECT f_growth_time FROM t_plant_model WHERE f_seed_id=? AND f_stage=3", {seedId}) /
            kSecondsAnHour;
 }
+
+int DBManager::queryWingID(int id) {
+    return queryValue<int>("SELECT f_wing_id FROM t_xinghunshenyi WHERE f_id=?", {id});
+}
+
+std::string DBManager::queryWingName(int id) {
+    return queryValue<std::string>("SELECT f_name FROM t_xinghunshenyi WHERE f_id=?", {id});
+}
+
+int DBManager::queryWingLevel(int avatarId) {
+    const std::string pattern = "%" + std::to_string(avatarId) + "%";
+    return queryValue<int>("SELECT f_id FROM t_xinghunshenyi WHERE f_ava_id LIKE ?", {std::string_view(pattern)});
+}
+
+DBManager::GoodsDescription DBManager::querygoodDc(int id) {
+    GoodsDescription description;
+    if (helper_->select("SELECT f_desc, f_kind FROM t_goods_dc WHERE f_id=?", {id}) && !helper_->atEnd()) {
+        description = {helper_->getDataFromColumn(0), helper_->getIntDataFromColumn(1)};
+    }
+    helper_->resetStmt();
+    return description;
+}
+
+std::pair<std::string, std::string> DBManager::querygoodDcTip(int id) {
+    std::pair<std::string, std::string> texts;
+    if (helper_->select("SELECT f_tip, f_name FROM t_goods_dc WHERE f_id=?", {id}) && !helper_->atEnd()) {
+        texts = {helper_->getDataFromColumn(0), helper_->getDataFromColumn(1)};
+    }
+    helper_->resetStmt();
+    return texts;
+}
+
+std::array<int, 5> DBManager::querygoodDcTarget(int id) {
+    std::array<int, 5> targets{};
+    if (helper_->select(
+            "SELECT f_target_a, f_target_b, f_target_c, f_target_d, f_target_e FROM t_goods_dc WHERE f_id=?", {id}) &&
+        !helper_->atEnd()) {
+        for (int i = 0; i < 5; ++i) targets[static_cast<std::size_t>(i)] = helper_->getIntDataFromColumn(i);
+    }
+    helper_->resetStmt();
+    return targets;
+}
