@@ -134,3 +134,40 @@ TEST_F(StaticTables, EveryTableOfTheGameHasSampleRows) {
     database().queryActivityReward(step);
     EXPECT_EQ(step.goods, "340001#1");
 }
+
+TEST(TableReadWithoutHelper, ReportsAndLeavesTargetsAlone) {
+    LogCapture log;
+    TableRead in(nullptr);
+    int value = 7;
+    std::string text = "kept";
+    in >> value >> text;
+    in.getRowData(value, 3);
+    EXPECT_EQ(value, 7);
+    EXPECT_EQ(text, "kept");
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("m_pDataInterface"), std::string::npos);
+}
+
+TEST_F(StaticTables, ReadingPastTheRowsGivesNullFallbacks) {
+    Sqlite3Helper& helper = *database().helper();
+    ASSERT_TRUE(helper.select("SELECT f_id, f_name, f_scale FROM t_skill_resource WHERE f_id=?", {std::int64_t{1}}));
+    EXPECT_TRUE(helper.atEnd());
+    EXPECT_EQ(helper.getIntDataFromColumn(0), 0);
+    EXPECT_EQ(helper.getDataFromColumn(1), "");
+    EXPECT_EQ(helper.getDoubleDataFromColumn(2), 0.0);
+    EXPECT_TRUE(helper.nextRowData());
+    EXPECT_FALSE(helper.select("SELECT f_nothing FROM t_skill"));
+    EXPECT_EQ(helper.getIntDataFromColumn(), 0);
+    // A text column read as a number gives what SQLite makes of it; a column past the last one, its fallback.
+    ASSERT_TRUE(helper.select("SELECT f_name, f_scale FROM t_skill_resource WHERE f_id=70000"));
+    TableRead in(&helper);
+    int number = -1;
+    float scale = 0;
+    in >> number >> scale;
+    EXPECT_EQ(number, 0);
+    EXPECT_FLOAT_EQ(scale, 1.0f);
+    bool flag = true;
+    in >> flag;
+    EXPECT_FALSE(flag);
+    helper.resetStmt();
+}
