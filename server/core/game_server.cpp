@@ -192,12 +192,7 @@ bool GameServer::runRule(const std::shared_ptr<Connection>& connection, const Ru
 
 void GameServer::deliver(const std::shared_ptr<Connection>& connection, std::vector<Outgoing> out) {
     for (auto& message : out) {
-        std::shared_ptr<Connection> target = connection;
-        if (message.role != 0) target = holderOf(message.role);
-        if (message.link != 0) {
-            const auto found = links_.find(message.link);
-            target = found == links_.end() ? nullptr : found->second;
-        }
+        const auto target = message.role != 0 ? holderOf(message.role) : connection;
         if (target) send(target, std::move(message.frame));
     }
 }

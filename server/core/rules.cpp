@@ -26,7 +26,7 @@ std::optional<std::string_view> requestName(std::int32_t id) {
 }
 
 void Context::showMsg(std::int32_t msgId, const std::vector<std::string>& arguments) {
-    out.push_back({0, 0, showMsgFrame(msgId, arguments), false});
+    out.push_back({0, showMsgFrame(msgId, arguments)});
 }
 
 }  // namespace server

@@ -41,10 +41,8 @@ struct Link {
 };
 
 struct Outgoing {
-    std::uint64_t link = 0;  // 0: the link of the request
-    std::int64_t role = 0;   // when not 0, to whichever link holds this role
+    std::int64_t role = 0;  // 0: the link of the request; else whichever link holds this role
     Bytes frame;
-    bool closeAfter = false;
 };
 
 class Rules;
@@ -63,18 +61,14 @@ public:
 
     std::int64_t nowMs() const { return clock_.milliseconds(); }
 
-    void reply(std::int32_t id, const Writer& body) { out.push_back({0, 0, frame(id, body.bytes()), false}); }
-    void toRole(std::int64_t role, std::int32_t id, const Writer& body) {
-        out.push_back({0, role, frame(id, body.bytes()), false});
-    }
     // A message to the link of the request, sent once the request's changes are stored.
     template <class M>
     void send(const M& message) {
-        out.push_back({0, 0, Codec::frameOf(message), false});
+        out.push_back({0, Codec::frameOf(message)});
     }
     template <class M>
     void sendToRole(std::int64_t role, const M& message) {
-        out.push_back({0, role, Codec::frameOf(message), false});
+        out.push_back({role, Codec::frameOf(message)});
     }
     // The server's tip of a ShowMsg id, the refusal of requests whose answer has no result field.
     void showMsg(std::int32_t msgId, const std::vector<std::string>& arguments = {});
