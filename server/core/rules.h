@@ -150,5 +150,7 @@ void installRules(Rules& rules);
 
 // The class name of a message the client may send, or nothing for an id that is not one.
 std::optional<std::string_view> requestName(std::int32_t id);
+// The id of a message of the catalogue by its class name, such as "GCLogin".
+std::optional<std::int32_t> messageId(std::string_view name);
 
 }  // namespace server

@@ -274,12 +274,12 @@ TEST_F(Links, ASecondLoginPutsTheFirstOff) {
 
 TEST_F(Links, ControlsWithholdAndPush) {
     auto player = playing("owain", "Owains");
-    EXPECT_TRUE(runControl(*server, "withhold 10002").ok);
+    EXPECT_TRUE(runControl(*server, "withhold GCHeartbeat").ok);
     player->send(10001);
     EXPECT_FALSE(player->receive(10002, 300ms));
     EXPECT_TRUE(alive(*player));
 
-    EXPECT_TRUE(runControl(*server, "push Owains 22222 000000050000089800").ok);
+    EXPECT_TRUE(runControl(*server, "push Owains GCShowMsg 000000050000089800").ok);
     auto pushed = player->receive(kShowMsgId);
     ASSERT_TRUE(pushed);
     Reader reader(pushed->body);
@@ -287,8 +287,8 @@ TEST_F(Links, ControlsWithholdAndPush) {
     EXPECT_EQ(reader.i32(), 2200);
     EXPECT_EQ(reader.u8(), 0);
 
-    for (const std::string line :
-         {"push Nobody 1", "push Owains x", "withhold", "grant-levels Owains many", "offer-update 1", "fly away", ""}) {
+    for (const std::string line : {"push Nobody 1", "push Owains x", "push Owains GCNothing", "withhold",
+                                   "grant-levels Owains many", "offer-update 1", "fly away", ""}) {
         EXPECT_FALSE(runControl(*server, line).ok) << line;
     }
     // Grants reach the client at once.
