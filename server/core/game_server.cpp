@@ -28,6 +28,7 @@ struct GameServer::Connection {
     std::deque<Bytes> queue;  // frames waiting to be written; the front one is being written
     bool writing = false;
     bool closing = false;  // write what is queued, then close
+    std::string closeReason;
     bool closed = false;
     std::deque<Frame> held;  // requests that came before the login
     std::int64_t lastSeenMs = 0;
@@ -150,7 +151,7 @@ void GameServer::handle(const std::shared_ptr<Connection>& connection, const Fra
 bool GameServer::runRule(const std::shared_ptr<Connection>& connection, const Rule& rule, const Frame& frame) {
     Link before = connection->link;
     std::vector<Outgoing> out;
-    bool closeAfter = false;
+    std::optional<std::string> closeAfter;
     std::int64_t takesRole = 0;
     try {
         Storage::Transaction transaction(storage_);
@@ -163,7 +164,7 @@ bool GameServer::runRule(const std::shared_ptr<Connection>& connection, const Ru
         }
         transaction.commit();
         out = std::move(context.out);
-        closeAfter = context.close;
+        closeAfter = context.closeReason;
         takesRole = context.takesRole;
     } catch (const std::exception& error) {
         connection->link = before;
@@ -173,20 +174,15 @@ bool GameServer::runRule(const std::shared_ptr<Connection>& connection, const Ru
     if (takesRole != 0) {
         for (auto& [id, other] : links_) {
             if (other != connection && other->link.roleId == takesRole) {
-                Log::info("link {}: role {} logs in again on link {}", other->link.id, takesRole, connection->link.id);
                 send(other, showMsgFrame(kLoggedInElsewhere));
                 other->link.roleId = 0;
                 other->link.accountId = 0;
-                other->closing = true;
-                if (!other->writing) close(other, "logged in elsewhere");
+                finish(other, fmt::format("role {} logged in again on link {}", takesRole, connection->link.id));
             }
         }
     }
     deliver(connection, std::move(out));
-    if (closeAfter) {
-        connection->closing = true;
-        if (!connection->writing) close(connection, fmt::format("{} refused", rule.name));
-    }
+    if (closeAfter) finish(connection, fmt::format("{} refused: {}", rule.name, *closeAfter));
     return true;
 }
 
@@ -220,7 +216,7 @@ void GameServer::send(const std::shared_ptr<Connection>& connection, Bytes bytes
 void GameServer::write(const std::shared_ptr<Connection>& connection) {
     if (connection->queue.empty()) {
         connection->writing = false;
-        if (connection->closing) close(connection, "done after its last answer");
+        if (connection->closing) close(connection, connection->closeReason);
         return;
     }
     connection->writing = true;
@@ -234,6 +230,12 @@ void GameServer::write(const std::shared_ptr<Connection>& connection) {
                           connection->queue.pop_front();
                           write(connection);
                       });
+}
+
+void GameServer::finish(const std::shared_ptr<Connection>& connection, std::string why) {
+    connection->closing = true;
+    connection->closeReason = std::move(why);
+    if (!connection->writing) close(connection, connection->closeReason);
 }
 
 void GameServer::close(const std::shared_ptr<Connection>& connection, std::string_view why) {

@@ -57,6 +57,8 @@ private:
     void deliver(const std::shared_ptr<Connection>& connection, std::vector<Outgoing> out);
     void send(const std::shared_ptr<Connection>& connection, Bytes bytes);
     void write(const std::shared_ptr<Connection>& connection);
+    // Sends what is queued, then closes.
+    void finish(const std::shared_ptr<Connection>& connection, std::string why);
     void close(const std::shared_ptr<Connection>& connection, std::string_view why);
     std::shared_ptr<Connection> holderOf(std::int64_t role) const;
 

@@ -72,11 +72,11 @@ public:
     }
     // The server's tip of a ShowMsg id, the refusal of requests whose answer has no result field.
     void showMsg(std::int32_t msgId, const std::vector<std::string>& arguments = {});
-    // Answer, then end the link.
-    void closeAfterReplies() { close = true; }
+    // Answer, then end the link; the reason goes to the log line of its end.
+    void closeAfterReplies(std::string why) { closeReason = std::move(why); }
 
     std::vector<Outgoing> out;
-    bool close = false;
+    std::optional<std::string> closeReason;
     // Asks the game server to move a role's earlier link off before this one takes the role.
     std::int64_t takesRole = 0;
 

@@ -5,6 +5,7 @@
 #include "server/core/storage.h"
 #include "server/rules/prompts.h"
 #include "tests/server/harness.h"
+#include "tests/support/log_capture.h"
 
 namespace server::testing {
 namespace {
@@ -209,6 +210,47 @@ TEST_F(Links, BadInputEndsOnlyItsOwnLink) {
 
     EXPECT_TRUE(alive(*player));
     EXPECT_EQ(checkName(*player, "Kaiden"), kNameTaken);
+}
+
+TEST_F(Links, EachRefusalIsOneLogLine) {
+    const GatewayLogin login = registerAndLogIn("mererid");
+    struct Case {
+        std::string name;
+        std::function<void(GameClient&)> send;
+        std::string logged;
+    };
+    const Case cases[] = {
+        {"short length",
+         [](GameClient& c) {
+             c.sendRaw({0x00, 0x03, 0x00});
+         },
+         "a frame length of 3 bytes"},
+        {"unknown id", [](GameClient& c) { c.send(19999); }, "a message id 19999 that no client sends"},
+        {"cut body",
+         [&](GameClient& c) {
+             gameLogin(c, logIn("mererid"));
+             c.send(10007, Writer().i16(9));
+         },
+         "a malformed CGCheckName"},
+        {"wrong token",
+         [&](GameClient& c) {
+             GatewayLogin wrong = login;
+             wrong.token = std::string(32, '0');
+             c.send(10011, loginBody(wrong));
+         },
+         "CGLogin refused"},
+    };
+    for (const auto& item : cases) {
+        GameClient client(server->gamePort());
+        LogCapture log;
+        item.send(client);
+        EXPECT_TRUE(client.closedByServer()) << item.name;
+        // The close is logged from the server's thread; give it the moment it takes.
+        for (int i = 0; i < 100 && log.lines.empty(); ++i) std::this_thread::sleep_for(10ms);
+        ASSERT_EQ(log.lines.size(), 1u) << item.name;
+        EXPECT_NE(log.lines[0].find(item.logged), std::string::npos) << log.lines[0];
+        EXPECT_EQ(log.lines[0].find(login.token), std::string::npos);
+    }
 }
 
 TEST_F(Links, AReconnectionGetsANewSessionAndRunsWhatWasQueued) {
