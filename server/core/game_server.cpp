@@ -26,6 +26,7 @@ struct GameServer::Connection {
     FrameCutter cutter;
     std::array<std::uint8_t, 16'384> buffer{};
     std::deque<Bytes> queue;  // frames waiting to be written; the front one is being written
+    std::size_t queuedBytes = 0;
     bool writing = false;
     bool closing = false;  // write what is queued, then close
     std::string closeReason;
@@ -72,7 +73,11 @@ void GameServer::shutDown() {
 void GameServer::accept() {
     acceptor_->async_accept([this](const asio::error_code& error, asio::ip::tcp::socket socket) {
         if (error == asio::error::operation_aborted || !acceptor_) return;
-        if (!error) {
+        if (!error && links_.size() >= kMostLinks) {
+            Log::warn("game: a link refused, {} are open", links_.size());
+            asio::error_code ignored;
+            socket.close(ignored);
+        } else if (!error) {
             auto connection = std::make_shared<Connection>(std::move(socket));
             connection->link.id = nextLink_++;
             asio::error_code ignored;
@@ -209,7 +214,12 @@ void GameServer::send(const std::shared_ptr<Connection>& connection, Bytes bytes
         if (--found->second <= 0) withheld_.erase(found);
         return;
     }
+    connection->queuedBytes += bytes.size();
     connection->queue.push_back(std::move(bytes));
+    if (connection->queuedBytes > kMostQueuedBytes) {
+        close(connection, fmt::format("{} bytes wait for a client that does not read", connection->queuedBytes));
+        return;
+    }
     if (!connection->writing) write(connection);
 }
 
@@ -227,6 +237,7 @@ void GameServer::write(const std::shared_ptr<Connection>& connection) {
                               close(connection, error.message());
                               return;
                           }
+                          connection->queuedBytes -= connection->queue.front().size();
                           connection->queue.pop_front();
                           write(connection);
                       });

@@ -120,6 +120,16 @@ TEST_F(Links, APortInUseIsNamedAndStopsTheStart) {
     EXPECT_TRUE(alive(*std::make_unique<GameClient>(server->gamePort())));
 }
 
+TEST_F(Links, AClientThatDoesNotReadIsLetGo) {
+    auto deaf = playing("nest", "Nestan");
+    auto other = playing("osian", "Osian1");
+    const Bytes body(50'000, 0x5a);
+    const auto role = server->findRole("Nestan");
+    for (int i = 0; i < 400 && server->linkCount() == 2; ++i) server->push(*role, kShowMsgId, body);
+    EXPECT_EQ(server->linkCount(), 1u);
+    EXPECT_TRUE(alive(*other));
+}
+
 TEST_F(Links, SilentLinksCloseOnTheServersClock) {
     GameClient silent(server->gamePort());
     ASSERT_TRUE(alive(silent));
