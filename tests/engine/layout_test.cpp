@@ -197,6 +197,8 @@ TEST_F(LayoutTest, BuildsTheTreeWithItsPropertiesAndPutsAScrollViewsChildrenInIt
     EXPECT_EQ(rows->containerSize(), Size(400, 800)) << "the first child is the container";
     EXPECT_EQ(rows->container()->childCount(), 2u);
     EXPECT_EQ(rows->container()->children()[1]->name(), "row1");
+    EXPECT_EQ(close->name(), "close") << "a node is named by its member";
+    EXPECT_EQ(rows->container()->name(), "Node") << "or by its class";
     auto* name = dynamic_cast<EditBox*>(root->members.at("name"));
     ASSERT_TRUE(name);
     EXPECT_EQ(name->contentSize(), Size(300, 40));
