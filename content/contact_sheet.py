@@ -20,7 +20,8 @@ def frames(plist):
         ox, oy = (float(n) for n in frame["offset"].strip("{}").split(","))
         sw, sh = (int(n) for n in frame["sourceSize"].strip("{}").split(","))
         canvas = Image.new("RGBA", (sw, sh), (0, 0, 0, 0))
-        canvas.alpha_composite(texture.crop((x, y, x + w, y + h)), (round(sw / 2 + ox - w / 2), round(sh / 2 - oy - h / 2)))
+        corner = (round(sw / 2 + ox - w / 2), round(sh / 2 - oy - h / 2))
+        canvas.alpha_composite(texture.crop((x, y, x + w, y + h)), corner)
         result[name] = (canvas, scale)
     return result
 

@@ -54,6 +54,7 @@ def _cells(text):
 
 
 def build(context):
+    context = context.inside(names.PACK)
     mapping = load_mapping(context)
     claims = Claims()
 

@@ -3,7 +3,6 @@
 A layout names a style of theme/styles.yaml and lists its items; rows, columns, grids and alignment are resolved
 here into positions, so the file holds only finished nodes. See content/README.md for the items and their keys.
 """
-import copy
 import functools
 from pathlib import Path
 
@@ -39,7 +38,8 @@ ITEM_KEYS = {
     "list": {"gap", "direction", "halign"},
     "frame": {"items", "arrange", "gap", "halign", "valign"},
 }
-TOP_KEYS = {"class", "style", "size", "title", "title_member", "close", "close_member", "body", "arrange", "gap",
+TOP_KEYS = {"class", "style", "modal", "size", "title", "title_member", "close", "close_member", "body", "arrange",
+            "gap",
             "halign", "valign", "timelines", "autoplay", "kind"}
 ALIGNMENTS = {
     "top-left": (0, 0), "top": (0.5, 0), "top-right": (1, 0), "left": (0, 0.5), "center": (0.5, 0.5),
@@ -147,23 +147,30 @@ class Compiler:
                          Path(theme.__file__), nested_keys)
             folder, _, stem = name.rpartition("/")
             target = names.layout_path(folder, stem)
-            summary_key = f".stamps/{target}.summary"
-            if up_to_date(self.context, target, key) and up_to_date(self.context, summary_key, key):
-                class_name, kind, width, height = (self.context.output / summary_key).read_text().split("\n")
+            summary = self.context.stamps / (target.replace("/", "~") + ".summary")
+            if up_to_date(self.context, target, key) and summary.exists():
+                class_name, kind, width, height = summary.read_text().split("\n")
                 result = (class_name, kind, (float(width), float(height)), key)
             else:
                 root, timelines, autoplay = LayoutFile(self, where, stem, spec).build()
                 data = layout_binary.encode(root, timelines, autoplay)
                 self.context.out(target).write_bytes(data)
                 size = root.get("contentSize")
-                self.context.out(summary_key).write_text(f"{root.class_name}\n{root.kind}\n{size[0]}\n{size[1]}")
+                summary.parent.mkdir(parents=True, exist_ok=True)
+                summary.write_text(f"{root.class_name}\n{root.kind}\n{size[0]}\n{size[1]}")
                 mark_built(self.context, target, key)
-                mark_built(self.context, summary_key, key)
                 result = (root.class_name, root.kind, tuple(size), key)
             self.compiled[name] = result
             return result
         finally:
             self.active.pop()
+
+
+def _describe(item):
+    kind = next((k for k in item if k in ITEM_TYPES), "item")
+    if item.get("member"):
+        return str(item["member"])
+    return kind if kind in CONTAINERS or kind == "item" else f"{kind} {str(item[kind])[:24]!r}"
 
 
 def _nested_names(spec):
@@ -195,10 +202,13 @@ def _expand(items, where):
 
 
 def _substitute(value, number):
+    """"{}" becomes the number everywhere inside a repeated item, but for items repeated themselves."""
     if isinstance(value, str):
         return value.replace("{}", number)
     if isinstance(value, dict):
-        return {k: _substitute(v, number) if k not in CONTAINERS else v for k, v in value.items()}
+        if "repeat" in value:
+            return value
+        return {k: _substitute(v, number) for k, v in value.items()}
     if isinstance(value, list):
         return [_substitute(v, number) for v in value]
     return value
@@ -246,6 +256,8 @@ class LayoutFile:
             root = Node(class_name, spec.get("kind", "Layer"))
             size = tuple(spec.get("size", (screen_w, screen_h)))
             _geometry(root, size, (0, 0), (0, 0))
+            if spec.get("modal"):
+                root.children.append(self.shield())
             self.arrange(root, size, spec.get("body"), spec.get("arrange", "stack"), spec, (0, 0, 0, 0))
             panel = None
         else:
@@ -270,12 +282,15 @@ class LayoutFile:
         screen_w, screen_h = self.c.screen
         root = Node(class_name, "Layer")
         _geometry(root, (screen_w, screen_h), (0, 0), (0, 0))
-        # The screen-sized button without a picture swallows every touch that the panel does not take.
-        shield = Node("ControlButton", "ControlButton")
-        _geometry(shield, (screen_w, screen_h), (screen_w / 2, screen_h / 2))
-        shield.set("zoomOnTouchDown", "bool", False)
-        root.children.append(shield)
+        root.children.append(self.shield())
         size = tuple(spec.get("size") or self.error(f"a {style_name} needs a size"))
+        if "shadow" in style:
+            shadow = style["shadow"]
+            spread = shadow["spread"]
+            shade_size = (size[0] + 2 * spread, size[1] + 2 * spread)
+            shade = self.nine_slice(shadow, shade_size)
+            _geometry(shade, shade_size, (screen_w / 2, screen_h / 2 - shadow["drop"]))
+            root.children.append(shade)
         panel = self.nine_slice(style, size, "panel")
         _geometry(panel, size, (screen_w / 2, screen_h / 2))
         root.children.append(panel)
@@ -313,6 +328,14 @@ class LayoutFile:
             panel.children.append(node)
         return root, panel
 
+    def shield(self):
+        """A screen-sized button without a picture: it swallows every touch that nothing above it takes."""
+        screen_w, screen_h = self.c.screen
+        shield = Node("ControlButton", "ControlButton")
+        _geometry(shield, (screen_w, screen_h), (screen_w / 2, screen_h / 2))
+        shield.set("zoomOnTouchDown", "bool", False)
+        return shield
+
     def nine_slice(self, style, size, what=""):
         picture, _ = self.c.picture(style["picture"], self.where)
         node = Node("Scale9Sprite", "Scale9Sprite")
@@ -335,6 +358,9 @@ class LayoutFile:
             return
         group = Node("Node", "Node")
         group_size, placed = self.flow(how, built, options, inner)
+        if group_size[0] > inner[0] + 1 or group_size[1] > inner[1] + 1:
+            self.error(f"the {how} of {', '.join(_describe(i) for i, _, _ in built)} takes "
+                       f"{group_size[0]:g} x {group_size[1]:g} points, more than its box of {inner[0]:g} x {inner[1]:g}")
         for node, x, y, node_size in placed:
             _geometry(node, node_size, _anchor_point(node, node_size, x, y, group_size[1]))
             group.children.append(node)
@@ -375,7 +401,9 @@ class LayoutFile:
             columns = int(options.get("columns", 4))
             gap = options.get("gap", [12, 12])
             gap = (gap, gap) if isinstance(gap, (int, float)) else tuple(gap)
-            cell = options.get("cell") or (max([s[0] for _, _, s in built] + [0]), max([s[1] for _, _, s in built] + [0]))
+            widest = max([s[0] for _, _, s in built] + [0])
+            tallest = max([s[1] for _, _, s in built] + [0])
+            cell = options.get("cell") or (widest, tallest)
             for index, (item, node, node_size) in enumerate(built):
                 col, row = index % columns, index // columns
                 x = col * (cell[0] + gap[0]) + (cell[0] - node_size[0]) / 2
@@ -424,6 +452,7 @@ class LayoutFile:
             scale = item["scale"]
             scale = (scale, scale) if isinstance(scale, (int, float)) else tuple(scale)
             node.set("scale", "point", scale)
+            node.unscaled = tuple(size)
             size = (size[0] * scale[0], size[1] * scale[1])
         if "anchor" in item:
             node.set("anchorPoint", "point", tuple(item["anchor"]))
@@ -453,11 +482,15 @@ class LayoutFile:
         return node, size
 
     def button_node(self, item, text, default_style):
-        style = self.c.style(item.get("style", default_style), self.where, "states")
+        style = self.c.style(item.get("style", default_style), self.where)
         node = Node("ControlButton", "ControlButton")
-        for state in ("normal", "highlighted", "disabled", "selected"):
-            picture, natural = self.c.picture(style["states"][state], self.where)
-            node.set(f"{state}Picture", "picture", picture)
+        natural = style.get("size")
+        if "states" in style:
+            for state in ("normal", "highlighted", "disabled", "selected"):
+                picture, natural = self.c.picture(style["states"][state], self.where)
+                node.set(f"{state}Picture", "picture", picture)
+        elif not style.get("hit_area"):
+            self.error(f"unknown style: {item.get('style', default_style)} is no button style")
         if "insets" in style:
             node.set("insets", "insets", tuple(style["insets"]))
         size = tuple(item.get("size", style.get("size", natural)))
@@ -655,8 +688,8 @@ class LayoutFile:
 
 
 def _geometry(node, size, position, anchor=None):
-    """Sets a node's box; the anchor stays as the item set it, else the centre."""
-    node.set("contentSize", "size", tuple(float(v) for v in size))
+    """Sets a node's box (size as drawn, after its scale); the anchor stays as the item set it, else the centre."""
+    node.set("contentSize", "size", tuple(float(v) for v in (node.unscaled or size)))
     node.set("anchorPoint", "point", tuple(anchor or node.get("anchorPoint") or (0.5, 0.5)))
     node.set("position", "point", tuple(float(v) for v in position))
 
@@ -673,6 +706,7 @@ def layout_names(context):
 
 
 def build(context):
+    context = context.inside(names.PACK)
     compiler = Compiler(context)
     for name in layout_names(context):
         compiler.compile(name)

@@ -8,13 +8,14 @@ from pathlib import Path
 
 from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
 
-from . import names, paint, sheets
+from . import names, paint, sheets, sources
 from .context import digest, mark_built, up_to_date
 from .paint import GOLD, GOLD_DARK, GOLD_LIGHT
 
 ORDER = 20
 HERE = Path(__file__)
 SERIF = "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf"
+SANS = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
 
 # Quality colours by grade 0-7, and the letters of their picture names.
 QUALITIES = [
@@ -79,6 +80,12 @@ def panels():
     title.paste(cloth, (0, 0), paint.rounded((w, h), 12))
     paint.gold_rim(title, 12, 3)
     pictures["UI_TitleBar.png"] = title
+    # A soft shadow for windows to float on: a dark rounded box blurred by 16 px inside a 32-px margin.
+    shade = Image.new("RGBA", (160, 160), (12, 6, 2, 0))
+    mask = Image.new("L", (160, 160), 0)
+    ImageDraw.Draw(mask).rounded_rectangle((32, 32, 127, 127), radius=20, fill=170)
+    shade.putalpha(mask.filter(ImageFilter.GaussianBlur(14)))
+    pictures["UI_Shadow.png"] = shade
     pictures["UI_Row.png"] = card((120, 90), 12, selected=False)
     pictures["UI_Row_Selected.png"] = card((120, 90), 12, selected=True)
     pictures["UI_Inset.png"] = inset((100, 100))
@@ -261,27 +268,39 @@ def tab(size, state):
     return canvas
 
 
+def bar_back(size):
+    w, h = size
+    back = Image.new("RGBA", size, (0, 0, 0, 0))
+    back.paste((34, 20, 12), (0, 0), paint.rounded(size, h // 2 - 1))
+    back.alpha_composite(paint.inner_shade(size, h // 2 - 1, 3, 0, 180))
+    paint.gold_rim(back, h // 2 - 1, 2)
+    return back
+
+
+def bar_fill(size, top, bottom):
+    w, h = size
+    fill = Image.new("RGBA", size, (0, 0, 0, 0))
+    fill.paste(paint.vertical_gradient(size, top, bottom), (0, 0), paint.rounded(size, h // 2))
+    shine = Image.new("RGBA", size, (255, 255, 255, 0))
+    shine_mask = Image.new("L", size, 0)
+    ImageDraw.Draw(shine_mask).rounded_rectangle((4, 2, w - 5, max(3, h * 3 // 8)), radius=3, fill=90)
+    shine.putalpha(shine_mask)
+    fill.alpha_composite(shine)
+    return fill
+
+
+BAR_COLOURS = {"Red": ((250, 90, 70), (150, 20, 16)), "Green": ((120, 230, 90), (30, 120, 20)),
+               "Blue": ((110, 180, 255), (20, 60, 170)), "Gold": (GOLD_LIGHT, (170, 110, 20))}
+
+
 def bars():
-    pictures = {}
-    back = Image.new("RGBA", (120, 22), (0, 0, 0, 0))
-    back.paste((34, 20, 12), (0, 0), paint.rounded((120, 22), 10))
-    back.alpha_composite(paint.inner_shade((120, 22), 10, 3, 0, 180))
-    paint.gold_rim(back, 10, 2)
-    pictures["UI_Bar_Back.png"] = back
-    for name, top, bottom in (("Red", (250, 90, 70), (150, 20, 16)), ("Green", (120, 230, 90), (30, 120, 20)),
-                              ("Blue", (110, 180, 255), (20, 60, 170)), ("Gold", GOLD_LIGHT, (170, 110, 20))):
-        fill = Image.new("RGBA", (116, 16), (0, 0, 0, 0))
-        fill.paste(paint.vertical_gradient((116, 16), top, bottom), (0, 0), paint.rounded((116, 16), 8))
-        shine = Image.new("RGBA", (116, 16), (255, 255, 255, 0))
-        shine_mask = Image.new("L", (116, 16), 0)
-        ImageDraw.Draw(shine_mask).rounded_rectangle((4, 2, 111, 6), radius=3, fill=90)
-        shine.putalpha(shine_mask)
-        fill.alpha_composite(shine)
-        pictures[f"UI_Bar_Fill_{name}.png"] = fill
+    pictures = {"UI_Bar_Back.png": bar_back((120, 22))}
+    for name, (top, bottom) in BAR_COLOURS.items():
+        pictures[f"UI_Bar_Fill_{name}.png"] = bar_fill((116, 16), top, bottom)
     hp_back = Image.new("RGBA", (60, 10), (0, 0, 0, 0))
     hp_back.paste((20, 10, 6, 220), (0, 0), paint.rounded((60, 10), 4))
     pictures["UI_MainBattle_Player_Head_Back.png"] = hp_back
-    pictures["UI_MainBattle_Player_Head_HP.png"] = pictures["UI_Bar_Fill_Red.png"].resize((58, 8), Image.LANCZOS)
+    pictures["UI_MainBattle_Player_Head_HP.png"] = bar_fill((58, 8), *BAR_COLOURS["Red"])
     return pictures
 
 
@@ -299,18 +318,22 @@ def quality_pictures():
 def plate(size, colour, round_shape=False):
     w, h = size
     canvas = Image.new("RGBA", size, (0, 0, 0, 0))
-    light = tuple(min(255, c // 2 + 60) for c in colour)
-    dark = tuple(c // 6 + 14 for c in colour)
+    light = tuple(min(255, int(c * 0.8) + 30) for c in colour)
+    dark = tuple(int(c * 0.2) + 10 for c in colour)
     glow = Image.new("L", size, 0)
     ImageDraw.Draw(glow).ellipse((-w * 0.2, -h * 0.35, w * 1.2, h * 0.95), fill=255)
     glow = glow.filter(ImageFilter.GaussianBlur(w / 5))
     face = Image.composite(Image.new("RGB", size, light), Image.new("RGB", size, dark), glow)
+    face = Image.blend(face, ImageChops.multiply(face, paint.smooth_noise(size, (24, 24), 141).convert("RGB")), 0.1)
     mask = Image.new("L", size, 0)
     if round_shape:
         ImageDraw.Draw(mask).ellipse((4, 4, w - 5, h - 5), fill=255)
     else:
         mask = paint.rounded(size, 12, 4)
     canvas.paste(face, (0, 0), mask)
+    if round_shape:
+        canvas.alpha_composite(paint.inner_shade(size, w // 2 - 4, 6, 4, 120))
+        paint.gold_rim(canvas, w // 2 - 4, 3, 4)
     return canvas
 
 
@@ -454,7 +477,8 @@ def vip_badges():
     pictures = {}
     for level in range(16):
         badge = Image.new("RGBA", (64, 30), (0, 0, 0, 0))
-        badge.paste(paint.vertical_gradient((64, 30), (120, 40, 140), (50, 10, 70)), (0, 0), paint.rounded((64, 30), 8, 1))
+        face = paint.vertical_gradient((64, 30), (120, 40, 140), (50, 10, 70))
+        badge.paste(face, (0, 0), paint.rounded((64, 30), 8, 1))
         paint.gold_rim(badge, 8, 2, 1)
         ImageDraw.Draw(badge).text((32, 15), f"VIP{level}", font=font(15), anchor="mm", fill=GOLD_LIGHT + (255,),
                                    stroke_width=1, stroke_fill=(40, 10, 40, 255))
@@ -586,16 +610,143 @@ def cover():
     return {"cover_dark.png": canvas}
 
 
+def word(text, top, bottom, outline, size=34):
+    """A short word in the theme's lettering: a gradient face over a dark outline."""
+    face = font(size)
+    w, h = int(face.getlength(text)) + 16, size + 18
+    stroke = Image.new("L", (w, h), 0)
+    ImageDraw.Draw(stroke).text((w / 2, h / 2), text, font=face, anchor="mm", fill=255, stroke_width=3,
+                                stroke_fill=255)
+    picture = Image.new("RGBA", (w, h), outline + (0,))
+    picture.putalpha(stroke)
+    mask = Image.new("L", (w, h), 0)
+    ImageDraw.Draw(mask).text((w / 2, h / 2), text, font=face, anchor="mm", fill=255)
+    fill = paint.vertical_gradient((w, h), top, bottom).convert("RGBA")
+    fill.putalpha(mask)
+    picture.alpha_composite(fill)
+    return picture
+
+
+def combat_numbers():
+    """The pieces of the numbers that rise over figures in a fight: a label picture and digits of each kind."""
+    kinds = {
+        "bj": ((255, 250, 180), (250, 150, 20), (70, 24, 0), 40),
+        "jy": ((190, 220, 255), (60, 110, 230), (10, 20, 60), 30),
+        "zm": ((255, 200, 160), (230, 40, 20), (60, 6, 2), 32),
+        "duoshan": ((230, 230, 230), (150, 150, 160), (30, 30, 40), 28),
+        "zq": ((255, 240, 170), (220, 170, 30), (60, 40, 0), 30),
+        "ls": ((200, 255, 170), (40, 190, 40), (6, 40, 6), 32),
+    }
+    pictures = {}
+    for kind, (top, bottom, outline, size) in kinds.items():
+        pictures.update(digits(f"effect_{kind}_", top, bottom, outline, size, ""))
+    pictures["effect_bj_baoji.png"] = word("Crit", *kinds["bj"][:3], 34)
+    pictures["effect_jy_jia.png"] = digits("x", *kinds["jy"][:3], 30, "+")["xplus.png"]
+    pictures["effect_zm_jian.png"] = digits("x", *kinds["zm"][:3], 32, "-")["xminus.png"]
+    pictures["effect_ds_duoshan.png"] = word("Dodge", *kinds["duoshan"][:3], 30)
+    pictures["effect_duoshan_ds.png"] = word("Dodge", *kinds["duoshan"][:3], 24)
+    pictures["miaosha.png"] = word("Slain!", (255, 220, 220), (200, 20, 20), (40, 0, 0), 40)
+    pictures["effect_zq_zhenqi.png"] = word("Energy", *kinds["zq"][:3], 24)
+    pictures["effect_zq_jia.png"] = digits("x", *kinds["zq"][:3], 30, "+")["xplus.png"]
+    pictures["xishou.png"] = word("Absorb", (220, 240, 255), (90, 150, 220), (10, 30, 60), 26)
+    pictures["effect_ls_jia.png"] = digits("x", *kinds["ls"][:3], 32, "+")["xplus.png"]
+    return pictures
+
+
+def badges():
+    """Small pictures that screens name: quality badges, locks, the text cursor, VIP crowns and lottery series."""
+    pictures = {}
+    for grade, (letter, colour) in enumerate(QUALITIES[1:], 1):
+        badge = paint.gem((36, 36), colour)
+        ImageDraw.Draw(badge).text((18, 18), str(grade), font=font(16), anchor="mm", fill=(255, 255, 255, 255),
+                                   stroke_width=2, stroke_fill=tuple(c // 3 for c in colour) + (255,))
+        pictures[f"UI_Character_Quality_{grade}.png"] = badge
+    pictures.update(digits("UI_Common_Number_Yellow_", (255, 246, 150), (230, 170, 30), (60, 30, 0), 26, ""))
+    locked = marks()["UI_Mark_Lock.png"]
+    pictures["UI_Lock_Locked.png"] = locked
+    pictures["UI_Lock_Open.png"] = paint.brighten(locked.transpose(Image.Transpose.FLIP_LEFT_RIGHT), 1.1)
+    pictures["cursor.png"] = Image.new("RGBA", (4, 24), (60, 36, 20, 255))
+    back = Image.new("RGBA", (60, 30), (0, 0, 0, 0))
+    back.paste((255, 246, 220, 255), (0, 0), paint.rounded((60, 30), 6))
+    back.paste((140, 100, 60, 255), (0, 0), paint.ring((60, 30), 6, 2))
+    pictures["cursorbackground.png"] = back
+    for grade in range(16):
+        for look, (top, bottom) in (("Light", (GOLD_LIGHT, (200, 130, 30))), ("Grey", ((200, 200, 200), (90, 90, 90)))):
+            pictures[f"UI_VIP_{look}_{grade}.png"] = word(str(grade), top, bottom, (30, 16, 6), 26)
+    for look, (top, bottom) in (("", (GOLD_LIGHT, (200, 130, 30))), ("_Grey", ((200, 200, 200), (90, 90, 90)))):
+        crown = Image.new("RGBA", (56, 44), (0, 0, 0, 0))
+        draw = ImageDraw.Draw(crown)
+        shape = [(4, 40), (4, 12), (16, 24), (28, 4), (40, 24), (52, 12), (52, 40)]
+        draw.polygon([(x, y + 2) for x, y in shape], fill=(30, 16, 6, 160))
+        face = paint.vertical_gradient((56, 44), top, bottom)
+        mask = Image.new("L", (56, 44), 0)
+        ImageDraw.Draw(mask).polygon(shape, fill=255)
+        crown.paste(face, (0, 0), mask)
+        pictures[f"UI_VIP_Crown_Big{look}.png"] = crown
+        pictures[f"UI_VIP{look or '_Light'}.png"] = word("VIP", top, bottom, (30, 16, 6), 24)
+    for series in range(1, 9):
+        pictures[f"UI_lottery_Series_{series}.png"] = word(f"Series {series}", GOLD_LIGHT, (200, 120, 30),
+                                                           (40, 16, 4), 24)
+    for index, name in enumerate(("UI_Main_Icon_Coin_{}.png",), 0):
+        for number, coin in enumerate(coins().values(), 1):
+            pictures[name.format(number)] = coin
+        pictures[name.format(5)] = star((40, 40), GOLD_LIGHT, GOLD, GOLD_DARK)
+        pictures[name.format(6)] = paint.gem((40, 40), (180, 70, 240))
+    pictures["UI_LV_Icon.png"] = word("Lv", GOLD_LIGHT, (200, 130, 30), (40, 16, 4), 22)
+    pictures["UI_LvUP.png"] = words()["text_levelup.png"].resize((160, 48), Image.LANCZOS)
+    return pictures
+
+
+# Town and battle buttons: a glyph of the borrowed skill icons (by grid cell) on a round badge.
+HUD_BADGES = {
+    "UI_Main_Above_Icon_Assitant.png": 6, "UI_Main_Above_Icon_FirstPay.png": 20, "UI_Main_Above_Icon_RTask.png": 16,
+    "UI_Main_Above_Icon_Task.png": 28, "UI_Main_Below_First_Icon_Achievement.png": 4,
+    "UI_Main_Below_First_Icon_Faction.png": 1, "UI_Main_Below_First_Icon_Shop.png": 30,
+    "UI_Main_Below_First_Icon_Tavern.png": 11, "UI_Main_Below_Second_Icon_Arena.png": 5,
+    "UI_Main_Below_Second_Icon_Instance.png": 12, "UI_Main_Below_Second_Icon_Tower.png": 19,
+    "UI_Main_Below_Second_Icon_Treasure.png": 21, "UI_MainBattle_Button_Auto_Start_1.png": 9,
+    "UI_MainBattle_Button_Auto_Cancel_1.png": 9, "UI_Awaken.png": 7, "UI_member_Icon.png": 29,
+    "UI_Button_GameCenter.png": 26, "UI_Activity_AnswerBook.png": 28, "UI_Activity_TanXian.png": 22,
+}
+GLYPHS = "fantasycore/images/icons/icons.png"
+
+
+def hud_badges():
+    icons = Image.open(sources.art(GLYPHS)).convert("RGBA")
+    pictures = {}
+    for name, cell in HUD_BADGES.items():
+        size = 88
+        glyph_cell = icons.crop(((cell % 8) * 32, (cell // 8) * 32, (cell % 8) * 32 + 32, (cell // 8) * 32 + 32))
+        # Only the light strokes of the icon; scaled first, then cut, so the edges stay smooth.
+        glyph = glyph_cell.convert("L").resize((52, 52), Image.BICUBIC).point(lambda v: max(0, min(255, (v - 160) * 5)))
+        badge = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+        disc = paint.rounded((size, size), size // 2, 3)
+        badge.alpha_composite(paint.shadow(disc, 3, 160, (0, 3)))
+        cancel = "Cancel" in name
+        top, bottom = ((150, 50, 40), (70, 16, 12)) if cancel else ((104, 66, 36), (40, 24, 12))
+        badge.paste(paint.vertical_gradient((size, size), top, bottom), (0, 0), disc)
+        badge.alpha_composite(paint.inner_shade((size, size), size // 2, 6, 3, 110))
+        paint.gold_rim(badge, size // 2 - 3, 4, 3)
+        face = paint.vertical_gradient((52, 52), (255, 250, 226), GOLD).convert("RGBA")
+        face.putalpha(glyph)
+        dark = Image.new("RGBA", (52, 52), (30, 14, 4, 0))
+        dark.putalpha(glyph.filter(ImageFilter.MaxFilter(3)))
+        badge.alpha_composite(dark, (18, 20))
+        badge.alpha_composite(face, (18, 18))
+        pictures[name] = badge
+    return pictures
+
+
 # Sheet -> the groups drawn into it. The loading scene loads all of these, so each must exist.
 SHEETS = {
     "UI_Main_1.plist": [panels],
     "UI_Main_b_1.plist": [buttons],
     "UI_Main_c_1.plist": [bars],
     "UI_Main_e_1.plist": [quality_pictures],
-    "UI_Main_f_1.plist": [marks],
+    "UI_Main_f_1.plist": [marks, badges],
     "UI_Main_g_1.plist": [lambda: digits("UI_Num_", GOLD_LIGHT, (200, 130, 30), (50, 24, 6))],
     "UI_Main_h_1.plist": [coins],
-    "UI_Main_i_1.plist": [bubbles, guide],
+    "UI_Main_i_1.plist": [bubbles, guide, hud_badges],
     "UI_Main_Back.plist": [backdrop],
     "UI_n_VipLevel.plist": [vip_badges],
     "effect1.plist": [glows],
@@ -613,11 +764,7 @@ SHEETS = {
 # Sheets elsewhere in the pack.
 OTHER_SHEETS = {
     "20130323/effectResources/NewBiuBiu_1.plist": [glows],
-    "images/effect/effect_number.plist": [
-        lambda: digits("hurt_", (255, 200, 160), (230, 40, 20), (60, 6, 2), 32),
-        lambda: digits("heal_", (200, 255, 170), (40, 190, 40), (6, 40, 6), 32),
-        lambda: digits("crit_", (255, 250, 180), (250, 160, 20), (70, 30, 0), 40),
-    ],
+    "images/effect/effect_number.plist": [combat_numbers],
 }
 
 
@@ -640,7 +787,21 @@ def files():
         "images/ornament_covoer.png": cover_circle,
         "fire.png": fire,
         f"{names.RESOURCES}/ui_tongyong_logo_3.png": logo(),
+        f"{names.RESOURCES}/ui_common_back.png": bar_back((800, 28)),
+        f"{names.RESOURCES}/ui_common_down.png": bar_fill((792, 20), *BAR_COLOURS["Gold"]),
+        "fangchengmi.png": notice(),
     }
+
+
+def notice():
+    """The play-time notice shown before login."""
+    panel = framed_panel((640, 300), 24, 18, 131)
+    draw = ImageDraw.Draw(panel)
+    draw.text((320, 110), "Play in moderation.", font=font(34), anchor="mm", fill=(92, 46, 18, 255))
+    plain = font(24, SANS)
+    draw.text((320, 170), "Rest your eyes now and then,", font=plain, anchor="mm", fill=(70, 42, 22, 255))
+    draw.text((320, 204), "and mind the time you spend.", font=plain, anchor="mm", fill=(70, 42, 22, 255))
+    return panel
 
 
 def ring_under_feet(colour):
@@ -677,7 +838,8 @@ def theme_sheets():
 
 
 def build(context):
-    key = digest(HERE, Path(paint.__file__), Path(sheets.__file__))
+    context = context.inside(names.PACK)
+    key = digest(HERE, Path(paint.__file__), Path(sheets.__file__), sources.art(GLYPHS))
     for target, groups in theme_sheets().items():
         if up_to_date(context, target, key):
             continue

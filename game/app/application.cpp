@@ -2,6 +2,7 @@
 
 #include "engine/assets/files.h"
 #include "engine/base/log.h"
+#include "game/app/core_wiring.h"
 #include "game/app/login_results.h"
 #include "game/core/config/config_data.h"
 #include "game/core/diagnostics/crash_handler.h"
@@ -11,6 +12,8 @@
 #include "game/core/host/util_jni.h"
 #include "game/core/utils/random.h"
 #include "game/core/utils/time_text.h"
+#include "game/data/model/data_manager.h"
+#include "game/data/tables/db_manager.h"
 #include "game/net/net_data_center.h"
 #include "game/net/net_manager.h"
 #include "game/net/socket_client.h"
@@ -19,9 +22,10 @@ engine::Object* pLogoScene = nullptr;
 
 namespace {
 
+// Never destroyed at exit: the singletons its destructor reaches may be gone by then. A host ends it with stop().
 engine::Ref<GameApplication>& instance() {
-    static engine::Ref<GameApplication> application;
-    return application;
+    static auto* application = new engine::Ref<GameApplication>;
+    return *application;
 }
 
 // The logo layer is held only while it lives: the pointer is cleared with it.
@@ -64,6 +68,7 @@ void GameApplication::stop() {
 
 bool GameApplication::applicationDidFinishLaunching() {
     CrashHandler::InitCrashReport();
+    CoreWiring::install();
     CrashHandler::setReporter(Utils::notifyNativeCrash);
     Utils::seedRandom(Utils::getMicrosecondsTime());
     ConfigData::getInstance()->initData();
@@ -116,7 +121,10 @@ GameApplication::~GameApplication() {
     clearLogoScene();
     Events::EventInterface::Release();
     LogSystem::Release();
+    DataManager::purgeSharedDataManager();
+    DBManager::purgeSharedDBManager();
     NetManager::purgeSharedNetManager();
     SocketClient::purge();
     CCNetDataCenter::purge();
+    ConfigData::purge();
 }

@@ -25,6 +25,8 @@ public:
         std::function<void()> pause;   // the director and the music
         std::function<void()> resume;  // the director and the music
         std::function<void()> startAnimation;
+        // One frame of the director, for hosts that drive the frames themselves.
+        std::function<void()> frame;
         // Run in reverse order of installation by the destructor, before the core services go.
         std::vector<std::function<void()>> shutdown;
     };

@@ -1,21 +1,17 @@
 // Role names and role creation: the name dice, the name check and the creation of a role with its starting kit.
 #include <array>
 
+#include "game/protocol/login.h"
 #include "server/core/accounts.h"
 #include "server/core/log.h"
 #include "server/core/roles.h"
 #include "server/rules/features.h"
+#include "server/rules/prompts.h"
 
 namespace server {
 namespace {
 
-// Prompt ids of the refusals; their texts live in the game database.
-constexpr std::int32_t kNameTooShort = 2101;
-constexpr std::int32_t kNameTooLong = 2102;
-constexpr std::int32_t kNameTaken = 2103;
-constexpr std::int32_t kNameBadCharacters = 2104;
-constexpr std::int32_t kRoleExists = 2105;
-constexpr std::int32_t kNoSuchHero = 2106;
+using namespace Packets;
 
 // A name is at most this many characters and at least this many bytes: six letters, or two wide characters.
 constexpr std::size_t kNameCharacters = 6;
@@ -47,10 +43,10 @@ std::optional<std::size_t> characters(std::string_view text) {
 
 std::int32_t nameRefusal(Storage::Transaction& db, std::string_view name) {
     const auto count = characters(name);
-    if (!count) return kNameBadCharacters;
-    if (*count > kNameCharacters) return kNameTooLong;
-    if (name.size() < kNameBytes) return kNameTooShort;
-    if (Roles::nameTaken(db, name)) return kNameTaken;
+    if (!count) return Prompt::kNameBadCharacters;
+    if (*count > kNameCharacters) return Prompt::kNameTooLong;
+    if (name.size() < kNameBytes) return Prompt::kNameTooShort;
+    if (Roles::nameTaken(db, name)) return Prompt::kNameTaken;
     return 0;
 }
 
@@ -76,57 +72,51 @@ std::string diceName(Storage::Transaction& db) {
     return "";
 }
 
-bool checkName(Context& context, Reader& in) {
-    const std::string name = in.str();
-    if (!in.ok() || !in.atEnd()) return false;
-    context.reply(10008, Writer().i32(nameRefusal(context.db, name)));
-    return true;
+void checkName(Context& context, const CGCheckName& request) {
+    GCCheckName answer;
+    answer.result = nameRefusal(context.db, request.name);
+    context.send(answer);
 }
 
-bool randomName(Context& context, Reader& in) {
-    in.i32();  // the chosen head; names do not depend on it
-    if (!in.ok() || !in.atEnd()) return false;
-    context.reply(10010, Writer().str(diceName(context.db)));
-    return true;
+void randomName(Context& context, const CGRandomName&) {
+    GCRandomName answer;
+    answer.name = diceName(context.db);
+    context.send(answer);
 }
 
-bool createRole(Context& context, Reader& in) {
-    const std::int32_t hero = in.i32();
-    const std::string name = in.str();
-    const std::int32_t head = in.i32();
-    if (!in.ok() || !in.atEnd()) return false;
-
-    const auto answer = [&](std::int32_t result, std::int64_t createdMs) {
-        context.reply(10014, Writer().i32(result).i32(0).i32(0).str(name).i32(0).i64(createdMs));
-        return true;
+void createRole(Context& context, const CGCreateRole& request) {
+    GCCreateRole answer;
+    answer.name = request.name;
+    const auto refuse = [&](std::int32_t result) {
+        answer.result = result;
+        context.send(answer);
     };
     if (context.link.roleId != 0 || Roles::ofAccount(context.db, context.link.accountId, context.link.serverId)) {
-        return answer(kRoleExists, 0);
+        return refuse(Prompt::kRoleExists);
     }
-    if (std::find(kStartingHeroes.begin(), kStartingHeroes.end(), hero) == kStartingHeroes.end()) {
-        return answer(kNoSuchHero, 0);
+    if (std::find(kStartingHeroes.begin(), kStartingHeroes.end(), request.characterId) == kStartingHeroes.end()) {
+        return refuse(Prompt::kNoSuchHero);
     }
-    if (const std::int32_t refusal = nameRefusal(context.db, name)) return answer(refusal, 0);
+    if (const std::int32_t refusal = nameRefusal(context.db, request.name)) return refuse(refusal);
 
-    const Role role = Roles::create(context.db, context.link.accountId, context.link.serverId, name, hero,
-                                    head > 0 ? head : 1, context.nowMs());
+    const Role role = Roles::create(context.db, context.link.accountId, context.link.serverId, request.name,
+                                    request.characterId, request.headId > 0 ? request.headId : 1, context.nowMs());
     context.db.run("UPDATE roles SET session_id = ? WHERE id = ?", context.link.sessionId, role.id);
     Log::info("link {}: account {} created role {} \"{}\" on server {}", context.link.id, context.link.accountId,
-              role.id, name, role.serverId);
-    answer(0, role.createdMs);
+              role.id, role.name, role.serverId);
+    answer.createTime = role.createdMs;
+    context.send(answer);
     context.link.roleId = role.id;
-    context.takesRole = role.id;
     context.rules.created(context);
-    context.rules.enter(context);
-    return true;
+    enterWorld(context, role);
 }
 
 }  // namespace
 
 void addRoleRules(Rules& rules) {
-    rules.on(10007, "CGCheckName", Access::Account, checkName);
-    rules.on(10009, "CGRandomName", Access::Account, randomName);
-    rules.on(10013, "CGCreateRole", Access::Account, createRole);
+    rules.on<CGCheckName>(Access::Account, checkName);
+    rules.on<CGRandomName>(Access::Account, randomName);
+    rules.on<CGCreateRole>(Access::Account, createRole);
 }
 
 }  // namespace server

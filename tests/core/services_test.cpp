@@ -8,6 +8,7 @@
 
 #include "engine/assets/files.h"
 #include "engine/host/method_table.h"
+#include "game/core/build_settings.h"
 #include "game/core/config/config_data.h"
 #include "game/core/diagnostics/assert.h"
 #include "game/core/diagnostics/crash_handler.h"
@@ -67,7 +68,7 @@ TEST_F(Services, GatewayRequestsUseTheBasesOfTheBuildAndEncodeEveryValue) {
     config->initData();
     EXPECT_EQ(config->getPlatformType(), 6);
     EXPECT_EQ(config->getGameAndroidActivityName(), ConfigData::kDefaultActivityClass);
-    EXPECT_TRUE(config->getNoticeUrl().starts_with("http://127.0.0.1:9096/GameLoginGateway/"));
+    EXPECT_TRUE(config->getNoticeUrl().starts_with(std::string(BuildSettings::kGatewayBase) + "/GameLoginGateway/"));
     EXPECT_TRUE(config->getPayOrderUrl().starts_with("https://pay/GameLoginGateway/YeePayOrderRequestServlet.qst"));
     const std::string url = ConfigData::buildRequest(config->getMyPlayerLoginUrl(),
                                                      {std::string("me&admin=1"), std::string("p w"), "11001", "10001"});
@@ -101,6 +102,7 @@ TEST_F(Services, LocalisedTextsFillTheirPlaceholdersInOrder) {
 TEST_F(Services, TheResourceStoreRaisesOldVersionsAndKeepsItsFile) {
     TempFolder folder;
     engine::Files::setWritablePath(folder.path());
+    PlistHandler::deletePlistContent();
     EXPECT_EQ(Utils::getVersion(), "10001");
     std::ifstream saved(folder.path() / "res_config.plist");
     std::stringstream text;
@@ -173,11 +175,11 @@ TEST(CrashHandler, ReportsStoredValuesAndAlwaysChains) {
         const pid_t child = fork();
         if (child == 0) {
             g_pipe = fds[1];
-            if (withPrevious) signal(SIGSEGV, previousHandler);
+            if (withPrevious) signal(SIGILL, previousHandler);
             CrashHandler::notePlayer(1234, 56);
             CrashHandler::setReporter(withPrevious ? nullptr : reportToPipe);
             CrashHandler::InitCrashReport();
-            raise(SIGSEGV);
+            raise(SIGILL);
             _exit(0);
         }
         close(fds[1]);
@@ -194,9 +196,20 @@ TEST(CrashHandler, ReportsStoredValuesAndAlwaysChains) {
         } else {
             EXPECT_EQ(values[0], 1234);
             EXPECT_EQ(values[1], 56);
-            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGSEGV);
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGILL);
         }
     }
+}
+
+TEST(DictionaryReads, TypedValuesOfTexts) {
+    const Plist::Dictionary values{{"n", "12"}, {"f", "2.5"}, {"b", "true"}, {"s", "{3, 4.5}"}, {"bad", "{x}"}};
+    EXPECT_EQ(DictUtility::intForKey("n", &values, 0), 12);
+    EXPECT_EQ(DictUtility::intForKey("missing", &values, 7), 7);
+    EXPECT_EQ(DictUtility::floatForKey("f", &values, 0), 2.5f);
+    EXPECT_TRUE(DictUtility::boolForKey("b", &values, false));
+    EXPECT_EQ(DictUtility::sizeForKey("s", &values), engine::Size(3, 4.5f));
+    EXPECT_EQ(DictUtility::pointForKey("bad", &values), engine::Vec2(0, 0));
+    EXPECT_EQ(DictUtility::stringForKey("s", nullptr, "none"), "none");
 }
 
 TEST(Switches, ResetPutsEveryValueBack) {

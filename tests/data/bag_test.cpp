@@ -2,6 +2,7 @@
 
 #include "game/data/model/data_manager.h"
 #include "tests/data/database_fixture.h"
+#include "tests/data/event_listener.h"
 
 namespace {
 
@@ -116,4 +117,21 @@ TEST(DropRecord, SizeFollowsItsLists) {
     EXPECT_EQ(drop->getSize(), 46);
     drop->setAmount(-4);
     EXPECT_EQ(drop->getSize(), 36);
+}
+
+TEST_F(Bag, ResetAnnouncesItselfOnceTheBagAndTreasuresAreEmpty) {
+    hold(330001, 3);
+    OrnamentItemData* ring = OrnamentItemData::create();
+    ring->setOrnamentOnlyId(1);
+    ring->setOrnamentRealId(1);
+    ring->setQuality(2);
+    ring->addEntry(0, 1, 5);
+    model().getOrnamentData()->addOrnamentItemData(ring);
+    EventListener reset(Events::CE_DATA_RESET);
+    reset.check = [&] {
+        EXPECT_EQ(model().getPackageData(330001), nullptr);
+        EXPECT_EQ(model().getOrnamentData()->getOrnamentItemData(1), nullptr);
+    };
+    model().resetData();
+    EXPECT_EQ(reset.values.size(), 1u);
 }

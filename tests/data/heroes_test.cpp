@@ -71,26 +71,29 @@ TEST_F(Heroes, ActivationAndStarMarksFollowTheStones) {
 }
 
 TEST_F(Heroes, RosterListsOwnedThenActivatableThenLocked) {
-    add(10001, 20, 0, 900);  // occupation 1
-    add(10005, 30, 0, 500);  // occupation 1
-    add(10002, 10, 0, 700);  // occupation 2
+    add(10002, 20, 0, 900);  // occupation 1
+    add(10006, 30, 0, 500);  // occupation 1
+    add(10005, 10, 0, 700);  // occupation 2
     add(10009, 0);           // occupation 1, locked
-    add(10013, 0);           // occupation 1, activatable below
+    add(10013, 0);           // occupation 1, quality 2, activatable below
     hold(300013, 100);
     model().updateFollowerData();
 
     model().refreshUIShowFollower(0, 0, {0}, {0}, {7}, false, nullptr);
-    EXPECT_EQ(model().getUIShowFollowerIDList(false), (std::vector<int>{10005, 10001, 10002, 10013, 10009}));
+    EXPECT_EQ(model().getUIShowFollowerIDList(false), (std::vector<int>{10006, 10002, 10005, 10013, 10009}));
     model().refreshUIShowFollower(1, 0, {1}, {0}, {7}, true, nullptr);
-    EXPECT_EQ(model().getUIShowFollowerIDList(true), (std::vector<int>{10001, 10005, 10013, 10009}));
+    EXPECT_EQ(model().getUIShowFollowerIDList(true), (std::vector<int>{10002, 10006, 10013, 10009}));
     model().refreshUIShowFollower(0, 1, {0}, {0}, {7}, false, nullptr);
-    EXPECT_EQ(model().getUIShowFollowerIDList(false), (std::vector<int>{10005, 10001, 10002}));
+    EXPECT_EQ(model().getUIShowFollowerIDList(false), (std::vector<int>{10006, 10002, 10005}));
     model().refreshUIShowFollower(0, 2, {0}, {0}, {7}, false, nullptr);
     EXPECT_EQ(model().getUIShowFollowerIDList(false), (std::vector<int>{10013, 10009}));
-    const std::set<int> excluded{10005};
+    const std::set<int> excluded{10006};
     model().refreshUIShowFollower(0, 1, {2}, {0}, {7}, false, &excluded);
+    EXPECT_EQ(model().getUIShowFollowerIDList(false), (std::vector<int>{10005}));
+    // Elements filter too: 10002 is of element 1, 10006 of element 5.
+    model().refreshUIShowFollower(0, 1, {0}, {0}, {1}, false, nullptr);
     EXPECT_EQ(model().getUIShowFollowerIDList(false), (std::vector<int>{10002}));
-    EXPECT_EQ(model().getUIShowFollowerIDList(true), (std::vector<int>{10001, 10005, 10013, 10009}));
+    EXPECT_EQ(model().getUIShowFollowerIDList(true), (std::vector<int>{10002, 10006, 10013, 10009}));
 }
 
 TEST_F(Heroes, SortFollowerIsDescendingAndUnknownRulesKeepTheOrder) {
@@ -113,7 +116,7 @@ TEST_F(Heroes, RebirthHoldsCombinationSkillsBackAndClearsGrowth) {
     std::vector<int> skills;
     for (const auto& skill : hero->getSkills()) skills.push_back(skill->getId() * 10 + skill->getLevel());
     EXPECT_EQ(skills, (std::vector<int>{1000110, 1000120, 200010}));
-    EXPECT_EQ(model().getFollowerIndex(1, 1), (std::vector<int>{10001}));
+    EXPECT_EQ(model().getFollowerIndex(1, 4), (std::vector<int>{10001}));
 
     hero->setGrade(30);
     hero->setStrength(99);
@@ -129,16 +132,16 @@ TEST_F(Heroes, RebirthHoldsCombinationSkillsBackAndClearsGrowth) {
 
     model().deleteRebornFollower(10001);
     EXPECT_EQ(model().getFollowerData(10001), nullptr);
-    EXPECT_TRUE(model().getFollowerIndex(1, 1).empty());
+    EXPECT_TRUE(model().getFollowerIndex(1, 4).empty());
 }
 
 TEST_F(Heroes, EquipmentScreenOffersOwnedHeroesOfTheOccupationAndGrade) {
-    add(10001, 20);
-    add(10005, 10);
-    add(10002, 30);
+    add(10001, 20);  // occupation 4
+    add(10005, 10);  // occupation 2
+    add(10002, 30);  // occupation 1
     add(10009, 0);
-    EXPECT_EQ(model().getEquipmentFollowerId(1, 15), (std::vector<int>{10001}));
-    EXPECT_EQ(model().getEquipmentFollowerId(0, 0), (std::vector<int>{10001, 10005, 10002}));
+    EXPECT_EQ(model().getEquipmentFollowerId(1, 15), (std::vector<int>{10002}));
+    EXPECT_EQ(model().getEquipmentFollowerId(0, 0), (std::vector<int>{10002, 10005, 10001}));
     EXPECT_EQ(model().getEquipmentFollowerIdSize(2, 0), 1);
 }
 
@@ -202,7 +205,7 @@ TEST_F(Heroes, MonsterFightersFromTheirModels) {
     EXPECT_EQ(fighter->getAgility(), 240);
     EXPECT_EQ(fighter->getMaxHp(), 400);
     EXPECT_EQ(fighter->getMoveSpeeds(), 120);
-    EXPECT_EQ(fighter->getName(), "Moor Wolf");
+    EXPECT_EQ(fighter->getName(), "Goblin");
     T_MONSTER_MODEL troll;
     troll.id = 800002;
     database().queryMonster(troll);

@@ -60,8 +60,8 @@ TEST_F(StaticQueries, RowQueriesFillEveryFieldOrZeroThem) {
     T_MAP map;
     map.mapId = town.mapId;
     db.queryMap(map);
-    EXPECT_EQ(map.width, 160);
-    EXPECT_EQ(map.height, 90);
+    EXPECT_EQ(map.width, 224);
+    EXPECT_EQ(map.height, 128);
 
     T_SCENE none;
     none.id = 1;
@@ -103,8 +103,8 @@ TEST_F(StaticQueries, ListQueriesAndTheirZeroRecord) {
     EXPECT_EQ(chapter[0].id, 700001);
     EXPECT_EQ(chapter[0].chapterId, 600001);
     EXPECT_EQ(chapter[0].chapterText, "The road out of town.");
-    EXPECT_EQ(chapter[1].name, "The Troll Bridge");
-    EXPECT_EQ(chapter[1].scenes, "410001");
+    EXPECT_EQ(chapter[1].name, "The Minotaur Bridge");
+    EXPECT_EQ(chapter[1].scenes, "430004");
 
     const std::vector<T_INSTANCE> second = db.queryInstanceListForId(1, 2);
     ASSERT_EQ(second.size(), 1u);
@@ -122,7 +122,7 @@ TEST_F(StaticQueries, ListQueriesAndTheirZeroRecord) {
     EXPECT_EQ(db.queryEquipmentForParts(353103), (std::vector<int>{353103, 357101, 357102}));
     EXPECT_EQ(db.queryEquipmentForParts(353101), (std::vector<int>{353101, 0}));
     EXPECT_EQ(db.queryEquipmentPartForParts(357401), (std::vector<int>{353402, 357401}));
-    EXPECT_EQ(db.querySceneMonsterForTeamId(410001), (std::vector<int>{810001, 810002}));
+    EXPECT_EQ(db.querySceneMonsterForTeamId(430004), (std::vector<int>{810001, 810002}));
     EXPECT_EQ(db.queryLegionRule(1).size(), 1u);
     // Combination skills first in the table, then the hero's own, in table order.
     EXPECT_EQ(db.queryCharacterForSkill(10001), (std::vector<int>{20001, 100011, 100012}));
@@ -137,7 +137,7 @@ TEST_F(StaticQueries, ValuesCountsAndSums) {
     EXPECT_EQ(db.queryOrnamentInstanceCount(1), 1);
     EXPECT_EQ(db.querySectionMaxPage(), 1);
     EXPECT_EQ(db.queryViptableRowCount(), 11);
-    EXPECT_EQ(db.querySceneName(410002), "Old Mill");
+    EXPECT_EQ(db.querySceneName(430005), "Lake Kuuma");
     EXPECT_EQ(db.querySceneForMapId(430001), 430001);
     EXPECT_EQ(db.queryChapterForInstanceId(700003), 600003);
     EXPECT_EQ(db.queryInstanceRecommendPower(700003), 800);
@@ -178,4 +178,29 @@ TEST_F(StaticQueries, TextsAreReadOnceAndCachedEvenWhenMissing) {
     EXPECT_EQ(db.queryLanguage(900633), "Servers $1 - $2");
     EXPECT_EQ(db.queryShowMsg(1), "Not enough gold.");
     EXPECT_EQ(db.queryLanguage(900634), "");
+}
+
+TEST_F(StaticQueries, SkillPreviewsAndLoadingTips) {
+    DBManager& db = database();
+    const DBManager::SkillPreview preview = db.querySkillPreview(100011);
+    EXPECT_EQ(preview.title, "Aldric's Strike");
+    EXPECT_EQ(preview.texts, (std::vector<std::string>{"Aldric charges in.", "The blow lands hard."}));
+    EXPECT_EQ(preview.numbers, (std::vector<int>{10001, 800001}));
+    EXPECT_EQ(db.querySkillPreviewHurt(100011).hurt, 250);
+    EXPECT_TRUE(db.querySkillPreviewHurt(100011).shown);
+    EXPECT_EQ(db.querySkillPreviewRepeatTime(100011), 3000);
+    EXPECT_EQ(db.querySkillPreviewHurtTime(100011), 800);
+    EXPECT_TRUE(db.querySkillPreview(1).texts.empty());
+    EXPECT_EQ(db.queryLoadingTips(10094), "Combination skills need every hero of theirs in the team.");
+}
+
+TEST_F(StaticQueries, RandomPathsAndLoadingCharactersComeFromTheirRows) {
+    DBManager& db = database();
+    EXPECT_EQ(db.querySceneMonsterRandomPath(2), "30,30;40,30");
+    for (int i = 0; i < 20; ++i) {
+        const std::string path = db.querySceneMonsterRandomPath(0);
+        EXPECT_TRUE(path == "10,10;20,10;20,20" || path == "30,30;40,30") << path;
+        const int character = db.queryLoadingCharacter();
+        EXPECT_TRUE(character == 10001 || character == 10094) << character;
+    }
 }

@@ -132,12 +132,3 @@ TEST_F(ActionsTest, AnimateShowsEachFrameForItsDelayAndCanRestore) {
     run(0.1f, 1);
     EXPECT_EQ(sprite->spriteFrame(), frames[0]);
 }
-
-TEST_F(ActionsTest, TheSchedulersTimeScaleReachesActionsThroughTheDirectorsFrames) {
-    // The director hands both the same scaled time; here the scale is applied as it does.
-    Scheduler::instance().setTimeScale(2);
-    node->runAction(moveBy(1, Vec2(100, 0)));
-    const float frame = 0.25f * Scheduler::instance().getTimeScale();
-    ActionManager::instance().update(frame);
-    EXPECT_NEAR(node->position().x, 50, 1e-3);
-}

@@ -1,18 +1,15 @@
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+#include "game/protocol/bag.h"
+#include "game/protocol/hero.h"
 #include "server/core/controls.h"
+#include "server/core/game_server.h"
 #include "server/core/storage.h"
+#include "server/rules/prompts.h"
 #include "tests/server/harness.h"
 
 namespace server::testing {
 namespace {
 
-constexpr std::int32_t kNameTooShort = 2101;
-constexpr std::int32_t kNameTooLong = 2102;
-constexpr std::int32_t kNameTaken = 2103;
-constexpr std::int32_t kRoleExists = 2105;
+using namespace Prompt;
 
 class Links : public ServerTest {
 protected:
@@ -71,7 +68,7 @@ TEST_F(Links, ANewAccountHasNoRoleUntilItNamesOne) {
     EXPECT_EQ(checkName(client, name), 0);
 
     EXPECT_EQ(createRole(client, "Abc").first, kNameTooShort);
-    EXPECT_EQ(createRole(client, name, 99999).first, 2106);
+    EXPECT_EQ(createRole(client, name, 99999).first, kNoSuchHero);
     EXPECT_EQ(createRole(client, name), std::make_pair(0, name));
     EXPECT_EQ(createRole(client, "Other1").first, kRoleExists);
     EXPECT_EQ(checkName(client, name), kNameTaken);
@@ -107,6 +104,32 @@ TEST_F(Links, HeartbeatsCarryTheServerTime) {
     EXPECT_TRUE(client.receive(10004));
 }
 
+TEST_F(Links, APortInUseIsNamedAndStopsTheStart) {
+    TempFolder other;
+    for (const bool http : {true, false}) {
+        Options options = testOptions(other.path());
+        (http ? options.httpPort : options.gamePort) = http ? server->httpPort() : server->gamePort();
+        Server second(options);
+        const auto error = second.start();
+        ASSERT_TRUE(error);
+        EXPECT_NE(error->find(std::to_string(http ? server->httpPort() : server->gamePort())), std::string::npos);
+        EXPECT_NE(error->find("in use"), std::string::npos) << *error;
+        EXPECT_FALSE(second.running());
+    }
+    EXPECT_TRUE(alive(*std::make_unique<GameClient>(server->gamePort())));
+}
+
+TEST_F(Links, SilentLinksCloseOnTheServersClock) {
+    GameClient silent(server->gamePort());
+    ASSERT_TRUE(alive(silent));
+    GameClient talking(server->gamePort());
+    server->moveClock(std::chrono::milliseconds(GameServer::kIdleMs / 2));
+    ASSERT_TRUE(alive(talking));
+    server->moveClock(std::chrono::milliseconds(GameServer::kIdleMs / 2 + 1'000));
+    EXPECT_TRUE(silent.closedByServer(3s));
+    EXPECT_TRUE(alive(talking));
+}
+
 TEST_F(Links, RolesOutliveARestart) {
     playing("iolo", "Iolo12");
     restart();
@@ -118,37 +141,14 @@ TEST_F(Links, RolesOutliveARestart) {
 
 TEST_F(Links, AKilledServerKeepsWhatItAcknowledged) {
     server.reset();
-    int pipe_[2];
-    ASSERT_EQ(pipe(pipe_), 0);
-    const pid_t child = fork();
-    if (child == 0) {
-        Options options;
-        options.state = state.path();
-        options.httpPort = 0;
-        options.gamePort = 0;
-        Server own(options);
-        if (own.start()) _exit(1);
-        const std::uint16_t ports[2] = {own.httpPort(), own.gamePort()};
-        if (write(pipe_[1], ports, sizeof(ports)) != sizeof(ports)) _exit(1);
-        pause();
-        _exit(0);
-    }
-    std::uint16_t ports[2] = {};
-    ASSERT_EQ(read(pipe_[0], ports, sizeof(ports)), static_cast<ssize_t>(sizeof(ports)));
-    const Reply registered =
-        get(ports[0],
-            "/GameLoginGateway/PlayerRegister.qst?deviceid=d&deviceinfo=no&channelid=1&loginname=jac&password=p1");
-    ASSERT_EQ(registered.json["ret"].asInt(), 0);
-    const Reply login =
-        get(ports[0], "/GameLoginGateway/PlayerLogin.qst?loginname=jac&password=p1&channelid=1&version=1");
-    GameClient client(ports[1]);
-    client.send(10011, loginBody({login.json["accountid"].asInt(), login.json["token"].asString(),
-                                  login.json["sessionid"].asString(), login.json}));
-    ASSERT_TRUE(client.receive(10012));
+    child = std::make_unique<ChildServer>(state.path());
+    ASSERT_NE(gamePort(), 0);
+    const GatewayLogin login = registerAndLogIn("jac", "p1");
+    GameClient client(gamePort());
+    ASSERT_EQ(gameLogin(client, login), 1);
     client.send(10013, Writer().i32(10002).str("Jacobs").i32(101));
     ASSERT_TRUE(client.receive(10014));  // acknowledged: from here on it must survive
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
+    child.reset();
 
     start();
     const GatewayLogin after = logIn("jac", "p1");
@@ -184,9 +184,16 @@ TEST_F(Links, BadInputEndsOnlyItsOwnLink) {
     EXPECT_EQ(gameLogin(forged, wrong), 2);
     EXPECT_TRUE(forged.closedByServer());
 
-    GameClient unknown(server->gamePort());
-    unknown.send(19999, Writer().i32(1));
-    EXPECT_TRUE(alive(unknown));
+    // A request of the catalogue that has no rule is passed over; an id that no client sends ends the link.
+    GameClient unruled(server->gamePort());
+    ASSERT_EQ(gameLogin(unruled, logIn("lowri")), 1);
+    unruled.send(11001);
+    EXPECT_TRUE(alive(unruled));
+    for (const std::int32_t id : {19999, 10002, 22222}) {
+        GameClient unknown(server->gamePort());
+        unknown.send(id, Writer().i32(1));
+        EXPECT_TRUE(unknown.closedByServer()) << id;
+    }
 
     // Before a login, a request is held, and a fresh login does not run it.
     GameClient early(server->gamePort());
@@ -284,13 +291,18 @@ TEST_F(Links, ControlsWithholdAndPush) {
          {"push Nobody 1", "push Owains x", "withhold", "grant-levels Owains many", "offer-update 1", "fly away", ""}) {
         EXPECT_FALSE(runControl(*server, line).ok) << line;
     }
+    // Grants reach the client at once.
     EXPECT_TRUE(runControl(*server, "grant-levels Owains 4").ok);
-    EXPECT_TRUE(runControl(*server, "grant-goods Owains 30001 5").ok);
-    EXPECT_FALSE(runControl(*server, "grant-goods Owains 30001 -6").ok);
+    EXPECT_EQ(decoded<Packets::GCPlayerAttribute>(player->receive(Packets::ID_GC_PLAYER_ATTRIBUTE)).grade, 5);
+    ASSERT_TRUE(player->receive(Packets::ID_GC_PACKAGE));
+    EXPECT_TRUE(runControl(*server, "grant-goods Owains 353101 5").ok);
+    const auto bag = decoded<Packets::GCPackage>(player->receive(Packets::ID_GC_PACKAGE));
+    EXPECT_TRUE(std::any_of(bag.stacks.begin(), bag.stacks.end(),
+                            [](const auto& stack) { return stack.goodsId == 353101 && stack.amount >= 5; }));
+    EXPECT_FALSE(runControl(*server, "grant-goods Owains 353101 -99").ok);
     const auto role = server->findRole("Owains");
     Storage::Transaction db(server->storage());
     EXPECT_EQ(db.integer("SELECT value FROM role_values WHERE role_id = ? AND key = 'level'", *role), 5);
-    EXPECT_EQ(db.integer("SELECT count FROM role_goods WHERE role_id = ? AND goods_id = 30001", *role), 5);
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include <fmt/format.h>
 
 #include "engine/base/log.h"
+#include "game/core/events/event_system.h"
+#include "game/core/switches/static_variable.h"
 #include "game/data/model/signing.h"
+#include "game/data/tables/db_manager.h"
 
 namespace {
 
@@ -25,7 +28,9 @@ void DataManager::purgeSharedDataManager() {
 }
 
 DataManager::DataManager()
-    : chatFaces_{2, 5, 9, 2, 2, 3, 7, 5, 6, 6, 2, 5, 2, 3, 2, 6, 6, 7, 2, 9, 7, 6, 8, 6, 5, 7, 2, 5, 2, 6, 2, 6, 2} {}
+    : chatFaces_{2, 5, 9, 2, 2, 3, 7, 5, 6, 6, 2, 5, 2, 3, 2, 6, 6, 7, 2, 9, 7, 6, 8, 6, 5, 7, 2, 5, 2, 6, 2, 6, 2} {
+    netPlayerData_->setName("Tom");
+}
 
 DataManager::~DataManager() = default;
 
@@ -136,6 +141,7 @@ void DataManager::resetSceneData() {
     setPKTime(0);
     setJudgeGameTime(0);
     setISNetReconnect(false);
+    sceneObjects.clear();
 }
 
 void DataManager::resetData() {
@@ -144,6 +150,8 @@ void DataManager::resetData() {
     setIsGameFist(false);
     setGameCheat(false);
     setNetworkOff(false);
+    StaticVariable::OnReset();
+    achievementData_->clear();
     setShowFollowerKeTisheng(false);
     setShowNewAddFollowerNum(false);
     PlayerData* player = playerData_;
@@ -159,10 +167,85 @@ void DataManager::resetData() {
     instanceScenes.clear();
     fallenHeroes.clear();
     setIsRewardTaskScene(false);
+    chapterData_->clearData();
     clearPacageData();
     ornamentData_->cleanOrnamentDic();
     clearUIOpenActions();
     setQuery7Days(false);
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_DATA_RESET);
     setIsPVP(false);
     setPVPMyRankPoint({});
+    sceneObjects.clear();
+}
+
+void DataManager::StatisticsHurtClear() {
+    setStatisticsBattleTime(0);
+    statistics_.clear();
+}
+
+void DataManager::AddStatisticsHurt(int fighterId, int setupId) {
+    AIStatisticsData* record = AIStatisticsData::create();
+    record->setCharacterSetupId(setupId);
+    statistics_[fighterId] = record;
+}
+
+AIStatisticsData* DataManager::getStatistics(int fighterId) const {
+    auto found = statistics_.find(fighterId);
+    return found == statistics_.end() ? nullptr : found->second.get();
+}
+
+void DataManager::AddStatisticsHurtData(int fighterId, int skillId, bool combination, int skillType, int amount) {
+    AIStatisticsData* s = getStatistics(fighterId);
+    if (!s) return;
+    constexpr int kOrdinaryAttack = 10000;
+    if (skillId == kOrdinaryAttack) {
+        s->setCommTime(s->getCommTime() + 1);
+        s->setCommHurt(s->getCommHurt() + amount);
+        return;
+    }
+    const bool hurts = skillType == 1 || skillType == 3;
+    if (combination) {
+        s->setCombinSkillTime(s->getCombinSkillTime() + 1);
+        hurts ? s->setCombinSkillHurt(s->getCombinSkillHurt() + amount)
+              : s->setCombinSkillCure(s->getCombinSkillCure() + amount);
+    } else {
+        s->setSkillTime(s->getSkillTime() + 1);
+        hurts ? s->setSkillHurt(s->getSkillHurt() + amount) : s->setSkillCure(s->getSkillCure() + amount);
+    }
+}
+
+void DataManager::AcceptHurt(int fighterId, int amount) {
+    if (AIStatisticsData* s = getStatistics(fighterId)) s->setAcceptHurt(s->getAcceptHurt() + amount);
+}
+
+void DataManager::AcceptCure(int fighterId, int amount) {
+    if (AIStatisticsData* s = getStatistics(fighterId)) s->setAcceptCure(s->getAcceptCure() + amount);
+}
+
+TextCache* DataManager::getLanguageFlashCache() const {
+    DBManager* database = DBManager::getInstance();
+    return database ? &database->texts() : nullptr;
+}
+
+const CLanguageData* DataManager::getLanguageDataForCache(int id) const {
+    const TextCache* cache = getLanguageFlashCache();
+    return cache ? cache->getLanguageDataForCache(id) : nullptr;
+}
+
+void DataManager::addLanguageToCache(CLanguageData prompt) {
+    if (TextCache* cache = getLanguageFlashCache()) cache->addLanguageToCache(std::move(prompt));
+}
+
+bool DataManager::getIsNewNextBattle() const {
+    DBManager* database = DBManager::getInstance();
+    for (int taskId = 7200011; taskId < 7200015; ++taskId) {
+        const TaskEntry* task = taskData_->getGrowthTask(taskId);
+        const T_TASK* row = task && database ? database->queryTask(taskId) : nullptr;
+        if (!row) continue;
+        if (task->state == TASK_DONE) return false;
+        const bool met = taskData_->getTargetHaveNum(taskId, row->targetType) >=
+                         taskData_->getTargetNeedNum(taskId, row->targetType);
+        if (met && task->state != TASK_REWARDED) return false;
+    }
+    return true;
 }

@@ -11,13 +11,30 @@
 #include <string>
 #include <vector>
 
+#include "game/data/model/achievement_data.h"
+#include "game/data/model/activity_data.h"
+#include "game/data/model/arena_records.h"
+#include "game/data/model/chat_data.h"
+#include "game/data/model/faction_data.h"
 #include "game/data/model/follower_data.h"
 #include "game/data/model/goods_records.h"
+#include "game/data/model/hang_data.h"
+#include "game/data/model/instance_records.h"
+#include "game/data/model/legion_data.h"
+#include "game/data/model/monster_data.h"
 #include "game/data/model/ornament_data.h"
 #include "game/data/model/player_data.h"
 #include "game/data/model/rank_data.h"
+#include "game/data/model/ranking_data.h"
 #include "game/data/model/record.h"
 #include "game/data/model/reward_task_data.h"
+#include "game/data/model/server_list_data.h"
+#include "game/data/model/shop_records.h"
+#include "game/data/model/social_data.h"
+#include "game/data/model/task_data.h"
+#include "game/data/model/team_data.h"
+#include "game/data/model/world_records.h"
+#include "game/data/tables/text_cache.h"
 
 class DataManager : public engine::Object {
     DATA_VALUE(int, UIMemberSortKey, 0)
@@ -148,6 +165,11 @@ public:
     RankData* getRankData(int id);
     const std::map<int, Ref<RankData>>& getRankDatas() const { return rankDatas_; }
 
+    // The texts already read from the static database; they outlive reloads of its tables. Null without one.
+    TextCache* getLanguageFlashCache() const;
+    const CLanguageData* getLanguageDataForCache(int id) const;
+    void addLanguageToCache(CLanguageData prompt);
+
     // Heroes by hero id.
     FollowerData* getFollowerData(int heroId) const;
     void addFollowerData(FollowerData* hero);
@@ -155,6 +177,40 @@ public:
     OrnamentData* getOrnamentData() const { return ornamentData_; }
     RewardTaskData* getRewardTaskData() const { return rewardTaskData_; }
     CommentData* getCommentData() const { return commentData_; }
+    InstanceData* getInstanceData() const { return instanceData_; }
+    AchievementData* getAchievementData() const { return achievementData_; }
+    ShopData* getShopData() const { return shopData_; }
+    LotteryData* getLotteryData() const { return lotteryData_; }
+    OtherPlayerData* getOtherPlayerData() const { return otherPlayerData_; }
+    LegionData* getLegionData() const { return legionData_; }
+    FactionFightingData* getFactionFightingData() const { return factionFightingData_; }
+    FactionEnrollData* getFactionEnrollData() const { return factionEnrollData_; }
+    HangData* getHangData() const { return hangData_; }
+    HangGetRewardData* getHangGetRewardData() const { return hangGetRewardData_; }
+    HangAddData* getHangAddData() const { return hangAddData_; }
+    HangStopData* getHangStopData() const { return hangStopData_; }
+    AssistantData* getAssistantData() const { return assistantData_; }
+    TeamData* getTeamData() const { return teamData_; }
+    NetPlayerData* getNetPlayerData() const { return netPlayerData_; }
+    ChapterData* getChapterData() const { return chapterData_; }
+    TaskData* getTaskData() const { return taskData_; }
+    ServerListData* getServerListData() const { return serverListData_; }
+    // False while one of the first growth tasks waits for its reward or has met its target unclaimed.
+    bool getIsNewNextBattle() const;
+    RankingData* getRankingData() const { return rankingData_; }
+    ArenaData* getArenaData() const { return arenaData_; }
+    ArenaDataItem* getArenaDataItem() const { return arenaDataItem_; }
+    ActivityData* getActivityData() const { return activityData_; }
+    ChatData* getChatData() const { return chatData_; }
+    SocialData* getSocialData() const { return socialData_; }
+    ChatSocialData* getChatSocialData() const { return chatSocialData_; }
+    RechargeData* getRechargeData() const { return rechargeData_; }
+    PlayersWalkData* getPlayersWalkData() const { return playersWalkData_; }
+    // Arena opponents seen this run.
+    void addOtherDataCache(OtherPlayerData* other) {
+        if (other) otherPlayers_.emplace_back(other);
+    }
+    const RefList<OtherPlayerData>& getOtherDataCache() const { return otherPlayers_; }
 
     // Signing of battle results: key, first, the signing constant, second and the main line-up's strength.
     void setPublicKey(std::string key) { publicKey_ = std::move(key); }
@@ -199,6 +255,39 @@ public:
 
     // Frames of each chat face, in face order.
     const std::vector<int>& getChatFaceArray() const { return chatFaces_; }
+
+    // Objects of the running scene that the PvP view handler keeps; emptied with the scene.
+    RefList<engine::Object> sceneObjects;
+    // Monster teams of the running map by id.
+    std::map<int, Ref<MonsterData>> monsters;
+
+    // Combination skills: skill id -> its heroes as "id,id"; and those all of whose heroes are owned, or not.
+    std::map<int, std::string> combinationSkills;
+    std::vector<int> combinationReady;
+    std::vector<int> combinationNotReady;
+
+    // The two activity groups the activity screens switch between by TypeHF.
+    struct ActivityGroup {
+        std::vector<int> ids;
+        std::map<int, int> kinds;  // activity id -> kind
+        std::vector<std::string> names;
+    };
+    std::array<ActivityGroup, 2> activityGroups;
+    const std::vector<int>& getActivityIDs() const { return getActivityIDsHF(getTypeHF()); }
+    const std::vector<std::string>& getActivityNames() const { return getActivityNamesHF(getTypeHF()); }
+    const std::map<int, int>& getActivityIDType() const { return getActivityIDTypeHF(getTypeHF()); }
+    const std::vector<int>& getActivityIDsHF(int group) const { return activityGroups[group == 1 ? 0 : 1].ids; }
+    const std::vector<std::string>& getActivityNamesHF(int group) const {
+        return activityGroups[group == 1 ? 0 : 1].names;
+    }
+    const std::map<int, int>& getActivityIDTypeHF(int group) const { return activityGroups[group == 1 ? 0 : 1].kinds; }
+
+    std::array<std::vector<int>, 2> monthPayLists;
+    // Section id -> task id -> state, from the chapter task rewards.
+    std::map<int, std::map<int, int>> sectionTaskIds;
+    void addSectionWithTaskids(int section, std::map<int, int> tasks) { sectionTaskIds[section] = std::move(tasks); }
+    std::map<int, std::vector<int>> starUpCache;
+    void addStarUpInfoForCache(std::vector<int> values, int key) { starUpCache[key] = std::move(values); }
 
     // Head portraits the player may use: hero id -> 1 when usable.
     std::map<int, int> headPortraits;
@@ -250,6 +339,16 @@ public:
     void removeFollowerListRanks(int heroId);
     RankData* getSpareRankData() const { return spareRank_; }
 
+    // Statistics of the running battle by fighter id. The ordinary attack is skill 10000; a skill's type 1 or 3
+    // hurts, others heal.
+    void StatisticsHurtClear();
+    void AddStatisticsHurt(int fighterId, int setupId);
+    void AddStatisticsHurtData(int fighterId, int skillId, bool combination, int skillType, int amount);
+    void AcceptHurt(int fighterId, int amount);
+    void AcceptCure(int fighterId, int amount);
+    AIStatisticsData* getStatistics(int fighterId) const;
+    const std::map<int, Ref<AIStatisticsData>>& getAllStatistics() const { return statistics_; }
+
 private:
     struct GoodsFilter {
         int occupation = 5;
@@ -288,10 +387,39 @@ private:
     std::vector<int> uiOpenActions_;
     std::map<int, bool> guideStates_;
     std::map<int, Ref<DropData>> drops_;
+    std::map<int, Ref<AIStatisticsData>> statistics_;
 
     Ref<PlayerData> playerData_ = PlayerData::create();
     Ref<RewardTaskData> rewardTaskData_ = RewardTaskData::create();
     Ref<CommentData> commentData_ = CommentData::create();
+    Ref<InstanceData> instanceData_ = InstanceData::create();
+    Ref<AchievementData> achievementData_ = AchievementData::create();
+    Ref<ShopData> shopData_ = ShopData::create();
+    Ref<LotteryData> lotteryData_ = LotteryData::create();
+    Ref<OtherPlayerData> otherPlayerData_ = OtherPlayerData::create();
+    Ref<LegionData> legionData_ = LegionData::create();
+    Ref<FactionFightingData> factionFightingData_ = FactionFightingData::create();
+    Ref<FactionEnrollData> factionEnrollData_ = FactionEnrollData::create();
+    Ref<HangData> hangData_ = HangData::create();
+    Ref<HangGetRewardData> hangGetRewardData_ = HangGetRewardData::create();
+    Ref<HangAddData> hangAddData_ = HangAddData::create();
+    Ref<HangStopData> hangStopData_ = HangStopData::create();
+    Ref<AssistantData> assistantData_ = AssistantData::create();
+    Ref<TeamData> teamData_ = TeamData::create();
+    Ref<NetPlayerData> netPlayerData_ = NetPlayerData::create();
+    Ref<ChapterData> chapterData_ = ChapterData::create();
+    Ref<TaskData> taskData_ = TaskData::create();
+    Ref<ServerListData> serverListData_ = ServerListData::create();
+    Ref<RankingData> rankingData_ = RankingData::create();
+    Ref<ArenaData> arenaData_ = ArenaData::create();
+    Ref<ArenaDataItem> arenaDataItem_ = ArenaDataItem::create();
+    Ref<ActivityData> activityData_ = ActivityData::create();
+    Ref<ChatData> chatData_ = ChatData::create();
+    Ref<SocialData> socialData_ = SocialData::create();
+    Ref<ChatSocialData> chatSocialData_ = ChatSocialData::create();
+    Ref<RechargeData> rechargeData_ = RechargeData::create();
+    Ref<PlayersWalkData> playersWalkData_ = PlayersWalkData::create();
+    RefList<OtherPlayerData> otherPlayers_;
     std::map<int, Ref<RankData>> rankDatas_;
     std::map<int, Ref<FollowerData>> followers_;
     Ref<OrnamentData> ornamentData_ = OrnamentData::create();

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "game/core/text/names.h"
 #include "game/data/model/goods_records.h"
 #include "game/data/model/ornament_data.h"
 #include "game/data/model/record.h"
@@ -117,13 +118,3 @@ private:
     Ref<EquipmentItemData> equipment_;
     RefList<OrnamentItemData> ornaments_;
 };
-
-// Formation positions on the screen (0-9) and slots (two columns of five).
-namespace Utils {
-inline int UIPotionToIndex(int position) {
-    return position % 2 == 0 ? position / 2 : position / 2 + 5;
-}
-inline int IndexToUIPotion(int slot) {
-    return slot < 5 ? slot * 2 : (slot - 5) * 2 + 1;
-}
-}  // namespace Utils
