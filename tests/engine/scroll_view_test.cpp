@@ -108,12 +108,20 @@ TEST_F(ControlsTest, AScrollViewSharesItsTouchesAndIgnoresThemUnderAHiddenParent
     EXPECT_NE(view->contentOffset(), view->minContainerOffset());
     EXPECT_NE(behind->contentOffset(), behind->minContainerOffset()) << "the touch reached the view behind";
 
-    Node* hidden = create<Node>();
-    hidden->setVisible(false);
-    scene->addChild(hidden);
-    PagingView* inside = column(hidden);
-    drag(Vec2(300, 150), Vec2(300, 250));
-    EXPECT_EQ(inside->contentOffset(), inside->minContainerOffset());
+    // Hidden, or shrunk to nothing as a hidden screen is, the view takes no touch.
+    for (bool shrink : {false, true}) {
+        Node* hidden = create<Node>();
+        hidden->setVisible(shrink);
+        if (shrink) hidden->setScale(0);
+        scene->addChild(hidden);
+        PagingView* inside = column(hidden);
+        const Vec2 at = inside->convertToWorldSpace(Vec2(100, 50));
+        dispatcher.began(1, at);
+        EXPECT_FALSE(inside->isDragging()) << shrink;
+        dispatcher.ended(1, at);
+        drag(at, at + Vec2(0, 100));
+        EXPECT_EQ(inside->contentOffset(), inside->minContainerOffset()) << shrink;
+    }
 }
 
 TEST_F(ControlsTest, ATableAsksOnlyForTheCellsInViewAndReusesThem) {
