@@ -140,6 +140,7 @@ void TableView::updateCellAtIndex(unsigned index) {
 void TableView::placeCell(TableViewCell* cell, unsigned index) {
     const Ref<TableViewCell> keep(cell);
     std::erase(freeCells_, keep);
+    if (dequeued_ == keep) dequeued_ = nullptr;
     cell->setIndex(index);
     cell->setPosition(offsetOfIndex(index));
     if (cell->parent() != container_) container_->addChild(cell);
@@ -162,11 +163,10 @@ void TableView::moveCellOutOfSight(TableViewCell* cell) {
 
 TableViewCell* TableView::dequeueCell() {
     if (freeCells_.empty()) return nullptr;
-    TableViewCell* cell = freeCells_.back();
-    // The caller holds it no longer than the frame unless it places it.
-    keepUntilFrameEnd(cell);
+    // Held here until the table places it: the data source hands it straight back.
+    dequeued_ = std::move(freeCells_.back());
     freeCells_.pop_back();
-    return cell;
+    return dequeued_;
 }
 
 TableViewCell* TableView::cellAtIndex(unsigned index) const {

@@ -90,7 +90,7 @@ public:
     void updateCellPositions();
     // Asks again for the cell of the index when it is in view; nothing for an index beyond the count.
     void updateCellAtIndex(unsigned index);
-    // A cell from the queue, or null.
+    // A cell from the queue, or null. The table keeps it until the next dequeue or until it places it.
     TableViewCell* dequeueCell();
     // The shown cell of the index, or null.
     TableViewCell* cellAtIndex(unsigned index) const;
@@ -127,6 +127,7 @@ protected:
     std::vector<float> positions_;  // count + 1 starts along the axis, from the first cell
     std::vector<Ref<TableViewCell>> usedCells_;
     std::vector<Ref<TableViewCell>> freeCells_;
+    Ref<TableViewCell> dequeued_;  // taken from the queue and not yet placed
     std::set<unsigned> shownIndices_;
     Ref<TableViewCell> touchedCell_;
     ScrollDirection lastDirection_ = ScrollDirection::Vertical;
