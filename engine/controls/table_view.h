@@ -65,10 +65,10 @@ public:
 
 enum class FillOrder { TopDown, BottomUp };
 
-// Cell positions are computed once a reload (linear in the count); scrolling finds the cells in view by a binary
-// search and touches only them, so its cost does not grow with the count. The direction is Vertical or Horizontal;
-// a vertical table fills from the top by default. Cells live in the container while they show, and in a queue
-// when they do not. A tap on a cell (no drag) tells the delegate.
+// Cell positions are computed at each reload (linear in the count); scrolling finds the cells in view by division,
+// or by a binary search when their sizes differ, and touches only them, so its cost does not grow with the count. The
+// direction is Vertical or Horizontal; a vertical table fills from the top by default. Cells live in the container
+// while they show, and in a queue when they do not. A tap on a cell (no drag) tells the delegate.
 class TableView : public ScrollView {
 public:
     TableView();
@@ -119,12 +119,14 @@ protected:
     // The first and last indices in view, or false when none is.
     bool visibleRange(unsigned& first, unsigned& last) const;
     void placeCell(TableViewCell* cell, unsigned index);
+    unsigned cellAt(float along, bool strictly) const;
 
     TableViewDataSource* dataSource_ = nullptr;
     TableViewDelegate* tableDelegate_ = nullptr;
     FillOrder fillOrder_ = FillOrder::TopDown;
     unsigned count_ = 0;
     std::vector<float> positions_;  // count + 1 starts along the axis, from the first cell
+    float uniformLength_ = 0;       // the length of every cell when they are all alike, else 0
     std::vector<Ref<TableViewCell>> usedCells_;
     std::vector<Ref<TableViewCell>> freeCells_;
     Ref<TableViewCell> dequeued_;  // taken from the queue and not yet placed

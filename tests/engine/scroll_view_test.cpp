@@ -220,3 +220,22 @@ TEST_F(ControlsTest, TwoFingersZoomTheContentAboutTheViewsCentre) {
     dispatcher.ended(1, Vec2(250, 300));
     EXPECT_FALSE(view->isDragging());
 }
+
+TEST_F(ControlsTest, ATableOfCellsOfDifferentSizesFindsTheOnesInView) {
+    // Rows alternately 40 and 60 points high, so each pair takes 100 points.
+    struct Mixed : Rows {
+        using Rows::Rows;
+        Size tableCellSizeForIndex(TableView&, unsigned index) override { return {400, index % 2 ? 60.f : 40.f}; }
+    } mixed(1000);
+    TableView* table = TableView::create(&mixed, Size(400, 300));
+    scene->addChild(table);
+    table->reloadData();
+    EXPECT_EQ(mixed.asked, (std::vector<unsigned>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(table->containerSize(), Size(400, 50000));
+    // 250 points down, the window spans 250 to 550 from the top: rows 5 (240-300) to 10 (500-540) and 11 (540-600).
+    mixed.asked.clear();
+    table->setContentOffset(table->minContainerOffset() + Vec2(0, 250));
+    EXPECT_EQ(table->usedCells().front()->index(), 5u);
+    EXPECT_EQ(table->usedCells().back()->index(), 11u);
+    EXPECT_EQ(table->cellAtIndex(11)->position(), Vec2(0, 50000 - 600));
+}
