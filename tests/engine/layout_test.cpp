@@ -370,7 +370,7 @@ TEST_F(GlTest, ThePacksLayoutsBuildWithEveryPropertyUnderstood) {
     registry.add<ControlButton>({"CCSpriteButton", "CustomControlButton"});
     registry.add<TableView>("CustomTableView");
     registry.add<Layer>({"UIShop", "UIShopBar", "UITips1", "UITips2"});
-    Files::setSearchPaths({contentFolder()});
+    Files::setSearchPaths({contentFolder() / "high"});
     Reader reader(registry);
     for (const char* path : {"20130603/Files/Tips/UITips1.ccbi", "20130603/Files/Tips/UITips2.ccbi",
                              "20130603/Files/Shop/UIShop.ccbi", "20130603/Files/Shop/UIShopBar.ccbi"}) {
