@@ -30,8 +30,6 @@ namespace hosts {
 namespace {
 
 constexpr const char* kBridgeClass = "com/kvsl/platform/KVPlatform";
-// Covers the characters that the pack's own font lacks, CJK above all.
-constexpr const char* kFallbackFont = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
 
 std::filesystem::path programFolder() {
     std::error_code error;
@@ -104,7 +102,6 @@ std::unique_ptr<GameHost> GameHost::open(const HostOptions& options, std::string
     engine::Files::setSearchPaths({options.content});
     engine::FontCache& fonts = engine::FontCache::instance();
     fonts.setDefaultFont(options.content / "font.ttf");
-    if (std::filesystem::exists(kFallbackFont)) fonts.setFallbackFont(kFallbackFont);
     // Glyphs at the window's pixels per logical point, so that text stays sharp on a dense screen.
     fonts.setDensity(std::max(1.f, host->surface_->viewport().size.height / engine::kLogicalSize.height));
 
