@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Draws a contact sheet of a built pack, to look at: contact_sheet.py PACK_FOLDER OUT.png [figures|icons|theme]"""
+"""Draws a contact sheet of a built pack, to look at:
+  contact_sheet.py PACK OUT.png [figures | icons | theme | map MAP_ID [OVERLAY 0/1]]
+"""
 import plistlib
 import sys
 from pathlib import Path
@@ -18,7 +20,8 @@ def frames(plist):
         ox, oy = (float(n) for n in frame["offset"].strip("{}").split(","))
         sw, sh = (int(n) for n in frame["sourceSize"].strip("{}").split(","))
         canvas = Image.new("RGBA", (sw, sh), (0, 0, 0, 0))
-        canvas.alpha_composite(texture.crop((x, y, x + w, y + h)), (round(sw / 2 + ox - w / 2), round(sh / 2 - oy - h / 2)))
+        corner = (round(sw / 2 + ox - w / 2), round(sh / 2 - oy - h / 2))
+        canvas.alpha_composite(texture.crop((x, y, x + w, y + h)), corner)
         result[name] = (canvas, scale)
     return result
 
@@ -80,6 +83,48 @@ def theme(pack, out):
     sheet.save(out)
 
 
+
+
+def world(pack, out, map_id="400000", overlay="1"):
+    """A map's blocks put together, its walk grid over them (red blocked, blue cover), and figures standing on
+    walkable cells at town scale."""
+    import random
+    import xml.etree.ElementTree as ElementTree
+
+    pack = Path(pack)
+    tree = ElementTree.parse(pack / f"xml/{map_id}.xml").getroot()
+    grid = tree[0][0]
+    width, height = int(grid.get("grid_h")), int(grid.get("grid_v"))
+    picture = Image.new("RGBA", (width * 16, height * 16))
+    for path in (pack / f"tmap/{map_id}").glob("layer_*.jpg"):
+        row, column = (int(n) for n in path.stem.split("_")[1:])
+        picture.paste(Image.open(path), (column * 256, height * 16 - (row + 1) * 256))
+    cells = {}
+    for tile in tree[1]:
+        cells[int(tile.get("x")), int(tile.get("y"))] = int(tile.get("s")) + 10 * int(tile.get("m"))
+    if overlay == "1":
+        shade = Image.new("RGBA", picture.size, (0, 0, 0, 0))
+        draw = ImageDraw.Draw(shade)
+        for (x, y), value in cells.items():
+            if value % 10 == 1:
+                draw.rectangle((x * 16, y * 16, x * 16 + 15, y * 16 + 15), fill=(255, 0, 0, 70))
+            elif value // 10 == 1:
+                draw.rectangle((x * 16, y * 16, x * 16 + 15, y * 16 + 15), fill=(0, 80, 255, 90))
+        picture.alpha_composite(shade)
+    rng = random.Random(3)
+    walkable = [cell for cell, value in cells.items() if value % 10 != 1]
+    sheets = sorted((pack / "images/ai").glob("*_1.plist"))
+    for _ in range(40):
+        x, y = rng.choice(walkable)
+        plist = rng.choice(sheets)
+        avatar = plist.name.split("_")[0]
+        image, scale = frames(plist)[f"{avatar}_5_{rng.randrange(5)}_0.png"]
+        image = image.resize((round(image.width * 2.3 / scale), round(image.height * 2.3 / scale)), Image.LANCZOS)
+        picture.alpha_composite(image, (x * 16 + 8 - image.width // 2, y * 16 + 8 - image.height))
+    picture.save(out)
+
+
 if __name__ == "__main__":
     kind = sys.argv[3] if len(sys.argv) > 3 else "figures"
-    {"figures": figures, "icons": icons, "theme": theme}[kind](Path(sys.argv[1]), sys.argv[2])
+    {"figures": figures, "icons": icons, "theme": theme, "map": world}[kind](Path(sys.argv[1]), sys.argv[2],
+                                                                            *sys.argv[4:])

@@ -54,6 +54,7 @@ def _cells(text):
 
 
 def build(context):
+    context = context.inside(names.PACK)
     mapping = load_mapping(context)
     claims = Claims()
 
@@ -90,15 +91,9 @@ def build(context):
         for offset, (index, cell) in enumerate(pieces):
             icon_id = group["first"] + offset
             claims.claim(names.icon_path(icon_id), f"{group['from']} cell {index}")
+            size = group.get("size", 64)
             _convert(context, names.icon_path(icon_id), source,
-                     lambda out, c=cell: c.resize((64, 64), Image.LANCZOS).save(out), (index,))
-
-    loot = mapping["loot"]
-    folder = sources.art_root() / loot["from"]
-    for offset, source in enumerate(sorted(folder.glob("*.png"))):
-        icon_id = loot["first"] + offset
-        claims.claim(names.icon_path(icon_id), str(source.name))
-        _convert(context, names.icon_path(icon_id), source, lambda out, s=source: _fit(Image.open(s), 128).save(out))
+                     lambda out, c=cell, n=size: c.resize((n, n), Image.LANCZOS).save(out), (index, size))
 
     _npcs(context, mapping["npcs"])
     for name, relative in mapping["effects"].items():

@@ -12,6 +12,15 @@ class BuildError(Exception):
 class Context:
     source: Path
     output: Path
+    stamps: Path = None  # where steps note what they built from; outside the pack
+
+    def __post_init__(self):
+        if self.stamps is None:
+            self.stamps = self.output / ".stamps"
+
+    def inside(self, folder):
+        """The same build, writing into a folder of the output."""
+        return Context(self.source, self.output / folder, self.stamps)
 
     def out(self, name):
         path = self.output / name
@@ -54,11 +63,11 @@ def digest(*parts):
 
 def up_to_date(context, target, key):
     """True when target exists and was last built from inputs with this fingerprint."""
-    stamp = context.output / ".stamps" / (str(target).replace("/", "~") + ".key")
+    stamp = context.stamps / (str(target).replace("/", "~") + ".key")
     return (context.output / target).exists() and stamp.exists() and stamp.read_text() == key
 
 
 def mark_built(context, target, key):
-    stamp = context.output / ".stamps" / (str(target).replace("/", "~") + ".key")
+    stamp = context.stamps / (str(target).replace("/", "~") + ".key")
     stamp.parent.mkdir(parents=True, exist_ok=True)
     stamp.write_text(key)

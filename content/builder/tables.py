@@ -11,10 +11,11 @@ from pathlib import Path
 
 import yaml
 
-from builder.context import BuildError
+from . import names
+from .context import BuildError, digest, mark_built, up_to_date
 
 ORDER = 20
-OUTPUT = "high/kx5_gamedata"
+OUTPUT = "kx5_gamedata"
 SQL_TYPES = {"int": "INTEGER", "int64": "INTEGER", "text": "TEXT", "float": "REAL"}
 DEFAULTS = {"int": 0, "int64": 0, "text": "", "float": 0.0}
 
@@ -150,8 +151,11 @@ def build_tables(source_folder, target):
 
 
 def build(context):
+    context = context.inside(names.PACK)
     folder = context.source / "tables"
-    sources = [folder / "schema.yaml", Path(__file__), *sorted(folder.rglob("*.yaml")), *sorted(folder.rglob("*.csv"))]
-    target = context.out(OUTPUT)
-    if context.stale(target, sources):
-        build_tables(folder, target)
+    sources = sorted(folder.rglob("*.yaml")) + sorted(folder.rglob("*.csv"))
+    key = digest(sources, Path(__file__))
+    if up_to_date(context, OUTPUT, key):
+        return
+    build_tables(folder, context.out(OUTPUT))
+    mark_built(context, OUTPUT, key)

@@ -85,6 +85,7 @@ Ref<Program> Program::fromSource(std::string_view vertex, std::string_view fragm
     Ref<Program> program(new Program);
     program->name_ = std::move(name);
     program->id_ = glCreateProgram();
+    program->context_ = GlContext::current();
     glAttachShader(program->id_, vertexShader);
     glAttachShader(program->id_, fragmentShader);
     glBindAttribLocation(program->id_, 0, "a_position");
@@ -114,7 +115,7 @@ Ref<Program> Program::fromFiles(std::string_view vertexFile, std::string_view fr
 }
 
 Program::~Program() {
-    if (id_) glDeleteProgram(id_);
+    if (id_ && context_ == GlContext::current()) glDeleteProgram(id_);
 }
 
 int Program::location(std::string_view uniform) {
@@ -156,7 +157,7 @@ struct Builtins {
 };
 
 Builtins& builtins() {
-    static Builtins programs;
+    static auto& programs = *new Builtins;
     return programs;
 }
 
@@ -166,6 +167,10 @@ Program* get(Ref<Program>& slot, const char* fragment, const char* name) {
 }
 
 }  // namespace
+
+std::string_view vertexSource() {
+    return kVertex;
+}
 
 Program* textured() {
     return get(builtins().textured, kTextured, "textured");

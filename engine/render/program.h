@@ -1,6 +1,7 @@
 // Shader programs. Every program takes the renderer's vertex layout and its two fixed uniforms.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -38,6 +39,7 @@ private:
     int location(std::string_view uniform);
 
     unsigned id_ = 0;
+    std::uint64_t context_ = 0;
     int projection_ = -1;
     int texture_ = -1;
     std::string name_;
@@ -46,6 +48,10 @@ private:
 
 // The built-in programs of the current context.
 namespace Programs {
+
+// The vertex stage of the built-in programs, for custom programs that only need a fragment stage of their own. It
+// passes v_texCoord (vec2) and v_color (vec4, premultiplied) on.
+std::string_view vertexSource();
 
 // Texture times vertex colour.
 Program* textured();

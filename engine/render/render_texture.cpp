@@ -18,6 +18,7 @@ Ref<RenderTexture> RenderTexture::create(Size size, float pixelsPerPoint) {
 
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    target->context_ = GlContext::current();
     glGenFramebuffers(1, &target->framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target->texture_->id(), 0);
@@ -35,6 +36,7 @@ Ref<RenderTexture> RenderTexture::create(Size size, float pixelsPerPoint) {
 }
 
 RenderTexture::~RenderTexture() {
+    if (context_ != GlContext::current()) return;
     if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
     if (stencil_) glDeleteRenderbuffers(1, &stencil_);
 }

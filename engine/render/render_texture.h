@@ -1,6 +1,8 @@
 // An off-screen picture that nodes can be drawn into and that sprites can then show.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/base/geometry.h"
 #include "engine/base/object.h"
 #include "engine/render/image.h"
@@ -33,6 +35,7 @@ private:
 
     Ref<Texture> texture_;
     unsigned framebuffer_ = 0;
+    std::uint64_t context_ = 0;
     unsigned stencil_ = 0;
     Size size_;
     float scale_ = 1;

@@ -25,7 +25,7 @@ std::uint32_t vertexColor(Color color, float opacity) {
     return scale(color.r) | scale(color.g) << 8 | scale(color.b) << 16 | a << 24;
 }
 
-Renderer::Renderer() : serial_(++renderers) {
+Renderer::Renderer() : serial_(++renderers), context_(GlContext::current()) {
     living = this;
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
@@ -37,8 +37,10 @@ Renderer::Renderer() : serial_(++renderers) {
 }
 
 Renderer::~Renderer() {
-    glDeleteBuffers(1, &vertexBuffer_);
-    glDeleteBuffers(1, &indexBuffer_);
+    if (context_ == GlContext::current()) {
+        glDeleteBuffers(1, &vertexBuffer_);
+        glDeleteBuffers(1, &indexBuffer_);
+    }
     Programs::reset();
     if (living == this) living = nullptr;
 }
@@ -103,6 +105,10 @@ void Renderer::drawQuad(const DrawState& state, const std::array<Vertex, 4>& cor
 
 void Renderer::drawTriangles(const DrawState& state, std::span<const Vertex> vertices,
                              std::span<const std::uint16_t> indices) {
+    if (vertices.size() > kMaxVertices) {
+        Log::error("{} vertices in one drawing: more than 16-bit indices reach; split it", vertices.size());
+        return;
+    }
     DrawState wanted = state;
     if (!wanted.texture) wanted.texture = white_;
     if (!wanted.program) wanted.program = Programs::textured();

@@ -31,6 +31,9 @@ struct SheetDescription {
 // Nothing, with one log line naming `name`, when the text is no sheet.
 std::optional<SheetDescription> parseSheet(std::string_view xml, std::string_view name);
 
+// The picture that a sheet names, beside its plist; the plist's own name with ".png" when it names none.
+std::string sheetPicture(std::string_view plist, const SheetDescription& sheet);
+
 // "{1,2}" and "{{1,2},{3,4}}", as the sheets write points, sizes and rectangles. Nothing when malformed.
 std::optional<Vec2> parsePoint(std::string_view text);
 std::optional<Rect> parseRect(std::string_view text);

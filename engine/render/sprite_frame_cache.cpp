@@ -4,16 +4,12 @@
 
 #include "engine/assets/files.h"
 #include "engine/base/log.h"
+#include "engine/render/gl.h"
 #include "engine/render/sheet.h"
 #include "engine/render/texture_cache.h"
 
 namespace engine {
 namespace {
-
-std::string textureBeside(std::string_view plist, const SheetDescription& sheet) {
-    if (sheet.textureFile.empty()) return std::filesystem::path(plist).replace_extension(".png").string();
-    return (std::filesystem::path(plist).parent_path() / sheet.textureFile).string();
-}
 
 std::optional<SheetDescription> readSheet(std::string_view plist) {
     auto text = Files::read(plist);
@@ -28,11 +24,23 @@ SpriteFrameCache& SpriteFrameCache::instance() {
     return cache;
 }
 
+void SpriteFrameCache::forgetOldContext() const {
+    if (context_ == GlContext::current()) return;
+    context_ = GlContext::current();
+    frames_.clear();
+    sheets_.clear();
+}
+
+bool SpriteFrameCache::hasSheet(std::string_view plist) const {
+    forgetOldContext();
+    return sheets_.contains(plist);
+}
+
 bool SpriteFrameCache::addSheet(std::string_view plist) {
     if (hasSheet(plist)) return true;
     auto sheet = readSheet(plist);
     if (!sheet) return false;
-    Texture* texture = TextureCache::instance().get(textureBeside(plist, *sheet));
+    Texture* texture = TextureCache::instance().get(sheetPicture(plist, *sheet));
     return texture && addSheet(plist, texture);
 }
 
@@ -46,15 +54,21 @@ bool SpriteFrameCache::addSheet(std::string_view plist, Texture* texture) {
             makeRef<SpriteFrame>(texture, frame.rect, frame.rotated, frame.offset, frame.sourceSize, sheet->scale);
         names.push_back(frame.name);
     }
-    sheets_[std::string(plist)] = std::move(names);
+    sheets_[std::string(plist)] = {std::move(names), texture};
     return true;
 }
 
 void SpriteFrameCache::removeSheet(std::string_view plist) {
     auto sheet = sheets_.find(plist);
     if (sheet == sheets_.end()) return;
-    for (const auto& name : sheet->second) remove(name);
+    for (const auto& name : sheet->second.frames) remove(name);
     sheets_.erase(sheet);
+}
+
+Texture* SpriteFrameCache::sheetTexture(std::string_view plist) const {
+    forgetOldContext();
+    auto sheet = sheets_.find(plist);
+    return sheet == sheets_.end() ? nullptr : sheet->second.texture.get();
 }
 
 SpriteFrame* SpriteFrameCache::get(std::string_view name) const {
@@ -64,11 +78,13 @@ SpriteFrame* SpriteFrameCache::get(std::string_view name) const {
 }
 
 SpriteFrame* SpriteFrameCache::find(std::string_view name) const {
+    forgetOldContext();
     auto found = frames_.find(name);
     return found == frames_.end() ? nullptr : found->second.get();
 }
 
 void SpriteFrameCache::add(std::string_view name, SpriteFrame* frame) {
+    forgetOldContext();
     if (frame) frames_[std::string(name)] = frame;
 }
 

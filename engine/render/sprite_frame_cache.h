@@ -2,6 +2,7 @@
 // away from a sprite that shows it.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -21,9 +22,11 @@ public:
     bool addSheet(std::string_view plist);
     // With a texture that is already loaded, for sheets whose picture arrived asynchronously.
     bool addSheet(std::string_view plist, Texture* texture);
-    bool hasSheet(std::string_view plist) const { return sheets_.contains(plist); }
+    bool hasSheet(std::string_view plist) const;
     // Forgets the frames that came from the sheet.
     void removeSheet(std::string_view plist);
+    // The picture of a sheet that was added, or null.
+    Texture* sheetTexture(std::string_view plist) const;
 
     // Null, with one log line naming the frame, when no sheet holds it.
     SpriteFrame* get(std::string_view name) const;
@@ -35,9 +38,16 @@ public:
 
 private:
     SpriteFrameCache() = default;
+    // Frames of an earlier GL context are no use in this one.
+    void forgetOldContext() const;
 
-    std::map<std::string, Ref<SpriteFrame>, std::less<>> frames_;
-    std::map<std::string, std::vector<std::string>, std::less<>> sheets_;
+    mutable std::map<std::string, Ref<SpriteFrame>, std::less<>> frames_;
+    struct Sheet {
+        std::vector<std::string> frames;
+        Ref<Texture> texture;
+    };
+    mutable std::map<std::string, Sheet, std::less<>> sheets_;
+    mutable std::uint64_t context_ = 0;
 };
 
 }  // namespace engine

@@ -42,6 +42,7 @@ std::unique_ptr<Surface> Surface::open(const Options& options) {
         return nullptr;
     }
     SDL_GL_MakeCurrent(surface->window_, surface->context_);
+    GlContext::madeNew();
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
     GLint stencilBits = 0;
     glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
@@ -53,7 +54,10 @@ std::unique_ptr<Surface> Surface::open(const Options& options) {
 }
 
 Surface::~Surface() {
-    if (context_) SDL_GL_DeleteContext(context_);
+    if (context_) {
+        SDL_GL_DeleteContext(context_);
+        GlContext::madeNew();
+    }
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

@@ -31,6 +31,7 @@ unsigned createTexture(int width, int height, const void* pixels) {
 Ref<Texture> Texture::fromImage(const Image& image, std::string name) {
     if (image.isEmpty()) return nullptr;
     Ref<Texture> texture(new Texture);
+    texture->context_ = GlContext::current();
     texture->id_ = createTexture(image.width, image.height, image.pixels.data());
     if (!texture->id_) {
         Log::error("picture \"{}\" of {}x{} does not fit on the graphics card", name, image.width, image.height);
@@ -44,6 +45,7 @@ Ref<Texture> Texture::fromImage(const Image& image, std::string name) {
 
 Ref<Texture> Texture::blank(int width, int height, std::string name) {
     Ref<Texture> texture(new Texture);
+    texture->context_ = GlContext::current();
     texture->id_ = createTexture(width, height, nullptr);
     if (!texture->id_) {
         Log::error("cannot make a {}x{} texture \"{}\"", width, height, name);
@@ -56,7 +58,7 @@ Ref<Texture> Texture::blank(int width, int height, std::string name) {
 }
 
 Texture::~Texture() {
-    if (id_) glDeleteTextures(1, &id_);
+    if (id_ && context_ == GlContext::current()) glDeleteTextures(1, &id_);
 }
 
 void Texture::setSmooth(bool smooth) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "engine/base/geometry.h"
@@ -38,6 +39,7 @@ private:
     Texture() = default;
 
     unsigned id_ = 0;
+    std::uint64_t context_ = 0;
     int width_ = 0;
     int height_ = 0;
     bool upsideDown_ = false;

@@ -9,10 +9,21 @@
 #include "engine/assets/files.h"
 #include "engine/base/log.h"
 #include "engine/base/main_thread.h"
+#include "engine/render/gl.h"
+#include "engine/render/sheet.h"
+#include "engine/render/sprite_frame_cache.h"
 
 namespace engine {
 
-// One thread that decodes pictures in the order asked. Its results cross to the rendering thread through MainThread.
+namespace {
+
+bool isSheet(std::string_view name) {
+    return name.ends_with(".plist");
+}
+
+}  // namespace
+
+// One thread that decodes pictures, urgent ones first. Its results cross to the rendering thread through MainThread.
 struct TextureCache::Worker {
     struct Job {
         std::string name;
@@ -23,6 +34,7 @@ struct TextureCache::Worker {
     std::mutex mutex;
     std::condition_variable wake;
     std::deque<Job> jobs;
+    std::size_t urgent = 0;  // the first jobs of the queue
     bool stopping = false;
     std::thread thread{[this] { run(); }};
 
@@ -35,12 +47,24 @@ struct TextureCache::Worker {
         thread.join();
     }
 
-    void push(std::string name, unsigned generation) {
+    void push(std::string name, unsigned generation, bool isUrgent) {
         {
             const std::lock_guard lock(mutex);
-            jobs.push_back({std::move(name), generation, {}});
+            if (isUrgent) {
+                jobs.insert(jobs.begin() + static_cast<std::ptrdiff_t>(urgent++), {std::move(name), generation, {}});
+            } else {
+                jobs.push_back({std::move(name), generation, {}});
+            }
         }
         wake.notify_one();
+    }
+
+    // The picture of a name: the file itself, or the picture that a sheet names.
+    static std::string pictureOf(const std::string& name) {
+        if (!isSheet(name)) return name;
+        auto text = Files::read(name);
+        auto sheet = text ? parseSheet(*text, name) : std::nullopt;
+        return sheet ? sheetPicture(name, *sheet) : std::string();
     }
 
     void run() {
@@ -50,16 +74,20 @@ struct TextureCache::Worker {
             if (stopping) return;
             Job job = std::move(jobs.front());
             jobs.pop_front();
+            if (urgent > 0) --urgent;
             lock.unlock();
 
-            std::optional<Image> image = loadImage(job.name);
-            auto shared = std::make_shared<std::optional<Image>>(std::move(image));
-            MainThread::post([name = job.name, generation = job.generation, shared] {
+            std::string picture = pictureOf(job.name);
+            auto image = std::make_shared<std::optional<Image>>(picture.empty() ? std::nullopt : loadImage(picture));
+            MainThread::post([name = job.name, picture, generation = job.generation, image] {
                 TextureCache& cache = TextureCache::instance();
                 if (generation != cache.generation_) return;
-                Ref<Texture> texture;
-                if (*shared) texture = Texture::fromImage(**shared, name);
-                if (texture) cache.textures_[name] = texture;
+                // A synchronous get() may have loaded it meanwhile; holders of that one keep sharing it.
+                Ref<Texture> texture = picture.empty() ? nullptr : cache.find(picture);
+                if (!texture && *image) texture = Texture::fromImage(**image, picture);
+                if (texture) cache.textures_[picture] = texture;
+                if (texture && isSheet(name) && !SpriteFrameCache::instance().addSheet(name, texture))
+                    texture = nullptr;
                 cache.deliver(name, texture);
             });
         }
@@ -84,28 +112,35 @@ Texture* TextureCache::get(std::string_view name) {
     return texture;
 }
 
+void TextureCache::forgetOldContext() const {
+    if (context_ == GlContext::current()) return;
+    context_ = GlContext::current();
+    textures_.clear();
+}
+
 Texture* TextureCache::find(std::string_view name) const {
+    forgetOldContext();
     auto found = textures_.find(name);
     return found == textures_.end() ? nullptr : found->second.get();
 }
 
 void TextureCache::add(std::string_view name, Texture* texture) {
+    forgetOldContext();
     if (texture) textures_[std::string(name)] = texture;
 }
 
-void TextureCache::loadAsync(std::string_view name, Loaded loaded) {
+void TextureCache::loadAsync(std::string_view name, Loaded loaded, bool urgent) {
+    Texture* cached = isSheet(name) ? SpriteFrameCache::instance().sheetTexture(name) : find(name);
+    if (cached) {
+        const Ref<Texture> keep(cached);
+        if (loaded) loaded(cached);
+        return;
+    }
     auto [entry, isNew] = waiting_.try_emplace(std::string(name));
     entry->second.push_back(std::move(loaded));
     if (!isNew) return;
-    if (Ref<Texture> cached = find(name)) {
-        MainThread::post([name = std::string(name), cached, generation = generation_] {
-            TextureCache& cache = TextureCache::instance();
-            if (generation == cache.generation_) cache.deliver(name, cached);
-        });
-        return;
-    }
     if (!worker_) worker_ = std::make_unique<Worker>();
-    worker_->push(std::string(name), generation_);
+    worker_->push(std::string(name), generation_, urgent);
 }
 
 void TextureCache::loadAsync(std::vector<std::string> names, Progress progress, std::function<void()> finished) {
@@ -118,9 +153,7 @@ void TextureCache::loadAsync(std::vector<std::string> names, Progress progress, 
     auto batch =
         std::make_shared<Batch>(Batch{0, static_cast<int>(names.size()), std::move(progress), std::move(finished)});
     if (names.empty()) {
-        MainThread::post([batch] {
-            if (batch->finished) batch->finished();
-        });
+        if (batch->finished) batch->finished();
         return;
     }
     for (const auto& name : names) {

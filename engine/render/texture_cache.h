@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -30,10 +31,11 @@ public:
     Texture* find(std::string_view name) const;
     void add(std::string_view name, Texture* texture);
 
-    // Decodes on the worker thread and makes the texture on the rendering thread at the start of a later frame (or
-    // at once, if it is cached: still through the next frame, so callers see one order). Requests for a name that is
-    // already on its way share its one decode.
-    void loadAsync(std::string_view name, Loaded loaded);
+    // Decodes on the worker thread and makes the texture on the rendering thread at the start of a later frame; a
+    // picture already cached answers at once, inside this call. Urgent requests go before those waiting. Requests
+    // for a name on its way share its one decode. A sheet's ".plist" name loads the sheet: its picture arrives as
+    // the texture, and its frames are in the sprite frame cache by then.
+    void loadAsync(std::string_view name, Loaded loaded, bool urgent = false);
     // A batch: `progress` after each picture, then `finished` once all are in, failures included.
     void loadAsync(std::vector<std::string> names, Progress progress, std::function<void()> finished);
 
@@ -54,8 +56,11 @@ private:
     struct Worker;
 
     void deliver(const std::string& name, Texture* texture);
+    // Textures of an earlier GL context are no use in this one.
+    void forgetOldContext() const;
 
-    std::map<std::string, Ref<Texture>, std::less<>> textures_;
+    mutable std::map<std::string, Ref<Texture>, std::less<>> textures_;
+    mutable std::uint64_t context_ = 0;
     std::map<std::string, std::vector<Loaded>, std::less<>> waiting_;
     std::unique_ptr<Worker> worker_;
     unsigned generation_ = 0;

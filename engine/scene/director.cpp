@@ -47,7 +47,7 @@ void Director::step(float seconds) {
         scheduler.update(scaled);
         ActionManager::instance().update(scaled);
     }
-    draw(true);
+    if (drawing_) draw(true);
     drainPool();
     ++frames_;
     const float took = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - began).count();
@@ -83,6 +83,7 @@ void Director::end() {
     drainPool();
     setSurface(nullptr);
     paused_ = false;
+    drawing_ = true;
     stats_ = {};
 }
 

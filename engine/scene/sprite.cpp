@@ -18,6 +18,15 @@ Sprite* Sprite::create(std::string_view file) {
     return texture ? createWithTexture(texture) : nullptr;
 }
 
+Sprite* Sprite::createAsync(std::string_view file, std::function<void(Sprite*, bool)> loaded) {
+    Sprite* sprite = create();
+    TextureCache::instance().loadAsync(file, [keep = Ref<Sprite>(sprite), loaded](Texture* texture) {
+        if (texture) keep->setSpriteFrame(SpriteFrame::of(texture));
+        if (loaded) loaded(keep, texture != nullptr);
+    });
+    return sprite;
+}
+
 Sprite* Sprite::createWithFrameName(std::string_view frame) {
     SpriteFrame* found = SpriteFrameCache::instance().get(frame);
     return found ? createWithFrame(found) : nullptr;

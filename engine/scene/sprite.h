@@ -1,6 +1,7 @@
 // A node that shows a sprite frame: a picture, or a region of a sheet.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "engine/render/program.h"
@@ -23,6 +24,10 @@ public:
     static Sprite* createWithTexture(Texture* texture);
     // An empty sprite, which draws nothing until it gets a frame.
     static Sprite* create();
+    // Empty until the picture arrives from the worker thread, at the start of a later frame; then it takes the
+    // picture (and its size) and calls `loaded` with true, or with false when the picture is missing or damaged.
+    // The sprite is kept alive until then.
+    static Sprite* createAsync(std::string_view file, std::function<void(Sprite*, bool)> loaded = {});
 
     SpriteFrame* spriteFrame() const { return frame_; }
     // Takes the frame's size as content size. Null empties the sprite.

@@ -3,7 +3,7 @@
 namespace Packets {
 
 void registerAll(PacketFactoryManager& manager) {
-    AllMessages::forEach([&]<class M>() { manager.Register<M>(); });
+    RegisteredMessages::forEach([&]<class M>() { manager.Register<M>(); });
 }
 
 }  // namespace Packets

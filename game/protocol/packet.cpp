@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
+#include "game/core/diagnostics/assert.h"
 
 namespace Packets {
 
-void reportFault(std::string_view message, std::string_view function, std::string_view detail) {
-    engine::Log::error("{}::{} failed{}{}", message, function, detail.empty() ? "" : ": ", detail);
+void reportFault(std::string_view source, std::string_view function, std::string_view detail) {
+    MyError(fmt::format("Packets/{}", source), 0, function, "FALSE", detail);
 }
 
 bool readBody(Packet& packet, std::span<const std::uint8_t> body) {
@@ -35,7 +36,10 @@ bool PacketFactoryManager::Register(std::unique_ptr<PacketFactory> factory) {
     if (!factory) return false;
     auto id = factory->GetPacketID();
     if (id < 0 || id >= kSlots) return true;
-    if (slots_[id]) engine::Log::error("Repeat Register PacketID {}", id);
+    if (slots_[id]) {
+        MyAssert(__FILE__, __LINE__, "Register", "m_pPacketFactory[pPacketFactory->GetPacketID()] == NULL",
+                 "Repeat Register PacketID %d", id);
+    }
     slots_[id] = std::move(factory);
     return true;
 }
@@ -46,7 +50,7 @@ bool PacketFactoryManager::CheckPacketID(PacketID id) const {
 
 std::unique_ptr<Packet> PacketFactoryManager::CreatePacket(PacketID id) const {
     if (!CheckPacketID(id)) {
-        engine::Log::error("No Register PacketID {}", id);
+        MyAssert(__FILE__, __LINE__, "CreatePacket", "FALSE", "No Register PacketID %d", id);
         return nullptr;
     }
     return slots_[id]->CreatePacket();

@@ -1,6 +1,8 @@
 // The message base, its factories and the registry by id; Message<T, id> derives all of them from a field list.
 #pragma once
 
+#include <fmt/format.h>
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -38,8 +40,8 @@ public:
     virtual int GetPacketMaxSize() const = 0;
 };
 
-// Reports a failure of reading, writing or handling; the connection stays up.
-void reportFault(std::string_view message, std::string_view function, std::string_view detail = {});
+// Reports a failure of reading, writing or handling under the source's name; the connection stays up.
+void reportFault(std::string_view source, std::string_view function, std::string_view detail = {});
 
 // Reads a received body into the packet: true only when every field was there, nothing was left over and the size
 // of the values read equals the body's length. Only such a packet may be executed.
@@ -100,7 +102,7 @@ public:
             try {
                 return handler(&self());
             } catch (...) {
-                reportFault(typeName<T>(), "ExecuteHandler");
+                reportFault(fmt::format("handler/{}Handler_{}", typeName<T>(), Id), "ExecuteHandler");
                 return 1;
             }
         }

@@ -34,8 +34,8 @@ struct GameServer::Connection {
 };
 
 GameServer::GameServer(asio::io_context& io, Storage& storage, const Rules& rules, ServerClock& clock,
-                       const Directory& directory)
-    : io_(io), storage_(storage), rules_(rules), clock_(clock), directory_(directory) {}
+                       const Directory& directory, const GameData& data)
+    : io_(io), storage_(storage), rules_(rules), clock_(clock), directory_(directory), data_(data) {}
 
 GameServer::~GameServer() {
     shutDown();
@@ -112,7 +112,11 @@ void GameServer::handle(const std::shared_ptr<Connection>& connection, const Fra
     const Rule* rule = rules_.find(frame.id);
     Link& link = connection->link;
     if (!rule) {
-        Log::warn("link {}: no rule for request {} ({} bytes); ignored", link.id, frame.id, frame.body.size());
+        if (const auto name = requestName(frame.id)) {
+            Log::warn("link {}: no rule yet for {}; ignored", link.id, *name);
+            return;
+        }
+        close(connection, fmt::format("a message id {} that no client sends", frame.id));
         return;
     }
     if (link.accountId == 0 && !opensLink(frame.id)) {
@@ -150,7 +154,7 @@ bool GameServer::runRule(const std::shared_ptr<Connection>& connection, const Ru
     std::int64_t takesRole = 0;
     try {
         Storage::Transaction transaction(storage_);
-        Context context(transaction, connection->link, clock_, rules_, directory_);
+        Context context(transaction, connection->link, clock_, rules_, directory_, data_);
         Reader reader(frame.body);
         if (!rule.handle(context, reader) || !reader.ok() || !reader.atEnd()) {
             connection->link = before;
@@ -264,6 +268,27 @@ bool GameServer::push(std::int64_t role, std::int32_t id, const Bytes& body) {
         }
     }
     return pushed;
+}
+
+bool GameServer::apply(std::int64_t role, const std::function<bool(Context&)>& change) {
+    auto holder = holderOf(role);
+    Link offline;
+    offline.roleId = role;
+    Link& link = holder ? holder->link : offline;
+    std::vector<Outgoing> out;
+    try {
+        Storage::Transaction transaction(storage_);
+        Context context(transaction, link, clock_, rules_, directory_, data_);
+        if (!change(context)) return false;
+        rules_.refresh(context);
+        transaction.commit();
+        out = std::move(context.out);
+    } catch (const std::exception& error) {
+        Log::error("role {}: a test's change failed and changed nothing: {}", role, error.what());
+        return false;
+    }
+    if (holder) deliver(holder, std::move(out));
+    return true;
 }
 
 void GameServer::expireIdle() {

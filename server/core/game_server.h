@@ -22,7 +22,7 @@ namespace server {
 class GameServer {
 public:
     GameServer(asio::io_context& io, Storage& storage, const Rules& rules, ServerClock& clock,
-               const Directory& directory);
+               const Directory& directory, const GameData& data);
     ~GameServer();
 
     // Binds and listens; the error text when the address is taken or unusable.
@@ -35,6 +35,9 @@ public:
     void drop(std::int64_t role);  // 0: every link
     void withhold(std::int32_t id, int count) { withheld_[id] += count; }
     bool push(std::int64_t role, std::int32_t id, const Bytes& body);
+    // Runs a change to a role as if it were a request of the link that holds the role (or of none, when the role is
+    // offline), then the rules' refresh pushes; false, changing nothing, when `change` says so or throws.
+    bool apply(std::int64_t role, const std::function<bool(Context&)>& change);
     // Closes links that have sent nothing for this long.
     void expireIdle();
 
@@ -62,6 +65,7 @@ private:
     const Rules& rules_;
     ServerClock& clock_;
     const Directory& directory_;
+    const GameData& data_;
     std::optional<asio::ip::tcp::acceptor> acceptor_;
     std::uint16_t port_ = 0;
     std::uint64_t nextLink_ = 1;

@@ -9,8 +9,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "game/protocol/packet.h"
 #include "server/core/clock.h"
+#include "server/core/codec.h"
 #include "server/core/directory.h"
+#include "server/core/game_data.h"
 #include "server/core/storage.h"
 #include "server/core/wire.h"
 
@@ -49,19 +52,29 @@ class Rules;
 class Context {
 public:
     Context(Storage::Transaction& db, Link& link, const ServerClock& clock, const Rules& rules,
-            const Directory& directory)
-        : db(db), link(link), rules(rules), directory(directory), clock_(clock) {}
+            const Directory& directory, const GameData& data)
+        : db(db), link(link), rules(rules), directory(directory), data(data), clock_(clock) {}
 
     Storage::Transaction& db;
     Link& link;
     const Rules& rules;
     const Directory& directory;
+    const GameData& data;
 
     std::int64_t nowMs() const { return clock_.milliseconds(); }
 
     void reply(std::int32_t id, const Writer& body) { out.push_back({0, 0, frame(id, body.bytes()), false}); }
     void toRole(std::int64_t role, std::int32_t id, const Writer& body) {
         out.push_back({0, role, frame(id, body.bytes()), false});
+    }
+    // A message to the link of the request, sent once the request's changes are stored.
+    template <class M>
+    void send(const M& message) {
+        out.push_back({0, 0, Codec::frameOf(message), false});
+    }
+    template <class M>
+    void sendToRole(std::int64_t role, const M& message) {
+        out.push_back({0, role, Codec::frameOf(message), false});
     }
     // The server's tip of a ShowMsg id, the refusal of requests whose answer has no result field.
     void showMsg(std::int32_t msgId, const std::vector<std::string>& arguments = {});
@@ -92,6 +105,17 @@ public:
     void on(std::int32_t id, std::string name, Access access, Handler handle) {
         rules_[id] = Rule{std::move(name), access, std::move(handle)};
     }
+    // The rule of a request message; a body that does not decode into it is refused before the rule runs.
+    template <class M>
+    void on(Access access, std::function<void(Context&, const M&)> rule) {
+        on(M::kId, std::string(Packets::typeName<M>()), access, [rule = std::move(rule)](Context& context, Reader& in) {
+            M message;
+            Codec::take(in, message);
+            if (!in.ok() || !in.atEnd()) return false;
+            rule(context, message);
+            return true;
+        });
+    }
     const Rule* find(std::int32_t id) const {
         const auto found = rules_.find(id);
         return found == rules_.end() ? nullptr : &found->second;
@@ -110,6 +134,12 @@ public:
         for (const auto& push : create_) push(context);
     }
 
+    // Pushes that bring the client up to date after its role was changed from outside a request.
+    void onRefresh(Push push) { refresh_.push_back(std::move(push)); }
+    void refresh(Context& context) const {
+        for (const auto& push : refresh_) push(context);
+    }
+
     void addSchema(std::string sql) { schemas_.push_back(std::move(sql)); }
     const std::vector<std::string>& schemas() const { return schemas_; }
 
@@ -117,10 +147,14 @@ private:
     std::unordered_map<std::int32_t, Rule> rules_;
     std::multimap<int, Push> enter_;
     std::vector<Push> create_;
+    std::vector<Push> refresh_;
     std::vector<std::string> schemas_;
 };
 
 // Every feature's rules; the list lives with the rules.
 void installRules(Rules& rules);
+
+// The class name of a message the client may send, or nothing for an id that is not one.
+std::optional<std::string_view> requestName(std::int32_t id);
 
 }  // namespace server

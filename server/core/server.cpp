@@ -6,8 +6,10 @@
 #include <future>
 #include <thread>
 
+#include "server/core/battles.h"
 #include "server/core/directory.h"
 #include "server/core/downloads.h"
+#include "server/core/game_data.h"
 #include "server/core/game_server.h"
 #include "server/core/gateway.h"
 #include "server/core/log.h"
@@ -37,11 +39,13 @@ std::optional<std::string> probe(const std::string& address, std::uint16_t port)
 
 struct Server::Parts {
     explicit Parts(const Options& options)
-        : storage(options.state / "server.db", collect(rules)),
+        : data(options.gameData.empty() ? GameData::besideProgram() : options.gameData),
+          storage(options.state / "server.db", collect(rules)),
           downloads(storage, options.state / "AssetsManager"),
           gateway(storage, directory, clock) {}
 
     static const std::vector<std::string>& collect(Rules& rules) {
+        rules.addSchema(std::string(Battles::kSchema));
         installRules(rules);
         return rules.schemas();
     }
@@ -67,6 +71,7 @@ struct Server::Parts {
     Rules rules;
     ServerClock clock;
     Directory directory;
+    GameData data;
     Storage storage;
     Downloads downloads;
     Gateway gateway;
@@ -110,7 +115,8 @@ std::optional<std::string> Server::start() {
 std::optional<std::string> Server::open() {
     Parts& parts = *parts_;
     auto failure = parts.onIo([&]() -> std::optional<std::string> {
-        parts.game = std::make_unique<GameServer>(parts.io, parts.storage, parts.rules, parts.clock, parts.directory);
+        parts.game = std::make_unique<GameServer>(parts.io, parts.storage, parts.rules, parts.clock, parts.directory,
+                                                  parts.data);
         if (auto error = parts.game->listen(options_.bind, options_.gamePort)) return error;
         parts.tick();
         return std::nullopt;
@@ -137,6 +143,8 @@ std::optional<std::string> Server::open() {
     }
     parts.directory.httpPort = options_.httpPort;
     parts.httpThread = std::thread([&parts] { parts.http->listen_after_bind(); });
+    // A stop() that comes before the loop runs would be lost, and the loop would never end.
+    while (!parts.http->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     parts.up = true;
     return std::nullopt;
 }
@@ -228,21 +236,24 @@ bool Server::offerUpdate(const std::string& version, const std::optional<std::fi
 }
 
 bool Server::grantLevels(std::int64_t role, int levels) {
-    if (!parts_) return false;
-    Storage::Transaction db(parts_->storage);
-    if (!Roles::find(db, role)) return false;
-    Roles::setValue(db, role, Value::kLevel,
-                    std::max<std::int64_t>(1, Roles::value(db, role, Value::kLevel, 1) + levels));
-    db.commit();
-    return true;
+    if (!running()) return false;
+    return parts_->onIo([&] {
+        return parts_->game->apply(role, [&](Context& context) {
+            if (!Roles::find(context.db, role)) return false;
+            const std::int64_t level = Roles::value(context.db, role, Value::kLevel, 1);
+            Roles::setValue(context.db, role, Value::kLevel, std::max<std::int64_t>(1, level + levels));
+            return true;
+        });
+    });
 }
 
 bool Server::grantGoods(std::int64_t role, std::int32_t goods, std::int64_t count) {
-    if (!parts_) return false;
-    Storage::Transaction db(parts_->storage);
-    if (!Roles::find(db, role) || !Roles::addGoods(db, role, goods, count)) return false;
-    db.commit();
-    return true;
+    if (!running()) return false;
+    return parts_->onIo([&] {
+        return parts_->game->apply(role, [&](Context& context) {
+            return Roles::find(context.db, role) && Roles::addGoods(context.db, role, goods, count);
+        });
+    });
 }
 
 void Server::moveClock(std::chrono::milliseconds step) {

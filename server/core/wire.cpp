@@ -40,6 +40,18 @@ Writer& Writer::raw(std::span<const std::uint8_t> bytes) {
     return *this;
 }
 
+Writer& Writer::bits(std::uint64_t value, std::size_t count) {
+    for (std::size_t i = count; i-- > 0;) bytes_.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    return *this;
+}
+
+std::uint64_t Reader::bits(std::size_t count) {
+    if (!take(count)) return 0;
+    std::uint64_t value = 0;
+    for (std::size_t i = 0; i < count; ++i) value = (value << 8) | bytes_[start_ + i];
+    return value;
+}
+
 bool Reader::take(std::size_t count) {
     if (!ok_ || remaining() < count) {
         ok_ = false;

@@ -24,6 +24,8 @@ public:
     Writer& i64(std::int64_t value);
     Writer& str(std::string_view value);
     Writer& raw(std::span<const std::uint8_t> bytes);
+    // The low `count` bytes of `value`, highest first.
+    Writer& bits(std::uint64_t value, std::size_t count);
 
     const Bytes& bytes() const { return bytes_; }
     Bytes take() { return std::move(bytes_); }
@@ -42,6 +44,8 @@ public:
     std::int32_t i32();
     std::int64_t i64();
     std::string str();
+    // `count` bytes, highest first, as one number.
+    std::uint64_t bits(std::size_t count);
 
     bool ok() const { return ok_; }
     bool atEnd() const { return position_ == bytes_.size(); }

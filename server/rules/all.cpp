@@ -5,6 +5,9 @@ namespace server {
 
 void installRules(Rules& rules) {
     addLinkRules(rules);
+    addRoleRules(rules);
+    addPlayerRules(rules);
+    addChapterRules(rules);
 }
 
 }  // namespace server

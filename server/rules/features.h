@@ -1,11 +1,22 @@
 // One function for each feature's rules; installRules calls them all.
 #pragma once
 
+#include "server/core/roles.h"
 #include "server/core/rules.h"
 
 namespace server {
 
 // Heartbeats, the connection check, login and reconnection.
 void addLinkRules(Rules& rules);
+// Puts the role on the link and runs the pushes that bring the client from the login into the town.
+void enterWorld(Context& context, const Role& role);
+// The player record, the starting kit, and the pushes into the town.
+void addPlayerRules(Rules& rules);
+// Chapter progress and chapter battles.
+void addChapterRules(Rules& rules);
+// Role names and role creation.
+void addRoleRules(Rules& rules);
+// The prompt id that refuses this role name, or 0 when it may be taken.
+std::int32_t nameRefusal(Storage::Transaction& db, std::string_view name);
 
 }  // namespace server

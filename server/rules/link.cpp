@@ -1,4 +1,5 @@
 // The link's own requests: heartbeats, the connection check, the game login and the reconnection after a drop.
+#include "game/protocol/login.h"
 #include "server/core/accounts.h"
 #include "server/core/log.h"
 #include "server/core/roles.h"
@@ -6,6 +7,8 @@
 
 namespace server {
 namespace {
+
+using namespace Packets;
 
 constexpr std::int32_t kHeartbeatSeconds = 5;
 
@@ -17,97 +20,91 @@ constexpr std::int32_t kLoginRefused = 2;
 constexpr std::int32_t kReconnected = 0;
 constexpr std::int32_t kReconnectRefused = 1;  // the client then offers to log in again
 
-bool heartbeat(Context& context, Reader&) {
-    context.reply(10002, Writer().i32(kHeartbeatSeconds).i64(context.nowMs()));
-    return true;
+void heartbeat(Context& context, const CGHeartbeat&) {
+    GCHeartbeat beat;
+    beat.value = kHeartbeatSeconds;
+    beat.serverTime = context.nowMs();
+    context.send(beat);
 }
 
-bool isConnection(Context& context, Reader&) {
-    context.reply(10004, Writer());
-    return true;
+void isConnection(Context& context, const CGIsConnection&) {
+    context.send(GCIsConnection());
 }
 
-// The role's pushes after a login or a creation; the client leaves the login scene when they have come.
-void enter(Context& context, const Role& role) {
+void login(Context& context, const CGLogin& request) {
+    const auto refuse = [&](std::string_view text) {
+        Log::warn("link {}: login of account {} refused: {}", context.link.id, request.accountId, text);
+        GCLogin answer;
+        answer.result = kLoginRefused;
+        answer.text = std::string(text);
+        context.send(answer);
+        context.closeAfterReplies();
+    };
+    if (context.link.accountId != 0) return refuse("This link is logged in already.");
+    if (!Accounts::checkToken(context.db, request.accountId, request.token, request.sessionId)) {
+        return refuse("Log in again, please.");
+    }
+    if (!context.directory.has(request.serverId)) return refuse("That server does not exist.");
+
+    context.link.accountId = request.accountId;
+    context.link.serverId = request.serverId;
+    context.link.sessionId = request.sessionId;
+    context.db.run("UPDATE accounts SET last_server = ? WHERE id = ?", request.serverId, request.accountId);
+    const auto role = Roles::ofAccount(context.db, request.accountId, request.serverId);
+    GCLogin answer;
+    answer.result = role ? kLoginWithRole : kLoginWithoutRole;
+    context.send(answer);
+    if (role) {
+        context.db.run("UPDATE roles SET session_id = ? WHERE id = ?", request.sessionId, role->id);
+        enterWorld(context, *role);
+    }
+}
+
+void reconnect(Context& context, const CGReconnect& request) {
+    const auto refuse = [&] {
+        Log::warn("link {}: reconnection of role {} refused", context.link.id, request.characterId);
+        GCReconnect answer;
+        answer.result = kReconnectRefused;
+        context.send(answer);
+        context.closeAfterReplies();
+    };
+    if (context.link.accountId != 0) return refuse();
+    const auto account = Accounts::bySessionId(context.db, request.sessionId);
+    if (!account) return refuse();
+    std::optional<Role> role;
+    if (request.characterId != 0) {
+        role = Roles::find(context.db, request.characterId);
+        if (!role || role->accountId != *account) return refuse();
+    }
+    // A new session id, so that the old one cannot be replayed by someone who saw it.
+    GCReconnect answer;
+    answer.result = kReconnected;
+    answer.sessionId = randomHex(16);
+    context.db.run("UPDATE sessions SET session_id = ? WHERE account_id = ?", answer.sessionId, *account);
+    context.link.accountId = *account;
+    context.link.sessionId = answer.sessionId;
+    if (role) {
+        context.db.run("UPDATE roles SET session_id = ? WHERE id = ?", answer.sessionId, role->id);
+        context.link.serverId = role->serverId;
+        context.link.roleId = role->id;
+        context.takesRole = role->id;
+    }
+    context.send(answer);
+}
+
+}  // namespace
+
+void enterWorld(Context& context, const Role& role) {
     context.link.roleId = role.id;
     context.takesRole = role.id;
     context.rules.enter(context);
 }
 
-bool login(Context& context, Reader& in) {
-    const std::string version = in.str();
-    const std::int32_t account = in.i32();
-    const std::string channel = in.str();
-    const std::string token = in.str();
-    const std::int32_t area = in.i32();
-    const std::string sessionId = in.str();
-    const std::string rechargeChannel = in.str();
-    if (!in.ok() || !in.atEnd()) return false;
-
-    const auto refuse = [&](std::string_view text) {
-        Log::warn("link {}: login of account {} refused: {}", context.link.id, account, text);
-        context.reply(10012, Writer().i32(kLoginRefused).str(text));
-        context.closeAfterReplies();
-        return true;
-    };
-    if (context.link.accountId != 0) return refuse("This link is logged in already.");
-    if (!Accounts::checkToken(context.db, account, token, sessionId)) return refuse("Log in again, please.");
-    if (!context.directory.has(area)) return refuse("That server does not exist.");
-
-    context.link.accountId = account;
-    context.link.serverId = area;
-    context.link.sessionId = sessionId;
-    context.db.run("UPDATE accounts SET last_server = ? WHERE id = ?", area, account);
-    const auto role = Roles::ofAccount(context.db, account, area);
-    context.reply(10012, Writer().i32(role ? kLoginWithRole : kLoginWithoutRole).str(""));
-    if (role) {
-        context.db.run("UPDATE roles SET session_id = ? WHERE id = ?", sessionId, role->id);
-        enter(context, *role);
-    }
-    return true;
-}
-
-bool reconnect(Context& context, Reader& in) {
-    const std::int32_t character = in.i32();
-    const std::string sessionId = in.str();
-    if (!in.ok() || !in.atEnd()) return false;
-
-    const auto refuse = [&] {
-        Log::warn("link {}: reconnection of role {} refused", context.link.id, character);
-        context.reply(10022, Writer().i32(kReconnectRefused).str(""));
-        context.closeAfterReplies();
-        return true;
-    };
-    if (context.link.accountId != 0) return refuse();
-    const auto account = Accounts::bySessionId(context.db, sessionId);
-    if (!account) return refuse();
-    std::optional<Role> role;
-    if (character != 0) {
-        role = Roles::find(context.db, character);
-        if (!role || role->accountId != *account) return refuse();
-    }
-    // A new session id, so that the old one cannot be replayed by someone who saw it.
-    const std::string fresh = randomHex(16);
-    context.db.run("UPDATE sessions SET session_id = ? WHERE account_id = ?", fresh, *account);
-    context.link.accountId = *account;
-    context.link.sessionId = fresh;
-    if (role) {
-        context.db.run("UPDATE roles SET session_id = ? WHERE id = ?", fresh, role->id);
-        context.link.serverId = role->serverId;
-        context.link.roleId = role->id;
-        context.takesRole = role->id;
-    }
-    context.reply(10022, Writer().i32(kReconnected).str(fresh));
-    return true;
-}
-
-}  // namespace
-
 void addLinkRules(Rules& rules) {
-    rules.on(10001, "CGHeartbeat", Access::Anyone, heartbeat);
-    rules.on(10003, "CGIsConnection", Access::Anyone, isConnection);
-    rules.on(10011, "CGLogin", Access::Anyone, login);
-    rules.on(10021, "CGReconnect", Access::Anyone, reconnect);
+    rules.on<CGHeartbeat>(Access::Anyone, heartbeat);
+    rules.on<CGIsConnection>(Access::Anyone, isConnection);
+    rules.on<CGLogin>(Access::Anyone, login);
+    rules.on<CGReconnect>(Access::Anyone, reconnect);
 }
 
 }  // namespace server

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "game/core/utils/md5.h"
 #include "tests/data/database_fixture.h"
 #include "tests/support/log_capture.h"
 
@@ -64,6 +65,13 @@ TEST_F(DatabaseFile, NoDatabaseAnywhereGivesNoManagerAndSaysWhy) {
     ASSERT_FALSE(log.errors.empty());
     EXPECT_NE(log.errors.back().find("kx5_gamedata"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(working()));
+    // Asking again does not repeat the report; placing it anew tries again.
+    const std::size_t reports = log.errors.size();
+    EXPECT_EQ(DBManager::getInstance(), nullptr);
+    EXPECT_EQ(log.errors.size(), reports);
+    engine::Files::setSearchPaths({contentFolder()});
+    DBManager::setPlace(place());
+    EXPECT_NE(DBManager::getInstance(), nullptr);
 }
 
 TEST_F(DatabaseFile, ADamagedDatabaseGivesNoManagerAndSaysWhy) {
@@ -96,4 +104,10 @@ TEST_F(DatabaseFile, ReloadReadsTheFileAnUpdatePutInPlace) {
     EXPECT_EQ(db.queryCharacter(10001), nullptr);
     EXPECT_EQ(db.queryGoodName(340001), "Renamed Stone");
     EXPECT_NE(db.queryCharacter(10002), nullptr);
+}
+
+TEST_F(DatabaseFile, DigestIsTheMd5OfTheOpenFile) {
+    DBManager& db = database();
+    EXPECT_EQ(db.getMD5(), UtilMd5::hex(readFile(working())));
+    EXPECT_EQ(db.getMD5().size(), 32u);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/actions/actions.h"
 #include "engine/base/main_thread.h"
 #include "engine/scene/director.h"
 #include "engine/scene/sprite.h"
@@ -95,4 +96,24 @@ TEST_F(GlTest, TheDirectorDrawsTheSceneLetterboxedAndTakesScreenshots) {
     EXPECT_EQ(pixelAt(shot, 100, 100), 0xff0000ffu);
     EXPECT_EQ(pixelAt(shot, 10, 10), 0x0000ffffu);
     director.end();
+}
+
+TEST_F(DirectorTest, TimersOfAnyObjectOutliveASceneChangeAndTheTimeScaleReachesActions) {
+    struct Controller : Object {};
+    Ref<Controller> controller = makeRef<Controller>();
+    int ticks = 0;
+    Scheduler::instance().schedule(controller, "poll", 0, [&](float) { ++ticks; });
+    director.runWithScene(create<LoggingScene>("first", &log));
+    director.step(0.1f);
+    director.replaceScene(create<LoggingScene>("second", &log));
+    director.step(0.1f);
+    EXPECT_EQ(ticks, 2);
+
+    Scheduler::instance().setTimeScale(0.5f);
+    Node* mover = create<Node>();
+    director.runningScene()->addChild(mover);
+    mover->runAction(moveBy(1, Vec2(100, 0)));
+    director.step(1);
+    EXPECT_NEAR(mover->position().x, 50, 1e-3);
+    Scheduler::instance().setTimeScale(1);
 }

@@ -12,12 +12,17 @@
 #include "engine/render/surface.h"
 #include "engine/render/texture_cache.h"
 
+// Keeps the loaded GL drivers and what they loaded in memory until the process ends, so that the leak checker can
+// name them (their own allocations at exit are suppressed in gl_fixture.cpp).
+void pinGlDrivers();
+
 class GlTest : public testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         surface = engine::Surface::open({.title = "test", .resizable = false, .hidden = true});
         ASSERT_TRUE(surface) << "no off-screen GL ES 2.0 surface";
+        pinGlDrivers();
         renderer = std::make_unique<engine::Renderer>();
     }
 

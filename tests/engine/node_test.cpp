@@ -143,19 +143,19 @@ TEST(Node, ScaleZeroIsNeverHit) {
     EXPECT_FALSE(child->containsWorldPoint(Vec2(0, 0)));
 }
 
-TEST(Node, OpacityCascadesByDefaultAndColourOnlyWhenAsked) {
+TEST(Node, OpacityAndColourCascadeOnlyWhenAsked) {
     Node parent;
     parent.setOpacity(128);
     parent.setColor(Color(255, 0, 0));
     Node* child = create<Node>();
     child->setOpacity(128);
     parent.addChild(child);
-    EXPECT_EQ(child->displayedOpacity(), 64);
-    EXPECT_EQ(child->displayedColor(), kWhite);
-    parent.setCascadeColor(true);
-    EXPECT_EQ(child->displayedColor(), Color(255, 0, 0));
-    parent.setCascadeOpacity(false);
     EXPECT_EQ(child->displayedOpacity(), 128);
+    EXPECT_EQ(child->displayedColor(), kWhite);
+    parent.setCascadeOpacity(true);
+    parent.setCascadeColor(true);
+    EXPECT_EQ(child->displayedOpacity(), 64);
+    EXPECT_EQ(child->displayedColor(), Color(255, 0, 0));
 }
 
 TEST(Node, EnterAndExitReachTheWholeTreeWhenItJoinsOrLeavesARunningOne) {
@@ -198,5 +198,23 @@ TEST(Node, TimersRunOffTheSceneAndPauseOnlyAfterLeavingIt) {
     scene->addChild(loose);
     Scheduler::instance().update(0.1f);
     EXPECT_EQ(fired, 2);
+    Scheduler::instance().clear();
+}
+
+TEST(Node, SchedulingAgainChangesOnlyTheIntervalAndACallbackMayUnscheduleItself) {
+    Ref<Node> node = makeRef<Node>();
+    std::vector<std::string> fired;
+    node->schedule("tick", 1, [&](float) { fired.push_back("first"); });
+    node->schedule("tick", 0.5f, [&](float) { fired.push_back("second"); });
+    Scheduler::instance().update(0.5f);
+    EXPECT_EQ(fired, (std::vector<std::string>{"first"}));
+    node->schedule("once", 0, [&](float) {
+        fired.push_back("self");
+        node->unschedule("once");
+    });
+    Scheduler::instance().update(0.5f);
+    Scheduler::instance().update(0.5f);
+    EXPECT_EQ(fired, (std::vector<std::string>{"first", "first", "self", "first"}));
+    EXPECT_FALSE(node->isScheduled("once"));
     Scheduler::instance().clear();
 }

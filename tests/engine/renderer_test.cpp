@@ -110,3 +110,28 @@ TEST_F(GlTest, ShadersFromFilesAndBrokenOnesGiveNullWithALogLine) {
     EXPECT_TRUE(Programs::grey());
     EXPECT_TRUE(Programs::alphaTest());
 }
+
+TEST(Surface, TheLogicalSpaceIsLetterboxedIntoAnyWindow) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    auto square = Surface::open({.title = "square", .width = 1000, .height = 1000, .hidden = true});
+    ASSERT_TRUE(square);
+    pinGlDrivers();
+    const Rect box = square->viewport();
+    EXPECT_EQ(box.size.width, 1000);
+    EXPECT_NEAR(box.size.height, 562.5f, 1);
+    EXPECT_NEAR(box.minY(), 218.75f, 1);
+    // The window's centre is the logical centre; a point on the top bar lies above the logical space.
+    const Vec2 centre = square->toLogical(Vec2(500, 500));
+    EXPECT_NEAR(centre.x, 640, 1);
+    EXPECT_NEAR(centre.y, 360, 2);
+    EXPECT_GT(square->toLogical(Vec2(500, 100)).y, 720);
+
+    Renderer renderer;
+    renderer.beginFrame(square->drawableSize(), box, kLogicalSize, Color(255, 0, 0));
+    renderer.endFrame();
+    const Image frame = square->readFrame();
+    EXPECT_EQ(frame.width, 1000);
+    std::vector<std::uint8_t> bar = renderer.readPixels(500, 100, 1, 1);
+    EXPECT_EQ(bar[0], 0);  // the bars stay black
+    EXPECT_EQ(frame.straightPixel(500, 281), 0xff0000ffu);
+}

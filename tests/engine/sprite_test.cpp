@@ -2,6 +2,8 @@
 
 #include "engine/assets/files.h"
 #include "engine/base/main_thread.h"
+#include "engine/render/program.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/sheet.h"
 #include "engine/scene/sprite.h"
 #include "tests/engine/gl_fixture.h"
@@ -164,10 +166,116 @@ TEST_F(SpriteTest, AsyncLoadsArriveThroughTheMainThreadWithProgress) {
     ASSERT_TRUE(TextureCache::instance().find("quarters.png"));
     EXPECT_EQ(TextureCache::instance().find("quarters.png")->pixelWidth(), 16);
 
-    // A cached picture still answers through the next frame.
+    // A cached picture answers at once, inside the request.
     Texture* delivered = nullptr;
     TextureCache::instance().loadAsync("quarters.png", [&](Texture* texture) { delivered = texture; });
-    EXPECT_EQ(delivered, nullptr);
-    MainThread::runPosted();
     EXPECT_EQ(delivered, TextureCache::instance().find("quarters.png"));
+}
+
+TEST_F(SpriteTest, AsyncSheetsBringTheirFramesAndUrgentRequestsGoFirst) {
+    // A large first picture keeps the worker busy while the others queue up.
+    Image large{2048, 2048, std::vector<std::uint8_t>(2048 * 2048 * 4)};
+    for (std::size_t i = 0; i < large.pixels.size(); ++i) large.pixels[i] = static_cast<std::uint8_t>(i * 7919 >> 3);
+    ASSERT_TRUE(savePng(large, folder.path() / "a.png"));
+    ASSERT_TRUE(savePng(quarters(), folder.path() / "b.png"));
+    ASSERT_TRUE(savePng(quarters(), folder.path() / "c.png"));
+    std::vector<std::string> order;
+    // The worker is busy with the first; the urgent one overtakes those that wait.
+    TextureCache::instance().loadAsync("a.png", [&](Texture*) { order.push_back("a"); });
+    TextureCache::instance().loadAsync("b.png", [&](Texture*) { order.push_back("b"); });
+    TextureCache::instance().loadAsync("sheet.plist", [&](Texture* texture) {
+        order.push_back(texture ? "sheet" : "no sheet");
+        EXPECT_TRUE(SpriteFrameCache::instance().find("turned.png"));
+    });
+    TextureCache::instance().loadAsync(
+        "c.png", [&](Texture*) { order.push_back("c"); }, true);
+    ASSERT_TRUE(PendingWork::waitUntilIdle(std::chrono::seconds(10)));
+    MainThread::runPosted();
+    ASSERT_EQ(order.size(), 4u);
+    EXPECT_LT(std::find(order.begin(), order.end(), "c") - order.begin(),
+              std::find(order.begin(), order.end(), "b") - order.begin());
+    EXPECT_NE(std::find(order.begin(), order.end(), "sheet"), order.end());
+    EXPECT_TRUE(TextureCache::instance().find("quarters.png"));
+
+    bool again = false;
+    TextureCache::instance().loadAsync("sheet.plist", [&](Texture* texture) { again = texture != nullptr; });
+    EXPECT_TRUE(again);
+}
+
+TEST_F(SpriteTest, ARenderTextureShowsUprightInASpriteAndCustomShadersComeFromFiles) {
+    auto target = RenderTexture::create(Size(100, 100));
+    ASSERT_TRUE(target);
+    beginFrame();
+    target->begin(*renderer);
+    Sprite* picture = Sprite::create("quarters.png");
+    picture->setAnchorPoint(Vec2());
+    picture->setScale(100.f / 16);
+    picture->visitAsRoot(*renderer);
+    target->end(*renderer);
+    Sprite* shown = Sprite::createWithTexture(target->texture());
+    shown->setAnchorPoint(Vec2());
+    shown->setPosition(200, 200);
+    shown->visitAsRoot(*renderer);
+
+    folder.write("shaders/plain.vsh", R"(
+attribute vec2 a_position;
+attribute vec2 a_texCoord;
+attribute vec4 a_color;
+uniform mat4 u_projection;
+void main() { gl_Position = u_projection * vec4(a_position, 0.0, 1.0); })");
+    folder.write("shaders/tint.fsh", R"(
+precision mediump float;
+uniform vec4 u_tint;
+void main() { gl_FragColor = u_tint; })");
+    Ref<Program> tint = Program::fromFiles("shaders/plain.vsh", "shaders/tint.fsh");
+    ASSERT_TRUE(tint);
+    tint->setUniform("u_tint", 1, 1, 0, 1);
+    Sprite* tinted = Sprite::create("quarters.png");
+    tinted->setProgram(tint);
+    tinted->setPosition(600, 600);
+    tinted->visitAsRoot(*renderer);
+    const Image frame = endFrame();
+    EXPECT_EQ(pixelAt(frame, 220, 280), 0xff0000ffu);  // red stays at the top left
+    EXPECT_EQ(pixelAt(frame, 220, 220), 0x0000ffffu);
+    EXPECT_EQ(pixelAt(frame, 600, 600), 0xffff00ffu);
+    LogCapture log;
+    EXPECT_FALSE(Program::fromFiles("shaders/plain.vsh", "shaders/absent.fsh"));
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("absent.fsh"), std::string::npos);
+}
+
+TEST_F(SpriteTest, AnAsyncSpriteTakesItsPictureAndSizeWhenItArrives) {
+    std::vector<std::string> heard;
+    Ref<Sprite> sprite(Sprite::createAsync("quarters.png", [&](Sprite* s, bool ok) {
+        heard.push_back(fmt::format("{} {}", ok, s->contentSize().width));
+    }));
+    Sprite::createAsync("absent.png",
+                        [&](Sprite* s, bool ok) { heard.push_back(fmt::format("{} {}", ok, s->contentSize().width)); });
+    drainPool();  // nobody holds the second: the load keeps it alive
+    EXPECT_EQ(sprite->contentSize(), Size());
+    ASSERT_TRUE(PendingWork::waitUntilIdle(std::chrono::seconds(10)));
+    MainThread::runPosted();
+    EXPECT_EQ(heard, (std::vector<std::string>{"true 16", "false 0"}));
+    EXPECT_EQ(sprite->texture(), TextureCache::instance().find("quarters.png"));
+}
+
+TEST(TextureCacheContexts, ANewGlContextStartsTheCachesAfresh) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    TempFolder folder;
+    ASSERT_TRUE(savePng(quarters(), folder.path() / "quarters.png"));
+    Files::setSearchPaths({folder.path()});
+    Ref<Sprite> survivor;
+    {
+        auto surface = Surface::open({.title = "first", .hidden = true});
+        ASSERT_TRUE(surface);
+        pinGlDrivers();
+        survivor = Sprite::create("quarters.png");
+        EXPECT_EQ(TextureCache::instance().count(), 1u);
+    }
+    survivor.reset();  // its texture dies after its context: it must not free a name in the next one
+    auto surface = Surface::open({.title = "second", .hidden = true});
+    EXPECT_EQ(TextureCache::instance().find("quarters.png"), nullptr);
+    Texture* fresh = TextureCache::instance().get("quarters.png");
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->pixelWidth(), 16);
 }

@@ -40,7 +40,11 @@ private:
 
 class TouchTest : public testing::Test {
 protected:
-    void TearDown() override { dispatcher.clear(); }
+    // Pads in the pool write to the log as they die: before it goes.
+    void TearDown() override {
+        drainPool();
+        dispatcher.clear();
+    }
 
     Pad* pad(std::string name, int priority, bool swallows) {
         Pad* made = create<Pad>(std::move(name), &log);
@@ -186,4 +190,14 @@ TEST(TextInput, OnlyTheFocusedReceiverGetsTextAndTheKeyboardFollowsTheFocus) {
     EXPECT_EQ(first.text, "a\xe6\x97\xa5");
     EXPECT_EQ(keyboard, (std::vector<bool>{true, true, false}));
     input.setKeyboardHook(nullptr);
+}
+
+TEST_F(TouchTest, ATouchThatBeginsAgainWithoutEndingIsClaimedAfresh) {
+    Ref<Pad> first = pad("first", 0, true);
+    Ref<Pad> second = pad("second", 1, true);
+    dispatcher.began(1, Vec2(50, 50));
+    first->claims = false;
+    dispatcher.began(1, Vec2(50, 50));  // the end of the first went missing
+    dispatcher.moved(1, Vec2(60, 60));
+    EXPECT_EQ(log, (std::vector<std::string>{"began first", "began first", "began second", "moved second"}));
 }

@@ -247,8 +247,8 @@ void createFolder(const string& path) {
     bridge("createFolder", sig({S}), path);
 }
 
-long long getScardSize() {
-    return callOr<long long>(0, kBridgeClass, "getSDcardSize", "()J");
+std::int64_t getScardSize() {
+    return callOr<std::int64_t>(0, kBridgeClass, "getSDcardSize", "()J");
 }
 
 void copySoAndRestartGame() {
@@ -270,11 +270,8 @@ void restart() {
 
 string getVsnprintf(const string& format, const std::vector<string>& texts) {
     if (texts.empty()) return format;
-    std::optional<HostCall::Result> result = HostCall::call(
-        kBridgeClass, "getVsnprintf", "(Ljava/lang/String;[Ljava/lang/String;)Ljava/lang/String;", {format, texts});
-    if (!result) return "";
-    const string* text = std::get_if<string>(&*result);
-    return text ? *text : "";
+    return callOr<string>("", kBridgeClass, "getVsnprintf", "(Ljava/lang/String;[Ljava/lang/String;)Ljava/lang/String;",
+                          format, engine::Host::StringArray(texts));
 }
 
 }  // namespace UtilJNI

@@ -1,6 +1,7 @@
 // Every call of the platform bridge class, each in one function; a missing method is skipped or gives its default.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -79,7 +80,7 @@ void showPauseAdView();
 // Files, downloads and restart.
 void download();
 void createFolder(const std::string& path);
-long long getScardSize();
+std::int64_t getScardSize();
 void copySoAndRestartGame();
 void restartGame();
 void restart();

@@ -1,12 +1,11 @@
-// The folders the game writes to: the engine's writable folder and the save folder of copied packages.
+// The engine's writable folder as the game's paths use it: a text with a trailing "/".
 #pragma once
 
 #include <string>
 
 namespace Utils {
 
-// With a trailing "/". The host names it ("getWritablePath" of the activity) unless it was set.
+// Empty when the host has set none.
 std::string getWritablePath();
-void setWritablePath(std::string path);
 
 }  // namespace Utils

@@ -1,64 +1,40 @@
 #include "game/core/storage/plist.h"
 
-#include <tinyxml2.h>
+#include <filesystem>
 
-#include <cstdio>
-#include <fstream>
-#include <sstream>
+#include "engine/assets/files.h"
+#include "engine/assets/plist.h"
 
 namespace Plist {
 
-std::optional<Dictionary> parse(std::string_view text) {
-    tinyxml2::XMLDocument document;
-    if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) return std::nullopt;
-    const tinyxml2::XMLElement* root = document.FirstChildElement("plist");
-    const tinyxml2::XMLElement* dict = root ? root->FirstChildElement("dict") : document.FirstChildElement("dict");
+namespace {
+
+std::optional<Dictionary> flatten(const std::optional<engine::Plist::Value>& root) {
+    if (!root) return std::nullopt;
+    const engine::Plist::Dict* dict = root->get<engine::Plist::Dict>();
     if (!dict) return std::nullopt;
-    Dictionary dictionary;
-    for (const tinyxml2::XMLElement* key = dict->FirstChildElement("key"); key; key = key->NextSiblingElement("key")) {
-        const tinyxml2::XMLElement* value = key->NextSiblingElement();
-        if (!value) break;
-        std::string name = value->Name();
-        std::string content = value->GetText() ? value->GetText() : "";
-        if (name == "true" || name == "false") content = name;
-        dictionary[key->GetText() ? key->GetText() : ""] = content;
-    }
-    return dictionary;
+    Dictionary texts;
+    for (const auto& [key, value] : *dict) texts[key] = value.asString();
+    return texts;
 }
 
-std::string write(const Dictionary& dictionary) {
-    tinyxml2::XMLDocument document;
-    document.InsertEndChild(document.NewDeclaration());
-    tinyxml2::XMLElement* root = document.NewElement("plist");
-    root->SetAttribute("version", "1.0");
-    document.InsertEndChild(root);
-    tinyxml2::XMLElement* dict = root->InsertNewChildElement("dict");
-    for (const auto& [key, value] : dictionary) {
-        dict->InsertNewChildElement("key")->SetText(key.c_str());
-        dict->InsertNewChildElement("string")->SetText(value.c_str());
-    }
-    tinyxml2::XMLPrinter printer;
-    document.Print(&printer);
-    return printer.CStr();
-}
+}  // namespace
 
 std::optional<Dictionary> readFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return parse(bytes.str());
+    std::error_code error;
+    if (path.empty() || !std::filesystem::is_regular_file(path, error)) return std::nullopt;
+    return flatten(engine::Plist::read(path));
+}
+
+std::optional<Dictionary> readPackaged(const std::string& name) {
+    if (!engine::Files::exists(name)) return std::nullopt;
+    return flatten(engine::Plist::read(name));
 }
 
 bool writeFile(const std::string& path, const Dictionary& dictionary) {
-    const std::string temporary = path + ".new";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        if (!file) return false;
-        file << write(dictionary);
-        if (!file.flush()) return false;
-    }
-    return std::rename(temporary.c_str(), path.c_str()) == 0;
+    engine::Plist::Dict dict;
+    for (const auto& [key, value] : dictionary) dict.emplace_back(key, engine::Plist::Value(value));
+    return engine::Plist::save(engine::Plist::Value(std::move(dict)), path);
 }
 
 }  // namespace Plist

@@ -1,21 +1,19 @@
-// Property lists of one dictionary of texts, as the settings files keep them.
+// Settings files of one dictionary of texts, read and written through the engine's property lists.
 #pragma once
 
 #include <map>
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace Plist {
 
 using Dictionary = std::map<std::string, std::string>;
 
-// Nothing when the text is not a property list whose top is a dictionary. Numbers and booleans read as their text.
-std::optional<Dictionary> parse(std::string_view text);
-std::string write(const Dictionary& dictionary);
-
+// A file at a full path; nothing, silently, when it is not there.
 std::optional<Dictionary> readFile(const std::string& path);
-// Written whole to a neighbour, then renamed over the file, so that a crash leaves the old or the new file.
+// A file found through the search paths; nothing, silently, when no folder holds it.
+std::optional<Dictionary> readPackaged(const std::string& name);
+// Atomic: a crash leaves the old file or the new one.
 bool writeFile(const std::string& path, const Dictionary& dictionary);
 
 }  // namespace Plist

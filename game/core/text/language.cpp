@@ -84,11 +84,12 @@ LanguageConfig* LanguageConfig::sharedConfig() {
 }
 
 bool LanguageConfig::init() {
-    path_ = Utils::getWritablePath() + "language.plist";
+    const std::string folder = Utils::getWritablePath();
+    path_ = folder.empty() ? "" : folder + "language.plist";
     if (auto saved = Plist::readFile(path_)) {
         dictionary_ = std::move(*saved);
-    } else if (auto packaged = engine::Files::tryRead("language.plist")) {
-        dictionary_ = Plist::parse(*packaged).value_or(Plist::Dictionary{});
+    } else if (auto packaged = Plist::readPackaged("language.plist")) {
+        dictionary_ = std::move(*packaged);
     }
     return true;
 }

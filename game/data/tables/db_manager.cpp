@@ -6,6 +6,10 @@
 #include <utility>
 
 #include "engine/base/log.h"
+#include "game/core/diagnostics/assert.h"
+#include "game/core/storage/files.h"
+#include "game/core/storage/res_config.h"
+#include "game/core/text/language.h"
 #include "game/data/tables/db_query_steps.h"
 #include "game/data/tables/table_read.h"
 
@@ -21,23 +25,45 @@ engine::Ref<DBManager>& instance() {
     return manager;
 }
 
+// A failed open is not tried again, with its report, on every call; placing the database anew or purging allows it.
+bool& openFailed() {
+    static bool failed = false;
+    return failed;
+}
+
 template <class Row>
 const Row* find(const std::map<int, Row>& table, int id) {
     auto found = table.find(id);
     return found == table.end() ? nullptr : &found->second;
 }
 
+// A missing key is a fault of the data or of its caller: it is reported as an assertion naming the lookup.
 template <class Row>
-const Row* lookup(const std::map<int, Row>& table, int id, std::string_view function, std::string_view message) {
+const Row* lookup(const std::map<int, Row>& table, int id, std::string_view function, std::string_view format) {
     const Row* row = find(table, id);
-    if (!row) engine::Log::error("DBManager::{}: {}{}", function, message, id);
+    if (!row) MyAssert(__FILE__, __LINE__, function, "false", format, id);
     return row;
+}
+
+// The save folder and the resource configuration store, unless the start-up placed the database elsewhere.
+DatabasePlace effectivePlace() {
+    DatabasePlace place = storedPlace();
+    if (place.saveFolder.empty()) place.saveFolder = Utils::getSaveFilePath();
+    if (!place.readVersion) {
+        place.readVersion = [] { return PlistHandler::sharedConfig()->getPath("last_version"); };
+        place.writeVersion = [](const std::string& version) {
+            PlistHandler::sharedConfig()->setContent("last_version", version);
+            PlistHandler::sharedConfig()->saveDataToFile();
+        };
+    }
+    return place;
 }
 
 }  // namespace
 
 void DBManager::setPlace(DatabasePlace place) {
     storedPlace() = std::move(place);
+    openFailed() = false;
 }
 
 const DatabasePlace& DBManager::place() {
@@ -46,15 +72,20 @@ const DatabasePlace& DBManager::place() {
 
 DBManager* DBManager::getInstance() {
     engine::Ref<DBManager>& manager = instance();
-    if (!manager) {
+    if (!manager && !openFailed()) {
         engine::Ref<DBManager> made(new DBManager);
-        if (made->init()) manager = made;
+        if (made->init()) {
+            manager = made;
+        } else {
+            openFailed() = true;
+        }
     }
     return manager;
 }
 
 void DBManager::purgeSharedDBManager() {
     instance().reset();
+    openFailed() = false;
 }
 
 DBManager::~DBManager() {
@@ -64,7 +95,7 @@ DBManager::~DBManager() {
 
 bool DBManager::init() {
     helper_ = Sqlite3Helper::createSqliteHellper();
-    const std::optional<std::filesystem::path> working = placeDatabase(place());
+    const std::optional<std::filesystem::path> working = placeDatabase(effectivePlace());
     if (!working) {
         engine::Log::error("the static database {} is not in place, so no game data can be read", place().name);
         return false;
@@ -74,6 +105,14 @@ bool DBManager::init() {
         return false;
     }
     engine::Log::info("m_Sqlite3_db:,{}", working->string());
+    Language::setSource({[](LanguageID id) {
+                             DBManager* database = DBManager::getInstance();
+                             return database ? database->queryLanguage(id) : std::string();
+                         },
+                         [](const std::string& key) {
+                             DBManager* database = DBManager::getInstance();
+                             return database ? database->queryLanguage(std::string_view(key)) : std::string();
+                         }});
     return initTable();
 }
 
@@ -183,54 +222,54 @@ bool DBManager::againTableData() {
 }
 
 const T_NPC* DBManager::queryNpc(int id) const {
-    return lookup(npcs_, id, "queryNpc", "not found nID:");
+    return lookup(npcs_, id, "queryNpc", "not found nID:%d");
 }
 
 const T_CHARACTER* DBManager::queryCharacter(int id) const {
-    return lookup(characters_, id, "queryCharacter", "queryCharacter not found nID:");
+    return lookup(characters_, id, "queryCharacter", "queryCharacter not found nID:%d");
 }
 
 const T_SKILL* DBManager::querySkill(int id) const {
-    return lookup(skills_, id, "querySkill", "querySkill not found nID:");
+    return lookup(skills_, id, "querySkill", "querySkill not found nID:%d");
 }
 
 const T_SKILL_EFFECT* DBManager::querySkillEffect(int id) const {
-    return lookup(skillEffects_, id, "querySkillEffect", "not found nID:");
+    return lookup(skillEffects_, id, "querySkillEffect", "not found nID:%d");
 }
 
 const T_GOODMODEL* DBManager::queryGoodModel(int id) const {
-    return lookup(goodsModels_, id, "queryGoodModel", "not found nID:");
+    return lookup(goodsModels_, id, "queryGoodModel", "not found nID:%d");
 }
 
 const T_TASK* DBManager::queryTask(int taskId) const {
-    return lookup(tasks_, taskId, "queryTask", "not found nTaskID:");
+    return lookup(tasks_, taskId, "queryTask", "not found nTaskID:%d");
 }
 
 const T_TASK_SECTION* DBManager::queryTaskSection(int sectionId) const {
-    return lookup(taskSections_, sectionId, "queryTaskSection", "not found nTaskSectionID:");
+    return lookup(taskSections_, sectionId, "queryTaskSection", "not found nTaskSectionID:%d");
 }
 
 const T_ACHIEVEMENT* DBManager::queryAchievement(int id) const {
-    return lookup(achievements_, id, "queryAchievement", "not found nID:");
+    return lookup(achievements_, id, "queryAchievement", "not found nID:%d");
 }
 
 const T_RESOURCE* DBManager::queryAnimat(int id) const {
-    return lookup(resources_, id, "queryAnimat", "not found nID:");
+    return lookup(resources_, id, "queryAnimat", "not found nID:%d");
 }
 
 const T_ORNAMENT* DBManager::queryOrnament(int key) const {
-    return lookup(ornaments_, key, "queryOrnament", "queryOrnamentInstance not found nLevel:");
+    return lookup(ornaments_, key, "queryOrnament", "queryOrnamentInstance not found nLevel:%d");
 }
 
 // Kill streaks and transfer points are not part of the start-up load; they are read at their first lookup.
 const T_CONTINUUM_KILL* DBManager::queryContinuumKill(int id) {
     if (continuumKills_.empty()) loadTable(continuumKills_);
-    return lookup(continuumKills_, id, "queryContinuumKill", "not found nID:");
+    return lookup(continuumKills_, id, "queryContinuumKill", "not found nID:%d");
 }
 
 const T_TRANSPORT* DBManager::queryTransport(int id) {
     if (transports_.empty()) loadTable(transports_);
-    return lookup(transports_, id, "queryTransport", "not found nID:");
+    return lookup(transports_, id, "queryTransport", "not found nID:%d");
 }
 
 std::vector<const T_TRANSPORT*> DBManager::querySceneTransport(int sceneId) {
@@ -247,15 +286,15 @@ const T_EQUIPMENT* DBManager::queryEquipment(int goodsId) const {
     for (const auto& table : equipment_) {
         if (const T_EQUIPMENT* row = find(table, goodsId)) return row;
     }
-    engine::Log::error("DBManager::queryEquipment: not find queryEquipment nGoodId:{}", goodsId);
+    MyAssert(__FILE__, __LINE__, "queryEquipment", "false", "not find queryEquipment nGoodId:%d", goodsId);
     return nullptr;
 }
 
 const T_EQUIPMENT* DBManager::queryEquipmentOcc(int occupation, int index) const {
     if (occupation < 1 || occupation > 4 || index < 0 ||
         index >= static_cast<int>(equipmentOrder_[occupation - 1].size())) {
-        engine::Log::error("DBManager::queryEquipmentOcc: not find queryEquipmentOcc occ:{} index:{} ", occupation,
-                           index);
+        MyAssert(__FILE__, __LINE__, "queryEquipmentOcc", "false", "not find queryEquipmentOcc occ:%d index:%d ",
+                 occupation, index);
         return nullptr;
     }
     return find(equipment_[occupation - 1], equipmentOrder_[occupation - 1][index]);
@@ -277,7 +316,8 @@ const T_CHARACTER* DBManager::queryCharacterForHunshi(int goodsId) const {
     for (const auto& [id, row] : characters_) {
         if (row.soulStoneId == goodsId) return &row;
     }
-    engine::Log::error("DBManager::queryCharacterForHunshi: queryCharacterForHunshi not found nID:{}", goodsId);
+    MyAssert(__FILE__, __LINE__, "queryCharacterForHunshi", "false", "queryCharacterForHunshi not found nID:%d",
+             goodsId);
     return nullptr;
 }
 

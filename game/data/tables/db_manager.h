@@ -24,7 +24,8 @@ public:
     static void setPlace(DatabasePlace place);
     static const DatabasePlace& place();
 
-    // Null, with the reason logged, while the database cannot be opened; a later call tries again.
+    // Null, with the reason logged once, while the database cannot be opened; it is tried again after the next
+    // setPlace or purge.
     static DBManager* getInstance();
     static void purgeSharedDBManager();
 
@@ -146,6 +147,13 @@ public:
         std::vector<int> numbers;
     };
     SkillPreview querySkillPreview(int skillId);
+    struct PreviewHurt {
+        int hurt = 0;
+        bool shown = false;
+    };
+    PreviewHurt querySkillPreviewHurt(int skillId);
+    int querySkillPreviewRepeatTime(int skillId);
+    int querySkillPreviewHurtTime(int skillId);
 
     // Single values: 0 or the empty text when no row matches.
     std::string querySceneName(int id);
@@ -187,6 +195,13 @@ public:
     int querySceneMonsterRandomCount();
     int queryVipGold(int vipGrade);
     int querySectionMaxPage();
+    // A patrol path by id; an id below 1 picks a row at random.
+    std::string querySceneMonsterRandomPath(int id);
+    // A character for the loading screen, chosen at random by the rows' odds.
+    int queryLoadingCharacter();
+
+    // The MD5 of the database file as 32 lower-case hexadecimal digits; empty when it cannot be read.
+    std::string getMD5() const;
 
     // The grade a hero reaches with the experience, from its grade, below the cap.
     int queryCharacterUpdateToLevel(int capGrade, std::int64_t experience, int characterId, int grade);

@@ -1,4 +1,9 @@
 // DBManager's single values, counts, texts and the computations over several rows.
+#include <fstream>
+#include <iterator>
+
+#include "game/core/utils/md5.h"
+#include "game/core/utils/random.h"
 #include "game/data/tables/db_query_steps.h"
 
 std::string DBManager::querySceneName(int id) {
@@ -220,4 +225,54 @@ std::string DBManager::queryLanguage(std::string_view key) {
     // An empty key would file the text by id 0; such a key has no row anyway.
     if (key.empty()) return text.text;
     return texts_.addFlash(std::move(text)).text;
+}
+
+DBManager::PreviewHurt DBManager::querySkillPreviewHurt(int skillId) {
+    PreviewHurt hurt;
+    if (helper_->select("SELECT f_hurt, f_hurt_shown FROM t_skill_preview WHERE f_skill_id=?", {skillId}) &&
+        !helper_->atEnd()) {
+        hurt = {helper_->getIntDataFromColumn(0), helper_->getIntDataFromColumn(1) != 0};
+    }
+    helper_->resetStmt();
+    return hurt;
+}
+
+int DBManager::querySkillPreviewRepeatTime(int skillId) {
+    return queryValue<int>("SELECT f_repeat_time FROM t_skill_preview WHERE f_skill_id=?", {skillId});
+}
+
+int DBManager::querySkillPreviewHurtTime(int skillId) {
+    return queryValue<int>("SELECT f_hurt_time FROM t_skill_preview WHERE f_skill_id=?", {skillId});
+}
+
+std::string DBManager::querySceneMonsterRandomPath(int id) {
+    if (id < 1) id = Utils::getRand(1, querySceneMonsterRandomCount() + 1);
+    return queryValue<std::string>("SELECT f_path FROM t_scene_monster_random WHERE f_id=?", {id});
+}
+
+int DBManager::queryLoadingCharacter() {
+    const int total = queryValue<int>("SELECT total(f_odds) FROM t_loading_characters", {});
+    const int chosen = Utils::getRand(0, total);
+    int character = 0;
+    if (helper_->select("SELECT f_character_id, f_odds FROM t_loading_characters ORDER BY rowid")) {
+        int sum = 0;
+        while (!helper_->atEnd()) {
+            character = helper_->getIntDataFromColumn(0);
+            sum += helper_->getIntDataFromColumn(1);
+            if (sum >= chosen) break;
+            helper_->nextRowData();
+        }
+    }
+    helper_->resetStmt();
+    return character;
+}
+
+// The working copy that is open, as the update check reports it.
+std::string DBManager::getMD5() const {
+    std::ifstream in(helper_->path(), std::ios::binary);
+    if (!in) return {};
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    UtilMd5 digest;
+    digest.GenerateMD5(bytes);
+    return digest.ToString();
 }

@@ -1,0 +1,126 @@
+// A view onto a larger container that the finger drags, with inertia, bounce and clipping to the view.
+#pragma once
+
+#include <vector>
+
+#include "engine/controls/touch_target.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+
+class ScrollView;
+
+class ScrollViewDelegate {
+public:
+    virtual ~ScrollViewDelegate() = default;
+    virtual void scrollViewDidScroll(ScrollView& view) { (void)view; }
+    virtual void scrollViewDidZoom(ScrollView& view) { (void)view; }
+};
+
+enum class ScrollDirection { Horizontal = 0, Vertical = 1, Both = 2 };
+
+// The node's content size is the view size; the container, a child, holds what scrolls and its content size is the
+// size of what scrolls. The content offset is the container's position: (0, 0) shows the container's bottom left
+// corner at the view's, and minContainerOffset() its top right at the view's. The view shares its touches (it does
+// not swallow), and a touch counts as a drag once it has gone kDragThreshold points. Its state is open to subclasses,
+// which may replace any step of the touch handling.
+class ScrollView : public Node, public TouchTarget {
+public:
+    // 7/160 inch at the design density of 160 points an inch.
+    static constexpr float kDragThreshold = 7;
+    // The part of the view that the content may be dragged past its edges.
+    static constexpr float kBounceFraction = 0.2f;
+    // Seconds of the slide of setContentOffset(…, true).
+    static constexpr float kSlideSeconds = 0.15f;
+
+    ScrollView();
+    ~ScrollView() override;
+    // A view of that size with its own empty container, or the given one. A view starts with an empty container.
+    static ScrollView* create(Size viewSize, Node* container = nullptr);
+    bool init(Size viewSize, Node* container = nullptr);
+
+    Size viewSize() const { return contentSize(); }
+    void setViewSize(Size size);
+    Node* container() const { return container_; }
+    // Replaces the container; the old one leaves the view.
+    virtual void setContainer(Node* container);
+    Size containerSize() const;
+    void setContainerSize(Size size);
+
+    ScrollDirection direction() const { return direction_; }
+    void setDirection(ScrollDirection direction) { direction_ = direction; }
+    bool isBounceable() const { return bounceable_; }
+    void setBounceable(bool bounceable) { bounceable_ = bounceable; }
+    bool clipsToBounds() const { return clipsToBounds_; }
+    void setClipsToBounds(bool clips) { clipsToBounds_ = clips; }
+    ScrollViewDelegate* delegate() const { return delegate_; }
+    void setDelegate(ScrollViewDelegate* delegate) { delegate_ = delegate; }
+
+    Vec2 contentOffset() const;
+    // Animated, it slides over kSlideSeconds. Not animated and not bounceable, the offset is kept within the limits.
+    virtual void setContentOffset(Vec2 offset, bool animated = false);
+    // Slides to the offset; stoppedAnimatedScroll() is called when it arrives.
+    virtual void setContentOffsetInDuration(Vec2 offset, float seconds);
+    bool isAnimating() const;
+    // The limits of the content offset: the far end of the content, and (0, 0).
+    Vec2 minContainerOffset() const;
+    Vec2 maxContainerOffset() const;
+    // How far the content may be dragged: the limits widened by kBounceFraction of the view.
+    Vec2 minInset() const;
+    Vec2 maxInset() const;
+
+    float zoomScale() const;
+    // Scales the container about the view's centre, within the zoom limits.
+    void setZoomScale(float scale);
+    void setZoomLimits(float minimum, float maximum);
+
+    // True while this touch is dragging the view: it began on the view and has moved past the threshold.
+    bool isDragging(int touchId) const;
+    bool isDragging() const { return dragging_; }
+    bool isTouchMoved() const { return touchMoved_; }
+    // The nearest ancestor of the node that is a scroll view, or null.
+    static ScrollView* enclosing(const Node* node);
+    // The view's box in world space.
+    Rect viewRect() const;
+
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchMoved(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+    void onTouchCancelled(const Touch& touch) override;
+
+    void onEnter() override;
+    void onExit() override;
+    void visit(Renderer& renderer, const Transform& parent, std::uint8_t opacity, Color color) override;
+
+protected:
+    // Each frame after a release that moved the view: glides on by the last step, slowing, until the step is small or
+    // an edge is reached; then relocates.
+    virtual void deaccelerateScrolling(float seconds);
+    // Brings the content back within the limits.
+    virtual void relocateContainer(bool animated);
+    // Called when an animated slide arrives. Subclasses that override it call it.
+    virtual void stoppedAnimatedScroll();
+    // Called whenever the offset or the zoom changes; tells the delegate. Subclasses that override it call it.
+    virtual void didScroll();
+    void startDeceleration();
+    void stopDeceleration();
+    bool hasTouch(int id) const;
+    void forgetTouch(int id);
+
+    Ref<Node> container_;
+    ScrollViewDelegate* delegate_ = nullptr;
+    ScrollDirection direction_ = ScrollDirection::Both;
+    bool bounceable_ = true;
+    bool clipsToBounds_ = true;
+    bool dragging_ = false;
+    bool touchMoved_ = false;     // the single touch has gone past the threshold
+    std::vector<Touch> touches_;  // at most two
+    Vec2 scrollDistance_;         // the container's last step, in points a frame
+    Vec2 touchPoint_;             // the last touch point in the view's space (the middle of two fingers)
+    Vec2 touchStart_;             // world point where the single touch began
+    float touchLength_ = 0;       // distance of the two fingers when they came down
+    float minScale_ = 0.5f;
+    float maxScale_ = 2;
+};
+
+}  // namespace engine

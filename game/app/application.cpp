@@ -1,0 +1,130 @@
+#include "game/app/application.h"
+
+#include "engine/assets/files.h"
+#include "engine/base/log.h"
+#include "game/app/core_wiring.h"
+#include "game/app/login_results.h"
+#include "game/core/config/config_data.h"
+#include "game/core/diagnostics/crash_handler.h"
+#include "game/core/diagnostics/log_system.h"
+#include "game/core/events/event_system.h"
+#include "game/core/host/device.h"
+#include "game/core/host/util_jni.h"
+#include "game/core/utils/random.h"
+#include "game/core/utils/time_text.h"
+#include "game/data/model/data_manager.h"
+#include "game/data/tables/db_manager.h"
+#include "game/net/net_data_center.h"
+#include "game/net/net_manager.h"
+#include "game/net/socket_client.h"
+
+engine::Object* pLogoScene = nullptr;
+
+namespace {
+
+// Never destroyed at exit: the singletons its destructor reaches may be gone by then. A host ends it with stop().
+engine::Ref<GameApplication>& instance() {
+    static auto* application = new engine::Ref<GameApplication>;
+    return *application;
+}
+
+// The logo layer is held only while it lives: the pointer is cleared with it.
+engine::Ref<engine::Object>& logoLayer() {
+    static engine::Ref<engine::Object> layer;
+    return layer;
+}
+
+template <class F, class... Args>
+void run(const F& step, Args&&... args) {
+    if (step) step(std::forward<Args>(args)...);
+}
+
+}  // namespace
+
+void clearLogoScene() {
+    logoLayer() = nullptr;
+    pLogoScene = nullptr;
+}
+
+GameApplication::Plugins& GameApplication::plugins() {
+    static Plugins installed;
+    return installed;
+}
+
+void GameApplication::startRenderer(int width, int height) {
+    if (instance()) return;
+    run(plugins().setFrameSize, static_cast<float>(width), static_cast<float>(height));
+    instance() = engine::makeRef<GameApplication>();
+    instance()->applicationDidFinishLaunching();
+}
+
+GameApplication* GameApplication::running() {
+    return instance();
+}
+
+void GameApplication::stop() {
+    instance() = nullptr;
+}
+
+bool GameApplication::applicationDidFinishLaunching() {
+    CrashHandler::InitCrashReport();
+    CoreWiring::install();
+    CrashHandler::setReporter(Utils::notifyNativeCrash);
+    Utils::seedRandom(Utils::getMicrosecondsTime());
+    ConfigData::getInstance()->initData();
+    Utils::getScardPath();
+    Utils::getPackageName();
+    Utils::getRandom_0_1();
+    run(plugins().setupDirector);
+    const std::string save = Utils::m_strSDcardPath + "Android/data/" + Utils::m_strPackageName + "/assets/";
+    engine::Files::setSearchPaths({save + "high", "high"});
+    g_pPacketFactoryManager = new Packets::PacketFactoryManager;
+    g_pPacketFactoryManager->Init();
+    run(plugins().registerHandlers);
+    NetManager::getInstance();
+    run(plugins().preloadMusic);
+    run(plugins().installKeypad);
+    LoginResults::registerEntries();
+    if (plugins().runStartScene) {
+        logoLayer() = plugins().runStartScene();
+        pLogoScene = logoLayer();
+    }
+    UtilJNI::setGameInto();
+    return true;
+}
+
+void GameApplication::applicationDidEnterBackground() {
+    run(plugins().pause);
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_APP_ENTER_BACKGROUND);
+}
+
+void GameApplication::applicationWillEnterForeground() {
+    run(plugins().resume);
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_APP_ENTER_FOREGROUND);
+}
+
+void GameApplication::initScene() {
+    if (plugins().copyResource && !plugins().copyResource("logo.db")) {
+        engine::Log::info("copyResource logo.apk to SD fail !");
+    }
+    if (plugins().mountPackage) {
+        const std::string path = engine::Files::locate("logo.db").value_or("logo.db").string();
+        if (!plugins().mountPackage(path)) engine::Log::warn("load zpk error ! Path = {}", path);
+    }
+    if (pLogoScene) run(plugins().initLoginScene, pLogoScene);
+}
+
+GameApplication::~GameApplication() {
+    delete g_pPacketFactoryManager;
+    g_pPacketFactoryManager = nullptr;
+    for (auto step = plugins().shutdown.rbegin(); step != plugins().shutdown.rend(); ++step) run(*step);
+    clearLogoScene();
+    Events::EventInterface::Release();
+    LogSystem::Release();
+    DataManager::purgeSharedDataManager();
+    DBManager::purgeSharedDBManager();
+    NetManager::purgeSharedNetManager();
+    SocketClient::purge();
+    CCNetDataCenter::purge();
+    ConfigData::purge();
+}

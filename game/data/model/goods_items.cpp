@@ -1,0 +1,71 @@
+#include "game/data/model/goods_items.h"
+
+#include "game/data/model/text_split.h"
+
+int BaseGoods::getJewelSum(int goodsId, int count) {
+    static constexpr int kGems[] = {5, 10, 20, 30, 50, 80, 100, 200, 300, 500, 800, 1000, 60};
+    if (goodsId >= 20001 && goodsId <= 20013) return count * kGems[goodsId - 20001];
+    if (goodsId == 30002) return count;
+    return 0;
+}
+
+std::map<int, Ref<BaseGoods>>* GoodsData::getGoods(int type) {
+    auto found = containers_.find(type);
+    return found == containers_.end() ? nullptr : &found->second;
+}
+
+void GoodsData::clearGoods(int type) {
+    if (auto* goods = getGoods(type)) goods->clear();
+}
+
+void GoodsData::addGoodsToDict(BaseGoods* goods, int type) {
+    auto* container = getGoods(type);
+    if (goods && container) (*container)[goods->getIndex()] = goods;
+}
+
+void GoodsData::removeGoodsForIndex(int type, int index) {
+    if (auto* container = getGoods(type)) container->erase(index);
+}
+
+void GoodsData::removeGoodsForObejct(int type, const BaseGoods* goods) {
+    if (goods) removeGoodsForIndex(type, goods->getIndex());
+}
+
+BaseGoods* GoodsData::find(int type, int index) {
+    auto* container = getGoods(type);
+    if (!container) return nullptr;
+    auto found = container->find(index);
+    return found == container->end() ? nullptr : found->second.get();
+}
+
+BaseGoods* GoodsData::getEquipPoint(int point) {
+    return point >= 1 && point <= 70 ? find(1, point) : nullptr;
+}
+
+BaseGoods* GoodsData::getItem(int index) {
+    if (index >= 1 && index <= 70) return find(1, index);
+    if (index >= 100 && index <= 279) return find(2, index);
+    if (index >= 1000 && index <= 1099) return find(3, index);
+    return nullptr;
+}
+
+int GoodsData::getPackageItemNum(int goodsId) {
+    int count = 0;
+    for (const auto& [index, goods] : containers_[2]) {
+        if (goods->getId() == goodsId && goods->getExpire() != 1) count += goods->getCount();
+    }
+    return count;
+}
+
+RefList<AlchemyMaterial> DangYao::getNeedgGoods() const {
+    RefList<AlchemyMaterial> materials;
+    for (const std::string& item : splitText(needGoods_, ';')) {
+        const std::vector<std::string> pieces = splitText(item, ',');
+        if (pieces.size() != 2) continue;
+        AlchemyMaterial* material = AlchemyMaterial::create();
+        material->goodsId = textNumber(pieces[0]);
+        material->count = textNumber(pieces[1]);
+        materials.emplace_back(material);
+    }
+    return materials;
+}

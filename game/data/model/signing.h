@@ -1,0 +1,13 @@
+// The constants mixed into signed battle results and task progress reports: build settings shared with the
+// stand-in server, never logged.
+#pragma once
+
+#include <string_view>
+
+#include "game/core/build_settings.h"
+
+inline constexpr std::string_view kBattleSigningText = BuildSettings::kBattleSigningKey;
+inline constexpr std::string_view kTaskSigningText = BuildSettings::kTaskSigningKey;
+
+static_assert(kBattleSigningText.size() == 74, "the battle signing text has 74 characters");
+static_assert(kTaskSigningText.size() == 73, "the task signing text has 73 characters");

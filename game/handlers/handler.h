@@ -1,0 +1,120 @@
+// What every server-message handler shares: installing it, raising events, prompts, refusals and tutorial steps.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/object.h"
+#include "game/core/events/event_system.h"
+#include "game/protocol/packet.h"
+
+namespace Packets {
+
+// A handler names its message; its ExecuteHandler(M*) runs inside the message's catch-all.
+template <class M>
+struct Handles {
+    using Message = M;
+};
+
+template <class... Handler>
+void install() {
+    ((HandlerSlot<typename Handler::Message>::run = &Handler::ExecuteHandler), ...);
+}
+
+template <class... Handler>
+void uninstall() {
+    ((HandlerSlot<typename Handler::Message>::run = nullptr), ...);
+}
+
+}  // namespace Packets
+
+namespace Handlers {
+
+using engine::box;
+using Events::CallbackEventID;
+using Events::EVENTPARAM;
+
+// Raises a callback event with no parameter block, or with the one given.
+void raise(CallbackEventID id);
+void raise(CallbackEventID id, EVENTPARAM param);
+// A block with its integer at byte 0.
+EVENTPARAM withInt(int value);
+
+// Tip kind 5, the kind of every prompt a handler shows.
+inline constexpr int kPromptKind = 5;
+
+// The tip layer, installed by the screens; until then prompts are only logged.
+struct Prompts {
+    std::function<void(int showMsgId, const std::vector<std::string>& arguments, int kind)> showMsg;
+    std::function<void(const std::string& text, int kind)> showText;
+    std::function<void(int seconds)> showWaiting;
+    std::function<void()> hideWaiting;
+};
+Prompts& prompts();
+void showMsg(int showMsgId, const std::vector<std::string>& arguments = {}, int kind = kPromptKind);
+void showText(const std::string& text, int kind = kPromptKind);
+void showWaiting(int seconds);
+void hideWaiting();
+
+// Which result values refuse an answer; each message has its own rule.
+enum class Refusal { NonZero, AtLeastOne, AboveZero };
+bool isRefusal(int result, Refusal rule);
+// Shows the result's ShowMsg text when it is a refusal, and says whether it was.
+bool refuse(int result, Refusal rule);
+
+// Reports a tutorial step once: event 418 with the step, then event 411 with the analytics kind, the account, the
+// player's character and server ids and name. Nothing when the step is already done.
+void reportGuideStep(int guide, int statKind);
+
+// Reports an id from the server that names nothing the client holds; the handler then skips that entry.
+void reportUnknown(const char* handler, const char* what, int id);
+
+// The player's values from a skill text "1001*3,1002*1": pairs of skill id and level, in order. An item without
+// both parts is skipped.
+struct SkillLevelItem {
+    int skillId = 0;
+    int level = 0;
+};
+std::vector<SkillLevelItem> parseSkillLevels(const std::string& text);
+
+}  // namespace Handlers
+
+class FollowerData;
+struct T_CHARACTER;
+struct T_GOODMODEL;
+struct T_ORNAMENT;
+struct T_ORNAMENTINSTANCE;
+struct T_CHAPTER;
+struct T_INSTANCE;
+struct T_RTASK;
+
+namespace Handlers {
+
+// Integers of a ","-separated text; items that are not numbers are skipped.
+std::vector<int> splitInts(const std::string& text);
+// Refreshes every line-up the hero stands in.
+void refreshTeamsOf(FollowerData& hero);
+// Event 380 with the main line-up's power gain, when there is one.
+void raisePowerGain();
+// Formation index 0-4 shows at screen slots 0, 2, 4, 6, 8 and 5-9 at 1, 3, 5, 7, 9.
+constexpr int UIPotionToIndex(int slot) {
+    return slot % 2 == 0 ? slot / 2 : 5 + slot / 2;
+}
+constexpr int IndexToUIPotion(int index) {
+    return index < 5 ? index * 2 : (index - 5) * 2 + 1;
+}
+// Static rows, or null (false) while the static database is not open.
+const T_CHARACTER* characterRow(int heroId);
+const T_CHARACTER* soulStoneOwner(int goodsId);
+const T_GOODMODEL* goodsRow(int goodsId);
+const T_ORNAMENT* ornamentRow(int kindId);
+const T_ORNAMENTINSTANCE* ornamentInstanceRow(int type, int index);
+bool fillRow(T_CHAPTER& row);
+bool fillRow(T_INSTANCE& row);
+bool fillRow(T_RTASK& row);
+
+// Event 47 with its kind at byte 0.
+void raisePlayerChanged(int kind);
+
+}  // namespace Handlers

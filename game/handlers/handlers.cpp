@@ -1,0 +1,18 @@
+#include "game/handlers/handlers.h"
+
+#include "game/handlers/feature_handlers.h"
+
+namespace Handlers {
+
+void registerHandlers() {
+    Packets::registerLoginHandlers();
+    Packets::registerSystemHandlers();
+    Packets::registerHeroHandlers();
+    Packets::registerBattleHandlers();
+    Packets::registerSocialHandlers();
+    Packets::registerItemHandlers();
+    Packets::registerActivityHandlers();
+    Packets::registerArenaHandlers();
+}
+
+}  // namespace Handlers

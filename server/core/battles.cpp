@@ -1,0 +1,36 @@
+#include "server/core/battles.h"
+
+#include "game/core/utils/md5.h"
+#include "game/data/model/signing.h"
+#include "server/core/accounts.h"
+
+namespace server::Battles {
+
+std::string open(Storage::Transaction& db, std::int64_t role, std::string_view kind, std::int32_t target,
+                 std::int64_t nowMs) {
+    std::string key = randomHex(16);
+    db.run("INSERT OR REPLACE INTO battles (role_id, kind, target, key, opened_ms) VALUES (?, ?, ?, ?, ?)", role, kind,
+           target, key, nowMs);
+    return key;
+}
+
+std::optional<Open> take(Storage::Transaction& db, std::int64_t role, std::string_view kind) {
+    auto statement = db.prepare("SELECT target, key, opened_ms FROM battles WHERE role_id = ? AND kind = ?");
+    statement.bindAll(role, kind);
+    if (!statement.step()) return std::nullopt;
+    Open battle{std::string(kind), static_cast<std::int32_t>(statement.integer(0)), statement.text(1),
+                statement.integer(2)};
+    db.run("DELETE FROM battles WHERE role_id = ? AND kind = ?", role, kind);
+    return battle;
+}
+
+std::string signedText(std::string_view key, std::int64_t first, std::int64_t second, std::int64_t strength) {
+    return fmt::format("{}{}{}{}{}", key, first, kBattleSigningText, second, strength);
+}
+
+bool verify(std::string_view digest, std::string_view key, std::int64_t first, std::int64_t second,
+            std::int64_t strength) {
+    return !key.empty() && digest == UtilMd5::hex(signedText(key, first, second, strength));
+}
+
+}  // namespace server::Battles

@@ -1,0 +1,38 @@
+// Battle keys: a fresh random key for each battle a role enters, good for one result. A result is signed by the client
+// with the key, and the server takes the key before it looks at the result, so a replayed or forged result finds none.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "server/core/storage.h"
+
+namespace server::Battles {
+
+struct Open {
+    std::string kind;  // "chapter", "tower", ...
+    std::int32_t target = 0;
+    std::string key;
+    std::int64_t openedMs = 0;
+};
+
+// Opens a battle of the kind, replacing any open one of the role.
+std::string open(Storage::Transaction& db, std::int64_t role, std::string_view kind, std::int32_t target,
+                 std::int64_t nowMs);
+// Removes and returns the role's open battle of the kind.
+std::optional<Open> take(Storage::Transaction& db, std::int64_t role, std::string_view kind);
+
+// The text the client signs: key, first value, the shared constant, second value, the main line-up's strength.
+std::string signedText(std::string_view key, std::int64_t first, std::int64_t second, std::int64_t strength);
+// True when `digest` is the lower-case hexadecimal MD5 of that text.
+bool verify(std::string_view digest, std::string_view key, std::int64_t first, std::int64_t second,
+            std::int64_t strength);
+
+// The schema of the open battles.
+inline constexpr std::string_view kSchema =
+    "CREATE TABLE IF NOT EXISTS battles (role_id INTEGER NOT NULL, kind TEXT NOT NULL, target INTEGER NOT NULL,"
+    " key TEXT NOT NULL, opened_ms INTEGER NOT NULL, PRIMARY KEY (role_id, kind))";
+
+}  // namespace server::Battles

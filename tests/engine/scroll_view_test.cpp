@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include "engine/controls/scroll_view.h"
+#include "engine/controls/table_view.h"
+#include "engine/scene/clipping.h"
+#include "engine/scene/layer.h"
+#include "tests/engine/controls_fixture.h"
+#include "tests/engine/gl_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+// Counts the ends of animated slides, as a paging subclass would use them.
+class PagingView : public ScrollView {
+public:
+    int stops = 0;
+
+protected:
+    void stoppedAnimatedScroll() override {
+        ScrollView::stoppedAnimatedScroll();
+        ++stops;
+    }
+};
+
+// A view of 400 x 300 at (100, 100) on a container of 400 x 1200, showing the container's top.
+PagingView* column(Node* parent) {
+    auto* view = create<PagingView>();
+    view->init(Size(400, 300));
+    view->setDirection(ScrollDirection::Vertical);
+    view->setPosition(100, 100);
+    view->setContainerSize(Size(400, 1200));
+    parent->addChild(view);
+    view->setContentOffset(view->minContainerOffset());
+    return view;
+}
+
+// Rows of 50 points; remembers which indices it was asked for and how many cells it made.
+class Rows : public TableViewDataSource, public TableViewDelegate {
+public:
+    explicit Rows(unsigned count) : count(count) {}
+    unsigned numberOfCellsInTableView(TableView&) override { return count; }
+    Size cellSizeForTable(TableView&) override { return {400, 50}; }
+    TableViewCell* tableCellAtIndex(TableView& table, unsigned index) override {
+        asked.push_back(index);
+        TableViewCell* cell = table.dequeueCell();
+        if (!cell) {
+            cell = create<TableViewCell>();
+            cell->setContentSize(Size(400, 50));
+            ++made;
+        }
+        return cell;
+    }
+    void tableCellTouched(TableView&, TableViewCell& cell) override { touched.push_back(cell.index()); }
+
+    unsigned count;
+    std::vector<unsigned> asked;
+    std::vector<unsigned> touched;
+    int made = 0;
+};
+
+}  // namespace
+
+TEST_F(ControlsTest, AReleasedDragGlidesOnAndSettlesWithinTheLimits) {
+    PagingView* view = column(scene);
+    const Vec2 top = view->minContainerOffset();
+    // A quick flick upwards: three steps of 40 points, released with speed.
+    drag(Vec2(300, 150), Vec2(300, 270), 3);
+    const float released = view->contentOffset().y;
+    EXPECT_GT(released, top.y + 100);
+    frame(5);
+    EXPECT_GT(view->contentOffset().y, released + 20) << "the content glides on after the finger lifts";
+    frame(200);
+    EXPECT_GE(view->contentOffset().y, top.y);
+    EXPECT_LE(view->contentOffset().y, 0);
+
+    // Pulled down past the top, it comes back with a slide and tells the subclass when the slide ends.
+    view->setContentOffset(top);
+    view->stops = 0;
+    drag(Vec2(300, 250), Vec2(300, 200), 5);
+    EXPECT_LT(view->contentOffset().y, top.y) << "bounces past the edge while held";
+    frame(120);
+    EXPECT_FLOAT_EQ(view->contentOffset().y, top.y);
+    EXPECT_EQ(view->stops, 1);
+}
+
+TEST_F(ControlsTest, ContentOffsetsAreKeptWithinTheLimitsOrSlideToThem) {
+    PagingView* view = column(scene);
+    view->setBounceable(false);
+    view->setContentOffset(Vec2(0, 500));
+    EXPECT_EQ(view->contentOffset(), Vec2(0, 0));
+    view->setContentOffset(Vec2(0, -5000));
+    EXPECT_EQ(view->contentOffset(), Vec2(0, -900));
+
+    view->setContentOffset(Vec2(0, -300), true);
+    EXPECT_TRUE(view->isAnimating());
+    frame(10);
+    EXPECT_EQ(view->contentOffset(), Vec2(0, -300));
+    EXPECT_EQ(view->stops, 1);
+    EXPECT_FALSE(view->isAnimating());
+}
+
+TEST_F(ControlsTest, AScrollViewSharesItsTouchesAndIgnoresThemUnderAHiddenParent) {
+    PagingView* view = column(scene);
+    ScrollView* behind = column(scene);
+    view->setTouchPriority(-5);
+    drag(Vec2(300, 150), Vec2(300, 250));
+    EXPECT_NE(view->contentOffset(), view->minContainerOffset());
+    EXPECT_NE(behind->contentOffset(), behind->minContainerOffset()) << "the touch reached the view behind";
+
+    Node* hidden = create<Node>();
+    hidden->setVisible(false);
+    scene->addChild(hidden);
+    PagingView* inside = column(hidden);
+    drag(Vec2(300, 150), Vec2(300, 250));
+    EXPECT_EQ(inside->contentOffset(), inside->minContainerOffset());
+}
+
+TEST_F(ControlsTest, ATableAsksOnlyForTheCellsInViewAndReusesThem) {
+    Rows rows(10000);
+    TableView* table = TableView::create(&rows, Size(400, 300));
+    table->setTableDelegate(&rows);
+    table->setPosition(100, 100);
+    scene->addChild(table);
+    table->reloadData();
+    EXPECT_EQ(rows.asked, (std::vector<unsigned>{0, 1, 2, 3, 4, 5}));
+    // Cell 0 at the top of the view.
+    EXPECT_EQ(table->cellAtIndex(0)->convertToWorldSpace(Vec2()), Vec2(100, 350));
+
+    // Far down the list: only the cells in view are asked for, and the old ones come back from the queue.
+    rows.asked.clear();
+    table->setContentOffset(table->minContainerOffset() + Vec2(0, 5000 * 50 + 25));
+    EXPECT_EQ(rows.asked, (std::vector<unsigned>{5000, 5001, 5002, 5003, 5004, 5005, 5006}));
+    EXPECT_EQ(table->usedCells().size(), 7u);
+    EXPECT_EQ(rows.made, 7);
+    for (int step = 0; step < 100; ++step) table->setContentOffset(table->contentOffset() + Vec2(0, 17));
+    EXPECT_LE(rows.made, 8);
+    EXPECT_EQ(table->usedCells().front()->index(),
+              table->indexAtOffset(table->container()->convertToNodeSpace(Vec2(200, 399))));
+
+    // A tap tells the delegate which cell; a drag does not.
+    table->reloadData();
+    tap(Vec2(200, 380));
+    drag(Vec2(200, 380), Vec2(200, 200));
+    EXPECT_EQ(rows.touched, (std::vector<unsigned>{0}));
+}
+
+TEST_F(ControlsTest, TablesFillSidewaysOrFromTheBottom) {
+    Rows rows(20);
+    TableView* table = TableView::create(&rows, Size(300, 50));
+    table->setDirection(ScrollDirection::Horizontal);
+    scene->addChild(table);
+    rows.count = 20;
+    struct Wide : Rows {
+        using Rows::Rows;
+        Size cellSizeForTable(TableView&) override { return {100, 50}; }
+    } wide(20);
+    table->setDataSource(&wide);
+    table->reloadData();
+    EXPECT_EQ(wide.asked, (std::vector<unsigned>{0, 1, 2}));
+    EXPECT_EQ(table->cellAtIndex(2)->position(), Vec2(200, 0));
+    EXPECT_EQ(table->containerSize(), Size(2000, 50));
+
+    TableView* upward = TableView::create(&rows, Size(400, 300));
+    upward->setFillOrder(FillOrder::BottomUp);
+    scene->addChild(upward);
+    upward->reloadData();
+    EXPECT_EQ(upward->contentOffset(), Vec2());
+    EXPECT_EQ(upward->cellAtIndex(0)->position(), Vec2(0, 0));
+    EXPECT_EQ(upward->cellAtIndex(5)->position(), Vec2(0, 250));
+}
+
+TEST_F(GlTest, AScrollViewClipsToItsViewInsideAnOuterClip) {
+    Node root;
+    ScissorNode* outer = create<ScissorNode>();
+    outer->setContentSize(Size(200, 200));
+    outer->setPosition(100, 100);
+    root.addChild(outer);
+    ScrollView* view = ScrollView::create(Size(200, 200));
+    view->setPosition(100, 100);  // (200, 200) to (400, 400) on the screen
+    view->setContainerSize(Size(1280, 720));
+    view->container()->addChild(ColorLayer::create(Color(255, 0, 0), Size(1280, 720)));
+    view->setContentOffset(Vec2(-200, -200));
+    outer->addChild(view);
+    ColorLayer* after = ColorLayer::create(Color(0, 0, 255), Size(30, 30));
+    root.addChild(after);  // drawn after both clips: the outer clip no longer holds
+
+    beginFrame();
+    root.visitAsRoot(*renderer);
+    const Image frame = endFrame();
+    EXPECT_EQ(pixelAt(frame, 250, 250), 0xff0000ffu) << "inside both";
+    EXPECT_EQ(pixelAt(frame, 350, 250), 0x000000ffu) << "inside the view, outside the outer clip";
+    EXPECT_EQ(pixelAt(frame, 150, 150), 0x000000ffu) << "inside the outer clip, outside the view";
+    EXPECT_EQ(pixelAt(frame, 10, 10), 0x0000ffffu) << "the clip is gone after it";
+}
+
+TEST_F(ControlsTest, TwoFingersZoomTheContentAboutTheViewsCentre) {
+    ScrollView* view = ScrollView::create(Size(400, 400));
+    view->setPosition(100, 100);  // centre (300, 300)
+    view->setContainerSize(Size(1000, 1000));
+    view->setZoomLimits(0.5f, 2);
+    scene->addChild(view);
+    const Vec2 centre = view->container()->convertToNodeSpace(Vec2(300, 300));
+    dispatcher.began(1, Vec2(250, 300));
+    dispatcher.began(2, Vec2(350, 300));
+    dispatcher.moved(2, Vec2(450, 300));  // from 100 apart to 200
+    EXPECT_FLOAT_EQ(view->zoomScale(), 2);
+    EXPECT_NEAR(view->container()->convertToWorldSpace(centre).x, 300, 1e-3) << "the centre stays put";
+    dispatcher.moved(2, Vec2(600, 300));
+    EXPECT_FLOAT_EQ(view->zoomScale(), 2) << "within the limits";
+    dispatcher.ended(2, Vec2(600, 300));
+    dispatcher.ended(1, Vec2(250, 300));
+    EXPECT_FALSE(view->isDragging());
+}

@@ -1,0 +1,27 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "tests/handlers/fuzz_target.h"
+
+namespace {
+
+// Every input the fuzzer once failed on still runs through without a fault.
+TEST(FuzzFindings, ReplayWithoutFault) {
+    auto folder = fuzzFindingsFolder();
+    ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
+    int replayed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (!entry.is_regular_file() || entry.path().filename().string().starts_with(".")) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        SCOPED_TRACE(entry.path().filename().string());
+        EXPECT_EQ(fuzzDispatch(bytes.data(), bytes.size()), 0);
+        ++replayed;
+    }
+    RecordProperty("replayed", replayed);
+}
+
+}  // namespace

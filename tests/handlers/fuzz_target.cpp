@@ -1,0 +1,40 @@
+#include "tests/handlers/fuzz_target.h"
+
+#include "engine/base/log.h"
+#include "engine/base/object.h"
+#include "game/handlers/handlers.h"
+#include "game/net/net_data_center.h"
+#include "game/net/socket_client.h"
+#include "game/protocol/packet.h"
+
+namespace {
+
+bool setUp() {
+    // Refused frames are reported on every input; the reports are expected and only slow the run.
+    engine::Log::setSink([](engine::Log::Level, std::string_view) {});
+    static Packets::PacketFactoryManager manager;
+    manager.Init();
+    g_pPacketFactoryManager = &manager;
+    Handlers::registerHandlers();
+    return true;
+}
+
+}  // namespace
+
+int fuzzDispatch(const std::uint8_t* bytes, std::size_t size) {
+    static const bool ready = setUp();
+    (void)ready;
+    auto client = engine::makeRef<SocketClient>();
+    // Two reads, so that a frame split across reads is reassembled.
+    const std::size_t half = size / 2;
+    client->decodePackage(bytes, half);
+    client->decodePackage(bytes + half, size - half);
+    engine::drainPool();
+    return 0;
+}
+
+std::filesystem::path fuzzFindingsFolder() {
+    // The program runs from build/<preset>/bin; the findings live beside this file in the checkout.
+    auto root = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path().parent_path();
+    return root / "tests" / "handlers" / "fuzz" / "findings";
+}

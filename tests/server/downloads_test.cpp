@@ -1,0 +1,62 @@
+#include "tests/server/harness.h"
+
+#include <filesystem>
+
+namespace server::testing {
+namespace {
+
+using Downloads = ServerTest;
+
+TEST_F(Downloads, ServesFilesWholeAndByRange) {
+    state.write("AssetsManager/assets10002.zip", "0123456789");
+    const std::uint16_t port = server->httpPort();
+    EXPECT_EQ(get(port, "/AssetsManager/assets10002.zip").body, "0123456789");
+
+    const Reply tail = get(port, "/AssetsManager/assets10002.zip", {{"Range", "bytes=4-"}});
+    EXPECT_EQ(tail.status, 206);
+    EXPECT_EQ(tail.body, "456789");
+    const Reply middle = get(port, "/AssetsManager/assets10002.zip", {{"Range", "bytes=2-3"}});
+    EXPECT_EQ(middle.status, 206);
+    EXPECT_EQ(middle.body, "23");
+    EXPECT_EQ(get(port, "/AssetsManager/assets10002.zip", {{"Range", "bytes=50-"}}).status, 416);
+}
+
+TEST_F(Downloads, NothingOutsideTheFolder) {
+    state.write("server-secret.txt", "secret");
+    state.write("AssetsManager/sub/inner.txt", "inner");
+    std::filesystem::create_symlink(state.path() / "server-secret.txt", state.path() / "AssetsManager/link.txt");
+    const std::uint16_t port = server->httpPort();
+    EXPECT_EQ(get(port, "/AssetsManager/sub/inner.txt").body, "inner");
+    for (const std::string path :
+         {"/AssetsManager/../server-secret.txt", "/AssetsManager/%2e%2e/server-secret.txt",
+          "/AssetsManager/sub/%2E%2E/%2E%2E/server-secret.txt", "/AssetsManager/link.txt",
+          "/AssetsManager/%2Fetc%2Fpasswd", "/AssetsManager/sub", "/AssetsManager/missing", "/server.db"}) {
+        const Reply reply = get(port, path);
+        EXPECT_NE(reply.status, 200) << path;
+        EXPECT_EQ(reply.body.find("secret"), std::string::npos) << path;
+    }
+}
+
+TEST_F(Downloads, TheResourceUrlOffersWhatTheControlsOffer) {
+    const std::string query = "ResourcesUrl.qst?channelid=11001&version=10001&md5=0";
+    Reply reply = gateway(query);
+    EXPECT_EQ(reply.json["ret"].asInt(), 0);
+    EXPECT_EQ(reply.json["lastupver"].asInt(), 10001);
+    EXPECT_EQ(reply.json["url"].asString(), fmt::format("http://127.0.0.1:{}", server->httpPort()));
+
+    const auto package = state.write("pack.zip", std::string(2048, 'z'));
+    ASSERT_TRUE(server->offerUpdate("10002", package));
+    EXPECT_FALSE(server->offerUpdate("12", std::nullopt));
+    reply = gateway(query);
+    EXPECT_EQ(reply.json["lastupver"].asInt(), 10002);
+    EXPECT_EQ(reply.json["size"].asString(), "0,0,2048,0,0,0");
+    EXPECT_EQ(get(server->httpPort(), "/AssetsManager/assets10002.zip").body.size(), 2048u);
+
+    // The offer outlives a restart.
+    restart();
+    EXPECT_EQ(gateway(query).json["lastupver"].asInt(), 10002);
+    EXPECT_EQ(gateway("ResourcesUrl.qst?channelid=11001&version=abc&md5=0").json["ret"].asInt(), -1);
+}
+
+}  // namespace
+}  // namespace server::testing

@@ -1,0 +1,136 @@
+#include "tests/server/harness.h"
+
+namespace server::testing {
+namespace {
+
+using Gateway = ServerTest;
+
+TEST_F(Gateway, RegistersAndLogsInWithAServerListOfTwoOrMore) {
+    const GatewayLogin login = registerAndLogIn("alden");
+    EXPECT_GT(login.accountId, 0);
+    EXPECT_EQ(login.token.size(), 32u);
+    EXPECT_EQ(login.sessionId.size(), 32u);
+    const Json::Value& areas = login.reply["areaList"];
+    ASSERT_GE(areas.size(), 2u);
+    for (const auto& area : areas) {
+        EXPECT_EQ(area["ip"].asString(), "127.0.0.1");
+        EXPECT_EQ(area["port"].asInt(), server->gamePort());
+        EXPECT_FALSE(area["areaName"].asString().empty());
+        EXPECT_EQ(area["characterName"].asString(), "");
+    }
+    EXPECT_NE(areas[0]["areaId"], areas[1]["areaId"]);
+    EXPECT_EQ(login.reply["showServerList"].asInt(), 1);
+
+    // Every login issues a new token and session.
+    const GatewayLogin again = logIn("alden");
+    EXPECT_EQ(again.accountId, login.accountId);
+    EXPECT_NE(again.token, login.token);
+    EXPECT_NE(again.sessionId, login.sessionId);
+}
+
+TEST_F(Gateway, RefusesWithTheCodesTheClientReads) {
+    registerAndLogIn("bryn");
+    struct Case {
+        std::string query;
+        int ret;
+    };
+    const Case cases[] = {
+        {"PlayerRegister.qst?deviceid=d&deviceinfo=no&channelid=11001&loginname=BRYN&password=x", -3},
+        {"PlayerRegister.qst?deviceid=d&deviceinfo=no&channelid=11001&loginname=a%20b&password=x", 1},
+        {"PlayerRegister.qst?deviceid=d&deviceinfo=no&channelid=11001&loginname=carys&password=", 1},
+        {"PlayerLogin.qst?loginname=bryn&password=wrong&channelid=11001&version=10001", 1},
+        {"PlayerLogin.qst?loginname=nobody&password=x&channelid=11001&version=10001", 1},
+        {"PlayerModifyPassword.qst?loginname=bryn&channelid=11001&oldpassword=wrong&newpassword=n", -2},
+        {"PlayerModifyPassword.qst?loginname=nobody&channelid=11001&oldpassword=x&newpassword=n", -3},
+        {"Reconnect.qst?channelid=11001&loginname=bryn&sessionid=feed&serverid=1&version=10001", 1},
+        {"QVPlayerLogin.qst?openid=&openkey=k&qvtype=1&istest=0&deviceid=d&deviceinfo=no&channelid=1&version=1", 1},
+    };
+    for (const auto& item : cases) {
+        const Reply reply = gateway(item.query);
+        EXPECT_EQ(reply.status, 200) << item.query;
+        EXPECT_EQ(reply.json["ret"].asInt(), item.ret) << item.query << " -> " << reply.body;
+        EXPECT_FALSE(reply.json.isMember("token")) << item.query;
+    }
+    EXPECT_EQ(gateway("Nothing.qst").status, 404);
+}
+
+TEST_F(Gateway, StoresOnlyAHashAndChangesPasswords) {
+    registerAndLogIn("derwen", "first1");
+    {
+        Storage::Transaction db(server->storage());
+        const auto hash = db.text("SELECT password_hash FROM accounts WHERE login_name = 'derwen'");
+        ASSERT_TRUE(hash);
+        EXPECT_EQ(hash->find("first1"), std::string::npos);
+        EXPECT_EQ(hash->rfind("$argon2", 0), 0u);
+    }
+    EXPECT_EQ(
+        gateway("PlayerModifyPassword.qst?loginname=derwen&channelid=11001&oldpassword=first1&newpassword=second2")
+            .json["ret"]
+            .asInt(),
+        0);
+    EXPECT_EQ(
+        gateway("PlayerLogin.qst?loginname=derwen&password=first1&channelid=11001&version=10001").json["ret"].asInt(),
+        1);
+    logIn("derwen", "second2");
+}
+
+TEST_F(Gateway, OneClickRegistrationGivesCredentialsThatLogIn) {
+    const Reply reply = gateway("AutoRegister.qst?deviceid=dev&deviceinfo=no&channelid=11001");
+    ASSERT_EQ(reply.json["ret"].asInt(), 0) << reply.body;
+    logIn(reply.json["loginname"].asString(), reply.json["password"].asString());
+}
+
+TEST_F(Gateway, ChannelLoginsTrustTheBridgeAndKeepTheirAccount) {
+    const std::string queries[] = {
+        "QVPlayerLogin.qst?openid=u1&openkey=k&qvtype=1&istest=0&deviceid=d&deviceinfo=no&channelid=1&version=10001",
+        "VanToPlayerLogin.qst?username=u1&deviceid=d&deviceinfo=no&channelid=1&version=10001",
+        "RavsdkPlayerLoginServlet.qst?channelid=1&accountid=u1&token=t&deviceid=d&deviceinfo=no",
+        "FBGooglePlayerLogin.qst?token=jq&loginid=u1&deviceid=d&deviceinfo=no&channelid=1&version=10001",
+        "OneSDKLogin.qst?channelid=1&loginid=u1&deviceid=d&deviceinfo=no&sess=s&sdk=x&version=10001",
+        "PlayerLogin.qst?channelid=1&version=10001&parameter0=u1&parameter1=&parameter2=&parameter3=",
+    };
+    std::set<int> accounts;
+    for (const auto& query : queries) {
+        const Reply first = gateway(query);
+        ASSERT_EQ(first.json["ret"].asInt(), 0) << query << " -> " << first.body;
+        EXPECT_EQ(gateway(query).json["accountid"], first.json["accountid"]) << query;
+        accounts.insert(first.json["accountid"].asInt());
+    }
+    // Each channel is its own namespace of users, whatever their ids look like.
+    EXPECT_EQ(accounts.size(), std::size(queries));
+
+    registerAndLogIn("ffion");
+    const Reply bound = gateway(
+        "BindAccount.qst?token=jq&bindloginname=u9&newchannelid=1&version=10001&oldloginname=ffion&oldpassword=secret1"
+        "&oldchannelid=11001");
+    ASSERT_EQ(bound.json["ret"].asInt(), 0) << bound.body;
+    EXPECT_EQ(gateway("FBGooglePlayerLogin.qst?token=jq&loginid=u9&deviceid=d&deviceinfo=no&channelid=1&version=1")
+                  .json["accountid"],
+              bound.json["accountid"]);
+}
+
+TEST_F(Gateway, AnswersNoticesReportsAndPayOrders) {
+    const GatewayLogin login = registerAndLogIn("gethin");
+    const Reply notice = gateway("Notice.qst?version=10001&channelid=11001");
+    EXPECT_EQ(notice.json["ret"].asInt(), 0);
+    EXPECT_FALSE(notice.json["title"].asString().empty());
+    EXPECT_FALSE(notice.json["content"].asString().empty());
+    EXPECT_EQ(gateway("SVLPostServlet.qst?appid=a&conv_type=b&app_type=c&phoneid=d").json["ret"].asInt(), 0);
+
+    const std::string order = fmt::format(
+        "YeePayOrderRequestServlet.qst?accountid={}&channelid=11001&rechargeclassify=tier1&money=60&version=10001&"
+        "areaid=1",
+        login.accountId);
+    const Reply paid = gateway(order);
+    EXPECT_EQ(paid.json["ret"].asInt(), 0);
+    EXPECT_FALSE(paid.json["orderID"].asString().empty());
+    EXPECT_NE(gateway(order).json["orderID"], paid.json["orderID"]);
+    EXPECT_NE(gateway("YeePayOrderRequestServlet.qst?accountid=999&channelid=1&rechargeclassify=t&money=60&version=1"
+                      "&areaid=1")
+                  .json["ret"]
+                  .asInt(),
+              0);
+}
+
+}  // namespace
+}  // namespace server::testing
