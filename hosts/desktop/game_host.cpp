@@ -10,41 +10,23 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/base/log.h"
 #include "engine/host/host_bridge.h"
-#include "engine/host/method_table.h"
 #include "engine/input/keypad.h"
 #include "engine/input/text_input.h"
 #include "engine/input/touch_dispatcher.h"
 #include "engine/render/surface.h"
 #include "engine/scene/director.h"
 #include "engine/text/font.h"
-#include "hosts/desktop/sample_scene.h"
-
-#if __has_include("game/app/application.h")
 #include "game/app/application.h"
-#define BRENMOOR_HAS_APPLICATION 1
-#else
-#define BRENMOOR_HAS_APPLICATION 0
-#endif
+#include "hosts/desktop/bridge.h"
+#include "hosts/desktop/sample_scene.h"
 
 namespace hosts {
 namespace {
-
-constexpr const char* kBridgeClass = "com/kvsl/platform/KVPlatform";
 
 std::filesystem::path programFolder() {
     std::error_code error;
     const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
     return error ? std::filesystem::current_path() : self.parent_path();
-}
-
-// What the bridge offers until the desktop's own bridge is there: the gateway the player chose.
-void installBridge(const HostOptions& options) {
-    auto table = std::make_shared<engine::Host::MethodTable>();
-    if (!options.gateway.empty()) {
-        table->add(kBridgeClass, "getGatewayBase", "()Ljava/lang/String;",
-                   [gateway = options.gateway]() { return gateway; });
-    }
-    engine::Host::install(table);
 }
 
 }  // namespace
@@ -97,15 +79,18 @@ std::unique_ptr<GameHost> GameHost::open(const HostOptions& options, std::string
     std::unique_ptr<GameHost> host(new GameHost);
     host->surface_ = std::move(surface);
 
+    // The bridge's answers refer to it, so it lives as long as the host.
+    host->bridge_ = std::make_unique<DesktopBridge::Bridge>(
+        DesktopBridge::Options{.state = options.state, .gateway = options.gateway});
+    engine::Host::install(host->bridge_->table());
     engine::Files::setResourceRoot(options.content);
-    engine::Files::setWritablePath(options.state);
+    engine::Files::setWritablePath(host->bridge_->writableFolder());
     engine::Files::setSearchPaths({options.content});
     engine::FontCache& fonts = engine::FontCache::instance();
     fonts.setDefaultFont(options.content / "font.ttf");
     // Glyphs at the window's pixels per logical point, so that text stays sharp on a dense screen.
     fonts.setDensity(std::max(1.f, host->surface_->viewport().size.height / engine::kLogicalSize.height));
 
-    installBridge(options);
     host->start();
     return host;
 }
@@ -114,11 +99,7 @@ void GameHost::start() {
     engine::Director& director = engine::Director::instance();
     director.setSurface(surface_.get());
     const engine::Size drawable = surface_->drawableSize();
-#if BRENMOOR_HAS_APPLICATION
     GameApplication::startRenderer(static_cast<int>(drawable.width), static_cast<int>(drawable.height));
-#else
-    (void)drawable;
-#endif
     // The first frame brings the start scene in, if the library has one.
     director.step(0);
     if (!director.runningScene()) {
@@ -129,9 +110,7 @@ void GameHost::start() {
 }
 
 GameHost::~GameHost() {
-#if BRENMOOR_HAS_APPLICATION
     GameApplication::stop();
-#endif
     engine::Director::instance().end();
     engine::TouchDispatcher::instance().clear();
     engine::KeypadDispatcher::instance().clear();
@@ -197,12 +176,10 @@ void GameHost::enterBackground() {
     background_ = true;
     touchCancelled();
     engine::TouchDispatcher::instance().cancelAll();
-#if BRENMOOR_HAS_APPLICATION
     if (GameApplication* application = GameApplication::running()) {
         application->applicationDidEnterBackground();
-        return;
+        if (GameApplication::plugins().pause) return;
     }
-#endif
     engine::Director::instance().pause();
     engine::AudioEngine::shared().pauseMusic();
 }
@@ -210,12 +187,10 @@ void GameHost::enterBackground() {
 void GameHost::enterForeground() {
     if (!background_) return;
     background_ = false;
-#if BRENMOOR_HAS_APPLICATION
     if (GameApplication* application = GameApplication::running()) {
         application->applicationWillEnterForeground();
-        return;
+        if (GameApplication::plugins().resume) return;
     }
-#endif
     engine::Director::instance().resume();
     engine::AudioEngine::shared().resumeMusic();
 }
