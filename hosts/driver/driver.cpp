@@ -10,6 +10,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/main_thread.h"
+#include "engine/controls/touch_target.h"
 #include "engine/input/text_input.h"
 #include "engine/input/touch_dispatcher.h"
 #include "engine/render/image.h"
@@ -174,6 +175,7 @@ std::optional<std::string> Driver::covered(engine::Node* target, engine::Vec2 po
         owner = dynamic_cast<engine::TouchHandler*>(node);
     if (!owner) return "takes no touches (neither it nor what holds it is on the touch dispatcher)";
     if (!engine::TouchDispatcher::instance().contains(owner)) return "is not on the touch dispatcher";
+    if (engine::isClippedAway(target, point)) return "is clipped away by what holds it";
     // Handlers asked before the target's own that lie over the point take the touch first; those that hold the
     // target (a list around its rows) pass on what they do not use.
     for (engine::TouchHandler* handler : engine::TouchDispatcher::instance().handlers()) {
