@@ -1,6 +1,8 @@
 #include "hosts/desktop/game_host.h"
 
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -29,6 +31,17 @@ std::filesystem::path programFolder() {
     return error ? std::filesystem::current_path() : self.parent_path();
 }
 
+// Keeps every library loaded now (the GL driver that EGL opened above all) until the process ends. Closing the
+// surface would unload the driver with memory it still holds, which the leak checker then blames on nobody.
+void pinLoadedLibraries() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            if (info->dlpi_name && *info->dlpi_name) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+
 }  // namespace
 
 std::filesystem::path defaultContent() {
@@ -42,7 +55,9 @@ std::filesystem::path defaultState() {
 }
 
 std::unique_ptr<GameHost> GameHost::open(const HostOptions& options, std::string& reason) {
-    if (!std::filesystem::is_regular_file(options.content / "font.ttf")) {
+    // The pack keeps everything under high/, which the game searches.
+    const std::filesystem::path packed = options.content / "high";
+    if (!std::filesystem::is_regular_file(packed / "font.ttf")) {
         reason = "no content pack in " + options.content.string() + " (build the target `content` first)";
         return nullptr;
     }
@@ -76,6 +91,8 @@ std::unique_ptr<GameHost> GameHost::open(const HostOptions& options, std::string
         return nullptr;
     }
 
+    pinLoadedLibraries();
+
     std::unique_ptr<GameHost> host(new GameHost);
     host->surface_ = std::move(surface);
 
@@ -85,9 +102,9 @@ std::unique_ptr<GameHost> GameHost::open(const HostOptions& options, std::string
     engine::Host::install(host->bridge_->table());
     engine::Files::setResourceRoot(options.content);
     engine::Files::setWritablePath(host->bridge_->writableFolder());
-    engine::Files::setSearchPaths({options.content});
+    engine::Files::setSearchPaths({packed});
     engine::FontCache& fonts = engine::FontCache::instance();
-    fonts.setDefaultFont(options.content / "font.ttf");
+    fonts.setDefaultFont(packed / "font.ttf");
     // Glyphs at the window's pixels per logical point, so that text stays sharp on a dense screen.
     fonts.setDensity(std::max(1.f, host->surface_->viewport().size.height / engine::kLogicalSize.height));
 
@@ -110,6 +127,8 @@ void GameHost::start() {
 }
 
 GameHost::~GameHost() {
+    // What the game loaded since the start (the sound driver) stays too.
+    pinLoadedLibraries();
     GameApplication::stop();
     engine::Director::instance().end();
     engine::TouchDispatcher::instance().clear();
