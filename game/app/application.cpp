@@ -16,6 +16,7 @@
 #include "game/core/utils/time_text.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
+#include "game/handlers/handlers.h"
 #include "game/net/net_data_center.h"
 #include "game/net/net_manager.h"
 #include "game/net/socket_client.h"
@@ -85,7 +86,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     }
     g_pPacketFactoryManager = new Packets::PacketFactoryManager;
     g_pPacketFactoryManager->Init();
-    run(plugins().registerHandlers);
+    Handlers::registerHandlers();
     NetManager::getInstance();
     run(plugins().preloadMusic);
     run(plugins().installKeypad);
