@@ -225,6 +225,11 @@ def build(context):
     minimum = tuple(spec["minimum_cells"])
     write_tiles(context)
     seen_blocks = {}
+    for map_id, entry in (spec.get("repeating_maps") or {}).items():
+        source = (spec.get("block_maps") or {}).get(entry["blocks_of"])
+        if source is None or source["blocks"][0] != 7:
+            raise BuildError(f"{MAPS}: map {map_id}: {entry['blocks_of']} is no block map of seven block columns")
+        _check_size(f"{MAPS}: map {map_id}", {"blocks": [entry["columns"], source["blocks"][1]]}, minimum)
     for kind, builder in (("maps", build_fixed), ("block_maps", build_blocks)):
         for map_id, entry in (spec.get(kind) or {}).items():
             where = f"{MAPS}: map {map_id}"

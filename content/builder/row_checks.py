@@ -32,6 +32,9 @@ def expected(context, spec):
         columns, rows = entry["blocks"]
         blocks = ",".join(str(b) for row in entry["block_ids"] for b in row)
         result[map_id] = (16 * columns, 16 * rows, 1, blocks)
+    for map_id, entry in (spec.get("repeating_maps") or {}).items():
+        _, rows, _, blocks = result[entry["blocks_of"]]
+        result[map_id] = (16 * entry["columns"], rows, 2, blocks)
     return result
 
 
