@@ -13,11 +13,10 @@ import json
 from pathlib import Path
 from xml.sax.saxutils import quoteattr
 
-import yaml
 from PIL import Image, ImageDraw
 
 from . import names, sources
-from .context import BuildError, digest, mark_built, up_to_date
+from .context import BuildError, digest, load_yaml, mark_built, up_to_date
 
 ORDER = 40
 HERE = Path(__file__)
@@ -220,8 +219,7 @@ def build_blocks(context, map_id, spec, key):
 
 def build(context):
     context = context.inside(names.PACK)
-    with open(context.source / MAPS, encoding="utf-8") as file:
-        spec = yaml.safe_load(file)
+    spec = load_yaml(context.source / MAPS, MAPS)
     minimum = tuple(spec["minimum_cells"])
     write_tiles(context)
     seen_blocks = {}

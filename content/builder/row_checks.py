@@ -5,9 +5,8 @@ import sqlite3
 import sys
 import xml.etree.ElementTree as ElementTree
 
-import yaml
-
 from . import names, sheets
+from .context import load_yaml
 from .maps import MAPS
 
 ORDER = 95
@@ -48,8 +47,7 @@ def build(context):
     database_path = pack / DATABASE
     if not database_path.exists():
         return
-    with open(context.source / MAPS, encoding="utf-8") as file:
-        wanted = expected(context, yaml.safe_load(file))
+    wanted = expected(context, load_yaml(context.source / MAPS, MAPS))
     database = sqlite3.connect(f"file:{database_path}?mode=ro", uri=True)
     try:
         maps = {row[0]: row[1:] for row in database.execute(
