@@ -30,16 +30,25 @@ LAYERS = {
 }
 
 
+HERO_KEYS = {"body", "outfit", "main", "offhand", "head"}
+BODIES = ("male", "female")
+
+
 def hero_parts(avatar, hero, outfits):
     """part type -> animation file of a hero."""
-    body = hero["body"]
-    outfit = outfits.get(hero["outfit"])
+    for key in hero:
+        if key not in HERO_KEYS:
+            raise BuildError(f"{MAPPING}: figure {avatar}: unknown key: {key}")
+    body = hero.get("body")
+    if body not in BODIES:
+        raise BuildError(f"{MAPPING}: figure {avatar}: unknown body: {body}")
+    outfit = outfits.get(hero.get("outfit"))
     if outfit is None:
-        raise BuildError(f"{MAPPING}: figure {avatar}: unknown outfit: {hero['outfit']}")
+        raise BuildError(f"{MAPPING}: figure {avatar}: unknown outfit: {hero.get('outfit')}")
     parts = dict(outfit)
-    for kind in ("main", "off", "head"):
-        if kind in hero:
-            parts[kind] = hero[kind]
+    for key, kind in (("main", "main"), ("offhand", "off"), ("head", "head")):
+        if key in hero:
+            parts[kind] = hero[key]
     return {kind: f"fantasycore/animations/avatar/{body}/{name}.txt" for kind, name in parts.items()}
 
 

@@ -40,6 +40,7 @@ class Node:
     properties: list = field(default_factory=list)  # [(name, Value)]
     selectors: list = field(default_factory=list)  # [(property, selector, events)]
     children: list = field(default_factory=list)
+    unscaled: tuple = None  # the size before the node's own scale, when it has one
 
     def set(self, name, type_, data):
         self.properties = [(n, v) for n, v in self.properties if n != name]

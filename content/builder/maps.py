@@ -4,10 +4,12 @@ The source maps are isometric. A window of a map is drawn to one picture and cut
 the walk grid takes the collision of the source tile under its centre, so what looks like a wall is blocked. Walkable
 cells that a wall or a tree stands in front of are cover cells, where figures are drawn translucent.
 
-Fixed maps: tmap/<id>/layer_<row>_<column>.jpg (row counted from the bottom) and xml/<id>.xml.
+Fixed maps: tmap/<id>/layer_<row>_<column>.jpg (row counted from the bottom), xml/<id>.xml, and xml/<id>.json, a
+tile layer of the walk classes (map_tiled_01.png walkable, 02 blocked, 03 cover) for tools that draw tile maps.
 Block maps: tmap_ran/<block>.png and xml_ran/<block>.xml, one per 256-px block; the map row lists the blocks.
 """
 import functools
+import json
 from pathlib import Path
 from xml.sax.saxutils import quoteattr
 
@@ -127,8 +129,9 @@ class Window:
     def walk_grid(self, depth):
         """grid[x][y] with y counted from the top: s + 10 m per cell."""
         collision = next((rows for kind, rows in self.layers if kind == "collision"), None)
-        if collision is None:
-            raise BuildError(f"{self.where}: the source map has no collision layer")
+        ground = next((rows for kind, rows in self.layers if kind == "background"), None)
+        if collision is None or ground is None:
+            raise BuildError(f"{self.where}: the source map lacks a collision or a background layer")
         grid_w, grid_h = self.size[0] // CELL, self.size[1] // CELL
         grid = [[BLOCKED] * grid_h for _ in range(grid_w)]
         for gx in range(grid_w):
@@ -136,7 +139,8 @@ class Window:
                 x = gx * CELL + CELL // 2
                 y = gy * CELL + CELL // 2
                 i, j = unproject(x + self.left, y + self.top)
-                if not (0 <= i < self.width and 0 <= j < self.height) or collision[j][i] != 0:
+                # Where the source has no ground tile there is nothing to stand on, whatever its collision says.
+                if not (0 <= i < self.width and 0 <= j < self.height) or collision[j][i] != 0 or not ground[j][i]:
                     continue
                 # A walkable cell is cover when an object further in front is drawn over its centre.
                 front = depth.getpixel((x, y))
@@ -175,6 +179,26 @@ def build_fixed(context, map_id, spec, key):
             block = picture.crop((column * BLOCK, top, (column + 1) * BLOCK, top + BLOCK))
             block.save(context.out(f"tmap/{map_id}/layer_{row:02d}_{column:02d}.jpg"), quality=88)
     context.out(f"xml/{map_id}.xml").write_text(grid_xml(grid), encoding="utf-8")
+    context.out(f"xml/{map_id}.json").write_text(json.dumps(tile_layer(grid)), encoding="utf-8")
+
+
+def tile_layer(grid):
+    """The walk grid as one tile layer, rows from the top: 1 walkable, 2 blocked, 3 cover."""
+    width, height = len(grid), len(grid[0])
+    data = []
+    for y in range(height):
+        for x in range(width):
+            value = grid[x][y]
+            data.append(2 if value % 10 == BLOCKED else 3 if value // 10 == COVER else 1)
+    return {"width": width, "height": height, "tilewidth": CELL, "tileheight": CELL,
+            "layers": [{"name": "walk", "width": width, "height": height, "data": data}]}
+
+
+def write_tiles(context):
+    for number, colour in ((1, (0, 0, 0, 0)), (2, (160, 20, 10, 110)), (3, (20, 60, 200, 90))):
+        target = f"map_tiled_{number:02d}.png"
+        if not (context.output / target).exists():
+            Image.new("RGBA", (CELL, CELL), colour).save(context.out(target))
 
 
 def build_blocks(context, map_id, spec, key):
@@ -199,6 +223,7 @@ def build(context):
     with open(context.source / MAPS, encoding="utf-8") as file:
         spec = yaml.safe_load(file)
     minimum = tuple(spec["minimum_cells"])
+    write_tiles(context)
     seen_blocks = {}
     for kind, builder in (("maps", build_fixed), ("block_maps", build_blocks)):
         for map_id, entry in (spec.get(kind) or {}).items():

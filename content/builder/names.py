@@ -21,6 +21,11 @@ def figure_frame(avatar, direction, index):
 
 
 def layout_path(folder, name):
+    """Layouts of a feature folder live under 20130603/Files/; a folder that starts with a dated folder of its own
+    (such as 20130323/effpic) is kept as it is."""
+    first = folder.split("/")[0]
+    if len(first) == 8 and first.isdigit():
+        return f"{folder}/{name}.ccbi"
     return f"20130603/Files/{folder}/{name}.ccbi"
 
 

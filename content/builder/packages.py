@@ -1,5 +1,6 @@
-"""The resource packages package.db and logo.db: SQLite files of named blobs, files(name TEXT PRIMARY KEY, data
-BLOB), holding copies of pack files under their pack names. Only changed files are rewritten."""
+"""The resource packages package.db and logo.db, in the engine's package format (an SQLite file with application_id
+0x42524d50, user_version 1 and one table entries(name, bytes)), holding copies of pack files under their pack names.
+Only changed files are rewritten."""
 import json
 import sqlite3
 
@@ -7,6 +8,7 @@ from . import names
 from .context import BuildError
 
 ORDER = 90
+APPLICATION_ID = 0x42524D50
 # Package -> the pack folders and files it holds.
 PACKAGES = {
     "package.db": ["20130603"],
@@ -45,12 +47,15 @@ def build(context):
         database = sqlite3.connect(target)
         try:
             with database:
-                database.execute("CREATE TABLE IF NOT EXISTS files(name TEXT PRIMARY KEY, data BLOB)")
+                database.execute(f"PRAGMA application_id = {APPLICATION_ID}")
+                database.execute("PRAGMA user_version = 1")
+                database.execute(
+                    "CREATE TABLE IF NOT EXISTS entries(name TEXT PRIMARY KEY NOT NULL, bytes BLOB NOT NULL)")
                 for name in set(state) - set(wanted):
-                    database.execute("DELETE FROM files WHERE name = ?", (name,))
+                    database.execute("DELETE FROM entries WHERE name = ?", (name,))
                 for name, stamp in wanted.items():
                     if state.get(name) != stamp:
-                        database.execute("INSERT OR REPLACE INTO files(name, data) VALUES (?, ?)",
+                        database.execute("INSERT OR REPLACE INTO entries(name, bytes) VALUES (?, ?)",
                                          (name, files[name].read_bytes()))
         finally:
             database.close()

@@ -1,691 +1,24 @@
 """The interface pictures, drawn here in one theme: dark wood, parchment and gold trim.
 
-Each function returns {frame name: picture}; SHEETS says which sheet of 20130603/ResourcesNew/ holds which group,
-and FILES lists the pictures that the game loads as files of their own. Nine-slice insets live in theme/styles.yaml.
+theme_frames.py and theme_marks.py draw them, each function returning {frame name: picture}; SHEETS says which sheet
+of 20130603/ResourcesNew/ holds which group, and files() lists the pictures the game loads as files of their own.
+Nine-slice insets live in theme/styles.yaml.
 """
-import math
 from pathlib import Path
 
-from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
+from PIL import Image, ImageDraw, ImageFilter
 
-from . import names, paint, sheets
+from . import names, paint, sheets, sources
 from .context import digest, mark_built, up_to_date
-from .paint import GOLD, GOLD_DARK, GOLD_LIGHT
+from .paint import GOLD_LIGHT, SANS, font
+from .theme_frames import (BAR_COLOURS, backdrop, bar_back, bar_fill, bars, bubbles, buttons, card_back, cover,
+                           framed_panel, panels)
+from .theme_marks import (GLYPHS, badges, coins, combat_numbers, digits, faces, glows, guide, hud_badges, marks,
+                          quality_pictures, rune_circle, vip_badges, words)
 
 ORDER = 20
+
 HERE = Path(__file__)
-SERIF = "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf"
-SANS = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
-
-# Quality colours by grade 0-7, and the letters of their picture names.
-QUALITIES = [
-    ("p", (150, 150, 150)),
-    ("b", (236, 232, 220)),
-    ("lv", (70, 200, 60)),
-    ("l", (50, 130, 240)),
-    ("z", (180, 70, 240)),
-    ("c", (240, 140, 40)),
-    ("j", (250, 215, 60)),
-    ("h", (230, 50, 40)),
-]
-PLATE_NAMES = ["UI_pd1.png", "UI_bd.png", "UI_lvd.png", "UI_ld1.png", "zd1.png", "UI_cd1.png", "UI_jd1.png",
-               "UI_hd1.png"]
-STATES = ["Normal", "Highlighted", "Disabled", "Selected"]
-
-
-def font(size, path=SERIF):
-    return ImageFont.truetype(path, size)
-
-
-def framed_panel(size, wood_width, radius, seed, inner=None):
-    """Parchment inside a dark wooden border with a gold rim outside and a gold line inside."""
-    w, h = size
-    canvas = Image.new("RGBA", size, (0, 0, 0, 0))
-    outer = paint.rounded(size, radius)
-    canvas.paste(paint.wood(size, seed), (0, 0), outer)
-    paper = inner or paint.parchment((w - 2 * wood_width, h - 2 * wood_width), seed + 1)
-    paper_mask = paint.rounded(paper.size, max(2, radius - wood_width))
-    canvas.paste(paper, (wood_width, wood_width), paper_mask)
-    canvas.alpha_composite(paint.inner_shade(size, max(2, radius - wood_width), 6, wood_width, 120))
-    paint.gold_rim(canvas, radius, 4)
-    paint.gold_rim(canvas, max(2, radius - wood_width + 3), 3, wood_width - 3)
-    for cx, cy in ((wood_width // 2 + 1, wood_width // 2 + 1), (w - wood_width // 2 - 2, wood_width // 2 + 1),
-                   (wood_width // 2 + 1, h - wood_width // 2 - 2), (w - wood_width // 2 - 2, h - wood_width // 2 - 2)):
-        stud(canvas, (cx, cy), max(4, wood_width // 3))
-    return canvas
-
-
-def stud(canvas, centre, r):
-    """A gold rivet."""
-    x, y = centre
-    piece = Image.new("RGBA", (4 * r, 4 * r), (0, 0, 0, 0))
-    draw = ImageDraw.Draw(piece)
-    draw.ellipse((r, r + 1, 3 * r, 3 * r + 1), fill=(30, 16, 6, 160))
-    draw.ellipse((r, r, 3 * r - 1, 3 * r - 1), fill=GOLD_DARK + (255,))
-    draw.ellipse((r + 1, r + 1, 3 * r - 2, 3 * r - 2), fill=GOLD + (255,))
-    draw.ellipse((r + r // 2, r + r // 3, 2 * r, 2 * r - r // 4), fill=GOLD_LIGHT + (255,))
-    canvas.alpha_composite(piece.filter(ImageFilter.SMOOTH), (x - 2 * r, y - 2 * r))
-
-
-def panels():
-    pictures = {
-        "UI_Window.png": framed_panel((200, 200), 30, 22, 11),
-        "UI_Popup.png": framed_panel((150, 150), 20, 16, 21),
-    }
-    # A title ribbon: crimson cloth with a gold rim.
-    w, h = 360, 58
-    title = Image.new("RGBA", (w, h), (0, 0, 0, 0))
-    cloth = Image.blend(paint.vertical_gradient((w, h), (170, 40, 34), (86, 16, 16)),
-                        paint.smooth_noise((w, h), (12, 4), 5).convert("RGB"), 0.08)
-    title.paste(cloth, (0, 0), paint.rounded((w, h), 12))
-    paint.gold_rim(title, 12, 3)
-    pictures["UI_TitleBar.png"] = title
-    pictures["UI_Row.png"] = card((120, 90), 12, selected=False)
-    pictures["UI_Row_Selected.png"] = card((120, 90), 12, selected=True)
-    pictures["UI_Inset.png"] = inset((100, 100))
-    pictures["UI_Divider.png"] = divider((300, 14))
-    pictures["UI_Scroll_Track.png"], pictures["UI_Scroll_Thumb.png"] = scroll_bar()
-    pictures["UI_Selected.png"] = glow_frame((100, 100))
-    pictures["UI_iczhezhao.png"] = mask_square((100, 100))
-    pictures["UI_Tooltip.png"] = framed_panel((90, 90), 8, 10, 31, paint.wood((74, 74), 33, (34, 22, 14), (64, 44, 28)))
-    return pictures
-
-
-def card(size, radius, selected):
-    w, h = size
-    canvas = Image.new("RGBA", size, (0, 0, 0, 0))
-    mask = paint.rounded(size, radius, 1)
-    base = paint.parchment(size, 41)
-    base = Image.blend(base, Image.new("RGB", size, (200, 168, 118)), 0.35)
-    canvas.paste(base, (0, 0), mask)
-    canvas.alpha_composite(paint.inner_shade(size, radius, 5, 1, 90))
-    edge = paint.ring(size, radius, 2, 1)
-    canvas.paste((110, 72, 38), (0, 0), edge)
-    if selected:
-        paint.gold_rim(canvas, radius, 3, 1)
-        glow = paint.ring(size, radius, 6, 4).filter(ImageFilter.GaussianBlur(3))
-        light = Image.new("RGBA", size, (255, 220, 120, 0))
-        light.putalpha(glow.point(lambda v: v * 3 // 5))
-        canvas.alpha_composite(light)
-    return canvas
-
-
-def inset(size):
-    w, h = size
-    canvas = Image.new("RGBA", size, (0, 0, 0, 0))
-    mask = paint.rounded(size, 12)
-    paper = Image.blend(paint.parchment(size, 51), Image.new("RGB", size, (150, 112, 70)), 0.45)
-    canvas.paste(paper, (0, 0), mask)
-    canvas.alpha_composite(paint.inner_shade(size, 12, 8, 0, 200))
-    canvas.paste((86, 54, 26), (0, 0), paint.ring(size, 12, 2))
-    return canvas
-
-
-def divider(size):
-    w, h = size
-    canvas = Image.new("RGBA", size, (0, 0, 0, 0))
-    draw = ImageDraw.Draw(canvas)
-    mid = h // 2
-    for x in range(w):
-        fade = min(1.0, min(x, w - 1 - x) / (w * 0.3))
-        draw.point((x, mid - 1), fill=GOLD_LIGHT + (int(200 * fade),))
-        draw.point((x, mid), fill=GOLD + (int(255 * fade),))
-        draw.point((x, mid + 1), fill=GOLD_DARK + (int(220 * fade),))
-    cx = w // 2
-    draw.polygon([(cx - 9, mid), (cx, mid - 6), (cx + 9, mid), (cx, mid + 6)], fill=GOLD + (255,),
-                 outline=GOLD_DARK + (255,))
-    draw.polygon([(cx - 4, mid), (cx, mid - 3), (cx + 4, mid), (cx, mid + 3)], fill=GOLD_LIGHT + (255,))
-    return canvas
-
-
-def scroll_bar():
-    track = Image.new("RGBA", (14, 80), (0, 0, 0, 0))
-    track.paste((60, 36, 18), (0, 0), paint.rounded((14, 80), 7))
-    track.alpha_composite(paint.inner_shade((14, 80), 7, 3, 0, 160))
-    thumb = Image.new("RGBA", (14, 48), (0, 0, 0, 0))
-    thumb.paste(paint.vertical_gradient((14, 48), GOLD_LIGHT, GOLD_DARK), (0, 0), paint.rounded((14, 48), 7))
-    paint.gold_rim(thumb, 7, 1)
-    return track, thumb
-
-
-def glow_frame(size):
-    canvas = Image.new("RGBA", size, (0, 0, 0, 0))
-    band = paint.ring(size, 14, 10, 2).filter(ImageFilter.GaussianBlur(3))
-    light = Image.new("RGBA", size, (255, 226, 120, 0))
-    light.putalpha(band)
-    canvas.alpha_composite(light)
-    paint.gold_rim(canvas, 12, 3, 4)
-    return canvas
-
-
-def mask_square(size):
-    canvas = Image.new("RGBA", size, (0, 0, 0, 0))
-    canvas.paste((10, 6, 4, 150), (0, 0), paint.rounded(size, 12, 4))
-    return canvas
-
-
-def button_face(size, radius, top, bottom, seed):
-    w, h = size
-    canvas = Image.new("RGBA", size, (0, 0, 0, 0))
-    canvas.alpha_composite(paint.shadow(paint.rounded(size, radius, 2), 2, 150, (0, 2)))
-    face = paint.vertical_gradient(size, top, bottom)
-    grain = paint.smooth_noise(size, (40, 3), seed).convert("RGB")
-    face = Image.blend(face, ImageChops.multiply(face, grain), 0.25)
-    canvas.paste(face, (0, 0), paint.rounded(size, radius, 2))
-    gloss = Image.new("RGBA", size, (255, 255, 255, 0))
-    gloss_mask = Image.new("L", size, 0)
-    ImageDraw.Draw(gloss_mask).rounded_rectangle((6, 5, w - 7, h // 2 - 1), radius=radius - 4, fill=70)
-    gloss.putalpha(gloss_mask.filter(ImageFilter.GaussianBlur(2)))
-    canvas.alpha_composite(gloss)
-    paint.gold_rim(canvas, radius, 3, 2)
-    return canvas
-
-
-def button_states(prefix, size, radius, top, bottom, seed, label=None):
-    normal = button_face(size, radius, top, bottom, seed)
-    pressed = button_face(size, radius, tuple(c * 7 // 10 for c in bottom), tuple(c * 8 // 10 for c in top), seed)
-    result = {
-        f"{prefix}_Normal.png": normal,
-        f"{prefix}_Highlighted.png": paint.brighten(pressed, 1.05, 6),
-        f"{prefix}_Disabled.png": paint.desaturate(normal),
-        f"{prefix}_Selected.png": selected_glow(normal),
-    }
-    if label:
-        for name, picture in result.items():
-            label(picture, "Disabled" in name)
-    return result
-
-
-def selected_glow(picture):
-    w, h = picture.size
-    canvas = paint.brighten(picture, 1.12, 10)
-    band = paint.ring((w, h), 12, 4, 0).filter(ImageFilter.GaussianBlur(2))
-    light = Image.new("RGBA", (w, h), (255, 236, 150, 0))
-    light.putalpha(band)
-    canvas.alpha_composite(light)
-    return canvas
-
-
-def buttons():
-    pictures = {}
-    pictures.update(button_states("UI_Button", (140, 60), 14, (184, 52, 40), (96, 20, 16), 61))
-    pictures.update(button_states("UI_Button_Wood", (140, 60), 14, (140, 92, 52), (70, 42, 22), 62))
-    pictures.update(button_states("UI_Button_Green", (140, 60), 14, (70, 150, 60), (28, 76, 26), 63))
-
-    def cross(picture, dim):
-        draw = ImageDraw.Draw(picture)
-        w, h = picture.size
-        colour = (180, 170, 160, 255) if dim else (255, 240, 210, 255)
-        for offset, fill in ((2, (40, 10, 6, 200)), (0, colour)):
-            draw.line((w * 0.34, h * 0.34 + offset, w * 0.66, h * 0.66 + offset), fill=fill, width=5)
-            draw.line((w * 0.66, h * 0.34 + offset, w * 0.34, h * 0.66 + offset), fill=fill, width=5)
-
-    pictures.update(button_states("UI_Close", (52, 52), 26, (170, 44, 36), (80, 14, 12), 64, cross))
-
-    for state in STATES:
-        pictures[f"UI_Tab_{state}.png"] = tab((150, 52), state)
-    for direction, angle in (("Left", 180), ("Right", 0), ("Up", 90), ("Down", 270)):
-        pictures.update({name.replace("UI_Round", f"UI_Arrow_{direction}"): picture for name, picture in
-                         button_states("UI_Round", (56, 56), 28, (140, 92, 52), (70, 42, 22), 65,
-                                       lambda p, dim, a=angle: arrow(p, a, dim)).items()})
-    return pictures
-
-
-def arrow(picture, angle, dim):
-    w, h = picture.size
-    draw = ImageDraw.Draw(picture)
-    r = w * 0.2
-    points = []
-    for a in (0, 140, 220):
-        t = math.radians(angle + a)
-        points.append((w / 2 + r * math.cos(t), h / 2 - r * math.sin(t)))
-    colour = (170, 160, 150, 255) if dim else GOLD_LIGHT + (255,)
-    draw.polygon([(x, y + 2) for x, y in points], fill=(30, 14, 6, 180))
-    draw.polygon(points, fill=colour, outline=GOLD_DARK + (255,))
-
-
-def tab(size, state):
-    w, h = size
-    canvas = Image.new("RGBA", size, (0, 0, 0, 0))
-    mask = Image.new("L", size, 0)
-    ImageDraw.Draw(mask).rounded_rectangle((2, 2, w - 3, h + 20), radius=14, fill=255)
-    if state == "Selected":
-        face = paint.parchment(size, 71)
-    else:
-        face = paint.wood(size, 72, (40, 24, 14) if state != "Highlighted" else (66, 42, 24), (98, 62, 34))
-    canvas.paste(face, (0, 0), mask)
-    rim = Image.new("RGBA", (w, h + 22), (0, 0, 0, 0))
-    paint.gold_rim(rim, 14, 3, 2)
-    canvas.alpha_composite(rim.crop((0, 0, w, h)))
-    if state == "Disabled":
-        canvas = paint.desaturate(canvas)
-    return canvas
-
-
-def bar_back(size):
-    w, h = size
-    back = Image.new("RGBA", size, (0, 0, 0, 0))
-    back.paste((34, 20, 12), (0, 0), paint.rounded(size, h // 2 - 1))
-    back.alpha_composite(paint.inner_shade(size, h // 2 - 1, 3, 0, 180))
-    paint.gold_rim(back, h // 2 - 1, 2)
-    return back
-
-
-def bar_fill(size, top, bottom):
-    w, h = size
-    fill = Image.new("RGBA", size, (0, 0, 0, 0))
-    fill.paste(paint.vertical_gradient(size, top, bottom), (0, 0), paint.rounded(size, h // 2))
-    shine = Image.new("RGBA", size, (255, 255, 255, 0))
-    shine_mask = Image.new("L", size, 0)
-    ImageDraw.Draw(shine_mask).rounded_rectangle((4, 2, w - 5, max(3, h * 3 // 8)), radius=3, fill=90)
-    shine.putalpha(shine_mask)
-    fill.alpha_composite(shine)
-    return fill
-
-
-BAR_COLOURS = {"Red": ((250, 90, 70), (150, 20, 16)), "Green": ((120, 230, 90), (30, 120, 20)),
-               "Blue": ((110, 180, 255), (20, 60, 170)), "Gold": (GOLD_LIGHT, (170, 110, 20))}
-
-
-def bars():
-    pictures = {"UI_Bar_Back.png": bar_back((120, 22))}
-    for name, (top, bottom) in BAR_COLOURS.items():
-        pictures[f"UI_Bar_Fill_{name}.png"] = bar_fill((116, 16), top, bottom)
-    hp_back = Image.new("RGBA", (60, 10), (0, 0, 0, 0))
-    hp_back.paste((20, 10, 6, 220), (0, 0), paint.rounded((60, 10), 4))
-    pictures["UI_MainBattle_Player_Head_Back.png"] = hp_back
-    pictures["UI_MainBattle_Player_Head_HP.png"] = bar_fill((58, 8), *BAR_COLOURS["Red"])
-    return pictures
-
-
-def quality_pictures():
-    pictures = {}
-    for grade, (letter, colour) in enumerate(QUALITIES):
-        pictures[PLATE_NAMES[grade]] = plate((100, 100), colour)
-        if grade >= 1:
-            pictures[f"UI_Treasure_Back_{grade:02d}.png"] = plate((100, 100), colour, round_shape=True)
-        for family in (1, 2, 3, 4):
-            pictures[f"UI_{letter}{family}.png"] = quality_frame((100, 100), colour, family, grade)
-    return pictures
-
-
-def plate(size, colour, round_shape=False):
-    w, h = size
-    canvas = Image.new("RGBA", size, (0, 0, 0, 0))
-    light = tuple(min(255, c // 2 + 60) for c in colour)
-    dark = tuple(c // 6 + 14 for c in colour)
-    glow = Image.new("L", size, 0)
-    ImageDraw.Draw(glow).ellipse((-w * 0.2, -h * 0.35, w * 1.2, h * 0.95), fill=255)
-    glow = glow.filter(ImageFilter.GaussianBlur(w / 5))
-    face = Image.composite(Image.new("RGB", size, light), Image.new("RGB", size, dark), glow)
-    mask = Image.new("L", size, 0)
-    if round_shape:
-        ImageDraw.Draw(mask).ellipse((4, 4, w - 5, h - 5), fill=255)
-    else:
-        mask = paint.rounded(size, 12, 4)
-    canvas.paste(face, (0, 0), mask)
-    return canvas
-
-
-def quality_frame(size, colour, family, grade):
-    """The rim around an icon: family 1 heroes and chapters, 2 and 3 items, 4 skills."""
-    w, h = size
-    canvas = Image.new("RGBA", size, (0, 0, 0, 0))
-    light = tuple(min(255, c + 90) for c in colour)
-    dark = tuple(c // 3 for c in colour)
-    width = {1: 6, 2: 4, 3: 5, 4: 5}[family]
-    radius = {1: 14, 2: 12, 3: 12, 4: 20}[family]
-    paint.gold_rim(canvas, radius, width, 2, light, colour, dark)
-    if family in (1, 3) and grade >= 2:
-        for cx, cy in ((10, 10), (w - 11, 10), (10, h - 11), (w - 11, h - 11)):
-            gem_picture = paint.gem((12, 12), colour)
-            canvas.alpha_composite(gem_picture, (cx - 6, cy - 6))
-    if family == 1:
-        draw = ImageDraw.Draw(canvas)
-        draw.polygon([(w / 2 - 10, 1), (w / 2, 9), (w / 2 + 10, 1)], fill=light + (255,), outline=dark + (255,))
-    return canvas
-
-
-def marks():
-    pictures = {}
-    new = paint.gem((30, 30), (220, 40, 30))
-    draw = ImageDraw.Draw(new)
-    draw.text((15, 15), "!", font=font(20), fill=(255, 250, 230, 255), anchor="mm", stroke_width=1,
-              stroke_fill=(90, 10, 6, 255))
-    pictures["UI_Mark_New.png"] = new
-    check = Image.new("RGBA", (36, 36), (0, 0, 0, 0))
-    draw = ImageDraw.Draw(check)
-    for width, fill in ((9, (20, 50, 10, 255)), (5, (110, 220, 70, 255))):
-        draw.line((6, 19, 14, 28, 30, 8), fill=fill, width=width, joint="curve")
-    pictures["UI_Mark_Check.png"] = check
-    lock = Image.new("RGBA", (32, 36), (0, 0, 0, 0))
-    draw = ImageDraw.Draw(lock)
-    draw.arc((7, 1, 25, 21), 180, 360, fill=(200, 200, 210, 255), width=4)
-    draw.line((8, 11, 8, 17), fill=(200, 200, 210, 255), width=4)
-    draw.line((24, 11, 24, 17), fill=(200, 200, 210, 255), width=4)
-    body = Image.new("RGBA", (32, 36), (0, 0, 0, 0))
-    body.paste(paint.vertical_gradient((32, 36), GOLD_LIGHT, GOLD_DARK), (0, 0), paint.rounded((32, 36), 4, 0).crop(
-        (0, 0, 32, 36)).point(lambda v: v) if False else _box_mask((32, 36), (3, 15, 28, 34), 4))
-    lock.alpha_composite(body)
-    ImageDraw.Draw(lock).ellipse((13, 20, 19, 26), fill=(60, 30, 10, 255))
-    pictures["UI_Mark_Lock.png"] = lock
-    pictures["UI_Star.png"] = star((34, 34), GOLD_LIGHT, GOLD, GOLD_DARK)
-    pictures["UI_Star_Empty.png"] = star((34, 34), (120, 110, 100), (70, 62, 54), (30, 24, 20))
-    for grade in range(1, 6):
-        badge = Image.new("RGBA", (30, 30), (0, 0, 0, 0))
-        badge.alpha_composite(paint.gem((30, 30), [(200, 60, 40), (60, 140, 220), (90, 180, 70), (200, 160, 50),
-                                                   (160, 80, 210)][grade - 1]))
-        pictures[f"UI_Character_Icon_Occupation_{grade}.png"] = badge
-    pictures["UI_Character_Icon_Occupation_3_red.png"] = paint.gem((30, 30), (210, 40, 30))
-    for element, colour in (("Dark", (110, 60, 150)), ("Fire", (230, 80, 30)), ("Light", (250, 230, 120)),
-                            ("Tree", (80, 170, 60)), ("Water", (60, 140, 230))):
-        pictures[f"UI_Attribute_{element}.png"] = paint.gem((30, 30), colour)
-    return pictures
-
-
-def _box_mask(size, box, radius):
-    mask = Image.new("L", size, 0)
-    ImageDraw.Draw(mask).rounded_rectangle(box, radius=radius, fill=255)
-    return mask
-
-
-def star(size, light, mid, dark):
-    w, h = size
-    canvas = Image.new("RGBA", size, (0, 0, 0, 0))
-    draw = ImageDraw.Draw(canvas)
-    points = []
-    for i in range(10):
-        r = (w / 2 - 2) if i % 2 == 0 else (w / 2 - 2) * 0.45
-        a = math.radians(-90 + i * 36)
-        points.append((w / 2 + r * math.cos(a), h / 2 + 1 + r * math.sin(a)))
-    draw.polygon([(x, y + 1.5) for x, y in points], fill=(30, 16, 6, 150))
-    draw.polygon(points, fill=mid + (255,), outline=dark + (255,))
-    inner = [((x - w / 2) * 0.55 + w / 2, (y - h / 2) * 0.55 + h / 2 - 1) for x, y in points]
-    draw.polygon(inner, fill=light + (255,))
-    return canvas
-
-
-def digits(prefix, colour_top, colour_bottom, outline, size=30, extra="+-%x/"):
-    pictures = {}
-    face = font(size)
-    for char in "0123456789" + extra:
-        text_name = {"+": "plus", "-": "minus", "%": "percent", "x": "x", "/": "slash"}.get(char, char)
-        w = int(face.getlength(char)) + 8
-        h = size + 10
-        mask = Image.new("L", (w, h), 0)
-        ImageDraw.Draw(mask).text((w / 2, h / 2), char, font=face, fill=255, anchor="mm")
-        stroke = Image.new("L", (w, h), 0)
-        ImageDraw.Draw(stroke).text((w / 2, h / 2), char, font=face, fill=255, anchor="mm", stroke_width=2,
-                                    stroke_fill=255)
-        picture = Image.new("RGBA", (w, h), outline + (0,))
-        picture.putalpha(stroke)
-        fill = paint.vertical_gradient((w, h), colour_top, colour_bottom).convert("RGBA")
-        fill.putalpha(mask)
-        picture.alpha_composite(fill)
-        pictures[f"{prefix}{text_name}.png"] = picture
-    return pictures
-
-
-def coins():
-    pictures = {}
-    for index, (top, bottom) in enumerate(((GOLD_LIGHT, GOLD_DARK), ((190, 230, 255), (40, 90, 200)),
-                                           ((255, 180, 170), (170, 30, 30)), ((200, 255, 170), (40, 130, 30))), 1):
-        coin = Image.new("RGBA", (40, 40), (0, 0, 0, 0))
-        if index == 2:
-            draw = ImageDraw.Draw(coin)
-            shape = [(20, 3), (35, 15), (20, 37), (5, 15)]
-            draw.polygon(shape, fill=bottom + (255,))
-            draw.polygon([(20, 6), (31, 15), (20, 32), (9, 15)], fill=top + (255,))
-            draw.polygon([(20, 6), (26, 15), (14, 15)], fill=(255, 255, 255, 200))
-        else:
-            coin.paste(paint.vertical_gradient((40, 40), top, bottom), (0, 0), paint.rounded((40, 40), 19, 2))
-            paint.gold_rim(coin, 19, 3, 2, top, bottom, tuple(c // 2 for c in bottom))
-            ImageDraw.Draw(coin).text((20, 20), "¤" if index == 1 else "♦", font=font(16), anchor="mm",
-                                      fill=tuple(c // 2 for c in bottom) + (255,))
-        pictures[f"UI_n_Common_Icon_Coin_{index}.png"] = coin.filter(ImageFilter.SMOOTH)
-    return pictures
-
-
-def bubbles():
-    pictures = {}
-    for side in ("left", "right"):
-        w, h = 90, 70
-        canvas = Image.new("RGBA", (w, h), (0, 0, 0, 0))
-        body = paint.rounded((w, h - 14), 16, 1)
-        full = Image.new("L", (w, h), 0)
-        full.paste(body, (0, 0))
-        tail_x = 22 if side == "right" else w - 22
-        ImageDraw.Draw(full).polygon([(tail_x - 8, h - 16), (tail_x + 8, h - 16), (tail_x, h - 2)], fill=255)
-        canvas.paste(paint.parchment((w, h), 81), (0, 0), full)
-        outline = ImageChops.subtract(full, full.filter(ImageFilter.MinFilter(5)))
-        canvas.paste((90, 58, 30), (0, 0), outline)
-        pictures[f"talkback{side}.png"] = canvas
-    return pictures
-
-
-def vip_badges():
-    pictures = {}
-    for level in range(16):
-        badge = Image.new("RGBA", (64, 30), (0, 0, 0, 0))
-        face = paint.vertical_gradient((64, 30), (120, 40, 140), (50, 10, 70))
-        badge.paste(face, (0, 0), paint.rounded((64, 30), 8, 1))
-        paint.gold_rim(badge, 8, 2, 1)
-        ImageDraw.Draw(badge).text((32, 15), f"VIP{level}", font=font(15), anchor="mm", fill=GOLD_LIGHT + (255,),
-                                   stroke_width=1, stroke_fill=(40, 10, 40, 255))
-        pictures[f"UI_n_VipLevel_{level}.png"] = badge
-    return pictures
-
-
-def glows():
-    pictures = {}
-    for name, colour, size in (("effect_glow.png", (255, 220, 130), 96), ("effect_spark.png", (255, 250, 220), 32),
-                               ("effect_ring.png", (255, 200, 90), 128), ("biubiu_ball.png", (140, 220, 255), 40)):
-        canvas = Image.new("RGBA", (size, size), colour + (0,))
-        mask = Image.new("L", (size, size), 0)
-        draw = ImageDraw.Draw(mask)
-        if name == "effect_ring.png":
-            draw.ellipse((10, 10, size - 11, size - 11), outline=255, width=6)
-            mask = mask.filter(ImageFilter.GaussianBlur(3))
-        else:
-            draw.ellipse((size * 0.2, size * 0.2, size * 0.8, size * 0.8), fill=255)
-            mask = mask.filter(ImageFilter.GaussianBlur(size / 8))
-        canvas.putalpha(mask)
-        pictures[name] = canvas
-    return pictures
-
-
-def words():
-    pictures = {}
-    for name, text, top, bottom in (("text_victory.png", "Victory", GOLD_LIGHT, (200, 120, 20)),
-                                    ("text_defeat.png", "Defeat", (220, 200, 200), (110, 30, 30)),
-                                    ("text_levelup.png", "Level Up", (255, 255, 200), (220, 150, 30)),
-                                    ("text_start.png", "Fight!", (255, 230, 200), (210, 60, 30))):
-        face = font(64)
-        w = int(face.getlength(text)) + 30
-        h = 96
-        mask = Image.new("L", (w, h), 0)
-        ImageDraw.Draw(mask).text((w / 2, h / 2), text, font=face, anchor="mm", fill=255)
-        stroke = Image.new("L", (w, h), 0)
-        ImageDraw.Draw(stroke).text((w / 2, h / 2), text, font=face, anchor="mm", fill=255, stroke_width=4,
-                                    stroke_fill=255)
-        picture = Image.new("RGBA", (w, h), (50, 20, 6, 0))
-        picture.putalpha(stroke.filter(ImageFilter.GaussianBlur(1)))
-        fill = paint.vertical_gradient((w, h), top, bottom).convert("RGBA")
-        fill.putalpha(mask)
-        picture.alpha_composite(fill)
-        pictures[name] = picture
-    return pictures
-
-
-def backdrop():
-    size = (640, 360)
-    canvas = paint.wood(size, 91, (30, 18, 10), (74, 46, 26)).convert("RGBA")
-    return {"UI_Main_Back.png": paint.vignette(canvas, 0.5).convert("RGBA")}
-
-
-def faces():
-    """Chat faces f001_01.png ...: a round face in two frames each."""
-    pictures = {}
-    moods = ["smile", "laugh", "wink", "sad", "angry", "surprised", "cool", "sleepy"]
-    for number, mood in enumerate(moods, 1):
-        for frame in (1, 2):
-            canvas = Image.new("RGBA", (48, 48), (0, 0, 0, 0))
-            draw = ImageDraw.Draw(canvas)
-            draw.ellipse((3, 4, 44, 45), fill=(90, 50, 10, 255))
-            draw.ellipse((4, 3, 43, 42), fill=(255, 206, 84, 255))
-            draw.ellipse((10, 7, 30, 19), fill=(255, 236, 160, 255))
-            eye = 4 if frame == 1 or mood != "wink" else 1
-            ink = (70, 36, 10, 255)
-            if mood == "sleepy" or (mood == "cool" and frame == 2):
-                draw.line((13, 20, 20, 20), fill=ink, width=3)
-                draw.line((27, 20, 34, 20), fill=ink, width=3)
-            elif mood == "cool":
-                draw.rounded_rectangle((10, 16, 37, 24), radius=3, fill=(30, 30, 40, 255))
-            else:
-                draw.ellipse((14, 18 - eye // 2, 19, 18 + eye), fill=ink)
-                draw.ellipse((28, 18 - eye // 2, 33, 18 + eye), fill=ink)
-            mouth = {"smile": (14, 24, 33, 36), "laugh": (13, 24, 34, 38), "sad": (15, 31, 32, 40)}.get(mood)
-            if mood in ("smile", "wink", "cool", "sleepy"):
-                draw.arc((14, 22, 33, 35 + frame), 20, 160, fill=ink, width=3)
-            elif mood == "laugh":
-                draw.chord(mouth, 0, 180, fill=(150, 40, 30, 255))
-            elif mood == "sad":
-                draw.arc(mouth, 200, 340, fill=ink, width=3)
-            elif mood == "angry":
-                draw.line((12, 14, 20, 17), fill=ink, width=3)
-                draw.line((35, 14, 27, 17), fill=ink, width=3)
-                draw.line((17, 33, 30, 33 + frame), fill=ink, width=3)
-            elif mood == "surprised":
-                draw.ellipse((20, 27, 27, 36 + frame), fill=ink)
-            pictures[f"f{number:03d}_{frame:02d}.png"] = canvas
-    return pictures
-
-
-def guide():
-    pictures = {}
-    ring_picture = Image.new("RGBA", (120, 120), (0, 0, 0, 0))
-    mask = Image.new("L", (120, 120), 0)
-    ImageDraw.Draw(mask).ellipse((8, 8, 111, 111), outline=255, width=8)
-    ring_picture.paste(GOLD_LIGHT, (0, 0), mask.filter(ImageFilter.GaussianBlur(2)))
-    pictures["UI_Guide_Ring.png"] = ring_picture
-    hand = Image.new("RGBA", (60, 70), (0, 0, 0, 0))
-    draw = ImageDraw.Draw(hand)
-    draw.rounded_rectangle((22, 2, 34, 40), radius=6, fill=(255, 226, 190, 255), outline=(120, 70, 40, 255), width=2)
-    draw.rounded_rectangle((12, 28, 50, 66), radius=12, fill=(255, 226, 190, 255), outline=(120, 70, 40, 255), width=2)
-    pictures["UI_Guide_Hand.png"] = hand
-    return pictures
-
-
-def rune_circle():
-    size = 160
-    canvas = Image.new("RGBA", (size, size), (0, 0, 0, 0))
-    draw = ImageDraw.Draw(canvas)
-    for r, width in ((76, 3), (60, 2), (40, 2)):
-        draw.ellipse((80 - r, 80 - r, 80 + r, 80 + r), outline=(140, 210, 255, 220), width=width)
-    for i in range(8):
-        a = math.radians(i * 45)
-        x, y = 80 + 68 * math.cos(a), 80 + 68 * math.sin(a)
-        draw.polygon([(x - 5, y), (x, y - 7), (x + 5, y), (x, y + 7)], fill=(200, 240, 255, 255))
-    return {"UI_Synthsis_Circle.png": canvas.filter(ImageFilter.SMOOTH)}
-
-
-def card_back():
-    canvas = framed_panel((120, 170), 10, 12, 101, paint.wood((100, 150), 102, (90, 20, 20), (150, 40, 34)))
-    stud(canvas, (60, 85), 10)
-    return {"UI_Lottery_Card.png": canvas}
-
-
-def cover():
-    canvas = Image.new("RGBA", (64, 64), (8, 4, 2, 190))
-    return {"cover_dark.png": canvas}
-
-
-def word(text, top, bottom, outline, size=34):
-    """A short word in the theme's lettering: a gradient face over a dark outline."""
-    face = font(size)
-    w, h = int(face.getlength(text)) + 16, size + 18
-    stroke = Image.new("L", (w, h), 0)
-    ImageDraw.Draw(stroke).text((w / 2, h / 2), text, font=face, anchor="mm", fill=255, stroke_width=3,
-                                stroke_fill=255)
-    picture = Image.new("RGBA", (w, h), outline + (0,))
-    picture.putalpha(stroke)
-    mask = Image.new("L", (w, h), 0)
-    ImageDraw.Draw(mask).text((w / 2, h / 2), text, font=face, anchor="mm", fill=255)
-    fill = paint.vertical_gradient((w, h), top, bottom).convert("RGBA")
-    fill.putalpha(mask)
-    picture.alpha_composite(fill)
-    return picture
-
-
-def combat_numbers():
-    """The pieces of the numbers that rise over figures in a fight: a label picture and digits of each kind."""
-    kinds = {
-        "bj": ((255, 250, 180), (250, 150, 20), (70, 24, 0), 40),
-        "jy": ((190, 220, 255), (60, 110, 230), (10, 20, 60), 30),
-        "zm": ((255, 200, 160), (230, 40, 20), (60, 6, 2), 32),
-        "duoshan": ((230, 230, 230), (150, 150, 160), (30, 30, 40), 28),
-        "zq": ((255, 240, 170), (220, 170, 30), (60, 40, 0), 30),
-        "ls": ((200, 255, 170), (40, 190, 40), (6, 40, 6), 32),
-    }
-    pictures = {}
-    for kind, (top, bottom, outline, size) in kinds.items():
-        pictures.update(digits(f"effect_{kind}_", top, bottom, outline, size, ""))
-    pictures["effect_bj_baoji.png"] = word("Crit", *kinds["bj"][:3], 34)
-    pictures["effect_jy_jia.png"] = digits("x", *kinds["jy"][:3], 30, "+")["xplus.png"]
-    pictures["effect_zm_jian.png"] = digits("x", *kinds["zm"][:3], 32, "-")["xminus.png"]
-    pictures["effect_ds_duoshan.png"] = word("Dodge", *kinds["duoshan"][:3], 30)
-    pictures["effect_duoshan_ds.png"] = word("Dodge", *kinds["duoshan"][:3], 24)
-    pictures["miaosha.png"] = word("Slain!", (255, 220, 220), (200, 20, 20), (40, 0, 0), 40)
-    pictures["effect_zq_zhenqi.png"] = word("Energy", *kinds["zq"][:3], 24)
-    pictures["effect_zq_jia.png"] = digits("x", *kinds["zq"][:3], 30, "+")["xplus.png"]
-    pictures["xishou.png"] = word("Absorb", (220, 240, 255), (90, 150, 220), (10, 30, 60), 26)
-    pictures["effect_ls_jia.png"] = digits("x", *kinds["ls"][:3], 32, "+")["xplus.png"]
-    return pictures
-
-
-def badges():
-    """Small pictures that screens name: quality badges, locks, the text cursor, VIP crowns and lottery series."""
-    pictures = {}
-    for grade, (letter, colour) in enumerate(QUALITIES[1:], 1):
-        badge = paint.gem((36, 36), colour)
-        ImageDraw.Draw(badge).text((18, 18), str(grade), font=font(16), anchor="mm", fill=(255, 255, 255, 255),
-                                   stroke_width=2, stroke_fill=tuple(c // 3 for c in colour) + (255,))
-        pictures[f"UI_Character_Quality_{grade}.png"] = badge
-    pictures.update(digits("UI_Common_Number_Yellow_", (255, 246, 150), (230, 170, 30), (60, 30, 0), 26, ""))
-    locked = marks()["UI_Mark_Lock.png"]
-    pictures["UI_Lock_Locked.png"] = locked
-    pictures["UI_Lock_Open.png"] = paint.brighten(locked.transpose(Image.Transpose.FLIP_LEFT_RIGHT), 1.1)
-    pictures["cursor.png"] = Image.new("RGBA", (4, 24), (60, 36, 20, 255))
-    back = Image.new("RGBA", (60, 30), (0, 0, 0, 0))
-    back.paste((255, 246, 220, 255), (0, 0), paint.rounded((60, 30), 6))
-    back.paste((140, 100, 60, 255), (0, 0), paint.ring((60, 30), 6, 2))
-    pictures["cursorbackground.png"] = back
-    for grade in range(16):
-        for look, (top, bottom) in (("Light", (GOLD_LIGHT, (200, 130, 30))), ("Grey", ((200, 200, 200), (90, 90, 90)))):
-            pictures[f"UI_VIP_{look}_{grade}.png"] = word(str(grade), top, bottom, (30, 16, 6), 26)
-    for look, (top, bottom) in (("", (GOLD_LIGHT, (200, 130, 30))), ("_Grey", ((200, 200, 200), (90, 90, 90)))):
-        crown = Image.new("RGBA", (56, 44), (0, 0, 0, 0))
-        draw = ImageDraw.Draw(crown)
-        shape = [(4, 40), (4, 12), (16, 24), (28, 4), (40, 24), (52, 12), (52, 40)]
-        draw.polygon([(x, y + 2) for x, y in shape], fill=(30, 16, 6, 160))
-        face = paint.vertical_gradient((56, 44), top, bottom)
-        mask = Image.new("L", (56, 44), 0)
-        ImageDraw.Draw(mask).polygon(shape, fill=255)
-        crown.paste(face, (0, 0), mask)
-        pictures[f"UI_VIP_Crown_Big{look}.png"] = crown
-        pictures[f"UI_VIP{look or '_Light'}.png"] = word("VIP", top, bottom, (30, 16, 6), 24)
-    for series in range(1, 9):
-        pictures[f"UI_lottery_Series_{series}.png"] = word(f"Series {series}", GOLD_LIGHT, (200, 120, 30),
-                                                           (40, 16, 4), 24)
-    for index, name in enumerate(("UI_Main_Icon_Coin_{}.png",), 0):
-        for number, coin in enumerate(coins().values(), 1):
-            pictures[name.format(number)] = coin
-        pictures[name.format(5)] = star((40, 40), GOLD_LIGHT, GOLD, GOLD_DARK)
-        pictures[name.format(6)] = paint.gem((40, 40), (180, 70, 240))
-    pictures["UI_LV_Icon.png"] = word("Lv", GOLD_LIGHT, (200, 130, 30), (40, 16, 4), 22)
-    pictures["UI_LvUP.png"] = words()["text_levelup.png"].resize((160, 48), Image.LANCZOS)
-    return pictures
-
 
 # Sheet -> the groups drawn into it. The loading scene loads all of these, so each must exist.
 SHEETS = {
@@ -696,7 +29,7 @@ SHEETS = {
     "UI_Main_f_1.plist": [marks, badges],
     "UI_Main_g_1.plist": [lambda: digits("UI_Num_", GOLD_LIGHT, (200, 130, 30), (50, 24, 6))],
     "UI_Main_h_1.plist": [coins],
-    "UI_Main_i_1.plist": [bubbles, guide],
+    "UI_Main_i_1.plist": [bubbles, guide, hud_badges],
     "UI_Main_Back.plist": [backdrop],
     "UI_n_VipLevel.plist": [vip_badges],
     "effect1.plist": [glows],
@@ -711,12 +44,12 @@ SHEETS = {
     "uinew3.plist": [lambda: {"uinew3_Wood.png": paint.wood((128, 128), 121).convert("RGBA")}],
     "Emoticons_1.plist": [faces],
 }
+
 # Sheets elsewhere in the pack.
 OTHER_SHEETS = {
     "20130323/effectResources/NewBiuBiu_1.plist": [glows],
     "images/effect/effect_number.plist": [combat_numbers],
 }
-
 
 def files():
     """Pictures the game loads as files of their own."""
@@ -742,7 +75,6 @@ def files():
         "fangchengmi.png": notice(),
     }
 
-
 def notice():
     """The play-time notice shown before login."""
     panel = framed_panel((640, 300), 24, 18, 131)
@@ -753,14 +85,12 @@ def notice():
     draw.text((320, 204), "and mind the time you spend.", font=plain, anchor="mm", fill=(70, 42, 22, 255))
     return panel
 
-
 def ring_under_feet(colour):
     canvas = Image.new("RGBA", (64, 28), (0, 0, 0, 0))
     mask = Image.new("L", (64, 28), 0)
     ImageDraw.Draw(mask).ellipse((3, 3, 60, 24), outline=255, width=3)
     canvas.paste(colour, (0, 0), mask.filter(ImageFilter.GaussianBlur(1)))
     return canvas
-
 
 def logo():
     face = font(72)
@@ -779,17 +109,17 @@ def logo():
     canvas.alpha_composite(fill)
     return canvas
 
-
 def theme_sheets():
     """sheet path in the pack -> its drawing functions."""
     result = {f"{names.RESOURCES}/{name}": groups for name, groups in SHEETS.items()}
     result.update(OTHER_SHEETS)
     return result
 
-
 def build(context):
     context = context.inside(names.PACK)
-    key = digest(HERE, Path(paint.__file__), Path(sheets.__file__))
+    drawing = [HERE, Path(paint.__file__), Path(sheets.__file__), HERE.with_name("theme_frames.py"),
+               HERE.with_name("theme_marks.py")]
+    key = digest(drawing, sources.art(GLYPHS))
     for target, groups in theme_sheets().items():
         if up_to_date(context, target, key):
             continue

@@ -10,7 +10,7 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(HERE))
 
-from builder import art, layout_binary, layouts, theme  # noqa: E402
+from builder import art, layout_binary, layout_items, layouts, theme  # noqa: E402
 from builder.context import BuildError, Context  # noqa: E402
 
 
@@ -70,6 +70,8 @@ class BadInput(unittest.TestCase):
         ("unknown key", "style: screen\nbody:\n  - label: a\n    colour: [1, 2, 3]\n", "colour"),
         ("timeline of an unknown node", "style: screen\nbody: []\ntimelines:\n  t:\n    tracks:\n"
          "      - {node: Nobody, property: scale, keys: [[0, 1]]}\n", "Nobody"),
+        ("too wide", "style: popup\nsize: [300, 200]\nbody:\n  - row:\n      - button: A\n        member: WideA\n"
+         "      - button: B\n    gap: 100\n", "more than its box"),
         ("unknown easing", "style: popup\nsize: [300, 200]\ntimelines:\n  t:\n    tracks:\n"
          "      - {node: panel, property: scale, keys: [[0, 1, wobbly]]}\n", "wobbly"),
     ]
@@ -95,6 +97,15 @@ class BadInput(unittest.TestCase):
         finally:
             pack.close()
 
+    def test_a_hero_of_unknown_parts_is_refused(self):
+        from builder import figures
+
+        outfits = {"cloth": {"feet": "cloth_sandals"}}
+        for hero, name in (({"body": "male", "outfit": "silk"}, "silk"), ({"body": "elf", "outfit": "cloth"}, "elf"),
+                           ({"body": "male", "outfit": "cloth", "hat": "x"}, "hat")):
+            with self.subTest(name), self.assertRaisesRegex(BuildError, f"figure 10000: unknown .*{name}"):
+                figures.hero_parts(10000, hero, outfits)
+
     def test_the_mapping_refuses_a_second_claim_on_one_name(self):
         claims = art.Claims()
         claims.claim("images/ai/10000_1.plist", "hero 10000")
@@ -114,7 +125,7 @@ class Layouts(unittest.TestCase):
             """,
             "layouts/Test/UIList.yaml": """\
                 style: popup
-                size: [500, 400]
+                size: [500, 460]
                 title: Things
                 close: "onClickUIListCloseBtn:"
                 body:
@@ -140,12 +151,12 @@ class Layouts(unittest.TestCase):
         output = self.pack.compile()
         root = decode((output / "20130603/Files/Test/UIList.ccbi").read_bytes())
         self.assertEqual(root["class"], "UIList")
-        shield, panel = root["children"][:2]
+        shield, shadow, panel = root["children"][:3]
         self.assertEqual(shield["kind"], "ControlButton")
         self.assertEqual(shield["props"]["contentSize"], (1280, 720))
         self.assertNotIn("normalPicture", shield["props"])
         self.assertEqual(panel["props"]["position"], (640, 360))
-        self.assertEqual(panel["props"]["contentSize"], (500, 400))
+        self.assertEqual(panel["props"]["contentSize"], (500, 460))
 
     def test_repeats_columns_and_rows_resolve_to_positions(self):
         output = self.pack.compile()
@@ -172,6 +183,14 @@ class Layouts(unittest.TestCase):
             one["props"]["position"][0] + one["props"]["contentSize"][0] / 2)
         self.assertAlmostEqual(gap, 20)
 
+    def test_a_repeat_numbers_what_it_holds_and_leaves_inner_repeats_their_own(self):
+        items = layout_items.expand_repeats([{"row": [{"label": "x", "member": "Name{}"},
+                                          {"label": "y", "member": "Star{}", "repeat": 2}], "repeat": 2}], "here")
+        self.assertEqual([i["row"][0]["member"] for i in items], ["Name1", "Name2"])
+        self.assertEqual(items[1]["row"][1]["member"], "Star{}")
+        inner = layout_items.expand_repeats([items[1]["row"][1]], "here")
+        self.assertEqual([i["member"] for i in inner], ["Star1", "Star2"])
+
     def test_selectors_are_kept_byte_for_byte(self):
         output = self.pack.compile()
         data = (output / "20130603/Files/Test/UIList.ccbi").read_bytes()
@@ -186,6 +205,21 @@ class Layouts(unittest.TestCase):
         self.assertEqual(target.stat().st_mtime_ns, before)
 
 
+class Styles(unittest.TestCase):
+    def test_every_picture_a_style_names_is_drawn(self):
+        pack = Pack({})
+        try:
+            compiler = layouts.Compiler(pack.context.inside("high"))
+            for name, style in compiler.styles.items():
+                pictures = [style.get(key) for key in ("picture", "fill", "thumb", "frame")]
+                pictures += list(style.get("states", {}).values()) + [style.get("shadow", {}).get("picture")]
+                for picture in filter(None, pictures):
+                    with self.subTest(style=name, picture=picture):
+                        compiler.picture(picture, "theme/styles.yaml")
+        finally:
+            pack.close()
+
+
 class Binary(unittest.TestCase):
     def test_zigzag_and_strings(self):
         node = layout_binary.Node("Node", "Node")
@@ -195,6 +229,107 @@ class Binary(unittest.TestCase):
         tree = decode(data)
         self.assertEqual(tree["props"]["tag"], -3)
         self.assertEqual(tree["props"]["text"], "Gold ✦")
+
+
+class Effects(unittest.TestCase):
+    def test_an_effect_layout_steps_through_its_frames_under_its_animation_id(self):
+        from builder import effects, layout_binary
+
+        frames = [f"cleave_{i}.png" for i in range(6)]
+        root, timelines = effects.effect_layout("Slash", 180008, "images/effect/cleave_1.plist", frames, (86, 38),
+                                                0.4 / 6)
+        data = layout_binary.encode(root, timelines, "180008")
+        first = decode(data)["children"][0]["props"]["picture"]
+        self.assertEqual(first, ("images/effect/cleave_1.plist", "cleave_0.png"))
+        (timeline,) = timelines
+        self.assertEqual(timeline.name, "180008")
+        self.assertAlmostEqual(timeline.duration, 0.4)
+        node, prop, keys = timeline.tracks[0]
+        self.assertEqual((node, prop), (1, "picture"))
+        self.assertEqual([k[3].data[1] for k in keys], frames)
+        self.assertTrue(all(k[1] == "instant" for k in keys))
+        self.assertEqual(layout_binary.number_nodes(root)[id(root.children[0])], node)
+
+
+class Sheets(unittest.TestCase):
+    def test_a_trimmed_frame_keeps_its_place_in_the_untrimmed_picture(self):
+        import plistlib
+
+        from PIL import Image
+
+        from builder import sheets
+
+        picture = Image.new("RGBA", (100, 80), (0, 0, 0, 0))
+        picture.paste((255, 0, 0, 255), (60, 10, 90, 30))  # 30 x 20 in the top-right part
+        folder = Path(tempfile.mkdtemp())
+        try:
+            sheets.write_sheet(folder / "s.plist", {"a.png": picture}, scale=2.0)
+            document = plistlib.loads((folder / "s.plist").read_bytes())
+            frame = document["frames"]["a.png"]
+            self.assertEqual(frame["sourceSize"], "{100,80}")
+            self.assertTrue(frame["frame"].endswith("{30,20}}"))
+            # Centre of the cut-out (75, 20) minus the centre (50, 40), y up.
+            self.assertEqual(frame["offset"], "{25,20}")
+            self.assertEqual(document["metadata"]["scale"], 2.0)
+            self.assertEqual(document["metadata"]["textureFileName"], "s.png")
+        finally:
+            shutil.rmtree(folder)
+
+
+class Maps(unittest.TestCase):
+    SPEC = {"from": "empyrean_campaign/maps/goblin_camp.txt", "centre": [26, 26], "blocks": [2, 2]}
+
+    def test_a_cell_is_blocked_exactly_where_the_source_tile_under_it_is(self):
+        from builder import maps
+
+        for i, j in ((0, 0), (5, 9), (30, 2)):
+            x, y = maps.project(i, j)
+            self.assertEqual(maps.unproject(x, y), (i, j))
+        window = maps.Window("test", self.SPEC)
+        picture, depth = window.draw()
+        grid = window.walk_grid(depth)
+        collision = next(rows for kind, rows in window.layers if kind == "collision")
+        self.assertEqual((len(grid), len(grid[0])), (32, 32))
+        blocked = walkable = 0
+        for gx in range(32):
+            for gy in range(32):
+                i, j = maps.unproject(gx * 16 + 8 + window.left, gy * 16 + 8 + window.top)
+                if collision[j][i]:
+                    self.assertEqual(grid[gx][gy] % 10, 1)
+                    blocked += 1
+                else:
+                    walkable += grid[gx][gy] % 10 == 0
+        self.assertGreater(blocked, 50)
+        self.assertGreater(walkable, 50)
+        layer = maps.tile_layer(grid)
+        data = layer["layers"][0]["data"]
+        self.assertEqual((layer["width"], layer["height"], len(data)), (32, 32, 1024))
+        self.assertEqual(data.count(2), blocked)
+        self.assertEqual(data[5 * 32 + 3], {1: 2, 0: 1, 10: 3}[grid[3][5]])
+
+    def test_a_block_map_cuts_the_grid_into_its_blocks(self):
+        import xml.etree.ElementTree as ElementTree
+
+        from builder import maps
+
+        spec = dict(self.SPEC, block_ids=[[7, 8], [9, 10]])
+        folder = Path(tempfile.mkdtemp())
+        try:
+            context = Context(source=HERE, output=folder)
+            maps.build_blocks(context, 1, spec, "")
+            window = maps.Window("test", self.SPEC)
+            grid = window.walk_grid(window.draw()[1])
+            # Block 9 is the bottom-left one: its top-left cell is the whole grid's cell (0, 16).
+            root = ElementTree.parse(folder / "xml_ran/9.xml").getroot()
+            self.assertEqual((root[0][0].get("grid_h"), root[0][0].get("grid_v")), ("16", "16"))
+            cells = {(int(t.get("x")), int(t.get("y"))): int(t.get("s")) + 10 * int(t.get("m")) for t in root[1]}
+            self.assertEqual(len(cells), 256)
+            for x in range(16):
+                for y in range(16):
+                    self.assertEqual(cells[x, y], grid[x][16 + y])
+            self.assertTrue((folder / "tmap_ran/10.png").exists())
+        finally:
+            shutil.rmtree(folder)
 
 
 if __name__ == "__main__":

@@ -16,7 +16,7 @@ void Control::removeHandlers(const void* key) {
     if (key) std::erase_if(handlers_, [key](const Entry& entry) { return entry.key == key; });
 }
 
-void Control::removeHandlers(ControlEvents events) {
+void Control::removeHandlersOf(ControlEvents events) {
     for (Entry& entry : handlers_) entry.events &= ~events;
     std::erase_if(handlers_, [](const Entry& entry) { return entry.events == 0; });
 }
@@ -25,7 +25,7 @@ bool Control::hasHandlers(ControlEvents events) const {
     return std::any_of(handlers_.begin(), handlers_.end(), [events](const Entry& e) { return e.events & events; });
 }
 
-void Control::sendActions(ControlEvents events) {
+void Control::sendActionsForControlEvents(ControlEvents events) {
     const Ref<Object> keep(referenceCount() > 0 ? this : nullptr);
     for (std::uint32_t bit = 1; bit <= kAllControlEvents; bit <<= 1) {
         if (!(events & bit)) continue;
@@ -70,9 +70,10 @@ bool Control::isDraggedAway(const Touch& touch) const {
 
 bool Control::onTouchBegan(const Touch& touch) {
     if (!isTouchInside(touch) || !enabled_ || !isVisible() || !hasVisibleParents(this)) return false;
+    if (isClippedAway(this, touch.location)) return false;
     pushed_ = true;
     setHighlighted(true);
-    sendActions(static_cast<ControlEvents>(ControlEvent::TouchDown));
+    sendActionsForControlEvents(static_cast<ControlEvents>(ControlEvent::TouchDown));
     return true;
 }
 
@@ -89,14 +90,14 @@ void Control::onTouchMoved(const Touch& touch) {
     const bool inside = isTouchInside(touch);
     if (inside && !highlighted_) {
         setHighlighted(true);
-        sendActions(static_cast<ControlEvents>(ControlEvent::DragEnter));
+        sendActionsForControlEvents(static_cast<ControlEvents>(ControlEvent::DragEnter));
     } else if (inside) {
-        sendActions(static_cast<ControlEvents>(ControlEvent::DragInside));
+        sendActionsForControlEvents(static_cast<ControlEvents>(ControlEvent::DragInside));
     } else if (highlighted_) {
         setHighlighted(false);
-        sendActions(static_cast<ControlEvents>(ControlEvent::DragExit));
+        sendActionsForControlEvents(static_cast<ControlEvents>(ControlEvent::DragExit));
     } else {
-        sendActions(static_cast<ControlEvents>(ControlEvent::DragOutside));
+        sendActionsForControlEvents(static_cast<ControlEvents>(ControlEvent::DragOutside));
     }
 }
 
@@ -110,14 +111,14 @@ void Control::onTouchEnded(const Touch& touch) {
     // The look is back to normal before a handler runs, so a handler that hides or reuses the control finds it so.
     setHighlighted(false);
     const ControlEvent event = isTouchInside(touch) ? ControlEvent::TouchUpInside : ControlEvent::TouchUpOutside;
-    sendActions(static_cast<ControlEvents>(event));
+    sendActionsForControlEvents(static_cast<ControlEvents>(event));
 }
 
 void Control::onTouchCancelled(const Touch&) {
     if (!pushed_) return;
     pushed_ = false;
     setHighlighted(false);
-    sendActions(static_cast<ControlEvents>(ControlEvent::TouchCancel));
+    sendActionsForControlEvents(static_cast<ControlEvents>(ControlEvent::TouchCancel));
 }
 
 void Control::onEnter() {

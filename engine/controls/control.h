@@ -36,8 +36,9 @@ inline constexpr ControlEvents kAllControlEvents = 255;
 // Receives the control that sent the event, which stays alive for the call even when the handler removes it.
 using ControlHandler = std::function<void(Object* sender, ControlEvent event)>;
 
-// Takes touches that begin inside its box while it and its ancestors are visible and it is enabled. It swallows what
-// it takes, with or without handlers. A press that the scroll view around it turns into a drag is cancelled.
+// Takes touches that begin inside its box while it and its ancestors are visible and it is enabled, and not where a
+// clipping ancestor hides it. It swallows what it takes, with or without handlers. A press that the scroll view
+// around it turns into a drag is cancelled.
 class Control : public Node, public TouchTarget {
 public:
     Control();
@@ -45,10 +46,11 @@ public:
     // `key` lets the handlers be removed together later; null keys are never removed by key.
     void addHandler(ControlEvents events, ControlHandler handler, const void* key = nullptr);
     void removeHandlers(const void* key);
-    void removeHandlers(ControlEvents events);
+    // Takes the events off every handler; a handler left with none goes.
+    void removeHandlersOf(ControlEvents events);
     bool hasHandlers(ControlEvents events) const;
     // Calls the handlers of each event of the mask, in the order of the bits and then of adding.
-    void sendActions(ControlEvents events);
+    void sendActionsForControlEvents(ControlEvents events);
 
     ControlState state() const;
     bool isEnabled() const { return enabled_; }

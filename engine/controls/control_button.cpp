@@ -13,7 +13,11 @@ constexpr int kZoomTag = 0xcb05;
 
 }  // namespace
 
-ControlButton::ControlButton() = default;
+ControlButton::ControlButton() {
+    fonts_[ControlState::Normal] = "default";
+    fontSizes_[ControlState::Normal] = 20;
+    colors_[ControlState::Normal] = kWhite;
+}
 
 ControlButton::~ControlButton() = default;
 
@@ -31,9 +35,7 @@ bool ControlButton::init(std::string_view title, std::string_view font, float fo
     titles_[ControlState::Normal] = title;
     fonts_[ControlState::Normal] = font;
     fontSizes_[ControlState::Normal] = fontSize;
-    colors_[ControlState::Normal] = kWhite;
-    if (background) setBackgroundForState(background, ControlState::Normal);
-    initialised_ = true;
+    if (background) setBackgroundSpriteForState(background, ControlState::Normal);
     needsLayout();
     return true;
 }
@@ -90,7 +92,7 @@ Node* ControlButton::backgroundForState(ControlState state) const {
     return background ? background->get() : nullptr;
 }
 
-void ControlButton::setBackgroundForState(Node* background, ControlState state) {
+void ControlButton::setBackgroundSpriteForState(Node* background, ControlState state) {
     if (auto old = backgrounds_.find(state); old != backgrounds_.end()) {
         if (old->second == background) return;
         old->second->removeFromParent();
@@ -110,7 +112,7 @@ void ControlButton::setBackgroundForState(Node* background, ControlState state) 
 }
 
 void ControlButton::setBackgroundSpriteFrameForState(SpriteFrame* frame, ControlState state, Rect capInsets) {
-    if (frame) setBackgroundForState(NineSliceSprite::createWithFrame(frame, capInsets), state);
+    if (frame) setBackgroundSpriteForState(NineSliceSprite::createWithFrame(frame, capInsets), state);
 }
 
 void ControlButton::setPreferredSize(Size size) {
@@ -137,6 +139,10 @@ void ControlButton::setLabelAnchorPoint(Vec2 anchor) {
     labelAnchor_ = anchor;
     if (label_) label_->setAnchorPoint(anchor);
     needsLayout();
+}
+
+void ControlButton::setContentSize(Size size) {
+    setPreferredSize(size);
 }
 
 void ControlButton::setHighlighted(bool highlighted) {
@@ -169,8 +175,14 @@ void ControlButton::ensureLabel() {
     }
 }
 
+Node* ControlButton::showBackground(ControlState state) {
+    Node* background = backgroundForState(state);
+    for (auto& [each, node] : backgrounds_) node->setVisible(node == background);
+    shownBackground_ = background;
+    return background;
+}
+
 void ControlButton::needsLayout() {
-    if (!initialised_) return;
     const ControlState shown = state();
     const std::string title = titleForState(shown);
     Size text;
@@ -182,9 +194,7 @@ void ControlButton::needsLayout() {
         if (!title.empty()) text = label_->boundingBox().size;
     }
 
-    Node* background = backgroundForState(shown);
-    for (auto& [state, node] : backgrounds_) node->setVisible(node == background);
-    shownBackground_ = background;
+    Node* background = showBackground(shown);
     if (background) {
         if (!preferredSize_.isEmpty()) {
             background->setContentSize(preferredSize_);
@@ -193,9 +203,9 @@ void ControlButton::needsLayout() {
         }
     }
 
-    const Size box = background ? background->boundingBox().size : Size();
+    const Size box = background ? background->boundingBox().size : preferredSize_;
     const Size size(std::max(text.width, box.width), std::max(text.height, box.height));
-    setContentSize(size);
+    Node::setContentSize(size);
     const Vec2 centre = size.center();
     if (label_) label_->setPosition(centre);
     if (background) background->setPosition(centre);

@@ -38,7 +38,7 @@ public:
     void setTitleFontForState(std::string_view font, ControlState state);
     void setTitleFontSizeForState(float size, ControlState state);
     Node* backgroundForState(ControlState state) const;
-    void setBackgroundForState(Node* background, ControlState state);
+    void setBackgroundSpriteForState(Node* background, ControlState state);
     // A nine-slice sprite of the frame, with the cap insets (zero: thirds).
     void setBackgroundSpriteFrameForState(SpriteFrame* frame, ControlState state, Rect capInsets = {});
 
@@ -59,8 +59,14 @@ public:
     bool zoomsOnTouchDown() const { return zoomOnTouchDown_; }
     void setZoomOnTouchDown(bool zoom) { zoomOnTouchDown_ = zoom; }
 
+    // Fixes the button's size, as a preferred size does.
+    void setContentSize(Size size) override;
     void setHighlighted(bool highlighted) override;
     void needsLayout() override;
+
+protected:
+    // Shows the background of the state (or the normal one) and hides the others; the one shown, or null.
+    Node* showBackground(ControlState state);
 
 private:
     template <class T>
@@ -82,7 +88,6 @@ private:
     float marginV_ = 2;
     Vec2 labelAnchor_{0.5f, 0.5f};
     bool zoomOnTouchDown_ = true;
-    bool initialised_ = false;
 };
 
 }  // namespace engine

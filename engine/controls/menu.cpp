@@ -102,7 +102,7 @@ MenuItem* Menu::itemAt(Vec2 world) const {
 bool Menu::onTouchBegan(const Touch& touch) {
     if (state_ != State::Waiting || !enabled_ || !isVisibleOnScreen()) return false;
     MenuItem* item = itemAt(touch.location);
-    if (!item) return false;
+    if (!item || isClippedAway(item, touch.location)) return false;
     selectedItem_ = item;
     item->selected();
     state_ = State::Tracking;

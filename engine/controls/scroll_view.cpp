@@ -17,7 +17,9 @@ constexpr float kStopSpeed = 1;
 
 }  // namespace
 
-ScrollView::ScrollView() : TouchTarget(0, false) {}
+ScrollView::ScrollView() : TouchTarget(0, false) {
+    setContainer(engine::create<Node>());
+}
 
 ScrollView::~ScrollView() = default;
 
@@ -29,7 +31,7 @@ ScrollView* ScrollView::create(Size viewSize, Node* container) {
 
 bool ScrollView::init(Size viewSize, Node* container) {
     setViewSize(viewSize);
-    setContainer(container ? container : engine::create<Node>());
+    if (container) setContainer(container);
     return true;
 }
 
@@ -169,7 +171,7 @@ void ScrollView::forgetTouch(int id) {
 
 bool ScrollView::onTouchBegan(const Touch& touch) {
     if (!isVisibleOnScreen() || !container_) return false;
-    if (touches_.size() >= 2 || touchMoved_ || !viewRect().contains(touch.location)) return false;
+    if (touches_.size() >= 2 || touchMoved_ || !containsWorldPoint(touch.location)) return false;
     touches_.push_back(touch);
     if (touches_.size() == 1) {
         touchPoint_ = convertToNodeSpace(touch.location);

@@ -1,5 +1,7 @@
 #include "engine/controls/touch_target.h"
 
+#include "engine/controls/scroll_view.h"
+#include "engine/scene/clipping.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -47,6 +49,20 @@ bool hasVisibleParents(const Node* node) {
         if (!up->isVisible()) return false;
     }
     return true;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+bool isClippedAway(const Node* node, Vec2 world) {
+    for (const Node* up = node ? node->parent() : nullptr; up; up = up->parent()) {
+        bool clips = false;
+        if (const auto* view = dynamic_cast<const ScrollView*>(up)) clips = view->clipsToBounds();
+        if (const auto* scissor = dynamic_cast<const ScissorNode*>(up)) clips = scissor->isClipping();
+        if (clips && !up->containsWorldPoint(world)) return true;
+    }
+    return false;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // A node's registration with the touch dispatcher, kept while the node is on the running scene.
 #pragma once
 
+#include "engine/base/geometry.h"
 #include "engine/input/touch_dispatcher.h"
 
 namespace engine {
@@ -39,5 +40,9 @@ private:
 
 // True when every ancestor of the node up to the root is visible; the node itself is not looked at.
 bool hasVisibleParents(const Node* node);
+
+// True when a clipping ancestor of the node (a scroll view that clips, or a scissor node) hides the world point, so
+// that a touch there cannot reach what the node shows.
+bool isClippedAway(const Node* node, Vec2 world);
 
 }  // namespace engine

@@ -81,7 +81,9 @@ std::vector<TouchHandler*> TouchDispatcher::handlers() const {
 
 void TouchDispatcher::began(int id, Vec2 location) {
     if (!enabled_) return;
+    // A touch that began again without ending belongs to nobody any more.
     std::erase_if(touches_, [id](const Touch& touch) { return touch.id == id; });
+    for (const auto& entry : entries_) std::erase(entry->claimed, id);
     const Touch touch{id, location, location, location};
     touches_.push_back(touch);
     const auto snapshot = entries_;

@@ -1,7 +1,6 @@
 #include "engine/layout/document.h"
 
 #include <bit>
-#include <cstring>
 
 #include "engine/assets/files.h"
 #include "engine/base/log.h"
@@ -230,6 +229,14 @@ const Node* findNode(const Node& node, int id) {
     return nullptr;
 }
 
+const Node* findMember(const Node& node, std::string_view name) {
+    if (node.member == name) return &node;
+    for (const Node& child : node.children) {
+        if (const Node* found = findMember(child, name)) return found;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 const Value* Node::property(std::string_view name) const {
@@ -248,6 +255,10 @@ const Timeline* Document::timeline(std::string_view name) const {
 
 const Node* Document::node(int id) const {
     return findNode(root, id);
+}
+
+const Node* Document::member(std::string_view name) const {
+    return name.empty() ? nullptr : findMember(root, name);
 }
 
 std::optional<Document> read(std::string_view bytes, std::string_view name) {

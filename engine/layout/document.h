@@ -118,6 +118,8 @@ struct Document {
     const Timeline* timeline(std::string_view name) const;
     // The node with that depth-first id, or null.
     const Node* node(int id) const;
+    // The first node, depth first, bound to that member name, or null.
+    const Node* member(std::string_view name) const;
 };
 
 // Reads the bytes of a layout. Damaged input gives nothing and one log line that names the file.

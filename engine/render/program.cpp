@@ -168,6 +168,10 @@ Program* get(Ref<Program>& slot, const char* fragment, const char* name) {
 
 }  // namespace
 
+std::string_view vertexSource() {
+    return kVertex;
+}
+
 Program* textured() {
     return get(builtins().textured, kTextured, "textured");
 }

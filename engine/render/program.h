@@ -49,6 +49,10 @@ private:
 // The built-in programs of the current context.
 namespace Programs {
 
+// The vertex stage of the built-in programs, for custom programs that only need a fragment stage of their own. It
+// passes v_texCoord (vec2) and v_color (vec4, premultiplied) on.
+std::string_view vertexSource();
+
 // Texture times vertex colour.
 Program* textured();
 // Like textured(), but discards fragments whose alpha is at most u_alphaThreshold: for stencil masks.

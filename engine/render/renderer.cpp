@@ -105,6 +105,10 @@ void Renderer::drawQuad(const DrawState& state, const std::array<Vertex, 4>& cor
 
 void Renderer::drawTriangles(const DrawState& state, std::span<const Vertex> vertices,
                              std::span<const std::uint16_t> indices) {
+    if (vertices.size() > kMaxVertices) {
+        Log::error("{} vertices in one drawing: more than 16-bit indices reach; split it", vertices.size());
+        return;
+    }
     DrawState wanted = state;
     if (!wanted.texture) wanted.texture = white_;
     if (!wanted.program) wanted.program = Programs::textured();

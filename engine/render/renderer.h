@@ -73,6 +73,8 @@ public:
     // Indices count from the first of `vertices`.
     void drawTriangles(const DrawState& state, std::span<const Vertex> vertices,
                        std::span<const std::uint16_t> indices);
+    // Draws what is pending. A node that calls GL itself flushes first; the next batch sets program, texture,
+    // blending and buffers again, but the framebuffer, viewport, scissor and stencil must be left as they were.
     void flush();
 
     // Clipping to rectangles in the current target's points. Nested rectangles cut each other.

@@ -1,11 +1,9 @@
 #include "engine/render/sheet.h"
 
-#include <tinyxml2.h>
-
-#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/assets/plist.h"
 #include "engine/base/log.h"
 
 namespace engine {
@@ -33,18 +31,6 @@ std::vector<float> numbers(std::string_view text) {
     return found;
 }
 
-const tinyxml2::XMLElement* dictValue(const tinyxml2::XMLElement* dict, std::string_view key) {
-    if (!dict) return nullptr;
-    for (auto* child = dict->FirstChildElement("key"); child; child = child->NextSiblingElement("key")) {
-        if (child->GetText() && key == child->GetText()) return child->NextSiblingElement();
-    }
-    return nullptr;
-}
-
-std::string_view textOf(const tinyxml2::XMLElement* element) {
-    return element && element->GetText() ? element->GetText() : "";
-}
-
 }  // namespace
 
 std::string sheetPicture(std::string_view plist, const SheetDescription& sheet) {
@@ -67,42 +53,33 @@ std::optional<Rect> parseRect(std::string_view text) {
 }
 
 std::optional<SheetDescription> parseSheet(std::string_view xml, std::string_view name) {
-    tinyxml2::XMLDocument document;
-    if (document.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS) {
-        Log::error("damaged sheet \"{}\": {}", name, document.ErrorStr());
-        return std::nullopt;
-    }
-    const auto* plist = document.FirstChildElement("plist");
-    const auto* root = plist ? plist->FirstChildElement("dict") : nullptr;
-    const auto* frames = dictValue(root, "frames");
-    const auto* metadata = dictValue(root, "metadata");
-    if (!frames || std::string_view(frames->Name()) != "dict") {
+    const auto root = Plist::parse(xml, name);
+    if (!root) return std::nullopt;
+    const Plist::Value* frames = root->find("frames");
+    if (!frames || !frames->get<Plist::Dict>()) {
         Log::error("damaged sheet \"{}\": it has no frames", name);
         return std::nullopt;
     }
 
     SheetDescription sheet;
-    sheet.textureFile = textOf(dictValue(metadata, "textureFileName"));
-    if (auto size = parsePoint(textOf(dictValue(metadata, "size")))) sheet.size = Size(size->x, size->y);
-    if (const auto* scale = dictValue(metadata, "scale")) {
-        const float value = scale->FloatText(1);
-        sheet.scale = value > 0 ? value : 1;
-    }
-    for (auto* key = frames->FirstChildElement("key"); key; key = key->NextSiblingElement("key")) {
-        const auto* entry = key->NextSiblingElement();
-        auto rect = parseRect(textOf(dictValue(entry, "frame")));
+    const Plist::Value& metadata = (*root)["metadata"];
+    sheet.textureFile = metadata["textureFileName"].asString();
+    if (auto size = parsePoint(metadata["size"].asString())) sheet.size = Size(size->x, size->y);
+    const double scale = metadata["scale"].asDouble(1);
+    sheet.scale = scale > 0 ? static_cast<float>(scale) : 1;
+    for (const auto& [frameName, entry] : *frames->get<Plist::Dict>()) {
+        auto rect = parseRect(entry["frame"].asString());
         if (!rect) {
-            Log::error("damaged sheet \"{}\": frame \"{}\" has no rectangle", name, textOf(key));
+            Log::error("damaged sheet \"{}\": frame \"{}\" has no rectangle", name, frameName);
             return std::nullopt;
         }
         SheetDescription::Frame frame;
-        frame.name = textOf(key);
-        const auto* rotated = dictValue(entry, "rotated");
-        frame.rotated = rotated && std::string_view(rotated->Name()) == "true";
+        frame.name = frameName;
+        frame.rotated = entry["rotated"].asBool();
         frame.rect = *rect;
         if (frame.rotated) std::swap(frame.rect.size.width, frame.rect.size.height);
-        frame.offset = parsePoint(textOf(dictValue(entry, "offset"))).value_or(Vec2());
-        const auto source = parsePoint(textOf(dictValue(entry, "sourceSize")));
+        frame.offset = parsePoint(entry["offset"].asString()).value_or(Vec2());
+        const auto source = parsePoint(entry["sourceSize"].asString());
         frame.sourceSize = source ? Size(source->x, source->y) : rect->size;
         sheet.frames.push_back(std::move(frame));
     }

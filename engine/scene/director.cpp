@@ -5,6 +5,8 @@
 #include "engine/base/scheduler.h"
 #include "engine/render/renderer.h"
 #include "engine/render/surface.h"
+#include "engine/render/texture_cache.h"
+#include "engine/text/glyph_atlas.h"
 
 namespace engine {
 
@@ -47,9 +49,10 @@ void Director::step(float seconds) {
         scheduler.update(scaled);
         ActionManager::instance().update(scaled);
     }
-    draw(true);
+    if (drawing_) draw(true);
     drainPool();
     ++frames_;
+    stats_.textureBytes = TextureCache::instance().bytes() + GlyphAtlas::instance().bytes();
     const float took = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - began).count();
     stats_.worstFrameMs = std::max(stats_.worstFrameMs, took);
 }
@@ -83,6 +86,7 @@ void Director::end() {
     drainPool();
     setSurface(nullptr);
     paused_ = false;
+    drawing_ = true;
     stats_ = {};
 }
 

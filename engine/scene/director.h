@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 
 #include "engine/base/object.h"
@@ -17,8 +18,9 @@ class Director {
 public:
     struct Stats {
         int drawCalls = 0;
-        int nodes = 0;           // visited in the last drawing
-        float worstFrameMs = 0;  // the longest step so far, of real time
+        int nodes = 0;                 // visited in the last drawing
+        std::size_t textureBytes = 0;  // of the cached textures and the glyph atlas, after the last step
+        float worstFrameMs = 0;        // the longest step so far, of real time
     };
 
     static Director& instance();
@@ -47,6 +49,10 @@ public:
     void resume() { paused_ = false; }
     bool isPaused() const { return paused_; }
 
+    // Off, steps leave drawing out (a headless run that only looks now and then); screenshot() still draws.
+    void setDrawing(bool drawing) { drawing_ = drawing; }
+    bool isDrawing() const { return drawing_; }
+
     // Draws the running scene again and reads it back, without presenting: for screenshots.
     Image screenshot();
 
@@ -70,6 +76,7 @@ private:
     Ref<Scene> next_;
     float interval_ = 1.f / 30;
     bool paused_ = false;
+    bool drawing_ = true;
     Stats stats_;
     std::uint64_t frames_ = 0;
 };

@@ -87,8 +87,8 @@ public:
     // True when the node and all its ancestors are visible.
     bool isVisibleOnScreen() const;
 
-    // Colour and opacity (0 to 255). A parent passes its opacity on to its children unless told not to; its colour
-    // only when told to.
+    // Colour and opacity (0 to 255). A parent passes them on to its children only when told to: a translucent panel
+    // keeps its children opaque unless it cascades.
     Color color() const { return color_; }
     virtual void setColor(Color color) { color_ = color; }
     std::uint8_t opacity() const { return opacity_; }
@@ -189,7 +189,7 @@ private:
 
     Color color_ = kWhite;
     std::uint8_t opacity_ = 255;
-    bool cascadeOpacity_ = true;
+    bool cascadeOpacity_ = false;
     bool cascadeColor_ = false;
 
     bool running_ = false;

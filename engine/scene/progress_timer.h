@@ -27,8 +27,8 @@ public:
     void setMidpoint(Vec2 midpoint) { midpoint_ = midpoint; }
     bool isReversed() const { return reversed_; }
     void setReversed(bool reversed) { reversed_ = reversed; }
-    // Bar: where a bar starts in the unit square and which axes it grows along: (1, 0) fills sideways from the
-    // midpoint's x, (0, 1) upwards from its y.
+    // Bar: the midpoint is where the bar starts in the unit square, and the rate names the axes it grows along:
+    // (1, 0) fills sideways from the midpoint's x, (0, 1) upwards from its y, (1, 1), the default, both ways.
     Vec2 barChangeRate() const { return changeRate_; }
     void setBarChangeRate(Vec2 rate) { changeRate_ = rate; }
 
@@ -44,7 +44,7 @@ private:
     Kind kind_ = Kind::Radial;
     float percentage_ = 0;
     Vec2 midpoint_{0.5f, 0.5f};
-    Vec2 changeRate_{1, 0};
+    Vec2 changeRate_{1, 1};
     bool reversed_ = false;
     std::vector<Vertex> vertices_;
     std::vector<std::uint16_t> indices_;

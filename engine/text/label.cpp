@@ -103,10 +103,14 @@ void Label::layout() {
         }
         const float advance = font_->metrics(codes_[i]).advance;
         if (wrap > 0 && pen > 0 && pen + advance > wrap + 0.01f) {
-            line.end = i;
+            // A space that does not fit ends the line, taking no room, rather than opening the next one.
+            const bool space = codes_[i] == U' ';
+            pens_[i].x = pen;
+            line.end = space ? i + 1 : i;
             lines.push_back(line);
-            line = {i, i, 0};
+            line = {line.end, line.end, 0};
             pen = 0;
+            if (space) continue;
         }
         pens_[i].x = pen;
         line.width = pen + advance;
@@ -145,7 +149,7 @@ void Label::drawGlyphs(Renderer& renderer, const Transform& transform, std::uint
         const Vec2 low = pens_[i] + shift + Vec2(glyph->left, glyph->top - glyph->height);
         const Vec2 high = low + Vec2(glyph->width, glyph->height);
         const Rect& uv = glyph->slot.uv;
-        renderer.drawQuad({glyph->slot.texture, nullptr, kBlendNormal},
+        renderer.drawQuad({glyph->slot.texture, program_, blend_},
                           {{{transform.apply(low), uv.minX(), uv.maxY(), color},
                             {transform.apply(Vec2(high.x, low.y)), uv.maxX(), uv.maxY(), color},
                             {transform.apply(Vec2(low.x, high.y)), uv.minX(), uv.minY(), color},

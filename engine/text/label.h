@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/program.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 #include "engine/text/font.h"
 
@@ -53,6 +55,17 @@ public:
     void enableShadow(Color color, Vec2 offset);
     void disableShadow() { shadow_ = false; }
 
+    // Null is the plain textured program. A custom one samples the glyph atlas, white glyphs with their coverage as
+    // alpha, times the vertex colour.
+    Program* program() const { return program_; }
+    void setProgram(Program* program) { program_ = program; }
+    BlendFunc blendFunc() const { return blend_; }
+    void setBlendFunc(BlendFunc blend) { blend_ = blend; }
+
+    // The colour that rich text built from labels gives its links. Stored only: the label draws in its own colour.
+    Color linkColor() const { return linkColor_; }
+    void setLinkColor(Color color) { linkColor_ = color; }
+
     int lineCount() const { return lines_; }
     // Where each character of the text lies after layout: its pen position (on the baseline) in the label's space.
     const std::vector<Vec2>& characterPositions() const { return pens_; }
@@ -64,6 +77,8 @@ private:
     void drawGlyphs(Renderer& renderer, const Transform& transform, std::uint32_t color, Vec2 shift, float outline);
 
     Ref<Font> font_;
+    Ref<Program> program_;
+    BlendFunc blend_ = kBlendNormal;
     std::string fontName_;  // as asked for; empty means the default font
     std::string text_;
     std::u32string codes_;
@@ -74,6 +89,7 @@ private:
     float lineSpacing_ = 0;
     float letterSpacing_ = 0;
     int lines_ = 0;
+    Color linkColor_ = Color(0, 255, 255);
     Color outlineColor_ = kBlack;
     float outlineWidth_ = 0;
     bool shadow_ = false;

@@ -1,15 +1,21 @@
 #include "game/handlers/handler.h"
 
+#include <cctype>
 #include <cstdlib>
 
 #include "engine/base/log.h"
 #include "game/core/diagnostics/assert.h"
+#include "game/protocol/session.h"
 
 namespace Handlers {
 
-void raise(CallbackEventID id) { Events::EventInterface::ExecuteCallbackEvent(id); }
+void raise(CallbackEventID id) {
+    Events::EventInterface::ExecuteCallbackEvent(id);
+}
 
-void raise(CallbackEventID id, EVENTPARAM param) { Events::EventInterface::ExecuteCallbackEvent(id, &param); }
+void raise(CallbackEventID id, EVENTPARAM param) {
+    Events::EventInterface::ExecuteCallbackEvent(id, &param);
+}
 
 EVENTPARAM withInt(int value) {
     EVENTPARAM param;
@@ -46,6 +52,11 @@ void hideWaiting() {
     if (prompts().hideWaiting) prompts().hideWaiting();
 }
 
+WorldHooks& worldHooks() {
+    static WorldHooks installed;
+    return installed;
+}
+
 bool isRefusal(int result, Refusal rule) {
     switch (rule) {
         case Refusal::NonZero: return result != 0;
@@ -79,6 +90,115 @@ std::vector<SkillLevelItem> parseSkillLevels(const std::string& text) {
         start = end + 1;
     }
     return items;
+}
+
+}  // namespace Handlers
+
+#include "game/data/model/data_manager.h"
+#include "game/data/tables/db_manager.h"
+
+namespace Handlers {
+
+std::vector<int> splitInts(const std::string& text) {
+    std::vector<int> values;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        auto end = text.find(',', start);
+        if (end == std::string::npos) end = text.size();
+        auto item = text.substr(start, end - start);
+        if (!item.empty() && (std::isdigit(static_cast<unsigned char>(item[0])) || item[0] == '-'))
+            values.push_back(std::atoi(item.c_str()));
+        start = end + 1;
+    }
+    return values;
+}
+
+void refreshTeamsOf(FollowerData& hero) {
+    for (int team : splitInts(hero.getTeamId())) DataManager::getInstance()->getRankData(team)->refreshData();
+}
+
+void raisePowerGain() {
+    const std::int64_t gain = DataManager::getInstance()->getRankData(-1)->getPowerAdd();
+    if (gain > 0) raise(Events::CE_POWER_CHANGED, withInt(static_cast<std::int32_t>(gain & 0xFFFFFFFF)));
+}
+
+void raisePlayerChanged(int kind) {
+    raise(Events::CE_PLAYER_DATA_CHANGED, withInt(kind));
+}
+
+void reportGuideStep(int guide, int statKind) {
+    auto* data = DataManager::getInstance();
+    if (data->getGuideState(guide)) return;
+    raise(Events::CE_GUIDE_STATE_SEND, withInt(guide));
+    auto* player = data->getPlayerData(true);
+    static thread_local std::string name;
+    name = player->getName();
+    EVENTPARAM param;
+    param.i0 = statKind;
+    param.i4 = my_accountid;
+    param.i8 = player->getCharacterId();
+    param.i12 = player->getSeverId();
+    param.text196 = name.c_str();
+    raise(Events::CE_STAT_TRACK_EVENT, param);
+}
+
+}  // namespace Handlers
+
+namespace Handlers {
+
+const T_CHARACTER* characterRow(int heroId) {
+    DBManager* db = DBManager::getInstance();
+    return db ? db->queryCharacter(heroId) : nullptr;
+}
+
+const T_CHARACTER* soulStoneOwner(int goodsId) {
+    DBManager* db = DBManager::getInstance();
+    return db ? db->queryCharacterForHunshi(goodsId) : nullptr;
+}
+
+const T_GOODMODEL* goodsRow(int goodsId) {
+    DBManager* db = DBManager::getInstance();
+    return db ? db->queryGoodModel(goodsId) : nullptr;
+}
+
+const T_ORNAMENT* ornamentRow(int kindId) {
+    DBManager* db = DBManager::getInstance();
+    return db ? db->queryOrnament(kindId) : nullptr;
+}
+
+const T_ORNAMENTINSTANCE* ornamentInstanceRow(int type, int index) {
+    DBManager* db = DBManager::getInstance();
+    return db ? db->queryOrnamentInstance(type, index) : nullptr;
+}
+
+bool fillRow(T_CHAPTER& row) {
+    DBManager* db = DBManager::getInstance();
+    if (db) db->queryChapter(row);
+    return db != nullptr;
+}
+
+bool fillRow(T_INSTANCE& row) {
+    DBManager* db = DBManager::getInstance();
+    if (db) db->queryInstance(row);
+    return db != nullptr;
+}
+
+bool fillRow(T_SECTION& row) {
+    DBManager* db = DBManager::getInstance();
+    if (db) db->querySection(row);
+    return db != nullptr;
+}
+
+bool fillRow(T_INSTANCETYPE& row) {
+    DBManager* db = DBManager::getInstance();
+    if (db) db->queryInstanceType(row);
+    return db != nullptr;
+}
+
+bool fillRow(T_RTASK& row) {
+    DBManager* db = DBManager::getInstance();
+    if (db) db->queryRTask(row);
+    return db != nullptr;
 }
 
 }  // namespace Handlers

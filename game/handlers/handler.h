@@ -3,8 +3,10 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "engine/base/object.h"
 #include "game/core/events/event_system.h"
 #include "game/protocol/packet.h"
 
@@ -30,6 +32,7 @@ void uninstall() {
 
 namespace Handlers {
 
+using engine::box;
 using Events::CallbackEventID;
 using Events::EVENTPARAM;
 
@@ -55,6 +58,14 @@ void showText(const std::string& text, int kind = kPromptKind);
 void showWaiting(int seconds);
 void hideWaiting();
 
+// What the handlers ask of the audio manager and the fight, installed by the game; until then nothing happens.
+struct WorldHooks {
+    std::function<void(bool music, bool effects, bool skillNames)> applySettings;
+    // False when the unit is not on the map.
+    std::function<bool(int unitId, int unitType, int followerId, int hp, int mp)> reviveFollower;
+};
+WorldHooks& worldHooks();
+
 // Which result values refuse an answer; each message has its own rule.
 enum class Refusal { NonZero, AtLeastOne, AboveZero };
 bool isRefusal(int result, Refusal rule);
@@ -75,5 +86,54 @@ struct SkillLevelItem {
     int level = 0;
 };
 std::vector<SkillLevelItem> parseSkillLevels(const std::string& text);
+
+}  // namespace Handlers
+
+class FollowerData;
+struct T_CHARACTER;
+struct T_GOODMODEL;
+struct T_ORNAMENT;
+struct T_ORNAMENTINSTANCE;
+struct T_CHAPTER;
+struct T_INSTANCE;
+struct T_RTASK;
+struct T_SECTION;
+struct T_INSTANCETYPE;
+
+namespace Handlers {
+
+// Integers of a ","-separated text; items that are not numbers are skipped.
+std::vector<int> splitInts(const std::string& text);
+// Refreshes every line-up the hero stands in.
+void refreshTeamsOf(FollowerData& hero);
+// Event 380 with the main line-up's power gain, when there is one.
+void raisePowerGain();
+// Formation index 0-4 shows at screen slots 0, 2, 4, 6, 8 and 5-9 at 1, 3, 5, 7, 9.
+constexpr int UIPotionToIndex(int slot) {
+    return slot % 2 == 0 ? slot / 2 : 5 + slot / 2;
+}
+constexpr int IndexToUIPotion(int index) {
+    return index < 5 ? index * 2 : (index - 5) * 2 + 1;
+}
+// Static rows, or null (false) while the static database is not open.
+const T_CHARACTER* characterRow(int heroId);
+const T_CHARACTER* soulStoneOwner(int goodsId);
+const T_GOODMODEL* goodsRow(int goodsId);
+const T_ORNAMENT* ornamentRow(int kindId);
+const T_ORNAMENTINSTANCE* ornamentInstanceRow(int type, int index);
+bool fillRow(T_CHAPTER& row);
+bool fillRow(T_INSTANCE& row);
+bool fillRow(T_RTASK& row);
+bool fillRow(T_SECTION& row);
+bool fillRow(T_INSTANCETYPE& row);
+
+// The value at a column of a static row, counted as the table's columns are.
+template <std::size_t Column, class Row>
+auto column(const Row& row) {
+    return std::get<Column>(Row::fields(row));
+}
+
+// Event 47 with its kind at byte 0.
+void raisePlayerChanged(int kind);
 
 }  // namespace Handlers

@@ -1,7 +1,22 @@
 #include "game/handlers/handlers.h"
 
+#include "game/handlers/feature_handlers.h"
+
 namespace Handlers {
 
-void registerHandlers() {}
+void registerHandlers() {
+    Packets::registerLoginHandlers();
+    Packets::registerSystemHandlers();
+    Packets::registerHeroHandlers();
+    Packets::registerBattleHandlers();
+    Packets::registerSocialHandlers();
+    Packets::registerItemHandlers();
+    Packets::registerActivityHandlers();
+    Packets::registerArenaHandlers();
+    Packets::registerLegionHandlers();
+    Packets::registerTownHandlers();
+    Packets::registerBattleResultHandlers();
+    Packets::registerTaskHandlers();
+}
 
 }  // namespace Handlers

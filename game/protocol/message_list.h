@@ -9,9 +9,10 @@ template <class... Ms>
 struct MessageList {
     static constexpr std::size_t kCount = sizeof...(Ms);
 
+    // A braced list rather than a fold, so that a list of hundreds stays within the compilers' nesting limits.
     template <class F>
     static void forEach(F&& f) {
-        (f.template operator()<Ms>(), ...);
+        [[maybe_unused]] const int each[] = {0, (f.template operator()<Ms>(), 0)...};
     }
 };
 

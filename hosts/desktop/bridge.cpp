@@ -1,16 +1,16 @@
 #include "hosts/desktop/bridge.h"
 
 #include <fcntl.h>
-#include <sodium.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "engine/base/log.h"
 #include "game/core/config/config_data.h"
 #include "game/core/host/util_jni.h"
+#include "game/core/storage/sealed_file.h"
 #include "game/core/utils/strings.h"
 
 namespace DesktopBridge {
@@ -52,21 +52,9 @@ bool writePrivate(const fs::path& path, const string& bytes) {
     return written && rename(temporary.c_str(), path.c_str()) == 0;
 }
 
-// The key of the account file, made on first use; only its owner may read it.
-std::optional<string> accountKey(const fs::path& folder) {
-    const fs::path path = folder / "account.key";
-    if (auto key = readFile(path); key && key->size() == crypto_secretbox_KEYBYTES) return key;
-    string key(crypto_secretbox_KEYBYTES, '\0');
-    randombytes_buf(key.data(), key.size());
-    if (!writePrivate(path, key)) return std::nullopt;
-    chmod(path.c_str(), 0600);
-    return key;
-}
-
 }  // namespace
 
 Bridge::Bridge(Options options) : options_(std::move(options)), table_(std::make_shared<engine::Host::MethodTable>()) {
-    if (sodium_init() < 0) engine::Log::error("libsodium cannot start: the saved account stays empty");
     std::error_code error;
     for (const char* folder : {"storage", "app", "writable"}) fs::create_directories(options_.state / folder, error);
     addBridgeMethods();
@@ -84,39 +72,19 @@ void Bridge::writeText(const char* file, const string& text) const {
 string Bridge::deviceId() const {
     string id = readText("device_id");
     if (!id.empty()) return id;
-    unsigned char bytes[8];
-    randombytes_buf(bytes, sizeof bytes);
-    for (unsigned char byte : bytes) id += fmt::format("{:02x}", byte);
+    std::random_device random;
+    for (int i = 0; i < 4; ++i) id += fmt::format("{:04x}", random() & 0xFFFF);
     id = "desktop-" + id;
     writeText("device_id", id);
     return id;
 }
 
 string Bridge::savedAccount() const {
-    const std::optional<string> key = accountKey(options_.state);
-    const std::optional<string> sealed = readFile(options_.state / "account.bin");
-    if (!key || !sealed || sealed->size() < crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES) return "";
-    const auto* nonce = reinterpret_cast<const unsigned char*>(sealed->data());
-    const auto* cipher = nonce + crypto_secretbox_NONCEBYTES;
-    const std::size_t cipherLength = sealed->size() - crypto_secretbox_NONCEBYTES;
-    string plain(cipherLength - crypto_secretbox_MACBYTES, '\0');
-    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(plain.data()), cipher, cipherLength, nonce,
-                                   reinterpret_cast<const unsigned char*>(key->data())) != 0) {
-        return "";
-    }
-    return plain;
+    return SealedFile::read(options_.state / "account.bin", options_.state / "account.key").value_or("");
 }
 
 void Bridge::saveAccount(const string& name, const string& password) const {
-    const std::optional<string> key = accountKey(options_.state);
-    if (!key) return;
-    const string plain = name + "*" + password;
-    string sealed(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + plain.size(), '\0');
-    auto* nonce = reinterpret_cast<unsigned char*>(sealed.data());
-    randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
-    crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char*>(plain.data()),
-                          plain.size(), nonce, reinterpret_cast<const unsigned char*>(key->data()));
-    writePrivate(options_.state / "account.bin", sealed);
+    SealedFile::write(options_.state / "account.bin", options_.state / "account.key", name + "*" + password);
 }
 
 void Bridge::addBridgeMethods() {
@@ -146,13 +114,27 @@ void Bridge::addBridgeMethods() {
     });
     // The logo waits for this answer before it starts.
     t.add(kBridge, "setGameInto", "()V", [] { answerLogin("1"); });
-    // A stand-in of the platform's own login screen: it answers at the next frame, as a platform would.
+    // A stand-in of the platform's own login screen: it answers at the next frame, with the result code that the
+    // login road of the platform type waits for.
     t.add(kBridge, "ptLogin", "(I)V", [this](int32_t kind) {
         const string id = deviceId();
         engine::Log::info("host: platform login {}", kind);
-        if (options_.platformType == 8) return answerLogin("11001;" + id + ";desktop-session;LoginSuc");
-        if (options_.platformType == 6) return answerLogin("20006;" + id + ";desktop-session;desktop");
-        answerLogin("100;" + id + ";desktop-session;desktop;0;desktop;desktop-pf;desktop-pay");
+        const string tokens = ";" + id + ";desktop-session;desktop;0;desktop;desktop-pf";
+        switch (options_.platformType) {
+            case 1:
+            case 5:
+            case 7: return answerLogin((kind == 1 ? "100" : "200") + tokens + ";desktop-pay");
+            case 2:
+            case 3:
+            case 4:
+                // Facebook is 10102; Google is 10101 (10103 on type 4); the visitor (0) logs in with its own account.
+                if (kind == 10102) return answerLogin("10102;desktop-token;" + id);
+                if (kind == 10101 || kind == 10103) return answerLogin("10101;desktop-token;" + id);
+                return;
+            case 6: return answerLogin("1003;" + id);
+            case 8: return answerLogin("11001;" + id + ";desktop-session;LoginSuc");
+            default: return answerLogin("100" + tokens + ";desktop-pay");
+        }
     });
     t.add(kBridge, "letUserLogout", "()V", [] { answerLogin("11001;;;LogoutSuc"); });
     // Stand-ins of the platform's payment screen: every payment goes through with its order id.

@@ -10,6 +10,7 @@
 #include <tuple>
 #include <type_traits>
 
+#include "game/protocol/activity.h"
 #include "game/protocol/wire.h"
 #include "server/core/wire.h"
 
@@ -163,6 +164,35 @@ struct Field<Wire::ZBMsg> {
             if (value.bytes[lead] != 0) {
                 for (std::size_t i = 1; i <= Layout::kTails[group]; ++i) value.bytes[lead + i] = in.u8();
             }
+        }
+    }
+};
+
+// The carnival's days: a count, then for each day a count and, for the first seven days only, its records.
+template <>
+struct Field<Packets::CarnivalDays> {
+    using Days = Packets::CarnivalDays;
+    static void put(Writer& out, const Days& value) {
+        out.i32(static_cast<std::int32_t>(value.days.size()));
+        for (std::size_t day = 0; day < value.days.size(); ++day) {
+            const bool kept = day < Days::kDays;
+            out.i32(kept ? static_cast<std::int32_t>(value.days[day].size()) : 0);
+            if (kept) {
+                for (const auto& record : value.days[day]) Codec::put(out, record);
+            }
+        }
+    }
+    static void take(Reader& in, Days& value) {
+        value.days.clear();
+        value.laterDays = 0;
+        const std::int32_t count = in.i32();
+        for (std::int32_t day = 0; day < count && in.ok(); ++day) {
+            const std::int32_t records = in.i32();
+            if (day >= static_cast<std::int32_t>(Days::kDays)) {
+                ++value.laterDays;
+                continue;
+            }
+            elements<Packets::ActivityReward>(in, records, value.days.emplace_back(), static_cast<std::size_t>(-1));
         }
     }
 };

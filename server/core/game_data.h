@@ -62,6 +62,8 @@ private:
 
     template <class T>
     static void read(sqlite3_stmt* statement, int column, T& field) {
+        // Rows may carry fields that the client fills itself, past the table's columns.
+        if (column >= sqlite3_column_count(statement)) return;
         if constexpr (std::is_same_v<T, std::string>) {
             const auto* text = sqlite3_column_text(statement, column);
             field = text ? reinterpret_cast<const char*>(text) : "";

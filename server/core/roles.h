@@ -26,7 +26,7 @@ namespace Value {
 inline constexpr std::string_view kLevel = "level";
 inline constexpr std::string_view kExperience = "experience";
 inline constexpr std::string_view kGold = "gold";
-inline constexpr std::string_view kDiamond = "diamond";
+inline constexpr std::string_view kSilver = "silver";
 inline constexpr std::string_view kStamina = "stamina";
 inline constexpr std::string_view kVip = "vip";
 }  // namespace Value

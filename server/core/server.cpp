@@ -236,21 +236,24 @@ bool Server::offerUpdate(const std::string& version, const std::optional<std::fi
 }
 
 bool Server::grantLevels(std::int64_t role, int levels) {
-    if (!parts_) return false;
-    Storage::Transaction db(parts_->storage);
-    if (!Roles::find(db, role)) return false;
-    Roles::setValue(db, role, Value::kLevel,
-                    std::max<std::int64_t>(1, Roles::value(db, role, Value::kLevel, 1) + levels));
-    db.commit();
-    return true;
+    if (!running()) return false;
+    return parts_->onIo([&] {
+        return parts_->game->apply(role, [&](Context& context) {
+            if (!Roles::find(context.db, role)) return false;
+            const std::int64_t level = Roles::value(context.db, role, Value::kLevel, 1);
+            Roles::setValue(context.db, role, Value::kLevel, std::max<std::int64_t>(1, level + levels));
+            return true;
+        });
+    });
 }
 
 bool Server::grantGoods(std::int64_t role, std::int32_t goods, std::int64_t count) {
-    if (!parts_) return false;
-    Storage::Transaction db(parts_->storage);
-    if (!Roles::find(db, role) || !Roles::addGoods(db, role, goods, count)) return false;
-    db.commit();
-    return true;
+    if (!running()) return false;
+    return parts_->onIo([&] {
+        return parts_->game->apply(role, [&](Context& context) {
+            return Roles::find(context.db, role) && Roles::addGoods(context.db, role, goods, count);
+        });
+    });
 }
 
 void Server::moveClock(std::chrono::milliseconds step) {

@@ -52,6 +52,7 @@ public:
     // To one role, or with role 0 to every logged-in link; false when nobody received it.
     bool push(std::int64_t role, std::int32_t id, const Bytes& body);
     bool offerUpdate(const std::string& version, const std::optional<std::filesystem::path>& package = {});
+    // Changes a role while the server is up, and brings its client up to date when it is online.
     bool grantLevels(std::int64_t role, int levels);
     bool grantGoods(std::int64_t role, std::int32_t goods, std::int64_t count);
     void moveClock(std::chrono::milliseconds step);

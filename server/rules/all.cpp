@@ -6,6 +6,8 @@ namespace server {
 void installRules(Rules& rules) {
     addLinkRules(rules);
     addRoleRules(rules);
+    addPlayerRules(rules);
+    addChapterRules(rules);
 }
 
 }  // namespace server

@@ -10,6 +10,10 @@ namespace server {
 void addLinkRules(Rules& rules);
 // Puts the role on the link and runs the pushes that bring the client from the login into the town.
 void enterWorld(Context& context, const Role& role);
+// The player record, the starting kit, and the pushes into the town.
+void addPlayerRules(Rules& rules);
+// Chapter progress and chapter battles.
+void addChapterRules(Rules& rules);
 // Role names and role creation.
 void addRoleRules(Rules& rules);
 // The prompt id that refuses this role name, or 0 when it may be taken.

@@ -6,19 +6,12 @@
 #include "server/core/log.h"
 #include "server/core/roles.h"
 #include "server/rules/features.h"
+#include "server/rules/prompts.h"
 
 namespace server {
 namespace {
 
 using namespace Packets;
-
-// Prompt ids of the refusals; their texts live in the game database.
-constexpr std::int32_t kNameTooShort = 2101;
-constexpr std::int32_t kNameTooLong = 2102;
-constexpr std::int32_t kNameTaken = 2103;
-constexpr std::int32_t kNameBadCharacters = 2104;
-constexpr std::int32_t kRoleExists = 2105;
-constexpr std::int32_t kNoSuchHero = 2106;
 
 // A name is at most this many characters and at least this many bytes: six letters, or two wide characters.
 constexpr std::size_t kNameCharacters = 6;
@@ -50,10 +43,10 @@ std::optional<std::size_t> characters(std::string_view text) {
 
 std::int32_t nameRefusal(Storage::Transaction& db, std::string_view name) {
     const auto count = characters(name);
-    if (!count) return kNameBadCharacters;
-    if (*count > kNameCharacters) return kNameTooLong;
-    if (name.size() < kNameBytes) return kNameTooShort;
-    if (Roles::nameTaken(db, name)) return kNameTaken;
+    if (!count) return Prompt::kNameBadCharacters;
+    if (*count > kNameCharacters) return Prompt::kNameTooLong;
+    if (name.size() < kNameBytes) return Prompt::kNameTooShort;
+    if (Roles::nameTaken(db, name)) return Prompt::kNameTaken;
     return 0;
 }
 
@@ -99,10 +92,10 @@ void createRole(Context& context, const CGCreateRole& request) {
         context.send(answer);
     };
     if (context.link.roleId != 0 || Roles::ofAccount(context.db, context.link.accountId, context.link.serverId)) {
-        return refuse(kRoleExists);
+        return refuse(Prompt::kRoleExists);
     }
     if (std::find(kStartingHeroes.begin(), kStartingHeroes.end(), request.characterId) == kStartingHeroes.end()) {
-        return refuse(kNoSuchHero);
+        return refuse(Prompt::kNoSuchHero);
     }
     if (const std::int32_t refusal = nameRefusal(context.db, request.name)) return refuse(refusal);
 

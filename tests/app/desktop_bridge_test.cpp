@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "engine/base/main_thread.h"
-#include "game/app/login_results.h"
+#include "game/core/host/login_results.h"
 #include "game/core/events/event_system.h"
 #include "game/core/host/device.h"
 #include "game/core/host/util_jni.h"
@@ -82,6 +82,35 @@ TEST_F(DesktopBridgeTest, LoginAndPaymentAnswerAtTheNextFrame) {
     for (const std::string& line : log.lines) EXPECT_EQ(line.find("secret-stage"), std::string::npos);
     engine::Host::unregisterEntry(LoginResults::kBridgeClass, "LoginFinishedCallBack");
     engine::Host::unregisterEntry(LoginResults::kBridgeClass, "RechargeUiFinishedCallBack");
+}
+
+TEST(DesktopBridgeLogin, EachPlatformTypeGetsTheResultItsLoginRoadWaitsFor) {
+    struct Case {
+        int platformType;
+        int kind;
+        Events::CallbackEventID event;
+    };
+    for (Case c : {Case{1, 1, Events::CE_PLATFORM_LOGIN_READY}, Case{1, 2, Events::CE_PLATFORM_LOGIN_START},
+                   Case{3, 10102, Events::CE_PLATFORM_REGION_LOGIN}, Case{6, 0, Events::CE_CHANNEL_LOGIN_NEW},
+                   Case{8, 0, Events::CE_PLATFORM_LOGIN_SUCCEEDED}}) {
+        TempFolder state;
+        DesktopBridge::Bridge bridge({state.path(), "", c.platformType});
+        engine::Host::install(bridge.table());
+        LoginResults::registerEntries();
+        struct Recorder : engine::Object {
+            int count = 0;
+            Events::EVENT_EXE on(Events::EventInfo&) {
+                ++count;
+                return Events::EVENT_EXE_DONE;
+            }
+        } recorder;
+        Events::EventInterface::PushCallbackEvent(c.event, &recorder, &Recorder::on);
+        UtilJNI::ptLogin(c.kind);
+        engine::MainThread::runPosted();
+        EXPECT_EQ(recorder.count, 1) << c.platformType << " " << c.kind;
+        Events::EventInterface::Release();
+        engine::Host::install(nullptr);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "engine/assets/files.h"
 #include "engine/host/method_table.h"
+#include "game/core/build_settings.h"
 #include "game/core/config/config_data.h"
 #include "game/core/diagnostics/assert.h"
 #include "game/core/diagnostics/crash_handler.h"
@@ -57,6 +58,25 @@ TEST_F(Services, AHostWithoutTheBridgeGivesEveryDefault) {
     EXPECT_EQ(UtilJNI::getUserMsg(), "");
 }
 
+TEST_F(Services, APlatformLoginOfAKindAboveZeroButThreeStopsTheFramesFirst) {
+    std::vector<std::string> order;
+    Utils::hostHooks().stopAnimation = [&] { order.push_back("stop"); };
+    auto table = std::make_shared<MethodTable>();
+    table->add(kBridge, "ptLogin", "(I)V", [&](std::int32_t kind) { order.push_back(std::to_string(kind)); });
+    engine::Host::install(table);
+    for (int kind : {0, 3, 1}) UtilJNI::ptLogin(kind);
+    EXPECT_EQ(order, (std::vector<std::string>{"0", "3", "stop", "1"}));
+    Utils::hostHooks() = {};
+}
+
+TEST_F(Services, RestartEndsTheDirectorEvenWithoutTheMethod) {
+    int ended = 0;
+    Utils::hostHooks().endDirector = [&] { ++ended; };
+    UtilJNI::restart();
+    EXPECT_EQ(ended, 1);
+    Utils::hostHooks() = {};
+}
+
 TEST_F(Services, GatewayRequestsUseTheBasesOfTheBuildAndEncodeEveryValue) {
     ConfigData* config = ConfigData::getInstance();
     EXPECT_TRUE(config->getNoticeUrl().starts_with("http://127.0.0.1:9093/GameLoginGateway/Notice.qst?"));
@@ -67,7 +87,7 @@ TEST_F(Services, GatewayRequestsUseTheBasesOfTheBuildAndEncodeEveryValue) {
     config->initData();
     EXPECT_EQ(config->getPlatformType(), 6);
     EXPECT_EQ(config->getGameAndroidActivityName(), ConfigData::kDefaultActivityClass);
-    EXPECT_TRUE(config->getNoticeUrl().starts_with("http://127.0.0.1:9096/GameLoginGateway/"));
+    EXPECT_TRUE(config->getNoticeUrl().starts_with(std::string(BuildSettings::kGatewayBase) + "/GameLoginGateway/"));
     EXPECT_TRUE(config->getPayOrderUrl().starts_with("https://pay/GameLoginGateway/YeePayOrderRequestServlet.qst"));
     const std::string url = ConfigData::buildRequest(config->getMyPlayerLoginUrl(),
                                                      {std::string("me&admin=1"), std::string("p w"), "11001", "10001"});
@@ -101,6 +121,9 @@ TEST_F(Services, LocalisedTextsFillTheirPlaceholdersInOrder) {
 TEST_F(Services, TheResourceStoreRaisesOldVersionsAndKeepsItsFile) {
     TempFolder folder;
     engine::Files::setWritablePath(folder.path());
+    engine::Files::setResourceRoot(folder.path() / "packaged");  // no packaged copy either
+    engine::Files::setSearchPaths({});
+    PlistHandler::deletePlistContent();
     EXPECT_EQ(Utils::getVersion(), "10001");
     std::ifstream saved(folder.path() / "res_config.plist");
     std::stringstream text;
@@ -123,6 +146,7 @@ TEST_F(Services, TheResourceStoreRaisesOldVersionsAndKeepsItsFile) {
     PlistHandler::sharedConfig()->setContent("greeting", "%n%s%x");
     EXPECT_EQ(PlistHandler::sharedConfig()->getPathWithFormat("greeting", {"hi"}), "%nhi%x");
     engine::Files::setWritablePath({});
+    engine::Files::setResourceRoot(".");
 }
 
 TEST(Assertions, ReportsNameTheCallerAndStayWithinTheirBuffer) {
@@ -173,11 +197,11 @@ TEST(CrashHandler, ReportsStoredValuesAndAlwaysChains) {
         const pid_t child = fork();
         if (child == 0) {
             g_pipe = fds[1];
-            if (withPrevious) signal(SIGSEGV, previousHandler);
+            if (withPrevious) signal(SIGILL, previousHandler);
             CrashHandler::notePlayer(1234, 56);
             CrashHandler::setReporter(withPrevious ? nullptr : reportToPipe);
             CrashHandler::InitCrashReport();
-            raise(SIGSEGV);
+            raise(SIGILL);
             _exit(0);
         }
         close(fds[1]);
@@ -194,9 +218,20 @@ TEST(CrashHandler, ReportsStoredValuesAndAlwaysChains) {
         } else {
             EXPECT_EQ(values[0], 1234);
             EXPECT_EQ(values[1], 56);
-            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGSEGV);
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGILL);
         }
     }
+}
+
+TEST(DictionaryReads, TypedValuesOfTexts) {
+    const Plist::Dictionary values{{"n", "12"}, {"f", "2.5"}, {"b", "true"}, {"s", "{3, 4.5}"}, {"bad", "{x}"}};
+    EXPECT_EQ(DictUtility::intForKey("n", &values, 0), 12);
+    EXPECT_EQ(DictUtility::intForKey("missing", &values, 7), 7);
+    EXPECT_EQ(DictUtility::floatForKey("f", &values, 0), 2.5f);
+    EXPECT_TRUE(DictUtility::boolForKey("b", &values, false));
+    EXPECT_EQ(DictUtility::sizeForKey("s", &values), engine::Size(3, 4.5f));
+    EXPECT_EQ(DictUtility::pointForKey("bad", &values), engine::Vec2(0, 0));
+    EXPECT_EQ(DictUtility::stringForKey("s", nullptr, "none"), "none");
 }
 
 TEST(Switches, ResetPutsEveryValueBack) {

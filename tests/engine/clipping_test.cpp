@@ -3,6 +3,7 @@
 #include "engine/scene/clipping.h"
 #include "engine/scene/draw_node.h"
 #include "engine/scene/layer.h"
+#include "engine/scene/sprite.h"
 #include "tests/engine/gl_fixture.h"
 
 using namespace engine;
@@ -86,4 +87,50 @@ TEST_F(GlTest, AStencilPolygonCutsACircle) {
     EXPECT_EQ(pixelAt(frame, 640, 360), 0xffffffffu);
     EXPECT_EQ(pixelAt(frame, 730, 360), 0xffffffffu);
     EXPECT_EQ(pixelAt(frame, 725, 445), 0x000000ffu);  // the square's corner, outside the circle
+}
+
+TEST_F(GlTest, WithAnAlphaThresholdAPictureIsTheMask) {
+    // A picture that is opaque on its left half and clear on its right.
+    Image half{20, 20, std::vector<std::uint8_t>(20 * 20 * 4)};
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 10; ++x) std::fill_n(&half.pixels[(y * 20 + x) * 4], 4, 255);
+    }
+    auto texture = Texture::fromImage(half);
+    Sprite* mask = Sprite::createWithTexture(texture);
+    mask->setAnchorPoint(Vec2());
+    mask->setScale(10);
+    ClippingNode clip(mask);
+    clip.addChild(filler(Color(255, 0, 0)));
+    clip.setAlphaThreshold(0.5f);
+    beginFrame();
+    clip.visitAsRoot(*renderer);
+    Image frame = endFrame();
+    EXPECT_EQ(pixelAt(frame, 50, 100), 0xff0000ffu);
+    EXPECT_EQ(pixelAt(frame, 150, 100), 0x000000ffu);
+    EXPECT_EQ(mask->program(), nullptr);  // the mask draws as before outside the clip
+
+    clip.setAlphaThreshold(1);  // the whole quad counts
+    beginFrame();
+    clip.visitAsRoot(*renderer);
+    frame = endFrame();
+    EXPECT_EQ(pixelAt(frame, 150, 100), 0xff0000ffu);
+}
+
+TEST_F(GlTest, DrawNodesDrawDotsAndSegmentsInTheirColour) {
+    DrawNode shapes;
+    shapes.drawDot(Vec2(100, 100), 20, Color(255, 0, 0));
+    shapes.drawSegment(Vec2(200, 100), Vec2(400, 100), 10, Color(0, 0, 255));
+    shapes.setPosition(10, 0);
+    beginFrame();
+    shapes.visitAsRoot(*renderer);
+    const Image frame = endFrame();
+    EXPECT_EQ(renderer->stats().drawCalls, 1);
+    EXPECT_EQ(pixelAt(frame, 110, 115), 0xff0000ffu);
+    EXPECT_EQ(pixelAt(frame, 110, 125), 0x000000ffu);
+    EXPECT_EQ(pixelAt(frame, 300, 103), 0x0000ffffu);
+    EXPECT_EQ(pixelAt(frame, 300, 108), 0x000000ffu);
+    shapes.clear();
+    beginFrame();
+    shapes.visitAsRoot(*renderer);
+    EXPECT_EQ(pixelAt(endFrame(), 110, 100), 0x000000ffu);
 }

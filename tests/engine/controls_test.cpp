@@ -106,7 +106,7 @@ TEST_F(ControlsTest, AButtonRefusesTouchesWhenDisabledHiddenUnderAHiddenParentOr
     for (const auto& [what, change] : cases) {
         SCOPED_TRACE(what);
         events.clear();
-        Node* parent = create<Node>();
+        const Ref<Node> parent = create<Node>();
         scene->addChild(parent);
         ControlButton* b = button(parent, Vec2(640, 360), Size(200, 100), 0);
         record(b, "b");
@@ -137,7 +137,7 @@ TEST_F(ControlsTest, AButtonIsBackToNormalWhenItsHandlerRunsAndMayRemoveItsOwnSc
     });
     tap(Vec2(640, 360));
     EXPECT_EQ(seen, (std::vector<std::string>{"Closing", "Close"}));
-    EXPECT_EQ(screen->parent(), nullptr);
+    EXPECT_EQ(scene->childCount(), 0u);
 }
 
 TEST_F(ControlsTest, APopupBlocksWhatLiesUnderIt) {
@@ -166,6 +166,13 @@ TEST_F(ControlsTest, ADragOnAListNeverClicksItsButtonsAndATapDoes) {
     drag(Vec2(300, 130), Vec2(300, 390));
     EXPECT_GT(rows.view->contentOffset().y, before + 200) << "the list followed the finger";
     EXPECT_EQ(events, (Events{"row4 down", "row4 cancel"}));
+
+    // Scrolled up by one row, row 0 lies just above the view, clipped away: a tap there does not reach it.
+    events.clear();
+    frame(60);
+    rows.view->setContentOffset(rows.view->minContainerOffset() + Vec2(0, 60));
+    tap(Vec2(300, 430));
+    EXPECT_TRUE(events.empty());
 
     // A small wobble is still a tap.
     events.clear();
@@ -212,4 +219,85 @@ TEST_F(ControlsTest, MenusActivateATappedItemAndNotADraggedOne) {
     view->setContentOffset(Vec2());
     tap(Vec2(640, 360));
     EXPECT_EQ(activated, 2);
+}
+
+TEST_F(ControlsTest, AButtonShowsTheLookOfItsStateAndFallsBackToTheNormalOne) {
+    ControlButton* b = ControlButton::create("Buy", "default", 20);
+    Node* normal = ColorLayer::create(kWhite, Size(10, 10));
+    Node* pressed = ColorLayer::create(kBlack, Size(10, 10));
+    b->setBackgroundSpriteForState(normal, ControlState::Normal);
+    b->setBackgroundSpriteForState(pressed, ControlState::Highlighted);
+    b->setTitleColorForState(Color(200, 0, 0), ControlState::Disabled);
+    b->setPosition(640, 360);
+    scene->addChild(b);
+
+    // No preferred size: the background takes the title plus the margins, and the button their union.
+    const Size title = b->titleLabel()->contentSize();
+    EXPECT_EQ(normal->contentSize(), Size(title.width + 16, title.height + 4));
+    EXPECT_EQ(b->contentSize(), normal->contentSize());
+
+    struct Look {
+        const char* what;
+        std::function<void()> into;
+        Node* background;
+        Color color;
+    };
+    const std::vector<Look> looks = {
+        {"normal", [] {}, normal, kWhite},
+        {"highlighted", [&] { b->setHighlighted(true); }, pressed, kWhite},
+        {"disabled", [&] { b->setEnabled(false); }, normal, Color(200, 0, 0)},
+        {"selected", [&] { b->setSelected(true); }, normal, kWhite},
+    };
+    for (const Look& look : looks) {
+        SCOPED_TRACE(look.what);
+        b->setHighlighted(false);
+        b->setEnabled(true);
+        b->setSelected(false);
+        look.into();
+        EXPECT_EQ(b->background(), look.background);
+        EXPECT_TRUE(look.background->isVisible());
+        EXPECT_EQ(b->titleLabel()->color(), look.color);
+        EXPECT_EQ(b->titleLabel()->string(), "Buy");
+    }
+
+    // A preferred size, or a content size, fixes every background and the button.
+    b->setEnabled(true);
+    b->setSelected(false);
+    b->setHighlighted(false);
+    b->setContentSize(Size(240, 80));
+    EXPECT_EQ(normal->contentSize(), Size(240, 80));
+    EXPECT_EQ(pressed->contentSize(), Size(240, 80));
+    EXPECT_EQ(b->contentSize(), Size(240, 80));
+
+    // A press zooms in over 0.05 s and the release zooms back; a selected button does not zoom.
+    dispatcher.began(1, Vec2(640, 360));
+    frame(3);
+    EXPECT_FLOAT_EQ(b->scaleX(), ControlButton::kZoomScale);
+    dispatcher.ended(1, Vec2(640, 360));
+    frame(3);
+    EXPECT_FLOAT_EQ(b->scaleX(), 1);
+    b->setSelected(true);
+    dispatcher.began(1, Vec2(640, 360));
+    frame(3);
+    EXPECT_FLOAT_EQ(b->scaleX(), 1);
+    dispatcher.ended(1, Vec2(640, 360));
+}
+
+TEST_F(ControlsTest, HandlersGoByTheirKeyOrByTheirEvents) {
+    ControlButton* b = button(scene, Vec2(640, 360), Size(200, 100), 0);
+    int keyed = 0, both = 0;
+    const int key = 0;
+    b->addHandler(
+        kAllControlEvents, [&](Object*, ControlEvent) { ++keyed; }, &key);
+    b->addHandler(ControlEvent::TouchDown | ControlEvent::TouchUpInside, [&](Object*, ControlEvent) { ++both; });
+    tap(Vec2(640, 360));
+    EXPECT_EQ(keyed, 2);
+    EXPECT_EQ(both, 2);
+    b->removeHandlers(&key);
+    b->removeHandlersOf(static_cast<ControlEvents>(ControlEvent::TouchDown));
+    EXPECT_TRUE(b->hasHandlers(static_cast<ControlEvents>(ControlEvent::TouchUpInside)));
+    EXPECT_FALSE(b->hasHandlers(static_cast<ControlEvents>(ControlEvent::TouchDown)));
+    tap(Vec2(640, 360));
+    EXPECT_EQ(keyed, 2);
+    EXPECT_EQ(both, 3);
 }

@@ -3,14 +3,12 @@
 #include <dlfcn.h>
 #include <link.h>
 
-#include <string_view>
-
 void pinGlDrivers() {
     dl_iterate_phdr(
         [](dl_phdr_info* info, std::size_t, void*) {
-            const std::string_view name = info->dlpi_name ? info->dlpi_name : "";
-            if (name.find("_dri.so") != std::string_view::npos)
-                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            // Everything the drivers loaded: a library unloaded at exit leaves the leak checker thread-local blocks
+            // to trip over, and frames that it cannot name.
+            if (info->dlpi_name && *info->dlpi_name) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
             return 0;
         },
         nullptr);

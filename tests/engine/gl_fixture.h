@@ -12,8 +12,8 @@
 #include "engine/render/surface.h"
 #include "engine/render/texture_cache.h"
 
-// Keeps the loaded GL drivers in memory until the process ends, so that the leak checker can name them (their own
-// allocations at exit are suppressed in gl_fixture.cpp).
+// Keeps the loaded GL drivers and what they loaded in memory until the process ends, so that the leak checker can
+// name them (their own allocations at exit are suppressed in gl_fixture.cpp).
 void pinGlDrivers();
 
 class GlTest : public testing::Test {

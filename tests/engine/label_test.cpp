@@ -42,6 +42,12 @@ TEST(Label, WrapsAtWholeCharactersAndTheFallbackFontCoversChinese) {
     EXPECT_NEAR(pens[2].x, 0, 1e-3);
     EXPECT_LT(pens[2].y, pens[1].y);
 
+    // A space where the line is full ends it instead of opening the next.
+    const float word = Label::create("abcde", "Arial", 20)->contentSize().width;
+    Label* words = Label::create("abcde abcde", "Arial", 20, Size(word + 1, 0));
+    EXPECT_EQ(words->lineCount(), 2);
+    EXPECT_NEAR(words->characterPositions()[6].x, 0, 1e-3);
+
     // Damaged bytes become a replacement character instead of breaking the text.
     Label* damaged = Label::create("ab\xff", "Arial", 20);
     EXPECT_EQ(damaged->characterPositions().size(), 3u);
@@ -97,9 +103,20 @@ TEST_F(GlTest, LabelsShareTheGlyphAtlasInOneDrawCallWithOutlinesAndShadows) {
     const auto& pens = title->characterPositions();
     const int x = static_cast<int>(100 + pens[0].x + 4), y = static_cast<int>(100 + pens[0].y + 10);
     EXPECT_EQ(pixelAt(frame, x, y), 0xff0000ffu);
+    // A custom program reaches glyphs too: this one draws their whole quads in yellow.
+    Ref<Program> flat = Program::fromSource(
+        Programs::vertexSource(), "precision mediump float; void main() { gl_FragColor = vec4(1, 1, 0, 1); }");
+    ASSERT_TRUE(flat);
+    Label* custom = Label::create("H", "Arial", 40);
+    custom->setProgram(flat);
+    custom->setPosition(900, 100);
     int green = 0;
     for (int px = 370; px < 430; ++px) {
         for (int py = 370; py < 430; ++py) green += pixelAt(frame, px, py) == 0x00ff00ffu;
     }
     EXPECT_GT(green, 20);
+
+    beginFrame();
+    custom->visitAsRoot(*renderer);
+    EXPECT_EQ(pixelAt(endFrame(), 900, 100), 0xffff00ffu);
 }

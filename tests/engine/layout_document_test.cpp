@@ -142,6 +142,9 @@ TEST(LayoutDocument, ReadsTheTreeItsValuesSelectorsAndTimelines) {
     EXPECT_EQ(panel.children[1].nested, "20130603/Files/Shop/UIShopBar.ccbi");
     EXPECT_EQ(document->node(4), &panel.children[1]);
     EXPECT_EQ(document->node(5), nullptr);
+    EXPECT_EQ(document->member("UIShopCloseBtn"), &close);
+    EXPECT_EQ(document->member("UIShopGone"), nullptr);
+    EXPECT_EQ(document->member(""), nullptr);
 
     EXPECT_EQ(document->autoplay, "open");
     const Timeline* open = document->timeline("open");
@@ -164,6 +167,20 @@ TEST(LayoutDocument, EveryCutOfAGoodFileIsRefusedWithOneLineNamingIt) {
         EXPECT_FALSE(read(std::string_view(good).substr(0, length), "Shop/UIShop.ccbi")) << length;
         ASSERT_EQ(log.errors.size(), 1u) << length;
         EXPECT_NE(log.errors[0].find("Shop/UIShop.ccbi"), std::string::npos);
+    }
+}
+
+TEST(LayoutDocument, SurvivesRandomDamage) {
+    // Flipped bytes either still read, or give nothing with exactly one log line; never a crash or a hang.
+    std::string good = samplePopup();
+    std::uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    for (int round = 0; round < 3000; ++round) {
+        std::string bytes = good;
+        for (int flips = 1 + next() % 4; flips > 0; --flips) bytes[next() % bytes.size()] = static_cast<char>(next());
+        LogCapture log;
+        std::optional<Document> document = read(bytes, "random.ccbi");
+        EXPECT_EQ(log.errors.size(), document ? 0u : 1u) << round;
     }
 }
 

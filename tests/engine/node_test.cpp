@@ -143,19 +143,19 @@ TEST(Node, ScaleZeroIsNeverHit) {
     EXPECT_FALSE(child->containsWorldPoint(Vec2(0, 0)));
 }
 
-TEST(Node, OpacityCascadesByDefaultAndColourOnlyWhenAsked) {
+TEST(Node, OpacityAndColourCascadeOnlyWhenAsked) {
     Node parent;
     parent.setOpacity(128);
     parent.setColor(Color(255, 0, 0));
     Node* child = create<Node>();
     child->setOpacity(128);
     parent.addChild(child);
-    EXPECT_EQ(child->displayedOpacity(), 64);
-    EXPECT_EQ(child->displayedColor(), kWhite);
-    parent.setCascadeColor(true);
-    EXPECT_EQ(child->displayedColor(), Color(255, 0, 0));
-    parent.setCascadeOpacity(false);
     EXPECT_EQ(child->displayedOpacity(), 128);
+    EXPECT_EQ(child->displayedColor(), kWhite);
+    parent.setCascadeOpacity(true);
+    parent.setCascadeColor(true);
+    EXPECT_EQ(child->displayedOpacity(), 64);
+    EXPECT_EQ(child->displayedColor(), Color(255, 0, 0));
 }
 
 TEST(Node, EnterAndExitReachTheWholeTreeWhenItJoinsOrLeavesARunningOne) {

@@ -115,6 +115,7 @@ TEST(Surface, TheLogicalSpaceIsLetterboxedIntoAnyWindow) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     auto square = Surface::open({.title = "square", .width = 1000, .height = 1000, .hidden = true});
     ASSERT_TRUE(square);
+    pinGlDrivers();
     const Rect box = square->viewport();
     EXPECT_EQ(box.size.width, 1000);
     EXPECT_NEAR(box.size.height, 562.5f, 1);

@@ -39,9 +39,9 @@ PagingView* column(Node* parent) {
 class Rows : public TableViewDataSource, public TableViewDelegate {
 public:
     explicit Rows(unsigned count) : count(count) {}
-    unsigned numberOfCells(TableView&) override { return count; }
-    Size cellSize(TableView&) override { return {400, 50}; }
-    TableViewCell* cellAt(TableView& table, unsigned index) override {
+    unsigned numberOfCellsInTableView(TableView&) override { return count; }
+    Size cellSizeForTable(TableView&) override { return {400, 50}; }
+    TableViewCell* tableCellAtIndex(TableView& table, unsigned index) override {
         asked.push_back(index);
         TableViewCell* cell = table.dequeueCell();
         if (!cell) {
@@ -51,7 +51,7 @@ public:
         }
         return cell;
     }
-    void cellTouched(TableView&, TableViewCell& cell) override { touched.push_back(cell.index()); }
+    void tableCellTouched(TableView&, TableViewCell& cell) override { touched.push_back(cell.index()); }
 
     unsigned count;
     std::vector<unsigned> asked;
@@ -108,12 +108,20 @@ TEST_F(ControlsTest, AScrollViewSharesItsTouchesAndIgnoresThemUnderAHiddenParent
     EXPECT_NE(view->contentOffset(), view->minContainerOffset());
     EXPECT_NE(behind->contentOffset(), behind->minContainerOffset()) << "the touch reached the view behind";
 
-    Node* hidden = create<Node>();
-    hidden->setVisible(false);
-    scene->addChild(hidden);
-    PagingView* inside = column(hidden);
-    drag(Vec2(300, 150), Vec2(300, 250));
-    EXPECT_EQ(inside->contentOffset(), inside->minContainerOffset());
+    // Hidden, or shrunk to nothing as a hidden screen is, the view takes no touch.
+    for (bool shrink : {false, true}) {
+        Node* hidden = create<Node>();
+        hidden->setVisible(shrink);
+        if (shrink) hidden->setScale(0);
+        scene->addChild(hidden);
+        PagingView* inside = column(hidden);
+        const Vec2 at = inside->convertToWorldSpace(Vec2(100, 50));
+        dispatcher.began(1, at);
+        EXPECT_FALSE(inside->isDragging()) << shrink;
+        dispatcher.ended(1, at);
+        drag(at, at + Vec2(0, 100));
+        EXPECT_EQ(inside->contentOffset(), inside->minContainerOffset()) << shrink;
+    }
 }
 
 TEST_F(ControlsTest, ATableAsksOnlyForTheCellsInViewAndReusesThem) {
@@ -153,7 +161,7 @@ TEST_F(ControlsTest, TablesFillSidewaysOrFromTheBottom) {
     rows.count = 20;
     struct Wide : Rows {
         using Rows::Rows;
-        Size cellSize(TableView&) override { return {100, 50}; }
+        Size cellSizeForTable(TableView&) override { return {100, 50}; }
     } wide(20);
     table->setDataSource(&wide);
     table->reloadData();
@@ -192,4 +200,42 @@ TEST_F(GlTest, AScrollViewClipsToItsViewInsideAnOuterClip) {
     EXPECT_EQ(pixelAt(frame, 350, 250), 0x000000ffu) << "inside the view, outside the outer clip";
     EXPECT_EQ(pixelAt(frame, 150, 150), 0x000000ffu) << "inside the outer clip, outside the view";
     EXPECT_EQ(pixelAt(frame, 10, 10), 0x0000ffffu) << "the clip is gone after it";
+}
+
+TEST_F(ControlsTest, TwoFingersZoomTheContentAboutTheViewsCentre) {
+    ScrollView* view = ScrollView::create(Size(400, 400));
+    view->setPosition(100, 100);  // centre (300, 300)
+    view->setContainerSize(Size(1000, 1000));
+    view->setZoomLimits(0.5f, 2);
+    scene->addChild(view);
+    const Vec2 centre = view->container()->convertToNodeSpace(Vec2(300, 300));
+    dispatcher.began(1, Vec2(250, 300));
+    dispatcher.began(2, Vec2(350, 300));
+    dispatcher.moved(2, Vec2(450, 300));  // from 100 apart to 200
+    EXPECT_FLOAT_EQ(view->zoomScale(), 2);
+    EXPECT_NEAR(view->container()->convertToWorldSpace(centre).x, 300, 1e-3) << "the centre stays put";
+    dispatcher.moved(2, Vec2(600, 300));
+    EXPECT_FLOAT_EQ(view->zoomScale(), 2) << "within the limits";
+    dispatcher.ended(2, Vec2(600, 300));
+    dispatcher.ended(1, Vec2(250, 300));
+    EXPECT_FALSE(view->isDragging());
+}
+
+TEST_F(ControlsTest, ATableOfCellsOfDifferentSizesFindsTheOnesInView) {
+    // Rows alternately 40 and 60 points high, so each pair takes 100 points.
+    struct Mixed : Rows {
+        using Rows::Rows;
+        Size tableCellSizeForIndex(TableView&, unsigned index) override { return {400, index % 2 ? 60.f : 40.f}; }
+    } mixed(1000);
+    TableView* table = TableView::create(&mixed, Size(400, 300));
+    scene->addChild(table);
+    table->reloadData();
+    EXPECT_EQ(mixed.asked, (std::vector<unsigned>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(table->containerSize(), Size(400, 50000));
+    // 250 points down, the window spans 250 to 550 from the top: rows 5 (240-300) to 10 (500-540) and 11 (540-600).
+    mixed.asked.clear();
+    table->setContentOffset(table->minContainerOffset() + Vec2(0, 250));
+    EXPECT_EQ(table->usedCells().front()->index(), 5u);
+    EXPECT_EQ(table->usedCells().back()->index(), 11u);
+    EXPECT_EQ(table->cellAtIndex(11)->position(), Vec2(0, 50000 - 600));
 }

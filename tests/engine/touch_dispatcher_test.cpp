@@ -191,3 +191,13 @@ TEST(TextInput, OnlyTheFocusedReceiverGetsTextAndTheKeyboardFollowsTheFocus) {
     EXPECT_EQ(keyboard, (std::vector<bool>{true, true, false}));
     input.setKeyboardHook(nullptr);
 }
+
+TEST_F(TouchTest, ATouchThatBeginsAgainWithoutEndingIsClaimedAfresh) {
+    Ref<Pad> first = pad("first", 0, true);
+    Ref<Pad> second = pad("second", 1, true);
+    dispatcher.began(1, Vec2(50, 50));
+    first->claims = false;
+    dispatcher.began(1, Vec2(50, 50));  // the end of the first went missing
+    dispatcher.moved(1, Vec2(60, 60));
+    EXPECT_EQ(log, (std::vector<std::string>{"began first", "began first", "began second", "moved second"}));
+}

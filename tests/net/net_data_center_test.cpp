@@ -4,7 +4,6 @@
 
 #include "game/core/diagnostics/assert.h"
 #include "game/core/events/event_system.h"
-#include "game/net/net_manager.h"
 #include "game/net/socket_client.h"
 
 namespace {
@@ -110,23 +109,6 @@ TEST_F(Dispatch, AThrowingHandlerDoesNotStopTheNextFrameOfTheRead) {
     }
     EXPECT_TRUE(client->decodePackage(stream.data(), stream.size()));
     EXPECT_EQ(g_log, (std::vector<std::string>{"event -1", "handler 2 ", "event 2"}));
-}
-
-TEST(Facade, FramesWaitWhileTheLinkIsBrokenAndFollowInOrder) {
-    NetManager* manager = NetManager::getInstance();
-    manager->setNetIsBreak(true);
-    for (int i = 0; i < 3; ++i) {
-        SocketOutputStream stream;
-        stream << std::int32_t{10001 + 2 * i};
-        stream << CNetIO::NETIO_MSG_SEND;
-    }
-    EXPECT_EQ(manager->pendingFrames(), 3u);
-    manager->clearSendData();
-    EXPECT_EQ(manager->pendingFrames(), 0u);
-    manager->clearSendData();
-    NetManager::purgeSharedNetManager();
-    SocketClient::purge();
-    Events::EventInterface::Release();
 }
 
 }  // namespace

@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "engine/base/clock.h"
+#include "engine/host/method_table.h"
 #include "game/core/diagnostics/assert.h"
 #include "game/core/events/event_system.h"
+#include "tests/net/loopback_peer.h"
 
 namespace {
-
-using Bytes = std::vector<std::uint8_t>;
 
 Bytes frame(std::string_view body) {
     const std::size_t length = body.size() + 2;
@@ -30,53 +30,6 @@ Bytes operator+(Bytes a, const Bytes& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
-
-// The game server's side: a listening socket on loopback and the connection it accepted.
-class Peer {
-public:
-    Peer() {
-        listener_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        listen(listener_, 4);
-        socklen_t length = sizeof address;
-        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
-    }
-    ~Peer() {
-        hangUp();
-        close(listener_);
-    }
-    int port() const { return port_; }
-    void accept() {
-        hangUp();
-        connection_ = ::accept(listener_, nullptr, nullptr);
-    }
-    void hangUp() {
-        if (connection_ >= 0) close(connection_);
-        connection_ = -1;
-    }
-    void send(const Bytes& bytes) const { ASSERT_EQ(::send(connection_, bytes.data(), bytes.size(), 0), bytes.size()); }
-    // Everything that arrives within the time.
-    Bytes receive(int milliseconds = 200) const {
-        Bytes bytes;
-        pollfd ready{connection_, POLLIN, 0};
-        std::uint8_t buffer[65536];
-        while (poll(&ready, 1, milliseconds) > 0) {
-            const long count = recv(connection_, buffer, sizeof buffer, 0);
-            if (count <= 0) break;
-            bytes.insert(bytes.end(), buffer, buffer + count);
-        }
-        return bytes;
-    }
-
-private:
-    int listener_ = -1;
-    int connection_ = -1;
-    int port_ = 0;
-};
 
 struct EventCounter : engine::Object {
     std::vector<int> seen;
@@ -275,6 +228,17 @@ TEST_F(Connection, AnUnresolvableHostConnectsNowhereAndTimesOut) {
     client->dispatchRecvCallback(SocketClient::kPollPeriod);
     EXPECT_EQ(events.seen, std::vector<int>{Events::CE_NET_DISCONNECTED});
     engine::Clock::setReal();
+}
+
+TEST_F(Connection, AHostWithoutNetworkLosesTheLink) {
+    connect();
+    auto table = std::make_shared<engine::Host::MethodTable>();
+    table->add("com/kvsl/platform/KVPlatform", "isNetworkAvailable", "()Z", [] { return false; });
+    engine::Host::install(table);
+    client->dispatchRecvCallback(SocketClient::kPollPeriod);
+    engine::Host::install(nullptr);
+    EXPECT_EQ(client->state(), SocketClient::STATE_CLOSED);
+    EXPECT_EQ(events.seen.back(), Events::CE_NET_DISCONNECTED);
 }
 
 TEST(Address, FamiliesAndLengths) {

@@ -11,6 +11,11 @@
 #include <optional>
 #include <string>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "server/core/codec.h"
 #include "server/core/rules.h"
 #include "server/core/server.h"
 #include "server/core/storage.h"
@@ -106,6 +111,66 @@ private:
     bool closed_ = false;
 };
 
+// A frame's body as a message of the protocol; fails the test when it does not fit.
+template <class M>
+M decoded(const std::optional<Frame>& frame) {
+    M message;
+    EXPECT_TRUE(frame.has_value()) << "no " << Packets::typeName<M>();
+    if (frame) {
+        EXPECT_EQ(frame->id, M::kId);
+        EXPECT_TRUE(Codec::decode(frame->body, message)) << Packets::typeName<M>() << " does not decode";
+    }
+    return message;
+}
+
+inline std::filesystem::path gameDatabase() {
+    return contentFolder() / "high/kx5_gamedata";
+}
+
+inline Options testOptions(const std::filesystem::path& state) {
+    Options options;
+    options.state = state;
+    options.httpPort = 0;
+    options.gamePort = 0;
+    options.gameData = gameDatabase();
+    return options;
+}
+
+// A server in a process of its own, so that a test can kill it as abruptly as a crash would.
+class ChildServer {
+public:
+    explicit ChildServer(const std::filesystem::path& state) {
+        int ends[2];
+        if (pipe(ends) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            Server own(testOptions(state));
+            if (own.start()) _exit(1);
+            const std::uint16_t ports[2] = {own.httpPort(), own.gamePort()};
+            if (write(ends[1], ports, sizeof(ports)) != sizeof(ports)) _exit(1);
+            pause();
+            _exit(0);
+        }
+        close(ends[1]);
+        if (read(ends[0], ports_, sizeof(ports_)) != static_cast<ssize_t>(sizeof(ports_))) ports_[0] = ports_[1] = 0;
+        close(ends[0]);
+    }
+    ~ChildServer() { kill9(); }
+
+    std::uint16_t httpPort() const { return ports_[0]; }
+    std::uint16_t gamePort() const { return ports_[1]; }
+    void kill9() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+        pid_ = 0;
+    }
+
+private:
+    pid_t pid_ = 0;
+    std::uint16_t ports_[2] = {};
+};
+
 struct GatewayLogin {
     std::int32_t accountId = 0;
     std::string token;
@@ -118,11 +183,7 @@ protected:
     void SetUp() override { start(); }
 
     void start() {
-        Options options;
-        options.state = state.path();
-        options.httpPort = 0;
-        options.gamePort = 0;
-        server = std::make_unique<Server>(options);
+        server = std::make_unique<Server>(testOptions(state.path()));
         auto error = server->start();
         ASSERT_FALSE(error) << *error;
     }
@@ -134,8 +195,12 @@ protected:
     }
 
     Reply gateway(const std::string& servletAndQuery) {
-        return get(server->httpPort(), "/GameLoginGateway/" + servletAndQuery);
+        return get(httpPort(), "/GameLoginGateway/" + servletAndQuery);
     }
+
+    // The ports of the server in this process, or of a child server while there is one.
+    std::uint16_t httpPort() const { return child ? child->httpPort() : server->httpPort(); }
+    std::uint16_t gamePort() const { return child ? child->gamePort() : server->gamePort(); }
 
     GatewayLogin registerAndLogIn(const std::string& name, const std::string& password = "secret1") {
         const Reply registered = gateway(
@@ -175,6 +240,7 @@ protected:
 
     TempFolder state;
     std::unique_ptr<Server> server;
+    std::unique_ptr<ChildServer> child;
 };
 
 }  // namespace server::testing

@@ -1,18 +1,16 @@
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+#include "game/protocol/bag.h"
+#include "game/protocol/hero.h"
 #include "server/core/controls.h"
+#include "server/core/game_server.h"
 #include "server/core/storage.h"
+#include "server/rules/prompts.h"
 #include "tests/server/harness.h"
+#include "tests/support/log_capture.h"
 
 namespace server::testing {
 namespace {
 
-constexpr std::int32_t kNameTooShort = 2101;
-constexpr std::int32_t kNameTooLong = 2102;
-constexpr std::int32_t kNameTaken = 2103;
-constexpr std::int32_t kRoleExists = 2105;
+using namespace Prompt;
 
 class Links : public ServerTest {
 protected:
@@ -71,7 +69,7 @@ TEST_F(Links, ANewAccountHasNoRoleUntilItNamesOne) {
     EXPECT_EQ(checkName(client, name), 0);
 
     EXPECT_EQ(createRole(client, "Abc").first, kNameTooShort);
-    EXPECT_EQ(createRole(client, name, 99999).first, 2106);
+    EXPECT_EQ(createRole(client, name, 99999).first, kNoSuchHero);
     EXPECT_EQ(createRole(client, name), std::make_pair(0, name));
     EXPECT_EQ(createRole(client, "Other1").first, kRoleExists);
     EXPECT_EQ(checkName(client, name), kNameTaken);
@@ -107,6 +105,42 @@ TEST_F(Links, HeartbeatsCarryTheServerTime) {
     EXPECT_TRUE(client.receive(10004));
 }
 
+TEST_F(Links, APortInUseIsNamedAndStopsTheStart) {
+    TempFolder other;
+    for (const bool http : {true, false}) {
+        Options options = testOptions(other.path());
+        (http ? options.httpPort : options.gamePort) = http ? server->httpPort() : server->gamePort();
+        Server second(options);
+        const auto error = second.start();
+        ASSERT_TRUE(error);
+        EXPECT_NE(error->find(std::to_string(http ? server->httpPort() : server->gamePort())), std::string::npos);
+        EXPECT_NE(error->find("in use"), std::string::npos) << *error;
+        EXPECT_FALSE(second.running());
+    }
+    EXPECT_TRUE(alive(*std::make_unique<GameClient>(server->gamePort())));
+}
+
+TEST_F(Links, AClientThatDoesNotReadIsLetGo) {
+    auto deaf = playing("nest", "Nestan");
+    auto other = playing("osian", "Osian1");
+    const Bytes body(50'000, 0x5a);
+    const auto role = server->findRole("Nestan");
+    for (int i = 0; i < 400 && server->linkCount() == 2; ++i) server->push(*role, kShowMsgId, body);
+    EXPECT_EQ(server->linkCount(), 1u);
+    EXPECT_TRUE(alive(*other));
+}
+
+TEST_F(Links, SilentLinksCloseOnTheServersClock) {
+    GameClient silent(server->gamePort());
+    ASSERT_TRUE(alive(silent));
+    GameClient talking(server->gamePort());
+    server->moveClock(std::chrono::milliseconds(GameServer::kIdleMs / 2));
+    ASSERT_TRUE(alive(talking));
+    server->moveClock(std::chrono::milliseconds(GameServer::kIdleMs / 2 + 1'000));
+    EXPECT_TRUE(silent.closedByServer(3s));
+    EXPECT_TRUE(alive(talking));
+}
+
 TEST_F(Links, RolesOutliveARestart) {
     playing("iolo", "Iolo12");
     restart();
@@ -118,37 +152,14 @@ TEST_F(Links, RolesOutliveARestart) {
 
 TEST_F(Links, AKilledServerKeepsWhatItAcknowledged) {
     server.reset();
-    int pipe_[2];
-    ASSERT_EQ(pipe(pipe_), 0);
-    const pid_t child = fork();
-    if (child == 0) {
-        Options options;
-        options.state = state.path();
-        options.httpPort = 0;
-        options.gamePort = 0;
-        Server own(options);
-        if (own.start()) _exit(1);
-        const std::uint16_t ports[2] = {own.httpPort(), own.gamePort()};
-        if (write(pipe_[1], ports, sizeof(ports)) != sizeof(ports)) _exit(1);
-        pause();
-        _exit(0);
-    }
-    std::uint16_t ports[2] = {};
-    ASSERT_EQ(read(pipe_[0], ports, sizeof(ports)), static_cast<ssize_t>(sizeof(ports)));
-    const Reply registered =
-        get(ports[0],
-            "/GameLoginGateway/PlayerRegister.qst?deviceid=d&deviceinfo=no&channelid=1&loginname=jac&password=p1");
-    ASSERT_EQ(registered.json["ret"].asInt(), 0);
-    const Reply login =
-        get(ports[0], "/GameLoginGateway/PlayerLogin.qst?loginname=jac&password=p1&channelid=1&version=1");
-    GameClient client(ports[1]);
-    client.send(10011, loginBody({login.json["accountid"].asInt(), login.json["token"].asString(),
-                                  login.json["sessionid"].asString(), login.json}));
-    ASSERT_TRUE(client.receive(10012));
+    child = std::make_unique<ChildServer>(state.path());
+    ASSERT_NE(gamePort(), 0);
+    const GatewayLogin login = registerAndLogIn("jac", "p1");
+    GameClient client(gamePort());
+    ASSERT_EQ(gameLogin(client, login), 1);
     client.send(10013, Writer().i32(10002).str("Jacobs").i32(101));
     ASSERT_TRUE(client.receive(10014));  // acknowledged: from here on it must survive
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
+    child.reset();
 
     start();
     const GatewayLogin after = logIn("jac", "p1");
@@ -209,6 +220,47 @@ TEST_F(Links, BadInputEndsOnlyItsOwnLink) {
 
     EXPECT_TRUE(alive(*player));
     EXPECT_EQ(checkName(*player, "Kaiden"), kNameTaken);
+}
+
+TEST_F(Links, EachRefusalIsOneLogLine) {
+    const GatewayLogin login = registerAndLogIn("mererid");
+    struct Case {
+        std::string name;
+        std::function<void(GameClient&)> send;
+        std::string logged;
+    };
+    const Case cases[] = {
+        {"short length",
+         [](GameClient& c) {
+             c.sendRaw({0x00, 0x03, 0x00});
+         },
+         "a frame length of 3 bytes"},
+        {"unknown id", [](GameClient& c) { c.send(19999); }, "a message id 19999 that no client sends"},
+        {"cut body",
+         [&](GameClient& c) {
+             gameLogin(c, logIn("mererid"));
+             c.send(10007, Writer().i16(9));
+         },
+         "a malformed CGCheckName"},
+        {"wrong token",
+         [&](GameClient& c) {
+             GatewayLogin wrong = login;
+             wrong.token = std::string(32, '0');
+             c.send(10011, loginBody(wrong));
+         },
+         "CGLogin refused"},
+    };
+    for (const auto& item : cases) {
+        GameClient client(server->gamePort());
+        LogCapture log;
+        item.send(client);
+        EXPECT_TRUE(client.closedByServer()) << item.name;
+        // The close is logged from the server's thread; give it the moment it takes.
+        for (int i = 0; i < 100 && log.lines.empty(); ++i) std::this_thread::sleep_for(10ms);
+        ASSERT_EQ(log.lines.size(), 1u) << item.name;
+        EXPECT_NE(log.lines[0].find(item.logged), std::string::npos) << log.lines[0];
+        EXPECT_EQ(log.lines[0].find(login.token), std::string::npos);
+    }
 }
 
 TEST_F(Links, AReconnectionGetsANewSessionAndRunsWhatWasQueued) {
@@ -274,12 +326,12 @@ TEST_F(Links, ASecondLoginPutsTheFirstOff) {
 
 TEST_F(Links, ControlsWithholdAndPush) {
     auto player = playing("owain", "Owains");
-    EXPECT_TRUE(runControl(*server, "withhold 10002").ok);
+    EXPECT_TRUE(runControl(*server, "withhold GCHeartbeat").ok);
     player->send(10001);
     EXPECT_FALSE(player->receive(10002, 300ms));
     EXPECT_TRUE(alive(*player));
 
-    EXPECT_TRUE(runControl(*server, "push Owains 22222 000000050000089800").ok);
+    EXPECT_TRUE(runControl(*server, "push Owains GCShowMsg 000000050000089800").ok);
     auto pushed = player->receive(kShowMsgId);
     ASSERT_TRUE(pushed);
     Reader reader(pushed->body);
@@ -287,17 +339,22 @@ TEST_F(Links, ControlsWithholdAndPush) {
     EXPECT_EQ(reader.i32(), 2200);
     EXPECT_EQ(reader.u8(), 0);
 
-    for (const std::string line :
-         {"push Nobody 1", "push Owains x", "withhold", "grant-levels Owains many", "offer-update 1", "fly away", ""}) {
+    for (const std::string line : {"push Nobody 1", "push Owains x", "push Owains GCNothing", "withhold",
+                                   "grant-levels Owains many", "offer-update 1", "fly away", ""}) {
         EXPECT_FALSE(runControl(*server, line).ok) << line;
     }
+    // Grants reach the client at once.
     EXPECT_TRUE(runControl(*server, "grant-levels Owains 4").ok);
-    EXPECT_TRUE(runControl(*server, "grant-goods Owains 30001 5").ok);
-    EXPECT_FALSE(runControl(*server, "grant-goods Owains 30001 -6").ok);
+    EXPECT_EQ(decoded<Packets::GCPlayerAttribute>(player->receive(Packets::ID_GC_PLAYER_ATTRIBUTE)).grade, 5);
+    ASSERT_TRUE(player->receive(Packets::ID_GC_PACKAGE));
+    EXPECT_TRUE(runControl(*server, "grant-goods Owains 353101 5").ok);
+    const auto bag = decoded<Packets::GCPackage>(player->receive(Packets::ID_GC_PACKAGE));
+    EXPECT_TRUE(std::any_of(bag.stacks.begin(), bag.stacks.end(),
+                            [](const auto& stack) { return stack.goodsId == 353101 && stack.amount >= 5; }));
+    EXPECT_FALSE(runControl(*server, "grant-goods Owains 353101 -99").ok);
     const auto role = server->findRole("Owains");
     Storage::Transaction db(server->storage());
     EXPECT_EQ(db.integer("SELECT value FROM role_values WHERE role_id = ? AND key = 'level'", *role), 5);
-    EXPECT_EQ(db.integer("SELECT count FROM role_goods WHERE role_id = ? AND goods_id = 30001", *role), 5);
 }
 
 }  // namespace

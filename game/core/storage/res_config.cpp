@@ -1,5 +1,6 @@
 #include "game/core/storage/res_config.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/assets/files.h"
@@ -50,7 +51,9 @@ void PlistHandler::deletePlistContent() {
 
 void PlistHandler::initWithConfigPath(const std::string& name) {
     dictionary_.clear();
-    savePath_ = Utils::getWritablePath() + name;
+    // Without a writable folder the store lives in memory only: it is never saved into the working folder.
+    const std::string folder = Utils::getWritablePath();
+    savePath_ = folder.empty() ? "" : folder + name;
     if (auto saved = Plist::readFile(savePath_)) {
         dictionary_ = std::move(*saved);
     } else if (auto packaged = Plist::readPackaged(name)) {
@@ -76,7 +79,7 @@ void PlistHandler::setContent(const std::string& key, const std::string& value) 
 }
 
 void PlistHandler::saveDataToFile() {
-    Plist::writeFile(savePath_, dictionary_);
+    if (!savePath_.empty()) Plist::writeFile(savePath_, dictionary_);
 }
 
 namespace DictUtility {
@@ -109,6 +112,26 @@ float floatForKey(const std::string& key, const Plist::Dictionary* dictionary, f
 bool boolForKey(const std::string& key, const Plist::Dictionary* dictionary, bool fallback) {
     const std::string* value = find(key, dictionary);
     return value ? *value == "true" : fallback;
+}
+
+namespace {
+
+std::pair<float, float> pairOf(const std::string* text) {
+    float a = 0, b = 0;
+    if (text && std::sscanf(text->c_str(), " { %f , %f }", &a, &b) == 2) return {a, b};
+    return {0, 0};
+}
+
+}  // namespace
+
+engine::Size sizeForKey(const std::string& key, const Plist::Dictionary* dictionary) {
+    const auto [w, h] = pairOf(find(key, dictionary));
+    return {w, h};
+}
+
+engine::Vec2 pointForKey(const std::string& key, const Plist::Dictionary* dictionary) {
+    const auto [x, y] = pairOf(find(key, dictionary));
+    return {x, y};
 }
 
 }  // namespace DictUtility

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/base/geometry.h"
 #include "engine/base/object.h"
 #include "game/core/storage/plist.h"
 
@@ -33,6 +34,9 @@ std::string stringForKey(const std::string& key, const Plist::Dictionary* dictio
 int intForKey(const std::string& key, const Plist::Dictionary* dictionary, int fallback);
 float floatForKey(const std::string& key, const Plist::Dictionary* dictionary, float fallback);
 bool boolForKey(const std::string& key, const Plist::Dictionary* dictionary, bool fallback);
+// Two numbers in braces, "{w, h}"; zero when missing or unreadable.
+engine::Size sizeForKey(const std::string& key, const Plist::Dictionary* dictionary);
+engine::Vec2 pointForKey(const std::string& key, const Plist::Dictionary* dictionary);
 }  // namespace DictUtility
 
 namespace Utils {

@@ -84,7 +84,8 @@ LanguageConfig* LanguageConfig::sharedConfig() {
 }
 
 bool LanguageConfig::init() {
-    path_ = Utils::getWritablePath() + "language.plist";
+    const std::string folder = Utils::getWritablePath();
+    path_ = folder.empty() ? "" : folder + "language.plist";
     if (auto saved = Plist::readFile(path_)) {
         dictionary_ = std::move(*saved);
     } else if (auto packaged = Plist::readPackaged("language.plist")) {

@@ -6,13 +6,21 @@
 #include "engine/base/main_thread.h"
 #include "engine/base/object.h"
 #include "engine/host/host_bridge.h"
+#include "engine/render/surface.h"
+#include "engine/scene/director.h"
 #include "game/app/application.h"
-#include "game/app/login_results.h"
+#include "game/core/host/login_results.h"
 #include "game/core/config/config_data.h"
 #include "game/core/events/event_system.h"
 #include "hosts/java/native/jni_bridge.h"
 
 namespace {
+
+// The JVM host draws off screen into a surface of its own; without GL the game runs on without drawing.
+std::unique_ptr<engine::Surface>& surface() {
+    static auto* held = new std::unique_ptr<engine::Surface>;
+    return *held;
+}
 
 void postResult(JNIEnv* env, const char* entry, jstring result) {
     engine::Host::post(LoginResults::kBridgeClass, entry, {engine::Host::Value(JavaHost::fromJava(env, result))});
@@ -38,6 +46,10 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
 }
 
 JNIEXPORT void JNICALL Java_com_kvsl_platform_GameRenderer_nativeInit(JNIEnv*, jclass, jint width, jint height) {
+    if (!GameApplication::running() && !surface()) {
+        surface() = engine::Surface::open({.width = width, .height = height, .resizable = false, .hidden = true});
+        if (surface()) engine::Director::instance().setSurface(surface().get());
+    }
     GameApplication::startRenderer(width, height);
 }
 

@@ -31,7 +31,10 @@ struct SeedFiller {
                 day.resize(count(2));
                 for (auto& record : day) fill(record);
             }
-        } else if constexpr (requires { value.first; value.second; }) {
+        } else if constexpr (requires {
+                                 value.first;
+                                 value.second;
+                             }) {
             value.first.resize(count(2));
             value.second.resize(count(2));
             for (auto& e : value.first) fill(e);
@@ -63,4 +66,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) { return fuzzDispatch(bytes, size); }
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+    return fuzzDispatch(bytes, size);
+}

@@ -13,6 +13,7 @@ public final class BridgeCheck {
     static native String defaultsOfMissingMethods();
     static native String openId();
     static native void pay(int value, String order, String name);
+    static native long framesDrawn();
 
     static final int LOGIN_READY = 276;
     static final int RECHARGE_SEND = 277;
@@ -48,6 +49,7 @@ public final class BridgeCheck {
         check(seen(RECHARGE_SEND) == 1, "payment result");
         check(lastText(RECHARGE_SEND).equals("\u8BA2\u5355-1"), "order: " + lastText(RECHARGE_SEND));
 
+        check(framesDrawn() >= 3, "frames drawn off screen: " + framesDrawn());
         GameRenderer.nativeOnPause();
         GameRenderer.nativeOnResume();
         System.out.println("bridge check passed: " + Arrays.toString(KVPlatform.calls().toArray()));

@@ -5,7 +5,8 @@
 #include <map>
 #include <string>
 
-#include "game/app/login_results.h"
+#include "engine/scene/director.h"
+#include "game/core/host/login_results.h"
 #include "game/core/events/event_system.h"
 #include "game/core/host/device.h"
 #include "game/core/host/util_jni.h"
@@ -68,6 +69,11 @@ JNIEXPORT jstring JNICALL Java_BridgeCheck_openId(JNIEnv* env, jclass) {
 
 JNIEXPORT void JNICALL Java_BridgeCheck_pay(JNIEnv* env, jclass, jint value, jstring order, jstring name) {
     UtilJNI::rechargePlaform(value, JavaHost::fromJava(env, order), JavaHost::fromJava(env, name));
+}
+
+JNIEXPORT jlong JNICALL Java_BridgeCheck_framesDrawn(JNIEnv*, jclass) {
+    const engine::Director& director = engine::Director::instance();
+    return director.surface() ? static_cast<jlong>(director.frames()) : -1;
 }
 
 }  // extern "C"

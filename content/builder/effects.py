@@ -1,0 +1,75 @@
+"""Effect layouts: for each entry of effect_layouts in art/mapping.yaml, Effect/<name>.ccbi holds a sprite that
+steps through the frames of an effect sheet once and fades, under a timeline named by the effect's animation id."""
+from pathlib import Path
+
+from . import layout_binary, names, sheets, sources
+from .art import MAPPING, Claims, load_mapping
+from .context import BuildError, digest, mark_built, up_to_date
+from .layout_binary import Node, Timeline, Value
+
+ORDER = 31
+HERE = Path(__file__)
+FOLDER = "Effect"
+
+
+def frame_time(relative):
+    """Seconds a frame shows: the animation's duration over its frame count."""
+    duration = frames = None
+    for section, key, value in sources.read_sections(sources.art(relative)):
+        if section in ("power", "stance"):
+            if key == "duration" and duration is None:
+                duration = float(value[:-2]) / 1000 if value.endswith("ms") else float(value.rstrip("s"))
+            elif key == "frames" and frames is None:
+                frames = int(value)
+    return (duration or 0.4) / (frames or 4)
+
+
+def effect_layout(name, animation_id, sheet, frame_names, size, step):
+    """The root (a layer of no size, so the effect centres on where it is put) and the effect's timeline."""
+    root = Node(name, "Layer")
+    root.set("contentSize", "size", (0.0, 0.0))
+    root.set("anchorPoint", "point", (0.0, 0.0))
+    root.set("position", "point", (0.0, 0.0))
+    sprite = Node("Sprite", "Sprite", member=f"{name}Sprite")
+    sprite.set("picture", "picture", (sheet, frame_names[0]))
+    sprite.set("contentSize", "size", size)
+    sprite.set("anchorPoint", "point", (0.5, 0.5))
+    sprite.set("position", "point", (0.0, 0.0))
+    root.children.append(sprite)
+    duration = step * len(frame_names)
+    timeline = Timeline(str(animation_id), duration)
+    frames = [(i * step, "instant", 0.0, Value("picture", (sheet, frame))) for i, frame in enumerate(frame_names)]
+    fade = [(0.0, "linear", 0.0, Value("int", 255)), (max(0.0, duration - step), "in", 2.0, Value("int", 255)),
+            (duration, "linear", 0.0, Value("int", 0))]
+    sprite_id = 1  # depth-first: the root is 0, its sprite 1
+    timeline.tracks = [(sprite_id, "picture", frames), (sprite_id, "opacity", fade)]
+    return root, [timeline]
+
+
+def build(context):
+    mapping = load_mapping(context)
+    context = context.inside(names.PACK)
+    effects = mapping["effects"]
+    claims = Claims()
+    seen_ids = {}
+    for name, entry in (mapping.get("effect_layouts") or {}).items():
+        effect = entry["effect"]
+        if effect not in effects:
+            raise BuildError(f"{MAPPING}: effect layout {name}: unknown effect: {effect}")
+        if entry["id"] in seen_ids:
+            raise BuildError(f"{MAPPING}: duplicate id: animation {entry['id']} of {name} and {seen_ids[entry['id']]}")
+        seen_ids[entry["id"]] = name
+        target = names.layout_path(FOLDER, name)
+        claims.claim(target, f"effect layout {name}")
+        if (context.source / "layouts" / FOLDER / f"{name}.yaml").exists():
+            raise BuildError(f"{MAPPING}: duplicate id: effect layout {name} is also layouts/{FOLDER}/{name}.yaml")
+        sheet = f"images/effect/{effect}_1.plist"
+        sheet_path = context.output / sheet
+        key = digest(entry, effects[effect], sheet_path, HERE, Path(layout_binary.__file__))
+        if up_to_date(context, target, key):
+            continue
+        frame_names = sorted(sheets.frames_of(sheet_path), key=lambda f: int(f.rsplit("_", 1)[1][:-4]))
+        size = sheets.frame_size(sheet_path, frame_names[0])
+        root, timelines = effect_layout(name, entry["id"], sheet, frame_names, size, frame_time(effects[effect]))
+        context.out(target).write_bytes(layout_binary.encode(root, timelines, str(entry["id"])))
+        mark_built(context, target, key)

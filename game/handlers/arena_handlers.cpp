@@ -1,0 +1,399 @@
+// Handlers of the arena, the leaderboards and the camp war.
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "engine/base/log.h"
+#include "engine/base/object.h"
+#include "game/data/model/data_manager.h"
+#include "game/data/tables/db_manager.h"
+#include "game/handlers/feature_handlers.h"
+#include "game/handlers/handler.h"
+#include "game/protocol/arena.h"
+#include "game/protocol/faction.h"
+#include "game/protocol/ranking.h"
+
+namespace Packets {
+namespace {
+
+using namespace Handlers;
+
+DataManager* data() {
+    return DataManager::getInstance();
+}
+
+struct GCPlayerArenaMainWalkHandler_10126 : Handles<GCPlayerArenaMainWalk> {
+    static int ExecuteHandler(GCPlayerArenaMainWalk* m) {
+        PlayersWalkData* walk = data()->getPlayersWalkData();
+        walk->setInterval(m->interval);
+        walk->setAmount(static_cast<int>(m->walkers.size()));
+        walk->clear_up();
+        for (const auto& w : m->walkers) walk->walkers.push_back({w.value1, w.name, w.value3, w.value4});
+        raise(Events::CE_MAIN_PLAYERS_WALK);
+        return 0;
+    }
+};
+
+struct GCArenaInfoHandler_20078 : Handles<GCArenaInfo> {
+    static int ExecuteHandler(GCArenaInfo* m) {
+        ArenaData* arena = data()->getArenaData();
+        arena->setGroupId(m->groupId);
+        arena->setPlayerPoint(m->playerPoint);
+        arena->setTotalGames(m->totalGames);
+        arena->setTotalGamesVictory(m->totalGamesVictory);
+        arena->setWeekBadgeAmount(m->weekBadgeAmount);
+        arena->setMaxBadgeAmount(m->maxBadgeAmount);
+        arena->setRank(m->rank);
+        arena->setMaxPointHistory(m->maxPointHistory);
+        arena->setMaxGroupIdHistory(m->maxGroupIdHistory);
+        arena->setListSize(static_cast<int>(m->entries.size()));
+        // The eleventh field counts the fights used; the record keeps the fights left.
+        arena->setCanGames(std::max(0, m->canTotalGames - m->usedGames));
+        arena->setCanTotalGames(m->canTotalGames);
+        arena->setBuyEnterPrice(m->buyEnterPrice);
+        arena->groupIds.clear();
+        arena->firstRewards.clear();
+        arena->secondRewards.clear();
+        for (const auto& e : m->entries) {
+            arena->groupIds.push_back(e.value1);
+            arena->firstRewards.push_back(e.value2);
+            arena->secondRewards.push_back(e.value3);
+        }
+        raise(Events::CE_ARENA_INFO_RECEIVED, withInt(2));
+        return 0;
+    }
+};
+
+// The opponent's heroes, every one of them, in the order of their formation index.
+struct GCArenaBattleHandler_10236 : Handles<GCArenaBattle> {
+    static int ExecuteHandler(GCArenaBattle* m) {
+        hideWaiting();
+        data()->setArenaKey(m->arenaKey);
+        OtherPlayerData* other = data()->getOtherPlayerData();
+        other->setId(m->opponentId);
+        other->setName(m->name);
+        other->setIsRobot(m->isRobot == 1);
+        other->heroes.clear();
+        std::multimap<int, Ref<FollowerData>> byIndex;
+        std::int64_t speeds = 0;
+        for (const auto& entry : m->heroes) {
+            const T_CHARACTER* row = characterRow(entry.characterSetupId);
+            if (!row) {
+                reportUnknown("GCArenaBattleHandler_10236", "hero", entry.characterSetupId);
+                continue;
+            }
+            Ref<FollowerData> hero = FollowerData::create();
+            hero->setCharacterSetupId(entry.characterSetupId);
+            hero->setAttribute(row->attribute);
+            hero->setStrength(entry.strength);
+            hero->setIntelligence(entry.intelligence);
+            hero->setAgility(entry.agility);
+            hero->setStamina(entry.stamina);
+            hero->setMaxHp(entry.maxHp);
+            hero->setMaxMp(entry.maxMp);
+            hero->setMoveSpeed(entry.moveSpeed);
+            hero->setAttackSpeed(entry.attackSpeed);
+            for (const auto& item : parseSkillLevels(entry.skills))
+                if (item.skillId > 0 && item.level > 0)
+                    hero->addSkill(SkillData::create(item.skillId, static_cast<std::int16_t>(item.level)));
+            hero->setIsMaster(entry.isMaster == 1);
+            hero->setIndexId(UIPotionToIndex(entry.screenSlot), 1);
+            hero->setGrade(entry.grade);
+            hero->setStarLevel(entry.starLevel);
+            speeds += entry.moveSpeed;
+            byIndex.emplace(hero->getIndexId(1, false), hero);
+        }
+        const auto count = static_cast<std::int64_t>(byIndex.size());
+        other->setMoveSpeed(count == 0 ? 0 : static_cast<int>((speeds + count - 1) / count));
+        for (auto& [index, hero] : byIndex) other->heroes.push_back(hero);
+        other->setPosition(Vec2(55, 24));
+        raise(Events::CE_ARENA_CLOSE);
+        raise(Events::CE_ARENA_GO);
+        return 0;
+    }
+};
+
+struct GCArenaAddHandler_10240 : Handles<GCArenaAdd> {
+    static int ExecuteHandler(GCArenaAdd* m) {
+        ArenaDataItem* page = data()->getArenaDataItem();
+        page->setAmount(page->getAmount() + static_cast<int>(m->entries.size()));
+        for (const auto& e : m->entries) {
+            page->first.push_back(e.value1);
+            page->second.push_back(e.value2);
+            page->third.push_back(e.value3);
+            page->texts.push_back(e.name);
+        }
+        raise(Events::CE_ARENA_RANK_REFRESH, withInt(static_cast<int>(m->entries.size())));
+        return 0;
+    }
+};
+
+struct GCPlayerArenaFactionHandler_20098 : Handles<GCPlayerArenaFaction> {
+    static int ExecuteHandler(GCPlayerArenaFaction* m) {
+        data()->getArenaData()->setGroupId(m->groupId);
+        data()->getArenaData()->setPlayerPoint(m->playerPoint);
+        FactionFightingData* war = data()->getFactionFightingData();
+        war->setVictoryNum(m->victoryNum);
+        war->setTotalNum(m->totalNum);
+        war->setBadgeNum(m->badgeNum);
+        raise(Events::CE_PLAYER_INFO_RESULT_SHOW);
+        return 0;
+    }
+};
+
+struct GCArenaCombatLogHandler_10904 : Handles<GCArenaCombatLog> {
+    static int ExecuteHandler(GCArenaCombatLog* m) {
+        auto& log = data()->getArenaData()->combatLog;
+        log.clear();
+        for (const auto& e : m->entries) {
+            ArenaCombatLog* line = ArenaCombatLog::create();
+            line->setResult(e.result);
+            line->setHeadId(e.headId);
+            line->setPlayerId(e.playerId);
+            line->setName(e.name);
+            line->setGrade(e.grade);
+            line->setVipGrade(e.vipGrade);
+            line->setPoint(e.point);
+            line->setTime(e.time);
+            log.emplace_back(line);
+        }
+        raise(Events::CE_ARENA_COMBAT_LOG_RECEIVED);
+        return 0;
+    }
+};
+
+// Places and values are kept in 32 bits.
+struct GCRankingHandler_10216 : Handles<GCRanking> {
+    static int ExecuteHandler(GCRanking* m) {
+        RankingData* ranking = data()->getRankingData();
+        ranking->clearData();
+        ranking->setMyranking(m->myRanking);
+        ranking->setMyvalue(m->myValue);
+        ranking->setAmount(static_cast<int>(m->entries.size()));
+        for (const auto& e : m->entries)
+            ranking->entries.push_back({e.value1, e.value2, e.value3, e.value4, e.name, e.rankedValue, e.value7});
+        raise(Events::CE_RANKING_RECEIVED);
+        return 0;
+    }
+};
+
+Ref<OrnamentItemData> makeBrief(const OrnamentBrief& record) {
+    Ref<OrnamentItemData> treasure = OrnamentItemData::create();
+    treasure->setOrnamentRealId(record.ornamentRealId);
+    treasure->setQuality(record.quality);
+    treasure->setScroe(record.scroe);
+    treasure->setNewAmount(static_cast<int>(record.attributes.size()));
+    for (const auto& a : record.attributes) treasure->addEntry(a.valueKind, a.propertyType, a.value);
+    return treasure;
+}
+
+struct GCRankingOrnamentHandler_20154 : Handles<GCRankingOrnament> {
+    static int ExecuteHandler(GCRankingOrnament* m) {
+        RankingData* ranking = data()->getRankingData();
+        ranking->clearData();
+        ranking->setMyranking(m->myRanking);
+        ranking->setAmount(static_cast<int>(m->entries.size()));
+        for (const auto& e : m->entries) {
+            RankingData::Entry entry;
+            entry.second = e.value1;
+            entry.name = e.name;
+            entry.first = e.value3;
+            entry.fourth = e.value4;
+            ranking->entries.push_back(entry);
+            ranking->ornaments.push_back(makeBrief(e.ornament));
+        }
+        raise(Events::CE_RANKING_RECEIVED);
+        return 0;
+    }
+};
+
+struct GCRankingPersonInfoHandler_10218 : Handles<GCRankingPersonInfo> {
+    static int ExecuteHandler(GCRankingPersonInfo* m) {
+        RankingPlayerData* card = RankingPlayerData::create();
+        card->setID(m->playerId);
+        card->setPower(m->power);
+        card->setFollowerNum(m->followerNum);
+        card->setJJCRanking(m->jjcRanking);
+        card->setScore(m->score);
+        card->setGrade(m->grade);
+        card->setCharacterSetupId(m->characterSetupId);
+        card->setVipGrade(m->vipGrade);
+        card->setName(m->name);
+        card->setAmount(static_cast<std::uint8_t>(m->entries.size()));
+        for (const auto& e : m->entries) {
+            card->heroIds.push_back(e.value1);
+            card->heroValues.push_back(e.value2);
+            card->heroBytes.push_back(e.value3);
+        }
+        raise(Events::CE_RANKING_PLAYER_INFO_RECEIVED, EVENTPARAM(card));
+        return 0;
+    }
+};
+
+struct GCRankingPlayerOrnamentHandler_10942 : Handles<GCRankingPlayerOrnament> {
+    static int ExecuteHandler(GCRankingPlayerOrnament* m) {
+        auto* treasures = box(RefList<OrnamentItemData>{});
+        for (const auto& record : m->ornaments) treasures->value.push_back(makeBrief(record));
+        raise(Events::CE_RANKING_ORNAMENT_RECEIVED, EVENTPARAM(treasures));
+        return 0;
+    }
+};
+
+FactionEnrollData* enrol() {
+    return data()->getFactionEnrollData();
+}
+FactionFightingData* war() {
+    return data()->getFactionFightingData();
+}
+
+struct GCFactionBattleEnrolldataHandler_10270 : Handles<GCFactionBattleEnrolldata> {
+    static int ExecuteHandler(GCFactionBattleEnrolldata* m) {
+        enrol()->setFlag(m->camp);
+        raise(Events::CE_FACTION_BATTLE_ENROLL_DATA_RECEIVED, withInt(1));
+        reportGuideStep(211, 7);
+        return 0;
+    }
+};
+
+struct GCFactionBattleHistorydataHandler_10268 : Handles<GCFactionBattleHistorydata> {
+    static int ExecuteHandler(GCFactionBattleHistorydata* m) {
+        enrol()->clearData();
+        auto& lists = enrol()->enrolment;
+        for (const auto& e : m->entries) {
+            const std::int64_t values[] = {e.value1, e.value2, e.value3, e.value4,  e.value5,  e.value6,
+                                           e.value7, e.value8, e.value9, e.value10, e.value11, e.value12};
+            for (std::size_t i = 0; i < lists.size(); ++i) lists[i].push_back(static_cast<int>(values[i]));
+        }
+        raise(Events::CE_FACTION_BATTLE_ENROLL_DATA_RECEIVED, withInt(2));
+        return 0;
+    }
+};
+
+struct GCFactionBattleSituationHandler_10274 : Handles<GCFactionBattleSituation> {
+    static int ExecuteHandler(GCFactionBattleSituation* m) {
+        war()->setDemonAmount(m->demonAmount);
+        war()->setDemonSurvivalAmount(m->demonAmount);
+        war()->setGodAmount(m->godAmount);
+        war()->setGodSurvivalAmount(m->godAmount);
+        raise(Events::CE_CAMP_ENTER);
+        return 0;
+    }
+};
+
+// Entries are ordered by their number; of two with one number the later one stays.
+struct GCFactionBattleEnrollPersonalHandler_10280 : Handles<GCFactionBattleEnrollPersonal> {
+    static int ExecuteHandler(GCFactionBattleEnrollPersonal* m) {
+        FactionEnrollData* e = enrol();
+        e->setWarAmount(m->warAmount);
+        e->setWarWinAmount(m->warWinAmount);
+        e->setWarBadge(m->warBadge);
+        e->setBeatCharacterAmount(m->beatCharacterAmount);
+        e->setBeatFollowerAmount(m->beatFollowerAmount);
+        e->setPlayerMaxHarm(m->playerMaxHarm);
+        e->setAmount(static_cast<int>(m->entries.size()));
+        e->heroReports.clear();
+        std::map<int, const CFactionBattleEnrollPersonal*> byNumber;
+        for (const auto& entry : m->entries) byNumber[entry.number] = &entry;
+        for (const auto& [number, entry] : byNumber) {
+            FactionEnrollData::HeroReport report;
+            for (const auto& pair : entry->pairs) {
+                report.first.push_back(pair.first);
+                report.second.push_back(pair.second);
+            }
+            e->heroReports.push_back(std::move(report));
+        }
+        raise(Events::CE_FACTION_BATTLE_PLAYER_REPORT_SHOW);
+        return 0;
+    }
+};
+
+struct GCFactionBattleEnrollFollowerHandler_10282 : Handles<GCFactionBattleEnrollFollower> {
+    static int ExecuteHandler(GCFactionBattleEnrollFollower* m) {
+        enrol()->setFollowerId(m->followerId);
+        enrol()->setGrade(m->grade);
+        enrol()->setMaxHarm(m->maxHarm);
+        enrol()->setEliminateFollowerIds(m->eliminateFollowerIds);
+        enrol()->setKillerCharacterName(m->killerCharacterName);
+        enrol()->setKillerFollowerId(m->killerFollowerId);
+        raise(Events::CE_FACTION_BATTLE_FOLLOWER_REPORT_SHOW);
+        return 0;
+    }
+};
+
+void appendStep(int time, int gods, int demons) {
+    war()->processTimes.push_back(time);
+    war()->godSurvivors.push_back(gods);
+    war()->demonSurvivors.push_back(demons);
+}
+
+template <class Entry>
+void appendBattlefield(const Entry& e) {
+    auto& b = war()->battlefield;
+    b.a.push_back(e.time);
+    b.b.push_back(e.side);
+    b.c.push_back(e.value3);
+    b.d.push_back(e.value4);
+    b.e.push_back(e.firstName);
+    b.f.push_back(e.value6);
+    b.g.push_back(e.value7);
+    b.h.push_back(e.secondName);
+}
+
+struct GCFactionBattleFightingHandler_20094 : Handles<GCFactionBattleFighting> {
+    static int ExecuteHandler(GCFactionBattleFighting* m) {
+        war()->clearWarSituationHistory();
+        for (const auto& s : m->steps) appendStep(s.time, s.godSurvivors, s.demonSurvivors);
+        raise(Events::CE_FACTION_BATTLE_SITUATION_RECEIVED);
+        return 0;
+    }
+};
+
+struct GCFactionBattleGlobalReportHandler_20092 : Handles<GCFactionBattleGlobalReport> {
+    static int ExecuteHandler(GCFactionBattleGlobalReport* m) {
+        war()->clearBattlefieldHistory();
+        for (const auto& e : m->entries) appendBattlefield(e);
+        return 0;
+    }
+};
+
+struct GCFactionBattleReatimeFightingHandler_20096 : Handles<GCFactionBattleReatimeFighting> {
+    static int ExecuteHandler(GCFactionBattleReatimeFighting* m) {
+        appendBattlefield(*m);
+        appendStep(m->time, m->godSurvivors, m->demonSurvivors);
+        return 0;
+    }
+};
+
+struct GCFactionBattleEndHandler_20090 : Handles<GCFactionBattleEnd> {
+    static int ExecuteHandler(GCFactionBattleEnd* m) {
+        FactionFightingData* w = war();
+        w->setIsHistory(m->isHistory);
+        w->setIsGodWin(m->isGodWin == 1);
+        w->setGodAmount(m->godAmount);
+        w->setDemonAmount(m->demonAmount);
+        w->setGodPower(m->godPower);
+        w->setDemonPower(m->demonPower);
+        w->setGodMaxHarm(m->godMaxHarm);
+        w->setDemonMaxHarm(m->demonMaxHarm);
+        w->setWinnerSurviveAmount(m->winnerSurviveAmount);
+        w->setDodWinAmount(m->godWinAmount);
+        w->setDemonWinAmount(m->demonWinAmount);
+        if (m->isHistory == 0) raise(Events::CE_FACTION_BATTLE_END);
+        return 0;
+    }
+};
+
+}  // namespace
+
+void registerArenaHandlers() {
+    install<GCPlayerArenaMainWalkHandler_10126, GCArenaInfoHandler_20078, GCArenaBattleHandler_10236,
+            GCArenaAddHandler_10240, GCPlayerArenaFactionHandler_20098, GCArenaCombatLogHandler_10904,
+            GCRankingHandler_10216, GCRankingOrnamentHandler_20154, GCRankingPersonInfoHandler_10218,
+            GCRankingPlayerOrnamentHandler_10942, GCFactionBattleEnrolldataHandler_10270,
+            GCFactionBattleHistorydataHandler_10268, GCFactionBattleSituationHandler_10274,
+            GCFactionBattleEnrollPersonalHandler_10280, GCFactionBattleEnrollFollowerHandler_10282,
+            GCFactionBattleFightingHandler_20094, GCFactionBattleGlobalReportHandler_20092,
+            GCFactionBattleReatimeFightingHandler_20096, GCFactionBattleEndHandler_20090>();
+}
+
+}  // namespace Packets

@@ -1,0 +1,111 @@
+// Handlers of logging in, role names and creation, keep-alive and reconnection.
+#include <fmt/format.h>
+
+#include "engine/base/object.h"
+#include "game/core/config/config_data.h"
+#include "game/core/host/util_jni.h"
+#include "game/data/model/data_manager.h"
+#include "game/handlers/feature_handlers.h"
+#include "game/handlers/handler.h"
+#include "game/protocol/login.h"
+#include "game/protocol/session.h"
+
+namespace Packets {
+namespace {
+
+using namespace Handlers;
+
+struct GCHeartbeatHandler_10002 : Handles<GCHeartbeat> {
+    static int ExecuteHandler(GCHeartbeat* m) {
+        EVENTPARAM param;
+        param.i0 = m->value;
+        param.i8 = static_cast<std::int32_t>(static_cast<std::uint64_t>(m->serverTime) >> 32);
+        param.i64 = static_cast<std::int32_t>(static_cast<std::uint64_t>(m->serverTime) & 0xFFFFFFFFu);
+        raise(Events::CE_HEARTBEAT_RECEIVED, param);
+        return 0;
+    }
+};
+
+struct GCIsConnectionHandler_10004 : Handles<GCIsConnection> {
+    static int ExecuteHandler(GCIsConnection*) {
+        raise(Events::CE_NET_CONNECTION_CONFIRMED);
+        return 0;
+    }
+};
+
+struct GCCheckNameHandler_10008 : Handles<GCCheckName> {
+    static int ExecuteHandler(GCCheckName* m) {
+        raise(Events::CE_CHECK_NAME_RESULT, withInt(m->result));
+        return 0;
+    }
+};
+
+struct GCRandomNameHandler_10010 : Handles<GCRandomName> {
+    static int ExecuteHandler(GCRandomName* m) {
+        raise(Events::CE_RANDOM_NAME_RECEIVED, EVENTPARAM(engine::box(m->name)));
+        return 0;
+    }
+};
+
+// 0 is a returning player and 1 a first game; anything else is refused with the server's text.
+struct GCLoginHandler_10012 : Handles<GCLogin> {
+    static int ExecuteHandler(GCLogin* m) {
+        if (m->result != 0 && m->result != 1) {
+            showText(m->text);
+            return 0;
+        }
+        raise(Events::CE_LOGIN_FIRST_GAME_FLAG, withInt(m->result));
+        raise(Events::CE_LOGIN_SUCCEEDED, withInt(m->result));
+        raise(Events::CE_PASSPORT_HIDE);
+        DataManager::getInstance()->setIsGameFist(m->result == 1);
+        return 0;
+    }
+};
+
+struct GCCreateRoleHandler_10014 : Handles<GCCreateRole> {
+    static int ExecuteHandler(GCCreateRole* m) {
+        // A refusal leaves the screen usable: there is nothing to wait for.
+        if (refuse(m->result, Refusal::NonZero)) return 0;
+        raise(Events::CE_AD_TRACKING_REPORT, withInt(1));
+        UtilJNI::setStatisticsCreatePlayer();
+        auto* data = DataManager::getInstance();
+        const std::int64_t seconds = m->createTime / 1000;
+        data->setRoleCreateTimeServer(seconds);
+        if (ConfigData::getInstance()->getPlatformType() == 8) {
+            auto* player = data->getPlayerData(true);
+            UtilJNI::RAVSdkSubmitData(2, 0, fmt::format("{}", my_accountid), m->name, "1", player->getSeverId(),
+                                      player->getSeverName(), "0", fmt::format("{}", seconds), "");
+        }
+        if (!data->getGuideState(214)) {
+            raise(Events::CE_GUIDE_STATE_SEND, withInt(214));
+            raise(Events::CE_STAT_STEP, EVENTPARAM(engine::box(std::string("CreateRole"))));
+        }
+        showWaiting(15);
+        return 0;
+    }
+};
+
+struct GCReconnectHandler_10022 : Handles<GCReconnect> {
+    static int ExecuteHandler(GCReconnect* m) {
+        if (m->result == 0) my_sessionid = m->sessionId;
+        raise(Events::CE_NET_RECONNECT_RESULT, withInt(m->result));
+        return 0;
+    }
+};
+
+struct GCShareHandler_10902 : Handles<GCShare> {
+    static int ExecuteHandler(GCShare*) {
+        DataManager::getInstance()->getPlayerData(true)->setIsFistShare(false);
+        raise(Events::CE_SHARE_STATE_REFRESH);
+        return 0;
+    }
+};
+
+}  // namespace
+
+void registerLoginHandlers() {
+    install<GCHeartbeatHandler_10002, GCIsConnectionHandler_10004, GCCheckNameHandler_10008, GCRandomNameHandler_10010,
+            GCLoginHandler_10012, GCCreateRoleHandler_10014, GCReconnectHandler_10022, GCShareHandler_10902>();
+}
+
+}  // namespace Packets

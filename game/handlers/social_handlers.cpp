@@ -1,0 +1,169 @@
+// Handlers of legion membership as the player's record holds it, legion notices, the mail count and hero comments.
+#include "engine/base/object.h"
+#include "game/core/text/language.h"
+#include "game/data/model/data_manager.h"
+#include "game/handlers/feature_handlers.h"
+#include "game/handlers/handler.h"
+#include "game/protocol/legion.h"
+#include "game/protocol/legion_board.h"
+#include "game/protocol/mail.h"
+
+namespace Packets {
+namespace {
+
+using namespace Handlers;
+
+PlayerData* ownPlayer() {
+    return DataManager::getInstance()->getPlayerData(true);
+}
+
+void leaveLegion() {
+    ownPlayer()->setJunTuanName("");
+    ownPlayer()->setJunTuanId(0);
+}
+
+struct GCCreateLegionHandler_10402 : Handles<GCCreateLegion> {
+    static int ExecuteHandler(GCCreateLegion* m) {
+        if (refuse(m->result, Refusal::NonZero)) return 0;
+        ownPlayer()->setJunTuanName(m->name);
+        raise(Events::CE_LEGION_CREATED, EVENTPARAM(engine::box(m->name)));
+        return 0;
+    }
+};
+
+struct GCSignoutLegionHandler_10410 : Handles<GCSignoutLegion> {
+    static int ExecuteHandler(GCSignoutLegion* m) {
+        if (refuse(m->result, Refusal::NonZero)) return 0;
+        leaveLegion();
+        raise(Events::CE_LEGION_QUIT_RESULT);
+        return 0;
+    }
+};
+
+struct GCModifyLegionHandler_10412 : Handles<GCModifyLegion> {
+    static int ExecuteHandler(GCModifyLegion* m) {
+        if (!refuse(m->result, Refusal::NonZero)) raise(Events::CE_LEGION_MODIFY_RESULT);
+        return 0;
+    }
+};
+
+struct GCSeatLegionHandler_10418 : Handles<GCSeatLegion> {
+    static int ExecuteHandler(GCSeatLegion* m) {
+        if (refuse(m->result, Refusal::NonZero)) return 0;
+        raise(Events::CE_LEGION_SEAT_RESULT, withInt(m->characterId));
+        raise(Events::CE_LEGION_REQUEST);
+        return 0;
+    }
+};
+
+struct GCDeleteLegionHandler_10420 : Handles<GCDeleteLegion> {
+    static int ExecuteHandler(GCDeleteLegion* m) {
+        if (!refuse(m->result, Refusal::NonZero)) raise(Events::CE_LEGION_DISBANDED, withInt(m->characterId));
+        return 0;
+    }
+};
+
+struct GCAddSucceedHandler_20200 : Handles<GCAddSucceed> {
+    static int ExecuteHandler(GCAddSucceed* m) {
+        ownPlayer()->setJunTuanId(m->legionId);
+        ownPlayer()->setJunTuanName(m->name);
+        raise(Events::CE_ADD_SUCCEED_TIP, EVENTPARAM(engine::box(m->name)));
+        return 0;
+    }
+};
+
+struct GCKickOutHandler_20202 : Handles<GCKickOut> {
+    static int ExecuteHandler(GCKickOut*) {
+        leaveLegion();
+        return 0;
+    }
+};
+
+struct GCLegionTransferHandler_20204 : Handles<GCLegionTransfer> {
+    static int ExecuteHandler(GCLegionTransfer*) {
+        raise(Events::CE_LEGION_REQUEST);
+        return 0;
+    }
+};
+
+struct GCSpeakLegionHandler_10430 : Handles<GCSpeakLegion> {
+    static int ExecuteHandler(GCSpeakLegion* m) {
+        refuse(m->result, Refusal::NonZero);
+        raise(Events::CE_LEGION_SPEAK_RESULT, EVENTPARAM(engine::box(m->text)));
+        return 0;
+    }
+};
+
+struct GCIssuedDonattonLegionHandler_10432 : Handles<GCIssuedDonattonLegion> {
+    static int ExecuteHandler(GCIssuedDonattonLegion* m) {
+        if (refuse(m->result, Refusal::NonZero)) return 0;
+        raise(Events::CE_LEGION_DONATION_CHANGED);
+        raise(Events::CE_MEMBER_LIST_HIDE);
+        return 0;
+    }
+};
+
+struct GCDonattonLegionHandler_10434 : Handles<GCDonattonLegion> {
+    static int ExecuteHandler(GCDonattonLegion* m) {
+        if (refuse(m->result, Refusal::NonZero)) return 0;
+        showMsg(-1, {Language::GetText(900503, "%d", m->value)});
+        raise(Events::CE_LEGION_DONATION_CHANGED);
+        return 0;
+    }
+};
+
+struct GCEmailUnreadNumberHandler_20064 : Handles<GCEmailUnreadNumber> {
+    static int ExecuteHandler(GCEmailUnreadNumber* m) {
+        DataManager::getInstance()->setNotRewardEamilNum(m->number);
+        raise(Events::CE_MAIL_UNREAD_COUNT_RECEIVED);
+        return 0;
+    }
+};
+
+struct GCCommentListHandler_11202 : Handles<GCCommentList> {
+    static int ExecuteHandler(GCCommentList* m) {
+        CommentData* board = DataManager::getInstance()->getCommentData();
+        board->setSetupId(m->followerId);
+        board->comments.clear();
+        for (const auto& entry : m->comments) {
+            CommentItemData* comment = CommentItemData::create();
+            comment->setId(entry.id);
+            comment->setCharacterID(entry.characterId);
+            comment->setName(entry.name);
+            comment->setMsg(entry.msg);
+            comment->setGoodNum(entry.goodNum);
+            comment->setIsGood(entry.isGood);
+            board->comments.emplace_back(comment);
+        }
+        raise(Events::CE_COMMENT_LIST_RECEIVED);
+        return 0;
+    }
+};
+
+struct GCCommentFabulousHandler_11206 : Handles<GCCommentFabulous> {
+    static int ExecuteHandler(GCCommentFabulous* m) {
+        for (const auto& comment : DataManager::getInstance()->getCommentData()->comments) {
+            if (comment->getId() != m->commentId) continue;
+            comment->setIsGood(m->isGood);
+            if (m->isGood == 1) {
+                comment->setGoodNum(comment->getGoodNum() + 1);
+            } else if (comment->getGoodNum() > 0) {
+                comment->setGoodNum(comment->getGoodNum() - 1);
+            }
+        }
+        raise(Events::CE_COMMENT_LIST_RECEIVED);
+        return 0;
+    }
+};
+
+}  // namespace
+
+void registerSocialHandlers() {
+    install<GCCreateLegionHandler_10402, GCSignoutLegionHandler_10410, GCModifyLegionHandler_10412,
+            GCSeatLegionHandler_10418, GCDeleteLegionHandler_10420, GCAddSucceedHandler_20200, GCKickOutHandler_20202,
+            GCLegionTransferHandler_20204, GCSpeakLegionHandler_10430, GCIssuedDonattonLegionHandler_10432,
+            GCDonattonLegionHandler_10434, GCEmailUnreadNumberHandler_20064, GCCommentListHandler_11202,
+            GCCommentFabulousHandler_11206>();
+}
+
+}  // namespace Packets

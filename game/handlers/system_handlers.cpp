@@ -1,0 +1,334 @@
+// Handlers of server tips, currency, announcements, analytics notices, the configuration pushed after login, the
+// tutorial state, skills, and the player's pushed values.
+#include <algorithm>
+
+#include "engine/base/log.h"
+#include "engine/base/object.h"
+#include "game/core/config/config_data.h"
+#include "game/core/host/util_jni.h"
+#include "game/core/switches/static_variable.h"
+#include "game/core/text/language.h"
+#include "game/data/model/data_manager.h"
+#include "game/data/tables/db_manager.h"
+#include "game/handlers/feature_handlers.h"
+#include "game/handlers/handler.h"
+#include "game/protocol/player.h"
+#include "game/protocol/session.h"
+#include "game/protocol/system.h"
+#include "game/protocol/tutorial.h"
+
+namespace Packets {
+namespace {
+
+using namespace Handlers;
+
+// Handlers write the player's own record, also while a reward-task fight has borrowed the current one.
+PlayerData* ownPlayer() {
+    return DataManager::getInstance()->getPlayerData(true);
+}
+
+// ShowMsg ids with a meaning of their own.
+enum : int { MSG_KICKED_OUT = 2000, MSG_WAIT_DONE = 2137, MSG_ENERGY = 2340, MSG_2433 = 2433, MSG_2691 = 2691 };
+
+struct GCShowMsgHandler_22222 : Handles<GCShowMsg> {
+    static int ExecuteHandler(GCShowMsg* m) {
+        engine::Log::info("GCShowMsgHandler_22222___{}", m->showMsgId);
+        if (m->showMsgId == MSG_WAIT_DONE || m->showMsgId == MSG_ENERGY) {
+            hideWaiting();
+            if (m->showMsgId == MSG_ENERGY) raise(Events::CE_ENERGY_RECHARGE_DATA_REQUEST);
+        }
+        if (m->showMsgId == MSG_KICKED_OUT) {
+            DataManager::getInstance()->setIsTiren(true);
+            raise(Events::CE_KICKED_OUT);
+            return 0;
+        }
+        showMsg(m->showMsgId, m->arguments, m->tipKind);
+        if (m->showMsgId == MSG_2691) raise(Events::CE_SHOW_MSG_2691);
+        if (m->showMsgId == MSG_2433) raise(Events::CE_SHOW_MSG_2433);
+        return 0;
+    }
+};
+
+struct GCCurrencyHandler_20106 : Handles<GCCurrency> {
+    static int ExecuteHandler(GCCurrency* m) {
+        ownPlayer()->setGold(m->gold);
+        ownPlayer()->setSilver(m->silver);
+        raisePlayerChanged(1);
+        raise(Events::CE_GOLD_REFRESH);
+        raise(Events::CE_TASK_TRACK_GOLD, withInt(m->gold));
+        raise(Events::CE_RESURRECTION_TIP_REFRESH);
+        return 0;
+    }
+};
+
+struct GCGameUIOpenHandler_20120 : Handles<GCGameUIOpen> {
+    static int ExecuteHandler(GCGameUIOpen* m) {
+        using namespace StaticVariable;
+        auto on = [](std::uint8_t value) { return value == 1; };
+        s_bIsOpenAnnouncement = on(m->announcement);
+        s_bIsOpenRecharge = on(m->recharge);
+        s_bIsOpenActivity = on(m->activity);
+        s_bIsOpenAnswerBook = on(m->answerBook);
+        s_bIsOpenMonthCard = on(m->monthCard);
+        s_bIsOpenRechargeSilver = on(m->rechargeSilver);
+        s_bIsOpenHangUp = on(m->hangUp);
+        s_bIsOpenTreasures = on(m->treasures);
+        s_nMaxfactionMemberAmount = m->maxFactionMemberAmount;
+        s_bIsOpenChirpaShare = on(m->chirpaShare);
+        s_sShareContent = m->shareContent;
+        s_sShareUrl = m->shareUrl;
+        s_nShareReward = m->shareReward;
+        s_sSharePicConnect = m->sharePicConnect;
+        m_sContactInformation = m->contactInformation;
+        s_bIsRanking = on(m->ranking);
+        s_bIsAssistant = on(m->assistant);
+        s_bIsQualityUp = on(m->qualityUp);
+        s_bIsFriends = on(m->friends);
+        s_bIsRewardTask = on(m->rewardTask);
+        s_bIsGamePlayerSp = on(m->gamePlayerSp);
+        s_bIsGameOnline = on(m->gameOnline);
+        s_bIsGameVIP = on(m->gameVip);
+        s_bIsGuild = on(m->guild);
+        s_bIsArena = on(m->arena);
+        s_bIsOpenGameRecharge = on(m->gameRecharge);
+        s_bIsOpenSpree = on(m->spree);
+        s_sSpreeID = m->spreeId;
+        s_sSpreeName = m->spreeName;
+        s_nSpreeValue = m->spreeValue;
+        s_bOpenAD = on(m->advertising);
+        if (s_bOpenAD) UtilJNI::showFloatingAdView();
+        return 0;
+    }
+};
+
+struct GCGameGonggaoHandler_20300 : Handles<GCGameGonggao> {
+    static int ExecuteHandler(GCGameGonggao* m) {
+        raise(Events::CE_GONGGAO_RECEIVED, EVENTPARAM(engine::box(m->text)));
+        return 0;
+    }
+};
+
+struct GCPurchaseHandler_20400 : Handles<GCPurchase> {
+    static int ExecuteHandler(GCPurchase* m) {
+        engine::Log::info("20400  {}   {}", m->name, m->count);
+        EVENTPARAM param(engine::box(m->name));
+        param.i4 = 1;
+        param.i8 = m->count;
+        raise(Events::CE_STAT_PURCHASE, param);
+        return 0;
+    }
+};
+
+struct GCRewardHandler_20402 : Handles<GCReward> {
+    static int ExecuteHandler(GCReward* m) {
+        engine::Log::info("GCRewardHandler_20402  {}   {}", m->name, m->amount);
+        EVENTPARAM param;
+        param.i0 = m->amount;
+        param.obj184 = engine::box(m->name);
+        raise(Events::CE_STAT_REWARD, param);
+        return 0;
+    }
+};
+
+struct GCRMBHandler_20616 : Handles<GCRMB> {
+    static int ExecuteHandler(GCRMB* m) {
+        EVENTPARAM param(engine::box(m->productName));
+        param.i4 = m->amount;
+        raise(Events::CE_STAT_USE, param);
+        UtilJNI::setRechargeRecord(my_accountid, m->rechargeRecord, m->amount);
+        return 0;
+    }
+};
+
+// A hero of the catalogue starts with its skills at level 0: the others first, then its combination skills, which
+// are also noted in the data model's dictionary of combinations.
+void addStartingSkills(FollowerData& hero, int heroId) {
+    DBManager* db = DBManager::getInstance();
+    if (!db) return;
+    std::vector<int> combinations;
+    for (int skill : db->queryCharacterForSkill(heroId)) {
+        const T_SKILL* row = db->querySkill(skill);
+        if (row && row->type == 1) {
+            combinations.push_back(skill);
+        } else {
+            hero.addSkill(SkillData::create(skill, 0));
+        }
+    }
+    for (int skill : combinations) {
+        hero.addSkill(SkillData::create(skill, 0));
+        DataManager::getInstance()->combinationSkills[skill] = "";
+    }
+}
+
+struct GCGameOpenHandler_20060 : Handles<GCGameOpen> {
+    static int ExecuteHandler(GCGameOpen* m) {
+        hideWaiting();
+        auto* data = DataManager::getInstance();
+        data->headPortraits.clear();
+        data->combinationSkills.clear();
+        for (int heroId : m->heroIds) {
+            const T_CHARACTER* row = characterRow(heroId);
+            if (!row) {
+                reportUnknown("GCGameOpenHandler_20060", "hero", heroId);
+                continue;
+            }
+            FollowerData* hero = FollowerData::create();
+            hero->setFollowerId(heroId);
+            hero->setCharacterSetupId(heroId);
+            hero->setHeadIcon(row->headId);
+            hero->setAttribute(row->attribute);
+            hero->setQuality(row->quality);
+            hero->setOccupation(row->occupation);
+            if (row->followerKind == 0) data->headPortraits[heroId] = 1;
+            addStartingSkills(*hero, heroId);
+            hero->setGrade(0);
+            hero->setStarLevel(0);
+            data->addFollowerData(hero);
+            if (row->quality >= 1 && row->quality <= 7 && row->occupation >= 1 && row->occupation <= 4)
+                data->addFollowerIndex(heroId, row->quality, row->occupation);
+            if (row->quality == 6) data->headPortraits[heroId] = 0;
+        }
+        // Each combination skill names the heroes it needs.
+        if (DBManager* db = DBManager::getInstance()) {
+            for (auto& [skill, heroes] : data->combinationSkills) {
+                heroes.clear();
+                for (int hero : db->querySkillCombineForFollower(skill))
+                    heroes += (heroes.empty() ? "" : ",") + std::to_string(hero);
+            }
+        }
+        data->setMaxCharacterGrade(m->maxHeroGrade);
+        data->setOPenFollowerGrade(m->heroOpenGrade);
+        data->setLegionCreateGrade(m->legionCreateGrade);
+        data->setResurrectionPrice(m->resurrectionPrice);
+        data->setLeginGoldAmount(m->legionGoldAmount);
+        data->setAttributeHurtRatio(m->attributeHurtRatio);
+        data->getRewardTaskData()->setRewardTaskTypes(m->rewardTaskTypes);
+        engine::Log::info("GCGameOpenHandler_20060__");
+        return 0;
+    }
+};
+
+struct GCNoviceBootHandler_10704 : Handles<GCNoviceBoot> {
+    static int ExecuteHandler(GCNoviceBoot* m) {
+        if (m->result < 1) DataManager::getInstance()->setGuideState(m->guideId, true);
+        return 0;
+    }
+};
+
+struct GCNoviceBootListHandler_20146 : Handles<GCNoviceBootList> {
+    static int ExecuteHandler(GCNoviceBootList* m) {
+        auto* data = DataManager::getInstance();
+        data->clearGuideData();
+        StaticVariable::s_bGuideDayAndEliteTask = true;
+        StaticVariable::s_bGuideEquipment = true;
+        StaticVariable::s_bGuideRisingStar = true;
+        StaticVariable::s_bGuideShop = true;
+        for (int guide : m->guideIds) data->setGuideState(guide, true);
+        // Steps that a finished step implies.
+        const std::pair<int, std::vector<int>> implied[] = {{1, {10, 11}}, {8, {9}}, {3, {34, 5, 6}}};
+        for (const auto& [done, also] : implied)
+            if (data->getGuideState(done))
+                for (int guide : also) data->setGuideState(guide, true);
+        return 0;
+    }
+};
+
+struct GCSkillUpgradeHandler_10102 : Handles<GCSkillUpgrade> {
+    static int ExecuteHandler(GCSkillUpgrade* m) {
+        EVENTPARAM track;
+        track.i0 = m->followerId;
+        track.i4 = m->skillId;
+        track.i8 = m->level;
+        raise(Events::CE_TASK_TRACK_UP_SKILL, track);
+        if (FollowerData* hero = DataManager::getInstance()->getFollowerData(m->followerId)) {
+            hero->setZhanDouLi(m->zhanDouLi);
+            refreshTeamsOf(*hero);
+        }
+        raise(Events::CE_FOLLOWER_DATA_CHANGED, withInt(1));
+        raisePowerGain();
+        return 0;
+    }
+};
+
+struct GCSkillUpdateHandler_20020 : Handles<GCSkillUpdate> {
+    static int ExecuteHandler(GCSkillUpdate* m) {
+        if (FollowerData* hero = DataManager::getInstance()->getFollowerData(m->followerId))
+            hero->updateSkillData(m->skillId, m->level);
+        raise(Events::CE_SKILL_DATA_CHANGED, withInt(m->followerId));
+        return 0;
+    }
+};
+
+struct GCPlayerChooseHeadHandler_10262 : Handles<GCPlayerChooseHead> {
+    static int ExecuteHandler(GCPlayerChooseHead* m) {
+        ownPlayer()->setHeadId(m->headId);
+        raise(Events::CE_PLAYER_INFO_REFRESH);
+        raise(Events::CE_PLAYER_HEAD_CHOSEN, withInt(m->headId));
+        return 0;
+    }
+};
+
+struct GCPlayerDataHandler_20070 : Handles<GCPlayerData> {
+    static int ExecuteHandler(GCPlayerData* m) {
+        ownPlayer()->setGoodValue(m->goodValue);
+        return 0;
+    }
+};
+
+struct GCPlayerUpgradeHandler_20082 : Handles<GCPlayerUpgrade> {
+    static int ExecuteHandler(GCPlayerUpgrade* m) {
+        auto* data = DataManager::getInstance();
+        PlayerData* player = ownPlayer();
+        const int oldGrade = player->getGrade();
+        const int oldMaxSp = player->getMaxSp();
+        raise(Events::CE_STAT_SET_LEVEL, withInt(m->grade));
+        player->setGrade(m->grade);
+        player->setNowSp(m->nowSp);
+        player->setMaxSp(m->maxSp);
+        player->setNowExp(m->nowExp);
+        if (oldGrade < m->grade) {
+            EVENTPARAM levels;
+            levels.i0 = oldGrade;
+            levels.i4 = m->grade;
+            levels.i8 = oldMaxSp;
+            levels.i12 = m->maxSp;
+            raise(Events::CE_PLAYER_LEVEL_UP, levels);
+            const std::int64_t now = data->getServerGameTime();
+            data->setRoleLevelUpTimeServer(now);
+            if (ConfigData::getInstance()->getPlatformType() == 8) {
+                UtilJNI::RAVSdkSubmitData(4, player->getGold(), fmt::format("{}", my_accountid), player->getName(),
+                                          fmt::format("{}", m->grade), player->getSeverId(), player->getSeverName(),
+                                          fmt::format("{}", player->getVipGrade()),
+                                          fmt::format("{}", data->getRoleCreateTimeServer()), fmt::format("{}", now));
+            }
+        }
+        raisePlayerChanged(2);
+        UtilJNI::setStatisticsPlayerGrade(m->grade);
+        return 0;
+    }
+};
+
+struct GCOpenLatticeNumHandler_20010 : Handles<GCOpenLatticeNum> {
+    static int ExecuteHandler(GCOpenLatticeNum* m) {
+        PlayerData* player = ownPlayer();
+        if (m->count <= player->OpenLatticeNum) return 0;
+        player->OpenLatticeNum = m->count;
+        EVENTPARAM prompt;
+        prompt.obj184 = engine::box(Language::GetText(911087));
+        prompt.i8 = prompt.i12 = prompt.i16 = 255;
+        raise(Events::CE_SHOW_PROMPT, prompt);
+        return 0;
+    }
+};
+
+}  // namespace
+
+void registerSystemHandlers() {
+    install<GCShowMsgHandler_22222, GCCurrencyHandler_20106, GCGameUIOpenHandler_20120, GCGameGonggaoHandler_20300,
+            GCPurchaseHandler_20400, GCRewardHandler_20402, GCRMBHandler_20616, GCGameOpenHandler_20060,
+            GCNoviceBootHandler_10704, GCNoviceBootListHandler_20146, GCSkillUpgradeHandler_10102,
+            GCSkillUpdateHandler_20020, GCPlayerChooseHeadHandler_10262, GCPlayerDataHandler_20070,
+            GCPlayerUpgradeHandler_20082, GCOpenLatticeNumHandler_20010>();
+}
+
+}  // namespace Packets

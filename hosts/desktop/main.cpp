@@ -1,0 +1,30 @@
+// brenmoor: the game in a desktop window.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+
+#include "hosts/desktop/game_host.h"
+#include "hosts/desktop/window_loop.h"
+
+int main(int argc, char** argv) {
+    hosts::HostOptions options;
+    options.state = hosts::defaultState();
+    options.content = hosts::defaultContent();
+
+    CLI::App app(
+        "Brenmoor, the game, in a window that letterboxes 1280x720. The mouse is the finger, Escape the back "
+        "key, and minimising the window sends the game to the background.");
+    app.add_option("--state", options.state, "Folder of the player's files")->capture_default_str();
+    app.add_option("--gateway", options.gateway, "Base URL of the login gateway, such as http://127.0.0.1:8480");
+    app.add_option("--content", options.content, "Folder of the content pack")->capture_default_str();
+    CLI11_PARSE(app, argc, argv);
+
+    std::string reason;
+    auto host = hosts::GameHost::open(options, reason);
+    if (!host) {
+        std::fprintf(stderr, "brenmoor: %s\n", reason.c_str());
+        return 1;
+    }
+    hosts::runWindow(*host);
+    return 0;
+}

@@ -1,0 +1,332 @@
+#include "hosts/driver/driver.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
+#include "engine/base/main_thread.h"
+#include "engine/controls/touch_target.h"
+#include "engine/input/text_input.h"
+#include "engine/input/touch_dispatcher.h"
+#include "engine/render/image.h"
+#include "engine/render/surface.h"
+#include "engine/render/texture_cache.h"
+#include "engine/scene/director.h"
+#include "engine/scene/layer.h"
+#include "game/core/events/event_ids.h"
+#include "game/core/events/event_system.h"
+#include "game/net/socket_client.h"
+#include "hosts/desktop/game_host.h"
+#include "hosts/driver/scene_query.h"
+
+namespace hosts {
+namespace {
+
+constexpr float kFrame = 1.f / 30;
+constexpr std::chrono::microseconds kFrameTime(33'333);
+// Work handed to a worker thread (a decode, an HTTP answer) gets this long of real time to come back each frame.
+constexpr std::chrono::milliseconds kWorkerPatience(10'000);
+constexpr std::chrono::microseconds kServerPatience(1'000);
+// Events of the catalogue have ids below this.
+constexpr int kHighestEventId = 4096;
+
+template <class T>
+std::optional<T> number(std::string_view text) {
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<int> eventId(std::string_view text) {
+    if (auto id = number<int>(text)) return id;
+    for (int id = 0; id < kHighestEventId; ++id) {
+        if (Events::callbackEventName(id) == text) return id;
+    }
+    return std::nullopt;
+}
+
+bool isAncestor(const engine::Node* ancestor, const engine::Node* node) {
+    for (; node; node = node->parent()) {
+        if (node == ancestor) return true;
+    }
+    return false;
+}
+
+std::size_t residentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t total = 0, resident = 0;
+    statm >> total >> resident;
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+std::string failure(std::string_view format, auto&&... arguments) {
+    return fmt::vformat(format, fmt::make_format_args(arguments...));
+}
+
+}  // namespace
+
+Driver::Driver(GameHost& host, Options options, std::ostream& out)
+    : host_(host), options_(std::move(options)), out_(out) {
+    // Every error line of the game fails the run; all lines still reach the standard error.
+    auto previous = std::make_shared<engine::Log::Sink>();
+    *previous = engine::Log::setSink([this, previous](engine::Log::Level level, std::string_view text) {
+        if (level == engine::Log::Level::Error) {
+            const std::lock_guard lock(errorsMutex_);
+            errors_.emplace_back(text);
+        }
+        if (*previous) (*previous)(level, text);
+    });
+    restoreLog_ = [previous] { engine::Log::setSink(*previous); };
+}
+
+Driver::~Driver() {
+    restoreLog_();
+}
+
+std::vector<std::string> Driver::takeErrors() {
+    const std::lock_guard lock(errorsMutex_);
+    return std::exchange(errors_, {});
+}
+
+const std::map<std::string, Driver::Command, std::less<>>& Driver::commands() {
+    static const std::map<std::string, Command, std::less<>> table = {
+        {"wait", &Driver::wait},   {"gone", &Driver::gone},     {"tap", &Driver::tap},    {"drag", &Driver::drag},
+        {"type", &Driver::type},   {"back", &Driver::back},     {"run", &Driver::runFor}, {"expect", &Driver::expect},
+        {"raise", &Driver::raise}, {"server", &Driver::server}, {"shot", &Driver::shot},  {"tree", &Driver::tree},
+        {"stats", &Driver::stats},
+    };
+    return table;
+}
+
+bool Driver::run(const Script& script) {
+    auto fail = [this](const std::string& where, const std::string& why) {
+        out_ << where << ": " << why << '\n';
+        if (engine::savePng(engine::Director::instance().screenshot(), options_.failureShot))
+            out_ << "screenshot: " << options_.failureShot.string() << '\n';
+        return false;
+    };
+    if (script.error) return fail("script", *script.error);
+    if (auto errors = takeErrors(); !errors.empty()) return fail("start", "error: " + errors.front());
+
+    for (const ScriptLine& line : script.lines) {
+        const auto command = commands().find(line.command);
+        if (command == commands().end()) return fail(line.origin, "no such command: " + line.command);
+        std::optional<std::string> problem = (this->*command->second)(line);
+        if (!problem) {
+            if (auto errors = takeErrors(); !errors.empty()) problem = "error: " + errors.front();
+        }
+        if (problem) return fail(line.origin, line.command + " " + line.rest + ": " + *problem);
+    }
+    return true;
+}
+
+bool Driver::hasErrors() {
+    const std::lock_guard lock(errorsMutex_);
+    return !errors_.empty();
+}
+
+void Driver::frame() {
+    if (!engine::PendingWork::waitUntilIdle(kWorkerPatience))
+        engine::Log::warn("driver: a worker is still busy after {} s", kWorkerPatience.count() / 1000);
+    engine::Clock::advance(kFrameTime);
+    host_.frame(kFrame);
+    // The server answers on its own threads, in real time: while the link is up each frame leaves it a moment, so
+    // that game time cannot run out (a connect time-out, a reply awaited) before an answer has had the time to come.
+    const int link = SocketClient::getInstance()->state();
+    if (link == SocketClient::STATE_CONNECTING || link == SocketClient::STATE_CONNECTED)
+        std::this_thread::sleep_for(kServerPatience);
+}
+
+bool Driver::until(const std::function<bool()>& done) {
+    for (float waited = 0; waited <= options_.patience; waited += kFrame) {
+        if (done()) return true;
+        if (hasErrors()) return false;
+        frame();
+    }
+    return done();
+}
+
+void Driver::runSeconds(float seconds) {
+    for (float ran = 0; ran + kFrame / 2 < seconds; ran += kFrame) frame();
+}
+
+engine::Node* Driver::root() const {
+    return engine::Director::instance().runningScene();
+}
+
+std::optional<std::string> Driver::wait(const ScriptLine& line) {
+    const auto selector = Selector::parse(line.rest);
+    if (!selector) return "which node? (NAME or NAME#N)";
+    if (until([&] { return find(root(), *selector) != nullptr; })) return std::nullopt;
+    return failure("no visible {} after {} s ({} of that name shown)", line.rest, options_.patience,
+                   count(root(), Selector{selector->name, 1}));
+}
+
+std::optional<std::string> Driver::gone(const ScriptLine& line) {
+    const auto selector = Selector::parse(line.rest);
+    if (!selector) return "which node? (NAME or NAME#N)";
+    if (until([&] { return find(root(), *selector) == nullptr; })) return std::nullopt;
+    return failure("still shown after {} s", options_.patience);
+}
+
+std::optional<std::string> Driver::covered(engine::Node* target, engine::Vec2 point) const {
+    if (!engine::Rect({}, engine::kLogicalSize).contains(point)) return "lies off the screen";
+    engine::TouchHandler* owner = nullptr;
+    for (engine::Node* node = target; node && !owner; node = node->parent())
+        owner = dynamic_cast<engine::TouchHandler*>(node);
+    if (!owner) return "takes no touches (neither it nor what holds it is on the touch dispatcher)";
+    if (!engine::TouchDispatcher::instance().contains(owner)) return "is not on the touch dispatcher";
+    if (engine::isClippedAway(target, point)) return "is clipped away by what holds it";
+    // Handlers asked before the target's own that lie over the point take the touch first; those that hold the
+    // target (a list around its rows) pass on what they do not use.
+    for (engine::TouchHandler* handler : engine::TouchDispatcher::instance().handlers()) {
+        if (handler == owner) return std::nullopt;
+        auto* node = dynamic_cast<engine::Node*>(handler);
+        if (!node || !node->isRunning() || !node->isVisibleOnScreen() || !node->containsWorldPoint(point)) continue;
+        if (isAncestor(node, target)) continue;
+        return failure("is covered by {}{}", className(*node), node->name().empty() ? "" : " \"" + node->name() + "\"");
+    }
+    return std::nullopt;
+}
+
+void Driver::tapAt(engine::Vec2 point) {
+    host_.touchBegan(point);
+    frame();
+    host_.touchEnded(point);
+    frame();
+}
+
+std::optional<std::string> Driver::tap(const ScriptLine& line) {
+    if (line.words.size() == 2) {
+        const auto x = number<float>(line.words[0]), y = number<float>(line.words[1]);
+        if (x && y) {
+            tapAt({*x, *y});
+            return std::nullopt;
+        }
+    }
+    const auto selector = Selector::parse(line.rest);
+    if (!selector) return "tap NAME, NAME#N or X Y";
+    engine::Node* target = nullptr;
+    if (!until([&] { return (target = find(root(), *selector)) != nullptr; }))
+        return failure("no visible {} after {} s", line.rest, options_.patience);
+    const engine::Vec2 point = worldBox(*target).center();
+    if (auto why = covered(target, point))
+        return failure("{} at ({:.0f}, {:.0f}) {}", line.rest, point.x, point.y, *why);
+    tapAt(point);
+    return std::nullopt;
+}
+
+std::optional<std::string> Driver::drag(const ScriptLine& line) {
+    std::vector<float> values;
+    for (const auto& word : line.words) {
+        if (auto value = number<float>(word)) values.push_back(*value);
+    }
+    if (values.size() != 5 || line.words.size() != 5 || values[4] < 0) return "drag X Y X Y SECONDS";
+    const engine::Vec2 from(values[0], values[1]), to(values[2], values[3]);
+    const int steps = std::max(1, static_cast<int>(values[4] / kFrame + 0.5f));
+    host_.touchBegan(from);
+    frame();
+    for (int i = 1; i <= steps; ++i) {
+        host_.touchMoved(from + (to - from) * (static_cast<float>(i) / steps));
+        frame();
+    }
+    host_.touchEnded(to);
+    frame();
+    return std::nullopt;
+}
+
+std::optional<std::string> Driver::type(const ScriptLine& line) {
+    if (!host_.wantsText()) return "no text field has the focus";
+    host_.insertText(line.rest);
+    frame();
+    return std::nullopt;
+}
+
+std::optional<std::string> Driver::back(const ScriptLine&) {
+    host_.back();
+    frame();
+    return std::nullopt;
+}
+
+std::optional<std::string> Driver::runFor(const ScriptLine& line) {
+    const auto seconds = number<float>(line.rest);
+    if (!seconds || *seconds < 0) return "run SECONDS";
+    runSeconds(*seconds);
+    return std::nullopt;
+}
+
+std::optional<std::string> Driver::expect(const ScriptLine& line) {
+    if (line.words.empty()) return "expect NAME TEXT";
+    const auto selector = Selector::parse(line.words[0]);
+    if (!selector) return "which node? (NAME or NAME#N)";
+    const std::string wanted =
+        line.rest.size() > line.words[0].size() ? line.rest.substr(line.words[0].size() + 1) : "";
+    std::optional<std::string> shown;
+    bool found = false;
+    const bool held = until([&] {
+        engine::Node* node = find(root(), *selector);
+        found = node != nullptr;
+        shown = node ? textOf(node) : std::nullopt;
+        return shown == wanted;
+    });
+    if (held) return std::nullopt;
+    if (!found) return failure("no visible {}", line.words[0]);
+    if (!shown) return failure("{} shows no text", line.words[0]);
+    return failure("shows \"{}\", not \"{}\"", *shown, wanted);
+}
+
+std::optional<std::string> Driver::raise(const ScriptLine& line) {
+    if (line.words.empty()) return "raise EVENT [INT...]";
+    const auto id = eventId(line.words[0]);
+    if (!id) return "no such event: " + line.words[0];
+    Events::EVENTPARAM param;
+    std::int32_t* slots[] = {&param.i0,  &param.i4,  &param.i8,  &param.i12, &param.i16,
+                             &param.i20, &param.i24, &param.i28, &param.i32};
+    if (line.words.size() - 1 > std::size(slots)) return failure("at most {} integers", std::size(slots));
+    for (std::size_t i = 1; i < line.words.size(); ++i) {
+        const auto value = number<std::int32_t>(line.words[i]);
+        if (!value) return "not an integer: " + line.words[i];
+        *slots[i - 1] = *value;
+    }
+    Events::EventInterface::ExecuteCallbackEvent(static_cast<Events::CallbackEventID>(*id),
+                                                 line.words.size() > 1 ? &param : nullptr);
+    frame();
+    return std::nullopt;
+}
+
+std::optional<std::string> Driver::server(const ScriptLine& line) {
+    if (!options_.server) return "the stand-in server is not in this process (--gateway was given)";
+    std::string text;
+    if (auto problem = options_.server(line.rest, text)) return problem;
+    if (!text.empty()) out_ << "server: " << text << '\n';
+    frame();
+    return std::nullopt;
+}
+
+std::optional<std::string> Driver::shot(const ScriptLine& line) {
+    if (line.rest.empty()) return "shot FILE.png";
+    if (!engine::savePng(engine::Director::instance().screenshot(), line.rest)) return "cannot write " + line.rest;
+    return std::nullopt;
+}
+
+std::optional<std::string> Driver::tree(const ScriptLine&) {
+    out_ << describeTree(root());
+    return std::nullopt;
+}
+
+std::optional<std::string> Driver::stats(const ScriptLine&) {
+    const auto& director = engine::Director::instance().stats();
+    out_ << fmt::format("draw_calls={}\nnodes={}\ntexture_bytes={}\nrss_bytes={}\nworst_frame_ms={:.2f}\n",
+                        director.drawCalls, director.nodes, engine::TextureCache::instance().bytes(), residentBytes(),
+                        director.worstFrameMs);
+    return std::nullopt;
+}
+
+}  // namespace hosts

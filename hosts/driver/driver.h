@@ -1,0 +1,83 @@
+// Runs a script against the game on a virtual clock: frames as fast as they go, touches through the real dispatcher,
+// and a failure for every command that does not hold and every error that the game logs.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/base/geometry.h"
+#include "hosts/driver/script.h"
+
+namespace engine {
+class Node;
+}
+
+namespace hosts {
+
+class GameHost;
+
+class Driver {
+public:
+    struct Options {
+        // How long `wait`, `gone` and `expect` keep trying, in game seconds.
+        float patience = 30;
+        // Where a failed command leaves its screenshot.
+        std::filesystem::path failureShot = "failed.png";
+        // The stand-in server's test controls, when it runs in this process: the result's text, or why it failed.
+        std::function<std::optional<std::string>(const std::string& line, std::string& text)> server;
+    };
+
+    Driver(GameHost& host, Options options, std::ostream& out);
+    ~Driver();
+
+    // True when every line held. On the first that does not, says which and why on `out`, leaves a screenshot and
+    // stops.
+    bool run(const Script& script);
+
+    // One frame of the virtual clock.
+    void frame();
+    std::vector<std::string> takeErrors();
+    bool hasErrors();
+
+private:
+    using Command = std::optional<std::string> (Driver::*)(const ScriptLine&);
+    static const std::map<std::string, Command, std::less<>>& commands();
+
+    std::optional<std::string> wait(const ScriptLine& line);
+    std::optional<std::string> gone(const ScriptLine& line);
+    std::optional<std::string> tap(const ScriptLine& line);
+    std::optional<std::string> drag(const ScriptLine& line);
+    std::optional<std::string> type(const ScriptLine& line);
+    std::optional<std::string> back(const ScriptLine& line);
+    std::optional<std::string> runFor(const ScriptLine& line);
+    std::optional<std::string> expect(const ScriptLine& line);
+    std::optional<std::string> raise(const ScriptLine& line);
+    std::optional<std::string> server(const ScriptLine& line);
+    std::optional<std::string> shot(const ScriptLine& line);
+    std::optional<std::string> tree(const ScriptLine& line);
+    std::optional<std::string> stats(const ScriptLine& line);
+
+    // Runs frames until `done` holds or patience runs out; false then.
+    bool until(const std::function<bool()>& done);
+    void runSeconds(float seconds);
+    engine::Node* root() const;
+    // Why the node cannot take a tap at its centre, or nothing.
+    std::optional<std::string> covered(engine::Node* target, engine::Vec2 point) const;
+    void tapAt(engine::Vec2 point);
+
+    GameHost& host_;
+    Options options_;
+    std::ostream& out_;
+    std::mutex errorsMutex_;  // the log may be written from any thread
+    std::vector<std::string> errors_;
+    std::function<void()> restoreLog_;
+};
+
+}  // namespace hosts

@@ -1,0 +1,113 @@
+// brenmoor-drive: runs the game off screen from a script, on a virtual clock, against the stand-in server.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+#include "engine/base/clock.h"
+#include "hosts/desktop/game_host.h"
+#include "hosts/driver/driver.h"
+#include "hosts/driver/wire_tap.h"
+#include "server/core/controls.h"
+#include "server/core/server.h"
+
+namespace {
+
+// 2026-01-01 00:00:00 UTC: every run starts at the same moment, so that it draws the same random numbers.
+constexpr std::chrono::seconds kStart(1'767'225'600);
+
+// A fresh folder for a run that was given none; removed again at the end.
+struct ScratchFolder {
+    std::filesystem::path path;
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "brenmoor-drive-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        if (!path.empty()) std::filesystem::remove_all(path, ignored);
+    }
+};
+
+int fail(const std::string& message) {
+    std::fprintf(stderr, "brenmoor-drive: %s\n", message.c_str());
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string state, gateway, wire, scriptName;
+    hosts::HostOptions options;
+    options.content = hosts::defaultContent();
+    options.offscreen = true;
+    float patience = 30;
+
+    CLI::App app(
+        "Runs the game off screen from a script, on a virtual clock and as fast as it goes, against the "
+        "stand-in server in this process unless --gateway names another. Exits 1 on the first command that "
+        "fails or the first error that the game logs, with the line and a screenshot.");
+    app.add_option("--state", state, "Folder of the player's files and the server's state (default: a fresh one)");
+    app.add_option("--gateway", gateway, "Base URL of a login gateway to use instead of the stand-in server");
+    app.add_option("--wire", wire, "File to write every TCP frame to, as lines \"> HEX\" and \"< HEX\"");
+    app.add_option("--content", options.content, "Folder of the content pack")->capture_default_str();
+    app.add_option("--patience", patience, "Game seconds that wait, gone and expect keep trying")
+        ->capture_default_str();
+    app.add_option("script", scriptName, "The script, or - for the standard input")->required();
+    CLI11_PARSE(app, argc, argv);
+
+    const hosts::Script script = hosts::loadScript(scriptName);
+    if (script.error) return fail(*script.error);
+
+    ScratchFolder scratch;
+    const std::filesystem::path folder = state.empty() ? scratch.path : std::filesystem::path(state);
+    if (folder.empty()) return fail("cannot make a folder for the run");
+    options.state = folder / "client";
+
+    // Sound plays on silently, the same on every machine.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    engine::Clock::setVirtual(kStart);
+
+    std::unique_ptr<server::Server> standIn;
+    if (gateway.empty()) {
+        server::Options serverOptions;
+        serverOptions.state = folder / "server";
+        serverOptions.httpPort = 0;
+        serverOptions.gamePort = 0;
+        standIn = std::make_unique<server::Server>(serverOptions);
+        if (auto error = standIn->start()) return fail("the stand-in server did not start: " + *error);
+        gateway = "http://127.0.0.1:" + std::to_string(standIn->httpPort());
+    }
+    options.gateway = gateway;
+
+    std::string reason;
+    auto host = hosts::GameHost::open(options, reason);
+    if (!host) return fail(reason);
+    std::unique_ptr<hosts::WireTap> tap;
+    if (!wire.empty() && !(tap = hosts::WireTap::open(wire, reason))) return fail(reason);
+
+    hosts::Driver::Options driverOptions;
+    driverOptions.patience = patience;
+    const std::string stem = scriptName == "-" ? "stdin" : std::filesystem::path(scriptName).stem().string();
+    driverOptions.failureShot = stem + ".failed.png";
+    if (standIn) {
+        driverOptions.server = [&standIn](const std::string& line, std::string& text) -> std::optional<std::string> {
+            const server::ControlResult result = server::runControl(*standIn, line);
+            text = result.text;
+            if (!result.ok) return result.text.empty() ? "refused" : result.text;
+            return std::nullopt;
+        };
+    }
+
+    bool passed = false;
+    {
+        hosts::Driver driver(*host, driverOptions, std::cout);
+        passed = driver.run(script);
+    }
+    tap.reset();
+    host.reset();
+    if (standIn) standIn->stop();
+    std::cout << (passed ? "passed" : "failed") << ": " << scriptName << '\n';
+    return passed ? 0 : 1;
+}

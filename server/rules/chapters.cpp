@@ -1,0 +1,258 @@
+// Chapter progress and chapter battles: entering opens a battle with a fresh key, and its signed result is taken once.
+#include <algorithm>
+
+#include "game/data/tables/rows_tasks.h"
+#include "game/data/tables/rows_world.h"
+#include "game/protocol/bag.h"
+#include "game/protocol/chapter.h"
+#include "server/core/battles.h"
+#include "server/core/log.h"
+#include "server/core/roles.h"
+#include "server/rules/features.h"
+#include "server/rules/heroes.h"
+#include "server/rules/player.h"
+#include "server/rules/prompts.h"
+
+namespace server {
+namespace {
+
+using namespace Packets;
+
+constexpr std::string_view kBattleKind = "chapter";
+constexpr std::int16_t kDemonLine = 301;
+constexpr std::int16_t kAngelLine = 302;
+
+constexpr std::uint8_t kWon = 1;
+constexpr std::uint8_t kQuit = 2;
+constexpr std::int32_t kLongestFightSeconds = 3'600;
+
+struct Line {
+    std::vector<T_CHAPTER> chapters;  // in the order they open
+};
+
+Line line(Context& context, std::int32_t plot) {
+    std::map<int, int> sectionPlot;
+    for (const auto& section : context.data.all<T_SECTION>()) sectionPlot[section.sectionId] = section.plotId;
+    Line result;
+    for (auto& chapter : context.data.all<T_CHAPTER>()) {
+        const auto found = sectionPlot.find(chapter.sectionId);
+        // A chapter of a section without a line counts to the main one.
+        const int chapterPlot = found == sectionPlot.end() || found->second == 0 ? kDemonLine : found->second;
+        if (chapterPlot == plot) result.chapters.push_back(std::move(chapter));
+    }
+    std::stable_sort(result.chapters.begin(), result.chapters.end(), [](const T_CHAPTER& a, const T_CHAPTER& b) {
+        return std::tie(a.sectionId, a.order, a.id) < std::tie(b.sectionId, b.order, b.id);
+    });
+    return result;
+}
+
+std::int32_t stars(Context& context, std::int32_t chapter) {
+    return static_cast<std::int32_t>(
+        context.db
+            .integer("SELECT stars FROM role_chapters WHERE role_id = ? AND chapter_id = ?", context.link.roleId,
+                     chapter)
+            .value_or(-1));
+}
+
+// The chapters a role may enter: every one it has won, and the first one it has not.
+void fill(Context& context, std::int32_t plot, std::int32_t& open, std::int32_t& current,
+          Wire::List<std::int32_t, ProgressEntry>& entries) {
+    open = current = 0;
+    for (const auto& chapter : line(context, plot).chapters) {
+        const std::int32_t won = stars(context, chapter.id);
+        ProgressEntry entry;
+        entry.id = chapter.id;
+        entry.score = static_cast<std::uint8_t>(std::max(0, won));
+        entry.type = static_cast<std::uint8_t>(chapter.difficulty);
+        entry.isCanEnter = 1;
+        entries.push_back(entry);
+        current = chapter.id;
+        if (won < 0) {
+            open = chapter.id;
+            return;
+        }
+        open = chapter.id;
+    }
+}
+
+GCChapter progress(Context& context) {
+    GCChapter message;
+    fill(context, kDemonLine, message.openChapterId, message.curChapterId, message.chapters);
+    fill(context, kAngelLine, message.openChapterIdAngel, message.curChapterIdAngel, message.angelChapters);
+    const auto strength = Heroes::mainStrength(context, context.link.roleId);
+    message.zhanDouLi = static_cast<std::int32_t>(std::min<std::int64_t>(strength, INT32_MAX));
+    return message;
+}
+
+bool mayEnter(Context& context, const T_CHAPTER& chapter) {
+    if (stars(context, chapter.id) >= 0) return true;
+    for (const std::int32_t plot : {kDemonLine, kAngelLine}) {
+        for (const auto& entry : line(context, plot).chapters) {
+            if (stars(context, entry.id) < 0) {
+                if (entry.id == chapter.id) return true;
+                break;
+            }
+        }
+    }
+    return false;
+}
+
+void sendProgress(Context& context, const CGChapter&) {
+    context.send(progress(context));
+}
+
+void join(Context& context, const CGChapterJoin& request) {
+    const auto chapter = context.data.byId<T_CHAPTER>(request.chapterId);
+    if (!chapter) return context.showMsg(Prompt::kNoSuchChapter);
+    if (!mayEnter(context, *chapter)) return context.showMsg(Prompt::kChapterLocked);
+    const auto instance = context.data.byId<T_INSTANCE>(chapter->instanceId);
+    const std::int64_t cost = instance ? instance->spCost : 0;
+    if (Roles::value(context.db, context.link.roleId, Value::kStamina) < cost)
+        return context.showMsg(Prompt::kNotEnoughStamina);
+
+    GCChapterJoin answer;
+    answer.publicKey = Battles::open(context.db, context.link.roleId, kBattleKind, chapter->id, context.nowMs());
+    answer.chapterId = chapter->id;
+    context.send(answer);
+}
+
+std::int32_t starsFor(const std::optional<T_INSTANCE>& instance, std::int32_t seconds) {
+    if (!instance || instance->starTime3 <= 0) return 3;
+    if (seconds <= instance->starTime3) return 3;
+    if (instance->starTime2 <= 0 || seconds <= instance->starTime2) return 2;
+    return 1;
+}
+
+// Goods of a reward row, as "id#count" items separated by ",".
+std::vector<GoodsCount> rewardGoods(const std::string& text) {
+    std::vector<GoodsCount> goods;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find(',', start), text.size());
+        const std::string item = text.substr(start, end - start);
+        const std::size_t hash = item.find('#');
+        GoodsCount entry;
+        entry.goodsId = std::atoi(item.c_str());
+        entry.count = hash == std::string::npos ? 1 : std::atoi(item.c_str() + hash + 1);
+        if (entry.goodsId > 0 && entry.count > 0) goods.push_back(entry);
+        start = end + 1;
+    }
+    return goods;
+}
+
+std::optional<T_INSTANCE> instanceOf(Context& context, std::int32_t chapterId) {
+    const auto chapter = context.data.byId<T_CHAPTER>(chapterId);
+    return chapter ? context.data.byId<T_INSTANCE>(chapter->instanceId) : std::nullopt;
+}
+
+// Records a won chapter and grants its reward: stamina, currencies, experience and goods. Returns the best time.
+std::int32_t pay(Context& context, std::int32_t chapterId, std::int32_t stars, std::int32_t seconds,
+                 Wire::List<std::int32_t, GoodsCount>& rewards) {
+    const std::int64_t role = context.link.roleId;
+    const auto best =
+        context.db.integer("SELECT best_time FROM role_chapters WHERE role_id = ? AND chapter_id = ?", role, chapterId);
+    context.db.run(
+        "INSERT INTO role_chapters (role_id, chapter_id, stars, best_time, wins) VALUES (?, ?, ?, ?, 1)"
+        " ON CONFLICT (role_id, chapter_id) DO UPDATE SET stars = max(stars, excluded.stars),"
+        " best_time = min(best_time, excluded.best_time), wins = wins + 1",
+        role, chapterId, stars, seconds);
+    const auto instance = instanceOf(context, chapterId);
+    if (instance) {
+        const std::int64_t stamina = Roles::value(context.db, role, Value::kStamina);
+        Roles::setValue(context.db, role, Value::kStamina, std::max<std::int64_t>(0, stamina - instance->spCost));
+    }
+    if (const auto reward = instance ? context.data.byId<T_GAMEREWARD>(instance->rewardId) : std::nullopt) {
+        Roles::addValue(context.db, role, Value::kSilver, reward->silver);
+        Roles::addValue(context.db, role, Value::kGold, reward->gold);
+        Player::addExperience(context, role, reward->exp);
+        for (const auto& goods : rewardGoods(reward->goods)) {
+            Roles::addGoods(context.db, role, goods.goodsId, goods.count);
+            rewards.push_back(goods);
+        }
+    }
+    return static_cast<std::int32_t>(std::min<std::int64_t>(best.value_or(seconds), seconds));
+}
+
+void end(Context& context, const CGChapterEnd& request) {
+    const std::int64_t role = context.link.roleId;
+    GCChapterEnd answer;
+    answer.chapterFlag = 1;
+    answer.time = request.fightTime;
+    // The key goes first: whatever follows, this battle has had its one result.
+    const auto battle = Battles::take(context.db, role, kBattleKind);
+    const bool signedRight = battle && Battles::verify(request.digest, battle->key, request.result, request.fightTime,
+                                                       Heroes::mainStrength(context, role));
+    if (!signedRight || request.fightTime < 0 || request.fightTime > kLongestFightSeconds) {
+        Log::warn("link {}: chapter result of role {} rejected ({})", context.link.id, role,
+                  battle ? "the digest does not match" : "no battle was open");
+        answer.verdict = Prompt::kResultRejected;
+        answer.id = battle ? battle->target : 0;
+        return context.send(answer);
+    }
+    answer.id = battle->target;
+    if (request.result != kWon) {
+        answer.verdict = request.result == kQuit ? VERDICT_GO_HOME : VERDICT_LOST;
+        return context.send(answer);
+    }
+
+    const auto instance = instanceOf(context, battle->target);
+    answer.verdict = VERDICT_WON;
+    answer.star = static_cast<std::uint8_t>(starsFor(instance, request.fightTime));
+    answer.minTime = pay(context, battle->target, answer.star, request.fightTime, answer.rewards);
+    context.send(answer);
+    context.send(Player::attributes(context, role));
+    context.send(Player::bag(context, role));
+}
+
+// An idle battle: the server decides it by the main line-up's fighting power against the chapter's recommendation.
+void idle(Context& context, const CGChapterGuaJi& request) {
+    const std::int64_t role = context.link.roleId;
+    const auto chapter = context.data.byId<T_CHAPTER>(request.chapterId);
+    if (!chapter) return context.showMsg(Prompt::kNoSuchChapter);
+    if (!mayEnter(context, *chapter)) return context.showMsg(Prompt::kChapterLocked);
+    const auto instance = instanceOf(context, chapter->id);
+    const std::int64_t cost = instance ? instance->spCost : 0;
+    if (Roles::value(context.db, role, Value::kStamina) < cost) return context.showMsg(Prompt::kNotEnoughStamina);
+
+    std::int64_t power = 0;
+    for (const auto& hero : Heroes::all(context, role)) {
+        for (const auto& member : Heroes::team(context, role, Heroes::kMainTeam)) {
+            if (member.heroId == hero.id) power += hero.fightingPower;
+        }
+    }
+    const std::int64_t needed = instance ? std::max(1, instance->recommendPower) : 1;
+    GCChapterEnd_GuaJi answer;
+    answer.chapterId = chapter->id;
+    answer.playerFightPowerValue = static_cast<std::int32_t>(std::min<std::int64_t>(power, INT32_MAX));
+    answer.monsterFightPowerValue = static_cast<std::int32_t>(needed);
+    // Damage dealt in proportion to the powers, the loser's side cut short.
+    answer.playerHarmValue = static_cast<std::int32_t>(std::min<std::int64_t>(power * 10, INT32_MAX));
+    answer.monsterHarmValue = static_cast<std::int32_t>(std::min<std::int64_t>(needed * 10, INT32_MAX));
+    if (power < needed) {
+        answer.verdict = VERDICT_LOST;
+        return context.send(answer);
+    }
+    answer.verdict = VERDICT_WON;
+    answer.star = static_cast<std::uint8_t>(power >= 2 * needed ? 3 : 2 * power >= 3 * needed ? 2 : 1);
+    const std::int32_t seconds = instance && instance->battleTime > 0 ? instance->battleTime : 60;
+    pay(context, chapter->id, answer.star, seconds, answer.rewards);
+    context.send(answer);
+    context.send(Player::attributes(context, role));
+    context.send(Player::bag(context, role));
+}
+
+}  // namespace
+
+void addChapterRules(Rules& rules) {
+    rules.addSchema(
+        "CREATE TABLE IF NOT EXISTS role_chapters (role_id INTEGER NOT NULL, chapter_id INTEGER NOT NULL,"
+        " stars INTEGER NOT NULL, best_time INTEGER NOT NULL, wins INTEGER NOT NULL, PRIMARY KEY (role_id, "
+        "chapter_id))");
+    rules.on<CGChapter>(Access::Role, sendProgress);
+    rules.on<CGChapterJoin>(Access::Role, join);
+    rules.on<CGChapterEnd>(Access::Role, end);
+    rules.on<CGChapterGuaJi>(Access::Role, idle);
+    rules.onEnter(90, [](Context& context) { context.send(progress(context)); });
+}
+
+}  // namespace server

@@ -1,0 +1,219 @@
+#include "server/rules/heroes.h"
+
+#include <algorithm>
+#include <map>
+
+#include "game/data/tables/rows_heroes.h"
+#include "server/rules/features.h"
+
+namespace server::Heroes {
+namespace {
+
+// Attributes at a grade: the grade table's row for the hero's quality, occupation and quality level, or, when the
+// table has none, the hero's growth applied to a plain base.
+void fillAttributes(Context& context, Hero& hero) {
+    const auto setup = context.data.byId<T_CHARACTER>(hero.id);
+    const int quality = setup ? setup->quality : 1;
+    const int qualityLevel = setup ? setup->qualityLevel : 1;
+    hero.occupation = setup ? setup->occupation : 1;
+    const auto rows = context.data.all<T_CHARACTER_UPDATE>(
+        fmt::format("f_grade = {} AND f_quality = {} AND f_occupation = {} AND f_quality_level = {}", hero.grade,
+                    quality, hero.occupation, qualityLevel));
+    if (!rows.empty()) {
+        const auto& row = rows.front();
+        hero.strength = row.strength;
+        hero.intelligence = row.intelligence;
+        hero.agility = row.agility;
+        hero.stamina = row.stamina;
+        hero.maxHp = row.maxHp;
+        hero.maxMp = row.maxMp;
+        hero.attack = row.attack;
+        hero.defend = row.defend;
+    } else {
+        const int levels = hero.grade - 1;
+        hero.strength = 10 + levels * std::max(1, setup ? setup->strengthGrowth : 1);
+        hero.intelligence = 10 + levels * std::max(1, setup ? setup->intelligenceGrowth : 1);
+        hero.agility = 10 + levels * std::max(1, setup ? setup->agilityGrowth : 1);
+        hero.stamina = 10 + levels * std::max(1, setup ? setup->staminaGrowth : 1);
+        hero.maxHp = 200 + 40 * levels + 10 * hero.stamina;
+        hero.maxMp = 50 + 10 * levels;
+        hero.attack = 2 * hero.strength;
+        hero.defend = hero.stamina;
+    }
+    hero.fightingPower = 2 * (hero.strength + hero.intelligence + hero.agility + hero.stamina) + hero.maxHp / 10 +
+                         hero.maxMp / 10 + hero.attack + hero.defend + 20 * hero.star;
+}
+
+Hero load(Context& context, Statement& row) {
+    Hero hero;
+    hero.id = static_cast<std::int32_t>(row.integer(0));
+    hero.grade = static_cast<std::int32_t>(row.integer(1));
+    hero.exp = row.integer(2);
+    hero.star = static_cast<std::int32_t>(row.integer(3));
+    fillAttributes(context, hero);
+    return hero;
+}
+
+// The skills a hero has, by "t_skill_active"; the client reads no row type of that table.
+struct ActiveSkill {
+    static constexpr std::string_view table = "t_skill_active";
+    int id = 0;
+    int characterId = 0;
+    int skill = 0;
+    int activeValue = 0;
+    int skillId = 0;
+    static auto fields(auto& r) { return std::tie(r.id, r.characterId, r.skill, r.activeValue, r.skillId); }
+};
+
+// "skill*level" items joined by ","; a skill that the role has not raised is at level 1.
+std::string skillsOf(Context& context, std::int64_t role, const Hero& hero) {
+    std::string text;
+    for (const auto& row : context.data.all<ActiveSkill>(fmt::format("f_character_id = {}", hero.id))) {
+        if (row.skillId <= 0) continue;
+        const auto level =
+            context.db.integer("SELECT level FROM role_hero_skills WHERE role_id = ? AND hero_id = ? AND skill_id = ?",
+                               role, hero.id, row.skillId);
+        if (!text.empty()) text += ",";
+        text += fmt::format("{}*{}", row.skillId, level.value_or(1));
+    }
+    return text;
+}
+
+}  // namespace
+
+void addSchema(Rules& rules) {
+    rules.addSchema(
+        "CREATE TABLE IF NOT EXISTS role_heroes (role_id INTEGER NOT NULL, hero_id INTEGER NOT NULL,"
+        " grade INTEGER NOT NULL, exp INTEGER NOT NULL, star INTEGER NOT NULL, PRIMARY KEY (role_id, hero_id))");
+    rules.addSchema(
+        "CREATE TABLE IF NOT EXISTS role_teams (role_id INTEGER NOT NULL, team_id INTEGER NOT NULL,"
+        " slot INTEGER NOT NULL, hero_id INTEGER NOT NULL, PRIMARY KEY (role_id, team_id, slot))");
+    rules.addSchema(
+        "CREATE TABLE IF NOT EXISTS role_hero_skills (role_id INTEGER NOT NULL, hero_id INTEGER NOT NULL,"
+        " skill_id INTEGER NOT NULL, level INTEGER NOT NULL, PRIMARY KEY (role_id, hero_id, skill_id))");
+}
+
+bool add(Context& context, std::int64_t role, std::int32_t heroId) {
+    if (context.data.loaded() && !context.data.byId<T_CHARACTER>(heroId)) return false;
+    if (context.db.integer("SELECT 1 FROM role_heroes WHERE role_id = ? AND hero_id = ?", role, heroId)) return false;
+    context.db.run("INSERT INTO role_heroes (role_id, hero_id, grade, exp, star) VALUES (?, ?, 1, 0, 0)", role, heroId);
+    return true;
+}
+
+std::vector<Hero> all(Context& context, std::int64_t role) {
+    std::vector<Hero> heroes;
+    auto rows =
+        context.db.prepare("SELECT hero_id, grade, exp, star FROM role_heroes WHERE role_id = ? ORDER BY hero_id");
+    rows.bindAll(role);
+    while (rows.step()) heroes.push_back(load(context, rows));
+    return heroes;
+}
+
+std::vector<Member> team(Context& context, std::int64_t role, std::uint8_t teamId) {
+    std::vector<Member> members;
+    auto rows =
+        context.db.prepare("SELECT hero_id, slot FROM role_teams WHERE role_id = ? AND team_id = ? ORDER BY slot");
+    rows.bindAll(role, teamId);
+    while (rows.step()) {
+        members.push_back({static_cast<std::int32_t>(rows.integer(0)), static_cast<std::int32_t>(rows.integer(1))});
+    }
+    return members;
+}
+
+void setTeam(Context& context, std::int64_t role, std::uint8_t teamId, const std::vector<Member>& members) {
+    context.db.run("DELETE FROM role_teams WHERE role_id = ? AND team_id = ?", role, teamId);
+    for (const auto& member : members) {
+        context.db.run("INSERT INTO role_teams (role_id, team_id, slot, hero_id) VALUES (?, ?, ?, ?)", role, teamId,
+                       member.slot, member.heroId);
+    }
+}
+
+std::int64_t mainStrength(Context& context, std::int64_t role) {
+    std::map<std::int32_t, Hero> heroes;
+    for (auto& hero : all(context, role)) heroes.emplace(hero.id, hero);
+    std::int64_t total = 0;
+    for (const auto& member : team(context, role, kMainTeam)) {
+        const auto found = heroes.find(member.heroId);
+        if (found == heroes.end()) continue;
+        const Hero& hero = found->second;
+        total +=
+            std::int64_t{hero.strength} + hero.intelligence + hero.agility + hero.stamina + hero.maxHp + hero.maxMp;
+    }
+    return total;
+}
+
+Packets::GCFollowerListForPage pageList(Context& context, std::int64_t role) {
+    Packets::GCFollowerListForPage list;
+    for (const auto& hero : all(context, role)) {
+        switch (hero.occupation) {
+            case 1: ++list.totalNum1; break;
+            case 2: ++list.totalNum2; break;
+            case 3: ++list.totalNum3; break;
+            case 4: ++list.totalNum4; break;
+            default: break;
+        }
+        Packets::FollowerPageEntry entry;
+        entry.followerId = hero.id;
+        entry.characterSetupId = hero.id;
+        entry.grade = static_cast<std::int16_t>(hero.grade);
+        entry.starLevel = hero.star;
+        entry.zhanDouLi = hero.fightingPower;
+        entry.skills = skillsOf(context, role, hero);
+        list.entries.push_back(entry);
+    }
+    return list;
+}
+
+Packets::GCFollowerList values(const Hero& hero) {
+    Packets::GCFollowerList message;
+    message.followerId = hero.id;
+    message.grade = static_cast<std::int16_t>(hero.grade);
+    message.nowExp = hero.exp;
+    message.starLevel = static_cast<std::uint8_t>(hero.star);
+    message.strength = hero.strength;
+    message.stamina = hero.stamina;
+    message.intelligence = hero.intelligence;
+    message.agility = hero.agility;
+    message.maxHp = hero.maxHp;
+    message.maxMp = hero.maxMp;
+    message.zhanDouLi = hero.fightingPower;
+    return message;
+}
+
+Packets::GCRankSListArray teams(Context& context, std::int64_t role) {
+    std::map<std::int32_t, Hero> heroes;
+    for (auto& hero : all(context, role)) heroes.emplace(hero.id, hero);
+    const auto master = Roles::find(context.db, role);
+    Packets::GCRankSListArray message;
+    message.teamOpenNum = 1;
+    Packets::Team main;
+    // Exactly one line-up has type 1: the main one, which fights chapters and signs their results.
+    main.type = 1;
+    main.id = kMainTeam;
+    for (const auto& member : team(context, role, kMainTeam)) {
+        const auto found = heroes.find(member.heroId);
+        if (found == heroes.end()) continue;
+        const Hero& hero = found->second;
+        Packets::TeamMember entry;
+        entry.followerId = hero.id;
+        entry.grade = static_cast<std::int16_t>(hero.grade);
+        entry.nowExp = hero.exp;
+        entry.strength = hero.strength;
+        entry.stamina = hero.stamina;
+        entry.intelligence = hero.intelligence;
+        entry.agility = hero.agility;
+        entry.maxHp = hero.maxHp;
+        entry.maxMp = hero.maxMp;
+        entry.starLevel = static_cast<std::uint8_t>(hero.star);
+        entry.zhanDouLi = hero.fightingPower;
+        entry.isMaster = master && master->heroId == hero.id ? 1 : 0;
+        entry.screenSlot = static_cast<std::uint8_t>(member.slot);
+        entry.skills = skillsOf(context, role, hero);
+        entry.teamIds = std::to_string(kMainTeam);
+        main.members.push_back(entry);
+    }
+    message.teams.push_back(main);
+    return message;
+}
+
+}  // namespace server::Heroes

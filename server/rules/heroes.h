@@ -1,0 +1,48 @@
+// A role's heroes and line-ups as the server keeps them, their attributes from the static tables, and the strength
+// of the main line-up that signed battle results carry.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "game/protocol/hero.h"
+#include "game/protocol/lineup.h"
+#include "server/core/rules.h"
+
+namespace server::Heroes {
+
+struct Hero {
+    std::int32_t id = 0;  // the hero's t_character_setup id, which is also its follower id
+    std::int32_t grade = 1;
+    std::int64_t exp = 0;
+    std::int32_t star = 0;
+    std::int32_t occupation = 0;
+    std::int32_t strength = 0, intelligence = 0, agility = 0, stamina = 0, maxHp = 0, maxMp = 0;
+    std::int32_t attack = 0, defend = 0;
+    std::int32_t fightingPower = 0;
+};
+
+struct Member {
+    std::int32_t heroId = 0;
+    std::int32_t slot = 0;  // 0-9 as the formation screen shows them
+};
+
+// The main line-up is type 1 with id 1.
+constexpr std::uint8_t kMainTeam = 1;
+
+void addSchema(Rules& rules);
+
+// Adds a hero at grade 1; false when the role has it already or the tables do not know it.
+bool add(Context& context, std::int64_t role, std::int32_t heroId);
+std::vector<Hero> all(Context& context, std::int64_t role);
+std::vector<Member> team(Context& context, std::int64_t role, std::uint8_t teamId);
+void setTeam(Context& context, std::int64_t role, std::uint8_t teamId, const std::vector<Member>& members);
+
+// The sum over the main line-up of the six base attributes: what the client signs battle results with.
+std::int64_t mainStrength(Context& context, std::int64_t role);
+
+Packets::GCFollowerListForPage pageList(Context& context, std::int64_t role);
+Packets::GCFollowerList values(const Hero& hero);
+Packets::GCRankSListArray teams(Context& context, std::int64_t role);
+
+}  // namespace server::Heroes

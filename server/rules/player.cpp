@@ -1,0 +1,231 @@
+// The player record, experience and grades, the starting kit, and the pushes that take a client into the town.
+#include "server/rules/player.h"
+
+#include "game/data/tables/rows_goods.h"
+#include "game/data/tables/rows_heroes.h"
+#include "game/data/tables/rows_tasks.h"
+#include "game/protocol/bag.h"
+#include "game/protocol/scene.h"
+#include "game/protocol/system.h"
+#include "game/protocol/treasure.h"
+#include "game/protocol/tutorial.h"
+#include "server/core/roles.h"
+#include "server/rules/features.h"
+#include "server/rules/heroes.h"
+
+namespace server::Player {
+namespace {
+
+using namespace Packets;
+
+constexpr std::array kStartingHeroes = {10001, 10002, 10003, 10004};
+constexpr std::int64_t kStartingSilver = 20'000;
+constexpr std::int64_t kStartingGold = 1'000;
+// Goods of each of the first kinds of the goods table, so that the bag and its screens have something to show.
+constexpr std::size_t kStartingGoodsKinds = 12;
+constexpr std::int64_t kStartingGoodsCount = 3;
+// Feature grades of the player record: every feature opens from the first grade, so that each screen can be tried.
+constexpr std::int16_t kFeatureGrade = 1;
+constexpr std::int32_t kBagSlots = 120;
+
+std::optional<T_PLAYERGRADE> gradeRow(Context& context, std::int32_t grade) {
+    const auto rows = context.data.all<T_PLAYERGRADE>(fmt::format("f_grade = {}", grade));
+    if (rows.empty()) return std::nullopt;
+    return rows.front();
+}
+
+void startingKit(Context& context) {
+    const std::int64_t role = context.link.roleId;
+    const auto created = Roles::find(context.db, role);
+    std::vector<Heroes::Member> team;
+    // The chosen hero leads, in the first slot; the other starters follow.
+    std::vector<std::int32_t> order = {created->heroId};
+    for (const std::int32_t hero : kStartingHeroes) {
+        if (hero != created->heroId) order.push_back(hero);
+    }
+    for (const std::int32_t hero : order) {
+        if (Heroes::add(context, role, hero)) team.push_back({hero, static_cast<std::int32_t>(team.size())});
+    }
+    Heroes::setTeam(context, role, Heroes::kMainTeam, team);
+    Roles::setValue(context.db, role, Value::kLevel, 1);
+    Roles::setValue(context.db, role, Value::kExperience, 0);
+    Roles::setValue(context.db, role, Value::kSilver, kStartingSilver);
+    Roles::setValue(context.db, role, Value::kGold, kStartingGold);
+    Roles::setValue(context.db, role, Value::kStamina, maxStamina(context, 1));
+    if (const auto setup = context.data.byId<T_CHARACTER>(created->heroId)) {
+        Roles::setValue(context.db, role, "occupation", setup->occupation);
+    }
+    const auto goods = context.data.all<T_GOODMODEL>();
+    for (std::size_t i = 0; i < goods.size() && i < kStartingGoodsKinds; ++i) {
+        Roles::addGoods(context.db, role, goods[i].id, kStartingGoodsCount);
+    }
+}
+
+// The pushes after a login or a creation. The hero catalogue comes first, before any hero; the line-ups come last,
+// because they end the login scene.
+void gameOpen(Context& context) {
+    GCGameOpen message;
+    for (const auto& hero : context.data.all<T_CHARACTER>()) message.heroIds.push_back(hero.id);
+    if (message.heroIds.empty()) message.heroIds.assign(kStartingHeroes.begin(), kStartingHeroes.end());
+    const auto grades = context.data.all<T_PLAYERGRADE>();
+    message.maxHeroGrade = static_cast<std::int16_t>(grades.empty() ? 100 : grades.back().grade);
+    message.heroOpenGrade = kFeatureGrade;
+    message.legionCreateGrade = 20;
+    message.resurrectionPrice = 10;
+    message.attributeHurtRatio = 20;  // percent
+    context.send(message);
+}
+
+void gameUiOpen(Context& context) {
+    GCGameUIOpen message;
+    for (auto* flag :
+         {&message.announcement, &message.recharge, &message.activity, &message.answerBook, &message.monthCard,
+          &message.rechargeSilver, &message.hangUp, &message.treasures, &message.ranking, &message.assistant,
+          &message.qualityUp, &message.friends, &message.rewardTask, &message.gamePlayerSp, &message.gameOnline,
+          &message.gameVip, &message.guild, &message.arena, &message.gameRecharge}) {
+        *flag = 1;
+    }
+    message.maxFactionMemberAmount = 30;
+    context.send(message);
+}
+
+void playerRecord(Context& context) {
+    context.send(attributes(context, context.link.roleId));
+}
+
+void heroList(Context& context) {
+    context.send(Heroes::pageList(context, context.link.roleId));
+    for (const auto& hero : Heroes::all(context, context.link.roleId)) context.send(Heroes::values(hero));
+}
+
+void pushBag(Context& context) {
+    context.send(bag(context, context.link.roleId));
+}
+
+void treasures(Context& context) {
+    context.send(GCAllOrnamentInfo());
+}
+
+void tutorial(Context& context) {
+    context.send(GCNoviceBootList());
+}
+
+void settings(Context& context) {
+    GCGameSet message;
+    message.music = static_cast<std::uint8_t>(Roles::value(context.db, context.link.roleId, "setting_music", 1));
+    message.effects = static_cast<std::uint8_t>(Roles::value(context.db, context.link.roleId, "setting_effects", 1));
+    message.skillNames = static_cast<std::uint8_t>(Roles::value(context.db, context.link.roleId, "setting_names", 1));
+    context.send(message);
+}
+
+void refresh(Context& context) {
+    playerRecord(context);
+    pushBag(context);
+}
+
+void saveSettings(Context& context, const CGGameSet& request) {
+    // A setting is on only when its byte is 1.
+    Roles::setValue(context.db, context.link.roleId, "setting_music", request.music == 1);
+    Roles::setValue(context.db, context.link.roleId, "setting_effects", request.effects == 1);
+    Roles::setValue(context.db, context.link.roleId, "setting_names", request.skillNames == 1);
+}
+
+void lineUps(Context& context) {
+    context.send(Heroes::teams(context, context.link.roleId));
+}
+
+}  // namespace
+
+std::int32_t maxStamina(Context& context, std::int32_t grade) {
+    const auto row = gradeRow(context, grade);
+    return row ? row->maxSp : 60 + grade;
+}
+
+std::int32_t addExperience(Context& context, std::int64_t role, std::int64_t amount) {
+    std::int64_t grade = Roles::value(context.db, role, Value::kLevel, 1);
+    std::int64_t exp = Roles::value(context.db, role, Value::kExperience) + amount;
+    std::int32_t gained = 0;
+    // A grade's row gives the experience that takes it to the next; the last grade keeps what it gets.
+    while (true) {
+        const auto row = gradeRow(context, static_cast<std::int32_t>(grade));
+        if (!row || row->exp <= 0 || exp < row->exp || !gradeRow(context, static_cast<std::int32_t>(grade + 1))) break;
+        exp -= row->exp;
+        ++grade;
+        ++gained;
+    }
+    Roles::setValue(context.db, role, Value::kLevel, grade);
+    Roles::setValue(context.db, role, Value::kExperience, exp);
+    if (gained > 0) {
+        Roles::setValue(context.db, role, Value::kStamina,
+                        std::max<std::int64_t>(Roles::value(context.db, role, Value::kStamina),
+                                               maxStamina(context, static_cast<std::int32_t>(grade))));
+    }
+    return gained;
+}
+
+Packets::GCPackage bag(Context& context, std::int64_t role) {
+    GCPackage message;
+    for (const auto& [goods, count] : Roles::allGoods(context.db, role)) {
+        message.stacks.push_back({goods, static_cast<std::int32_t>(std::min<std::int64_t>(count, INT32_MAX))});
+    }
+    return message;
+}
+
+Packets::GCPlayerAttribute attributes(Context& context, std::int64_t roleId) {
+    const auto role = Roles::find(context.db, roleId);
+    GCPlayerAttribute message;
+    if (!role) return message;
+    const auto value = [&](std::string_view key, std::int64_t fallback = 0) {
+        return Roles::value(context.db, roleId, key, fallback);
+    };
+    const auto grade = static_cast<std::int32_t>(value(Value::kLevel, 1));
+    message.characterId = static_cast<std::int32_t>(role->id);
+    message.name = role->name;
+    message.headId = role->headId;
+    message.silver = static_cast<std::int32_t>(value(Value::kSilver));
+    message.gold = static_cast<std::int32_t>(value(Value::kGold));
+    message.vipGrade = static_cast<std::int16_t>(value(Value::kVip));
+    message.maxSp = maxStamina(context, grade);
+    message.nowSp = static_cast<std::int32_t>(value(Value::kStamina));
+    message.grade = static_cast<std::int16_t>(grade);
+    message.nowExp = value(Value::kExperience);
+    message.followerId = role->heroId;
+    for (auto* featureGrade :
+         {&message.arenaGrade, &message.gameWarGrade, &message.instanceGrade, &message.tanXianGrade,
+          &message.ornamentGrade, &message.heplerGrade, &message.rewardTaskGrade, &message.achievementeGrade,
+          &message.answerBookGrade, &message.attributeRestraintGrade, &message.reincarnationGrade,
+          &message.factionGrade, &message.towerGrade}) {
+        *featureGrade = kFeatureGrade;
+    }
+    std::int32_t power = 0;
+    for (const auto& hero : Heroes::all(context, roleId)) power += hero.fightingPower;
+    message.maxZhandouli = power;
+    message.isFistShare = 1;
+    message.openLatticeNum = kBagSlots;
+    message.createTime = role->createdMs;
+    return message;
+}
+
+}  // namespace server::Player
+
+namespace server {
+
+void addPlayerRules(Rules& rules) {
+    using namespace Player;
+    Heroes::addSchema(rules);
+    rules.onCreate(startingKit);
+    rules.onRefresh(refresh);
+    rules.on<CGGameSet>(Access::Role, saveSettings);
+    rules.onEnter(10, gameOpen);
+    rules.onEnter(20, gameUiOpen);
+    rules.onEnter(30, playerRecord);
+    rules.onEnter(40, heroList);
+    rules.onEnter(50, pushBag);
+    rules.onEnter(60, treasures);
+    rules.onEnter(70, tutorial);
+    rules.onEnter(80, settings);
+    // Position 90 is the chapter progress.
+    rules.onEnter(1000, lineUps);
+}
+
+}  // namespace server

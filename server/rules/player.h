@@ -1,0 +1,17 @@
+// The role's own numbers as the client sees them: the player record, grades, stamina and the starting kit.
+#pragma once
+
+#include "game/protocol/bag.h"
+#include "game/protocol/hero.h"
+#include "server/core/rules.h"
+
+namespace server::Player {
+
+// The stamina ceiling of a grade.
+std::int32_t maxStamina(Context& context, std::int32_t grade);
+// Adds experience and raises the grade as far as it reaches; returns the grades gained.
+std::int32_t addExperience(Context& context, std::int64_t role, std::int64_t amount);
+Packets::GCPlayerAttribute attributes(Context& context, std::int64_t role);
+Packets::GCPackage bag(Context& context, std::int64_t role);
+
+}  // namespace server::Player

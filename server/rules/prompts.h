@@ -1,0 +1,40 @@
+// The prompt ids that the server's refusals carry, with the text each stands for. The client shows the text of the
+// game database's t_language row of the id; these texts are what those rows are to say.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace server::Prompt {
+
+struct Entry {
+    std::int32_t id;
+    std::string_view text;
+};
+
+inline constexpr std::int32_t kNameTooShort = 2101;
+inline constexpr std::int32_t kNameTooLong = 2102;
+inline constexpr std::int32_t kNameTaken = 2103;
+inline constexpr std::int32_t kNameBadCharacters = 2104;
+inline constexpr std::int32_t kRoleExists = 2105;
+inline constexpr std::int32_t kNoSuchHero = 2106;
+inline constexpr std::int32_t kNoSuchChapter = 2110;
+inline constexpr std::int32_t kChapterLocked = 2111;
+inline constexpr std::int32_t kNotEnoughStamina = 2112;
+inline constexpr std::int32_t kResultRejected = 2113;
+
+inline constexpr std::array kTexts = {
+    Entry{kNameTooShort, "A name needs at least six letters, or two wide characters."},
+    Entry{kNameTooLong, "A name has at most six characters."},
+    Entry{kNameTaken, "That name is taken."},
+    Entry{kNameBadCharacters, "A name cannot hold spaces or control characters."},
+    Entry{kRoleExists, "This account has a role on this server already."},
+    Entry{kNoSuchHero, "Choose one of the four heroes."},
+    Entry{kNoSuchChapter, "There is no such chapter."},
+    Entry{kChapterLocked, "Win the chapters before this one first."},
+    Entry{kNotEnoughStamina, "Not enough stamina."},
+    Entry{kResultRejected, "The battle's result could not be confirmed."},
+};
+
+}  // namespace server::Prompt

@@ -1,0 +1,90 @@
+#include <gmock/gmock.h>
+
+#include "game/protocol/catalogue.h"
+#include "tests/server/harness.h"
+
+namespace server::testing {
+namespace {
+
+using namespace Packets;
+
+class Entry : public ServerTest {
+protected:
+    // Every frame up to and including the line-ups, which end the login on the client.
+    static std::vector<Frame> untilLineUps(GameClient& client) {
+        std::vector<Frame> frames;
+        while (auto next = client.receive()) {
+            frames.push_back(*next);
+            if (next->id == ID_GC_RANK_S_LIST_ARRAY) break;
+        }
+        return frames;
+    }
+
+    static void expectClientOrder(const std::vector<Frame>& frames) {
+        ASSERT_FALSE(frames.empty());
+        EXPECT_EQ(frames.front().id, ID_GC_GAME_OPEN);
+        EXPECT_EQ(frames.back().id, ID_GC_RANK_S_LIST_ARRAY);
+        std::map<std::int32_t, std::size_t> first;
+        for (std::size_t i = 0; i < frames.size(); ++i) first.emplace(frames[i].id, i);
+        for (const PacketID id : std::initializer_list<PacketID>{
+                 ID_GC_GAME_UI_OPEN, ID_GC_PLAYER_ATTRIBUTE, ID_GC_FOLLOWER_LIST_FOR_PAGE, ID_GC_PACKAGE,
+                 ID_GC_ALL_ORNAMENT_INFO, ID_GC_NOVICE_BOOT_LIST, ID_GC_GAME_SET, ID_GC_CHAPTER}) {
+            EXPECT_TRUE(first.contains(id)) << id;
+        }
+        EXPECT_LT(first[ID_GC_CHAPTER], first[ID_GC_RANK_S_LIST_ARRAY]);
+        // Every frame is a whole message of its class.
+        std::map<std::int32_t, bool> decodes;
+        Packets::AllMessages::forEach([&]<class M>() {
+            for (const auto& frame : frames) {
+                if (frame.id != M::kId) continue;
+                M message;
+                EXPECT_TRUE(Codec::decode(frame.body, message)) << Packets::typeName<M>();
+                decodes[frame.id] = true;
+            }
+        });
+        for (const auto& frame : frames) EXPECT_TRUE(decodes[frame.id]) << frame.id;
+    }
+};
+
+TEST_F(Entry, ANewRoleIsPushedIntoTheTownInTheClientsOrder) {
+    const GatewayLogin login = registerAndLogIn("rhys");
+    GameClient client(server->gamePort());
+    ASSERT_EQ(gameLogin(client, login), 1);
+    client.send(ID_CG_CREATE_ROLE, Writer().i32(10003).str("Rhysen").i32(10003));
+    ASSERT_EQ(decoded<GCCreateRole>(client.receive(ID_GC_CREATE_ROLE)).result, 0);
+    const auto frames = untilLineUps(client);
+    expectClientOrder(frames);
+
+    const auto teams = decoded<GCRankSListArray>(frames.back());
+    ASSERT_EQ(std::count_if(teams.teams.begin(), teams.teams.end(), [](const Team& team) { return team.type == 1; }),
+              1);
+    const Team& main = teams.teams.front();
+    ASSERT_EQ(main.members.size(), 4u);
+    EXPECT_EQ(main.members[0].followerId, 10003);
+    EXPECT_EQ(main.members[0].isMaster, 1);
+    for (const auto& member : main.members) {
+        EXPECT_GT(member.strength, 0);
+        EXPECT_THAT(member.skills, ::testing::MatchesRegex("[0-9]+\\*1(,[0-9]+\\*1)*")) << member.followerId;
+    }
+
+    const auto player = decoded<GCPlayerAttribute>(
+        *std::find_if(frames.begin(), frames.end(), [](const Frame& f) { return f.id == ID_GC_PLAYER_ATTRIBUTE; }));
+    EXPECT_EQ(player.name, "Rhysen");
+    EXPECT_EQ(player.grade, 1);
+    EXPECT_GT(player.silver, 0);
+    EXPECT_GT(player.nowSp, 0);
+    EXPECT_EQ(player.followerId, 10003);
+    const auto chapters = decoded<GCChapter>(
+        *std::find_if(frames.begin(), frames.end(), [](const Frame& f) { return f.id == ID_GC_CHAPTER; }));
+    EXPECT_GT(chapters.openChapterId, 0);
+    ASSERT_EQ(chapters.chapters.size(), 1u);
+    EXPECT_EQ(chapters.chapters[0].id, chapters.openChapterId);
+
+    // A later login pushes the same way.
+    GameClient again(server->gamePort());
+    ASSERT_EQ(gameLogin(again, logIn("rhys")), 0);
+    expectClientOrder(untilLineUps(again));
+}
+
+}  // namespace
+}  // namespace server::testing
