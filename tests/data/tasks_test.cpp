@@ -180,3 +180,21 @@ TEST_F(Tasks, ListsFromTheTaskMessages) {
     tasks->addDailyTaskList(daily);
     EXPECT_EQ(tasks->dailyTasks.size(), 2u);
 }
+
+TEST_F(Tasks, TheNextBattleIsNewWhileNoFirstTaskWaits) {
+    DataManager::purgeSharedDataManager();
+    TaskData* own = DataManager::getInstance()->getTaskData();
+    CGrowthTaskList chapter;
+    chapter.chapterId = 720001;
+    chapter.tasks = {{7200011, "0", 0}, {7200012, "800001#1*1", 0}};
+    own->addGrowthTaskChapterList({chapter});
+    own->RefreshTaskTarget();
+    EXPECT_TRUE(DataManager::getInstance()->getIsNewNextBattle());
+    own->changeTaskTarget(7200012, "800001#1*2");  // 3 of 3: met, reward not taken
+    EXPECT_FALSE(DataManager::getInstance()->getIsNewNextBattle());
+    own->getGrowthTask(7200012)->state = TASK_REWARDED;
+    EXPECT_TRUE(DataManager::getInstance()->getIsNewNextBattle());
+    own->getGrowthTask(7200011)->state = TASK_DONE;
+    EXPECT_FALSE(DataManager::getInstance()->getIsNewNextBattle());
+    DataManager::purgeSharedDataManager();
+}
