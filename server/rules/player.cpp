@@ -44,6 +44,7 @@ void startingKit(Context& context) {
         if (hero != created->heroId) order.push_back(hero);
     }
     for (const std::int32_t hero : order) {
+        // The front row first: formation indices 0 to 4.
         if (Heroes::add(context, role, hero)) team.push_back({hero, static_cast<std::int32_t>(team.size())});
     }
     Heroes::setTeam(context, role, Heroes::kMainTeam, team);
@@ -212,7 +213,6 @@ namespace server {
 
 void addPlayerRules(Rules& rules) {
     using namespace Player;
-    Heroes::addSchema(rules);
     rules.onCreate(startingKit);
     rules.onRefresh(refresh);
     rules.on<CGGameSet>(Access::Role, saveSettings);

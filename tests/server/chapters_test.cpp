@@ -14,6 +14,7 @@ constexpr std::int32_t kRejected = Prompt::kResultRejected;
 // What the client knows after the login: its line-up's strength, its silver and bag, and the chapter to fight.
 struct Known {
     std::int64_t strength = 0;
+    std::map<std::int32_t, std::int64_t> heroStrength;  // of each member of the main line-up
     std::int32_t silver = 0;
     std::map<std::int32_t, std::int32_t> bag;
     std::int32_t openChapter = 0;
@@ -26,12 +27,15 @@ protected:
             case ID_GC_RANK_S_LIST_ARRAY: {
                 // The client's sum: the six base attributes and their treasure bonuses over the main line-up.
                 known.strength = 0;
+                known.heroStrength.clear();
                 for (const auto& team : decoded<GCRankSListArray>(frame).teams) {
                     if (team.type != 1) continue;
                     for (const auto& m : team.members) {
-                        known.strength += std::int64_t{m.strength} + m.ornamentStrength + m.intelligence +
-                                          m.ornamentIntelligence + m.agility + m.ornamentAgility + m.stamina +
-                                          m.ornamentStamina + m.maxHp + m.ornamentHp + m.maxMp + m.ornamentMp;
+                        const std::int64_t sum = std::int64_t{m.strength} + m.ornamentStrength + m.intelligence +
+                                                 m.ornamentIntelligence + m.agility + m.ornamentAgility + m.stamina +
+                                                 m.ornamentStamina + m.maxHp + m.ornamentHp + m.maxMp + m.ornamentMp;
+                        known.heroStrength[m.followerId] = sum;
+                        known.strength += sum;
                     }
                 }
                 break;
@@ -152,6 +156,42 @@ TEST_F(Chapters, EntryIsCheckedByTheServer) {
               }())
                   .verdict,
               kRejected);
+}
+
+TEST_F(Chapters, ANewLineUpSignsTheNextResult) {
+    const GatewayLogin login = registerAndLogIn("wyn");
+    GameClient client(server->gamePort());
+    ASSERT_EQ(gameLogin(client, login), 1);
+    client.send(ID_CG_CREATE_ROLE, Writer().i32(10001).str("Wynfor").i32(10001));
+    ASSERT_EQ(decoded<GCCreateRole>(client.receive(ID_GC_CREATE_ROLE)).result, 0);
+    Known known = enter(client);
+    ASSERT_EQ(known.heroStrength.size(), 4u);
+
+    const auto lineUp = [&](std::vector<std::pair<std::int32_t, std::uint8_t>> members) {
+        CGRankLined request;
+        request.teamId = 1;
+        for (const auto& [hero, slot] : members) request.members.push_back({hero, slot});
+        client.sendRaw(Codec::frameOf(request));
+        return client.receive();
+    };
+    // Refused: a hero the role lacks, a slot taken twice, a slot off the screen; each puts the team back.
+    for (const auto& members : std::vector<std::vector<std::pair<std::int32_t, std::uint8_t>>>{
+             {{10001, 0}, {10099, 2}}, {{10001, 0}, {10002, 0}}, {{10001, 10}}, {}}) {
+        const auto refusal = lineUp(members);
+        EXPECT_EQ(decoded<GCShowMsg>(refusal).showMsgId, Prompt::kLineUpRefused);
+        read(known, *client.receive(ID_GC_RANK_S_LIST_ARRAY));
+        EXPECT_EQ(known.heroStrength.size(), 4u);
+    }
+    const auto accepted = lineUp({{10002, 0}, {10001, 3}});
+    EXPECT_EQ(decoded<GCRankLined>(accepted).teamId, 1);
+
+    // The client sums its new line-up, and the server signs with the same sum.
+    known.strength = known.heroStrength[10001] + known.heroStrength[10002];
+    const std::string battle = key(client, known.openChapter);
+    EXPECT_EQ(report(client, won(battle, known, 60), known), VERDICT_WON);
+    client.send(ID_CG_RANK_S_LIST);
+    read(known, *client.receive(ID_GC_RANK_S_LIST_ARRAY));
+    EXPECT_EQ(known.heroStrength.size(), 2u);
 }
 
 TEST_F(Chapters, AnIdleBattleIsDecidedAndPaidByTheServer) {

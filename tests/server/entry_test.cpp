@@ -62,6 +62,8 @@ TEST_F(Entry, ANewRoleIsPushedIntoTheTownInTheClientsOrder) {
     ASSERT_EQ(main.members.size(), 4u);
     EXPECT_EQ(main.members[0].followerId, 10003);
     EXPECT_EQ(main.members[0].isMaster, 1);
+    for (std::size_t i = 0; i < main.members.size(); ++i)
+        EXPECT_EQ(main.members[i].screenSlot, 2 * i);  // the front row
     for (const auto& member : main.members) {
         EXPECT_GT(member.strength, 0);
         EXPECT_THAT(member.skills, ::testing::MatchesRegex("[0-9]+\\*1(,[0-9]+\\*1)*")) << member.followerId;
