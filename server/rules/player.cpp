@@ -108,7 +108,23 @@ void treasures(Context& context) {
 }
 
 void tutorial(Context& context) {
-    context.send(GCNoviceBootList());
+    GCNoviceBootList message;
+    auto rows = context.db.prepare("SELECT guide_id FROM role_guides WHERE role_id = ? ORDER BY guide_id");
+    rows.bindAll(context.link.roleId);
+    while (rows.step()) message.guideIds.push_back(static_cast<std::int32_t>(rows.integer(0)));
+    context.send(message);
+}
+
+// A tutorial step the client has done; the list comes back with every login, so that no step runs twice.
+void guideDone(Context& context, const CGNoviceBoot& request) {
+    GCNoviceBoot answer;
+    answer.guideId = request.guideId;
+    answer.result = request.guideId > 0 ? 0 : 1;
+    if (answer.result == 0) {
+        context.db.run("INSERT OR IGNORE INTO role_guides (role_id, guide_id) VALUES (?, ?)", context.link.roleId,
+                       request.guideId);
+    }
+    context.send(answer);
 }
 
 void settings(Context& context) {
@@ -216,6 +232,10 @@ void addPlayerRules(Rules& rules) {
     rules.onCreate(startingKit);
     rules.onRefresh(refresh);
     rules.on<CGGameSet>(Access::Role, saveSettings);
+    rules.on<CGNoviceBoot>(Access::Role, guideDone);
+    rules.addSchema(
+        "CREATE TABLE IF NOT EXISTS role_guides (role_id INTEGER NOT NULL, guide_id INTEGER NOT NULL,"
+        " PRIMARY KEY (role_id, guide_id))");
     rules.onEnter(10, gameOpen);
     rules.onEnter(20, gameUiOpen);
     rules.onEnter(30, playerRecord);
