@@ -5,6 +5,7 @@
 #include "game/data/tables/rows_world.h"
 #include "game/protocol/bag.h"
 #include "game/protocol/chapter.h"
+#include "game/protocol/scene.h"
 #include "server/core/battles.h"
 #include "server/core/log.h"
 #include "server/core/roles.h"
@@ -241,6 +242,18 @@ void idle(Context& context, const CGChapterGuaJi& request) {
     context.send(Player::bag(context, role));
 }
 
+// The battle a role is in after a login: a chapter battle still open, with its key, so that its result can be signed.
+void gameScene(Context& context, const CGGameScene&) {
+    GCGameScene answer;
+    if (const auto battle = Battles::peek(context.db, context.link.roleId, kBattleKind)) {
+        constexpr std::uint8_t kChapterScene = 3;
+        answer.publicKey = battle->key;
+        answer.instanceType = kChapterScene;
+        if (const auto chapter = context.data.byId<T_CHAPTER>(battle->target)) answer.instanceId = chapter->instanceId;
+    }
+    context.send(answer);
+}
+
 }  // namespace
 
 void addChapterRules(Rules& rules) {
@@ -252,6 +265,7 @@ void addChapterRules(Rules& rules) {
     rules.on<CGChapterJoin>(Access::Role, join);
     rules.on<CGChapterEnd>(Access::Role, end);
     rules.on<CGChapterGuaJi>(Access::Role, idle);
+    rules.on<CGGameScene>(Access::Role, gameScene);
     rules.onEnter(90, [](Context& context) { context.send(progress(context)); });
 }
 

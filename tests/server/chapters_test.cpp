@@ -149,7 +149,18 @@ TEST_F(Chapters, EntryIsCheckedByTheServer) {
         const auto shown = decoded<GCShowMsg>(client.receive(ID_GC_SHOW_MSG));
         EXPECT_EQ(shown.showMsgId, prompt) << chapter;
     }
-    // A result with no battle open is refused, and so is one before any role exists.
+    // The battle a client is in after a login: none yet, then the open one with its key.
+    client.send(ID_CG_GAME_SCENE);
+    EXPECT_EQ(decoded<GCGameScene>(client.receive(ID_GC_GAME_SCENE)).publicKey, "");
+    const std::string open = key(client, known.openChapter);
+    client.send(ID_CG_GAME_SCENE);
+    const auto scene = decoded<GCGameScene>(client.receive(ID_GC_GAME_SCENE));
+    EXPECT_EQ(scene.publicKey, open);
+    EXPECT_EQ(scene.instanceType, 3);
+    Known afterJoin = known;
+    EXPECT_EQ(report(client, won(open, known, 40), afterJoin), VERDICT_WON);
+
+    // A result with no battle open is refused.
     EXPECT_EQ(decoded<GCChapterEnd>([&] {
                   client.sendRaw(Codec::frameOf(won("", known, 30)));
                   return client.receive(ID_GC_CHAPTER_END);
