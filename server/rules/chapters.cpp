@@ -108,8 +108,7 @@ void join(Context& context, const CGChapterJoin& request) {
     if (!mayEnter(context, *chapter)) return context.showMsg(Prompt::kChapterLocked);
     const auto instance = context.data.byId<T_INSTANCE>(chapter->instanceId);
     const std::int64_t cost = instance ? instance->spCost : 0;
-    if (Roles::value(context.db, context.link.roleId, Value::kStamina) < cost)
-        return context.showMsg(Prompt::kNotEnoughStamina);
+    if (Player::stamina(context, context.link.roleId) < cost) return context.showMsg(Prompt::kNotEnoughStamina);
 
     GCChapterJoin answer;
     answer.publicKey = Battles::open(context.db, context.link.roleId, kBattleKind, chapter->id, context.nowMs());
@@ -159,8 +158,9 @@ std::int32_t pay(Context& context, std::int32_t chapterId, std::int32_t stars, s
         role, chapterId, stars, seconds);
     const auto instance = instanceOf(context, chapterId);
     if (instance) {
-        const std::int64_t stamina = Roles::value(context.db, role, Value::kStamina);
-        Roles::setValue(context.db, role, Value::kStamina, std::max<std::int64_t>(0, stamina - instance->spCost));
+        // Checked at the entry; spent by other requests since, it takes what is left.
+        if (!Player::spendStamina(context, role, instance->spCost))
+            Player::spendStamina(context, role, Player::stamina(context, role));
     }
     if (const auto reward = instance ? context.data.byId<T_GAMEREWARD>(instance->rewardId) : std::nullopt) {
         Roles::addValue(context.db, role, Value::kSilver, reward->silver);
@@ -213,7 +213,7 @@ void idle(Context& context, const CGChapterGuaJi& request) {
     if (!mayEnter(context, *chapter)) return context.showMsg(Prompt::kChapterLocked);
     const auto instance = instanceOf(context, chapter->id);
     const std::int64_t cost = instance ? instance->spCost : 0;
-    if (Roles::value(context.db, role, Value::kStamina) < cost) return context.showMsg(Prompt::kNotEnoughStamina);
+    if (Player::stamina(context, role) < cost) return context.showMsg(Prompt::kNotEnoughStamina);
 
     std::int64_t power = 0;
     for (const auto& hero : Heroes::all(context, role)) {

@@ -53,6 +53,7 @@ void startingKit(Context& context) {
     Roles::setValue(context.db, role, Value::kSilver, kStartingSilver);
     Roles::setValue(context.db, role, Value::kGold, kStartingGold);
     Roles::setValue(context.db, role, Value::kStamina, maxStamina(context, 1));
+    Roles::setValue(context.db, role, "stamina_since", context.nowMs());
     if (const auto setup = context.data.byId<T_CHARACTER>(created->heroId)) {
         Roles::setValue(context.db, role, "occupation", setup->occupation);
     }
@@ -153,6 +154,27 @@ void lineUps(Context& context) {
 
 }  // namespace
 
+std::int64_t stamina(Context& context, std::int64_t role) {
+    const std::int64_t now = context.nowMs();
+    const std::int64_t current = Roles::value(context.db, role, Value::kStamina);
+    const std::int64_t since = Roles::value(context.db, role, "stamina_since", now);
+    const auto ceiling =
+        maxStamina(context, static_cast<std::int32_t>(Roles::value(context.db, role, Value::kLevel, 1)));
+    const std::int64_t points = std::max<std::int64_t>(0, (now - since) / kStaminaPointMs);
+    // Above the ceiling (after a grade's refill) nothing comes back, and nothing is taken away either.
+    const std::int64_t settled = current >= ceiling ? current : std::min<std::int64_t>(ceiling, current + points);
+    Roles::setValue(context.db, role, Value::kStamina, settled);
+    Roles::setValue(context.db, role, "stamina_since", settled >= ceiling ? now : since + points * kStaminaPointMs);
+    return settled;
+}
+
+bool spendStamina(Context& context, std::int64_t role, std::int64_t amount) {
+    const std::int64_t current = stamina(context, role);
+    if (current < amount) return false;
+    Roles::setValue(context.db, role, Value::kStamina, current - amount);
+    return true;
+}
+
 std::int32_t maxStamina(Context& context, std::int32_t grade) {
     const auto row = gradeRow(context, grade);
     return row ? row->maxSp : 60 + grade;
@@ -203,7 +225,7 @@ Packets::GCPlayerAttribute attributes(Context& context, std::int64_t roleId) {
     message.gold = static_cast<std::int32_t>(value(Value::kGold));
     message.vipGrade = static_cast<std::int16_t>(value(Value::kVip));
     message.maxSp = maxStamina(context, grade);
-    message.nowSp = static_cast<std::int32_t>(value(Value::kStamina));
+    message.nowSp = static_cast<std::int32_t>(stamina(context, roleId));
     message.grade = static_cast<std::int16_t>(grade);
     message.nowExp = value(Value::kExperience);
     message.followerId = role->heroId;

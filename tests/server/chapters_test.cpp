@@ -233,5 +233,28 @@ TEST_F(Chapters, AnIdleBattleIsDecidedAndPaidByTheServer) {
     EXPECT_EQ(decoded<GCShowMsg>(client.receive(ID_GC_SHOW_MSG)).showMsgId, Prompt::kChapterLocked);
 }
 
+TEST_F(Chapters, StaminaComesBackWithTheClockUpToTheCeiling) {
+    const GatewayLogin login = registerAndLogIn("ynyr");
+    GameClient client(server->gamePort());
+    ASSERT_EQ(gameLogin(client, login), 1);
+    client.send(ID_CG_CREATE_ROLE, Writer().i32(10002).str("Ynyr12").i32(10002));
+    ASSERT_EQ(decoded<GCCreateRole>(client.receive(ID_GC_CREATE_ROLE)).result, 0);
+    enter(client);
+    const auto role = *server->findRole("Ynyr12");
+    const auto staminaAfter = [&](int levels) {
+        EXPECT_TRUE(server->grantLevels(role, levels));
+        const auto player = decoded<GCPlayerAttribute>(client.receive(ID_GC_PLAYER_ATTRIBUTE));
+        EXPECT_TRUE(client.receive(ID_GC_PACKAGE));
+        return std::make_pair(player.nowSp, player.maxSp);
+    };
+    // Granted grades raise the ceiling and leave the stamina where it was.
+    const auto [start, ceiling] = staminaAfter(20);
+    ASSERT_LT(start + 2, ceiling);
+    server->moveClock(std::chrono::milliseconds(2 * 300'000 + 1'000));
+    EXPECT_EQ(staminaAfter(0).first, start + 2);
+    server->moveClock(std::chrono::hours(24));
+    EXPECT_EQ(staminaAfter(0).first, ceiling);
+}
+
 }  // namespace
 }  // namespace server::testing
