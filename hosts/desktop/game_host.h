@@ -12,6 +12,9 @@
 namespace engine {
 class Surface;
 }
+namespace DesktopBridge {
+class Bridge;
+}
 
 namespace hosts {
 
@@ -67,6 +70,7 @@ private:
     GameHost() = default;
     void start();
 
+    std::unique_ptr<DesktopBridge::Bridge> bridge_;
     std::unique_ptr<engine::Surface> surface_;
     bool sample_ = false;
     bool touching_ = false;

@@ -6,10 +6,12 @@
 #include <charconv>
 #include <fstream>
 #include <mutex>
+#include <thread>
 
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/main_thread.h"
+#include "engine/controls/touch_target.h"
 #include "engine/input/text_input.h"
 #include "engine/input/touch_dispatcher.h"
 #include "engine/render/image.h"
@@ -19,6 +21,7 @@
 #include "engine/scene/layer.h"
 #include "game/core/events/event_ids.h"
 #include "game/core/events/event_system.h"
+#include "game/net/socket_client.h"
 #include "hosts/desktop/game_host.h"
 #include "hosts/driver/scene_query.h"
 
@@ -29,6 +32,7 @@ constexpr float kFrame = 1.f / 30;
 constexpr std::chrono::microseconds kFrameTime(33'333);
 // Work handed to a worker thread (a decode, an HTTP answer) gets this long of real time to come back each frame.
 constexpr std::chrono::milliseconds kWorkerPatience(10'000);
+constexpr std::chrono::microseconds kServerPatience(1'000);
 // Events of the catalogue have ids below this.
 constexpr int kHighestEventId = 4096;
 
@@ -133,6 +137,11 @@ void Driver::frame() {
         engine::Log::warn("driver: a worker is still busy after {} s", kWorkerPatience.count() / 1000);
     engine::Clock::advance(kFrameTime);
     host_.frame(kFrame);
+    // The server answers on its own threads, in real time: while the link is up each frame leaves it a moment, so
+    // that game time cannot run out (a connect time-out, a reply awaited) before an answer has had the time to come.
+    const int link = SocketClient::getInstance()->state();
+    if (link == SocketClient::STATE_CONNECTING || link == SocketClient::STATE_CONNECTED)
+        std::this_thread::sleep_for(kServerPatience);
 }
 
 bool Driver::until(const std::function<bool()>& done) {
@@ -174,6 +183,7 @@ std::optional<std::string> Driver::covered(engine::Node* target, engine::Vec2 po
         owner = dynamic_cast<engine::TouchHandler*>(node);
     if (!owner) return "takes no touches (neither it nor what holds it is on the touch dispatcher)";
     if (!engine::TouchDispatcher::instance().contains(owner)) return "is not on the touch dispatcher";
+    if (engine::isClippedAway(target, point)) return "is clipped away by what holds it";
     // Handlers asked before the target's own that lie over the point take the touch first; those that hold the
     // target (a list around its rows) pass on what they do not use.
     for (engine::TouchHandler* handler : engine::TouchDispatcher::instance().handlers()) {
