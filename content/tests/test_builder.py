@@ -10,7 +10,7 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(HERE))
 
-from builder import art, layout_binary, layouts, theme  # noqa: E402
+from builder import art, layout_binary, layout_items, layouts, theme  # noqa: E402
 from builder.context import BuildError, Context  # noqa: E402
 
 
@@ -184,11 +184,12 @@ class Layouts(unittest.TestCase):
         self.assertAlmostEqual(gap, 20)
 
     def test_a_repeat_numbers_what_it_holds_and_leaves_inner_repeats_their_own(self):
-        items = layouts._expand([{"row": [{"label": "x", "member": "Name{}"},
+        items = layout_items.expand_repeats([{"row": [{"label": "x", "member": "Name{}"},
                                           {"label": "y", "member": "Star{}", "repeat": 2}], "repeat": 2}], "here")
         self.assertEqual([i["row"][0]["member"] for i in items], ["Name1", "Name2"])
         self.assertEqual(items[1]["row"][1]["member"], "Star{}")
-        self.assertEqual([i["member"] for i in layouts._expand([items[1]["row"][1]], "here")], ["Star1", "Star2"])
+        inner = layout_items.expand_repeats([items[1]["row"][1]], "here")
+        self.assertEqual([i["member"] for i in inner], ["Star1", "Star2"])
 
     def test_selectors_are_kept_byte_for_byte(self):
         output = self.pack.compile()
@@ -202,6 +203,21 @@ class Layouts(unittest.TestCase):
         before = target.stat().st_mtime_ns
         self.pack.compile()
         self.assertEqual(target.stat().st_mtime_ns, before)
+
+
+class Styles(unittest.TestCase):
+    def test_every_picture_a_style_names_is_drawn(self):
+        pack = Pack({})
+        try:
+            compiler = layouts.Compiler(pack.context.inside("high"))
+            for name, style in compiler.styles.items():
+                pictures = [style.get(key) for key in ("picture", "fill", "thumb", "frame")]
+                pictures += list(style.get("states", {}).values()) + [style.get("shadow", {}).get("picture")]
+                for picture in filter(None, pictures):
+                    with self.subTest(style=name, picture=picture):
+                        compiler.picture(picture, "theme/styles.yaml")
+        finally:
+            pack.close()
 
 
 class Binary(unittest.TestCase):

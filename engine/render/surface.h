@@ -35,7 +35,8 @@ public:
     SDL_Window* window() const { return window_; }
     // Drawable pixels, which a HiDPI window has more of than points.
     Size drawableSize() const;
-    // Where the logical space lies in the drawable, in pixels from the bottom left.
+    // Where the logical space lies in the drawable, in pixels from the bottom left. Its width over 1280 is the pixels
+    // per point; handing that to FontCache::setDensity keeps text sharp on dense screens.
     Rect viewport() const;
     // A point of the window (points from the top left, as SDL reports the mouse) in logical points from the bottom
     // left. Points on the bars fall outside 0..1280 x 0..720.

@@ -5,6 +5,8 @@
 #include "engine/base/scheduler.h"
 #include "engine/render/renderer.h"
 #include "engine/render/surface.h"
+#include "engine/render/texture_cache.h"
+#include "engine/text/glyph_atlas.h"
 
 namespace engine {
 
@@ -50,6 +52,7 @@ void Director::step(float seconds) {
     if (drawing_) draw(true);
     drainPool();
     ++frames_;
+    stats_.textureBytes = TextureCache::instance().bytes() + GlyphAtlas::instance().bytes();
     const float took = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - began).count();
     stats_.worstFrameMs = std::max(stats_.worstFrameMs, took);
 }

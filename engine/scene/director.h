@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 
 #include "engine/base/object.h"
@@ -17,8 +18,9 @@ class Director {
 public:
     struct Stats {
         int drawCalls = 0;
-        int nodes = 0;           // visited in the last drawing
-        float worstFrameMs = 0;  // the longest step so far, of real time
+        int nodes = 0;                 // visited in the last drawing
+        std::size_t textureBytes = 0;  // of the cached textures and the glyph atlas, after the last step
+        float worstFrameMs = 0;        // the longest step so far, of real time
     };
 
     static Director& instance();

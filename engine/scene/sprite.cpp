@@ -1,5 +1,7 @@
 #include "engine/scene/sprite.h"
 
+#include <algorithm>
+
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture_cache.h"
 
@@ -86,7 +88,18 @@ std::array<Vertex, 4> Sprite::quad(const Transform& transform, std::uint32_t col
 
 void Sprite::draw(Renderer& renderer, const Transform& transform, std::uint8_t opacity, Color color) {
     if (!frame_ || opacity == 0) return;
-    renderer.drawQuad({frame_->texture(), program_, blend_}, quad(transform, vertexColor(color, opacity)));
+    const auto corners = quad(transform, vertexColor(color, opacity));
+    // A sprite wholly beyond one edge of the target is left out: large maps hold far more than the screen shows.
+    const Size target = renderer.logicalSize();
+    auto allBeyond = [&](auto beyond) {
+        return std::all_of(corners.begin(), corners.end(), [&](const Vertex& v) { return beyond(v.position); });
+    };
+    if (allBeyond([](Vec2 p) { return p.x < 0; }) || allBeyond([](Vec2 p) { return p.y < 0; }) ||
+        allBeyond([&](Vec2 p) { return p.x > target.width; }) ||
+        allBeyond([&](Vec2 p) { return p.y > target.height; })) {
+        return;
+    }
+    renderer.drawQuad({frame_->texture(), program_, blend_}, corners);
 }
 
 }  // namespace engine

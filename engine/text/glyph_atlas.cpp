@@ -27,6 +27,12 @@ std::uint64_t GlyphAtlas::generation() {
     return generation_;
 }
 
+std::size_t GlyphAtlas::bytes() const {
+    std::size_t total = 0;
+    for (const Page& page : pages_) total += page.texture ? page.texture->bytes() : 0;
+    return total;
+}
+
 void GlyphAtlas::newPage() {
     Page page;
     page.texture = Texture::blank(kPageSize, kPageSize, "glyphs");

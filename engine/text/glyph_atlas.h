@@ -1,6 +1,7 @@
 // Big textures that hold the rendered glyphs of every font, so that text batches with itself and with sprites.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -26,6 +27,7 @@ public:
     // Changes whenever the pages are thrown away (a new GL context): glyph caches holding slots must start again.
     std::uint64_t generation();
     int pageCount() const { return static_cast<int>(pages_.size()); }
+    std::size_t bytes() const;
 
 private:
     GlyphAtlas() = default;

@@ -19,6 +19,7 @@ public:
         std::function<void()> installKeypad;
         // Runs the start scene and answers its logo layer.
         std::function<engine::Object*()> runStartScene;
+        // Mounts a package file; the engine's packages unless replaced.
         std::function<bool(const std::string& package)> mountPackage;
         std::function<bool(const std::string& name)> copyResource;
         std::function<void(engine::Object* logoLayer)> initLoginScene;
@@ -47,8 +48,3 @@ public:
 
     ~GameApplication() override;
 };
-
-// The start scene's logo layer (tag 999); null before the launch and after the layer goes.
-extern engine::Object* pLogoScene;
-// The logo scene calls it when its layer leaves.
-void clearLogoScene();

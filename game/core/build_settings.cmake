@@ -10,9 +10,6 @@ set(BRENMOOR_TASK_SIGNING_TEXT "Brenmoor-tasks:R4t9Wq2Ze7Yu1Io8Pa3Sd6Fg0Hj5Kl-ev
     CACHE STRING "73 printable characters that task progress is signed with")
 set(BRENMOOR_UPDATE_PUBLIC_KEY "a04af8debd02a1eafb3eea19a86f84f09b6eee936142432c3bc850c835529e04"
     CACHE STRING "Ed25519 public key, in hex, that update packages and native libraries are checked against")
-# Only the stand-in server signs with this; a release build's key pair never enters the repository.
-set(BRENMOOR_UPDATE_SIGNING_SEED "6272656e6d6f6f72207374616e642d696e20757064617465207369676e696e67"
-    CACHE STRING "Seed of the stand-in server's update signing key")
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/build_settings.h.in ${PROJECT_BINARY_DIR}/generated/game/core/build_settings.h)
 target_include_directories(game_core PUBLIC ${PROJECT_BINARY_DIR}/generated)

@@ -52,6 +52,11 @@ void hideWaiting() {
     if (prompts().hideWaiting) prompts().hideWaiting();
 }
 
+WorldHooks& worldHooks() {
+    static WorldHooks installed;
+    return installed;
+}
+
 bool isRefusal(int result, Refusal rule) {
     switch (rule) {
         case Refusal::NonZero: return result != 0;
@@ -175,6 +180,18 @@ bool fillRow(T_CHAPTER& row) {
 bool fillRow(T_INSTANCE& row) {
     DBManager* db = DBManager::getInstance();
     if (db) db->queryInstance(row);
+    return db != nullptr;
+}
+
+bool fillRow(T_SECTION& row) {
+    DBManager* db = DBManager::getInstance();
+    if (db) db->querySection(row);
+    return db != nullptr;
+}
+
+bool fillRow(T_INSTANCETYPE& row) {
+    DBManager* db = DBManager::getInstance();
+    if (db) db->queryInstanceType(row);
     return db != nullptr;
 }
 

@@ -54,8 +54,29 @@ Hero load(Context& context, Statement& row) {
     return hero;
 }
 
-std::string skillsOf(const Hero&) {
-    return "";
+// The skills a hero has, by "t_skill_active"; the client reads no row type of that table.
+struct ActiveSkill {
+    static constexpr std::string_view table = "t_skill_active";
+    int id = 0;
+    int characterId = 0;
+    int skill = 0;
+    int activeValue = 0;
+    int skillId = 0;
+    static auto fields(auto& r) { return std::tie(r.id, r.characterId, r.skill, r.activeValue, r.skillId); }
+};
+
+// "skill*level" items joined by ","; a skill that the role has not raised is at level 1.
+std::string skillsOf(Context& context, std::int64_t role, const Hero& hero) {
+    std::string text;
+    for (const auto& row : context.data.all<ActiveSkill>(fmt::format("f_character_id = {}", hero.id))) {
+        if (row.skillId <= 0) continue;
+        const auto level =
+            context.db.integer("SELECT level FROM role_hero_skills WHERE role_id = ? AND hero_id = ? AND skill_id = ?",
+                               role, hero.id, row.skillId);
+        if (!text.empty()) text += ",";
+        text += fmt::format("{}*{}", row.skillId, level.value_or(1));
+    }
+    return text;
 }
 
 }  // namespace
@@ -67,6 +88,9 @@ void addSchema(Rules& rules) {
     rules.addSchema(
         "CREATE TABLE IF NOT EXISTS role_teams (role_id INTEGER NOT NULL, team_id INTEGER NOT NULL,"
         " slot INTEGER NOT NULL, hero_id INTEGER NOT NULL, PRIMARY KEY (role_id, team_id, slot))");
+    rules.addSchema(
+        "CREATE TABLE IF NOT EXISTS role_hero_skills (role_id INTEGER NOT NULL, hero_id INTEGER NOT NULL,"
+        " skill_id INTEGER NOT NULL, level INTEGER NOT NULL, PRIMARY KEY (role_id, hero_id, skill_id))");
 }
 
 bool add(Context& context, std::int64_t role, std::int32_t heroId) {
@@ -134,7 +158,7 @@ Packets::GCFollowerListForPage pageList(Context& context, std::int64_t role) {
         entry.grade = static_cast<std::int16_t>(hero.grade);
         entry.starLevel = hero.star;
         entry.zhanDouLi = hero.fightingPower;
-        entry.skills = skillsOf(hero);
+        entry.skills = skillsOf(context, role, hero);
         list.entries.push_back(entry);
     }
     return list;
@@ -184,7 +208,7 @@ Packets::GCRankSListArray teams(Context& context, std::int64_t role) {
         entry.zhanDouLi = hero.fightingPower;
         entry.isMaster = master && master->heroId == hero.id ? 1 : 0;
         entry.screenSlot = static_cast<std::uint8_t>(member.slot);
-        entry.skills = skillsOf(hero);
+        entry.skills = skillsOf(context, role, hero);
         entry.teamIds = std::to_string(kMainTeam);
         main.members.push_back(entry);
     }

@@ -115,3 +115,22 @@ TEST_F(GlTest, WithAnAlphaThresholdAPictureIsTheMask) {
     frame = endFrame();
     EXPECT_EQ(pixelAt(frame, 150, 100), 0xff0000ffu);
 }
+
+TEST_F(GlTest, DrawNodesDrawDotsAndSegmentsInTheirColour) {
+    DrawNode shapes;
+    shapes.drawDot(Vec2(100, 100), 20, Color(255, 0, 0));
+    shapes.drawSegment(Vec2(200, 100), Vec2(400, 100), 10, Color(0, 0, 255));
+    shapes.setPosition(10, 0);
+    beginFrame();
+    shapes.visitAsRoot(*renderer);
+    const Image frame = endFrame();
+    EXPECT_EQ(renderer->stats().drawCalls, 1);
+    EXPECT_EQ(pixelAt(frame, 110, 115), 0xff0000ffu);
+    EXPECT_EQ(pixelAt(frame, 110, 125), 0x000000ffu);
+    EXPECT_EQ(pixelAt(frame, 300, 103), 0x0000ffffu);
+    EXPECT_EQ(pixelAt(frame, 300, 108), 0x000000ffu);
+    shapes.clear();
+    beginFrame();
+    shapes.visitAsRoot(*renderer);
+    EXPECT_EQ(pixelAt(endFrame(), 110, 100), 0x000000ffu);
+}

@@ -91,6 +91,7 @@ TEST_F(GlTest, TheDirectorDrawsTheSceneLetterboxedAndTakesScreenshots) {
     director.step(1.f / 30);
     EXPECT_EQ(director.stats().nodes, 3);
     EXPECT_EQ(director.stats().drawCalls, 1);
+    EXPECT_EQ(director.stats().textureBytes, TextureCache::instance().bytes());
 
     const Image shot = director.screenshot();
     EXPECT_EQ(pixelAt(shot, 100, 100), 0xff0000ffu);

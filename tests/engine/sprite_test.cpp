@@ -138,6 +138,19 @@ TEST_F(SpriteTest, SpritesSurviveTheirFrameAndTextureLeavingTheCaches) {
     EXPECT_EQ(pixelAt(endFrame(), 100, 100), 0xff0000ffu);
 }
 
+TEST_F(SpriteTest, SpritesOffTheTargetAreLeftOutOfTheBatch) {
+    Node root;
+    for (Vec2 where : {Vec2(-50, 100), Vec2(100, -50), Vec2(1400, 100), Vec2(100, 800), Vec2(-7, 100)}) {
+        Sprite* sprite = Sprite::create("quarters.png");
+        sprite->setPosition(where);
+        root.addChild(sprite);
+    }
+    beginFrame();
+    root.visitAsRoot(*renderer);
+    endFrame();
+    EXPECT_EQ(renderer->stats().triangles, 2);  // only the one that reaches over the left edge
+}
+
 TEST_F(SpriteTest, FlippingMirrorsThePicture) {
     Sprite* sprite = Sprite::create("quarters.png");
     ASSERT_TRUE(sprite);

@@ -154,5 +154,33 @@ TEST_F(Chapters, EntryIsCheckedByTheServer) {
               kRejected);
 }
 
+TEST_F(Chapters, AnIdleBattleIsDecidedAndPaidByTheServer) {
+    const GatewayLogin login = registerAndLogIn("urien");
+    GameClient client(server->gamePort());
+    ASSERT_EQ(gameLogin(client, login), 1);
+    client.send(ID_CG_CREATE_ROLE, Writer().i32(10004).str("Urien1").i32(10004));
+    ASSERT_EQ(decoded<GCCreateRole>(client.receive(ID_GC_CREATE_ROLE)).result, 0);
+    Known known = enter(client);
+    const Known before = known;
+
+    CGChapterGuaJi idle;
+    idle.chapterId = known.openChapter;
+    client.sendRaw(Codec::frameOf(idle));
+    const auto verdict = decoded<GCChapterEnd_GuaJi>(client.receive(ID_GC_CHAPTER_END_GUA_JI));
+    ASSERT_EQ(verdict.verdict, VERDICT_WON);
+    EXPECT_GE(verdict.playerFightPowerValue, verdict.monsterFightPowerValue);
+    EXPECT_FALSE(verdict.rewards.empty());
+    read(known, *client.receive(ID_GC_PLAYER_ATTRIBUTE));
+    EXPECT_GT(known.silver, before.silver);
+
+    client.send(ID_CG_CHAPTER);
+    read(known, *client.receive(ID_GC_CHAPTER));
+    EXPECT_NE(known.openChapter, before.openChapter);
+    // Two chapters on is still locked.
+    idle.chapterId = 600003;
+    client.sendRaw(Codec::frameOf(idle));
+    EXPECT_EQ(decoded<GCShowMsg>(client.receive(ID_GC_SHOW_MSG)).showMsgId, Prompt::kChapterLocked);
+}
+
 }  // namespace
 }  // namespace server::testing

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "game/protocol/catalogue.h"
 #include "tests/server/harness.h"
 
@@ -60,7 +62,10 @@ TEST_F(Entry, ANewRoleIsPushedIntoTheTownInTheClientsOrder) {
     ASSERT_EQ(main.members.size(), 4u);
     EXPECT_EQ(main.members[0].followerId, 10003);
     EXPECT_EQ(main.members[0].isMaster, 1);
-    for (const auto& member : main.members) EXPECT_GT(member.strength, 0);
+    for (const auto& member : main.members) {
+        EXPECT_GT(member.strength, 0);
+        EXPECT_THAT(member.skills, ::testing::MatchesRegex("[0-9]+\\*1(,[0-9]+\\*1)*")) << member.followerId;
+    }
 
     const auto player = decoded<GCPlayerAttribute>(
         *std::find_if(frames.begin(), frames.end(), [](const Frame& f) { return f.id == ID_GC_PLAYER_ATTRIBUTE; }));

@@ -4,10 +4,8 @@
 
 #include <string_view>
 
-#include "game/core/build_settings.h"
-
-inline constexpr std::string_view kBattleSigningText = BuildSettings::kBattleSigningKey;
-inline constexpr std::string_view kTaskSigningText = BuildSettings::kTaskSigningKey;
+inline constexpr std::string_view kBattleSigningText = BRENMOOR_BATTLE_SIGNING_TEXT;
+inline constexpr std::string_view kTaskSigningText = BRENMOOR_TASK_SIGNING_TEXT;
 
 static_assert(kBattleSigningText.size() == 74, "the battle signing text has 74 characters");
 static_assert(kTaskSigningText.size() == 73, "the task signing text has 73 characters");

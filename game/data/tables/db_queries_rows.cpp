@@ -304,3 +304,45 @@ DBManager::SkillPreview DBManager::querySkillPreview(int skillId) {
     helper_->resetStmt();
     return preview;
 }
+
+T_HORSE_MODEL DBManager::queryHorseModel(int id) {
+    T_HORSE_MODEL row;
+    queryRow(row, "f_id=?", {id});
+    return row;
+}
+
+int DBManager::queryHorseBefor(int jinjieId) {
+    return queryValue<int>("SELECT f_id FROM t_horse_model WHERE f_jinjie=?", {jinjieId});
+}
+
+T_CIMELIA DBManager::queryCimelia(int id) {
+    T_CIMELIA row;
+    queryRow(row, "f_id=?", {id});
+    return row;
+}
+
+T_CIMELIA DBManager::queryCimelia(int modelId, int level) {
+    T_CIMELIA row;
+    queryRow(row, "f_model_id=? AND f_level=?", {modelId, level});
+    return row;
+}
+
+std::string DBManager::queryLianyaohuDesc(int key) {
+    return queryValue<std::string>("SELECT f_text FROM t_lianyaohu_text WHERE f_key=?", {key});
+}
+
+T_LIANYAOSHI DBManager::queryFurnaceLevel(int id) {
+    T_LIANYAOSHI row;
+    queryRow(row, "f_id=?", {id});
+    return row;
+}
+
+T_LIANDAN DBManager::queryElixir(int id) {
+    T_LIANDAN row;
+    queryRow(row, "f_id=?", {id});
+    return row;
+}
+
+void DBManager::queryProperty(T_PROPERTYEXCHANGECONFIG& row) {
+    queryRow(row, "f_property=?", {row.property});
+}
