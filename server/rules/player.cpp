@@ -254,6 +254,7 @@ void addPlayerRules(Rules& rules) {
     rules.onCreate(startingKit);
     rules.onRefresh(refresh);
     rules.on<CGGameSet>(Access::Role, saveSettings);
+    rules.on<CGPackage>(Access::Role, [](Context& context, const CGPackage&) { pushBag(context); });
     rules.on<CGNoviceBoot>(Access::Role, guideDone);
     rules.addSchema(
         "CREATE TABLE IF NOT EXISTS role_guides (role_id INTEGER NOT NULL, guide_id INTEGER NOT NULL,"
