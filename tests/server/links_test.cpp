@@ -131,14 +131,16 @@ TEST_F(Links, AClientThatDoesNotReadIsLetGo) {
 }
 
 TEST_F(Links, SilentLinksCloseOnTheServersClock) {
-    GameClient silent(server->gamePort());
-    ASSERT_TRUE(alive(silent));
-    GameClient talking(server->gamePort());
-    server->moveClock(std::chrono::milliseconds(GameServer::kIdleMs / 2));
-    ASSERT_TRUE(alive(talking));
-    server->moveClock(std::chrono::milliseconds(GameServer::kIdleMs / 2 + 1'000));
-    EXPECT_TRUE(silent.closedByServer(3s));
-    EXPECT_TRUE(alive(talking));
+    auto silent = playing("sian", "Sianed");
+    auto talking = playing("tegid", "Tegid1");
+    GameClient anonymous(server->gamePort());
+    ASSERT_TRUE(alive(anonymous));
+    server->moveClock(std::chrono::milliseconds(GameServer::kIdleBeforeLoginMs + 1'000));
+    EXPECT_TRUE(anonymous.closedByServer(3s));
+    ASSERT_TRUE(alive(*talking));
+    server->moveClock(std::chrono::milliseconds(GameServer::kIdleMs - GameServer::kIdleBeforeLoginMs));
+    EXPECT_TRUE(silent->closedByServer(3s));
+    EXPECT_TRUE(alive(*talking));
 }
 
 TEST_F(Links, RolesOutliveARestart) {
