@@ -118,6 +118,19 @@ TEST_F(Links, APortInUseIsNamedAndStopsTheStart) {
         EXPECT_FALSE(second.running());
     }
     EXPECT_TRUE(alive(*std::make_unique<GameClient>(server->gamePort())));
+
+    // Coming back onto a port that someone took meanwhile fails the same way, and works once it is free.
+    server->goDown();
+    {
+        asio::io_context io;
+        asio::ip::tcp::acceptor taken(io, {asio::ip::make_address("127.0.0.1"), server->httpPort()});
+        const auto error = server->comeBack();
+        ASSERT_TRUE(error);
+        EXPECT_NE(error->find("in use"), std::string::npos) << *error;
+        EXPECT_FALSE(server->running());
+    }
+    ASSERT_FALSE(server->comeBack());
+    EXPECT_TRUE(alive(*std::make_unique<GameClient>(server->gamePort())));
 }
 
 TEST_F(Links, AClientThatDoesNotReadIsLetGo) {
