@@ -61,6 +61,20 @@ bool isAncestor(const engine::Node* ancestor, const engine::Node* node) {
     return false;
 }
 
+// Lines below the error level that still mean a defect of the game or its pack: something that a screen or a text
+// asked for and did not get.
+constexpr std::string_view kMissingMarks[] = {
+    "is not taken by its root",     // a layout member that its root does not bind
+    "is not resolved by its root",  // a selector that its root does not answer
+    "root does not resolve",        // a timeline's callback, likewise
+    "resource get empty",           // a text id with no text
+};
+
+bool namesSomethingMissing(std::string_view line) {
+    return std::any_of(std::begin(kMissingMarks), std::end(kMissingMarks),
+                       [line](std::string_view mark) { return line.find(mark) != std::string_view::npos; });
+}
+
 // Whether a handler asked before the target's own would take a touch at the point and keep it from the target, as
 // far as the engine's classes tell: a menu only over one of its items, a control only while enabled, and a handler
 // that shares its touches (a scroll view) never. Any other handler takes what lands on its box.
@@ -89,10 +103,11 @@ std::string failure(std::string_view format, auto&&... arguments) {
 
 Driver::Driver(GameHost& host, Options options, std::ostream& out)
     : host_(host), options_(std::move(options)), out_(out) {
-    // Every error line of the game fails the run; all lines still reach the standard error.
+    // Every error line of the game fails the run, and so does a line that names something missing; all lines still
+    // reach the standard error.
     auto previous = std::make_shared<engine::Log::Sink>();
     *previous = engine::Log::setSink([this, previous](engine::Log::Level level, std::string_view text) {
-        if (level == engine::Log::Level::Error) {
+        if (level == engine::Log::Level::Error || namesSomethingMissing(text)) {
             const std::lock_guard lock(errorsMutex_);
             errors_.emplace_back(text);
         }
