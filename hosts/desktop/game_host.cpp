@@ -137,6 +137,10 @@ GameHost::~GameHost() {
     engine::Host::install(nullptr);
 }
 
+bool GameHost::restartRequested() const {
+    return bridge_ && bridge_->restartRequested();
+}
+
 void GameHost::frame(float seconds) {
     engine::Director::instance().step(seconds);
 }
