@@ -11,6 +11,8 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/main_thread.h"
+#include "engine/controls/control.h"
+#include "engine/controls/menu.h"
 #include "engine/controls/touch_target.h"
 #include "engine/input/text_input.h"
 #include "engine/input/touch_dispatcher.h"
@@ -57,6 +59,19 @@ bool isAncestor(const engine::Node* ancestor, const engine::Node* node) {
         if (node == ancestor) return true;
     }
     return false;
+}
+
+// Whether a handler asked before the target's own would take a touch at the point and keep it from the target, as
+// far as the engine's classes tell: a menu only over one of its items, a control only while enabled, and a handler
+// that shares its touches (a scroll view) never. Any other handler takes what lands on its box.
+bool claims(engine::TouchHandler* handler, const engine::Node& node, engine::Vec2 point) {
+    if (!node.isRunning() || !node.isVisibleOnScreen()) return false;
+    if (auto* target = dynamic_cast<engine::TouchTarget*>(handler)) {
+        if (!target->swallowsTouches() || !target->isTouchEnabled()) return false;
+    }
+    if (auto* menu = dynamic_cast<const engine::Menu*>(&node)) return menu->itemAt(point) != nullptr;
+    if (auto* control = dynamic_cast<const engine::Control*>(&node); control && !control->isEnabled()) return false;
+    return node.containsWorldPoint(point);
 }
 
 std::size_t residentBytes() {
@@ -189,8 +204,7 @@ std::optional<std::string> Driver::covered(engine::Node* target, engine::Vec2 po
     for (engine::TouchHandler* handler : engine::TouchDispatcher::instance().handlers()) {
         if (handler == owner) return std::nullopt;
         auto* node = dynamic_cast<engine::Node*>(handler);
-        if (!node || !node->isRunning() || !node->isVisibleOnScreen() || !node->containsWorldPoint(point)) continue;
-        if (isAncestor(node, target)) continue;
+        if (!node || isAncestor(node, target) || !claims(handler, *node, point)) continue;
         return failure("is covered by {}{}", className(*node), node->name().empty() ? "" : " \"" + node->name() + "\"");
     }
     return std::nullopt;
