@@ -1,0 +1,6 @@
+#include "game/ui/screen/ccb_loader.h"
+
+// Each folder of the framework registers its layout classes here, before the names without code and the features.
+void registerFrameworkClasses(CCBLoader& classes) {
+    (void)classes;
+}
