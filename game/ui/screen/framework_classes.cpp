@@ -1,6 +1,7 @@
 #include "game/ui/screen/ccb_loader.h"
+#include "game/ui/screen/tips.h"
 
 // Each folder of the framework registers its layout classes here, before the names without code and the features.
 void registerFrameworkClasses(CCBLoader& classes) {
-    (void)classes;
+    registerTipClasses(classes);
 }
