@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/assets/files.h"
+#include "engine/controls/control_button.h"
 #include "engine/input/touch_dispatcher.h"
 #include "engine/scene/director.h"
 #include "engine/scene/layer.h"
@@ -13,6 +14,11 @@
 #include "game/ui/screen/ui_manager.h"
 #include "tests/engine/gl_fixture.h"
 #include "tests/support/folders.h"
+
+// The dialogs' buttons are the widget library's; until it registers them, the engine's button stands in.
+inline void standInButtons(CCBLoader& classes) {
+    if (!classes.find("CCSpriteButton")) classes.add<engine::ControlButton>("CCSpriteButton");
+}
 
 class PackTest : public GlTest {
 public:
@@ -33,6 +39,7 @@ public:
         director.runWithScene(scene);
         frame();
         layers = baseLayercount;
+        CCBLoader::addFeature(standInButtons);
     }
 
     void TearDown() override {

@@ -37,6 +37,7 @@ void CCBLoader::Release() {
 }
 
 void CCBLoader::addFeature(Feature feature) {
+    if (std::find(features().begin(), features().end(), feature) != features().end()) return;
     features().push_back(feature);
     if (g_pCCBLoader) feature(*g_pCCBLoader);
 }

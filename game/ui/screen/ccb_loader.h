@@ -31,7 +31,8 @@ public:
     // The registry, built and filled at the first call.
     static CCBLoader* GetMe();
     static void Release();
-    // Registered at every fill from now on, in the order added, and at once when the registry exists.
+    // Registered at every fill from now on, in the order added, and at once when the registry exists. A feature
+    // added twice is registered once.
     static void addFeature(Feature feature);
 
     // The root of the file, held by the frame's pool, or null when the file does not load.
