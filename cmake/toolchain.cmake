@@ -22,7 +22,8 @@ add_compile_definitions(_DEFAULT_SOURCE _XOPEN_SOURCE=600)
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # With optimisation, GCC 12 raises these falsely inside std::string, std::optional and counted references.
-    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-use-after-free -Wno-stringop-overflow)
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-use-after-free -Wno-stringop-overflow
+                        -Wno-array-bounds -Wno-stringop-overread)
 endif()
 
 if(BRENMOOR_SANITIZE)

@@ -3,11 +3,10 @@ backgrounds, music and sounds. Figures have a step of their own."""
 import shutil
 from pathlib import Path
 
-import yaml
 from PIL import Image, ImageChops, ImageStat
 
 from . import names, sheets, sources
-from .context import BuildError, digest, mark_built, up_to_date
+from .context import BuildError, digest, load_yaml, mark_built, up_to_date
 
 ORDER = 10
 MAPPING = "art/mapping.yaml"
@@ -15,9 +14,7 @@ HERE = Path(__file__)
 
 
 def load_mapping(context):
-    path = context.source / MAPPING
-    with open(path, encoding="utf-8") as file:
-        return yaml.safe_load(file)
+    return load_yaml(context.source / MAPPING, MAPPING)
 
 
 class Claims:
@@ -70,6 +67,7 @@ def build(context):
         _convert(context, f"images/portrait/{icon_id}.png", source, lambda out, s=source: shutil.copyfile(s, out))
 
     blank_cell = None
+    next_id = None
     for group in mapping["icons"]:
         source = sources.art(group["from"])
         cells = list(_cells(group["cells"]))
@@ -88,12 +86,16 @@ def build(context):
             if blank_cell is not None and ImageStat.Stat(ImageChops.difference(cell, blank_cell)).mean[0] < 6:
                 continue
             pieces.append((index, cell))
+        first = next_id if group["first"] == "next" else group["first"]
+        size = group.get("size", 64)
+        hue = group.get("hue", 0)
         for offset, (index, cell) in enumerate(pieces):
-            icon_id = group["first"] + offset
+            icon_id = first + offset
             claims.claim(names.icon_path(icon_id), f"{group['from']} cell {index}")
-            size = group.get("size", 64)
             _convert(context, names.icon_path(icon_id), source,
-                     lambda out, c=cell, n=size: c.resize((n, n), Image.LANCZOS).save(out), (index, size))
+                     lambda out, c=cell, n=size, h=hue: _shift_hue(c, h).resize((n, n), Image.LANCZOS).save(out),
+                     (index, size, hue))
+        next_id = first + len(pieces)
 
     _npcs(context, mapping["npcs"])
     for name, relative in mapping["effects"].items():
@@ -123,6 +125,18 @@ def build(context):
         sound_id = rest["first"] + offset
         claims.claim(names.sound_path(sound_id), relative)
         _copy(context, names.sound_path(sound_id), sources.art(relative))
+
+
+def _shift_hue(image, degrees):
+    """The picture with its colours turned round the colour wheel, keeping lightness and alpha."""
+    if not degrees:
+        return image
+    alpha = image.getchannel("A")
+    h, s, v = image.convert("RGB").convert("HSV").split()
+    h = h.point(lambda value: (value + round(degrees * 255 / 360)) % 256)
+    shifted = Image.merge("HSV", (h, s, v)).convert("RGBA")
+    shifted.putalpha(alpha)
+    return shifted
 
 
 def _missing(path):

@@ -49,7 +49,8 @@ def build(context):
             with database:
                 database.execute(f"PRAGMA application_id = {APPLICATION_ID}")
                 database.execute("PRAGMA user_version = 1")
-                database.execute("CREATE TABLE IF NOT EXISTS entries(name TEXT PRIMARY KEY NOT NULL, bytes BLOB NOT NULL)")
+                database.execute(
+                    "CREATE TABLE IF NOT EXISTS entries(name TEXT PRIMARY KEY NOT NULL, bytes BLOB NOT NULL)")
                 for name in set(state) - set(wanted):
                     database.execute("DELETE FROM entries WHERE name = ?", (name,))
                 for name, stamp in wanted.items():

@@ -1,7 +1,7 @@
 """Drawing tools of the theme: textures (wood, parchment, metal), bevelled rims and shapes, all with Pillow."""
 import random
 
-from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageOps
+from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont, ImageOps
 
 WOOD_DARK = (46, 28, 16)
 WOOD_LIGHT = (112, 72, 40)
@@ -11,6 +11,12 @@ GOLD_LIGHT = (255, 236, 160)
 GOLD = (214, 164, 64)
 GOLD_DARK = (120, 78, 24)
 INK = (58, 36, 20)
+SERIF = "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf"
+SANS = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+
+
+def font(size, path=SERIF):
+    return ImageFont.truetype(path, size)
 
 
 def smooth_noise(size, cell, seed):

@@ -10,7 +10,7 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(HERE))
 
-from builder import art, layout_binary, layouts, theme  # noqa: E402
+from builder import art, layout_binary, layout_items, layouts, theme  # noqa: E402
 from builder.context import BuildError, Context  # noqa: E402
 
 
@@ -184,11 +184,12 @@ class Layouts(unittest.TestCase):
         self.assertAlmostEqual(gap, 20)
 
     def test_a_repeat_numbers_what_it_holds_and_leaves_inner_repeats_their_own(self):
-        items = layouts._expand([{"row": [{"label": "x", "member": "Name{}"},
+        items = layout_items.expand_repeats([{"row": [{"label": "x", "member": "Name{}"},
                                           {"label": "y", "member": "Star{}", "repeat": 2}], "repeat": 2}], "here")
         self.assertEqual([i["row"][0]["member"] for i in items], ["Name1", "Name2"])
         self.assertEqual(items[1]["row"][1]["member"], "Star{}")
-        self.assertEqual([i["member"] for i in layouts._expand([items[1]["row"][1]], "here")], ["Star1", "Star2"])
+        inner = layout_items.expand_repeats([items[1]["row"][1]], "here")
+        self.assertEqual([i["member"] for i in inner], ["Star1", "Star2"])
 
     def test_selectors_are_kept_byte_for_byte(self):
         output = self.pack.compile()
@@ -202,6 +203,68 @@ class Layouts(unittest.TestCase):
         before = target.stat().st_mtime_ns
         self.pack.compile()
         self.assertEqual(target.stat().st_mtime_ns, before)
+
+
+class Styles(unittest.TestCase):
+    def test_every_picture_a_style_names_is_drawn(self):
+        pack = Pack({})
+        try:
+            compiler = layouts.Compiler(pack.context.inside("high"))
+            for name, style in compiler.styles.items():
+                pictures = [style.get(key) for key in ("picture", "fill", "thumb", "frame")]
+                pictures += list(style.get("states", {}).values()) + [style.get("shadow", {}).get("picture")]
+                for picture in filter(None, pictures):
+                    with self.subTest(style=name, picture=picture):
+                        compiler.picture(picture, "theme/styles.yaml")
+        finally:
+            pack.close()
+
+
+class RowChecks(unittest.TestCase):
+    def test_rows_that_disagree_with_the_pack_are_named(self):
+        import sqlite3
+
+        from builder import maps, row_checks
+
+        folder = Path(tempfile.mkdtemp())
+        try:
+            source = folder / "content"
+            (source / "maps").mkdir(parents=True)
+            (source / "maps/maps.yaml").write_text("maps:\n  7: {from: x, centre: [0, 0], blocks: [5, 3]}\n")
+            pack = folder / "out/high"
+            (pack / "xml").mkdir(parents=True)
+            grid = [[1 if x < 40 else 0 for _ in range(48)] for x in range(80)]  # the left half blocked
+            (pack / "xml/7.xml").write_text(maps.grid_xml(grid))
+            (pack / "images/icon1").mkdir(parents=True)
+            (pack / "images/icon1/200001-09_0_00_00_00_0_0_1_0.png").write_bytes(b"")
+            database = sqlite3.connect(pack / "kx5_gamedata")
+            database.executescript("""
+                CREATE TABLE t_map(f_map_id, f_width, f_height, f_map_type, f_blocks);
+                INSERT INTO t_map VALUES (7, 80, 40, 0, '');
+                CREATE TABLE t_scene(f_id, f_map_id, f_birth_x, f_birth_y);
+                INSERT INTO t_scene VALUES (70, 7, 10, 5), (71, 7, 50, 5);
+                CREATE TABLE t_npc(f_id, f_scene_id, f_x, f_y, f_avatar_id);
+                CREATE TABLE t_transport2(f_id, f_scene_id, f_x, f_y, f_target_scene_id, f_target_x, f_target_y);
+                CREATE TABLE t_goods(f_id, f_icon_id);
+                INSERT INTO t_goods VALUES (1, 200001), (2, 200002), (3, -1);
+            """)
+            database.commit()
+            database.close()
+            import io
+            from contextlib import redirect_stderr
+
+            printed = io.StringIO()
+            with redirect_stderr(printed):
+                row_checks.build(Context(source=source, output=folder / "out"))
+            lines = printed.getvalue().splitlines()
+            self.assertEqual(len(lines), 3, lines)
+            self.assertIn("t_map 7: width 80, height 40", lines[0])
+            self.assertIn("height 48", lines[0])
+            self.assertIn("t_scene 70: the spawn cell (10, 5) of map 7 is not walkable", lines[1])
+            self.assertIn("(40, 5)", lines[1])
+            self.assertIn("t_goods.f_icon_id: no pack file for 200002 ", lines[2])
+        finally:
+            shutil.rmtree(folder)
 
 
 class Binary(unittest.TestCase):

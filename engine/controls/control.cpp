@@ -16,7 +16,7 @@ void Control::removeHandlers(const void* key) {
     if (key) std::erase_if(handlers_, [key](const Entry& entry) { return entry.key == key; });
 }
 
-void Control::removeHandlers(ControlEvents events) {
+void Control::removeHandlersOf(ControlEvents events) {
     for (Entry& entry : handlers_) entry.events &= ~events;
     std::erase_if(handlers_, [](const Entry& entry) { return entry.events == 0; });
 }

@@ -46,7 +46,8 @@ public:
     // `key` lets the handlers be removed together later; null keys are never removed by key.
     void addHandler(ControlEvents events, ControlHandler handler, const void* key = nullptr);
     void removeHandlers(const void* key);
-    void removeHandlers(ControlEvents events);
+    // Takes the events off every handler; a handler left with none goes.
+    void removeHandlersOf(ControlEvents events);
     bool hasHandlers(ControlEvents events) const;
     // Calls the handlers of each event of the mask, in the order of the bits and then of adding.
     void sendActionsForControlEvents(ControlEvents events);

@@ -66,7 +66,7 @@ void EditBox::initWithSize(Size size, Node* background) {
 
 void EditBox::setText(std::string_view text) {
     text_.clear();
-    text_ = admit(text);
+    text_ = admit(text, false);
     showText();
 }
 
@@ -111,14 +111,14 @@ std::string EditBox::shownText() const {
     return std::string(characterCount(text_) + characterCount(composing_), '*');
 }
 
-std::string EditBox::admit(std::string_view typed) const {
+std::string EditBox::admit(std::string_view typed, bool byMode) const {
     std::string taken;
     std::size_t count = characterCount(text_);
     bool point = text_.find('.') != std::string::npos;
     for (std::string_view c : characters(typed)) {
         if (maxLength_ > 0 && count >= static_cast<std::size_t>(maxLength_)) break;
         bool allowed = true;
-        switch (mode_) {
+        switch (byMode ? mode_ : InputMode::Any) {
             case InputMode::Numeric: allowed = isDigit(c); break;
             case InputMode::Decimal:
                 allowed = isDigit(c) || (c == "." && !point);
@@ -132,7 +132,7 @@ std::string EditBox::admit(std::string_view typed) const {
             case InputMode::Any:
             case InputMode::SingleLine: break;
         }
-        if (c == "\n" || c == "\r") allowed = false;
+        if (byMode && (c == "\n" || c == "\r")) allowed = false;
         if (!allowed) continue;
         taken += c;
         ++count;
@@ -154,7 +154,7 @@ void EditBox::endEditing() {
 void EditBox::onInsertText(std::string_view text) {
     composing_.clear();
     const std::size_t line = text.find_first_of("\r\n");
-    const std::string taken = admit(text.substr(0, line));
+    const std::string taken = admit(text.substr(0, line), true);
     if (!taken.empty()) {
         text_ += taken;
         showText();

@@ -46,7 +46,7 @@ public:
     void initWithSize(Size size, Node* background = nullptr);
 
     const std::string& text() const { return text_; }
-    // Cut to the maximum length; the delegate hears nothing.
+    // Cut to the maximum length, but not filtered by the mode; the delegate hears nothing.
     void setText(std::string_view text);
     const std::string& placeholder() const { return placeholder_; }
     void setPlaceholder(std::string_view placeholder);
@@ -89,8 +89,8 @@ public:
     void needsLayout() override;
 
 private:
-    // The part of `typed` that the mode lets in, within the maximum length.
-    std::string admit(std::string_view typed) const;
+    // The part of `typed` that fits in the maximum length and, by mode, that the mode lets in.
+    std::string admit(std::string_view typed, bool byMode) const;
     void showText();
 
     std::string text_;

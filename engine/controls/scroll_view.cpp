@@ -171,7 +171,7 @@ void ScrollView::forgetTouch(int id) {
 
 bool ScrollView::onTouchBegan(const Touch& touch) {
     if (!isVisibleOnScreen() || !container_) return false;
-    if (touches_.size() >= 2 || touchMoved_ || !viewRect().contains(touch.location)) return false;
+    if (touches_.size() >= 2 || touchMoved_ || !containsWorldPoint(touch.location)) return false;
     touches_.push_back(touch);
     if (touches_.size() == 1) {
         touchPoint_ = convertToNodeSpace(touch.location);

@@ -35,7 +35,7 @@ public:
 
     ScrollView();
     ~ScrollView() override;
-    // A view of that size with its own empty container, or the given one. A view starts with an empty container.
+    // A view of that size with the given container, or with the empty one that every view starts with.
     static ScrollView* create(Size viewSize, Node* container = nullptr);
     bool init(Size viewSize, Node* container = nullptr);
 

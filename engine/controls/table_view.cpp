@@ -63,11 +63,19 @@ void TableView::updateCellPositions() {
 void TableView::updateContentSize() {
     positions_.assign(count_ + 1, 0.f);
     const bool horizontal = direction_ == ScrollDirection::Horizontal;
+    std::vector<float> lengths(count_);
+    for (unsigned i = 0; i < count_; ++i) {
+        const Size size = dataSource_->tableCellSizeForIndex(*this, i);
+        lengths[i] = horizontal ? size.width : size.height;
+    }
+    uniformLength_ = count_ > 0 && lengths[0] > 0 &&
+                             std::all_of(lengths.begin(), lengths.end(), [&](float l) { return l == lengths[0]; })
+                         ? lengths[0]
+                         : 0;
     float at = 0;
     for (unsigned i = 0; i < count_; ++i) {
-        positions_[i] = at;
-        const Size size = dataSource_->tableCellSizeForIndex(*this, i);
-        at += horizontal ? size.width : size.height;
+        positions_[i] = uniformLength_ > 0 ? static_cast<float>(i) * uniformLength_ : at;
+        at = positions_[i] + lengths[i];
     }
     positions_[count_] = at;
     const Size view = viewSize();
@@ -88,8 +96,20 @@ unsigned TableView::indexAtOffset(Vec2 point) const {
         along = fillOrder_ == FillOrder::BottomUp ? point.y : positions_[count_] - point.y;
     }
     if (along < 0 || along >= positions_[count_]) return TableViewCell::kNoIndex;
-    const auto next = std::upper_bound(positions_.begin(), positions_.end(), along);
-    return static_cast<unsigned>(next - positions_.begin()) - 1;
+    return cellAt(along, false);
+}
+
+unsigned TableView::cellAt(float along, bool strictly) const {
+    // The last cell that starts at or before the point, or strictly before it; cells of one size need no search.
+    std::ptrdiff_t index;
+    if (uniformLength_ > 0) {
+        const float cells = along / uniformLength_;
+        index = static_cast<std::ptrdiff_t>(strictly ? std::ceil(cells) - 1 : std::floor(cells));
+    } else {
+        const auto begin = positions_.begin(), end = positions_.end() - 1;
+        index = (strictly ? std::lower_bound(begin, end, along) : std::upper_bound(begin, end, along)) - begin - 1;
+    }
+    return static_cast<unsigned>(std::clamp<std::ptrdiff_t>(index, 0, static_cast<std::ptrdiff_t>(count_) - 1));
 }
 
 bool TableView::visibleRange(unsigned& first, unsigned& last) const {
@@ -109,10 +129,8 @@ bool TableView::visibleRange(unsigned& first, unsigned& last) const {
     }
     if (high <= 0 || low >= length) return false;
     // A cell shows when it starts before the window's end and ends after its start.
-    const auto begin = positions_.begin(), end = positions_.end() - 1;
-    first = static_cast<unsigned>(std::max<std::ptrdiff_t>(std::upper_bound(begin, end, low) - begin - 1, 0));
-    last = static_cast<unsigned>(std::max<std::ptrdiff_t>(std::lower_bound(begin, end, high) - begin - 1, 0));
-    last = std::min(last, count_ - 1);
+    first = cellAt(low, false);
+    last = cellAt(high, true);
     return first <= last;
 }
 
@@ -140,6 +158,7 @@ void TableView::updateCellAtIndex(unsigned index) {
 void TableView::placeCell(TableViewCell* cell, unsigned index) {
     const Ref<TableViewCell> keep(cell);
     std::erase(freeCells_, keep);
+    if (dequeued_ == keep) dequeued_ = nullptr;
     cell->setIndex(index);
     cell->setPosition(offsetOfIndex(index));
     if (cell->parent() != container_) container_->addChild(cell);
@@ -162,11 +181,10 @@ void TableView::moveCellOutOfSight(TableViewCell* cell) {
 
 TableViewCell* TableView::dequeueCell() {
     if (freeCells_.empty()) return nullptr;
-    TableViewCell* cell = freeCells_.back();
-    // The caller holds it no longer than the frame unless it places it.
-    keepUntilFrameEnd(cell);
+    // Held here until the table places it: the data source hands it straight back.
+    dequeued_ = std::move(freeCells_.back());
     freeCells_.pop_back();
-    return cell;
+    return dequeued_;
 }
 
 TableViewCell* TableView::cellAtIndex(unsigned index) const {

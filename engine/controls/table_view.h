@@ -65,10 +65,10 @@ public:
 
 enum class FillOrder { TopDown, BottomUp };
 
-// Cell positions are computed once a reload (linear in the count); scrolling finds the cells in view by a binary
-// search and touches only them, so its cost does not grow with the count. The direction is Vertical or Horizontal;
-// a vertical table fills from the top by default. Cells live in the container while they show, and in a queue
-// when they do not. A tap on a cell (no drag) tells the delegate.
+// Cell positions are computed at each reload (linear in the count); scrolling finds the cells in view by division,
+// or by a binary search when their sizes differ, and touches only them, so its cost does not grow with the count. The
+// direction is Vertical or Horizontal; a vertical table fills from the top by default. Cells live in the container
+// while they show, and in a queue when they do not. A tap on a cell (no drag) tells the delegate.
 class TableView : public ScrollView {
 public:
     TableView();
@@ -90,7 +90,7 @@ public:
     void updateCellPositions();
     // Asks again for the cell of the index when it is in view; nothing for an index beyond the count.
     void updateCellAtIndex(unsigned index);
-    // A cell from the queue, or null.
+    // A cell from the queue, or null. The table keeps it until the next dequeue or until it places it.
     TableViewCell* dequeueCell();
     // The shown cell of the index, or null.
     TableViewCell* cellAtIndex(unsigned index) const;
@@ -119,14 +119,17 @@ protected:
     // The first and last indices in view, or false when none is.
     bool visibleRange(unsigned& first, unsigned& last) const;
     void placeCell(TableViewCell* cell, unsigned index);
+    unsigned cellAt(float along, bool strictly) const;
 
     TableViewDataSource* dataSource_ = nullptr;
     TableViewDelegate* tableDelegate_ = nullptr;
     FillOrder fillOrder_ = FillOrder::TopDown;
     unsigned count_ = 0;
     std::vector<float> positions_;  // count + 1 starts along the axis, from the first cell
+    float uniformLength_ = 0;       // the length of every cell when they are all alike, else 0
     std::vector<Ref<TableViewCell>> usedCells_;
     std::vector<Ref<TableViewCell>> freeCells_;
+    Ref<TableViewCell> dequeued_;  // taken from the queue and not yet placed
     std::set<unsigned> shownIndices_;
     Ref<TableViewCell> touchedCell_;
     ScrollDirection lastDirection_ = ScrollDirection::Vertical;

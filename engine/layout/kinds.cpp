@@ -15,12 +15,6 @@
 
 namespace engine::layout {
 
-struct KindRows {
-    std::string kind;
-    std::string base;
-    std::vector<std::pair<std::string, Setter>> setters;
-};
-
 namespace {
 
 using engine::Node;

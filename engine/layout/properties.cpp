@@ -7,13 +7,6 @@
 
 namespace engine::layout {
 
-struct KindRows {
-    std::string kind;
-    std::string base;
-    std::vector<std::pair<std::string, Setter>> setters;
-};
-std::vector<KindRows> builtInKinds();
-
 namespace {
 
 struct Kind {

@@ -47,6 +47,15 @@ using Setter = std::function<bool(engine::Node& node, const Value& value)>;
 
 enum class Applied { Done, UnknownName, WrongType };
 
+// A kind as the engine lists its own: its name, its base and its setters.
+struct KindRows {
+    std::string kind;
+    std::string base;
+    std::vector<std::pair<std::string, Setter>> setters;
+};
+// The engine's own kinds, which the table starts with.
+std::vector<KindRows> builtInKinds();
+
 // Adds a kind, or more properties to one. A kind without a base takes only its own.
 void addKind(std::string_view kind, std::string_view base, std::vector<std::pair<std::string, Setter>> setters);
 bool hasKind(std::string_view kind);

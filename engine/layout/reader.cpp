@@ -79,6 +79,8 @@ engine::Node* Reader::makeNode(File& file, const Node& node) {
     }
     // A file places every node by its anchor point, whatever the class does when made in code.
     made->setIgnoreAnchorForPosition(false);
+    // Named for what finds it: its member, or else its class. A name the file gives comes later and wins.
+    made->setName(node.member.empty() ? node.className : node.member);
     if (file.nodes.size() <= static_cast<std::size_t>(node.id)) file.nodes.resize(node.id + 1, nullptr);
     file.nodes[node.id] = made;
 

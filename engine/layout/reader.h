@@ -10,7 +10,8 @@
 
 namespace engine::layout {
 
-// A file places each node by its anchor point (unless it says ignoreAnchorPointForPosition), layers included.
+// A file places each node by its anchor point (unless it says ignoreAnchorPointForPosition), layers included, and
+// names it by its member, or else by its class, unless it gives a name of its own.
 // For each file, nested ones included, in this order: its nodes are made by the loaders of their classes and given
 // their properties (the loader first, then the kind); a scroll view's first child becomes its container; members
 // and selectors bind to the file's root; a TimelinePlayer becomes the root's user object; the loaded notice reaches

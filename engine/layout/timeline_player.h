@@ -17,10 +17,11 @@ class Node;
 
 namespace engine::layout {
 
-// Each loaded layout has its own player, as its root's user object; the player lives as long as the root does. One
-// timeline plays at a time. Before a track's first key its node keeps what it has; after the last it keeps the last
-// value. Callbacks fire as the time passes them, through the root's SelectorResolver. Time runs on the root's timers,
-// so it stands still while the root is off the scene after having been on it.
+// Each loaded layout has its own player, as its root's user object; the player lives as long as the root does, and
+// keeps the file's other nodes alive as long, even those taken out of the tree. One timeline plays at a time. Before
+// a track's first key its node keeps what it has; after the last it keeps the last value. Callbacks fire as the time
+// passes them, through the root's SelectorResolver. Time runs on the root's timers, so it stands still while the root
+// is off the scene after having been on it.
 class TimelinePlayer : public Object {
 public:
     // Receives the root and the name of the timeline that ended. It may remove the root, or play another timeline.

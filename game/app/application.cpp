@@ -1,24 +1,25 @@
 #include "game/app/application.h"
 
 #include "engine/assets/files.h"
+#include "engine/assets/package.h"
 #include "engine/base/log.h"
 #include "game/app/core_wiring.h"
-#include "game/app/login_results.h"
 #include "game/core/config/config_data.h"
 #include "game/core/diagnostics/crash_handler.h"
 #include "game/core/diagnostics/log_system.h"
 #include "game/core/events/event_system.h"
 #include "game/core/host/device.h"
+#include "game/core/host/login_results.h"
 #include "game/core/host/util_jni.h"
+#include "game/core/storage/files.h"
 #include "game/core/utils/random.h"
 #include "game/core/utils/time_text.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
+#include "game/handlers/handlers.h"
 #include "game/net/net_data_center.h"
 #include "game/net/net_manager.h"
 #include "game/net/socket_client.h"
-
-engine::Object* pLogoScene = nullptr;
 
 namespace {
 
@@ -28,10 +29,15 @@ engine::Ref<GameApplication>& instance() {
     return *application;
 }
 
-// The logo layer is held only while it lives: the pointer is cleared with it.
-engine::Ref<engine::Object>& logoLayer() {
-    static engine::Ref<engine::Object> layer;
-    return layer;
+// Read-only first; a package that only opens for writing is tried so once more.
+bool mountPackage(const std::string& path) {
+    for (auto access : {engine::Package::Access::ReadOnly, engine::Package::Access::ReadWrite}) {
+        if (auto package = engine::Package::open(path, access)) {
+            engine::Files::mount(std::move(package));
+            return true;
+        }
+    }
+    return false;
 }
 
 template <class F, class... Args>
@@ -40,11 +46,6 @@ void run(const F& step, Args&&... args) {
 }
 
 }  // namespace
-
-void clearLogoScene() {
-    logoLayer() = nullptr;
-    pLogoScene = nullptr;
-}
 
 GameApplication::Plugins& GameApplication::plugins() {
     static Plugins installed;
@@ -76,19 +77,25 @@ bool GameApplication::applicationDidFinishLaunching() {
     Utils::getPackageName();
     Utils::getRandom_0_1();
     run(plugins().setupDirector);
-    const std::string save = Utils::m_strSDcardPath + "Android/data/" + Utils::m_strPackageName + "/assets/";
-    engine::Files::setSearchPaths({save + "high", "high"});
+    // Downloaded files come first; a host without storage has packaged files only.
+    const std::string save = Utils::getSaveFilePath();
+    if (save.empty()) {
+        engine::Files::setSearchPaths({"high"});
+    } else {
+        engine::Files::setSearchPaths({save + "high", "high"});
+    }
     g_pPacketFactoryManager = new Packets::PacketFactoryManager;
     g_pPacketFactoryManager->Init();
-    run(plugins().registerHandlers);
+    Handlers::registerHandlers();
     NetManager::getInstance();
     run(plugins().preloadMusic);
     run(plugins().installKeypad);
+    LoginResults::hooks().initScene = [] { initScene(); };
+    LoginResults::hooks().restartAnimation = [] {
+        if (plugins().startAnimation) plugins().startAnimation();
+    };
     LoginResults::registerEntries();
-    if (plugins().runStartScene) {
-        logoLayer() = plugins().runStartScene();
-        pLogoScene = logoLayer();
-    }
+    if (plugins().runStartScene) setLogoScene(plugins().runStartScene());
     UtilJNI::setGameInto();
     return true;
 }
@@ -107,10 +114,9 @@ void GameApplication::initScene() {
     if (plugins().copyResource && !plugins().copyResource("logo.db")) {
         engine::Log::info("copyResource logo.apk to SD fail !");
     }
-    if (plugins().mountPackage) {
-        const std::string path = engine::Files::locate("logo.db").value_or("logo.db").string();
-        if (!plugins().mountPackage(path)) engine::Log::warn("load zpk error ! Path = {}", path);
-    }
+    const std::string path = engine::Files::locate("logo.db").value_or("logo.db").string();
+    const bool mounted = plugins().mountPackage ? plugins().mountPackage(path) : mountPackage(path);
+    if (!mounted) engine::Log::warn("load zpk error ! Path = {}", path);
     if (pLogoScene) run(plugins().initLoginScene, pLogoScene);
 }
 

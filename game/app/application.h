@@ -14,11 +14,11 @@ public:
     struct Plugins {
         std::function<void(float width, float height)> setFrameSize;
         std::function<void()> setupDirector;  // 32-bit textures, 2D projection, 1/30 s frames, no statistics
-        std::function<void()> registerHandlers;
         std::function<void()> preloadMusic;
         std::function<void()> installKeypad;
         // Runs the start scene and answers its logo layer.
         std::function<engine::Object*()> runStartScene;
+        // Mounts a package file; the engine's packages unless replaced.
         std::function<bool(const std::string& package)> mountPackage;
         std::function<bool(const std::string& name)> copyResource;
         std::function<void(engine::Object* logoLayer)> initLoginScene;
@@ -47,8 +47,3 @@ public:
 
     ~GameApplication() override;
 };
-
-// The start scene's logo layer (tag 999); null before the launch and after the layer goes.
-extern engine::Object* pLogoScene;
-// The logo scene calls it when its layer leaves.
-void clearLogoScene();

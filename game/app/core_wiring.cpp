@@ -10,6 +10,7 @@
 #include "game/data/model/data_manager.h"
 #include "game/data/model/player_data.h"
 #include "game/data/tables/db_manager.h"
+#include "game/handlers/handler.h"
 #include "game/net/net_manager.h"
 
 namespace CoreWiring {
@@ -49,6 +50,8 @@ void install() {
     if (!plugins.resume) plugins.resume = [&director] { director.resume(); };
 
     NetManager::Hooks& net = NetManager::hooks();
+    // The transport's tips take the same road as the handlers' prompts.
+    net.showTip = [](const std::string& text) { Handlers::showText(text, Handlers::kPromptKind); };
     net.isReconnect = [] { return DataManager::getInstance()->getISNetReconnect(); };
     net.accountBound = [] { DataManager::getInstance()->setAccountIsBind(true); };
     net.httpGet = [](const std::string& url, const std::string& tag,

@@ -199,6 +199,14 @@ struct GCPvpDeathHandler_21014 : Handles<GCPvpDeath> {
                 raise(Events::CE_DROP_GOODS, EVENTPARAM(drop.get()));
             }
         }
+        if (!m->items.empty()) {
+            Ref<DropData> drop = DropData::create();
+            for (const auto& item : m->items) {
+                drop->ids.push_back(item.value);
+                drop->flags.push_back(item.flag);
+            }
+            raise(Events::CE_DROP_GOODS, EVENTPARAM(drop.get()));
+        }
         return 0;
     }
 };
@@ -230,13 +238,34 @@ struct GCHangGetRewardInfoHandler_10454 : Handles<GCHangGetReward> {
     }
 };
 
+// A setting is on only when its byte is 1.
+struct GCGameSetHandler_20114 : Handles<GCGameSet> {
+    static int ExecuteHandler(GCGameSet* m) {
+        if (worldHooks().applySettings) worldHooks().applySettings(m->music == 1, m->effects == 1, m->skillNames == 1);
+        return 0;
+    }
+};
+
+// Units that are not on the map are skipped.
+struct GCPVPReviveHandler_21016 : Handles<GCPVPRevive> {
+    static int ExecuteHandler(GCPVPRevive* m) {
+        if (!worldHooks().reviveFollower) return 0;
+        for (const auto& unit : m->units)
+            for (const auto& member : unit.members)
+                if (!worldHooks().reviveFollower(unit.id, unit.type, member.followerId, member.nowHp, member.nowMp))
+                    break;
+        return 0;
+    }
+};
+
 }  // namespace
 
 void registerBattleHandlers() {
     install<GCGameSceneHandler_20408, GCGoHomeHandler_10116, GCNoticeHandler_10924, GCTalkingDataHandler_20618,
             GCVitalityRecoveryTimerOpenHandler_20118, GCChapterJoinHandler_10210, GCInstanceJoinHandler_10230,
             GCBabelBattleHandler_10934, GCPVPInstanceIntoHandler_21004, GCPVPLeaveViewHandler_21008,
-            GCPvpDeathHandler_21014, GCArenaBattleEndHandler_10238, GCHangGetRewardInfoHandler_10454>();
+            GCPvpDeathHandler_21014, GCArenaBattleEndHandler_10238, GCHangGetRewardInfoHandler_10454,
+            GCGameSetHandler_20114, GCPVPReviveHandler_21016>();
 }
 
 }  // namespace Packets

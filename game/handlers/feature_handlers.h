@@ -11,5 +11,9 @@ void registerSocialHandlers();
 void registerItemHandlers();
 void registerActivityHandlers();
 void registerArenaHandlers();
+void registerLegionHandlers();
+void registerTownHandlers();
+void registerBattleResultHandlers();
+void registerTaskHandlers();
 
 }  // namespace Packets

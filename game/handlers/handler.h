@@ -1,8 +1,10 @@
 // What every server-message handler shares: installing it, raising events, prompts, refusals and tutorial steps.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/base/object.h"
@@ -57,6 +59,14 @@ void showText(const std::string& text, int kind = kPromptKind);
 void showWaiting(int seconds);
 void hideWaiting();
 
+// What the handlers ask of the audio manager and the fight, installed by the game; until then nothing happens.
+struct WorldHooks {
+    std::function<void(bool music, bool effects, bool skillNames)> applySettings;
+    // False when the unit is not on the map.
+    std::function<bool(int unitId, int unitType, int followerId, int hp, int mp)> reviveFollower;
+};
+WorldHooks& worldHooks();
+
 // Which result values refuse an answer; each message has its own rule.
 enum class Refusal { NonZero, AtLeastOne, AboveZero };
 bool isRefusal(int result, Refusal rule);
@@ -88,6 +98,8 @@ struct T_ORNAMENTINSTANCE;
 struct T_CHAPTER;
 struct T_INSTANCE;
 struct T_RTASK;
+struct T_SECTION;
+struct T_INSTANCETYPE;
 
 namespace Handlers {
 
@@ -113,6 +125,21 @@ const T_ORNAMENTINSTANCE* ornamentInstanceRow(int type, int index);
 bool fillRow(T_CHAPTER& row);
 bool fillRow(T_INSTANCE& row);
 bool fillRow(T_RTASK& row);
+bool fillRow(T_SECTION& row);
+bool fillRow(T_INSTANCETYPE& row);
+
+// The value at a column of a static row, counted as the table's columns are.
+template <std::size_t Column, class Row>
+auto column(const Row& row) {
+    return std::get<Column>(Row::fields(row));
+}
+
+// Sums and differences of values from the wire, kept within an int.
+constexpr int saturated(std::int64_t value) {
+    return value > INT32_MAX ? INT32_MAX : value < INT32_MIN ? INT32_MIN : static_cast<int>(value);
+}
+// The quiz questions left: none while a wait runs, otherwise the total less today's.
+std::int64_t questionsLeft(int waitSeconds, int total, int today);
 
 // Event 47 with its kind at byte 0.
 void raisePlayerChanged(int kind);

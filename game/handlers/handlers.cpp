@@ -13,6 +13,10 @@ void registerHandlers() {
     Packets::registerItemHandlers();
     Packets::registerActivityHandlers();
     Packets::registerArenaHandlers();
+    Packets::registerLegionHandlers();
+    Packets::registerTownHandlers();
+    Packets::registerBattleResultHandlers();
+    Packets::registerTaskHandlers();
 }
 
 }  // namespace Handlers

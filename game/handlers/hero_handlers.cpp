@@ -1,6 +1,7 @@
 // Handlers of the hero lists and values, single attribute changes, the player's block, skills, equipment, line-ups
 // and hero growth.
 #include <algorithm>
+#include <set>
 
 #include "engine/base/log.h"
 #include "engine/base/object.h"
@@ -29,6 +30,20 @@ DataManager* data() {
 // Sets the level of each of the hero's skills named in the text.
 void applySkillText(FollowerData& hero, const std::string& text) {
     for (const auto& item : parseSkillLevels(text)) hero.updateSkillData(item.skillId, item.level);
+}
+
+// A combination is ready when every hero it names is known and owned (grade above 0).
+bool combinationReady(const std::string& heroes) {
+    for (int id : splitInts(heroes)) {
+        const FollowerData* hero = data()->getFollowerData(id);
+        if (!hero || hero->getGrade() <= 0) return false;
+    }
+    return true;
+}
+
+void sortCombinations() {
+    std::sort(data()->combinationReady.begin(), data()->combinationReady.end());
+    std::sort(data()->combinationNotReady.begin(), data()->combinationNotReady.end());
 }
 
 struct GCEquipmentInquiryHandler_20130 : Handles<GCEquipmentInquiry> {
@@ -178,6 +193,7 @@ struct GCFollowerListHandler_20050 : Handles<GCFollowerList> {
 
 struct GCFollowerListForLeadHandler_20062 : Handles<GCFollowerListForLead> {
     static int ExecuteHandler(GCFollowerListForLead* m) {
+        std::set<int> noted;
         for (const auto& entry : m->entries) {
             FollowerData* hero = data()->getFollowerData(entry.followerId);
             if (!hero) continue;
@@ -205,9 +221,18 @@ struct GCFollowerListForLeadHandler_20062 : Handles<GCFollowerListForLead> {
             hero->setZhanDouLi(entry.zhanDouLi);
             hero->setIsNew(entry.isNew);
             applySkillText(*hero, entry.skills);
+            for (const auto& skill : hero->getSkills())
+                if (data()->combinationSkills.contains(skill->getId())) noted.insert(skill->getId());
             refreshTeamsOf(*hero);
         }
         raise(Events::CE_FOLLOWER_DATA_CHANGED, withInt(1));
+        auto& waiting = data()->combinationNotReady;
+        std::set<int> nowReady;
+        for (int skill : waiting)
+            if (noted.contains(skill) && combinationReady(data()->combinationSkills[skill])) nowReady.insert(skill);
+        std::erase_if(waiting, [&](int skill) { return nowReady.contains(skill); });
+        data()->combinationReady.insert(data()->combinationReady.end(), nowReady.begin(), nowReady.end());
+        sortCombinations();
         raisePowerGain();
         return 0;
     }
@@ -234,6 +259,11 @@ struct GCFollowerListForPageHandler_10174 : Handles<GCFollowerListForPage> {
         data()->setFollowerTotalNum2(m->totalNum2);
         data()->setFollowerTotalNum3(m->totalNum3);
         data()->setFollowerTotalNum4(m->totalNum4);
+        data()->combinationReady.clear();
+        data()->combinationNotReady.clear();
+        for (const auto& [skill, heroes] : data()->combinationSkills)
+            (combinationReady(heroes) ? data()->combinationReady : data()->combinationNotReady).push_back(skill);
+        sortCombinations();
         raise(Events::CE_MEMBER_LIST_RECEIVED);
         raise(Events::CE_MAIN_TEAM_REFRESH);
         return 0;
@@ -302,7 +332,7 @@ struct GCPlayerAttributeHandler_20048 : Handles<GCPlayerAttribute> {
         p->setFollowerId(m->followerId);
         p->setTodayAskNum(m->todayAskNum);
         p->setAskTotalNum(m->askTotalNum);
-        p->setShowBookTip(!(p->getAskTime() > 0) && p->getAskTotalNum() - p->getTodayAskNum() >= 1);
+        p->setShowBookTip(questionsLeft(p->getAskTime(), p->getAskTotalNum(), p->getTodayAskNum()) >= 1);
         p->setArenaGrade(m->arenaGrade);
         p->setGameWarGrade(m->gameWarGrade);
         p->setInstanceGrade(m->instanceGrade);
@@ -482,9 +512,9 @@ struct GCFollowerListActivationHandler_20088 : Handles<GCFollowerListActivation>
             data()->updateFollowerData(entry.followerId);
             if (row->occupation >= 1 && row->occupation <= 4) {
                 const auto slot = static_cast<std::size_t>(row->occupation - 1);
-                (data()->*addTotal[slot])((data()->*getTotal[slot])() + 1);
+                (data()->*addTotal[slot])(saturated(std::int64_t{(data()->*getTotal[slot])()} + 1));
             }
-            data()->setNewAddFollowerNum(data()->getNewAddFollowerNum() + 1);
+            data()->setNewAddFollowerNum(saturated(std::int64_t{data()->getNewAddFollowerNum()} + 1));
             raise(Events::CE_MAIN_TEAM_REFRESH);
             raise(Events::CE_TASK_TRACK_ROLE, withInt(entry.followerId));
         }
@@ -501,6 +531,8 @@ struct GCFollowerListActivationHandler_20088 : Handles<GCFollowerListActivation>
 struct GCFollowerStarUpItemsHandler_10314 : Handles<GCFollowerStarUpItems> {
     static int ExecuteHandler(GCFollowerStarUpItems* m) {
         hideWaiting();
+        data()->addStarUpInfoForCache({m->value1, m->value2, m->value3, m->value4, m->value5, m->value6},
+                                      m->followerId);
         switch (data()->getOpenLevelAttr()) {
             case 0: raise(Events::CE_FOLLOWER_MESSAGE_REQUEST, withInt(m->followerId)); break;
             case 1:

@@ -372,7 +372,14 @@ void storeDrops(const std::vector<DropRecord>& drops) {
         drop->setMonsterTeamId(record.monsterTeamId);
         drop->setAmount(static_cast<int>(record.entries.size()));
         drop->setGoodsAmount(static_cast<int>(record.goods.size()));
-        if (!record.goods.empty()) drop->setGoodId(record.goods.front().goodsId);
+        for (const auto& entry : record.entries) {
+            drop->ids.push_back(entry.id);
+            drop->flags.push_back(entry.flag);
+        }
+        for (const auto& goods : record.goods) {
+            drop->goodsIds.push_back(goods.goodsId);
+            drop->goodsNumbers.push_back(goods.count);
+        }
         data()->addMonsterDeathDropGoods(drop, record.monsterTeamId);
     }
 }

@@ -140,11 +140,32 @@ struct GCRMBHandler_20616 : Handles<GCRMB> {
     }
 };
 
+// A hero of the catalogue starts with its skills at level 0: the others first, then its combination skills, which
+// are also noted in the data model's dictionary of combinations.
+void addStartingSkills(FollowerData& hero, int heroId) {
+    DBManager* db = DBManager::getInstance();
+    if (!db) return;
+    std::vector<int> combinations;
+    for (int skill : db->queryCharacterForSkill(heroId)) {
+        const T_SKILL* row = db->querySkill(skill);
+        if (row && row->type == 1) {
+            combinations.push_back(skill);
+        } else {
+            hero.addSkill(SkillData::create(skill, 0));
+        }
+    }
+    for (int skill : combinations) {
+        hero.addSkill(SkillData::create(skill, 0));
+        DataManager::getInstance()->combinationSkills[skill] = "";
+    }
+}
+
 struct GCGameOpenHandler_20060 : Handles<GCGameOpen> {
     static int ExecuteHandler(GCGameOpen* m) {
         hideWaiting();
         auto* data = DataManager::getInstance();
         data->headPortraits.clear();
+        data->combinationSkills.clear();
         for (int heroId : m->heroIds) {
             const T_CHARACTER* row = characterRow(heroId);
             if (!row) {
@@ -159,12 +180,21 @@ struct GCGameOpenHandler_20060 : Handles<GCGameOpen> {
             hero->setQuality(row->quality);
             hero->setOccupation(row->occupation);
             if (row->followerKind == 0) data->headPortraits[heroId] = 1;
+            addStartingSkills(*hero, heroId);
             hero->setGrade(0);
             hero->setStarLevel(0);
             data->addFollowerData(hero);
             if (row->quality >= 1 && row->quality <= 7 && row->occupation >= 1 && row->occupation <= 4)
                 data->addFollowerIndex(heroId, row->quality, row->occupation);
             if (row->quality == 6) data->headPortraits[heroId] = 0;
+        }
+        // Each combination skill names the heroes it needs.
+        if (DBManager* db = DBManager::getInstance()) {
+            for (auto& [skill, heroes] : data->combinationSkills) {
+                heroes.clear();
+                for (int hero : db->querySkillCombineForFollower(skill))
+                    heroes += (heroes.empty() ? "" : ",") + std::to_string(hero);
+            }
         }
         data->setMaxCharacterGrade(m->maxHeroGrade);
         data->setOPenFollowerGrade(m->heroOpenGrade);

@@ -71,7 +71,7 @@ struct GCChapterJoin : Message<GCChapterJoin, ID_GC_CHAPTER_JOIN> {
 struct CGChapterEnd : Message<CGChapterEnd, ID_CG_CHAPTER_END> {
     // Lower-case hexadecimal MD5 of the signed text.
     std::string digest;
-    // 1 won, 0 lost or abandoned.
+    // 1 won, 0 lost or abandoned, 2 quit.
     std::uint8_t result = 0;
     // Seconds.
     std::int32_t fightTime = 0;

@@ -1,6 +1,8 @@
 #include "hosts/desktop/game_host.h"
 
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -10,28 +12,18 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/base/log.h"
 #include "engine/host/host_bridge.h"
-#include "engine/host/method_table.h"
 #include "engine/input/keypad.h"
 #include "engine/input/text_input.h"
 #include "engine/input/touch_dispatcher.h"
 #include "engine/render/surface.h"
 #include "engine/scene/director.h"
 #include "engine/text/font.h"
-#include "hosts/desktop/sample_scene.h"
-
-#if __has_include("game/app/application.h")
 #include "game/app/application.h"
-#define BRENMOOR_HAS_APPLICATION 1
-#else
-#define BRENMOOR_HAS_APPLICATION 0
-#endif
+#include "hosts/desktop/bridge.h"
+#include "hosts/desktop/sample_scene.h"
 
 namespace hosts {
 namespace {
-
-constexpr const char* kBridgeClass = "com/kvsl/platform/KVPlatform";
-// Covers the characters that the pack's own font lacks, CJK above all.
-constexpr const char* kFallbackFont = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
 
 std::filesystem::path programFolder() {
     std::error_code error;
@@ -39,14 +31,15 @@ std::filesystem::path programFolder() {
     return error ? std::filesystem::current_path() : self.parent_path();
 }
 
-// What the bridge offers until the desktop's own bridge is there: the gateway the player chose.
-void installBridge(const HostOptions& options) {
-    auto table = std::make_shared<engine::Host::MethodTable>();
-    if (!options.gateway.empty()) {
-        table->add(kBridgeClass, "getGatewayBase", "()Ljava/lang/String;",
-                   [gateway = options.gateway]() { return gateway; });
-    }
-    engine::Host::install(table);
+// Keeps every library loaded now (the GL driver that EGL opened above all) until the process ends. Closing the
+// surface would unload the driver with memory it still holds, which the leak checker then blames on nobody.
+void pinLoadedLibraries() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            if (info->dlpi_name && *info->dlpi_name) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
 }
 
 }  // namespace
@@ -62,7 +55,9 @@ std::filesystem::path defaultState() {
 }
 
 std::unique_ptr<GameHost> GameHost::open(const HostOptions& options, std::string& reason) {
-    if (!std::filesystem::is_regular_file(options.content / "font.ttf")) {
+    // The pack keeps everything under high/, which the game searches.
+    const std::filesystem::path packed = options.content / "high";
+    if (!std::filesystem::is_regular_file(packed / "font.ttf")) {
         reason = "no content pack in " + options.content.string() + " (build the target `content` first)";
         return nullptr;
     }
@@ -96,35 +91,35 @@ std::unique_ptr<GameHost> GameHost::open(const HostOptions& options, std::string
         return nullptr;
     }
 
+    pinLoadedLibraries();
+
     std::unique_ptr<GameHost> host(new GameHost);
     host->surface_ = std::move(surface);
 
+    // The bridge's answers refer to it, so it lives as long as the host.
+    host->bridge_ = std::make_unique<DesktopBridge::Bridge>(
+        DesktopBridge::Options{.state = options.state, .gateway = options.gateway});
+    engine::Host::install(host->bridge_->table());
     engine::Files::setResourceRoot(options.content);
-    engine::Files::setWritablePath(options.state);
-    engine::Files::setSearchPaths({options.content});
+    engine::Files::setWritablePath(host->bridge_->writableFolder());
+    engine::Files::setSearchPaths({packed});
     engine::FontCache& fonts = engine::FontCache::instance();
-    fonts.setDefaultFont(options.content / "font.ttf");
-    if (std::filesystem::exists(kFallbackFont)) fonts.setFallbackFont(kFallbackFont);
+    fonts.setDefaultFont(packed / "font.ttf");
     // Glyphs at the window's pixels per logical point, so that text stays sharp on a dense screen.
     fonts.setDensity(std::max(1.f, host->surface_->viewport().size.height / engine::kLogicalSize.height));
 
-    installBridge(options);
-    host->start();
+    host->start(options.sample);
     return host;
 }
 
-void GameHost::start() {
+void GameHost::start(bool sample) {
     engine::Director& director = engine::Director::instance();
     director.setSurface(surface_.get());
     const engine::Size drawable = surface_->drawableSize();
-#if BRENMOOR_HAS_APPLICATION
     GameApplication::startRenderer(static_cast<int>(drawable.width), static_cast<int>(drawable.height));
-#else
-    (void)drawable;
-#endif
     // The first frame brings the start scene in, if the library has one.
     director.step(0);
-    if (!director.runningScene()) {
+    if (sample || !director.runningScene()) {
         sample_ = true;
         director.runWithScene(SampleScene::create());
         director.step(0);
@@ -132,9 +127,9 @@ void GameHost::start() {
 }
 
 GameHost::~GameHost() {
-#if BRENMOOR_HAS_APPLICATION
+    // What the game loaded since the start (the sound driver) stays too.
+    pinLoadedLibraries();
     GameApplication::stop();
-#endif
     engine::Director::instance().end();
     engine::TouchDispatcher::instance().clear();
     engine::KeypadDispatcher::instance().clear();
@@ -200,12 +195,10 @@ void GameHost::enterBackground() {
     background_ = true;
     touchCancelled();
     engine::TouchDispatcher::instance().cancelAll();
-#if BRENMOOR_HAS_APPLICATION
     if (GameApplication* application = GameApplication::running()) {
         application->applicationDidEnterBackground();
-        return;
+        if (GameApplication::plugins().pause) return;
     }
-#endif
     engine::Director::instance().pause();
     engine::AudioEngine::shared().pauseMusic();
 }
@@ -213,12 +206,10 @@ void GameHost::enterBackground() {
 void GameHost::enterForeground() {
     if (!background_) return;
     background_ = false;
-#if BRENMOOR_HAS_APPLICATION
     if (GameApplication* application = GameApplication::running()) {
         application->applicationWillEnterForeground();
-        return;
+        if (GameApplication::plugins().resume) return;
     }
-#endif
     engine::Director::instance().resume();
     engine::AudioEngine::shared().resumeMusic();
 }

@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
         "key, and minimising the window sends the game to the background.");
     app.add_option("--state", options.state, "Folder of the player's files")->capture_default_str();
     app.add_option("--gateway", options.gateway, "Base URL of the login gateway, such as http://127.0.0.1:8480");
+    app.add_flag("--sample", options.sample, "Show the host's sample scene of the engine's controls instead");
     app.add_option("--content", options.content, "Folder of the content pack")->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 

@@ -1,7 +1,9 @@
-// The scene that the host shows when the library has no start scene of its own: text, buttons, a scrolled list, a
-// clip, a timeline and a text field, so that the window, the input and the driver can be seen to work.
+// The scene that the host shows when the library has no start scene of its own: text, buttons, a scrolled table, a
+// clip, a timeline and a text field, all of the engine's own controls, so that the window, the input and the driver
+// can be seen to work.
 #pragma once
 
+#include "engine/controls/table_view.h"
 #include "engine/input/keypad.h"
 #include "engine/scene/layer.h"
 #include "engine/text/label.h"
@@ -9,10 +11,15 @@
 namespace hosts {
 
 // Its nodes carry the names that scripts use: SampleTitle, SampleCount, SampleButtonPlus, SampleButtonMinus,
-// SampleButtonCovered, SampleCover, SampleTable, SampleRow (one for each row), SampleSelected, SampleClip,
-// SampleTimeline, SampleName, SampleBack.
-class SampleScene : public engine::Scene, public engine::KeypadHandler {
+// SampleButtonCovered, SampleCover, SampleTable, SampleRow (one for each row in view), SampleSelected, SampleClip,
+// SampleTimeline, SampleTimelineStep, SampleName, SampleBack.
+class SampleScene : public engine::Scene,
+                    public engine::KeypadHandler,
+                    public engine::TableViewDataSource,
+                    public engine::TableViewDelegate {
 public:
+    static constexpr unsigned kRows = 40;
+
     static SampleScene* create();
     bool init();
 
@@ -20,8 +27,16 @@ public:
     void onExit() override;
     void onKey(engine::Key key) override;
 
+    unsigned numberOfCellsInTableView(engine::TableView& table) override;
+    engine::Size cellSizeForTable(engine::TableView& table) override;
+    engine::TableViewCell* tableCellAtIndex(engine::TableView& table, unsigned index) override;
+    void tableCellTouched(engine::TableView& table, engine::TableViewCell& cell) override;
+
 private:
-    void setCount(int count);
+    void addButtons();
+    void addTable();
+    void addClipAndTimeline();
+    void showCounts();
 
     engine::Label* count_ = nullptr;
     engine::Label* selected_ = nullptr;

@@ -7,6 +7,7 @@
 
 #include "engine/input/text_input.h"
 #include "engine/render/surface.h"
+#include "engine/scene/node.h"
 #include "hosts/desktop/game_host.h"
 
 namespace hosts {
@@ -53,6 +54,7 @@ public:
         if (wanted == typing_) return;
         typing_ = wanted;
         if (typing_) {
+            placeCandidates();
             SDL_StartTextInput();
         } else {
             SDL_StopTextInput();
@@ -60,6 +62,26 @@ public:
     }
 
 private:
+    // Puts the input method's candidate window under the field that has the focus.
+    void placeCandidates() const {
+        const auto* field = dynamic_cast<const engine::Node*>(engine::TextInput::instance().focused());
+        if (!field) return;
+        const engine::Surface& surface = host_.surface();
+        const engine::Rect box = field->nodeToWorldTransform().apply(engine::Rect({}, field->contentSize()));
+        const engine::Rect shown = surface.viewport();
+        const engine::Size drawable = surface.drawableSize();
+        int pointsWide = 0, pointsHigh = 0;
+        SDL_GetWindowSize(surface.window(), &pointsWide, &pointsHigh);
+        const float density = pointsWide > 0 ? drawable.width / pointsWide : 1;
+        const float scale = shown.size.width / engine::kLogicalSize.width / density;
+        SDL_Rect rect;
+        rect.x = static_cast<int>(shown.minX() / density + box.minX() * scale);
+        rect.y = static_cast<int>((drawable.height - shown.minY()) / density - box.maxY() * scale);
+        rect.w = static_cast<int>(box.size.width * scale);
+        rect.h = static_cast<int>(box.size.height * scale);
+        SDL_SetTextInputRect(&rect);
+    }
+
     engine::Vec2 logical(int x, int y) const { return host_.surface().toLogical(engine::Vec2(x, y)); }
 
     void key(const SDL_KeyboardEvent& event) {

@@ -6,10 +6,14 @@
 #include <charconv>
 #include <fstream>
 #include <mutex>
+#include <thread>
 
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/main_thread.h"
+#include "engine/controls/control.h"
+#include "engine/controls/menu.h"
+#include "engine/controls/touch_target.h"
 #include "engine/input/text_input.h"
 #include "engine/input/touch_dispatcher.h"
 #include "engine/render/image.h"
@@ -19,6 +23,7 @@
 #include "engine/scene/layer.h"
 #include "game/core/events/event_ids.h"
 #include "game/core/events/event_system.h"
+#include "game/net/socket_client.h"
 #include "hosts/desktop/game_host.h"
 #include "hosts/driver/scene_query.h"
 
@@ -29,6 +34,7 @@ constexpr float kFrame = 1.f / 30;
 constexpr std::chrono::microseconds kFrameTime(33'333);
 // Work handed to a worker thread (a decode, an HTTP answer) gets this long of real time to come back each frame.
 constexpr std::chrono::milliseconds kWorkerPatience(10'000);
+constexpr std::chrono::microseconds kServerPatience(1'000);
 // Events of the catalogue have ids below this.
 constexpr int kHighestEventId = 4096;
 
@@ -53,6 +59,19 @@ bool isAncestor(const engine::Node* ancestor, const engine::Node* node) {
         if (node == ancestor) return true;
     }
     return false;
+}
+
+// Whether a handler asked before the target's own would take a touch at the point and keep it from the target, as
+// far as the engine's classes tell: a menu only over one of its items, a control only while enabled, and a handler
+// that shares its touches (a scroll view) never. Any other handler takes what lands on its box.
+bool claims(engine::TouchHandler* handler, const engine::Node& node, engine::Vec2 point) {
+    if (!node.isRunning() || !node.isVisibleOnScreen()) return false;
+    if (auto* target = dynamic_cast<engine::TouchTarget*>(handler)) {
+        if (!target->swallowsTouches() || !target->isTouchEnabled()) return false;
+    }
+    if (auto* menu = dynamic_cast<const engine::Menu*>(&node)) return menu->itemAt(point) != nullptr;
+    if (auto* control = dynamic_cast<const engine::Control*>(&node); control && !control->isEnabled()) return false;
+    return node.containsWorldPoint(point);
 }
 
 std::size_t residentBytes() {
@@ -133,6 +152,11 @@ void Driver::frame() {
         engine::Log::warn("driver: a worker is still busy after {} s", kWorkerPatience.count() / 1000);
     engine::Clock::advance(kFrameTime);
     host_.frame(kFrame);
+    // The server answers on its own threads, in real time: while the link is up each frame leaves it a moment, so
+    // that game time cannot run out (a connect time-out, a reply awaited) before an answer has had the time to come.
+    const int link = SocketClient::getInstance()->state();
+    if (link == SocketClient::STATE_CONNECTING || link == SocketClient::STATE_CONNECTED)
+        std::this_thread::sleep_for(kServerPatience);
 }
 
 bool Driver::until(const std::function<bool()>& done) {
@@ -174,13 +198,13 @@ std::optional<std::string> Driver::covered(engine::Node* target, engine::Vec2 po
         owner = dynamic_cast<engine::TouchHandler*>(node);
     if (!owner) return "takes no touches (neither it nor what holds it is on the touch dispatcher)";
     if (!engine::TouchDispatcher::instance().contains(owner)) return "is not on the touch dispatcher";
+    if (engine::isClippedAway(target, point)) return "is clipped away by what holds it";
     // Handlers asked before the target's own that lie over the point take the touch first; those that hold the
     // target (a list around its rows) pass on what they do not use.
     for (engine::TouchHandler* handler : engine::TouchDispatcher::instance().handlers()) {
         if (handler == owner) return std::nullopt;
         auto* node = dynamic_cast<engine::Node*>(handler);
-        if (!node || !node->isRunning() || !node->isVisibleOnScreen() || !node->containsWorldPoint(point)) continue;
-        if (isAncestor(node, target)) continue;
+        if (!node || isAncestor(node, target) || !claims(handler, *node, point)) continue;
         return failure("is covered by {}{}", className(*node), node->name().empty() ? "" : " \"" + node->name() + "\"");
     }
     return std::nullopt;

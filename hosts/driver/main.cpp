@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
     app.add_option("--state", state, "Folder of the player's files and the server's state (default: a fresh one)");
     app.add_option("--gateway", gateway, "Base URL of a login gateway to use instead of the stand-in server");
     app.add_option("--wire", wire, "File to write every TCP frame to, as lines \"> HEX\" and \"< HEX\"");
+    app.add_flag("--sample", options.sample, "Run the host's sample scene instead of the game's start scene");
     app.add_option("--content", options.content, "Folder of the content pack")->capture_default_str();
     app.add_option("--patience", patience, "Game seconds that wait, gone and expect keep trying")
         ->capture_default_str();

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <vector>
 
+#include "server/core/rules.h"
 #include "server/core/server.h"
 
 namespace server {
@@ -24,6 +25,14 @@ bool hexBytes(const std::string& text, Bytes& bytes) {
         bytes.push_back(static_cast<std::uint8_t>(value));
     }
     return true;
+}
+
+// A message by its id or its class name.
+bool messageNumber(const std::string& text, std::int32_t& id) {
+    if (number(text, id)) return true;
+    const auto found = messageId(text);
+    if (found) id = *found;
+    return found.has_value();
 }
 
 ControlResult fail(std::string text) {
@@ -67,7 +76,7 @@ ControlResult runControl(Server& server, std::string_view line) {
     if (command == "withhold" && (args == 1 || args == 2)) {
         std::int32_t id = 0;
         int count = 1;
-        if (!number(words[1], id) || (args == 2 && (!number(words[2], count) || count < 1))) {
+        if (!messageNumber(words[1], id) || (args == 2 && (!number(words[2], count) || count < 1))) {
             return fail("usage: withhold ID [COUNT]");
         }
         server.withhold(id, count);
@@ -82,7 +91,9 @@ ControlResult runControl(Server& server, std::string_view line) {
         }
         std::int32_t id = 0;
         Bytes body;
-        if (!number(words[2], id) || (args == 3 && !hexBytes(words[3], body))) return fail("usage: push ROLE ID [HEX]");
+        if (!messageNumber(words[2], id) || (args == 3 && !hexBytes(words[3], body))) {
+            return fail("usage: push ROLE ID [HEX]");
+        }
         if (!server.push(target, id, body)) return fail("nobody is logged in to receive it");
         return done(fmt::format("pushed {}", id));
     }

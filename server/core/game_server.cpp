@@ -26,8 +26,10 @@ struct GameServer::Connection {
     FrameCutter cutter;
     std::array<std::uint8_t, 16'384> buffer{};
     std::deque<Bytes> queue;  // frames waiting to be written; the front one is being written
+    std::size_t queuedBytes = 0;
     bool writing = false;
     bool closing = false;  // write what is queued, then close
+    std::string closeReason;
     bool closed = false;
     std::deque<Frame> held;  // requests that came before the login
     std::int64_t lastSeenMs = 0;
@@ -71,7 +73,11 @@ void GameServer::shutDown() {
 void GameServer::accept() {
     acceptor_->async_accept([this](const asio::error_code& error, asio::ip::tcp::socket socket) {
         if (error == asio::error::operation_aborted || !acceptor_) return;
-        if (!error) {
+        if (!error && links_.size() >= kMostLinks) {
+            Log::warn("game: a link refused, {} are open", links_.size());
+            asio::error_code ignored;
+            socket.close(ignored);
+        } else if (!error) {
             auto connection = std::make_shared<Connection>(std::move(socket));
             connection->link.id = nextLink_++;
             asio::error_code ignored;
@@ -150,7 +156,7 @@ void GameServer::handle(const std::shared_ptr<Connection>& connection, const Fra
 bool GameServer::runRule(const std::shared_ptr<Connection>& connection, const Rule& rule, const Frame& frame) {
     Link before = connection->link;
     std::vector<Outgoing> out;
-    bool closeAfter = false;
+    std::optional<std::string> closeAfter;
     std::int64_t takesRole = 0;
     try {
         Storage::Transaction transaction(storage_);
@@ -163,7 +169,7 @@ bool GameServer::runRule(const std::shared_ptr<Connection>& connection, const Ru
         }
         transaction.commit();
         out = std::move(context.out);
-        closeAfter = context.close;
+        closeAfter = context.closeReason;
         takesRole = context.takesRole;
     } catch (const std::exception& error) {
         connection->link = before;
@@ -173,31 +179,21 @@ bool GameServer::runRule(const std::shared_ptr<Connection>& connection, const Ru
     if (takesRole != 0) {
         for (auto& [id, other] : links_) {
             if (other != connection && other->link.roleId == takesRole) {
-                Log::info("link {}: role {} logs in again on link {}", other->link.id, takesRole, connection->link.id);
                 send(other, showMsgFrame(kLoggedInElsewhere));
                 other->link.roleId = 0;
                 other->link.accountId = 0;
-                other->closing = true;
-                if (!other->writing) close(other, "logged in elsewhere");
+                finish(other, fmt::format("role {} logged in again on link {}", takesRole, connection->link.id));
             }
         }
     }
     deliver(connection, std::move(out));
-    if (closeAfter) {
-        connection->closing = true;
-        if (!connection->writing) close(connection, fmt::format("{} refused", rule.name));
-    }
+    if (closeAfter) finish(connection, fmt::format("{} refused: {}", rule.name, *closeAfter));
     return true;
 }
 
 void GameServer::deliver(const std::shared_ptr<Connection>& connection, std::vector<Outgoing> out) {
     for (auto& message : out) {
-        std::shared_ptr<Connection> target = connection;
-        if (message.role != 0) target = holderOf(message.role);
-        if (message.link != 0) {
-            const auto found = links_.find(message.link);
-            target = found == links_.end() ? nullptr : found->second;
-        }
+        const auto target = message.role != 0 ? holderOf(message.role) : connection;
         if (target) send(target, std::move(message.frame));
     }
 }
@@ -218,14 +214,19 @@ void GameServer::send(const std::shared_ptr<Connection>& connection, Bytes bytes
         if (--found->second <= 0) withheld_.erase(found);
         return;
     }
+    connection->queuedBytes += bytes.size();
     connection->queue.push_back(std::move(bytes));
+    if (connection->queuedBytes > kMostQueuedBytes) {
+        close(connection, fmt::format("{} bytes wait for a client that does not read", connection->queuedBytes));
+        return;
+    }
     if (!connection->writing) write(connection);
 }
 
 void GameServer::write(const std::shared_ptr<Connection>& connection) {
     if (connection->queue.empty()) {
         connection->writing = false;
-        if (connection->closing) close(connection, "done after its last answer");
+        if (connection->closing) close(connection, connection->closeReason);
         return;
     }
     connection->writing = true;
@@ -236,9 +237,16 @@ void GameServer::write(const std::shared_ptr<Connection>& connection) {
                               close(connection, error.message());
                               return;
                           }
+                          connection->queuedBytes -= connection->queue.front().size();
                           connection->queue.pop_front();
                           write(connection);
                       });
+}
+
+void GameServer::finish(const std::shared_ptr<Connection>& connection, std::string why) {
+    connection->closing = true;
+    connection->closeReason = std::move(why);
+    if (!connection->writing) close(connection, connection->closeReason);
 }
 
 void GameServer::close(const std::shared_ptr<Connection>& connection, std::string_view why) {

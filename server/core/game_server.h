@@ -46,6 +46,9 @@ public:
     // A link that has not logged in holds at most this many requests for a reconnection to run.
     static constexpr std::size_t kHeldLimit = 64;
     static constexpr std::int64_t kIdleMs = 600'000;
+    // A client that reads nothing while this much waits for it is let go, and so is a link beyond the most links.
+    static constexpr std::size_t kMostQueuedBytes = 4 << 20;
+    static constexpr std::size_t kMostLinks = 1'024;
 
 private:
     struct Connection;
@@ -57,6 +60,8 @@ private:
     void deliver(const std::shared_ptr<Connection>& connection, std::vector<Outgoing> out);
     void send(const std::shared_ptr<Connection>& connection, Bytes bytes);
     void write(const std::shared_ptr<Connection>& connection);
+    // Sends what is queued, then closes.
+    void finish(const std::shared_ptr<Connection>& connection, std::string why);
     void close(const std::shared_ptr<Connection>& connection, std::string_view why);
     std::shared_ptr<Connection> holderOf(std::int64_t role) const;
 

@@ -26,7 +26,18 @@ std::optional<std::string_view> requestName(std::int32_t id) {
 }
 
 void Context::showMsg(std::int32_t msgId, const std::vector<std::string>& arguments) {
-    out.push_back({0, 0, showMsgFrame(msgId, arguments), false});
+    out.push_back({0, showMsgFrame(msgId, arguments)});
+}
+
+std::optional<std::int32_t> messageId(std::string_view name) {
+    static const auto ids = [] {
+        std::unordered_map<std::string_view, std::int32_t> table;
+        Packets::AllMessages::forEach([&]<class M>() { table.emplace(Packets::typeName<M>(), M::kId); });
+        return table;
+    }();
+    const auto found = ids.find(name);
+    if (found == ids.end()) return std::nullopt;
+    return found->second;
 }
 
 }  // namespace server

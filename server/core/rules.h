@@ -41,10 +41,8 @@ struct Link {
 };
 
 struct Outgoing {
-    std::uint64_t link = 0;  // 0: the link of the request
-    std::int64_t role = 0;   // when not 0, to whichever link holds this role
+    std::int64_t role = 0;  // 0: the link of the request; else whichever link holds this role
     Bytes frame;
-    bool closeAfter = false;
 };
 
 class Rules;
@@ -63,26 +61,22 @@ public:
 
     std::int64_t nowMs() const { return clock_.milliseconds(); }
 
-    void reply(std::int32_t id, const Writer& body) { out.push_back({0, 0, frame(id, body.bytes()), false}); }
-    void toRole(std::int64_t role, std::int32_t id, const Writer& body) {
-        out.push_back({0, role, frame(id, body.bytes()), false});
-    }
     // A message to the link of the request, sent once the request's changes are stored.
     template <class M>
     void send(const M& message) {
-        out.push_back({0, 0, Codec::frameOf(message), false});
+        out.push_back({0, Codec::frameOf(message)});
     }
     template <class M>
     void sendToRole(std::int64_t role, const M& message) {
-        out.push_back({0, role, Codec::frameOf(message), false});
+        out.push_back({role, Codec::frameOf(message)});
     }
     // The server's tip of a ShowMsg id, the refusal of requests whose answer has no result field.
     void showMsg(std::int32_t msgId, const std::vector<std::string>& arguments = {});
-    // Answer, then end the link.
-    void closeAfterReplies() { close = true; }
+    // Answer, then end the link; the reason goes to the log line of its end.
+    void closeAfterReplies(std::string why) { closeReason = std::move(why); }
 
     std::vector<Outgoing> out;
-    bool close = false;
+    std::optional<std::string> closeReason;
     // Asks the game server to move a role's earlier link off before this one takes the role.
     std::int64_t takesRole = 0;
 
@@ -156,5 +150,7 @@ void installRules(Rules& rules);
 
 // The class name of a message the client may send, or nothing for an id that is not one.
 std::optional<std::string_view> requestName(std::int32_t id);
+// The id of a message of the catalogue by its class name, such as "GCLogin".
+std::optional<std::int32_t> messageId(std::string_view name);
 
 }  // namespace server

@@ -5,6 +5,7 @@
 #include "game/data/tables/rows_world.h"
 #include "game/protocol/bag.h"
 #include "game/protocol/chapter.h"
+#include "game/protocol/scene.h"
 #include "server/core/battles.h"
 #include "server/core/log.h"
 #include "server/core/roles.h"
@@ -107,8 +108,7 @@ void join(Context& context, const CGChapterJoin& request) {
     if (!mayEnter(context, *chapter)) return context.showMsg(Prompt::kChapterLocked);
     const auto instance = context.data.byId<T_INSTANCE>(chapter->instanceId);
     const std::int64_t cost = instance ? instance->spCost : 0;
-    if (Roles::value(context.db, context.link.roleId, Value::kStamina) < cost)
-        return context.showMsg(Prompt::kNotEnoughStamina);
+    if (Player::stamina(context, context.link.roleId) < cost) return context.showMsg(Prompt::kNotEnoughStamina);
 
     GCChapterJoin answer;
     answer.publicKey = Battles::open(context.db, context.link.roleId, kBattleKind, chapter->id, context.nowMs());
@@ -140,6 +140,40 @@ std::vector<GoodsCount> rewardGoods(const std::string& text) {
     return goods;
 }
 
+std::optional<T_INSTANCE> instanceOf(Context& context, std::int32_t chapterId) {
+    const auto chapter = context.data.byId<T_CHAPTER>(chapterId);
+    return chapter ? context.data.byId<T_INSTANCE>(chapter->instanceId) : std::nullopt;
+}
+
+// Records a won chapter and grants its reward: stamina, currencies, experience and goods. Returns the best time.
+std::int32_t pay(Context& context, std::int32_t chapterId, std::int32_t stars, std::int32_t seconds,
+                 Wire::List<std::int32_t, GoodsCount>& rewards) {
+    const std::int64_t role = context.link.roleId;
+    const auto best =
+        context.db.integer("SELECT best_time FROM role_chapters WHERE role_id = ? AND chapter_id = ?", role, chapterId);
+    context.db.run(
+        "INSERT INTO role_chapters (role_id, chapter_id, stars, best_time, wins) VALUES (?, ?, ?, ?, 1)"
+        " ON CONFLICT (role_id, chapter_id) DO UPDATE SET stars = max(stars, excluded.stars),"
+        " best_time = min(best_time, excluded.best_time), wins = wins + 1",
+        role, chapterId, stars, seconds);
+    const auto instance = instanceOf(context, chapterId);
+    if (instance) {
+        // Checked at the entry; spent by other requests since, it takes what is left.
+        if (!Player::spendStamina(context, role, instance->spCost))
+            Player::spendStamina(context, role, Player::stamina(context, role));
+    }
+    if (const auto reward = instance ? context.data.byId<T_GAMEREWARD>(instance->rewardId) : std::nullopt) {
+        Roles::addValue(context.db, role, Value::kSilver, reward->silver);
+        Roles::addValue(context.db, role, Value::kGold, reward->gold);
+        Player::addExperience(context, role, reward->exp);
+        for (const auto& goods : rewardGoods(reward->goods)) {
+            Roles::addGoods(context.db, role, goods.goodsId, goods.count);
+            rewards.push_back(goods);
+        }
+    }
+    return static_cast<std::int32_t>(std::min<std::int64_t>(best.value_or(seconds), seconds));
+}
+
 void end(Context& context, const CGChapterEnd& request) {
     const std::int64_t role = context.link.roleId;
     GCChapterEnd answer;
@@ -162,33 +196,62 @@ void end(Context& context, const CGChapterEnd& request) {
         return context.send(answer);
     }
 
-    const auto chapter = context.data.byId<T_CHAPTER>(battle->target);
-    const auto instance = chapter ? context.data.byId<T_INSTANCE>(chapter->instanceId) : std::nullopt;
+    const auto instance = instanceOf(context, battle->target);
     answer.verdict = VERDICT_WON;
     answer.star = static_cast<std::uint8_t>(starsFor(instance, request.fightTime));
-    const auto best = context.db.integer("SELECT best_time FROM role_chapters WHERE role_id = ? AND chapter_id = ?",
-                                         role, battle->target);
-    answer.minTime =
-        static_cast<std::int32_t>(std::min<std::int64_t>(best.value_or(request.fightTime), request.fightTime));
-    context.db.run(
-        "INSERT INTO role_chapters (role_id, chapter_id, stars, best_time, wins) VALUES (?, ?, ?, ?, 1)"
-        " ON CONFLICT (role_id, chapter_id) DO UPDATE SET stars = max(stars, excluded.stars),"
-        " best_time = min(best_time, excluded.best_time), wins = wins + 1",
-        role, battle->target, answer.star, request.fightTime);
-
-    if (instance) Roles::addValue(context.db, role, Value::kStamina, -instance->spCost);
-    if (const auto reward = instance ? context.data.byId<T_GAMEREWARD>(instance->rewardId) : std::nullopt) {
-        Roles::addValue(context.db, role, Value::kSilver, reward->silver);
-        Roles::addValue(context.db, role, Value::kGold, reward->gold);
-        Player::addExperience(context, role, reward->exp);
-        for (const auto& goods : rewardGoods(reward->goods)) {
-            Roles::addGoods(context.db, role, goods.goodsId, goods.count);
-            answer.rewards.push_back(goods);
-        }
-    }
+    answer.minTime = pay(context, battle->target, answer.star, request.fightTime, answer.rewards);
     context.send(answer);
     context.send(Player::attributes(context, role));
     context.send(Player::bag(context, role));
+}
+
+// An idle battle: the server decides it by the main line-up's fighting power against the chapter's recommendation.
+void idle(Context& context, const CGChapterGuaJi& request) {
+    const std::int64_t role = context.link.roleId;
+    const auto chapter = context.data.byId<T_CHAPTER>(request.chapterId);
+    if (!chapter) return context.showMsg(Prompt::kNoSuchChapter);
+    if (!mayEnter(context, *chapter)) return context.showMsg(Prompt::kChapterLocked);
+    const auto instance = instanceOf(context, chapter->id);
+    const std::int64_t cost = instance ? instance->spCost : 0;
+    if (Player::stamina(context, role) < cost) return context.showMsg(Prompt::kNotEnoughStamina);
+
+    std::int64_t power = 0;
+    for (const auto& hero : Heroes::all(context, role)) {
+        for (const auto& member : Heroes::team(context, role, Heroes::kMainTeam)) {
+            if (member.heroId == hero.id) power += hero.fightingPower;
+        }
+    }
+    const std::int64_t needed = instance ? std::max(1, instance->recommendPower) : 1;
+    GCChapterEnd_GuaJi answer;
+    answer.chapterId = chapter->id;
+    answer.playerFightPowerValue = static_cast<std::int32_t>(std::min<std::int64_t>(power, INT32_MAX));
+    answer.monsterFightPowerValue = static_cast<std::int32_t>(needed);
+    // Damage dealt in proportion to the powers, the loser's side cut short.
+    answer.playerHarmValue = static_cast<std::int32_t>(std::min<std::int64_t>(power * 10, INT32_MAX));
+    answer.monsterHarmValue = static_cast<std::int32_t>(std::min<std::int64_t>(needed * 10, INT32_MAX));
+    if (power < needed) {
+        answer.verdict = VERDICT_LOST;
+        return context.send(answer);
+    }
+    answer.verdict = VERDICT_WON;
+    answer.star = static_cast<std::uint8_t>(power >= 2 * needed ? 3 : 2 * power >= 3 * needed ? 2 : 1);
+    const std::int32_t seconds = instance && instance->battleTime > 0 ? instance->battleTime : 60;
+    pay(context, chapter->id, answer.star, seconds, answer.rewards);
+    context.send(answer);
+    context.send(Player::attributes(context, role));
+    context.send(Player::bag(context, role));
+}
+
+// The battle a role is in after a login: a chapter battle still open, with its key, so that its result can be signed.
+void gameScene(Context& context, const CGGameScene&) {
+    GCGameScene answer;
+    if (const auto battle = Battles::peek(context.db, context.link.roleId, kBattleKind)) {
+        constexpr std::uint8_t kChapterScene = 3;
+        answer.publicKey = battle->key;
+        answer.instanceType = kChapterScene;
+        if (const auto chapter = context.data.byId<T_CHAPTER>(battle->target)) answer.instanceId = chapter->instanceId;
+    }
+    context.send(answer);
 }
 
 }  // namespace
@@ -201,6 +264,8 @@ void addChapterRules(Rules& rules) {
     rules.on<CGChapter>(Access::Role, sendProgress);
     rules.on<CGChapterJoin>(Access::Role, join);
     rules.on<CGChapterEnd>(Access::Role, end);
+    rules.on<CGChapterGuaJi>(Access::Role, idle);
+    rules.on<CGGameScene>(Access::Role, gameScene);
     rules.onEnter(90, [](Context& context) { context.send(progress(context)); });
 }
 

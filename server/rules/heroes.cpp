@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "game/data/tables/rows_heroes.h"
 #include "server/rules/features.h"
+#include "server/rules/prompts.h"
 
 namespace server::Heroes {
 namespace {
@@ -54,8 +56,29 @@ Hero load(Context& context, Statement& row) {
     return hero;
 }
 
-std::string skillsOf(const Hero&) {
-    return "";
+// The skills a hero has, by "t_skill_active"; the client reads no row type of that table.
+struct ActiveSkill {
+    static constexpr std::string_view table = "t_skill_active";
+    int id = 0;
+    int characterId = 0;
+    int skill = 0;
+    int activeValue = 0;
+    int skillId = 0;
+    static auto fields(auto& r) { return std::tie(r.id, r.characterId, r.skill, r.activeValue, r.skillId); }
+};
+
+// "skill*level" items joined by ","; a skill that the role has not raised is at level 1.
+std::string skillsOf(Context& context, std::int64_t role, const Hero& hero) {
+    std::string text;
+    for (const auto& row : context.data.all<ActiveSkill>(fmt::format("f_character_id = {}", hero.id))) {
+        if (row.skillId <= 0) continue;
+        const auto level =
+            context.db.integer("SELECT level FROM role_hero_skills WHERE role_id = ? AND hero_id = ? AND skill_id = ?",
+                               role, hero.id, row.skillId);
+        if (!text.empty()) text += ",";
+        text += fmt::format("{}*{}", row.skillId, level.value_or(1));
+    }
+    return text;
 }
 
 }  // namespace
@@ -67,6 +90,9 @@ void addSchema(Rules& rules) {
     rules.addSchema(
         "CREATE TABLE IF NOT EXISTS role_teams (role_id INTEGER NOT NULL, team_id INTEGER NOT NULL,"
         " slot INTEGER NOT NULL, hero_id INTEGER NOT NULL, PRIMARY KEY (role_id, team_id, slot))");
+    rules.addSchema(
+        "CREATE TABLE IF NOT EXISTS role_hero_skills (role_id INTEGER NOT NULL, hero_id INTEGER NOT NULL,"
+        " skill_id INTEGER NOT NULL, level INTEGER NOT NULL, PRIMARY KEY (role_id, hero_id, skill_id))");
 }
 
 bool add(Context& context, std::int64_t role, std::int32_t heroId) {
@@ -100,7 +126,7 @@ void setTeam(Context& context, std::int64_t role, std::uint8_t teamId, const std
     context.db.run("DELETE FROM role_teams WHERE role_id = ? AND team_id = ?", role, teamId);
     for (const auto& member : members) {
         context.db.run("INSERT INTO role_teams (role_id, team_id, slot, hero_id) VALUES (?, ?, ?, ?)", role, teamId,
-                       member.slot, member.heroId);
+                       member.index, member.heroId);
     }
 }
 
@@ -134,7 +160,7 @@ Packets::GCFollowerListForPage pageList(Context& context, std::int64_t role) {
         entry.grade = static_cast<std::int16_t>(hero.grade);
         entry.starLevel = hero.star;
         entry.zhanDouLi = hero.fightingPower;
-        entry.skills = skillsOf(hero);
+        entry.skills = skillsOf(context, role, hero);
         list.entries.push_back(entry);
     }
     return list;
@@ -183,8 +209,8 @@ Packets::GCRankSListArray teams(Context& context, std::int64_t role) {
         entry.starLevel = static_cast<std::uint8_t>(hero.star);
         entry.zhanDouLi = hero.fightingPower;
         entry.isMaster = master && master->heroId == hero.id ? 1 : 0;
-        entry.screenSlot = static_cast<std::uint8_t>(member.slot);
-        entry.skills = skillsOf(hero);
+        entry.screenSlot = static_cast<std::uint8_t>(screenSlot(member.index));
+        entry.skills = skillsOf(context, role, hero);
         entry.teamIds = std::to_string(kMainTeam);
         main.members.push_back(entry);
     }
@@ -193,3 +219,65 @@ Packets::GCRankSListArray teams(Context& context, std::int64_t role) {
 }
 
 }  // namespace server::Heroes
+
+namespace server {
+namespace {
+
+using namespace Packets;
+
+constexpr std::int32_t kMostMembers = 5;
+
+void pageListRule(Context& context, const CGFollowerListForPage&) {
+    context.send(Heroes::pageList(context, context.link.roleId));
+}
+
+void valuesRule(Context& context, const CGFollowerList& request) {
+    for (const auto& hero : Heroes::all(context, context.link.roleId)) {
+        if (std::find(request.ids.begin(), request.ids.end(), hero.id) != request.ids.end()) {
+            context.send(Heroes::values(hero));
+        }
+    }
+}
+
+void teamsRule(Context& context, const CGRankSList&) {
+    context.send(Heroes::teams(context, context.link.roleId));
+}
+
+// A new formation of a team: heroes of the role, each once, on distinct slots. A refused one puts the client's team
+// back as the server has it, because the client changed it before asking.
+void lineUpRule(Context& context, const CGRankLined& request) {
+    const std::int64_t role = context.link.roleId;
+    const auto owned = Heroes::all(context, role);
+    std::vector<Heroes::Member> members;
+    std::set<std::int32_t> heroes, slots;
+    bool fits = request.teamId == Heroes::kMainTeam && !request.members.empty() &&
+                request.members.size() <= static_cast<std::size_t>(kMostMembers);
+    for (const auto& member : request.members) {
+        const bool known =
+            std::any_of(owned.begin(), owned.end(), [&](const auto& h) { return h.id == member.followerId; });
+        fits = fits && known && member.screenSlot <= 9 && heroes.insert(member.followerId).second &&
+               slots.insert(member.screenSlot).second;
+        members.push_back({member.followerId, Heroes::formationIndex(member.screenSlot)});
+    }
+    if (!fits) {
+        context.showMsg(Prompt::kLineUpRefused);
+        context.send(Heroes::teams(context, role));
+        return;
+    }
+    Heroes::setTeam(context, role, request.teamId, members);
+    GCRankLined answer;
+    answer.teamId = request.teamId;
+    context.send(answer);
+}
+
+}  // namespace
+
+void addHeroRules(Rules& rules) {
+    Heroes::addSchema(rules);
+    rules.on<CGFollowerListForPage>(Access::Role, pageListRule);
+    rules.on<CGFollowerList>(Access::Role, valuesRule);
+    rules.on<CGRankSList>(Access::Role, teamsRule);
+    rules.on<CGRankLined>(Access::Role, lineUpRule);
+}
+
+}  // namespace server

@@ -33,12 +33,11 @@ void isConnection(Context& context, const CGIsConnection&) {
 
 void login(Context& context, const CGLogin& request) {
     const auto refuse = [&](std::string_view text) {
-        Log::warn("link {}: login of account {} refused: {}", context.link.id, request.accountId, text);
         GCLogin answer;
         answer.result = kLoginRefused;
         answer.text = std::string(text);
         context.send(answer);
-        context.closeAfterReplies();
+        context.closeAfterReplies(fmt::format("account {}: {}", request.accountId, text));
     };
     if (context.link.accountId != 0) return refuse("This link is logged in already.");
     if (!Accounts::checkToken(context.db, request.accountId, request.token, request.sessionId)) {
@@ -62,11 +61,10 @@ void login(Context& context, const CGLogin& request) {
 
 void reconnect(Context& context, const CGReconnect& request) {
     const auto refuse = [&] {
-        Log::warn("link {}: reconnection of role {} refused", context.link.id, request.characterId);
         GCReconnect answer;
         answer.result = kReconnectRefused;
         context.send(answer);
-        context.closeAfterReplies();
+        context.closeAfterReplies(fmt::format("role {} with a session id that is not its own", request.characterId));
     };
     if (context.link.accountId != 0) return refuse();
     const auto account = Accounts::bySessionId(context.db, request.sessionId);

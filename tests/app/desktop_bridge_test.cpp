@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "engine/base/main_thread.h"
-#include "game/app/login_results.h"
+#include "game/core/host/login_results.h"
 #include "game/core/events/event_system.h"
 #include "game/core/host/device.h"
 #include "game/core/host/util_jni.h"

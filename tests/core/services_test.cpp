@@ -58,6 +58,25 @@ TEST_F(Services, AHostWithoutTheBridgeGivesEveryDefault) {
     EXPECT_EQ(UtilJNI::getUserMsg(), "");
 }
 
+TEST_F(Services, APlatformLoginOfAKindAboveZeroButThreeStopsTheFramesFirst) {
+    std::vector<std::string> order;
+    Utils::hostHooks().stopAnimation = [&] { order.push_back("stop"); };
+    auto table = std::make_shared<MethodTable>();
+    table->add(kBridge, "ptLogin", "(I)V", [&](std::int32_t kind) { order.push_back(std::to_string(kind)); });
+    engine::Host::install(table);
+    for (int kind : {0, 3, 1}) UtilJNI::ptLogin(kind);
+    EXPECT_EQ(order, (std::vector<std::string>{"0", "3", "stop", "1"}));
+    Utils::hostHooks() = {};
+}
+
+TEST_F(Services, RestartEndsTheDirectorEvenWithoutTheMethod) {
+    int ended = 0;
+    Utils::hostHooks().endDirector = [&] { ++ended; };
+    UtilJNI::restart();
+    EXPECT_EQ(ended, 1);
+    Utils::hostHooks() = {};
+}
+
 TEST_F(Services, GatewayRequestsUseTheBasesOfTheBuildAndEncodeEveryValue) {
     ConfigData* config = ConfigData::getInstance();
     EXPECT_TRUE(config->getNoticeUrl().starts_with("http://127.0.0.1:9093/GameLoginGateway/Notice.qst?"));
@@ -102,6 +121,8 @@ TEST_F(Services, LocalisedTextsFillTheirPlaceholdersInOrder) {
 TEST_F(Services, TheResourceStoreRaisesOldVersionsAndKeepsItsFile) {
     TempFolder folder;
     engine::Files::setWritablePath(folder.path());
+    engine::Files::setResourceRoot(folder.path() / "packaged");  // no packaged copy either
+    engine::Files::setSearchPaths({});
     PlistHandler::deletePlistContent();
     EXPECT_EQ(Utils::getVersion(), "10001");
     std::ifstream saved(folder.path() / "res_config.plist");
@@ -125,6 +146,7 @@ TEST_F(Services, TheResourceStoreRaisesOldVersionsAndKeepsItsFile) {
     PlistHandler::sharedConfig()->setContent("greeting", "%n%s%x");
     EXPECT_EQ(PlistHandler::sharedConfig()->getPathWithFormat("greeting", {"hi"}), "%nhi%x");
     engine::Files::setWritablePath({});
+    engine::Files::setResourceRoot(".");
 }
 
 TEST(Assertions, ReportsNameTheCallerAndStayWithinTheirBuffer) {

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "game/core/utils/md5.h"
+#include "game/data/model/data_manager.h"
 #include "tests/data/database_fixture.h"
 #include "tests/support/log_capture.h"
 
@@ -110,4 +111,27 @@ TEST_F(DatabaseFile, DigestIsTheMd5OfTheOpenFile) {
     DBManager& db = database();
     EXPECT_EQ(db.getMD5(), UtilMd5::hex(readFile(working())));
     EXPECT_EQ(db.getMD5().size(), 32u);
+}
+
+TEST_F(DatabaseFile, TheModelWorksWithoutADatabase) {
+    engine::Files::setSearchPaths({save.path() / "nothing here"});
+    LogCapture log;
+    DataManager::purgeSharedDataManager();
+    DataManager& model = *DataManager::getInstance();
+    EXPECT_TRUE(model.getLegionData()->getLegionRuleDatas(false).empty());
+    model.addPackageDataId(330001, 3);
+    model.sortPackageData();
+    EXPECT_TRUE(model.getEquipmentId(1, 0, 0).empty());
+    EXPECT_EQ(model.getPackageExps(), 0);
+    model.addRebornFollower(10001);
+    EXPECT_EQ(model.getFollowerData(10001), nullptr);
+    EXPECT_TRUE(model.getRankData(1)->getCombinationSkillIds().empty());
+    EXPECT_EQ(MonsterData::createMonsterData(810001), nullptr);
+    EXPECT_EQ(model.getTaskData()->getTaskTarget(7200011), "");
+    // One report says why; asking again does not repeat it.
+    const auto reports = std::count_if(log.errors.begin(), log.errors.end(), [](const std::string& line) {
+        return line.find("not in place") != std::string::npos;
+    });
+    EXPECT_EQ(reports, 1);
+    DataManager::purgeSharedDataManager();
 }

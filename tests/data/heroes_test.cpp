@@ -161,6 +161,16 @@ TEST(HeroRecord, TeamIdsAddAndRemove) {
     }
 }
 
+TEST(HeroRecord, SlotsOutsideTheFormationAreLeftOut) {
+    FollowerData* hero = FollowerData::create();
+    hero->setIndexId(7, 2);
+    hero->setIndexId(12, 2);
+    hero->setIndexId(-1, 3);
+    EXPECT_EQ(hero->getIndexId(2, false), 7);
+    EXPECT_EQ(hero->getIndexId(2, true), 5);
+    EXPECT_FALSE(hero->hasIndexId(3));
+}
+
 TEST(HeroRecord, CombatValuesFromPercentages) {
     FollowerData* hero = FollowerData::create();
     EXPECT_EQ(hero->getMultiple(), 10);

@@ -41,3 +41,10 @@ TEST_F(Monsters, PathPointsSkipShortItems) {
     EXPECT_EQ(wolves->getPathPoint(), (std::vector<Vec2>{{20, 30}, {30, 30}, {30, 40}}));
     EXPECT_EQ(MonsterData::createMonsterData(1), nullptr);
 }
+
+TEST_F(Monsters, ATeamWithoutMembersStandsStill) {
+    MonsterData* camp = MonsterData::createMonsterData(810004);
+    ASSERT_NE(camp, nullptr);
+    EXPECT_TRUE(camp->getFollowerDatas().empty());
+    EXPECT_EQ(camp->getMoveSpeed(), 0);
+}

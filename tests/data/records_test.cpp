@@ -321,3 +321,31 @@ TEST(Lottery, ReadyBoxes) {
     lottery->boxes = {{.secondsToFree = 0, .freeDraws = 1}, {.secondsToFree = 30, .freeDraws = 1}};
     EXPECT_EQ(lottery->readyBoxes(), 1);
 }
+
+TEST(Social, ListsByKindAndTheirWireSizes) {
+    SocialData* social = SocialData::create();
+    EXPECT_EQ(social->getSocialDataWithType(0), nullptr);
+    EXPECT_EQ(social->getSocialDataWithType(6), nullptr);
+    for (int id : {1, 2}) {
+        FriendsData* entry = FriendsData::createData();
+        entry->setId(id);
+        entry->setViewName("ab");
+        social->addFriendsToDict(entry);
+    }
+    SearchData* found = SearchData::createData();
+    found->setId(5);
+    found->setViewName("abcd");
+    social->addSearchDataToDict(found);
+    EXPECT_EQ(social->getFriendDicLen(), 2 * 28);
+    EXPECT_EQ(social->getSearchDictlen(), 13);
+    EXPECT_EQ(SocialData::getMaxFriendDicLen(), 788 * 500);
+    social->removeFriends();
+    EXPECT_EQ(social->getFriendDicLen(), 0);
+
+    RechargeData* recharge = RechargeData::create();
+    recharge->kind = 4;
+    recharge->tiers.resize(2);
+    recharge->clearData();
+    EXPECT_TRUE(recharge->tiers.empty());
+    EXPECT_EQ(recharge->kind, 4);
+}

@@ -145,8 +145,10 @@ TEST_F(StaticQueries, ValuesCountsAndSums) {
     EXPECT_EQ(db.queryQualityUpNext(10049), 10094);
     EXPECT_EQ(db.queryQualityUpFront(10227), 10094);
     EXPECT_EQ(db.queryQualityUpNext(10001), 0);
-    EXPECT_EQ(db.queryQualityUp(10094).stockNeed, 100);
-    EXPECT_EQ(db.queryLatticeLockWithIndex(3), 40);
+    EXPECT_EQ(db.queryQualityUp(10094).gradeNeed, 50);
+    EXPECT_EQ(db.queryQualityUp(10094).starNeed, 5);
+    EXPECT_EQ(db.queryLatticeLockWithIndex(3), 600001);
+    EXPECT_EQ(db.queryLatticeLockWithIndex(2), 0);
     EXPECT_EQ(db.querySkillLen(10000), 600);
     EXPECT_EQ(db.queryMeaningWithIndex("/laugh"), "#02");
     EXPECT_EQ(db.queryIndexWithMeaning("#01"), "/smile");

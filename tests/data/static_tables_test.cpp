@@ -108,3 +108,66 @@ TEST_F(StaticTables, MissingKeysAreReportedAndGiveEmptyFields) {
     EXPECT_EQ(db.queryCharacterToHunshi(10001), 300001);
     EXPECT_EQ(db.queryCharacterForHunshi(300094)->id, 10094);
 }
+
+TEST_F(StaticTables, EveryTableOfTheGameHasSampleRows) {
+    // Only the older item tables, which no screen reaches, are left empty.
+    const std::set<std::string> older{"t_equipment_playconfig", "t_euipment_strengthen", "t_fabao",
+                                      "t_horse_model",          "t_image_size",          "t_liandan",
+                                      "t_lianyaohu_text",       "t_lianyaoshi",          "t_plant_model",
+                                      "t_property_exchange",    "t_xinghunshenyi",       "t_goods_dc"};
+    Sqlite3Helper& helper = *database().helper();
+    std::vector<std::string> tables;
+    ASSERT_TRUE(helper.select("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name"));
+    while (!helper.atEnd()) {
+        tables.push_back(helper.getDataFromColumn(0));
+        helper.nextRowData();
+    }
+    helper.resetStmt();
+    EXPECT_GE(tables.size(), 69u);
+    for (const std::string& table : tables) {
+        const int rows = database().tableRowCount(table);
+        EXPECT_EQ(rows == 0, older.contains(table)) << table << " has " << rows << " rows";
+    }
+    EXPECT_EQ(database().queryContinuumKill(2)->kills, 5);
+    T_ACTIVITYREWARD step;
+    step.id = 3;
+    database().queryActivityReward(step);
+    EXPECT_EQ(step.goods, "340001#1");
+}
+
+TEST(TableReadWithoutHelper, ReportsAndLeavesTargetsAlone) {
+    LogCapture log;
+    TableRead in(nullptr);
+    int value = 7;
+    std::string text = "kept";
+    in >> value >> text;
+    in.getRowData(value, 3);
+    EXPECT_EQ(value, 7);
+    EXPECT_EQ(text, "kept");
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("m_pDataInterface"), std::string::npos);
+}
+
+TEST_F(StaticTables, ReadingPastTheRowsGivesNullFallbacks) {
+    Sqlite3Helper& helper = *database().helper();
+    ASSERT_TRUE(helper.select("SELECT f_id, f_name, f_scale FROM t_skill_resource WHERE f_id=?", {std::int64_t{1}}));
+    EXPECT_TRUE(helper.atEnd());
+    EXPECT_EQ(helper.getIntDataFromColumn(0), 0);
+    EXPECT_EQ(helper.getDataFromColumn(1), "");
+    EXPECT_EQ(helper.getDoubleDataFromColumn(2), 0.0);
+    EXPECT_TRUE(helper.nextRowData());
+    EXPECT_FALSE(helper.select("SELECT f_nothing FROM t_skill"));
+    EXPECT_EQ(helper.getIntDataFromColumn(), 0);
+    // A text column read as a number gives what SQLite makes of it; a column past the last one, its fallback.
+    ASSERT_TRUE(helper.select("SELECT f_name, f_scale FROM t_skill_resource WHERE f_id=70000"));
+    TableRead in(&helper);
+    int number = -1;
+    float scale = 0;
+    in >> number >> scale;
+    EXPECT_EQ(number, 0);
+    EXPECT_FLOAT_EQ(scale, 1.0f);
+    bool flag = true;
+    in >> flag;
+    EXPECT_FALSE(flag);
+    helper.resetStmt();
+}

@@ -34,15 +34,18 @@ protected:
 }  // namespace
 
 TEST_F(Treasures, EntriesAreTotalledByAttributeNumber) {
-    OrnamentItemData* t = treasure(1, 1, 3, 10, {{0, 1, 50}, {1, 19, 300}, {0, 11, 7}});
+    // Only kind 1 is a percentage; kind 2 is a flat amount like 0.
+    OrnamentItemData* t = treasure(1, 1, 3, 10, {{0, 1, 50}, {1, 19, 300}, {0, 11, 7}, {2, 4, 70}});
+    EXPECT_EQ(t->getAttributeForValue(2), 70);
+    EXPECT_EQ(t->getAttributeForPercentage(2), 0);
     EXPECT_EQ(t->getAttributeForValue(1), 50);
     EXPECT_EQ(t->getAttributeForPercentage(3), 300);
     EXPECT_TRUE(t->isExistenceAttribute(1));
     EXPECT_TRUE(t->isExistenceAttribute(3));
-    EXPECT_FALSE(t->isExistenceAttribute(2));
+    EXPECT_FALSE(t->isExistenceAttribute(4));
     EXPECT_FALSE(t->isExistenceAttribute(7));
-    EXPECT_EQ(t->getSize(true), 22 + 18);
-    EXPECT_EQ(t->getSize(false), 13 + 18);
+    EXPECT_EQ(t->getSize(true), 22 + 24);
+    EXPECT_EQ(t->getSize(false), 13 + 24);
 }
 
 TEST_F(Treasures, DefaultListRunsByQualityThenScore) {

@@ -282,3 +282,22 @@ TEST_F(ControlsTest, AButtonShowsTheLookOfItsStateAndFallsBackToTheNormalOne) {
     EXPECT_FLOAT_EQ(b->scaleX(), 1);
     dispatcher.ended(1, Vec2(640, 360));
 }
+
+TEST_F(ControlsTest, HandlersGoByTheirKeyOrByTheirEvents) {
+    ControlButton* b = button(scene, Vec2(640, 360), Size(200, 100), 0);
+    int keyed = 0, both = 0;
+    const int key = 0;
+    b->addHandler(
+        kAllControlEvents, [&](Object*, ControlEvent) { ++keyed; }, &key);
+    b->addHandler(ControlEvent::TouchDown | ControlEvent::TouchUpInside, [&](Object*, ControlEvent) { ++both; });
+    tap(Vec2(640, 360));
+    EXPECT_EQ(keyed, 2);
+    EXPECT_EQ(both, 2);
+    b->removeHandlers(&key);
+    b->removeHandlersOf(static_cast<ControlEvents>(ControlEvent::TouchDown));
+    EXPECT_TRUE(b->hasHandlers(static_cast<ControlEvents>(ControlEvent::TouchUpInside)));
+    EXPECT_FALSE(b->hasHandlers(static_cast<ControlEvents>(ControlEvent::TouchDown)));
+    tap(Vec2(640, 360));
+    EXPECT_EQ(keyed, 2);
+    EXPECT_EQ(both, 3);
+}

@@ -93,6 +93,10 @@ TEST_F(EditBoxTest, ModesLengthsAndMaskingShapeWhatIsTaken) {
         EXPECT_EQ(box->text(), c.taken);
         box->endEditing();
     }
+    box->setMaxLength(5);
+    box->setInputMode(InputMode::Numeric);
+    box->setText("1,200,000");
+    EXPECT_EQ(box->text(), "1,200") << "code may set what the keyboard may not type, within the length";
     box->setMaxLength(0);
     box->setInputMode(InputMode::Any);
     box->setText("secret");

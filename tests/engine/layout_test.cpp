@@ -38,6 +38,10 @@ public:
         members[std::string(name)] = node;
         return true;
     }
+    MenuItem::Callback resolveMenuSelector(std::string_view selector) override {
+        if (selector != "onMenu:") return {};
+        return [this](Object*) { ++menus; };
+    }
     ControlHandler resolveControlSelector(std::string_view selector) override {
         if (selector != "onClickClose:") return {};
         return [this](Object*, ControlEvent) { ++closes; };
@@ -53,6 +57,7 @@ public:
 
     std::map<std::string, engine::Node*> members;
     int closes = 0;
+    int menus = 0;
     std::vector<float> opened;
     Object* owner = nullptr;
 };
@@ -118,7 +123,16 @@ Document shop() {
     layout::Node window = member(
         node("Probe", "Node", {named("window"), {"contentSize", Size(600, 400)}, {"scale", 0.8f}}, {close, rows}),
         "window");
-    document.root = node("UIShop", "Layer", {named("shop")}, {window, bar});
+    layout::Node item = member(
+        node("MenuItemImage", "MenuItemImage", {{"contentSize", Size(100, 40)}, {"position", Vec2(200, 100)}}), "item");
+    item.selectors.push_back({"block", "onMenu:", 0});
+    layout::Node name = member(node("EditBox", "EditBox",
+                                    {{"contentSize", Size(300, 40)},
+                                     {"placeholder", std::string("Your name")},
+                                     {"maxLength", std::int32_t(6)},
+                                     {"labelAlignment", std::int32_t(1)}}),
+                               "name");
+    document.root = node("UIShop", "Layer", {named("shop")}, {window, bar, node("Menu", "Menu", {}, {item}), name});
     number(document.root);
 
     Timeline open{"open", 0.3f, {}, {{0.3f, "onOpened:"}}};
@@ -183,6 +197,14 @@ TEST_F(LayoutTest, BuildsTheTreeWithItsPropertiesAndPutsAScrollViewsChildrenInIt
     EXPECT_EQ(rows->containerSize(), Size(400, 800)) << "the first child is the container";
     EXPECT_EQ(rows->container()->childCount(), 2u);
     EXPECT_EQ(rows->container()->children()[1]->name(), "row1");
+    EXPECT_EQ(close->name(), "close") << "a node is named by its member";
+    EXPECT_EQ(rows->container()->name(), "Node") << "or by its class";
+    auto* name = dynamic_cast<EditBox*>(root->members.at("name"));
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->contentSize(), Size(300, 40));
+    EXPECT_EQ(name->placeholder(), "Your name");
+    EXPECT_EQ(name->maxLength(), 6);
+    EXPECT_EQ(name->labelDirection(), LabelAlignment::Center);
 }
 
 TEST_F(LayoutTest, MembersBindToTheRootOfTheirFileAndNoticesReachChildrenFirst) {
@@ -219,6 +241,8 @@ TEST_F(LayoutTest, SelectorsMatchByteForByteAndAButtonOfTheLayoutCallsItsRoot) {
     frame();
     tap(root->members.at("close")->convertToWorldSpaceAR(Vec2()));
     EXPECT_EQ(root->closes, 1);
+    tap(root->members.at("item")->convertToWorldSpaceAR(Vec2()));
+    EXPECT_EQ(root->menus, 1);
 }
 
 TEST_F(LayoutTest, AClassLoaderMayTakeAPropertyBeforeItsKind) {
@@ -346,7 +370,7 @@ TEST_F(GlTest, ThePacksLayoutsBuildWithEveryPropertyUnderstood) {
     registry.add<ControlButton>({"CCSpriteButton", "CustomControlButton"});
     registry.add<TableView>("CustomTableView");
     registry.add<Layer>({"UIShop", "UIShopBar", "UITips1", "UITips2"});
-    Files::setSearchPaths({contentFolder()});
+    Files::setSearchPaths({contentFolder() / "high"});
     Reader reader(registry);
     for (const char* path : {"20130603/Files/Tips/UITips1.ccbi", "20130603/Files/Tips/UITips2.ccbi",
                              "20130603/Files/Shop/UIShop.ccbi", "20130603/Files/Shop/UIShopBar.ccbi"}) {

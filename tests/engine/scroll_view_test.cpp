@@ -108,12 +108,20 @@ TEST_F(ControlsTest, AScrollViewSharesItsTouchesAndIgnoresThemUnderAHiddenParent
     EXPECT_NE(view->contentOffset(), view->minContainerOffset());
     EXPECT_NE(behind->contentOffset(), behind->minContainerOffset()) << "the touch reached the view behind";
 
-    Node* hidden = create<Node>();
-    hidden->setVisible(false);
-    scene->addChild(hidden);
-    PagingView* inside = column(hidden);
-    drag(Vec2(300, 150), Vec2(300, 250));
-    EXPECT_EQ(inside->contentOffset(), inside->minContainerOffset());
+    // Hidden, or shrunk to nothing as a hidden screen is, the view takes no touch.
+    for (bool shrink : {false, true}) {
+        Node* hidden = create<Node>();
+        hidden->setVisible(shrink);
+        if (shrink) hidden->setScale(0);
+        scene->addChild(hidden);
+        PagingView* inside = column(hidden);
+        const Vec2 at = inside->convertToWorldSpace(Vec2(100, 50));
+        dispatcher.began(1, at);
+        EXPECT_FALSE(inside->isDragging()) << shrink;
+        dispatcher.ended(1, at);
+        drag(at, at + Vec2(0, 100));
+        EXPECT_EQ(inside->contentOffset(), inside->minContainerOffset()) << shrink;
+    }
 }
 
 TEST_F(ControlsTest, ATableAsksOnlyForTheCellsInViewAndReusesThem) {
@@ -211,4 +219,23 @@ TEST_F(ControlsTest, TwoFingersZoomTheContentAboutTheViewsCentre) {
     dispatcher.ended(2, Vec2(600, 300));
     dispatcher.ended(1, Vec2(250, 300));
     EXPECT_FALSE(view->isDragging());
+}
+
+TEST_F(ControlsTest, ATableOfCellsOfDifferentSizesFindsTheOnesInView) {
+    // Rows alternately 40 and 60 points high, so each pair takes 100 points.
+    struct Mixed : Rows {
+        using Rows::Rows;
+        Size tableCellSizeForIndex(TableView&, unsigned index) override { return {400, index % 2 ? 60.f : 40.f}; }
+    } mixed(1000);
+    TableView* table = TableView::create(&mixed, Size(400, 300));
+    scene->addChild(table);
+    table->reloadData();
+    EXPECT_EQ(mixed.asked, (std::vector<unsigned>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(table->containerSize(), Size(400, 50000));
+    // 250 points down, the window spans 250 to 550 from the top: rows 5 (240-300) to 10 (500-540) and 11 (540-600).
+    mixed.asked.clear();
+    table->setContentOffset(table->minContainerOffset() + Vec2(0, 250));
+    EXPECT_EQ(table->usedCells().front()->index(), 5u);
+    EXPECT_EQ(table->usedCells().back()->index(), 11u);
+    EXPECT_EQ(table->cellAtIndex(11)->position(), Vec2(0, 50000 - 600));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/object.h"
+#include "game/data/model/data_manager.h"
 #include "game/handlers/handlers.h"
 #include "game/net/net_data_center.h"
 #include "game/net/socket_client.h"
@@ -24,6 +25,8 @@ bool setUp() {
 int fuzzDispatch(const std::uint8_t* bytes, std::size_t size) {
     static const bool ready = setUp();
     (void)ready;
+    // Each input starts from an empty model, so that a finding replays alone.
+    DataManager::purgeSharedDataManager();
     auto client = engine::makeRef<SocketClient>();
     // Two reads, so that a frame split across reads is reassembled.
     const std::size_t half = size / 2;

@@ -148,4 +148,23 @@ TEST_F(HeroHandlers, StarUpItemsAnswerFollowsTheOpeningStep) {
     }
 }
 
+TEST_F(HeroHandlers, PageListSortsCombinationsByWhetherEveryHeroIsOwned) {
+    hero(11)->setGrade(4);
+    hero(12);
+    data()->combinationSkills = {{900, "11,12"}, {800, "11"}, {700, "11,404"}};
+    GCFollowerListForPage page;
+    page.totalNum2 = 3;
+    page.entries = {{12, 12, 0, 1, 50, "", 0, 1}};
+    run(page);
+    EXPECT_EQ(data()->combinationReady, (std::vector<int>{800}));
+    EXPECT_EQ(data()->combinationNotReady, (std::vector<int>{700, 900}));
+    EXPECT_EQ(data()->getFollowerTotalNum2(), 3);
+    EXPECT_EQ(data()->getNewAddFollowerNum(), 1);
+
+    page.entries = {{12, 12, 3, 1, 50, "", 0, 0}};
+    run(page);
+    EXPECT_EQ(data()->combinationReady, (std::vector<int>{800, 900}));
+    EXPECT_EQ(ids().back(), CE_MAIN_TEAM_REFRESH);
+}
+
 }  // namespace

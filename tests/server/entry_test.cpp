@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "game/protocol/catalogue.h"
 #include "tests/server/harness.h"
 
@@ -60,7 +62,12 @@ TEST_F(Entry, ANewRoleIsPushedIntoTheTownInTheClientsOrder) {
     ASSERT_EQ(main.members.size(), 4u);
     EXPECT_EQ(main.members[0].followerId, 10003);
     EXPECT_EQ(main.members[0].isMaster, 1);
-    for (const auto& member : main.members) EXPECT_GT(member.strength, 0);
+    for (std::size_t i = 0; i < main.members.size(); ++i)
+        EXPECT_EQ(main.members[i].screenSlot, 2 * i);  // the front row
+    for (const auto& member : main.members) {
+        EXPECT_GT(member.strength, 0);
+        EXPECT_THAT(member.skills, ::testing::MatchesRegex("[0-9]+\\*1(,[0-9]+\\*1)*")) << member.followerId;
+    }
 
     const auto player = decoded<GCPlayerAttribute>(
         *std::find_if(frames.begin(), frames.end(), [](const Frame& f) { return f.id == ID_GC_PLAYER_ATTRIBUTE; }));
@@ -75,10 +82,35 @@ TEST_F(Entry, ANewRoleIsPushedIntoTheTownInTheClientsOrder) {
     ASSERT_EQ(chapters.chapters.size(), 1u);
     EXPECT_EQ(chapters.chapters[0].id, chapters.openChapterId);
 
+    // Tutorial steps and settings are kept for the next login.
+    CGNoviceBoot guide;
+    guide.guideId = 213;
+    client.sendRaw(Codec::frameOf(guide));
+    EXPECT_EQ(decoded<GCNoviceBoot>(client.receive(ID_GC_NOVICE_BOOT)).result, 0);
+    guide.guideId = -1;
+    client.sendRaw(Codec::frameOf(guide));
+    EXPECT_EQ(decoded<GCNoviceBoot>(client.receive(ID_GC_NOVICE_BOOT)).result, 1);
+    CGGameSet set;
+    set.music = 0;
+    set.effects = 1;
+    set.skillNames = 1;
+    client.sendRaw(Codec::frameOf(set));
+    client.send(ID_CG_HEARTBEAT);
+    ASSERT_TRUE(client.receive(ID_GC_HEARTBEAT));
+
     // A later login pushes the same way.
     GameClient again(server->gamePort());
     ASSERT_EQ(gameLogin(again, logIn("rhys")), 0);
-    expectClientOrder(untilLineUps(again));
+    const auto later = untilLineUps(again);
+    expectClientOrder(later);
+    const auto find = [&](PacketID id) {
+        return *std::find_if(later.begin(), later.end(), [&](const Frame& f) { return f.id == id; });
+    };
+    EXPECT_EQ(decoded<GCNoviceBootList>(find(ID_GC_NOVICE_BOOT_LIST)).guideIds,
+              (Wire::List<std::int32_t, std::int32_t>{213}));
+    const auto settings = decoded<GCGameSet>(find(ID_GC_GAME_SET));
+    EXPECT_EQ(settings.music, 0);
+    EXPECT_EQ(settings.effects, 1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "server/core/storage.h"
 #include "server/rules/prompts.h"
 #include "tests/server/harness.h"
+#include "tests/support/log_capture.h"
 
 namespace server::testing {
 namespace {
@@ -119,6 +120,16 @@ TEST_F(Links, APortInUseIsNamedAndStopsTheStart) {
     EXPECT_TRUE(alive(*std::make_unique<GameClient>(server->gamePort())));
 }
 
+TEST_F(Links, AClientThatDoesNotReadIsLetGo) {
+    auto deaf = playing("nest", "Nestan");
+    auto other = playing("osian", "Osian1");
+    const Bytes body(50'000, 0x5a);
+    const auto role = server->findRole("Nestan");
+    for (int i = 0; i < 400 && server->linkCount() == 2; ++i) server->push(*role, kShowMsgId, body);
+    EXPECT_EQ(server->linkCount(), 1u);
+    EXPECT_TRUE(alive(*other));
+}
+
 TEST_F(Links, SilentLinksCloseOnTheServersClock) {
     GameClient silent(server->gamePort());
     ASSERT_TRUE(alive(silent));
@@ -211,6 +222,47 @@ TEST_F(Links, BadInputEndsOnlyItsOwnLink) {
     EXPECT_EQ(checkName(*player, "Kaiden"), kNameTaken);
 }
 
+TEST_F(Links, EachRefusalIsOneLogLine) {
+    const GatewayLogin login = registerAndLogIn("mererid");
+    struct Case {
+        std::string name;
+        std::function<void(GameClient&)> send;
+        std::string logged;
+    };
+    const Case cases[] = {
+        {"short length",
+         [](GameClient& c) {
+             c.sendRaw({0x00, 0x03, 0x00});
+         },
+         "a frame length of 3 bytes"},
+        {"unknown id", [](GameClient& c) { c.send(19999); }, "a message id 19999 that no client sends"},
+        {"cut body",
+         [&](GameClient& c) {
+             gameLogin(c, logIn("mererid"));
+             c.send(10007, Writer().i16(9));
+         },
+         "a malformed CGCheckName"},
+        {"wrong token",
+         [&](GameClient& c) {
+             GatewayLogin wrong = login;
+             wrong.token = std::string(32, '0');
+             c.send(10011, loginBody(wrong));
+         },
+         "CGLogin refused"},
+    };
+    for (const auto& item : cases) {
+        GameClient client(server->gamePort());
+        LogCapture log;
+        item.send(client);
+        EXPECT_TRUE(client.closedByServer()) << item.name;
+        // The close is logged from the server's thread; give it the moment it takes.
+        for (int i = 0; i < 100 && log.lines.empty(); ++i) std::this_thread::sleep_for(10ms);
+        ASSERT_EQ(log.lines.size(), 1u) << item.name;
+        EXPECT_NE(log.lines[0].find(item.logged), std::string::npos) << log.lines[0];
+        EXPECT_EQ(log.lines[0].find(login.token), std::string::npos);
+    }
+}
+
 TEST_F(Links, AReconnectionGetsANewSessionAndRunsWhatWasQueued) {
     auto player = playing("mabon", "Mabon1");
     const auto role = server->findRole("Mabon1");
@@ -274,12 +326,12 @@ TEST_F(Links, ASecondLoginPutsTheFirstOff) {
 
 TEST_F(Links, ControlsWithholdAndPush) {
     auto player = playing("owain", "Owains");
-    EXPECT_TRUE(runControl(*server, "withhold 10002").ok);
+    EXPECT_TRUE(runControl(*server, "withhold GCHeartbeat").ok);
     player->send(10001);
     EXPECT_FALSE(player->receive(10002, 300ms));
     EXPECT_TRUE(alive(*player));
 
-    EXPECT_TRUE(runControl(*server, "push Owains 22222 000000050000089800").ok);
+    EXPECT_TRUE(runControl(*server, "push Owains GCShowMsg 000000050000089800").ok);
     auto pushed = player->receive(kShowMsgId);
     ASSERT_TRUE(pushed);
     Reader reader(pushed->body);
@@ -287,8 +339,8 @@ TEST_F(Links, ControlsWithholdAndPush) {
     EXPECT_EQ(reader.i32(), 2200);
     EXPECT_EQ(reader.u8(), 0);
 
-    for (const std::string line :
-         {"push Nobody 1", "push Owains x", "withhold", "grant-levels Owains many", "offer-update 1", "fly away", ""}) {
+    for (const std::string line : {"push Nobody 1", "push Owains x", "push Owains GCNothing", "withhold",
+                                   "grant-levels Owains many", "offer-update 1", "fly away", ""}) {
         EXPECT_FALSE(runControl(*server, line).ok) << line;
     }
     // Grants reach the client at once.

@@ -1,11 +1,12 @@
-// The recent chat lines of every channel (at most fifty each) and one line with its sender and addressee. How a line
-// is drawn belongs to the chat screens.
+// The recent chat lines of every channel (at most fifty each), and one line with its sender, addressee and the units
+// it is drawn from.
 #pragma once
 
 #include <deque>
 #include <map>
 #include <string>
 
+#include "game/data/model/chat_units.h"
 #include "game/data/model/record.h"
 
 class ChatInfo : public engine::Object {
@@ -28,6 +29,21 @@ class ChatInfo : public engine::Object {
 
 public:
     static ChatInfo* create() { return engine::create<ChatInfo>(); }
+
+    const RefList<BaseChatUnit>& getAllChatUnit() const { return units_; }
+    void addChatUnit(BaseChatUnit* unit) {
+        if (unit) units_.emplace_back(unit);
+    }
+    void removeAllChatUnit() { units_.clear(); }
+    // The units' widths summed, as a whole number of points.
+    int getAllChatUnitWidth() const {
+        float width = 0;
+        for (const auto& unit : units_) width += unit->contentSize().width;
+        return static_cast<int>(width);
+    }
+
+private:
+    RefList<BaseChatUnit> units_;
 };
 
 class ChatData : public engine::Object {

@@ -34,6 +34,7 @@
 #include "game/data/model/task_data.h"
 #include "game/data/model/team_data.h"
 #include "game/data/model/world_records.h"
+#include "game/protocol/mail.h"
 #include "game/data/tables/text_cache.h"
 
 class DataManager : public engine::Object {
@@ -148,6 +149,8 @@ class DataManager : public engine::Object {
     DATA_VALUE(int, StatisticsBattleTime, 0)
 
 public:
+    // Building the model reads the static database (the legion's reward rules, through DBManager), so it is first
+    // asked for once the logo scene has put the database in place.
     static DataManager* getInstance();
     static void purgeSharedDataManager();
     static void clearDataManager() { purgeSharedDataManager(); }
@@ -283,6 +286,9 @@ public:
     const std::map<int, int>& getActivityIDTypeHF(int group) const { return activityGroups[group == 1 ? 0 : 1].kinds; }
 
     std::array<std::vector<int>, 2> monthPayLists;
+    // The open mail and the mail list, as the mail messages deliver them.
+    Packets::CEamil mail;
+    std::vector<Packets::CEamilList::CEamilBar> mailBars;
     // Section id -> task id -> state, from the chapter task rewards.
     std::map<int, std::map<int, int>> sectionTaskIds;
     void addSectionWithTaskids(int section, std::map<int, int> tasks) { sectionTaskIds[section] = std::move(tasks); }

@@ -1,6 +1,7 @@
 #include "game/data/model/goods_items.h"
 
 #include "game/data/model/text_split.h"
+#include "game/data/tables/db_manager.h"
 
 int BaseGoods::getJewelSum(int goodsId, int count) {
     static constexpr int kGems[] = {5, 10, 20, 30, 50, 80, 100, 200, 300, 500, 800, 1000, 60};
@@ -68,4 +69,47 @@ RefList<AlchemyMaterial> DangYao::getNeedgGoods() const {
         materials.emplace_back(material);
     }
     return materials;
+}
+
+namespace {
+
+std::vector<T_LIANDAN> elixirs(const std::string& ids) {
+    std::vector<T_LIANDAN> rows;
+    DBManager* database = DBManager::getInstance();
+    if (!database) return rows;
+    for (const std::string& id : splitText(ids, ',')) {
+        if (!id.empty()) rows.push_back(database->queryElixir(textNumber(id)));
+    }
+    return rows;
+}
+
+}  // namespace
+
+RefList<DangYao> DangYao::queryDangYao(const std::string& ids) {
+    RefList<DangYao> recipes;
+    for (const T_LIANDAN& row : elixirs(ids)) {
+        DangYao* recipe = create();
+        recipe->setgoodId(row.goodsId);
+        recipe->setneedGood(row.needs);
+        recipe->setshowName(row.showName);
+        recipe->setadd_exp(row.addExp);
+        recipe->setProbability(row.probability);
+        recipes.emplace_back(recipe);
+    }
+    return recipes;
+}
+
+std::map<int, RefList<DangYao>> DangYao::queryDangYaoAssort(const std::string& ids) {
+    std::map<int, RefList<DangYao>> groups;
+    for (const T_LIANDAN& row : elixirs(ids)) {
+        DangYao* recipe = create();
+        recipe->setId(row.id);
+        recipe->setgoodId(row.goodsId);
+        recipe->setneedGood(row.needsOfGroup);
+        recipe->setshowName(row.showName);
+        recipe->setadd_exp(row.addExp);
+        recipe->setProbability(row.probability);
+        groups[row.group].emplace_back(recipe);
+    }
+    return groups;
 }

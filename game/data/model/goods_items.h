@@ -194,6 +194,11 @@ public:
     // The inputs from "id,count" items joined by ";"; items of another shape are skipped.
     RefList<AlchemyMaterial> getNeedgGoods() const;
 
+    // The recipes of the ids ("id,id,..."), in id order.
+    static RefList<DangYao> queryDangYao(const std::string& ids);
+    // The same recipes grouped by their group key; they need the goods of their group.
+    static std::map<int, RefList<DangYao>> queryDangYaoAssort(const std::string& ids);
+
 private:
     std::string needGoods_;
 };

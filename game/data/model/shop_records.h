@@ -92,6 +92,8 @@ class LysInfo : public engine::Object {
 
 public:
     static LysInfo* create() { return engine::create<LysInfo>(); }
+    // Levels 1 to 10 of the furnace.
+    static RefList<LysInfo> queryAllLysInfo();
 };
 
 // A copy of a walk grid held by a hero on the map.

@@ -3,12 +3,15 @@
 // queries hand out values the caller owns.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "engine/base/geometry.h"
 #include "engine/base/object.h"
 #include "game/data/tables/database_file.h"
 #include "game/data/tables/rows_goods.h"
@@ -20,7 +23,8 @@
 
 class DBManager : public engine::Object {
 public:
-    // Where the database is placed; set before the first getInstance (the logo scene's first-run copy).
+    // Where the working copy is placed. Unset parts default to the save folder and the "last_version" of the resource
+    // configuration store; either way it takes effect at the next getInstance.
     static void setPlace(DatabasePlace place);
     static const DatabasePlace& place();
 
@@ -166,15 +170,16 @@ public:
     int querySignInActivity(int id);
     int querySkillActive(int characterId, int skill);
     struct QualityStep {
-        int goodsNeed = 0;
-        int stockNeed = 0;
-        int nextCharacterId = 0;
+        int gradeNeed = 0;
+        int starNeed = 0;
+        int nextCharacterId = 0;  // below 1 when the hero has no next quality
     };
     QualityStep queryQualityUp(int characterId);
     int queryQualityUpNext(int characterId);
     int queryQualityUpFront(int characterId);
     int queryEquipmentUpGrade(int occupation, int grade);
-    int queryLatticeLockWithIndex(int gridCount);
+    // The chapter whose clearing opens the line-up slot.
+    int queryLatticeLockWithIndex(int slot);
     int querySkillLen(int id);
     int queyrGoodsEffectForSp(int goodsId);
     // The first positive of the four effect amounts gives kind 1-4 and its value; with none the kind is left as it
@@ -200,6 +205,56 @@ public:
     // A character for the loading screen, chosen at random by the rows' odds.
     int queryLoadingCharacter();
 
+    // Older item tables that no screen of this game reaches; rows of zeros when the id has no row.
+    T_HORSE_MODEL queryHorseModel(int id);
+    std::string queryHorseName(int id) { return queryHorseModel(id).name; }
+    int queryHorseIconID(int id) { return queryHorseModel(id).iconId; }
+    int queryHorseNext(int id) { return queryHorseModel(id).next; }
+    int queryHorseAvatarID(int id) { return queryHorseModel(id).avatarId; }
+    struct Mount {
+        int iconId = 0, value = 0;
+        std::string name;
+    };
+    Mount queryHorse(int id) {
+        const T_HORSE_MODEL row = queryHorseModel(id);
+        return {row.iconId, row.value, row.name};
+    }
+    std::array<int, 4> queryHorseGoode(int id) { return queryHorseModel(id).goods; }
+    // The mount that leads to this one.
+    int queryHorseBefor(int jinjieId);
+    T_CIMELIA queryCimelia(int id);
+    T_CIMELIA queryCimelia(int modelId, int level);
+    std::string queryCimeName(int id) { return queryCimelia(id).name; }
+    std::string queryLianyaohuDesc(int key);
+    T_LIANYAOSHI queryFurnaceLevel(int id);
+    std::string querylyslevel(int id) { return queryFurnaceLevel(id).name; }
+    T_LIANDAN queryElixir(int id);
+    struct Strengthening {
+        int cost = 0, value = 0, chance = 0, silver = 0;
+    };
+    Strengthening queryEuipmentStrengThen(int goodsId, int grade);
+    struct DegreePromotion {
+        int degree = 0, next = 0, cost = 0, value = 0;
+    };
+    DegreePromotion queryEuipmentDegreePromote(int goodsId);
+    void queryProperty(T_PROPERTYEXCHANGECONFIG& row);
+    engine::Size queryImage(int id);
+    // Wings: the wing and name of a row, and the row whose avatar list holds an avatar id.
+    int queryWingID(int id);
+    std::string queryWingName(int id);
+    int queryWingLevel(int avatarId);
+    // Goods descriptions: the description and kind, the tip and name, and the five target values.
+    struct GoodsDescription {
+        std::string text;
+        int kind = 0;
+    };
+    GoodsDescription querygoodDc(int id);
+    std::pair<std::string, std::string> querygoodDcTip(int id);
+    std::array<int, 5> querygoodDcTarget(int id);
+    // Whole hours a seed takes to ripen (stages below 3), and to wither (stage 3).
+    int querySeedmatureTime(int seedId);
+    int querySeedWitherTime(int seedId);
+
     // The MD5 of the database file as 32 lower-case hexadecimal digits; empty when it cannot be read.
     std::string getMD5() const;
 
@@ -215,6 +270,9 @@ public:
     std::string queryLanguage(int id);
     std::string queryLanguage(std::string_view key);
     TextCache& texts() { return texts_; }
+
+    // Tasks in the order of their lowest grade.
+    static bool sortTaskTable(const T_TASK& a, const T_TASK& b) { return a.minGrade < b.minGrade; }
 
     // The row count of a table, for checks of the pack.
     int tableRowCount(std::string_view table);

@@ -224,11 +224,22 @@ std::vector<int> DBManager::querySkillCombineForFollower(int skillId) {
 
 std::vector<int> DBManager::querySkillCombine(const std::vector<int>& characterIds) {
     if (characterIds.empty()) return {};
-    // The ids are numbers the program formats itself; they go into an IN list, every other value is bound.
-    std::string list;
-    for (int id : characterIds) list += fmt::format("{}{}", list.empty() ? "" : ",", id);
-    const std::vector<int> candidates = queryInts(
-        fmt::format("SELECT DISTINCT f_skill_id FROM t_skill_combine WHERE f_character_id IN ({})", list), {});
+    std::string marks;
+    std::vector<SqlValue> values;
+    for (int id : characterIds) {
+        marks += marks.empty() ? "?" : ",?";
+        values.emplace_back(std::int64_t{id});
+    }
+    std::vector<int> candidates;
+    if (helper_->select(
+            fmt::format("SELECT DISTINCT f_skill_id FROM t_skill_combine WHERE f_character_id IN ({})", marks),
+            std::span<const SqlValue>(values))) {
+        while (!helper_->atEnd()) {
+            candidates.push_back(helper_->getIntDataFromColumn(0));
+            helper_->nextRowData();
+        }
+    }
+    helper_->resetStmt();
     std::vector<int> usable;
     for (int skill : candidates) {
         const std::vector<int> needed =
@@ -303,4 +314,46 @@ DBManager::SkillPreview DBManager::querySkillPreview(int skillId) {
     }
     helper_->resetStmt();
     return preview;
+}
+
+T_HORSE_MODEL DBManager::queryHorseModel(int id) {
+    T_HORSE_MODEL row;
+    queryRow(row, "f_id=?", {id});
+    return row;
+}
+
+int DBManager::queryHorseBefor(int jinjieId) {
+    return queryValue<int>("SELECT f_id FROM t_horse_model WHERE f_jinjie=?", {jinjieId});
+}
+
+T_CIMELIA DBManager::queryCimelia(int id) {
+    T_CIMELIA row;
+    queryRow(row, "f_id=?", {id});
+    return row;
+}
+
+T_CIMELIA DBManager::queryCimelia(int modelId, int level) {
+    T_CIMELIA row;
+    queryRow(row, "f_model_id=? AND f_level=?", {modelId, level});
+    return row;
+}
+
+std::string DBManager::queryLianyaohuDesc(int key) {
+    return queryValue<std::string>("SELECT f_text FROM t_lianyaohu_text WHERE f_key=?", {key});
+}
+
+T_LIANYAOSHI DBManager::queryFurnaceLevel(int id) {
+    T_LIANYAOSHI row;
+    queryRow(row, "f_id=?", {id});
+    return row;
+}
+
+T_LIANDAN DBManager::queryElixir(int id) {
+    T_LIANDAN row;
+    queryRow(row, "f_id=?", {id});
+    return row;
+}
+
+void DBManager::queryProperty(T_PROPERTYEXCHANGECONFIG& row) {
+    queryRow(row, "f_property=?", {row.property});
 }

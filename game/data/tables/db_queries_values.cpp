@@ -45,7 +45,7 @@ int DBManager::querySkillActive(int characterId, int skill) {
 
 DBManager::QualityStep DBManager::queryQualityUp(int characterId) {
     QualityStep step;
-    if (helper_->select("SELECT f_goods_need, f_goods_stock_need, f_newcharacter_id FROM t_quality_up "
+    if (helper_->select("SELECT f_grade_need, f_star_need, f_newcharacter_id FROM t_quality_up "
                         "WHERE f_character_id=?",
                         {characterId}) &&
         !helper_->atEnd()) {
@@ -68,8 +68,8 @@ int DBManager::queryEquipmentUpGrade(int occupation, int grade) {
                            {grade, occupation});
 }
 
-int DBManager::queryLatticeLockWithIndex(int gridCount) {
-    return queryValue<int>("SELECT f_price FROM t_grid_open WHERE f_grid_amount=?", {gridCount});
+int DBManager::queryLatticeLockWithIndex(int slot) {
+    return queryValue<int>("SELECT f_chapter_id FROM t_grid_open WHERE f_grid_amount=?", {slot});
 }
 
 int DBManager::querySkillLen(int id) {
@@ -275,4 +275,92 @@ std::string DBManager::getMD5() const {
     UtilMd5 digest;
     digest.GenerateMD5(bytes);
     return digest.ToString();
+}
+
+DBManager::Strengthening DBManager::queryEuipmentStrengThen(int goodsId, int grade) {
+    Strengthening values;
+    if (helper_->select("SELECT f_cost, f_value, f_chance, f_silver FROM t_euipment_strengthen "
+                        "WHERE f_goodmodel_id=? AND f_grade=?",
+                        {goodsId, grade}) &&
+        !helper_->atEnd()) {
+        values = {helper_->getIntDataFromColumn(0), helper_->getIntDataFromColumn(1), helper_->getIntDataFromColumn(2),
+                  helper_->getIntDataFromColumn(3)};
+    }
+    helper_->resetStmt();
+    return values;
+}
+
+DBManager::DegreePromotion DBManager::queryEuipmentDegreePromote(int goodsId) {
+    DegreePromotion values;
+    if (helper_->select("SELECT f_degree, f_next, f_cost, f_value FROM t_equipment_playconfig WHERE f_goodmodel_id=?",
+                        {goodsId}) &&
+        !helper_->atEnd()) {
+        values = {helper_->getIntDataFromColumn(0), helper_->getIntDataFromColumn(1), helper_->getIntDataFromColumn(2),
+                  helper_->getIntDataFromColumn(3)};
+    }
+    helper_->resetStmt();
+    return values;
+}
+
+engine::Size DBManager::queryImage(int id) {
+    engine::Size size;
+    if (helper_->select("SELECT f_width, f_height FROM t_image_size WHERE f_id=?", {id}) && !helper_->atEnd()) {
+        size = engine::Size(helper_->getIntDataFromColumn(0), helper_->getIntDataFromColumn(1));
+    }
+    helper_->resetStmt();
+    return size;
+}
+
+int DBManager::querySeedmatureTime(int seedId) {
+    constexpr int kSecondsAnHour = 3600;
+    return queryValue<int>("SELECT total(f_growth_time) FROM t_plant_model WHERE f_seed_id=? AND f_stage<3", {seedId}) /
+           kSecondsAnHour;
+}
+
+int DBManager::querySeedWitherTime(int seedId) {
+    constexpr int kSecondsAnHour = 3600;
+    return queryValue<int>("SELECT f_growth_time FROM t_plant_model WHERE f_seed_id=? AND f_stage=3", {seedId}) /
+           kSecondsAnHour;
+}
+
+int DBManager::queryWingID(int id) {
+    return queryValue<int>("SELECT f_wing_id FROM t_xinghunshenyi WHERE f_id=?", {id});
+}
+
+std::string DBManager::queryWingName(int id) {
+    return queryValue<std::string>("SELECT f_name FROM t_xinghunshenyi WHERE f_id=?", {id});
+}
+
+int DBManager::queryWingLevel(int avatarId) {
+    const std::string pattern = "%" + std::to_string(avatarId) + "%";
+    return queryValue<int>("SELECT f_id FROM t_xinghunshenyi WHERE f_ava_id LIKE ?", {std::string_view(pattern)});
+}
+
+DBManager::GoodsDescription DBManager::querygoodDc(int id) {
+    GoodsDescription description;
+    if (helper_->select("SELECT f_desc, f_kind FROM t_goods_dc WHERE f_id=?", {id}) && !helper_->atEnd()) {
+        description = {helper_->getDataFromColumn(0), helper_->getIntDataFromColumn(1)};
+    }
+    helper_->resetStmt();
+    return description;
+}
+
+std::pair<std::string, std::string> DBManager::querygoodDcTip(int id) {
+    std::pair<std::string, std::string> texts;
+    if (helper_->select("SELECT f_tip, f_name FROM t_goods_dc WHERE f_id=?", {id}) && !helper_->atEnd()) {
+        texts = {helper_->getDataFromColumn(0), helper_->getDataFromColumn(1)};
+    }
+    helper_->resetStmt();
+    return texts;
+}
+
+std::array<int, 5> DBManager::querygoodDcTarget(int id) {
+    std::array<int, 5> targets{};
+    if (helper_->select(
+            "SELECT f_target_a, f_target_b, f_target_c, f_target_d, f_target_e FROM t_goods_dc WHERE f_id=?", {id}) &&
+        !helper_->atEnd()) {
+        for (int i = 0; i < 5; ++i) targets[static_cast<std::size_t>(i)] = helper_->getIntDataFromColumn(i);
+    }
+    helper_->resetStmt();
+    return targets;
 }

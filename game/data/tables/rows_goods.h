@@ -28,17 +28,17 @@ struct T_GOODMODEL {
     int quality = 0;
     int maxCount = 0;
     int occupation = 0;
-    int useGrade = 0;
+    int usable = 0;
     int useKind = 0;
     int useValue = 0;
     std::string source;
-    int itemKind = 0;
+    int sourceKind = 0;
     int score = 0;
 
     static auto fields(auto& r) {
         return std::tie(r.id, r.nameI18n, r.name, r.descI18n, r.desc, r.type, r.iconId, r.bind, r.stack, r.sale,
-                        r.moneyType, r.salePrice, r.grade, r.useDesc, r.quality, r.maxCount, r.occupation, r.useGrade,
-                        r.useKind, r.useValue, r.source, r.itemKind, r.score);
+                        r.moneyType, r.salePrice, r.grade, r.useDesc, r.quality, r.maxCount, r.occupation, r.usable,
+                        r.useKind, r.useValue, r.source, r.sourceKind, r.score);
     }
 };
 
@@ -134,5 +134,97 @@ struct T_ORNAMENTINSTANCE {
 
     static auto fields(auto& r) {
         return std::tie(r.id, r.instanceId, r.nameI18n, r.name, r.type, r.grade, r.index, r.spCost);
+    }
+};
+
+// One row of "t_property_exchange": how one attribute converts into another.
+struct T_PROPERTYEXCHANGECONFIG {
+    static constexpr std::string_view table = "t_property_exchange";
+
+    int property = 0;
+    int from = 0;
+    int to = 0;
+
+    static auto fields(auto& r) { return std::tie(r.property, r.from, r.to); }
+};
+
+// One row of "t_horse_model": a mount.
+struct T_HORSE_MODEL {
+    static constexpr std::string_view table = "t_horse_model";
+
+    int id = 0;
+    std::string name;
+    int iconId = 0;
+    int avatarId = 0;
+    int value = 0;
+    int next = 0;
+    std::array<int, 4> goods{};
+    int jinjie = 0;
+
+    static auto fields(auto& r) {
+        return std::tie(r.id, r.name, r.iconId, r.avatarId, r.value, r.next, r.goods[0], r.goods[1], r.goods[2],
+                        r.goods[3], r.jinjie);
+    }
+};
+
+// One row of "t_fabao": a magic treasure.
+struct T_CIMELIA {
+    static constexpr std::string_view table = "t_fabao";
+
+    int id = 0;
+    std::string name;
+    int modelId = 0;
+    int level = 0;
+
+    static auto fields(auto& r) { return std::tie(r.id, r.name, r.modelId, r.level); }
+};
+
+// One row of "t_lianyaohu_text": a text of the alchemy furnace.
+struct T_LIANYAOHU_TEXT {
+    static constexpr std::string_view table = "t_lianyaohu_text";
+
+    int id = 0;
+    int key = 0;
+    std::string text;
+
+    static auto fields(auto& r) { return std::tie(r.id, r.key, r.text); }
+};
+
+// One row of "t_lianyaoshi": a level of the alchemy furnace.
+struct T_LIANYAOSHI {
+    static constexpr std::string_view table = "t_lianyaoshi";
+
+    int id = 0;
+    std::string name;
+    int needExp = 0;
+    int hp = 0;
+    int attack = 0;
+    int defend = 0;
+    int mp = 0;
+    int sp = 0;
+    int critical = 0;
+    int dodge = 0;
+    std::string elixirs;
+
+    static auto fields(auto& r) {
+        return std::tie(r.id, r.name, r.needExp, r.hp, r.attack, r.defend, r.mp, r.sp, r.critical, r.dodge, r.elixirs);
+    }
+};
+
+// One row of "t_liandan": an elixir recipe.
+struct T_LIANDAN {
+    static constexpr std::string_view table = "t_liandan";
+
+    int id = 0;
+    int goodsId = 0;
+    int group = 0;
+    std::string needsOfGroup;
+    std::string needs;
+    std::string showName;
+    int addExp = 0;
+    int probability = 0;
+
+    static auto fields(auto& r) {
+        return std::tie(r.id, r.goodsId, r.group, r.needsOfGroup, r.needs, r.showName, r.addExp, r.probability);
     }
 };

@@ -7,13 +7,13 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/base/log.h"
+#include "game/core/diagnostics/assert.h"
 #include "game/data/tables/sqlite_helper.h"
 
 class TableRead {
 public:
     explicit TableRead(Sqlite3Helper* helper) : m_pDataInterface(helper) {
-        if (!helper) engine::Log::error("TableRead: no database helper to read from");
+        if (!helper) MyAssert(__FILE__, __LINE__, "TableRead", "m_pDataInterface", "");
     }
 
     // Reads the column at the cursor and moves the cursor on. A missing helper leaves the target as it was.

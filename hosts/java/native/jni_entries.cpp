@@ -9,7 +9,7 @@
 #include "engine/render/surface.h"
 #include "engine/scene/director.h"
 #include "game/app/application.h"
-#include "game/app/login_results.h"
+#include "game/core/host/login_results.h"
 #include "game/core/config/config_data.h"
 #include "game/core/events/event_system.h"
 #include "hosts/java/native/jni_bridge.h"

@@ -1,9 +1,7 @@
-#include "game/app/login_results.h"
+#include "game/core/host/login_results.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/host/method_table.h"
-#include "game/app/application.h"
 #include "game/core/events/event_system.h"
 #include "tests/support/log_capture.h"
 
@@ -90,30 +88,6 @@ TEST_F(LoginResultsTest, PaymentResults) {
     LoginResults::onRechargeFinished("1;closed");
     EXPECT_EQ(events.ids.back(), Events::CE_RECHARGE_FAILED);
     EXPECT_EQ(events.codes[2], 2);
-}
-
-TEST(Application, ASecondRendererStartChangesNothingAndTheGameTellsTheHostItRuns) {
-    int intos = 0;
-    auto table = std::make_shared<engine::Host::MethodTable>();
-    table->add(LoginResults::kBridgeClass, "setGameInto", "()V", [&] { ++intos; });
-    engine::Host::install(table);
-    int scenes = 0;
-    engine::Ref<engine::Object> logo = engine::makeRef<engine::Object>();
-    GameApplication::plugins().runStartScene = [&]() -> engine::Object* {
-        ++scenes;
-        return logo.get();
-    };
-    GameApplication::startRenderer(1280, 720);
-    GameApplication* first = GameApplication::running();
-    GameApplication::startRenderer(800, 600);
-    EXPECT_EQ(GameApplication::running(), first);
-    EXPECT_EQ(scenes, 1);
-    EXPECT_EQ(intos, 1);
-    EXPECT_EQ(pLogoScene, logo.get());
-    GameApplication::stop();
-    EXPECT_EQ(pLogoScene, nullptr);
-    GameApplication::plugins() = {};
-    engine::Host::install(nullptr);
 }
 
 }  // namespace

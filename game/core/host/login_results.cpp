@@ -1,17 +1,37 @@
-#include "game/app/login_results.h"
+#include "game/core/host/login_results.h"
 
 #include <cstdlib>
 #include <vector>
 
 #include "engine/base/log.h"
 #include "engine/host/host_bridge.h"
-#include "game/app/application.h"
 #include "game/core/events/event_system.h"
 #include "game/core/utils/strings.h"
 
 std::string qv_openid, qv_openkey, qv_qvtype, qv_istest, qv_pf, qv_pfkey, qv_paykey, qv_isFirstLogin = "1";
 int isAlreadyLogin = 0;
 std::string game_login_parameter_0, game_login_parameter_1, game_login_parameter_2, game_login_parameter_3;
+
+engine::Object* pLogoScene = nullptr;
+
+namespace {
+
+engine::Ref<engine::Object>& logoLayer() {
+    static auto* layer = new engine::Ref<engine::Object>;
+    return *layer;
+}
+
+}  // namespace
+
+void setLogoScene(engine::Object* layer) {
+    logoLayer() = layer;
+    pLogoScene = layer;
+}
+
+void clearLogoScene() {
+    logoLayer() = nullptr;
+    pLogoScene = nullptr;
+}
 
 namespace LoginResults {
 
@@ -60,8 +80,13 @@ int fieldsRead(int code) {
 
 }  // namespace
 
+Hooks& hooks() {
+    static Hooks installed;
+    return installed;
+}
+
 void onLoginFinished(const std::string& result) {
-    if (GameApplication::plugins().startAnimation) GameApplication::plugins().startAnimation();
+    if (hooks().restartAnimation) hooks().restartAnimation();
     const std::vector<std::string> fields = Utils::splitKeepingEmpty(result, ";");
     const int code = std::atoi(fields[0].c_str());
     if (static_cast<int>(fields.size()) - 1 < fieldsRead(code)) {
@@ -70,7 +95,9 @@ void onLoginFinished(const std::string& result) {
     }
     switch (code) {
         case 0: raise(Events::CE_PLATFORM_BIND_SHOW); break;
-        case 1: GameApplication::initScene(); break;
+        case 1:
+            if (hooks().initScene) hooks().initScene();
+            break;
         case 100:
             storeTokens(fields);
             if (fields.size() >= 8) qv_paykey = fields[7];

@@ -1,0 +1,405 @@
+"""The theme's small pictures: quality plates and frames, marks, badges, digits and lettering, coins, faces and the
+town's buttons."""
+import math
+
+from PIL import Image, ImageChops, ImageDraw, ImageFilter
+
+from . import paint, sources
+from .paint import GOLD, GOLD_DARK, GOLD_LIGHT, font
+
+
+# Quality colours by grade 0-7, and the letters of their picture names.
+QUALITIES = [
+    ("p", (150, 150, 150)),
+    ("b", (236, 232, 220)),
+    ("lv", (70, 200, 60)),
+    ("l", (50, 130, 240)),
+    ("z", (180, 70, 240)),
+    ("c", (240, 140, 40)),
+    ("j", (250, 215, 60)),
+    ("h", (230, 50, 40)),
+]
+
+PLATE_NAMES = ["UI_pd1.png", "UI_bd.png", "UI_lvd.png", "UI_ld1.png", "zd1.png", "UI_cd1.png", "UI_jd1.png",
+               "UI_hd1.png"]
+
+def quality_pictures():
+    pictures = {}
+    for grade, (letter, colour) in enumerate(QUALITIES):
+        pictures[PLATE_NAMES[grade]] = plate((100, 100), colour)
+        if grade >= 1:
+            pictures[f"UI_Treasure_Back_{grade:02d}.png"] = plate((100, 100), colour, round_shape=True)
+        for family in (1, 2, 3, 4):
+            pictures[f"UI_{letter}{family}.png"] = quality_frame((100, 100), colour, family, grade)
+    return pictures
+
+def plate(size, colour, round_shape=False):
+    w, h = size
+    canvas = Image.new("RGBA", size, (0, 0, 0, 0))
+    light = tuple(min(255, int(c * 0.8) + 30) for c in colour)
+    dark = tuple(int(c * 0.2) + 10 for c in colour)
+    glow = Image.new("L", size, 0)
+    ImageDraw.Draw(glow).ellipse((-w * 0.2, -h * 0.35, w * 1.2, h * 0.95), fill=255)
+    glow = glow.filter(ImageFilter.GaussianBlur(w / 5))
+    face = Image.composite(Image.new("RGB", size, light), Image.new("RGB", size, dark), glow)
+    face = Image.blend(face, ImageChops.multiply(face, paint.smooth_noise(size, (24, 24), 141).convert("RGB")), 0.1)
+    mask = Image.new("L", size, 0)
+    if round_shape:
+        ImageDraw.Draw(mask).ellipse((4, 4, w - 5, h - 5), fill=255)
+    else:
+        mask = paint.rounded(size, 12, 4)
+    canvas.paste(face, (0, 0), mask)
+    if round_shape:
+        canvas.alpha_composite(paint.inner_shade(size, w // 2 - 4, 6, 4, 120))
+        paint.gold_rim(canvas, w // 2 - 4, 3, 4)
+    return canvas
+
+def quality_frame(size, colour, family, grade):
+    """The rim around an icon: family 1 heroes and chapters, 2 and 3 items, 4 skills."""
+    w, h = size
+    canvas = Image.new("RGBA", size, (0, 0, 0, 0))
+    light = tuple(min(255, c + 90) for c in colour)
+    dark = tuple(c // 3 for c in colour)
+    width = {1: 6, 2: 4, 3: 5, 4: 5}[family]
+    radius = {1: 14, 2: 12, 3: 12, 4: 20}[family]
+    paint.gold_rim(canvas, radius, width, 2, light, colour, dark)
+    if family in (1, 3) and grade >= 2:
+        for cx, cy in ((10, 10), (w - 11, 10), (10, h - 11), (w - 11, h - 11)):
+            gem_picture = paint.gem((12, 12), colour)
+            canvas.alpha_composite(gem_picture, (cx - 6, cy - 6))
+    if family == 1:
+        draw = ImageDraw.Draw(canvas)
+        draw.polygon([(w / 2 - 10, 1), (w / 2, 9), (w / 2 + 10, 1)], fill=light + (255,), outline=dark + (255,))
+    return canvas
+
+def marks():
+    pictures = {}
+    new = paint.gem((30, 30), (220, 40, 30))
+    draw = ImageDraw.Draw(new)
+    draw.text((15, 15), "!", font=font(20), fill=(255, 250, 230, 255), anchor="mm", stroke_width=1,
+              stroke_fill=(90, 10, 6, 255))
+    pictures["UI_Mark_New.png"] = new
+    check = Image.new("RGBA", (36, 36), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(check)
+    for width, fill in ((9, (20, 50, 10, 255)), (5, (110, 220, 70, 255))):
+        draw.line((6, 19, 14, 28, 30, 8), fill=fill, width=width, joint="curve")
+    pictures["UI_Mark_Check.png"] = check
+    lock = Image.new("RGBA", (32, 36), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(lock)
+    draw.arc((7, 1, 25, 21), 180, 360, fill=(200, 200, 210, 255), width=4)
+    draw.line((8, 11, 8, 17), fill=(200, 200, 210, 255), width=4)
+    draw.line((24, 11, 24, 17), fill=(200, 200, 210, 255), width=4)
+    body = Image.new("RGBA", (32, 36), (0, 0, 0, 0))
+    body.paste(paint.vertical_gradient((32, 36), GOLD_LIGHT, GOLD_DARK), (0, 0), paint.rounded((32, 36), 4, 0).crop(
+        (0, 0, 32, 36)).point(lambda v: v) if False else _box_mask((32, 36), (3, 15, 28, 34), 4))
+    lock.alpha_composite(body)
+    ImageDraw.Draw(lock).ellipse((13, 20, 19, 26), fill=(60, 30, 10, 255))
+    pictures["UI_Mark_Lock.png"] = lock
+    pictures["UI_Star.png"] = star((34, 34), GOLD_LIGHT, GOLD, GOLD_DARK)
+    pictures["UI_Star_Empty.png"] = star((34, 34), (120, 110, 100), (70, 62, 54), (30, 24, 20))
+    for grade in range(1, 6):
+        badge = Image.new("RGBA", (30, 30), (0, 0, 0, 0))
+        badge.alpha_composite(paint.gem((30, 30), [(200, 60, 40), (60, 140, 220), (90, 180, 70), (200, 160, 50),
+                                                   (160, 80, 210)][grade - 1]))
+        pictures[f"UI_Character_Icon_Occupation_{grade}.png"] = badge
+    pictures["UI_Character_Icon_Occupation_3_red.png"] = paint.gem((30, 30), (210, 40, 30))
+    for element, colour in (("Dark", (110, 60, 150)), ("Fire", (230, 80, 30)), ("Light", (250, 230, 120)),
+                            ("Tree", (80, 170, 60)), ("Water", (60, 140, 230))):
+        pictures[f"UI_Attribute_{element}.png"] = paint.gem((30, 30), colour)
+    return pictures
+
+def _box_mask(size, box, radius):
+    mask = Image.new("L", size, 0)
+    ImageDraw.Draw(mask).rounded_rectangle(box, radius=radius, fill=255)
+    return mask
+
+def star(size, light, mid, dark):
+    w, h = size
+    canvas = Image.new("RGBA", size, (0, 0, 0, 0))
+    draw = ImageDraw.Draw(canvas)
+    points = []
+    for i in range(10):
+        r = (w / 2 - 2) if i % 2 == 0 else (w / 2 - 2) * 0.45
+        a = math.radians(-90 + i * 36)
+        points.append((w / 2 + r * math.cos(a), h / 2 + 1 + r * math.sin(a)))
+    draw.polygon([(x, y + 1.5) for x, y in points], fill=(30, 16, 6, 150))
+    draw.polygon(points, fill=mid + (255,), outline=dark + (255,))
+    inner = [((x - w / 2) * 0.55 + w / 2, (y - h / 2) * 0.55 + h / 2 - 1) for x, y in points]
+    draw.polygon(inner, fill=light + (255,))
+    return canvas
+
+def word(text, top, bottom, outline, size=34):
+    """A short word in the theme's lettering: a gradient face over a dark outline."""
+    face = font(size)
+    w, h = int(face.getlength(text)) + 16, size + 18
+    stroke = Image.new("L", (w, h), 0)
+    ImageDraw.Draw(stroke).text((w / 2, h / 2), text, font=face, anchor="mm", fill=255, stroke_width=3,
+                                stroke_fill=255)
+    picture = Image.new("RGBA", (w, h), outline + (0,))
+    picture.putalpha(stroke)
+    mask = Image.new("L", (w, h), 0)
+    ImageDraw.Draw(mask).text((w / 2, h / 2), text, font=face, anchor="mm", fill=255)
+    fill = paint.vertical_gradient((w, h), top, bottom).convert("RGBA")
+    fill.putalpha(mask)
+    picture.alpha_composite(fill)
+    return picture
+
+def digits(prefix, colour_top, colour_bottom, outline, size=30, extra="+-%x/"):
+    pictures = {}
+    face = font(size)
+    for char in "0123456789" + extra:
+        text_name = {"+": "plus", "-": "minus", "%": "percent", "x": "x", "/": "slash"}.get(char, char)
+        w = int(face.getlength(char)) + 8
+        h = size + 10
+        mask = Image.new("L", (w, h), 0)
+        ImageDraw.Draw(mask).text((w / 2, h / 2), char, font=face, fill=255, anchor="mm")
+        stroke = Image.new("L", (w, h), 0)
+        ImageDraw.Draw(stroke).text((w / 2, h / 2), char, font=face, fill=255, anchor="mm", stroke_width=2,
+                                    stroke_fill=255)
+        picture = Image.new("RGBA", (w, h), outline + (0,))
+        picture.putalpha(stroke)
+        fill = paint.vertical_gradient((w, h), colour_top, colour_bottom).convert("RGBA")
+        fill.putalpha(mask)
+        picture.alpha_composite(fill)
+        pictures[f"{prefix}{text_name}.png"] = picture
+    return pictures
+
+def coins():
+    pictures = {}
+    for index, (top, bottom) in enumerate(((GOLD_LIGHT, GOLD_DARK), ((190, 230, 255), (40, 90, 200)),
+                                           ((255, 180, 170), (170, 30, 30)), ((200, 255, 170), (40, 130, 30))), 1):
+        coin = Image.new("RGBA", (40, 40), (0, 0, 0, 0))
+        if index == 2:
+            draw = ImageDraw.Draw(coin)
+            shape = [(20, 3), (35, 15), (20, 37), (5, 15)]
+            draw.polygon(shape, fill=bottom + (255,))
+            draw.polygon([(20, 6), (31, 15), (20, 32), (9, 15)], fill=top + (255,))
+            draw.polygon([(20, 6), (26, 15), (14, 15)], fill=(255, 255, 255, 200))
+        else:
+            coin.paste(paint.vertical_gradient((40, 40), top, bottom), (0, 0), paint.rounded((40, 40), 19, 2))
+            paint.gold_rim(coin, 19, 3, 2, top, bottom, tuple(c // 2 for c in bottom))
+            ImageDraw.Draw(coin).text((20, 20), "¤" if index == 1 else "♦", font=font(16), anchor="mm",
+                                      fill=tuple(c // 2 for c in bottom) + (255,))
+        pictures[f"UI_n_Common_Icon_Coin_{index}.png"] = coin.filter(ImageFilter.SMOOTH)
+    return pictures
+
+def vip_badges():
+    pictures = {}
+    for level in range(16):
+        badge = Image.new("RGBA", (64, 30), (0, 0, 0, 0))
+        face = paint.vertical_gradient((64, 30), (120, 40, 140), (50, 10, 70))
+        badge.paste(face, (0, 0), paint.rounded((64, 30), 8, 1))
+        paint.gold_rim(badge, 8, 2, 1)
+        ImageDraw.Draw(badge).text((32, 15), f"VIP{level}", font=font(15), anchor="mm", fill=GOLD_LIGHT + (255,),
+                                   stroke_width=1, stroke_fill=(40, 10, 40, 255))
+        pictures[f"UI_n_VipLevel_{level}.png"] = badge
+    return pictures
+
+def glows():
+    pictures = {}
+    for name, colour, size in (("effect_glow.png", (255, 220, 130), 96), ("effect_spark.png", (255, 250, 220), 32),
+                               ("effect_ring.png", (255, 200, 90), 128), ("biubiu_ball.png", (140, 220, 255), 40)):
+        canvas = Image.new("RGBA", (size, size), colour + (0,))
+        mask = Image.new("L", (size, size), 0)
+        draw = ImageDraw.Draw(mask)
+        if name == "effect_ring.png":
+            draw.ellipse((10, 10, size - 11, size - 11), outline=255, width=6)
+            mask = mask.filter(ImageFilter.GaussianBlur(3))
+        else:
+            draw.ellipse((size * 0.2, size * 0.2, size * 0.8, size * 0.8), fill=255)
+            mask = mask.filter(ImageFilter.GaussianBlur(size / 8))
+        canvas.putalpha(mask)
+        pictures[name] = canvas
+    return pictures
+
+def words():
+    pictures = {}
+    for name, text, top, bottom in (("text_victory.png", "Victory", GOLD_LIGHT, (200, 120, 20)),
+                                    ("text_defeat.png", "Defeat", (220, 200, 200), (110, 30, 30)),
+                                    ("text_levelup.png", "Level Up", (255, 255, 200), (220, 150, 30)),
+                                    ("text_start.png", "Fight!", (255, 230, 200), (210, 60, 30))):
+        face = font(64)
+        w = int(face.getlength(text)) + 30
+        h = 96
+        mask = Image.new("L", (w, h), 0)
+        ImageDraw.Draw(mask).text((w / 2, h / 2), text, font=face, anchor="mm", fill=255)
+        stroke = Image.new("L", (w, h), 0)
+        ImageDraw.Draw(stroke).text((w / 2, h / 2), text, font=face, anchor="mm", fill=255, stroke_width=4,
+                                    stroke_fill=255)
+        picture = Image.new("RGBA", (w, h), (50, 20, 6, 0))
+        picture.putalpha(stroke.filter(ImageFilter.GaussianBlur(1)))
+        fill = paint.vertical_gradient((w, h), top, bottom).convert("RGBA")
+        fill.putalpha(mask)
+        picture.alpha_composite(fill)
+        pictures[name] = picture
+    return pictures
+
+def faces():
+    """Chat faces f001_01.png ...: a round face in two frames each."""
+    pictures = {}
+    moods = ["smile", "laugh", "wink", "sad", "angry", "surprised", "cool", "sleepy"]
+    for number, mood in enumerate(moods, 1):
+        for frame in (1, 2):
+            canvas = Image.new("RGBA", (48, 48), (0, 0, 0, 0))
+            draw = ImageDraw.Draw(canvas)
+            draw.ellipse((3, 4, 44, 45), fill=(90, 50, 10, 255))
+            draw.ellipse((4, 3, 43, 42), fill=(255, 206, 84, 255))
+            draw.ellipse((10, 7, 30, 19), fill=(255, 236, 160, 255))
+            eye = 4 if frame == 1 or mood != "wink" else 1
+            ink = (70, 36, 10, 255)
+            if mood == "sleepy" or (mood == "cool" and frame == 2):
+                draw.line((13, 20, 20, 20), fill=ink, width=3)
+                draw.line((27, 20, 34, 20), fill=ink, width=3)
+            elif mood == "cool":
+                draw.rounded_rectangle((10, 16, 37, 24), radius=3, fill=(30, 30, 40, 255))
+            else:
+                draw.ellipse((14, 18 - eye // 2, 19, 18 + eye), fill=ink)
+                draw.ellipse((28, 18 - eye // 2, 33, 18 + eye), fill=ink)
+            mouth = {"smile": (14, 24, 33, 36), "laugh": (13, 24, 34, 38), "sad": (15, 31, 32, 40)}.get(mood)
+            if mood in ("smile", "wink", "cool", "sleepy"):
+                draw.arc((14, 22, 33, 35 + frame), 20, 160, fill=ink, width=3)
+            elif mood == "laugh":
+                draw.chord(mouth, 0, 180, fill=(150, 40, 30, 255))
+            elif mood == "sad":
+                draw.arc(mouth, 200, 340, fill=ink, width=3)
+            elif mood == "angry":
+                draw.line((12, 14, 20, 17), fill=ink, width=3)
+                draw.line((35, 14, 27, 17), fill=ink, width=3)
+                draw.line((17, 33, 30, 33 + frame), fill=ink, width=3)
+            elif mood == "surprised":
+                draw.ellipse((20, 27, 27, 36 + frame), fill=ink)
+            pictures[f"f{number:03d}_{frame:02d}.png"] = canvas
+    return pictures
+
+def guide():
+    pictures = {}
+    ring_picture = Image.new("RGBA", (120, 120), (0, 0, 0, 0))
+    mask = Image.new("L", (120, 120), 0)
+    ImageDraw.Draw(mask).ellipse((8, 8, 111, 111), outline=255, width=8)
+    ring_picture.paste(GOLD_LIGHT, (0, 0), mask.filter(ImageFilter.GaussianBlur(2)))
+    pictures["UI_Guide_Ring.png"] = ring_picture
+    hand = Image.new("RGBA", (60, 70), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(hand)
+    draw.rounded_rectangle((22, 2, 34, 40), radius=6, fill=(255, 226, 190, 255), outline=(120, 70, 40, 255), width=2)
+    draw.rounded_rectangle((12, 28, 50, 66), radius=12, fill=(255, 226, 190, 255), outline=(120, 70, 40, 255), width=2)
+    pictures["UI_Guide_Hand.png"] = hand
+    return pictures
+
+def rune_circle():
+    size = 160
+    canvas = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(canvas)
+    for r, width in ((76, 3), (60, 2), (40, 2)):
+        draw.ellipse((80 - r, 80 - r, 80 + r, 80 + r), outline=(140, 210, 255, 220), width=width)
+    for i in range(8):
+        a = math.radians(i * 45)
+        x, y = 80 + 68 * math.cos(a), 80 + 68 * math.sin(a)
+        draw.polygon([(x - 5, y), (x, y - 7), (x + 5, y), (x, y + 7)], fill=(200, 240, 255, 255))
+    return {"UI_Synthsis_Circle.png": canvas.filter(ImageFilter.SMOOTH)}
+
+def combat_numbers():
+    """The pieces of the numbers that rise over figures in a fight: a label picture and digits of each kind."""
+    kinds = {
+        "bj": ((255, 250, 180), (250, 150, 20), (70, 24, 0), 40),
+        "jy": ((190, 220, 255), (60, 110, 230), (10, 20, 60), 30),
+        "zm": ((255, 200, 160), (230, 40, 20), (60, 6, 2), 32),
+        "duoshan": ((230, 230, 230), (150, 150, 160), (30, 30, 40), 28),
+        "zq": ((255, 240, 170), (220, 170, 30), (60, 40, 0), 30),
+        "ls": ((200, 255, 170), (40, 190, 40), (6, 40, 6), 32),
+    }
+    pictures = {}
+    for kind, (top, bottom, outline, size) in kinds.items():
+        pictures.update(digits(f"effect_{kind}_", top, bottom, outline, size, ""))
+    pictures["effect_bj_baoji.png"] = word("Crit", *kinds["bj"][:3], 34)
+    pictures["effect_jy_jia.png"] = digits("x", *kinds["jy"][:3], 30, "+")["xplus.png"]
+    pictures["effect_zm_jian.png"] = digits("x", *kinds["zm"][:3], 32, "-")["xminus.png"]
+    pictures["effect_ds_duoshan.png"] = word("Dodge", *kinds["duoshan"][:3], 30)
+    pictures["effect_duoshan_ds.png"] = word("Dodge", *kinds["duoshan"][:3], 24)
+    pictures["miaosha.png"] = word("Slain!", (255, 220, 220), (200, 20, 20), (40, 0, 0), 40)
+    pictures["effect_zq_zhenqi.png"] = word("Energy", *kinds["zq"][:3], 24)
+    pictures["effect_zq_jia.png"] = digits("x", *kinds["zq"][:3], 30, "+")["xplus.png"]
+    pictures["xishou.png"] = word("Absorb", (220, 240, 255), (90, 150, 220), (10, 30, 60), 26)
+    pictures["effect_ls_jia.png"] = digits("x", *kinds["ls"][:3], 32, "+")["xplus.png"]
+    return pictures
+
+def badges():
+    """Small pictures that screens name: quality badges, locks, the text cursor, VIP crowns and lottery series."""
+    pictures = {}
+    for grade, (letter, colour) in enumerate(QUALITIES[1:], 1):
+        badge = paint.gem((36, 36), colour)
+        ImageDraw.Draw(badge).text((18, 18), str(grade), font=font(16), anchor="mm", fill=(255, 255, 255, 255),
+                                   stroke_width=2, stroke_fill=tuple(c // 3 for c in colour) + (255,))
+        pictures[f"UI_Character_Quality_{grade}.png"] = badge
+    pictures.update(digits("UI_Common_Number_Yellow_", (255, 246, 150), (230, 170, 30), (60, 30, 0), 26, ""))
+    locked = marks()["UI_Mark_Lock.png"]
+    pictures["UI_Lock_Locked.png"] = locked
+    pictures["UI_Lock_Open.png"] = paint.brighten(locked.transpose(Image.Transpose.FLIP_LEFT_RIGHT), 1.1)
+    pictures["cursor.png"] = Image.new("RGBA", (4, 24), (60, 36, 20, 255))
+    back = Image.new("RGBA", (60, 30), (0, 0, 0, 0))
+    back.paste((255, 246, 220, 255), (0, 0), paint.rounded((60, 30), 6))
+    back.paste((140, 100, 60, 255), (0, 0), paint.ring((60, 30), 6, 2))
+    pictures["cursorbackground.png"] = back
+    for grade in range(16):
+        for look, (top, bottom) in (("Light", (GOLD_LIGHT, (200, 130, 30))), ("Grey", ((200, 200, 200), (90, 90, 90)))):
+            pictures[f"UI_VIP_{look}_{grade}.png"] = word(str(grade), top, bottom, (30, 16, 6), 26)
+    for look, (top, bottom) in (("", (GOLD_LIGHT, (200, 130, 30))), ("_Grey", ((200, 200, 200), (90, 90, 90)))):
+        crown = Image.new("RGBA", (56, 44), (0, 0, 0, 0))
+        draw = ImageDraw.Draw(crown)
+        shape = [(4, 40), (4, 12), (16, 24), (28, 4), (40, 24), (52, 12), (52, 40)]
+        draw.polygon([(x, y + 2) for x, y in shape], fill=(30, 16, 6, 160))
+        face = paint.vertical_gradient((56, 44), top, bottom)
+        mask = Image.new("L", (56, 44), 0)
+        ImageDraw.Draw(mask).polygon(shape, fill=255)
+        crown.paste(face, (0, 0), mask)
+        pictures[f"UI_VIP_Crown_Big{look}.png"] = crown
+        pictures[f"UI_VIP{look or '_Light'}.png"] = word("VIP", top, bottom, (30, 16, 6), 24)
+    for series in range(1, 9):
+        pictures[f"UI_lottery_Series_{series}.png"] = word(f"Series {series}", GOLD_LIGHT, (200, 120, 30),
+                                                           (40, 16, 4), 24)
+    for index, name in enumerate(("UI_Main_Icon_Coin_{}.png",), 0):
+        for number, coin in enumerate(coins().values(), 1):
+            pictures[name.format(number)] = coin
+        pictures[name.format(5)] = star((40, 40), GOLD_LIGHT, GOLD, GOLD_DARK)
+        pictures[name.format(6)] = paint.gem((40, 40), (180, 70, 240))
+    pictures["UI_LV_Icon.png"] = word("Lv", GOLD_LIGHT, (200, 130, 30), (40, 16, 4), 22)
+    pictures["UI_LvUP.png"] = words()["text_levelup.png"].resize((160, 48), Image.LANCZOS)
+    return pictures
+
+# Town and battle buttons: a glyph of the borrowed skill icons (by grid cell) on a round badge.
+HUD_BADGES = {
+    "UI_Main_Above_Icon_Assitant.png": 6, "UI_Main_Above_Icon_FirstPay.png": 20, "UI_Main_Above_Icon_RTask.png": 16,
+    "UI_Main_Above_Icon_Task.png": 28, "UI_Main_Below_First_Icon_Achievement.png": 4,
+    "UI_Main_Below_First_Icon_Faction.png": 1, "UI_Main_Below_First_Icon_Shop.png": 30,
+    "UI_Main_Below_First_Icon_Tavern.png": 11, "UI_Main_Below_Second_Icon_Arena.png": 5,
+    "UI_Main_Below_Second_Icon_Instance.png": 12, "UI_Main_Below_Second_Icon_Tower.png": 19,
+    "UI_Main_Below_Second_Icon_Treasure.png": 21, "UI_MainBattle_Button_Auto_Start_1.png": 9,
+    "UI_MainBattle_Button_Auto_Cancel_1.png": 9, "UI_Awaken.png": 7, "UI_member_Icon.png": 29,
+    "UI_Button_GameCenter.png": 26, "UI_Activity_AnswerBook.png": 28, "UI_Activity_TanXian.png": 22,
+}
+
+GLYPHS = "fantasycore/images/icons/icons.png"
+
+def hud_badges():
+    icons = Image.open(sources.art(GLYPHS)).convert("RGBA")
+    pictures = {}
+    for name, cell in HUD_BADGES.items():
+        size = 88
+        glyph_cell = icons.crop(((cell % 8) * 32, (cell // 8) * 32, (cell % 8) * 32 + 32, (cell // 8) * 32 + 32))
+        # Only the light strokes of the icon; scaled first, then cut, so the edges stay smooth.
+        glyph = glyph_cell.convert("L").resize((52, 52), Image.BICUBIC).point(lambda v: max(0, min(255, (v - 160) * 5)))
+        badge = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+        disc = paint.rounded((size, size), size // 2, 3)
+        badge.alpha_composite(paint.shadow(disc, 3, 160, (0, 3)))
+        cancel = "Cancel" in name
+        top, bottom = ((150, 50, 40), (70, 16, 12)) if cancel else ((104, 66, 36), (40, 24, 12))
+        badge.paste(paint.vertical_gradient((size, size), top, bottom), (0, 0), disc)
+        badge.alpha_composite(paint.inner_shade((size, size), size // 2, 6, 3, 110))
+        paint.gold_rim(badge, size // 2 - 3, 4, 3)
+        face = paint.vertical_gradient((52, 52), (255, 250, 226), GOLD).convert("RGBA")
+        face.putalpha(glyph)
+        dark = Image.new("RGBA", (52, 52), (30, 14, 4, 0))
+        dark.putalpha(glyph.filter(ImageFilter.MaxFilter(3)))
+        badge.alpha_composite(dark, (18, 20))
+        badge.alpha_composite(face, (18, 18))
+        pictures[name] = badge
+    return pictures

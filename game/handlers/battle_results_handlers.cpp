@@ -1,0 +1,452 @@
+// Handlers of chapter, instance and tower progress and verdicts, sweeps, rankings of speed and of the tower, and the
+// units of the player-versus-player map.
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/base/log.h"
+#include "engine/base/object.h"
+#include "game/data/model/data_manager.h"
+#include "game/data/tables/db_manager.h"
+#include "game/handlers/feature_handlers.h"
+#include "game/handlers/handler.h"
+#include "game/protocol/chapter.h"
+#include "game/protocol/instance.h"
+#include "game/protocol/pvp.h"
+#include "game/protocol/tower.h"
+
+namespace Packets {
+namespace {
+
+using namespace Handlers;
+
+DataManager* data() {
+    return DataManager::getInstance();
+}
+
+// The chapter lines of a section (DB_TYPE_CHAPTER).
+constexpr int kDemonLine = 301, kAngelLine = 302;
+
+struct ChapterFacts {
+    int instanceId = 0;
+    std::string text;
+    bool normal = false;
+    int line = 0;
+    int section = 0;
+    int pages = 0;
+};
+
+// Column 1 of a chapter is its instance, 2 is 1 for a normal chapter, 7 its section and 9 its text; column 10 of the
+// section is its chapter line and 11 its number of pages.
+ChapterFacts chapterFacts(int chapterId) {
+    ChapterFacts facts;
+    T_CHAPTER chapter;
+    chapter.id = chapterId;
+    if (!fillRow(chapter)) return facts;
+    facts.instanceId = column<1>(chapter);
+    facts.normal = column<2>(chapter) == 1;
+    facts.section = column<7>(chapter);
+    facts.text = column<9>(chapter);
+    T_SECTION section;
+    section.sectionId = facts.section;
+    if (fillRow(section)) {
+        facts.line = column<10>(section);
+        facts.pages = column<11>(section);
+    }
+    return facts;
+}
+
+std::string instanceName(int instanceId) {
+    T_INSTANCE row;
+    row.id = instanceId;
+    fillRow(row);
+    return column<2>(row);
+}
+
+// The task tracking of a won chapter: its difficulty, then its line.
+void trackChapterKind(const ChapterFacts& facts, bool hardToo) {
+    if (facts.normal) {
+        raise(Events::CE_TASK_TRACK_NORMAL_CHAPTER);
+        if (facts.line == kDemonLine) raise(Events::CE_TASK_TRACK_DEMON_NORMAL_CHAPTER);
+        if (facts.line == kAngelLine) raise(Events::CE_TASK_TRACK_ANGLE_NORMAL_CHAPTER);
+    } else if (hardToo) {
+        raise(Events::CE_TASK_TRACK_HARD_CHAPTER);
+        if (facts.line == kDemonLine) raise(Events::CE_TASK_TRACK_DEMON_HARD_CHAPTER);
+        if (facts.line == kAngelLine) raise(Events::CE_TASK_TRACK_ANGLE_HARD_CHAPTER);
+    }
+}
+
+void fillProgress(std::map<int, Ref<ChapterDataItem>>& line, const std::vector<ProgressEntry>& entries) {
+    line.clear();
+    for (const auto& e : entries) {
+        ChapterDataItem* item = ChapterDataItem::create();
+        item->setChapterId(e.id);
+        item->setScore(e.score);
+        item->setFreeNum(e.freeNum);
+        item->setIsCanEnter(e.isCanEnter);
+        item->setPrice(e.price);
+        item->setType(e.type);
+        line[e.id] = item;
+    }
+}
+
+struct GCChapterHandler_10208 : Handles<GCChapter> {
+    static int ExecuteHandler(GCChapter* m) {
+        PlayerData* player = data()->getPlayerData(true);
+        player->setMaxHistoryZhandouli(
+            std::max({data()->getRankData(-1)->getZhanDouLi(), m->zhanDouLi, player->getMaxHistoryZhandouli()}));
+        ChapterData* chapters = data()->getChapterData();
+        chapters->setCurChapterId(m->curChapterId);
+        chapters->setOpenChapterId(m->openChapterId);
+        const ChapterFacts open = chapterFacts(m->openChapterId);
+        chapters->setOpenMaxSectionId(open.section);
+        chapters->setOpenMaxPageNum(open.pages);
+        fillProgress(chapters->mainLine, m->chapters);
+        chapters->setCommSpDiscount(m->commSpDiscount);
+        chapters->setDiffSpDiscount(m->diffSpDiscount);
+        chapters->setCurChapterIdAngel(m->curChapterIdAngel);
+        chapters->setOpenChapterIdAngel(m->openChapterIdAngel);
+        fillProgress(chapters->angelLine, m->angelChapters);
+        data()->setInitNetData(true);
+        raise(Events::CE_CHAPTER_INFO_RECEIVED);
+        return 0;
+    }
+};
+
+// Verdict 3 and above: the result was refused; the id is the text to show, and the player goes home marked.
+void refusedResult(int verdict, bool chapter, int id, bool idleForm) {
+    showMsg(verdict);
+    std::string text;
+    int instanceId = id;
+    if (chapter) {
+        const ChapterFacts facts = chapterFacts(id);
+        instanceId = facts.instanceId;
+        text = fmt::format("{}({})", facts.instanceId, facts.text);
+    } else {
+        text = fmt::format("{}({})", id, instanceName(id));
+    }
+    raise(Events::CE_STAT_CHEAT, withInt(chapter ? 1 : 0));
+    EVENTPARAM failed(engine::box(text));
+    failed.i4 = 2;
+    if (!chapter && !idleForm) failed.i0 = instanceId;
+    raise(Events::CE_STAT_MISSION_FAILED, failed);
+    data()->setGameCheat(true);
+    raise(Events::CE_GO_HOME);
+}
+
+struct GCChapterEndHandler_10212 : Handles<GCChapterEnd> {
+    static int ExecuteHandler(GCChapterEnd* m) {
+        const bool chapter = m->chapterFlag != 0;
+        if (m->verdict == VERDICT_GO_HOME) {
+            raise(Events::CE_GO_HOME);
+        } else if (m->verdict >= VERDICT_REFUSED) {
+            refusedResult(m->verdict, chapter, m->id, false);
+        } else if (m->verdict == VERDICT_LOST || m->verdict < 0) {
+            engine::Log::info("chapterend lose!");
+        } else {
+            InstanceResultData* result = InstanceResultData::create();
+            result->setStar(m->star);
+            for (const auto& r : m->rewards) {
+                result->rewardIds.push_back(r.goodsId);
+                result->rewardCounts.push_back(r.count);
+            }
+            result->setTime(m->time);
+            result->setMinTime(m->minTime);
+            result->setInstanceId(0);
+            EVENTPARAM shown;
+            shown.i0 = 1;
+            shown.obj184 = result;
+            raise(Events::CE_INSTANCE_RESULT_SHOW, shown);
+            if (chapter) {
+                trackChapterKind(chapterFacts(m->id), true);
+                raise(Events::CE_CHAPTER_REQUEST, withInt(kDemonLine));
+            } else {
+                raise(Events::CE_TASK_TRACK_INSTANCE);
+            }
+            raise(Events::CE_TASK_TRACK_FIGHT);
+        }
+        hideWaiting();
+        return 0;
+    }
+};
+
+InstanceResultData_GuaJi* idleResult(const GCChapterEnd_GuaJi& m, bool won) {
+    InstanceResultData_GuaJi* result = InstanceResultData_GuaJi::create();
+    result->setPlayerHarmValue(m.playerHarmValue);
+    result->setPlayerFightPowerValue(m.playerFightPowerValue);
+    result->setMonsterHarmValue(m.monsterHarmValue);
+    result->setMonsterFightPowerValue(m.monsterFightPowerValue);
+    result->setIsWin(won);
+    result->setChapterId(m.chapterId);
+    result->third.assign(m.thirdRewards.begin(), m.thirdRewards.end());
+    result->fourth.assign(m.fourthRewards.begin(), m.fourthRewards.end());
+    return result;
+}
+
+struct GCChapterEnd_GuaJiHandler_10124 : Handles<GCChapterEnd_GuaJi> {
+    static int ExecuteHandler(GCChapterEnd_GuaJi* m) {
+        if (m->verdict == VERDICT_GO_HOME) {
+            raise(Events::CE_GO_HOME);
+        } else if (m->verdict >= VERDICT_REFUSED) {
+            refusedResult(m->verdict, true, m->chapterId, true);
+        } else if (m->verdict == VERDICT_LOST) {
+            EVENTPARAM shown;
+            shown.obj184 = idleResult(*m, false);
+            raise(Events::CE_GUAJI_RESULT_SHOW, shown);
+        } else if (m->verdict < 0) {
+            engine::Log::info("chapterend error!");
+        } else {
+            raise(Events::CE_TASK_TRACK_CHAPTER, withInt(m->chapterId));
+            InstanceResultData_GuaJi* result = idleResult(*m, true);
+            result->setStar(m->star);
+            for (const auto& r : m->rewards) {
+                result->rewardIds.push_back(r.goodsId);
+                result->rewardCounts.push_back(r.count);
+            }
+            EVENTPARAM shown;
+            shown.i0 = 1;
+            shown.obj184 = result;
+            raise(Events::CE_GUAJI_RESULT_SHOW, shown);
+            trackChapterKind(chapterFacts(m->chapterId), false);
+            raise(Events::CE_CHAPTER_REQUEST, withInt(kDemonLine));
+            raise(Events::CE_TASK_TRACK_FIGHT);
+        }
+        hideWaiting();
+        return 0;
+    }
+};
+
+struct GCInstanceInfoHandler_10228 : Handles<GCInstanceInfo> {
+    static int ExecuteHandler(GCInstanceInfo* m) {
+        InstanceData* instances = data()->getInstanceData();
+        for (const auto& e : m->instances) {
+            InstanceDataItem* item = instances->getInstanceDataItem(e.id);
+            if (!item) {
+                item = InstanceDataItem::create();
+                item->setInstanceId(e.id);
+                instances->addInstanceDataItem(item);
+            }
+            item->setInstanceId(e.id);
+            item->setScore(e.score);
+            item->setFreeNum(e.freeNum);
+            item->setType(e.type);
+            item->setPrice(e.price);
+            item->setIsCanEnter(e.isCanEnter == 1 ? 1 : 0);
+        }
+        return 0;
+    }
+};
+
+struct GCInstanceSweepHandler_20232 : Handles<GCInstanceSweep> {
+    static int ExecuteHandler(GCInstanceSweep* m) {
+        int resultId = m->id;
+        if (m->chapterLine != 0) {
+            if (ChapterDataItem* item = data()->getChapterData()->getChapterDataItem(m->id)) {
+                item->setFreeNum(m->freeNum);
+                item->setType(m->type);
+                item->setPrice(m->price);
+                item->setIsCanEnter(m->isCanEnter == 1 ? 1 : 0);
+            }
+            const ChapterFacts facts = chapterFacts(m->id);
+            resultId = facts.instanceId;
+            trackChapterKind(facts, true);
+            raise(Events::CE_CHAPTER_REQUEST, withInt(kDemonLine));
+        } else {
+            InstanceData* instances = data()->getInstanceData();
+            if (InstanceDataItem* item = instances->getInstanceDataItem(m->id)) {
+                item->setFreeNum(m->freeNum);
+                item->setType(m->type);
+                item->setPrice(m->price);
+                item->setIsCanEnter(m->isCanEnter == 1 ? 1 : 0);
+            }
+            for (int further : m->furtherIds) {
+                if (InstanceDataItem* item = instances->getInstanceDataItem(further)) {
+                    item->setFreeNum(m->freeNum);
+                    item->setType(m->type);
+                    item->setPrice(m->price);
+                }
+            }
+            raise(Events::CE_TASK_TRACK_INSTANCE);
+        }
+        raise(Events::CE_INSTANCE_SWEEP_BAR_REFRESH);
+        raise(Events::CE_CHAPTER_SP_REFRESH);
+        InstanceResultData* result = InstanceResultData::create();
+        result->setIsChapterOk(false);
+        result->setStar(3);
+        result->setInstanceId(resultId);
+        for (const auto& r : m->rewards) {
+            result->rewardIds.push_back(r.goodsId);
+            result->rewardCounts.push_back(r.count);
+        }
+        EVENTPARAM shown;
+        shown.i0 = 1;
+        shown.i8 = 1;
+        shown.obj184 = result;
+        raise(Events::CE_INSTANCE_RESULT_SHOW, shown);
+        raise(Events::CE_TASK_TRACK_FIGHT);
+        return 0;
+    }
+};
+
+// Types by their screen group (column 21 of the instance type), open ones first, each in arrival order.
+struct GCInstanceTypeOpenHandler_10312 : Handles<GCInstanceTypeOpen> {
+    static int ExecuteHandler(GCInstanceTypeOpen* m) {
+        auto* groups = box(std::map<int, RefList<InstanceDataTypeItem>>{{1, {}}, {2, {}}, {3, {}}});
+        std::map<int, RefList<InstanceDataTypeItem>> closed;
+        for (const auto& e : m->types) {
+            Ref<InstanceDataTypeItem> item = InstanceDataTypeItem::create();
+            item->setInstanceTypeID(e.instanceTypeId);
+            item->setIsOpen(e.isOpen == 1);
+            item->setOpenTimeStr(e.openTimeStr);
+            item->setType(e.type);
+            item->setDesc(e.desc);
+            item->setRemainingTime(e.remainingTime);
+            item->setSpDiscount(e.spDiscount);
+            T_INSTANCETYPE row;
+            row.instanceTypeId = e.instanceTypeId;
+            if (!fillRow(row)) continue;
+            const int group = column<21>(row);
+            if (group < 1 || group > 3) continue;
+            (item->getIsOpen() ? groups->value[group] : closed[group]).push_back(item);
+        }
+        for (auto& [group, items] : closed)
+            groups->value[group].insert(groups->value[group].end(), items.begin(), items.end());
+        raise(Events::CE_INSTANCE_TYPE_OPEN_RECEIVED, EVENTPARAM(groups));
+        return 0;
+    }
+};
+
+struct GCInstanceCompeteSpeedHandler_10930 : Handles<GCInstanceCompeteSpeed> {
+    static int ExecuteHandler(GCInstanceCompeteSpeed* m) {
+        InstanceSpeedData* speed = InstanceSpeedData::create();
+        speed->clearData();
+        speed->setType(m->type);
+        speed->setTime(m->time);
+        for (const auto& e : m->entries) speed->entries.push_back({e.value1, e.name, e.value3, e.value4});
+        raise(Events::CE_INSTANCE_SPEED_RANKING_RECEIVED, EVENTPARAM(speed));
+        return 0;
+    }
+};
+
+struct GCBabelHandler_10932 : Handles<GCBabel> {
+    static int ExecuteHandler(GCBabel* m) {
+        BabelData* babel = BabelData::create();
+        babel->clearData();
+        babel->setNextUpdateTime(m->nextUpdateTime);
+        babel->setAmountComm(static_cast<int>(m->normalFloors.size()));
+        babel->setAmountDiff(static_cast<int>(m->hardFloors.size()));
+        babel->setSpDiscount(m->spDiscount);
+        for (const auto& f : m->normalFloors) babel->normalFloors.push_back({f.value1, f.value2, f.value3});
+        for (const auto& f : m->hardFloors) babel->hardFloors.push_back({f.value1, f.value2, f.value3});
+        raise(Events::CE_BABEL_SHOW, EVENTPARAM(babel));
+        return 0;
+    }
+};
+
+struct GCBabelBattleEndHandler_10936 : Handles<GCBabelBattleEnd> {
+    static int ExecuteHandler(GCBabelBattleEnd* m) {
+        if (m->verdict == VERDICT_GO_HOME) {
+            raise(Events::CE_GO_HOME);
+        } else if (m->verdict >= VERDICT_REFUSED) {
+            showMsg(m->verdict);
+            // The tower reports the failed mission before the cheat, unlike the chapters.
+            EVENTPARAM failed(engine::box(fmt::format("{}({})", m->instanceId, instanceName(m->instanceId))));
+            failed.i0 = m->instanceId;
+            failed.i4 = 2;
+            raise(Events::CE_STAT_MISSION_FAILED, failed);
+            raise(Events::CE_STAT_CHEAT, withInt(0));
+            data()->setGameCheat(true);
+            raise(Events::CE_GO_HOME);
+        } else if (m->verdict == VERDICT_WON) {
+            InstanceResultData* result = InstanceResultData::create();
+            result->setStar(m->star);
+            for (const auto& r : m->rewards) {
+                result->rewardIds.push_back(r.goodsId);
+                result->rewardCounts.push_back(r.count);
+            }
+            result->setInstanceId(m->instanceId);
+            result->setIsUse(true);
+            result->setGold(m->gold);
+            result->setExp(m->exp);
+            result->setTime(m->time);
+            result->setMinTime(m->minTime);
+            EVENTPARAM shown;
+            shown.i0 = 1;
+            shown.obj184 = result;
+            raise(Events::CE_INSTANCE_RESULT_SHOW, shown);
+            raise(Events::CE_TASK_TRACK_FIGHT);
+        }
+        hideWaiting();
+        return 0;
+    }
+};
+
+struct GCBabelRankingHandler_10938 : Handles<GCBabelRanking> {
+    static int ExecuteHandler(GCBabelRanking* m) {
+        BabelRankingData* ranking = BabelRankingData::create();
+        ranking->setType(m->kind);
+        for (const auto& e : m->entries) ranking->entries.push_back({e.value1, e.name, e.value3, e.value4, e.value5});
+        raise(Events::CE_BABEL_RANKING_RECEIVED, EVENTPARAM(ranking));
+        return 0;
+    }
+};
+
+struct GCWalkHandler_21002 : Handles<GCWalk> {
+    static int ExecuteHandler(GCWalk* m) {
+        NetPathStructure* path = NetPathStructure::create();
+        path->setMode(m->mode);
+        path->setFigureType(m->figureType);
+        path->setFigureId(m->figureId);
+        path->setCurrentPoint(Vec2(static_cast<float>(m->x), static_cast<float>(m->y)));
+        path->refreshTagetPoint();
+        raise(Events::CE_PVP_WALK, EVENTPARAM(path));
+        return 0;
+    }
+};
+
+struct GCPvpAddBuffHandler_21010 : Handles<GCPvpAddBuff> {
+    static int ExecuteHandler(GCPvpAddBuff* m) {
+        auto* buffs = box(RefList<PvpBuffInfo>{});
+        for (const auto& b : m->buffs) {
+            Ref<PvpBuffInfo> buff = PvpBuffInfo::create();
+            buff->setId(b.id);
+            buff->setLen(static_cast<int>(b.entries.size()));
+            for (const auto& e : b.entries) {
+                buff->kinds.push_back(e.flag);
+                buff->values.push_back(e.value);
+            }
+            buffs->value.push_back(buff);
+        }
+        raise(Events::CE_PVP_ADD_BUFF, EVENTPARAM(buffs));
+        return 0;
+    }
+};
+
+struct GCPvpUseSkillHandler_21012 : Handles<GCPvpUseSkill> {
+    static int ExecuteHandler(GCPvpUseSkill* m) {
+        PvpUseSkillData* use = PvpUseSkillData::create();
+        use->setFollowerId(m->followerId);
+        use->setSkillId(m->skillId);
+        use->setLen(static_cast<int>(m->targets.size()));
+        for (const auto& t : m->targets) {
+            PvpUseSkillData::Target target;
+            target.kind = t.type;
+            target.id = t.id;
+            target.values.assign(t.values.begin(), t.values.end());
+            use->targets.push_back(std::move(target));
+        }
+        raise(Events::CE_PVP_USE_SKILL, EVENTPARAM(use));
+        return 0;
+    }
+};
+
+}  // namespace
+
+void registerBattleResultHandlers() {
+    install<GCChapterHandler_10208, GCChapterEndHandler_10212, GCChapterEnd_GuaJiHandler_10124,
+            GCInstanceInfoHandler_10228, GCInstanceSweepHandler_20232, GCInstanceTypeOpenHandler_10312,
+            GCInstanceCompeteSpeedHandler_10930, GCBabelHandler_10932, GCBabelBattleEndHandler_10936,
+            GCBabelRankingHandler_10938, GCWalkHandler_21002, GCPvpAddBuffHandler_21010, GCPvpUseSkillHandler_21012>();
+}
+
+}  // namespace Packets

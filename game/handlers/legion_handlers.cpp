@@ -1,0 +1,302 @@
+// Handlers of the legion record: the own legion, search, applications, posts, the message board, donations,
+// devotion, upgrades and rankings, and another player's card.
+#include <algorithm>
+
+#include "engine/base/object.h"
+#include "game/core/switches/static_variable.h"
+#include "game/data/model/data_manager.h"
+#include "game/handlers/feature_handlers.h"
+#include "game/handlers/handler.h"
+#include "game/protocol/legion.h"
+#include "game/protocol/legion_board.h"
+
+namespace Packets {
+namespace {
+
+using namespace Handlers;
+
+LegionData* legion() {
+    return DataManager::getInstance()->getLegionData();
+}
+
+Ref<LegionInfoData> makeLegion(const LegionEntry& e) {
+    Ref<LegionInfoData> info = LegionInfoData::create();
+    info->setFactionId(e.factionId);
+    info->setFactionName(e.factionName);
+    info->setFactionMsg(e.factionMsg);
+    info->setOwnerId(e.ownerId);
+    info->setOwnerName(e.ownerName);
+    info->setFalgId(e.falgId);
+    info->setNumber(e.number);
+    info->setFightScore(e.fightScore);
+    info->setActivityScore(e.activityScore);
+    info->setFightRanking(e.fightRanking);
+    info->setActivityRanking(e.activityRanking);
+    info->setGrade(e.grade);
+    info->setZhanliRanking(e.zhanliRanking);
+    info->setTotalZhanli(e.totalZhanli);
+    return info;
+}
+
+struct GCMyLegionHandler_10404 : Handles<GCMyLegion> {
+    static int ExecuteHandler(GCMyLegion* m) {
+        LegionData* l = legion();
+        l->cleanData();
+        l->setName(m->name);
+        l->setManifesto(m->manifesto);
+        l->setFlagId(m->flagId);
+        l->setFightScore(m->fightScore);
+        l->setActivityScore(m->activityScore);
+        l->setFightRanking(m->fightRanking);
+        l->setActivityRanking(m->activityRanking);
+        l->setOwnerStatus(m->ownerStatus);
+        l->setOwnerId(m->ownerId);
+        l->setOwnerName(m->ownerName);
+        l->setGrade(m->grade);
+        l->setGold(m->gold);
+        l->setProsperity(m->prosperity);
+        l->setMaxAmount(m->maxAmount);
+        l->setNextGold(m->nextGold);
+        l->setNextProsperity(m->nextProsperity);
+        l->setNextMaxAmount(m->nextMaxAmount);
+        for (const auto& e : m->members) {
+            LegionMemberInfoData* member = LegionMemberInfoData::create();
+            l->addLegionMemberInfo(member);
+            member->setCharacterId(e.characterId);
+            member->setCharacterName(e.characterName);
+            member->setHeadIconId(e.headIconId);
+            member->setMemberType(e.memberType);
+            member->setGrade(e.grade);
+            member->setVipGrade(e.vipGrade);
+            member->setLastOnlineTime(e.lastOnlineTime);
+            member->setFightScore(e.fightScore);
+            member->setActivityScore(e.activityScore);
+            member->setZhanli(e.zhanli);
+        }
+        raise(Events::CE_LEGION_INFO_RECEIVED);
+        return 0;
+    }
+};
+
+struct GCRetrievalLegionHandler_10406 : Handles<GCRetrievalLegion> {
+    static int ExecuteHandler(GCRetrievalLegion* m) {
+        legion()->legions.clear();
+        for (const auto& e : m->legions) {
+            Ref<LegionInfoData> info = makeLegion(e);
+            info->setMaxNumber(StaticVariable::s_nMaxfactionMemberAmount);
+            legion()->legions.push_back(info);
+        }
+        raise(Events::CE_LEGION_SEARCH_RECEIVED, withInt(m->listValue));
+        return 0;
+    }
+};
+
+struct GCApplyLegionHandler_10408 : Handles<GCApplyLegion> {
+    static int ExecuteHandler(GCApplyLegion* m) {
+        if (refuse(m->result, Refusal::NonZero)) return 0;
+        auto& found = legion()->legions;
+        auto match = std::find_if(found.begin(), found.end(), [&](auto& l) { return l->getFactionName() == m->name; });
+        if (match != found.end()) (*match)->setIsApply(true);
+        raise(Events::CE_LEGION_APPLY_RESULT);
+        return 0;
+    }
+};
+
+struct GCVicepresidentLegionHandler_10414 : Handles<GCVicepresidentLegion> {
+    static int ExecuteHandler(GCVicepresidentLegion* m) {
+        if (refuse(m->result, Refusal::NonZero)) return 0;
+        if (LegionMemberInfoData* member = legion()->getLegionMemberInfoDataForId(m->characterId))
+            member->setMemberType(m->appoint == 1 ? LEGION_MEMBER_VICEPRESIDENT : LEGION_MEMBER_ORDINARY);
+        raise(Events::CE_LEGION_REQUEST);
+        return 0;
+    }
+};
+
+struct GCLegionApplyListHandler_10416 : Handles<GCLegionApplyList> {
+    static int ExecuteHandler(GCLegionApplyList* m) {
+        legion()->applicants.clear();
+        for (const auto& e : m->applicants) {
+            LegionMemberInfoData* applicant = LegionMemberInfoData::create();
+            legion()->applicants.emplace_back(applicant);
+            applicant->setCharacterId(e.characterId);
+            applicant->setCharacterName(e.characterName);
+            applicant->setHeadIconId(e.headIconId);
+            applicant->setGrade(e.grade);
+            applicant->setVipGrade(e.vipGrade);
+        }
+        raise(Events::CE_LEGION_APPLY_LIST_RECEIVED);
+        return 0;
+    }
+};
+
+struct GCApprovalLegionHandler_10422 : Handles<GCApprovalLegion> {
+    static int ExecuteHandler(GCApprovalLegion* m) {
+        if (refuse(m->result, Refusal::NonZero)) return 0;
+        auto& applicants = legion()->applicants;
+        if (m->characterId == 0) {
+            applicants.clear();
+        } else {
+            auto match = std::find_if(applicants.begin(), applicants.end(),
+                                      [&](auto& a) { return a->getCharacterId() == m->characterId; });
+            if (match != applicants.end()) applicants.erase(match);
+        }
+        raise(Events::CE_LEGION_APPROVAL_RESULT);
+        return 0;
+    }
+};
+
+struct GCMessageLegionHandler_10428 : Handles<GCMessageLegion> {
+    static int ExecuteHandler(GCMessageLegion* m) {
+        auto& board = legion()->messages;
+        board.clear();
+        // The newest entry comes last on the wire and first on the board.
+        for (auto e = m->entries.rbegin(); e != m->entries.rend(); ++e) {
+            LegionMessage* message = LegionMessage::create();
+            message->setCharacterId(e->characterId);
+            message->setCharacterName(e->characterName);
+            message->setHeadId(e->headId);
+            message->setGrade(e->grade);
+            message->setVipGrade(e->vipGrade);
+            message->setMsg(e->msg);
+            board.emplace_back(message);
+        }
+        raise(Events::CE_LEGION_MESSAGES_RECEIVED);
+        return 0;
+    }
+};
+
+// Requests this player can still help with come first, each group in arrival order.
+struct GCDonattonLegionListHandler_10436 : Handles<GCDonattonLegionList> {
+    static int ExecuteHandler(GCDonattonLegionList* m) {
+        auto& donations = legion()->donations;
+        donations.clear();
+        RefList<LegionDonationData> later;
+        for (const auto& e : m->requests) {
+            if (e.goodId == 0) continue;
+            Ref<LegionDonationData> request = LegionDonationData::create();
+            request->setCharacterId(e.characterId);
+            request->setCharacterName(e.characterName);
+            request->setHeadIconId(e.headIconId);
+            request->setGrade(e.grade);
+            request->setVipGrade(e.vipGrade);
+            request->setGoodId(e.goodId);
+            request->setGoodNum(e.goodNum);
+            request->setGoodTotalNum(e.goodTotalNum);
+            request->setIsDonation(e.given == 0);
+            PackageData* held = DataManager::getInstance()->getPackageData(e.goodId);
+            const int owned = held ? held->getAmount() : 0;
+            const bool helpable = request->getIsDonation() && owned >= 1 && e.goodNum < e.goodTotalNum;
+            (helpable ? donations : later).push_back(request);
+        }
+        donations.insert(donations.end(), later.begin(), later.end());
+        raise(Events::CE_LEGION_DONATION_LIST_RECEIVED);
+        return 0;
+    }
+};
+
+struct GCDonattonLegionResultHandler_10440 : Handles<GCDonattonLegionResult> {
+    static int ExecuteHandler(GCDonattonLegionResult* m) {
+        auto& givers = legion()->donationResults;
+        givers.clear();
+        for (const auto& e : m->givers) {
+            if (e.characterId == 0) continue;
+            LegionDonationData* giver = LegionDonationData::create();
+            givers.emplace_back(giver);
+            giver->setCharacterIdResult(e.characterId);
+            giver->setCharacterNameResult(e.characterName);
+            giver->setHeadIconIdResult(e.headIconId);
+            giver->setGradeResult(e.grade);
+        }
+        raise(Events::CE_LEGION_DONATION_RESULT);
+        return 0;
+    }
+};
+
+struct GCRankingLegionHandler_10438 : Handles<GCRankingLegion> {
+    static int ExecuteHandler(GCRankingLegion* m) {
+        auto& list = legion()->getLegionRankingDatas(m->kind != LEGION_RANKING_DONATION);
+        list.clear();
+        for (const auto& e : m->legions) list.push_back(makeLegion(e));
+        raise(Events::CE_LEGION_RANKING_RECEIVED, withInt(m->kind));
+        return 0;
+    }
+};
+
+struct GCUpgradeLegionHandler_10482 : Handles<GCUpgradeLegion> {
+    static int ExecuteHandler(GCUpgradeLegion* m) {
+        if (!refuse(m->result, Refusal::AboveZero)) {
+            LegionData* l = legion();
+            EVENTPARAM change;
+            change.i0 = l->getGrade();
+            change.i4 = m->grade;
+            change.i8 = l->getMaxAmount();
+            change.i12 = m->maxAmount;
+            raise(Events::CE_LEGION_UPGRADE_RESULT, change);
+            l->setGrade(m->grade);
+            l->setGold(m->gold);
+            l->setProsperity(m->prosperity);
+            l->setMaxAmount(m->maxAmount);
+            l->setNextGold(m->nextGold);
+            l->setNextMaxAmount(m->nextMaxAmount);
+            l->setNextProsperity(m->nextProsperity);
+        }
+        raise(Events::CE_LEGION_REFRESH);
+        return 0;
+    }
+};
+
+struct GCDevoteLegionHandler_10484 : Handles<GCDevoteLegion> {
+    static int ExecuteHandler(GCDevoteLegion* m) {
+        if (!refuse(m->result, Refusal::AboveZero)) {
+            legion()->setGold(m->gold);
+            legion()->setProsperity(m->prosperity);
+            legion()->setMyGoldAndPro(m->characterId, m->myGold, m->myProsperity);
+        }
+        raise(Events::CE_LEGION_REFRESH);
+        return 0;
+    }
+};
+
+struct GCDevoteLegionRankingHandler_10486 : Handles<GCDevoteLegionRanking> {
+    static int ExecuteHandler(GCDevoteLegionRanking* m) {
+        auto& c = legion()->contribution;
+        c = {};
+        for (const auto& e : m->entries) {
+            c.roleIds.push_back(e.characterId);
+            c.names.push_back(e.name);
+            c.gold.push_back(e.gold);
+            c.prosperity.push_back(e.prosperity);
+        }
+        raise(Events::CE_LEGION_DEVOTE_RANKING_RECEIVED);
+        return 0;
+    }
+};
+
+struct GCPlayerMessageHandler_10702 : Handles<GCPlayerMessage> {
+    static int ExecuteHandler(GCPlayerMessage* m) {
+        PlayerMessageData* card = PlayerMessageData::create();
+        card->setPower(m->power);
+        card->setFollowerNum(m->followerNum);
+        card->setGrade(m->grade);
+        card->setHeadId(m->headId);
+        card->setName(m->name);
+        card->setLastLoginTime(m->lastLoginTime);
+        card->setVipGrade(m->vipGrade);
+        card->setArenaCode(m->arenaCode);
+        card->setGonghuiName(m->gonghuiName);
+        raise(Events::CE_PLAYER_MESSAGE_RECEIVED, EVENTPARAM(card));
+        return 0;
+    }
+};
+
+}  // namespace
+
+void registerLegionHandlers() {
+    install<GCMyLegionHandler_10404, GCRetrievalLegionHandler_10406, GCApplyLegionHandler_10408,
+            GCVicepresidentLegionHandler_10414, GCLegionApplyListHandler_10416, GCApprovalLegionHandler_10422,
+            GCMessageLegionHandler_10428, GCDonattonLegionListHandler_10436, GCDonattonLegionResultHandler_10440,
+            GCRankingLegionHandler_10438, GCUpgradeLegionHandler_10482, GCDevoteLegionHandler_10484,
+            GCDevoteLegionRankingHandler_10486, GCPlayerMessageHandler_10702>();
+}
+
+}  // namespace Packets
