@@ -34,14 +34,41 @@ Binder Binder::forList(UIBaseLayer& screen, const std::vector<std::string>* used
     return binder;
 }
 
-std::size_t Binder::numberIn(std::string_view head, std::string_view tail) const {
+Binder::Hole Binder::findHole(std::string_view pattern) {
+    Hole hole;
+    const std::size_t open = pattern.find('{');
+    const std::size_t close = pattern.find('}', open);
+    if (open == std::string_view::npos || close == std::string_view::npos) return hole;
+    const std::string_view inside = pattern.substr(open + 1, close - open - 1);
+    if (inside.starts_with(":0")) {
+        std::from_chars(inside.data() + 2, inside.data() + inside.size(), hole.width);
+    } else if (!inside.empty()) {
+        return hole;
+    }
+    hole.head = pattern.substr(0, open);
+    hole.tail = pattern.substr(close + 1);
+    hole.found = true;
+    return hole;
+}
+
+std::string Binder::Hole::name(std::size_t number) const {
+    std::string digits = std::to_string(number);
+    if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
+    return std::string(head) + digits + std::string(tail);
+}
+
+std::size_t Binder::numberIn(const Hole& hole) const {
     const std::string_view name = name_;
-    if (name.size() <= head.size() + tail.size() || !name.starts_with(head) || !name.ends_with(tail)) return 0;
-    const std::string_view digits = name.substr(head.size(), name.size() - head.size() - tail.size());
-    if (digits.front() == '0') return 0;  // "Item01" is not the first of "Item{}"
+    if (name.size() <= hole.head.size() + hole.tail.size() || !name.starts_with(hole.head) ||
+        !name.ends_with(hole.tail)) {
+        return 0;
+    }
+    const std::string_view digits = name.substr(hole.head.size(), name.size() - hole.head.size() - hole.tail.size());
     std::size_t value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    return error == std::errc() && end == digits.data() + digits.size() ? value : 0;
+    if (error != std::errc() || end != digits.data() + digits.size()) return 0;
+    // Exactly the name the pattern gives that number: "Item01" is not the first of "Item{}".
+    return hole.name(value) == name ? value : 0;
 }
 
 bool Binder::wasUsed(std::string_view selector) const {

@@ -45,20 +45,17 @@ public:
         take(slot);
     }
 
+    // "{}" stands for 1 ... N; "{:02}" for 01 ... N, at least that many digits.
     template <class T, std::size_t N>
     void members(std::string_view pattern, std::array<engine::Ref<T>, N>& slots) {
-        const auto hole = pattern.find("{}");
-        if (hole == std::string_view::npos) return member(pattern, slots[0]);
-        const std::string_view head = pattern.substr(0, hole);
-        const std::string_view tail = pattern.substr(hole + 2);
+        const Hole hole = findHole(pattern);
+        if (!hole) return member(pattern, slots[0]);
         if (mode_ == Mode::List) {
-            for (std::size_t i = 0; i < N; ++i) {
-                declare(std::string(head) + std::to_string(i + 1) + std::string(tail), false, slots[i] != nullptr);
-            }
+            for (std::size_t i = 0; i < N; ++i) declare(hole.name(i + 1), false, slots[i] != nullptr);
             return;
         }
         if (mode_ != Mode::Member || matched_) return;
-        if (const std::size_t index = numberIn(head, tail); index >= 1 && index <= N) take(slots[index - 1]);
+        if (const std::size_t index = numberIn(hole); index >= 1 && index <= N) take(slots[index - 1]);
     }
 
     template <class C>
@@ -86,8 +83,16 @@ private:
         slot = typed;
     }
 
-    // The number between head and tail in the name being bound, or 0.
-    std::size_t numberIn(std::string_view head, std::string_view tail) const;
+    struct Hole {
+        std::string_view head, tail;
+        std::size_t width = 0;
+        bool found = false;
+        explicit operator bool() const { return found; }
+        std::string name(std::size_t number) const;
+    };
+    static Hole findHole(std::string_view pattern);
+    // The number in the hole of the name being bound, or 0.
+    std::size_t numberIn(const Hole& hole) const;
     bool wasUsed(std::string_view selector) const;
     void declare(std::string name, bool selector, bool bound) {
         declared_.push_back({std::move(name), selector, bound});
