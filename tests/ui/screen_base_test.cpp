@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/files.h"
 #include "engine/controls/control_button.h"
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
+#include "game/core/diagnostics/assert.h"
 #include "game/ui/screen/screen.h"
+#include "tests/engine/layout_writer.h"
+#include "tests/support/folders.h"
 #include "tests/support/log_capture.h"
 #include "tests/ui/screen_fixture.h"
 
@@ -125,4 +129,111 @@ TEST_F(ScreenBaseTest, TheEventTableSubscribesAtInitAndTheDestructorDropsEveryth
     drainPool();
     EXPECT_EQ(Events::EventInterface::ExecuteCallbackEvent(Events::CE_NET_CONNECTED), 0);
     EXPECT_EQ(Events::EventInterface::ExecuteCallbackEvent_Packet(10012), 0);
+}
+
+namespace {
+
+class UIPulse : public Screen<UIPulse> {
+public:
+    int pulses = 0;
+    void bind(Binder& layout) { layout.callback("onPulseDone:", &UIPulse::onPulseDone); }
+    void onPulseDone(Node*) { ++pulses; }
+};
+
+void registerPulse(CCBLoader& classes) {
+    classes.add<UIPulse>("UIPulse");
+}
+
+}  // namespace
+
+TEST_F(ScreenTest, ATimelineCallbackReachesTheScreen) {
+    CCBLoader::addFeature(registerPulse);
+    Document document;
+    document.root = node("UIPulse", "Layer");
+    engine::layout::Timeline pulse;
+    pulse.name = "pulse";
+    pulse.duration = 0.5f;
+    pulse.callbacks.push_back({0.5f, "onPulseDone:"});
+    pulse.callbacks.push_back({0.5f, "onOther:"});
+    document.timelines.push_back(pulse);
+    document.autoplay = "pulse";
+    Ref<UIPulse> screen(dynamic_cast<UIPulse*>(build(document)));
+    ASSERT_TRUE(screen);
+    scene->addChild(screen);
+    frame(30);
+    EXPECT_EQ(screen->pulses, 1);
+}
+
+TEST_F(ScreenTest, TheRegistryHoldsEachNameOnceAndRebuildsWhole) {
+    const int reports = assertionReportCount();
+    CCBLoader* first = CCBLoader::GetMe();
+    EXPECT_EQ(assertionReportCount(), reports) << "no name of the tables is given twice";
+    EXPECT_EQ(CCBLoader::GetMe(), first);
+    ASSERT_TRUE(first->find("UICover"));
+    EXPECT_EQ(first->find("UICover")->className, "UIDefaultPanel");
+    EXPECT_TRUE(first->find("UITips1"));
+    EXPECT_FALSE(first->find("UIMovie01-07")) << "no feature of this program registers it";
+    EXPECT_FALSE(first->add<UIDefaultPanel>("UITips1"));
+    EXPECT_EQ(assertionReportCount(), reports + 1) << "a name given twice is reported";
+    EXPECT_EQ(first->find("UITips1")->className, "UITips1") << "and the first stays";
+    CCBLoader::addFeature(registerPulse);
+    CCBLoader::Release();
+    CCBLoader::Release();
+    CCBLoader* second = CCBLoader::GetMe();
+    EXPECT_TRUE(second->find("UIPulse")) << "a new registry has the features again";
+    EXPECT_TRUE(second->find("UICover"));
+}
+
+TEST_F(ScreenTest, ALayoutWithoutCodeOfItsOwnBindsNothingAndItsButtonsCallNothing) {
+    Document document;
+    document.root = node("UICover", "Layer");
+    document.root.children.push_back(node("Sprite", "Sprite", "UICoverLogo"));
+    document.root.children.push_back(button("UICoverStart", "onClickUICoverStart:", {100, 100}));
+    Ref<Node> root = build(document, "20130603/Files/Cover/UICover.ccbi");
+    auto* panel = dynamic_cast<UIDefaultPanel*>(root.get());
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->unbound().empty());
+    EXPECT_FALSE(panel->resolveControlSelector("onClickUICoverStart:"));
+    EXPECT_EQ(CCBLoader::GetMe()->GetNode("20130603/Files/Nowhere/UIMissing.ccbi", nullptr), nullptr);
+}
+
+namespace {
+
+// A controller that opens its screen the one way every controller does.
+class UIOpenerLogic : public Controller<UIOpenerLogic> {
+public:
+    Ref<UITestPanel> panel;
+    int closes = 0;
+    void open() { openScreen(panel, "Test/UITestPanel.ccbi"); }
+    void close() { closeScreen(panel); }
+};
+
+}  // namespace
+
+TEST_F(ScreenBaseTest, AControllerOpensItsScreenOnTopAndClosingReleasesIt) {
+    TempFolder folder;
+    folder.write("Test/UITestPanel.ccbi", LayoutWriter::encode([] {
+                     Document document = panel();
+                     int next = 0;
+                     number(document.root, next);
+                     return document;
+                 }()));
+    Files::setSearchPaths({folder.path()});
+    Ref<Node> gameLayer = create<Node>();
+    scene->addChild(gameLayer, 0, UIBaseLogic::kGameLayerTag);
+    Ref<UIOpenerLogic> logic = UIOpenerLogic::create();
+    logic->open();
+    ASSERT_TRUE(logic->panel);
+    EXPECT_EQ(logic->panel->parent(), gameLayer) << "screens go on the game scene's layer";
+    EXPECT_EQ(logic->panel->uiLogic(), logic.get());
+    const int shown = logic->panel->zOrder();
+    UITestPanel* first = logic->panel;
+    logic->open();
+    EXPECT_EQ(logic->panel, first) << "an open screen is raised, not loaded again";
+    EXPECT_GT(logic->panel->zOrder(), shown);
+    logic->close();
+    EXPECT_FALSE(logic->panel);
+    drainPool();
+    EXPECT_EQ(baseLayercount, layers);
+    Files::setSearchPaths({});
 }

@@ -108,6 +108,14 @@ engine::ControlHandler UIBaseLayer::resolveControlSelector(std::string_view sele
     return handler;
 }
 
+std::function<void(engine::Node*)> UIBaseLayer::resolveTimelineCallback(std::string_view selector) {
+    Binder binder = Binder::forTimeline(*this, selector);
+    declare(binder);
+    std::function<void(engine::Node*)> callback = binder.takeTimelineCallback();
+    if (callback) usedSelectors_.emplace_back(selector);
+    return callback;
+}
+
 engine::MenuItem::Callback UIBaseLayer::resolveMenuSelector(std::string_view selector) {
     engine::ControlHandler handler = resolveControlSelector(selector);
     if (!handler) return {};

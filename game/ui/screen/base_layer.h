@@ -61,6 +61,7 @@ public:
     bool bindMember(std::string_view name, engine::Node* node, const engine::layout::LoadInfo& info) override;
     engine::MenuItem::Callback resolveMenuSelector(std::string_view selector) override;
     engine::ControlHandler resolveControlSelector(std::string_view selector) override;
+    std::function<void(engine::Node*)> resolveTimelineCallback(std::string_view selector) override;
     void onNodeLoaded(const engine::layout::LoadInfo& info) override;
 
 protected:

@@ -28,6 +28,12 @@ Binder Binder::forSelector(UIBaseLayer& screen, std::string_view selector) {
     return binder;
 }
 
+Binder Binder::forTimeline(UIBaseLayer& screen, std::string_view selector) {
+    Binder binder(Mode::Timeline, screen);
+    binder.name_ = selector;
+    return binder;
+}
+
 Binder Binder::forList(UIBaseLayer& screen, const std::vector<std::string>* usedSelectors) {
     Binder binder(Mode::List, screen);
     binder.used_ = usedSelectors;

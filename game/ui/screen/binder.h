@@ -23,7 +23,7 @@ class UIBaseLayer;
 // A button's handler may belong to the screen itself or to its controller; the screen is tried first.
 class Binder {
 public:
-    enum class Mode { Member, Selector, List };
+    enum class Mode { Member, Selector, Timeline, List };
 
     // What a walk in List mode writes down for each declaration.
     struct Declared {
@@ -34,6 +34,7 @@ public:
 
     static Binder forMember(UIBaseLayer& screen, std::string_view name, engine::Node* node);
     static Binder forSelector(UIBaseLayer& screen, std::string_view selector);
+    static Binder forTimeline(UIBaseLayer& screen, std::string_view selector);
     static Binder forList(UIBaseLayer& screen, const std::vector<std::string>* usedSelectors);
 
     Mode mode() const { return mode_; }
@@ -68,7 +69,21 @@ public:
         };
     }
 
+    // A timeline's callback, called with the node whose timeline it is:
+    //   layout.callback("onPulseDone:", &UIShop::onPulseDone);
+    template <class C>
+    void callback(std::string_view selector, void (C::*handler)(engine::Node*)) {
+        // Timelines ask for their callbacks when they pass them, after the load: nothing to check then.
+        if (mode_ == Mode::List) return declare(std::string(selector), true, true);
+        if (mode_ != Mode::Timeline || timeline_ || selector != name_) return;
+        timeline_ = [screen = screen_, handler](engine::Node* node) {
+            engine::Ref<engine::Object> hold(asObject(screen));
+            if (C* target = findTarget<C>(screen)) (target->*handler)(node);
+        };
+    }
+
     bool matched() const { return matched_; }
+    std::function<void(engine::Node*)> takeTimelineCallback() { return std::move(timeline_); }
     engine::ControlHandler takeHandler() { return std::move(handler_); }
     const std::vector<Declared>& declared() const { return declared_; }
 
@@ -116,6 +131,7 @@ private:
     engine::Node* node_ = nullptr;
     bool matched_ = false;
     engine::ControlHandler handler_;
+    std::function<void(engine::Node*)> timeline_;
     const std::vector<std::string>* used_ = nullptr;
     std::vector<Declared> declared_;
 };
