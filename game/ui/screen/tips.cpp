@@ -280,7 +280,13 @@ void UITipsAnnouncement::showUI(std::string_view text) {
     bar->centerToParentWindow();
     bar->setPosition(bar->position().x, Utils::getGameLogicH() * kHeightShare);
     const engine::Size size = bar->contentSize();
-    if (engine::Label* label = bar->label) {
+    engine::Label* label = bar->label;
+    if (!label) {
+        // Nothing can scroll, so nothing would ever end it: the next announcement may come at once.
+        hideUI();
+        return;
+    }
+    {
         engine::Ref<engine::Label> hold(label);
         label->setString(text);
         label->setAnchorPoint({0, 0.5f});
