@@ -164,3 +164,22 @@ TEST_F(UIManagerTest, ADragOnAListNeverClicksItsButtonsAndATapDoes) {
     }
     EXPECT_EQ(std::count(clicks.begin(), clicks.end(), 1), 1) << "a tap clicks the row under it";
 }
+
+TEST_F(UIManagerTest, ATopLayerStaysAboveWhatIsShownAfterIt) {
+    UIManager* manager = UIManager::getInstance();
+    UIPlain* top = engine::create<UIPlain>();
+    scene->addChild(top);
+    manager->manage(top);
+    manager->addUITop(scene, top, true);
+    UIPlain* later = show<UIPlain>();
+    EXPECT_GT(top->zOrder(), later->zOrder());
+    EXPECT_LT(top->button->touchPriority(), later->button->touchPriority());
+    UIPlain* other = engine::create<UIPlain>();
+    scene->addChild(other);
+    manager->manage(other);
+    EXPECT_EQ(manager->managed().back(), top) << "a layer managed later goes below the top layer";
+    manager->removeUITop(top, false, true);
+    EXPECT_FALSE(manager->topLayer());
+    UIPlain* last = show<UIPlain>();
+    EXPECT_GT(last->zOrder(), top->zOrder());
+}
