@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/controls/control_button.h"
+#include "engine/scene/clipping.h"
 #include "game/ui/media/custom_audio.h"
 #include "game/ui/screen/tips.h"
 #include "tests/ui/pack_fixture.h"
@@ -149,6 +150,8 @@ TEST_F(TipsTest, TheWaitHidesAfterItsTimeOutCountedFromTheLastShowing) {
 }
 
 TEST_F(TipsTest, AnAnnouncementScrollsThroughItsBarAtItsSpeedAndThenGoes) {
+    UITipsAnnouncement::showUI("An earlier word.");
+    frame(30);
     UITipsAnnouncement::showUI("The moor gates open at dusk.");
     UITipsAnnouncement* bar = UITipsAnnouncement::shown();
     ASSERT_TRUE(bar);
@@ -156,6 +159,10 @@ TEST_F(TipsTest, AnAnnouncementScrollsThroughItsBarAtItsSpeedAndThenGoes) {
     const float width = bar->contentSize().width;
     const float distance = bar->label->contentSize().width + width;
     EXPECT_FLOAT_EQ(bar->label->position().x, width) << "it starts beyond the right end";
+    EXPECT_EQ(bar->label->runningActionCount(), 1);
+    int clips = 0;
+    for (const auto& child : bar->children()) clips += dynamic_cast<ScissorNode*>(child.get()) != nullptr;
+    EXPECT_EQ(clips, 1) << "a second announcement starts over in one clip";
     frame(static_cast<int>(distance / UITipsAnnouncement::kSpeed * 30) - 2);
     EXPECT_TRUE(UITipsAnnouncement::isShow());
     frame(4);
