@@ -237,3 +237,17 @@ TEST_F(ScreenBaseTest, AControllerOpensItsScreenOnTopAndClosingReleasesIt) {
     EXPECT_EQ(baseLayercount, layers);
     Files::setSearchPaths({});
 }
+
+TEST_F(ScreenBaseTest, AScreenClassOnAnInnerNodeSaysItsMembersCannotBind) {
+    Document document = panel();
+    engine::layout::Node inner = node("UITestPanel", "Layer", "UITestInner");
+    document.root.children.push_back(inner);
+    LogCapture log;
+    Ref<UITestPanel> screen(dynamic_cast<UITestPanel*>(build(document)));
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->unbound().empty());
+    auto* nested = dynamic_cast<UITestPanel*>(screen->children().back().get());
+    ASSERT_TRUE(nested);
+    EXPECT_EQ(nested->unbound().size(), 3u) << "its title and two items";
+    EXPECT_FALSE(log.errors.empty());
+}
