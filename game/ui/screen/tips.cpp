@@ -71,14 +71,6 @@ void hide(T*& pointer) {
 
 }  // namespace
 
-void setTitleForAllStates(engine::ControlButton* button, const std::string& title) {
-    if (!button) return;
-    for (engine::ControlState state : {engine::ControlState::Normal, engine::ControlState::Highlighted,
-                                       engine::ControlState::Disabled, engine::ControlState::Selected}) {
-        button->setTitleForState(title, state);
-    }
-}
-
 // The notice box.
 
 UITips1::~UITips1() {
