@@ -133,7 +133,7 @@ void UIBaseLayer::onNodeLoaded(const engine::layout::LoadInfo& info) {
             if (entry.selector) continue;
             unbound_.push_back(entry.name);
             engine::Log::error("{}: {} is not the root of its file, so its member {} cannot bind; nest its layout",
-                               layoutPath_, className(typeid(*this)), entry.name);
+                               layoutPath_, demangledName(typeid(*this)), entry.name);
         }
         return;
     }
@@ -141,7 +141,7 @@ void UIBaseLayer::onNodeLoaded(const engine::layout::LoadInfo& info) {
         if (entry.bound) continue;
         unbound_.push_back(entry.name);
         engine::Log::error("{}: {} {} of {} is unbound", layoutPath_, entry.selector ? "selector" : "member",
-                           entry.name, className(typeid(*this)));
+                           entry.name, demangledName(typeid(*this)));
     }
     onLoaded();
 }

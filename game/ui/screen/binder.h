@@ -137,4 +137,4 @@ private:
 };
 
 // A readable class name for logs: "UITips1", "engine::Sprite".
-std::string className(const std::type_info& type);
+std::string demangledName(const std::type_info& type);

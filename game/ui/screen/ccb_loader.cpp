@@ -67,8 +67,8 @@ const CCBLoader::ClassRow* CCBLoader::find(std::string_view name) const {
     return found == rows_.end() ? nullptr : &*found;
 }
 
-std::string CCBLoader::className(const std::type_info& type) {
-    return ::className(type);
+std::string CCBLoader::demangledName(const std::type_info& type) {
+    return ::demangledName(type);
 }
 
 engine::Node* CCBLoader::GetNode(const char* path, engine::Object* owner) {

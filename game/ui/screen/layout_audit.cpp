@@ -68,7 +68,7 @@ LayoutAudit auditLayout(std::string_view path, engine::Object* owner) {
 
     if (const CCBLoader::ClassRow* row = classes->find(audit.rootName)) audit.expectedClass = row->className;
     if (audit.root) {
-        audit.actualClass = className(typeid(*audit.root));
+        audit.actualClass = demangledName(typeid(*audit.root));
         const CCBLoader::ClassRow* row = classes->find(audit.rootName);
         if (row && !row->isInstance(audit.root)) audit.actualClass += " (not an instance)";
         collectUnbound(audit.root, audit.unbound);
