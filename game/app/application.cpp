@@ -17,6 +17,9 @@
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
 #include "game/handlers/handlers.h"
+#include "game/ui/media/custom_asset_manager.h"
+#include "game/ui/screen/ccb_loader.h"
+#include "game/ui/screen/node_inspection.h"
 #include "game/net/net_data_center.h"
 #include "game/net/net_manager.h"
 #include "game/net/socket_client.h"
@@ -123,8 +126,11 @@ void GameApplication::initScene() {
 GameApplication::~GameApplication() {
     delete g_pPacketFactoryManager;
     g_pPacketFactoryManager = nullptr;
+    CCBLoader::Release();
+    UINameMgr::Release();
     for (auto step = plugins().shutdown.rbegin(); step != plugins().shutdown.rend(); ++step) run(*step);
     clearLogoScene();
+    CustomAssetManager::purgeSharedAssetManager();
     // The listeners go before the bus, so that none of them reaches for it again on its way out.
     DataManager::purgeSharedDataManager();
     DBManager::purgeSharedDBManager();
