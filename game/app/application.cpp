@@ -17,12 +17,12 @@
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
 #include "game/handlers/handlers.h"
-#include "game/ui/media/custom_asset_manager.h"
-#include "game/ui/screen/ccb_loader.h"
-#include "game/ui/screen/node_inspection.h"
 #include "game/net/net_data_center.h"
 #include "game/net/net_manager.h"
 #include "game/net/socket_client.h"
+#include "game/ui/media/custom_asset_manager.h"
+#include "game/ui/screen/ccb_loader.h"
+#include "game/ui/screen/node_inspection.h"
 
 namespace {
 
