@@ -12,9 +12,7 @@
 #include "game/handlers/feature_handlers.h"
 #include "game/handlers/handler.h"
 #include "game/protocol/equipment.h"
-#include "game/protocol/growth.h"
 #include "game/protocol/hero.h"
-#include "game/protocol/lineup.h"
 #include "game/protocol/session.h"
 
 namespace Packets {
