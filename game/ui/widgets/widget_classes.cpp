@@ -6,6 +6,7 @@
 #include "game/ui/widgets/custom_table_view.h"
 #include "game/ui/widgets/edit_box.h"
 #include "game/ui/widgets/menus.h"
+#include "game/ui/widgets/rich_text.h"
 
 void registerWidgetClasses(CCBLoader& classes) {
     classes.add<CCSpriteButton>("CCSpriteButton");
@@ -19,6 +20,7 @@ void registerWidgetClasses(CCBLoader& classes) {
     classes.add<CustomTableViewGroup>("CustomTableViewGroup");
     classes.add<CustomEditBox>("CustomEditBox");
     classes.add<CustomMenuView>("CustomMenuView");
+    classes.add<CustomLabelTTFLink>("CustomLabelTTFLink");
     // Every menu of a layout is the game's.
     classes.add<CustomMenu>("Menu");
     classes.add<CustomMenu>("CustomMenu");
