@@ -8,6 +8,7 @@
 #include "game/ui/widgets/buttons.h"
 #include "game/ui/widgets/custom_scroll_view.h"
 #include "game/ui/widgets/custom_table_view.h"
+#include "game/ui/widgets/scroll_variants.h"
 #include "tests/engine/controls_fixture.h"
 #include "tests/ui/recording_audio.h"
 
@@ -233,6 +234,40 @@ TEST_F(ListsTest, ButtonsScrolledOutOfAScrollViewRefuseTouchesUntilTheyComeBack)
     EXPECT_EQ(view->contentOffset().x, -200);
     EXPECT_FALSE(buttons[0]->isInsideShow());
     EXPECT_TRUE(buttons[1]->isInsideShow());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ListsTest, TheItemViewSettlesOnWholeItemsAndReportsANewItemOnce) {
+    auto* view = CustomScrollView3::create();
+    view->setViewSize({100, 100});
+    view->setContainerSize({500, 100});
+    view->setDirection(ScrollDirection::Horizontal);
+    scene->addChild(view);
+    std::vector<float> reported;
+    view->setPageChangedCallBack(view, [&](float item) { reported.push_back(item); });
+    struct Case {
+        float releasedAt, settles;
+        int item;
+    };
+    for (const Case c : {Case{-149, -100, 2}, Case{-151, -200, 3}, Case{-470, -400, 5}, Case{-400, -400, 5}}) {
+        SCOPED_TRACE(c.releasedAt);
+        view->setContentOffset({c.releasedAt, 0});
+        dispatcher.began(1, {50, 50});
+        dispatcher.ended(1, {50, 50});
+        frame(10);
+        EXPECT_EQ(view->contentOffset().x, c.settles);
+        EXPECT_EQ(view->currentItem(), c.item);
+    }
+    EXPECT_EQ(reported, (std::vector<float>{2, 3, 5})) << "the same item twice is reported once";
+    view->setPageSize({0, 0});
+    view->setContentOffset({-37, 0});
+    dispatcher.began(1, {50, 50});
+    dispatcher.ended(1, {50, 50});
+    frame(10);
+    EXPECT_EQ(view->contentOffset().x, -37) << "items of no size are never settled on";
 }
 
 }  // namespace

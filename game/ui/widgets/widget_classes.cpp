@@ -7,6 +7,7 @@
 #include "game/ui/widgets/edit_box.h"
 #include "game/ui/widgets/menus.h"
 #include "game/ui/widgets/rich_text.h"
+#include "game/ui/widgets/scroll_variants.h"
 
 void registerWidgetClasses(CCBLoader& classes) {
     classes.add<CCSpriteButton>("CCSpriteButton");
@@ -16,6 +17,9 @@ void registerWidgetClasses(CCBLoader& classes) {
     classes.add<CustomScrollControlButton>("CustomScrollControlButton");
     classes.add<CustomVerticalTextControlButton>("CustomVerticalTextControlButton");
     classes.add<CustomScrollView>("CustomScrollView");
+    classes.add<CustomScrollView2>("CustomScrollView2");
+    classes.add<CustomScrollView21>("CustomScrollView21");
+    classes.add<CustomScrollView3>("CustomScrollView3");
     classes.add<CustomTableView>("CustomTableView");
     classes.add<CustomTableViewGroup>("CustomTableViewGroup");
     classes.add<CustomEditBox>("CustomEditBox");
