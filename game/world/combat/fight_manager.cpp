@@ -52,6 +52,7 @@ Team& FightManager::addTeam(int id, int spriteType, int side, engine::Vec2 ancho
     team->spriteType = spriteType;
     team->side = side;
     team->anchor = anchor;
+    teamIndex_[id] = team.get();
     teams_.push_back(std::move(team));
     return *teams_.back();
 }
@@ -72,10 +73,8 @@ Fighter& FightManager::addMember(Team& team, int id, int slot, std::vector<int> 
 }
 
 Team* FightManager::teamById(int id) const {
-    for (auto& team : teams_) {
-        if (team->id == id) return team.get();
-    }
-    return nullptr;
+    const auto it = teamIndex_.find(id);
+    return it != teamIndex_.end() ? it->second : nullptr;
 }
 
 Fighter* FightManager::findMember(int id) const {
@@ -86,6 +85,7 @@ Fighter* FightManager::findMember(int id) const {
 void FightManager::reinitAI() {
     queue_.clear();
     members_.clear();
+    teamIndex_.clear();
     teams_.clear();
     casts_ = 0;
 }

@@ -98,6 +98,7 @@ private:
     std::map<int, T_SKILL_EFFECT> effects_;
     std::vector<std::unique_ptr<Team>> teams_;
     std::map<int, Fighter*> members_;
+    std::map<int, Team*> teamIndex_;
     std::vector<QueuedSkill> queue_;
     const WalkGrid* grid_ = nullptr;
     float restraintPercent_ = 0;
