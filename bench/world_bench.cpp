@@ -46,7 +46,7 @@ void Fight(benchmark::State& state) {
     FightManager fight;
     // In combat from the first step: the two sides stand face to face.
     setUpSkirmish(fight, {teams / 2, 5, 60}, 42);
-    for (int i = 0; i < 60; ++i) fight.updateAI(1.0f / 30);
+    for (int i = 0; i < 150; ++i) fight.updateAI(1.0f / 30);
     for (auto _ : state) fight.updateAI(1.0f / 30);
     state.counters["living"] = static_cast<double>(fight.teams().size());
 }

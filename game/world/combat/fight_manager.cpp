@@ -254,16 +254,12 @@ int FightManager::castOnTeam(Fighter& caster, const SkillDef& def, Team* target,
 
 void FightManager::refreshSkill(float dt) {
     // Hits may queue more skills (inspire) and kill casters, so the landed ones are taken out first and walked after.
-    std::vector<QueuedSkill> landing;
-    for (auto it = queue_.begin(); it != queue_.end();) {
-        it->elapsed += dt;
-        if (it->elapsed >= it->delay) {
-            landing.push_back(std::move(*it));
-            it = queue_.erase(it);
-        } else {
-            ++it;
-        }
+    std::vector<QueuedSkill> landing, waiting;
+    for (QueuedSkill& queued : queue_) {
+        queued.elapsed += dt;
+        (queued.elapsed >= queued.delay ? landing : waiting).push_back(std::move(queued));
     }
+    queue_ = std::move(waiting);
     for (const QueuedSkill& queued : landing) {
         const SkillDef* def = skill(queued.skillId);
         if (!def) continue;
