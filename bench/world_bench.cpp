@@ -44,12 +44,30 @@ BENCHMARK(Path)->Name("path")->Arg(128)->Arg(256)->Unit(benchmark::kMicrosecond)
 void Fight(benchmark::State& state) {
     const int teams = static_cast<int>(state.range(0));
     FightManager fight;
-    // In combat from the first step: the two sides stand face to face.
     setUpSkirmish(fight, {teams / 2, 5, 60}, 42);
-    for (int i = 0; i < 150; ++i) fight.updateAI(1.0f / 30);
+    // In combat at every step: pairs stand face to face, and nobody falls while the clock runs.
+    const auto& all = fight.teams();
+    for (std::size_t n = 0; n < all.size(); ++n) {
+        const int pair = static_cast<int>(n % (all.size() / 2));
+        const float side = static_cast<float>(all[n]->side);
+        all[n]->anchor = {static_cast<float>(200 * (pair / 10)) + 70 * side, static_cast<float>(160 * (pair % 10))};
+        for (auto& member : all[n]->members) {
+            member->setTotalHp(1 << 30);
+            member->setHp(1 << 30);
+        }
+    }
+    for (int i = 0; i < 90; ++i) fight.updateAI(1.0f / 30);
     for (auto _ : state) fight.updateAI(1.0f / 30);
-    state.counters["living"] = static_cast<double>(fight.teams().size());
+    int living = 0, fighting = 0;
+    for (const auto& team : fight.teams()) {
+        living += team->alive();
+        fighting += team->alive() && team->leader()->state != kWalking;
+    }
+    state.counters["living"] = living;
+    state.counters["fighting"] = fighting;
+    state.counters["casts"] = fight.castCount();
 }
-BENCHMARK(Fight)->Name("fight")->Arg(60)->Arg(600)->Unit(benchmark::kMillisecond);
+// Ten seconds of fight each, so that both sizes step the same stretch of it.
+BENCHMARK(Fight)->Name("fight")->Arg(60)->Arg(600)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace

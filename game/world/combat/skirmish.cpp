@@ -59,7 +59,7 @@ void addSkirmishSkills(FightManager& fight) {
     fight.addEffect(row(5009, 2013, "25", 2, 3, 4000));      // strength down
     fight.addEffect(row(5010, 11, "3000", 3, 1, 5000));      // suck blood
     fight.addEffect(row(5011, 5, "", 2, 2, 2000));           // silence
-    fight.addEffect(row(5012, 58, "300,2,1", 3, 1, 0));      // blood
+    fight.addEffect(row(5012, 58, "1000,2,1", 3, 1, 0));      // blood
     fight.addEffect(row(5013, 30, "1500", 3, 1, 4000));      // thorns
     fight.addEffect(row(5015, 45, "1500", 3, 1, 5000));      // burst
     fight.addEffect(row(5016, 29, "", 2, 1, 3000));          // soul link
