@@ -17,7 +17,8 @@ float distanceOf(engine::Vec2 a, engine::Vec2 b) {
 // Two columns of five behind the anchor, front column first.
 engine::Vec2 slotOffset(int slot, int side) {
     const float back = side == 0 ? -1.0f : 1.0f;
-    return {back * 24.0f * static_cast<float>(slot / 5), 24.0f * static_cast<float>(slot % 5 - 2)};
+    return {back * 40.0f * static_cast<float>(slot / 5) + back * 20.0f * static_cast<float>(slot % 2),
+            30.0f * static_cast<float>(slot % 5 - 2)};
 }
 
 SkillDef ordinaryAttack() {

@@ -59,7 +59,7 @@ void addSkirmishSkills(FightManager& fight) {
     fight.addEffect(row(5009, 2013, "25", 2, 3, 4000));      // strength down
     fight.addEffect(row(5010, 11, "3000", 3, 1, 5000));      // suck blood
     fight.addEffect(row(5011, 5, "", 2, 2, 2000));           // silence
-    fight.addEffect(row(5012, 58, "1000,2,1", 3, 1, 0));      // blood
+    fight.addEffect(row(5012, 58, "1000,2,1", 3, 1, 0));     // blood
     fight.addEffect(row(5013, 30, "1500", 3, 1, 4000));      // thorns
     fight.addEffect(row(5015, 45, "1500", 3, 1, 5000));      // burst
     fight.addEffect(row(5016, 29, "", 2, 1, 3000));          // soul link
@@ -84,9 +84,10 @@ void setUpSkirmish(FightManager& fight, SkirmishSize size, std::int64_t seed) {
     for (int side = 0; side < 2; ++side) {
         for (int n = 0; n < size.teamsPerSide; ++n) {
             const float column = static_cast<float>(n / rows), row = static_cast<float>(n % rows);
-            const float x = side == 0 ? 200 - column * size.spacing : 520 + column * size.spacing;
+            const float x =
+                side == 0 ? size.origin.x - column * size.spacing : size.origin.x + 320 + column * size.spacing;
             Team& team = fight.addTeam(side * 100000 + n + 1, side == 0 ? kPlayerTeam : kMonsterTeam, side,
-                                       {x, 120 + row * size.spacing});
+                                       {x, size.origin.y + row * size.spacing});
             for (int slot = 0; slot < size.membersPerTeam; ++slot) {
                 const auto& skills = kSkillsOfHero[slot % 5];
                 Fighter& f =

@@ -11,7 +11,8 @@ namespace world {
 struct SkirmishSize {
     int teamsPerSide = 1;
     int membersPerTeam = 5;
-    float spacing = 160;  // pixels between neighbouring teams of one side
+    float spacing = 160;            // pixels between neighbouring teams of one side
+    engine::Vec2 origin{200, 120};  // where the first team of the first side stands; the other side 320 px right
 };
 
 // Fills an empty fight; the same seed gives the same field.

@@ -15,6 +15,8 @@ namespace {
 constexpr float kFrameSeconds = 0.15f;
 constexpr float kTextSeconds = 0.9f;
 constexpr float kBarWidth = 40;
+constexpr float kFigureScale = 1.5f;  // figures are drawn half again their sheet size
+constexpr float kBarHeight = 72;
 
 engine::Node* bar(engine::Color color, float width) {
     auto* layer = engine::ColorLayer::create(color, engine::Size(width, 4));
@@ -29,12 +31,13 @@ bool FigureView::init(int avatar) {
     engine::SpriteFrameCache::instance().addSheet(fmt::format("images/ai/{}_1.plist", avatar));
     body_ = engine::Sprite::create();
     body_->setAnchorPoint({0.5f, 0.1f});
+    body_->setScale(kFigureScale);
     addChild(body_);
     hpBack_ = bar(engine::Color(40, 10, 10, 220), kBarWidth);
-    hpBack_->setPosition(-kBarWidth / 2, 58);
+    hpBack_->setPosition(-kBarWidth / 2, kBarHeight);
     addChild(hpBack_, 1);
     hpFill_ = bar(engine::Color(60, 220, 70, 255), kBarWidth);
-    hpFill_->setPosition(-kBarWidth / 2, 58);
+    hpFill_->setPosition(-kBarWidth / 2, kBarHeight);
     addChild(hpFill_, 2);
     return true;
 }
@@ -62,12 +65,14 @@ void FigureView::follow(const Fighter& member, int facing, float dt) {
     hpBack_->setVisible(!dead);
 }
 
-bool BattleView::init(FightManager* fight, int mapId, engine::Size mapCells, std::vector<int> avatars) {
+bool BattleView::init(FightManager* fight, int mapId, engine::Size mapCells, std::array<std::vector<int>, 2> avatars) {
     fight_ = fight;
     mapId_ = mapId;
     mapCells_ = mapCells;
     avatars_ = std::move(avatars);
-    if (avatars_.empty()) avatars_.push_back(10000);
+    for (auto& list : avatars_) {
+        if (list.empty()) list.push_back(10000);
+    }
     setAnchorPoint({0, 0});
     placeGround();
     return true;
@@ -82,8 +87,8 @@ void BattleView::placeGround() {
                 engine::Sprite::create(fmt::format("tmap/{}/layer_{:02d}_{:02d}.jpg", mapId_, b, a));
             if (!block) continue;
             block->setAnchorPoint({0, 0});
-            // Rows of pictures count from the top of the map.
-            block->setPosition(256.0f * static_cast<float>(a), 256.0f * static_cast<float>(rows - 1 - b));
+            // Rows of pictures count from the bottom of the map, as block rows do.
+            block->setPosition(256.0f * static_cast<float>(a), 256.0f * static_cast<float>(b));
             addChild(block, -1000);
         }
     }
@@ -103,7 +108,7 @@ void BattleView::showNumbers(Fighter& member) {
         if (!label) break;
         label->setColor(number < 0 ? engine::Color(255, 220, 60, 255) : engine::Color(90, 255, 120, 255));
         label->setAnchorPoint({0.5f, 0.5f});
-        label->setPosition(member.position + engine::Vec2(static_cast<float>(texts_.size() % 3) * 8.0f - 8.0f, 66));
+        label->setPosition(member.position + engine::Vec2(static_cast<float>(texts_.size() % 3) * 12.0f - 12.0f, kBarHeight + 12));
         addChild(label, 100000);
         texts_.push_back({label, 0});
     }
@@ -122,7 +127,8 @@ void BattleView::refresh(float dt) {
             auto& view = figures_[member.getID()];
             if (!view) {
                 view = engine::makeRef<FigureView>();
-                view->init(avatars_[static_cast<std::size_t>(member.getID()) % avatars_.size()]);
+                const auto& list = avatars_[team->side == 0 ? 0 : 1];
+                view->init(list[static_cast<std::size_t>(member.slot) % list.size()]);
                 addChild(view.get());
             }
             view->follow(member, facing, dt);

@@ -2,6 +2,7 @@
 // that float up from hits and heals. It only reads the fight; the fight never knows it is drawn.
 #pragma once
 
+#include <array>
 #include <map>
 #include <vector>
 
@@ -31,7 +32,8 @@ private:
 class BattleView : public engine::Layer {
 public:
     // The map's pictures are named by its id ("tmap/<id>/layer_<row>_<column>.jpg"); the size is in cells.
-    bool init(FightManager* fight, int mapId, engine::Size mapCells, std::vector<int> avatars);
+    // Members of side s take the avatars of list s, by formation slot.
+    bool init(FightManager* fight, int mapId, engine::Size mapCells, std::array<std::vector<int>, 2> avatars);
     // Follows the fight after a step: figures, combat text, and the camera on the middle of the living.
     void refresh(float dt);
     // Facing of a vector, 0 up clockwise to 7 up-left.
@@ -48,7 +50,7 @@ private:
     FightManager* fight_ = nullptr;
     int mapId_ = 0;
     engine::Size mapCells_;
-    std::vector<int> avatars_;
+    std::array<std::vector<int>, 2> avatars_;
     std::map<int, engine::Ref<FigureView>> figures_;
     std::vector<FloatingText> texts_;
 };
