@@ -3,11 +3,10 @@ backgrounds, music and sounds. Figures have a step of their own."""
 import shutil
 from pathlib import Path
 
-import yaml
 from PIL import Image, ImageChops, ImageStat
 
 from . import names, sheets, sources
-from .context import BuildError, digest, mark_built, up_to_date
+from .context import BuildError, digest, load_yaml, mark_built, up_to_date
 
 ORDER = 10
 MAPPING = "art/mapping.yaml"
@@ -15,9 +14,7 @@ HERE = Path(__file__)
 
 
 def load_mapping(context):
-    path = context.source / MAPPING
-    with open(path, encoding="utf-8") as file:
-        return yaml.safe_load(file)
+    return load_yaml(context.source / MAPPING, MAPPING)
 
 
 class Claims:

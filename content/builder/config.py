@@ -2,10 +2,8 @@
 import plistlib
 from pathlib import Path
 
-import yaml
-
 from . import names
-from .context import BuildError, digest, mark_built, up_to_date
+from .context import BuildError, digest, load_yaml, mark_built, up_to_date
 
 ORDER = 5
 HERE = Path(__file__)
@@ -19,8 +17,7 @@ def build(context):
         key = digest(path, HERE)
         if up_to_date(context, target, key):
             continue
-        with open(path, encoding="utf-8") as file:
-            values = yaml.safe_load(file) or {}
+        values = load_yaml(path, source) or {}
         for name, value in values.items():
             if not isinstance(value, str):
                 raise BuildError(f"{source}: {name} must be a text (quote it)")

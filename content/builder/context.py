@@ -3,6 +3,8 @@ import hashlib
 from dataclasses import dataclass
 from pathlib import Path
 
+import yaml
+
 
 class BuildError(Exception):
     """Bad input: the message names the file and the offending name. The build stops on it."""
@@ -71,3 +73,14 @@ def mark_built(context, target, key):
     stamp = context.stamps / (str(target).replace("/", "~") + ".key")
     stamp.parent.mkdir(parents=True, exist_ok=True)
     stamp.write_text(key)
+
+
+def load_yaml(path, where=None):
+    """A YAML source file; bad YAML stops the build naming the file and the line."""
+    try:
+        with open(path, encoding="utf-8") as file:
+            return yaml.safe_load(file)
+    except yaml.YAMLError as error:
+        mark = getattr(error, "problem_mark", None)
+        line = f" at line {mark.line + 1}" if mark else ""
+        raise BuildError(f"{where or path}: not YAML{line}: {getattr(error, 'problem', error)}") from None

@@ -1,5 +1,6 @@
 """Effect layouts: for each entry of effect_layouts in art/mapping.yaml, Effect/<name>.ccbi holds a sprite that
-steps through the frames of an effect sheet once and fades, under a timeline named by the effect's animation id."""
+steps through the frames of an effect sheet once (or turns a chat face's two frames a few times) and fades, under a
+timeline named by the effect's animation id."""
 from pathlib import Path
 
 from . import layout_binary, names, sheets, sources
@@ -10,6 +11,9 @@ from .layout_binary import Node, Timeline, Value
 ORDER = 31
 HERE = Path(__file__)
 FOLDER = "Effect"
+FACES = "20130603/ResourcesNew/Emoticons_1.plist"
+FACE_TURNS = 4
+FACE_STEP = 0.25  # seconds a face's frame shows
 
 
 def frame_time(relative):
@@ -53,8 +57,8 @@ def build(context):
     claims = Claims()
     seen_ids = {}
     for name, entry in (mapping.get("effect_layouts") or {}).items():
-        effect = entry["effect"]
-        if effect not in effects:
+        effect = entry.get("effect")
+        if "face" not in entry and effect not in effects:
             raise BuildError(f"{MAPPING}: effect layout {name}: unknown effect: {effect}")
         if entry["id"] in seen_ids:
             raise BuildError(f"{MAPPING}: duplicate id: animation {entry['id']} of {name} and {seen_ids[entry['id']]}")
@@ -63,13 +67,25 @@ def build(context):
         claims.claim(target, f"effect layout {name}")
         if (context.source / "layouts" / FOLDER / f"{name}.yaml").exists():
             raise BuildError(f"{MAPPING}: duplicate id: effect layout {name} is also layouts/{FOLDER}/{name}.yaml")
-        sheet = f"images/effect/{effect}_1.plist"
+        if "face" in entry:
+            # A chat face over a speaker: its two frames in turn for a while.
+            sheet = FACES
+            frame_names = [f"f{entry['face']:03d}_{i:02d}.png" for i in (1, 2)] * FACE_TURNS
+            step = FACE_STEP
+        else:
+            sheet = f"images/effect/{effect}_1.plist"
         sheet_path = context.output / sheet
-        key = digest(entry, effects[effect], sheet_path, HERE, Path(layout_binary.__file__))
+        key = digest(entry, effects.get(effect), sheet_path, HERE, Path(layout_binary.__file__))
         if up_to_date(context, target, key):
             continue
-        frame_names = sorted(sheets.frames_of(sheet_path), key=lambda f: int(f.rsplit("_", 1)[1][:-4]))
+        drawn = sheets.frames_of(sheet_path)
+        if "face" in entry:
+            if frame_names[0] not in drawn:
+                raise BuildError(f"{MAPPING}: effect layout {name}: unknown face: {entry['face']}")
+        else:
+            frame_names = sorted(drawn, key=lambda f: int(f.rsplit("_", 1)[1][:-4]))
+            step = frame_time(effects[effect])
         size = sheets.frame_size(sheet_path, frame_names[0])
-        root, timelines = effect_layout(name, entry["id"], sheet, frame_names, size, frame_time(effects[effect]))
+        root, timelines = effect_layout(name, entry["id"], sheet, frame_names, size, step)
         context.out(target).write_bytes(layout_binary.encode(root, timelines, str(entry["id"])))
         mark_built(context, target, key)

@@ -7,11 +7,10 @@ content/README.md for the items and their keys.
 import functools
 from pathlib import Path
 
-import yaml
 from PIL import Image, ImageFont
 
 from . import layout_binary, layout_file, layout_items, names, sheets, theme, theme_marks
-from .context import BuildError, digest, mark_built, up_to_date
+from .context import BuildError, digest, load_yaml, mark_built, up_to_date
 from .layout_file import LayoutFile
 
 ORDER = 30
@@ -28,8 +27,7 @@ class Compiler:
     def __init__(self, context):
         self.context = context
         self.root = context.source / SOURCES
-        with open(context.source / STYLES, encoding="utf-8") as file:
-            self.theme = yaml.safe_load(file)
+        self.theme = load_yaml(context.source / STYLES, STYLES)
         self.styles = self.theme["styles"]
         self.screen = tuple(self.theme["screen"])
         self.compiled = {}  # layout name -> (root class, root kind, size, key)
@@ -110,9 +108,8 @@ class Compiler:
             raise BuildError(f"{where}: unknown nested layout: {name}")
         self.active.append(name)
         try:
-            with open(path, encoding="utf-8") as file:
-                spec = yaml.safe_load(file) or {}
             where = str(path.relative_to(self.context.source.parent))
+            spec = load_yaml(path, where) or {}
             nested = sorted(set(_nested_names(spec)))
             nested_keys = [self.compile(n)[3] for n in nested]
             key = digest(path, self.context.source / STYLES, BUILDER, nested_keys)

@@ -13,11 +13,10 @@ import json
 from pathlib import Path
 from xml.sax.saxutils import quoteattr
 
-import yaml
 from PIL import Image, ImageDraw
 
 from . import names, sources
-from .context import BuildError, digest, mark_built, up_to_date
+from .context import BuildError, digest, load_yaml, mark_built, up_to_date
 
 ORDER = 40
 HERE = Path(__file__)
@@ -220,11 +219,15 @@ def build_blocks(context, map_id, spec, key):
 
 def build(context):
     context = context.inside(names.PACK)
-    with open(context.source / MAPS, encoding="utf-8") as file:
-        spec = yaml.safe_load(file)
+    spec = load_yaml(context.source / MAPS, MAPS)
     minimum = tuple(spec["minimum_cells"])
     write_tiles(context)
     seen_blocks = {}
+    for map_id, entry in (spec.get("repeating_maps") or {}).items():
+        source = (spec.get("block_maps") or {}).get(entry["blocks_of"])
+        if source is None or source["blocks"][0] != 7:
+            raise BuildError(f"{MAPS}: map {map_id}: {entry['blocks_of']} is no block map of seven block columns")
+        _check_size(f"{MAPS}: map {map_id}", {"blocks": [entry["columns"], source["blocks"][1]]}, minimum)
     for kind, builder in (("maps", build_fixed), ("block_maps", build_blocks)):
         for map_id, entry in (spec.get(kind) or {}).items():
             where = f"{MAPS}: map {map_id}"

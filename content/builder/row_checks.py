@@ -5,9 +5,8 @@ import sqlite3
 import sys
 import xml.etree.ElementTree as ElementTree
 
-import yaml
-
 from . import names, sheets
+from .context import load_yaml
 from .maps import MAPS
 
 ORDER = 95
@@ -32,6 +31,9 @@ def expected(context, spec):
         columns, rows = entry["blocks"]
         blocks = ",".join(str(b) for row in entry["block_ids"] for b in row)
         result[map_id] = (16 * columns, 16 * rows, 1, blocks)
+    for map_id, entry in (spec.get("repeating_maps") or {}).items():
+        _, rows, _, blocks = result[entry["blocks_of"]]
+        result[map_id] = (16 * entry["columns"], rows, 2, blocks)
     return result
 
 
@@ -45,8 +47,7 @@ def build(context):
     database_path = pack / DATABASE
     if not database_path.exists():
         return
-    with open(context.source / MAPS, encoding="utf-8") as file:
-        wanted = expected(context, yaml.safe_load(file))
+    wanted = expected(context, load_yaml(context.source / MAPS, MAPS))
     database = sqlite3.connect(f"file:{database_path}?mode=ro", uri=True)
     try:
         maps = {row[0]: row[1:] for row in database.execute(

@@ -114,7 +114,8 @@ def check_links(tables):
                 continue
             target = tables.get(column.points_at)
             if target is None or target.key is None:
-                raise BuildError(f"schema.yaml: '{table.name}.{column.name}' points at unknown table '{column.points_at}'")
+                where = f"schema.yaml: '{table.name}.{column.name}'"
+                raise BuildError(f"{where} points at unknown table '{column.points_at}'")
             for values, where in table.rows:
                 value = values[index]
                 if value != 0 and value not in target.keys:

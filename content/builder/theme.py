@@ -9,7 +9,7 @@ from pathlib import Path
 from PIL import Image, ImageDraw, ImageFilter
 
 from . import names, paint, sheets, sources
-from .context import digest, mark_built, up_to_date
+from .context import BuildError, digest, mark_built, up_to_date
 from .paint import GOLD_LIGHT, SANS, font
 from .theme_frames import (BAR_COLOURS, backdrop, bar_back, bar_fill, bars, bubbles, buttons, card_back, cover,
                            framed_panel, panels)
@@ -117,6 +117,9 @@ def theme_sheets():
 
 def build(context):
     context = context.inside(names.PACK)
+    for face in (paint.SERIF, paint.SANS):
+        if not Path(face).is_file():
+            raise BuildError(f"builder/paint.py: no such font: {face} (install fonts-dejavu-core)")
     drawing = [HERE, Path(paint.__file__), Path(sheets.__file__), HERE.with_name("theme_frames.py"),
                HERE.with_name("theme_marks.py")]
     key = digest(drawing, sources.art(GLYPHS))

@@ -220,6 +220,53 @@ class Styles(unittest.TestCase):
             pack.close()
 
 
+class RowChecks(unittest.TestCase):
+    def test_rows_that_disagree_with_the_pack_are_named(self):
+        import sqlite3
+
+        from builder import maps, row_checks
+
+        folder = Path(tempfile.mkdtemp())
+        try:
+            source = folder / "content"
+            (source / "maps").mkdir(parents=True)
+            (source / "maps/maps.yaml").write_text("maps:\n  7: {from: x, centre: [0, 0], blocks: [5, 3]}\n")
+            pack = folder / "out/high"
+            (pack / "xml").mkdir(parents=True)
+            grid = [[1 if x < 40 else 0 for _ in range(48)] for x in range(80)]  # the left half blocked
+            (pack / "xml/7.xml").write_text(maps.grid_xml(grid))
+            (pack / "images/icon1").mkdir(parents=True)
+            (pack / "images/icon1/200001-09_0_00_00_00_0_0_1_0.png").write_bytes(b"")
+            database = sqlite3.connect(pack / "kx5_gamedata")
+            database.executescript("""
+                CREATE TABLE t_map(f_map_id, f_width, f_height, f_map_type, f_blocks);
+                INSERT INTO t_map VALUES (7, 80, 40, 0, '');
+                CREATE TABLE t_scene(f_id, f_map_id, f_birth_x, f_birth_y);
+                INSERT INTO t_scene VALUES (70, 7, 10, 5), (71, 7, 50, 5);
+                CREATE TABLE t_npc(f_id, f_scene_id, f_x, f_y, f_avatar_id);
+                CREATE TABLE t_transport2(f_id, f_scene_id, f_x, f_y, f_target_scene_id, f_target_x, f_target_y);
+                CREATE TABLE t_goods(f_id, f_icon_id);
+                INSERT INTO t_goods VALUES (1, 200001), (2, 200002), (3, -1);
+            """)
+            database.commit()
+            database.close()
+            import io
+            from contextlib import redirect_stderr
+
+            printed = io.StringIO()
+            with redirect_stderr(printed):
+                row_checks.build(Context(source=source, output=folder / "out"))
+            lines = printed.getvalue().splitlines()
+            self.assertEqual(len(lines), 3, lines)
+            self.assertIn("t_map 7: width 80, height 40", lines[0])
+            self.assertIn("height 48", lines[0])
+            self.assertIn("t_scene 70: the spawn cell (10, 5) of map 7 is not walkable", lines[1])
+            self.assertIn("(40, 5)", lines[1])
+            self.assertIn("t_goods.f_icon_id: no pack file for 200002 ", lines[2])
+        finally:
+            shutil.rmtree(folder)
+
+
 class Binary(unittest.TestCase):
     def test_zigzag_and_strings(self):
         node = layout_binary.Node("Node", "Node")

@@ -11,10 +11,12 @@
 #include "game/core/host/device.h"
 #include "game/core/host/login_results.h"
 #include "game/core/host/util_jni.h"
+#include "game/core/storage/files.h"
 #include "game/core/utils/random.h"
 #include "game/core/utils/time_text.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
+#include "game/handlers/handlers.h"
 #include "game/net/net_data_center.h"
 #include "game/net/net_manager.h"
 #include "game/net/socket_client.h"
@@ -75,11 +77,16 @@ bool GameApplication::applicationDidFinishLaunching() {
     Utils::getPackageName();
     Utils::getRandom_0_1();
     run(plugins().setupDirector);
-    const std::string save = Utils::m_strSDcardPath + "Android/data/" + Utils::m_strPackageName + "/assets/";
-    engine::Files::setSearchPaths({save + "high", "high"});
+    // Downloaded files come first; a host without storage has packaged files only.
+    const std::string save = Utils::getSaveFilePath();
+    if (save.empty()) {
+        engine::Files::setSearchPaths({"high"});
+    } else {
+        engine::Files::setSearchPaths({save + "high", "high"});
+    }
     g_pPacketFactoryManager = new Packets::PacketFactoryManager;
     g_pPacketFactoryManager->Init();
-    run(plugins().registerHandlers);
+    Handlers::registerHandlers();
     NetManager::getInstance();
     run(plugins().preloadMusic);
     run(plugins().installKeypad);
@@ -118,12 +125,13 @@ GameApplication::~GameApplication() {
     g_pPacketFactoryManager = nullptr;
     for (auto step = plugins().shutdown.rbegin(); step != plugins().shutdown.rend(); ++step) run(*step);
     clearLogoScene();
-    Events::EventInterface::Release();
-    LogSystem::Release();
+    // The listeners go before the bus, so that none of them reaches for it again on its way out.
     DataManager::purgeSharedDataManager();
     DBManager::purgeSharedDBManager();
     NetManager::purgeSharedNetManager();
     SocketClient::purge();
     CCNetDataCenter::purge();
     ConfigData::purge();
+    Events::EventInterface::Release();
+    LogSystem::Release();
 }

@@ -14,7 +14,6 @@ public:
     struct Plugins {
         std::function<void(float width, float height)> setFrameSize;
         std::function<void()> setupDirector;  // 32-bit textures, 2D projection, 1/30 s frames, no statistics
-        std::function<void()> registerHandlers;
         std::function<void()> preloadMusic;
         std::function<void()> installKeypad;
         // Runs the start scene and answers its logo layer.

@@ -104,8 +104,7 @@ struct GCQuestionHandler_10298 : Handles<GCQuestion> {
         p->setAskTotalNum(m->askTotalNum);
         p->setAnswerId(m->answerId);
         p->setAskTime(m->askTime / 1000);
-        const int left = p->getAskTime() > 0 ? 0 : p->getAskTotalNum() - p->getTodayAskNum();
-        p->setShowBookTip(left > 0);
+        p->setShowBookTip(questionsLeft(p->getAskTime(), p->getAskTotalNum(), p->getTodayAskNum()) > 0);
         reportGuideStep(208, 4);
         raise(Events::CE_ANSWER_BOOK_REFRESH);
         raise(Events::CE_ASK_NUM_REFRESH);

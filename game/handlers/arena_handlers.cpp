@@ -48,7 +48,7 @@ struct GCArenaInfoHandler_20078 : Handles<GCArenaInfo> {
         arena->setMaxGroupIdHistory(m->maxGroupIdHistory);
         arena->setListSize(static_cast<int>(m->entries.size()));
         // The eleventh field counts the fights used; the record keeps the fights left.
-        arena->setCanGames(std::max(0, m->canTotalGames - m->usedGames));
+        arena->setCanGames(saturated(std::max<std::int64_t>(0, std::int64_t{m->canTotalGames} - m->usedGames)));
         arena->setCanTotalGames(m->canTotalGames);
         arena->setBuyEnterPrice(m->buyEnterPrice);
         arena->groupIds.clear();
@@ -116,7 +116,7 @@ struct GCArenaBattleHandler_10236 : Handles<GCArenaBattle> {
 struct GCArenaAddHandler_10240 : Handles<GCArenaAdd> {
     static int ExecuteHandler(GCArenaAdd* m) {
         ArenaDataItem* page = data()->getArenaDataItem();
-        page->setAmount(page->getAmount() + static_cast<int>(m->entries.size()));
+        page->setAmount(saturated(std::int64_t{page->getAmount()} + static_cast<std::int64_t>(m->entries.size())));
         for (const auto& e : m->entries) {
             page->first.push_back(e.value1);
             page->second.push_back(e.value2);

@@ -8,6 +8,14 @@
 #include "game/protocol/session.h"
 
 namespace Handlers {
+namespace {
+
+// The leading decimal number of a text, as atoi reads it, held within an int.
+int toInt(const std::string& text) {
+    return saturated(std::strtoll(text.c_str(), nullptr, 10));
+}
+
+}  // namespace
 
 void raise(CallbackEventID id) {
     Events::EventInterface::ExecuteCallbackEvent(id);
@@ -85,7 +93,7 @@ std::vector<SkillLevelItem> parseSkillLevels(const std::string& text) {
         auto item = text.substr(start, end - start);
         auto star = item.find('*');
         if (star != std::string::npos && star + 1 < item.size()) {
-            items.push_back({std::atoi(item.substr(0, star).c_str()), std::atoi(item.c_str() + star + 1)});
+            items.push_back({toInt(item.substr(0, star)), toInt(item.substr(star + 1))});
         }
         start = end + 1;
     }
@@ -107,7 +115,7 @@ std::vector<int> splitInts(const std::string& text) {
         if (end == std::string::npos) end = text.size();
         auto item = text.substr(start, end - start);
         if (!item.empty() && (std::isdigit(static_cast<unsigned char>(item[0])) || item[0] == '-'))
-            values.push_back(std::atoi(item.c_str()));
+            values.push_back(toInt(item));
         start = end + 1;
     }
     return values;
@@ -120,6 +128,10 @@ void refreshTeamsOf(FollowerData& hero) {
 void raisePowerGain() {
     const std::int64_t gain = DataManager::getInstance()->getRankData(-1)->getPowerAdd();
     if (gain > 0) raise(Events::CE_POWER_CHANGED, withInt(static_cast<std::int32_t>(gain & 0xFFFFFFFF)));
+}
+
+std::int64_t questionsLeft(int waitSeconds, int total, int today) {
+    return waitSeconds > 0 ? 0 : std::int64_t{total} - today;
 }
 
 void raisePlayerChanged(int kind) {

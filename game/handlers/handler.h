@@ -1,6 +1,7 @@
 // What every server-message handler shares: installing it, raising events, prompts, refusals and tutorial steps.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -132,6 +133,13 @@ template <std::size_t Column, class Row>
 auto column(const Row& row) {
     return std::get<Column>(Row::fields(row));
 }
+
+// Sums and differences of values from the wire, kept within an int.
+constexpr int saturated(std::int64_t value) {
+    return value > INT32_MAX ? INT32_MAX : value < INT32_MIN ? INT32_MIN : static_cast<int>(value);
+}
+// The quiz questions left: none while a wait runs, otherwise the total less today's.
+std::int64_t questionsLeft(int waitSeconds, int total, int today);
 
 // Event 47 with its kind at byte 0.
 void raisePlayerChanged(int kind);

@@ -332,7 +332,7 @@ struct GCPlayerAttributeHandler_20048 : Handles<GCPlayerAttribute> {
         p->setFollowerId(m->followerId);
         p->setTodayAskNum(m->todayAskNum);
         p->setAskTotalNum(m->askTotalNum);
-        p->setShowBookTip(!(p->getAskTime() > 0) && p->getAskTotalNum() - p->getTodayAskNum() >= 1);
+        p->setShowBookTip(questionsLeft(p->getAskTime(), p->getAskTotalNum(), p->getTodayAskNum()) >= 1);
         p->setArenaGrade(m->arenaGrade);
         p->setGameWarGrade(m->gameWarGrade);
         p->setInstanceGrade(m->instanceGrade);
@@ -512,9 +512,9 @@ struct GCFollowerListActivationHandler_20088 : Handles<GCFollowerListActivation>
             data()->updateFollowerData(entry.followerId);
             if (row->occupation >= 1 && row->occupation <= 4) {
                 const auto slot = static_cast<std::size_t>(row->occupation - 1);
-                (data()->*addTotal[slot])((data()->*getTotal[slot])() + 1);
+                (data()->*addTotal[slot])(saturated(std::int64_t{(data()->*getTotal[slot])()} + 1));
             }
-            data()->setNewAddFollowerNum(data()->getNewAddFollowerNum() + 1);
+            data()->setNewAddFollowerNum(saturated(std::int64_t{data()->getNewAddFollowerNum()} + 1));
             raise(Events::CE_MAIN_TEAM_REFRESH);
             raise(Events::CE_TASK_TRACK_ROLE, withInt(entry.followerId));
         }

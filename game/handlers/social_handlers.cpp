@@ -146,7 +146,7 @@ struct GCCommentFabulousHandler_11206 : Handles<GCCommentFabulous> {
             if (comment->getId() != m->commentId) continue;
             comment->setIsGood(m->isGood);
             if (m->isGood == 1) {
-                comment->setGoodNum(comment->getGoodNum() + 1);
+                comment->setGoodNum(saturated(std::int64_t{comment->getGoodNum()} + 1));
             } else if (comment->getGoodNum() > 0) {
                 comment->setGoodNum(comment->getGoodNum() - 1);
             }

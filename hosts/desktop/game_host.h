@@ -23,6 +23,7 @@ struct HostOptions {
     std::filesystem::path content;  // the built content pack
     std::string gateway;            // the login gateway's base URL; empty keeps the build's own
     bool offscreen = false;         // a hidden surface that needs no display
+    bool sample = false;            // the host's sample scene even when the game has a start scene
     int width = 1280;               // window points
     int height = 720;
 };
@@ -40,7 +41,7 @@ public:
     ~GameHost();
 
     engine::Surface& surface() const { return *surface_; }
-    // True when the library had no start scene to run, so the host's sample scene stands in.
+    // True when the host's sample scene shows: asked for, or the library had no start scene to run.
     bool showsSample() const { return sample_; }
 
     // One frame of `seconds`.
@@ -66,9 +67,12 @@ public:
     void enterForeground();
     bool inBackground() const { return background_; }
 
+    // The game asked to be started again, as a phone restarts its activity.
+    bool restartRequested() const;
+
 private:
     GameHost() = default;
-    void start();
+    void start(bool sample);
 
     std::unique_ptr<DesktopBridge::Bridge> bridge_;
     std::unique_ptr<engine::Surface> surface_;

@@ -1,6 +1,8 @@
 // brenmoor: the game in a desktop window.
 #include <CLI/CLI.hpp>
 
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "hosts/desktop/game_host.h"
@@ -16,6 +18,7 @@ int main(int argc, char** argv) {
         "key, and minimising the window sends the game to the background.");
     app.add_option("--state", options.state, "Folder of the player's files")->capture_default_str();
     app.add_option("--gateway", options.gateway, "Base URL of the login gateway, such as http://127.0.0.1:8480");
+    app.add_flag("--sample", options.sample, "Show the host's sample scene of the engine's controls instead");
     app.add_option("--content", options.content, "Folder of the content pack")->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
@@ -26,5 +29,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     hosts::runWindow(*host);
+    if (host->restartRequested()) {
+        // A fresh process, as a phone gives a restarted activity: every singleton of the game starts anew.
+        host.reset();
+        execv("/proc/self/exe", argv);
+        std::perror("brenmoor: cannot restart");
+        return 1;
+    }
     return 0;
 }

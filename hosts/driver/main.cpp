@@ -8,6 +8,7 @@
 #include "engine/base/clock.h"
 #include "hosts/desktop/game_host.h"
 #include "hosts/driver/driver.h"
+#include "hosts/driver/log_watch.h"
 #include "hosts/driver/wire_tap.h"
 #include "server/core/controls.h"
 #include "server/core/server.h"
@@ -51,12 +52,15 @@ int main(int argc, char** argv) {
     app.add_option("--state", state, "Folder of the player's files and the server's state (default: a fresh one)");
     app.add_option("--gateway", gateway, "Base URL of a login gateway to use instead of the stand-in server");
     app.add_option("--wire", wire, "File to write every TCP frame to, as lines \"> HEX\" and \"< HEX\"");
+    app.add_flag("--sample", options.sample, "Run the host's sample scene instead of the game's start scene");
     app.add_option("--content", options.content, "Folder of the content pack")->capture_default_str();
     app.add_option("--patience", patience, "Game seconds that wait, gone and expect keep trying")
         ->capture_default_str();
     app.add_option("script", scriptName, "The script, or - for the standard input")->required();
     CLI11_PARSE(app, argc, argv);
 
+    // From here on every error line counts, those of the server's and the game's start included.
+    hosts::LogWatch log;
     const hosts::Script script = hosts::loadScript(scriptName);
     if (script.error) return fail(*script.error);
 
@@ -102,7 +106,7 @@ int main(int argc, char** argv) {
 
     bool passed = false;
     {
-        hosts::Driver driver(*host, driverOptions, std::cout);
+        hosts::Driver driver(*host, log, driverOptions, std::cout);
         passed = driver.run(script);
     }
     tap.reset();

@@ -2,12 +2,27 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "game/net/net_data_center.h"
 #include "game/net/socket_client.h"
 #include "game/protocol/net_data.h"
 #include "game/protocol/net_io.h"
 
 namespace hosts {
+namespace {
+
+// The sender that the tap stands in front of.
+CNetIO::Sender& forwarded() {
+    static auto* sender = new CNetIO::Sender;
+    return *sender;
+}
+
+void dispatch(const std::uint8_t* body, std::size_t length) {
+    CCNetDataCenter::getInstance()->analyticalData(body, length);
+}
+
+}  // namespace
 
 std::unique_ptr<WireTap> WireTap::open(const std::filesystem::path& file, std::string& reason) {
     std::unique_ptr<WireTap> tap(new WireTap);
@@ -18,21 +33,25 @@ std::unique_ptr<WireTap> WireTap::open(const std::filesystem::path& file, std::s
     }
     WireTap* self = tap.get();
     // Outgoing frames as the streams hand them on, length prefix included.
-    auto sender = std::make_shared<CNetIO::Sender>();
-    *sender = CNetIO::setSender([self, sender](NetData& frame) {
+    forwarded() = CNetIO::setSender([self](NetData& frame) {
         const auto bytes = frame.frame();
         self->write('>', bytes.data(), bytes.size(), false);
-        if (*sender) (*sender)(frame);
+        if (forwarded()) forwarded()(frame);
     });
     // Incoming frames as the connection cuts them, before the receive dispatch reads them.
     SocketClient::getInstance()->setFrameSink([self](const std::uint8_t* body, std::size_t length) {
         self->write('<', body, length, true);
-        CCNetDataCenter::getInstance()->analyticalData(body, length);
+        dispatch(body, length);
     });
+    tap->installed_ = true;
     return tap;
 }
 
 WireTap::~WireTap() {
+    if (installed_) {
+        CNetIO::setSender(std::exchange(forwarded(), nullptr));
+        SocketClient::getInstance()->setFrameSink(dispatch);
+    }
     if (file_) std::fclose(file_);
 }
 

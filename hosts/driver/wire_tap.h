@@ -11,8 +11,8 @@ namespace hosts {
 
 class WireTap {
 public:
-    // Installs itself between the game's streams and its connection. Nothing, with the reason, when the file cannot
-    // be written.
+    // Installs itself between the game's streams and its connection, until it is destroyed. Nothing, with the reason,
+    // when the file cannot be written.
     static std::unique_ptr<WireTap> open(const std::filesystem::path& file, std::string& reason);
     WireTap(const WireTap&) = delete;
     ~WireTap();
@@ -22,6 +22,7 @@ private:
     void write(char direction, const unsigned char* bytes, std::size_t length, bool prefixLength);
 
     std::FILE* file_ = nullptr;
+    bool installed_ = false;
 };
 
 }  // namespace hosts

@@ -14,13 +14,17 @@ std::string open(Storage::Transaction& db, std::int64_t role, std::string_view k
     return key;
 }
 
-std::optional<Open> take(Storage::Transaction& db, std::int64_t role, std::string_view kind) {
+std::optional<Open> peek(Storage::Transaction& db, std::int64_t role, std::string_view kind) {
     auto statement = db.prepare("SELECT target, key, opened_ms FROM battles WHERE role_id = ? AND kind = ?");
     statement.bindAll(role, kind);
     if (!statement.step()) return std::nullopt;
-    Open battle{std::string(kind), static_cast<std::int32_t>(statement.integer(0)), statement.text(1),
+    return Open{std::string(kind), static_cast<std::int32_t>(statement.integer(0)), statement.text(1),
                 statement.integer(2)};
-    db.run("DELETE FROM battles WHERE role_id = ? AND kind = ?", role, kind);
+}
+
+std::optional<Open> take(Storage::Transaction& db, std::int64_t role, std::string_view kind) {
+    auto battle = peek(db, role, kind);
+    if (battle) db.run("DELETE FROM battles WHERE role_id = ? AND kind = ?", role, kind);
     return battle;
 }
 

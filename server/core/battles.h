@@ -21,6 +21,8 @@ struct Open {
 // Opens a battle of the kind, replacing any open one of the role.
 std::string open(Storage::Transaction& db, std::int64_t role, std::string_view kind, std::int32_t target,
                  std::int64_t nowMs);
+// The role's open battle of the kind, left open.
+std::optional<Open> peek(Storage::Transaction& db, std::int64_t role, std::string_view kind);
 // Removes and returns the role's open battle of the kind.
 std::optional<Open> take(Storage::Transaction& db, std::int64_t role, std::string_view kind);
 

@@ -6,6 +6,7 @@ namespace server {
 void installRules(Rules& rules) {
     addLinkRules(rules);
     addRoleRules(rules);
+    addHeroRules(rules);
     addPlayerRules(rules);
     addChapterRules(rules);
 }

@@ -5,6 +5,7 @@
 #include "game/data/tables/rows_world.h"
 #include "game/protocol/bag.h"
 #include "game/protocol/chapter.h"
+#include "game/protocol/scene.h"
 #include "server/core/battles.h"
 #include "server/core/log.h"
 #include "server/core/roles.h"
@@ -107,8 +108,7 @@ void join(Context& context, const CGChapterJoin& request) {
     if (!mayEnter(context, *chapter)) return context.showMsg(Prompt::kChapterLocked);
     const auto instance = context.data.byId<T_INSTANCE>(chapter->instanceId);
     const std::int64_t cost = instance ? instance->spCost : 0;
-    if (Roles::value(context.db, context.link.roleId, Value::kStamina) < cost)
-        return context.showMsg(Prompt::kNotEnoughStamina);
+    if (Player::stamina(context, context.link.roleId) < cost) return context.showMsg(Prompt::kNotEnoughStamina);
 
     GCChapterJoin answer;
     answer.publicKey = Battles::open(context.db, context.link.roleId, kBattleKind, chapter->id, context.nowMs());
@@ -158,8 +158,9 @@ std::int32_t pay(Context& context, std::int32_t chapterId, std::int32_t stars, s
         role, chapterId, stars, seconds);
     const auto instance = instanceOf(context, chapterId);
     if (instance) {
-        const std::int64_t stamina = Roles::value(context.db, role, Value::kStamina);
-        Roles::setValue(context.db, role, Value::kStamina, std::max<std::int64_t>(0, stamina - instance->spCost));
+        // Checked at the entry; spent by other requests since, it takes what is left.
+        if (!Player::spendStamina(context, role, instance->spCost))
+            Player::spendStamina(context, role, Player::stamina(context, role));
     }
     if (const auto reward = instance ? context.data.byId<T_GAMEREWARD>(instance->rewardId) : std::nullopt) {
         Roles::addValue(context.db, role, Value::kSilver, reward->silver);
@@ -180,21 +181,20 @@ void end(Context& context, const CGChapterEnd& request) {
     answer.time = request.fightTime;
     // The key goes first: whatever follows, this battle has had its one result.
     const auto battle = Battles::take(context.db, role, kBattleKind);
+    answer.id = battle ? battle->target : 0;
+    // A loss earns nothing, so it is taken as it comes: refusing it would only mark an honest client as a cheat.
+    if (request.result != kWon) {
+        answer.verdict = request.result == kQuit ? VERDICT_GO_HOME : VERDICT_LOST;
+        return context.send(answer);
+    }
     const bool signedRight = battle && Battles::verify(request.digest, battle->key, request.result, request.fightTime,
                                                        Heroes::mainStrength(context, role));
     if (!signedRight || request.fightTime < 0 || request.fightTime > kLongestFightSeconds) {
         Log::warn("link {}: chapter result of role {} rejected ({})", context.link.id, role,
                   battle ? "the digest does not match" : "no battle was open");
         answer.verdict = Prompt::kResultRejected;
-        answer.id = battle ? battle->target : 0;
         return context.send(answer);
     }
-    answer.id = battle->target;
-    if (request.result != kWon) {
-        answer.verdict = request.result == kQuit ? VERDICT_GO_HOME : VERDICT_LOST;
-        return context.send(answer);
-    }
-
     const auto instance = instanceOf(context, battle->target);
     answer.verdict = VERDICT_WON;
     answer.star = static_cast<std::uint8_t>(starsFor(instance, request.fightTime));
@@ -212,7 +212,7 @@ void idle(Context& context, const CGChapterGuaJi& request) {
     if (!mayEnter(context, *chapter)) return context.showMsg(Prompt::kChapterLocked);
     const auto instance = instanceOf(context, chapter->id);
     const std::int64_t cost = instance ? instance->spCost : 0;
-    if (Roles::value(context.db, role, Value::kStamina) < cost) return context.showMsg(Prompt::kNotEnoughStamina);
+    if (Player::stamina(context, role) < cost) return context.showMsg(Prompt::kNotEnoughStamina);
 
     std::int64_t power = 0;
     for (const auto& hero : Heroes::all(context, role)) {
@@ -241,6 +241,18 @@ void idle(Context& context, const CGChapterGuaJi& request) {
     context.send(Player::bag(context, role));
 }
 
+// The battle a role is in after a login: a chapter battle still open, with its key, so that its result can be signed.
+void gameScene(Context& context, const CGGameScene&) {
+    GCGameScene answer;
+    if (const auto battle = Battles::peek(context.db, context.link.roleId, kBattleKind)) {
+        constexpr std::uint8_t kChapterScene = 3;
+        answer.publicKey = battle->key;
+        answer.instanceType = kChapterScene;
+        if (const auto chapter = context.data.byId<T_CHAPTER>(battle->target)) answer.instanceId = chapter->instanceId;
+    }
+    context.send(answer);
+}
+
 }  // namespace
 
 void addChapterRules(Rules& rules) {
@@ -252,6 +264,7 @@ void addChapterRules(Rules& rules) {
     rules.on<CGChapterJoin>(Access::Role, join);
     rules.on<CGChapterEnd>(Access::Role, end);
     rules.on<CGChapterGuaJi>(Access::Role, idle);
+    rules.on<CGGameScene>(Access::Role, gameScene);
     rules.onEnter(90, [](Context& context) { context.send(progress(context)); });
 }
 

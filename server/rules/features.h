@@ -12,6 +12,8 @@ void addLinkRules(Rules& rules);
 void enterWorld(Context& context, const Role& role);
 // The player record, the starting kit, and the pushes into the town.
 void addPlayerRules(Rules& rules);
+// The hero list and the line-ups.
+void addHeroRules(Rules& rules);
 // Chapter progress and chapter battles.
 void addChapterRules(Rules& rules);
 // Role names and role creation.

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "game/data/tables/rows_heroes.h"
 #include "server/rules/features.h"
+#include "server/rules/prompts.h"
 
 namespace server::Heroes {
 namespace {
@@ -124,7 +126,7 @@ void setTeam(Context& context, std::int64_t role, std::uint8_t teamId, const std
     context.db.run("DELETE FROM role_teams WHERE role_id = ? AND team_id = ?", role, teamId);
     for (const auto& member : members) {
         context.db.run("INSERT INTO role_teams (role_id, team_id, slot, hero_id) VALUES (?, ?, ?, ?)", role, teamId,
-                       member.slot, member.heroId);
+                       member.index, member.heroId);
     }
 }
 
@@ -207,7 +209,7 @@ Packets::GCRankSListArray teams(Context& context, std::int64_t role) {
         entry.starLevel = static_cast<std::uint8_t>(hero.star);
         entry.zhanDouLi = hero.fightingPower;
         entry.isMaster = master && master->heroId == hero.id ? 1 : 0;
-        entry.screenSlot = static_cast<std::uint8_t>(member.slot);
+        entry.screenSlot = static_cast<std::uint8_t>(screenSlot(member.index));
         entry.skills = skillsOf(context, role, hero);
         entry.teamIds = std::to_string(kMainTeam);
         main.members.push_back(entry);
@@ -217,3 +219,65 @@ Packets::GCRankSListArray teams(Context& context, std::int64_t role) {
 }
 
 }  // namespace server::Heroes
+
+namespace server {
+namespace {
+
+using namespace Packets;
+
+constexpr std::int32_t kMostMembers = 5;
+
+void pageListRule(Context& context, const CGFollowerListForPage&) {
+    context.send(Heroes::pageList(context, context.link.roleId));
+}
+
+void valuesRule(Context& context, const CGFollowerList& request) {
+    for (const auto& hero : Heroes::all(context, context.link.roleId)) {
+        if (std::find(request.ids.begin(), request.ids.end(), hero.id) != request.ids.end()) {
+            context.send(Heroes::values(hero));
+        }
+    }
+}
+
+void teamsRule(Context& context, const CGRankSList&) {
+    context.send(Heroes::teams(context, context.link.roleId));
+}
+
+// A new formation of a team: heroes of the role, each once, on distinct slots. A refused one puts the client's team
+// back as the server has it, because the client changed it before asking.
+void lineUpRule(Context& context, const CGRankLined& request) {
+    const std::int64_t role = context.link.roleId;
+    const auto owned = Heroes::all(context, role);
+    std::vector<Heroes::Member> members;
+    std::set<std::int32_t> heroes, slots;
+    bool fits = request.teamId == Heroes::kMainTeam && !request.members.empty() &&
+                request.members.size() <= static_cast<std::size_t>(kMostMembers);
+    for (const auto& member : request.members) {
+        const bool known =
+            std::any_of(owned.begin(), owned.end(), [&](const auto& h) { return h.id == member.followerId; });
+        fits = fits && known && member.screenSlot <= 9 && heroes.insert(member.followerId).second &&
+               slots.insert(member.screenSlot).second;
+        members.push_back({member.followerId, Heroes::formationIndex(member.screenSlot)});
+    }
+    if (!fits) {
+        context.showMsg(Prompt::kLineUpRefused);
+        context.send(Heroes::teams(context, role));
+        return;
+    }
+    Heroes::setTeam(context, role, request.teamId, members);
+    GCRankLined answer;
+    answer.teamId = request.teamId;
+    context.send(answer);
+}
+
+}  // namespace
+
+void addHeroRules(Rules& rules) {
+    Heroes::addSchema(rules);
+    rules.on<CGFollowerListForPage>(Access::Role, pageListRule);
+    rules.on<CGFollowerList>(Access::Role, valuesRule);
+    rules.on<CGRankSList>(Access::Role, teamsRule);
+    rules.on<CGRankLined>(Access::Role, lineUpRule);
+}
+
+}  // namespace server

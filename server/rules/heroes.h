@@ -24,8 +24,16 @@ struct Hero {
 
 struct Member {
     std::int32_t heroId = 0;
-    std::int32_t slot = 0;  // 0-9 as the formation screen shows them
+    std::int32_t index = 0;  // the formation index, 0-9
 };
+
+// The formation screen shows formation indices 0-4 at slots 0, 2, 4, 6, 8 and 5-9 at 1, 3, 5, 7, 9.
+constexpr std::int32_t screenSlot(std::int32_t index) {
+    return index < 5 ? 2 * index : 2 * (index - 5) + 1;
+}
+constexpr std::int32_t formationIndex(std::int32_t slot) {
+    return slot % 2 == 0 ? slot / 2 : slot / 2 + 5;
+}
 
 // The main line-up is type 1 with id 1.
 constexpr std::uint8_t kMainTeam = 1;

@@ -5,6 +5,7 @@
 #include "game/data/tables/rows_heroes.h"
 #include "game/data/tables/rows_tasks.h"
 #include "game/protocol/bag.h"
+#include "game/protocol/login.h"
 #include "game/protocol/scene.h"
 #include "game/protocol/system.h"
 #include "game/protocol/treasure.h"
@@ -44,6 +45,7 @@ void startingKit(Context& context) {
         if (hero != created->heroId) order.push_back(hero);
     }
     for (const std::int32_t hero : order) {
+        // The front row first: formation indices 0 to 4.
         if (Heroes::add(context, role, hero)) team.push_back({hero, static_cast<std::int32_t>(team.size())});
     }
     Heroes::setTeam(context, role, Heroes::kMainTeam, team);
@@ -52,6 +54,7 @@ void startingKit(Context& context) {
     Roles::setValue(context.db, role, Value::kSilver, kStartingSilver);
     Roles::setValue(context.db, role, Value::kGold, kStartingGold);
     Roles::setValue(context.db, role, Value::kStamina, maxStamina(context, 1));
+    Roles::setValue(context.db, role, "stamina_since", context.nowMs());
     if (const auto setup = context.data.byId<T_CHARACTER>(created->heroId)) {
         Roles::setValue(context.db, role, "occupation", setup->occupation);
     }
@@ -107,7 +110,23 @@ void treasures(Context& context) {
 }
 
 void tutorial(Context& context) {
-    context.send(GCNoviceBootList());
+    GCNoviceBootList message;
+    auto rows = context.db.prepare("SELECT guide_id FROM role_guides WHERE role_id = ? ORDER BY guide_id");
+    rows.bindAll(context.link.roleId);
+    while (rows.step()) message.guideIds.push_back(static_cast<std::int32_t>(rows.integer(0)));
+    context.send(message);
+}
+
+// A tutorial step the client has done; the list comes back with every login, so that no step runs twice.
+void guideDone(Context& context, const CGNoviceBoot& request) {
+    GCNoviceBoot answer;
+    answer.guideId = request.guideId;
+    answer.result = request.guideId > 0 ? 0 : 1;
+    if (answer.result == 0) {
+        context.db.run("INSERT OR IGNORE INTO role_guides (role_id, guide_id) VALUES (?, ?)", context.link.roleId,
+                       request.guideId);
+    }
+    context.send(answer);
 }
 
 void settings(Context& context) {
@@ -135,6 +154,27 @@ void lineUps(Context& context) {
 }
 
 }  // namespace
+
+std::int64_t stamina(Context& context, std::int64_t role) {
+    const std::int64_t now = context.nowMs();
+    const std::int64_t current = Roles::value(context.db, role, Value::kStamina);
+    const std::int64_t since = Roles::value(context.db, role, "stamina_since", now);
+    const auto ceiling =
+        maxStamina(context, static_cast<std::int32_t>(Roles::value(context.db, role, Value::kLevel, 1)));
+    const std::int64_t points = std::max<std::int64_t>(0, (now - since) / kStaminaPointMs);
+    // Above the ceiling (after a grade's refill) nothing comes back, and nothing is taken away either.
+    const std::int64_t settled = current >= ceiling ? current : std::min<std::int64_t>(ceiling, current + points);
+    Roles::setValue(context.db, role, Value::kStamina, settled);
+    Roles::setValue(context.db, role, "stamina_since", settled >= ceiling ? now : since + points * kStaminaPointMs);
+    return settled;
+}
+
+bool spendStamina(Context& context, std::int64_t role, std::int64_t amount) {
+    const std::int64_t current = stamina(context, role);
+    if (current < amount) return false;
+    Roles::setValue(context.db, role, Value::kStamina, current - amount);
+    return true;
+}
 
 std::int32_t maxStamina(Context& context, std::int32_t grade) {
     const auto row = gradeRow(context, grade);
@@ -186,7 +226,7 @@ Packets::GCPlayerAttribute attributes(Context& context, std::int64_t roleId) {
     message.gold = static_cast<std::int32_t>(value(Value::kGold));
     message.vipGrade = static_cast<std::int16_t>(value(Value::kVip));
     message.maxSp = maxStamina(context, grade);
-    message.nowSp = static_cast<std::int32_t>(value(Value::kStamina));
+    message.nowSp = static_cast<std::int32_t>(stamina(context, roleId));
     message.grade = static_cast<std::int16_t>(grade);
     message.nowExp = value(Value::kExperience);
     message.followerId = role->heroId;
@@ -200,7 +240,7 @@ Packets::GCPlayerAttribute attributes(Context& context, std::int64_t roleId) {
     std::int32_t power = 0;
     for (const auto& hero : Heroes::all(context, roleId)) power += hero.fightingPower;
     message.maxZhandouli = power;
-    message.isFistShare = 1;
+    message.isFistShare = value("shared") == 0 ? 1 : 0;
     message.openLatticeNum = kBagSlots;
     message.createTime = role->createdMs;
     return message;
@@ -212,10 +252,18 @@ namespace server {
 
 void addPlayerRules(Rules& rules) {
     using namespace Player;
-    Heroes::addSchema(rules);
     rules.onCreate(startingKit);
     rules.onRefresh(refresh);
     rules.on<CGGameSet>(Access::Role, saveSettings);
+    rules.on<CGShare>(Access::Role, [](Context& context, const CGShare&) {
+        Roles::setValue(context.db, context.link.roleId, "shared", 1);
+        context.send(GCShare());
+    });
+    rules.on<CGPackage>(Access::Role, [](Context& context, const CGPackage&) { pushBag(context); });
+    rules.on<CGNoviceBoot>(Access::Role, guideDone);
+    rules.addSchema(
+        "CREATE TABLE IF NOT EXISTS role_guides (role_id INTEGER NOT NULL, guide_id INTEGER NOT NULL,"
+        " PRIMARY KEY (role_id, guide_id))");
     rules.onEnter(10, gameOpen);
     rules.onEnter(20, gameUiOpen);
     rules.onEnter(30, playerRecord);

@@ -9,6 +9,12 @@ namespace server::Player {
 
 // The stamina ceiling of a grade.
 std::int32_t maxStamina(Context& context, std::int32_t grade);
+// Stamina comes back by itself, a point every kStaminaPointMs up to the grade's ceiling; reading it settles what
+// has come back since it was last read.
+inline constexpr std::int64_t kStaminaPointMs = 300'000;
+std::int64_t stamina(Context& context, std::int64_t role);
+// Takes stamina; false, taking none, when there is too little.
+bool spendStamina(Context& context, std::int64_t role, std::int64_t amount);
 // Adds experience and raises the grade as far as it reaches; returns the grades gained.
 std::int32_t addExperience(Context& context, std::int64_t role, std::int64_t amount);
 Packets::GCPlayerAttribute attributes(Context& context, std::int64_t role);

@@ -23,6 +23,7 @@ inline constexpr std::int32_t kNoSuchChapter = 2110;
 inline constexpr std::int32_t kChapterLocked = 2111;
 inline constexpr std::int32_t kNotEnoughStamina = 2112;
 inline constexpr std::int32_t kResultRejected = 2113;
+inline constexpr std::int32_t kLineUpRefused = 2120;
 
 inline constexpr std::array kTexts = {
     Entry{kNameTooShort, "A name needs at least six letters, or two wide characters."},
@@ -35,6 +36,7 @@ inline constexpr std::array kTexts = {
     Entry{kChapterLocked, "Win the chapters before this one first."},
     Entry{kNotEnoughStamina, "Not enough stamina."},
     Entry{kResultRejected, "The battle's result could not be confirmed."},
+    Entry{kLineUpRefused, "That line-up cannot be set."},
 };
 
 }  // namespace server::Prompt

@@ -6,6 +6,11 @@
 #include "engine/assets/package.h"
 #include "engine/host/method_table.h"
 #include "game/core/host/login_results.h"
+#include "game/net/net_data_center.h"
+#include "game/net/net_manager.h"
+#include "game/net/socket_client.h"
+#include "game/protocol/login.h"
+#include "tests/net/loopback_peer.h"
 #include "tests/support/folders.h"
 
 namespace {
@@ -58,6 +63,37 @@ TEST(Application, LoginResultOneMountsTheLogoPackageAndStartsTheLoginScene) {
     engine::Files::unmountAll();
     engine::Files::setSearchPaths({});
     engine::Files::setResourceRoot(".");
+}
+
+TEST(Application, AfterTheLaunchAServerMessageTravelsFromTheSocketToItsPacketEvent) {
+    Peer peer;
+    g_ConnectInfo = {"127.0.0.1", peer.port()};
+    GameApplication::startRenderer(1280, 720);
+    struct Listener : engine::Object {
+        std::int64_t serverTime = 0;
+        Events::EVENT_EXE onHeartbeat(Events::EventInfo& info) {
+            serverTime = static_cast<Packets::GCHeartbeat*>(info.param->packet180)->serverTime;
+            return Events::EVENT_EXE_DONE;
+        }
+    } listener;
+    Events::EventInterface::PushCallbackEvent_Packet(Packets::ID_GC_HEARTBEAT, &listener, &Listener::onHeartbeat);
+    NetManager::getInstance()->startConnServerThread();
+    peer.accept();
+    SocketClient* client = SocketClient::getInstance();
+    for (int i = 0; i < 50 && client->state() != SocketClient::STATE_CONNECTED; ++i) {
+        client->dispatchRecvCallback(SocketClient::kPollPeriod);
+        usleep(2000);
+    }
+    Packets::GCHeartbeat heartbeat;
+    heartbeat.value = 30;
+    heartbeat.serverTime = 0x100000002;
+    peer.send(Wire::frame(heartbeat));
+    usleep(20000);
+    client->dispatchRecvCallback(SocketClient::kPollPeriod);
+    EXPECT_EQ(listener.serverTime, 0x100000002);
+    Events::EventInterface::DelCallbackEventByObject_Packet(&listener);
+    GameApplication::stop();
+    GameApplication::plugins() = {};
 }
 
 }  // namespace

@@ -161,6 +161,16 @@ TEST(HeroRecord, TeamIdsAddAndRemove) {
     }
 }
 
+TEST(HeroRecord, SlotsOutsideTheFormationAreLeftOut) {
+    FollowerData* hero = FollowerData::create();
+    hero->setIndexId(7, 2);
+    hero->setIndexId(12, 2);
+    hero->setIndexId(-1, 3);
+    EXPECT_EQ(hero->getIndexId(2, false), 7);
+    EXPECT_EQ(hero->getIndexId(2, true), 5);
+    EXPECT_FALSE(hero->hasIndexId(3));
+}
+
 TEST(HeroRecord, CombatValuesFromPercentages) {
     FollowerData* hero = FollowerData::create();
     EXPECT_EQ(hero->getMultiple(), 10);
@@ -210,4 +220,17 @@ TEST_F(Heroes, MonsterFightersFromTheirModels) {
     troll.id = 800002;
     database().queryMonster(troll);
     EXPECT_EQ(FollowerData::create(troll)->getMaxHp(), 1800);  // its HP ratio 1.5 scales 1200
+}
+
+TEST_F(Heroes, ALineUpMakesTheCombinationSkillsOfItsMembers) {
+    RankData* rank = model().getRankData(2);
+    rank->setID(2);
+    rank->addFollower(add(10001, 5));
+    rank->addFollower(add(10003, 5));
+    EXPECT_TRUE(rank->getCombinationSkillIds().empty());
+    rank->addFollower(add(10002, 5));
+    EXPECT_EQ(rank->getCombinationSkillIds(), (std::vector<int>{20001}));
+    EXPECT_EQ(rank->getTeamIds(), (std::map<int, int>{{10001, 10001}, {10002, 10002}, {10003, 10003}}));
+    EXPECT_EQ(model().getAllRankFollower(), (std::vector<int>{10001, 10003, 10002}));
+    EXPECT_EQ(model().getFollowerData(10003)->getTeamId(), "2");
 }

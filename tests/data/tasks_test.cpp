@@ -6,6 +6,7 @@
 #include "game/data/model/signing.h"
 #include "game/data/model/task_data.h"
 #include "game/protocol/net_io.h"
+#include "game/protocol/task.h"
 #include "tests/data/database_fixture.h"
 #include "tests/data/event_listener.h"
 
@@ -152,4 +153,48 @@ TEST_F(Tasks, ProgressReportsAreSignedWithTheIdAndTheConstant) {
     EXPECT_EQ(std::string(sent.end() - 32, sent.end()), digest);
     // The daily target was reached, so the task of all daily tasks is done too.
     EXPECT_EQ(tasks->getDailyTask(7300003)->state, TASK_DONE);
+}
+
+TEST_F(Tasks, ListsFromTheTaskMessages) {
+    Packets::CGrowthTaskChapterList received;
+    received.value = 3;
+    Packets::CGrowthTaskList chapter;
+    chapter.listId = 720020;
+    chapter.flag = 2;
+    chapter.tasks.push_back({7200204, "1", 0});
+    received.lists.push_back(chapter);
+    tasks->replaceGrowthTaskChapterList(received);
+    EXPECT_EQ(tasks->growthHeader, 3);
+    ASSERT_EQ(tasks->growthLists.size(), 1u);
+    EXPECT_EQ(tasks->getGrowthTaskList(720020)->kind, 2);
+    EXPECT_FALSE(tasks->isOpenFirstAngelTask());
+    EXPECT_EQ(tasks->isCompleteTask(7200204), 1);
+    EXPECT_TRUE(tasks->isOpenFirstAngelTask());
+    EXPECT_TRUE(tasks->isCompleteFirstTask());  // its chapter is no longer listed
+
+    Packets::CDailyTaskList daily;
+    daily.tasks.push_back({7300001, "3", 0});
+    tasks->replaceDailyTaskList(daily);
+    EXPECT_EQ(tasks->dailyTasks.size(), 1u);
+    EXPECT_EQ(tasks->getTargetHaveNum(7300001, 10), 3);
+    tasks->addDailyTaskList(daily);
+    EXPECT_EQ(tasks->dailyTasks.size(), 2u);
+}
+
+TEST_F(Tasks, TheNextBattleIsNewWhileNoFirstTaskWaits) {
+    DataManager::purgeSharedDataManager();
+    TaskData* own = DataManager::getInstance()->getTaskData();
+    CGrowthTaskList chapter;
+    chapter.chapterId = 720001;
+    chapter.tasks = {{7200011, "0", 0}, {7200012, "800001#1*1", 0}};
+    own->addGrowthTaskChapterList({chapter});
+    own->RefreshTaskTarget();
+    EXPECT_TRUE(DataManager::getInstance()->getIsNewNextBattle());
+    own->changeTaskTarget(7200012, "800001#1*2");  // 3 of 3: met, reward not taken
+    EXPECT_FALSE(DataManager::getInstance()->getIsNewNextBattle());
+    own->getGrowthTask(7200012)->state = TASK_REWARDED;
+    EXPECT_TRUE(DataManager::getInstance()->getIsNewNextBattle());
+    own->getGrowthTask(7200011)->state = TASK_DONE;
+    EXPECT_FALSE(DataManager::getInstance()->getIsNewNextBattle());
+    DataManager::purgeSharedDataManager();
 }

@@ -163,6 +163,32 @@ TEST_F(Connection, AHalfSentFrameIsSentAgainWholeAfterALostLink) {
     EXPECT_TRUE(received == big);
 }
 
+TEST_F(Connection, AFullSocketIsNoLostLink) {
+    connect();
+    // The peer reads nothing: the socket's buffers fill and later sends would block.
+    const Bytes big(8 << 20, 0x5A);
+    client->addDataSendQueue(big.data(), big.size());
+    for (int i = 0; i < 20; ++i) client->dispatchRecvCallback(SocketClient::kPollPeriod);
+    EXPECT_EQ(client->state(), SocketClient::STATE_CONNECTED);
+    EXPECT_EQ(client->queuedFrames(), 1u);
+    EXPECT_TRUE(events.seen == std::vector<int>{Events::CE_NET_CONNECTED});
+}
+
+TEST(Sockets, WritingToAClosedPeerReturnsAnErrorInsteadOfEndingTheProcess) {
+    Peer peer;
+    CSocket socket;
+    ASSERT_TRUE(socket.Create("127.0.0.1"));
+    ASSERT_TRUE(socket.Connect("127.0.0.1", peer.port()));
+    peer.accept();
+    for (int i = 0; i < 100 && socket.IsConnected() != 1; ++i) usleep(1000);
+    peer.hangUp();
+    usleep(20000);
+    const char bytes[4096] = {};
+    long result = 0;
+    for (int i = 0; i < 100 && result >= 0; ++i) result = socket.Write(bytes, sizeof bytes);
+    EXPECT_EQ(result, -1);  // and no SIGPIPE: the test is still running
+}
+
 TEST_F(Connection, ADeliberateDisconnectEmptiesTheQueue) {
     connect();
     const Bytes a = frame("from the old account");

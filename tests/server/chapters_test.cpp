@@ -14,6 +14,7 @@ constexpr std::int32_t kRejected = Prompt::kResultRejected;
 // What the client knows after the login: its line-up's strength, its silver and bag, and the chapter to fight.
 struct Known {
     std::int64_t strength = 0;
+    std::map<std::int32_t, std::int64_t> heroStrength;  // of each member of the main line-up
     std::int32_t silver = 0;
     std::map<std::int32_t, std::int32_t> bag;
     std::int32_t openChapter = 0;
@@ -26,12 +27,15 @@ protected:
             case ID_GC_RANK_S_LIST_ARRAY: {
                 // The client's sum: the six base attributes and their treasure bonuses over the main line-up.
                 known.strength = 0;
+                known.heroStrength.clear();
                 for (const auto& team : decoded<GCRankSListArray>(frame).teams) {
                     if (team.type != 1) continue;
                     for (const auto& m : team.members) {
-                        known.strength += std::int64_t{m.strength} + m.ornamentStrength + m.intelligence +
-                                          m.ornamentIntelligence + m.agility + m.ornamentAgility + m.stamina +
-                                          m.ornamentStamina + m.maxHp + m.ornamentHp + m.maxMp + m.ornamentMp;
+                        const std::int64_t sum = std::int64_t{m.strength} + m.ornamentStrength + m.intelligence +
+                                                 m.ornamentIntelligence + m.agility + m.ornamentAgility + m.stamina +
+                                                 m.ornamentStamina + m.maxHp + m.ornamentHp + m.maxMp + m.ornamentMp;
+                        known.heroStrength[m.followerId] = sum;
+                        known.strength += sum;
                     }
                 }
                 break;
@@ -145,13 +149,69 @@ TEST_F(Chapters, EntryIsCheckedByTheServer) {
         const auto shown = decoded<GCShowMsg>(client.receive(ID_GC_SHOW_MSG));
         EXPECT_EQ(shown.showMsgId, prompt) << chapter;
     }
-    // A result with no battle open is refused, and so is one before any role exists.
+    // The battle a client is in after a login: none yet, then the open one with its key.
+    client.send(ID_CG_GAME_SCENE);
+    EXPECT_EQ(decoded<GCGameScene>(client.receive(ID_GC_GAME_SCENE)).publicKey, "");
+    const std::string open = key(client, known.openChapter);
+    client.send(ID_CG_GAME_SCENE);
+    const auto scene = decoded<GCGameScene>(client.receive(ID_GC_GAME_SCENE));
+    EXPECT_EQ(scene.publicKey, open);
+    EXPECT_EQ(scene.instanceType, 3);
+    Known afterJoin = known;
+    EXPECT_EQ(report(client, won(open, known, 40), afterJoin), VERDICT_WON);
+
+    // A loss needs no signature and earns nothing, and it spends the battle's key all the same.
+    const std::string lostKey = key(client, known.openChapter);
+    CGChapterEnd lost = won(lostKey, known, 40);
+    lost.result = 0;
+    lost.digest = "not a digest";
+    Known unchanged = known;
+    EXPECT_EQ(report(client, lost, unchanged), VERDICT_LOST);
+    EXPECT_EQ(report(client, won(lostKey, known, 40), unchanged), kRejected);
+
+    // A result with no battle open is refused.
     EXPECT_EQ(decoded<GCChapterEnd>([&] {
                   client.sendRaw(Codec::frameOf(won("", known, 30)));
                   return client.receive(ID_GC_CHAPTER_END);
               }())
                   .verdict,
               kRejected);
+}
+
+TEST_F(Chapters, ANewLineUpSignsTheNextResult) {
+    const GatewayLogin login = registerAndLogIn("wyn");
+    GameClient client(server->gamePort());
+    ASSERT_EQ(gameLogin(client, login), 1);
+    client.send(ID_CG_CREATE_ROLE, Writer().i32(10001).str("Wynfor").i32(10001));
+    ASSERT_EQ(decoded<GCCreateRole>(client.receive(ID_GC_CREATE_ROLE)).result, 0);
+    Known known = enter(client);
+    ASSERT_EQ(known.heroStrength.size(), 4u);
+
+    const auto lineUp = [&](std::vector<std::pair<std::int32_t, std::uint8_t>> members) {
+        CGRankLined request;
+        request.teamId = 1;
+        for (const auto& [hero, slot] : members) request.members.push_back({hero, slot});
+        client.sendRaw(Codec::frameOf(request));
+        return client.receive();
+    };
+    // Refused: a hero the role lacks, a slot taken twice, a slot off the screen; each puts the team back.
+    for (const auto& members : std::vector<std::vector<std::pair<std::int32_t, std::uint8_t>>>{
+             {{10001, 0}, {10099, 2}}, {{10001, 0}, {10002, 0}}, {{10001, 10}}, {}}) {
+        const auto refusal = lineUp(members);
+        EXPECT_EQ(decoded<GCShowMsg>(refusal).showMsgId, Prompt::kLineUpRefused);
+        read(known, *client.receive(ID_GC_RANK_S_LIST_ARRAY));
+        EXPECT_EQ(known.heroStrength.size(), 4u);
+    }
+    const auto accepted = lineUp({{10002, 0}, {10001, 3}});
+    EXPECT_EQ(decoded<GCRankLined>(accepted).teamId, 1);
+
+    // The client sums its new line-up, and the server signs with the same sum.
+    known.strength = known.heroStrength[10001] + known.heroStrength[10002];
+    const std::string battle = key(client, known.openChapter);
+    EXPECT_EQ(report(client, won(battle, known, 60), known), VERDICT_WON);
+    client.send(ID_CG_RANK_S_LIST);
+    read(known, *client.receive(ID_GC_RANK_S_LIST_ARRAY));
+    EXPECT_EQ(known.heroStrength.size(), 2u);
 }
 
 TEST_F(Chapters, AnIdleBattleIsDecidedAndPaidByTheServer) {
@@ -180,6 +240,29 @@ TEST_F(Chapters, AnIdleBattleIsDecidedAndPaidByTheServer) {
     idle.chapterId = 600003;
     client.sendRaw(Codec::frameOf(idle));
     EXPECT_EQ(decoded<GCShowMsg>(client.receive(ID_GC_SHOW_MSG)).showMsgId, Prompt::kChapterLocked);
+}
+
+TEST_F(Chapters, StaminaComesBackWithTheClockUpToTheCeiling) {
+    const GatewayLogin login = registerAndLogIn("ynyr");
+    GameClient client(server->gamePort());
+    ASSERT_EQ(gameLogin(client, login), 1);
+    client.send(ID_CG_CREATE_ROLE, Writer().i32(10002).str("Ynyr12").i32(10002));
+    ASSERT_EQ(decoded<GCCreateRole>(client.receive(ID_GC_CREATE_ROLE)).result, 0);
+    enter(client);
+    const auto role = *server->findRole("Ynyr12");
+    const auto staminaAfter = [&](int levels) {
+        EXPECT_TRUE(server->grantLevels(role, levels));
+        const auto player = decoded<GCPlayerAttribute>(client.receive(ID_GC_PLAYER_ATTRIBUTE));
+        EXPECT_TRUE(client.receive(ID_GC_PACKAGE));
+        return std::make_pair(player.nowSp, player.maxSp);
+    };
+    // Granted grades raise the ceiling and leave the stamina where it was.
+    const auto [start, ceiling] = staminaAfter(20);
+    ASSERT_LT(start + 2, ceiling);
+    server->moveClock(std::chrono::milliseconds(2 * 300'000 + 1'000));
+    EXPECT_EQ(staminaAfter(0).first, start + 2);
+    server->moveClock(std::chrono::hours(24));
+    EXPECT_EQ(staminaAfter(0).first, ceiling);
 }
 
 }  // namespace

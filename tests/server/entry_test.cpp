@@ -62,6 +62,8 @@ TEST_F(Entry, ANewRoleIsPushedIntoTheTownInTheClientsOrder) {
     ASSERT_EQ(main.members.size(), 4u);
     EXPECT_EQ(main.members[0].followerId, 10003);
     EXPECT_EQ(main.members[0].isMaster, 1);
+    for (std::size_t i = 0; i < main.members.size(); ++i)
+        EXPECT_EQ(main.members[i].screenSlot, 2 * i);  // the front row
     for (const auto& member : main.members) {
         EXPECT_GT(member.strength, 0);
         EXPECT_THAT(member.skills, ::testing::MatchesRegex("[0-9]+\\*1(,[0-9]+\\*1)*")) << member.followerId;
@@ -74,16 +76,45 @@ TEST_F(Entry, ANewRoleIsPushedIntoTheTownInTheClientsOrder) {
     EXPECT_GT(player.silver, 0);
     EXPECT_GT(player.nowSp, 0);
     EXPECT_EQ(player.followerId, 10003);
+    EXPECT_EQ(player.isFistShare, 1);
     const auto chapters = decoded<GCChapter>(
         *std::find_if(frames.begin(), frames.end(), [](const Frame& f) { return f.id == ID_GC_CHAPTER; }));
     EXPECT_GT(chapters.openChapterId, 0);
     ASSERT_EQ(chapters.chapters.size(), 1u);
     EXPECT_EQ(chapters.chapters[0].id, chapters.openChapterId);
 
+    // Tutorial steps and settings are kept for the next login.
+    CGNoviceBoot guide;
+    guide.guideId = 213;
+    client.sendRaw(Codec::frameOf(guide));
+    EXPECT_EQ(decoded<GCNoviceBoot>(client.receive(ID_GC_NOVICE_BOOT)).result, 0);
+    guide.guideId = -1;
+    client.sendRaw(Codec::frameOf(guide));
+    EXPECT_EQ(decoded<GCNoviceBoot>(client.receive(ID_GC_NOVICE_BOOT)).result, 1);
+    CGGameSet set;
+    set.music = 0;
+    set.effects = 1;
+    set.skillNames = 1;
+    client.sendRaw(Codec::frameOf(set));
+    client.send(ID_CG_SHARE);
+    ASSERT_TRUE(client.receive(ID_GC_SHARE));
+    client.send(ID_CG_HEARTBEAT);
+    ASSERT_TRUE(client.receive(ID_GC_HEARTBEAT));
+
     // A later login pushes the same way.
     GameClient again(server->gamePort());
     ASSERT_EQ(gameLogin(again, logIn("rhys")), 0);
-    expectClientOrder(untilLineUps(again));
+    const auto later = untilLineUps(again);
+    expectClientOrder(later);
+    const auto find = [&](PacketID id) {
+        return *std::find_if(later.begin(), later.end(), [&](const Frame& f) { return f.id == id; });
+    };
+    EXPECT_EQ(decoded<GCNoviceBootList>(find(ID_GC_NOVICE_BOOT_LIST)).guideIds,
+              (Wire::List<std::int32_t, std::int32_t>{213}));
+    EXPECT_EQ(decoded<GCPlayerAttribute>(find(ID_GC_PLAYER_ATTRIBUTE)).isFistShare, 0);
+    const auto settings = decoded<GCGameSet>(find(ID_GC_GAME_SET));
+    EXPECT_EQ(settings.music, 0);
+    EXPECT_EQ(settings.effects, 1);
 }
 
 }  // namespace

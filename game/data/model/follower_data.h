@@ -70,7 +70,10 @@ public:
     // The slot in a line-up; with toScreen the screen position (slots 0-4 -> 0, 2, 4, 6, 8; 5-9 -> odd). 0 when the
     // hero has no slot there, the same as slot 0.
     int getIndexId(int teamId, bool toScreen) const;
-    void setIndexId(int slot, int teamId) { slots_[teamId] = slot; }
+    // A slot outside 0-9 (from the server) is not a formation slot and is left out.
+    void setIndexId(int slot, int teamId) {
+        if (slot >= 0 && slot <= 9) slots_[teamId] = slot;
+    }
     bool hasIndexId(int teamId) const { return slots_.contains(teamId); }
 
     void addSkill(SkillData* skill) {

@@ -75,8 +75,8 @@ bool TaskData::isReceiveTaskReward(int taskId) {
 int TaskData::getTaskrewardNumber() const {
     int count = getTaskrewardNumber(0);
     for (const CGrowthTaskList& list : growthLists) {
-        count += static_cast<int>(
-            std::count_if(list.tasks.begin(), list.tasks.end(), [](const TaskEntry& t) { return t.state == TASK_DONE; }));
+        count += static_cast<int>(std::count_if(list.tasks.begin(), list.tasks.end(),
+                                                [](const TaskEntry& t) { return t.state == TASK_DONE; }));
     }
     return count;
 }
@@ -356,4 +356,17 @@ void TaskData::addGrowthTaskChapterList(const Packets::CGrowthTaskChapterList& r
 
 void TaskData::addDailyTaskList(const Packets::CDailyTaskList& received) {
     for (const auto& task : received.tasks) dailyTasks.push_back({task.taskId, task.target, task.state});
+}
+
+void TaskData::replaceGrowthTaskChapterList(const Packets::CGrowthTaskChapterList& received) {
+    growthHeader = received.value;
+    growthLists.clear();
+    addGrowthTaskChapterList(received);
+    RefreshTaskTarget();
+}
+
+void TaskData::replaceDailyTaskList(const Packets::CDailyTaskList& received) {
+    dailyTasks.clear();
+    addDailyTaskList(received);
+    RefreshTaskTarget();
 }

@@ -103,6 +103,9 @@ public:
     // The same from the lists of the task messages.
     void addGrowthTaskChapterList(const Packets::CGrowthTaskChapterList& received);
     void addDailyTaskList(const Packets::CDailyTaskList& received);
+    // A message that replaces the lists: its header value is kept, and the targets are rebuilt.
+    void replaceGrowthTaskChapterList(const Packets::CGrowthTaskChapterList& received);
+    void replaceDailyTaskList(const Packets::CDailyTaskList& received);
 
     // Signs the progress with the task id and the task signing constant and sends it; a daily task that reached its
     // target then checks the task of all daily tasks.

@@ -3,10 +3,12 @@
 // queries hand out values the caller owns.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/geometry.h"
@@ -21,7 +23,8 @@
 
 class DBManager : public engine::Object {
 public:
-    // Where the database is placed; set before the first getInstance (the logo scene's first-run copy).
+    // Where the working copy is placed. Unset parts default to the save folder and the "last_version" of the resource
+    // configuration store; either way it takes effect at the next getInstance.
     static void setPlace(DatabasePlace place);
     static const DatabasePlace& place();
 

@@ -224,11 +224,22 @@ std::vector<int> DBManager::querySkillCombineForFollower(int skillId) {
 
 std::vector<int> DBManager::querySkillCombine(const std::vector<int>& characterIds) {
     if (characterIds.empty()) return {};
-    // The ids are numbers the program formats itself; they go into an IN list, every other value is bound.
-    std::string list;
-    for (int id : characterIds) list += fmt::format("{}{}", list.empty() ? "" : ",", id);
-    const std::vector<int> candidates = queryInts(
-        fmt::format("SELECT DISTINCT f_skill_id FROM t_skill_combine WHERE f_character_id IN ({})", list), {});
+    std::string marks;
+    std::vector<SqlValue> values;
+    for (int id : characterIds) {
+        marks += marks.empty() ? "?" : ",?";
+        values.emplace_back(std::int64_t{id});
+    }
+    std::vector<int> candidates;
+    if (helper_->select(
+            fmt::format("SELECT DISTINCT f_skill_id FROM t_skill_combine WHERE f_character_id IN ({})", marks),
+            std::span<const SqlValue>(values))) {
+        while (!helper_->atEnd()) {
+            candidates.push_back(helper_->getIntDataFromColumn(0));
+            helper_->nextRowData();
+        }
+    }
+    helper_->resetStmt();
     std::vector<int> usable;
     for (int skill : candidates) {
         const std::vector<int> needed =

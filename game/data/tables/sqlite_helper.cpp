@@ -37,7 +37,7 @@ void Sqlite3Helper::closeDataBase() {
     database_ = nullptr;
 }
 
-bool Sqlite3Helper::prepare(std::string_view sql, std::initializer_list<SqlValue> values) {
+bool Sqlite3Helper::prepare(std::string_view sql, std::span<const SqlValue> values) {
     resetStmt();
     if (!database_) {
         error_ = "the database is not open";
@@ -69,7 +69,7 @@ bool Sqlite3Helper::prepare(std::string_view sql, std::initializer_list<SqlValue
     return true;
 }
 
-bool Sqlite3Helper::select(std::string_view sql, std::initializer_list<SqlValue> values) {
+bool Sqlite3Helper::select(std::string_view sql, std::span<const SqlValue> values) {
     if (!prepare(sql, values)) return false;
     const int result = sqlite3_step(statement_);
     if (result == SQLITE_ROW) {
@@ -83,7 +83,7 @@ bool Sqlite3Helper::select(std::string_view sql, std::initializer_list<SqlValue>
 }
 
 int Sqlite3Helper::sqliteExec(std::string_view sql, std::initializer_list<SqlValue> values) {
-    if (!prepare(sql, values)) return -1;
+    if (!prepare(sql, std::span<const SqlValue>(values.begin(), values.size()))) return -1;
     const int result = sqlite3_step(statement_);
     resetStmt();
     if (result != SQLITE_DONE && result != SQLITE_ROW) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -30,7 +31,10 @@ public:
 
     // Ends the previous walk, runs the statement and leaves the cursor on the first row. False when the statement
     // cannot be prepared or run; then there is no current row and every read gives its NULL fallback.
-    bool select(std::string_view sql, std::initializer_list<SqlValue> values = {});
+    bool select(std::string_view sql, std::initializer_list<SqlValue> values = {}) {
+        return select(sql, std::span<const SqlValue>(values.begin(), values.size()));
+    }
+    bool select(std::string_view sql, std::span<const SqlValue> values);
 
     // Runs a statement that returns no rows; the number of rows it changed, or -1.
     int sqliteExec(std::string_view sql, std::initializer_list<SqlValue> values = {});
@@ -56,7 +60,7 @@ public:
     void resetStmt();
 
 private:
-    bool prepare(std::string_view sql, std::initializer_list<SqlValue> values);
+    bool prepare(std::string_view sql, std::span<const SqlValue> values);
     bool readable(int column) const;
 
     int cursor_ = 0;

@@ -1,0 +1,9 @@
+#include "game/ui/effects/effect_layers.h"
+#include "game/ui/screen/ccb_loader.h"
+#include "game/ui/screen/tips.h"
+
+// Each folder of the framework registers its layout classes here, before the names without code and the features.
+void registerFrameworkClasses(CCBLoader& classes) {
+    registerTipClasses(classes);
+    registerEffectClasses(classes);
+}

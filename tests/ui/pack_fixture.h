@@ -1,0 +1,93 @@
+// The built content pack on the search paths, its texts installed, a running scene and an off-screen GL surface.
+#pragma once
+
+#include <filesystem>
+
+#include "engine/assets/files.h"
+#include "engine/controls/control_button.h"
+#include "engine/input/touch_dispatcher.h"
+#include "engine/scene/director.h"
+#include "engine/scene/layer.h"
+#include "game/data/tables/db_manager.h"
+#include "game/ui/screen/base_layer.h"
+#include "game/ui/screen/ccb_loader.h"
+#include "game/ui/screen/ui_manager.h"
+#include "tests/engine/gl_fixture.h"
+#include "tests/support/folders.h"
+
+// The dialogs' buttons are the widget library's; until it registers them, the engine's button stands in.
+inline void standInButtons(CCBLoader& classes) {
+    if (!classes.find("CCSpriteButton")) classes.add<engine::ControlButton>("CCSpriteButton");
+}
+
+class PackTest : public GlTest {
+public:
+    static constexpr float kFrame = 1.f / 30;
+
+    void SetUp() override {
+        GlTest::SetUp();
+        const std::filesystem::path pack = contentFolder() / "high";
+        engine::Files::setSearchPaths({pack, contentFolder()});
+        DatabasePlace place;
+        place.saveFolder = save.path();
+        place.readVersion = [this] { return version; };
+        place.writeVersion = [this](const std::string& v) { version = v; };
+        DBManager::purgeSharedDBManager();
+        DBManager::setPlace(place);
+        DBManager::getInstance();
+        scene = engine::create<engine::Scene>();
+        director.runWithScene(scene);
+        frame();
+        layers = baseLayercount;
+        CCBLoader::addFeature(standInButtons);
+    }
+
+    void TearDown() override {
+        scene->removeAllChildren();
+        UIManager::purgeSharedUIManager();
+        director.end();
+        engine::drainPool();
+        dispatcher.clear();
+        CCBLoader::Release();
+        DBManager::purgeSharedDBManager();
+        engine::Files::setSearchPaths({});
+        EXPECT_EQ(baseLayercount, layers) << "every screen is released";
+        GlTest::TearDown();
+    }
+
+    void frame(int count = 1) {
+        for (int i = 0; i < count; ++i) director.step(kFrame);
+    }
+
+    void tap(engine::Vec2 where) {
+        dispatcher.began(1, where);
+        frame();
+        dispatcher.ended(1, where);
+        frame();
+    }
+
+    void drag(engine::Vec2 from, engine::Vec2 to, int steps = 10) {
+        dispatcher.began(1, from);
+        frame();
+        for (int i = 1; i <= steps; ++i) {
+            dispatcher.moved(1, from + (to - from) * (float(i) / steps));
+            frame();
+        }
+        dispatcher.ended(1, to);
+        frame();
+    }
+
+    // The running scene as the screen shows it.
+    engine::Image draw() {
+        beginFrame(engine::Color(40, 44, 52));
+        scene->visitAsRoot(*renderer);
+        return endFrame();
+    }
+
+    engine::Director& director = engine::Director::instance();
+    engine::TouchDispatcher& dispatcher = engine::TouchDispatcher::instance();
+    engine::Scene* scene = nullptr;
+    TempFolder save;
+    std::string version;
+    int layers = 0;
+};

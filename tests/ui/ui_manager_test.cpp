@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include "engine/controls/control_button.h"
+#include "engine/controls/scroll_view.h"
+#include "game/core/diagnostics/assert.h"
+#include "game/ui/screen/cover_manager.h"
+#include "game/ui/screen/screen.h"
+#include "tests/ui/screen_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+// A screen with one button, and a full-screen popup.
+class UIPlain : public Screen<UIPlain> {
+public:
+    Ref<ControlButton> button;
+    void bind(Binder&) {}
+    bool init() {
+        button = ControlButton::create("Go");
+        button->setPosition(200, 200);
+        addChild(button);
+        return true;
+    }
+};
+class UIFull : public Screen<UIFull> {
+public:
+    static constexpr bool kCover = true;
+    void bind(Binder&) {}
+};
+class UIFullerStill : public UIFull {};
+
+struct UIStartsLogic : Controller<UIStartsLogic> {};
+struct UIFailsLogic : Controller<UIFailsLogic> {
+    bool init() override { return false; }
+};
+
+class UIManagerTest : public ScreenTest {
+public:
+    template <class T>
+    T* show() {
+        T* screen = engine::create<T>();
+        scene->addChild(screen);
+        screen->setIsClickAndVisible(true, true);
+        return screen;
+    }
+};
+
+}  // namespace
+
+TEST_F(UIManagerTest, EachShowingRaisesTheScreenAndGivesItTheNewestTouchPriority) {
+    UIPlain* a = show<UIPlain>();
+    EXPECT_EQ(a->zOrder(), 11);
+    EXPECT_EQ(a->button->touchPriority(), -10) << "controls get 1 - P";
+    UIPlain* b = show<UIPlain>();
+    a->setIsClickAndVisible(true, true);
+    EXPECT_GT(a->zOrder(), b->zOrder());
+    EXPECT_LT(a->button->touchPriority(), b->button->touchPriority());
+
+    a->setIsClickAndVisible(false, true);
+    EXPECT_EQ(a->parent(), scene) << "hiding leaves the screen in its parent";
+    EXPECT_FLOAT_EQ(a->scaleX(), 0);
+    EXPECT_FALSE(a->isVisible());
+
+    Ref<UIPlain> loose = UIPlain::create();
+    const int counter = UIManager::getInstance()->getTouchAndShowPriority();
+    loose->setIsClickAndVisible(true, true);
+    EXPECT_TRUE(loose->isVisible());
+    EXPECT_EQ(UIManager::getInstance()->getTouchAndShowPriority(), counter) << "without a parent nothing is raised";
+}
+
+TEST_F(UIManagerTest, RenumberingKeepsTheOrderOfWhatIsShown) {
+    UIManager::getInstance()->setTouchAndShowPriority(UIManager::kRenumberAt - 3);
+    UIPlain* a = show<UIPlain>();
+    UIPlain* b = show<UIPlain>();
+    UIPlain* c = show<UIPlain>();  // reaches the limit
+    EXPECT_LT(UIManager::getInstance()->getTouchAndShowPriority(), 100);
+    EXPECT_LT(a->zOrder(), b->zOrder());
+    EXPECT_LT(b->zOrder(), c->zOrder());
+    EXPECT_LT(c->button->touchPriority(), b->button->touchPriority()) << "the newest is still asked first";
+    UIPlain* d = show<UIPlain>();
+    EXPECT_GT(d->zOrder(), c->zOrder());
+}
+
+TEST_F(UIManagerTest, ControllersStartInTheirOrderAndOneThatFailsIsReported) {
+    UIManager::purgeSharedUIManager();
+    UIManager::clearLogicList();
+    UIManager::addLogic<UIStartsLogic>("UIStartsLogic");
+    UIManager::addLogic<UIFailsLogic>("UIFailsLogic");
+    UIManager::addLogic<UIStartsLogic>("UIStartsLogic");
+    const int reports = assertionReportCount();
+    UIManager* manager = UIManager::getInstance();
+    EXPECT_EQ(assertionReportCount(), reports + 1);
+    ASSERT_EQ(manager->controllers().size(), 2u) << "no null among the controllers";
+    EXPECT_NE(manager->controllers()[0], manager->controllers()[1]);
+    EXPECT_TRUE(manager->logic<UIStartsLogic>());
+    UIManager::clearLogicList();
+}
+
+TEST_F(UIManagerTest, AFullScreenPopupGetsOneBackdropAtItsFirstShowing) {
+    UIFull* popup = show<UIFull>();
+    popup->setIsClickAndVisible(false, true);
+    popup->setIsClickAndVisible(true, true);
+    int backdrops = 0;
+    for (const auto& child : popup->children()) backdrops += child->tag() == CoverManager::kBackdropTag;
+    EXPECT_EQ(backdrops, 1);
+    EXPECT_EQ(popup->childByTag(CoverManager::kBackdropTag)->zOrder(), CoverManager::kBackdropZOrder);
+    EXPECT_TRUE(show<UIFullerStill>()->childByTag(CoverManager::kBackdropTag)) << "a subclass is a cover too";
+    EXPECT_FALSE(show<UIPlain>()->childByTag(CoverManager::kBackdropTag));
+}
+
+TEST_F(UIManagerTest, ThePlacementHelpersUseTheParentsArea) {
+    Ref<UIBaseLayer> layer = UIBaseLayer::createLayer();
+    layer->setContentSize({300, 200});
+    layer->leftToParentWindow(true);
+    EXPECT_EQ(layer->position(), Vec2(-300, 260));
+    layer->rightToParentWindow(false);
+    EXPECT_EQ(layer->position(), Vec2(640, 260));
+    layer->rightUpToParentWindow();
+    EXPECT_EQ(layer->position(), Vec2(980, 520));
+    Ref<Node> box = create<Node>();
+    box->setContentSize({500, 400});
+    box->addChild(layer);
+    layer->centerToParentWindow();
+    EXPECT_EQ(layer->position(), Vec2(100, 100));
+}
+
+// A list of buttons in a scroll view, on a shown screen: a drag scrolls and clicks nothing; a tap clicks.
+TEST_F(UIManagerTest, ADragOnAListNeverClicksItsButtonsAndATapDoes) {
+    UIPlain* screen = show<UIPlain>();
+    ScrollView* list = ScrollView::create({300, 200});
+    list->setDirection(ScrollDirection::Vertical);
+    list->setContainerSize({300, 600});
+    list->setPosition(500, 200);
+    std::vector<int> clicks(5, 0);
+    std::vector<ControlButton*> rows;
+    for (int i = 0; i < 5; ++i) {
+        ControlButton* row = ControlButton::create("Row");
+        row->setPreferredSize({280, 100});
+        row->setPosition(150, 550 - i * 110);
+        row->addHandler(static_cast<ControlEvents>(ControlEvent::TouchUpInside),
+                        [&clicks, i](Object*, ControlEvent) { ++clicks[i]; });
+        list->container()->addChild(row);
+        rows.push_back(row);
+    }
+    screen->addChild(list);
+    screen->setIsClickAndVisible(true, true);
+    frame();
+    EXPECT_EQ(list->touchPriority(), -UIManager::getInstance()->getTouchAndShowPriority());
+
+    const Vec2 start = list->convertToWorldSpace({150, 100});
+    drag(start, start + Vec2(0, 120));
+    EXPECT_EQ(clicks, std::vector<int>(5, 0)) << "the drag clicked a row";
+    EXPECT_NE(list->contentOffset(), Vec2(0, 200 - 600)) << "and it scrolled";
+
+    frame(60);
+    for (ControlButton* row : rows) {
+        const Vec2 at = row->convertToWorldSpaceAR({});
+        const Vec2 local = list->convertToNodeSpace(at);
+        if (local.y > 20 && local.y < 180) {
+            tap(at);
+            break;
+        }
+    }
+    EXPECT_EQ(std::count(clicks.begin(), clicks.end(), 1), 1) << "a tap clicks the row under it";
+}
+
+TEST_F(UIManagerTest, ATopLayerStaysAboveWhatIsShownAfterIt) {
+    UIManager* manager = UIManager::getInstance();
+    UIPlain* top = engine::create<UIPlain>();
+    scene->addChild(top);
+    manager->manage(top);
+    manager->addUITop(scene, top, true);
+    UIPlain* later = show<UIPlain>();
+    EXPECT_GT(top->zOrder(), later->zOrder());
+    EXPECT_LT(top->button->touchPriority(), later->button->touchPriority());
+    UIPlain* other = engine::create<UIPlain>();
+    scene->addChild(other);
+    manager->manage(other);
+    EXPECT_EQ(manager->managed().back(), top) << "a layer managed later goes below the top layer";
+    manager->removeUITop(top, false, true);
+    EXPECT_FALSE(manager->topLayer());
+    UIPlain* last = show<UIPlain>();
+    EXPECT_GT(last->zOrder(), top->zOrder());
+}
