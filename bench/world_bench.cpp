@@ -1,6 +1,17 @@
-// What the world's logic costs: a corner-to-corner route among obstacles, and a combat step of many teams with
-// nothing rasterised.
+// What the world costs: a corner-to-corner route among obstacles, a combat step of many teams with nothing
+// rasterised, and a whole drawn frame of a ten-hero fight on a map of the pack.
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/assets/files.h"
+#include "engine/render/gl.h"
+#include "engine/render/surface.h"
+#include "engine/scene/director.h"
+#include "game/data/tables/rows_world.h"
+#include "game/world/figures/battle_view.h"
+#include "game/world/map/game_map.h"
 
 #include "game/world/combat/skirmish.h"
 #include "game/world/map/path_finder.h"
@@ -69,5 +80,49 @@ void Fight(benchmark::State& state) {
 }
 // Ten seconds of fight each, so that both sizes step the same stretch of it.
 BENCHMARK(Fight)->Name("fight")->Arg(60)->Arg(600)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+void DrawBattle(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    static std::unique_ptr<engine::Surface> surface =
+        engine::Surface::open({.title = "bench", .resizable = false, .hidden = true});
+    if (!surface) return state.SkipWithError("no off-screen GL ES 2.0 surface");
+    const auto pack = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "content" / "high";
+    engine::Files::setSearchPaths({pack});
+    T_MAP road;
+    road.mapId = 430004;
+    road.width = 128;
+    road.height = 80;
+    GameMap* map = GameMap::getInstance();
+    map->loadMapData(road, [](const std::string& name) { return engine::Files::read(name).value_or(""); });
+    FightManager fight;
+    fight.setWalkGrid(&map->grid());
+    setUpSkirmish(fight, {1, 5, 160, map->getNetForMapPoint({8, 34}) + engine::Vec2(40, 0)}, 20261228);
+    // Long enough a fight that every measured frame is of its middle.
+    for (const auto& team : fight.teams()) {
+        for (auto& member : team->members) {
+            member->setTotalHp(member->getTotalHp() * 100);
+            member->setHp(member->getTotalHp());
+        }
+    }
+    engine::Director& director = engine::Director::instance();
+    director.setSurface(surface.get());
+    engine::Scene* scene = engine::create<engine::Scene>();
+    engine::Ref<BattleView> view = engine::makeRef<BattleView>();
+    view->init(&fight, 430004, {128, 80}, {{{10001, 10002, 10003, 10004, 10005}, {20001, 20002, 20003, 20004, 20005}}});
+    scene->addChild(view.get());
+    director.runWithScene(scene);
+    const auto frame = [&] {
+        fight.updateAI(1.0f / 30);
+        view->refresh(1.0f / 30);
+        director.step(1.0f / 30);
+        glFinish();
+    };
+    for (int i = 0; i < 150; ++i) frame();
+    for (auto _ : state) frame();
+    state.counters["draw_calls"] = director.stats().drawCalls;
+    director.end();
+    GameMap::purgeSharedGameMap();
+}
+BENCHMARK(DrawBattle)->Name("draw/battle")->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -20,6 +20,8 @@ class BattleViewTest : public GlTest {};
 // Draws the middle of a seeded fight of two full teams on the temple road. The picture goes to BRENMOOR_SHOTS when
 // that names a folder, so that a person can look at it.
 TEST_F(BattleViewTest, DrawsTheMiddleOfAFight) {
+    // The pack is built by the content target; without it there is nothing to draw.
+    if (!std::filesystem::exists(contentFolder() / "high" / "kx5_gamedata")) GTEST_SKIP() << "no content pack built";
     engine::Files::setSearchPaths({contentFolder() / "high"});
     // The temple road, its walk grid from the pack, and the two teams by its spawn cell (8, 34).
     T_MAP road;
