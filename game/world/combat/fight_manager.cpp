@@ -85,6 +85,7 @@ Fighter* FightManager::findMember(int id) const {
 
 void FightManager::reinitAI() {
     queue_.clear();
+    routes_.clear();
     members_.clear();
     teamIndex_.clear();
     teams_.clear();
@@ -135,12 +136,34 @@ void FightManager::moveTeam(Team& team, float dt) {
         return;
     }
     const float step = std::min(d - static_cast<float>(reach) + 1.0f, static_cast<float>(leader->getMoveSpeed()) * dt);
-    const engine::Vec2 direction = (enemy->anchor - team.anchor) / d;
-    engine::Vec2 next = team.anchor + direction * step;
-    if (grid_ && !grid_->checkPoint(next)) next = getEffectivePointToLine(*grid_, team.anchor, direction, step);
+    engine::Vec2 next;
+    if (grid_) {
+        const engine::Vec2 waypoint = nextWaypoint(team, enemy->anchor);
+        const float left = distanceOf(team.anchor, waypoint);
+        next = left <= step || left == 0 ? waypoint : team.anchor + (waypoint - team.anchor) * (step / left);
+    } else {
+        next = team.anchor + (enemy->anchor - team.anchor) / d * step;
+    }
     team.anchor = next;
     leader->state = kWalking;
     placeMembers(team);
+}
+
+engine::Vec2 FightManager::nextWaypoint(Team& team, engine::Vec2 goal) {
+    RouteSet& route = routes_[team.id];
+    goal = correctionPoint(*grid_, goal, route.layer);
+    const int x = static_cast<int>(team.anchor.x), y = static_cast<int>(team.anchor.y);
+    // A new route when there is none, or when the goal has moved a cell or more from the one it was found for.
+    if (route.status != kPathFound || distanceOf(route.target, goal) >= 16.0f) {
+        route.removeAllPath();
+        if (finder_.findAIPath(*grid_, route, x, y, static_cast<int>(goal.x), static_cast<int>(goal.y)) != kPathFound) {
+            route.target = goal;
+            return team.anchor;
+        }
+    }
+    PathFinder::readAIPath(route, x, y, 2.0f);
+    if (route.status != kPathFound) return goal;
+    return {static_cast<float>(route.waypointX), static_cast<float>(route.waypointY)};
 }
 
 void FightManager::stepMember(Fighter& member, float dt) {

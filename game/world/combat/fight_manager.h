@@ -10,10 +10,9 @@
 #include "game/data/tables/rows_heroes.h"
 #include "game/world/combat/figure.h"
 #include "game/world/combat/formulas.h"
+#include "game/world/map/path_finder.h"
 
 namespace world {
-
-class WalkGrid;
 
 // A skill at one grade: the skill row's numbers and the upgrade row's ratio and flat amount.
 struct SkillDef {
@@ -58,7 +57,11 @@ public:
     const std::vector<std::unique_ptr<Team>>& teams() const { return teams_; }
     Team* teamById(int id) const;
     Fighter* findMember(int id) const;
-    void setWalkGrid(const WalkGrid* grid) { grid_ = grid; }
+    // With a grid, teams walk to their targets by routes around what blocks them.
+    void setWalkGrid(const WalkGrid* grid) {
+        grid_ = grid;
+        if (grid) finder_.resize(grid->width(), grid->height());
+    }
     void setRestraintPercent(float percent) { restraintPercent_ = percent; }
     // Empties the registry and the queue.
     void reinitAI();
@@ -89,6 +92,7 @@ public:
 private:
     void chooseTarget(Team& team);
     void moveTeam(Team& team, float dt);
+    engine::Vec2 nextWaypoint(Team& team, engine::Vec2 goal);
     void placeMembers(Team& team);
     void stepMember(Fighter& member, float dt);
     int castOnTeam(Fighter& caster, const SkillDef& skill, Team* target, bool primary);
@@ -101,6 +105,8 @@ private:
     std::map<int, Team*> teamIndex_;
     std::vector<QueuedSkill> queue_;
     const WalkGrid* grid_ = nullptr;
+    PathFinder finder_;
+    std::map<int, RouteSet> routes_;  // by team id
     float restraintPercent_ = 0;
     int casts_ = 0;
 };
