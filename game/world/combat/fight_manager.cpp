@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/core/events/event_ids.h"
+#include "game/core/events/event_system.h"
 #include "game/core/utils/geometry.h"
+#include "game/data/model/arena_records.h"
+#include "game/data/model/data_manager.h"
 #include "game/world/map/path_finder.h"
 
 namespace world {
@@ -194,7 +198,13 @@ void FightManager::stepMember(Fighter& member, float dt) {
 
 void FightManager::updateAI(float dt) {
     for (auto& team : teams_) {
-        if (!team->alive()) continue;
+        if (!team->alive()) {
+            if (team->spriteType == kMonsterTeam && !team->dropped && !team->members.empty()) {
+                team->dropped = true;
+                monsterDropGoods(team->id, team->anchor);
+            }
+            continue;
+        }
         chooseTarget(*team);
         moveTeam(*team, dt);
     }
@@ -348,10 +358,16 @@ void FightManager::skillToTaget(Fighter& target, int v, int effect, int casterId
     } else if (v > 0) {
         target.recovery(v, effect);
     }
-    // The hit team turns on its attacker when it has no target.
+    // The hit team turns on its attacker when it has no target; the own team tells the HUD.
     if (caster && caster->team && target.team && target.team != caster->team && target.team->enemyId == 0) {
         target.team->enemyId = caster->team->id;
         target.team->enemyType = caster->team->spriteType;
+        if (target.team->id == ownTeamId_ && ownTeamId_ != 0) {
+            Events::EVENTPARAM param;
+            param.i0 = caster->team->id;
+            param.i4 = caster->team->spriteType;
+            Events::EventInterface::ExecuteCallbackEvent(Events::CE_ATTACK_TARGET_CHANGED, &param);
+        }
     }
 }
 
@@ -390,6 +406,54 @@ void FightManager::burstShield(Fighter& owner) {
     const int damage = static_cast<int>(std::ceil(static_cast<float>(shield.number) / static_cast<float>(n)));
     for (int i = 0; i < n; ++i) {
         if (Fighter* member = enemy->getAttackTarget(shield.fourth, i)) member->hurt(damage, 0, owner.getID(), true);
+    }
+}
+
+void FightManager::activeSkill(int skillId, int casterId, std::vector<int> ids, std::vector<int> values,
+                               std::vector<int> effects) {
+    const SkillDef* def = skill(skillId);
+    Fighter* caster = findMember(casterId);
+    if (!def || !caster) return;
+    QueuedSkill queued;
+    queued.skillId = skillId;
+    queued.casterId = casterId;
+    queued.delay = static_cast<float>(def->lagMs) / 1000.0f;
+    const std::size_t n = std::min({ids.size(), values.size(), effects.size()});
+    ids.resize(n), values.resize(n), effects.resize(n);
+    if (def->flySpeed > 0 && n > 0) {
+        if (Fighter* first = findMember(ids[0])) {
+            queued.delay += distanceOf(caster->position, first->position) / static_cast<float>(def->flySpeed);
+        }
+    }
+    queued.ids = std::move(ids);
+    queued.values = std::move(values);
+    queued.effects = std::move(effects);
+    queue_.push_back(std::move(queued));
+}
+
+void FightManager::activeSkill(const ::PvpUseSkillData& use) {
+    Fighter* caster = findMember(use.getFollowerId());
+    if (!caster || caster->IsDeath()) return;
+    if (caster->team && caster->team->id == ownTeamId_ && ownTeamId_ != 0) {
+        Events::EVENTPARAM param;
+        param.f120 = static_cast<float>(use.getSkillId());
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_PVP_SKILL_UPDATE, &param);
+    }
+    const std::size_t entries = std::min(static_cast<std::size_t>(std::max(use.getLen(), 0)), use.targets.size());
+    for (std::size_t e = 0; e < entries; ++e) {
+        const std::vector<int>& ids = use.targets[e].values;
+        activeSkill(use.getSkillId(), use.getFollowerId(), ids, std::vector<int>(ids.size(), 0),
+                    std::vector<int>(ids.size(), 0));
+    }
+}
+
+void FightManager::monsterDropGoods(int monsterId, engine::Vec2 point) {
+    (void)point;
+    DataManager* data = DataManager::getInstance();
+    if (!data) return;
+    if (DropData* drop = data->getDropGoods(monsterId)) {
+        Events::EVENTPARAM param(drop);
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_DROP_GOODS, &param);
     }
 }
 

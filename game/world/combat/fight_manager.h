@@ -12,6 +12,8 @@
 #include "game/world/combat/formulas.h"
 #include "game/world/map/path_finder.h"
 
+class PvpUseSkillData;
+
 namespace world {
 
 // A skill at one grade: the skill row's numbers and the upgrade row's ratio and flat amount.
@@ -41,6 +43,7 @@ struct QueuedSkill {
     std::vector<int> values;
     std::vector<int> effects;
 };
+
 
 class FightManager {
 public:
@@ -87,6 +90,16 @@ public:
     static bool isNoImmune(int kind);
     std::string getChanageValueStr(const Fighter& member, const T_SKILL_EFFECT& row) const;
 
+    // Queues a skill with target arrays computed elsewhere; the PvP replay's values are 0.
+    void activeSkill(int skillId, int casterId, std::vector<int> ids, std::vector<int> values,
+                     std::vector<int> effects);
+    // A skill the server says a member used: cast animation, delay and projectiles, no HP change.
+    void activeSkill(const ::PvpUseSkillData& use);
+    // The team whose skill uses raise the HUD's events, and the own team's id.
+    void setOwnTeamId(int id) { ownTeamId_ = id; }
+    // Offers what a monster leaves behind to whoever shows drops.
+    static void monsterDropGoods(int monsterId, engine::Vec2 point);
+
     int castCount() const { return casts_; }
 
 private:
@@ -109,6 +122,7 @@ private:
     std::map<int, RouteSet> routes_;  // by team id
     float restraintPercent_ = 0;
     int casts_ = 0;
+    int ownTeamId_ = 0;
 };
 
 }  // namespace world

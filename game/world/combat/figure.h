@@ -96,6 +96,7 @@ public:
     std::vector<std::unique_ptr<Fighter>> members;
     std::vector<int> tauntIds;
     std::vector<int> deadIds;  // in order of death
+    bool dropped = false;      // a fallen monster team has offered its drops
 
     Fighter* leader() const { return members.empty() ? nullptr : members.front().get(); }
     bool alive() const { return leader() && !leader()->IsDeath(); }
