@@ -63,3 +63,45 @@ TEST(Fight, TeamsWalkIntoRangeAndCast) {
 
 }  // namespace
 }  // namespace world
+
+namespace world {
+namespace {
+
+TEST(Fight, SkillsComeFromTheirRowsAndTheHudCasts) {
+    T_SKILL row;
+    row.id = 100011;
+    row.type = 1;
+    row.targetType = 2;
+    row.useLimit = 2;
+    row.targetOrder = 2;
+    row.distance = 8;  // cells
+    row.cooldown = 6000;
+    row.lag = 400;
+    row.effectResource = 70001;
+    row.flySpeed = 300;
+    T_SKILL_UPGRADE grade;
+    grade.ratio = 12000;
+    grade.flatAmount = 30;
+    grade.effectList = "50001,50002";
+    const SkillDef def = skillFromRows(row, grade);
+    EXPECT_EQ(def.distance, 128);
+    EXPECT_EQ(def.flySpeed, 300);
+    EXPECT_EQ(def.teamCount, 1);
+    EXPECT_EQ(def.effectIds, (std::vector<int>{50001, 50002}));
+    EXPECT_EQ(def.ratio, 12000);
+
+    FightManager fight;
+    setUpSkirmish(fight, {1, 5}, 3);
+    Team& own = *fight.teams()[0];
+    Team& foe = *fight.teams()[1];
+    EXPECT_EQ(fight.getTageSprite(own.id, kPlayerTeam), own.leader());
+    EXPECT_EQ(fight.getTageSprite(own.id, kMonsterTeam), nullptr);
+    // From the HUD, with a search: the team takes the nearest enemy and the skill queues.
+    EXPECT_GT(fight.casterSkill(own.members[1]->getID(), kMember, 2002, 1, true), 0);
+    EXPECT_EQ(own.enemyId, foe.id);
+    fight.setMonstersAllDeath();
+    EXPECT_EQ(fight.winnerSide(), 0);
+}
+
+}  // namespace
+}  // namespace world

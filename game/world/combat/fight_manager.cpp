@@ -3,11 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/printf.h>
+
+#include "engine/base/log.h"
+
 #include "game/core/events/event_ids.h"
 #include "game/core/events/event_system.h"
 #include "game/core/utils/geometry.h"
+#include "game/core/utils/strings.h"
 #include "game/data/model/arena_records.h"
 #include "game/data/model/data_manager.h"
+#include "game/data/tables/db_manager.h"
 #include "game/world/map/path_finder.h"
 
 namespace world {
@@ -35,6 +41,26 @@ SkillDef ordinaryAttack() {
 
 }  // namespace
 
+SkillDef skillFromRows(const T_SKILL& row, const T_SKILL_UPGRADE& grade) {
+    SkillDef s;
+    s.id = row.id;
+    s.type = row.type;
+    s.targetKind = row.targetType;
+    s.useLimit = row.useLimit;
+    s.order = row.targetOrder;
+    s.distance = row.distance * 16;
+    s.cooldownMs = row.cooldown;
+    s.lagMs = row.lag;
+    s.flySpeed = row.effectResource > 0 ? row.flySpeed : 0;
+    s.teamCount = std::max(row.targetCount, 1);
+    s.ratio = grade.ratio;
+    s.flat = grade.flatAmount;
+    std::vector<std::string> ids;
+    Utils::split(grade.effectList, ",", ids);
+    for (const std::string& id : ids) s.effectIds.push_back(std::atoi(id.c_str()));
+    return s;
+}
+
 FightManager& FightManager::getInstance() {
     static FightManager fight;
     return fight;
@@ -49,6 +75,48 @@ const SkillDef* FightManager::skill(int id) const {
 const T_SKILL_EFFECT* FightManager::effect(int id) const {
     const auto it = effects_.find(id);
     return it != effects_.end() ? &it->second : nullptr;
+}
+
+bool FightManager::loadSkill(int skillId, int grade) {
+    DBManager* db = DBManager::getInstance();
+    if (!db) return false;
+    const T_SKILL* row = db->querySkill(skillId);
+    const T_SKILL_UPGRADE* upgrade = db->querySkillUpgrade(skillId, grade);
+    if (!row || !upgrade) {
+        engine::Log::info("{}", fmt::sprintf("skill_upgrade is error id =%d , grade =%d", skillId, grade));
+        return false;
+    }
+    SkillDef def = skillFromRows(*row, *upgrade);
+    for (int effectId : def.effectIds) {
+        if (const T_SKILL_EFFECT* effectRow = db->querySkillEffect(effectId)) addEffect(*effectRow);
+    }
+    addSkill(std::move(def));
+    return true;
+}
+
+Fighter* FightManager::getTageSprite(int id, int type) const {
+    if (type == kPlayerTeam || type == kMonsterTeam) {
+        Team* team = teamById(id);
+        return team && team->spriteType == type ? team->leader() : nullptr;
+    }
+    return findMember(id);
+}
+
+int FightManager::casterSkill(int casterId, int casterType, int skillId, int grade, bool search) {
+    Fighter* caster = getTageSprite(casterId, casterType);
+    if (!caster || caster->IsDeath() || !caster->team) return 0;
+    if (search) chooseTarget(*caster->team);
+    return casterSkill(*caster, skillId, grade);
+}
+
+void FightManager::setMonstersAllDeath() {
+    for (auto& team : teams_) {
+        if (team->spriteType != kMonsterTeam || team->monsterKind == 4 || team->monsterKind == 5 ||
+            team->monsterKind == 6) {
+            continue;
+        }
+        for (auto& member : team->members) member->setDeath();
+    }
 }
 
 Team& FightManager::addTeam(int id, int spriteType, int side, engine::Vec2 anchor) {

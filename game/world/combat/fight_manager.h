@@ -33,6 +33,9 @@ struct SkillDef {
     std::vector<int> effectIds;
 };
 
+// A skill as the skill row and its upgrade row at one grade describe it; distances in the rows are cells.
+SkillDef skillFromRows(const T_SKILL& skill, const T_SKILL_UPGRADE& grade);
+
 // A hit waiting for its delay or projectile: the parallel target arrays of one cast on one team.
 struct QueuedSkill {
     int skillId = 0;
@@ -44,7 +47,6 @@ struct QueuedSkill {
     std::vector<int> effects;
 };
 
-
 class FightManager {
 public:
     static FightManager& getInstance();
@@ -52,6 +54,16 @@ public:
     void addSkill(SkillDef skill) { skills_[skill.id] = std::move(skill); }
     void addEffect(const T_SKILL_EFFECT& row) { effects_[row.id] = row; }
     const SkillDef* skill(int id) const;
+    // Takes a skill, its grade's numbers and its effect rows from the static database; false without the rows.
+    bool loadSkill(int skillId, int grade);
+    // The member of an id (types 4-6), or the leader of a team (types 1 and 2); null when gone.
+    Fighter* getTageSprite(int id, int type) const;
+    // The HUD's skill buttons: a member casts at once, searching for a target when asked.
+    int casterSkill(int casterId, int casterType, int skillId, int grade, bool search);
+    // Every member of every monster team that is not an escort or a summon dies.
+    void setMonstersAllDeath();
+    bool getShowSkillName() const { return showSkillName_; }
+    void setShowSkillName(bool show) { showSkillName_ = show; }
     const T_SKILL_EFFECT* effect(int id) const;
 
     Team& addTeam(int id, int spriteType, int side, engine::Vec2 anchor);
@@ -123,6 +135,7 @@ private:
     float restraintPercent_ = 0;
     int casts_ = 0;
     int ownTeamId_ = 0;
+    bool showSkillName_ = true;
 };
 
 }  // namespace world
