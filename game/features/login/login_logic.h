@@ -21,6 +21,8 @@ public:
     // A role name's length in bytes.
     static constexpr std::size_t kNameMin = 6;
     static constexpr std::size_t kNameMax = 30;
+    // The most characters the server takes in a name.
+    static constexpr int kNameCharacters = 6;
 
     static constexpr auto events() {
         using L = UILoginLogic;

@@ -145,14 +145,11 @@ void UIPlayerInputName::onEnter() {
     setCaption(title, 910413);
     setCaption(caption.get(), 910408);
     setCaption(errorTip, 910409);
-    // The hint says how long a name must be.
-    if (hintTip) {
-        hintTip->setString(Language::GetText(910410, "%d%d", static_cast<int>(UILoginLogic::kNameMin),
-                                             static_cast<int>(UILoginLogic::kNameMax)));
-    }
+    // The hint says what a name must be: the server takes six letters, or two to six wide characters.
+    setCaption(hintTip, 910410);
     setButtonTitle(returnButton, 910411);
     setButtonTitle(confirm, 910412);
-    prepare(input, static_cast<int>(UILoginLogic::kNameMax), false, engine::InputMode::SingleLine);
+    prepare(input, UILoginLogic::kNameCharacters, false, engine::InputMode::SingleLine);
 }
 
 void UICreateRole::bind(Binder& layout) {

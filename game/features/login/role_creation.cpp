@@ -13,6 +13,7 @@
 #include "game/features/login/role_name.h"
 #include "game/protocol/login.h"
 #include "game/protocol/net_io.h"
+#include "game/ui/screen/tips.h"
 
 namespace {
 
@@ -147,7 +148,12 @@ void UILoginLogic::showUICreateRole() {
         rolePage_->setIsClickAndVisible(true, true);
     }
     for (std::size_t i = 0; i < rolePage_->heroes.size(); ++i) {
-        if (ControlButton* hero = rolePage_->heroes[i]) hero->setTag(kFirstHero + static_cast<int>(i));
+        ControlButton* hero = rolePage_->heroes[i];
+        if (!hero) continue;
+        const int id = kFirstHero + static_cast<int>(i);
+        hero->setTag(id);
+        if (const T_CHARACTER* row = DBManager::getInstance()->queryCharacter(id))
+            setTitleForAllStates(hero, row->name);
     }
     chosenHero_ = kFirstHero + Utils::getRand(1, 5) - 1;
     shownHero_ = chosenHero_;

@@ -67,7 +67,7 @@ void UILoginLogic::refreshServerList() {
         ControlButton* row = serverList_->rows[i];
         if (!row) continue;
         ServerItemData* entry = list->getEachServerItemData(serverPage_, static_cast<int>(i));
-        row->setVisible(entry != nullptr);
+        if (Node* line = row->parent()) line->setVisible(entry != nullptr);
         row->setTag(static_cast<int>(i));
         if (!entry) continue;
         if (Label* name = serverList_->rowNames[i]) name->setString(entry->getServerName());
