@@ -260,5 +260,6 @@ Events::EVENT_EXE UILoginLogic::onInit(Events::EventInfo&) {
 
 Events::EVENT_EXE UILoginLogic::onDeleteAll(Events::EventInfo&) {
     hideUIServerList();
+    hideUIMovie0107();
     return Events::EVENT_EXE_DONE;
 }

@@ -13,6 +13,8 @@ class UILogin;
 class UIServerList;
 class UIPlayerInputName;
 class UICreateRole;
+class UIMovie01_07;
+class UIMovieCloseBtn;
 
 class UILoginLogic : public Controller<UILoginLogic> {
 public:
@@ -96,6 +98,13 @@ public:
     void onClickButtonCallBack_UIServerListEnterBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIServerListCancelBtn(engine::Object*, engine::ControlEvent);
 
+    // The opening movie (role_creation.cpp): once a run, before the first name page.
+    void showUIMovie0107();
+    void hideUIMovie0107();
+    void movieEnded();
+    void onClickButtonCallBack_UIMovieCloseBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIMovieCloseBtn2(engine::Object*, engine::ControlEvent);
+
     // Naming and creating the role (role_creation.cpp).
     void showUIPlayerInputName();
     void hideUIPlayerInputName();
@@ -127,6 +136,9 @@ private:
     engine::Ref<UIServerList> serverList_;
     engine::Ref<UIPlayerInputName> namePage_;
     engine::Ref<UICreateRole> rolePage_;
+    engine::Ref<UIMovie01_07> movie_;
+    engine::Ref<UIMovieCloseBtn> movieButtons_;
+    bool movieEnded_ = false;
     int chosenHero_ = kFirstHero;
     int shownHero_ = kFirstHero;
     int headId_ = 101;

@@ -191,6 +191,22 @@ void UICreateRole::onEnter() {
     setButtonTitle(enter, 910380);
 }
 
+void UIMovie01_07::bind(Binder& layout) {
+    layout.members("UIMovieScene{}", scenes);
+    layout.member("UIMovieContinueBtn", continueButton);
+    layout.button("onClickUIMovieCloseBtn2:", &UILoginLogic::onClickButtonCallBack_UIMovieCloseBtn2);
+    layout.callback("onMovieDone:", &UIMovie01_07::onMovieDone);
+}
+
+void UIMovie01_07::onMovieDone(Node*) {
+    if (UILoginLogic* owner = logic()) owner->movieEnded();
+}
+
+void UIMovieCloseBtn::bind(Binder& layout) {
+    layout.member("UIMovieSkipBtn", skip);
+    layout.button("onClickUIMovieCloseBtn:", &UILoginLogic::onClickButtonCallBack_UIMovieCloseBtn);
+}
+
 void registerLoginScreens() {
     CCBLoader::addFeature([](CCBLoader& classes) {
         classes.add<UILogin>("UILogin");
@@ -198,5 +214,7 @@ void registerLoginScreens() {
         classes.add<UIServerList>("UIServerList");
         classes.add<UIPlayerInputName>("UIPlayerInputName");
         classes.add<UICreateRole>("UICreateRole");
+        classes.add<UIMovie01_07>("UIMovie01_07");
+        classes.add<UIMovieCloseBtn>("UIMovieCloseBtn");
     });
 }

@@ -92,4 +92,25 @@ public:
     void onEnter() override;
 };
 
+// The opening movie's page: its scenes play on a timeline that ends by offering the continue button.
+class UIMovie01_07 : public Screen<UIMovie01_07, UILoginLogic> {
+public:
+    static constexpr const char* kLayout = "20130603/Files/Movies/UIMovie01-07.ccbi";
+
+    std::array<Ref<Node>, 4> scenes;
+    Ref<ControlButton> continueButton;
+
+    void bind(Binder& layout);
+    void onMovieDone(Node*);
+};
+
+class UIMovieCloseBtn : public Screen<UIMovieCloseBtn, UILoginLogic> {
+public:
+    static constexpr const char* kLayout = "20130603/Files/Movies/UIMovieCloseBtn.ccbi";
+
+    Ref<ControlButton> skip;
+
+    void bind(Binder& layout);
+};
+
 void registerLoginScreens();

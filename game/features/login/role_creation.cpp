@@ -36,6 +36,8 @@ EVENTPARAM withInt(int value) {
 }
 
 constexpr int kTextEmptyName = 900401;
+// The opening movie plays once in a run, however many new accounts log in.
+bool movieShown = false;
 constexpr int kGuideNamed = 213;
 
 }  // namespace
@@ -50,9 +52,44 @@ Events::EVENT_EXE UILoginLogic::onLoggedIn(Events::EventInfo& info) {
         engine::Log::error("pParam");
         return Events::EVENT_EXE_DONE;
     }
-    if (info.param->i0 == 1) showUIPlayerInputName();
+    if (info.param->i0 == 1) {
+        if (movieShown) {
+            showUIPlayerInputName();
+        } else {
+            movieShown = true;
+            showUIMovie0107();
+        }
+    }
     showLoginEnter(false);
     return Events::EVENT_EXE_DONE;
+}
+
+void UILoginLogic::showUIMovie0107() {
+    movieEnded_ = false;
+    openScreen(movie_, UIMovie01_07::kLayout);
+    openScreen(movieButtons_, UIMovieCloseBtn::kLayout);
+}
+
+void UILoginLogic::hideUIMovie0107() {
+    closeScreen(movieButtons_);
+    closeScreen(movie_);
+}
+
+void UILoginLogic::movieEnded() {
+    movieEnded_ = true;
+    if (movie_ && movie_->continueButton) movie_->continueButton->setVisible(true);
+    if (movieButtons_) movieButtons_->setVisible(false);
+}
+
+void UILoginLogic::onClickButtonCallBack_UIMovieCloseBtn(engine::Object*, engine::ControlEvent) {
+    hideUIMovie0107();
+    showUIPlayerInputName();
+}
+
+void UILoginLogic::onClickButtonCallBack_UIMovieCloseBtn2(engine::Object*, engine::ControlEvent) {
+    if (!movie_ || !movieEnded_) return;
+    hideUIMovie0107();
+    showUIPlayerInputName();
 }
 
 void UILoginLogic::showUIPlayerInputName() {
