@@ -284,3 +284,31 @@ TEST_F(ScreenBaseTest, TheAuditSaysWhatIsWrongWithALayout) {
     EXPECT_FALSE(auditLayout("absent.ccbi").readable());
     Files::setSearchPaths({});
 }
+
+namespace {
+
+// A screen that adds one member to UITestPanel's list.
+class UITestPanelPlus : public Screen<UITestPanelPlus, UITestLogic, UITestPanel> {
+public:
+    Ref<Node> extra;
+    void bind(Binder& layout) { layout.member("UITestExtra", extra); }
+};
+
+void registerPlus(CCBLoader& classes) {
+    classes.add<UITestPanelPlus>("UITestPanelPlus");
+}
+
+}  // namespace
+
+TEST_F(ScreenBaseTest, ASubclassBindsItsBasesMembersAndItsOwn) {
+    CCBLoader::addFeature(registerPlus);
+    Document document = panel();
+    document.root.className = "UITestPanelPlus";
+    document.root.children.push_back(node("Node", "Node", "UITestExtra"));
+    Ref<UITestPanelPlus> screen(dynamic_cast<UITestPanelPlus*>(build(document)));
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->unbound().empty());
+    EXPECT_TRUE(screen->title);
+    EXPECT_TRUE(screen->extra);
+    EXPECT_EQ(screen->declaredBindings().size(), 6u);
+}
