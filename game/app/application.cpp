@@ -125,12 +125,13 @@ GameApplication::~GameApplication() {
     g_pPacketFactoryManager = nullptr;
     for (auto step = plugins().shutdown.rbegin(); step != plugins().shutdown.rend(); ++step) run(*step);
     clearLogoScene();
-    Events::EventInterface::Release();
-    LogSystem::Release();
+    // The listeners go before the bus, so that none of them reaches for it again on its way out.
     DataManager::purgeSharedDataManager();
     DBManager::purgeSharedDBManager();
     NetManager::purgeSharedNetManager();
     SocketClient::purge();
     CCNetDataCenter::purge();
     ConfigData::purge();
+    Events::EventInterface::Release();
+    LogSystem::Release();
 }

@@ -446,11 +446,20 @@ struct GCOrnamentExitHandler_10618 : Handles<GCOrnamentExit> {
 struct GCOrnamentTypeHandler_10922 : Handles<GCOrnamentType> {
     static int ExecuteHandler(GCOrnamentType* m) {
         // Open kinds first, then closed ones, each in arrival order.
-        auto* kinds = box(std::vector<InstanceTypeEntry>{});
-        for (const auto& entry : m->types)
-            if (entry.isOpen == 1) kinds->value.push_back(entry);
-        for (const auto& entry : m->types)
-            if (entry.isOpen != 1) kinds->value.push_back(entry);
+        auto* kinds = box(RefList<InstanceDataTypeItem>{});
+        RefList<InstanceDataTypeItem> closed;
+        for (const auto& e : m->types) {
+            Ref<InstanceDataTypeItem> item = InstanceDataTypeItem::create();
+            item->setInstanceTypeID(e.instanceTypeId);
+            item->setIsOpen(e.isOpen == 1);
+            item->setOpenTimeStr(e.openTimeStr);
+            item->setType(e.type);
+            item->setDesc(e.desc);
+            item->setRemainingTime(e.remainingTime);
+            item->setSpDiscount(e.spDiscount);
+            (item->getIsOpen() ? kinds->value : closed).push_back(item);
+        }
+        kinds->value.insert(kinds->value.end(), closed.begin(), closed.end());
         raise(Events::CE_ORNAMENT_SHOW, EVENTPARAM(kinds));
         return 0;
     }
