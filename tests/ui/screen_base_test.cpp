@@ -22,6 +22,7 @@ class UITestLogic;
 // A screen of every kind of binding: one member, a numbered row, a button for its controller, one for itself.
 class UITestPanel : public Screen<UITestPanel, UITestLogic> {
 public:
+    static constexpr const char* kLayout = "Test/UITestPanel.ccbi";
     Ref<Label> title;
     std::array<Ref<ControlButton>, 2> items;
     int selfClicks = 0;
@@ -205,7 +206,7 @@ class UIOpenerLogic : public Controller<UIOpenerLogic> {
 public:
     Ref<UITestPanel> panel;
     int closes = 0;
-    void open() { openScreen(panel, "Test/UITestPanel.ccbi"); }
+    void open() { openScreen(panel); }
     void close() { closeScreen(panel); }
 };
 
