@@ -16,6 +16,8 @@
 #include "game/core/utils/time_text.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
+#include "game/features/login/login_scene.h"
+#include "game/features/update/logo_scene.h"
 #include "game/handlers/handlers.h"
 #include "game/net/net_data_center.h"
 #include "game/net/net_manager.h"
@@ -98,6 +100,9 @@ bool GameApplication::applicationDidFinishLaunching() {
         if (plugins().startAnimation) plugins().startAnimation();
     };
     LoginResults::registerEntries();
+    registerLoginFeature();
+    if (!plugins().runStartScene) plugins().runStartScene = [] { return LogoScene::run(); };
+    if (!plugins().initLoginScene) plugins().initLoginScene = [](engine::Object*) { runLoginScene(); };
     if (plugins().runStartScene) setLogoScene(plugins().runStartScene());
     UtilJNI::setGameInto();
     return true;

@@ -5,6 +5,8 @@
 
 #include "engine/base/log.h"
 #include "game/core/diagnostics/assert.h"
+#include "game/data/model/data_manager.h"
+#include "game/data/tables/db_manager.h"
 #include "game/protocol/session.h"
 
 namespace Handlers {
@@ -102,9 +104,6 @@ std::vector<SkillLevelItem> parseSkillLevels(const std::string& text) {
 
 }  // namespace Handlers
 
-#include "game/data/model/data_manager.h"
-#include "game/data/tables/db_manager.h"
-
 namespace Handlers {
 
 std::vector<int> splitInts(const std::string& text) {
@@ -123,6 +122,10 @@ std::vector<int> splitInts(const std::string& text) {
 
 void refreshTeamsOf(FollowerData& hero) {
     for (int team : splitInts(hero.getTeamId())) DataManager::getInstance()->getRankData(team)->refreshData();
+}
+
+void applySkillText(FollowerData& hero, const std::string& text) {
+    for (const auto& item : parseSkillLevels(text)) hero.updateSkillData(item.skillId, item.level);
 }
 
 void raisePowerGain() {
@@ -211,6 +214,33 @@ bool fillRow(T_RTASK& row) {
     DBManager* db = DBManager::getInstance();
     if (db) db->queryRTask(row);
     return db != nullptr;
+}
+
+}  // namespace Handlers
+
+namespace Handlers {
+
+Ref<OrnamentItemData> makeOrnament(const Packets::OrnamentRecord& record) {
+    Ref<OrnamentItemData> treasure = OrnamentItemData::create();
+    treasure->setOrnamentOnlyId(record.ornamentOnlyId);
+    treasure->setOrnamentRealId(record.ornamentRealId);
+    treasure->setQuality(record.quality);
+    treasure->setCurrencyNum(record.currencyNum);
+    treasure->setScroe(record.scroe);
+    treasure->setIsLock(record.isLock);
+    treasure->setNewAmount(static_cast<int>(record.attributes.size()));
+    for (const auto& a : record.attributes) treasure->addEntry(a.valueKind, a.propertyType, a.value);
+    return treasure;
+}
+
+Ref<OrnamentItemData> makeOrnament(const Packets::OrnamentBrief& record) {
+    Ref<OrnamentItemData> treasure = OrnamentItemData::create();
+    treasure->setOrnamentRealId(record.ornamentRealId);
+    treasure->setQuality(record.quality);
+    treasure->setScroe(record.scroe);
+    treasure->setNewAmount(static_cast<int>(record.attributes.size()));
+    for (const auto& a : record.attributes) treasure->addEntry(a.valueKind, a.propertyType, a.value);
+    return treasure;
 }
 
 }  // namespace Handlers

@@ -82,6 +82,44 @@ void Fighter::toManaBurning(int amount) {
     setMp(amount <= getMp() ? getMp() - amount : 0);
 }
 
+bool Fighter::noSpecialEffects = false;
+
+namespace {
+// Instant kinds: a floating picture and nothing that stays.
+bool isInstantKind(int kind) {
+    static constexpr int kInstant[] = {9, 10, 17, 34, 35, 38, 42, 47, 49, 50, 51, 53, 54, 57, 58, 59, 62, 63, 64};
+    return std::find(std::begin(kInstant), std::end(kInstant), kind) != std::end(kInstant);
+}
+void eraseFirst(std::vector<int>& list, int value) {
+    if (const auto it = std::find(list.begin(), list.end(), value); it != list.end()) list.erase(it);
+}
+}  // namespace
+
+void Fighter::addEffectExcess(int kind, int animationId, int iconId) {
+    shownStatuses.push_back(kind);
+    if (noSpecialEffects || isInstantKind(kind)) return;
+    if (!effectNodes.count(kind) && animationId > 0) effectNodes[kind] = animationId;
+    if (iconId >= 1) {
+        if (const auto it = iconOfKind.find(kind); it != iconOfKind.end()) eraseFirst(buffIcons, it->second);
+        iconOfKind[kind] = iconId;
+        buffIcons.push_back(iconId);
+    }
+}
+
+void Fighter::removeEffectExcess(int kind) {
+    effectNodes.erase(kind);
+    if (const auto it = iconOfKind.find(kind); it != iconOfKind.end()) {
+        eraseFirst(buffIcons, it->second);
+        iconOfKind.erase(it);
+    }
+}
+
+void Fighter::removeAllEffectExcess() {
+    effectNodes.clear();
+    iconOfKind.clear();
+    buffIcons.clear();
+}
+
 void Fighter::setDeath() {
     if (IsDeath()) return;
     state = kDead;
@@ -90,6 +128,7 @@ void Fighter::setDeath() {
         team->removeTauntFollwerId(getID());
         team->deadIds.push_back(getID());
     }
+    removeAllEffectExcess();
     reinit();
 }
 
@@ -145,6 +184,7 @@ void Fighter::onTick(Status status, int number) {
 }
 
 void Fighter::onEnd(Status status) {
+    removeEffectExcess(statusInfo(status).kind);
     switch (status) {
         case S::Taunt:
             if (team) team->removeTauntFollwerId(getID());
