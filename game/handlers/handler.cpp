@@ -8,6 +8,10 @@
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
 #include "game/protocol/session.h"
+#include "game/ui/media/custom_audio.h"
+#include "game/ui/screen/show_msg.h"
+#include "game/ui/screen/tips.h"
+#include "game/world/combat/fight_manager.h"
 
 namespace Handlers {
 namespace {
@@ -33,6 +37,7 @@ EVENTPARAM withInt(int value) {
     return param;
 }
 
+// By default prompts go to the tip layer and the wait layer of the screens.
 Prompts& prompts() {
     static Prompts installed;
     return installed;
@@ -41,29 +46,47 @@ Prompts& prompts() {
 void showMsg(int showMsgId, const std::vector<std::string>& arguments, int kind) {
     if (prompts().showMsg) {
         prompts().showMsg(showMsgId, arguments, kind);
-    } else {
-        engine::Log::info("prompt {} of kind {}", showMsgId, kind);
+        return;
     }
+    UIShowMsg prompt(showMsgId);
+    for (const auto& argument : arguments) prompt << argument;
+    prompt.type = kind;
+    prompt.Show();
 }
 
 void showText(const std::string& text, int kind) {
     if (prompts().showText) {
         prompts().showText(text, kind);
-    } else {
-        engine::Log::info("prompt of kind {}: {}", kind, text);
+        return;
     }
+    UIShowMsg prompt;
+    prompt << text;
+    prompt.type = kind;
+    prompt.Show();
 }
 
 void showWaiting(int seconds) {
-    if (prompts().showWaiting) prompts().showWaiting(seconds);
+    if (prompts().showWaiting) {
+        prompts().showWaiting(seconds);
+    } else {
+        UITipsWaiting::showUI(static_cast<float>(seconds));
+    }
 }
 
 void hideWaiting() {
-    if (prompts().hideWaiting) prompts().hideWaiting();
+    if (prompts().hideWaiting) {
+        prompts().hideWaiting();
+    } else {
+        UITipsWaiting::hideUI();
+    }
 }
 
 WorldHooks& worldHooks() {
-    static WorldHooks installed;
+    static WorldHooks installed{[](bool music, bool effects, bool skillNames) {
+        CustomAudio::getInstance()->setIsPlay(music);
+        CustomAudio::getInstance()->setIsPlayEffect(effects);
+        world::FightManager::getInstance().setShowSkillName(skillNames);
+    }};
     return installed;
 }
 

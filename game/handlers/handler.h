@@ -47,7 +47,7 @@ EVENTPARAM withInt(int value);
 // Tip kind 5, the kind of every prompt a handler shows.
 inline constexpr int kPromptKind = 5;
 
-// The tip layer, installed by the screens; until then prompts are only logged.
+// Where prompts and the wait layer go; the screens' tip and wait layers unless replaced, as tests do.
 struct Prompts {
     std::function<void(int showMsgId, const std::vector<std::string>& arguments, int kind)> showMsg;
     std::function<void(const std::string& text, int kind)> showText;
@@ -60,7 +60,8 @@ void showText(const std::string& text, int kind = kPromptKind);
 void showWaiting(int seconds);
 void hideWaiting();
 
-// What the handlers ask of the audio manager and the fight, installed by the game; until then nothing happens.
+// What the handlers ask of the audio manager and the fight. Settings go to both by default; revivals need the
+// game's hook, and without it nothing is revived.
 struct WorldHooks {
     std::function<void(bool music, bool effects, bool skillNames)> applySettings;
     // False when the unit is not on the map.
