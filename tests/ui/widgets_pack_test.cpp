@@ -12,6 +12,7 @@
 #include "game/ui/widgets/edit_box.h"
 #include "game/ui/widgets/progress_bar.h"
 #include "game/ui/widgets/scroll_bar.h"
+#include "game/ui/widgets/shaded_labels.h"
 #include "game/ui/widgets/time_label.h"
 #include "tests/ui/pack_fixture.h"
 #include "tests/ui/recording_audio.h"
@@ -209,6 +210,44 @@ TEST_F(WidgetsPackTest, ListsBarsEditBoxesAndCountDownsDrawOnOneSheet) {
         std::filesystem::create_directories(out);
         EXPECT_TRUE(savePng(shot, std::filesystem::path(out) / "widgets.png"));
     }
+    scene->removeAllChildren();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WidgetsPackTest, AGreySpriteDrawsTheGreyOfItsPictureWhateverItsOpacityAndOutlinedTextFramesItsText) {
+    Ref<Texture> red = Texture::blank(8, 8, "red");
+    const std::vector<std::uint8_t> pixels(8 * 8 * 4, 0);
+    std::vector<std::uint8_t> redPixels = pixels;
+    for (std::size_t i = 0; i < redPixels.size(); i += 4) {
+        redPixels[i] = 255;
+        redPixels[i + 3] = 255;
+    }
+    red->update(0, 0, 8, 8, redPixels.data());
+    GraySprite* grey = GraySprite::createGraySprite();
+    grey->setSpriteFrame(Sprite::createWithTexture(red)->spriteFrame());
+    grey->setScale(20);
+    grey->setPosition(300, 300);
+    grey->setOpacity(128);
+    scene->addChild(grey);
+    frame();
+    const Image shot = draw();
+    const std::uint32_t pixel = at(shot, 300, 300);
+    EXPECT_NEAR(static_cast<int>(pixel >> 24), 76, 2) << "0.299 of full red";
+    EXPECT_EQ(pixel >> 24, (pixel >> 16) & 0xff);
+
+    Custom5LabelTTF* label = Custom5LabelTTF::create("Moor", "default", 30);
+    ASSERT_TRUE(label);
+    const Vec2 centre = label->contentSize().center();
+    std::vector<Vec2> offsets;
+    for (const auto& copy : label->copies()) {
+        offsets.push_back(copy->position() - centre);
+        EXPECT_EQ(copy->color(), Color(0, 0, 0));
+        EXPECT_EQ(copy->string(), "Moor");
+    }
+    EXPECT_EQ(offsets, (std::vector<Vec2>{{0, 1}, {-1, 0}, {1, 0}, {0, -1}}));
     scene->removeAllChildren();
 }
 
