@@ -139,7 +139,7 @@ void NodeUtility::flashing(engine::Node* node, engine::Color color) {
                                    3));
 }
 
-CustomBlockInputBox::CustomBlockInputBox() {
+CustomBlockInputBox::CustomBlockInputBox(int priority) : fixed_(*this, priority, false) {
     // The fixed registration stands in for the control's own.
     setTouchEnabled(false);
 }
@@ -256,4 +256,12 @@ void CustomBlockInputBox::onDeleteBackward() {
         if ((last & 0xC0) != 0x80) break;
     }
     show();
+}
+
+CustomInputBox* CustomInputBox::createInputBox(const char* placeholder, engine::Size size, engine::HAlign alignment,
+                                               const char* font, float fontSize) {
+    engine::Ref<CustomInputBox> box(new CustomInputBox);
+    if (!box->init(placeholder, size, alignment, font, fontSize)) return nullptr;
+    engine::keepUntilFrameEnd(box);
+    return box;
 }

@@ -95,7 +95,7 @@ public:
     static constexpr int kPriority = -129;
     static constexpr int kMoveLimit = 5;
 
-    CustomBlockInputBox();
+    explicit CustomBlockInputBox(int priority = kPriority);
     static CustomBlockInputBox* create();
     static CustomBlockInputBox* createInputBox(const char* placeholder, engine::Size size, engine::HAlign alignment,
                                                const char* font, float fontSize);
@@ -122,7 +122,7 @@ private:
     engine::Rect trackRect() const;
     void show();
 
-    FixedTouch fixed_{*this, kPriority, false};
+    FixedTouch fixed_;
     engine::Ref<engine::Label> field_;
     engine::Ref<engine::NineSliceSprite> background_;
     engine::Ref<engine::NineSliceSprite> cursor_;
@@ -130,4 +130,14 @@ private:
     std::string text_;
     engine::Vec2 start_;
     bool attached_ = false;
+};
+
+// The input box of the edit screens' older kind: the same box, sharing every touch at kPriority.
+class CustomInputBox : public CustomBlockInputBox {
+public:
+    static constexpr int kPriority = -1;
+
+    CustomInputBox() : CustomBlockInputBox(kPriority) {}
+    static CustomInputBox* createInputBox(const char* placeholder, engine::Size size, engine::HAlign alignment,
+                                          const char* font, float fontSize);
 };
