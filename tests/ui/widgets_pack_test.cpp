@@ -9,6 +9,7 @@
 #include "engine/scene/nine_slice_sprite.h"
 #include "game/ui/widgets/clips.h"
 #include "game/ui/widgets/custom_table_view.h"
+#include "game/ui/widgets/distort_tab.h"
 #include "game/ui/widgets/edit_box.h"
 #include "game/ui/widgets/progress_bar.h"
 #include "game/ui/widgets/scroll_bar.h"
@@ -248,6 +249,48 @@ TEST_F(WidgetsPackTest, AGreySpriteDrawsTheGreyOfItsPictureWhateverItsOpacityAnd
         EXPECT_EQ(copy->string(), "Moor");
     }
     EXPECT_EQ(offsets, (std::vector<Vec2>{{0, 1}, {-1, 0}, {1, 0}, {0, -1}}));
+    scene->removeAllChildren();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WidgetsPackTest, TheDistortedTabsStandAroundTheSelectedOneAndATapOnASideTabSelectsIt) {
+    Image picture;
+    picture.width = 100;
+    picture.height = 40;
+    picture.pixels.assign(100 * 40 * 4, 200);
+    ASSERT_TRUE(savePng(picture, save.path() / "tab.png"));
+    const std::string file = (save.path() / "tab.png").string();
+    DistortTab* tab = DistortTab::create({file, file, file, file}, 60);
+    ASSERT_TRUE(tab);
+    ASSERT_EQ(tab->getTabSize(), 4);
+    scene->addChild(tab);
+    ASSERT_TRUE(tab->setDistort(1, 0.2f));
+    frame(15);
+    const auto& tabs = tab->tabs();
+    EXPECT_EQ(tabs[0]->position().x, 50);
+    EXPECT_EQ(tabs[1]->position(), Vec2(170, 22));
+    EXPECT_EQ(tabs[2]->position().x, 290);
+    EXPECT_EQ(tabs[3]->position().x, 350);
+    EXPECT_EQ(tabs[0]->zOrder(), 0);
+    EXPECT_EQ(tabs[1]->zOrder(), 5);
+    EXPECT_EQ(tabs[2]->zOrder(), 2);
+    EXPECT_EQ(tabs[3]->zOrder(), 1);
+    EXPECT_EQ(tabs[0]->corners()[2], Vec2(80, 32)) << "the right edge squeezed";
+    EXPECT_EQ(tabs[0]->corners()[3], Vec2(80, 8));
+
+    int picked = -1;
+    tab->setSelector([&](DistortTab*, int index) { picked = index; });
+    // The fourth tab's own part, right of the third: world x of its unsqueezed right half.
+    const Vec2 onFourth = tabs[3]->convertToWorldSpace({90, 20});
+    dispatcher.began(1, onFourth);
+    dispatcher.ended(1, onFourth);
+    frame(10);
+    EXPECT_EQ(picked, 3);
+    EXPECT_EQ(tab->getSeletIndex(), 3);
+    EXPECT_EQ(tabs[3]->corners(), tabs[3]->original()) << "the selected tab stands flat";
     scene->removeAllChildren();
 }
 
