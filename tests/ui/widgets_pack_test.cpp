@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/scene/nine_slice_sprite.h"
 #include "game/ui/widgets/clips.h"
 #include "game/ui/widgets/custom_table_view.h"
+#include "game/ui/widgets/custom_tree.h"
 #include "game/ui/widgets/distort_tab.h"
 #include "game/ui/widgets/edit_box.h"
 #include "game/ui/widgets/progress_bar.h"
@@ -292,6 +294,33 @@ TEST_F(WidgetsPackTest, TheDistortedTabsStandAroundTheSelectedOneAndATapOnASideT
     EXPECT_EQ(tab->getSeletIndex(), 3);
     EXPECT_EQ(tabs[3]->corners(), tabs[3]->original()) << "the selected tab stands flat";
     scene->removeAllChildren();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WidgetsPackTest, OpeningAParentOfTheTreeMovesTheParentsBelowItDownByItsListAndClosingItBringsThemBack) {
+    const std::string plist = R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict><key>frames</key><dict>
+<key>A</key><dict><key>1</key><string>a1</string></dict>
+<key>B</key><dict><key>1</key><string>b1</string><key>2</key><string>b2</string><key>3</key><string>b3</string></dict>
+<key>C</key><dict><key>1</key><string>c1</string></dict>
+</dict></dict></plist>)";
+    std::ofstream(save.path() / "tree.plist") << plist;
+    CustomTree* tree = CustomTree::createWithPlist((save.path() / "tree.plist").string());
+    ASSERT_TRUE(tree);
+    ASSERT_EQ(tree->parents().size(), 3u);
+    EXPECT_EQ(CustomTree::createWithPlist((save.path() / "none.plist").string()), nullptr);
+    const float closed = tree->parents()[2]->position().y;
+    const float list = tree->childLayers()[1]->contentSize().height;
+    EXPECT_GT(list, 0);
+    tree->onClickParent(tree->parents()[1]);
+    EXPECT_TRUE(tree->childLayers()[1]->isVisible());
+    EXPECT_FLOAT_EQ(tree->parents()[2]->position().y, closed - list);
+    tree->onClickParent(tree->parents()[1]);
+    EXPECT_FALSE(tree->childLayers()[1]->isVisible());
+    EXPECT_FLOAT_EQ(tree->parents()[2]->position().y, closed);
 }
 
 }  // namespace
