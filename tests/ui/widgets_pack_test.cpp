@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/actions/actions.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/scene/nine_slice_sprite.h"
 #include "game/ui/widgets/clips.h"
@@ -293,6 +294,16 @@ TEST_F(WidgetsPackTest, TheDistortedTabsStandAroundTheSelectedOneAndATapOnASideT
     EXPECT_EQ(picked, 3);
     EXPECT_EQ(tab->getSeletIndex(), 3);
     EXPECT_EQ(tabs[3]->corners(), tabs[3]->original()) << "the selected tab stands flat";
+
+    // A move by offsets and its reverse bring a tab back to its corners.
+    const DistortCorners before = tabs[0]->corners();
+    DistortMoveBy* by = DistortMoveBy::create(0.1f, {Vec2(3, -2), Vec2(1, 1), Vec2(-4, 0), Vec2(0, 5)});
+    tabs[0]->runAction(sequence({by, by->reverse()}));
+    frame(10);
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        EXPECT_NEAR(tabs[0]->corners()[i].x, before[i].x, 1e-3f);
+        EXPECT_NEAR(tabs[0]->corners()[i].y, before[i].y, 1e-3f);
+    }
     scene->removeAllChildren();
 }
 

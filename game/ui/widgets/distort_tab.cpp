@@ -94,21 +94,42 @@ void DistortNode::draw(engine::Renderer& renderer, const engine::Transform& tran
     renderer.drawQuad({texture(), program(), blendFunc()}, quad);
 }
 
+DistortMoveBy* DistortMoveBy::create(float seconds, DistortCorners by) {
+    return engine::create<DistortMoveBy>(seconds, by);
+}
+
+DistortMoveBy* DistortMoveBy::reverse() const {
+    DistortCorners back = delta_;
+    for (engine::Vec2& corner : back) corner = corner * -1.0f;
+    return create(duration(), back);
+}
+
+void DistortMoveBy::start(engine::Node* target) {
+    FiniteAction::start(target);
+    node_ = dynamic_cast<DistortNode*>(target);
+    if (node_) start_ = previous_ = node_->corners();
+}
+
+void DistortMoveBy::update(float progress) {
+    if (!node_) return;
+    DistortCorners now;
+    const DistortCorners& current = node_->corners();
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        start_[i] = start_[i] + (current[i] - previous_[i]);
+        now[i] = start_[i] + delta_[i] * progress;
+        previous_[i] = now[i];
+    }
+    node_->distort(now[0], now[1], now[2], now[3]);
+}
+
 DistortMoveTo* DistortMoveTo::create(float seconds, DistortCorners to) {
     return engine::create<DistortMoveTo>(seconds, to);
 }
 
 void DistortMoveTo::start(engine::Node* target) {
-    FiniteAction::start(target);
-    node_ = dynamic_cast<DistortNode*>(target);
-    if (node_) from_ = node_->corners();
-}
-
-void DistortMoveTo::update(float progress) {
+    DistortMoveBy::start(target);
     if (!node_) return;
-    DistortCorners now;
-    for (std::size_t i = 0; i < now.size(); ++i) now[i] = from_[i] + (to_[i] - from_[i]) * progress;
-    node_->distort(now[0], now[1], now[2], now[3]);
+    for (std::size_t i = 0; i < delta_.size(); ++i) delta_[i] = to_[i] - node_->corners()[i];
 }
 
 DistortTab* DistortTab::create(const std::vector<std::string>& pictures, int step) {

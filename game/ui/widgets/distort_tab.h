@@ -47,18 +47,32 @@ private:
     int priority_ = -1;
 };
 
-// Moves the four corners of a DistortNode to the given ones.
-class DistortMoveTo : public engine::FiniteAction {
+// Moves the four corners of a DistortNode by the given offsets; a change that something else makes meanwhile is kept.
+class DistortMoveBy : public engine::FiniteAction {
 public:
-    DistortMoveTo(float seconds, DistortCorners to) : FiniteAction(seconds), to_(to) {}
-    static DistortMoveTo* create(float seconds, DistortCorners to);
+    DistortMoveBy(float seconds, DistortCorners by) : FiniteAction(seconds), delta_(by) {}
+    static DistortMoveBy* create(float seconds, DistortCorners by);
+    // The same time with every offset negated.
+    DistortMoveBy* reverse() const;
     void start(engine::Node* target) override;
     void update(float progress) override;
 
+protected:
+    DistortCorners delta_;
+    DistortCorners start_{};
+    DistortCorners previous_{};
+    DistortNode* node_ = nullptr;
+};
+
+// Moves the four corners of a DistortNode to the given ones.
+class DistortMoveTo : public DistortMoveBy {
+public:
+    DistortMoveTo(float seconds, DistortCorners to) : DistortMoveBy(seconds, {}), to_(to) {}
+    static DistortMoveTo* create(float seconds, DistortCorners to);
+    void start(engine::Node* target) override;
+
 private:
     DistortCorners to_;
-    DistortCorners from_{};
-    DistortNode* node_ = nullptr;
 };
 
 class DistortTab : public engine::Layer {
