@@ -135,6 +135,7 @@ TEST_F(IconsTest, AGatedSkillCastsOnlyWhenItsRingIsEmptyAndACooldownOfZeroIsRead
     EXPECT_EQ(owner->clicks.size(), 1u);
 
     skill->initViewToSkill(0, 12, owner, &Owner::onClick, nullptr);
+    EXPECT_FALSE(skill->autoTrigger(false)) << "not ready in the very frame its cooldown starts";
     frame();
     skill->setCDTime(30);
     frame();

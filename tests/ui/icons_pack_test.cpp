@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "engine/render/sprite_frame_cache.h"
 #include "game/ui/icons/battle_portrait.h"
 #include "game/ui/icons/hero_icons.h"
 #include "game/ui/icons/icon_classes.h"
@@ -140,6 +141,8 @@ public:
         RecordingAudio::install();
         CCBLoader::addFeature(registerWidgetClasses);
         CCBLoader::addFeature(registerIconClasses);
+        // The loading scene loads every sheet; the heads' backgrounds and VIP marks are named by code only.
+        SpriteFrameCache::instance().addSheet("20130603/ResourcesNew/UI_Player_Head.plist");
         owner = makeRef<Owner>();
     }
     void TearDown() override {

@@ -4,14 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 
+#include "engine/actions/actions.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/scene/nine_slice_sprite.h"
 #include "game/ui/widgets/clips.h"
 #include "game/ui/widgets/custom_table_view.h"
+#include "game/ui/widgets/custom_tree.h"
+#include "game/ui/widgets/distort_tab.h"
 #include "game/ui/widgets/edit_box.h"
 #include "game/ui/widgets/progress_bar.h"
 #include "game/ui/widgets/scroll_bar.h"
+#include "game/ui/widgets/shaded_labels.h"
 #include "game/ui/widgets/time_label.h"
 #include "tests/ui/pack_fixture.h"
 #include "tests/ui/recording_audio.h"
@@ -210,6 +215,123 @@ TEST_F(WidgetsPackTest, ListsBarsEditBoxesAndCountDownsDrawOnOneSheet) {
         EXPECT_TRUE(savePng(shot, std::filesystem::path(out) / "widgets.png"));
     }
     scene->removeAllChildren();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WidgetsPackTest, AGreySpriteDrawsTheGreyOfItsPictureWhateverItsOpacityAndOutlinedTextFramesItsText) {
+    Ref<Texture> red = Texture::blank(8, 8, "red");
+    const std::vector<std::uint8_t> pixels(8 * 8 * 4, 0);
+    std::vector<std::uint8_t> redPixels = pixels;
+    for (std::size_t i = 0; i < redPixels.size(); i += 4) {
+        redPixels[i] = 255;
+        redPixels[i + 3] = 255;
+    }
+    red->update(0, 0, 8, 8, redPixels.data());
+    GraySprite* grey = GraySprite::createGraySprite();
+    grey->setSpriteFrame(Sprite::createWithTexture(red)->spriteFrame());
+    grey->setScale(20);
+    grey->setPosition(300, 300);
+    grey->setOpacity(128);
+    scene->addChild(grey);
+    frame();
+    const Image shot = draw();
+    const std::uint32_t pixel = at(shot, 300, 300);
+    EXPECT_NEAR(static_cast<int>(pixel >> 24), 76, 2) << "0.299 of full red";
+    EXPECT_EQ(pixel >> 24, (pixel >> 16) & 0xff);
+
+    Custom5LabelTTF* label = Custom5LabelTTF::create("Moor", "default", 30);
+    ASSERT_TRUE(label);
+    const Vec2 centre = label->contentSize().center();
+    std::vector<Vec2> offsets;
+    for (const auto& copy : label->copies()) {
+        offsets.push_back(copy->position() - centre);
+        EXPECT_EQ(copy->color(), Color(0, 0, 0));
+        EXPECT_EQ(copy->string(), "Moor");
+    }
+    EXPECT_EQ(offsets, (std::vector<Vec2>{{0, 1}, {-1, 0}, {1, 0}, {0, -1}}));
+    scene->removeAllChildren();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WidgetsPackTest, TheDistortedTabsStandAroundTheSelectedOneAndATapOnASideTabSelectsIt) {
+    Image picture;
+    picture.width = 100;
+    picture.height = 40;
+    picture.pixels.assign(100 * 40 * 4, 200);
+    ASSERT_TRUE(savePng(picture, save.path() / "tab.png"));
+    const std::string file = (save.path() / "tab.png").string();
+    DistortTab* tab = DistortTab::create({file, file, file, file}, 60);
+    ASSERT_TRUE(tab);
+    ASSERT_EQ(tab->getTabSize(), 4);
+    scene->addChild(tab);
+    ASSERT_TRUE(tab->setDistort(1, 0.2f));
+    frame(15);
+    const auto& tabs = tab->tabs();
+    EXPECT_EQ(tabs[0]->position().x, 50);
+    EXPECT_EQ(tabs[1]->position(), Vec2(170, 22));
+    EXPECT_EQ(tabs[2]->position().x, 290);
+    EXPECT_EQ(tabs[3]->position().x, 350);
+    EXPECT_EQ(tabs[0]->zOrder(), 0);
+    EXPECT_EQ(tabs[1]->zOrder(), 5);
+    EXPECT_EQ(tabs[2]->zOrder(), 2);
+    EXPECT_EQ(tabs[3]->zOrder(), 1);
+    EXPECT_EQ(tabs[0]->corners()[2], Vec2(80, 32)) << "the right edge squeezed";
+    EXPECT_EQ(tabs[0]->corners()[3], Vec2(80, 8));
+
+    int picked = -1;
+    tab->setSelector([&](DistortTab*, int index) { picked = index; });
+    // The fourth tab's own part, right of the third: world x of its unsqueezed right half.
+    const Vec2 onFourth = tabs[3]->convertToWorldSpace({90, 20});
+    dispatcher.began(1, onFourth);
+    dispatcher.ended(1, onFourth);
+    frame(10);
+    EXPECT_EQ(picked, 3);
+    EXPECT_EQ(tab->getSeletIndex(), 3);
+    EXPECT_EQ(tabs[3]->corners(), tabs[3]->original()) << "the selected tab stands flat";
+
+    // A move by offsets and its reverse bring a tab back to its corners.
+    const DistortCorners before = tabs[0]->corners();
+    DistortMoveBy* by = DistortMoveBy::create(0.1f, {Vec2(3, -2), Vec2(1, 1), Vec2(-4, 0), Vec2(0, 5)});
+    tabs[0]->runAction(sequence({by, by->reverse()}));
+    frame(10);
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        EXPECT_NEAR(tabs[0]->corners()[i].x, before[i].x, 1e-3f);
+        EXPECT_NEAR(tabs[0]->corners()[i].y, before[i].y, 1e-3f);
+    }
+    scene->removeAllChildren();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WidgetsPackTest, OpeningAParentOfTheTreeMovesTheParentsBelowItDownByItsListAndClosingItBringsThemBack) {
+    const std::string plist = R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict><key>frames</key><dict>
+<key>A</key><dict><key>1</key><string>a1</string></dict>
+<key>B</key><dict><key>1</key><string>b1</string><key>2</key><string>b2</string><key>3</key><string>b3</string></dict>
+<key>C</key><dict><key>1</key><string>c1</string></dict>
+</dict></dict></plist>)";
+    std::ofstream(save.path() / "tree.plist") << plist;
+    CustomTree* tree = CustomTree::createWithPlist((save.path() / "tree.plist").string());
+    ASSERT_TRUE(tree);
+    ASSERT_EQ(tree->parents().size(), 3u);
+    EXPECT_EQ(CustomTree::createWithPlist((save.path() / "none.plist").string()), nullptr);
+    const float closed = tree->parents()[2]->position().y;
+    const float list = tree->childLayers()[1]->contentSize().height;
+    EXPECT_GT(list, 0);
+    tree->onClickParent(tree->parents()[1]);
+    EXPECT_TRUE(tree->childLayers()[1]->isVisible());
+    EXPECT_FLOAT_EQ(tree->parents()[2]->position().y, closed - list);
+    tree->onClickParent(tree->parents()[1]);
+    EXPECT_FALSE(tree->childLayers()[1]->isVisible());
+    EXPECT_FLOAT_EQ(tree->parents()[2]->position().y, closed);
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ void UICharacterClickWar::bind(Binder& layout) {
 
 void UICharacterClickWar::onEnter() {
     HeroIcon::onEnter();
-    Icons::setText(label, Language::GetText(910010));
+    // A cooldown already shown keeps its seconds.
+    if (ring.percentage() <= 0) Icons::setText(label, Language::GetText(910010));
 }
 
 void UICharacterClickWar::initUI() {
