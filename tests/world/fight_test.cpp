@@ -17,7 +17,7 @@ Outcome fightOut(std::int64_t seed, SkirmishSize size) {
     FightManager fight;
     setUpSkirmish(fight, size, seed);
     Outcome outcome;
-    while (fight.winnerSide() < 0 && outcome.frames < 30 * 600) {
+    while (!fight.fightOver() && outcome.frames < 30 * 600) {
         fight.updateAI(1.0f / 30);
         if (++outcome.frames == 30 * 5) outcome.midDigest = fightDigest(fight);
     }
@@ -77,7 +77,7 @@ TEST(Fight, SkillsComeFromTheirRowsAndTheHudCasts) {
     row.distance = 8;  // cells
     row.cooldown = 6000;
     row.lag = 400;
-    row.effectResource = 70001;
+    row.startResource = 70001;
     row.flySpeed = 300;
     T_SKILL_UPGRADE grade;
     grade.ratio = 12000;

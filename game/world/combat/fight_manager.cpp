@@ -51,7 +51,8 @@ SkillDef skillFromRows(const T_SKILL& row, const T_SKILL_UPGRADE& grade) {
     s.distance = row.distance * 16;
     s.cooldownMs = row.cooldown;
     s.lagMs = row.lag;
-    s.flySpeed = row.effectResource > 0 ? row.flySpeed : 0;
+    // A projectile resource makes the hit fly, at 300 px a second unless the row says otherwise.
+    s.flySpeed = row.startResource > 0 ? (row.flySpeed > 0 ? row.flySpeed : 300) : 0;
     s.teamCount = std::max(row.targetCount, 1);
     s.ratio = grade.ratio;
     s.flat = grade.flatAmount;
@@ -172,6 +173,16 @@ int FightManager::winnerSide() const {
         side = team->side;
     }
     return side;
+}
+
+bool FightManager::fightOver() const {
+    int side = -1;
+    for (auto& team : teams_) {
+        if (!team->alive()) continue;
+        if (side >= 0 && side != team->side) return false;
+        side = team->side;
+    }
+    return true;
 }
 
 void FightManager::chooseTarget(Team& team) {

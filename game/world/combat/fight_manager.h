@@ -83,8 +83,10 @@ public:
 
     // One frame: statuses, targets, movement, casts, then the queued hits.
     void updateAI(float dt);
-    // The side whose teams alone still live, or -1 while more than one side lives.
+    // The side whose teams alone still live; -1 while more than one side lives, and when none does.
     int winnerSide() const;
+    // At most one side still stands.
+    bool fightOver() const;
     const std::vector<QueuedSkill>& queued() const { return queue_; }
 
     // Casts a skill of a member on its team's target (attack) or its own team (help); returns the sum of the values.
