@@ -38,11 +38,10 @@ int Fighter::getMoveSpeed() const {
 }
 
 void Fighter::hurt(int damage, int effect, int attackerId, bool showNumber) {
-    (void)effect;
     if (IsDeath() || is(S::Protect)) return;
     const int hp = std::clamp(getHp() - damage, 0, std::max(getTotalHp(), 0));
     setHp(hp);
-    if (showNumber) shownNumbers.push_back(-damage);
+    if (showNumber) shownNumbers.push_back({-damage, effect});
     if (hp > 0) return;
     if (is(S::ContinuedLife)) return;
     if (is(S::Resurrection) && !block(S::Resurrection).busy) {
@@ -65,10 +64,9 @@ void Fighter::hurt(int damage, int effect, int attackerId, bool showNumber) {
 }
 
 void Fighter::recovery(int amount, int effect) {
-    (void)effect;
     if (IsDeath()) return;
     setHp(std::clamp(getHp() + amount, 0, std::max(getTotalHp(), 0)));
-    shownNumbers.push_back(amount);
+    shownNumbers.push_back({amount, effect});
 }
 
 void Fighter::replyBlue(int amount, int effect) {

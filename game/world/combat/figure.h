@@ -73,8 +73,14 @@ public:
     Team* team = nullptr;
     FightManager* fight = nullptr;
     std::vector<SkillSlot> skills;
-    // The last hits and heals it took, newest last; cleared by whoever reads them (combat text).
-    std::vector<int> shownNumbers;
+    // The last hits (negative) and heals it took with their attack effect, newest last; cleared by whoever reads
+    // them (combat text).
+    struct ShownNumber {
+        int value;
+        int effect;
+        bool operator==(const ShownNumber&) const = default;
+    };
+    std::vector<ShownNumber> shownNumbers;
 
 protected:
     void onTick(Status status, int number) override;
