@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/core/utils/random.h"
 #include "game/world/combat/skirmish.h"
 
 namespace world {
@@ -101,6 +102,39 @@ TEST(Fight, SkillsComeFromTheirRowsAndTheHudCasts) {
     EXPECT_EQ(own.enemyId, foe.id);
     fight.setMonstersAllDeath();
     EXPECT_EQ(fight.winnerSide(), 0);
+}
+
+}  // namespace
+}  // namespace world
+
+namespace world {
+namespace {
+
+TEST(Fight, MonsterTeamsWanderInTheirAreaAndNoticeWithinTheirAlert) {
+    EXPECT_EQ(walkAreaOf({3, 40}, 5, 100, 60), engine::Rect(0, 560, 160, 160));
+    EXPECT_EQ(walkAreaOf({98, 2}, 5, 100, 60), engine::Rect(16 * 93, 0, 160, 160));
+
+    FightManager fight;
+    addSkirmishSkills(fight);
+    Utils::seedRandom(4);
+    Team& monsters = fight.addTeam(2, kMonsterTeam, 1, {1000, 1000});
+    fight.addMember(monsters, 21, 0, {}).setMoveSpeed(96);
+    monsters.walkArea = engine::Rect(920, 920, 160, 160);
+    monsters.alertDistance = 300;
+    Team& heroes = fight.addTeam(1, kPlayerTeam, 0, {100, 100});
+    fight.addMember(heroes, 11, 0, {}).setMoveSpeed(0);  // stands far off
+    bool moved = false;
+    for (int frame = 0; frame < 30 * 40; ++frame) {
+        fight.updateAI(1.0f / 30);
+        const engine::Vec2 at = monsters.anchor;
+        moved = moved || at.x != 1000 || at.y != 1000;
+        ASSERT_TRUE(at.x >= 919 && at.x <= 1081 && at.y >= 919 && at.y <= 1081) << at.x << " " << at.y;
+    }
+    EXPECT_TRUE(moved);
+    EXPECT_EQ(monsters.enemyId, 0);  // the heroes stand beyond its alert distance
+    heroes.anchor = {1100, 1000};
+    fight.updateAI(1.0f / 30);
+    EXPECT_EQ(monsters.enemyId, heroes.id);
 }
 
 }  // namespace

@@ -119,6 +119,8 @@ public:
 private:
     void chooseTarget(Team& team);
     void moveTeam(Team& team, float dt);
+    void walkTeam(Team& team, engine::Vec2 goal, float reach, float dt);
+    void wander(Team& team, float dt);
     engine::Vec2 nextWaypoint(Team& team, engine::Vec2 goal);
     void placeMembers(Team& team);
     void stepMember(Fighter& member, float dt);

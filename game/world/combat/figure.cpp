@@ -208,6 +208,12 @@ void Fighter::onEnd(Status status) {
     }
 }
 
+engine::Rect walkAreaOf(engine::Vec2 birth, int r, int w, int h) {
+    const float x = 16.0f * std::min(static_cast<float>(w), std::max(birth.x - static_cast<float>(r), 0.0f));
+    const float y = 16.0f * std::min(static_cast<float>(h), std::max(birth.y - static_cast<float>(r), 0.0f));
+    return engine::Rect(engine::Vec2(x, y), engine::Size(32.0f * static_cast<float>(r), 32.0f * static_cast<float>(r)));
+}
+
 int Team::livingCount() const {
     return static_cast<int>(std::count_if(members.begin(), members.end(), [](auto& m) { return !m->IsDeath(); }));
 }
