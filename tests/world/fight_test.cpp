@@ -96,6 +96,8 @@ TEST(Fight, SkillsComeFromTheirRowsAndTheHudCasts) {
     Team& own = *fight.teams()[0];
     Team& foe = *fight.teams()[1];
     EXPECT_EQ(fight.getTageSprite(own.id, kPlayerTeam), own.leader());
+    EXPECT_EQ(&fight.addTeam(own.id, kPlayerTeam, 0, {0, 0}), &own);  // announced again: ignored
+    EXPECT_EQ(fight.teams().size(), 2u);
     EXPECT_EQ(fight.getTageSprite(own.id, kMonsterTeam), nullptr);
     // From the HUD, with a search: the team takes the nearest enemy and the skill queues.
     EXPECT_GT(fight.casterSkill(own.members[1]->getID(), kMember, 2002, 1, true), 0);

@@ -122,6 +122,8 @@ void FightManager::setMonstersAllDeath() {
 }
 
 Team& FightManager::addTeam(int id, int spriteType, int side, engine::Vec2 anchor) {
+    // A team already on the map (a player announced twice) stays as it is.
+    if (Team* present = teamById(id)) return *present;
     auto team = std::make_unique<Team>();
     team->id = id;
     team->spriteType = spriteType;

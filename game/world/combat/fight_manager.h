@@ -66,6 +66,7 @@ public:
     void setShowSkillName(bool show) { showSkillName_ = show; }
     const T_SKILL_EFFECT* effect(int id) const;
 
+    // The team of an id; one already present is returned unchanged.
     Team& addTeam(int id, int spriteType, int side, engine::Vec2 anchor);
     // A member standing at its formation slot; it takes the ordinary attack and the given skills.
     Fighter& addMember(Team& team, int id, int slot, std::vector<int> skillIds);
