@@ -23,10 +23,16 @@ public:
     engine::Vec2 cell() const { return cell_; }
     // One frame of the world: the combat step.
     void update(float dt) override;
+    void onEnter() override;
+    // The HUD for the scene, and what the scene's type asks for on entering: the screens queued before the change,
+    // the cheat panel and the network-lost prompt (whose flag is cleared once raised), the arena and camp set-ups.
+    void enterScene();
+    void initEventInterface();
 
 private:
     int sceneId_ = 0;
     engine::Vec2 cell_;
+    bool entered_ = false;
 };
 
 }  // namespace scenes

@@ -44,7 +44,7 @@ TEST_F(BattleViewTest, DrawsTheMiddleOfAFight) {
     director.runWithScene(scene);
     const char* folder = std::getenv("BRENMOOR_SHOTS");
     std::vector<engine::Image> shots;
-    for (int frame = 1; frame <= 30 * 8 && fight.winnerSide() < 0; ++frame) {
+    for (int frame = 1; frame <= 30 * 8 && !fight.fightOver(); ++frame) {
         fight.updateAI(1.0f / 30);
         view->refresh(1.0f / 30);
         director.step(1.0f / 30);

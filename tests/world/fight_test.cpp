@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/core/utils/random.h"
 #include "game/world/combat/skirmish.h"
 
 namespace world {
@@ -17,7 +18,7 @@ Outcome fightOut(std::int64_t seed, SkirmishSize size) {
     FightManager fight;
     setUpSkirmish(fight, size, seed);
     Outcome outcome;
-    while (fight.winnerSide() < 0 && outcome.frames < 30 * 600) {
+    while (!fight.fightOver() && outcome.frames < 30 * 600) {
         fight.updateAI(1.0f / 30);
         if (++outcome.frames == 30 * 5) outcome.midDigest = fightDigest(fight);
     }
@@ -77,7 +78,7 @@ TEST(Fight, SkillsComeFromTheirRowsAndTheHudCasts) {
     row.distance = 8;  // cells
     row.cooldown = 6000;
     row.lag = 400;
-    row.effectResource = 70001;
+    row.startResource = 70001;
     row.flySpeed = 300;
     T_SKILL_UPGRADE grade;
     grade.ratio = 12000;
@@ -95,12 +96,47 @@ TEST(Fight, SkillsComeFromTheirRowsAndTheHudCasts) {
     Team& own = *fight.teams()[0];
     Team& foe = *fight.teams()[1];
     EXPECT_EQ(fight.getTageSprite(own.id, kPlayerTeam), own.leader());
+    EXPECT_EQ(&fight.addTeam(own.id, kPlayerTeam, 0, {0, 0}), &own);  // announced again: ignored
+    EXPECT_EQ(fight.teams().size(), 2u);
     EXPECT_EQ(fight.getTageSprite(own.id, kMonsterTeam), nullptr);
     // From the HUD, with a search: the team takes the nearest enemy and the skill queues.
     EXPECT_GT(fight.casterSkill(own.members[1]->getID(), kMember, 2002, 1, true), 0);
     EXPECT_EQ(own.enemyId, foe.id);
     fight.setMonstersAllDeath();
     EXPECT_EQ(fight.winnerSide(), 0);
+}
+
+}  // namespace
+}  // namespace world
+
+namespace world {
+namespace {
+
+TEST(Fight, MonsterTeamsWanderInTheirAreaAndNoticeWithinTheirAlert) {
+    EXPECT_EQ(walkAreaOf({3, 40}, 5, 100, 60), engine::Rect(0, 560, 160, 160));
+    EXPECT_EQ(walkAreaOf({98, 2}, 5, 100, 60), engine::Rect(16 * 93, 0, 160, 160));
+
+    FightManager fight;
+    addSkirmishSkills(fight);
+    Utils::seedRandom(4);
+    Team& monsters = fight.addTeam(2, kMonsterTeam, 1, {1000, 1000});
+    fight.addMember(monsters, 21, 0, {}).setMoveSpeed(96);
+    monsters.walkArea = engine::Rect(920, 920, 160, 160);
+    monsters.alertDistance = 300;
+    Team& heroes = fight.addTeam(1, kPlayerTeam, 0, {100, 100});
+    fight.addMember(heroes, 11, 0, {}).setMoveSpeed(0);  // stands far off
+    bool moved = false;
+    for (int frame = 0; frame < 30 * 40; ++frame) {
+        fight.updateAI(1.0f / 30);
+        const engine::Vec2 at = monsters.anchor;
+        moved = moved || at.x != 1000 || at.y != 1000;
+        ASSERT_TRUE(at.x >= 919 && at.x <= 1081 && at.y >= 919 && at.y <= 1081) << at.x << " " << at.y;
+    }
+    EXPECT_TRUE(moved);
+    EXPECT_EQ(monsters.enemyId, 0);  // the heroes stand beyond its alert distance
+    heroes.anchor = {1100, 1000};
+    fight.updateAI(1.0f / 30);
+    EXPECT_EQ(monsters.enemyId, heroes.id);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/core/events/event_ids.h"
 #include "game/core/events/event_system.h"
 #include "game/core/utils/geometry.h"
+#include "game/core/utils/random.h"
 #include "game/core/utils/strings.h"
 #include "game/data/model/arena_records.h"
 #include "game/data/model/data_manager.h"
@@ -51,7 +52,8 @@ SkillDef skillFromRows(const T_SKILL& row, const T_SKILL_UPGRADE& grade) {
     s.distance = row.distance * 16;
     s.cooldownMs = row.cooldown;
     s.lagMs = row.lag;
-    s.flySpeed = row.effectResource > 0 ? row.flySpeed : 0;
+    // A projectile resource makes the hit fly, at 300 px a second unless the row says otherwise.
+    s.flySpeed = row.startResource > 0 ? (row.flySpeed > 0 ? row.flySpeed : 300) : 0;
     s.teamCount = std::max(row.targetCount, 1);
     s.ratio = grade.ratio;
     s.flat = grade.flatAmount;
@@ -120,6 +122,8 @@ void FightManager::setMonstersAllDeath() {
 }
 
 Team& FightManager::addTeam(int id, int spriteType, int side, engine::Vec2 anchor) {
+    // A team already on the map (a player announced twice) stays as it is.
+    if (Team* present = teamById(id)) return *present;
     auto team = std::make_unique<Team>();
     team->id = id;
     team->spriteType = spriteType;
@@ -174,6 +178,16 @@ int FightManager::winnerSide() const {
     return side;
 }
 
+bool FightManager::fightOver() const {
+    int side = -1;
+    for (auto& team : teams_) {
+        if (!team->alive()) continue;
+        if (side >= 0 && side != team->side) return false;
+        side = team->side;
+    }
+    return true;
+}
+
 void FightManager::chooseTarget(Team& team) {
     Team* current = teamById(team.enemyId);
     if (current && current->alive()) return;
@@ -182,6 +196,7 @@ void FightManager::chooseTarget(Team& team) {
     for (auto& other : teams_) {
         if (other->side == team.side || !other->alive()) continue;
         const float d = distanceOf(team.anchor, other->anchor);
+        if (team.alertDistance > 0 && d > team.alertDistance) continue;
         if (!best || d < bestDistance) best = other.get(), bestDistance = d;
     }
     team.enemyId = best ? best->id : 0;
@@ -197,27 +212,53 @@ void FightManager::placeMembers(Team& team) {
 void FightManager::moveTeam(Team& team, float dt) {
     Team* enemy = teamById(team.enemyId);
     Fighter* leader = team.leader();
-    if (!enemy || !leader || !leader->getCanMove()) return;
+    if (!leader || !leader->getCanMove()) return;
+    if (!enemy) return wander(team, dt);
+    team.wandering = false;
     int reach = 1 << 30;
     for (const SkillSlot& slot : leader->skills) {
         if (const SkillDef* def = skill(slot.skillId)) reach = std::min(reach, def->distance);
     }
-    const float d = distanceOf(team.anchor, enemy->anchor);
-    if (d <= static_cast<float>(reach)) {
+    walkTeam(team, enemy->anchor, static_cast<float>(reach), dt);
+}
+
+void FightManager::wander(Team& team, float dt) {
+    if (team.walkArea.size.width <= 0) return;
+    team.moveTime += dt;
+    if (!team.wandering && team.moveTime >= team.moveTimeTotal) {
+        // Pauses of 4 to 14 whole seconds between walks to a random point of the area.
+        team.moveTime = 0;
+        team.moveTimeTotal = static_cast<float>(Utils::getRand(4, 15));
+        const engine::Rect& area = team.walkArea;
+        team.wanderGoal = {area.origin.x + static_cast<float>(Utils::getRand(0, static_cast<int>(area.size.width))),
+                           area.origin.y + static_cast<float>(Utils::getRand(0, static_cast<int>(area.size.height)))};
+        team.wandering = true;
+    }
+    if (team.wandering) {
+        walkTeam(team, team.wanderGoal, 2.0f, dt);
+        if (distanceOf(team.anchor, team.wanderGoal) <= 2.0f || team.leader()->state != kWalking)
+            team.wandering = false;
+    }
+}
+
+void FightManager::walkTeam(Team& team, engine::Vec2 goal, float reach, float dt) {
+    Fighter* leader = team.leader();
+    const float d = distanceOf(team.anchor, goal);
+    if (d <= reach) {
         leader->state = kStanding;
         return;
     }
-    const float step = std::min(d - static_cast<float>(reach) + 1.0f, static_cast<float>(leader->getMoveSpeed()) * dt);
+    const float step = std::min(d - reach + 1.0f, static_cast<float>(leader->getMoveSpeed()) * dt);
     engine::Vec2 next;
     if (grid_) {
-        const engine::Vec2 waypoint = nextWaypoint(team, enemy->anchor);
+        const engine::Vec2 waypoint = nextWaypoint(team, goal);
         const float left = distanceOf(team.anchor, waypoint);
         next = left <= step || left == 0 ? waypoint : team.anchor + (waypoint - team.anchor) * (step / left);
     } else {
-        next = team.anchor + (enemy->anchor - team.anchor) / d * step;
+        next = team.anchor + (goal - team.anchor) / d * step;
     }
+    leader->state = next.x == team.anchor.x && next.y == team.anchor.y ? kStanding : kWalking;
     team.anchor = next;
-    leader->state = kWalking;
     placeMembers(team);
 }
 

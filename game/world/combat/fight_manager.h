@@ -66,6 +66,7 @@ public:
     void setShowSkillName(bool show) { showSkillName_ = show; }
     const T_SKILL_EFFECT* effect(int id) const;
 
+    // The team of an id; one already present is returned unchanged.
     Team& addTeam(int id, int spriteType, int side, engine::Vec2 anchor);
     // A member standing at its formation slot; it takes the ordinary attack and the given skills.
     Fighter& addMember(Team& team, int id, int slot, std::vector<int> skillIds);
@@ -83,8 +84,10 @@ public:
 
     // One frame: statuses, targets, movement, casts, then the queued hits.
     void updateAI(float dt);
-    // The side whose teams alone still live, or -1 while more than one side lives.
+    // The side whose teams alone still live; -1 while more than one side lives, and when none does.
     int winnerSide() const;
+    // At most one side still stands.
+    bool fightOver() const;
     const std::vector<QueuedSkill>& queued() const { return queue_; }
 
     // Casts a skill of a member on its team's target (attack) or its own team (help); returns the sum of the values.
@@ -117,6 +120,8 @@ public:
 private:
     void chooseTarget(Team& team);
     void moveTeam(Team& team, float dt);
+    void walkTeam(Team& team, engine::Vec2 goal, float reach, float dt);
+    void wander(Team& team, float dt);
     engine::Vec2 nextWaypoint(Team& team, engine::Vec2 goal);
     void placeMembers(Team& team);
     void stepMember(Fighter& member, float dt);

@@ -38,11 +38,10 @@ int Fighter::getMoveSpeed() const {
 }
 
 void Fighter::hurt(int damage, int effect, int attackerId, bool showNumber) {
-    (void)effect;
     if (IsDeath() || is(S::Protect)) return;
     const int hp = std::clamp(getHp() - damage, 0, std::max(getTotalHp(), 0));
     setHp(hp);
-    if (showNumber) shownNumbers.push_back(-damage);
+    if (showNumber) shownNumbers.push_back({-damage, effect});
     if (hp > 0) return;
     if (is(S::ContinuedLife)) return;
     if (is(S::Resurrection) && !block(S::Resurrection).busy) {
@@ -65,10 +64,9 @@ void Fighter::hurt(int damage, int effect, int attackerId, bool showNumber) {
 }
 
 void Fighter::recovery(int amount, int effect) {
-    (void)effect;
     if (IsDeath()) return;
     setHp(std::clamp(getHp() + amount, 0, std::max(getTotalHp(), 0)));
-    shownNumbers.push_back(amount);
+    shownNumbers.push_back({amount, effect});
 }
 
 void Fighter::replyBlue(int amount, int effect) {
@@ -208,6 +206,12 @@ void Fighter::onEnd(Status status) {
             break;
         default: break;
     }
+}
+
+engine::Rect walkAreaOf(engine::Vec2 birth, int r, int w, int h) {
+    const float x = 16.0f * std::min(static_cast<float>(w), std::max(birth.x - static_cast<float>(r), 0.0f));
+    const float y = 16.0f * std::min(static_cast<float>(h), std::max(birth.y - static_cast<float>(r), 0.0f));
+    return engine::Rect(engine::Vec2(x, y), engine::Size(32.0f * static_cast<float>(r), 32.0f * static_cast<float>(r)));
 }
 
 int Team::livingCount() const {

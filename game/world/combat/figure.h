@@ -73,8 +73,14 @@ public:
     Team* team = nullptr;
     FightManager* fight = nullptr;
     std::vector<SkillSlot> skills;
-    // The last hits and heals it took, newest last; cleared by whoever reads them (combat text).
-    std::vector<int> shownNumbers;
+    // The last hits (negative) and heals it took with their attack effect, newest last; cleared by whoever reads
+    // them (combat text).
+    struct ShownNumber {
+        int value;
+        int effect;
+        bool operator==(const ShownNumber&) const = default;
+    };
+    std::vector<ShownNumber> shownNumbers;
 
 protected:
     void onTick(Status status, int number) override;
@@ -82,6 +88,10 @@ protected:
     void onEndChange(int index) override { removeEffectExcess(changeAttributeKind(index)); }
     bool updataHpInspire(int lower, int upper) override { return lower <= getHp() && getHp() <= upper; }
 };
+
+// The square of 2r cells around a birth cell (net cells, as the tables give it) where a monster team wanders, kept
+// on a map of W x H cells.
+engine::Rect walkAreaOf(engine::Vec2 birthCell, int radius, int mapWidth, int mapHeight);
 
 // A team on the map: its anchor, its members in joining order (the first leads), and the team it fights.
 class Team {
@@ -97,6 +107,13 @@ public:
     std::vector<int> tauntIds;
     std::vector<int> deadIds;  // in order of death
     bool dropped = false;      // a fallen monster team has offered its drops
+    // Monster teams wander inside their walk area between pauses, and notice enemies within their alert distance.
+    engine::Rect walkArea;    // map pixels; empty: no wandering
+    float alertDistance = 0;  // pixels; 0 notices enemies anywhere
+    float moveTime = 0;       // seconds since the last wander began
+    float moveTimeTotal = 0;  // the pause before the next
+    bool wandering = false;
+    engine::Vec2 wanderGoal;
 
     Fighter* leader() const { return members.empty() ? nullptr : members.front().get(); }
     bool alive() const { return leader() && !leader()->IsDeath(); }

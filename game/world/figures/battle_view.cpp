@@ -7,6 +7,7 @@
 
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/surface.h"
+#include "game/world/effects/combat_text.h"
 #include "game/world/map/walk_grid.h"
 
 namespace world {
@@ -74,6 +75,7 @@ bool BattleView::init(FightManager* fight, int mapId, engine::Size mapCells, std
         if (list.empty()) list.push_back(10000);
     }
     setAnchorPoint({0, 0});
+    engine::SpriteFrameCache::instance().addSheet(kNumberSheet);
     placeGround();
     return true;
 }
@@ -102,15 +104,23 @@ int BattleView::facingOf(engine::Vec2 v) {
 }
 
 void BattleView::showNumbers(Fighter& member) {
-    for (int number : member.shownNumbers) {
-        engine::Label* label =
-            engine::Label::create(number < 0 ? fmt::format("{}", -number) : fmt::format("+{}", number), "font.ttf", 18);
-        if (!label) break;
-        label->setColor(number < 0 ? engine::Color(255, 220, 60, 255) : engine::Color(90, 255, 120, 255));
-        label->setAnchorPoint({0.5f, 0.5f});
-        label->setPosition(member.position + engine::Vec2(static_cast<float>(texts_.size() % 3) * 12.0f - 12.0f, kBarHeight + 12));
-        addChild(label, 100000);
-        texts_.push_back({label, 0});
+    for (const Fighter::ShownNumber& shown : member.shownNumbers) {
+        const int type = figureTypeOf(shown.value, shown.effect);
+        engine::Node* text = makeCombatText(type, shown.value);
+        if (!text) {
+            // Without the number pictures the number is written in the game's font.
+            engine::Label* label = engine::Label::create(
+                shown.value < 0 ? fmt::format("{}", -shown.value) : fmt::format("+{}", shown.value), "font.ttf", 18);
+            if (!label) break;
+            label->setColor(shown.value < 0 ? engine::Color(255, 220, 60, 255) : engine::Color(90, 255, 120, 255));
+            label->setAnchorPoint({0.5f, 0.5f});
+            text = label;
+        }
+        text->setPosition(member.position +
+                          engine::Vec2(static_cast<float>(texts_.size() % 3) * 12.0f - 12.0f, kBarHeight + 12));
+        if (type == FIGURE_CRIT) text->setScale(1.3f);
+        addChild(text, 100000);
+        texts_.push_back({text, 0, combatTextMotion(type) == TextMotion::Sliding ? 40.0f : 0.0f});
     }
     member.shownNumbers.clear();
 }
@@ -139,10 +149,11 @@ void BattleView::refresh(float dt) {
     }
     for (auto it = texts_.begin(); it != texts_.end();) {
         it->age += dt;
-        it->label->setPosition(it->label->position() + engine::Vec2(0, 40 * dt));
-        it->label->setOpacity(static_cast<std::uint8_t>(255 * std::clamp(1 - it->age / kTextSeconds, 0.0f, 1.0f)));
+        it->node->setPosition(it->node->position() + engine::Vec2(it->slide * dt, it->slide > 0 ? 0 : 40 * dt));
+        it->node->setCascadeOpacity(true);
+        it->node->setOpacity(static_cast<std::uint8_t>(255 * std::clamp(1 - it->age / kTextSeconds, 0.0f, 1.0f)));
         if (it->age >= kTextSeconds) {
-            it->label->removeFromParent();
+            it->node->removeFromParent();
             it = texts_.erase(it);
         } else {
             ++it;

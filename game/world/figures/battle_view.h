@@ -41,8 +41,9 @@ public:
 
 private:
     struct FloatingText {
-        engine::Label* label;
+        engine::Node* node;
         float age;
+        float slide;  // pixels a second to the side; 0 rises
     };
     void placeGround();
     void showNumbers(Fighter& member);
