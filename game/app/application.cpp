@@ -18,6 +18,7 @@
 #include "game/data/tables/db_manager.h"
 #include "game/features/login/login_scene.h"
 #include "game/features/update/logo_scene.h"
+#include "game/features/update/update_scene.h"
 #include "game/handlers/handlers.h"
 #include "game/net/net_data_center.h"
 #include "game/net/net_manager.h"
@@ -99,7 +100,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     LoginResults::registerEntries();
     registerLoginFeature();
     if (!plugins().runStartScene) plugins().runStartScene = [] { return LogoScene::run(); };
-    if (!plugins().initLoginScene) plugins().initLoginScene = [](engine::Object*) { runLoginScene(); };
+    if (!plugins().initLoginScene) plugins().initLoginScene = [](engine::Object*) { runUpdateScene(); };
     if (plugins().runStartScene) setLogoScene(plugins().runStartScene());
     UtilJNI::setGameInto();
     return true;

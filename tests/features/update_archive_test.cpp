@@ -3,10 +3,14 @@
 #include <sodium.h>
 #include <zip.h>
 
+#include <json/reader.h>
+
 #include <fstream>
+#include <sstream>
 
 #include "engine/assets/package.h"
 #include "game/features/update/update_archive.h"
+#include "game/features/update/update_scene.h"
 #include "tests/support/folders.h"
 
 namespace {
@@ -158,5 +162,31 @@ TEST(UpdateVersions, CompareLevelByLevel) {
                           Case{"10002", "10001.9", 1}, Case{"10001", "10001.0", 0}, Case{"", "1", -1}}) {
         EXPECT_EQ(UpdateArchive::compareVersions(c.a, c.b), c.order) << c.a << " " << c.b;
         EXPECT_EQ(UpdateArchive::compareVersions(c.b, c.a), -c.order) << c.b << " " << c.a;
+    }
+}
+
+TEST(UpdateOffer, ReadsTheGatewaysAnswerAndRefusesWhatItCannotUse) {
+    struct Case {
+        const char* body;
+        bool usable;
+        bool newer;
+    };
+    const Case cases[] = {
+        {R"({"ret": 0, "url": "http://h:1", "size": "0,0,900,0,0,0", "lastupver": 10002})", true, true},
+        {R"({"ret": 0, "url": "http://h:1", "size": "0,0,900,0,0,0", "lastupver": 10001})", true, false},
+        {R"({"ret": 0, "url": "http://h:1", "size": "0,0,0,0,0,0", "lastupver": 10002})", true, false},
+        {R"({"ret": 0, "url": "file:///etc", "size": "0,0,900,0,0,0", "lastupver": 10002})", false, true},
+        {R"({"ret": 0, "url": "http://h:1", "size": "0,0,900", "lastupver": 10002})", false, false},
+        {R"({"ret": 3, "url": "http://h:1", "size": "0,0,900,0,0,0", "lastupver": 10002})", false, false},
+        {R"({"url": "http://h:1", "size": "0,0,900,0,0,0", "lastupver": 10002})", false, false},
+    };
+    for (const Case& c : cases) {
+        Json::Value body;
+        std::istringstream(c.body) >> body;
+        UpdateScene::Offer offer;
+        EXPECT_EQ(UpdateScene::readOffer(body, "10001", offer), c.usable) << c.body;
+        if (c.usable) {
+            EXPECT_EQ(offer.newer, c.newer) << c.body;
+        }
     }
 }
