@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/assets/package.h"
+#include "game/core/build_settings.h"
 #include "game/features/update/update_archive.h"
 #include "game/features/update/update_scene.h"
 #include "tests/support/folders.h"
@@ -189,4 +190,21 @@ TEST(UpdateOffer, ReadsTheGatewaysAnswerAndRefusesWhatItCannotUse) {
             EXPECT_EQ(offer.newer, c.newer) << c.body;
         }
     }
+}
+
+// The build's stand-in pair: its seed signs what the client, built with its public key, accepts.
+TEST_F(UpdateArchiveTest, TheBuildsStandInKeySignsWhatTheClientTrusts) {
+    const auto folderOfKey = contentFolder().parent_path() / "stand_in_update_key";
+    std::string seedHex;
+    std::ifstream(folderOfKey / "seed.hex") >> seedHex;
+    if (seedHex.empty()) GTEST_SKIP() << "the build was given a key of its own";
+    unsigned char seed[crypto_sign_SEEDBYTES];
+    ASSERT_EQ(sodium_hex2bin(seed, sizeof seed, seedHex.data(), seedHex.size(), nullptr, nullptr, nullptr), 0);
+    Keys pair;
+    crypto_sign_seed_keypair(pair.publicKey, pair.secretKey, seed);
+    const std::string library = "library of this build";
+    const auto outcome = apply({{"high/libgame.so", library}, {"high/libgame.so.sig", pair.sign(library)}},
+                               BuildSettings::kUpdatePublicKey);
+    EXPECT_EQ(outcome.result, UpdateArchive::Result::Applied);
+    EXPECT_EQ(readFile(storage / "high/libgame.so"), library);
 }
