@@ -3,6 +3,7 @@
 #include "engine/assets/files.h"
 #include "engine/assets/package.h"
 #include "engine/base/log.h"
+#include "engine/scene/node.h"
 #include "game/app/core_wiring.h"
 #include "game/core/config/config_data.h"
 #include "game/core/diagnostics/crash_handler.h"
@@ -18,6 +19,7 @@
 #include "game/data/tables/db_manager.h"
 #include "game/features/login/login_scene.h"
 #include "game/features/update/logo_scene.h"
+#include "game/features/update/update_scene.h"
 #include "game/handlers/handlers.h"
 #include "game/net/net_data_center.h"
 #include "game/net/net_manager.h"
@@ -102,7 +104,12 @@ bool GameApplication::applicationDidFinishLaunching() {
     LoginResults::registerEntries();
     registerLoginFeature();
     if (!plugins().runStartScene) plugins().runStartScene = [] { return LogoScene::run(); };
-    if (!plugins().initLoginScene) plugins().initLoginScene = [](engine::Object*) { runLoginScene(); };
+    if (!plugins().initLoginScene) {
+        plugins().initLoginScene = [](engine::Object* logo) {
+            // The logo's own timer moves on, so a host that runs a scene of its own in the logo's place keeps it.
+            if (auto* layer = dynamic_cast<engine::Node*>(logo)) layer->scheduleOnce("toUpdate", 0, runUpdateScene);
+        };
+    }
     if (plugins().runStartScene) setLogoScene(plugins().runStartScene());
     UtilJNI::setGameInto();
     return true;

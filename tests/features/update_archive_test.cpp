@@ -3,10 +3,15 @@
 #include <sodium.h>
 #include <zip.h>
 
+#include <json/reader.h>
+
 #include <fstream>
+#include <sstream>
 
 #include "engine/assets/package.h"
+#include "game/core/build_settings.h"
 #include "game/features/update/update_archive.h"
+#include "game/features/update/update_scene.h"
 #include "tests/support/folders.h"
 
 namespace {
@@ -159,4 +164,47 @@ TEST(UpdateVersions, CompareLevelByLevel) {
         EXPECT_EQ(UpdateArchive::compareVersions(c.a, c.b), c.order) << c.a << " " << c.b;
         EXPECT_EQ(UpdateArchive::compareVersions(c.b, c.a), -c.order) << c.b << " " << c.a;
     }
+}
+
+TEST(UpdateOffer, ReadsTheGatewaysAnswerAndRefusesWhatItCannotUse) {
+    struct Case {
+        const char* body;
+        bool usable;
+        bool newer;
+    };
+    const Case cases[] = {
+        {R"({"ret": 0, "url": "http://h:1", "size": "0,0,900,0,0,0", "lastupver": 10002})", true, true},
+        {R"({"ret": 0, "url": "http://h:1", "size": "0,0,900,0,0,0", "lastupver": 10001})", true, false},
+        {R"({"ret": 0, "url": "http://h:1", "size": "0,0,0,0,0,0", "lastupver": 10002})", true, false},
+        {R"({"ret": 0, "url": "file:///etc", "size": "0,0,900,0,0,0", "lastupver": 10002})", false, true},
+        {R"({"ret": 0, "url": "http://h:1", "size": "0,0,900", "lastupver": 10002})", false, false},
+        {R"({"ret": 3, "url": "http://h:1", "size": "0,0,900,0,0,0", "lastupver": 10002})", false, false},
+        {R"({"url": "http://h:1", "size": "0,0,900,0,0,0", "lastupver": 10002})", false, false},
+    };
+    for (const Case& c : cases) {
+        Json::Value body;
+        std::istringstream(c.body) >> body;
+        UpdateScene::Offer offer;
+        EXPECT_EQ(UpdateScene::readOffer(body, "10001", offer), c.usable) << c.body;
+        if (c.usable) {
+            EXPECT_EQ(offer.newer, c.newer) << c.body;
+        }
+    }
+}
+
+// The build's stand-in pair: its seed signs what the client, built with its public key, accepts.
+TEST_F(UpdateArchiveTest, TheBuildsStandInKeySignsWhatTheClientTrusts) {
+    const auto folderOfKey = contentFolder().parent_path() / "stand_in_update_key";
+    std::string seedHex;
+    std::ifstream(folderOfKey / "seed.hex") >> seedHex;
+    if (seedHex.empty()) GTEST_SKIP() << "the build was given a key of its own";
+    unsigned char seed[crypto_sign_SEEDBYTES];
+    ASSERT_EQ(sodium_hex2bin(seed, sizeof seed, seedHex.data(), seedHex.size(), nullptr, nullptr, nullptr), 0);
+    Keys pair;
+    crypto_sign_seed_keypair(pair.publicKey, pair.secretKey, seed);
+    const std::string library = "library of this build";
+    const auto outcome = apply({{"high/libgame.so", library}, {"high/libgame.so.sig", pair.sign(library)}},
+                               BuildSettings::kUpdatePublicKey);
+    EXPECT_EQ(outcome.result, UpdateArchive::Result::Applied);
+    EXPECT_EQ(readFile(storage / "high/libgame.so"), library);
 }

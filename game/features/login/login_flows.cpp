@@ -7,6 +7,7 @@
 #include "game/core/host/util_jni.h"
 #include "game/core/storage/res_config.h"
 #include "game/core/text/language.h"
+#include "game/data/model/data_manager.h"
 #include "game/features/login/gateway.h"
 #include "game/features/login/login_logic.h"
 #include "game/features/login/login_screens.h"
@@ -130,8 +131,39 @@ void UILoginLogic::otherLogin() {
             "other_playerlogin_url", false);
 }
 
+void UILoginLogic::sendGongGao() {
+    const std::string format = ConfigData::getInstance()->getNoticeUrl();
+    request(Gateway::fill(format, {Utils::getVersion(), channelId()}), "notice_url", true);
+}
+
+namespace {
+
+void raiseNotice(const std::string& title, const std::string& content) {
+    Events::EVENTPARAM param;
+    param.obj180 = engine::box(title);
+    param.obj184 = engine::box(content);
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_AFFICHE_SHOW, &param);
+}
+
+}  // namespace
+
 void UILoginLogic::onReply(const std::string& tag, bool ok, const Json::Value& body) {
     if (!ok) return;
+    if (tag == "notice_url") {
+        DataManager* data = DataManager::getInstance();
+        data->setIsNoticeReturnByServer(Gateway::number(body, "ret") == Gateway::kOk);
+        if (!data->getIsNoticeReturnByServer()) return;
+        noticeContent_ = Gateway::text(body, "content");
+        noticeTitle_ = Gateway::text(body, "title");
+        if (!noticeContent_.empty() && !noticeTitle_.empty() && !data->getAnnOccurFromSwithAccount() &&
+            !data->getIsShowNoticeLogin()) {
+            data->setIsShowNoticeLogin(true);
+            data->setAnnContent(noticeContent_);
+            data->setAnnTitle(noticeTitle_);
+            raiseNotice(noticeTitle_, noticeContent_);
+        }
+        return;
+    }
     const long long ret = Gateway::number(body, "ret");
     const int type = platformType();
     const bool ownAccountHere = regional() || type == 7;
@@ -237,7 +269,9 @@ void UILoginLogic::onClickButtonCallBack_UILoginYouKeEnterBtn(engine::Object*, e
     UtilJNI::ptLogin(3);
 }
 
-void UILoginLogic::onClickButtonCallBack_UILoginAnnouncementBtn(engine::Object*, engine::ControlEvent) {}
+void UILoginLogic::onClickButtonCallBack_UILoginAnnouncementBtn(engine::Object*, engine::ControlEvent) {
+    if (!noticeTitle_.empty() && !noticeContent_.empty()) raiseNotice(noticeTitle_, noticeContent_);
+}
 
 void UILoginLogic::onClickButtonCallBack_UILoginKRFBBtn(engine::Object*, engine::ControlEvent) {
     bindPending_ = false;

@@ -74,6 +74,8 @@ public:
     void jqLogin();
     void yijieLogin();
     void otherLogin();
+    // The login notice: fetched once the login layer shows, opened by itself the first time.
+    void sendGongGao();
     void onReply(const std::string& tag, bool ok, const Json::Value& body);
     void onClickButtonCallBack_UILoginEnterBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UILoginZBEnterBtn(engine::Object*, engine::ControlEvent);
@@ -146,5 +148,6 @@ private:
     int serverPage_ = 0;
     int serverIndex_ = 0;
     bool bindPending_ = false;
+    std::string noticeTitle_, noticeContent_;
     bool leaving_ = false;
 };

@@ -44,6 +44,7 @@ void LoginScene::onEnter() {
     engine::Scheduler::instance().scheduleOnce(this, "autoEnter", kAutoEnter, [logic] {
         const int type = ConfigData::getInstance()->getPlatformType();
         if (type == 0 || type == 6 || type == 8) logic->onClickButtonCallBack_UILoginEnterBtn(nullptr, {});
+        logic->sendGongGao();
     });
 }
 

@@ -165,6 +165,7 @@ void UICreateRole::bind(Binder& layout) {
     layout.member("UICreateRoleSexFemale", sexes[1]);
     layout.member("UICreateRoleSexUnknown", sexes[2]);
     layout.member("UICreateRoleName", name);
+    layout.member("UICreateRoleAvatar", avatar);
     layout.member("UICreateRoleTitle", heroTitle);
     layout.member("UICreateRoleFaction", faction);
     layout.member("UICreateRoleRace", race);

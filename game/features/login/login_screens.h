@@ -5,6 +5,7 @@
 
 #include "engine/controls/control_button.h"
 #include "engine/controls/edit_box.h"
+#include "engine/scene/nine_slice_sprite.h"
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
 #include "game/features/login/login_logic.h"
@@ -87,6 +88,7 @@ public:
     std::array<Ref<Sprite>, 4> occupations;
     std::array<Ref<Sprite>, 3> sexes;  // male, female, unknown
     Ref<ControlButton> returnButton, enter, previous, next;
+    Ref<engine::NineSliceSprite> avatar;  // a sized picture
 
     void bind(Binder& layout);
     void onEnter() override;

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/base/scheduler.h"
 #include "game/core/config/config_data.h"
+#include "game/core/text/icons.h"
 #include "game/core/text/language.h"
 #include "game/core/text/names.h"
 #include "game/core/utils/random.h"
@@ -225,6 +226,7 @@ void UILoginLogic::setHostId(int id) {
     set(page.heroTitle, row->title);
     set(page.faction, Language::GetText(row->faction == 1 ? 100002 : row->faction == 2 ? 100003 : 100001));
     set(page.race, Language::GetText(row->race >= 0 && row->race <= 10 ? 100004 + row->race : 100004));
+    if (page.avatar) Utils::setTexture2DByIconID(page.avatar, row->iconId);
     set(page.talk, row->speech);
     set(page.desc, row->desc);
 }
