@@ -6,6 +6,7 @@
 #include "game/core/switches/static_variable.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/model/player_data.h"
+#include "game/data/tables/db_manager.h"
 #include "game/features/town/main_logic.h"
 #include "game/features/town/main_screen.h"
 #include "game/features/town/town_scroll.h"
@@ -260,9 +261,9 @@ void UIMainLogic::onClickButtonCallBack_MainFunctionGetMemberButton(engine::Obje
         raise(Events::CE_GET_MEMBER_REQUEST);
         return;
     }
-    std::string name;
-    UIShowMsg(kRecruitName) >> name;
-    UIShowMsg(kGuideLockedText) << name << UIShowMsg::UISHOWMSG_SHOW;
+    DBManager* database = DBManager::getInstance();
+    UIShowMsg(kGuideLockedText) << (database ? database->queryLanguage(kRecruitName) : std::string())
+                                << UIShowMsg::UISHOWMSG_SHOW;
 }
 
 void UIMainLogic::onClickButtonCallBack_MainFunctionShopButton(engine::Object*, engine::ControlEvent) {

@@ -79,6 +79,10 @@ void UIMainScrollLayer::attach(UIMainScroll* foreground, engine::Node* backgroun
     if (!foreground || !background || !parent) return;
     foreground_ = foreground;
     background_ = background;
+    // The strip's own hit test opens a building; a button that claimed the touch would keep the strip from moving.
+    for (CustomControlButton* button : foreground_->buttons()) {
+        if (button) button->setEnabled(false);
+    }
     parent->addChild(foreground_, -1);
     parent->addChild(background_, -2);
     const float screen = Utils::getGameLogicW();
