@@ -24,6 +24,9 @@
 #include "game/net/net_data_center.h"
 #include "game/net/net_manager.h"
 #include "game/net/socket_client.h"
+#include "game/ui/media/custom_asset_manager.h"
+#include "game/ui/screen/ccb_loader.h"
+#include "game/ui/screen/node_inspection.h"
 
 namespace {
 
@@ -135,14 +138,18 @@ void GameApplication::initScene() {
 GameApplication::~GameApplication() {
     delete g_pPacketFactoryManager;
     g_pPacketFactoryManager = nullptr;
+    CCBLoader::Release();
+    UINameMgr::Release();
     for (auto step = plugins().shutdown.rbegin(); step != plugins().shutdown.rend(); ++step) run(*step);
     clearLogoScene();
-    Events::EventInterface::Release();
-    LogSystem::Release();
+    CustomAssetManager::purgeSharedAssetManager();
+    // The listeners go before the bus, so that none of them reaches for it again on its way out.
     DataManager::purgeSharedDataManager();
     DBManager::purgeSharedDBManager();
     NetManager::purgeSharedNetManager();
     SocketClient::purge();
     CCNetDataCenter::purge();
     ConfigData::purge();
+    Events::EventInterface::Release();
+    LogSystem::Release();
 }

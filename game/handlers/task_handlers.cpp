@@ -1,11 +1,15 @@
-// Handlers of achievements and of the tasks of a chapter section.
+// Handlers of daily and growth tasks, their rewards and progress, the tasks of a chapter section, achievements and
+// the mailbox.
+#include <algorithm>
 #include <set>
 
 #include "engine/base/object.h"
 #include "game/data/model/achievement_data.h"
 #include "game/data/model/data_manager.h"
+#include "game/data/model/task_data.h"
 #include "game/handlers/feature_handlers.h"
 #include "game/handlers/handler.h"
+#include "game/protocol/mail.h"
 #include "game/protocol/task.h"
 
 namespace Packets {
@@ -85,11 +89,104 @@ struct GCAchievementReceiveHandler_10802 : Handles<GCAchievementReceive> {
     }
 };
 
+TaskData* tasks() {
+    return data()->getTaskData();
+}
+
+struct GCDailyTaskListHandler_20074 : Handles<GCDailyTaskList> {
+    static int ExecuteHandler(GCDailyTaskList* m) {
+        if (m->append != 0) {
+            tasks()->addDailyTaskList(m->list);
+        } else {
+            tasks()->replaceDailyTaskList(m->list);
+        }
+        tasks()->RefreshTaskTarget();
+        tasks()->checkDailyTask();
+        return 0;
+    }
+};
+
+struct GCGrowthTaskListHandler_20072 : Handles<GCGrowthTaskList> {
+    static int ExecuteHandler(GCGrowthTaskList* m) {
+        tasks()->setCommSectionId(m->commSectionId);
+        tasks()->setDiffSectionId(m->diffSectionId);
+        if (m->append != 0) {
+            tasks()->addGrowthTaskChapterList(m->chapters);
+        } else {
+            tasks()->replaceGrowthTaskChapterList(m->chapters);
+        }
+        tasks()->RefreshTaskTarget();
+        return 0;
+    }
+};
+
+struct GCTaskRewardHandler_10224 : Handles<GCTaskReward> {
+    static int ExecuteHandler(GCTaskReward* m) {
+        const CTaskReward& r = m->reward;
+        TaskReward& last = tasks()->lastReward;
+        last.taskId = r.taskId;
+        last.values = {r.value1, r.value2, r.value3, r.value4, r.value5};
+        last.goods.clear();
+        for (const auto& g : r.goods.goods) last.goods.emplace_back(g.goodsId, g.count);
+        tasks()->changeTaskState(r.taskId, TASK_REWARD_TAKEN);
+        raise(Events::CE_TASK_REWARD_RECEIVED);
+        return 0;
+    }
+};
+
+struct GCTaskScheduleHandler_10242 : Handles<GCTaskSchedule> {
+    static int ExecuteHandler(GCTaskSchedule* m) {
+        tasks()->RefreshTaskTarget(m->taskId);
+        tasks()->isCompleteTask(m->taskId);
+        tasks()->RefreshTaskTarget();
+        tasks()->checkDailyTask();
+        return 0;
+    }
+};
+
+// Pages of mail headers add up until the mail screen closes and empties them.
+struct GCEmailListHandler_10154 : Handles<GCEmailList> {
+    static int ExecuteHandler(GCEmailList* m) {
+        data()->setEmailTotalNum(m->list.totalNum);
+        data()->mailBars.insert(data()->mailBars.end(), m->list.bars.begin(), m->list.bars.end());
+        raise(Events::CE_MAIL_LIST_RECEIVED);
+        return 0;
+    }
+};
+
+struct GCEmailReadHandler_10152 : Handles<GCEmailRead> {
+    static int ExecuteHandler(GCEmailRead* m) {
+        data()->mail = m->mail;
+        raise(Events::CE_MAIL_CONTENT_RECEIVED);
+        return 0;
+    }
+};
+
+// A failed operation is silent: the server explains it, if at all, with a tip of its own.
+struct GCEmailOperateHandler_10156 : Handles<GCEmailOperate> {
+    static int ExecuteHandler(GCEmailOperate* m) {
+        if (m->result != 0) return 0;
+        if (m->operation == MAIL_TAKE_ATTACHMENTS) {
+            raise(Events::CE_MAIL_ATTACHMENT_RECEIVED);
+        } else if (m->operation == MAIL_DELETE) {
+            auto& bars = data()->mailBars;
+            auto found = std::find_if(bars.begin(), bars.end(), [&](const auto& bar) { return bar.id == m->mailId; });
+            if (found != bars.end()) bars.erase(found);
+            data()->setEmailTotalNum(saturated(std::int64_t{data()->getEmailTotalNum()} - 1));
+            raise(Events::CE_MAIL_DELETED);
+            raise(Events::CE_MAIL_LIST_REFRESH);
+        }
+        return 0;
+    }
+};
+
 }  // namespace
 
 void registerTaskHandlers() {
     install<GCChaptersTaskRewardHandler_10128, GCAchievementListHandler_20150, GCAchievementUpgadeHandler_20152,
-            GCAchievementReceiveHandler_10802>();
+            GCAchievementReceiveHandler_10802, GCDailyTaskListHandler_20074, GCGrowthTaskListHandler_20072,
+            GCTaskRewardHandler_10224, GCTaskScheduleHandler_10242, GCEmailListHandler_10154, GCEmailReadHandler_10152,
+            GCEmailOperateHandler_10156>();
 }
 
 }  // namespace Packets

@@ -17,12 +17,14 @@ CNetIO::Sender CNetIO::setSender(Sender replacement) {
     return std::exchange(sender(), std::move(replacement));
 }
 
-CNetIO::CNetIO(bool networkOrder) : data_(NetData::create()) {
+// The stream is the buffer's only owner, so it never passes through the frame's pool, and a stream may live on any
+// thread that keeps it to itself.
+CNetIO::CNetIO(bool networkOrder) : data_(engine::makeRef<NetData>()) {
     if (data_) data_->setIsHtoN(networkOrder);
 }
 
 CNetIO::CNetIO(const std::uint8_t* bytes, std::size_t length, bool networkOrder)
-    : data_(NetData::create(bytes, length)) {
+    : data_(engine::makeRef<NetData>(bytes, length)) {
     if (data_) data_->setIsHtoN(networkOrder);
 }
 

@@ -66,11 +66,23 @@ std::unique_ptr<GameHost> GameHost::open(const HostOptions& options, std::string
         return nullptr;
     }
     if (options.offscreen) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    constexpr const char* kNoDisplay = "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set)";
+    const auto set = [](const char* name) { return std::getenv(name) && *std::getenv(name); };
+    // Said before SDL looks, whose probing would add lines of its own.
+    if (!options.offscreen && !set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) {
+        reason = kNoDisplay;
+        return nullptr;
+    }
 
-    // The surface says why it failed in the log: keep that line as the reason.
+    // The surface says why it failed in an error line: that line becomes the one message, and the rest pass on.
     std::string why;
-    auto previous = engine::Log::setSink([&why](engine::Log::Level level, std::string_view text) {
-        if (level == engine::Log::Level::Error) why = text;
+    engine::Log::Sink previous;
+    previous = engine::Log::setSink([&why, &previous](engine::Log::Level level, std::string_view text) {
+        if (level == engine::Log::Level::Error) {
+            why = text;
+        } else if (previous) {
+            previous(level, text);
+        }
     });
     std::unique_ptr<engine::Surface> surface = engine::Surface::open({
         .width = options.width,
@@ -87,7 +99,7 @@ std::unique_ptr<GameHost> GameHost::open(const HostOptions& options, std::string
     // Without a display SDL falls back to drawing off screen, which is no window for a player.
     const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if (!options.offscreen && (driver == "offscreen" || driver == "dummy")) {
-        reason = "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set)";
+        reason = kNoDisplay;
         return nullptr;
     }
 
@@ -135,6 +147,10 @@ GameHost::~GameHost() {
     engine::KeypadDispatcher::instance().clear();
     engine::AudioEngine::shared().end();
     engine::Host::install(nullptr);
+}
+
+bool GameHost::restartRequested() const {
+    return bridge_ && bridge_->restartRequested();
 }
 
 void GameHost::frame(float seconds) {

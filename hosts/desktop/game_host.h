@@ -67,6 +67,9 @@ public:
     void enterForeground();
     bool inBackground() const { return background_; }
 
+    // The game asked to be started again, as a phone restarts its activity.
+    bool restartRequested() const;
+
 private:
     GameHost() = default;
     void start(bool sample);

@@ -1,6 +1,8 @@
 // brenmoor: the game in a desktop window.
 #include <CLI/CLI.hpp>
 
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "hosts/desktop/game_host.h"
@@ -27,5 +29,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     hosts::runWindow(*host);
+    if (host->restartRequested()) {
+        // A fresh process, as a phone gives a restarted activity: every singleton of the game starts anew.
+        host.reset();
+        execv("/proc/self/exe", argv);
+        std::perror("brenmoor: cannot restart");
+        return 1;
+    }
     return 0;
 }

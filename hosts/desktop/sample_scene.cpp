@@ -7,6 +7,8 @@
 #include "engine/actions/actions.h"
 #include "engine/controls/control_button.h"
 #include "engine/controls/edit_box.h"
+#include "engine/layout/reader.h"
+#include "engine/layout/timeline_player.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/clipping.h"
 
@@ -19,6 +21,8 @@ constexpr engine::Color kGold(236, 196, 92);
 constexpr engine::Color kPale(210, 218, 235);
 constexpr engine::Size kCell(380, 50);
 constexpr float kClipRadius = 100;
+constexpr const char* kFaceLayout = "20130603/Files/Effect/Emoji002.ccbi";
+constexpr const char* kFaceClass = "Emoji002";
 
 engine::Label* addLabel(engine::Node* parent, std::string_view name, std::string_view text, float size,
                         engine::Vec2 position, engine::Color color = kPale) {
@@ -101,6 +105,12 @@ engine::Node* makeStripes(float radius) {
     stripes->runAction(engine::forever(engine::rotateBy(6, 360)));
     return stripes;
 }
+
+// The root of the face's layout: it takes the layout's members, as a screen would, and shows them as they are.
+class SampleFace : public engine::Node, public engine::layout::MemberBinder {
+public:
+    bool bindMember(std::string_view, engine::Node*, const engine::layout::LoadInfo&) override { return true; }
+};
 
 class SampleRow : public engine::TableViewCell {
 public:
@@ -208,6 +218,22 @@ void SampleScene::addClipAndTimeline() {
     mover->setPosition(920, 250);
     addChild(mover, 1);
     engine::Label* step = addLabel(this, "SampleTimelineStep", "", 22, {1050, 300});
+
+    // A layout of the pack whose own timeline turns a face, played again each time it ends. Its root class is the
+    // sample's, unless the game has registered one of its own.
+    engine::layout::Registry& classes = engine::layout::Registry::shared();
+    if (!classes.find(kFaceClass)) classes.add<SampleFace>(kFaceClass);
+    if (engine::Node* face = engine::layout::loadLayout(kFaceLayout)) {
+        face->setName("SampleLayout");
+        face->setPosition(1160, 200);
+        addChild(face, 1);
+        if (auto* player = engine::layout::TimelinePlayer::of(face)) {
+            player->setCompletion([](engine::Node* root, const std::string& timeline) {
+                if (auto* again = engine::layout::TimelinePlayer::of(root)) again->play(timeline);
+            });
+            if (!player->isPlaying() && !player->names().empty()) player->play(player->names().front());
+        }
+    }
     auto keyframe = [step](std::string_view name) {
         return engine::callFunction([step, text = std::string(name)] {
             if (step) step->setString(text);

@@ -12,7 +12,8 @@ namespace hosts {
 
 // Its nodes carry the names that scripts use: SampleTitle, SampleCount, SampleButtonPlus, SampleButtonMinus,
 // SampleButtonCovered, SampleCover, SampleTable, SampleRow (one for each row in view), SampleSelected, SampleClip,
-// SampleTimeline, SampleTimelineStep, SampleName, SampleBack.
+// SampleTimeline, SampleTimelineStep, SampleLayout (a layout of the pack that plays its own timeline), SampleName,
+// SampleBack.
 class SampleScene : public engine::Scene,
                     public engine::KeypadHandler,
                     public engine::TableViewDataSource,

@@ -122,6 +122,7 @@ void runWindow(GameHost& host) {
             }
         }
         input.followFocus();
+        if (host.restartRequested()) return;
         if (host.inBackground()) {
             last = Clock::now();
             continue;

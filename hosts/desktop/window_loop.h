@@ -6,7 +6,7 @@ namespace hosts {
 
 class GameHost;
 
-// Runs until the window closes.
+// Runs until the window closes or the game asks for a restart.
 void runWindow(GameHost& host);
 
 }  // namespace hosts

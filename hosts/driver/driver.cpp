@@ -5,7 +5,6 @@
 
 #include <charconv>
 #include <fstream>
-#include <mutex>
 #include <thread>
 
 #include "engine/base/clock.h"
@@ -25,6 +24,7 @@
 #include "game/core/events/event_system.h"
 #include "game/net/socket_client.h"
 #include "hosts/desktop/game_host.h"
+#include "hosts/driver/log_watch.h"
 #include "hosts/driver/scene_query.h"
 
 namespace hosts {
@@ -87,35 +87,15 @@ std::string failure(std::string_view format, auto&&... arguments) {
 
 }  // namespace
 
-Driver::Driver(GameHost& host, Options options, std::ostream& out)
-    : host_(host), options_(std::move(options)), out_(out) {
-    // Every error line of the game fails the run; all lines still reach the standard error.
-    auto previous = std::make_shared<engine::Log::Sink>();
-    *previous = engine::Log::setSink([this, previous](engine::Log::Level level, std::string_view text) {
-        if (level == engine::Log::Level::Error) {
-            const std::lock_guard lock(errorsMutex_);
-            errors_.emplace_back(text);
-        }
-        if (*previous) (*previous)(level, text);
-    });
-    restoreLog_ = [previous] { engine::Log::setSink(*previous); };
-}
-
-Driver::~Driver() {
-    restoreLog_();
-}
-
-std::vector<std::string> Driver::takeErrors() {
-    const std::lock_guard lock(errorsMutex_);
-    return std::exchange(errors_, {});
-}
+Driver::Driver(GameHost& host, LogWatch& log, Options options, std::ostream& out)
+    : host_(host), log_(log), options_(std::move(options)), out_(out) {}
 
 const std::map<std::string, Driver::Command, std::less<>>& Driver::commands() {
     static const std::map<std::string, Command, std::less<>> table = {
         {"wait", &Driver::wait},   {"gone", &Driver::gone},     {"tap", &Driver::tap},    {"drag", &Driver::drag},
         {"type", &Driver::type},   {"back", &Driver::back},     {"run", &Driver::runFor}, {"expect", &Driver::expect},
         {"raise", &Driver::raise}, {"server", &Driver::server}, {"shot", &Driver::shot},  {"tree", &Driver::tree},
-        {"stats", &Driver::stats},
+        {"stats", &Driver::stats}, {"monkey", &Driver::monkey},
     };
     return table;
 }
@@ -128,23 +108,18 @@ bool Driver::run(const Script& script) {
         return false;
     };
     if (script.error) return fail("script", *script.error);
-    if (auto errors = takeErrors(); !errors.empty()) return fail("start", "error: " + errors.front());
+    if (auto errors = log_.take(); !errors.empty()) return fail("start", "error: " + errors.front());
 
     for (const ScriptLine& line : script.lines) {
         const auto command = commands().find(line.command);
         if (command == commands().end()) return fail(line.origin, "no such command: " + line.command);
         std::optional<std::string> problem = (this->*command->second)(line);
         if (!problem) {
-            if (auto errors = takeErrors(); !errors.empty()) problem = "error: " + errors.front();
+            if (auto errors = log_.take(); !errors.empty()) problem = "error: " + errors.front();
         }
         if (problem) return fail(line.origin, line.command + " " + line.rest + ": " + *problem);
     }
     return true;
-}
-
-bool Driver::hasErrors() {
-    const std::lock_guard lock(errorsMutex_);
-    return !errors_.empty();
 }
 
 void Driver::frame() {
@@ -162,7 +137,7 @@ void Driver::frame() {
 bool Driver::until(const std::function<bool()>& done) {
     for (float waited = 0; waited <= options_.patience; waited += kFrame) {
         if (done()) return true;
-        if (hasErrors()) return false;
+        if (log_.any()) return false;
         frame();
     }
     return done();

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -22,6 +21,7 @@ class Node;
 namespace hosts {
 
 class GameHost;
+class LogWatch;
 
 class Driver {
 public:
@@ -34,8 +34,8 @@ public:
         std::function<std::optional<std::string>(const std::string& line, std::string& text)> server;
     };
 
-    Driver(GameHost& host, Options options, std::ostream& out);
-    ~Driver();
+    // Fails on what `log` has caught, also before the run began.
+    Driver(GameHost& host, LogWatch& log, Options options, std::ostream& out);
 
     // True when every line held. On the first that does not, says which and why on `out`, leaves a screenshot and
     // stops.
@@ -43,8 +43,6 @@ public:
 
     // One frame of the virtual clock.
     void frame();
-    std::vector<std::string> takeErrors();
-    bool hasErrors();
 
 private:
     using Command = std::optional<std::string> (Driver::*)(const ScriptLine&);
@@ -63,6 +61,8 @@ private:
     std::optional<std::string> shot(const ScriptLine& line);
     std::optional<std::string> tree(const ScriptLine& line);
     std::optional<std::string> stats(const ScriptLine& line);
+    // Seeded rough play: monkey.cpp.
+    std::optional<std::string> monkey(const ScriptLine& line);
 
     // Runs frames until `done` holds or patience runs out; false then.
     bool until(const std::function<bool()>& done);
@@ -73,11 +73,9 @@ private:
     void tapAt(engine::Vec2 point);
 
     GameHost& host_;
+    LogWatch& log_;
     Options options_;
     std::ostream& out_;
-    std::mutex errorsMutex_;  // the log may be written from any thread
-    std::vector<std::string> errors_;
-    std::function<void()> restoreLog_;
 };
 
 }  // namespace hosts

@@ -8,6 +8,7 @@
 #include "engine/base/clock.h"
 #include "hosts/desktop/game_host.h"
 #include "hosts/driver/driver.h"
+#include "hosts/driver/log_watch.h"
 #include "hosts/driver/wire_tap.h"
 #include "server/core/controls.h"
 #include "server/core/server.h"
@@ -58,6 +59,8 @@ int main(int argc, char** argv) {
     app.add_option("script", scriptName, "The script, or - for the standard input")->required();
     CLI11_PARSE(app, argc, argv);
 
+    // From here on every error line counts, those of the server's and the game's start included.
+    hosts::LogWatch log;
     const hosts::Script script = hosts::loadScript(scriptName);
     if (script.error) return fail(*script.error);
 
@@ -103,7 +106,7 @@ int main(int argc, char** argv) {
 
     bool passed = false;
     {
-        hosts::Driver driver(*host, driverOptions, std::cout);
+        hosts::Driver driver(*host, log, driverOptions, std::cout);
         passed = driver.run(script);
     }
     tap.reset();

@@ -57,38 +57,54 @@ bool validPassword(std::string_view password) {
     return !password.empty() && password.size() <= 64;
 }
 
-Outcome create(Storage::Transaction& db, std::string_view name, std::string_view password, std::string_view channel,
+// Hashing takes a fraction of a second by design, so it happens outside the transactions: the store is shared with
+// the game, whose requests must not wait for it.
+Outcome create(Storage& storage, std::string_view name, std::string_view password, std::string_view channel,
                std::string_view device, std::int64_t now) {
     if (!validName(name) || !validPassword(password)) return {Refusal::BadInput};
+    const std::string hash = hashPassword(password);
+    Storage::Transaction db(storage);
     if (db.integer("SELECT id FROM accounts WHERE login_name = ?", name)) return {Refusal::NameTaken};
     // One device may make a few accounts, not an unbounded number.
     if (!device.empty() && db.integer("SELECT count(*) FROM accounts WHERE device_id = ?", device).value_or(0) >= 20) {
         return {Refusal::TooMany};
     }
     db.run("INSERT INTO accounts (login_name, password_hash, channel, device_id, created) VALUES (?, ?, ?, ?, ?)", name,
-           hashPassword(password), channel, device, now);
-    return {Refusal::None, db.lastId()};
+           hash, channel, device, now);
+    const Outcome made{Refusal::None, db.lastId()};
+    db.commit();
+    return made;
 }
 
-Outcome login(Storage::Transaction& db, std::string_view name, std::string_view password) {
-    auto statement = db.prepare("SELECT id, password_hash FROM accounts WHERE login_name = ?");
-    statement.bindAll(name);
-    if (!statement.step()) return {Refusal::NoSuchAccount};
-    if (!verifyPassword(statement.text(1), password)) return {Refusal::WrongPassword};
-    return {Refusal::None, statement.integer(0)};
+Outcome login(Storage& storage, std::string_view name, std::string_view password) {
+    std::int64_t id = 0;
+    std::string hash;
+    {
+        Storage::Transaction db(storage);
+        auto statement = db.prepare("SELECT id, password_hash FROM accounts WHERE login_name = ?");
+        statement.bindAll(name);
+        if (!statement.step()) return {Refusal::NoSuchAccount};
+        id = statement.integer(0);
+        hash = statement.text(1);
+    }
+    if (!verifyPassword(hash, password)) return {Refusal::WrongPassword};
+    return {Refusal::None, id};
 }
 
-Outcome changePassword(Storage::Transaction& db, std::string_view name, std::string_view oldPassword,
+Outcome changePassword(Storage& storage, std::string_view name, std::string_view oldPassword,
                        std::string_view newPassword, std::string_view newName) {
-    const Outcome old = login(db, name, oldPassword);
+    const Outcome old = login(storage, name, oldPassword);
     if (old.refusal != Refusal::None) return old;
     if (!validPassword(newPassword) || (!newName.empty() && !validName(newName))) return {Refusal::BadInput};
+    const std::string hash = hashPassword(newPassword);
+    Storage::Transaction db(storage);
     if (!newName.empty()) {
         const auto holder = db.integer("SELECT id FROM accounts WHERE login_name = ?", newName);
         if (holder && *holder != old.accountId) return {Refusal::NameTaken};
         db.run("UPDATE accounts SET login_name = ? WHERE id = ?", newName, old.accountId);
     }
-    db.run("UPDATE accounts SET password_hash = ? WHERE id = ?", hashPassword(newPassword), old.accountId);
+    db.run("UPDATE accounts SET password_hash = ? WHERE id = ?", hash, old.accountId);
+    db.commit();
     return old;
 }
 
@@ -98,7 +114,7 @@ std::int64_t forChannel(Storage::Transaction& db, std::string_view kind, std::st
                              externalId)) {
         return *id;
     }
-    // A channel account has no password of ours: its hash is of a random secret that nobody knows.
+    // A channel account has no password of ours: what stands for its hash is no hash, so no password opens it.
     const std::string name = fmt::format("{}:{}", kind, externalId.substr(0, 32));
     db.run("INSERT INTO accounts (login_name, password_hash, channel, created) VALUES (?, ?, ?, ?)",
            name + ":" + randomHex(4), "-", kind, now);
@@ -107,12 +123,14 @@ std::int64_t forChannel(Storage::Transaction& db, std::string_view kind, std::st
     return account;
 }
 
-Outcome bind(Storage::Transaction& db, std::string_view kind, std::string_view externalId, std::string_view name,
+Outcome bind(Storage& storage, std::string_view kind, std::string_view externalId, std::string_view name,
              std::string_view password) {
-    const Outcome own = login(db, name, password);
+    const Outcome own = login(storage, name, password);
     if (own.refusal != Refusal::None) return own;
+    Storage::Transaction db(storage);
     db.run("INSERT OR REPLACE INTO channel_accounts (kind, external_id, account_id) VALUES (?, ?, ?)", kind, externalId,
            own.accountId);
+    db.commit();
     return own;
 }
 

@@ -22,7 +22,8 @@ struct Session {
     std::string sessionId;
 };
 
-// Every function works inside the caller's transaction, so that a request's changes commit together.
+// The functions that take a transaction work inside the caller's, so that a request's changes commit together; those
+// that hash a password take the store and keep the hashing outside any transaction.
 namespace Accounts {
 
 enum class Refusal { None, BadInput, NameTaken, NoSuchAccount, WrongPassword, TooMany };
@@ -36,16 +37,16 @@ struct Outcome {
 bool validName(std::string_view name);
 bool validPassword(std::string_view password);
 
-Outcome create(Storage::Transaction& db, std::string_view name, std::string_view password, std::string_view channel,
+Outcome create(Storage& storage, std::string_view name, std::string_view password, std::string_view channel,
                std::string_view device, std::int64_t now);
-Outcome login(Storage::Transaction& db, std::string_view name, std::string_view password);
-Outcome changePassword(Storage::Transaction& db, std::string_view name, std::string_view oldPassword,
+Outcome login(Storage& storage, std::string_view name, std::string_view password);
+Outcome changePassword(Storage& storage, std::string_view name, std::string_view oldPassword,
                        std::string_view newPassword, std::string_view newName);
 
 // A channel's user, trusted as the bridge reports it; the account is made on first sight.
 std::int64_t forChannel(Storage::Transaction& db, std::string_view kind, std::string_view externalId, std::int64_t now);
 // Ties a channel's user to an existing own account.
-Outcome bind(Storage::Transaction& db, std::string_view kind, std::string_view externalId, std::string_view name,
+Outcome bind(Storage& storage, std::string_view kind, std::string_view externalId, std::string_view name,
              std::string_view password);
 
 // A new token and session id for the account, replacing any earlier ones.

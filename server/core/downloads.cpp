@@ -62,11 +62,21 @@ void Downloads::mount(httplib::Server& http) {
     });
 }
 
+std::string Downloads::packageName(const std::string& from, const std::string& to) {
+    // A version v is three levels: the application package v / 10000, the library (v % 10000) / 100, the resources
+    // v % 100. The highest level that rises names what the client fetches.
+    const long a = std::atol(from.c_str());
+    const long b = std::atol(to.c_str());
+    if (a / 10'000 < b / 10'000) return "valdrek.zip";
+    if ((a % 10'000) / 100 < (b % 10'000) / 100) return "libgame.zip";
+    return "assets" + to + ".zip";
+}
+
 bool Downloads::offer(const std::string& version, const std::optional<std::filesystem::path>& package) {
     if (!isVersion(version)) return false;
     if (package) {
         std::error_code error;
-        std::filesystem::copy_file(*package, folder_ / ("assets" + version + ".zip"),
+        std::filesystem::copy_file(*package, folder_ / packageName(offeredVersion(), version),
                                    std::filesystem::copy_options::overwrite_existing, error);
         if (error) {
             Log::warn("downloads: cannot install {}: {}", package->string(), error.message());

@@ -26,10 +26,12 @@ public:
     // folder.
     std::optional<std::filesystem::path> resolve(const std::string& name) const;
 
-    // Offers a resource version (five or more digits); a package, when given, is installed as that version's pack.
-    // False when the version is not one or the package cannot be copied in.
+    // Offers a version (five or more digits); a package, when given, is installed as what a client of the version
+    // offered so far fetches to reach it (packageName). False when the version is not one or the package cannot be
+    // copied in.
     bool offer(const std::string& version, const std::optional<std::filesystem::path>& package);
     std::string offeredVersion();
+    static std::string packageName(const std::string& from, const std::string& to);
 
     // The resource-URL reply for a client that reaches this server at `base` ("http://host:port").
     Json::Value resources(const std::string& base, const std::string& clientVersion);

@@ -303,7 +303,8 @@ void GameServer::expireIdle() {
     const std::int64_t now = clock_.milliseconds();
     auto links = links_;
     for (auto& [id, connection] : links) {
-        if (now - connection->lastSeenMs > kIdleMs) close(connection, "silent for too long");
+        const std::int64_t allowed = connection->link.accountId != 0 ? kIdleMs : kIdleBeforeLoginMs;
+        if (now - connection->lastSeenMs > allowed) close(connection, "silent for too long");
     }
 }
 

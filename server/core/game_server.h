@@ -46,6 +46,8 @@ public:
     // A link that has not logged in holds at most this many requests for a reconnection to run.
     static constexpr std::size_t kHeldLimit = 64;
     static constexpr std::int64_t kIdleMs = 600'000;
+    // A link that has not logged in gets less: it holds a slot and gives nothing.
+    static constexpr std::int64_t kIdleBeforeLoginMs = 60'000;
     // A client that reads nothing while this much waits for it is let go, and so is a link beyond the most links.
     static constexpr std::size_t kMostQueuedBytes = 4 << 20;
     static constexpr std::size_t kMostLinks = 1'024;

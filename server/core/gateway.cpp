@@ -102,10 +102,8 @@ Json::Value Gateway::answer(const std::string& servlet, const Query& query, cons
         const bool automatic = servlet == "AutoRegister.qst";
         const std::string name = automatic ? "guest" + randomHex(4) : query("loginname");
         const std::string password = automatic ? randomHex(4) : query("password");
-        Storage::Transaction db(storage_);
-        const auto outcome = Accounts::create(db, name, password, query("channelid"), query("deviceid"), now);
+        const auto outcome = Accounts::create(storage_, name, password, query("channelid"), query("deviceid"), now);
         if (outcome.refusal != Accounts::Refusal::None) return refusal(registrationCode(outcome.refusal), "");
-        db.commit();
         Json::Value reply;
         reply["ret"] = kOk;
         reply["loginname"] = name;
@@ -117,16 +115,15 @@ Json::Value Gateway::answer(const std::string& servlet, const Query& query, cons
         if (query("loginname").empty() && !query("parameter0").empty()) {
             return channelLogin("other", query("parameter0"), gameHost);
         }
-        Storage::Transaction db(storage_);
-        const auto outcome = Accounts::login(db, query("loginname"), query("password"));
+        const auto outcome = Accounts::login(storage_, query("loginname"), query("password"));
         if (outcome.refusal != Accounts::Refusal::None) return refusal(kRefused, loginMessage(outcome.refusal));
+        Storage::Transaction db(storage_);
         Json::Value reply = loggedIn(db, outcome.accountId, gameHost);
         db.commit();
         return reply;
     }
     if (servlet == "PlayerModifyPassword.qst") {
-        Storage::Transaction db(storage_);
-        const auto outcome = Accounts::changePassword(db, query("loginname"), query("oldpassword"),
+        const auto outcome = Accounts::changePassword(storage_, query("loginname"), query("oldpassword"),
                                                       query("newpassword"), query("newloginname"));
         switch (outcome.refusal) {
             case Accounts::Refusal::None: break;
@@ -134,7 +131,6 @@ Json::Value Gateway::answer(const std::string& servlet, const Query& query, cons
             case Accounts::Refusal::WrongPassword: return refusal(kWrongPassword, loginMessage(outcome.refusal));
             default: return refusal(kRefused, loginMessage(outcome.refusal));
         }
-        db.commit();
         Json::Value reply;
         reply["ret"] = kOk;
         return reply;
@@ -148,9 +144,9 @@ Json::Value Gateway::answer(const std::string& servlet, const Query& query, cons
     if (servlet == "BindAccount.qst") {
         const std::string user = query("bindloginname");
         if (user.empty()) return refusal(kRefused, "No account to bind.");
-        Storage::Transaction db(storage_);
-        const auto outcome = Accounts::bind(db, "jq", user, query("oldloginname"), query("oldpassword"));
+        const auto outcome = Accounts::bind(storage_, "jq", user, query("oldloginname"), query("oldpassword"));
         if (outcome.refusal != Accounts::Refusal::None) return refusal(kRefused, loginMessage(outcome.refusal));
+        Storage::Transaction db(storage_);
         Json::Value reply = loggedIn(db, outcome.accountId, gameHost);
         db.commit();
         return reply;

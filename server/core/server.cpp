@@ -215,7 +215,9 @@ void Server::goDown() {
 std::optional<std::string> Server::comeBack() {
     if (!parts_) return "the server was never started";
     if (running()) return std::nullopt;
-    return open();
+    auto failure = open();
+    if (failure) close();  // half open is not up: the port that did open is closed again
+    return failure;
 }
 
 void Server::withhold(std::int32_t id, int count) {

@@ -181,21 +181,20 @@ void end(Context& context, const CGChapterEnd& request) {
     answer.time = request.fightTime;
     // The key goes first: whatever follows, this battle has had its one result.
     const auto battle = Battles::take(context.db, role, kBattleKind);
+    answer.id = battle ? battle->target : 0;
+    // A loss earns nothing, so it is taken as it comes: refusing it would only mark an honest client as a cheat.
+    if (request.result != kWon) {
+        answer.verdict = request.result == kQuit ? VERDICT_GO_HOME : VERDICT_LOST;
+        return context.send(answer);
+    }
     const bool signedRight = battle && Battles::verify(request.digest, battle->key, request.result, request.fightTime,
                                                        Heroes::mainStrength(context, role));
     if (!signedRight || request.fightTime < 0 || request.fightTime > kLongestFightSeconds) {
         Log::warn("link {}: chapter result of role {} rejected ({})", context.link.id, role,
                   battle ? "the digest does not match" : "no battle was open");
         answer.verdict = Prompt::kResultRejected;
-        answer.id = battle ? battle->target : 0;
         return context.send(answer);
     }
-    answer.id = battle->target;
-    if (request.result != kWon) {
-        answer.verdict = request.result == kQuit ? VERDICT_GO_HOME : VERDICT_LOST;
-        return context.send(answer);
-    }
-
     const auto instance = instanceOf(context, battle->target);
     answer.verdict = VERDICT_WON;
     answer.star = static_cast<std::uint8_t>(starsFor(instance, request.fightTime));

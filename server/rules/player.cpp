@@ -5,6 +5,7 @@
 #include "game/data/tables/rows_heroes.h"
 #include "game/data/tables/rows_tasks.h"
 #include "game/protocol/bag.h"
+#include "game/protocol/login.h"
 #include "game/protocol/scene.h"
 #include "game/protocol/system.h"
 #include "game/protocol/treasure.h"
@@ -239,7 +240,7 @@ Packets::GCPlayerAttribute attributes(Context& context, std::int64_t roleId) {
     std::int32_t power = 0;
     for (const auto& hero : Heroes::all(context, roleId)) power += hero.fightingPower;
     message.maxZhandouli = power;
-    message.isFistShare = 1;
+    message.isFistShare = value("shared") == 0 ? 1 : 0;
     message.openLatticeNum = kBagSlots;
     message.createTime = role->createdMs;
     return message;
@@ -254,6 +255,11 @@ void addPlayerRules(Rules& rules) {
     rules.onCreate(startingKit);
     rules.onRefresh(refresh);
     rules.on<CGGameSet>(Access::Role, saveSettings);
+    rules.on<CGShare>(Access::Role, [](Context& context, const CGShare&) {
+        Roles::setValue(context.db, context.link.roleId, "shared", 1);
+        context.send(GCShare());
+    });
+    rules.on<CGPackage>(Access::Role, [](Context& context, const CGPackage&) { pushBag(context); });
     rules.on<CGNoviceBoot>(Access::Role, guideDone);
     rules.addSchema(
         "CREATE TABLE IF NOT EXISTS role_guides (role_id INTEGER NOT NULL, guide_id INTEGER NOT NULL,"

@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "game/protocol/chapter.h"
+#include "game/protocol/expedition.h"
 #include "game/protocol/pvp.h"
 #include "game/protocol/scene.h"
 #include "game/protocol/tower.h"
@@ -76,6 +77,7 @@ TEST_F(BattleHandlers, GameSceneSetsTheSceneOnlyForTheThreeKinds) {
 
 TEST_F(BattleHandlers, SettingsAreOnOnlyForTheByteOne) {
     std::vector<bool> applied;
+    const auto installed = Handlers::worldHooks();
     Handlers::worldHooks().applySettings = [&](bool music, bool effects, bool names) {
         applied = {music, effects, names};
     };
@@ -84,7 +86,7 @@ TEST_F(BattleHandlers, SettingsAreOnOnlyForTheByteOne) {
     set.effects = 2;
     set.skillNames = 0;
     run(set);
-    Handlers::worldHooks() = {};
+    Handlers::worldHooks() = installed;
     EXPECT_EQ(applied, (std::vector<bool>{true, false, false}));
 }
 
@@ -103,6 +105,32 @@ TEST_F(BattleHandlers, DeathCarriesTheDeadUnitAtByteEightAndOneDropPerEvent) {
               (std::vector<int>{CE_PVP_DEATH, CE_PVP_TARGET_REFRESH, CE_DROP_GOODS, CE_DROP_GOODS, CE_DROP_GOODS}));
     EXPECT_EQ(recorder->events[0].param.i8, 31);
     EXPECT_EQ(recorder->events[2].param.obj180, recorder->events[4].param.obj180);
+}
+
+TEST_F(BattleHandlers, ExpeditionKindsComeOpenFirstAndAnExitOfTwoOnlyHidesTheWait) {
+    GCOrnamentType kinds;
+    kinds.types = {{1, 1}, {2, 0}, {3, 1}};
+    run(kinds);
+    ASSERT_EQ(ids(), (std::vector<int>{CE_ORNAMENT_SHOW}));
+    auto* shown = engine::unbox<RefList<InstanceDataTypeItem>>(recorder->events[0].param.obj180);
+    ASSERT_NE(shown, nullptr);
+    std::vector<int> order;
+    for (const auto& kind : *shown) order.push_back(kind->getInstanceTypeID());
+    EXPECT_EQ(order, (std::vector<int>{1, 3, 2}));
+
+    recorder->events.clear();
+    data()->setGuideState(207, true);
+    GCOrnamentExit exit;
+    exit.result = 2;
+    run(exit);
+    EXPECT_TRUE(recorder->events.empty());
+    EXPECT_EQ(waiting, (std::vector<int>{0}));
+
+    GCOrnamentExit won;
+    won.star = 0;
+    run(won);
+    EXPECT_EQ(ids(), (std::vector<int>{CE_ORNAMENT_VICTORY_SHOW}));
+    EXPECT_EQ(recorder->events[0].param.i32, 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "game/protocol/bag.h"
 #include "game/protocol/legion.h"
 #include "game/protocol/legion_board.h"
+#include "game/protocol/mail.h"
 #include "game/protocol/reward_task.h"
 #include "game/protocol/shop.h"
 #include "tests/handlers/handler_fixture.h"
@@ -172,6 +173,40 @@ TEST_F(CommunityHandlers, RewardTaskAnswersUseTheirOwnThresholds) {
     run(home);
     EXPECT_FALSE(data()->getIsRewardTaskScene());
     EXPECT_EQ(ids(), (std::vector<int>{CE_GO_HOME}));
+}
+
+TEST_F(CommunityHandlers, MailPagesAddUpAndADeletionAlwaysLowersTheTotal) {
+    GCEmailList page1;
+    page1.list.totalNum = 3;
+    page1.list.bars = {{1}, {2}};
+    GCEmailList page2;
+    page2.list.totalNum = 3;
+    page2.list.bars = {{3}};
+    run(page1);
+    run(page2);
+    ASSERT_EQ(data()->mailBars.size(), 3u);
+    EXPECT_EQ(data()->mailBars[2].id, 3);
+
+    recorder->events.clear();
+    GCEmailOperate failed;
+    failed.mailId = 1;
+    failed.operation = MAIL_DELETE;
+    failed.result = 9;
+    run(failed);
+    EXPECT_TRUE(recorder->events.empty());
+    EXPECT_TRUE(shownMsgs.empty());
+
+    GCEmailOperate absent;
+    absent.mailId = 42;
+    absent.operation = MAIL_DELETE;
+    run(absent);
+    GCEmailOperate present = absent;
+    present.mailId = 2;
+    run(present);
+    EXPECT_EQ(data()->getEmailTotalNum(), 1);
+    ASSERT_EQ(data()->mailBars.size(), 2u);
+    EXPECT_EQ(data()->mailBars[1].id, 3);
+    EXPECT_EQ(ids(), (std::vector<int>{CE_MAIL_DELETED, CE_MAIL_LIST_REFRESH, CE_MAIL_DELETED, CE_MAIL_LIST_REFRESH}));
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ class Facade : public testing::Test {
 protected:
     void SetUp() override {
         engine::Files::setWritablePath(writable.path());
+        PlistHandler::deletePlistContent();  // a store made before would still save where it was made
         table = std::make_shared<MethodTable>();
         table->add(UtilJNI::kBridgeClass, "getUserMsg", "()Ljava/lang/String;", [this] { return saved; });
         table->add(UtilJNI::kBridgeClass, "getPlatformType", "()I", [this] { return platform; });

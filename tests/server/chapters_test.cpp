@@ -160,6 +160,15 @@ TEST_F(Chapters, EntryIsCheckedByTheServer) {
     Known afterJoin = known;
     EXPECT_EQ(report(client, won(open, known, 40), afterJoin), VERDICT_WON);
 
+    // A loss needs no signature and earns nothing, and it spends the battle's key all the same.
+    const std::string lostKey = key(client, known.openChapter);
+    CGChapterEnd lost = won(lostKey, known, 40);
+    lost.result = 0;
+    lost.digest = "not a digest";
+    Known unchanged = known;
+    EXPECT_EQ(report(client, lost, unchanged), VERDICT_LOST);
+    EXPECT_EQ(report(client, won(lostKey, known, 40), unchanged), kRejected);
+
     // A result with no battle open is refused.
     EXPECT_EQ(decoded<GCChapterEnd>([&] {
                   client.sendRaw(Codec::frameOf(won("", known, 30)));

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "server/core/downloads.h"
+
 namespace server::testing {
 namespace {
 
@@ -52,9 +54,15 @@ TEST_F(Downloads, TheResourceUrlOffersWhatTheControlsOffer) {
     EXPECT_EQ(reply.json["size"].asString(), "0,0,2048,0,0,0");
     EXPECT_EQ(get(server->httpPort(), "/AssetsManager/assets10002.zip").body.size(), 2048u);
 
+    // A rise of the library level installs the package as the library.
+    ASSERT_TRUE(server->offerUpdate("10102", state.write("library.zip", std::string(100, 'l'))));
+    EXPECT_EQ(gateway(query).json["size"].asString(), "0,100,0,0,0,0");
+    EXPECT_EQ(server::Downloads::packageName("10001", "20001"), "valdrek.zip");
+    EXPECT_EQ(server::Downloads::packageName("10105", "10107"), "assets10107.zip");
+
     // The offer outlives a restart.
     restart();
-    EXPECT_EQ(gateway(query).json["lastupver"].asInt(), 10002);
+    EXPECT_EQ(gateway(query).json["lastupver"].asInt(), 10102);
     EXPECT_EQ(gateway("ResourcesUrl.qst?channelid=11001&version=abc&md5=0").json["ret"].asInt(), -1);
 }
 

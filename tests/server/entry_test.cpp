@@ -76,6 +76,7 @@ TEST_F(Entry, ANewRoleIsPushedIntoTheTownInTheClientsOrder) {
     EXPECT_GT(player.silver, 0);
     EXPECT_GT(player.nowSp, 0);
     EXPECT_EQ(player.followerId, 10003);
+    EXPECT_EQ(player.isFistShare, 1);
     const auto chapters = decoded<GCChapter>(
         *std::find_if(frames.begin(), frames.end(), [](const Frame& f) { return f.id == ID_GC_CHAPTER; }));
     EXPECT_GT(chapters.openChapterId, 0);
@@ -95,6 +96,8 @@ TEST_F(Entry, ANewRoleIsPushedIntoTheTownInTheClientsOrder) {
     set.effects = 1;
     set.skillNames = 1;
     client.sendRaw(Codec::frameOf(set));
+    client.send(ID_CG_SHARE);
+    ASSERT_TRUE(client.receive(ID_GC_SHARE));
     client.send(ID_CG_HEARTBEAT);
     ASSERT_TRUE(client.receive(ID_GC_HEARTBEAT));
 
@@ -108,6 +111,7 @@ TEST_F(Entry, ANewRoleIsPushedIntoTheTownInTheClientsOrder) {
     };
     EXPECT_EQ(decoded<GCNoviceBootList>(find(ID_GC_NOVICE_BOOT_LIST)).guideIds,
               (Wire::List<std::int32_t, std::int32_t>{213}));
+    EXPECT_EQ(decoded<GCPlayerAttribute>(find(ID_GC_PLAYER_ATTRIBUTE)).isFistShare, 0);
     const auto settings = decoded<GCGameSet>(find(ID_GC_GAME_SET));
     EXPECT_EQ(settings.music, 0);
     EXPECT_EQ(settings.effects, 1);

@@ -72,6 +72,26 @@ TEST_F(Gateway, StoresOnlyAHashAndChangesPasswords) {
         gateway("PlayerLogin.qst?loginname=derwen&password=first1&channelid=11001&version=10001").json["ret"].asInt(),
         1);
     logIn("derwen", "second2");
+
+    // The binding form renames the account as it changes the password.
+    EXPECT_EQ(gateway("PlayerModifyPassword.qst?loginname=derwen&channelid=11001&oldpassword=second2&newpassword=third3"
+                      "&newloginname=derwen%40moor.example")
+                  .json["ret"]
+                  .asInt(),
+              0);
+    EXPECT_EQ(
+        gateway("PlayerLogin.qst?loginname=derwen&password=third3&channelid=11001&version=10001").json["ret"].asInt(),
+        1);
+    const GatewayLogin renamed = logIn("derwen%40moor.example", "third3");
+
+    // The gateway's reconnection takes the current session and gives a new one; the old one is spent.
+    const std::string reconnect =
+        "Reconnect.qst?channelid=11001&loginname=x&sessionid=" + renamed.sessionId + "&serverid=1&version=10001";
+    const Reply again = gateway(reconnect);
+    ASSERT_EQ(again.json["ret"].asInt(), 0) << again.body;
+    EXPECT_EQ(again.json["accountid"].asInt(), renamed.accountId);
+    EXPECT_NE(again.json["sessionid"].asString(), renamed.sessionId);
+    EXPECT_EQ(gateway(reconnect).json["ret"].asInt(), 1);
 }
 
 TEST_F(Gateway, OneClickRegistrationGivesCredentialsThatLogIn) {

@@ -118,6 +118,19 @@ TEST_F(Links, APortInUseIsNamedAndStopsTheStart) {
         EXPECT_FALSE(second.running());
     }
     EXPECT_TRUE(alive(*std::make_unique<GameClient>(server->gamePort())));
+
+    // Coming back onto a port that someone took meanwhile fails the same way, and works once it is free.
+    server->goDown();
+    {
+        asio::io_context io;
+        asio::ip::tcp::acceptor taken(io, {asio::ip::make_address("127.0.0.1"), server->httpPort()});
+        const auto error = server->comeBack();
+        ASSERT_TRUE(error);
+        EXPECT_NE(error->find("in use"), std::string::npos) << *error;
+        EXPECT_FALSE(server->running());
+    }
+    ASSERT_FALSE(server->comeBack());
+    EXPECT_TRUE(alive(*std::make_unique<GameClient>(server->gamePort())));
 }
 
 TEST_F(Links, AClientThatDoesNotReadIsLetGo) {
@@ -131,14 +144,16 @@ TEST_F(Links, AClientThatDoesNotReadIsLetGo) {
 }
 
 TEST_F(Links, SilentLinksCloseOnTheServersClock) {
-    GameClient silent(server->gamePort());
-    ASSERT_TRUE(alive(silent));
-    GameClient talking(server->gamePort());
-    server->moveClock(std::chrono::milliseconds(GameServer::kIdleMs / 2));
-    ASSERT_TRUE(alive(talking));
-    server->moveClock(std::chrono::milliseconds(GameServer::kIdleMs / 2 + 1'000));
-    EXPECT_TRUE(silent.closedByServer(3s));
-    EXPECT_TRUE(alive(talking));
+    auto silent = playing("sian", "Sianed");
+    auto talking = playing("tegid", "Tegid1");
+    GameClient anonymous(server->gamePort());
+    ASSERT_TRUE(alive(anonymous));
+    server->moveClock(std::chrono::milliseconds(GameServer::kIdleBeforeLoginMs + 1'000));
+    EXPECT_TRUE(anonymous.closedByServer(3s));
+    ASSERT_TRUE(alive(*talking));
+    server->moveClock(std::chrono::milliseconds(GameServer::kIdleMs - GameServer::kIdleBeforeLoginMs));
+    EXPECT_TRUE(silent->closedByServer(3s));
+    EXPECT_TRUE(alive(*talking));
 }
 
 TEST_F(Links, RolesOutliveARestart) {

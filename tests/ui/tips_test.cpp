@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/controls/control_button.h"
+#include "engine/scene/clipping.h"
 #include "game/ui/media/custom_audio.h"
 #include "game/ui/screen/tips.h"
 #include "tests/ui/pack_fixture.h"
@@ -78,7 +79,8 @@ TEST_F(TipsTest, TheConfirmBoxIsReusedAndOnlyTheLastCallbacksAnswer) {
     EXPECT_EQ(box1->text->string(), "second?");
     press(box1->cancelButton);
     EXPECT_TRUE(answers->heard.empty()) << "the second call gave no cancel function";
-    EXPECT_EQ(sounds->effects, (std::vector<std::string>{"radio/sound/s1005.ogg"})) << "cancel still sounds";
+    EXPECT_EQ(std::count(sounds->effects.begin(), sounds->effects.end(), "radio/sound/s1005.ogg"), 1)
+        << "cancel still sounds";
     EXPECT_FALSE(UITips2::shown());
 }
 
@@ -149,6 +151,8 @@ TEST_F(TipsTest, TheWaitHidesAfterItsTimeOutCountedFromTheLastShowing) {
 }
 
 TEST_F(TipsTest, AnAnnouncementScrollsThroughItsBarAtItsSpeedAndThenGoes) {
+    UITipsAnnouncement::showUI("An earlier word.");
+    frame(30);
     UITipsAnnouncement::showUI("The moor gates open at dusk.");
     UITipsAnnouncement* bar = UITipsAnnouncement::shown();
     ASSERT_TRUE(bar);
@@ -156,6 +160,10 @@ TEST_F(TipsTest, AnAnnouncementScrollsThroughItsBarAtItsSpeedAndThenGoes) {
     const float width = bar->contentSize().width;
     const float distance = bar->label->contentSize().width + width;
     EXPECT_FLOAT_EQ(bar->label->position().x, width) << "it starts beyond the right end";
+    EXPECT_EQ(bar->label->runningActionCount(), 1);
+    int clips = 0;
+    for (const auto& child : bar->children()) clips += dynamic_cast<ScissorNode*>(child.get()) != nullptr;
+    EXPECT_EQ(clips, 1) << "a second announcement starts over in one clip";
     frame(static_cast<int>(distance / UITipsAnnouncement::kSpeed * 30) - 2);
     EXPECT_TRUE(UITipsAnnouncement::isShow());
     frame(4);

@@ -125,14 +125,23 @@ engine::MenuItem::Callback UIBaseLayer::resolveMenuSelector(std::string_view sel
 }
 
 void UIBaseLayer::onNodeLoaded(const engine::layout::LoadInfo& info) {
-    if (info.root != this) return;
     layoutPath_ = info.path;
     unbound_.clear();
+    if (info.root != this) {
+        // Members bind to the root of their file: a class placed on an inner node gets none of its own.
+        for (const Binder::Declared& entry : declaredBindings()) {
+            if (entry.selector) continue;
+            unbound_.push_back(entry.name);
+            engine::Log::error("{}: {} is not the root of its file, so its member {} cannot bind; nest its layout",
+                               layoutPath_, demangledName(typeid(*this)), entry.name);
+        }
+        return;
+    }
     for (const Binder::Declared& entry : declaredBindings()) {
         if (entry.bound) continue;
         unbound_.push_back(entry.name);
         engine::Log::error("{}: {} {} of {} is unbound", layoutPath_, entry.selector ? "selector" : "member",
-                           entry.name, className(typeid(*this)));
+                           entry.name, demangledName(typeid(*this)));
     }
     onLoaded();
 }

@@ -39,5 +39,5 @@ void UIBaseLogic::hideScreen(UIBaseLayer* screen) {
 
 void UIBaseLogic::wrongRoot(std::string_view path, engine::Node* root, const std::type_info& wanted) {
     if (!root) return;  // the reader has said why
-    engine::Log::error("{}: the root is a {}, not a {}", path, className(typeid(*root)), className(wanted));
+    engine::Log::error("{}: the root is a {}, not a {}", path, demangledName(typeid(*root)), demangledName(wanted));
 }

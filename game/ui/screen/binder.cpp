@@ -9,7 +9,7 @@
 #include "engine/base/log.h"
 #include "game/ui/screen/base_layer.h"
 
-std::string className(const std::type_info& type) {
+std::string demangledName(const std::type_info& type) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     return status == 0 && name ? std::string(name.get()) : std::string(type.name());
@@ -83,7 +83,7 @@ bool Binder::wasUsed(std::string_view selector) const {
 
 void Binder::wrongKind(const std::type_info& wanted) const {
     engine::Log::error("{}: member {} of {} is a {}, not a {}", screen_->layoutPath(), name_,
-                       className(typeid(*screen_)), className(typeid(*node_)), className(wanted));
+                       demangledName(typeid(*screen_)), demangledName(typeid(*node_)), demangledName(wanted));
 }
 
 engine::Object* Binder::asObject(UIBaseLayer* screen) {
@@ -96,5 +96,5 @@ engine::Object* Binder::logicOf(UIBaseLayer* screen) {
 
 void Binder::missingTarget(UIBaseLayer* screen, const std::type_info& wanted) {
     engine::Log::error("{}: a button of {} calls {}, which is neither the screen nor its controller",
-                       screen->layoutPath(), className(typeid(*screen)), className(wanted));
+                       screen->layoutPath(), demangledName(typeid(*screen)), demangledName(wanted));
 }

@@ -52,8 +52,7 @@ void CCBLoader::Init() {
 
 bool CCBLoader::add(std::string_view name, std::unique_ptr<engine::layout::Loader> loader, ClassRow row) {
     if (find(name)) {
-        MyAssert("jni/../../Classes/manager/ui/CCBLoader", __LINE__, "Init", "FALSE", "repeat register:%s",
-                 std::string(name));
+        MyAssert(__FILE__, __LINE__, "Init", "FALSE", "repeat register:%s", std::string(name));
         return false;
     }
     // A game class takes the place of the engine's own under the same name, as CustomMenu does for "Menu".
@@ -68,8 +67,8 @@ const CCBLoader::ClassRow* CCBLoader::find(std::string_view name) const {
     return found == rows_.end() ? nullptr : &*found;
 }
 
-std::string CCBLoader::className(const std::type_info& type) {
-    return ::className(type);
+std::string CCBLoader::demangledName(const std::type_info& type) {
+    return ::demangledName(type);
 }
 
 engine::Node* CCBLoader::GetNode(const char* path, engine::Object* owner) {

@@ -65,10 +65,10 @@ private:
 
     template <class T>
     static ClassRow classRow(std::string_view name) {
-        return {std::string(name), className(typeid(T)),
+        return {std::string(name), demangledName(typeid(T)),
                 [](const engine::Node* node) { return dynamic_cast<const T*>(node) != nullptr; }};
     }
-    static std::string className(const std::type_info& type);
+    static std::string demangledName(const std::type_info& type);
 
     std::unique_ptr<engine::layout::Registry> library_;
     std::vector<ClassRow> rows_;

@@ -23,6 +23,14 @@ void collectUnknown(const engine::layout::Node& node, const engine::layout::Regi
     for (const auto& child : node.children) collectUnknown(child, registry, unknown);
 }
 
+// Every screen class of the tree, nested files and inner nodes included, with what it left unbound.
+void collectUnbound(const engine::Node* node, std::vector<std::string>& unbound) {
+    if (const auto* screen = dynamic_cast<const UIBaseLayer*>(node)) {
+        for (const std::string& name : screen->unbound()) unbound.push_back(name);
+    }
+    for (const auto& child : node->children()) collectUnbound(child, unbound);
+}
+
 }  // namespace
 
 bool LayoutAudit::ok() const {
@@ -60,10 +68,10 @@ LayoutAudit auditLayout(std::string_view path, engine::Object* owner) {
 
     if (const CCBLoader::ClassRow* row = classes->find(audit.rootName)) audit.expectedClass = row->className;
     if (audit.root) {
-        audit.actualClass = className(typeid(*audit.root));
+        audit.actualClass = demangledName(typeid(*audit.root));
         const CCBLoader::ClassRow* row = classes->find(audit.rootName);
         if (row && !row->isInstance(audit.root)) audit.actualClass += " (not an instance)";
-        if (auto* screen = dynamic_cast<UIBaseLayer*>(audit.root.get())) audit.unbound = screen->unbound();
+        collectUnbound(audit.root, audit.unbound);
     }
     return audit;
 }

@@ -21,6 +21,7 @@ engine::Ref<UITipsWaiting> g_waiting;
 engine::Ref<UITipsAnnouncement> g_announcement;
 
 constexpr const char* kTimeoutKey = "UITipsWaiting::hideUI";
+constexpr int kCutTag = 0x5c17;  // the announcement's clip, apart from any tag of its layout
 
 template <class T>
 T* load() {
@@ -69,14 +70,6 @@ void hide(T*& pointer) {
 }
 
 }  // namespace
-
-void setTitleForAllStates(engine::ControlButton* button, const std::string& title) {
-    if (!button) return;
-    for (engine::ControlState state : {engine::ControlState::Normal, engine::ControlState::Highlighted,
-                                       engine::ControlState::Disabled, engine::ControlState::Selected}) {
-        button->setTitleForState(title, state);
-    }
-}
 
 // The notice box.
 
@@ -288,6 +281,10 @@ void UITipsAnnouncement::showUI(std::string_view text) {
     }
     {
         engine::Ref<engine::Label> hold(label);
+        // A second announcement while one scrolls starts over.
+        label->stopAllActions();
+        label->removeFromParent(false);
+        bar->removeChildByTag(kCutTag);
         label->setString(text);
         label->setAnchorPoint({0, 0.5f});
         label->setPosition(size.width, size.height / 2);
@@ -295,9 +292,8 @@ void UITipsAnnouncement::showUI(std::string_view text) {
         auto* cut = engine::create<engine::ScissorNode>();
         cut->setAnchorPoint({0, 0});
         cut->setContentSize(size);
-        label->removeFromParent(false);
         cut->addChild(label, 2);
-        bar->addChild(cut, 2);
+        bar->addChild(cut, 2, kCutTag);
         const float distance = label->contentSize().width + size.width;
         label->runAction(engine::sequence({engine::moveBy(distance / kSpeed, {-distance, 0}),
                                            engine::callFunction([bar] { bar->callbackEnd(bar); })}));

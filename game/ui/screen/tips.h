@@ -6,6 +6,7 @@
 
 #include "engine/controls/control_button.h"
 #include "engine/text/label.h"
+#include "game/ui/screen/button_title.h"
 #include "game/ui/screen/screen.h"
 #include "game/ui/screen/tip_callback.h"
 
@@ -160,8 +161,5 @@ public:
     engine::Ref<engine::Label> label;
     void bind(Binder& layout) { layout.member("UITipsAnnouncementLabel", label); }
 };
-
-// Sets the title of every state of the button; a null button is left alone.
-void setTitleForAllStates(engine::ControlButton* button, const std::string& title);
 
 void registerTipClasses(CCBLoader& classes);

@@ -1,0 +1,93 @@
+// The stat block of every fighting figure: one stored value per stat; statuses bend the effective getters.
+#pragma once
+
+#include <string>
+
+namespace world {
+
+// Property kinds as statuses and equipment name them.
+enum Property {
+    kStrength = 1,
+    kIntelligence = 2,
+    kAgility = 3,
+    kStamina = 4,
+    kTotalHp = 19,
+    kTotalMp = 20,
+    kAttackSpeed = 22,
+    kMoveSpeed = 23
+};
+
+class BaseAttribute {
+public:
+    virtual ~BaseAttribute() = default;
+
+    int getID() const { return id_; }
+    void setID(int id) { id_ = id; }
+    int getGrade() const { return grade_; }
+    void setGrade(int grade) { grade_ = grade; }
+    std::string getName() const { return name_; }
+    void setName(const std::string& name) { name_ = name; }
+
+    // Effective values: the stored ones here, with statuses added where a figure overrides them.
+    virtual int getStrength() const { return strength_; }
+    virtual int getIntelligence() const { return intelligence_; }
+    virtual int getAgility() const { return agility_; }
+    virtual int getStamina() const { return stamina_; }
+    virtual int getTotalHp() const { return totalHp_; }
+    virtual int getTotalMp() const { return totalMp_; }
+    virtual int getAttackSpeed() const { return attackSpeed_; }
+    virtual int getMoveSpeed() const { return moveSpeed_; }
+
+    int getBaseStrength() const { return strength_; }
+    int getBaseIntelligence() const { return intelligence_; }
+    int getBaseAgility() const { return agility_; }
+    int getBaseStamina() const { return stamina_; }
+    int getBaseTotalHp() const { return totalHp_; }
+    int getBaseTotalMp() const { return totalMp_; }
+    int getBaseAttackSpeed() const { return attackSpeed_; }
+    int getBaseMoveSpeed() const { return moveSpeed_; }
+
+    void setStrength(int v) { strength_ = v; }
+    void setIntelligence(int v) { intelligence_ = v; }
+    void setAgility(int v) { agility_ = v; }
+    void setStamina(int v) { stamina_ = v; }
+    void setTotalHp(int v) { totalHp_ = v; }
+    void setTotalMp(int v) { totalMp_ = v; }
+    void setAttackSpeed(int v) { attackSpeed_ = v; }
+    void setMoveSpeed(int v) { moveSpeed_ = v; }
+
+    int getHp() const { return hp_; }
+    void setHp(int hp) { hp_ = hp; }
+    int getMp() const { return mp_; }
+    void setMp(int mp) { mp_ = mp; }
+    // Stops at the stored total and at 0.
+    void addHp(int delta) {
+        hp_ = hp_ + delta < totalHp_ ? hp_ + delta : totalHp_;
+        if (hp_ < 0) hp_ = 0;
+    }
+    // The stat of a property kind, stored value; 0 for kinds without a stat.
+    int baseOf(int property) const;
+
+private:
+    int id_ = 0, grade_ = 0;
+    std::string name_;
+    int strength_ = 0, intelligence_ = 0, agility_ = 0, stamina_ = 0;
+    int totalHp_ = 0, totalMp_ = 0, attackSpeed_ = 0, moveSpeed_ = 0;
+    int hp_ = 0, mp_ = 0;
+};
+
+inline int BaseAttribute::baseOf(int property) const {
+    switch (property) {
+        case kStrength: return strength_;
+        case kIntelligence: return intelligence_;
+        case kAgility: return agility_;
+        case kStamina: return stamina_;
+        case kTotalHp: return totalHp_;
+        case kTotalMp: return totalMp_;
+        case kAttackSpeed: return attackSpeed_;
+        case kMoveSpeed: return moveSpeed_;
+        default: return 0;
+    }
+}
+
+}  // namespace world

@@ -1,0 +1,51 @@
+// Seeds that make the next draws of the game's generator what a hand-worked case needs, and small teams.
+#pragma once
+
+#include <functional>
+
+#include "game/core/utils/random.h"
+#include "game/world/combat/fight_manager.h"
+
+namespace world {
+
+// Seeds the generator with the first seed whose draws satisfy the test, then re-seeds so the draws come again.
+inline void seedSuch(const std::function<bool()>& draws) {
+    for (std::int64_t seed = 1;; ++seed) {
+        Utils::seedRandom(seed);
+        if (draws()) {
+            Utils::seedRandom(seed);
+            return;
+        }
+    }
+}
+
+inline Fighter& addFighter(FightManager& fight, Team& team, int id, int slot, int hp, int strength = 100,
+                           int stamina = 0) {
+    Fighter& f = fight.addMember(team, id, slot, {});
+    f.setTotalHp(hp);
+    f.setHp(hp);
+    f.setTotalMp(100);
+    f.setMp(100);
+    f.setStrength(strength);
+    f.setStamina(stamina);
+    f.setAgility(10);
+    f.setIntelligence(10);
+    f.setGrade(10);
+    f.setMoveSpeed(96);
+    return f;
+}
+
+inline T_SKILL_EFFECT effectRow(int kind, std::string values, int duration = 3000, int side = 2, int count = 1) {
+    T_SKILL_EFFECT row;
+    row.id = kind;
+    row.kind = kind;
+    row.valueList = std::move(values);
+    row.valueMode = 1;
+    row.duration = duration;
+    row.side = side;
+    row.memberCount = count;
+    row.memberRule = 1;
+    return row;
+}
+
+}  // namespace world

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include "combat_fixture.h"
+#include "game/data/model/arena_records.h"
+#include "game/world/combat/skirmish.h"
+
+namespace world {
+namespace {
+
+// A caster in team 1 against a target team 2 of three members, HP 1000, MP 100 of 400.
+struct Field {
+    FightManager fight;
+    Team* own = nullptr;
+    Team* foe = nullptr;
+    Fighter* caster = nullptr;
+    std::vector<Fighter*> targets;
+    Field() {
+        own = &fight.addTeam(1, kPlayerTeam, 0, {100, 100});
+        foe = &fight.addTeam(2, kMonsterTeam, 1, {140, 100});
+        caster = &addFighter(fight, *own, 11, 0, 1000, 500);
+        addFighter(fight, *own, 12, 1, 1000).setHp(300);
+        for (int i = 0; i < 3; ++i) {
+            Fighter& f = addFighter(fight, *foe, 21 + i, i, 1000);
+            f.setTotalMp(400);
+            targets.push_back(&f);
+        }
+        own->enemyId = 2;
+        foe->enemyId = 1;
+    }
+    void apply(const T_SKILL_EFFECT& row, Fighter& member) { fight.addSkillEffect(member, row, *caster); }
+};
+
+TEST(EffectKinds, StatusKindsTurnRowsIntoTheirArguments) {
+    struct Case {
+        int kind;
+        const char* values;
+        int mode;
+        std::function<bool(const Fighter&)> check;
+    };
+    const Case cases[] = {
+        {1, "500", 2, [](const Fighter& f) { return f.block(Status::Bleeding).number == 50; }},  // of base total HP
+        {2, "25", 1, [](const Fighter& f) { return f.block(Status::ManaBurning).number == 25; }},
+        {13, "1000", 2, [](const Fighter& f) { return f.block(Status::RecoveryHP).number == 100; }},
+        {14, "1000", 2, [](const Fighter& f) { return f.block(Status::RecoveryMP).number == 40; }},
+        {4, "", 1, [](const Fighter& f) { return f.is(Status::Dizzy); }},
+        {22, "2500", 1, [](const Fighter& f) { return f.reductionFactor() == 0.75f; }},
+        {30, "5000", 2,
+         [](const Fighter& f) { return f.valueOf(Status::Thorns) == 0.02f; }},  // ceil(400 * 0.5) / 10000
+        {37, "5000,3000", 2, [](const Fighter& f) { return f.block(Status::ManaShield).number == 200; }},
+        {41, "5000,300", 2, [](const Fighter& f) { return f.block(Status::EnslaveUndead).number == 50; }},
+        {44, "40,2500", 1, [](const Fighter& f) { return f.block(Status::Rage).number == 40; }},
+        {46, "500,100", 1, [](const Fighter& f) { return f.block(Status::Resurrection).value == 0.5f; }},
+        {60, "3000,2,1", 2, [](const Fighter& f) { return f.block(Status::Shield).number == 300; }},
+        {61, "100,200,3001,3002", 1, [](const Fighter& f) { return f.inspireSkills().size() == 2; }},
+        {1912, "1000", 2, [](const Fighter& f) { return f.getTotalMp() == 440; }},
+        {2013, "30", 1, [](const Fighter& f) { return f.getStrength() == 70; }},
+        {1918, "10,20", 1, [](const Fighter& f) { return f.getStrength() == 110 && f.getIntelligence() == 30; }},
+        {37, "5000", 2, [](const Fighter& f) { return !f.is(Status::ManaShield); }},  // too few numbers
+    };
+    for (const Case& c : cases) {
+        Field field;
+        T_SKILL_EFFECT row = effectRow(c.kind, c.values);
+        row.valueMode = c.mode;
+        row.propertyList = "1,2";
+        field.apply(row, *field.targets[0]);
+        EXPECT_TRUE(c.check(*field.targets[0])) << "kind " << c.kind << " values " << c.values;
+    }
+}
+
+TEST(EffectKinds, InstantKindsActAtOnce) {
+    {
+        // Sacrifice: x = ceil(400 * 0.1) = 40 below HP; it costs 40 HP and gives ceil(40 * 0.1) = 4 MP.
+        Field field;
+        field.apply(effectRow(31, "1000"), *field.targets[0]);
+        EXPECT_EQ(field.targets[0]->getHp(), 960);
+        EXPECT_EQ(field.targets[0]->getMp(), 104);
+    }
+    {
+        // Disaster on the enemy team: each loses ceil((400 - 100) * 0.5) = 150.
+        Field field;
+        field.apply(effectRow(51, "5000,2,1"), *field.caster);
+        EXPECT_EQ(field.targets[0]->getHp(), 850);
+        EXPECT_EQ(field.targets[1]->getHp(), 850);
+        EXPECT_EQ(field.targets[2]->getHp(), 1000);
+    }
+    {
+        // Bad luck: shares of 100 over three members sum to 100.
+        Field field;
+        Utils::seedRandom(5);
+        field.apply(effectRow(47, "100,3,1"), *field.caster);
+        int lost = 0;
+        for (Fighter* t : field.targets) lost += 1000 - t->getHp();
+        EXPECT_EQ(lost, 100);
+    }
+    {
+        // Salvation picks the lowest HP at or under 500 and gives it 200; die trying costs 100 and heals 50 % of it.
+        Field field;
+        field.apply(effectRow(54, "1,500,200,1"), *field.caster);
+        EXPECT_EQ(field.own->members[1]->getHp(), 500);
+        field.apply(effectRow(53, "100,5000,1,2"), *field.caster);
+        EXPECT_EQ(field.caster->getHp(), 900);
+        EXPECT_EQ(field.own->members[1]->getHp(), 550);
+    }
+    {
+        // Lethal kills; revive of mode 6 brings back the last to die with the row's HP; damnation gives MP.
+        Field field;
+        field.apply(effectRow(62, ""), *field.targets[1]);
+        EXPECT_TRUE(field.targets[1]->IsDeath());
+        Fighter& friendOf = *field.targets[0];
+        field.fight.addSkillEffect(friendOf, effectRow(64, "300,10,1,6"), *field.caster);
+        EXPECT_FALSE(field.targets[1]->IsDeath());
+        EXPECT_EQ(field.targets[1]->getHp(), 300);
+        field.apply(effectRow(57, "5000,1,1"), *field.caster);  // trunc(100 * 0.5) MP to the first target
+        EXPECT_EQ(field.targets[0]->getMp(), 150);
+    }
+    {
+        // Immune members refuse control kinds but take the rest; dispel removes helpful statuses.
+        Field field;
+        field.targets[0]->initImmune(5000);
+        field.apply(effectRow(4, ""), *field.targets[0]);
+        EXPECT_FALSE(field.targets[0]->is(Status::Dizzy));
+        field.apply(effectRow(55, ""), *field.targets[0]);
+        EXPECT_TRUE(field.targets[0]->is(Status::Protect));
+        T_SKILL_EFFECT dispel = effectRow(17, "");
+        dispel.dispelCount = 1;
+        field.apply(dispel, *field.targets[0]);
+        EXPECT_FALSE(field.targets[0]->is(Status::Immune));
+        EXPECT_FALSE(FightManager::isNoImmune(2005));
+        EXPECT_TRUE(FightManager::isNoImmune(55));
+    }
+    {
+        // Mode 2 attribute texts are shares of the base stats; an unknown property leaves its entry empty.
+        Field field;
+        T_SKILL_EFFECT row = effectRow(1918, "1000,5000,100");
+        row.valueMode = 2;
+        row.propertyList = "1,19,99";
+        EXPECT_EQ(field.fight.getChanageValueStr(*field.caster, row), "50,500,");
+    }
+}
+
+TEST(EffectKinds, RowsReachTheMembersTheirSideNames) {
+    Field field;
+    T_SKILL_EFFECT row = effectRow(5, "", 3000, 2, 2);
+    field.fight.activeSkillEffect(*field.caster, field.foe, row);
+    EXPECT_TRUE(field.targets[0]->is(Status::Silence));
+    EXPECT_TRUE(field.targets[1]->is(Status::Silence));
+    EXPECT_FALSE(field.targets[2]->is(Status::Silence));
+    row.side = 3;
+    field.fight.activeSkillEffect(*field.caster, field.foe, row);
+    EXPECT_TRUE(field.caster->is(Status::Silence));
+    EXPECT_FALSE(field.own->members[1]->is(Status::Silence));
+    // Knock-back moves the whole team 3 cells away from the caster's team.
+    T_SKILL_EFFECT knock = effectRow(9, "", 0, 2);
+    knock.knockBack = 3;
+    field.fight.activeSkillEffect(*field.caster, field.foe, knock);
+    EXPECT_EQ(field.foe->anchor.x, 188);
+}
+
+}  // namespace
+}  // namespace world
+
+namespace world {
+namespace {
+
+TEST(PvpReplay, QueuesTheServersTargetsWithoutValues) {
+    FightManager fight;
+    addSkirmishSkills(fight);
+    Team& own = fight.addTeam(1, kPlayerTeam, 0, {100, 100});
+    Team& foe = fight.addTeam(2, kPlayerTeam, 0, {300, 100});  // one side: nobody casts on their own
+    Fighter& caster = addFighter(fight, own, 11, 0, 1000);
+    Fighter& a = addFighter(fight, foe, 21, 0, 1000);
+    Fighter& b = addFighter(fight, foe, 22, 1, 1000);
+    PvpUseSkillData* use = PvpUseSkillData::create();
+    use->setFollowerId(caster.getID());
+    use->setSkillId(2001);
+    use->setLen(2);
+    use->targets.push_back({0, 0, {21, 22}});
+    use->targets.push_back({0, 0, {22}});
+    use->targets.push_back({0, 0, {21}});  // beyond the count: not used
+    fight.activeSkill(*use);
+    ASSERT_EQ(fight.queued().size(), 2u);
+    EXPECT_EQ(fight.queued()[0].ids, (std::vector<int>{21, 22}));
+    EXPECT_EQ(fight.queued()[0].values, (std::vector<int>{0, 0}));
+    // The projectile of 2001 flies 200 px at 480 px a second after its lag: the hits land, and change nobody.
+    EXPECT_NEAR(fight.queued()[0].delay, 0.2f + 200.0f / 480.0f, 1e-4);
+    for (int i = 0; i < 30; ++i) fight.updateAI(1.0f / 30);
+    EXPECT_EQ(a.getHp(), 1000);
+    EXPECT_EQ(b.getHp(), 1000);
+}
+
+}  // namespace
+}  // namespace world
