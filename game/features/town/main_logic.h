@@ -34,7 +34,8 @@ public:
             onEvent(Events::CE_CHEAT_SHOW, &L::onCheat),
             onEvent(Events::CE_PLATFORM_ACCOUNT_CHANGED, &L::onAccountChanged),
             onEvent(Events::CE_PLATFORM_LOGOUT_SUCCEEDED, &L::onPlatformLogout),
-            onEvent(Events::CE_SWITCH_ACCOUNT_EXIT_GAME, &L::onSwitchAccount));
+            onEvent(Events::CE_SWITCH_ACCOUNT_EXIT_GAME, &L::onSwitchAccount),
+            onEvent(Events::CE_MAIN_PLAYERS_WALK, &L::onPlayersWalk));
     }
 
     void ShowUIMain(int type);
@@ -107,6 +108,7 @@ private:
     Events::EVENT_EXE onBattle(Events::EventInfo&);
     Events::EVENT_EXE onLockedMessage(Events::EventInfo&);
 
+    Events::EVENT_EXE onPlayersWalk(Events::EventInfo&);
     Events::EVENT_EXE onLinkLost(Events::EventInfo&);
     Events::EVENT_EXE onConnected(Events::EventInfo&);
     Events::EVENT_EXE onLinkRestored(Events::EventInfo&);

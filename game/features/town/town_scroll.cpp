@@ -137,6 +137,10 @@ bool UIMainScrollLayer::clickBtn(engine::Vec2 world) {
     return false;
 }
 
+void UIMainScrollLayer::addPlayersWalk() {
+    if (foreground_) walkers_.refresh(foreground_->playerNode);
+}
+
 void UIMainScrollLayer::onEnter() {
     engine::Layer::onEnter();
     engine::TouchDispatcher::instance().add(this, kTouchPriority, false);
@@ -167,6 +171,9 @@ void UIMainScrollLayer::onTouchEnded(const engine::Touch& touch) {
         case TownStrip::Release::Tap: clickBtn(touch.location); break;
         case TownStrip::Release::Flick: slide(distance, elapsed); break;
         case TownStrip::Release::Stay: break;
+    }
+    if (foreground_ && foreground_->playerNode) {
+        walkers_.walkOwnTo(foreground_->playerNode, foreground_->playerNode->convertToNodeSpace(touch.location).x);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/input/touch_dispatcher.h"
 #include "engine/scene/layer.h"
 #include "game/core/events/event_ids.h"
+#include "game/features/town/town_walkers.h"
 #include "game/ui/screen/screen.h"
 #include "game/ui/widgets/buttons.h"
 
@@ -116,6 +117,8 @@ public:
     void slide(int distance, std::uint32_t elapsedMillis);
     // The building under a point of the world, raised as its event; false when the point hits none.
     bool clickBtn(engine::Vec2 world);
+    // Brings the walking figures in line with the server's list of walking players.
+    void addPlayersWalk();
 
     UIMainScroll* foreground() const { return foreground_; }
     engine::Node* background() const { return background_; }
@@ -131,6 +134,7 @@ private:
     engine::Ref<UIMainScroll> foreground_;
     engine::Ref<engine::Node> background_;
     TownStrip strip_;
+    TownWalkers walkers_;
     engine::Vec2 touchStart_;
     std::int64_t touchStartMillis_ = 0;
     float foregroundStartX_ = 0;
