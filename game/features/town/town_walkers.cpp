@@ -19,7 +19,7 @@ constexpr int kHeadBase = 9990000;  // a head id below this names a face; the fi
 constexpr float kRoadEnd = 8800;
 constexpr float kOwnReach = 9000;
 constexpr float kOwnStart = 1280 * 0.5f + 4760;
-constexpr float kFigureScale = 1.6f;  // the sheet holds a 50-point box at 2.3 pixels a point
+constexpr float kFigureScale = 3.5f;  // about 80 points tall, beside buildings of 400
 const engine::Color kOwnColour(73, 227, 255);
 const engine::Color kOtherColour(255, 255, 255);
 
