@@ -63,6 +63,9 @@ TEST_F(TownPackTest, TheTownOpensWithItsBuildingsAndThePlayersWalkingIt) {
     ASSERT_TRUE(strip && strip->playerNode);
     for (CustomControlButton* button : strip->buttons()) EXPECT_TRUE(button);
     EXPECT_FLOAT_EQ(strip->position().x, -5400);
+    const auto buildings = strip->buildings();
+    EXPECT_EQ(std::count_if(buildings.begin(), buildings.end(), [](Node* b) { return b && b->isVisible(); }), 2)
+        << "only the buildings on the screen are drawn";
     EXPECT_EQ(logic()->townHud()->MainPlayerNameLabel->string(), "Lv.3 Aldric");
 
     walkers({{100002, "Brenna", 7, 100003}, {100003, "Nohead", 4, 424242}, {100004, "Cael", 2, 100005}});

@@ -97,6 +97,7 @@ public:
     void bind(Binder& layout);
     // The building buttons in hit-test order; null where the file lacks one.
     std::array<CustomControlButton*, kBuildings> buttons() const;
+    std::array<engine::Node*, kBuildings> buildings() const;
 };
 
 // The far background is a plain panel of the framework's; only its width matters here.
@@ -106,6 +107,7 @@ class UIMainScrollLayer : public engine::Layer, public engine::TouchHandler {
 public:
     static constexpr int kGlideTag = 999;
     static constexpr int kTouchPriority = 3;
+    static constexpr float kDrawMargin = 200;  // pixels beyond the screen still drawn
 
     static UIMainScrollLayer* create() { return engine::create<UIMainScrollLayer>(); }
 
@@ -131,6 +133,8 @@ public:
     void onTouchEnded(const engine::Touch& touch) override;
 
 private:
+    void showSpan(float fromX, float toX);
+
     engine::Ref<UIMainScroll> foreground_;
     engine::Ref<engine::Node> background_;
     TownStrip strip_;
