@@ -19,6 +19,7 @@
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
 #include "game/features/login/login_scene.h"
+#include "game/features/town/main_logic.h"
 #include "game/features/update/logo_scene.h"
 #include "game/features/update/update_scene.h"
 #include "game/handlers/handlers.h"
@@ -121,6 +122,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     LoginResults::registerEntries();
     registerLoginFeature();
     registerWorldScenes();
+    registerTownFeature();
     if (!plugins().runStartScene) plugins().runStartScene = [] { return LogoScene::run(); };
     if (!plugins().initLoginScene) {
         plugins().initLoginScene = [](engine::Object* logo) {
