@@ -1,0 +1,367 @@
+#include "game/features/chapters/chapter_logic.h"
+
+#include <fmt/format.h>
+
+#include "game/core/diagnostics/assert.h"
+#include "game/core/text/language.h"
+#include "game/data/model/data_manager.h"
+#include "game/data/tables/db_manager.h"
+#include "game/protocol/chapter.h"
+#include "game/protocol/net_io.h"
+#include "game/protocol/task.h"
+#include "game/ui/media/custom_audio.h"
+#include "game/ui/screen/ccb_loader.h"
+#include "game/ui/screen/tips.h"
+
+namespace {
+
+constexpr LanguageID TEXT_CHAPTER_TITLE = 900387;
+constexpr int SOUND_CLOSE = 1005;
+constexpr float kTaskWaitSeconds = 15;
+constexpr int kDealSectionTasks = 1;  // the task-id reply then opens the section panel (event 135)
+constexpr int kScrollBarZ = 2;
+
+template <class M>
+void send(const M& message) {
+    SocketOutputStream out;
+    out.WritePacket(&message) << CNetIO::NETIO_MSG_SEND;
+}
+
+// The raiser's block, or a report and null when the event came without one.
+const Events::EVENTPARAM* paramOf(const Events::EventInfo& info) {
+    if (!info.param) MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);
+    return info.param;
+}
+
+std::optional<T_CHAPTER> chapterRow(int chapterId) {
+    DBManager* database = DBManager::getInstance();
+    if (!database || chapterId <= 0) return std::nullopt;
+    T_CHAPTER row;
+    row.id = chapterId;
+    database->queryChapter(row);
+    if (row.instanceId == 0 && row.sectionId == 0) return std::nullopt;
+    row.id = chapterId;
+    return row;
+}
+
+std::optional<T_SECTION> sectionRow(int sectionId) {
+    DBManager* database = DBManager::getInstance();
+    if (!database || sectionId <= 0) return std::nullopt;
+    T_SECTION row;
+    row.sectionId = sectionId;
+    database->querySection(row);
+    if (row.plotId == 0 && row.sectionPage == 0) return std::nullopt;
+    return row;
+}
+
+int bestPower() {
+    const PlayerData* player = DataManager::getInstance()->getPlayerData(true);
+    return player ? player->getMaxHistoryZhandouli() : 0;
+}
+
+std::string staminaText() {
+    const PlayerData* player = DataManager::getInstance()->getPlayerData(true);
+    return player ? fmt::format("{}/{}", player->getNowSp(), player->getMaxSp()) : "0/0";
+}
+
+void setText(engine::Label* label, std::string_view text) {
+    if (label) label->setString(text);
+}
+
+}  // namespace
+
+Events::EVENT_EXE UIChapterLogic::onDeleteAll(Events::EventInfo&) {
+    hideUIChapter();
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIChapterLogic::onShowAt(Events::EventInfo& info) {
+    if (const auto* param = paramOf(info)) {
+        focusChapter_ = param->i4;
+        showUIChapter(param->i0);
+    }
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIChapterLogic::onShow(Events::EventInfo& info) {
+    if (const auto* param = paramOf(info)) showUIChapter(param->i0);
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIChapterLogic::onShowNext(Events::EventInfo&) {
+    const int next = DataManager::getInstance()->getNextInstanceId();
+    const int chapter = nextChapterFor(next);
+    if (chapter >= 0) {
+        Events::EVENTPARAM param;
+        param.i0 = kDevilPlot;
+        param.i4 = chapter;
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_CHAPTER_SHOW_AT, &param);
+    }
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIChapterLogic::onHide(Events::EventInfo&) {
+    hideUIChapter();
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIChapterLogic::onRequest(Events::EventInfo& info) {
+    if (const auto* param = paramOf(info)) sendChapter(param->i0);
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIChapterLogic::onRefresh(Events::EventInfo&) {
+    refreshChapterData();
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIChapterLogic::onSpRefresh(Events::EventInfo&) {
+    refreshSPData();
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIChapterLogic::onDialogShow(Events::EventInfo& info) {
+    if (const auto* param = paramOf(info)) showChapterDialog(param->i0);
+    return Events::EVENT_EXE_DONE;
+}
+
+int UIChapterLogic::nextChapterFor(int nextInstanceId) {
+    const ChapterData* progress = DataManager::getInstance()->getChapterData();
+    if (nextInstanceId <= 0) return progress ? progress->getOpenChapterIdAngel() : 0;
+    DBManager* database = DBManager::getInstance();
+    if (!database) return -1;
+    T_CHAPTER row;
+    row.instanceId = nextInstanceId;
+    database->queryChapter_(row);
+    if (row.id == 0 || row.linkedChapters.empty()) return -1;
+    const std::string first = row.linkedChapters.substr(0, row.linkedChapters.find(','));
+    int linked = std::atoi(first.c_str());
+    if (linked <= 0) linked = row.id;
+    if (!progress || !progress->getChapterDataItem(linked)) return row.id;
+    if (row.id == progress->getOpenChapterId()) return row.id;
+    return linked;
+}
+
+void UIChapterLogic::showUIChapter(int plot) {
+    if (!map_) {
+        map_ = openScreen<UIChapter>(UIChapter::kLayout);
+        if (!map_) return;
+        map_->centerToParentWindow();
+        if (map_->table) {
+            map_->table->setDataSource(this);
+            map_->table->setTableDelegate(this);
+            map_->table->setFillOrder(engine::FillOrder::TopDown);
+        }
+    }
+    plot_ = plot;
+    if (!scrollBar_ && map_->table && map_->barTrack && map_->barThumb) {
+        engine::Ref<engine::NineSliceSprite> track = map_->barTrack, thumb = map_->barThumb;
+        track->removeFromParent(false);
+        thumb->removeFromParent(false);
+        scrollBar_ = CustomScrollBar::create(track, thumb, map_->table, SclBarVertical);
+        if (scrollBar_) map_->addChild(scrollBar_, kScrollBarZ);
+    }
+    page_ = 1;
+    difficulty_ = kNormal;
+    openAtTarget();
+    refreshChapterData();
+    map_->setIsClickAndVisible(true, true);
+    openFocusSection();
+}
+
+// The map opens at the page and difficulty of the focus chapter, else of the chapter the player is on.
+void UIChapterLogic::openAtTarget() {
+    const ChapterData* progress = DataManager::getInstance()->getChapterData();
+    const int target = focusChapter_ != 0 ? focusChapter_ : (progress ? progress->getCurChapterId() : 0);
+    const auto chapter = chapterRow(target);
+    if (!chapter) return;
+    difficulty_ = chapter->difficulty;
+    if (const auto section = sectionRow(chapter->sectionId)) page_ = section->sectionPage;
+}
+
+void UIChapterLogic::openFocusSection() {
+    const auto chapter = chapterRow(focusChapter_);
+    if (!chapter) return;
+    difficulty_ = chapter->difficulty;
+    const auto section = sectionRow(chapter->sectionId);
+    if (!section || section->minPower > bestPower()) return;
+    if (holdsSectionTasks(section->sectionId)) {
+        showChapterDialog(section->sectionId);
+        focusChapter_ = 0;
+    } else {
+        requestSectionTasks(section->sectionId);
+    }
+}
+
+void UIChapterLogic::hideUIChapter() {
+    closeScreen(map_);
+    if (scrollBar_) scrollBar_->removeFromParent();
+    scrollBar_ = nullptr;
+}
+
+void UIChapterLogic::refreshChapterData() {
+    if (!map_) return;
+    const ChapterData* progress = DataManager::getInstance()->getChapterData();
+    const int maxPage = progress ? progress->getOpenMaxPageNum() : 0;
+    if (map_->nextBtn) map_->nextBtn->setVisible(page_ < maxPage);
+    if (page_ > maxPage) page_ = maxPage;
+    if (map_->previousBtn) map_->previousBtn->setVisible(page_ > 1);
+    setText(map_->num, Language::GetText(TEXT_CHAPTER_TITLE));
+    if (map_->name) map_->name->setVisible(false);
+    DBManager* database = DBManager::getInstance();
+    sectionIds_ = database ? database->querySectionIdsForPlot(plot_, page_) : std::vector<int>{};
+    std::erase_if(sectionIds_, [](int id) { return id <= 0; });  // an empty page answers a single 0
+    setText(map_->spCount, staminaText());
+    const RankData* team = DataManager::getInstance()->getRankData(-1);
+    setText(map_->power02, fmt::format("{}", team ? team->getZhanDouLi() : 0));
+    if (!sectionIds_.empty() && map_->background) {
+        if (const auto first = sectionRow(sectionIds_.front())) {
+            const std::string picture = fmt::format("20130603/ResourcesNew/WorldMap_{}.jpg", first->mapPicture);
+            if (engine::Ref<engine::Sprite> loaded = engine::Sprite::create(picture)) {
+                map_->background->setSpriteFrame(loaded->spriteFrame());
+            }
+            map_->background->setVisible(true);
+        }
+    }
+    refreshDifficulty();
+    if (map_->table) map_->table->updateViewContent(true);
+}
+
+void UIChapterLogic::refreshDifficulty() {
+    if (!map_) return;
+    if (map_->normalBtn) map_->normalBtn->setEnabled(difficulty_ != kNormal);
+    if (map_->hardBtn) map_->hardBtn->setEnabled(difficulty_ != kHard);
+}
+
+void UIChapterLogic::refreshSPData() {
+    if (map_) setText(map_->spCount, staminaText());
+}
+
+void UIChapterLogic::sendChapter(int plot) {
+    plot_ = plot;
+    send(Packets::CGChapter{});
+}
+
+void UIChapterLogic::showChapterDialog(int sectionId) {
+    Events::EVENTPARAM param;
+    param.i0 = sectionId;
+    param.i4 = difficulty_;
+    param.i8 = plot_;
+    param.i12 = focusChapter_;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_BAR_SHOW, &param);
+}
+
+void UIChapterLogic::showChapterDialog(engine::Object* sectionId) {
+    if (const int* section = engine::unbox<int>(sectionId)) showChapterDialog(*section);
+}
+
+bool UIChapterLogic::isOpenSection(int sectionId, int difficulty) const {
+    const SectionProgress progress = SectionProgress::of(sectionId, difficulty);
+    return progress.entered > 0;
+}
+
+bool UIChapterLogic::holdsSectionTasks(int sectionId) const {
+    return DataManager::getInstance()->sectionTaskIds.contains(sectionId);
+}
+
+void UIChapterLogic::requestSectionTasks(int sectionId) {
+    DBManager* database = DBManager::getInstance();
+    if (!database) return;
+    Packets::CGChaptersTaskReward request;
+    request.sectionId = sectionId;
+    for (int chapterId : database->querySectionChapter(sectionId, difficulty_)) {
+        T_TASK task;
+        task.target = fmt::format("{}", chapterId);
+        database->queryTaskByTarget(task);
+        request.addTaskId(task.id);
+    }
+    send(request);
+    DataManager::getInstance()->setdealType(kDealSectionTasks);
+    UITipsWaiting::showUI(kTaskWaitSeconds);
+}
+
+unsigned UIChapterLogic::numberOfCellsInTableView(engine::TableView&) {
+    return static_cast<unsigned>(sectionIds_.size());
+}
+
+// Four entries fill the view.
+engine::Size UIChapterLogic::tableCellSizeForIndex(engine::TableView& view, unsigned) {
+    const engine::Size size = view.viewSize();
+    return {size.width, size.height * 0.25f};
+}
+
+engine::TableViewCell* UIChapterLogic::tableCellAtIndex(engine::TableView& view, unsigned index) {
+    auto* cell = dynamic_cast<UIChapterScrollViewCell*>(view.dequeueCell());
+    if (!cell) {
+        cell = UIChapterScrollViewCell::create();
+        cell->bar = getChapterBar();
+        if (cell->bar) cell->addChild(cell->bar);
+    }
+    if (cell->bar) {
+        cell->bar->setIsClickAndVisible(true, true);
+        setUIChapterScrollViewInfo(cell->bar, index);
+    }
+    return cell;
+}
+
+UIChapterBar* UIChapterLogic::getChapterBar() {
+    engine::Node* root = CCBLoader::GetMe()->GetNode(UIChapterBar::kLayout, this);
+    auto* bar = dynamic_cast<UIChapterBar*>(root);
+    if (bar) bar->setUILogic(this);
+    return bar;
+}
+
+void UIChapterLogic::setUIChapterScrollViewInfo(UIChapterBar* bar, unsigned index) {
+    if (index >= sectionIds_.size()) return;
+    const int section = sectionIds_[index];
+    bar->initData(section, this,
+                  Selector(static_cast<void (UIChapterLogic::*)(engine::Object*)>(&UIChapterLogic::showChapterDialog)),
+                  engine::box(section));
+    bar->setLocked(bestPower() < bar->getOpenPower());
+    if (bar->button) bar->button->setTag(section);
+}
+
+void UIChapterLogic::onClickButtonCallBack_UIChapterDevilBtn(engine::Object*, engine::ControlEvent) {
+    showUIChapter(kDevilPlot);
+}
+
+void UIChapterLogic::onClickButtonCallBack_UIChapterAngelBtn(engine::Object*, engine::ControlEvent) {
+    showUIChapter(kAngelPlot);
+}
+
+// The buttons' look follows at once, so that Normal is not left disabled after Hard.
+void UIChapterLogic::onClickButtonCallBack_UIChapterNormalBtn(engine::Object*, engine::ControlEvent) {
+    difficulty_ = kNormal;
+    refreshDifficulty();
+}
+
+void UIChapterLogic::onClickButtonCallBack_UIChapterHardBtn(engine::Object*, engine::ControlEvent) {
+    difficulty_ = kHard;
+    refreshDifficulty();
+}
+
+void UIChapterLogic::onClickButtonCallBack_UIChapterNextBtn(engine::Object*, engine::ControlEvent) {
+    ++page_;
+    refreshChapterData();
+}
+
+void UIChapterLogic::onClickButtonCallBack_UIChapterPreviousBtn(engine::Object*, engine::ControlEvent) {
+    --page_;
+    refreshChapterData();
+}
+
+void UIChapterLogic::onClickButtonCallBack_UIChapterCloseBtn(engine::Object*, engine::ControlEvent) {
+    if (CustomAudio* audio = CustomAudio::getInstance()) audio->playMusicEffect(SOUND_CLOSE);
+    hideUIChapter();
+}
+
+void UIChapterLogic::onClickButtonCallBack_UIChapterBarButton(engine::Object* sender, engine::ControlEvent) {
+    auto* node = dynamic_cast<engine::Node*>(sender);
+    if (!node) return;
+    const int section = node->tag();
+    if (holdsSectionTasks(section)) {
+        showChapterDialog(section);
+    } else {
+        requestSectionTasks(section);
+    }
+}

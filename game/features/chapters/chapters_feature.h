@@ -1,0 +1,4 @@
+// Registers the chapter map's screen classes and its controller.
+#pragma once
+
+void registerChapterFeature();

@@ -1,0 +1,54 @@
+// The instance bar: a section's chapters (or a type's instances) to choose from, and the chosen one's battle.
+#pragma once
+
+#include <array>
+
+#include "engine/controls/control_button.h"
+#include "engine/controls/table_view.h"
+#include "engine/scene/nine_slice_sprite.h"
+#include "engine/scene/sprite.h"
+#include "engine/text/label.h"
+#include "game/ui/screen/screen.h"
+#include "game/ui/widgets/buttons.h"
+#include "game/ui/widgets/custom_table_view.h"
+
+class UIInstanceLogic;
+
+class UIInstanceBar : public Screen<UIInstanceBar, UIInstanceLogic> {
+public:
+    static constexpr const char* kLayout = "20130603/Files/Instance/UIInstanceBar.ccbi";
+
+    engine::Ref<engine::Label> title, desc, force, forceLabel, gold, exp, countLabel, count, payInTip;
+    engine::Ref<engine::ControlButton> closeBtn, normalBtn, hardBtn;
+    engine::Ref<CustomControlButton> battleBtn, autoBtn;
+    engine::Ref<CCSpriteButton> previousBtn, nextBtn;
+    engine::Ref<CustomTableView> list;
+    engine::Ref<engine::NineSliceSprite> barTrack, barThumb;
+
+    void bind(Binder& layout);
+};
+
+// One row of the bar's list; its button's tag is the row's instance id.
+class UIInstanceBarScrollView : public Screen<UIInstanceBarScrollView, UIInstanceLogic> {
+public:
+    static constexpr const char* kLayout = "20130603/Files/Instance/UIInstanceBarScrollView.ccbi";
+
+    engine::Ref<engine::Label> number, name, difficult, spCount;
+    std::array<engine::Ref<engine::Sprite>, 3> stars;
+    engine::Ref<engine::NineSliceSprite> select;
+    engine::Ref<engine::Sprite> select2;
+    engine::Ref<CustomControlButton> button;
+    engine::Ref<engine::Node> enterLevelNode;
+
+    void bind(Binder& layout);
+    void setStars(int score);
+    void setSelected(bool shown);
+    // The mask over a row that cannot be entered yet.
+    void setMaskVisible(bool shown);
+};
+
+class UIInstanceBarScrollViewCell : public engine::TableViewCell {
+public:
+    static UIInstanceBarScrollViewCell* create() { return engine::create<UIInstanceBarScrollViewCell>(); }
+    engine::Ref<UIInstanceBarScrollView> row;
+};

@@ -1,0 +1,89 @@
+// The instance controller: the instance bar of a section's chapters or a type's instances, the join and sweep
+// requests sent from it, and the section navigation between bars.
+#pragma once
+
+#include <vector>
+
+#include "game/core/events/event_ids.h"
+#include "game/data/tables/db_manager.h"
+#include "game/features/instances/instance_bar.h"
+#include "game/ui/screen/base_logic.h"
+#include "game/ui/widgets/scroll_bar.h"
+
+class UIInstanceLogic : public Controller<UIInstanceLogic>,
+                        public engine::TableViewDataSource,
+                        public engine::TableViewDelegate {
+public:
+    static constexpr int kNormal = 1;
+    static constexpr int kHard = 2;
+
+    static constexpr auto events() {
+        using L = UIInstanceLogic;
+        return eventTable(onEvent(Events::CE_UI_DELETE_ALL, &L::onDeleteAll),
+                          onEvent(Events::CE_INSTANCE_HIDE, &L::onInstanceHide),
+                          onEvent(Events::CE_INSTANCE_BAR_SHOW, &L::onBarShow),
+                          onEvent(Events::CE_CHAPTER_INFO_RECEIVED, &L::onChapterInfo),
+                          onEvent(Events::CE_INSTANCE_SWEEP_BAR_REFRESH, &L::onSweepRefresh),
+                          onEvent(Events::CE_INSTANCE_SECTION_SHOW, &L::onSectionShow));
+    }
+
+    Events::EVENT_EXE onDeleteAll(Events::EventInfo&);
+    Events::EVENT_EXE onInstanceHide(Events::EventInfo&);
+    Events::EVENT_EXE onBarShow(Events::EventInfo& info);
+    Events::EVENT_EXE onChapterInfo(Events::EventInfo&);
+    Events::EVENT_EXE onSweepRefresh(Events::EventInfo&);
+    Events::EVENT_EXE onSectionShow(Events::EventInfo& info);
+
+    void deleteUI();
+    void showUIInstanceBar(int chapterToSelect);
+    void hideUIInstanceBar();
+    // The left list, selecting the row of the chapter (the first row when none matches), then the right side.
+    void refreshUIInstanceBarLeft(int chapterToSelect);
+    void refreshUIInstanceBar();
+    void refreshUIInstanceBarPageBtn();
+    void sendChapterJoin();
+    void sendInstanceJoin();
+    void sendInstanceSweep();
+
+    // The stamina a row costs: instances truncate the discounted cost, chapters round it up; discounts in sixths.
+    static int discountedCost(int cost, int discount, bool chapter);
+
+    bool isChapterMode() const { return bar_.mode >= 1; }
+    UIInstanceBar* bar() const { return bar_.screen; }
+    int sectionId() const { return bar_.sectionId; }
+    int instanceId() const { return bar_.instanceId; }
+    int difficulty() const { return bar_.difficulty; }
+    const std::vector<T_INSTANCE>& rows() const { return bar_.rows; }
+
+    unsigned numberOfCellsInTableView(engine::TableView& view) override;
+    engine::Size tableCellSizeForIndex(engine::TableView& view, unsigned index) override;
+    engine::TableViewCell* tableCellAtIndex(engine::TableView& view, unsigned index) override;
+
+    void onClickButtonCallBack_UIInstanceBarCloseBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIInstanceBarNormalBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIInstanceBarHardBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIInstanceBarBattleBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIInstanceBarAutoBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIInstanceBarPreviousBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIInstanceBarNextBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIInstanceBarScrollViewBtn(engine::Object* sender, engine::ControlEvent);
+
+private:
+    struct BarState {
+        engine::Ref<UIInstanceBar> screen;
+        engine::Ref<CustomScrollBar> scrollBar;
+        int sectionId = 0;   // chapter mode: a section; instance mode: an instance type
+        int instanceId = 0;  // the chosen row
+        int mode = 0;        // 0 instance mode, else the plot of the section (301, 302)
+        int difficulty = kNormal;
+        bool sweepResult = false;
+        std::vector<T_INSTANCE> rows;
+    };
+
+    void fillRow(UIInstanceBarScrollView* row, const T_INSTANCE& instance) const;
+    int chapterOfChosen() const;
+    // Raises event 132 for the section's first chapter, asking the server for its task ids first when unknown.
+    void openSection(int sectionId);
+
+    BarState bar_;
+};

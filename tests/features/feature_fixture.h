@@ -1,0 +1,50 @@
+// What the feature tests share: the widget classes, and the frames the client sends.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "game/protocol/net_io.h"
+#include "game/protocol/wire.h"
+#include "game/ui/screen/ccb_loader.h"
+#include "game/ui/widgets/widget_classes.h"
+
+// The widget classes, for as long as the framework does not register them itself.
+inline void widgetsUnlessRegistered(CCBLoader& classes) {
+    if (!classes.find("CustomTableView")) registerWidgetClasses(classes);
+}
+
+// Every frame the client sends, kept as its id and the body after it.
+struct SentFrames {
+    struct Frame {
+        int id = 0;
+        std::vector<std::uint8_t> body;
+    };
+    std::vector<Frame> frames;
+    CNetIO::Sender previous;
+
+    SentFrames() {
+        previous = CNetIO::setSender([this](NetData& data) {
+            std::span<const std::uint8_t> bytes = data.frame();
+            SocketInputStream in(bytes.data() + 2, bytes.size() - 2);
+            Frame frame;
+            in >> frame.id;
+            frame.body.assign(bytes.begin() + 2 + 4, bytes.end());
+            frames.push_back(std::move(frame));
+        });
+    }
+    ~SentFrames() { CNetIO::setSender(previous); }
+
+    template <class M>
+    std::vector<M> of() const {
+        std::vector<M> found;
+        for (const Frame& frame : frames) {
+            if (frame.id != M::kId) continue;
+            SocketInputStream in(frame.body.data(), frame.body.size());
+            M message;
+            Wire::read(in, message);
+            found.push_back(message);
+        }
+        return found;
+    }
+};

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include "game/core/events/event_system.h"
+#include "game/data/model/data_manager.h"
+#include "game/features/instances/instance_logic.h"
+#include "game/features/instances/instances_feature.h"
+#include "game/protocol/chapter.h"
+#include "game/protocol/task.h"
+#include "game/ui/screen/tips.h"
+#include "tests/features/feature_fixture.h"
+#include "tests/ui/pack_fixture.h"
+
+namespace {
+
+class InstanceBarTest : public PackTest {
+public:
+    void SetUp() override {
+        CCBLoader::addFeature(widgetsUnlessRegistered);
+        PackTest::SetUp();
+        DataManager::purgeSharedDataManager();
+        UIManager::clearLogicList();
+        registerInstanceFeature();
+        logic = UIManager::getInstance()->logic<UIInstanceLogic>();
+        ASSERT_NE(logic, nullptr);
+    }
+    void TearDown() override {
+        if (logic) logic->deleteUI();
+        UITipsWaiting::hideUI();
+        logic = nullptr;
+        UIManager::clearLogicList();
+        DataManager::purgeSharedDataManager();
+        PackTest::TearDown();
+    }
+
+    static void enter(int chapterId, int score, int canEnter, int free = 3) {
+        auto* item = ChapterDataItem::create();
+        item->setChapterId(chapterId);
+        item->setScore(score);
+        item->setIsCanEnter(canEnter);
+        item->setFreeNum(free);
+        item->setPrice(20);
+        DataManager::getInstance()->getChapterData()->mainLine[chapterId] = item;
+    }
+    static void showBar(int section, int difficulty, int plot, int chapter) {
+        Events::EVENTPARAM param;
+        param.i0 = section;
+        param.i4 = difficulty;
+        param.i8 = plot;
+        param.i12 = chapter;
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_BAR_SHOW, &param);
+    }
+    std::vector<UIInstanceBarScrollView*> rows() const {
+        std::vector<UIInstanceBarScrollView*> shown;
+        for (const auto& cell : logic->bar()->list->usedCells()) {
+            if (auto* row = dynamic_cast<UIInstanceBarScrollViewCell*>(cell.get())) shown.push_back(row->row);
+        }
+        return shown;
+    }
+
+    UIInstanceLogic* logic = nullptr;
+    SentFrames sent;
+};
+
+TEST_F(InstanceBarTest, ASectionOpensOnItsChapterAndTheBattleJoinsIt) {
+    enter(600001, 3, 1);
+    enter(600002, 0, 1);
+    showBar(1, UIInstanceLogic::kNormal, 301, 600002);
+    frame();
+    UIInstanceBar* bar = logic->bar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->unbound().empty()) << bar->unbound().front();
+    ASSERT_EQ(logic->rows().size(), 5u);
+    EXPECT_EQ(logic->instanceId(), 700002);
+    EXPECT_EQ(bar->title->string(), "The Minotaur Bridge");
+    EXPECT_EQ(bar->count->string(), "3");
+    EXPECT_TRUE(bar->battleBtn->isEnabled());
+    EXPECT_FALSE(bar->autoBtn->isEnabled()) << "a sweep needs three stars";
+
+    std::vector<UIInstanceBarScrollView*> shown = rows();
+    ASSERT_EQ(shown.size(), 5u);
+    EXPECT_TRUE(shown[0]->unbound().empty()) << shown[0]->unbound().front();
+    EXPECT_TRUE(shown[0]->stars[2]->isVisible());
+    EXPECT_TRUE(shown[1]->select->isVisible());
+    EXPECT_FALSE(shown[0]->select->isVisible());
+    EXPECT_TRUE(shown[2]->enterLevelNode->isVisible()) << "no progress entry yet";
+
+    logic->onClickButtonCallBack_UIInstanceBarBattleBtn(bar->battleBtn, engine::ControlEvent::TouchUpInside);
+    const auto joins = sent.of<Packets::CGChapterJoin>();
+    ASSERT_EQ(joins.size(), 1u);
+    EXPECT_EQ(joins[0].chapterLine, 301);
+    EXPECT_EQ(joins[0].chapterId, 600002);
+
+    // The join's handler closes the bar.
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_HIDE);
+    EXPECT_EQ(logic->bar(), nullptr);
+}
+
+TEST_F(InstanceBarTest, ARowPickAndTheDifficultyButtonsChooseWhatTheBattleJoins) {
+    enter(600001, 1, 1);
+    enter(600011, 0, 1);
+    showBar(1, UIInstanceLogic::kNormal, 301, 0);
+    ASSERT_NE(logic->bar(), nullptr);
+    EXPECT_EQ(logic->instanceId(), 700001) << "no chapter asked for: the first row";
+    std::vector<UIInstanceBarScrollView*> shown = rows();
+    ASSERT_EQ(shown.size(), 5u);
+    logic->onClickButtonCallBack_UIInstanceBarScrollViewBtn(shown[2]->button, engine::ControlEvent::TouchUpInside);
+    EXPECT_EQ(logic->instanceId(), 700011);
+    logic->onClickButtonCallBack_UIInstanceBarBattleBtn(logic->bar()->battleBtn, engine::ControlEvent::TouchUpInside);
+    ASSERT_EQ(sent.of<Packets::CGChapterJoin>().size(), 1u);
+    EXPECT_EQ(sent.of<Packets::CGChapterJoin>()[0].chapterId, 600011);
+
+    logic->onClickButtonCallBack_UIInstanceBarHardBtn(logic->bar()->hardBtn, engine::ControlEvent::TouchUpInside);
+    EXPECT_EQ(logic->difficulty(), UIInstanceLogic::kHard);
+    EXPECT_FALSE(logic->bar()->hardBtn->isEnabled());
+    EXPECT_TRUE(logic->bar()->normalBtn->isEnabled());
+    EXPECT_EQ(logic->rows().front().chapterId, 600014);
+    EXPECT_FALSE(logic->bar()->battleBtn->isEnabled()) << "a chapter without progress cannot be entered";
+}
+
+TEST_F(InstanceBarTest, TheNextSectionAsksForItsTaskIdsOnceAndIsRefusedBelowItsPower) {
+    DataManager::getInstance()->getChapterData()->setOpenMaxSectionId(2);
+    showBar(1, UIInstanceLogic::kNormal, 301, 0);
+    ASSERT_NE(logic->bar(), nullptr);
+    EXPECT_TRUE(logic->bar()->nextBtn->isVisible());
+    EXPECT_FALSE(logic->bar()->previousBtn->isVisible());
+
+    DataManager::getInstance()->getPlayerData(true)->setMaxHistoryZhandouli(100);
+    logic->onClickButtonCallBack_UIInstanceBarNextBtn(nullptr, engine::ControlEvent::TouchUpInside);
+    EXPECT_TRUE(sent.frames.empty()) << "section 2 asks for 500 power";
+
+    DataManager::getInstance()->getPlayerData(true)->setMaxHistoryZhandouli(500);
+    logic->onClickButtonCallBack_UIInstanceBarNextBtn(nullptr, engine::ControlEvent::TouchUpInside);
+    const auto asked = sent.of<Packets::CGChaptersTaskReward>();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].sectionId, 2);
+    EXPECT_EQ(asked[0].taskIds.size(), 5u);
+    EXPECT_EQ(DataManager::getInstance()->getdealType(), 2);
+
+    // The reply raises 136, which opens the bar on the section's first chapter.
+    Events::EVENTPARAM param;
+    param.i0 = 2;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_SECTION_SHOW, &param);
+    EXPECT_EQ(logic->sectionId(), 2);
+    EXPECT_EQ(logic->instanceId(), 700003);
+    EXPECT_TRUE(logic->bar()->previousBtn->isVisible());
+    EXPECT_FALSE(logic->bar()->nextBtn->isVisible()) << "section 2 is the last one open";
+}
+
+TEST(InstanceCosts, InstancesTruncateAndChaptersRoundUp) {
+    struct Case {
+        int cost, discount;
+        bool chapter;
+        int expected;
+    };
+    for (const Case& c : {Case{10, 5, false, 8}, Case{10, 5, true, 9}, Case{6, 6, true, 6}, Case{12, 6, false, 12},
+                          Case{7, 3, true, 4}, Case{7, 3, false, 3}, Case{2000000000, 6, false, 2000000000}}) {
+        EXPECT_EQ(UIInstanceLogic::discountedCost(c.cost, c.discount, c.chapter), c.expected)
+            << c.cost << " x " << c.discount << "/6 " << (c.chapter ? "chapter" : "instance");
+    }
+}
+
+}  // namespace
