@@ -7,6 +7,7 @@
 #include "game/core/events/event_ids.h"
 #include "game/data/tables/db_manager.h"
 #include "game/features/instances/instance_bar.h"
+#include "game/features/instances/instance_dialog.h"
 #include "game/ui/screen/base_logic.h"
 #include "game/ui/widgets/scroll_bar.h"
 
@@ -24,7 +25,8 @@ public:
                           onEvent(Events::CE_INSTANCE_BAR_SHOW, &L::onBarShow),
                           onEvent(Events::CE_CHAPTER_INFO_RECEIVED, &L::onChapterInfo),
                           onEvent(Events::CE_INSTANCE_SWEEP_BAR_REFRESH, &L::onSweepRefresh),
-                          onEvent(Events::CE_INSTANCE_SECTION_SHOW, &L::onSectionShow));
+                          onEvent(Events::CE_INSTANCE_SECTION_SHOW, &L::onSectionShow),
+                          onEvent(Events::CE_INSTANCE_DIALOG, &L::onDialog));
     }
 
     Events::EVENT_EXE onDeleteAll(Events::EventInfo&);
@@ -33,8 +35,25 @@ public:
     Events::EVENT_EXE onChapterInfo(Events::EventInfo&);
     Events::EVENT_EXE onSweepRefresh(Events::EventInfo&);
     Events::EVENT_EXE onSectionShow(Events::EventInfo& info);
+    Events::EVENT_EXE onDialog(Events::EventInfo& info);
+
+    // Story dialogs (story_dialogs.cpp).
+    static constexpr int kDialogBattleEnd = 2;  // the closing dialog of a battle; its end sends the result
+    static constexpr float kDialogLineSeconds = 2;
+    static constexpr int kDialogBubblesInView = 6;
+    void autoSkipBtn();
+    void autoSkipBtnWithBattleEnd();
+    void showUIInstanceDialog(int instanceId, int type);
+    void showUIInstanceDialogIndex(int line);
+    void hideUIInstanceDialog(bool notify);
+    UIInstanceDialog* dialog() const { return dialog_.screen; }
+    int dialogLine() const { return dialog_.line; }
+    std::size_t dialogLineCount() const { return dialog_.lines.size(); }
+    void onClickButtonCallBack_UIInstanceDialogNextBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIInstanceDialogSkipBtn(engine::Object*, engine::ControlEvent);
 
     void deleteUI();
+    ~UIInstanceLogic() override;
     void showUIInstanceBar(int chapterToSelect);
     void hideUIInstanceBar();
     // The left list, selecting the row of the chapter (the first row when none matches), then the right side.
@@ -85,5 +104,16 @@ private:
     // Raises event 132 for the section's first chapter, asking the server for its task ids first when unknown.
     void openSection(int sectionId);
 
+    struct DialogState {
+        engine::Ref<UIInstanceDialog> screen;
+        int instanceId = 0;
+        int type = 0;
+        int line = 0;  // 1-based, the last line shown
+        std::vector<T_INSTANCE_DIALOG> lines;
+    };
+
+    engine::TableViewCell* dialogCellAtIndex(engine::TableView& view, unsigned index);
+
     BarState bar_;
+    DialogState dialog_;
 };
