@@ -13,6 +13,7 @@ from .context import BuildError, digest, mark_built, up_to_date
 from .paint import GOLD_LIGHT, SANS, font
 from .theme_frames import (BAR_COLOURS, backdrop, bar_back, bar_fill, bars, bubbles, buttons, card_back, cover,
                            framed_panel, panels)
+from .theme_icons import head_backs, vip_marks
 from .theme_marks import (GLYPHS, badges, coins, combat_numbers, digits, faces, glows, guide, hud_badges, marks,
                           quality_pictures, rune_circle, vip_badges, words)
 
@@ -32,6 +33,7 @@ SHEETS = {
     "UI_Main_i_1.plist": [bubbles, guide, hud_badges],
     "UI_Main_Back.plist": [backdrop],
     "UI_n_VipLevel.plist": [vip_badges],
+    "UI_Player_Head.plist": [head_backs, vip_marks],
     "effect1.plist": [glows],
     "text1.plist": [words],
     "UI_Synthsis.plist": [rune_circle],

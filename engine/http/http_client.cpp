@@ -45,6 +45,11 @@ bool allowedScheme(std::string_view url) {
     return lower.starts_with("http://") || lower.starts_with("https://");
 }
 
+// A URL without its query, which may carry a password or a token, for the log.
+std::string_view withoutQuery(std::string_view url) {
+    return url.substr(0, url.find_first_of("?#"));
+}
+
 std::size_t collect(char* data, std::size_t size, std::size_t count, void* target) {
     static_cast<std::string*>(target)->append(data, size * count);
     return size * count;
@@ -55,7 +60,8 @@ void answer(std::unique_ptr<HttpClient::Transfer> transfer) {
     auto& response = transfer->response;
     response.tag = transfer->request.tag;
     if (!response.succeeded)
-        Log::warn("HTTP {} failed: {}", transfer->request.url, response.error.empty() ? "no answer" : response.error);
+        Log::warn("HTTP {} failed: {}", withoutQuery(transfer->request.url),
+                  response.error.empty() ? "no answer" : response.error);
     MainThread::post([done = std::move(transfer->done), response = std::move(response)]() mutable { done(response); });
 }
 

@@ -1,5 +1,7 @@
 #include "engine/text/label.h"
 
+#include <optional>
+
 #include <utf8.h>
 
 #include "engine/render/renderer.h"
@@ -93,26 +95,51 @@ void Label::layout() {
     const float wrap = dimensions_.width;
     Line line{0, 0, 0};
     float pen = 0;
+    // The last place in this line where it may break: after a space (which then takes no room) or after an ideograph.
+    struct Break {
+        std::size_t end = 0, next = 0;
+        float width = 0;
+    };
+    std::optional<Break> lastBreak;
+    auto startLine = [&](std::size_t first) {
+        line = {first, first, 0};
+        pen = 0;
+        lastBreak.reset();
+    };
     for (std::size_t i = 0; i < codes_.size(); ++i) {
         if (codes_[i] == U'\n') {
             line.end = i;
             lines.push_back(line);
-            line = {i + 1, i + 1, 0};
-            pen = 0;
+            startLine(i + 1);
             continue;
         }
         const float advance = font_->metrics(codes_[i]).advance;
         if (wrap > 0 && pen > 0 && pen + advance > wrap + 0.01f) {
-            // A space that does not fit ends the line, taking no room, rather than opening the next one.
             const bool space = codes_[i] == U' ';
+            if (!space && lastBreak && lastBreak->next > line.first) {
+                // The word that does not fit moves whole to the next line, which lays it out again.
+                line.end = lastBreak->end;
+                line.width = lastBreak->width;
+                lines.push_back(line);
+                i = lastBreak->next;
+                startLine(i);
+                --i;
+                continue;
+            }
+            // A space that does not fit ends the line, taking no room, rather than opening the next one; a word
+            // longer than the line breaks where it must.
             pens_[i].x = pen;
             line.end = space ? i + 1 : i;
             lines.push_back(line);
-            line = {line.end, line.end, 0};
-            pen = 0;
+            startLine(line.end);
             if (space) continue;
         }
         pens_[i].x = pen;
+        if (codes_[i] == U' ') {
+            lastBreak = Break{i, i + 1, line.width};
+        } else if (codes_[i] >= 0x2E80) {
+            lastBreak = Break{i + 1, i + 1, pen + advance};
+        }
         line.width = pen + advance;
         pen += advance + letterSpacing_;
     }

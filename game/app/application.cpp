@@ -3,6 +3,7 @@
 #include "engine/assets/files.h"
 #include "engine/assets/package.h"
 #include "engine/base/log.h"
+#include "engine/scene/node.h"
 #include "game/app/core_wiring.h"
 #include "game/core/config/config_data.h"
 #include "game/core/diagnostics/crash_handler.h"
@@ -16,10 +17,16 @@
 #include "game/core/utils/time_text.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
+#include "game/features/login/login_scene.h"
+#include "game/features/update/logo_scene.h"
+#include "game/features/update/update_scene.h"
 #include "game/handlers/handlers.h"
 #include "game/net/net_data_center.h"
 #include "game/net/net_manager.h"
 #include "game/net/socket_client.h"
+#include "game/ui/media/custom_asset_manager.h"
+#include "game/ui/screen/ccb_loader.h"
+#include "game/ui/screen/node_inspection.h"
 
 namespace {
 
@@ -95,6 +102,14 @@ bool GameApplication::applicationDidFinishLaunching() {
         if (plugins().startAnimation) plugins().startAnimation();
     };
     LoginResults::registerEntries();
+    registerLoginFeature();
+    if (!plugins().runStartScene) plugins().runStartScene = [] { return LogoScene::run(); };
+    if (!plugins().initLoginScene) {
+        plugins().initLoginScene = [](engine::Object* logo) {
+            // The logo's own timer moves on, so a host that runs a scene of its own in the logo's place keeps it.
+            if (auto* layer = dynamic_cast<engine::Node*>(logo)) layer->scheduleOnce("toUpdate", 0, runUpdateScene);
+        };
+    }
     if (plugins().runStartScene) setLogoScene(plugins().runStartScene());
     UtilJNI::setGameInto();
     return true;
@@ -123,8 +138,11 @@ void GameApplication::initScene() {
 GameApplication::~GameApplication() {
     delete g_pPacketFactoryManager;
     g_pPacketFactoryManager = nullptr;
+    CCBLoader::Release();
+    UINameMgr::Release();
     for (auto step = plugins().shutdown.rbegin(); step != plugins().shutdown.rend(); ++step) run(*step);
     clearLogoScene();
+    CustomAssetManager::purgeSharedAssetManager();
     // The listeners go before the bus, so that none of them reaches for it again on its way out.
     DataManager::purgeSharedDataManager();
     DBManager::purgeSharedDBManager();

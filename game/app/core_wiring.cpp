@@ -1,6 +1,7 @@
 #include "game/app/core_wiring.h"
 
 #include "engine/http/http_client.h"
+#include "engine/input/keypad.h"
 #include "engine/scene/director.h"
 #include "game/app/application.h"
 #include "game/core/diagnostics/crash_handler.h"
@@ -12,6 +13,8 @@
 #include "game/data/tables/db_manager.h"
 #include "game/handlers/handler.h"
 #include "game/net/net_manager.h"
+#include "game/ui/media/custom_audio.h"
+#include "game/ui/widgets/menus.h"
 
 namespace CoreWiring {
 
@@ -46,8 +49,23 @@ void install() {
     plugins.setupDirector = [&director] { director.setFrameInterval(1.f / 30); };
     plugins.startAnimation = [&director] { director.resume(); };
     plugins.frame = [&director] { director.step(director.frameInterval()); };
-    if (!plugins.pause) plugins.pause = [&director] { director.pause(); };
-    if (!plugins.resume) plugins.resume = [&director] { director.resume(); };
+    plugins.pause = [&director] {
+        director.pause();
+        CustomAudio::getInstance()->pauseBackgroundMusic();
+    };
+    plugins.resume = [&director] {
+        director.resume();
+        CustomAudio::getInstance()->resumeBackgroundMusic();
+    };
+    plugins.preloadMusic = [] { CustomAudio::getInstance()->preloadBackgroundMusic(0); };
+    // The first keypad handler, alive for the run; scenes and screens that act on a key add their own.
+    plugins.installKeypad = [] {
+        static const engine::Ref<CustomKeypadDelegate> delegate = [] {
+            engine::Ref<CustomKeypadDelegate> made = engine::makeRef<CustomKeypadDelegate>();
+            engine::KeypadDispatcher::instance().add(made);
+            return made;
+        }();
+    };
 
     NetManager::Hooks& net = NetManager::hooks();
     // The transport's tips take the same road as the handlers' prompts.

@@ -3,8 +3,9 @@
 
 namespace CoreWiring {
 
-// Texts from the database, the director behind the host's animation calls, the HTTP client and the data model's
-// answers for the connection, and the player values the crash handler reports. Once, at launch.
+// Texts from the database, the director and the music behind the host's animation and lifecycle calls, the keypad,
+// the HTTP client, the data model's answers for the connection, and the player values the crash handler reports.
+// Once, at launch.
 void install();
 
 }  // namespace CoreWiring

@@ -177,16 +177,6 @@ struct GCRankingHandler_10216 : Handles<GCRanking> {
     }
 };
 
-Ref<OrnamentItemData> makeBrief(const OrnamentBrief& record) {
-    Ref<OrnamentItemData> treasure = OrnamentItemData::create();
-    treasure->setOrnamentRealId(record.ornamentRealId);
-    treasure->setQuality(record.quality);
-    treasure->setScroe(record.scroe);
-    treasure->setNewAmount(static_cast<int>(record.attributes.size()));
-    for (const auto& a : record.attributes) treasure->addEntry(a.valueKind, a.propertyType, a.value);
-    return treasure;
-}
-
 struct GCRankingOrnamentHandler_20154 : Handles<GCRankingOrnament> {
     static int ExecuteHandler(GCRankingOrnament* m) {
         RankingData* ranking = data()->getRankingData();
@@ -200,7 +190,7 @@ struct GCRankingOrnamentHandler_20154 : Handles<GCRankingOrnament> {
             entry.first = e.value3;
             entry.fourth = e.value4;
             ranking->entries.push_back(entry);
-            ranking->ornaments.push_back(makeBrief(e.ornament));
+            ranking->ornaments.push_back(makeOrnament(e.ornament));
         }
         raise(Events::CE_RANKING_RECEIVED);
         return 0;
@@ -233,7 +223,7 @@ struct GCRankingPersonInfoHandler_10218 : Handles<GCRankingPersonInfo> {
 struct GCRankingPlayerOrnamentHandler_10942 : Handles<GCRankingPlayerOrnament> {
     static int ExecuteHandler(GCRankingPlayerOrnament* m) {
         auto* treasures = box(RefList<OrnamentItemData>{});
-        for (const auto& record : m->ornaments) treasures->value.push_back(makeBrief(record));
+        for (const auto& record : m->ornaments) treasures->value.push_back(makeOrnament(record));
         raise(Events::CE_RANKING_ORNAMENT_RECEIVED, EVENTPARAM(treasures));
         return 0;
     }

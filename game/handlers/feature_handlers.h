@@ -15,5 +15,7 @@ void registerLegionHandlers();
 void registerTownHandlers();
 void registerBattleResultHandlers();
 void registerTaskHandlers();
+void registerExpeditionHandlers();
+void registerLineupHandlers();
 
 }  // namespace Packets

@@ -5,7 +5,13 @@
 
 #include "engine/base/log.h"
 #include "game/core/diagnostics/assert.h"
+#include "game/data/model/data_manager.h"
+#include "game/data/tables/db_manager.h"
 #include "game/protocol/session.h"
+#include "game/ui/media/custom_audio.h"
+#include "game/ui/screen/show_msg.h"
+#include "game/ui/screen/tips.h"
+#include "game/world/combat/fight_manager.h"
 
 namespace Handlers {
 namespace {
@@ -31,6 +37,7 @@ EVENTPARAM withInt(int value) {
     return param;
 }
 
+// By default prompts go to the tip layer and the wait layer of the screens.
 Prompts& prompts() {
     static Prompts installed;
     return installed;
@@ -39,29 +46,47 @@ Prompts& prompts() {
 void showMsg(int showMsgId, const std::vector<std::string>& arguments, int kind) {
     if (prompts().showMsg) {
         prompts().showMsg(showMsgId, arguments, kind);
-    } else {
-        engine::Log::info("prompt {} of kind {}", showMsgId, kind);
+        return;
     }
+    UIShowMsg prompt(showMsgId);
+    for (const auto& argument : arguments) prompt << argument;
+    prompt.type = kind;
+    prompt.Show();
 }
 
 void showText(const std::string& text, int kind) {
     if (prompts().showText) {
         prompts().showText(text, kind);
-    } else {
-        engine::Log::info("prompt of kind {}: {}", kind, text);
+        return;
     }
+    UIShowMsg prompt;
+    prompt << text;
+    prompt.type = kind;
+    prompt.Show();
 }
 
 void showWaiting(int seconds) {
-    if (prompts().showWaiting) prompts().showWaiting(seconds);
+    if (prompts().showWaiting) {
+        prompts().showWaiting(seconds);
+    } else {
+        UITipsWaiting::showUI(static_cast<float>(seconds));
+    }
 }
 
 void hideWaiting() {
-    if (prompts().hideWaiting) prompts().hideWaiting();
+    if (prompts().hideWaiting) {
+        prompts().hideWaiting();
+    } else {
+        UITipsWaiting::hideUI();
+    }
 }
 
 WorldHooks& worldHooks() {
-    static WorldHooks installed;
+    static WorldHooks installed{[](bool music, bool effects, bool skillNames) {
+        CustomAudio::getInstance()->setIsPlay(music);
+        CustomAudio::getInstance()->setIsPlayEffect(effects);
+        world::FightManager::getInstance().setShowSkillName(skillNames);
+    }};
     return installed;
 }
 
@@ -102,9 +127,6 @@ std::vector<SkillLevelItem> parseSkillLevels(const std::string& text) {
 
 }  // namespace Handlers
 
-#include "game/data/model/data_manager.h"
-#include "game/data/tables/db_manager.h"
-
 namespace Handlers {
 
 std::vector<int> splitInts(const std::string& text) {
@@ -123,6 +145,10 @@ std::vector<int> splitInts(const std::string& text) {
 
 void refreshTeamsOf(FollowerData& hero) {
     for (int team : splitInts(hero.getTeamId())) DataManager::getInstance()->getRankData(team)->refreshData();
+}
+
+void applySkillText(FollowerData& hero, const std::string& text) {
+    for (const auto& item : parseSkillLevels(text)) hero.updateSkillData(item.skillId, item.level);
 }
 
 void raisePowerGain() {
@@ -211,6 +237,33 @@ bool fillRow(T_RTASK& row) {
     DBManager* db = DBManager::getInstance();
     if (db) db->queryRTask(row);
     return db != nullptr;
+}
+
+}  // namespace Handlers
+
+namespace Handlers {
+
+Ref<OrnamentItemData> makeOrnament(const Packets::OrnamentRecord& record) {
+    Ref<OrnamentItemData> treasure = OrnamentItemData::create();
+    treasure->setOrnamentOnlyId(record.ornamentOnlyId);
+    treasure->setOrnamentRealId(record.ornamentRealId);
+    treasure->setQuality(record.quality);
+    treasure->setCurrencyNum(record.currencyNum);
+    treasure->setScroe(record.scroe);
+    treasure->setIsLock(record.isLock);
+    treasure->setNewAmount(static_cast<int>(record.attributes.size()));
+    for (const auto& a : record.attributes) treasure->addEntry(a.valueKind, a.propertyType, a.value);
+    return treasure;
+}
+
+Ref<OrnamentItemData> makeOrnament(const Packets::OrnamentBrief& record) {
+    Ref<OrnamentItemData> treasure = OrnamentItemData::create();
+    treasure->setOrnamentRealId(record.ornamentRealId);
+    treasure->setQuality(record.quality);
+    treasure->setScroe(record.scroe);
+    treasure->setNewAmount(static_cast<int>(record.attributes.size()));
+    for (const auto& a : record.attributes) treasure->addEntry(a.valueKind, a.propertyType, a.value);
+    return treasure;
 }
 
 }  // namespace Handlers

@@ -10,6 +10,7 @@
 #include "engine/base/object.h"
 #include "game/core/events/event_system.h"
 #include "game/protocol/packet.h"
+#include "game/protocol/records.h"
 
 namespace Packets {
 
@@ -46,7 +47,7 @@ EVENTPARAM withInt(int value);
 // Tip kind 5, the kind of every prompt a handler shows.
 inline constexpr int kPromptKind = 5;
 
-// The tip layer, installed by the screens; until then prompts are only logged.
+// Where prompts and the wait layer go; the screens' tip and wait layers unless replaced, as tests do.
 struct Prompts {
     std::function<void(int showMsgId, const std::vector<std::string>& arguments, int kind)> showMsg;
     std::function<void(const std::string& text, int kind)> showText;
@@ -59,7 +60,8 @@ void showText(const std::string& text, int kind = kPromptKind);
 void showWaiting(int seconds);
 void hideWaiting();
 
-// What the handlers ask of the audio manager and the fight, installed by the game; until then nothing happens.
+// What the handlers ask of the audio manager and the fight. Settings go to both by default; revivals need the
+// game's hook, and without it nothing is revived.
 struct WorldHooks {
     std::function<void(bool music, bool effects, bool skillNames)> applySettings;
     // False when the unit is not on the map.
@@ -91,6 +93,7 @@ std::vector<SkillLevelItem> parseSkillLevels(const std::string& text);
 }  // namespace Handlers
 
 class FollowerData;
+class OrnamentItemData;
 struct T_CHARACTER;
 struct T_GOODMODEL;
 struct T_ORNAMENT;
@@ -109,6 +112,9 @@ std::vector<int> splitInts(const std::string& text);
 void refreshTeamsOf(FollowerData& hero);
 // Event 380 with the main line-up's power gain, when there is one.
 void raisePowerGain();
+// Sets the level of each of the hero's skills that a skill text names.
+void applySkillText(FollowerData& hero, const std::string& text);
+
 // Formation index 0-4 shows at screen slots 0, 2, 4, 6, 8 and 5-9 at 1, 3, 5, 7, 9.
 constexpr int UIPotionToIndex(int slot) {
     return slot % 2 == 0 ? slot / 2 : 5 + slot / 2;
@@ -140,6 +146,10 @@ constexpr int saturated(std::int64_t value) {
 }
 // The quiz questions left: none while a wait runs, otherwise the total less today's.
 std::int64_t questionsLeft(int waitSeconds, int total, int today);
+
+// A treasure record of the store, from its long or its short wire form.
+engine::Ref<OrnamentItemData> makeOrnament(const Packets::OrnamentRecord& record);
+engine::Ref<OrnamentItemData> makeOrnament(const Packets::OrnamentBrief& record);
 
 // Event 47 with its kind at byte 0.
 void raisePlayerChanged(int kind);

@@ -17,6 +17,8 @@ void registerHandlers() {
     Packets::registerTownHandlers();
     Packets::registerBattleResultHandlers();
     Packets::registerTaskHandlers();
+    Packets::registerExpeditionHandlers();
+    Packets::registerLineupHandlers();
 }
 
 }  // namespace Handlers

@@ -1,5 +1,4 @@
-// Handlers of the hero lists and values, single attribute changes, the player's block, skills, equipment, line-ups
-// and hero growth.
+// Handlers of the hero lists and values, single attribute changes, the player's block, skills and equipment.
 #include <algorithm>
 #include <set>
 
@@ -13,9 +12,7 @@
 #include "game/handlers/feature_handlers.h"
 #include "game/handlers/handler.h"
 #include "game/protocol/equipment.h"
-#include "game/protocol/growth.h"
 #include "game/protocol/hero.h"
-#include "game/protocol/lineup.h"
 #include "game/protocol/session.h"
 
 namespace Packets {
@@ -25,11 +22,6 @@ using namespace Handlers;
 
 DataManager* data() {
     return DataManager::getInstance();
-}
-
-// Sets the level of each of the hero's skills named in the text.
-void applySkillText(FollowerData& hero, const std::string& text) {
-    for (const auto& item : parseSkillLevels(text)) hero.updateSkillData(item.skillId, item.level);
 }
 
 // A combination is ready when every hero it names is known and owned (grade above 0).
@@ -384,191 +376,12 @@ struct GCSkillListHandler_20018 : Handles<GCSkillList> {
     }
 };
 
-// Shared by the one-team and the team-list messages.
-void applyTeam(const Team& team) {
-    RankData* rank = data()->getRankData(team.id);
-    rank->setID(team.id);
-    rank->setType(team.type);
-    rank->Followers.clear();
-    for (const auto& member : team.members) {
-        FollowerData* hero = data()->getFollowerData(member.followerId);
-        if (!hero) {
-            reportUnknown("GCRankSListHandler_20056", "hero", member.followerId);
-            continue;
-        }
-        rank->Followers.emplace_back(hero);
-        hero->setCharacterSetupId(member.followerId);
-        hero->setGrade(member.grade);
-        hero->setNowExp(member.nowExp);
-        hero->setStrength(member.strength);
-        hero->setIntelligence(member.intelligence);
-        hero->setAgility(member.agility);
-        hero->setStamina(member.stamina);
-        hero->setMaxHp(member.maxHp);
-        hero->setMaxMp(member.maxMp);
-        hero->setOrnamentStrength(member.ornamentStrength);
-        hero->setOrnamentStamina(member.ornamentStamina);
-        hero->setOrnamentIntelligence(member.ornamentIntelligence);
-        hero->setOrnamentAgility(member.ornamentAgility);
-        hero->setOrnamentHp(member.ornamentHp);
-        hero->setOrnamentMp(member.ornamentMp);
-        hero->setCrt(member.crt);
-        hero->setTough(member.tough);
-        hero->setDodge(member.dodge);
-        hero->setHit(member.hit);
-        hero->setGuardBreak(member.guardBreak);
-        hero->setPenetrate(member.penetrate);
-        hero->setMoveSpeed(member.moveSpeed);
-        hero->setAttackSpeed(member.attackSpeed);
-        hero->setStarLevel(member.starLevel);
-        hero->setZhanDouLi(member.zhanDouLi);
-        hero->setIsMaster(member.isMaster == 1);
-        hero->setIndexId(UIPotionToIndex(member.screenSlot), team.id);
-        hero->setTeamId(member.teamIds);
-        applySkillText(*hero, member.skills);
-    }
-    rank->refreshData();
-}
-
-struct GCRankSListHandler_20056 : Handles<GCRankSList> {
-    static int ExecuteHandler(GCRankSList* m) {
-        applyTeam(m->team);
-        raise(Events::CE_FOLLOWER_DATA_CHANGED, withInt(5));
-        raise(Events::CE_MY_RANK_DATA_CHANGED);
-        raisePowerGain();
-        return 0;
-    }
-};
-
-struct GCRankSListArrayHandler_20080 : Handles<GCRankSListArray> {
-    static int ExecuteHandler(GCRankSListArray* m) {
-        data()->setTeamOpenNum(m->teamOpenNum);
-        for (const auto& team : m->teams) applyTeam(team);
-        raise(Events::CE_ROLE_DATA_READY);
-        raisePowerGain();
-        return 0;
-    }
-};
-
-struct GCRankLinedHandler_10244 : Handles<GCRankLined> {
-    static int ExecuteHandler(GCRankLined* m) {
-        const auto& teams = data()->getRankDatas();
-        if (auto found = teams.find(m->teamId); found != teams.end()) found->second->refreshData();
-        raise(Events::CE_LINEUP_ADJUST_RESULT, withInt(m->teamId));
-        return 0;
-    }
-};
-
-struct GCRankDefaultHandler_10246 : Handles<GCRankDefault> {
-    static int ExecuteHandler(GCRankDefault* m) {
-        data()->getRankData(-1)->setType(0);
-        data()->getRankData(m->teamId)->setType(1);
-        raise(Events::CE_LINEUP_DEFAULT_RESULT, withInt(m->teamId));
-        raisePlayerChanged(0);
-        return 0;
-    }
-};
-
-struct GCFollowerActivationHandler_10190 : Handles<GCFollowerActivation> {
-    static int ExecuteHandler(GCFollowerActivation* m) {
-        if (!data()->getFollowerData(m->followerId)) {
-            reportUnknown("GCFollowerActivationHandler_10190", "hero", m->followerId);
-            return 0;
-        }
-        data()->updateFollowerData(m->followerId);
-        raise(Events::CE_MAIN_TEAM_DATA_CHANGED);
-        EVENTPARAM param;
-        param.i0 = 6;
-        param.i4 = m->value;
-        param.i8 = m->followerId;
-        raise(Events::CE_FOLLOWER_ACTIVATED, param);
-        raise(Events::CE_TASK_TRACK_ROLE, withInt(m->followerId));
-        return 0;
-    }
-};
-
-struct GCFollowerListActivationHandler_20088 : Handles<GCFollowerListActivation> {
-    static int ExecuteHandler(GCFollowerListActivation* m) {
-        void (DataManager::*const addTotal[])(int) = {
-            &DataManager::setFollowerTotalNum1, &DataManager::setFollowerTotalNum2, &DataManager::setFollowerTotalNum3,
-            &DataManager::setFollowerTotalNum4};
-        int (DataManager::*const getTotal[])()
-            const = {&DataManager::getFollowerTotalNum1, &DataManager::getFollowerTotalNum2,
-                     &DataManager::getFollowerTotalNum3, &DataManager::getFollowerTotalNum4};
-        auto* ids = box(std::vector<int>{});
-        auto* results = box(std::vector<int>{});
-        auto* values = box(std::vector<int>{});
-        for (const auto& entry : m->entries) {
-            ids->value.push_back(entry.followerId);
-            results->value.push_back(entry.result);
-            values->value.push_back(entry.value);
-            // Success is 1 here.
-            if (entry.result != 1) continue;
-            const T_CHARACTER* row = characterRow(entry.followerId);
-            if (!row || !data()->getFollowerData(entry.followerId)) {
-                reportUnknown("GCFollowerListActivationHandler_20088", "hero", entry.followerId);
-                continue;
-            }
-            data()->updateFollowerData(entry.followerId);
-            if (row->occupation >= 1 && row->occupation <= 4) {
-                const auto slot = static_cast<std::size_t>(row->occupation - 1);
-                (data()->*addTotal[slot])(saturated(std::int64_t{(data()->*getTotal[slot])()} + 1));
-            }
-            data()->setNewAddFollowerNum(saturated(std::int64_t{data()->getNewAddFollowerNum()} + 1));
-            raise(Events::CE_MAIN_TEAM_REFRESH);
-            raise(Events::CE_TASK_TRACK_ROLE, withInt(entry.followerId));
-        }
-        EVENTPARAM arrays;
-        arrays.obj180 = ids;
-        arrays.obj184 = results;
-        arrays.obj188 = values;
-        raise(Events::CE_MEMBER_ACTIVE_SHOW, arrays);
-        raise(Events::CE_MAIN_TEAM_DATA_CHANGED);
-        return 0;
-    }
-};
-
-struct GCFollowerStarUpItemsHandler_10314 : Handles<GCFollowerStarUpItems> {
-    static int ExecuteHandler(GCFollowerStarUpItems* m) {
-        hideWaiting();
-        data()->addStarUpInfoForCache({m->value1, m->value2, m->value3, m->value4, m->value5, m->value6},
-                                      m->followerId);
-        switch (data()->getOpenLevelAttr()) {
-            case 0: raise(Events::CE_FOLLOWER_MESSAGE_REQUEST, withInt(m->followerId)); break;
-            case 1:
-                data()->setOpenLevelAttr(0);
-                raise(Events::CE_FOLLOWER_DATA_CHANGED, withInt(1));
-                break;
-            case 2:
-                data()->setOpenLevelAttr(0);
-                raise(Events::CE_FOLLOWER_STAR_UP_ITEMS_RECEIVED, withInt(m->followerId));
-                break;
-            default: break;
-        }
-        return 0;
-    }
-};
-
-struct GCReincarnationHandler_10920 : Handles<GCReincarnation> {
-    static int ExecuteHandler(GCReincarnation* m) {
-        EVENTPARAM param;
-        param.i0 = m->result;
-        param.i4 = m->value1;
-        param.i8 = m->value2;
-        raise(Events::CE_REINCARNATION_RESULT, param);
-        return 0;
-    }
-};
-
 }  // namespace
 
 void registerHeroHandlers() {
     install<GCEquipmentInquiryHandler_20130, GCSynthesisStoneHandler_11402, GCSynthesisTreasureHandler_11404,
             GCFollowerListHandler_20050, GCFollowerListForLeadHandler_20062, GCFollowerListForPageHandler_10174,
-            GCAttributeUpdateHandler_20012, GCPlayerAttributeHandler_20048, GCSkillListHandler_20018,
-            GCRankSListHandler_20056, GCRankSListArrayHandler_20080, GCRankLinedHandler_10244,
-            GCRankDefaultHandler_10246, GCFollowerActivationHandler_10190, GCFollowerListActivationHandler_20088,
-            GCFollowerStarUpItemsHandler_10314, GCReincarnationHandler_10920>();
+            GCAttributeUpdateHandler_20012, GCPlayerAttributeHandler_20048, GCSkillListHandler_20018>();
 }
 
 }  // namespace Packets

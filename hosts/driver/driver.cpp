@@ -95,7 +95,7 @@ const std::map<std::string, Driver::Command, std::less<>>& Driver::commands() {
         {"wait", &Driver::wait},   {"gone", &Driver::gone},     {"tap", &Driver::tap},    {"drag", &Driver::drag},
         {"type", &Driver::type},   {"back", &Driver::back},     {"run", &Driver::runFor}, {"expect", &Driver::expect},
         {"raise", &Driver::raise}, {"server", &Driver::server}, {"shot", &Driver::shot},  {"tree", &Driver::tree},
-        {"stats", &Driver::stats},
+        {"stats", &Driver::stats}, {"monkey", &Driver::monkey},
     };
     return table;
 }

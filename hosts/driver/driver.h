@@ -61,6 +61,8 @@ private:
     std::optional<std::string> shot(const ScriptLine& line);
     std::optional<std::string> tree(const ScriptLine& line);
     std::optional<std::string> stats(const ScriptLine& line);
+    // Seeded rough play: monkey.cpp.
+    std::optional<std::string> monkey(const ScriptLine& line);
 
     // Runs frames until `done` holds or patience runs out; false then.
     bool until(const std::function<bool()>& done);

@@ -99,8 +99,9 @@ TEST_F(StaticQueries, RowQueriesFillEveryFieldOrZeroThem) {
 TEST_F(StaticQueries, ListQueriesAndTheirZeroRecord) {
     DBManager& db = database();
     const std::vector<T_INSTANCE> chapter = db.queryInstanceListForChapter(1, 1);
-    ASSERT_EQ(chapter.size(), 2u);
+    ASSERT_EQ(chapter.size(), 5u);
     EXPECT_EQ(chapter[0].id, 700001);
+    EXPECT_EQ(chapter[4].id, 700013);
     EXPECT_EQ(chapter[0].chapterId, 600001);
     EXPECT_EQ(chapter[0].chapterText, "The road out of town.");
     EXPECT_EQ(chapter[1].name, "The Minotaur Bridge");
@@ -118,7 +119,7 @@ TEST_F(StaticQueries, ListQueriesAndTheirZeroRecord) {
     EXPECT_EQ(none[0].id, 0);
     EXPECT_EQ(db.queryInstanceDialog(700001, 1).size(), 2u);
     EXPECT_EQ(db.querySectionChapter(9, 1), (std::vector<int>{0}));
-    EXPECT_EQ(db.querySectionChapter(1, 1), (std::vector<int>{600001, 600002}));
+    EXPECT_EQ(db.querySectionChapter(1, 1), (std::vector<int>{600001, 600002, 600011, 600012, 600013}));
     EXPECT_EQ(db.queryEquipmentForParts(353103), (std::vector<int>{353103, 357101, 357102}));
     EXPECT_EQ(db.queryEquipmentForParts(353101), (std::vector<int>{353101, 0}));
     EXPECT_EQ(db.queryEquipmentPartForParts(357401), (std::vector<int>{353402, 357401}));

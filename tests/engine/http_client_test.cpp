@@ -10,6 +10,7 @@
 
 #include "engine/base/main_thread.h"
 #include "engine/http/http_client.h"
+#include "tests/support/log_capture.h"
 
 using namespace std::chrono_literals;
 using engine::HttpClient;
@@ -195,4 +196,21 @@ TEST(HttpClient, RequestsStillOutWhenTheClientStopsAreAnsweredAsFailed) {
     engine::MainThread::runPosted();
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_FALSE(answers[0].succeeded);
+}
+
+TEST(HttpClient, AFailureIsLoggedWithoutTheQueryThatMayHoldAPassword) {
+    LocalServer server;
+    HttpClient client;
+    std::vector<HttpResponse> answers;
+    HttpRequest login;
+    login.url = server.url("/slow?user=ann&password=hunter2");
+    login.readTimeout = 100ms;
+    LogCapture log;
+    client.send(login, [&](const HttpResponse& response) { answers.push_back(response); });
+    collectAnswers(answers, 1);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_FALSE(answers[0].succeeded);
+    ASSERT_FALSE(log.lines.empty());
+    for (const std::string& line : log.lines) EXPECT_EQ(line.find("hunter2"), std::string::npos) << line;
+    EXPECT_NE(log.lines.back().find("/slow"), std::string::npos);
 }

@@ -48,6 +48,16 @@ TEST(Label, WrapsAtWholeCharactersAndTheFallbackFontCoversChinese) {
     EXPECT_EQ(words->lineCount(), 2);
     EXPECT_NEAR(words->characterPositions()[6].x, 0, 1e-3);
 
+    // A word that does not fit moves whole to the next line; one longer than the line breaks where it must.
+    Label* sentence = Label::create("ab abcde", "Arial", 20, Size(word + 1, 0));
+    EXPECT_EQ(sentence->lineCount(), 2);
+    EXPECT_NEAR(sentence->characterPositions()[3].x, 0, 1e-3);
+    EXPECT_GT(sentence->characterPositions()[1].y, sentence->characterPositions()[3].y);
+    const float ab = Label::create("ab", "Arial", 20)->contentSize().width;
+    EXPECT_NEAR(sentence->contentSize().width, word + 1, 1e-3);
+    Label* alignedRight = Label::create("ab abcde", "Arial", 20, Size(word + 1, 0), HAlign::Right);
+    EXPECT_NEAR(alignedRight->characterPositions()[0].x, word + 1 - ab, 1e-3);
+
     // Damaged bytes become a replacement character instead of breaking the text.
     Label* damaged = Label::create("ab\xff", "Arial", 20);
     EXPECT_EQ(damaged->characterPositions().size(), 3u);

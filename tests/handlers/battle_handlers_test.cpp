@@ -77,6 +77,7 @@ TEST_F(BattleHandlers, GameSceneSetsTheSceneOnlyForTheThreeKinds) {
 
 TEST_F(BattleHandlers, SettingsAreOnOnlyForTheByteOne) {
     std::vector<bool> applied;
+    const auto installed = Handlers::worldHooks();
     Handlers::worldHooks().applySettings = [&](bool music, bool effects, bool names) {
         applied = {music, effects, names};
     };
@@ -85,7 +86,7 @@ TEST_F(BattleHandlers, SettingsAreOnOnlyForTheByteOne) {
     set.effects = 2;
     set.skillNames = 0;
     run(set);
-    Handlers::worldHooks() = {};
+    Handlers::worldHooks() = installed;
     EXPECT_EQ(applied, (std::vector<bool>{true, false, false}));
 }
 

@@ -37,7 +37,11 @@ int fuzzDispatch(const std::uint8_t* bytes, std::size_t size) {
 }
 
 std::filesystem::path fuzzFindingsFolder() {
-    // The program runs from build/<preset>/bin; the findings live beside this file in the checkout.
-    auto root = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path().parent_path();
-    return root / "tests" / "handlers" / "fuzz" / "findings";
+    // The findings live in the checkout, some folders above the program's build folder.
+    const std::filesystem::path inside = std::filesystem::path("tests") / "handlers" / "fuzz" / "findings";
+    for (auto folder = std::filesystem::canonical("/proc/self/exe").parent_path(); folder != folder.root_path();
+         folder = folder.parent_path()) {
+        if (std::filesystem::is_directory(folder / inside)) return folder / inside;
+    }
+    return inside;
 }

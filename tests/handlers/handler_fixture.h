@@ -123,6 +123,8 @@ protected:
     void TearDown() override {
         HandlerTest::TearDown();
         DBManager::purgeSharedDBManager();
+        // The place's callbacks refer to this fixture, so they must not outlive it.
+        DBManager::setPlace(DatabasePlace{});
         engine::Files::setSearchPaths({});
     }
 

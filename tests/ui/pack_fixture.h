@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "engine/assets/files.h"
-#include "engine/controls/control_button.h"
 #include "engine/input/touch_dispatcher.h"
 #include "engine/scene/director.h"
 #include "engine/scene/layer.h"
@@ -14,11 +13,6 @@
 #include "game/ui/screen/ui_manager.h"
 #include "tests/engine/gl_fixture.h"
 #include "tests/support/folders.h"
-
-// The dialogs' buttons are the widget library's; until it registers them, the engine's button stands in.
-inline void standInButtons(CCBLoader& classes) {
-    if (!classes.find("CCSpriteButton")) classes.add<engine::ControlButton>("CCSpriteButton");
-}
 
 class PackTest : public GlTest {
 public:
@@ -39,7 +33,6 @@ public:
         director.runWithScene(scene);
         frame();
         layers = baseLayercount;
-        CCBLoader::addFeature(standInButtons);
     }
 
     void TearDown() override {

@@ -5,6 +5,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
 #include "game/core/diagnostics/assert.h"
+#include "game/ui/screen/layout_audit.h"
 #include "game/ui/screen/screen.h"
 #include "tests/engine/layout_writer.h"
 #include "tests/support/folders.h"
@@ -21,6 +22,7 @@ class UITestLogic;
 // A screen of every kind of binding: one member, a numbered row, a button for its controller, one for itself.
 class UITestPanel : public Screen<UITestPanel, UITestLogic> {
 public:
+    static constexpr const char* kLayout = "Test/UITestPanel.ccbi";
     Ref<Label> title;
     std::array<Ref<ControlButton>, 2> items;
     int selfClicks = 0;
@@ -204,7 +206,7 @@ class UIOpenerLogic : public Controller<UIOpenerLogic> {
 public:
     Ref<UITestPanel> panel;
     int closes = 0;
-    void open() { openScreen(panel, "Test/UITestPanel.ccbi"); }
+    void open() { openScreen(panel); }
     void close() { closeScreen(panel); }
 };
 
@@ -250,4 +252,64 @@ TEST_F(ScreenBaseTest, AScreenClassOnAnInnerNodeSaysItsMembersCannotBind) {
     ASSERT_TRUE(nested);
     EXPECT_EQ(nested->unbound().size(), 3u) << "its title and two items";
     EXPECT_FALSE(log.errors.empty());
+}
+
+TEST_F(ScreenBaseTest, TheAuditSaysWhatIsWrongWithALayout) {
+    TempFolder folder;
+    auto write = [&](const std::string& name, Document document) {
+        int next = 0;
+        number(document.root, next);
+        folder.write(name, LayoutWriter::encode(document));
+    };
+    write("good.ccbi", panel());
+    Document lacking = panel();
+    lacking.root.children.pop_back();
+    write("lacking.ccbi", lacking);
+    Document strange = panel();
+    strange.root.children.push_back(node("UINobodyKnows", "Node"));
+    write("strange.ccbi", strange);
+    Document unlisted = panel();
+    unlisted.root.className = "Layer";
+    write("unlisted.ccbi", unlisted);
+    Files::setSearchPaths({folder.path()});
+    LogCapture log;
+
+    EXPECT_TRUE(auditLayout("good.ccbi").ok()) << auditLayout("good.ccbi").fault();
+    const LayoutAudit missing = auditLayout("lacking.ccbi");
+    EXPECT_EQ(missing.unbound, (std::vector<std::string>{"UITestItem2", "onClickHelp:"}));
+    EXPECT_NE(missing.fault().find("UITestItem2"), std::string::npos) << missing.fault();
+    const LayoutAudit unknown = auditLayout("strange.ccbi");
+    EXPECT_EQ(unknown.unknownNames, (std::vector<std::string>{"UINobodyKnows"}));
+    EXPECT_FALSE(unknown.ok());
+    EXPECT_NE(auditLayout("unlisted.ccbi").fault().find("no row"), std::string::npos) << "an engine class is no screen";
+    EXPECT_FALSE(auditLayout("absent.ccbi").readable());
+    Files::setSearchPaths({});
+}
+
+namespace {
+
+// A screen that adds one member to UITestPanel's list.
+class UITestPanelPlus : public Screen<UITestPanelPlus, UITestLogic, UITestPanel> {
+public:
+    Ref<Node> extra;
+    void bind(Binder& layout) { layout.member("UITestExtra", extra); }
+};
+
+void registerPlus(CCBLoader& classes) {
+    classes.add<UITestPanelPlus>("UITestPanelPlus");
+}
+
+}  // namespace
+
+TEST_F(ScreenBaseTest, ASubclassBindsItsBasesMembersAndItsOwn) {
+    CCBLoader::addFeature(registerPlus);
+    Document document = panel();
+    document.root.className = "UITestPanelPlus";
+    document.root.children.push_back(node("Node", "Node", "UITestExtra"));
+    Ref<UITestPanelPlus> screen(dynamic_cast<UITestPanelPlus*>(build(document)));
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->unbound().empty());
+    EXPECT_TRUE(screen->title);
+    EXPECT_TRUE(screen->extra);
+    EXPECT_EQ(screen->declaredBindings().size(), 6u);
 }

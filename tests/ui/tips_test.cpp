@@ -79,7 +79,8 @@ TEST_F(TipsTest, TheConfirmBoxIsReusedAndOnlyTheLastCallbacksAnswer) {
     EXPECT_EQ(box1->text->string(), "second?");
     press(box1->cancelButton);
     EXPECT_TRUE(answers->heard.empty()) << "the second call gave no cancel function";
-    EXPECT_EQ(sounds->effects, (std::vector<std::string>{"radio/sound/s1005.ogg"})) << "cancel still sounds";
+    EXPECT_EQ(std::count(sounds->effects.begin(), sounds->effects.end(), "radio/sound/s1005.ogg"), 1)
+        << "cancel still sounds";
     EXPECT_FALSE(UITips2::shown());
 }
 

@@ -3,8 +3,10 @@
 #include "engine/controls/control_button.h"
 #include "engine/controls/scroll_view.h"
 #include "game/core/diagnostics/assert.h"
+#include "game/ui/screen/button_title.h"
 #include "game/ui/screen/cover_manager.h"
 #include "game/ui/screen/screen.h"
+#include "game/ui/widgets/buttons.h"
 #include "tests/ui/screen_fixture.h"
 
 using namespace engine;
@@ -125,44 +127,59 @@ TEST_F(UIManagerTest, ThePlacementHelpersUseTheParentsArea) {
     EXPECT_EQ(layer->position(), Vec2(100, 100));
 }
 
-// A list of buttons in a scroll view, on a shown screen: a drag scrolls and clicks nothing; a tap clicks.
+// A list of buttons in a scroll view, on a shown screen: a drag scrolls and clicks nothing; a tap clicks. The rows are
+// the engine's buttons and the game's list buttons, which share their touches with the list.
 TEST_F(UIManagerTest, ADragOnAListNeverClicksItsButtonsAndATapDoes) {
-    UIPlain* screen = show<UIPlain>();
-    ScrollView* list = ScrollView::create({300, 200});
-    list->setDirection(ScrollDirection::Vertical);
-    list->setContainerSize({300, 600});
-    list->setPosition(500, 200);
-    std::vector<int> clicks(5, 0);
-    std::vector<ControlButton*> rows;
-    for (int i = 0; i < 5; ++i) {
-        ControlButton* row = ControlButton::create("Row");
-        row->setPreferredSize({280, 100});
-        row->setPosition(150, 550 - i * 110);
-        row->addHandler(static_cast<ControlEvents>(ControlEvent::TouchUpInside),
-                        [&clicks, i](Object*, ControlEvent) { ++clicks[i]; });
-        list->container()->addChild(row);
-        rows.push_back(row);
-    }
-    screen->addChild(list);
-    screen->setIsClickAndVisible(true, true);
-    frame();
-    EXPECT_EQ(list->touchPriority(), -UIManager::getInstance()->getTouchAndShowPriority());
-
-    const Vec2 start = list->convertToWorldSpace({150, 100});
-    drag(start, start + Vec2(0, 120));
-    EXPECT_EQ(clicks, std::vector<int>(5, 0)) << "the drag clicked a row";
-    EXPECT_NE(list->contentOffset(), Vec2(0, 200 - 600)) << "and it scrolled";
-
-    frame(60);
-    for (ControlButton* row : rows) {
-        const Vec2 at = row->convertToWorldSpaceAR({});
-        const Vec2 local = list->convertToNodeSpace(at);
-        if (local.y > 20 && local.y < 180) {
-            tap(at);
-            break;
+    const std::vector<std::pair<std::string, std::function<ControlButton*()>>> kinds = {
+        {"engine button", [] { return ControlButton::create("Row"); }},
+        {"list button",
+         []() -> ControlButton* {
+             CustomSpriteButton* button = CustomSpriteButton::create();
+             setTitleForAllStates(button, "Row");
+             return button;
+         }},
+    };
+    for (const auto& [kind, make] : kinds) {
+        SCOPED_TRACE(kind);
+        UIPlain* screen = show<UIPlain>();
+        ScrollView* list = ScrollView::create({300, 200});
+        list->setDirection(ScrollDirection::Vertical);
+        list->setContainerSize({300, 600});
+        list->setPosition(500, 200);
+        std::vector<int> clicks(5, 0);
+        std::vector<ControlButton*> rows;
+        for (int i = 0; i < 5; ++i) {
+            ControlButton* row = make();
+            row->setPreferredSize({280, 100});
+            row->setPosition(150, 550 - i * 110);
+            row->addHandler(static_cast<ControlEvents>(ControlEvent::TouchUpInside),
+                            [&clicks, i](Object*, ControlEvent) { ++clicks[i]; });
+            list->container()->addChild(row);
+            rows.push_back(row);
         }
+        screen->addChild(list);
+        screen->setIsClickAndVisible(true, true);
+        frame();
+        EXPECT_EQ(list->touchPriority(), -UIManager::getInstance()->getTouchAndShowPriority());
+
+        const Vec2 start = list->convertToWorldSpace({150, 100});
+        drag(start, start + Vec2(0, 120));
+        EXPECT_EQ(clicks, std::vector<int>(5, 0)) << "the drag clicked a row";
+        EXPECT_NE(list->contentOffset(), Vec2(0, 200 - 600)) << "and it scrolled";
+
+        frame(60);
+        for (ControlButton* row : rows) {
+            const Vec2 at = row->convertToWorldSpaceAR({});
+            const Vec2 local = list->convertToNodeSpace(at);
+            if (local.y > 20 && local.y < 180) {
+                tap(at);
+                break;
+            }
+        }
+        EXPECT_EQ(std::count(clicks.begin(), clicks.end(), 1), 1) << "a tap clicks the row under it";
+        screen->removeFromParent();
+        frame();
     }
-    EXPECT_EQ(std::count(clicks.begin(), clicks.end(), 1), 1) << "a tap clicks the row under it";
 }
 
 TEST_F(UIManagerTest, ATopLayerStaysAboveWhatIsShownAfterIt) {

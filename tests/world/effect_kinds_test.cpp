@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "combat_fixture.h"
+#include "game/data/model/arena_records.h"
+#include "game/world/combat/skirmish.h"
 
 namespace world {
 namespace {
@@ -152,6 +154,38 @@ TEST(EffectKinds, RowsReachTheMembersTheirSideNames) {
     knock.knockBack = 3;
     field.fight.activeSkillEffect(*field.caster, field.foe, knock);
     EXPECT_EQ(field.foe->anchor.x, 188);
+}
+
+}  // namespace
+}  // namespace world
+
+namespace world {
+namespace {
+
+TEST(PvpReplay, QueuesTheServersTargetsWithoutValues) {
+    FightManager fight;
+    addSkirmishSkills(fight);
+    Team& own = fight.addTeam(1, kPlayerTeam, 0, {100, 100});
+    Team& foe = fight.addTeam(2, kPlayerTeam, 0, {300, 100});  // one side: nobody casts on their own
+    Fighter& caster = addFighter(fight, own, 11, 0, 1000);
+    Fighter& a = addFighter(fight, foe, 21, 0, 1000);
+    Fighter& b = addFighter(fight, foe, 22, 1, 1000);
+    PvpUseSkillData* use = PvpUseSkillData::create();
+    use->setFollowerId(caster.getID());
+    use->setSkillId(2001);
+    use->setLen(2);
+    use->targets.push_back({0, 0, {21, 22}});
+    use->targets.push_back({0, 0, {22}});
+    use->targets.push_back({0, 0, {21}});  // beyond the count: not used
+    fight.activeSkill(*use);
+    ASSERT_EQ(fight.queued().size(), 2u);
+    EXPECT_EQ(fight.queued()[0].ids, (std::vector<int>{21, 22}));
+    EXPECT_EQ(fight.queued()[0].values, (std::vector<int>{0, 0}));
+    // The projectile of 2001 flies 200 px at 480 px a second after its lag: the hits land, and change nobody.
+    EXPECT_NEAR(fight.queued()[0].delay, 0.2f + 200.0f / 480.0f, 1e-4);
+    for (int i = 0; i < 30; ++i) fight.updateAI(1.0f / 30);
+    EXPECT_EQ(a.getHp(), 1000);
+    EXPECT_EQ(b.getHp(), 1000);
 }
 
 }  // namespace

@@ -164,3 +164,49 @@ TEST(Statuses, TimedTauntLeavesTheTeamsListWhenItEnds) {
 
 }  // namespace
 }  // namespace world
+
+namespace world {
+namespace {
+
+TEST(StatusRegistry, IconsFollowTheirStatusesAndTheSetting) {
+    FightManager fight;
+    Team& team = fight.addTeam(1, kPlayerTeam, 0, {0, 0});
+    Fighter& f = addFighter(fight, team, 1, 0, 500);
+    T_SKILL_EFFECT silence = effectRow(5, "", 500);
+    silence.iconId = 300010;
+    silence.animationId = 180014;
+    T_SKILL_EFFECT shield = effectRow(60, "100,0,1", 5000);
+    shield.iconId = 300011;
+    fight.addSkillEffect(f, silence, f);
+    fight.addSkillEffect(f, shield, f);
+    EXPECT_EQ(f.getBuffIcon(0), 300010);
+    EXPECT_EQ(f.getBuffIcon(1), 300011);
+    EXPECT_EQ(f.getBuffIcon(2), 0);
+    EXPECT_TRUE(f.isExistenceBuff(5));
+    // Re-applying moves the icon to the end; the end of a status takes its icon and node away.
+    fight.addSkillEffect(f, silence, f);
+    EXPECT_EQ(f.getBuffIcon(0), 300011);
+    for (int i = 0; i < 20; ++i) f.updataSkillEffectAttribute(0.05f);
+    EXPECT_EQ(f.getBuffIcon(0), 300011);
+    EXPECT_EQ(f.getBuffIcon(1), 0);
+    EXPECT_FALSE(f.isExistenceBuff(5));
+    // Instant kinds and a switched-off setting show only the floating picture.
+    f.shownStatuses.clear();
+    T_SKILL_EFFECT lethal = effectRow(62, "");
+    lethal.iconId = 300012;
+    Fighter& g = addFighter(fight, team, 2, 1, 500);
+    fight.addSkillEffect(g, lethal, f);
+    EXPECT_EQ(g.getBuffIcon(0), 0);
+    EXPECT_EQ(g.shownStatuses, std::vector<int>{62});
+    Fighter::noSpecialEffects = true;
+    fight.addSkillEffect(f, silence, f);
+    Fighter::noSpecialEffects = false;
+    EXPECT_EQ(f.getBuffIcon(1), 0);
+    EXPECT_EQ(f.shownStatuses, std::vector<int>{5});
+    // Death takes every icon away.
+    f.setDeath();
+    EXPECT_EQ(f.getBuffIcon(0), 0);
+}
+
+}  // namespace
+}  // namespace world

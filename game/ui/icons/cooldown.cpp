@@ -29,6 +29,8 @@ float CooldownRing::share(float seconds) const {
 void CooldownRing::run(float seconds, float fromPercent) {
     if (!timer) return;
     timer->stopAllActions();
+    // The ring stands at its start at once, so that no click lands between now and the first frame.
+    timer->setPercentage(fromPercent);
     timer->runAction(ProgressFromTo::create(std::max(seconds, 0.f), fromPercent, 0));
 }
 

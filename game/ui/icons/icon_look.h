@@ -16,6 +16,18 @@ namespace Events {
 struct EventInfo;
 }
 
+// A hero's attribute, as its mark shows it; -1 is none.
+enum UI_TYPE_ATTRIBUTE_RESTRAINT : int {
+    UI_ATTRIBUTE_NONE = -1,
+    UI_ATTRIBUTE_LIGHT = 1,
+    UI_ATTRIBUTE_DARK = 2,
+    UI_ATTRIBUTE_FIRE = 3,
+    UI_ATTRIBUTE_WATER = 4,
+    UI_ATTRIBUTE_TREE = 5,
+};
+// A hero's occupation, 1 and up; 0 or less is none.
+using DB_TPYE_FOLLOWER_OCCUPATION = int;
+
 namespace Icons {
 
 // Grades 0 to 7.

@@ -61,7 +61,8 @@ template <class Self, class ButtonType, bool kBattle, bool kList>
 void GatedSkillIcon<Self, ButtonType, kBattle, kList>::onEnter() {
     Icon<Self>::onEnter();
     const int base = kBattle ? 910013 : 910017;
-    Icons::setText(look.label, Language::GetText(base));
+    // A cooldown already shown keeps its seconds.
+    if (ring.percentage() <= 0) Icons::setText(look.label, Language::GetText(base));
     Icons::setText(look.notActive, Language::GetText(base + 1));
     Icons::setText(look.unable, Language::GetText(base + 2));
 }

@@ -70,6 +70,12 @@ protected:
         }
         return holder;
     }
+    // The same for a screen class that names its own layout in kLayout.
+    template <class T>
+    requires requires { T::kLayout; }
+    T* openScreen(engine::Ref<T>& holder, engine::Node* parent = nullptr) {
+        return openScreen(holder, T::kLayout, parent);
+    }
     // Hides the screen, takes it off its parent and lets it go; nothing when it is already closed.
     template <class T>
     void closeScreen(engine::Ref<T>& holder) {

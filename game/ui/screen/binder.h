@@ -15,12 +15,13 @@
 
 class UIBaseLayer;
 
-// A screen's bind(Binder&) is walked in one of three ways: to take a node of its file by member name, to turn a
-// selector into a function, and to list what is declared, for the loaded check and for tools.
+// A screen's bind(Binder&) is walked in one of four ways: to take a node of its file by member name, to turn a
+// button's or a timeline's selector into a function, and to list what is declared, for the loaded check and tools.
 //   layout.member("UIShopTitle", title);
 //   layout.members("UIShopItem{}", offers);     // "{}" stands for 1, 2, ... N
 //   layout.button("onClickUIShopCloseBtn:", &UIShopLogic::onClickButtonCallBack_UIShopCloseBtn);
-// A button's handler may belong to the screen itself or to its controller; the screen is tried first.
+// A handler may belong to the screen itself or to its controller; the screen is tried first. A subclass of a screen
+// that adds members derives from Screen<Sub, Logic, Base>, so that both lists are walked.
 class Binder {
 public:
     enum class Mode { Member, Selector, Timeline, List };

@@ -1,9 +1,11 @@
 #include "game/ui/effects/effect_layers.h"
 #include "game/ui/screen/ccb_loader.h"
 #include "game/ui/screen/tips.h"
+#include "game/ui/widgets/widget_classes.h"
 
 // Each folder of the framework registers its layout classes here, before the names without code and the features.
 void registerFrameworkClasses(CCBLoader& classes) {
+    registerWidgetClasses(classes);
     registerTipClasses(classes);
     registerEffectClasses(classes);
 }

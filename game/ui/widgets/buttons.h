@@ -65,6 +65,24 @@ public:
     static CCSpriteButton* create() { return engine::create<CCSpriteButton>(); }
     static CCSpriteButton* create(engine::Node* background);
     static CCSpriteButton* create(std::string_view title, std::string_view font, float fontSize);
+
+    // The per-state accessors under the names the screens use; a state without its own falls back to normal.
+    std::string getTitleForState(engine::ControlState state) const { return titleForState(state); }
+    engine::Color getTitleColorForState(engine::ControlState state) const { return titleColorForState(state); }
+    engine::Node* getBackgroundSpriteForState(engine::ControlState state) const { return backgroundForState(state); }
+    void setTitleTTFForState(std::string_view font, engine::ControlState state) { setTitleFontForState(font, state); }
+    std::string getTitleTTFForState(engine::ControlState state) const { return titleFontForState(state); }
+    void setTitleTTFSizeForState(float size, engine::ControlState state) { setTitleFontSizeForState(size, state); }
+    float getTitleTTFSizeForState(engine::ControlState state) const { return titleFontSizeForState(state); }
+    std::string getCurrentTitle() const { return currentTitle(); }
+    engine::Color getCurrentTitleColor() const { return titleColorForState(state()); }
+    engine::Size getPreferredSize() const { return preferredSize(); }
+    void setAdjustBackgroundImage(bool adjust) { setAdjustBackground(adjust); }
+    bool doesAdjustBackgroundImage() const { return adjustsBackground(); }
+    // Takes the state's background (or the normal one) out of the button, leaving the table as it is.
+    void onClearBackgroundSprite(engine::ControlState state) {
+        if (engine::Node* background = backgroundForState(state)) background->removeFromParent();
+    }
 };
 
 // The layout button of list rows.

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "game/core/text/language.h"
+#include "game/core/utils/strings.h"
 #include "game/ui/widgets/label_maker.h"
 
 namespace {
@@ -45,7 +46,8 @@ std::string CustomTimeLabel::timeFormatting(long long seconds) {
     const long long rest = seconds % kDay;
     const std::string clock = fmt::format("{:02d}:{:02d}:{:02d}", rest / 3600, rest % 3600 / 60, rest % 60);
     if (days == 0) return clock;
-    return Language::GetText(kDaysText, "%d%s", static_cast<int>(days), clock.c_str());
+    // The day text's two places take the day count and the clock, in order.
+    return Utils::fillPlaceholders(Language::GetText(kDaysText), {std::to_string(days), clock});
 }
 
 void CustomTimeLabel::onVisible(bool show) {

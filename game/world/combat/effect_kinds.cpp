@@ -409,7 +409,7 @@ void FightManager::addSkillEffect(Fighter& member, const T_SKILL_EFFECT& row, Fi
     const auto it = table.find(kind);
     if (it == table.end()) return;
     Context context{*this, member, row, caster, numbersOf(row.valueList), std::atoi(row.valueList.c_str())};
-    it->second(context);
+    if (it->second(context)) member.addEffectExcess(kind, row.animationId, row.iconId);
 }
 
 std::string FightManager::getChanageValueStr(const Fighter& member, const T_SKILL_EFFECT& row) const {

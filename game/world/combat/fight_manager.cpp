@@ -3,7 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/printf.h>
+
+#include "engine/base/log.h"
+
+#include "game/core/events/event_ids.h"
+#include "game/core/events/event_system.h"
 #include "game/core/utils/geometry.h"
+#include "game/core/utils/random.h"
+#include "game/core/utils/strings.h"
+#include "game/data/model/arena_records.h"
+#include "game/data/model/data_manager.h"
+#include "game/data/tables/db_manager.h"
 #include "game/world/map/path_finder.h"
 
 namespace world {
@@ -17,7 +28,8 @@ float distanceOf(engine::Vec2 a, engine::Vec2 b) {
 // Two columns of five behind the anchor, front column first.
 engine::Vec2 slotOffset(int slot, int side) {
     const float back = side == 0 ? -1.0f : 1.0f;
-    return {back * 24.0f * static_cast<float>(slot / 5), 24.0f * static_cast<float>(slot % 5 - 2)};
+    return {back * 40.0f * static_cast<float>(slot / 5) + back * 20.0f * static_cast<float>(slot % 2),
+            30.0f * static_cast<float>(slot % 5 - 2)};
 }
 
 SkillDef ordinaryAttack() {
@@ -29,6 +41,27 @@ SkillDef ordinaryAttack() {
 }
 
 }  // namespace
+
+SkillDef skillFromRows(const T_SKILL& row, const T_SKILL_UPGRADE& grade) {
+    SkillDef s;
+    s.id = row.id;
+    s.type = row.type;
+    s.targetKind = row.targetType;
+    s.useLimit = row.useLimit;
+    s.order = row.targetOrder;
+    s.distance = row.distance * 16;
+    s.cooldownMs = row.cooldown;
+    s.lagMs = row.lag;
+    // A projectile resource makes the hit fly, at 300 px a second unless the row says otherwise.
+    s.flySpeed = row.startResource > 0 ? (row.flySpeed > 0 ? row.flySpeed : 300) : 0;
+    s.teamCount = std::max(row.targetCount, 1);
+    s.ratio = grade.ratio;
+    s.flat = grade.flatAmount;
+    std::vector<std::string> ids;
+    Utils::split(grade.effectList, ",", ids);
+    for (const std::string& id : ids) s.effectIds.push_back(std::atoi(id.c_str()));
+    return s;
+}
 
 FightManager& FightManager::getInstance() {
     static FightManager fight;
@@ -46,12 +79,57 @@ const T_SKILL_EFFECT* FightManager::effect(int id) const {
     return it != effects_.end() ? &it->second : nullptr;
 }
 
+bool FightManager::loadSkill(int skillId, int grade) {
+    DBManager* db = DBManager::getInstance();
+    if (!db) return false;
+    const T_SKILL* row = db->querySkill(skillId);
+    const T_SKILL_UPGRADE* upgrade = db->querySkillUpgrade(skillId, grade);
+    if (!row || !upgrade) {
+        engine::Log::info("{}", fmt::sprintf("skill_upgrade is error id =%d , grade =%d", skillId, grade));
+        return false;
+    }
+    SkillDef def = skillFromRows(*row, *upgrade);
+    for (int effectId : def.effectIds) {
+        if (const T_SKILL_EFFECT* effectRow = db->querySkillEffect(effectId)) addEffect(*effectRow);
+    }
+    addSkill(std::move(def));
+    return true;
+}
+
+Fighter* FightManager::getTageSprite(int id, int type) const {
+    if (type == kPlayerTeam || type == kMonsterTeam) {
+        Team* team = teamById(id);
+        return team && team->spriteType == type ? team->leader() : nullptr;
+    }
+    return findMember(id);
+}
+
+int FightManager::casterSkill(int casterId, int casterType, int skillId, int grade, bool search) {
+    Fighter* caster = getTageSprite(casterId, casterType);
+    if (!caster || caster->IsDeath() || !caster->team) return 0;
+    if (search) chooseTarget(*caster->team);
+    return casterSkill(*caster, skillId, grade);
+}
+
+void FightManager::setMonstersAllDeath() {
+    for (auto& team : teams_) {
+        if (team->spriteType != kMonsterTeam || team->monsterKind == 4 || team->monsterKind == 5 ||
+            team->monsterKind == 6) {
+            continue;
+        }
+        for (auto& member : team->members) member->setDeath();
+    }
+}
+
 Team& FightManager::addTeam(int id, int spriteType, int side, engine::Vec2 anchor) {
+    // A team already on the map (a player announced twice) stays as it is.
+    if (Team* present = teamById(id)) return *present;
     auto team = std::make_unique<Team>();
     team->id = id;
     team->spriteType = spriteType;
     team->side = side;
     team->anchor = anchor;
+    teamIndex_[id] = team.get();
     teams_.push_back(std::move(team));
     return *teams_.back();
 }
@@ -72,10 +150,8 @@ Fighter& FightManager::addMember(Team& team, int id, int slot, std::vector<int> 
 }
 
 Team* FightManager::teamById(int id) const {
-    for (auto& team : teams_) {
-        if (team->id == id) return team.get();
-    }
-    return nullptr;
+    const auto it = teamIndex_.find(id);
+    return it != teamIndex_.end() ? it->second : nullptr;
 }
 
 Fighter* FightManager::findMember(int id) const {
@@ -85,7 +161,9 @@ Fighter* FightManager::findMember(int id) const {
 
 void FightManager::reinitAI() {
     queue_.clear();
+    routes_.clear();
     members_.clear();
+    teamIndex_.clear();
     teams_.clear();
     casts_ = 0;
 }
@@ -100,6 +178,16 @@ int FightManager::winnerSide() const {
     return side;
 }
 
+bool FightManager::fightOver() const {
+    int side = -1;
+    for (auto& team : teams_) {
+        if (!team->alive()) continue;
+        if (side >= 0 && side != team->side) return false;
+        side = team->side;
+    }
+    return true;
+}
+
 void FightManager::chooseTarget(Team& team) {
     Team* current = teamById(team.enemyId);
     if (current && current->alive()) return;
@@ -108,6 +196,7 @@ void FightManager::chooseTarget(Team& team) {
     for (auto& other : teams_) {
         if (other->side == team.side || !other->alive()) continue;
         const float d = distanceOf(team.anchor, other->anchor);
+        if (team.alertDistance > 0 && d > team.alertDistance) continue;
         if (!best || d < bestDistance) best = other.get(), bestDistance = d;
     }
     team.enemyId = best ? best->id : 0;
@@ -123,23 +212,71 @@ void FightManager::placeMembers(Team& team) {
 void FightManager::moveTeam(Team& team, float dt) {
     Team* enemy = teamById(team.enemyId);
     Fighter* leader = team.leader();
-    if (!enemy || !leader || !leader->getCanMove()) return;
+    if (!leader || !leader->getCanMove()) return;
+    if (!enemy) return wander(team, dt);
+    team.wandering = false;
     int reach = 1 << 30;
     for (const SkillSlot& slot : leader->skills) {
         if (const SkillDef* def = skill(slot.skillId)) reach = std::min(reach, def->distance);
     }
-    const float d = distanceOf(team.anchor, enemy->anchor);
-    if (d <= static_cast<float>(reach)) {
+    walkTeam(team, enemy->anchor, static_cast<float>(reach), dt);
+}
+
+void FightManager::wander(Team& team, float dt) {
+    if (team.walkArea.size.width <= 0) return;
+    team.moveTime += dt;
+    if (!team.wandering && team.moveTime >= team.moveTimeTotal) {
+        // Pauses of 4 to 14 whole seconds between walks to a random point of the area.
+        team.moveTime = 0;
+        team.moveTimeTotal = static_cast<float>(Utils::getRand(4, 15));
+        const engine::Rect& area = team.walkArea;
+        team.wanderGoal = {area.origin.x + static_cast<float>(Utils::getRand(0, static_cast<int>(area.size.width))),
+                           area.origin.y + static_cast<float>(Utils::getRand(0, static_cast<int>(area.size.height)))};
+        team.wandering = true;
+    }
+    if (team.wandering) {
+        walkTeam(team, team.wanderGoal, 2.0f, dt);
+        if (distanceOf(team.anchor, team.wanderGoal) <= 2.0f || team.leader()->state != kWalking)
+            team.wandering = false;
+    }
+}
+
+void FightManager::walkTeam(Team& team, engine::Vec2 goal, float reach, float dt) {
+    Fighter* leader = team.leader();
+    const float d = distanceOf(team.anchor, goal);
+    if (d <= reach) {
         leader->state = kStanding;
         return;
     }
-    const float step = std::min(d - static_cast<float>(reach) + 1.0f, static_cast<float>(leader->getMoveSpeed()) * dt);
-    const engine::Vec2 direction = (enemy->anchor - team.anchor) / d;
-    engine::Vec2 next = team.anchor + direction * step;
-    if (grid_ && !grid_->checkPoint(next)) next = getEffectivePointToLine(*grid_, team.anchor, direction, step);
+    const float step = std::min(d - reach + 1.0f, static_cast<float>(leader->getMoveSpeed()) * dt);
+    engine::Vec2 next;
+    if (grid_) {
+        const engine::Vec2 waypoint = nextWaypoint(team, goal);
+        const float left = distanceOf(team.anchor, waypoint);
+        next = left <= step || left == 0 ? waypoint : team.anchor + (waypoint - team.anchor) * (step / left);
+    } else {
+        next = team.anchor + (goal - team.anchor) / d * step;
+    }
+    leader->state = next.x == team.anchor.x && next.y == team.anchor.y ? kStanding : kWalking;
     team.anchor = next;
-    leader->state = kWalking;
     placeMembers(team);
+}
+
+engine::Vec2 FightManager::nextWaypoint(Team& team, engine::Vec2 goal) {
+    RouteSet& route = routes_[team.id];
+    goal = correctionPoint(*grid_, goal, route.layer);
+    const int x = static_cast<int>(team.anchor.x), y = static_cast<int>(team.anchor.y);
+    // A new route when there is none, or when the goal has moved a cell or more from the one it was found for.
+    if (route.status != kPathFound || distanceOf(route.target, goal) >= 16.0f) {
+        route.removeAllPath();
+        if (finder_.findAIPath(*grid_, route, x, y, static_cast<int>(goal.x), static_cast<int>(goal.y)) != kPathFound) {
+            route.target = goal;
+            return team.anchor;
+        }
+    }
+    PathFinder::readAIPath(route, x, y, 2.0f);
+    if (route.status != kPathFound) return goal;
+    return {static_cast<float>(route.waypointX), static_cast<float>(route.waypointY)};
 }
 
 void FightManager::stepMember(Fighter& member, float dt) {
@@ -170,7 +307,13 @@ void FightManager::stepMember(Fighter& member, float dt) {
 
 void FightManager::updateAI(float dt) {
     for (auto& team : teams_) {
-        if (!team->alive()) continue;
+        if (!team->alive()) {
+            if (team->spriteType == kMonsterTeam && !team->dropped && !team->members.empty()) {
+                team->dropped = true;
+                monsterDropGoods(team->id, team->anchor);
+            }
+            continue;
+        }
         chooseTarget(*team);
         moveTeam(*team, dt);
     }
@@ -254,16 +397,12 @@ int FightManager::castOnTeam(Fighter& caster, const SkillDef& def, Team* target,
 
 void FightManager::refreshSkill(float dt) {
     // Hits may queue more skills (inspire) and kill casters, so the landed ones are taken out first and walked after.
-    std::vector<QueuedSkill> landing;
-    for (auto it = queue_.begin(); it != queue_.end();) {
-        it->elapsed += dt;
-        if (it->elapsed >= it->delay) {
-            landing.push_back(std::move(*it));
-            it = queue_.erase(it);
-        } else {
-            ++it;
-        }
+    std::vector<QueuedSkill> landing, waiting;
+    for (QueuedSkill& queued : queue_) {
+        queued.elapsed += dt;
+        (queued.elapsed >= queued.delay ? landing : waiting).push_back(std::move(queued));
     }
+    queue_ = std::move(waiting);
     for (const QueuedSkill& queued : landing) {
         const SkillDef* def = skill(queued.skillId);
         if (!def) continue;
@@ -328,10 +467,16 @@ void FightManager::skillToTaget(Fighter& target, int v, int effect, int casterId
     } else if (v > 0) {
         target.recovery(v, effect);
     }
-    // The hit team turns on its attacker when it has no target.
+    // The hit team turns on its attacker when it has no target; the own team tells the HUD.
     if (caster && caster->team && target.team && target.team != caster->team && target.team->enemyId == 0) {
         target.team->enemyId = caster->team->id;
         target.team->enemyType = caster->team->spriteType;
+        if (target.team->id == ownTeamId_ && ownTeamId_ != 0) {
+            Events::EVENTPARAM param;
+            param.i0 = caster->team->id;
+            param.i4 = caster->team->spriteType;
+            Events::EventInterface::ExecuteCallbackEvent(Events::CE_ATTACK_TARGET_CHANGED, &param);
+        }
     }
 }
 
@@ -370,6 +515,54 @@ void FightManager::burstShield(Fighter& owner) {
     const int damage = static_cast<int>(std::ceil(static_cast<float>(shield.number) / static_cast<float>(n)));
     for (int i = 0; i < n; ++i) {
         if (Fighter* member = enemy->getAttackTarget(shield.fourth, i)) member->hurt(damage, 0, owner.getID(), true);
+    }
+}
+
+void FightManager::activeSkill(int skillId, int casterId, std::vector<int> ids, std::vector<int> values,
+                               std::vector<int> effects) {
+    const SkillDef* def = skill(skillId);
+    Fighter* caster = findMember(casterId);
+    if (!def || !caster) return;
+    QueuedSkill queued;
+    queued.skillId = skillId;
+    queued.casterId = casterId;
+    queued.delay = static_cast<float>(def->lagMs) / 1000.0f;
+    const std::size_t n = std::min({ids.size(), values.size(), effects.size()});
+    ids.resize(n), values.resize(n), effects.resize(n);
+    if (def->flySpeed > 0 && n > 0) {
+        if (Fighter* first = findMember(ids[0])) {
+            queued.delay += distanceOf(caster->position, first->position) / static_cast<float>(def->flySpeed);
+        }
+    }
+    queued.ids = std::move(ids);
+    queued.values = std::move(values);
+    queued.effects = std::move(effects);
+    queue_.push_back(std::move(queued));
+}
+
+void FightManager::activeSkill(const ::PvpUseSkillData& use) {
+    Fighter* caster = findMember(use.getFollowerId());
+    if (!caster || caster->IsDeath()) return;
+    if (caster->team && caster->team->id == ownTeamId_ && ownTeamId_ != 0) {
+        Events::EVENTPARAM param;
+        param.f120 = static_cast<float>(use.getSkillId());
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_PVP_SKILL_UPDATE, &param);
+    }
+    const std::size_t entries = std::min(static_cast<std::size_t>(std::max(use.getLen(), 0)), use.targets.size());
+    for (std::size_t e = 0; e < entries; ++e) {
+        const std::vector<int>& ids = use.targets[e].values;
+        activeSkill(use.getSkillId(), use.getFollowerId(), ids, std::vector<int>(ids.size(), 0),
+                    std::vector<int>(ids.size(), 0));
+    }
+}
+
+void FightManager::monsterDropGoods(int monsterId, engine::Vec2 point) {
+    (void)point;
+    DataManager* data = DataManager::getInstance();
+    if (!data) return;
+    if (DropData* drop = data->getDropGoods(monsterId)) {
+        Events::EVENTPARAM param(drop);
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_DROP_GOODS, &param);
     }
 }
 

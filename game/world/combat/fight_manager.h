@@ -10,10 +10,11 @@
 #include "game/data/tables/rows_heroes.h"
 #include "game/world/combat/figure.h"
 #include "game/world/combat/formulas.h"
+#include "game/world/map/path_finder.h"
+
+class PvpUseSkillData;
 
 namespace world {
-
-class WalkGrid;
 
 // A skill at one grade: the skill row's numbers and the upgrade row's ratio and flat amount.
 struct SkillDef {
@@ -31,6 +32,9 @@ struct SkillDef {
     int flat = 0;
     std::vector<int> effectIds;
 };
+
+// A skill as the skill row and its upgrade row at one grade describe it; distances in the rows are cells.
+SkillDef skillFromRows(const T_SKILL& skill, const T_SKILL_UPGRADE& grade);
 
 // A hit waiting for its delay or projectile: the parallel target arrays of one cast on one team.
 struct QueuedSkill {
@@ -50,23 +54,40 @@ public:
     void addSkill(SkillDef skill) { skills_[skill.id] = std::move(skill); }
     void addEffect(const T_SKILL_EFFECT& row) { effects_[row.id] = row; }
     const SkillDef* skill(int id) const;
+    // Takes a skill, its grade's numbers and its effect rows from the static database; false without the rows.
+    bool loadSkill(int skillId, int grade);
+    // The member of an id (types 4-6), or the leader of a team (types 1 and 2); null when gone.
+    Fighter* getTageSprite(int id, int type) const;
+    // The HUD's skill buttons: a member casts at once, searching for a target when asked.
+    int casterSkill(int casterId, int casterType, int skillId, int grade, bool search);
+    // Every member of every monster team that is not an escort or a summon dies.
+    void setMonstersAllDeath();
+    bool getShowSkillName() const { return showSkillName_; }
+    void setShowSkillName(bool show) { showSkillName_ = show; }
     const T_SKILL_EFFECT* effect(int id) const;
 
+    // The team of an id; one already present is returned unchanged.
     Team& addTeam(int id, int spriteType, int side, engine::Vec2 anchor);
     // A member standing at its formation slot; it takes the ordinary attack and the given skills.
     Fighter& addMember(Team& team, int id, int slot, std::vector<int> skillIds);
     const std::vector<std::unique_ptr<Team>>& teams() const { return teams_; }
     Team* teamById(int id) const;
     Fighter* findMember(int id) const;
-    void setWalkGrid(const WalkGrid* grid) { grid_ = grid; }
+    // With a grid, teams walk to their targets by routes around what blocks them.
+    void setWalkGrid(const WalkGrid* grid) {
+        grid_ = grid;
+        if (grid) finder_.resize(grid->width(), grid->height());
+    }
     void setRestraintPercent(float percent) { restraintPercent_ = percent; }
     // Empties the registry and the queue.
     void reinitAI();
 
     // One frame: statuses, targets, movement, casts, then the queued hits.
     void updateAI(float dt);
-    // The side whose teams alone still live, or -1 while more than one side lives.
+    // The side whose teams alone still live; -1 while more than one side lives, and when none does.
     int winnerSide() const;
+    // At most one side still stands.
+    bool fightOver() const;
     const std::vector<QueuedSkill>& queued() const { return queue_; }
 
     // Casts a skill of a member on its team's target (attack) or its own team (help); returns the sum of the values.
@@ -84,11 +105,24 @@ public:
     static bool isNoImmune(int kind);
     std::string getChanageValueStr(const Fighter& member, const T_SKILL_EFFECT& row) const;
 
+    // Queues a skill with target arrays computed elsewhere; the PvP replay's values are 0.
+    void activeSkill(int skillId, int casterId, std::vector<int> ids, std::vector<int> values,
+                     std::vector<int> effects);
+    // A skill the server says a member used: cast animation, delay and projectiles, no HP change.
+    void activeSkill(const ::PvpUseSkillData& use);
+    // The team whose skill uses raise the HUD's events, and the own team's id.
+    void setOwnTeamId(int id) { ownTeamId_ = id; }
+    // Offers what a monster leaves behind to whoever shows drops.
+    static void monsterDropGoods(int monsterId, engine::Vec2 point);
+
     int castCount() const { return casts_; }
 
 private:
     void chooseTarget(Team& team);
     void moveTeam(Team& team, float dt);
+    void walkTeam(Team& team, engine::Vec2 goal, float reach, float dt);
+    void wander(Team& team, float dt);
+    engine::Vec2 nextWaypoint(Team& team, engine::Vec2 goal);
     void placeMembers(Team& team);
     void stepMember(Fighter& member, float dt);
     int castOnTeam(Fighter& caster, const SkillDef& skill, Team* target, bool primary);
@@ -98,10 +132,15 @@ private:
     std::map<int, T_SKILL_EFFECT> effects_;
     std::vector<std::unique_ptr<Team>> teams_;
     std::map<int, Fighter*> members_;
+    std::map<int, Team*> teamIndex_;
     std::vector<QueuedSkill> queue_;
     const WalkGrid* grid_ = nullptr;
+    PathFinder finder_;
+    std::map<int, RouteSet> routes_;  // by team id
     float restraintPercent_ = 0;
     int casts_ = 0;
+    int ownTeamId_ = 0;
+    bool showSkillName_ = true;
 };
 
 }  // namespace world

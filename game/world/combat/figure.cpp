@@ -38,11 +38,10 @@ int Fighter::getMoveSpeed() const {
 }
 
 void Fighter::hurt(int damage, int effect, int attackerId, bool showNumber) {
-    (void)effect;
     if (IsDeath() || is(S::Protect)) return;
     const int hp = std::clamp(getHp() - damage, 0, std::max(getTotalHp(), 0));
     setHp(hp);
-    if (showNumber) shownNumbers.push_back(-damage);
+    if (showNumber) shownNumbers.push_back({-damage, effect});
     if (hp > 0) return;
     if (is(S::ContinuedLife)) return;
     if (is(S::Resurrection) && !block(S::Resurrection).busy) {
@@ -65,10 +64,9 @@ void Fighter::hurt(int damage, int effect, int attackerId, bool showNumber) {
 }
 
 void Fighter::recovery(int amount, int effect) {
-    (void)effect;
     if (IsDeath()) return;
     setHp(std::clamp(getHp() + amount, 0, std::max(getTotalHp(), 0)));
-    shownNumbers.push_back(amount);
+    shownNumbers.push_back({amount, effect});
 }
 
 void Fighter::replyBlue(int amount, int effect) {
@@ -82,6 +80,44 @@ void Fighter::toManaBurning(int amount) {
     setMp(amount <= getMp() ? getMp() - amount : 0);
 }
 
+bool Fighter::noSpecialEffects = false;
+
+namespace {
+// Instant kinds: a floating picture and nothing that stays.
+bool isInstantKind(int kind) {
+    static constexpr int kInstant[] = {9, 10, 17, 34, 35, 38, 42, 47, 49, 50, 51, 53, 54, 57, 58, 59, 62, 63, 64};
+    return std::find(std::begin(kInstant), std::end(kInstant), kind) != std::end(kInstant);
+}
+void eraseFirst(std::vector<int>& list, int value) {
+    if (const auto it = std::find(list.begin(), list.end(), value); it != list.end()) list.erase(it);
+}
+}  // namespace
+
+void Fighter::addEffectExcess(int kind, int animationId, int iconId) {
+    shownStatuses.push_back(kind);
+    if (noSpecialEffects || isInstantKind(kind)) return;
+    if (!effectNodes.count(kind) && animationId > 0) effectNodes[kind] = animationId;
+    if (iconId >= 1) {
+        if (const auto it = iconOfKind.find(kind); it != iconOfKind.end()) eraseFirst(buffIcons, it->second);
+        iconOfKind[kind] = iconId;
+        buffIcons.push_back(iconId);
+    }
+}
+
+void Fighter::removeEffectExcess(int kind) {
+    effectNodes.erase(kind);
+    if (const auto it = iconOfKind.find(kind); it != iconOfKind.end()) {
+        eraseFirst(buffIcons, it->second);
+        iconOfKind.erase(it);
+    }
+}
+
+void Fighter::removeAllEffectExcess() {
+    effectNodes.clear();
+    iconOfKind.clear();
+    buffIcons.clear();
+}
+
 void Fighter::setDeath() {
     if (IsDeath()) return;
     state = kDead;
@@ -90,6 +126,7 @@ void Fighter::setDeath() {
         team->removeTauntFollwerId(getID());
         team->deadIds.push_back(getID());
     }
+    removeAllEffectExcess();
     reinit();
 }
 
@@ -145,6 +182,7 @@ void Fighter::onTick(Status status, int number) {
 }
 
 void Fighter::onEnd(Status status) {
+    removeEffectExcess(statusInfo(status).kind);
     switch (status) {
         case S::Taunt:
             if (team) team->removeTauntFollwerId(getID());
@@ -168,6 +206,12 @@ void Fighter::onEnd(Status status) {
             break;
         default: break;
     }
+}
+
+engine::Rect walkAreaOf(engine::Vec2 birth, int r, int w, int h) {
+    const float x = 16.0f * std::min(static_cast<float>(w), std::max(birth.x - static_cast<float>(r), 0.0f));
+    const float y = 16.0f * std::min(static_cast<float>(h), std::max(birth.y - static_cast<float>(r), 0.0f));
+    return engine::Rect(engine::Vec2(x, y), engine::Size(32.0f * static_cast<float>(r), 32.0f * static_cast<float>(r)));
 }
 
 int Team::livingCount() const {

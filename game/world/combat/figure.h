@@ -1,6 +1,7 @@
 // A fighting figure and the team it belongs to: stats, statuses, skills, and how hits and heals land on it.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -47,6 +48,20 @@ public:
     void purify(int count);
     void freedom();
 
+    // The status registry: an effect node and an icon by kind, and the icons in the order shown. With special
+    // effects off, or for instant kinds, only the floating picture shows (`shownStatuses`).
+    void addEffectExcess(int kind, int animationId, int iconId);
+    void removeEffectExcess(int kind);
+    void removeAllEffectExcess();
+    bool isExistenceBuff(int kind) const { return effectNodes.count(kind) != 0; }
+    // The n-th icon shown, 0 past the end.
+    int getBuffIcon(std::size_t n) const { return n < buffIcons.size() ? buffIcons[n] : 0; }
+    std::map<int, int> effectNodes;  // kind -> animation id playing on the figure
+    std::map<int, int> iconOfKind;
+    std::vector<int> buffIcons;
+    std::vector<int> shownStatuses;  // kinds whose floating picture is due, newest last
+    static bool noSpecialEffects;    // the player's setting: no effect nodes and no icons
+
     int spriteType = kMember;
     int state = kStanding;
     int slot = 0;  // formation slot 0-9
@@ -58,14 +73,25 @@ public:
     Team* team = nullptr;
     FightManager* fight = nullptr;
     std::vector<SkillSlot> skills;
-    // The last hits and heals it took, newest last; cleared by whoever reads them (combat text).
-    std::vector<int> shownNumbers;
+    // The last hits (negative) and heals it took with their attack effect, newest last; cleared by whoever reads
+    // them (combat text).
+    struct ShownNumber {
+        int value;
+        int effect;
+        bool operator==(const ShownNumber&) const = default;
+    };
+    std::vector<ShownNumber> shownNumbers;
 
 protected:
     void onTick(Status status, int number) override;
     void onEnd(Status status) override;
+    void onEndChange(int index) override { removeEffectExcess(changeAttributeKind(index)); }
     bool updataHpInspire(int lower, int upper) override { return lower <= getHp() && getHp() <= upper; }
 };
+
+// The square of 2r cells around a birth cell (net cells, as the tables give it) where a monster team wanders, kept
+// on a map of W x H cells.
+engine::Rect walkAreaOf(engine::Vec2 birthCell, int radius, int mapWidth, int mapHeight);
 
 // A team on the map: its anchor, its members in joining order (the first leads), and the team it fights.
 class Team {
@@ -80,6 +106,14 @@ public:
     std::vector<std::unique_ptr<Fighter>> members;
     std::vector<int> tauntIds;
     std::vector<int> deadIds;  // in order of death
+    bool dropped = false;      // a fallen monster team has offered its drops
+    // Monster teams wander inside their walk area between pauses, and notice enemies within their alert distance.
+    engine::Rect walkArea;    // map pixels; empty: no wandering
+    float alertDistance = 0;  // pixels; 0 notices enemies anywhere
+    float moveTime = 0;       // seconds since the last wander began
+    float moveTimeTotal = 0;  // the pause before the next
+    bool wandering = false;
+    engine::Vec2 wanderGoal;
 
     Fighter* leader() const { return members.empty() ? nullptr : members.front().get(); }
     bool alive() const { return leader() && !leader()->IsDeath(); }

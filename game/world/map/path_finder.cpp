@@ -34,8 +34,8 @@ void PathFinder::resize(int width, int height) {
     height_ = height;
     const std::size_t items = static_cast<std::size_t>(width) * height + 2;
     const std::size_t cells = static_cast<std::size_t>(width + 1) * (height + 1);
-    for (auto* list : {&heap_, &openX_, &openY_, &fCost_, &hCost_}) list->assign(items, 0);
-    for (auto* list : {&marks_, &parentX_, &parentY_, &gCost_}) list->assign(cells, 0);
+    for (auto* list : {&heap_, &openX_, &openY_, &fCost_, &hCost_, &heapPosition_}) list->assign(items, 0);
+    for (auto* list : {&marks_, &parentX_, &parentY_, &gCost_, &cellItem_}) list->assign(cells, 0);
     closedMark_ = 10;
 }
 
@@ -50,7 +50,9 @@ void PathFinder::siftDown(int size) {
             if (fCost_[heap_[u]] >= fCost_[heap_[2 * u]]) v = 2 * u;
         }
         if (v == u) return;
-        std::swap(heap_[u], heap_[v]);
+        const int moved = heap_[u];
+        place(u, heap_[v]);
+        place(v, moved);
         u = v;
     }
 }
@@ -60,7 +62,9 @@ void PathFinder::siftUp(int m, bool tiesMove) {
         const int child = fCost_[heap_[m]];
         const int parent = fCost_[heap_[m / 2]];
         if (!(tiesMove ? child <= parent : child < parent)) return;
-        std::swap(heap_[m], heap_[m / 2]);
+        const int moved = heap_[m];
+        place(m, heap_[m / 2]);
+        place(m / 2, moved);
         m /= 2;
     }
 }
@@ -87,7 +91,7 @@ int PathFinder::findAIPath(const WalkGrid& grid, RouteSet& route, int startX, in
     route.location = 0;
     gCost_[slot(xs, ys)] = 0;
     int size = 1, nextItem = 0;
-    heap_[1] = 1;
+    place(1, 1);
     openX_[1] = xs;
     openY_[1] = ys;
     const int layer = route.layer;
@@ -95,7 +99,7 @@ int PathFinder::findAIPath(const WalkGrid& grid, RouteSet& route, int startX, in
     while (size > 0) {
         const int px = openX_[heap_[1]], py = openY_[heap_[1]];
         mark(px, py) = closed;
-        heap_[1] = heap_[size--];
+        place(1, heap_[size--]);
         siftDown(size);
         const int parentG = gCost_[slot(px, py)];
         for (int b = py - 1; b <= py + 1; ++b) {
@@ -112,7 +116,7 @@ int PathFinder::findAIPath(const WalkGrid& grid, RouteSet& route, int startX, in
                 const int g = parentG + (diagonal ? kDiagonalCost : kStraightCost);
                 if (mark(a, b) != open) {
                     const int item = ++nextItem;
-                    heap_[++size] = item;
+                    place(++size, item);
                     openX_[item] = a;
                     openY_[item] = b;
                     gCost_[slot(a, b)] = g;
@@ -122,13 +126,14 @@ int PathFinder::findAIPath(const WalkGrid& grid, RouteSet& route, int startX, in
                     parentY_[slot(a, b)] = py;
                     siftUp(size, true);
                     mark(a, b) = open;
+                    cellItem_[slot(a, b)] = item;
                 } else if (g < gCost_[slot(a, b)]) {
                     parentX_[slot(a, b)] = px;
                     parentY_[slot(a, b)] = py;
                     gCost_[slot(a, b)] = g;
-                    int at = 1;
-                    while (at <= size && !(openX_[heap_[at]] == a && openY_[heap_[at]] == b)) ++at;
-                    if (at <= size) {
+                    // Open cells are in the heap; their item's position finds them.
+                    const int at = heapPosition_[itemOf(a, b)];
+                    if (at >= 1 && at <= size && heap_[at] == itemOf(a, b)) {
                         fCost_[heap_[at]] = g + hCost_[heap_[at]];
                         siftUp(at, false);
                     }

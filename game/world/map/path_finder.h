@@ -61,7 +61,16 @@ private:
     int width_ = 0;
     int height_ = 0;
     int closedMark_ = 10;
+    void place(int position, int item) {
+        heap_[position] = item;
+        heapPosition_[item] = position;
+    }
+
     std::vector<int> heap_, openX_, openY_, fCost_, hCost_;
+    // Where each item sits in the heap: the same answer as scanning the heap for its cell, without the scan.
+    std::vector<int> heapPosition_;
+    std::vector<int> cellItem_;  // the item of an open cell, by cell
+    int itemOf(int x, int y) const { return cellItem_[slot(x, y)]; }
     std::vector<int> marks_, parentX_, parentY_, gCost_;
 };
 

@@ -1,0 +1,80 @@
+// What a whole frame of the town costs: the HUD over both picture layers of the strip, drawn through the scene graph
+// from the built content pack. Compare with draw/floor.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "engine/assets/files.h"
+#include "engine/render/gl.h"
+#include "engine/render/renderer.h"
+#include "engine/render/surface.h"
+#include "engine/scene/director.h"
+#include "game/core/events/event_system.h"
+#include "game/data/tables/database_file.h"
+#include "game/data/tables/db_manager.h"
+#include "game/features/town/main_logic.h"
+#include "game/ui/icons/small_icons.h"
+#include "game/ui/screen/ccb_loader.h"
+#include "game/ui/screen/ui_manager.h"
+#include "game/ui/widgets/widget_classes.h"
+
+namespace {
+
+using namespace engine;
+
+void registerTownBadge(CCBLoader& classes) {
+    if (!classes.find("UINumTip")) classes.add<UINumTip>("UINumTip");
+}
+
+// The pack beside the build's programs, as the tests find it.
+std::filesystem::path packFolder() {
+    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "content" / "high";
+}
+
+void DrawTown(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    std::unique_ptr<Surface> surface = Surface::open({.title = "bench", .resizable = false, .hidden = true});
+    if (!surface) return state.SkipWithError("no off-screen GL ES 2.0 surface");
+    auto renderer = std::make_unique<Renderer>();
+    const std::filesystem::path save = std::filesystem::temp_directory_path() / "brenmoor-bench-town";
+    std::filesystem::create_directories(save);
+    Files::setSearchPaths({packFolder()});
+    std::string version;
+    DatabasePlace place;
+    place.saveFolder = save;
+    place.readVersion = [&version] { return version; };
+    place.writeVersion = [&version](const std::string& v) { version = v; };
+    DBManager::setPlace(place);
+    DBManager::getInstance();
+
+    CCBLoader::addFeature(registerWidgetClasses);
+    CCBLoader::addFeature(registerTownBadge);
+    registerTownFeature();
+    Ref<Scene> scene = makeRef<Scene>();
+    Director& director = Director::instance();
+    director.runWithScene(scene);
+    director.step(1.f / 30);
+    UIManager::getInstance();
+    Events::EVENTPARAM town;
+    town.i0 = UIMainLogic::UI_TYPE_MAIN_TOWN;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_MAIN_UI_OPEN, &town);
+    if (scene->children().empty()) return state.SkipWithError("the town did not open: is the pack built?");
+    director.step(1.f / 30);
+
+    for (auto _ : state) {
+        renderer->beginFrame(surface->drawableSize(), surface->viewport(), kLogicalSize);
+        scene->visitAsRoot(*renderer);
+        renderer->endFrame();
+        glFinish();
+    }
+    state.counters["draw_calls"] = renderer->stats().drawCalls;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_MAIN_UI_HIDE);
+    director.end();
+    UIManager::purgeSharedUIManager();
+    std::filesystem::remove_all(save);
+}
+BENCHMARK(DrawTown)->Name("draw/town")->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,299 @@
+// The gateway login of each platform type, up to the server list.
+#include "engine/base/log.h"
+#include "engine/base/scheduler.h"
+#include "game/core/config/config_data.h"
+#include "game/core/host/device.h"
+#include "game/core/host/login_results.h"
+#include "game/core/host/util_jni.h"
+#include "game/core/storage/res_config.h"
+#include "game/core/text/language.h"
+#include "game/data/model/data_manager.h"
+#include "game/features/login/gateway.h"
+#include "game/features/login/login_logic.h"
+#include "game/features/login/login_screens.h"
+#include "game/ui/screen/tips.h"
+
+namespace {
+
+int platformType() {
+    return ConfigData::getInstance()->getPlatformType();
+}
+
+std::string deviceId() {
+    return Utils::getDeviceId();
+}
+
+std::string deviceInfo() {
+    std::string info = Utils::getDeviceinfo();
+    return info.empty() ? std::string("no") : info;
+}
+
+std::string channelId() {
+    std::string id = UtilJNI::getChannelId();
+    return id.empty() ? std::string("11001") : id;
+}
+
+bool regional() {
+    const int type = platformType();
+    return type >= 2 && type <= 4;
+}
+
+void tip(const std::string& text) {
+    if (!text.empty()) UITips1::createAndShow(text);
+}
+
+}  // namespace
+
+UILoginLogic::UILoginLogic() = default;
+
+void UILoginLogic::setUILogin(UILogin* layer) {
+    login_ = layer;
+}
+
+UILogin* UILoginLogic::loginLayer() const {
+    return login_;
+}
+
+UILoginLogic::~UILoginLogic() {
+    engine::Scheduler::instance().unscheduleAll(this);
+    UITipsWaiting::hideUI();
+}
+
+void UILoginLogic::request(const std::string& url, const char* tag, bool wait) {
+    engine::Ref<UILoginLogic> self(this);
+    Gateway::get(url, tag, wait,
+                 [self, tag = std::string(tag)](bool ok, const Json::Value& body) { self->onReply(tag, ok, body); });
+}
+
+void UILoginLogic::youKe() {
+    const Gateway::SavedAccount saved = Gateway::savedAccount();
+    if (saved.present) {
+        myLogin(saved.name, saved.password);
+    } else {
+        myRegister();
+    }
+}
+
+void UILoginLogic::myRegister() {
+    const std::string format = ConfigData::getInstance()->getMyAutoRegisterUrl();
+    request(Gateway::fill(format, {deviceId(), deviceInfo(), channelId()}), UIPassportLogic::kAutoRegisterTag, true);
+}
+
+void UILoginLogic::myLogin(const std::string& name, const std::string& password) {
+    my_loginname = name;
+    my_password = password;
+    const std::string format = ConfigData::getInstance()->getMyPlayerLoginUrl();
+    request(Gateway::fill(format, {name, password, channelId(), Utils::getVersion()}), UIPassportLogic::kLoginTag,
+            true);
+}
+
+void UILoginLogic::qvLogin() {
+    auto* config = ConfigData::getInstance();
+    std::string format;
+    if (platformType() == 1) format = config->getQVPlayerLoginUrl();
+    if (platformType() == 7) format = config->getQVDanJiPlayerLoginUrl();
+    if (format.empty()) return;
+    request(Gateway::fill(format, {qv_openid, qv_openkey, qv_qvtype, qv_istest, deviceId(), deviceInfo(), channelId(),
+                                   Utils::getVersion()}),
+            "qv_playerlogin_url", true);
+}
+
+void UILoginLogic::vantoLogin(const std::string& username) {
+    const std::string format = ConfigData::getInstance()->getVantoPlayerLoginUrl();
+    request(Gateway::fill(format, {username, deviceId(), deviceInfo(), channelId(), Utils::getVersion()}),
+            "other_playerlogin_url", false);
+}
+
+void UILoginLogic::pmqzLogin(const std::string& accountId, const std::string& token) {
+    const std::string format = ConfigData::getInstance()->getPMQZPlayerLoginUrl();
+    request(Gateway::fill(format, {channelId(), accountId, token, deviceId(), deviceInfo()}), "pmqz_playerlogin_url",
+            false);
+}
+
+void UILoginLogic::jqLogin() {
+    const std::string format = ConfigData::getInstance()->getJqPlayerLoginUrl();
+    request(Gateway::fill(format,
+                          {"jq", game_login_parameter_1, deviceId(), deviceInfo(), channelId(), Utils::getVersion()}),
+            "other_playerlogin_url", false);
+}
+
+void UILoginLogic::yijieLogin() {
+    const std::string format = ConfigData::getInstance()->getYiJieLoginUrl();
+    request(Gateway::fill(format, {channelId(), game_login_parameter_1, deviceId(), deviceInfo(),
+                                   game_login_parameter_0, game_login_parameter_2, Utils::getVersion()}),
+            "other_playerlogin_url", false);
+}
+
+void UILoginLogic::otherLogin() {
+    const std::string format = ConfigData::getInstance()->getOtherPlayerLoginUrl();
+    request(Gateway::fill(format, {channelId(), Utils::getVersion(), game_login_parameter_0, game_login_parameter_1,
+                                   game_login_parameter_2, game_login_parameter_3}),
+            "other_playerlogin_url", false);
+}
+
+void UILoginLogic::sendGongGao() {
+    const std::string format = ConfigData::getInstance()->getNoticeUrl();
+    request(Gateway::fill(format, {Utils::getVersion(), channelId()}), "notice_url", true);
+}
+
+namespace {
+
+void raiseNotice(const std::string& title, const std::string& content) {
+    Events::EVENTPARAM param;
+    param.obj180 = engine::box(title);
+    param.obj184 = engine::box(content);
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_AFFICHE_SHOW, &param);
+}
+
+}  // namespace
+
+void UILoginLogic::onReply(const std::string& tag, bool ok, const Json::Value& body) {
+    if (!ok) return;
+    if (tag == "notice_url") {
+        DataManager* data = DataManager::getInstance();
+        data->setIsNoticeReturnByServer(Gateway::number(body, "ret") == Gateway::kOk);
+        if (!data->getIsNoticeReturnByServer()) return;
+        noticeContent_ = Gateway::text(body, "content");
+        noticeTitle_ = Gateway::text(body, "title");
+        if (!noticeContent_.empty() && !noticeTitle_.empty() && !data->getAnnOccurFromSwithAccount() &&
+            !data->getIsShowNoticeLogin()) {
+            data->setIsShowNoticeLogin(true);
+            data->setAnnContent(noticeContent_);
+            data->setAnnTitle(noticeTitle_);
+            raiseNotice(noticeTitle_, noticeContent_);
+        }
+        return;
+    }
+    const long long ret = Gateway::number(body, "ret");
+    const int type = platformType();
+    const bool ownAccountHere = regional() || type == 7;
+    if (ownAccountHere && tag == UIPassportLogic::kAutoRegisterTag) {
+        if (ret != Gateway::kOk) {
+            tip(Language::GetText(ret == Gateway::kNameTaken ? Gateway::kTextNameTaken : Gateway::kTextRefused));
+            return;
+        }
+        const std::string name = Gateway::text(body, "loginname");
+        const std::string password = Gateway::text(body, "password");
+        Gateway::saveAccount(name, password);
+        myLogin(name, password);
+        return;
+    }
+    if (ownAccountHere && tag == UIPassportLogic::kLoginTag) {
+        if (ret != Gateway::kOk) return tip(Gateway::text(body, "loginmsg"));
+        Gateway::saveAccount(my_loginname, my_password);
+        Gateway::readLoginSuccess(body);
+        return;
+    }
+    if (tag == "qv_playerlogin_url" || tag == "other_playerlogin_url" || tag == "pmqz_playerlogin_url") {
+        if (ret != Gateway::kOk) {
+            tip(Gateway::text(body, "loginmsg"));
+            if (regional() && login_ && login_->regionPanel) login_->regionPanel->setVisible(true);
+            return;
+        }
+        if (bindPending_ && regional()) {
+            bindPending_ = false;
+            Gateway::saveAccount("", "");
+        }
+        Gateway::readLoginSuccess(body);
+    }
+}
+
+Events::EVENT_EXE UILoginLogic::onPlatformReady(Events::EventInfo&) {
+    engine::Scheduler::instance().scheduleOnce(this, "qvLogin", 0.01f, [this] {
+        if (qv_pfkey != Gateway::kVisitorMarker) {
+            qvLogin();
+        } else {
+            youKe();
+        }
+    });
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UILoginLogic::onOtherLogin(Events::EventInfo&) {
+    otherLogin();
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UILoginLogic::onRegionLogin(Events::EventInfo&) {
+    jqLogin();
+    if (login_ && login_->regionPanel) login_->regionPanel->setVisible(false);
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UILoginLogic::onSdkLogin(Events::EventInfo&) {
+    yijieLogin();
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UILoginLogic::onChannelLogin(Events::EventInfo&) {
+    if (platformType() == 6) {
+        engine::Scheduler::instance().scheduleOnce(this, "vantoLoginNew", 0.01f,
+                                                   [this] { vantoLogin(game_login_parameter_0); });
+    }
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UILoginLogic::onPmqzLogin(Events::EventInfo&) {
+    if (platformType() == 8) {
+        engine::Scheduler::instance().scheduleOnce(
+            this, "pmqzLogin", 0.01f, [this] { pmqzLogin(game_login_parameter_0, game_login_parameter_1); });
+    }
+    return Events::EVENT_EXE_DONE;
+}
+
+void UILoginLogic::onClickButtonCallBack_UILoginEnterBtn(engine::Object*, engine::ControlEvent) {
+    switch (platformType()) {
+        case 5: return UtilJNI::ptLogin(2);
+        case 6:
+        case 8: return UtilJNI::ptLogin(0);
+        case 1:
+        case 7: return UtilJNI::ptLogin(1);
+        case 2:
+        case 3:
+        case 4:
+            if (login_ && login_->regionPanel) login_->regionPanel->setVisible(true);
+            return;
+        default: Events::EventInterface::ExecuteCallbackEvent(Events::CE_PASSPORT_SHOW);
+    }
+}
+
+void UILoginLogic::onClickButtonCallBack_UILoginZBEnterBtn(engine::Object*, engine::ControlEvent) {
+    UtilJNI::ptLogin(1);
+}
+
+void UILoginLogic::onClickButtonCallBack_UILoginChirPaEnterBtn(engine::Object*, engine::ControlEvent) {
+    UtilJNI::ptLogin(2);
+}
+
+void UILoginLogic::onClickButtonCallBack_UILoginYouKeEnterBtn(engine::Object*, engine::ControlEvent) {
+    UtilJNI::ptLogin(3);
+}
+
+void UILoginLogic::onClickButtonCallBack_UILoginAnnouncementBtn(engine::Object*, engine::ControlEvent) {
+    if (!noticeTitle_.empty() && !noticeContent_.empty()) raiseNotice(noticeTitle_, noticeContent_);
+}
+
+void UILoginLogic::onClickButtonCallBack_UILoginKRFBBtn(engine::Object*, engine::ControlEvent) {
+    bindPending_ = false;
+    UtilJNI::ptLogin(10102);
+}
+
+void UILoginLogic::onClickButtonCallBack_UILoginKRGoogleBtn(engine::Object*, engine::ControlEvent) {
+    bindPending_ = false;
+    UtilJNI::ptLogin(platformType() == 4 ? 10103 : 10101);
+}
+
+void UILoginLogic::onClickButtonCallBack_UILoginKRVisitorBtn(engine::Object*, engine::ControlEvent) {
+    bindPending_ = false;
+    youKe();
+}
+Events::EVENT_EXE UILoginLogic::onInit(Events::EventInfo&) {
+    if (login_ && login_->versionNumber) login_->versionNumber->setString(Utils::getVersion());
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UILoginLogic::onDeleteAll(Events::EventInfo&) {
+    hideUIServerList();
+    hideUIMovie0107();
+    return Events::EVENT_EXE_DONE;
+}

@@ -1,0 +1,153 @@
+// The login scene's controller: the login flow of each platform type, the server choice, the game login and the
+// naming and creation of a new role.
+#pragma once
+
+#include <json/value.h>
+
+#include <functional>
+#include <string>
+
+#include "game/ui/screen/base_logic.h"
+
+class UILogin;
+class UIServerList;
+class UIPlayerInputName;
+class UICreateRole;
+class UIMovie01_07;
+class UIMovieCloseBtn;
+
+class UILoginLogic : public Controller<UILoginLogic> {
+public:
+    static constexpr int kTownScene = 400000;
+    static constexpr int kFirstHero = 10001;
+    // A role name's length in bytes.
+    static constexpr std::size_t kNameMin = 6;
+    static constexpr std::size_t kNameMax = 30;
+    // The most characters the server takes in a name.
+    static constexpr int kNameCharacters = 6;
+
+    static constexpr auto events() {
+        using L = UILoginLogic;
+        return eventTable(
+            onEvent(Events::CE_UI_DELETE_ALL, &L::onDeleteAll), onEvent(Events::CE_LOGIN_UI_INIT, &L::onInit),
+            onEvent(Events::CE_NET_CONNECTED, &L::onConnected), onEvent(Events::CE_LOGIN_SUCCEEDED, &L::onLoggedIn),
+            onEvent(Events::CE_ROLE_DATA_READY, &L::onRoleReady),
+            onEvent(Events::CE_RANDOM_NAME_RECEIVED, &L::onRandomName),
+            onEvent(Events::CE_CHECK_NAME_RESULT, &L::onCheckName),
+            onEvent(Events::CE_PLATFORM_LOGIN_READY, &L::onPlatformReady),
+            onEvent(Events::CE_OTHER_LOGIN, &L::onOtherLogin),
+            onEvent(Events::CE_SERVER_LIST_RECEIVED, &L::onServerList),
+            onEvent(Events::CE_PLATFORM_REGION_LOGIN, &L::onRegionLogin),
+            onEvent(Events::CE_PLATFORM_SDK_LOGIN, &L::onSdkLogin),
+            onEvent(Events::CE_CHANNEL_LOGIN_NEW, &L::onChannelLogin),
+            onEvent(Events::CE_PLATFORM_LOGIN_START, &L::onPlatformReady),
+            onEvent(Events::CE_PLATFORM_LOGIN_SUCCEEDED, &L::onPmqzLogin));
+    }
+    UILoginLogic();
+    ~UILoginLogic() override;
+
+    void setUILogin(UILogin* layer);
+    UILogin* loginLayer() const;
+
+    Events::EVENT_EXE onDeleteAll(Events::EventInfo&);
+    Events::EVENT_EXE onInit(Events::EventInfo&);
+    Events::EVENT_EXE onConnected(Events::EventInfo&);
+    Events::EVENT_EXE onLoggedIn(Events::EventInfo&);
+    Events::EVENT_EXE onRoleReady(Events::EventInfo&);
+    Events::EVENT_EXE onRandomName(Events::EventInfo&);
+    Events::EVENT_EXE onCheckName(Events::EventInfo&);
+    Events::EVENT_EXE onPlatformReady(Events::EventInfo&);
+    Events::EVENT_EXE onOtherLogin(Events::EventInfo&);
+    Events::EVENT_EXE onServerList(Events::EventInfo&);
+    Events::EVENT_EXE onRegionLogin(Events::EventInfo&);
+    Events::EVENT_EXE onSdkLogin(Events::EventInfo&);
+    Events::EVENT_EXE onChannelLogin(Events::EventInfo&);
+    Events::EVENT_EXE onPmqzLogin(Events::EventInfo&);
+
+    // The login flows (login_flows.cpp).
+    void youKe();
+    void myRegister();
+    void myLogin(const std::string& name, const std::string& password);
+    void qvLogin();
+    void vantoLogin(const std::string& username);
+    void pmqzLogin(const std::string& accountId, const std::string& token);
+    void jqLogin();
+    void yijieLogin();
+    void otherLogin();
+    // The login notice: fetched once the login layer shows, opened by itself the first time.
+    void sendGongGao();
+    void onReply(const std::string& tag, bool ok, const Json::Value& body);
+    void onClickButtonCallBack_UILoginEnterBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UILoginZBEnterBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UILoginChirPaEnterBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UILoginYouKeEnterBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UILoginAnnouncementBtn(engine::Object*, engine::ControlEvent);
+    // The regional panel of platform types 2-4: the two platform logins and the visitor's own account.
+    void onClickButtonCallBack_UILoginKRFBBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UILoginKRGoogleBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UILoginKRVisitorBtn(engine::Object*, engine::ControlEvent);
+
+    // The server choice and the game login (server_choice.cpp).
+    void showUIServerList();
+    void hideUIServerList();
+    void refreshServerList();
+    void chooseServer(int page, int index, bool report);
+    void connectGame();
+    void sendLogin();
+    void showLoginEnter(bool enabled);
+    void onClickButtonCallBack_UIServerListButtonBtn(engine::Object* sender, engine::ControlEvent);
+    void onClickButtonCallBack_UIServerListScrollBtn(engine::Object* sender, engine::ControlEvent);
+    void onClickButtonCallBack_UIServerListEnterBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIServerListCancelBtn(engine::Object*, engine::ControlEvent);
+
+    // The opening movie (role_creation.cpp): once a run, before the first name page.
+    void showUIMovie0107();
+    void hideUIMovie0107();
+    void movieEnded();
+    void onClickButtonCallBack_UIMovieCloseBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIMovieCloseBtn2(engine::Object*, engine::ControlEvent);
+
+    // Naming and creating the role (role_creation.cpp).
+    void showUIPlayerInputName();
+    void hideUIPlayerInputName();
+    void setCheckName(int result);
+    void showUICreateRole();
+    void hideUICreateRole();
+    void setHostId(int id);
+    void toNextScene();
+    void onClickButtonCallBack_UIPlayerInputNameDice(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIPlayerInputNameConfirmBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIPlayerInputNameReturnBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UICreateRoleHeroBtn(engine::Object* sender, engine::ControlEvent);
+    void onClickButtonCallBack_UICreateRoleEnterBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UICreateRoleReturnBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UICreateRolePreviousBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UICreateRoleNextBtn(engine::Object*, engine::ControlEvent);
+
+    // Leaves the login scene for the world scene of the given id; the application installs it.
+    using EnterWorld = std::function<void(int scene)>;
+    static EnterWorld& enterWorld();
+
+    const std::string& roleName() const { return roleName_; }
+    int chosenHero() const { return chosenHero_; }
+
+private:
+    void request(const std::string& url, const char* tag, bool wait);
+
+    engine::Ref<UILogin> login_;
+    engine::Ref<UIServerList> serverList_;
+    engine::Ref<UIPlayerInputName> namePage_;
+    engine::Ref<UICreateRole> rolePage_;
+    engine::Ref<UIMovie01_07> movie_;
+    engine::Ref<UIMovieCloseBtn> movieButtons_;
+    bool movieEnded_ = false;
+    int chosenHero_ = kFirstHero;
+    int shownHero_ = kFirstHero;
+    int headId_ = 101;
+    std::string roleName_;
+    int serverPage_ = 0;
+    int serverIndex_ = 0;
+    bool bindPending_ = false;
+    std::string noticeTitle_, noticeContent_;
+    bool leaving_ = false;
+};

@@ -1,0 +1,62 @@
+#include "game/features/login/login_scene.h"
+
+#include "engine/base/log.h"
+#include "engine/base/scheduler.h"
+#include "engine/scene/director.h"
+#include "game/core/config/config_data.h"
+#include "game/core/storage/res_config.h"
+#include "game/features/login/login_screens.h"
+#include "game/ui/screen/ccb_loader.h"
+
+namespace {
+
+// The login layer presses its enter button by itself this long after it shows, in seconds.
+constexpr float kAutoEnter = 0.1f;
+
+}  // namespace
+
+LoginScene* LoginScene::create() {
+    auto* scene = engine::create<LoginScene>();
+    return scene && scene->init() ? scene : nullptr;
+}
+
+bool LoginScene::init() {
+    logic_ = UILoginLogic::create();
+    passport_ = UIPassportLogic::create();
+    if (!logic_ || !passport_) return false;
+    engine::Node* root = CCBLoader::GetMe()->GetNode(UILogin::kLayout, logic_);
+    auto* layer = dynamic_cast<UILogin*>(root);
+    if (!layer) {
+        engine::Log::error("login: {} has no UILogin root", UILogin::kLayout);
+        return false;
+    }
+    layer->setUILogic(logic_);
+    logic_->setUILogin(layer);
+    addChild(layer);
+    return true;
+}
+
+void LoginScene::onEnter() {
+    engine::Scene::onEnter();
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_LOGIN_UI_INIT);
+    // Channels whose login is the platform's own screen wait for a tap; the rest start at once.
+    engine::Ref<UILoginLogic> logic = logic_;
+    engine::Scheduler::instance().scheduleOnce(this, "autoEnter", kAutoEnter, [logic] {
+        const int type = ConfigData::getInstance()->getPlatformType();
+        if (type == 0 || type == 6 || type == 8) logic->onClickButtonCallBack_UILoginEnterBtn(nullptr, {});
+        logic->sendGongGao();
+    });
+}
+
+void LoginScene::onExit() {
+    engine::Scheduler::instance().unscheduleAll(this);
+    engine::Scene::onExit();
+}
+
+void runLoginScene() {
+    if (LoginScene* scene = LoginScene::create()) engine::Director::instance().replaceScene(scene);
+}
+
+void registerLoginFeature() {
+    registerLoginScreens();
+}

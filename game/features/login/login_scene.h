@@ -1,0 +1,25 @@
+// The login scene: the login layer and the two controllers that live as long as it does.
+#pragma once
+
+#include "engine/scene/layer.h"
+#include "game/features/login/login_logic.h"
+#include "game/features/login/passport_logic.h"
+
+class LoginScene : public engine::Scene {
+public:
+    static LoginScene* create();
+    bool init();
+    void onEnter() override;
+    void onExit() override;
+
+    UILoginLogic* logic() const { return logic_; }
+
+private:
+    engine::Ref<UILoginLogic> logic_;
+    engine::Ref<UIPassportLogic> passport_;
+};
+
+// The start of the login: replaces the running scene with a new login scene.
+void runLoginScene();
+// Adds the login screens and installs the login scene as what follows the logo.
+void registerLoginFeature();

@@ -1,0 +1,221 @@
+#include "game/features/login/login_screens.h"
+
+#include "game/core/text/language.h"
+#include "game/ui/screen/ccb_loader.h"
+#include "game/ui/screen/tips.h"
+
+namespace {
+
+void setCaption(Label* label, int text) {
+    if (label) label->setString(Language::GetText(text));
+}
+
+void setButtonTitle(ControlButton* button, int text) {
+    if (button) setTitleForAllStates(button, Language::GetText(text));
+}
+
+// Passwords are masked, and no box takes more than its limit, in characters.
+void prepare(EditBox* box, int maxLength, bool password, engine::InputMode mode = engine::InputMode::Any) {
+    if (!box) return;
+    box->setMaxLength(maxLength);
+    box->setInputMode(mode);
+    if (password) box->setInputFlag(engine::InputFlag::Password);
+}
+
+}  // namespace
+
+void UILogin::bind(Binder& layout) {
+    using L = UILoginLogic;
+    layout.member("UILoginGameVersion", version);
+    layout.member("UILoginGameVersionNum", versionNumber);
+    layout.member("UILoginBackImage", background);
+    layout.member("UILoginEnterBtn", enter);
+    layout.member("UILoginZBEnterBtn", messengerEnter);
+    layout.member("UILoginYouKeEnterBtn", visitorEnter);
+    layout.member("UILoginChirPaEnterBtn", chatEnter);
+    layout.member("UILoginAnnouncementBtn", announcement);
+    layout.member("UILoginKRNodeTitle", regionTitle);
+    layout.member("UILoginKRNode", regionPanel);
+    layout.member("UILoginKRFBBtn", regionFacebook);
+    layout.member("UILoginKRGoogleBtn", regionGoogle);
+    layout.member("UILoginKRVisitorBtn", regionVisitor);
+    layout.member("UILoginBanShuTips1", notice1);
+    layout.member("UILoginBanShuTips2", notice2);
+    layout.button("onClickUILoginKRFBBtn:", &L::onClickButtonCallBack_UILoginKRFBBtn);
+    layout.button("onClickUILoginKRGoogleBtn:", &L::onClickButtonCallBack_UILoginKRGoogleBtn);
+    layout.button("onClickUILoginKRVisitorBtn:", &L::onClickButtonCallBack_UILoginKRVisitorBtn);
+    layout.button("onClickUILoginEnterBtn:", &L::onClickButtonCallBack_UILoginEnterBtn);
+    layout.button("onClickUILoginZBEnterBtn:", &L::onClickButtonCallBack_UILoginZBEnterBtn);
+    layout.button("onClickUILoginYouKeEnterBtn:", &L::onClickButtonCallBack_UILoginYouKeEnterBtn);
+    layout.button("onClickUILoginChirPaEnterBtn:", &L::onClickButtonCallBack_UILoginChirPaEnterBtn);
+    layout.button("onClickUILoginAnnouncementBtn:", &L::onClickButtonCallBack_UILoginAnnouncementBtn);
+}
+
+void UILogin::onEnter() {
+    UIBaseLayer::onEnter();
+    setCaption(version, 910381);
+    setButtonTitle(enter, 910382);
+    setButtonTitle(announcement, 910383);
+    setCaption(regionTitle, 911052);
+    if (visitorEnter) visitorEnter->setVisible(false);
+    if (notice1) notice1->setVisible(false);
+    if (notice2) notice2->setVisible(false);
+}
+
+void UIPassport::bind(Binder& layout) {
+    using L = UIPassportLogic;
+    layout.member("UIPassportDescLabel01", loginCaption);
+    layout.member("UIPassportDescLabel02", registerCaption);
+    layout.member("PassportAccount", account);
+    layout.member("PassportPassword", password);
+    layout.member("PassportEnterBtn", enter);
+    layout.member("PassportOneClickRigisterBtn", oneClick);
+    layout.member("PassportRegisterBtn", registerButton);
+    layout.member("ErrorTip", errorTip);
+    layout.member("PassportNode1", loginPage);
+    layout.member("RegisterAccount", registerAccount);
+    layout.member("RegisterPassword", registerPassword);
+    layout.member("RegisterConfirmBtn", registerConfirm);
+    layout.member("RegisterReturnBtn", registerReturn);
+    layout.member("RigisterErrorTip", registerErrorTip);
+    layout.member("PassportNode2", registerPage);
+    layout.button("onClickPassportEnterBtn:", &L::onClickButtonCallBack_PassportEnterBtn);
+    layout.button("onClickPassportOneClickRegisterBtn:", &L::onClickButtonCallBack_PassportOneClickRigisterBtn);
+    layout.button("onClickPassportRegisterBtn:", &L::onClickButtonCallBack_PassportRegisterBtn);
+    layout.button("onClickRegisterConfirmBtn:", &L::onClickButtonCallBack_RegisterConfirmBtn);
+    layout.button("onClickRegisterReturnBtn:", &L::onClickButtonCallBack_RegisterReturnBtn);
+}
+
+void UIPassport::onEnter() {
+    UIBaseLayer::onEnter();
+    setButtonTitle(enter, 910389);
+    setButtonTitle(oneClick, 910390);
+    setButtonTitle(registerButton, 910391);
+    setButtonTitle(registerConfirm, 910396);
+    setButtonTitle(registerReturn, 910397);
+    prepare(account, 40, false);
+    prepare(password, 12, true);
+    prepare(registerAccount, 40, false, engine::InputMode::EmailAddress);
+    prepare(registerPassword, 12, true);
+}
+
+void UIServerList::bind(Binder& layout) {
+    using L = UILoginLogic;
+    layout.member("UIServerListTitle", title);
+    layout.members("UIServerListButtonBtn{}", pages);
+    layout.members("UIServerListScrollBtn{}", rows);
+    layout.members("UIServerListScrollServerName{}", rowNames);
+    layout.members("UIServerListScrollPlayerName{}", rowRoles);
+    layout.members("UIServerListScrollSelected{}", rowSelected);
+    layout.members("UIServerListScrollNewIcon{}", rowNew);
+    layout.member("UIServerListEnterBtn", enter);
+    layout.member("UIServerListCancelBtn", cancel);
+    layout.member("UIActivityCloseBtn", close);
+    layout.button("onClickUIServerListButtonBtn:", &L::onClickButtonCallBack_UIServerListButtonBtn);
+    layout.button("onClickUIServerListScrollBtn:", &L::onClickButtonCallBack_UIServerListScrollBtn);
+    layout.button("onClickUIServerListEnterBtn:", &L::onClickButtonCallBack_UIServerListEnterBtn);
+    layout.button("onClickUIServerListCancelBtn:", &L::onClickButtonCallBack_UIServerListCancelBtn);
+    layout.button("onClickUIActivityCloseBtn:", &L::onClickButtonCallBack_UIServerListCancelBtn);
+}
+
+void UIServerList::onEnter() {
+    UIBaseLayer::onEnter();
+    setCaption(title, 910414);
+    setButtonTitle(enter, 910415);
+    setButtonTitle(cancel, 910416);
+}
+
+void UIPlayerInputName::bind(Binder& layout) {
+    using L = UILoginLogic;
+    layout.member("UIPlayerInputNameInputBox", input);
+    layout.member("UIPlayerInputNameDice", dice);
+    layout.member("UIPlayerInputNameReturnBtn", returnButton);
+    layout.member("UIPlayerInputNameConfirmBtn", confirm);
+    layout.member("UIPlayerInputNameTitle", title);
+    layout.member("UIPlayerInputNameDescLabel01", caption);
+    layout.member("UIPlayerInputNameErrTip1", errorTip);
+    layout.member("UIPlayerInputNameErrTip2", hintTip);
+    layout.button("onClickUIPlayerInputNameDice:", &L::onClickButtonCallBack_UIPlayerInputNameDice);
+    layout.button("onClickUIPlayerInputNameReturnBtn:", &L::onClickButtonCallBack_UIPlayerInputNameReturnBtn);
+    layout.button("onClickUIPlayerInputNameConfirmBtn:", &L::onClickButtonCallBack_UIPlayerInputNameConfirmBtn);
+}
+
+void UIPlayerInputName::onEnter() {
+    UIBaseLayer::onEnter();
+    setCaption(title, 910413);
+    setCaption(caption.get(), 910408);
+    setCaption(errorTip, 910409);
+    // The hint says what a name must be: the server takes six letters, or two to six wide characters.
+    setCaption(hintTip, 910410);
+    setButtonTitle(returnButton, 910411);
+    setButtonTitle(confirm, 910412);
+    prepare(input, UILoginLogic::kNameCharacters, false, engine::InputMode::SingleLine);
+}
+
+void UICreateRole::bind(Binder& layout) {
+    using L = UILoginLogic;
+    layout.member("UICreateRoleTitle2", pageTitle);
+    layout.member("UICreateRoleDesclabel01", caption);
+    layout.members("UICreateRoleIcon{}", heroes);
+    layout.member("UICreateRoleOccupationAttack", occupations[0]);
+    layout.member("UICreateRoleOccupationHeal", occupations[1]);
+    layout.member("UICreateRoleOccupationAssist", occupations[2]);
+    layout.member("UICreateRoleOccupationDefence", occupations[3]);
+    layout.member("UICreateRoleSexMale", sexes[0]);
+    layout.member("UICreateRoleSexFemale", sexes[1]);
+    layout.member("UICreateRoleSexUnknown", sexes[2]);
+    layout.member("UICreateRoleName", name);
+    layout.member("UICreateRoleAvatar", avatar);
+    layout.member("UICreateRoleTitle", heroTitle);
+    layout.member("UICreateRoleFaction", faction);
+    layout.member("UICreateRoleRace", race);
+    layout.member("UICreateRoleTalk", talk);
+    layout.member("UICreateRoleDesc", desc);
+    layout.member("UICreateRoleOccupationDesc", occupationText);
+    layout.member("UICreateRoleSexDesc", sexText);
+    layout.member("UICreateRoleReturnBtn", returnButton);
+    layout.member("UICreateRoleEnterBtn", enter);
+    layout.member("UICreateRolePreviousBtn", previous);
+    layout.member("UICreateRoleNextBtn", next);
+    layout.button("onClickUICreateRoleHeroBtn:", &L::onClickButtonCallBack_UICreateRoleHeroBtn);
+    layout.button("onClickUICreateRoleReturnBtn:", &L::onClickButtonCallBack_UICreateRoleReturnBtn);
+    layout.button("onClickUICreateRoleEnterBtn:", &L::onClickButtonCallBack_UICreateRoleEnterBtn);
+    layout.button("onClickUICreateRolePreviousBtn:", &L::onClickButtonCallBack_UICreateRolePreviousBtn);
+    layout.button("onClickUICreateRoleNextBtn:", &L::onClickButtonCallBack_UICreateRoleNextBtn);
+}
+
+void UICreateRole::onEnter() {
+    UIBaseLayer::onEnter();
+    setCaption(pageTitle, 910377);
+    setCaption(caption.get(), 910378);
+    setButtonTitle(returnButton, 910379);
+    setButtonTitle(enter, 910380);
+}
+
+void UIMovie01_07::bind(Binder& layout) {
+    layout.members("UIMovieScene{}", scenes);
+    layout.member("UIMovieContinueBtn", continueButton);
+    layout.button("onClickUIMovieCloseBtn2:", &UILoginLogic::onClickButtonCallBack_UIMovieCloseBtn2);
+    layout.callback("onMovieDone:", &UIMovie01_07::onMovieDone);
+}
+
+void UIMovie01_07::onMovieDone(Node*) {
+    if (UILoginLogic* owner = logic()) owner->movieEnded();
+}
+
+void UIMovieCloseBtn::bind(Binder& layout) {
+    layout.member("UIMovieSkipBtn", skip);
+    layout.button("onClickUIMovieCloseBtn:", &UILoginLogic::onClickButtonCallBack_UIMovieCloseBtn);
+}
+
+void registerLoginScreens() {
+    CCBLoader::addFeature([](CCBLoader& classes) {
+        classes.add<UILogin>("UILogin");
+        classes.add<UIPassport>("UIPassport");
+        classes.add<UIServerList>("UIServerList");
+        classes.add<UIPlayerInputName>("UIPlayerInputName");
+        classes.add<UICreateRole>("UICreateRole");
+        classes.add<UIMovie01_07>("UIMovie01_07");
+        classes.add<UIMovieCloseBtn>("UIMovieCloseBtn");
+    });
+}

@@ -1,0 +1,190 @@
+#include "game/features/login/passport_logic.h"
+
+#include "engine/base/log.h"
+#include "engine/base/scheduler.h"
+#include "game/core/config/config_data.h"
+#include "game/core/host/device.h"
+#include "game/core/host/util_jni.h"
+#include "game/core/storage/res_config.h"
+#include "game/core/text/language.h"
+#include "game/data/model/data_manager.h"
+#include "game/features/login/gateway.h"
+#include "game/features/login/login_screens.h"
+#include "game/ui/screen/tips.h"
+
+namespace {
+
+std::string channelId() {
+    std::string id = UtilJNI::getChannelId();
+    return id.empty() ? std::string("11001") : id;
+}
+
+std::string deviceInfo() {
+    std::string info = Utils::getDeviceinfo();
+    return info.empty() ? std::string("no") : info;
+}
+
+constexpr engine::Color kErrorColour(255, 61, 45);
+// The one-click button waits this long before it may be pressed again, in seconds.
+constexpr float kOneClickPause = 2;
+
+}  // namespace
+
+UIPassportLogic::UIPassportLogic() = default;
+
+UIPassportLogic::~UIPassportLogic() {
+    engine::Scheduler::instance().unscheduleAll(this);
+}
+
+Events::EVENT_EXE UIPassportLogic::onOpen(Events::EventInfo&) {
+    if (!window_) {
+        window_ = openScreen<UIPassport>(UIPassport::kLayout);
+        if (!window_) return Events::EVENT_EXE_DONE;
+    }
+    showLogin();
+    reloadAccount();
+    const Gateway::SavedAccount saved = Gateway::savedAccount();
+    // A remembered account needs no new one: the one-click button goes and the other two share its place.
+    if (saved.present && window_->oneClick) {
+        window_->oneClick->setVisible(false);
+        const float x = window_->oneClick->position().x;
+        const float width = window_->oneClick->contentSize().width;
+        if (window_->enter) window_->enter->setPosition(x - width * 0.55f, window_->enter->position().y);
+        if (window_->registerButton) {
+            window_->registerButton->setPosition(x + width * 0.55f, window_->registerButton->position().y);
+        }
+    }
+    window_->setIsClickAndVisible(true, true);
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIPassportLogic::onClose(Events::EventInfo&) {
+    closeScreen(window_);
+    return Events::EVENT_EXE_DONE;
+}
+
+void UIPassportLogic::showLogin() {
+    if (!window_) return;
+    if (window_->loginPage) window_->loginPage->setVisible(true);
+    if (window_->registerPage) window_->registerPage->setVisible(false);
+    if (window_->account) {
+        window_->account->setText("");
+        window_->account->setPlaceholder(Language::GetText(900006));
+    }
+    if (window_->password) {
+        window_->password->setText("");
+        window_->password->setPlaceholder(Language::GetText(900008));
+    }
+    if (window_->errorTip) window_->errorTip->setVisible(false);
+    if (window_->oneClick) window_->oneClick->setEnabled(true);
+    engine::Scheduler::instance().unschedule(this, "updateOneClick");
+}
+
+void UIPassportLogic::showRegister() {
+    if (!window_) return;
+    if (window_->loginPage) window_->loginPage->setVisible(false);
+    if (window_->registerPage) window_->registerPage->setVisible(true);
+    if (window_->registerAccount) {
+        window_->registerAccount->setText("");
+        window_->registerAccount->setPlaceholder(Language::GetText(900018));
+    }
+    if (window_->registerPassword) {
+        window_->registerPassword->setText("");
+        window_->registerPassword->setPlaceholder(Language::GetText(900020));
+    }
+    if (window_->registerErrorTip) {
+        window_->registerErrorTip->setString(Language::GetText(910398));
+        window_->registerErrorTip->setColor(engine::Color(255, 255, 255));
+    }
+}
+
+void UIPassportLogic::reloadAccount() {
+    const Gateway::SavedAccount saved = Gateway::savedAccount();
+    if (!window_ || !saved.present) return;
+    if (window_->account) window_->account->setText(saved.name);
+    if (window_->password) window_->password->setText(saved.password);
+}
+
+void UIPassportLogic::request(const std::string& url, const char* tag) {
+    engine::Ref<UIPassportLogic> self(this);
+    Gateway::get(url, tag, true,
+                 [self, tag = std::string(tag)](bool ok, const Json::Value& body) { self->onReply(tag, ok, body); });
+}
+
+void UIPassportLogic::login() {
+    if (!window_ || !window_->account || !window_->password) return;
+    const std::string name = window_->account->text();
+    const std::string password = window_->password->text();
+    DataManager::getInstance()->setAccountIsBind(name.find('@') != std::string::npos);
+    my_loginname = name;
+    my_password = password;
+    const std::string format = ConfigData::getInstance()->getMyPlayerLoginUrl();
+    request(Gateway::fill(format, {name, password, channelId(), Utils::getVersion()}), kLoginTag);
+}
+
+void UIPassportLogic::onClickButtonCallBack_PassportEnterBtn(engine::Object*, engine::ControlEvent) {
+    login();
+}
+
+void UIPassportLogic::onClickButtonCallBack_PassportOneClickRigisterBtn(engine::Object*, engine::ControlEvent) {
+    const std::string format = ConfigData::getInstance()->getMyAutoRegisterUrl();
+    request(Gateway::fill(format, {Utils::getDeviceId(), deviceInfo(), channelId()}), kAutoRegisterTag);
+    if (window_ && window_->oneClick) window_->oneClick->setEnabled(false);
+    engine::Scheduler::instance().scheduleOnce(this, "updateOneClick", kOneClickPause, [this] {
+        if (window_ && window_->oneClick) window_->oneClick->setEnabled(true);
+    });
+}
+
+void UIPassportLogic::onClickButtonCallBack_PassportRegisterBtn(engine::Object*, engine::ControlEvent) {
+    showRegister();
+}
+
+void UIPassportLogic::onClickButtonCallBack_RegisterConfirmBtn(engine::Object*, engine::ControlEvent) {
+    if (!window_ || !window_->registerAccount || !window_->registerPassword) return;
+    const std::string format = ConfigData::getInstance()->getMyPlayerRegisterUrl();
+    request(Gateway::fill(format, {Utils::getDeviceId(), deviceInfo(), channelId(), window_->registerAccount->text(),
+                                   window_->registerPassword->text()}),
+            kRegisterTag);
+}
+
+void UIPassportLogic::onClickButtonCallBack_RegisterReturnBtn(engine::Object*, engine::ControlEvent) {
+    showLogin();
+    reloadAccount();
+}
+
+void UIPassportLogic::onReply(const std::string& tag, bool ok, const Json::Value& body) {
+    if (!ok) return;
+    const long long ret = Gateway::number(body, "ret");
+    if (tag == kAutoRegisterTag || tag == kRegisterTag) {
+        if (ret == Gateway::kOk) {
+            const std::string name = Gateway::text(body, "loginname");
+            const std::string password = Gateway::text(body, "password");
+            Gateway::saveAccount(name, password);
+            // The page shown now is where the new account goes: a registration returns to the login page.
+            showLogin();
+            if (window_ && window_->account) window_->account->setText(name);
+            if (window_ && window_->password) window_->password->setText(password);
+            login();
+        } else if (window_) {
+            const int text = ret == Gateway::kNameTaken ? Gateway::kTextNameTaken : Gateway::kTextRefused;
+            Label* shown = tag == kRegisterTag ? window_->registerErrorTip.get() : window_->errorTip.get();
+            if (shown) {
+                shown->setString(Language::GetText(text));
+                shown->setColor(kErrorColour);
+                shown->setVisible(true);
+            }
+        }
+        return;
+    }
+    if (tag == kLoginTag) {
+        if (ret == Gateway::kOk) {
+            Gateway::saveAccount(my_loginname, my_password);
+            Gateway::readLoginSuccess(body);
+            if (window_ && window_->errorTip) window_->errorTip->setVisible(false);
+        } else if (window_ && window_->errorTip) {
+            window_->errorTip->setString(Gateway::text(body, "loginmsg"));
+            window_->errorTip->setColor(kErrorColour);
+            window_->errorTip->setVisible(true);
+        }
+    }
+}

@@ -1,0 +1,285 @@
+// A new account's road: the name page, the choice of a starting hero, and leaving the login scene.
+
+#include "engine/base/log.h"
+#include "engine/base/scheduler.h"
+#include "game/core/config/config_data.h"
+#include "game/core/text/icons.h"
+#include "game/core/text/language.h"
+#include "game/core/text/names.h"
+#include "game/core/utils/random.h"
+#include "game/data/model/data_manager.h"
+#include "game/data/tables/db_manager.h"
+#include "game/features/login/login_logic.h"
+#include "game/features/login/login_screens.h"
+#include "game/features/login/role_name.h"
+#include "game/protocol/login.h"
+#include "game/protocol/net_io.h"
+#include "game/ui/screen/tips.h"
+
+namespace {
+
+using Events::EVENTPARAM;
+
+template <class M>
+void send(const M& message) {
+    SocketOutputStream out;
+    out.WritePacket(&message) << CNetIO::NETIO_MSG_SEND;
+}
+
+void raise(Events::CallbackEventID id, EVENTPARAM param = {}) {
+    Events::EventInterface::ExecuteCallbackEvent(id, &param);
+}
+
+EVENTPARAM withInt(int value) {
+    EVENTPARAM param;
+    param.i0 = value;
+    return param;
+}
+
+constexpr int kTextEmptyName = 900401;
+// The opening movie plays once in a run, however many new accounts log in.
+bool movieShown = false;
+constexpr int kGuideNamed = 213;
+
+}  // namespace
+
+UILoginLogic::EnterWorld& UILoginLogic::enterWorld() {
+    static EnterWorld hook;
+    return hook;
+}
+
+Events::EVENT_EXE UILoginLogic::onLoggedIn(Events::EventInfo& info) {
+    if (!info.param) {
+        engine::Log::error("pParam");
+        return Events::EVENT_EXE_DONE;
+    }
+    if (info.param->i0 == 1) {
+        if (movieShown) {
+            showUIPlayerInputName();
+        } else {
+            movieShown = true;
+            showUIMovie0107();
+        }
+    }
+    showLoginEnter(false);
+    return Events::EVENT_EXE_DONE;
+}
+
+void UILoginLogic::showUIMovie0107() {
+    movieEnded_ = false;
+    openScreen(movie_, UIMovie01_07::kLayout);
+    openScreen(movieButtons_, UIMovieCloseBtn::kLayout);
+}
+
+void UILoginLogic::hideUIMovie0107() {
+    closeScreen(movieButtons_);
+    closeScreen(movie_);
+}
+
+void UILoginLogic::movieEnded() {
+    movieEnded_ = true;
+    if (movie_ && movie_->continueButton) movie_->continueButton->setVisible(true);
+    if (movieButtons_) movieButtons_->setVisible(false);
+}
+
+void UILoginLogic::onClickButtonCallBack_UIMovieCloseBtn(engine::Object*, engine::ControlEvent) {
+    hideUIMovie0107();
+    showUIPlayerInputName();
+}
+
+void UILoginLogic::onClickButtonCallBack_UIMovieCloseBtn2(engine::Object*, engine::ControlEvent) {
+    if (!movie_ || !movieEnded_) return;
+    hideUIMovie0107();
+    showUIPlayerInputName();
+}
+
+void UILoginLogic::showUIPlayerInputName() {
+    if (!login_) return;
+    if (!namePage_) {
+        namePage_ = openScreen<UIPlayerInputName>(UIPlayerInputName::kLayout, login_);
+        if (!namePage_) return;
+    } else {
+        namePage_->setIsClickAndVisible(true, true);
+    }
+    headId_ = 0;
+    if (namePage_->errorTip) namePage_->errorTip->setVisible(false);
+    if (namePage_->hintTip) namePage_->hintTip->setVisible(true);
+    if (namePage_->input) namePage_->input->setText(roleName_);
+}
+
+void UILoginLogic::hideUIPlayerInputName() {
+    if (namePage_) namePage_->setIsClickAndVisible(false, true);
+}
+
+void UILoginLogic::onClickButtonCallBack_UIPlayerInputNameDice(engine::Object*, engine::ControlEvent) {
+    Packets::CGRandomName request;
+    request.figureId = headId_;
+    send(request);
+}
+
+Events::EVENT_EXE UILoginLogic::onRandomName(Events::EventInfo& info) {
+    const std::string* name = info.param ? engine::unbox<std::string>(info.param->obj180) : nullptr;
+    if (name && namePage_ && namePage_->input) namePage_->input->setText(*name);
+    return Events::EVENT_EXE_DONE;
+}
+
+void UILoginLogic::onClickButtonCallBack_UIPlayerInputNameConfirmBtn(engine::Object*, engine::ControlEvent) {
+    if (!namePage_ || !namePage_->input) return;
+    const std::string text = namePage_->input->text();
+    if (text.empty()) {
+        if (namePage_->errorTip) {
+            namePage_->errorTip->setString(Language::GetText(kTextEmptyName));
+            namePage_->errorTip->setVisible(true);
+        }
+        if (namePage_->hintTip) namePage_->hintTip->setVisible(false);
+        roleName_.clear();
+        return;
+    }
+    Packets::CGCheckName request;
+    request.name = RoleName::cut(text, kNameMax);
+    send(request);
+}
+
+Events::EVENT_EXE UILoginLogic::onCheckName(Events::EventInfo& info) {
+    setCheckName(info.param ? info.param->i0 : 0);
+    return Events::EVENT_EXE_DONE;
+}
+
+void UILoginLogic::setCheckName(int result) {
+    if (!namePage_) return;
+    if (result < 1) {
+        if (namePage_->errorTip) namePage_->errorTip->setVisible(false);
+        if (namePage_->hintTip) namePage_->hintTip->setVisible(true);
+        roleName_ = namePage_->input ? RoleName::cut(namePage_->input->text(), kNameMax) : std::string();
+        hideUIPlayerInputName();
+        showUICreateRole();
+        if (!DataManager::getInstance()->getGuideState(kGuideNamed)) {
+            raise(Events::CE_GUIDE_STATE_SEND, withInt(kGuideNamed));
+            raise(Events::CE_STAT_STEP, EVENTPARAM(engine::box(std::string("GiveName"))));
+        }
+        return;
+    }
+    if (namePage_->errorTip) {
+        namePage_->errorTip->setString(DBManager::getInstance()->queryShowMsg(result));
+        namePage_->errorTip->setVisible(true);
+    }
+    if (namePage_->hintTip) namePage_->hintTip->setVisible(false);
+    if (namePage_->input) namePage_->input->setText("");
+    roleName_.clear();
+}
+
+void UILoginLogic::onClickButtonCallBack_UIPlayerInputNameReturnBtn(engine::Object*, engine::ControlEvent) {
+    chosenHero_ = shownHero_ = 10003;
+    headId_ = 0;
+    roleName_.clear();
+    showLoginEnter(true);
+    hideUIPlayerInputName();
+    if (ConfigData::getInstance()->getPlatformType() == 0) onClickButtonCallBack_UILoginEnterBtn(nullptr, {});
+}
+
+void UILoginLogic::showUICreateRole() {
+    if (!login_) return;
+    if (!rolePage_) {
+        rolePage_ = openScreen<UICreateRole>(UICreateRole::kLayout, login_);
+        if (!rolePage_) return;
+    } else {
+        rolePage_->setIsClickAndVisible(true, true);
+    }
+    for (std::size_t i = 0; i < rolePage_->heroes.size(); ++i) {
+        ControlButton* hero = rolePage_->heroes[i];
+        if (!hero) continue;
+        const int id = kFirstHero + static_cast<int>(i);
+        hero->setTag(id);
+        if (const T_CHARACTER* row = DBManager::getInstance()->queryCharacter(id))
+            setTitleForAllStates(hero, row->name);
+    }
+    chosenHero_ = kFirstHero + Utils::getRand(1, 5) - 1;
+    shownHero_ = chosenHero_;
+    setHostId(chosenHero_);
+}
+
+void UILoginLogic::hideUICreateRole() {
+    if (rolePage_) rolePage_->setIsClickAndVisible(false, true);
+}
+
+void UILoginLogic::setHostId(int id) {
+    if (!rolePage_) return;
+    const T_CHARACTER* row = DBManager::getInstance()->queryCharacter(id);
+    if (!row) return;
+    UICreateRole& page = *rolePage_;
+    for (std::size_t i = 0; i < page.heroes.size(); ++i) {
+        if (page.heroes[i]) page.heroes[i]->setSelected(kFirstHero + static_cast<int>(i) == chosenHero_);
+    }
+    for (std::size_t i = 0; i < page.occupations.size(); ++i) {
+        if (page.occupations[i]) page.occupations[i]->setVisible(row->occupation == static_cast<int>(i) + 1);
+    }
+    constexpr int kSexes[] = {1, 0, 2};
+    for (std::size_t i = 0; i < page.sexes.size(); ++i) {
+        if (page.sexes[i]) page.sexes[i]->setVisible(row->sex == kSexes[i]);
+    }
+    auto set = [](Label* label, const std::string& text) {
+        if (label) label->setString(text);
+    };
+    set(page.occupationText, Utils::getOccupationName(row->occupation));
+    set(page.sexText, Utils::getGenderName(row->sex));
+    set(page.name, row->name);
+    set(page.heroTitle, row->title);
+    set(page.faction, Language::GetText(row->faction == 1 ? 100002 : row->faction == 2 ? 100003 : 100001));
+    set(page.race, Language::GetText(row->race >= 0 && row->race <= 10 ? 100004 + row->race : 100004));
+    if (page.avatar) Utils::setTexture2DByIconID(page.avatar, row->iconId);
+    set(page.talk, row->speech);
+    set(page.desc, row->desc);
+}
+
+void UILoginLogic::onClickButtonCallBack_UICreateRoleHeroBtn(engine::Object* sender, engine::ControlEvent) {
+    auto* hero = dynamic_cast<Node*>(sender);
+    if (!hero) return;
+    chosenHero_ = shownHero_ = hero->tag();
+    setHostId(chosenHero_);
+}
+
+void UILoginLogic::onClickButtonCallBack_UICreateRolePreviousBtn(engine::Object*, engine::ControlEvent) {
+    const int id = DBManager::getInstance()->queryQualityUpFront(shownHero_);
+    if (id < 1) return;
+    shownHero_ = id;
+    setHostId(id);
+}
+
+void UILoginLogic::onClickButtonCallBack_UICreateRoleNextBtn(engine::Object*, engine::ControlEvent) {
+    const int id = DBManager::getInstance()->queryQualityUpNext(shownHero_);
+    if (id < 1) return;
+    shownHero_ = id;
+    setHostId(id);
+}
+
+void UILoginLogic::onClickButtonCallBack_UICreateRoleEnterBtn(engine::Object*, engine::ControlEvent) {
+    if (roleName_.size() < kNameMin || roleName_.size() > kNameMax) return;
+    const T_CHARACTER* row = DBManager::getInstance()->queryCharacter(chosenHero_);
+    Packets::CGCreateRole request;
+    request.characterId = chosenHero_;
+    request.name = roleName_;
+    request.headId = row ? row->headId : 0;
+    send(request);
+}
+
+void UILoginLogic::onClickButtonCallBack_UICreateRoleReturnBtn(engine::Object*, engine::ControlEvent) {
+    showUIPlayerInputName();
+    hideUICreateRole();
+}
+
+Events::EVENT_EXE UILoginLogic::onRoleReady(Events::EventInfo&) {
+    toNextScene();
+    return Events::EVENT_EXE_DONE;
+}
+
+void UILoginLogic::toNextScene() {
+    if (leaving_) return;
+    leaving_ = true;
+    engine::Scheduler::instance().scheduleOnce(this, "toNextScene", 0.5f, [] {
+        if (enterWorld()) {
+            enterWorld()(kTownScene);
+        } else {
+            engine::Log::info("login: the role is ready; no world scene is installed");
+        }
+    });
+}

@@ -1,0 +1,280 @@
+#include "game/features/town/settings.h"
+
+#include <cstdlib>
+
+#include "engine/scene/director.h"
+#include "game/core/config/config_data.h"
+#include "game/core/host/util_jni.h"
+#include "game/core/switches/static_variable.h"
+#include "game/data/model/data_manager.h"
+#include "game/data/tables/db_manager.h"
+#include "game/protocol/net_io.h"
+#include "game/protocol/scene.h"
+#include "game/ui/media/custom_audio.h"
+#include "game/ui/screen/button_title.h"
+#include "game/ui/screen/ccb_loader.h"
+#include "game/ui/screen/tips.h"
+
+namespace {
+
+constexpr int kCloseSound = 1005;
+constexpr int kQuitText = 900376;
+constexpr int kLeaveText = 900377;
+
+// Caption texts of a switch: on, off.
+struct SwitchTexts {
+    int on, off;
+};
+constexpr SwitchTexts kMusicTexts{900383, 900385};
+constexpr SwitchTexts kSoundTexts{900384, 900386};
+constexpr SwitchTexts kSkillNameTexts{900427, 900426};
+constexpr SwitchTexts kEffectTexts{900556, 900555};  // on: the effects are shown
+
+std::string text(int id) {
+    DBManager* database = DBManager::getInstance();
+    return database ? database->queryLanguage(id) : std::string();
+}
+
+void caption(engine::ControlButton* button, int id) {
+    if (button) setTitleForAllStates(button, text(id));
+}
+
+template <class M>
+void sendMessage(M& message) {
+    SocketOutputStream out;
+    out.WritePacket(&message) << CNetIO::NETIO_MSG_SEND;
+}
+
+// The customer-service page belongs to the regional editions.
+bool hasService() {
+    const int type = ConfigData::getInstance()->getPlatformType();
+    return type >= 2 && type <= 4;
+}
+
+}  // namespace
+
+template <class Self>
+void UISettingScreen<Self>::bindSwitches(Binder& layout) {
+    layout.member(name("MusicBtn"), musicBtn);
+    layout.member(name("SoundBtn"), soundBtn);
+    layout.member(name("SkillNameBtn"), skillNameBtn);
+    layout.member(name("EffectBtn"), effectBtn);
+    layout.member(name("CloseBtn"), closeBtn);
+    layout.member(name("Title"), title);
+    layout.button("onClick" + name("MusicBtn:"), &UISettingLogic::onClickButtonCallBack_Music);
+    layout.button("onClick" + name("SoundBtn:"), &UISettingLogic::onClickButtonCallBack_Sound);
+    layout.button("onClick" + name("SkillNameBtn:"), &UISettingLogic::onClickButtonCallBack_SkillName);
+    layout.button("onClick" + name("EffectBtn:"), &UISettingLogic::onClickButtonCallBack_Effect);
+}
+
+void UISettingMain::bind(Binder& layout) {
+    bindSwitches(layout);
+    layout.member("UISettingMainKRBtn", serviceBtn);
+    layout.member("UISettingMainTip", tip);
+    layout.member("UISettingMainQuitBtn", quitBtn);
+    layout.button("onClickUISettingMainCloseBtn:", &UISettingLogic::onClickButtonCallBack_UISettingMainCloseBtn);
+    layout.button("onClickUISettingMainKRBtn:", &UISettingLogic::onClickButtonCallBack_UISettingMainKRBtn);
+    layout.button("onClickUISettingMainQuitBtn:", &UISettingLogic::onClickButtonCallBack_UISettingMainQuitBtn);
+}
+
+void UISettingMain::onEnter() {
+    UISettingScreen::onEnter();
+    caption(musicBtn, 910904);
+    caption(soundBtn, 910905);
+    caption(skillNameBtn, 910906);
+    caption(quitBtn, 910907);
+    caption(effectBtn, 910908);
+    caption(serviceBtn, 911066);
+    if (title) title->setString(text(910909));
+}
+
+void UISettingBattle::bind(Binder& layout) {
+    bindSwitches(layout);
+    layout.member("UISettingBattleLeaveBtn", leaveBtn);
+    layout.button("onClickUISettingBattleCloseBtn:", &UISettingLogic::onClickButtonCallBack_UISettingBattleCloseBtn);
+    layout.button("onClickUISettingBattleLeaveBtn:", &UISettingLogic::onClickButtonCallBack_UISettingBattleLeaveBtn);
+}
+
+void UISettingBattle::onEnter() {
+    UISettingScreen::onEnter();
+    caption(musicBtn, 910898);
+    caption(soundBtn, 910899);
+    caption(skillNameBtn, 910900);
+    caption(leaveBtn, 910901);
+    caption(effectBtn, 910902);
+    if (title) title->setString(text(910903));
+}
+
+void UISettingLogic::showUISettingMain() {
+    if (!openScreen(main_, UISettingMain::kLayout)) return;
+    refreshSwitches();
+    if (main_->tip) main_->tip->setString(StaticVariable::m_sContactInformation);
+    if (main_->serviceBtn) main_->serviceBtn->setVisible(hasService());
+    if (!hasService() && main_->quitBtn && main_->effectBtn) {
+        main_->quitBtn->setPosition({main_->effectBtn->position().x, main_->quitBtn->position().y});
+    }
+}
+
+void UISettingLogic::showUISettingBattle() {
+    if (openScreen(battle_, UISettingBattle::kLayout)) refreshSwitches();
+}
+
+void UISettingLogic::deleteUI() {
+    hideUISettingMain();
+    hideUISettingBattle();
+}
+
+engine::ControlButton* UISettingLogic::switchButton(engine::Ref<engine::ControlButton> UISettingMain::*town,
+                                                    engine::Ref<engine::ControlButton> UISettingBattle::*battle) const {
+    if (main_) return (main_.get()->*town).get();
+    if (battle_) return (battle_.get()->*battle).get();
+    return nullptr;
+}
+
+void UISettingLogic::resetMusic() {
+    const bool on = CustomAudio::getInstance()->getIsPlay();
+    caption(switchButton(&UISettingMain::musicBtn, &UISettingBattle::musicBtn), on ? kMusicTexts.on : kMusicTexts.off);
+}
+
+void UISettingLogic::resetSound() {
+    const bool on = CustomAudio::getInstance()->getIsPlayEffect();
+    caption(switchButton(&UISettingMain::soundBtn, &UISettingBattle::soundBtn), on ? kSoundTexts.on : kSoundTexts.off);
+}
+
+void UISettingLogic::resetSkillName() {
+    caption(switchButton(&UISettingMain::skillNameBtn, &UISettingBattle::skillNameBtn),
+            skillNames_ ? kSkillNameTexts.on : kSkillNameTexts.off);
+}
+
+void UISettingLogic::resetSpecialEffects() {
+    const bool off = DataManager::getInstance()->getNoSpecialEffects();
+    caption(switchButton(&UISettingMain::effectBtn, &UISettingBattle::effectBtn),
+            off ? kEffectTexts.off : kEffectTexts.on);
+}
+
+void UISettingLogic::refreshSwitches() {
+    resetMusic();
+    resetSound();
+    resetSkillName();
+    resetSpecialEffects();
+}
+
+void UISettingLogic::sendSetMsg() {
+    Packets::CGGameSet message;
+    message.music = CustomAudio::getInstance()->getIsPlay() ? 1 : 0;
+    message.effects = CustomAudio::getInstance()->getIsPlayEffect() ? 1 : 0;
+    message.skillNames = skillNames_ ? 1 : 0;
+    sendMessage(message);
+}
+
+void UISettingLogic::sendSetMsgStar() {
+    Packets::CGGameSet message;
+    message.music = CustomAudio::getInstance()->getIsPlay() ? 1 : 0;
+    sendMessage(message);
+}
+
+void UISettingLogic::onClickButtonCallBack_Music(engine::Object*, engine::ControlEvent) {
+    CustomAudio::getInstance()->setIsPlay(!CustomAudio::getInstance()->getIsPlay());
+    resetMusic();
+    sendSetMsg();
+}
+
+void UISettingLogic::onClickButtonCallBack_Sound(engine::Object*, engine::ControlEvent) {
+    CustomAudio::getInstance()->setIsPlayEffect(!CustomAudio::getInstance()->getIsPlayEffect());
+    resetSound();
+    sendSetMsg();
+}
+
+void UISettingLogic::onClickButtonCallBack_SkillName(engine::Object*, engine::ControlEvent) {
+    skillNames_ = !skillNames_;
+    resetSkillName();
+    sendSetMsg();
+}
+
+void UISettingLogic::onClickButtonCallBack_Effect(engine::Object*, engine::ControlEvent) {
+    DataManager::getInstance()->setNoSpecialEffects(!DataManager::getInstance()->getNoSpecialEffects());
+    resetSpecialEffects();
+}
+
+void UISettingLogic::onClickButtonCallBack_UISettingMainCloseBtn(engine::Object*, engine::ControlEvent) {
+    CustomAudio::getInstance()->playMusicEffect(kCloseSound);
+    hideUISettingMain();
+}
+
+void UISettingLogic::onClickButtonCallBack_UISettingBattleCloseBtn(engine::Object*, engine::ControlEvent) {
+    CustomAudio::getInstance()->playMusicEffect(kCloseSound);
+    hideUISettingBattle();
+}
+
+void UISettingLogic::onClickButtonCallBack_UISettingMainKRBtn(engine::Object*, engine::ControlEvent) {
+    UtilJNI::showConsultation();
+}
+
+void UISettingLogic::onClickButtonCallBack_UISettingMainQuitBtn(engine::Object*, engine::ControlEvent) {
+    if (ConfigData::getInstance()->getPlatformType() == 8) {
+        UtilJNI::gameOver();
+        return;
+    }
+    UITips2::createAndShow(text(kQuitText), this, &UISettingLogic::confirmQuit);
+    hideUISettingMain();
+}
+
+void UISettingLogic::confirmQuit(engine::Object*) {
+    Packets::CGGameEnd farewell;
+    sendMessage(farewell);
+    engine::Director::instance().end();
+    std::exit(0);
+}
+
+void UISettingLogic::onClickButtonCallBack_UISettingBattleLeaveBtn(engine::Object*, engine::ControlEvent) {
+    UITips2::createAndShow(text(kLeaveText), this, &UISettingLogic::confirmLeave);
+    hideUISettingBattle();
+}
+
+void UISettingLogic::confirmLeave(engine::Object*) {
+    DataManager::getInstance()->setAutomaticOpenTask(false);
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_BATTLE_QUIT);
+}
+
+Events::EVENT_EXE UISettingLogic::onDeleteAll(Events::EventInfo&) {
+    deleteUI();
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UISettingLogic::onShowMain(Events::EventInfo&) {
+    showUISettingMain();
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UISettingLogic::onHideMain(Events::EventInfo&) {
+    hideUISettingMain();
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UISettingLogic::onShowBattle(Events::EventInfo&) {
+    showUISettingBattle();
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UISettingLogic::onHideBattle(Events::EventInfo&) {
+    hideUISettingBattle();
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UISettingLogic::onSendStar(Events::EventInfo&) {
+    sendSetMsgStar();
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UISettingLogic::onServerSettings(Events::EventInfo& info) {
+    if (auto* settings = info.param ? dynamic_cast<Packets::GCGameSet*>(info.param->packet180) : nullptr) {
+        skillNames_ = settings->skillNames == 1;
+        if (main_ || battle_) resetSkillName();
+    }
+    return Events::EVENT_EXE_DONE;
+}
+
+void registerSettingsClasses(CCBLoader& classes) {
+    classes.add<UISettingMain>("UISettingMain");
+    classes.add<UISettingBattle>("UISettingBattle");
+}

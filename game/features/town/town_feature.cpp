@@ -1,0 +1,16 @@
+#include "game/features/town/main_logic.h"
+#include "game/features/town/main_screen.h"
+#include "game/features/town/settings.h"
+#include "game/features/town/town_scroll.h"
+#include "game/ui/screen/ccb_loader.h"
+#include "game/ui/screen/ui_manager.h"
+
+void registerTownFeature() {
+    CCBLoader::addFeature([](CCBLoader& classes) {
+        classes.add<UIMain>("UIMain");
+        registerTownScrollClasses(classes);
+        registerSettingsClasses(classes);
+    });
+    UIManager::addLogic<UIMainLogic>("UIMainLogic");
+    UIManager::addLogic<UISettingLogic>("UISettingLogic");
+}

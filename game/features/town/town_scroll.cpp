@@ -1,0 +1,185 @@
+#include "game/features/town/town_scroll.h"
+
+#include <cmath>
+
+#include "engine/actions/actions.h"
+#include "game/core/events/event_system.h"
+#include "game/core/text/names.h"
+#include "game/core/utils/time_text.h"
+#include "game/data/model/data_manager.h"
+#include "game/ui/screen/ccb_loader.h"
+
+TownStrip::Release TownStrip::classify(int distance, std::uint32_t elapsedMillis) {
+    if (std::abs(distance) <= kTapSlack) return Release::Tap;
+    if (elapsedMillis <= static_cast<std::uint32_t>(kFlickMillis)) return Release::Flick;
+    return Release::Stay;
+}
+
+float TownStrip::glideTarget(float fromX, int distance, std::uint32_t elapsedMillis) const {
+    if (elapsedMillis == 0) return clamp(fromX);
+    const double push =
+        static_cast<double>(static_cast<float>(distance)) / std::sqrt(static_cast<double>(elapsedMillis));
+    return clamp(fromX + static_cast<float>(push * 20.0));
+}
+
+void UIMainScroll::bind(Binder& layout) {
+    layout.member("UIMainBuildingShip", ship);
+    layout.member("UIMainBuildingTavern", tavern);
+    layout.member("UIMainBuildingLegion", legion);
+    layout.member("UIMainBuildingArena", arena);
+    layout.member("UIMainBuildingCamp", camp);
+    layout.member("UIMainBuildingShop", shop);
+    layout.member("UIMainBuildingTower", tower);
+    layout.member("UIMainBuildingChapter", chapter);
+    layout.member("UIMainBuildingFaction", faction);
+    layout.member("UIMainBuildingTreasure", treasure);
+    layout.member("UIMainScrollPlayerNode", playerNode);
+}
+
+namespace {
+
+template <class T>
+CustomControlButton* buttonOf(const engine::Ref<T>& building) {
+    return building ? building->button.get() : nullptr;
+}
+
+struct BuildingTap {
+    Events::CallbackEventID event;
+    int parameter;  // the first integer of the event's block, or -1 for none
+};
+
+// In hit-test order, beside UIMainScroll::buttons().
+constexpr std::array<BuildingTap, UIMainScroll::kBuildings> kTaps{{
+    {Events::CE_ARENA_SHOW, -1},
+    {Events::CE_MEMBER_LIST_REQUEST, -1},
+    {Events::CE_CHAPTER_SHOW, 301},
+    {Events::CE_MAIN_FUNC_LEGION, -1},
+    {Events::CE_MEMBER_GROUP_SHOW, -1},
+    {Events::CE_MAIN_FUNC_INSTANCE, -1},
+    {Events::CE_SHOP_REQUEST, 201},
+    {Events::CE_GET_MEMBER_REQUEST, -1},
+    {Events::CE_BABEL_REQUEST, -1},
+    {Events::CE_MAIN_FUNC_YUANZHENG, -1},
+}};
+
+}  // namespace
+
+std::array<CustomControlButton*, UIMainScroll::kBuildings> UIMainScroll::buttons() const {
+    return {buttonOf(arena), buttonOf(camp), buttonOf(chapter), buttonOf(faction), buttonOf(legion),
+            buttonOf(ship),  buttonOf(shop), buttonOf(tavern),  buttonOf(tower),   buttonOf(treasure)};
+}
+
+void UIMainScrollLayer::initUI(engine::Node* parent) {
+    if (background_ || !parent) return;
+    auto* foreground = dynamic_cast<UIMainScroll*>(CCBLoader::GetMe()->GetNode(UIMainScroll::kLayout, this));
+    attach(foreground, CCBLoader::GetMe()->GetNode(kTownBackLayout, this), parent);
+}
+
+void UIMainScrollLayer::attach(UIMainScroll* foreground, engine::Node* background, engine::Node* parent) {
+    if (!foreground || !background || !parent) return;
+    foreground_ = foreground;
+    background_ = background;
+    // The strip's own hit test opens a building; a button that claimed the touch would keep the strip from moving.
+    for (CustomControlButton* button : foreground_->buttons()) {
+        if (button) button->setEnabled(false);
+    }
+    parent->addChild(foreground_, -1);
+    parent->addChild(background_, -2);
+    const float screen = Utils::getGameLogicW();
+    strip_.backgroundRange = background_->contentSize().width - screen;
+    strip_.foregroundRange = foreground_->contentSize().width - screen;
+    scroll(TownStrip::kOpeningX);
+}
+
+void UIMainScrollLayer::scroll(float x) {
+    if (!foreground_ || !background_) return;
+    x = strip_.clamp(x);
+    foreground_->setPosition({x, foreground_->position().y});
+    background_->setPosition({strip_.backgroundX(x), background_->position().y});
+}
+
+void UIMainScrollLayer::slide(int distance, std::uint32_t elapsedMillis) {
+    if (!foreground_ || !background_ || elapsedMillis == 0) return;
+    const float target = strip_.glideTarget(foreground_->position().x, distance, elapsedMillis);
+    const float seconds = static_cast<float>(elapsedMillis / 300.0);
+    engine::Action* front = foreground_->runAction(
+        engine::ease(engine::moveTo(seconds, {target, position().y}), engine::Ease::exponentialOut()));
+    engine::Action* back = background_->runAction(
+        engine::ease(engine::moveTo(seconds, {strip_.backgroundX(target), background_->position().y}),
+                     engine::Ease::exponentialOut()));
+    if (front) front->setTag(kGlideTag);
+    if (back) back->setTag(kGlideTag);
+}
+
+bool UIMainScrollLayer::clickBtn(engine::Vec2 world) {
+    if (!foreground_) return false;
+    const auto buttons = foreground_->buttons();
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        CustomControlButton* button = buttons[i];
+        if (!button || !button->parent()) continue;
+        const engine::Vec2 corner = button->parent()->convertToWorldSpace(button->position());
+        const engine::Size size = button->contentSize();
+        if (world.x < corner.x || world.y < corner.y || world.x > corner.x + size.width ||
+            world.y > corner.y + size.height) {
+            continue;
+        }
+        const BuildingTap& tap = kTaps[i];
+        if (tap.parameter < 0) {
+            Events::EventInterface::ExecuteCallbackEvent(tap.event);
+        } else {
+            Events::EVENTPARAM param;
+            param.i0 = tap.parameter;
+            Events::EventInterface::ExecuteCallbackEvent(tap.event, &param);
+        }
+        if (tap.event == Events::CE_CHAPTER_SHOW) DataManager::getInstance()->setAutomaticOpenTask(false);
+        return true;
+    }
+    return false;
+}
+
+void UIMainScrollLayer::onEnter() {
+    engine::Layer::onEnter();
+    engine::TouchDispatcher::instance().add(this, kTouchPriority, false);
+}
+
+void UIMainScrollLayer::onExit() {
+    engine::TouchDispatcher::instance().remove(this);
+    engine::Layer::onExit();
+}
+
+bool UIMainScrollLayer::onTouchBegan(const engine::Touch& touch) {
+    if (foreground_) foreground_->stopActionByTag(kGlideTag);
+    if (background_) background_->stopActionByTag(kGlideTag);
+    touchStart_ = touch.location;
+    touchStartMillis_ = Utils::getCurrentTime_64();
+    foregroundStartX_ = foreground_ ? foreground_->position().x : 0;
+    return true;
+}
+
+void UIMainScrollLayer::onTouchMoved(const engine::Touch& touch) {
+    scroll(foregroundStartX_ + touch.location.x - touchStart_.x);
+}
+
+void UIMainScrollLayer::onTouchEnded(const engine::Touch& touch) {
+    const int distance = static_cast<int>(touch.location.x - touchStart_.x);
+    const auto elapsed = static_cast<std::uint32_t>(Utils::getCurrentTime_64() - touchStartMillis_);
+    switch (TownStrip::classify(distance, elapsed)) {
+        case TownStrip::Release::Tap: clickBtn(touch.location); break;
+        case TownStrip::Release::Flick: slide(distance, elapsed); break;
+        case TownStrip::Release::Stay: break;
+    }
+}
+
+void registerTownScrollClasses(CCBLoader& classes) {
+    classes.add<UIMainScroll>("UIMainScroll");
+    classes.add<UIMainBuildingArena>("UIMainBuildingArena");
+    classes.add<UIMainBuildingCamp>("UIMainBuildingCamp");
+    classes.add<UIMainBuildingChapter>("UIMainBuildingChapter");
+    classes.add<UIMainBuildingFaction>("UIMainBuildingFaction");
+    classes.add<UIMainBuildingLegion>("UIMainBuildingLegion");
+    classes.add<UIMainBuildingShip>("UIMainBuildingShip");
+    classes.add<UIMainBuildingShop>("UIMainBuildingShop");
+    classes.add<UIMainBuildingTavern>("UIMainBuildingTavern");
+    classes.add<UIMainBuildingTower>("UIMainBuildingTower");
+    classes.add<UIMainBuildingTreasure>("UIMainBuildingTreasure");
+}

@@ -1,0 +1,124 @@
+#include "game/features/update/download_worker.h"
+
+#include <curl/curl.h>
+
+#include <cstdio>
+#include <system_error>
+
+#include "engine/base/log.h"
+
+namespace DownloadWorker {
+namespace {
+
+struct Transfer {
+    CURL* easy = nullptr;
+    std::filesystem::path part;
+    std::uintmax_t already = 0;
+    std::FILE* file = nullptr;
+    bool refused = false;  // an answer that is no 2xx, or a failed open
+    bool cannotCreate = false;
+    int percent = -1;
+    const std::function<void(int)>* progress = nullptr;
+    const std::atomic<bool>* stop = nullptr;
+};
+
+std::size_t onWrite(char* bytes, std::size_t size, std::size_t count, void* user) {
+    auto& t = *static_cast<Transfer*>(user);
+    if (!t.file) {
+        long code = 0;
+        curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &code);
+        // A full answer to a range request starts the file again.
+        const bool append = code == 206 && t.already > 0;
+        if (code < 200 || code > 299) {
+            t.refused = true;
+            return 0;
+        }
+        if (!append) t.already = 0;
+        t.file = std::fopen(t.part.c_str(), append ? "ab" : "wb");
+        if (!t.file) {
+            t.cannotCreate = true;
+            return 0;
+        }
+    }
+    return std::fwrite(bytes, size, count, t.file) * size;
+}
+
+int onProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
+    auto& t = *static_cast<Transfer*>(user);
+    if (t.stop && t.stop->load()) return 1;
+    if (now <= 0 || total <= 0 || !t.progress || !*t.progress) return 0;
+    const auto whole = static_cast<double>(t.already) + static_cast<double>(total);
+    const int percent = static_cast<int>((static_cast<double>(t.already) + static_cast<double>(now)) / whole * 100);
+    if (percent != t.percent) {
+        t.percent = percent;
+        (*t.progress)(percent);
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::filesystem::path partName(const std::filesystem::path& target) {
+    std::filesystem::path part = target;
+    part += ".part";
+    return part;
+}
+
+Result fetch(const std::string& url, const std::filesystem::path& target, const std::function<void(int)>& progress,
+             const std::atomic<bool>* stop) {
+    Result result;
+    std::error_code error;
+    std::filesystem::create_directories(target.parent_path(), error);
+    Transfer t;
+    t.part = partName(target);
+    t.already = std::filesystem::exists(t.part, error) ? std::filesystem::file_size(t.part, error) : 0;
+    if (error) t.already = 0;
+    result.resumedAt = t.already;
+    t.progress = &progress;
+    t.stop = stop;
+    t.easy = curl_easy_init();
+    if (!t.easy) {
+        result.error = Error::Network;
+        return result;
+    }
+    curl_easy_setopt(t.easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(t.easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(t.easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(t.easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(t.easy, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(t.easy, CURLOPT_TIMEOUT, 3000L);
+    curl_easy_setopt(t.easy, CURLOPT_LOW_SPEED_LIMIT, 1024L);
+    curl_easy_setopt(t.easy, CURLOPT_LOW_SPEED_TIME, 20L);
+    curl_easy_setopt(t.easy, CURLOPT_FRESH_CONNECT, 1L);
+    curl_easy_setopt(t.easy, CURLOPT_FORBID_REUSE, 1L);
+    curl_easy_setopt(t.easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(t.easy, CURLOPT_WRITEFUNCTION, onWrite);
+    curl_easy_setopt(t.easy, CURLOPT_WRITEDATA, &t);
+    curl_easy_setopt(t.easy, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(t.easy, CURLOPT_XFERINFOFUNCTION, onProgress);
+    curl_easy_setopt(t.easy, CURLOPT_XFERINFODATA, &t);
+    if (t.already > 0) curl_easy_setopt(t.easy, CURLOPT_RESUME_FROM_LARGE, static_cast<curl_off_t>(t.already));
+    const CURLcode code = curl_easy_perform(t.easy);
+    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &result.code);
+    curl_easy_cleanup(t.easy);
+    const bool closed = !t.file || std::fclose(t.file) == 0;
+
+    if (t.cannotCreate) {
+        result.error = Error::CannotCreate;
+    } else if (code != CURLE_OK || t.refused || !closed || result.code < 200 || result.code > 299) {
+        engine::Log::warn("download: {} stopped: {} (status {})", url, curl_easy_strerror(code), result.code);
+        result.error = Error::Network;
+        // A range beyond the part's end means the part is no use to the next try.
+        if (result.code == 416) std::filesystem::remove(t.part, error);
+    } else {
+        // An empty body writes nothing: the file is still the whole answer.
+        if (!t.file && !std::filesystem::exists(t.part, error)) {
+            if (std::FILE* empty = std::fopen(t.part.c_str(), "wb")) std::fclose(empty);
+        }
+        std::filesystem::rename(t.part, target, error);
+        if (error) result.error = Error::CannotCreate;
+    }
+    return result;
+}
+
+}  // namespace DownloadWorker

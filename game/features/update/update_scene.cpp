@@ -1,0 +1,174 @@
+#include "game/features/update/update_scene.h"
+
+#include <fmt/format.h>
+
+#include "engine/assets/files.h"
+#include "engine/assets/package.h"
+#include "engine/base/log.h"
+#include "engine/base/main_thread.h"
+#include "engine/scene/director.h"
+#include "engine/scene/sprite.h"
+#include "game/core/build_settings.h"
+#include "game/core/config/config_data.h"
+#include "game/core/host/util_jni.h"
+#include "game/core/storage/files.h"
+#include "game/core/storage/res_config.h"
+#include "game/core/utils/strings.h"
+#include "game/features/login/gateway.h"
+#include "game/features/login/login_scene.h"
+#include "game/features/update/download_worker.h"
+#include "game/features/update/update_archive.h"
+#include "game/ui/screen/tips.h"
+
+namespace {
+
+// The reply lists the sizes of the application package, the library and the resource pack, then three more.
+constexpr std::size_t kSizes = 6;
+constexpr float kBarWidth = 800;
+
+std::string packageName(const std::string& version) {
+    return "assets" + version + ".zip";
+}
+
+std::filesystem::path saveRoot() {
+    return std::filesystem::path(Utils::getSaveFilePath());
+}
+
+}  // namespace
+
+UpdateScene* UpdateScene::create() {
+    auto* scene = engine::create<UpdateScene>();
+    return scene && scene->init() ? scene : nullptr;
+}
+
+bool UpdateScene::init() {
+    if (auto* ground = engine::Sprite::create("20130603/ResourcesNew/bg_dynamic2.jpg")) {
+        ground->setPosition({640, 360});
+        ground->setScale(1.5f);
+        addChild(ground);
+    }
+    if (auto* back = engine::ColorLayer::create(engine::Color(0, 0, 0, 170), {kBarWidth + 8, 30})) {
+        back->setPosition({640 - kBarWidth / 2 - 4, 96});
+        addChild(back);
+    }
+    bar_ = engine::ColorLayer::create(engine::Color(214, 170, 72), {kBarWidth, 22});
+    bar_->setPosition({640 - kBarWidth / 2, 100});
+    bar_->setName("UpdateBar");
+    bar_->setScaleX(0);
+    addChild(bar_);
+    status_ = engine::Label::create("Checking for updates...", "", 24);
+    status_->setName("UpdateStatus");
+    status_->setPosition({640, 160});
+    addChild(status_);
+    return true;
+}
+
+UpdateScene::~UpdateScene() {
+    stop_->store(true);
+    if (worker_.joinable()) worker_.join();
+}
+
+void UpdateScene::onEnter() {
+    engine::Scene::onEnter();
+    check();
+}
+
+void UpdateScene::show(const std::string& text, int percent) {
+    if (status_) status_->setString(text);
+    if (bar_) bar_->setScaleX(static_cast<float>(std::clamp(percent, 0, 100)) / 100.f);
+}
+
+void UpdateScene::check() {
+    show("Checking for updates...", 0);
+    const std::string url = Gateway::fill(ConfigData::getInstance()->getDOWNURL(),
+                                          {UtilJNI::getChannelIdForRes(), Utils::getVersionForRes(), ""});
+    engine::Ref<UpdateScene> self(this);
+    Gateway::get(url, "resources_url", false, [self](bool ok, const Json::Value& body) { self->onOffer(ok, body); });
+}
+
+bool UpdateScene::readOffer(const Json::Value& body, const std::string& installed, Offer& offer) {
+    if (Gateway::number(body, "ret") != 0 || !body.isMember("ret")) return false;
+    std::vector<std::string> sizes;
+    Utils::split(Gateway::text(body, "size"), ",", sizes);
+    if (sizes.size() < kSizes) return false;
+    offer.base = Gateway::text(body, "url");
+    offer.version = std::to_string(Gateway::number(body, "lastupver"));
+    offer.newer = UpdateArchive::compareVersions(offer.version, installed) > 0 && std::atoll(sizes[2].c_str()) > 0;
+    return !offer.newer || offer.base.starts_with("http://") || offer.base.starts_with("https://");
+}
+
+void UpdateScene::onOffer(bool ok, const Json::Value& body) {
+    if (!ok || !readOffer(body, Utils::getVersionForRes(), offer_)) {
+        return fail("The update could not be checked.", true);
+    }
+    if (!offer_.newer) return toLogin();
+    download();
+}
+
+void UpdateScene::download() {
+    if (worker_.joinable()) worker_.join();
+    show(fmt::format("Downloading version {}...", offer_.version), 0);
+    const std::string url = offer_.base + "/AssetsManager/" + packageName(offer_.version);
+    const std::filesystem::path target = saveRoot() / "download" / packageName(offer_.version);
+    engine::Ref<UpdateScene> self(this);
+    auto stop = stop_;
+    engine::PendingWork pending;
+    worker_ = std::thread([self, url, target, stop, pending] {
+        const auto result = DownloadWorker::fetch(
+            url, target,
+            [self](int percent) {
+                engine::MainThread::post([self, percent] {
+                    self->show(fmt::format("Downloading version {}... {}%", self->offer_.version, percent), percent);
+                });
+            },
+            stop.get());
+        engine::MainThread::post([self, error = static_cast<int>(result.error)] { self->downloaded(error); });
+    });
+}
+
+void UpdateScene::downloaded(int error) {
+    if (error != static_cast<int>(DownloadWorker::Error::None)) {
+        return fail("The download stopped. It goes on from where it was.", true);
+    }
+    apply();
+}
+
+void UpdateScene::apply() {
+    show("Installing...", 100);
+    const std::filesystem::path zip = saveRoot() / "download" / packageName(offer_.version);
+    const std::filesystem::path packagePath = saveRoot() / "addres.db";
+    std::shared_ptr<engine::Package> package = engine::Package::open(packagePath, engine::Package::Access::ReadWrite);
+    if (!package) package = engine::Package::create(packagePath);
+    if (!package) return fail("The update cannot be stored.", false);
+    const auto outcome = UpdateArchive::apply(zip, saveRoot(), *package, BuildSettings::kUpdatePublicKey);
+    std::error_code ignored;
+    std::filesystem::remove(zip, ignored);
+    if (outcome.result != UpdateArchive::Result::Applied) {
+        engine::Log::warn("update: version {} refused at {}", offer_.version, outcome.entry);
+        return fail("The update was refused; the game goes on as it was.", false);
+    }
+    engine::Files::mount(package);
+    PlistHandler::sharedConfig()->setContent("current_assets_version_code", offer_.version);
+    PlistHandler::sharedConfig()->saveDataToFile();
+    toLogin();
+}
+
+void UpdateScene::fail(const std::string& text, bool retry) {
+    engine::Ref<UpdateScene> self(this);
+    show(text, 0);
+    UITips1::createAndShow(text, TipCallback(std::function<void(engine::Object*)>([self, retry](engine::Object*) {
+                               if (!retry) return self->toLogin();
+                               if (self->offer_.newer) return self->download();
+                               self->check();
+                           })));
+}
+
+void UpdateScene::toLogin() {
+    if (leaving_) return;
+    leaving_ = true;
+    runLoginScene();
+}
+
+void runUpdateScene() {
+    if (UpdateScene* scene = UpdateScene::create()) engine::Director::instance().replaceScene(scene);
+}

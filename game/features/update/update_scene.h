@@ -1,0 +1,48 @@
+// The update check between the logo and the login: asks the gateway for the offered version, fetches and applies
+// a newer package, and goes on to the login with the update applied whole or not at all.
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <json/value.h>
+
+#include "engine/scene/layer.h"
+#include "engine/text/label.h"
+
+class UpdateScene : public engine::Scene {
+public:
+    static UpdateScene* create();
+    bool init();
+    ~UpdateScene() override;
+    void onEnter() override;
+
+    // Reads the gateway's answer: what to fetch, or that nothing is newer. False for an answer it cannot use.
+    struct Offer {
+        std::string base;
+        std::string version;
+        bool newer = false;
+    };
+    static bool readOffer(const Json::Value& body, const std::string& installed, Offer& offer);
+
+private:
+    void check();
+    void onOffer(bool ok, const Json::Value& body);
+    void download();
+    void downloaded(int error);
+    void apply();
+    void fail(const std::string& text, bool retry);
+    void toLogin();
+    void show(const std::string& text, int percent);
+
+    engine::Ref<engine::Label> status_;
+    engine::Ref<engine::Node> bar_;
+    Offer offer_;
+    std::thread worker_;
+    std::shared_ptr<std::atomic<bool>> stop_ = std::make_shared<std::atomic<bool>>(false);
+    bool leaving_ = false;
+};
+
+void runUpdateScene();

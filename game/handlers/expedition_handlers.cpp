@@ -1,0 +1,309 @@
+// Handlers of the treasure expedition and of reward tasks: their lists, the battle and its result.
+#include <cstdint>
+
+#include "engine/base/object.h"
+#include "game/data/model/data_manager.h"
+#include "game/data/tables/db_manager.h"
+#include "game/handlers/feature_handlers.h"
+#include "game/handlers/handler.h"
+#include "game/protocol/expedition.h"
+#include "game/protocol/reward_task.h"
+
+namespace Packets {
+namespace {
+
+using namespace Handlers;
+
+DataManager* data() {
+    return DataManager::getInstance();
+}
+OrnamentData* store() {
+    return data()->getOrnamentData();
+}
+
+struct GCOrnamentHandler_10614 : Handles<GCOrnament> {
+    static int ExecuteHandler(GCOrnament* m) {
+        store()->setOrnamentType(m->ornamentType);
+        store()->setOpenLevel(m->openLevel);
+        store()->setAmount(static_cast<int>(m->entries.size()));
+        raise(Events::CE_ORNAMENT_BAR_SHOW);
+        return 0;
+    }
+};
+
+void storeDrops(const std::vector<DropRecord>& drops) {
+    data()->clearMonsterDeathDropGoods();
+    for (const auto& record : drops) {
+        DropData* drop = DropData::create();
+        drop->setMonsterTeamId(record.monsterTeamId);
+        drop->setAmount(static_cast<int>(record.entries.size()));
+        drop->setGoodsAmount(static_cast<int>(record.goods.size()));
+        for (const auto& entry : record.entries) {
+            drop->ids.push_back(entry.id);
+            drop->flags.push_back(entry.flag);
+        }
+        for (const auto& goods : record.goods) {
+            drop->goodsIds.push_back(goods.goodsId);
+            drop->goodsNumbers.push_back(goods.count);
+        }
+        data()->addMonsterDeathDropGoods(drop, record.monsterTeamId);
+    }
+}
+
+struct GCOrnamentIntoHandler_10616 : Handles<GCOrnamentInto> {
+    static int ExecuteHandler(GCOrnamentInto* m) {
+        data()->setKillMonsterNum(0);
+        data()->setResurrectionLastTime(0);
+        data()->setPublicKey(m->publicKey);
+        data()->setSceneType(5);
+        raise(Events::CE_ORNAMENT_BAR_HIDE);
+        raise(Events::CE_TASK_TRACK_TREASURE);
+        storeDrops(m->drops);
+        const T_ORNAMENTINSTANCE* row = ornamentInstanceRow(m->key, m->ornamentType);
+        if (!row) return 0;
+        raise(Events::CE_INSTANCE_JOINED, withInt(row->instanceId));
+        data()->setInstanceId(row->instanceId);
+        return 0;
+    }
+};
+
+// The victory panel of an expedition or a reward-task battle.
+void raiseVictory(int star, int exp, int gold, int time, int best, int fromExpedition,
+                  const std::vector<OrnamentBrief>& ornaments, const std::vector<GoodsCount>& goods) {
+    auto* treasures = box(RefList<OrnamentItemData>{});
+    for (const auto& record : ornaments) treasures->value.push_back(makeOrnament(record));
+    auto* ids = box(std::vector<int>{});
+    auto* amounts = box(std::vector<int>{});
+    for (const auto& g : goods) {
+        ids->value.push_back(g.goodsId);
+        amounts->value.push_back(g.count);
+    }
+    EVENTPARAM param;
+    param.i0 = star;
+    param.i4 = exp;
+    param.i8 = gold;
+    param.i24 = time;
+    param.i28 = best;
+    param.i32 = fromExpedition;
+    param.obj192 = treasures;
+    param.obj196 = ids;
+    param.obj200 = amounts;
+    raise(Events::CE_ORNAMENT_VICTORY_SHOW, param);
+    if (star != 0) raise(Events::CE_TASK_TRACK_FIGHT);
+}
+
+// Result 0 won, 1 go home, 2 nothing more; any other value is a refusal. Says whether it was won.
+bool battleEnd(int result) {
+    hideWaiting();
+    if (result == 1) raise(Events::CE_GO_HOME);
+    if (result != 0 && result != 1 && result != 2) showMsg(result);
+    return result == 0;
+}
+
+struct GCOrnamentExitHandler_10618 : Handles<GCOrnamentExit> {
+    static int ExecuteHandler(GCOrnamentExit* m) {
+        if (battleEnd(m->result))
+            raiseVictory(m->star, m->exp, m->gold, m->time, m->minTime, 1, m->ornaments, m->goods);
+        reportGuideStep(207, 3);
+        return 0;
+    }
+};
+
+struct GCOrnamentTypeHandler_10922 : Handles<GCOrnamentType> {
+    static int ExecuteHandler(GCOrnamentType* m) {
+        // Open kinds first, then closed ones, each in arrival order.
+        auto* kinds = box(RefList<InstanceDataTypeItem>{});
+        RefList<InstanceDataTypeItem> closed;
+        for (const auto& e : m->types) {
+            Ref<InstanceDataTypeItem> item = InstanceDataTypeItem::create();
+            item->setInstanceTypeID(e.instanceTypeId);
+            item->setIsOpen(e.isOpen == 1);
+            item->setOpenTimeStr(e.openTimeStr);
+            item->setType(e.type);
+            item->setDesc(e.desc);
+            item->setRemainingTime(e.remainingTime);
+            item->setSpDiscount(e.spDiscount);
+            (item->getIsOpen() ? kinds->value : closed).push_back(item);
+        }
+        kinds->value.insert(kinds->value.end(), closed.begin(), closed.end());
+        raise(Events::CE_ORNAMENT_SHOW, EVENTPARAM(kinds));
+        return 0;
+    }
+};
+
+Ref<RewardTaskItemData> makeRewardTask(const RewardTaskRecord& record) {
+    Ref<RewardTaskItemData> task = RewardTaskItemData::create();
+    task->setTaskId(record.taskId);
+    task->setState(record.state);
+    task->setTaskTypeId(record.taskTypeId);
+    task->setSchedule(record.schedule);
+    task->setReleaseCharacterId(record.releaseCharacterId);
+    task->setReleaseCharacterName(record.releaseCharacterName);
+    task->setTime(record.time);
+    task->setHeadId(record.headId);
+    task->setGrade(record.grade);
+    task->setSP(record.sp);
+    task->setFollowerAmount(static_cast<int>(record.heroes.size()));
+    for (const auto& hero : record.heroes) {
+        task->followerCharacterIds.push_back(hero.characterSetupId);
+        task->followerGrades.push_back(hero.level);
+        task->followerRanks.push_back(hero.starGrade);
+        task->followerPowers.push_back(hero.power);
+    }
+    return task;
+}
+
+// The list kinds of the reward-task record.
+enum RewardTaskList : int { ACCEPTED = 0, PUBLISHED = 1, BOARD = 2 };
+
+void replaceTasks(int kind, const std::vector<RewardTaskRecord>& records) {
+    RefList<RewardTaskItemData>* list = data()->getRewardTaskData()->getDataList(kind);
+    list->clear();
+    for (const auto& record : records) list->push_back(makeRewardTask(record));
+}
+
+struct GCRewardTaskPublishListHandler_11102 : Handles<GCRewardTaskPublishList> {
+    static int ExecuteHandler(GCRewardTaskPublishList* m) {
+        replaceTasks(PUBLISHED, m->tasks);
+        raise(Events::CE_REWARD_TASK_PUBLISH_LIST_RECEIVED);
+        return 0;
+    }
+};
+
+struct GCRewardTaskListHandler_11106 : Handles<GCRewardTaskList> {
+    static int ExecuteHandler(GCRewardTaskList* m) {
+        replaceTasks(BOARD, m->tasks);
+        raise(Events::CE_REWARD_TASK_LIST_RECEIVED);
+        return 0;
+    }
+};
+
+struct GCRewardTaskAcceptListHandler_11104 : Handles<GCRewardTaskAcceptList> {
+    static int ExecuteHandler(GCRewardTaskAcceptList* m) {
+        replaceTasks(ACCEPTED, m->tasks);
+        raise(Events::CE_REWARD_TASK_ACCEPT_LIST_RECEIVED, withInt(static_cast<int>(m->tasks.size())));
+        return 0;
+    }
+};
+
+struct GCRewardTaskAcceptHandler_11110 : Handles<GCRewardTaskAccept> {
+    static int ExecuteHandler(GCRewardTaskAccept* m) {
+        if (refuse(m->result, Refusal::AtLeastOne)) return 0;
+        data()->getRewardTaskData()->deleteRewardTaskList(m->taskId);
+        raise(Events::CE_REWARD_TASK_ACCEPT_RESULT);
+        return 0;
+    }
+};
+
+struct GCRewardTaskAcceptForgoHandler_11112 : Handles<GCRewardTaskAcceptForgo> {
+    static int ExecuteHandler(GCRewardTaskAcceptForgo* m) {
+        if (refuse(m->result, Refusal::AtLeastOne)) return 0;
+        data()->getRewardTaskData()->deleteRewardTaskAcceptList(m->taskId);
+        raise(Events::CE_REWARD_TASK_ACCEPT_FORGO_RESULT);
+        return 0;
+    }
+};
+
+struct GCRewardTaskPublishForgoHandler_11118 : Handles<GCRewardTaskPublishForgo> {
+    static int ExecuteHandler(GCRewardTaskPublishForgo* m) {
+        if (refuse(m->result, Refusal::AtLeastOne)) return 0;
+        data()->getRewardTaskData()->deleteRewardTaskPublishList(m->taskId);
+        raise(Events::CE_REWARD_TASK_PUBLISH_FORGO_RESULT);
+        return 0;
+    }
+};
+
+struct GCRewardTaskReleaseHandler_11108 : Handles<GCRewardTaskRelease> {
+    static int ExecuteHandler(GCRewardTaskRelease* m) {
+        refuse(m->result, Refusal::AboveZero);
+        return 0;
+    }
+};
+
+struct GCRewardTaskTypeContentHandler_11120 : Handles<GCRewardTaskTypeContent> {
+    static int ExecuteHandler(GCRewardTaskTypeContent* m) {
+        std::vector<int> ids;
+        std::vector<std::uint8_t> states;
+        for (const auto& content : m->contents) {
+            ids.push_back(content.contentId);
+            states.push_back(content.state);
+        }
+        data()->getRewardTaskData()->setRewardTaskContent(std::move(ids), states);
+        raise(Events::CE_REWARD_TASK_RELEASE_TYPE_RECEIVED);
+        return 0;
+    }
+};
+
+struct GCRewardTaskGoHandler_11114 : Handles<GCRewardTaskGo> {
+    static int ExecuteHandler(GCRewardTaskGo* m) {
+        if (refuse(m->result, Refusal::NonZero)) return 0;
+        RewardTaskData* tasks = data()->getRewardTaskData();
+        RewardTaskItemData* task = tasks->getRewardTaskAcceptData(m->taskId);
+        if (!task) return 0;
+        data()->setKillMonsterNum(0);
+        data()->setResurrectionLastTime(0);
+        data()->setPublicKey(m->publicKey);
+        data()->setIsRewardTaskScene(true);
+        tasks->getPlayerData()->setCharacterId(task->getReleaseCharacterId());
+        tasks->getPlayerData()->setName(task->getReleaseCharacterName());
+        RankData* opponents = tasks->getRankData();
+        opponents->Followers.clear();
+        const auto& heroes = m->dropsAndHeroes.second;
+        for (std::size_t index = 0; index < heroes.size(); ++index) {
+            const OpponentHero& entry = heroes[index];
+            const T_CHARACTER* row = characterRow(entry.characterSetupId);
+            if (!row) {
+                reportUnknown("GCRewardTaskGoHandler_11114", "hero", entry.characterSetupId);
+                continue;
+            }
+            FollowerData* hero = FollowerData::create();
+            opponents->Followers.emplace_back(hero);
+            hero->setCharacterSetupId(entry.characterSetupId);
+            hero->setAttribute(row->attribute);
+            hero->setStrength(entry.strength);
+            hero->setIntelligence(entry.intelligence);
+            hero->setAgility(entry.agility);
+            hero->setStamina(entry.stamina);
+            hero->setMaxHp(entry.maxHp);
+            hero->setMaxMp(entry.maxMp);
+            hero->setMoveSpeed(entry.moveSpeed);
+            hero->setAttackSpeed(entry.attackSpeed);
+            for (const auto& item : parseSkillLevels(entry.skills))
+                if (item.skillId >= 1 && item.level >= 1)
+                    hero->addSkill(SkillData::create(item.skillId, static_cast<std::int16_t>(item.level)));
+            hero->setIndexId(UIPotionToIndex(static_cast<int>(index)), 1);
+            hero->setGrade(entry.grade);
+            hero->setStarLevel(entry.starLevel);
+        }
+        opponents->refreshData();
+        storeDrops(m->dropsAndHeroes.first);
+        T_RTASK kind;
+        kind.id = task->getTaskTypeId();
+        if (fillRow(kind) && kind.kind == 5) data()->setSceneType(5);
+        raise(Events::CE_REWARD_TASK_MAIN_HIDE);
+        raise(Events::CE_INSTANCE_JOINED, withInt(m->instanceId));
+        data()->setInstanceId(m->instanceId);
+        raisePowerGain();
+        return 0;
+    }
+};
+
+struct GCRewardTaskCompleteHandler_11116 : Handles<GCRewardTaskComplete> {
+    static int ExecuteHandler(GCRewardTaskComplete* m) {
+        if (battleEnd(m->result)) raiseVictory(m->star, m->exp, m->gold, m->time, m->time, 0, m->ornaments, m->goods);
+        data()->setIsRewardTaskScene(false);
+        return 0;
+    }
+};
+
+}  // namespace
+
+void registerExpeditionHandlers() {
+    install<GCOrnamentHandler_10614, GCOrnamentIntoHandler_10616, GCOrnamentExitHandler_10618,
+            GCOrnamentTypeHandler_10922, GCRewardTaskPublishListHandler_11102, GCRewardTaskListHandler_11106,
+            GCRewardTaskAcceptListHandler_11104, GCRewardTaskAcceptHandler_11110, GCRewardTaskAcceptForgoHandler_11112,
+            GCRewardTaskPublishForgoHandler_11118, GCRewardTaskReleaseHandler_11108,
+            GCRewardTaskTypeContentHandler_11120, GCRewardTaskGoHandler_11114, GCRewardTaskCompleteHandler_11116>();
+}
+
+}  // namespace Packets

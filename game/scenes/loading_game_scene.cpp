@@ -1,0 +1,77 @@
+#include "game/scenes/loading_game_scene.h"
+
+#include "engine/scene/director.h"
+#include "game/data/model/data_manager.h"
+#include "game/scenes/game_scene.h"
+#include "game/ui/media/custom_asset_manager.h"
+#include "game/ui/screen/ccb_loader.h"
+#include "game/world/map/game_map.h"
+
+namespace scenes {
+namespace {
+
+constexpr int kSheetAsset = 4;
+constexpr int kTextureAsset = 2;
+
+}  // namespace
+
+engine::Scene* LoadingGameScene::scene(int sceneId, engine::Vec2 cell) {
+    if (const auto type = sceneTypeFor(sceneId)) DataManager::getInstance()->setSceneType(*type);
+    engine::Scene* scene = engine::create<engine::Scene>();
+    auto* loading = dynamic_cast<LoadingGameScene*>(CCBLoader::GetMe()->GetNode(kLayout, nullptr));
+    if (!loading) return scene;
+    loading->initLoading(sceneId, cell);
+    scene->addChild(loading);
+    return scene;
+}
+
+void LoadingGameScene::bind(Binder& layout) {
+    layout.member("UILoginLoadingBar", barSprite_);
+    layout.member("LoadingGameSceneDescLabel01", desc1_);
+    layout.member("LoadingGameSceneDescLabel02", desc2_);
+    layout.member("LoadingGameSceneDescLabel03", desc3_);
+}
+
+void LoadingGameScene::initLoading(int sceneId, engine::Vec2 cell) {
+    sceneId_ = sceneId;
+    cell_ = cell;
+    if (barSprite_) {
+        // The bar grows from the left where its sprite stood.
+        engine::Node* parent = barSprite_->parent();
+        bar_ = engine::ProgressTimer::create(barSprite_.get());
+        bar_->setKind(engine::ProgressTimer::Kind::Bar);
+        bar_->setMidpoint({0, 0});
+        bar_->setBarChangeRate({1, 0});
+        bar_->setPosition(barSprite_->position());
+        bar_->setAnchorPoint(barSprite_->anchorPoint());
+        barSprite_->removeFromParent();
+        (parent ? parent : this)->addChild(bar_.get());
+    }
+    progress_ = std::make_unique<LoadingProgress>(
+        sceneId, LoadingProgress::Steps{
+                     [](const std::string& sheet) {
+                         CustomAssetManager::sharedAssetManager()->loadAssetToSpriteFrameCache(sheet, kSheetAsset);
+                     },
+                     [this] { world::GameMap::getInstance()->initData(sceneId_, cell_); },
+                     [] {
+                         for (const std::string& sheet : hudTextures()) {
+                             CustomAssetManager::sharedAssetManager()->loadAsset(sheet, kTextureAsset);
+                         }
+                     }});
+    scheduleUpdate();
+}
+
+void LoadingGameScene::update(float dt) {
+    if (!progress_) return;
+    const bool handOver = progress_->update(dt, DataManager::getInstance()->getInitNetData());
+    if (bar_) bar_->setPercentage(static_cast<float>(progress_->percent()));
+    if (!handOver) return;
+    unscheduleUpdate();
+    engine::Director::instance().replaceScene(GameScene::scene(sceneId_, cell_));
+}
+
+void addSceneClasses(CCBLoader& classes) {
+    classes.add<LoadingGameScene>("LoadingGameScene");
+}
+
+}  // namespace scenes

@@ -1,0 +1,43 @@
+// The loading screen between world scenes: it loads the target's assets and map a step a frame, fills its bar, and
+// hands over to the world scene once the server's scene data have come.
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/progress_timer.h"
+#include "engine/scene/sprite.h"
+#include "engine/text/label.h"
+#include "game/scenes/loading_progress.h"
+#include "game/ui/screen/screen.h"
+
+class CCBLoader;
+
+namespace scenes {
+
+class LoadingGameScene : public Screen<LoadingGameScene> {
+public:
+    static constexpr const char* kLayout = "20130603/Files/Login/LoadingGameScene.ccbi";
+
+    // The loading scene of a target; an empty scene when the layout's root is no loading screen.
+    static engine::Scene* scene(int sceneId, engine::Vec2 cell);
+
+    void bind(Binder& layout);
+    void initLoading(int sceneId, engine::Vec2 cell);
+    void update(float dt) override;
+    int sceneId() const { return sceneId_; }
+    const LoadingProgress* progress() const { return progress_.get(); }
+    float barPercent() const { return bar_ ? bar_->percentage() : 0; }
+
+private:
+    engine::Ref<engine::Sprite> barSprite_;
+    engine::Ref<engine::Label> desc1_, desc2_, desc3_;
+    engine::Ref<engine::ProgressTimer> bar_;
+    std::unique_ptr<LoadingProgress> progress_;
+    int sceneId_ = 20223;
+    engine::Vec2 cell_;
+};
+
+// The layout classes of the scenes.
+void addSceneClasses(CCBLoader& classes);
+
+}  // namespace scenes

@@ -1,0 +1,208 @@
+#include "game/ui/icons/lineup_icons.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/input/touch_dispatcher.h"
+#include "game/core/utils/geometry.h"
+#include "game/core/utils/time_text.h"
+
+using Icons::show;
+
+namespace {
+
+// The members the two line-up icons name alike under their prefix.
+void bindLineupLook(Icons::HeroLook& look, Binder& layout, const std::string& p) {
+    layout.member(p + "BackImage0", look.plate);
+    layout.member(p + "Icon", look.icon);
+    layout.member(p + "Quality0", look.frame);
+    layout.member(p + "Occupation", look.marks.occupationMark);
+    layout.member(p + "ShadeNode", look.shadeNode);
+    layout.member(p + "LevelLabel", look.level);
+    layout.member(p + "LevelNode", look.levelNode);
+    layout.member(p + "StarLabel", look.star);
+    layout.member(p + "StarNode", look.starNode);
+    layout.member(p + "Select", look.selected);
+    layout.member(p + "Dark", look.marks.attributeMark);
+}
+
+}  // namespace
+
+UICharacterClickGroup::~UICharacterClickGroup() {
+    engine::TouchDispatcher::instance().remove(this);
+}
+
+void UICharacterClickGroup::bind(Binder& layout) {
+    const std::string p = "UICharacterClickGroup";
+    layout.member(p + "Btn", button);
+    bindLineupLook(look, layout, p);
+    layout.member(p + "Power", power);
+    layout.member(p + "KetishengIcon", canUpgradeMark);
+    layout.member(p + "NewIcon", newMark);
+    layout.member(p + "Lock", lock);
+}
+
+void UICharacterClickGroup::initView(engine::Object* target, Selector selector, engine::Object* userObject) {
+    setClick(target, std::move(selector), userObject);
+    setQuality(0);
+    setAvatar(0);
+    setGrade(0);
+    setStartGrade(0);
+    setOccupation(0, true);
+    setZhanLi(0);
+    setSelect(false);
+    setKetisheng(false);
+    setIsNew(false);
+    setAttribute(-1, true);
+}
+
+void UICharacterClickGroup::initView(int iconId, int quality, int grade, int starGrade, int occupation, int zhanLi,
+                                     int attribute, engine::Object* target, Selector selector,
+                                     engine::Object* userObject) {
+    setClick(target, std::move(selector), userObject);
+    setQuality(quality);
+    setAvatar(iconId);
+    setGrade(grade);
+    setStartGrade(starGrade);
+    setOccupation(occupation, true);
+    setZhanLi(zhanLi);
+    setAttribute(attribute, true);
+    setKetisheng(false);
+    setIsNew(false);
+}
+
+void UICharacterClickGroup::setEditCallBack(engine::Object* target, Selector began, Selector moved, Selector ended) {
+    editTarget_ = target;
+    editBegan_ = std::move(began);
+    editMoved_ = std::move(moved);
+    editEnded_ = std::move(ended);
+}
+
+void UICharacterClickGroup::setGrade(int n) {
+    grade_ = n;
+    look.setLevel(n, true);
+}
+
+void UICharacterClickGroup::setStartGrade(int n) {
+    startGrade_ = n;
+    look.setStars(n, true);
+}
+
+void UICharacterClickGroup::setZhanLi(int n) {
+    Icons::setText(power, fmt::format("{}", n));
+}
+
+void UICharacterClickGroup::setIsNew(bool shown) {
+    show(newMark, shown);
+    if (shown) show(canUpgradeMark, false);
+}
+
+void UICharacterClickGroup::setSlotTouchEnabled(bool enabled, int priority) {
+    touchOn_ = enabled;
+    touchPriority_ = priority;
+    engine::TouchDispatcher::instance().remove(this);
+    if (enabled && isRunning()) engine::TouchDispatcher::instance().add(this, priority, false);
+}
+
+void UICharacterClickGroup::onEnter() {
+    HeroIcon::onEnter();
+    if (touchOn_) engine::TouchDispatcher::instance().add(this, touchPriority_, false);
+}
+
+void UICharacterClickGroup::onExit() {
+    engine::TouchDispatcher::instance().remove(this);
+    HeroIcon::onExit();
+}
+
+bool UICharacterClickGroup::onTouchBegan(const engine::Touch& touch) {
+    if (!isVisible()) return false;
+    const engine::Vec2 at = convertToNodeSpace(touch.location);
+    const float w = std::trunc(contentSize().width), h = std::trunc(contentSize().height);
+    if (!(at.x > 0 && at.x < w && at.y > 0 && at.y < h)) return false;
+    if (editTarget_ && editBegan_) editBegan_(editTarget_, this);
+    return true;
+}
+
+void UICharacterClickGroup::onTouchMoved(const engine::Touch& touch) {
+    if (editTarget_ && editMoved_) editMoved_(editTarget_, engine::box(touch));
+}
+
+void UICharacterClickGroup::onTouchEnded(const engine::Touch& touch) {
+    if (editTarget_ && editEnded_) editEnded_(editTarget_, engine::box(touch));
+}
+
+UICharacterClickGroupScroll::~UICharacterClickGroupScroll() {
+    engine::TouchDispatcher::instance().remove(this);
+}
+
+void UICharacterClickGroupScroll::bind(Binder& layout) {
+    const std::string p = "UICharacterClickGroupScroll";
+    layout.member(p + "ClickBtn", button);
+    bindLineupLook(look, layout, p);
+    layout.member(p + "Mask", look.mask);
+    layout.members(p + "Team{}", teams);
+    layout.member(p + "NewIcon", newMark);
+    layout.member(p + "KetishengIcon", canUpgradeMark);
+}
+
+void UICharacterClickGroupScroll::initView(int iconId, int quality, int grade, int starGrade, int occupation,
+                                           int attribute, engine::Object* target, Selector selector,
+                                           engine::Object* userObject) {
+    setClick(target, std::move(selector), userObject);
+    setQuality(quality);
+    setAvatar(iconId);
+    setGrade(grade);
+    setStartGrade(starGrade);
+    setOccupation(occupation, true);
+    setMask(false);
+    setIsNew(false);
+    setIsSelect(false);
+    setAttribute(attribute, true);
+}
+
+void UICharacterClickGroupScroll::setGrade(int n) {
+    grade_ = n;
+    look.setLevel(n, true);
+}
+
+void UICharacterClickGroupScroll::setStartGrade(int n) {
+    startGrade_ = n;
+    look.setStars(n, true);
+}
+
+void UICharacterClickGroupScroll::setIsNew(bool shown) {
+    show(newMark, shown);
+    if (shown) show(canUpgradeMark, false);
+}
+
+void UICharacterClickGroupScroll::onEnter() {
+    HeroIcon::onEnter();
+    engine::TouchDispatcher::instance().remove(this);
+    engine::TouchDispatcher::instance().add(this, touchPriority_, false);
+}
+
+void UICharacterClickGroupScroll::onExit() {
+    engine::TouchDispatcher::instance().remove(this);
+    HeroIcon::onExit();
+}
+
+bool UICharacterClickGroupScroll::onTouchBegan(const engine::Touch& touch) {
+    if (!insideShow_) return false;
+    touchBeganMs_ = 0;
+    if (!isVisible()) return false;
+    if (parent() && !parent()->isVisible()) return false;
+    touchBeganPoint_ = touch.location;
+    if (!button || !button->isTouchInside(touch)) return false;
+    touchBeganMs_ = Utils::getMillisecondTime();
+    return true;
+}
+
+void UICharacterClickGroupScroll::onTouchEnded(const engine::Touch& touch) {
+    if (Utils::getTwoPointDistance(touchBeganPoint_, touch.location) > kTapDistance) return;
+    if (target() && longPress_ && Utils::getMillisecondTime() - touchBeganMs_ >= kLongPressMs) {
+        longPress_(target(), this);
+        return;
+    }
+    onClickButtonCallBack_UICharacterClickGroupScrollClickBtn(nullptr, engine::ControlEvent::TouchUpInside);
+}

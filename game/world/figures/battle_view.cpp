@@ -1,0 +1,172 @@
+#include "game/world/figures/battle_view.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/sprite_frame_cache.h"
+#include "engine/render/surface.h"
+#include "game/world/effects/combat_text.h"
+#include "game/world/map/walk_grid.h"
+
+namespace world {
+namespace {
+
+constexpr float kFrameSeconds = 0.15f;
+constexpr float kTextSeconds = 0.9f;
+constexpr float kBarWidth = 40;
+constexpr float kFigureScale = 1.5f;  // figures are drawn half again their sheet size
+constexpr float kBarHeight = 72;
+
+engine::Node* bar(engine::Color color, float width) {
+    auto* layer = engine::ColorLayer::create(color, engine::Size(width, 4));
+    layer->setIgnoreAnchorForPosition(true);
+    return layer;
+}
+
+}  // namespace
+
+bool FigureView::init(int avatar) {
+    avatar_ = avatar;
+    engine::SpriteFrameCache::instance().addSheet(fmt::format("images/ai/{}_1.plist", avatar));
+    body_ = engine::Sprite::create();
+    body_->setAnchorPoint({0.5f, 0.1f});
+    body_->setScale(kFigureScale);
+    addChild(body_);
+    hpBack_ = bar(engine::Color(40, 10, 10, 220), kBarWidth);
+    hpBack_->setPosition(-kBarWidth / 2, kBarHeight);
+    addChild(hpBack_, 1);
+    hpFill_ = bar(engine::Color(60, 220, 70, 255), kBarWidth);
+    hpFill_->setPosition(-kBarWidth / 2, kBarHeight);
+    addChild(hpFill_, 2);
+    return true;
+}
+
+void FigureView::follow(const Fighter& member, int facing, float dt) {
+    setPosition(member.position);
+    const bool dead = member.IsDeath();
+    const bool moving =
+        member.state == kWalking || (member.team && member.team->leader() && member.team->leader()->state == kWalking);
+    if (!dead && (moving || member.state == kAttacking)) clock_ += dt;
+    const int row = facing <= 4 ? facing : 8 - facing;
+    const int frame = dead ? 0 : static_cast<int>(clock_ / kFrameSeconds) % 3;
+    const int key = row * 3 + frame;
+    if (key != shownFrame_) {
+        shownFrame_ = key;
+        body_->setSpriteFrame(fmt::format("{}_5_{}_{}.png", avatar_, row, frame));
+    }
+    body_->setFlippedX(facing > 4);
+    body_->setOpacity(dead ? 90 : 255);
+    body_->setRotation(dead ? 90.0f : 0.0f);
+    const float share =
+        member.getTotalHp() > 0 ? static_cast<float>(member.getHp()) / static_cast<float>(member.getTotalHp()) : 0;
+    hpFill_->setScaleX(std::clamp(share, 0.0f, 1.0f));
+    hpFill_->setVisible(!dead);
+    hpBack_->setVisible(!dead);
+}
+
+bool BattleView::init(FightManager* fight, int mapId, engine::Size mapCells, std::array<std::vector<int>, 2> avatars) {
+    fight_ = fight;
+    mapId_ = mapId;
+    mapCells_ = mapCells;
+    avatars_ = std::move(avatars);
+    for (auto& list : avatars_) {
+        if (list.empty()) list.push_back(10000);
+    }
+    setAnchorPoint({0, 0});
+    engine::SpriteFrameCache::instance().addSheet(kNumberSheet);
+    placeGround();
+    return true;
+}
+
+void BattleView::placeGround() {
+    const int columns = static_cast<int>(mapCells_.width) * 16 / 256,
+              rows = static_cast<int>(mapCells_.height) * 16 / 256;
+    for (int a = 0; a < columns; ++a) {
+        for (int b = 0; b < rows; ++b) {
+            engine::Sprite* block =
+                engine::Sprite::create(fmt::format("tmap/{}/layer_{:02d}_{:02d}.jpg", mapId_, b, a));
+            if (!block) continue;
+            block->setAnchorPoint({0, 0});
+            // Rows of pictures count from the bottom of the map, as block rows do.
+            block->setPosition(256.0f * static_cast<float>(a), 256.0f * static_cast<float>(b));
+            addChild(block, -1000);
+        }
+    }
+}
+
+int BattleView::facingOf(engine::Vec2 v) {
+    if (v.x == 0 && v.y == 0) return 4;
+    const float degrees = std::atan2(v.x, v.y) * 180.0f / 3.14159265f;  // clockwise from up
+    const int sector = static_cast<int>(std::floor((degrees + 360.0f + 22.5f) / 45.0f)) % 8;
+    return sector;
+}
+
+void BattleView::showNumbers(Fighter& member) {
+    for (const Fighter::ShownNumber& shown : member.shownNumbers) {
+        const int type = figureTypeOf(shown.value, shown.effect);
+        engine::Node* text = makeCombatText(type, shown.value);
+        if (!text) {
+            // Without the number pictures the number is written in the game's font.
+            engine::Label* label = engine::Label::create(
+                shown.value < 0 ? fmt::format("{}", -shown.value) : fmt::format("+{}", shown.value), "font.ttf", 18);
+            if (!label) break;
+            label->setColor(shown.value < 0 ? engine::Color(255, 220, 60, 255) : engine::Color(90, 255, 120, 255));
+            label->setAnchorPoint({0.5f, 0.5f});
+            text = label;
+        }
+        text->setPosition(member.position +
+                          engine::Vec2(static_cast<float>(texts_.size() % 3) * 12.0f - 12.0f, kBarHeight + 12));
+        if (type == FIGURE_CRIT) text->setScale(1.3f);
+        addChild(text, 100000);
+        texts_.push_back({text, 0, combatTextMotion(type) == TextMotion::Sliding ? 40.0f : 0.0f});
+    }
+    member.shownNumbers.clear();
+}
+
+void BattleView::refresh(float dt) {
+    const float mapHeightPx = mapCells_.height * 16;
+    engine::Vec2 sum;
+    int living = 0;
+    for (const auto& team : fight_->teams()) {
+        const Team* enemy = fight_->teamById(team->enemyId);
+        const int facing = enemy ? facingOf(enemy->anchor - team->anchor) : (team->side == 0 ? 2 : 6);
+        for (std::size_t i = 0; i < team->members.size(); ++i) {
+            Fighter& member = *team->members[i];
+            auto& view = figures_[member.getID()];
+            if (!view) {
+                view = engine::makeRef<FigureView>();
+                const auto& list = avatars_[team->side == 0 ? 0 : 1];
+                view->init(list[static_cast<std::size_t>(member.slot) % list.size()]);
+                addChild(view.get());
+            }
+            view->follow(member, facing, dt);
+            reorderChild(view.get(), drawOrderOf(member.position.y, static_cast<int>(mapCells_.height)));
+            showNumbers(member);
+            if (!member.IsDeath()) sum += member.position, ++living;
+        }
+    }
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        it->age += dt;
+        it->node->setPosition(it->node->position() + engine::Vec2(it->slide * dt, it->slide > 0 ? 0 : 40 * dt));
+        it->node->setCascadeOpacity(true);
+        it->node->setOpacity(static_cast<std::uint8_t>(255 * std::clamp(1 - it->age / kTextSeconds, 0.0f, 1.0f)));
+        if (it->age >= kTextSeconds) {
+            it->node->removeFromParent();
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (living > 0) {
+        const engine::Vec2 centre = sum / static_cast<float>(living);
+        const engine::Size screen = engine::kLogicalSize;
+        const float x =
+            std::clamp(centre.x - screen.width / 2, 0.0f, std::max(0.0f, mapCells_.width * 16 - screen.width));
+        const float y = std::clamp(centre.y - screen.height / 2, 0.0f, std::max(0.0f, mapHeightPx - screen.height));
+        setPosition(-x, -y);
+    }
+}
+
+}  // namespace world

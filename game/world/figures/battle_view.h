@@ -1,0 +1,59 @@
+// What a fight looks like: the map's ground blocks, a walking figure with an HP bar for every member, and the numbers
+// that float up from hits and heals. It only reads the fight; the fight never knows it is drawn.
+#pragma once
+
+#include <array>
+#include <map>
+#include <vector>
+
+#include "engine/scene/layer.h"
+#include "engine/scene/sprite.h"
+#include "engine/text/label.h"
+#include "game/world/combat/fight_manager.h"
+
+namespace world {
+
+// Frames "<avatar>_5_<d>_<i>.png" of "images/ai/<avatar>_1.plist": d 0 up to 4 down; facings 5-7 mirror 3-1.
+class FigureView : public engine::Node {
+public:
+    bool init(int avatar);
+    // Places, faces and animates the figure after its member; a dead one lies faded.
+    void follow(const Fighter& member, int facing, float dt);
+
+private:
+    int avatar_ = 0;
+    float clock_ = 0;
+    int shownFrame_ = -1;
+    engine::Sprite* body_ = nullptr;
+    engine::Node* hpBack_ = nullptr;
+    engine::Node* hpFill_ = nullptr;
+};
+
+class BattleView : public engine::Layer {
+public:
+    // The map's pictures are named by its id ("tmap/<id>/layer_<row>_<column>.jpg"); the size is in cells.
+    // Members of side s take the avatars of list s, by formation slot.
+    bool init(FightManager* fight, int mapId, engine::Size mapCells, std::array<std::vector<int>, 2> avatars);
+    // Follows the fight after a step: figures, combat text, and the camera on the middle of the living.
+    void refresh(float dt);
+    // Facing of a vector, 0 up clockwise to 7 up-left.
+    static int facingOf(engine::Vec2 vector);
+
+private:
+    struct FloatingText {
+        engine::Node* node;
+        float age;
+        float slide;  // pixels a second to the side; 0 rises
+    };
+    void placeGround();
+    void showNumbers(Fighter& member);
+
+    FightManager* fight_ = nullptr;
+    int mapId_ = 0;
+    engine::Size mapCells_;
+    std::array<std::vector<int>, 2> avatars_;
+    std::map<int, engine::Ref<FigureView>> figures_;
+    std::vector<FloatingText> texts_;
+};
+
+}  // namespace world

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "game/core/events/event_system.h"
+#include "game/data/model/data_manager.h"
+#include "game/features/town/settings.h"
+#include "game/protocol/net_io.h"
+#include "game/protocol/scene.h"
+#include "game/ui/media/custom_audio.h"
+
+using namespace engine;
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Every frame the settings write: message id and body.
+class TownSettingsTest : public testing::Test {
+public:
+    void SetUp() override {
+        previous = CNetIO::setSender([this](NetData& data) {
+            auto frame = data.frame();
+            const Bytes bytes(frame.begin(), frame.end());
+            ASSERT_GE(bytes.size(), 6u);
+            ids.push_back(bytes[2] << 24 | bytes[3] << 16 | bytes[4] << 8 | bytes[5]);
+            bodies.emplace_back(bytes.begin() + 6, bytes.end());
+        });
+        logic = UISettingLogic::create();
+        CustomAudio::getInstance()->setIsPlayEffect(true);
+        CustomAudio::getInstance()->setIsPlay(true);
+    }
+    void TearDown() override {
+        CNetIO::setSender(previous);
+        logic = nullptr;
+        DataManager::purgeSharedDataManager();
+        Events::EventInterface::Release();
+        drainPool();
+    }
+
+    CNetIO::Sender previous;
+    Ref<UISettingLogic> logic;
+    std::vector<int> ids;
+    std::vector<Bytes> bodies;
+};
+
+TEST_F(TownSettingsTest, EachSwitchReportsAllThreeReportedSwitchesAndEffectsStayOnTheDevice) {
+    logic->onClickButtonCallBack_Music(nullptr, ControlEvent::TouchUpInside);
+    logic->onClickButtonCallBack_Music(nullptr, ControlEvent::TouchUpInside);
+    logic->onClickButtonCallBack_Sound(nullptr, ControlEvent::TouchUpInside);
+    logic->onClickButtonCallBack_SkillName(nullptr, ControlEvent::TouchUpInside);
+    const bool effectsOff = DataManager::getInstance()->getNoSpecialEffects();
+    logic->onClickButtonCallBack_Effect(nullptr, ControlEvent::TouchUpInside);
+    EXPECT_NE(DataManager::getInstance()->getNoSpecialEffects(), effectsOff);
+
+    const std::vector<int> sent(4, Packets::CGGameSet::kId);
+    EXPECT_EQ(ids, sent) << "the effects switch sends nothing";
+    const std::vector<Bytes> expected{{0, 1, 1}, {1, 1, 1}, {1, 0, 1}, {1, 0, 0}};
+    EXPECT_EQ(bodies, expected);
+}
+
+TEST_F(TownSettingsTest, TheServersSettingsAreWhatTheNextReportRepeats) {
+    Packets::GCGameSet pushed;
+    pushed.music = 1;
+    pushed.effects = 1;
+    pushed.skillNames = 0;
+    Events::EVENTPARAM param;
+    param.packet180 = &pushed;
+    Events::EventInterface::ExecuteCallbackEvent_Packet(Packets::GCGameSet::kId, &param);
+    logic->onClickButtonCallBack_Sound(nullptr, ControlEvent::TouchUpInside);
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_SETTING_MSG_STAR_SEND);
+    const std::vector<Bytes> expected{{1, 0, 0}, {1, 0, 0}};
+    EXPECT_EQ(bodies, expected) << "skill names stay hidden as the server said; the star report sends music only";
+}
+
+}  // namespace

@@ -1,0 +1,210 @@
+// Applying update packages: safe names, signed libraries, and nothing half-applied.
+#include <gtest/gtest.h>
+#include <sodium.h>
+#include <zip.h>
+
+#include <json/reader.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/assets/package.h"
+#include "game/core/build_settings.h"
+#include "game/features/update/update_archive.h"
+#include "game/features/update/update_scene.h"
+#include "tests/support/folders.h"
+
+namespace {
+
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+std::filesystem::path makeZip(const std::filesystem::path& path, const Entries& entries) {
+    zipFile zip = zipOpen(path.string().c_str(), APPEND_STATUS_CREATE);
+    EXPECT_NE(zip, nullptr);
+    for (const auto& [name, bytes] : entries) {
+        zip_fileinfo info{};
+        EXPECT_EQ(zipOpenNewFileInZip(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 6),
+                  ZIP_OK);
+        zipWriteInFileInZip(zip, bytes.data(), static_cast<unsigned>(bytes.size()));
+        zipCloseFileInZip(zip);
+    }
+    zipClose(zip, nullptr);
+    return path;
+}
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct Keys {
+    unsigned char publicKey[crypto_sign_PUBLICKEYBYTES];
+    unsigned char secretKey[crypto_sign_SECRETKEYBYTES];
+    std::string publicHex;
+
+    Keys() {
+        EXPECT_GE(sodium_init(), 0);
+        crypto_sign_keypair(publicKey, secretKey);
+        char hex[crypto_sign_PUBLICKEYBYTES * 2 + 1];
+        sodium_bin2hex(hex, sizeof hex, publicKey, sizeof publicKey);
+        publicHex = hex;
+    }
+    std::string sign(std::string_view bytes) const {
+        std::string signature(crypto_sign_BYTES, '\0');
+        crypto_sign_detached(reinterpret_cast<unsigned char*>(signature.data()), nullptr,
+                             reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), secretKey);
+        return signature;
+    }
+};
+
+class UpdateArchiveTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        storage = folder.path() / "storage";
+        std::filesystem::create_directories(storage / "high");
+        package = engine::Package::create(storage / "addres.db");
+        ASSERT_TRUE(package);
+        package->add("images/old.png", "old picture");
+        package->flush();
+        folder.write("storage/high/libgame.so", "installed library");
+    }
+
+    UpdateArchive::Outcome apply(const Entries& entries, std::string_view key) {
+        return UpdateArchive::apply(makeZip(folder.path() / "update.zip", entries), storage, *package, key);
+    }
+
+    void expectUntouched() {
+        EXPECT_EQ(readFile(storage / "high/libgame.so"), "installed library");
+        EXPECT_EQ(package->read("images/old.png").value_or(""), "old picture");
+        EXPECT_FALSE(package->contains("images/new.png"));
+        EXPECT_FALSE(std::filesystem::exists(storage / "high/kx5_gamedata"));
+        EXPECT_FALSE(std::filesystem::exists(storage / "high/kx5_gamedata.part"));
+    }
+
+    TempFolder folder;
+    std::filesystem::path storage;
+    std::shared_ptr<engine::Package> package;
+    Keys keys;
+};
+
+}  // namespace
+
+TEST_F(UpdateArchiveTest, AppliesPictures_Files_AndASignedLibrary) {
+    const std::string library = "new library";
+    const auto outcome = apply({{"assets/high/images/old.png", "new picture"},
+                                {"assets/high/images/new.png", "added"},
+                                {"assets/high/kx5_gamedata", "database"},
+                                {"assets/high/libgame.so", library},
+                                {"assets/high/libgame.so.sig", keys.sign(library)}},
+                               keys.publicHex);
+    ASSERT_EQ(outcome.result, UpdateArchive::Result::Applied) << outcome.entry;
+    EXPECT_EQ(package->read("images/old.png").value_or(""), "new picture");
+    EXPECT_EQ(package->read("images/new.png").value_or(""), "added");
+    EXPECT_EQ(readFile(storage / "high/kx5_gamedata"), "database");
+    EXPECT_EQ(readFile(storage / "high/libgame.so"), library);
+    EXPECT_FALSE(std::filesystem::exists(storage / "high/libgame.so.part"));
+    EXPECT_EQ(outcome.plainFiles, std::vector<std::string>{"high/kx5_gamedata"});
+}
+
+TEST_F(UpdateArchiveTest, RefusesHostileNamesBeforeWritingAnything) {
+    for (const char* name :
+         {"../evil.png", "/etc/evil", "high/../../evil", "high\\..\\evil", "high/./x", "a//b", "c:/evil"}) {
+        const auto outcome =
+            apply({{"assets/high/kx5_gamedata", "database"}, {"assets/high/images/new.png", "added"}, {name, "x"}},
+                  keys.publicHex);
+        EXPECT_EQ(outcome.result, UpdateArchive::Result::BadName) << name;
+        EXPECT_EQ(outcome.entry, name);
+        expectUntouched();
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "evil.png"));
+}
+
+TEST_F(UpdateArchiveTest, RefusesALibraryWithoutAGoodSignatureAndKeepsTheInstalledOne) {
+    const std::string library = "hostile library";
+    Keys stranger;
+    struct Case {
+        const char* what;
+        Entries entries;
+        std::string key;
+    };
+    const Case cases[] = {
+        {"no signature", {{"high/libgame.so", library}}, keys.publicHex},
+        {"another key's signature",
+         {{"high/libgame.so", library}, {"high/libgame.so.sig", stranger.sign(library)}},
+         keys.publicHex},
+        {"a signature of other bytes",
+         {{"high/libgame.so", library}, {"high/libgame.so.sig", keys.sign("other")}},
+         keys.publicHex},
+        {"a short signature", {{"high/libgame.so", library}, {"high/libgame.so.sig", "short"}}, keys.publicHex},
+        {"no key", {{"high/libgame.so", library}, {"high/libgame.so.sig", keys.sign(library)}}, ""},
+    };
+    for (Case c : cases) {
+        c.entries.insert(c.entries.begin(), {"high/images/new.png", "added"});
+        const auto outcome = apply(c.entries, c.key);
+        EXPECT_EQ(outcome.result, UpdateArchive::Result::BadSignature) << c.what;
+        expectUntouched();
+    }
+}
+
+TEST_F(UpdateArchiveTest, RefusesWhatIsNoZip) {
+    const auto outcome =
+        UpdateArchive::apply(folder.write("broken.zip", "PK not really"), storage, *package, keys.publicHex);
+    EXPECT_EQ(outcome.result, UpdateArchive::Result::CannotRead);
+    expectUntouched();
+}
+
+TEST(UpdateVersions, CompareLevelByLevel) {
+    struct Case {
+        const char* a;
+        const char* b;
+        int order;
+    };
+    for (const Case& c : {Case{"10001", "10001", 0}, Case{"10001", "10002", -1}, Case{"10001.2", "10001.10", -1},
+                          Case{"10002", "10001.9", 1}, Case{"10001", "10001.0", 0}, Case{"", "1", -1}}) {
+        EXPECT_EQ(UpdateArchive::compareVersions(c.a, c.b), c.order) << c.a << " " << c.b;
+        EXPECT_EQ(UpdateArchive::compareVersions(c.b, c.a), -c.order) << c.b << " " << c.a;
+    }
+}
+
+TEST(UpdateOffer, ReadsTheGatewaysAnswerAndRefusesWhatItCannotUse) {
+    struct Case {
+        const char* body;
+        bool usable;
+        bool newer;
+    };
+    const Case cases[] = {
+        {R"({"ret": 0, "url": "http://h:1", "size": "0,0,900,0,0,0", "lastupver": 10002})", true, true},
+        {R"({"ret": 0, "url": "http://h:1", "size": "0,0,900,0,0,0", "lastupver": 10001})", true, false},
+        {R"({"ret": 0, "url": "http://h:1", "size": "0,0,0,0,0,0", "lastupver": 10002})", true, false},
+        {R"({"ret": 0, "url": "file:///etc", "size": "0,0,900,0,0,0", "lastupver": 10002})", false, true},
+        {R"({"ret": 0, "url": "http://h:1", "size": "0,0,900", "lastupver": 10002})", false, false},
+        {R"({"ret": 3, "url": "http://h:1", "size": "0,0,900,0,0,0", "lastupver": 10002})", false, false},
+        {R"({"url": "http://h:1", "size": "0,0,900,0,0,0", "lastupver": 10002})", false, false},
+    };
+    for (const Case& c : cases) {
+        Json::Value body;
+        std::istringstream(c.body) >> body;
+        UpdateScene::Offer offer;
+        EXPECT_EQ(UpdateScene::readOffer(body, "10001", offer), c.usable) << c.body;
+        if (c.usable) {
+            EXPECT_EQ(offer.newer, c.newer) << c.body;
+        }
+    }
+}
+
+// The build's stand-in pair: its seed signs what the client, built with its public key, accepts.
+TEST_F(UpdateArchiveTest, TheBuildsStandInKeySignsWhatTheClientTrusts) {
+    const auto folderOfKey = contentFolder().parent_path() / "stand_in_update_key";
+    std::string seedHex;
+    std::ifstream(folderOfKey / "seed.hex") >> seedHex;
+    if (seedHex.empty()) GTEST_SKIP() << "the build was given a key of its own";
+    unsigned char seed[crypto_sign_SEEDBYTES];
+    ASSERT_EQ(sodium_hex2bin(seed, sizeof seed, seedHex.data(), seedHex.size(), nullptr, nullptr, nullptr), 0);
+    Keys pair;
+    crypto_sign_seed_keypair(pair.publicKey, pair.secretKey, seed);
+    const std::string library = "library of this build";
+    const auto outcome = apply({{"high/libgame.so", library}, {"high/libgame.so.sig", pair.sign(library)}},
+                               BuildSettings::kUpdatePublicKey);
+    EXPECT_EQ(outcome.result, UpdateArchive::Result::Applied);
+    EXPECT_EQ(readFile(storage / "high/libgame.so"), library);
+}

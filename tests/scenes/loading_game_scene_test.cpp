@@ -1,0 +1,64 @@
+#include "game/scenes/loading_game_scene.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/director.h"
+#include "game/data/model/data_manager.h"
+#include "game/scenes/game_scene.h"
+#include "game/ui/screen/ccb_loader.h"
+#include "game/world/map/game_map.h"
+#include "tests/data/database_fixture.h"
+
+namespace scenes {
+namespace {
+
+class LoadingGameSceneTest : public PackDatabase {
+protected:
+    void SetUp() override {
+        PackDatabase::SetUp();
+        if (!std::filesystem::exists(contentFolder() / "high" / "kx5_gamedata"))
+            GTEST_SKIP() << "no content pack built";
+        engine::Files::setSearchPaths({contentFolder() / "high", contentFolder()});
+        CCBLoader::addFeature(addSceneClasses);
+    }
+    void TearDown() override {
+        engine::Director::instance().end();
+        world::GameMap::purgeSharedGameMap();
+        PackDatabase::TearDown();
+    }
+};
+
+TEST_F(LoadingGameSceneTest, LoadsTheMapAndHandsOverOnceTheSceneDataCame) {
+    DataManager::getInstance()->setSceneType(2);
+    DataManager::getInstance()->setInitNetData(false);
+    engine::Director& director = engine::Director::instance();
+    director.runWithScene(LoadingGameScene::scene(430004, {8, 34}));
+    director.step(1.0f / 30);
+    auto* loading = dynamic_cast<LoadingGameScene*>(director.runningScene()->children().front().get());
+    ASSERT_NE(loading, nullptr) << "the layout's root is no loading screen";
+    EXPECT_EQ(DataManager::getInstance()->getSceneType(), 2);  // 430004 keeps the type its caller set
+    for (int frame = 0; frame < 120; ++frame) director.step(1.0f / 30);
+    EXPECT_EQ(loading->barPercent(), 100.0f);
+    EXPECT_EQ(world::GameMap::getInstance()->width(), 128);
+    EXPECT_TRUE(world::GameMap::getInstance()->checkPoint(world::GameMap::getInstance()->getNetForMapPoint({8, 34})));
+    EXPECT_EQ(GameScene::running(), nullptr);  // the scene's data have not come
+
+    DataManager::getInstance()->setInitNetData(true);
+    for (int frame = 0; frame < 40 && !GameScene::running(); ++frame) director.step(1.0f / 30);
+    GameScene* game = GameScene::running();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->sceneId(), 430004);
+    EXPECT_EQ(world::GameMap::getInstance()->parent(), game);
+}
+
+TEST_F(LoadingGameSceneTest, SetsTheSceneTypeOfTheCampsAndTheTown) {
+    const std::pair<int, int> cases[] = {{400000, 0}, {430001, 3}, {430002, 4}};
+    for (auto [scene, type] : cases) {
+        DataManager::getInstance()->setSceneType(9);
+        LoadingGameScene::scene(scene, {0, 0});
+        EXPECT_EQ(DataManager::getInstance()->getSceneType(), type) << scene;
+    }
+}
+
+}  // namespace
+}  // namespace scenes

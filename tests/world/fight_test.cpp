@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "game/core/utils/random.h"
+#include "game/world/combat/skirmish.h"
+
+namespace world {
+namespace {
+
+struct Outcome {
+    int winner = -1;
+    int frames = 0;
+    std::uint64_t digest = 0;
+    std::uint64_t midDigest = 0;
+    int midDead = 0;
+};
+
+Outcome fightOut(std::int64_t seed, SkirmishSize size) {
+    FightManager fight;
+    setUpSkirmish(fight, size, seed);
+    Outcome outcome;
+    while (!fight.fightOver() && outcome.frames < 30 * 600) {
+        fight.updateAI(1.0f / 30);
+        if (++outcome.frames == 30 * 5) outcome.midDigest = fightDigest(fight);
+    }
+    outcome.winner = fight.winnerSide();
+    outcome.digest = fightDigest(fight);
+    for (const auto& team : fight.teams()) {
+        for (const auto& m : team->members) {
+            EXPECT_GE(m->getHp(), 0);
+            EXPECT_LE(m->getHp(), m->getTotalHp());
+        }
+    }
+    return outcome;
+}
+
+TEST(Fight, TwoFullTeamsFightToTheEndAndAgainTheSame) {
+    const Outcome first = fightOut(20261228, {1, 5});
+    const Outcome second = fightOut(20261228, {1, 5});
+    ASSERT_GE(first.winner, 0) << "still fighting after " << first.frames << " frames";
+    EXPECT_GT(first.frames, 30 * 5);  // a real fight, not a one-frame wipe
+    EXPECT_EQ(first.winner, second.winner);
+    EXPECT_EQ(first.frames, second.frames);
+    EXPECT_EQ(first.midDigest, second.midDigest);
+    EXPECT_EQ(first.digest, second.digest);
+    // Another seed plays another fight.
+    EXPECT_NE(fightOut(7, {1, 5}).midDigest, first.midDigest);
+}
+
+TEST(Fight, ManyTeamsOnTwoSidesEnd) {
+    const Outcome outcome = fightOut(3, {6, 5});
+    EXPECT_GE(outcome.winner, 0);
+}
+
+TEST(Fight, TeamsWalkIntoRangeAndCast) {
+    FightManager fight;
+    setUpSkirmish(fight, {1, 5}, 1);
+    const float start = fight.teams()[0]->anchor.x;
+    for (int i = 0; i < 30; ++i) fight.updateAI(1.0f / 30);
+    EXPECT_GT(fight.teams()[0]->anchor.x, start);  // walked toward the other side
+    EXPECT_EQ(fight.teams()[0]->enemyId, fight.teams()[1]->id);
+    for (int i = 0; i < 30 * 5; ++i) fight.updateAI(1.0f / 30);
+    EXPECT_GT(fight.castCount(), 10);
+}
+
+}  // namespace
+}  // namespace world
+
+namespace world {
+namespace {
+
+TEST(Fight, SkillsComeFromTheirRowsAndTheHudCasts) {
+    T_SKILL row;
+    row.id = 100011;
+    row.type = 1;
+    row.targetType = 2;
+    row.useLimit = 2;
+    row.targetOrder = 2;
+    row.distance = 8;  // cells
+    row.cooldown = 6000;
+    row.lag = 400;
+    row.startResource = 70001;
+    row.flySpeed = 300;
+    T_SKILL_UPGRADE grade;
+    grade.ratio = 12000;
+    grade.flatAmount = 30;
+    grade.effectList = "50001,50002";
+    const SkillDef def = skillFromRows(row, grade);
+    EXPECT_EQ(def.distance, 128);
+    EXPECT_EQ(def.flySpeed, 300);
+    EXPECT_EQ(def.teamCount, 1);
+    EXPECT_EQ(def.effectIds, (std::vector<int>{50001, 50002}));
+    EXPECT_EQ(def.ratio, 12000);
+
+    FightManager fight;
+    setUpSkirmish(fight, {1, 5}, 3);
+    Team& own = *fight.teams()[0];
+    Team& foe = *fight.teams()[1];
+    EXPECT_EQ(fight.getTageSprite(own.id, kPlayerTeam), own.leader());
+    EXPECT_EQ(&fight.addTeam(own.id, kPlayerTeam, 0, {0, 0}), &own);  // announced again: ignored
+    EXPECT_EQ(fight.teams().size(), 2u);
+    EXPECT_EQ(fight.getTageSprite(own.id, kMonsterTeam), nullptr);
+    // From the HUD, with a search: the team takes the nearest enemy and the skill queues.
+    EXPECT_GT(fight.casterSkill(own.members[1]->getID(), kMember, 2002, 1, true), 0);
+    EXPECT_EQ(own.enemyId, foe.id);
+    fight.setMonstersAllDeath();
+    EXPECT_EQ(fight.winnerSide(), 0);
+}
+
+}  // namespace
+}  // namespace world
+
+namespace world {
+namespace {
+
+TEST(Fight, MonsterTeamsWanderInTheirAreaAndNoticeWithinTheirAlert) {
+    EXPECT_EQ(walkAreaOf({3, 40}, 5, 100, 60), engine::Rect(0, 560, 160, 160));
+    EXPECT_EQ(walkAreaOf({98, 2}, 5, 100, 60), engine::Rect(16 * 93, 0, 160, 160));
+
+    FightManager fight;
+    addSkirmishSkills(fight);
+    Utils::seedRandom(4);
+    Team& monsters = fight.addTeam(2, kMonsterTeam, 1, {1000, 1000});
+    fight.addMember(monsters, 21, 0, {}).setMoveSpeed(96);
+    monsters.walkArea = engine::Rect(920, 920, 160, 160);
+    monsters.alertDistance = 300;
+    Team& heroes = fight.addTeam(1, kPlayerTeam, 0, {100, 100});
+    fight.addMember(heroes, 11, 0, {}).setMoveSpeed(0);  // stands far off
+    bool moved = false;
+    for (int frame = 0; frame < 30 * 40; ++frame) {
+        fight.updateAI(1.0f / 30);
+        const engine::Vec2 at = monsters.anchor;
+        moved = moved || at.x != 1000 || at.y != 1000;
+        ASSERT_TRUE(at.x >= 919 && at.x <= 1081 && at.y >= 919 && at.y <= 1081) << at.x << " " << at.y;
+    }
+    EXPECT_TRUE(moved);
+    EXPECT_EQ(monsters.enemyId, 0);  // the heroes stand beyond its alert distance
+    heroes.anchor = {1100, 1000};
+    fight.updateAI(1.0f / 30);
+    EXPECT_EQ(monsters.enemyId, heroes.id);
+}
+
+}  // namespace
+}  // namespace world

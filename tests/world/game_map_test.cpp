@@ -1,0 +1,67 @@
+#include "game/world/map/game_map.h"
+
+#include <gtest/gtest.h>
+
+#include "game/core/utils/random.h"
+#include "game/data/tables/rows_world.h"
+
+namespace world {
+namespace {
+
+// A 16 x 16 block walk file whose cell (0, 0) from the top carries the block id as its byte.
+std::string blockFile(int value) {
+    return "<map><info><grid grid_h='16' grid_v='16'/></info><cells><tile x='0' y='0' s='" +
+           std::to_string(value % 10) + "' m='" + std::to_string(value / 10) + "'/></cells></map>";
+}
+
+TEST(GameMap, AssemblesBlockMapsAndNamesTheirPictures) {
+    T_MAP row;
+    row.mapId = 430003;
+    row.width = 48;   // 3 block columns
+    row.height = 32;  // 2 block rows
+    row.mapType = 1;
+    row.blocks = "1001,1002,1003,1004,1005,1006";
+    std::vector<std::string> read;
+    GameMap* map = GameMap::getInstance();
+    map->loadMapData(row, [&](const std::string& name) {
+        read.push_back(name);
+        return blockFile(static_cast<int>(read.size()) * 10);
+    });
+    // The list runs row by row from the top: block (0, 0) is entry 3, block (0, 1) entry 0.
+    EXPECT_EQ(map->blockId(0, 0), 1004);
+    EXPECT_EQ(map->blockId(0, 1), 1001);
+    EXPECT_EQ(map->blockId(2, 0), 1006);
+    EXPECT_EQ(map->getMapPath(0, 1), "tmap_ran/1001.png");
+    EXPECT_EQ(read.front(), "xml_ran/1004.xml");
+    EXPECT_EQ(read.size(), 6u);
+    EXPECT_EQ(map->grid().at(0, 15), 10);  // the top row of the bottom-left block
+    EXPECT_EQ(map->grid().at(1, 15), 1);   // unset: blocked
+
+    row.mapType = 0;
+    row.mapId = 410001;
+    map->loadMapData(row, [](const std::string&) { return std::string(); });
+    EXPECT_EQ(map->getMapPath(2, 1), "tmap/410001/layer_01_02.jpg");
+    EXPECT_EQ(map->isNoWalk({8, 8}), 3);  // a missing walk file leaves every cell blocked
+}
+
+TEST(GameMap, TeleportsAndHostCopies) {
+    T_MAP row;
+    row.mapId = 1;
+    row.width = 16;
+    row.height = 16;
+    GameMap* map = GameMap::getInstance();
+    map->loadMapData(row, [](const std::string&) { return blockFile(0); });
+    map->setTeleports("1,2", {0, 0});
+    EXPECT_FALSE(map->hasTeleport());
+    map->setTeleports("13,4", {5, -5});
+    ASSERT_TRUE(map->hasTeleport());
+    EXPECT_EQ(map->teleportPoint().x, 16 * 13.5f + 5);
+    EXPECT_EQ(map->teleportPoint().y, 16 * (16 - 4 - 0.5f) - 5);
+    // A host's copy is the grid at copy time; changing it leaves the map's own grid alone.
+    map->getWalkData(7).set(0, 15, 1);
+    EXPECT_EQ(map->grid().at(0, 15), 0);
+    GameMap::purgeSharedGameMap();
+}
+
+}  // namespace
+}  // namespace world
