@@ -135,6 +135,8 @@ UIInstanceLogic::~UIInstanceLogic() {
 
 void UIInstanceLogic::deleteUI() {
     hideUIInstanceBar();
+    hideUIInstanceVictory();
+    hideUIInstanceLose();
     hideUIInstanceDialog(false);
 }
 
