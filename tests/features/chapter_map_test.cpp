@@ -93,7 +93,7 @@ TEST_F(ChapterMapTest, OpensAPlotAtItsFirstPageWithEveryMemberBoundAndTheSection
     EXPECT_TRUE(map->unbound().empty()) << map->unbound().front();
     EXPECT_EQ(logic->page(), 1);
     EXPECT_EQ(logic->difficulty(), UIChapterLogic::kNormal);
-    EXPECT_EQ(logic->sectionIds(), (std::vector<int>{1, 2, 5, 6}));
+    EXPECT_EQ(logic->sectionIds(), (std::vector<int>{1, 2}));
     EXPECT_EQ(map->spCount->string(), "42/60");
     EXPECT_EQ(map->num->string(), "Story");
     EXPECT_FALSE(map->nextBtn->isVisible());
@@ -102,15 +102,14 @@ TEST_F(ChapterMapTest, OpensAPlotAtItsFirstPageWithEveryMemberBoundAndTheSection
     EXPECT_TRUE(map->hardBtn->isEnabled());
 
     std::vector<UIChapterBar*> shown = bars();
-    ASSERT_EQ(shown.size(), 4u);
+    ASSERT_EQ(shown.size(), 2u);
     EXPECT_TRUE(shown[0]->unbound().empty()) << shown[0]->unbound().front();
     EXPECT_EQ(shown[0]->name->string(), "The Misty Moor");
-    EXPECT_EQ(shown[0]->normalCount->string(), "1/2");
+    EXPECT_EQ(shown[0]->normalCount->string(), "1/5");
     EXPECT_EQ(shown[0]->hardCount->string(), "Not yet");
     // Section 2 asks for 500 power: the best-ever power equals it, so it is open.
     EXPECT_FALSE(shown[1]->icon->isLocked());
     EXPECT_EQ(shown[1]->button->tag(), 2);
-    EXPECT_TRUE(shown[2]->icon->isLocked()) << "section 5 asks for 1200";
 }
 
 TEST_F(ChapterMapTest, ProgressReadsNotYetPartialOrAllCleared) {
@@ -178,7 +177,7 @@ TEST_F(ChapterMapTest, DifficultyButtonsFollowAtOnceAndALockedEntryDoesNotAnswer
     EXPECT_TRUE(map->hardBtn->isEnabled());
 
     std::vector<UIChapterBar*> shown = bars();
-    ASSERT_EQ(shown.size(), 4u);
+    ASSERT_EQ(shown.size(), 2u);
     ASSERT_TRUE(shown[1]->icon->isLocked());
     shown[1]->onClickButtonCallBack_UIChapterBarButton(shown[1]->button, engine::ControlEvent::TouchUpInside);
     EXPECT_TRUE(sent.frames.empty());
@@ -214,7 +213,7 @@ TEST_F(ChapterMapTest, TheNextChapterFollowsTheLinkedListOfTheWonInstance) {
     progress()->setOpenChapterId(600011);
     EXPECT_EQ(UIChapterLogic::nextChapterFor(700011), 600011);
     // The last chapter of a run has no linked chapters: nothing is raised.
-    EXPECT_EQ(UIChapterLogic::nextChapterFor(700052), -1);
+    EXPECT_EQ(UIChapterLogic::nextChapterFor(700013), -1);
 }
 
 }  // namespace

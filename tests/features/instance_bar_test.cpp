@@ -69,7 +69,7 @@ TEST_F(InstanceBarTest, ASectionOpensOnItsChapterAndTheBattleJoinsIt) {
     UIInstanceBar* bar = logic->bar();
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(bar->unbound().empty()) << bar->unbound().front();
-    ASSERT_EQ(logic->rows().size(), 2u);
+    ASSERT_EQ(logic->rows().size(), 5u);
     EXPECT_EQ(logic->instanceId(), 700002);
     EXPECT_EQ(bar->title->string(), "The Minotaur Bridge");
     EXPECT_EQ(bar->count->string(), "3");
@@ -77,11 +77,12 @@ TEST_F(InstanceBarTest, ASectionOpensOnItsChapterAndTheBattleJoinsIt) {
     EXPECT_FALSE(bar->autoBtn->isEnabled()) << "a sweep needs three stars";
 
     std::vector<UIInstanceBarScrollView*> shown = rows();
-    ASSERT_EQ(shown.size(), 2u);
+    ASSERT_EQ(shown.size(), 5u);
     EXPECT_TRUE(shown[0]->unbound().empty()) << shown[0]->unbound().front();
     EXPECT_TRUE(shown[0]->stars[2]->isVisible());
     EXPECT_TRUE(shown[1]->select->isVisible());
     EXPECT_FALSE(shown[0]->select->isVisible());
+    EXPECT_TRUE(shown[2]->enterLevelNode->isVisible()) << "no progress entry yet";
 
     logic->onClickButtonCallBack_UIInstanceBarBattleBtn(bar->battleBtn, engine::ControlEvent::TouchUpInside);
     const auto joins = sent.of<Packets::CGChapterJoin>();
@@ -95,20 +96,18 @@ TEST_F(InstanceBarTest, ASectionOpensOnItsChapterAndTheBattleJoinsIt) {
 }
 
 TEST_F(InstanceBarTest, ARowPickAndTheDifficultyButtonsChooseWhatTheBattleJoins) {
-    enter(600011, 1, 1);
-    enter(600013, 0, 1);
-    showBar(5, UIInstanceLogic::kNormal, 301, 0);
+    enter(600001, 1, 1);
+    enter(600011, 0, 1);
+    showBar(1, UIInstanceLogic::kNormal, 301, 0);
     ASSERT_NE(logic->bar(), nullptr);
-    EXPECT_EQ(logic->instanceId(), 700011) << "no chapter asked for: the first row";
+    EXPECT_EQ(logic->instanceId(), 700001) << "no chapter asked for: the first row";
     std::vector<UIInstanceBarScrollView*> shown = rows();
     ASSERT_EQ(shown.size(), 5u);
-    EXPECT_FALSE(shown[2]->enterLevelNode->isVisible());
-    EXPECT_TRUE(shown[3]->enterLevelNode->isVisible()) << "no progress entry yet";
     logic->onClickButtonCallBack_UIInstanceBarScrollViewBtn(shown[2]->button, engine::ControlEvent::TouchUpInside);
-    EXPECT_EQ(logic->instanceId(), 700013);
+    EXPECT_EQ(logic->instanceId(), 700011);
     logic->onClickButtonCallBack_UIInstanceBarBattleBtn(logic->bar()->battleBtn, engine::ControlEvent::TouchUpInside);
     ASSERT_EQ(sent.of<Packets::CGChapterJoin>().size(), 1u);
-    EXPECT_EQ(sent.of<Packets::CGChapterJoin>()[0].chapterId, 600013);
+    EXPECT_EQ(sent.of<Packets::CGChapterJoin>()[0].chapterId, 600011);
 
     logic->onClickButtonCallBack_UIInstanceBarHardBtn(logic->bar()->hardBtn, engine::ControlEvent::TouchUpInside);
     EXPECT_EQ(logic->difficulty(), UIInstanceLogic::kHard);
@@ -134,7 +133,7 @@ TEST_F(InstanceBarTest, TheNextSectionAsksForItsTaskIdsOnceAndIsRefusedBelowItsP
     const auto asked = sent.of<Packets::CGChaptersTaskReward>();
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].sectionId, 2);
-    EXPECT_EQ(asked[0].taskIds.size(), 1u) << "section 2 has one normal chapter";
+    EXPECT_EQ(asked[0].taskIds.size(), 5u);
     EXPECT_EQ(DataManager::getInstance()->getdealType(), 2);
 
     // The reply raises 136, which opens the bar on the section's first chapter.

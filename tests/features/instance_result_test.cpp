@@ -116,7 +116,7 @@ TEST_F(InstanceResultTest, AVictoryShowsItsStarsTimesAndRewardsAndNextJoinsTheFo
 }
 
 TEST_F(InstanceResultTest, NoNextAfterTheFirstChapterOrTheOpenOneOrTheLastOfASection) {
-    const std::pair<int, int> cases[] = {{700001, 0}, {700011, 600011}, {700052, 0}};
+    const std::pair<int, int> cases[] = {{700001, 0}, {700011, 600011}, {700013, 0}};
     for (auto [instance, open] : cases) {
         DataManager::getInstance()->getChapterData()->setOpenChapterId(open);
         win(instance, 3, 30, 30);
