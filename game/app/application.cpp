@@ -3,6 +3,7 @@
 #include "engine/assets/files.h"
 #include "engine/assets/package.h"
 #include "engine/base/log.h"
+#include "engine/scene/director.h"
 #include "engine/scene/node.h"
 #include "game/app/core_wiring.h"
 #include "game/core/config/config_data.h"
@@ -26,6 +27,7 @@
 #include "game/net/net_data_center.h"
 #include "game/net/net_manager.h"
 #include "game/net/socket_client.h"
+#include "game/scenes/loading_game_scene.h"
 #include "game/ui/media/custom_asset_manager.h"
 #include "game/ui/screen/ccb_loader.h"
 #include "game/ui/screen/node_inspection.h"
@@ -48,6 +50,21 @@ bool mountPackage(const std::string& path) {
         }
     }
     return false;
+}
+
+// The loading scene's classes, and the road from a ready role into the world: the loading scene of the target, at
+// the scene's birth cell.
+void registerWorldScenes() {
+    CCBLoader::addFeature(scenes::addSceneClasses);
+    UILoginLogic::enterWorld() = [](int sceneId) {
+        T_SCENE row;
+        row.id = sceneId;
+        if (DBManager* db = DBManager::getInstance()) db->queryScene(row);
+        const engine::Vec2 cell(row.birthX, row.birthY);
+        if (engine::Scene* loading = scenes::LoadingGameScene::scene(sceneId, cell)) {
+            engine::Director::instance().replaceScene(loading);
+        }
+    };
 }
 
 template <class F, class... Args>
@@ -106,6 +123,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     };
     LoginResults::registerEntries();
     registerLoginFeature();
+    registerWorldScenes();
     registerChapterFeature();
     registerInstanceFeature();
     UIManager::getInstance();  // the features' controllers hear events from the start

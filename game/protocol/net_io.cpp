@@ -61,6 +61,7 @@ CNetIO& CNetIO::operator<<(NETIO_MSG command) {
         engine::Log::error("CNetIO..Undefined NETIO_MSG!");
         return *this;
     }
+    if (unsendable_) return *this;
     if (data_ && sender()) sender()(*data_);
     return *this;
 }

@@ -66,6 +66,10 @@ public:
     std::size_t remaining() const { return data_ ? data_->remaining() : 0; }
     std::size_t consumed() const { return data_ ? data_->consumed() : 0; }
 
+protected:
+    // Set when a message failed to write itself: such a frame is reported and never sent.
+    bool unsendable_ = false;
+
 private:
     engine::Ref<NetData> data_;
 };

@@ -69,9 +69,22 @@ SocketOutputStream& SocketOutputStream::WritePacket(const Packets::Packet* packe
         *this << packet->GetPacketID();
         bool written = packet->Writes(*this);
         engine::Log::info("SENG MSG ID: {}", packet->GetPacketID());
-        if (!written) Packets::reportFault(packet->GetPacketName(), "Writes");
+        if (!written) {
+            unsendable_ = true;
+            Packets::reportFault(packet->GetPacketName(), "Writes");
+        }
     } catch (...) {
+        unsendable_ = true;
         Packets::reportFault(packet->GetPacketName(), "Writes");
     }
     return *this;
 }
+
+namespace Packets {
+
+void send(const Packet& message) {
+    SocketOutputStream out;
+    out.WritePacket(&message) << CNetIO::NETIO_MSG_SEND;
+}
+
+}  // namespace Packets

@@ -40,6 +40,10 @@ public:
     virtual int GetPacketMaxSize() const = 0;
 };
 
+// Writes the message into a frame and hands it to the network facade: the one way a request leaves. A message that
+// fails to write itself is reported and not sent.
+void send(const Packet& message);
+
 // Reports a failure of reading, writing or handling under the source's name; the connection stays up.
 void reportFault(std::string_view source, std::string_view function, std::string_view detail = {});
 

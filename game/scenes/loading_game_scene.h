@@ -2,6 +2,7 @@
 // hands over to the world scene once the server's scene data have come.
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "engine/scene/progress_timer.h"
@@ -32,6 +33,7 @@ private:
     engine::Ref<engine::Sprite> barSprite_;
     engine::Ref<engine::Label> desc1_, desc2_, desc3_;
     engine::Ref<engine::ProgressTimer> bar_;
+    std::array<engine::Ref<engine::Node>, 26> presentation_;
     std::unique_ptr<LoadingProgress> progress_;
     int sceneId_ = 20223;
     engine::Vec2 cell_;

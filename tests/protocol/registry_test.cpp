@@ -52,6 +52,29 @@ TEST(Packet, EachSideReadsAndWritesOnlyItsOwnDirection) {
     EXPECT_EQ(Wire::frame(reply), (Bytes{0, 12, 0, 0, 0x27, 0x1C, 0, 0, 0, 5, 0, 0}));
 }
 
+// A message whose own writing fails, as one with a text too long for its length field would.
+struct Unwritable final : Packet {
+    bool Reads(SocketInputStream&) override { return true; }
+    bool Writes(SocketOutputStream& stream) const override {
+        stream << std::int32_t{7};
+        return false;
+    }
+    int Execute() override { return 0; }
+    PacketID GetPacketID() const override { return 10001; }
+    int GetPacketSize() const override { return 4; }
+    std::string_view GetPacketName() const override { return "Unwritable"; }
+};
+
+TEST(Packet, AMessageThatFailsToWriteIsNeverSent) {
+    int sent = 0;
+    auto previous = CNetIO::setSender([&](NetData&) { ++sent; });
+    send(CGHeartbeat());
+    EXPECT_EQ(sent, 1);
+    send(Unwritable());
+    EXPECT_EQ(sent, 1);
+    CNetIO::setSender(previous);
+}
+
 TEST(Packet, EmptyClientMessageIsSixBytes) {
     CGHeartbeat beat;
     SocketOutputStream out;

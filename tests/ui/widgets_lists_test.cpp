@@ -247,7 +247,8 @@ TEST_F(ListsTest, TheItemViewSettlesOnWholeItemsAndReportsANewItemOnce) {
     view->setDirection(ScrollDirection::Horizontal);
     scene->addChild(view);
     std::vector<float> reported;
-    view->setPageChangedCallBack(view, [&](float item) { reported.push_back(item); });
+    const Ref<Object> owner = makeRef<Object>();
+    view->setPageChangedCallBack(owner, [&](float item) { reported.push_back(item); });
     struct Case {
         float releasedAt, settles;
         int item;

@@ -332,8 +332,7 @@ void TaskData::sendScheduleMsg(int taskId, const std::string& progress) {
     report.taskId = taskId;
     report.target = progress;
     report.digest = UtilMd5::hex(getTaskKeyStr());
-    SocketOutputStream out;
-    out.WritePacket(&report) << CNetIO::NETIO_MSG_SEND;
+    Packets::send(report);
     const T_TASK* row = staticTask(taskId);
     if (row && row->type == 0 &&
         getTargetHaveNum(taskId, row->targetType) >= getTargetNeedNum(taskId, row->targetType)) {

@@ -73,7 +73,7 @@ void UILoginLogic::refreshServerList() {
         if (Label* name = serverList_->rowNames[i]) name->setString(entry->getServerName());
         if (Label* role = serverList_->rowRoles[i]) {
             role->setString(entry->getRoleHeadId() > 0
-                                ? fmt::format("{}  Lv {}", entry->getRoleName(), entry->getRoleGrade())
+                                ? fmt::format("{}, level {}", entry->getRoleName(), entry->getRoleGrade())
                                 : Language::GetText(910417));
         }
         if (Node* mark = serverList_->rowNew[i]) mark->setVisible(entry->getState() < kNewServerBelow);

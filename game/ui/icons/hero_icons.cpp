@@ -369,7 +369,7 @@ void UICharacterClickSliderInstance::fill(int iconId, int level, int starLevel, 
 }
 
 void UICharacterClickSliderInstance::initView(int heroId, int level, int starLevel, int occupation, bool dead) {
-    const T_CHARACTER* row = DBManager::getInstance()->queryCharacter(heroId);
+    const T_CHARACTER* row = Icons::row<T_CHARACTER>(&DBManager::queryCharacter, heroId);
     fill(row ? row->iconId : 0, level, starLevel, occupation);
     show(death, dead);
     show(look.mask, !dead);
@@ -379,7 +379,7 @@ void UICharacterClickSliderInstance::initViewMonster(int monsterId, int level, i
                                                      bool dead) {
     T_MONSTER_MODEL row;
     row.id = monsterId;
-    DBManager::getInstance()->queryMonster(row);
+    if (DBManager* database = DBManager::getInstance()) database->queryMonster(row);
     fill(row.iconId, level, starLevel, occupation);
     show(death, dead);
 }

@@ -10,6 +10,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
+#include "game/data/tables/db_manager.h"
 
 class Binder;
 namespace Events {
@@ -79,6 +80,13 @@ struct HeroMarks {
     // The game scene's every-3-seconds refresh: i0 of 1 shows the occupation, 2 the attribute, when both are known.
     void flip(int phase);
 };
+
+// A row of the static database, or null when the row or the whole database is missing.
+template <class Row, class Query, class... Args>
+const Row* row(Query query, Args... args) {
+    DBManager* database = DBManager::getInstance();
+    return database ? (database->*query)(args...) : nullptr;
+}
 
 // The answer to the refresh event, shared by every hero icon: acts only while the icon has a parent.
 int onCharacterRefresh(engine::Node& icon, HeroMarks& marks, const Events::EventInfo& info);

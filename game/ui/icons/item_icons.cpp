@@ -54,7 +54,7 @@ void ItemLook::showAnimation(bool visible) {
 }
 
 bool ItemLook::showGoods(int itemId) {
-    const T_GOODMODEL* model = DBManager::getInstance()->queryGoodModel(itemId);
+    const T_GOODMODEL* model = row<T_GOODMODEL>(&DBManager::queryGoodModel, itemId);
     if (!model) return false;
     setQuality(model->quality, ornamentPlate != nullptr);
     setIcon(icon, model->iconId);
@@ -128,7 +128,7 @@ void UIItemClick::initViewOrnament(int ornamentId, int count, int quality, engin
     setClick(target, std::move(selector), userObject);
     num_ = count;
     id_ = ornamentId;
-    const T_ORNAMENT* row = DBManager::getInstance()->queryOrnament(ornamentId);
+    const T_ORNAMENT* row = Icons::row<T_ORNAMENT>(&DBManager::queryOrnament, ornamentId);
     if (!row) {
         setBlank();
         return;
@@ -227,7 +227,7 @@ void UIItemClickSlider::initView(int itemId, int count, engine::Object* target, 
 void UIItemClickSlider::initViewOrnament(int ornamentId, int count, int quality, engine::Object* target,
                                          Selector selector, engine::Object* userObject) {
     setClick(target, std::move(selector), userObject);
-    const T_ORNAMENT* row = DBManager::getInstance()->queryOrnament(ornamentId);
+    const T_ORNAMENT* row = Icons::row<T_ORNAMENT>(&DBManager::queryOrnament, ornamentId);
     if (!row) {
         setBlank();
         return;

@@ -9,8 +9,8 @@ using Icons::show;
 namespace Icons {
 
 int headQuality(int headIconId) {
-    const T_CHARACTER* row = DBManager::getInstance()->queryCharacterForHeadId(headIconId);
-    return row ? row->quality : -1;
+    const T_CHARACTER* hero = row<T_CHARACTER>(&DBManager::queryCharacterForHeadId, headIconId);
+    return hero ? hero->quality : -1;
 }
 
 void showHead(engine::Node* background, engine::Sprite* portrait, int headIconId) {

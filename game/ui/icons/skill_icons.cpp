@@ -35,10 +35,10 @@ void SkillLook::setQuality(int quality) {
 }
 
 bool SkillLook::showSkill(int skillId) {
-    const T_SKILL* row = DBManager::getInstance()->querySkill(skillId);
-    if (!row) return false;
-    setIcon(icon, row->iconId);
-    setQuality(row->quality);
+    const T_SKILL* skill = row<T_SKILL>(&DBManager::querySkill, skillId);
+    if (!skill) return false;
+    setIcon(icon, skill->iconId);
+    setQuality(skill->quality);
     return true;
 }
 
@@ -308,9 +308,9 @@ void PlainSkillIcon<Self, ButtonType, kList>::setSkillId(int id) {
     } else if (id < 1) {
         return;
     }
-    if (const T_SKILL* row = DBManager::getInstance()->querySkill(id)) {
-        Icons::setIcon(icon, row->iconId);
-        if constexpr (kList) setQuality(row->quality);
+    if (const T_SKILL* skill = Icons::row<T_SKILL>(&DBManager::querySkill, id)) {
+        Icons::setIcon(icon, skill->iconId);
+        if constexpr (kList) setQuality(skill->quality);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "game/ui/effects/effect_layers.h"
+#include "game/ui/icons/icon_classes.h"
 #include "game/ui/screen/ccb_loader.h"
 #include "game/ui/screen/tips.h"
 #include "game/ui/widgets/widget_classes.h"
@@ -6,6 +7,7 @@
 // Each folder of the framework registers its layout classes here, before the names without code and the features.
 void registerFrameworkClasses(CCBLoader& classes) {
     registerWidgetClasses(classes);
+    registerIconClasses(classes);
     registerTipClasses(classes);
     registerEffectClasses(classes);
 }

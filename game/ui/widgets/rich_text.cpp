@@ -323,7 +323,8 @@ bool CustomLabelTTFLink::addEquipment(std::string_view token) {
     int goods = 0, quality = 0;
     if (!values.empty()) std::from_chars(values[0].data(), values[0].data() + values[0].size(), goods);
     if (values.size() >= 5) std::from_chars(values[4].data(), values[4].data() + values[4].size(), quality);
-    const std::string name = "[" + DBManager::getInstance()->queryGoodName(goods) + "]";
+    DBManager* database = DBManager::getInstance();
+    const std::string name = "[" + (database ? database->queryGoodName(goods) : std::string()) + "]";
     addClickable(name, std::string(token), equipmentColor(quality), false);
     return true;
 }

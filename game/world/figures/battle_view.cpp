@@ -57,6 +57,8 @@ void FigureView::follow(const Fighter& member, int facing, float dt) {
         body_->setSpriteFrame(fmt::format("{}_5_{}_{}.png", avatar_, row, frame));
     }
     body_->setFlippedX(facing > 4);
+    // A figure under Larger grows by its factor.
+    body_->setScale(kFigureScale * (member.is(Status::Larger) ? member.block(Status::Larger).value : 1.0f));
     body_->setOpacity(dead ? 90 : 255);
     body_->setRotation(dead ? 90.0f : 0.0f);
     const float share =
