@@ -18,6 +18,8 @@
 #include "game/core/utils/time_text.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
+#include "game/features/chapters/chapters_feature.h"
+#include "game/features/instances/instances_feature.h"
 #include "game/features/login/login_scene.h"
 #include "game/features/town/main_logic.h"
 #include "game/features/update/logo_scene.h"
@@ -30,6 +32,7 @@
 #include "game/ui/media/custom_asset_manager.h"
 #include "game/ui/screen/ccb_loader.h"
 #include "game/ui/screen/node_inspection.h"
+#include "game/ui/screen/ui_manager.h"
 
 namespace {
 
@@ -123,6 +126,9 @@ bool GameApplication::applicationDidFinishLaunching() {
     registerLoginFeature();
     registerWorldScenes();
     registerTownFeature();
+    registerChapterFeature();
+    registerInstanceFeature();
+    UIManager::getInstance();  // the features' controllers hear events from the start
     if (!plugins().runStartScene) plugins().runStartScene = [] { return LogoScene::run(); };
     if (!plugins().initLoginScene) {
         plugins().initLoginScene = [](engine::Object* logo) {

@@ -196,9 +196,12 @@ void end(Context& context, const CGChapterEnd& request) {
         return context.send(answer);
     }
     const auto instance = instanceOf(context, battle->target);
+    const bool firstClear = stars(context, battle->target) < 0;
     answer.verdict = VERDICT_WON;
     answer.star = static_cast<std::uint8_t>(starsFor(instance, request.fightTime));
     answer.minTime = pay(context, battle->target, answer.star, request.fightTime, answer.rewards);
+    // A first clear opens the next chapter: the client learns of it before the verdict, whose screen offers it.
+    if (firstClear) context.send(progress(context));
     context.send(answer);
     context.send(Player::attributes(context, role));
     context.send(Player::bag(context, role));

@@ -130,6 +130,42 @@ TEST_F(Chapters, AWonChapterPaysOnceAndSurvivesAKill) {
     EXPECT_NE(after.openChapter, before.openChapter);
 }
 
+// The progress that a first clear opens reaches the client before the verdict, so that its victory offers the next
+// chapter; a second win of the same chapter changes no progress and sends none.
+TEST_F(Chapters, AFirstClearSendsTheNewProgressBeforeTheVerdict) {
+    const GatewayLogin login = registerAndLogIn("rhodri");
+    GameClient client(server->gamePort());
+    ASSERT_EQ(gameLogin(client, login), 1);
+    client.send(ID_CG_CREATE_ROLE, Writer().i32(10001).str("Rhodri").i32(10001));
+    ASSERT_EQ(decoded<GCCreateRole>(client.receive(ID_GC_CREATE_ROLE)).result, 0);
+    Known known = enter(client);
+    const std::int32_t first = known.openChapter;
+    ASSERT_GT(first, 0);
+
+    const auto framesUntilVerdict = [&](const CGChapterEnd& end) {
+        client.sendRaw(Codec::frameOf(end));
+        std::vector<Frame> frames;
+        while (auto next = client.receive()) {
+            frames.push_back(*next);
+            if (next->id == ID_GC_CHAPTER_END) break;
+        }
+        return frames;
+    };
+    std::vector<Frame> frames = framesUntilVerdict(won(key(client, first), known, 60));
+    ASSERT_GE(frames.size(), 2u);
+    EXPECT_EQ(decoded<GCChapterEnd>(frames.back()).verdict, VERDICT_WON);
+    const auto progress =
+        std::find_if(frames.begin(), frames.end(), [](const Frame& f) { return f.id == ID_GC_CHAPTER; });
+    ASSERT_NE(progress, frames.end());
+    EXPECT_NE(decoded<GCChapter>(*progress).openChapterId, first);
+    read(known, *client.receive(ID_GC_PLAYER_ATTRIBUTE));
+    read(known, *client.receive(ID_GC_PACKAGE));
+
+    frames = framesUntilVerdict(won(key(client, first), known, 60));
+    EXPECT_EQ(decoded<GCChapterEnd>(frames.back()).verdict, VERDICT_WON);
+    EXPECT_TRUE(std::none_of(frames.begin(), frames.end(), [](const Frame& f) { return f.id == ID_GC_CHAPTER; }));
+}
+
 TEST_F(Chapters, EntryIsCheckedByTheServer) {
     const GatewayLogin login = registerAndLogIn("tomos");
     GameClient client(server->gamePort());

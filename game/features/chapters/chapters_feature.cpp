@@ -1,6 +1,7 @@
 #include "game/features/chapters/chapters_feature.h"
 
 #include "game/features/chapters/chapter_logic.h"
+#include "game/ui/icons/icon_classes.h"
 #include "game/ui/screen/ccb_loader.h"
 #include "game/ui/screen/ui_manager.h"
 
@@ -8,8 +9,8 @@ void registerChapterFeature() {
     CCBLoader::addFeature([](CCBLoader& classes) {
         classes.add<UIChapter>("UIChapter");
         classes.add<UIChapterBar>("UIChapterBar");
-        // The section icon belongs to the icon set; it is named here only while that set does not name it.
-        if (!classes.find("UIChapterClickSlider")) classes.add<UIChapterClickSlider>("UIChapterClickSlider");
+        // The icons the map's entries hold, while the framework does not name them itself.
+        if (!classes.find("UIItemClick")) registerIconClasses(classes);
     });
     UIManager::addLogic<UIChapterLogic>("UIChapterLogic");
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/scheduler.h"
 #include "game/core/diagnostics/assert.h"
 #include "game/core/text/language.h"
 #include "game/data/model/data_manager.h"
@@ -128,8 +129,15 @@ Events::EVENT_EXE UIInstanceLogic::onSectionShow(Events::EventInfo& info) {
     return Events::EVENT_EXE_DONE;
 }
 
+UIInstanceLogic::~UIInstanceLogic() {
+    engine::Scheduler::instance().unscheduleAll(this);
+}
+
 void UIInstanceLogic::deleteUI() {
     hideUIInstanceBar();
+    hideUIInstanceVictory();
+    hideUIInstanceLose();
+    hideUIInstanceDialog(false);
 }
 
 void UIInstanceLogic::showUIInstanceBar(int chapterToSelect) {
@@ -324,16 +332,21 @@ void UIInstanceLogic::openSection(int sectionId) {
 }
 
 unsigned UIInstanceLogic::numberOfCellsInTableView(engine::TableView& view) {
+    if (dialog_.screen && &view == dialog_.screen->list.get()) return static_cast<unsigned>(std::max(dialog_.line, 0));
     return bar_.screen && &view == bar_.screen->list.get() ? static_cast<unsigned>(bar_.rows.size()) : 0;
 }
 
 engine::Size UIInstanceLogic::tableCellSizeForIndex(engine::TableView& view, unsigned) {
+    if (dialog_.screen && &view == dialog_.screen->list.get()) {
+        return {view.viewSize().width, view.viewSize().height / kDialogBubblesInView};
+    }
     if (!bar_.screen || &view != bar_.screen->list.get()) return {};
     const engine::Size size = view.viewSize();
     return {size.width, size.height / kRowsInView};
 }
 
 engine::TableViewCell* UIInstanceLogic::tableCellAtIndex(engine::TableView& view, unsigned index) {
+    if (dialog_.screen && &view == dialog_.screen->list.get()) return dialogCellAtIndex(view, index);
     auto* cell = dynamic_cast<UIInstanceBarScrollViewCell*>(view.dequeueCell());
     if (!cell) {
         cell = UIInstanceBarScrollViewCell::create();

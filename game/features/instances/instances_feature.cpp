@@ -1,13 +1,22 @@
 #include "game/features/instances/instances_feature.h"
 
 #include "game/features/instances/instance_logic.h"
+#include "game/ui/icons/icon_classes.h"
 #include "game/ui/screen/ccb_loader.h"
 #include "game/ui/screen/ui_manager.h"
 
 void registerInstanceFeature() {
     CCBLoader::addFeature([](CCBLoader& classes) {
+        // The icons of the bar and the result screens, while the framework does not name them itself.
+        if (!classes.find("UIItemClick")) registerIconClasses(classes);
         classes.add<UIInstanceBar>("UIInstanceBar");
         classes.add<UIInstanceBarScrollView>("UIInstanceBarScrollView");
+        classes.add<UIInstanceDialog>("UIInstanceDialog");
+        classes.add<UIInstanceVictoryNew>("UIInstanceVictoryNew");
+        classes.add<UIInstanceLoseNew>("UIInstanceLoseNew");
+        classes.add<UIInstanceDialogScrollView<1>>("UIInstanceDialogScrollView1");
+        classes.add<UIInstanceDialogScrollView<2>>("UIInstanceDialogScrollView2");
+        classes.add<UIInstanceDialogScrollView<3>>("UIInstanceDialogScrollView3");
     });
     UIManager::addLogic<UIInstanceLogic>("UIInstanceLogic");
 }

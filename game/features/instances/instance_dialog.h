@@ -1,0 +1,63 @@
+// The story dialog of a battle: speech bubbles that come one every two seconds, with next and skip.
+#pragma once
+
+#include <fmt/format.h>
+#include "engine/controls/table_view.h"
+#include "engine/scene/sprite.h"
+#include "engine/text/label.h"
+
+#include "game/ui/screen/screen.h"
+#include "game/ui/widgets/buttons.h"
+#include "game/ui/widgets/custom_table_view.h"
+
+class UIInstanceLogic;
+
+class UIInstanceDialog : public Screen<UIInstanceDialog, UIInstanceLogic> {
+public:
+    static constexpr const char* kLayout = "20130603/Files/Instance/UIInstanceDialog.ccbi";
+
+    engine::Ref<CustomTableView> list;
+    engine::Ref<CustomControlButton> nextBtn, skipBtn;
+
+    void bind(Binder& layout);
+};
+
+// One bubble: side 1 speaks on the left, 2 on the right, any other side is narration.
+class UIInstanceDialogBubble : public UIBaseLayer {
+public:
+    static constexpr float kBackWidth = 577;  // the bubble picture's own width, points
+    static constexpr float kMinWidth = 240;
+    static constexpr float kMaxWidth = 560;
+
+    static const char* layoutFor(int side);
+    // The bubble's width for a text of the given width: 20 points of margin, within the bounds above.
+    static float bubbleWidth(float textWidth);
+
+    engine::Ref<engine::Label> name, text;
+    engine::Ref<engine::Sprite> back;
+    engine::Ref<engine::Node> emoji;
+
+    void fill(const std::string& speaker, const std::string& line);
+};
+
+// The three bubble layouts, whose members carry the layout's number.
+template <int N>
+class UIInstanceDialogScrollView
+    : public Screen<UIInstanceDialogScrollView<N>, UIInstanceLogic, UIInstanceDialogBubble> {
+public:
+    void bind(Binder& layout) {
+        const std::string prefix = fmt::format("UIInstanceDialogScrollView{}", N);
+        if constexpr (N != 3) {
+            layout.member(prefix + "Name", this->name);
+            layout.member(prefix + "Back1", this->back);
+            layout.member(prefix + "Emoji", this->emoji);
+        }
+        layout.member(prefix + "Text", this->text);
+    }
+};
+
+class UIInstanceDialogCell : public engine::TableViewCell {
+public:
+    static UIInstanceDialogCell* create() { return engine::create<UIInstanceDialogCell>(); }
+    engine::Ref<UIInstanceDialogBubble> bubble;
+};

@@ -1,0 +1,287 @@
+#include <fmt/format.h>
+
+#include "engine/scene/director.h"
+#include "game/core/diagnostics/assert.h"
+#include "game/core/text/language.h"
+#include "game/data/model/data_manager.h"
+#include "game/data/model/instance_records.h"
+#include "game/features/instances/instance_logic.h"
+#include "game/protocol/chapter.h"
+#include "game/protocol/net_io.h"
+#include "game/scenes/loading_game_scene.h"
+#include "game/ui/media/custom_audio.h"
+#include "game/ui/screen/tips.h"
+
+namespace {
+
+enum ResultKind { RESULT_LOST = 0, RESULT_WON = 1 };
+constexpr int kSceneChapter = 2;
+constexpr int kNoNextChapter = 600001;  // the first chapter's victory goes back to the story, never on
+constexpr int SOUND_VICTORY = 2001;
+constexpr int SOUND_DEFEAT = 2002;
+constexpr float kJoinWaitSeconds = 15;
+
+void setText(engine::Label* label, std::string_view text) {
+    if (label) label->setString(text);
+}
+void show(engine::Node* node, bool shown) {
+    if (node) node->setVisible(shown);
+}
+void playEffect(int sound) {
+    if (CustomAudio* audio = CustomAudio::getInstance()) audio->playMusicEffect(sound);
+}
+void goHome() {
+    if (DataManager::getInstance()->getSceneType() != 0)
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_GO_HOME);
+}
+
+}  // namespace
+
+Events::EVENT_EXE UIInstanceLogic::onJoined(Events::EventInfo& info) {
+    if (!info.param) {
+        MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);
+        return Events::EVENT_EXE_DONE;
+    }
+    joinInstance(info.param->i0);
+    return Events::EVENT_EXE_DONE;
+}
+
+void UIInstanceLogic::joinInstance(int instanceId) {
+    // The result of this battle is the joined instance's, also after a Next from a result screen.
+    bar_.instanceId = instanceId;
+    DBManager* database = DBManager::getInstance();
+    if (!database || instanceId <= 0) return;
+    T_INSTANCE instance;
+    instance.id = instanceId;
+    database->queryInstance(instance);
+    std::vector<int> scenes;
+    for (std::size_t at = 0; at < instance.scenes.size();) {
+        const std::size_t comma = std::min(instance.scenes.find(',', at), instance.scenes.size());
+        const int scene = std::atoi(instance.scenes.substr(at, comma - at).c_str());
+        if (scene > 0) scenes.push_back(scene);
+        at = comma + 1;
+    }
+    if (scenes.empty()) return;
+    DataManager* data = DataManager::getInstance();
+    data->instanceScenes = scenes;
+    T_SCENE scene;
+    scene.id = scenes.front();
+    database->queryScene(scene);
+    const engine::Vec2 start =
+        data->getIsPVP() ? data->getPVPMyRankPoint() : engine::Vec2(float(scene.birthX), float(scene.birthY));
+    if (engine::Scene* loading = scenes::LoadingGameScene::scene(scenes.front(), start)) {
+        data->setCurrentInstanceID(instanceId);
+        data->currentSceneId = scenes.front();
+        engine::Director::instance().replaceScene(loading);
+    }
+}
+
+void UIInstanceLogic::sendChapterJoin(int chapterId, int plot) {
+    if (chapterId <= 0 || plot <= 0) return;
+    Packets::CGChapterJoin request;
+    request.chapterLine = static_cast<std::int16_t>(plot);
+    request.chapterId = chapterId;
+    SocketOutputStream out;
+    out.WritePacket(&request) << CNetIO::NETIO_MSG_SEND;
+    result_.levelUpHeroIds.clear();
+    UITipsWaiting::showUI(kJoinWaitSeconds);
+}
+
+Events::EVENT_EXE UIInstanceLogic::onResultShow(Events::EventInfo& info) {
+    if (!info.param) {
+        MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);
+        return Events::EVENT_EXE_DONE;
+    }
+    bar_.sweepResult = info.param->i8 == 1;
+    showUIInstanceResult(info.param->i0, dynamic_cast<InstanceResultData*>(info.param->obj184));
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIInstanceLogic::onFollowerUpgrade(Events::EventInfo& info) {
+    if (info.param) result_.levelUpHeroIds.push_back(info.param->i0);
+    return Events::EVENT_EXE_DONE;
+}
+
+void UIInstanceLogic::showUIInstanceResult(int kind, InstanceResultData* result) {
+    if (kind == RESULT_LOST) showUIInstanceLose();
+    if (kind == RESULT_WON && result) showUIInstanceVictory(result);
+}
+
+void UIInstanceLogic::showUIInstanceVictory(InstanceResultData* result) {
+    openScreen(result_.victory, UIInstanceVictoryNew::kLayout);
+    if (!result_.victory) return;
+    result_.victory->centerToParentWindow();
+    result_.nextSpCost = 0;
+    fillVictory(*result);
+    if (CustomAudio* audio = CustomAudio::getInstance()) audio->stopBackgroundMusic();
+    playEffect(SOUND_VICTORY);
+    result_.victory->setIsClickAndVisible(true, true);
+}
+
+void UIInstanceLogic::fillVictory(const InstanceResultData& result) {
+    UIInstanceVictoryNew* screen = result_.victory;
+    show(screen->arenaNode, false);
+    show(screen->normalNode, true);
+    show(screen->reportBtn, !bar_.sweepResult);
+    show(screen->timeNode, result.getTime() > 0 && result.getMinTime() > 0);
+    setText(screen->nowTime, clockText(result.getTime()));
+    setText(screen->bestTime, clockText(result.getMinTime()));
+    for (int i = 0; i < 3; ++i) show(screen->stars[i], result.getStar() > i);
+
+    const std::size_t rewards = std::min<std::size_t>(
+        {result.rewardIds.size(), result.rewardCounts.size(), std::size_t(UIInstanceVictoryNew::kIcons)});
+    for (std::size_t i = 0; i < screen->icons.size(); ++i) {
+        UIItemClick* icon = screen->icons[i];
+        if (!icon) continue;
+        icon->setVisible(i < rewards);
+        if (i < rewards) {
+            icon->initView(result.rewardIds[i], result.rewardCounts[i], this, &UIInstanceLogic::callBackGoodItem,
+                           engine::box(result.rewardIds[i]));
+        }
+    }
+
+    int gold = result.getGold(), exp = result.getExp();
+    if (!result.getIsUse()) {
+        // The reward of the instance won; the result's own id when it has one, else the joined instance's.
+        DBManager* database = DBManager::getInstance();
+        T_INSTANCE instance;
+        instance.id = result.getInstanceId() >= 1 ? result.getInstanceId() : bar_.instanceId;
+        T_GAMEREWARD reward;
+        if (database && instance.id > 0) {
+            database->queryInstance(instance);
+            reward.rewardId = instance.rewardId;
+            if (reward.rewardId > 0) database->queryGameReward(reward);
+        }
+        gold = reward.silver;
+        exp = reward.exp;
+    }
+    setText(screen->gold, fmt::format("{}", gold));
+    setText(screen->exp, fmt::format("{}", exp));
+    result_.levelUpHeroIds.clear();
+
+    offerNextChapter(result);
+    show(screen->nextBtn, result_.nextChapterId > 0);
+    show(screen->backBtn, result.getIsChapterOk());
+    if (result_.nextChapterId <= 0 && screen->backBtn && screen->nextBtn) {
+        const engine::Vec2 at = screen->backBtn->position();
+        screen->backBtn->setPosition((at.x + screen->nextBtn->position().x) * 0.5f, at.y);
+    }
+    show(screen->countdown, false);
+}
+
+// After a first clear the server has sent the new progress before the verdict, so the open chapter is already
+// the next one; a chapter that is still the open one has nothing after it yet.
+void UIInstanceLogic::offerNextChapter(const InstanceResultData& result) {
+    result_.nextChapterId = 0;
+    result_.nextPlot = 0;
+    DataManager* data = DataManager::getInstance();
+    DBManager* database = DBManager::getInstance();
+    if (!database || data->getSceneType() != kSceneChapter || !result.getIsChapterOk()) return;
+    T_CHAPTER won;
+    won.instanceId = data->getInstanceId();
+    database->queryChapter_(won);
+    const ChapterData* progress = data->getChapterData();
+    if (won.id == 0 || won.id == kNoNextChapter || (progress && won.id == progress->getOpenChapterId())) return;
+    const int next = std::atoi(won.linkedChapters.substr(0, won.linkedChapters.find(',')).c_str());
+    if (next < 1) return;
+    T_CHAPTER chapter;
+    chapter.id = next;
+    database->queryChapter(chapter);
+    T_SECTION section;
+    section.sectionId = chapter.sectionId;
+    database->querySection(section);
+    T_INSTANCE instance;
+    instance.id = chapter.instanceId;
+    if (instance.id > 0) database->queryInstance(instance);
+    if (section.plotId <= 0) return;
+    result_.nextSpCost = instance.spCost;
+    result_.nextChapterId = next;
+    result_.nextPlot = section.plotId;
+}
+
+void UIInstanceLogic::hideUIInstanceVictory() {
+    result_.nextChapterId = 0;
+    result_.nextPlot = 0;
+    closeScreen(result_.victory);
+}
+
+void UIInstanceLogic::showUIInstanceLose() {
+    openScreen(result_.lose, UIInstanceLoseNew::kLayout);
+    if (!result_.lose) return;
+    result_.lose->centerToParentWindow();
+    show(result_.lose->arenaNode, false);
+    show(result_.lose->btnNode, true);
+    show(result_.lose->reportBtn, !bar_.sweepResult);
+    DataManager::getInstance()->setAutomaticOpenTask(false);
+    playEffect(SOUND_DEFEAT);
+    result_.lose->setIsClickAndVisible(true, true);
+}
+
+void UIInstanceLogic::hideUIInstanceLose() {
+    closeScreen(result_.lose);
+}
+
+void UIInstanceLogic::onClickButtonCallBack_UIInstanceVictoryNewBtn(engine::Object*, engine::ControlEvent) {
+    hideUIInstanceVictory();
+    goHome();
+}
+
+void UIInstanceLogic::onClickButtonCallBack_UIInstanceVictoryNewBackBtn(engine::Object*, engine::ControlEvent) {
+    hideUIInstanceVictory();
+    goHome();
+}
+
+// The stamina asked is the chapter's full cost, before any discount.
+void UIInstanceLogic::onClickButtonCallBack_UIInstanceVictoryNewNextBtn(engine::Object*, engine::ControlEvent) {
+    const PlayerData* player = DataManager::getInstance()->getPlayerData(true);
+    if (!player || player->getNowSp() < result_.nextSpCost) {
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_ENERGY_RECHARGE_DATA_REQUEST);
+        return;
+    }
+    if (DataManager::getInstance()->getSceneType() == kSceneChapter)
+        sendChapterJoin(result_.nextChapterId, result_.nextPlot);
+    hideUIInstanceVictory();
+}
+
+void UIInstanceLogic::onClickButtonCallBack_UIInstanceVictoryNewReportBtn(engine::Object*, engine::ControlEvent) {
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_REPORT_SHOW);
+}
+
+void UIInstanceLogic::onClickButtonCallBack_UIInstanceLoseNewBtn(engine::Object*, engine::ControlEvent) {
+    if (result_.lose && result_.lose->btnNode && !result_.lose->btnNode->isVisible()) {
+        show(result_.lose->btnNode, true);
+        show(result_.lose->arenaNode, false);
+        return;
+    }
+    hideUIInstanceLose();
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_GO_HOME);
+}
+
+void UIInstanceLogic::goHomeFromLose(Events::CallbackEventID tip) {
+    DataManager::getInstance()->addUIOpenAction(tip);
+    hideUIInstanceLose();
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_GO_HOME);
+}
+
+void UIInstanceLogic::onClickButtonCallBack_UIInstanceLoseTips1Btn(engine::Object*, engine::ControlEvent) {
+    goHomeFromLose(Events::CE_LOSE_TIP_MEMBER);
+}
+void UIInstanceLogic::onClickButtonCallBack_UIInstanceLoseTips2Btn(engine::Object*, engine::ControlEvent) {
+    goHomeFromLose(Events::CE_LOSE_TIP_SKILL);
+}
+void UIInstanceLogic::onClickButtonCallBack_UIInstanceLoseTips3Btn(engine::Object*, engine::ControlEvent) {
+    goHomeFromLose(Events::CE_LOSE_TIP_EQUIPMENT);
+}
+void UIInstanceLogic::onClickButtonCallBack_UIInstanceLoseTips4Btn(engine::Object*, engine::ControlEvent) {
+    goHomeFromLose(Events::CE_MEMBER_GROUP_SHOW);
+}
+
+void UIInstanceLogic::callBackGoodItem(engine::Object* icon) {
+    auto* item = dynamic_cast<UIItemClick*>(icon);
+    if (!item) return;
+    const int* goods = engine::unbox<int>(item->userObject());
+    if (!goods || *goods < 1) return;
+    Events::EVENTPARAM param;
+    param.i4 = *goods;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_ITEM_INFO_SHOW, &param);
+}
