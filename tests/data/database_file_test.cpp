@@ -75,7 +75,23 @@ TEST_F(DatabaseFile, NoDatabaseAnywhereGivesNoManagerAndSaysWhy) {
     EXPECT_NE(DBManager::getInstance(), nullptr);
 }
 
-TEST_F(DatabaseFile, ADamagedDatabaseGivesNoManagerAndSaysWhy) {
+TEST_F(DatabaseFile, ADamagedWorkingCopyIsCopiedAgainFromThePackage) {
+    installedVersion = "10001";
+    for (const std::string& damage : {std::string(4096, 'x'), std::string()}) {
+        DBManager::purgeSharedDBManager();
+        DBManager::setPlace(place());
+        save.write("high/kx5_gamedata", damage);
+        LogCapture log;
+        ASSERT_NE(DBManager::getInstance(), nullptr) << damage.size();
+        EXPECT_TRUE(log.errors.empty());
+        EXPECT_EQ(readFile(working()), readFile(contentFolder() / "high/kx5_gamedata"));
+    }
+}
+
+TEST_F(DatabaseFile, ADamagedDatabaseWithNoGoodOriginalGivesNoManagerAndSaysWhy) {
+    TempFolder pack;
+    pack.write("high/kx5_gamedata", std::string(4096, 'x'));
+    engine::Files::setSearchPaths({pack.path()});
     installedVersion = "10001";
     save.write("high/kx5_gamedata", std::string(4096, 'x'));
     LogCapture log;
