@@ -21,12 +21,6 @@ constexpr float kTaskWaitSeconds = 15;
 constexpr int kDealSectionTasks = 1;  // the task-id reply then opens the section panel (event 135)
 constexpr int kScrollBarZ = 2;
 
-template <class M>
-void send(const M& message) {
-    SocketOutputStream out;
-    out.WritePacket(&message) << CNetIO::NETIO_MSG_SEND;
-}
-
 // The raiser's block, or a report and null when the event came without one.
 const Events::EVENTPARAM* paramOf(const Events::EventInfo& info) {
     if (!info.param) MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);
@@ -239,7 +233,7 @@ void UIChapterLogic::refreshSPData() {
 
 void UIChapterLogic::sendChapter(int plot) {
     plot_ = plot;
-    send(Packets::CGChapter{});
+    Packets::send(Packets::CGChapter{});
 }
 
 void UIChapterLogic::showChapterDialog(int sectionId) {
@@ -275,7 +269,7 @@ void UIChapterLogic::requestSectionTasks(int sectionId) {
         database->queryTaskByTarget(task);
         request.addTaskId(task.id);
     }
-    send(request);
+    Packets::send(request);
     DataManager::getInstance()->setdealType(kDealSectionTasks);
     UITipsWaiting::showUI(kTaskWaitSeconds);
 }

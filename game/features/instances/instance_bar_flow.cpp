@@ -38,12 +38,6 @@ const engine::Color kDiscounted{62, 232, 25, 255};
 const engine::Color kFreeCount{102, 59, 0, 255};
 const engine::Color kNoneLeft{255, 61, 45, 255};
 
-template <class M>
-void send(const M& message) {
-    SocketOutputStream out;
-    out.WritePacket(&message) << CNetIO::NETIO_MSG_SEND;
-}
-
 void setText(engine::Label* label, std::string_view text) {
     if (label) label->setString(text);
 }
@@ -283,7 +277,7 @@ void UIInstanceLogic::sendChapterJoin() {
     request.chapterLine = static_cast<std::int16_t>(bar_.mode);
     request.chapterId = chapterOfChosen();
     if (request.chapterId <= 0) return;
-    send(request);
+    Packets::send(request);
     UITipsWaiting::showUI(kJoinWaitSeconds);
 }
 
@@ -291,7 +285,7 @@ void UIInstanceLogic::sendInstanceJoin() {
     if (bar_.instanceId <= 0) return;
     Packets::CGInstanceJoin request;
     request.instanceId = bar_.instanceId;
-    send(request);
+    Packets::send(request);
 }
 
 void UIInstanceLogic::sendInstanceSweep() {
@@ -299,7 +293,7 @@ void UIInstanceLogic::sendInstanceSweep() {
     request.chapterLine = static_cast<std::int16_t>(bar_.mode);
     request.id = isChapterMode() ? chapterOfChosen() : bar_.instanceId;
     if (request.id <= 0) return;
-    send(request);
+    Packets::send(request);
 }
 
 void UIInstanceLogic::openSection(int sectionId) {
@@ -327,7 +321,7 @@ void UIInstanceLogic::openSection(int sectionId) {
     }
     DataManager::getInstance()->setDiffcultyType(bar_.difficulty);
     DataManager::getInstance()->setdealType(kDealInstanceSection);
-    send(request);
+    Packets::send(request);
     UITipsWaiting::showUI(kJoinWaitSeconds);
 }
 

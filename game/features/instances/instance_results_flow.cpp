@@ -81,8 +81,7 @@ void UIInstanceLogic::sendChapterJoin(int chapterId, int plot) {
     Packets::CGChapterJoin request;
     request.chapterLine = static_cast<std::int16_t>(plot);
     request.chapterId = chapterId;
-    SocketOutputStream out;
-    out.WritePacket(&request) << CNetIO::NETIO_MSG_SEND;
+    Packets::send(request);
     result_.levelUpHeroIds.clear();
     UITipsWaiting::showUI(kJoinWaitSeconds);
 }

@@ -20,12 +20,6 @@ namespace {
 
 using Events::EVENTPARAM;
 
-template <class M>
-void send(const M& message) {
-    SocketOutputStream out;
-    out.WritePacket(&message) << CNetIO::NETIO_MSG_SEND;
-}
-
 void raise(Events::CallbackEventID id, EVENTPARAM param = {}) {
     Events::EventInterface::ExecuteCallbackEvent(id, &param);
 }
@@ -114,7 +108,7 @@ void UILoginLogic::hideUIPlayerInputName() {
 void UILoginLogic::onClickButtonCallBack_UIPlayerInputNameDice(engine::Object*, engine::ControlEvent) {
     Packets::CGRandomName request;
     request.figureId = headId_;
-    send(request);
+    Packets::send(request);
 }
 
 Events::EVENT_EXE UILoginLogic::onRandomName(Events::EventInfo& info) {
@@ -137,7 +131,7 @@ void UILoginLogic::onClickButtonCallBack_UIPlayerInputNameConfirmBtn(engine::Obj
     }
     Packets::CGCheckName request;
     request.name = RoleName::cut(text, kNameMax);
-    send(request);
+    Packets::send(request);
 }
 
 Events::EVENT_EXE UILoginLogic::onCheckName(Events::EventInfo& info) {
@@ -259,7 +253,7 @@ void UILoginLogic::onClickButtonCallBack_UICreateRoleEnterBtn(engine::Object*, e
     request.characterId = chosenHero_;
     request.name = roleName_;
     request.headId = row ? row->headId : 0;
-    send(request);
+    Packets::send(request);
 }
 
 void UILoginLogic::onClickButtonCallBack_UICreateRoleReturnBtn(engine::Object*, engine::ControlEvent) {

@@ -142,8 +142,7 @@ void UILoginLogic::sendLogin() {
     login.serverId = my_serverid;
     login.sessionId = my_sessionid;
     login.rechargeChannelId = Utils::getRechargeChannelId();
-    SocketOutputStream out;
-    out.WritePacket(&login) << CNetIO::NETIO_MSG_SEND;
+    Packets::send(login);
 }
 
 void UILoginLogic::showLoginEnter(bool enabled) {

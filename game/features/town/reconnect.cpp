@@ -104,8 +104,7 @@ void UIMainLogic::sendReconnect() {
         Packets::CGReconnect request;
         request.characterId = player->getCharacterId();
         request.sessionId = my_sessionid;
-        SocketOutputStream out;
-        out.WritePacket(&request) << CNetIO::NETIO_MSG_SEND;
+        Packets::send(request);
     }
     NetManager::getInstance()->reSendData();
 }

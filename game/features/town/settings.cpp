@@ -43,12 +43,6 @@ void caption(engine::ControlButton* button, int id) {
     if (button) setTitleForAllStates(button, text(id));
 }
 
-template <class M>
-void sendMessage(M& message) {
-    SocketOutputStream out;
-    out.WritePacket(&message) << CNetIO::NETIO_MSG_SEND;
-}
-
 // The customer-service page belongs to the regional editions.
 bool hasService() {
     const int type = ConfigData::getInstance()->getPlatformType();
@@ -168,13 +162,13 @@ void UISettingLogic::sendSetMsg() {
     message.music = CustomAudio::getInstance()->getIsPlay() ? 1 : 0;
     message.effects = CustomAudio::getInstance()->getIsPlayEffect() ? 1 : 0;
     message.skillNames = skillNames_ ? 1 : 0;
-    sendMessage(message);
+    Packets::send(message);
 }
 
 void UISettingLogic::sendSetMsgStar() {
     Packets::CGGameSet message;
     message.music = CustomAudio::getInstance()->getIsPlay() ? 1 : 0;
-    sendMessage(message);
+    Packets::send(message);
 }
 
 void UISettingLogic::onClickButtonCallBack_Music(engine::Object*, engine::ControlEvent) {
@@ -225,7 +219,7 @@ void UISettingLogic::onClickButtonCallBack_UISettingMainQuitBtn(engine::Object*,
 
 void UISettingLogic::confirmQuit(engine::Object*) {
     Packets::CGGameEnd farewell;
-    sendMessage(farewell);
+    Packets::send(farewell);
     // The farewell is only queued; it goes out before the process ends, or after a second at most.
     SocketClient* socket = SocketClient::getInstance();
     for (int tries = 0; tries < kFlushTries && socket->queuedFrames() > 0; ++tries) {

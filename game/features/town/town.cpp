@@ -25,12 +25,6 @@ constexpr int kRecruitName = 900640;
 constexpr int kFunctionLockedText = 911078;
 constexpr int kHudZOrder = 11;
 
-template <class M>
-void sendMessage(M& message) {
-    SocketOutputStream out;
-    out.WritePacket(&message) << CNetIO::NETIO_MSG_SEND;
-}
-
 void raise(Events::CallbackEventID id) {
     Events::EventInterface::ExecuteCallbackEvent(id);
 }
@@ -78,7 +72,7 @@ void UIMainLogic::ShowUIMain(int type) {
             scroll->initUI(hud);
             town_.scroll = scroll;
             Packets::CGPlayerArenaMainWalk walkers;
-            sendMessage(walkers);
+            Packets::send(walkers);
             showButtonGroup(1);
             refreshUIMain(0);
             hud->setIsClickAndVisible(true, true);
@@ -156,7 +150,7 @@ void UIMainLogic::showYuanzheng() {
 void UIMainLogic::showArena() {
     if (!opened(player()->getArenaGrade())) return;
     Packets::CGArenaInfo request;
-    sendMessage(request);
+    Packets::send(request);
 }
 
 Events::EVENT_EXE UIMainLogic::onOpen(Events::EventInfo& info) {
@@ -200,7 +194,7 @@ Events::EVENT_EXE UIMainLogic::onArena(Events::EventInfo&) {
 
 Events::EVENT_EXE UIMainLogic::onEnergyRequest(Events::EventInfo&) {
     Packets::CGEnergyRechargedata request;
-    sendMessage(request);
+    Packets::send(request);
     return Events::EVENT_EXE_DONE;
 }
 
@@ -282,7 +276,7 @@ void UIMainLogic::onClickButtonCallBack_MainFunctionAchievementButton(engine::Ob
 void UIMainLogic::onClickButtonCallBack_MainFunctionMailButton(engine::Object*, engine::ControlEvent) {
     Packets::CGEmailList request;
     request.page = 1;
-    sendMessage(request);
+    Packets::send(request);
 }
 
 void UIMainLogic::onClickButtonCallBack_MainFunctionBagButton(engine::Object*, engine::ControlEvent) {
