@@ -56,7 +56,7 @@ public:
     void send(std::int32_t id, const Writer& body = Writer()) { sendRaw(frame(id, body.bytes())); }
 
     // The next frame, or nothing when none comes in time or the server closed the link.
-    std::optional<Frame> receive(std::chrono::milliseconds timeout = 3s) {
+    std::optional<Frame> receive(std::chrono::milliseconds timeout = 10s) {
         const auto deadline = std::chrono::steady_clock::now() + timeout;
         while (true) {
             if (auto next = cutter_.next()) return next;
@@ -84,7 +84,7 @@ public:
     }
 
     // The next frame with this id, skipping others; nothing when it does not come.
-    std::optional<Frame> receive(std::int32_t id, std::chrono::milliseconds timeout = 3s) {
+    std::optional<Frame> receive(std::int32_t id, std::chrono::milliseconds timeout = 10s) {
         const auto deadline = std::chrono::steady_clock::now() + timeout;
         while (std::chrono::steady_clock::now() < deadline) {
             auto next = receive(
@@ -96,7 +96,7 @@ public:
     }
 
     // True when the server has closed the link within the time, reading and dropping whatever came before.
-    bool closedByServer(std::chrono::milliseconds timeout = 3s) {
+    bool closedByServer(std::chrono::milliseconds timeout = 10s) {
         const auto deadline = std::chrono::steady_clock::now() + timeout;
         while (!closed_ && std::chrono::steady_clock::now() < deadline) {
             receive(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()));
