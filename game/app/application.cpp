@@ -21,6 +21,7 @@
 #include "game/features/chapters/chapters_feature.h"
 #include "game/features/instances/instances_feature.h"
 #include "game/features/login/login_scene.h"
+#include "game/features/town/main_logic.h"
 #include "game/features/update/logo_scene.h"
 #include "game/features/update/update_scene.h"
 #include "game/handlers/handlers.h"
@@ -124,6 +125,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     LoginResults::registerEntries();
     registerLoginFeature();
     registerWorldScenes();
+    registerTownFeature();
     registerChapterFeature();
     registerInstanceFeature();
     UIManager::getInstance();  // the features' controllers hear events from the start
