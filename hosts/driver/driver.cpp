@@ -15,6 +15,7 @@
 #include "engine/controls/touch_target.h"
 #include "engine/input/text_input.h"
 #include "engine/input/touch_dispatcher.h"
+#include "engine/render/gl.h"
 #include "engine/render/image.h"
 #include "engine/render/surface.h"
 #include "engine/render/texture_cache.h"
@@ -37,6 +38,8 @@ constexpr std::chrono::milliseconds kWorkerPatience(10'000);
 constexpr std::chrono::microseconds kServerPatience(1'000);
 // Events of the catalogue have ids below this.
 constexpr int kHighestEventId = 4096;
+// A frame's own work may take this long, outside scene changes, for the game to keep its 60 frames a second.
+constexpr float kFrameBudgetMs = 16;
 
 template <class T>
 std::optional<T> number(std::string_view text) {
@@ -81,6 +84,14 @@ std::size_t residentBytes() {
     return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
 
+// Every node of the tree, hidden ones too.
+int countNodes(const engine::Node* node) {
+    if (!node) return 0;
+    int total = 1;
+    for (const auto& child : node->children()) total += countNodes(child);
+    return total;
+}
+
 std::string failure(std::string_view format, auto&&... arguments) {
     return fmt::vformat(format, fmt::make_format_args(arguments...));
 }
@@ -113,6 +124,7 @@ bool Driver::run(const Script& script) {
     for (const ScriptLine& line : script.lines) {
         const auto command = commands().find(line.command);
         if (command == commands().end()) return fail(line.origin, "no such command: " + line.command);
+        current_ = &line;
         std::optional<std::string> problem = (this->*command->second)(line);
         if (!problem) {
             if (auto errors = log_.take(); !errors.empty()) problem = "error: " + errors.front();
@@ -126,7 +138,18 @@ void Driver::frame() {
     if (!engine::PendingWork::waitUntilIdle(kWorkerPatience))
         engine::Log::warn("driver: a worker is still busy after {} s", kWorkerPatience.count() / 1000);
     engine::Clock::advance(kFrameTime);
+    const engine::Scene* before = engine::Director::instance().runningScene();
+    const auto began = std::chrono::steady_clock::now();
     host_.frame(kFrame);
+    const float took = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - began).count();
+    if (engine::Director::instance().runningScene() == before && took > worstSteadyMs_) {
+        worstSteadyMs_ = took;
+        worstSteadyAt_ = current_ ? current_->origin + " " + current_->command + " " + current_->rest : "start";
+    }
+    // The surface is hidden, so its swap presents nothing and never makes a software rasteriser run the frame's
+    // draws: they would pile up, over a megabyte a frame. Finishing here, outside the timing, also keeps the
+    // rasterising out of the frame's own work.
+    glFinish();
     // The server answers on its own threads, in real time: while the link is up each frame leaves it a moment, so
     // that game time cannot run out (a connect time-out, a reply awaited) before an answer has had the time to come.
     const int link = SocketClient::getInstance()->state();
@@ -310,11 +333,34 @@ std::optional<std::string> Driver::tree(const ScriptLine&) {
     return std::nullopt;
 }
 
-std::optional<std::string> Driver::stats(const ScriptLine&) {
+std::optional<std::string> Driver::stats(const ScriptLine& line) {
     const auto& director = engine::Director::instance().stats();
-    out_ << fmt::format("draw_calls={}\nnodes={}\ntexture_bytes={}\nrss_bytes={}\nworst_frame_ms={:.2f}\n",
-                        director.drawCalls, director.nodes, engine::TextureCache::instance().bytes(), residentBytes(),
-                        director.worstFrameMs);
+    const Baseline now{countNodes(root()), engine::TextureCache::instance().bytes(), residentBytes()};
+    if (line.rest == "keep") {
+        baseline_ = now;
+        worstSteadyMs_ = 0;
+        worstSteadyAt_.clear();
+    } else if (line.rest == "hold") {
+        if (!baseline_) return "no `stats keep` before";
+        std::string drift;
+        if (now.liveNodes != baseline_->liveNodes)
+            drift += failure(" live nodes {} -> {};", baseline_->liveNodes, now.liveNodes);
+        if (now.textureBytes != baseline_->textureBytes)
+            drift += failure(" texture bytes {} -> {};", baseline_->textureBytes, now.textureBytes);
+        // Resident memory may breathe a little with the allocator's pools; 5 % is growth.
+        if (now.residentBytes * 100 > baseline_->residentBytes * 105)
+            drift += failure(" resident bytes {} -> {} (over 5 %);", baseline_->residentBytes, now.residentBytes);
+        if (worstSteadyMs_ > kFrameBudgetMs)
+            drift += failure(" a frame outside a scene change took {:.2f} ms, in {};", worstSteadyMs_, worstSteadyAt_);
+        if (!drift.empty()) return "since `stats keep`:" + drift;
+    } else if (!line.rest.empty()) {
+        return "stats, stats keep or stats hold";
+    }
+    out_ << fmt::format(
+        "draw_calls={}\nnodes={}\nlive_nodes={}\ntexture_bytes={}\nrss_bytes={}\nworst_frame_ms={:.2f}\n"
+        "worst_steady_frame_ms={:.2f}\n",
+        director.drawCalls, director.nodes, now.liveNodes, now.textureBytes, now.residentBytes, director.worstFrameMs,
+        worstSteadyMs_);
     return std::nullopt;
 }
 

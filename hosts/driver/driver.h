@@ -72,10 +72,23 @@ private:
     std::optional<std::string> covered(engine::Node* target, engine::Vec2 point) const;
     void tapAt(engine::Vec2 point);
 
+    // What `stats keep` saw, for `stats hold` to compare against.
+    struct Baseline {
+        int liveNodes = 0;
+        std::size_t textureBytes = 0;
+        std::size_t residentBytes = 0;
+    };
+
     GameHost& host_;
     LogWatch& log_;
     Options options_;
     std::ostream& out_;
+    std::optional<Baseline> baseline_;
+    // The longest frame since the last `stats keep`, in milliseconds of real time, leaving out frames that changed
+    // the scene.
+    float worstSteadyMs_ = 0;
+    std::string worstSteadyAt_;
+    const ScriptLine* current_ = nullptr;
 };
 
 }  // namespace hosts

@@ -9,6 +9,7 @@ void installRules(Rules& rules) {
     addHeroRules(rules);
     addPlayerRules(rules);
     addChapterRules(rules);
+    addTownRules(rules);
 }
 
 }  // namespace server

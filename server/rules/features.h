@@ -16,6 +16,8 @@ void addPlayerRules(Rules& rules);
 void addHeroRules(Rules& rules);
 // Chapter progress and chapter battles.
 void addChapterRules(Rules& rules);
+// The players walking the town.
+void addTownRules(Rules& rules);
 // Role names and role creation.
 void addRoleRules(Rules& rules);
 // The prompt id that refuses this role name, or 0 when it may be taken.

@@ -83,6 +83,20 @@ DBManager* DBManager::getInstance() {
     return manager;
 }
 
+namespace {
+
+// An empty file opens as a database too, so a working copy must also hold tables.
+bool opensWithTables(Sqlite3Helper& helper, const std::filesystem::path& path) {
+    if (!helper.openDataBase(path)) return false;
+    if (helper.select("SELECT count(*) FROM sqlite_master WHERE type = 'table'") && !helper.atEnd() &&
+        helper.getIntDataFromColumn(0) > 0)
+        return true;
+    helper.closeDataBase();
+    return false;
+}
+
+}  // namespace
+
 void DBManager::purgeSharedDBManager() {
     instance().reset();
     openFailed() = false;
@@ -100,9 +114,18 @@ bool DBManager::init() {
         engine::Log::error("the static database {} is not in place, so no game data can be read", place().name);
         return false;
     }
-    if (!helper_->openDataBase(*working)) {
-        engine::Log::error("the static database {} cannot be opened: {}", working->string(), helper_->lastError());
-        return false;
+    if (!opensWithTables(*helper_, *working)) {
+        // The copy is put in place whole, so a damaged one was cut short later (a full disk, a file tool): the
+        // package still holds the original, and the copy is made again once.
+        engine::Log::warn("the static database {} is damaged ({}); copying it again from the package",
+                          working->string(), helper_->lastError().empty() ? "no tables" : helper_->lastError());
+        helper_->closeDataBase();
+        std::error_code ignored;
+        std::filesystem::remove(*working, ignored);
+        if (!copyData(effectivePlace()) || !opensWithTables(*helper_, *working)) {
+            engine::Log::error("the static database {} cannot be opened: {}", working->string(), helper_->lastError());
+            return false;
+        }
     }
     engine::Log::info("m_Sqlite3_db:,{}", working->string());
     Language::setSource({[](LanguageID id) {

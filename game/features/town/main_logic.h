@@ -26,7 +26,16 @@ public:
             onEvent(Events::CE_MAIN_FUNC_YUANZHENG, &L::onExpedition),
             onEvent(Events::CE_MAIN_FUNC_INSTANCE, &L::onInstance), onEvent(Events::CE_MAIN_FUNC_LEGION, &L::onLegion),
             onEvent(Events::CE_MAIN_FUNC_BATTLE, &L::onBattle),
-            onEvent(Events::CE_MAIN_FUNC_LOCKED_MSG, &L::onLockedMessage));
+            onEvent(Events::CE_MAIN_FUNC_LOCKED_MSG, &L::onLockedMessage),
+            onEvent(Events::CE_NET_DISCONNECTED, &L::onLinkLost), onEvent(Events::CE_NET_CONNECTED, &L::onConnected),
+            onEvent(Events::CE_NET_CONNECTION_CONFIRMED, &L::onLinkRestored),
+            onEvent(Events::CE_NET_RECONNECT_RESULT, &L::onReconnectResult),
+            onEvent(Events::CE_NET_BREAK_OFF_SHOW, &L::onBreakOffShow), onEvent(Events::CE_KICKED_OUT, &L::onKickedOut),
+            onEvent(Events::CE_CHEAT_SHOW, &L::onCheat),
+            onEvent(Events::CE_PLATFORM_ACCOUNT_CHANGED, &L::onAccountChanged),
+            onEvent(Events::CE_PLATFORM_LOGOUT_SUCCEEDED, &L::onPlatformLogout),
+            onEvent(Events::CE_SWITCH_ACCOUNT_EXIT_GAME, &L::onSwitchAccount),
+            onEvent(Events::CE_MAIN_PLAYERS_WALK, &L::onPlayersWalk));
     }
 
     void ShowUIMain(int type);
@@ -43,6 +52,15 @@ public:
     void showBattle();
     void showYuanzheng();
     void showArena();
+
+    // The lost link: two automatic reconnects, then the player is asked.
+    void showNetToBreakOff();
+    void showNetToBreakOff1();
+    void sendReconnect();
+    void showTiren();
+    void showCheat();
+    // Logs out of the game and the platform and goes back to login.
+    void playerInfoGameOut(engine::Object* = nullptr);
 
     UIMain* townHud() const { return town_.hud; }
     UIMainScrollLayer* scrollLayer() const { return town_.scroll; }
@@ -89,6 +107,24 @@ private:
     Events::EVENT_EXE onLegion(Events::EventInfo&);
     Events::EVENT_EXE onBattle(Events::EventInfo&);
     Events::EVENT_EXE onLockedMessage(Events::EventInfo&);
+
+    Events::EVENT_EXE onPlayersWalk(Events::EventInfo&);
+    Events::EVENT_EXE onLinkLost(Events::EventInfo&);
+    Events::EVENT_EXE onConnected(Events::EventInfo&);
+    Events::EVENT_EXE onLinkRestored(Events::EventInfo&);
+    Events::EVENT_EXE onReconnectResult(Events::EventInfo& info);
+    Events::EVENT_EXE onBreakOffShow(Events::EventInfo&);
+    Events::EVENT_EXE onKickedOut(Events::EventInfo&);
+    Events::EVENT_EXE onCheat(Events::EventInfo&);
+    Events::EVENT_EXE onAccountChanged(Events::EventInfo&);
+    Events::EVENT_EXE onPlatformLogout(Events::EventInfo&);
+    Events::EVENT_EXE onSwitchAccount(Events::EventInfo&);
+    void reconnect(int count);
+    void askAfterLoss();
+    void connectAgain(engine::Object*);
+    void giveUpLink(engine::Object*);
+    void toLogin(engine::Object*);
+    void endProgram(engine::Object*);
 
     // The row of function buttons shown: 1 the town's, 2 the battle entries.
     void showButtonGroup(int group);

@@ -1,6 +1,8 @@
 #include "game/features/town/settings.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/scene/director.h"
 #include "game/core/config/config_data.h"
@@ -8,6 +10,7 @@
 #include "game/core/switches/static_variable.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
+#include "game/net/socket_client.h"
 #include "game/protocol/net_io.h"
 #include "game/protocol/scene.h"
 #include "game/ui/media/custom_audio.h"
@@ -20,6 +23,7 @@ namespace {
 constexpr int kCloseSound = 1005;
 constexpr int kQuitText = 900376;
 constexpr int kLeaveText = 900377;
+constexpr int kFlushTries = 100;  // of 10 ms
 
 // Caption texts of a switch: on, off.
 struct SwitchTexts {
@@ -222,6 +226,12 @@ void UISettingLogic::onClickButtonCallBack_UISettingMainQuitBtn(engine::Object*,
 void UISettingLogic::confirmQuit(engine::Object*) {
     Packets::CGGameEnd farewell;
     sendMessage(farewell);
+    // The farewell is only queued; it goes out before the process ends, or after a second at most.
+    SocketClient* socket = SocketClient::getInstance();
+    for (int tries = 0; tries < kFlushTries && socket->queuedFrames() > 0; ++tries) {
+        socket->dispatchRecvCallback(0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     engine::Director::instance().end();
     std::exit(0);
 }

@@ -188,6 +188,11 @@ Events::EVENT_EXE UIMainLogic::onPlayerChanged(Events::EventInfo& info) {
     return Events::EVENT_EXE_DONE;
 }
 
+Events::EVENT_EXE UIMainLogic::onPlayersWalk(Events::EventInfo&) {
+    if (town_.scroll) town_.scroll->addPlayersWalk();
+    return Events::EVENT_EXE_DONE;
+}
+
 Events::EVENT_EXE UIMainLogic::onArena(Events::EventInfo&) {
     showArena();
     return Events::EVENT_EXE_DONE;

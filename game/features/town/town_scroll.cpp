@@ -1,5 +1,6 @@
 #include "game/features/town/town_scroll.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/actions/actions.h"
@@ -64,6 +65,11 @@ constexpr std::array<BuildingTap, UIMainScroll::kBuildings> kTaps{{
 
 }  // namespace
 
+std::array<engine::Node*, UIMainScroll::kBuildings> UIMainScroll::buildings() const {
+    return {arena.get(), camp.get(), chapter.get(), faction.get(), legion.get(),
+            ship.get(),  shop.get(), tavern.get(),  tower.get(),   treasure.get()};
+}
+
 std::array<CustomControlButton*, UIMainScroll::kBuildings> UIMainScroll::buttons() const {
     return {buttonOf(arena), buttonOf(camp), buttonOf(chapter), buttonOf(faction), buttonOf(legion),
             buttonOf(ship),  buttonOf(shop), buttonOf(tavern),  buttonOf(tower),   buttonOf(treasure)};
@@ -95,13 +101,27 @@ void UIMainScrollLayer::scroll(float x) {
     if (!foreground_ || !background_) return;
     x = strip_.clamp(x);
     foreground_->setPosition({x, foreground_->position().y});
+    showSpan(x, x);
     background_->setPosition({strip_.backgroundX(x), background_->position().y});
+}
+
+// Buildings off the screen are not drawn. The span is that of the strip's x from one place to another, so that a
+// glide shows everything it passes.
+void UIMainScrollLayer::showSpan(float fromX, float toX) {
+    const float left = -std::max(fromX, toX) - kDrawMargin;
+    const float right = -std::min(fromX, toX) + Utils::getGameLogicW() + kDrawMargin;
+    for (engine::Node* building : foreground_->buildings()) {
+        if (!building) continue;
+        const float from = building->position().x - building->contentSize().width * building->anchorPoint().x;
+        building->setVisible(from + building->contentSize().width >= left && from <= right);
+    }
 }
 
 void UIMainScrollLayer::slide(int distance, std::uint32_t elapsedMillis) {
     if (!foreground_ || !background_ || elapsedMillis == 0) return;
     const float target = strip_.glideTarget(foreground_->position().x, distance, elapsedMillis);
     const float seconds = static_cast<float>(elapsedMillis / 300.0);
+    showSpan(foreground_->position().x, target);
     engine::Action* front = foreground_->runAction(
         engine::ease(engine::moveTo(seconds, {target, position().y}), engine::Ease::exponentialOut()));
     engine::Action* back = background_->runAction(
@@ -137,6 +157,10 @@ bool UIMainScrollLayer::clickBtn(engine::Vec2 world) {
     return false;
 }
 
+void UIMainScrollLayer::addPlayersWalk() {
+    if (foreground_) walkers_.refresh(foreground_->playerNode);
+}
+
 void UIMainScrollLayer::onEnter() {
     engine::Layer::onEnter();
     engine::TouchDispatcher::instance().add(this, kTouchPriority, false);
@@ -167,6 +191,9 @@ void UIMainScrollLayer::onTouchEnded(const engine::Touch& touch) {
         case TownStrip::Release::Tap: clickBtn(touch.location); break;
         case TownStrip::Release::Flick: slide(distance, elapsed); break;
         case TownStrip::Release::Stay: break;
+    }
+    if (foreground_ && foreground_->playerNode) {
+        walkers_.walkOwnTo(foreground_->playerNode, foreground_->playerNode->convertToNodeSpace(touch.location).x);
     }
 }
 

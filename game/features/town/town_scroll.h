@@ -7,6 +7,7 @@
 #include "engine/input/touch_dispatcher.h"
 #include "engine/scene/layer.h"
 #include "game/core/events/event_ids.h"
+#include "game/features/town/town_walkers.h"
 #include "game/ui/screen/screen.h"
 #include "game/ui/widgets/buttons.h"
 
@@ -96,6 +97,7 @@ public:
     void bind(Binder& layout);
     // The building buttons in hit-test order; null where the file lacks one.
     std::array<CustomControlButton*, kBuildings> buttons() const;
+    std::array<engine::Node*, kBuildings> buildings() const;
 };
 
 // The far background is a plain panel of the framework's; only its width matters here.
@@ -105,6 +107,7 @@ class UIMainScrollLayer : public engine::Layer, public engine::TouchHandler {
 public:
     static constexpr int kGlideTag = 999;
     static constexpr int kTouchPriority = 3;
+    static constexpr float kDrawMargin = 200;  // pixels beyond the screen still drawn
 
     static UIMainScrollLayer* create() { return engine::create<UIMainScrollLayer>(); }
 
@@ -116,6 +119,8 @@ public:
     void slide(int distance, std::uint32_t elapsedMillis);
     // The building under a point of the world, raised as its event; false when the point hits none.
     bool clickBtn(engine::Vec2 world);
+    // Brings the walking figures in line with the server's list of walking players.
+    void addPlayersWalk();
 
     UIMainScroll* foreground() const { return foreground_; }
     engine::Node* background() const { return background_; }
@@ -128,9 +133,12 @@ public:
     void onTouchEnded(const engine::Touch& touch) override;
 
 private:
+    void showSpan(float fromX, float toX);
+
     engine::Ref<UIMainScroll> foreground_;
     engine::Ref<engine::Node> background_;
     TownStrip strip_;
+    TownWalkers walkers_;
     engine::Vec2 touchStart_;
     std::int64_t touchStartMillis_ = 0;
     float foregroundStartX_ = 0;

@@ -1,0 +1,222 @@
+// The lost link of UIMainLogic: reconnecting, asking the player, being kicked, and logging out back to login.
+#include "engine/base/scheduler.h"
+#include "engine/scene/director.h"
+#include "game/core/config/config_data.h"
+#include "game/core/events/event_system.h"
+#include "game/core/host/login_results.h"
+#include "game/core/host/util_jni.h"
+#include "game/core/storage/files.h"
+#include "game/data/model/data_manager.h"
+#include "game/data/model/player_data.h"
+#include "game/data/tables/db_manager.h"
+#include "game/features/town/main_logic.h"
+#include "game/net/net_manager.h"
+#include "game/protocol/login.h"
+#include "game/protocol/net_io.h"
+#include "game/protocol/session.h"
+#include "game/ui/screen/show_msg.h"
+#include "game/ui/screen/tips.h"
+
+namespace {
+
+constexpr int kReconnectingText = 900547;
+constexpr int kRestoredText = 900554;
+constexpr int kAskText = 900553;
+constexpr int kReconnectRefusedText = 900403;
+constexpr int kKickedText = 900613;
+constexpr int kCheatText = 900539;
+constexpr int kAutomaticReconnects = 2;
+constexpr float kSpinnerSeconds = 10;
+constexpr int kSdkChannel = 8;
+
+std::string text(int id) {
+    DBManager* database = DBManager::getInstance();
+    return database ? database->queryLanguage(id) : std::string();
+}
+
+void prompt(int id) {
+    UIShowMsg message(id);
+    message.type = 5;
+    message << UIShowMsg::UISHOWMSG_SHOW;
+}
+
+void raise(Events::CallbackEventID id) {
+    Events::EventInterface::ExecuteCallbackEvent(id);
+}
+
+DataManager& model() {
+    return *DataManager::getInstance();
+}
+
+bool onSdkChannel() {
+    return ConfigData::getInstance()->getPlatformType() == kSdkChannel;
+}
+
+bool inGameScene() {
+    engine::Scene* running = engine::Director::instance().runningScene();
+    return running && running->childByTag(UIBaseLogic::kGameLayerTag);
+}
+
+}  // namespace
+
+void UIMainLogic::reconnect(int count) {
+    UITipsWaiting::hideUI();
+    UITipsWaiting::showUI(kSpinnerSeconds);
+    model().setNetReconnectCount(count);
+    prompt(kReconnectingText);
+    NetManager::getInstance()->setNetIsBreak(true);
+    NetManager::getInstance()->startConnServerThread();
+}
+
+Events::EVENT_EXE UIMainLogic::onLinkLost(Events::EventInfo&) {
+    if (model().getIsTiren()) return Events::EVENT_EXE_DONE;
+    if (!inGameScene()) {
+        model().setIsLoseBetByBackGround(true);
+        return Events::EVENT_EXE_DONE;
+    }
+    if (model().getNetReconnectCount() >= kAutomaticReconnects) {
+        UITipsWaiting::hideUI();
+        showNetToBreakOff();
+        return Events::EVENT_EXE_DONE;
+    }
+    model().setISNetReconnect(true);
+    reconnect(model().getNetReconnectCount() + 1);
+    return Events::EVENT_EXE_DONE;
+}
+
+// A connect that failed before the town must not count as a loss once the link is up.
+Events::EVENT_EXE UIMainLogic::onConnected(Events::EventInfo&) {
+    model().setIsLoseBetByBackGround(false);
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIMainLogic::onLinkRestored(Events::EventInfo&) {
+    model().setISNetReconnect(false);
+    UITipsWaiting::hideUI();
+    model().setNetReconnectCount(0);
+    prompt(kRestoredText);
+    sendReconnect();
+    return Events::EVENT_EXE_DONE;
+}
+
+void UIMainLogic::sendReconnect() {
+    if (PlayerData* player = model().getPlayerData(true)) {
+        Packets::CGReconnect request;
+        request.characterId = player->getCharacterId();
+        request.sessionId = my_sessionid;
+        SocketOutputStream out;
+        out.WritePacket(&request) << CNetIO::NETIO_MSG_SEND;
+    }
+    NetManager::getInstance()->reSendData();
+}
+
+Events::EVENT_EXE UIMainLogic::onReconnectResult(Events::EventInfo& info) {
+    if (info.param && info.param->i0 == 1) showNetToBreakOff1();
+    return Events::EVENT_EXE_DONE;
+}
+
+void UIMainLogic::showNetToBreakOff1() {
+    UITips1::createAndShow(text(kReconnectRefusedText), this, &UIMainLogic::toLogin);
+}
+
+// The loading scene's own wait for the next game scene comes with that scene; here the box is asked for at once.
+void UIMainLogic::showNetToBreakOff() {
+    engine::Scheduler::instance().scheduleOnce(this, "showNetToBreakOff", 0.1f, [this] { askAfterLoss(); });
+}
+
+void UIMainLogic::askAfterLoss() {
+    UITips2::createAndShow(text(kAskText), this, &UIMainLogic::connectAgain, nullptr, &UIMainLogic::giveUpLink);
+}
+
+// The normal road: the connect raises 229, the game scene checks the link, and 228 sends CGReconnect.
+void UIMainLogic::connectAgain(engine::Object*) {
+    model().setISNetReconnect(true);
+    reconnect(1);
+}
+
+void UIMainLogic::giveUpLink(engine::Object*) {
+    raise(Events::CE_TO_LOGIN_SCENE);
+}
+
+void UIMainLogic::toLogin(engine::Object*) {
+    raise(Events::CE_TO_LOGIN_SCENE);
+}
+
+void UIMainLogic::endProgram(engine::Object*) {
+    Utils::gameOff();
+}
+
+Events::EVENT_EXE UIMainLogic::onBreakOffShow(Events::EventInfo&) {
+    showNetToBreakOff();
+    return Events::EVENT_EXE_DONE;
+}
+
+void UIMainLogic::showTiren() {
+    UITips1::createAndShow(text(kKickedText), this, &UIMainLogic::endProgram);
+}
+
+void UIMainLogic::showCheat() {
+    UITips1::createAndShow(text(kCheatText), this, &UIMainLogic::endProgram);
+}
+
+Events::EVENT_EXE UIMainLogic::onKickedOut(Events::EventInfo&) {
+    showTiren();
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIMainLogic::onCheat(Events::EventInfo&) {
+    showCheat();
+    return Events::EVENT_EXE_DONE;
+}
+
+void UIMainLogic::playerInfoGameOut(engine::Object*) {
+    UtilJNI::gameLogout();
+    NetManager::getInstance()->disconnect();
+    if (onSdkChannel()) {
+        model().setIsFromUIMainLogout(true);
+        model().setAnnOccurFromSwithAccount(true);
+        raise(Events::CE_TO_LOGIN_SCENE_AFTER_LOGOUT);
+    } else {
+        raise(Events::CE_TO_LOGIN_SCENE);
+    }
+}
+
+Events::EVENT_EXE UIMainLogic::onAccountChanged(Events::EventInfo&) {
+    engine::Scheduler::instance().scheduleOnce(this, "GameOut201", 0.1f, [this] {
+        playerInfoGameOut();
+        if (isAlreadyLogin == 1) {
+            isAlreadyLogin = 0;
+        } else {
+            raise(Events::CE_PLATFORM_LOGIN_START);
+        }
+    });
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIMainLogic::onPlatformLogout(Events::EventInfo&) {
+    if (!onSdkChannel()) return Events::EVENT_EXE_DONE;
+    engine::Scheduler::instance().scheduleOnce(this, "delayCallBackWithLogout", 1.0f, [] {
+        if (model().getIsFromUIMainLogout()) {
+            model().setIsFromUIMainLogout(false);
+            return;
+        }
+        NetManager::getInstance()->disconnect();
+        raise(Events::CE_UI_DELETE_ALL);
+        model().setAnnOccurFromSwithAccount(true);
+        raise(Events::CE_TO_LOGIN_SCENE_AFTER_LOGOUT);
+    });
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIMainLogic::onSwitchAccount(Events::EventInfo&) {
+    if (!townHud()) return Events::EVENT_EXE_DONE;  // the battle's own end comes with the battle HUD
+    engine::Scheduler::instance().scheduleOnce(this, "delayCallBackToLogin", 1.0f, [] {
+        if (!onSdkChannel()) return;
+        NetManager::getInstance()->disconnect();
+        raise(Events::CE_UI_DELETE_ALL);
+        model().setAnnOccurFromSwithAccount(true);
+        raise(Events::CE_TO_LOGIN_SCENE);
+        raise(Events::CE_PLATFORM_LOGIN_SUCCEEDED);
+    });
+    return Events::EVENT_EXE_DONE;
+}

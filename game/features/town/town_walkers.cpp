@@ -1,0 +1,159 @@
+#include "game/features/town/town_walkers.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/actions/actions.h"
+#include "engine/render/sprite_frame_cache.h"
+#include "game/core/utils/random.h"
+#include "game/data/model/data_manager.h"
+#include "game/data/model/player_data.h"
+#include "game/data/model/social_data.h"
+#include "game/data/tables/db_manager.h"
+
+namespace {
+
+constexpr int kHeadBase = 9990000;  // a head id below this names a face; the figure's row is this much above
+constexpr float kRoadEnd = 8800;
+constexpr float kOwnReach = 9000;
+constexpr float kOwnStart = 1280 * 0.5f + 4760;
+constexpr float kFigureScale = 3.5f;  // about 80 points tall, beside buildings of 400
+const engine::Color kOwnColour(73, 227, 255);
+const engine::Color kOtherColour(255, 255, 255);
+
+// The character row of a head: as the pack numbers heads, else in the long form that adds kHeadBase.
+const T_CHARACTER* characterOfHead(DBManager& database, int headId) {
+    if (const T_CHARACTER* row = database.queryCharacterForHeadId(headId)) return row;
+    return headId <= kHeadBase - 1 ? database.queryCharacterForHeadId(headId + kHeadBase) : nullptr;
+}
+
+// The three steps of the sideways walk of an avatar's sheet.
+engine::Animation walkCycle(const std::string& avatar) {
+    engine::Animation cycle;
+    cycle.delay = 0.15f;
+    for (int i = 0; i < 3; ++i) {
+        if (auto* frame = engine::SpriteFrameCache::instance().find(fmt::format("{}_5_2_{}.png", avatar, i))) {
+            cycle.frames.emplace_back(frame);
+        }
+    }
+    return cycle;
+}
+
+}  // namespace
+
+TownWalker* TownWalker::create(int headId) {
+    auto* walker = engine::create<TownWalker>();
+    return walker->dress(headId) ? walker : nullptr;
+}
+
+bool TownWalker::dress(int headId) {
+    DBManager* database = DBManager::getInstance();
+    const T_CHARACTER* row = database ? characterOfHead(*database, headId) : nullptr;
+    if (!row) return false;
+    avatar_ = std::to_string(row->avatarId);
+    engine::SpriteFrameCache::instance().addSheet(fmt::format("images/ai/{}_1.plist", avatar_));
+    engine::Animation cycle = walkCycle(avatar_);
+    if (cycle.frames.empty()) return false;
+    if (body_) body_->removeFromParent();
+    body_ = engine::Sprite::createWithFrame(cycle.frames.front());
+    body_->setAnchorPoint({0.5f, 0});
+    body_->setScale(kFigureScale);
+    addChild(body_);
+    body_->runAction(engine::forever(engine::animate(std::move(cycle))));
+    return true;
+}
+
+void TownWalker::showName(int level, const std::string& name, bool own) {
+    if (!name_) {
+        name_ = engine::Label::create("", "default", 26);
+        name_->setAnchorPoint({0.5f, 0});
+        addChild(name_, 1);
+    }
+    name_->setString(fmt::format("Lv.{} {}", level, name));
+    name_->setColor(own ? kOwnColour : kOtherColour);
+    const float top = body_ ? body_->contentSize().height * body_->scaleY() : 60;
+    name_->setPosition({0, top + 4});
+}
+
+void TownWalker::walkTo(float x) {
+    stopActionByTag(kOwnTag);
+    const float distance = std::fabs(x - position().x);
+    if (body_) body_->setFlippedX(x < position().x);
+    const float speed = static_cast<float>(Utils::getRand(30, 60));
+    const float wait = static_cast<float>(Utils::getRand(10, 100)) / 10;
+    engine::Action* walk = runAction(engine::sequence(
+        {engine::moveTo(distance / speed, {x, 0}), engine::delay(wait),
+         engine::callFunction([this] { walkTo(static_cast<float>(Utils::getRand(0, static_cast<int>(kRoadEnd)))); })}));
+    if (walk) walk->setTag(kOwnTag);
+}
+
+void TownWalker::wander(float wait) {
+    stopActionByTag(kOwnTag);
+    engine::Action* start =
+        runAction(engine::sequence({engine::delay(wait), engine::callFunction([this] {
+                                        walkTo(static_cast<float>(Utils::getRand(0, static_cast<int>(kRoadEnd))));
+                                    })}));
+    if (start) start->setTag(kOwnTag);
+}
+
+TownWalker* TownWalkers::make(engine::Node* strip, int id, int headId, bool own) {
+    engine::Ref<TownWalker> walker;
+    if (auto cached = cache_.find(id); cached != cache_.end() && !own) {
+        walker = cached->second;
+        cache_.erase(cached);
+    } else {
+        walker = TownWalker::create(headId);
+    }
+    if (!walker) return nullptr;
+    walker->characterId = id;
+    walker->setTag(own ? TownWalker::kOwnTag : id);
+    if (walker->parent()) walker->removeFromParent();
+    strip->addChild(walker);
+    walker->setPosition({own ? kOwnStart : static_cast<float>(Utils::getRand(0, static_cast<int>(kRoadEnd))), 0});
+    figures_.push_back(walker);
+    walker->wander(static_cast<float>(Utils::getRand(10, 100)) / 10);
+    return walker;
+}
+
+void TownWalkers::refresh(engine::Node* strip) {
+    if (!strip) return;
+    PlayersWalkData* list = DataManager::getInstance()->getPlayersWalkData();
+    const PlayerData* me = DataManager::getInstance()->getPlayerData(true);
+    std::vector<PlayersWalkData::Walker> entries = list->walkers;
+    // Figures whose player is still listed stay and are renamed; the others go to the cache.
+    for (auto figure = figures_.begin(); figure != figures_.end();) {
+        const int id = (*figure)->characterId;
+        const bool own = id == me->getCharacterId();
+        auto entry = std::find_if(entries.begin(), entries.end(), [id](const auto& w) { return w.playerId == id; });
+        if (entry != entries.end() || own) {
+            const std::string name = own ? me->getName() : entry->name;
+            (*figure)->showName(own ? me->getGrade() : entry->grade, name, own);
+            if (entry != entries.end()) entries.erase(entry);
+            ++figure;
+        } else {
+            cache_.try_emplace(id, *figure);
+            (*figure)->removeFromParent();
+            figure = figures_.erase(figure);
+        }
+    }
+    // The own figure stands in the town whenever anyone walks it.
+    if (!entries.empty() && !strip->childByTag(TownWalker::kOwnTag)) {
+        if (TownWalker* own = make(strip, me->getCharacterId(), me->getHeadId(), true)) {
+            own->showName(me->getGrade(), me->getName(), true);
+        }
+    }
+    for (const auto& entry : entries) {
+        if (entry.playerId == me->getCharacterId()) continue;
+        if (TownWalker* walker = make(strip, entry.playerId, entry.value, false)) {
+            walker->showName(entry.grade, entry.name, false);
+        }
+    }
+}
+
+void TownWalkers::walkOwnTo(engine::Node* strip, float x) {
+    if (auto* own = strip ? dynamic_cast<TownWalker*>(strip->childByTag(TownWalker::kOwnTag)) : nullptr) {
+        own->walkTo(std::clamp(x, 0.f, kOwnReach));
+    }
+}

@@ -1,0 +1,44 @@
+// The players walking the town strip: a small figure for each, named "Lv.N name", wandering along the road.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/scene/node.h"
+#include "engine/scene/sprite.h"
+#include "engine/text/label.h"
+
+class TownWalker : public engine::Node {
+public:
+    static constexpr int kOwnTag = 1000;  // the own figure's tag; also the tag of every figure's walk
+    // A figure for the character row of this head, or null when the head has none.
+    static TownWalker* create(int headId);
+
+    int characterId = 0;
+    void showName(int level, const std::string& name, bool own);
+    // Faces the way to x and walks there, then waits and walks on to a random spot of the strip.
+    void walkTo(float x);
+    void wander(float wait);
+
+private:
+    bool dress(int headId);
+
+    engine::Ref<engine::Sprite> body_;
+    engine::Ref<engine::Label> name_;
+    std::string avatar_;
+};
+
+// Brings the figures on `strip` in line with the server's walking players, reusing the ones that left.
+class TownWalkers {
+public:
+    void refresh(engine::Node* strip);
+    // The own figure walks to x of the strip, clamped to the road.
+    void walkOwnTo(engine::Node* strip, float x);
+
+private:
+    TownWalker* make(engine::Node* strip, int id, int headId, bool own);
+
+    std::vector<engine::Ref<TownWalker>> figures_;
+    std::map<int, engine::Ref<TownWalker>> cache_;
+};

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "game/core/events/event_system.h"
+#include "game/data/model/data_manager.h"
+#include "game/data/model/player_data.h"
+#include "game/features/town/main_logic.h"
+#include "game/net/net_manager.h"
+#include "game/protocol/login.h"
+#include "game/protocol/net_io.h"
+#include "game/protocol/session.h"
+#include "game/protocol/wire.h"
+#include "game/ui/screen/ui_manager.h"
+#include "tests/engine/controls_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+// A game scene's layer on the running scene, and every frame the controller writes.
+class TownReconnectTest : public ControlsTest {
+public:
+    void SetUp() override {
+        ControlsTest::SetUp();
+        Node* game = create<Layer>();
+        game->setTag(UIBaseLogic::kGameLayerTag);
+        scene->addChild(game);
+        NetManager::getInstance();  // it installs its own sender first
+        previous = CNetIO::setSender([this](NetData& data) {
+            auto frame = data.frame();
+            if (frame.size() >= 6) ids.push_back(frame[2] << 24 | frame[3] << 16 | frame[4] << 8 | frame[5]);
+            if (ids.back() == Packets::CGReconnect::kId) {
+                Packets::CGReconnect read;
+                SocketInputStream in(frame.data() + 6, frame.size() - 6);
+                Wire::read(in, read);
+                reconnects.push_back(read);
+            }
+        });
+        my_sessionid = "session-7";
+        DataManager::getInstance()->getPlayerData(true)->setCharacterId(4242);
+        logic = UIMainLogic::create();
+    }
+    void TearDown() override {
+        CNetIO::setSender(previous);
+        logic = nullptr;
+        NetManager::purgeSharedNetManager();
+        DataManager::purgeSharedDataManager();
+        UIManager::purgeSharedUIManager();
+        Events::EventInterface::Release();
+        ControlsTest::TearDown();
+    }
+
+    static DataManager& model() { return *DataManager::getInstance(); }
+    static void lose() { Events::EventInterface::ExecuteCallbackEvent(Events::CE_NET_DISCONNECTED); }
+
+    CNetIO::Sender previous;
+    Ref<UIMainLogic> logic;
+    std::vector<int> ids;
+    std::vector<Packets::CGReconnect> reconnects;
+};
+
+TEST_F(TownReconnectTest, TwoLossesReconnectByThemselvesAndTheThirdAsksThePlayer) {
+    lose();
+    EXPECT_TRUE(model().getISNetReconnect());
+    EXPECT_EQ(model().getNetReconnectCount(), 1);
+    lose();
+    EXPECT_EQ(model().getNetReconnectCount(), 2);
+    lose();
+    EXPECT_EQ(model().getNetReconnectCount(), 2) << "no third attempt of its own";
+    EXPECT_TRUE(ids.empty());
+}
+
+TEST_F(TownReconnectTest, ARestoredLinkIdentifiesThePlayerOnceAndCountsAfresh) {
+    lose();
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_NET_CONNECTION_CONFIRMED);
+    EXPECT_FALSE(model().getISNetReconnect());
+    EXPECT_EQ(model().getNetReconnectCount(), 0);
+    ASSERT_EQ(reconnects.size(), 1u);
+    EXPECT_EQ(reconnects[0].characterId, 4242);
+    EXPECT_EQ(reconnects[0].sessionId, "session-7");
+    lose();
+    EXPECT_EQ(model().getNetReconnectCount(), 1);
+}
+
+TEST_F(TownReconnectTest, AKickedPlayerOrALossOutsideTheGameSceneStartsNoReconnect) {
+    model().setIsTiren(true);
+    lose();
+    EXPECT_FALSE(model().getISNetReconnect());
+    model().setIsTiren(false);
+    scene->removeChildByTag(UIBaseLogic::kGameLayerTag);
+    lose();
+    EXPECT_FALSE(model().getISNetReconnect());
+    EXPECT_TRUE(model().getIsLoseBetByBackGround());
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_NET_CONNECTED);
+    EXPECT_FALSE(model().getIsLoseBetByBackGround()) << "a connect that succeeds forgets the earlier loss";
+}
+
+}  // namespace
