@@ -54,8 +54,9 @@ void UIInstanceBarScrollView::setStars(int score) {
 
 void UIInstanceBarScrollView::setSelected(bool shown) {
     if (select) select->setVisible(shown);
+    if (select2) select2->setVisible(shown);
 }
 
 void UIInstanceBarScrollView::setMaskVisible(bool shown) {
-    if (select2) select2->setVisible(shown);
+    if (enterLevelNode) enterLevelNode->setVisible(shown);
 }

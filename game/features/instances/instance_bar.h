@@ -35,15 +35,14 @@ public:
 
     engine::Ref<engine::Label> number, name, difficult, spCount;
     std::array<engine::Ref<engine::Sprite>, 3> stars;
-    engine::Ref<engine::NineSliceSprite> select;
-    engine::Ref<engine::Sprite> select2;
+    engine::Ref<engine::NineSliceSprite> select, select2;
     engine::Ref<CustomControlButton> button;
     engine::Ref<engine::Node> enterLevelNode;
 
     void bind(Binder& layout);
     void setStars(int score);
     void setSelected(bool shown);
-    // The mask over a row that cannot be entered yet.
+    // The lock of a row that cannot be entered yet.
     void setMaskVisible(bool shown);
 };
 

@@ -373,7 +373,6 @@ void UIInstanceLogic::fillRow(UIInstanceBarScrollView* row, const T_INSTANCE& in
     setText(row->spCount, fmt::format("{}", discountedCost(instance.spCost, discount, chapter)));
     if (row->spCount) row->spCount->setColor(discount > 5 ? kFullPrice : kDiscounted);
     row->setMaskVisible(chapter && !entry);
-    show(row->enterLevelNode, chapter && !entry);
     row->setSelected(instance.id == bar_.instanceId);
     if (row->button) row->button->setTag(instance.id);
 }
