@@ -43,15 +43,15 @@ ChapterFacts chapterFacts(int chapterId) {
     T_CHAPTER chapter;
     chapter.id = chapterId;
     if (!fillRow(chapter)) return facts;
-    facts.instanceId = column<1>(chapter);
-    facts.normal = column<2>(chapter) == 1;
-    facts.section = column<7>(chapter);
-    facts.text = column<9>(chapter);
+    facts.instanceId = chapter.instanceId;
+    facts.normal = chapter.difficulty == 1;
+    facts.section = chapter.sectionId;
+    facts.text = chapter.chapterText;
     T_SECTION section;
     section.sectionId = facts.section;
     if (fillRow(section)) {
-        facts.line = column<10>(section);
-        facts.pages = column<11>(section);
+        facts.line = section.plotId;
+        facts.pages = section.sectionPage;
     }
     return facts;
 }
