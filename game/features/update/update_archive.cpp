@@ -55,6 +55,7 @@ bool readAll(const std::filesystem::path& zip, std::vector<Entry>& entries) {
 }
 
 std::vector<unsigned char> fromHex(std::string_view hex) {
+    if (hex.size() < 2) return {};
     std::vector<unsigned char> out(hex.size() / 2);
     std::size_t length = 0;
     if (sodium_hex2bin(out.data(), out.size(), hex.data(), hex.size(), nullptr, &length, nullptr) != 0) return {};
