@@ -19,6 +19,8 @@ protected:
     }
     void TearDown() override {
         DBManager::purgeSharedDBManager();
+        // The place's callbacks hold this fixture: they must not outlive it.
+        DBManager::setPlace(DatabasePlace{});
         engine::Files::setSearchPaths({});
     }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/clock.h"
+#include "engine/base/scheduler.h"
 #include "game/core/events/event_system.h"
 #include "game/features/town/town_scroll.h"
 #include "game/ui/widgets/widget_classes.h"
@@ -60,6 +62,11 @@ class TownScrollTest : public ScreenTest {
 public:
     void SetUp() override {
         ScreenTest::SetUp();
+        // The strip tells a flick from a drag by the time between touches: the clock moves a frame a frame.
+        engine::Clock::setVirtual(engine::Clock::now());
+        engine::Scheduler::instance().schedule(listener, "clock", 0, [](float seconds) {
+            engine::Clock::advance(std::chrono::microseconds(static_cast<std::int64_t>(seconds * 1e6f)));
+        });
         CCBLoader::addFeature(registerWidgetClasses);
         CCBLoader::addFeature(registerTownScrollClasses);
         for (auto id : {Events::CE_ARENA_SHOW, Events::CE_MEMBER_LIST_REQUEST, Events::CE_SHOP_REQUEST}) {
@@ -69,7 +76,9 @@ public:
     void TearDown() override {
         layer = nullptr;
         hud = nullptr;
+        engine::Scheduler::instance().unscheduleAll(listener);
         listener = nullptr;
+        engine::Clock::setReal();
         Events::EventInterface::Release();
         ScreenTest::TearDown();
     }

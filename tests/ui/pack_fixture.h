@@ -43,6 +43,8 @@ public:
         dispatcher.clear();
         CCBLoader::Release();
         DBManager::purgeSharedDBManager();
+        // The place's callbacks hold this fixture: they must not outlive it.
+        DBManager::setPlace(DatabasePlace{});
         engine::Files::setSearchPaths({});
         EXPECT_EQ(baseLayercount, layers) << "every screen is released";
         GlTest::TearDown();
