@@ -6,6 +6,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/node.h"
 #include "game/app/core_wiring.h"
+#include "game/app/world_wiring.h"
 #include "game/core/config/config_data.h"
 #include "game/core/diagnostics/crash_handler.h"
 #include "game/core/diagnostics/log_system.h"
@@ -115,6 +116,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     g_pPacketFactoryManager = new Packets::PacketFactoryManager;
     g_pPacketFactoryManager->Init();
     Handlers::registerHandlers();
+    WorldWiring::install();
     NetManager::getInstance();
     run(plugins().preloadMusic);
     run(plugins().installKeypad);
