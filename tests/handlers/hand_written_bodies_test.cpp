@@ -9,6 +9,7 @@
 #include "game/data/model/activity_data.h"
 #include "game/data/model/arena_records.h"
 #include "game/data/model/faction_data.h"
+#include "game/data/model/social_records.h"
 #include "game/data/model/team_data.h"
 #include "game/protocol/catalogue.h"
 #include "tests/handlers/handler_fixture.h"
@@ -142,6 +143,27 @@ const Case kCases[] = {
      [](DataManager& data, const EventRecorder&) {
          EXPECT_EQ(data.getFactionEnrollData()->enrolState, 0);
          EXPECT_EQ(data.getFactionEnrollData()->getFlag(), 1);
+     }},
+    {"a player card with two heroes",
+     ID_GC_PLAYER_MESSAGE,
+     "00 00 03 E8  00 05  00 12  00 00 00 07  00 02 'Bo'  03  00 00 00 00 00 00 00 64  00 00 00 09  00 02 'Lx'"
+     "  02  00 00 27 11 00 04 02  00 00 27 12 00 06 05",
+     {CE_PLAYER_MESSAGE_RECEIVED},
+     [](DataManager&, const EventRecorder& events) {
+         auto* card = dynamic_cast<PlayerMessageData*>(events.events[0].param.obj180);
+         ASSERT_TRUE(card);
+         EXPECT_EQ(card->getPower(), 1000);
+         EXPECT_EQ(card->getFollowerNum(), 5);
+         EXPECT_EQ(card->getGrade(), 18);
+         EXPECT_EQ(card->getHeadId(), 7);
+         EXPECT_EQ(card->getName(), "Bo");
+         EXPECT_EQ(card->getVipGrade(), 3);
+         EXPECT_EQ(card->getLastLoginTime(), 100);
+         EXPECT_EQ(card->getArenaCode(), 9);
+         EXPECT_EQ(card->getGonghuiName(), "Lx");
+         EXPECT_EQ(card->heroIds, (std::vector<int>{10001, 10002}));
+         EXPECT_EQ(card->heroGrades, (std::vector<int>{4, 6}));
+         EXPECT_EQ(card->heroStars, (std::vector<int>{2, 5}));
      }},
 };
 
