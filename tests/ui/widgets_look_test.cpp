@@ -63,6 +63,9 @@ TEST_F(WidgetsLookTest, OutlinesSitUnderTheirTextTheGreyPanelStretchesAndTheFilt
     draw();
     EXPECT_NE(stroked->stroke(), first) << "a new text, a new outline";
     EXPECT_EQ(strokeChildren(*stroked), 1) << "and only the one";
+    Sprite* second = stroked->stroke();
+    draw();
+    EXPECT_EQ(stroked->stroke(), second) << "nothing changed: drawn again, not made again";
     EXPECT_EQ(stroked->stroke()->contentSize().width, std::trunc(stroked->contentSize().width + 4));
     EXPECT_EQ(stroked->blendFunc(), kBlendNormal);
 

@@ -37,6 +37,9 @@ void CustomStrokeLabelTTF::setText(std::string_view text) {
 
 void CustomStrokeLabelTTF::setRenderTexture(engine::Renderer& renderer) {
     strokeDue_ = false;
+    strokeText_ = string();
+    strokeSize_ = contentSize();
+    strokeFont_ = font();
     if (stroke_) removeChild(stroke_);
     stroke_ = strokeSprite(*this, renderer, kWidth, kColor);
     if (stroke_) addChild(stroke_, kZ);
@@ -44,7 +47,8 @@ void CustomStrokeLabelTTF::setRenderTexture(engine::Renderer& renderer) {
 
 void CustomStrokeLabelTTF::visit(engine::Renderer& renderer, const engine::Transform& parent, std::uint8_t opacity,
                                  engine::Color color) {
-    if (strokeDue_ && isVisible()) setRenderTexture(renderer);
+    const bool stale = strokeDue_ || strokeText_ != string() || strokeSize_ != contentSize() || strokeFont_ != font();
+    if (stale && isVisible()) setRenderTexture(renderer);
     Label::visit(renderer, parent, opacity, color);
 }
 

@@ -2,6 +2,7 @@
 // of any label for a caller to place.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/render/renderer.h"
@@ -9,8 +10,8 @@
 #include "engine/text/label.h"
 
 // Its text sits on a yellow outline kWidth points wide: the text stamped round a circle into a picture that lies
-// behind it at z kZ. The picture is made again at the first drawing after each change of the text, so the label
-// holds exactly one.
+// behind it at z kZ. The picture is made again at the first drawing after the text, font or size changed, so the
+// label holds exactly one.
 class CustomStrokeLabelTTF : public engine::Label {
 public:
     static constexpr float kWidth = 2;
@@ -34,6 +35,10 @@ public:
 
 private:
     engine::Ref<engine::Sprite> stroke_;
+    // What the outline was made for.
+    std::string strokeText_;
+    engine::Size strokeSize_;
+    engine::Font* strokeFont_ = nullptr;
     bool strokeDue_ = true;
 };
 
