@@ -1,6 +1,5 @@
 #include "game/ui/widgets/stroke_labels.h"
 
-#include "engine/base/log.h"
 #include "engine/render/program.h"
 #include "engine/render/sprite_frame.h"
 #include "engine/scene/director.h"
@@ -67,11 +66,14 @@ engine::Sprite* NodeUtility::createStroke(engine::Label* label, float width, eng
     if (!label || !renderer) return nullptr;
     engine::Ref<engine::Sprite> sprite = strokeSprite(*label, *renderer, width, color);
     if (!sprite) return nullptr;
-    // From the label's space into its parent's, where the caller puts the outline.
+    // From the label's space into its parent's, where the caller puts the outline; a scaled label's outline
+    // takes its scale.
+    const float sx = label->scaleX(), sy = label->scaleY();
     const engine::Vec2 lowerLeft =
-        label->position() - engine::Vec2(label->contentSize().width * label->anchorPoint().x,
-                                         label->contentSize().height * label->anchorPoint().y);
-    sprite->setPosition(lowerLeft + sprite->position());
+        label->position() - engine::Vec2(label->contentSize().width * label->anchorPoint().x * sx,
+                                         label->contentSize().height * label->anchorPoint().y * sy);
+    sprite->setScale(sx, sy);
+    sprite->setPosition(lowerLeft - engine::Vec2(width * sx, width * sy));
     engine::keepUntilFrameEnd(sprite);
     return sprite;
 }
