@@ -237,6 +237,10 @@ bool Server::offerUpdate(const std::string& version, const std::optional<std::fi
     return parts_ && parts_->downloads.offer(version, package);
 }
 
+void Server::cutNextDownload(std::uintmax_t bytes) {
+    if (parts_) parts_->downloads.cutNext(bytes);
+}
+
 bool Server::grantLevels(std::int64_t role, int levels) {
     if (!running()) return false;
     return parts_->onIo([&] {

@@ -174,6 +174,7 @@ Outcome apply(const std::filesystem::path& zip, const std::filesystem::path& sto
         } else {
             const std::string key = packageKey(entry.name);
             package.remove(key);
+            outcome.packageKeys.push_back(key);
             if (!package.add(key, entry.bytes)) {
                 unstage();
                 outcome.entry = entry.name;

@@ -37,8 +37,9 @@ bool verify(std::string_view bytes, std::string_view signature, std::string_view
 
 struct Outcome {
     Result result = Result::CannotRead;
-    std::string entry;                    // the entry that stopped it
-    std::vector<std::string> plainFiles;  // written, relative to the storage folder (libraries left out)
+    std::string entry;                     // the entry that stopped it
+    std::vector<std::string> plainFiles;   // written, relative to the storage folder (libraries left out)
+    std::vector<std::string> packageKeys;  // entries the package took, by the names the game asks for
 };
 
 // Reads and checks every entry before anything is written; plain files go under temporary names and are renamed

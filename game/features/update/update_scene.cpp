@@ -6,6 +6,7 @@
 #include "engine/assets/package.h"
 #include "engine/base/log.h"
 #include "engine/base/main_thread.h"
+#include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "engine/scene/sprite.h"
 #include "game/core/build_settings.h"
@@ -128,7 +129,7 @@ void UpdateScene::download() {
 
 void UpdateScene::downloaded(int error) {
     if (error != static_cast<int>(DownloadWorker::Error::None)) {
-        return fail("The download stopped. It goes on from where it was.", true);
+        return fail("The download broke off. OK resumes it.", true);
     }
     apply();
 }
@@ -137,7 +138,12 @@ void UpdateScene::apply() {
     show("Installing...", 100);
     const std::filesystem::path zip = saveRoot() / "download" / packageName(offer_.version);
     const std::filesystem::path packagePath = saveRoot() / "addres.db";
-    std::shared_ptr<engine::Package> package = engine::Package::open(packagePath, engine::Package::Access::ReadWrite);
+    // The logo opened the package of downloads; a folder wiped since then gets a new one.
+    std::shared_ptr<engine::Package> package = engine::Files::mounted(packagePath);
+    std::error_code missing;
+    if (!package && std::filesystem::exists(packagePath, missing)) {
+        package = engine::Package::open(packagePath, engine::Package::Access::ReadWrite);
+    }
     if (!package) package = engine::Package::create(packagePath);
     if (!package) return fail("The update cannot be stored.", false);
     const auto outcome = UpdateArchive::apply(zip, saveRoot(), *package, BuildSettings::kUpdatePublicKey);
@@ -148,14 +154,18 @@ void UpdateScene::apply() {
         return fail("The update was refused; the game goes on as it was.", false);
     }
     engine::Files::mount(package);
+    // Pictures already shown from the old files must be read again.
+    for (const std::string& key : outcome.packageKeys) engine::TextureCache::instance().remove(key);
     PlistHandler::sharedConfig()->setContent("current_assets_version_code", offer_.version);
+    PlistHandler::sharedConfig()->setContent("last_version", offer_.version);
     PlistHandler::sharedConfig()->saveDataToFile();
     toLogin();
 }
 
 void UpdateScene::fail(const std::string& text, bool retry) {
     engine::Ref<UpdateScene> self(this);
-    show(text, 0);
+    // The bar stays where the transfer stopped: a retry goes on from there.
+    if (status_) status_->setString(text);
     UITips1::createAndShow(text, TipCallback(std::function<void(engine::Object*)>([self, retry](engine::Object*) {
                                if (!retry) return self->toLogin();
                                if (self->offer_.newer) return self->download();
