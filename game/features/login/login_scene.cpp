@@ -16,8 +16,8 @@ constexpr float kAutoEnter = 0.1f;
 }  // namespace
 
 LoginScene* LoginScene::create() {
-    auto* scene = engine::create<LoginScene>();
-    return scene && scene->init() ? scene : nullptr;
+    // engine::create runs init.
+    return engine::create<LoginScene>();
 }
 
 bool LoginScene::init() {
@@ -43,7 +43,7 @@ void LoginScene::onEnter() {
     engine::Ref<UILoginLogic> logic = logic_;
     engine::Scheduler::instance().scheduleOnce(this, "autoEnter", kAutoEnter, [logic] {
         const int type = ConfigData::getInstance()->getPlatformType();
-        if (type == 0 || type == 6 || type == 8) logic->onClickButtonCallBack_UILoginEnterBtn(nullptr, {});
+        if (type == 0 || type == 5 || type == 6 || type == 8) logic->onClickButtonCallBack_UILoginEnterBtn(nullptr, {});
         logic->sendGongGao();
     });
 }

@@ -39,10 +39,22 @@ public:
     static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Login/UIPassport.ccbi";
 
-    Ref<EditBox> account, password, registerAccount, registerPassword;
-    Ref<ControlButton> enter, oneClick, registerButton, registerConfirm, registerReturn;
-    Ref<Label> loginCaption, registerCaption, errorTip, registerErrorTip;
-    Ref<Node> loginPage, registerPage;
+    // The five password boxes, each with its show-password toggle, in this order.
+    enum Secret { kLoginSecret, kRegisterSecret, kOldSecret, kNewSecret, kAgainSecret, kSecrets };
+    static constexpr std::array<const char*, kSecrets> kSecretNames = {
+        "PassportPassword", "RegisterPassword", "ModifyOldPassword", "ModifyNewPassword", "ModifyNewPasswordAgain"};
+
+    Ref<EditBox> account, registerAccount, modifyAccount;
+    std::array<Ref<EditBox>, kSecrets> secrets;
+    std::array<Ref<ControlButton>, kSecrets> seeButtons;
+    std::array<Ref<Sprite>, kSecrets> seenIcons, unseenIcons;
+    Ref<ControlButton> enter, oneClick, registerButton, registerConfirm, registerReturn, modify, findPassword,
+        modifyConfirm, modifyReturn;
+    Ref<Label> loginCaption, registerCaption, modifyCaption, errorTip, registerErrorTip, modifyErrorTip;
+    Ref<Node> loginPage, registerPage, modifyPage;
+
+    EditBox* password() const { return secrets[kLoginSecret]; }
+    EditBox* registerPassword() const { return secrets[kRegisterSecret]; }
 
     void bind(Binder& layout);
     void onEnter() override;

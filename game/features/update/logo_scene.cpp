@@ -43,10 +43,15 @@ std::filesystem::path saveFolder() {
 // The copy is written under a temporary name and renamed, so a start killed mid-copy leaves no half file.
 bool copyPackaged(const std::string& name) {
     const std::filesystem::path destination = saveFolder() / "high" / name;
-    std::error_code error;
-    if (std::filesystem::exists(destination, error)) return false;
     const std::optional<std::filesystem::path> packaged = engine::Files::locate("high/" + name);
     if (!packaged) return false;
+    std::error_code error;
+    // A copy of another size than the packaged file was cut short by a write that did not finish: it goes again.
+    if (std::filesystem::exists(destination, error)) {
+        if (std::filesystem::file_size(destination, error) == std::filesystem::file_size(*packaged, error))
+            return false;
+        engine::Log::info("logo: {} in the save folder is damaged and is copied again", name);
+    }
     std::ifstream in(*packaged, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!in.good() && !in.eof()) return false;
@@ -57,8 +62,8 @@ bool copyPackaged(const std::string& name) {
 }  // namespace
 
 LogoScene* LogoScene::create() {
-    auto* scene = engine::create<LogoScene>();
-    return scene && scene->init() ? scene : nullptr;
+    // engine::create runs init.
+    return engine::create<LogoScene>();
 }
 
 bool LogoScene::init() {
@@ -138,16 +143,12 @@ void LogoScene::CopyZpkRes() {
     Utils::deleteSdCardResource();
     // Copied files are never overwritten: a newer packaged copy comes in only after the wipe above. Each copy goes
     // under a temporary name first, so a start killed mid-copy leaves no half file under the real one.
-    const std::filesystem::path copiedResources = saveFolder() / "high" / "package.db";
-    std::error_code error;
-    if (std::filesystem::exists(copiedResources, error) && !looksWhole(copiedResources)) {
-        std::filesystem::remove(copiedResources, error);
-    }
     for (const char* name : {"font.ttf", "package.db"}) {
         if (!copyPackaged(name)) engine::Log::info("copyResource {} to SD fail !", name);
     }
 
     const std::filesystem::path downloaded = saveFolder() / "addres.db";
+    std::error_code error;
     std::shared_ptr<engine::Package> package;
     if (!std::filesystem::exists(downloaded, error)) {
         Utils::createDownloadedDir();

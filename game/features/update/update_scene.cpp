@@ -38,8 +38,8 @@ std::filesystem::path saveRoot() {
 }  // namespace
 
 UpdateScene* UpdateScene::create() {
-    auto* scene = engine::create<UpdateScene>();
-    return scene && scene->init() ? scene : nullptr;
+    // engine::create runs init.
+    return engine::create<UpdateScene>();
 }
 
 bool UpdateScene::init() {
