@@ -4,6 +4,7 @@
 #include "engine/base/scheduler.h"
 #include "engine/scene/director.h"
 #include "game/core/config/config_data.h"
+#include "game/core/host/util_jni.h"
 #include "game/core/storage/res_config.h"
 #include "game/features/login/login_screens.h"
 #include "game/ui/screen/ccb_loader.h"
@@ -44,6 +45,8 @@ void LoginScene::onEnter() {
     engine::Scheduler::instance().scheduleOnce(this, "autoEnter", kAutoEnter, [logic] {
         const int type = ConfigData::getInstance()->getPlatformType();
         if (type == 0 || type == 5 || type == 6 || type == 8) logic->onClickButtonCallBack_UILoginEnterBtn(nullptr, {});
+        // The regional edition asks for its agreements on the first start, in place of the notice.
+        if (UILoginLogic::regionalPlatform() && UtilJNI::getIsFirstLogin()) return logic->showUIAgreementKR();
         logic->sendGongGao();
     });
 }

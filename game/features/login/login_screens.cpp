@@ -237,6 +237,67 @@ void UIMovieCloseBtn::bind(Binder& layout) {
     layout.button("onClickUIMovieCloseBtn:", &UILoginLogic::onClickButtonCallBack_UIMovieCloseBtn);
 }
 
+void UIAgreementKR::bind(Binder& layout) {
+    using L = UILoginLogic;
+    layout.member("UIAgreementKRTitle", title);
+    layout.member("UIAgreementKRScrollView1", views[0]);
+    layout.member("UIAgreementKRScrollView2", views[1]);
+    layout.member("UIAgreementKRAgreeBtn1", agreeButtons[0]);
+    layout.member("UIAgreementKRAgreeBtn2", agreeButtons[1]);
+    layout.member("UIAgreementKRTick1", ticks[0]);
+    layout.member("UIAgreementKRTick2", ticks[1]);
+    layout.member("UIAgreementKRDescLabel01", agree1);
+    layout.member("UIAgreementKRDescLabel02", agree2);
+    layout.member("UIAgreementKRDescLabel03", hint);
+    layout.member("UIAgreementKREnterBtn", enter);
+    layout.button("onClickUIAgreementKRAgreeBtn1:", &L::onClickButtonCallBack_UIAgreementKRAgreeBtn1);
+    layout.button("onClickUIAgreementKRAgreeBtn2:", &L::onClickButtonCallBack_UIAgreementKRAgreeBtn2);
+    layout.button("onClickUIAgreementKREnterBtn:", &L::onClickButtonCallBack_UIAgreementKREnterBtn);
+}
+
+void UIAgreementKR::onEnter() {
+    UIBaseLayer::onEnter();
+    setCaption(title, 911040);
+    setCaption(agree1, 911041);
+    setCaption(agree2, 911041);
+    setCaption(hint, 911043);
+    setButtonTitle(enter, 911044);
+}
+
+template <int N>
+void UIAgreementKRScroll<N>::bind(Binder& layout) {
+    layout.member(N == 1 ? "UIAgreementKRScroll1Label" : "UIAgreementKRScroll2Label", label);
+}
+
+template <int N>
+void UIAgreementKRScroll<N>::onEnter() {
+    UIBaseLayer::onEnter();
+    if (!label) return;
+    label->setString(Language::GetText(N == 1 ? 911045 : 911046));
+    this->setContentSize(label->contentSize());
+    label->setAnchorPoint({0, 0});
+    label->setPosition({0, 0});
+}
+
+void UILoginKRBind::bind(Binder& layout) {
+    using L = UILoginLogic;
+    layout.member("UILoginKRBindTitle", title);
+    layout.member("UILoginKRFBBindBtn", facebook);
+    layout.member("UILoginKRGoogleBindBtn", google);
+    layout.member("UILoginKRBindTip", tip);
+    layout.member("UILoginKRBindReturnBtn", back);
+    layout.button("onClickUILoginKRFBBindBtn:", &L::onClickButtonCallBack_UILoginKRFBBindBtn);
+    layout.button("onClickUILoginKRGoogleBindBtn:", &L::onClickButtonCallBack_UILoginKRGoogleBindBtn);
+    layout.button("onClickUILoginKRBindReturnBtn:", &L::onClickButtonCallBack_UILoginKRBindReturnBtn);
+}
+
+void UILoginKRBind::onEnter() {
+    UIBaseLayer::onEnter();
+    setCaption(title, 911053);
+    setCaption(tip, 911048);
+    setButtonTitle(back, 900016);
+}
+
 void registerLoginScreens() {
     CCBLoader::addFeature([](CCBLoader& classes) {
         classes.add<UILogin>("UILogin");
@@ -246,5 +307,9 @@ void registerLoginScreens() {
         classes.add<UICreateRole>("UICreateRole");
         classes.add<UIMovie01_07>("UIMovie01_07");
         classes.add<UIMovieCloseBtn>("UIMovieCloseBtn");
+        classes.add<UIAgreementKR>("UIAgreementKR");
+        classes.add<UIAgreementKRScroll1>("UIAgreementKRScroll1");
+        classes.add<UIAgreementKRScroll2>("UIAgreementKRScroll2");
+        classes.add<UILoginKRBind>("UILoginKRBind");
     });
 }
