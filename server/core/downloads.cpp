@@ -104,6 +104,19 @@ bool Downloads::offer(const std::string& version, const std::optional<std::files
     return true;
 }
 
+bool Downloads::publish(const std::string& name, const std::filesystem::path& file) {
+    const std::filesystem::path relative(name);
+    if (name.empty() || relative.is_absolute()) return false;
+    for (const auto& part : relative) {
+        if (part == ".." || part == ".") return false;
+    }
+    std::error_code error;
+    std::filesystem::create_directories((folder_ / relative).parent_path(), error);
+    std::filesystem::copy_file(file, folder_ / relative, std::filesystem::copy_options::overwrite_existing, error);
+    if (error) Log::warn("downloads: cannot publish {}: {}", name, error.message());
+    return !error;
+}
+
 std::string Downloads::offeredVersion() {
     return storage_.setting("offered_version").value_or(std::string(kPackagedVersion));
 }

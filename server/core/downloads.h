@@ -33,6 +33,9 @@ public:
     // copied in.
     bool offer(const std::string& version, const std::optional<std::filesystem::path>& package);
     std::string offeredVersion();
+    // Puts a file where "/AssetsManager/NAME" serves it. False for a name that would leave the folder, or a file that
+    // cannot be copied.
+    bool publish(const std::string& name, const std::filesystem::path& file);
     // The next file answer sends this many bytes of its body and then drops the link, once; 0 for none.
     void cutNext(std::uintmax_t bytes) { cutAfter_ = bytes; }
     static std::string packageName(const std::string& from, const std::string& to);

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Builds the update packages that the update journeys offer: make_updates.py OUT CONTENT KEY_FOLDER.
 
-picture.zip   the login's moor at dusk, with a stand-in native library signed by the build's stand-in key
+picture.zip   the login's moor at dusk, a chime that lands as a plain file of the save folder, and a stand-in native
+              library signed by the build's stand-in key
 hostile.zip   the same picture beside an entry that climbs out with ".." and one with an absolute name
 unsigned.zip  the same picture beside a library whose signature is not the key's
 
@@ -18,6 +19,7 @@ from PIL import Image, ImageEnhance
 
 PICTURE = "20130603/ResourcesNew/bg_dynamic2.jpg"
 LIBRARY = "high/libgame.so"
+CHIME = "high/radio/update_chime.mp3"
 
 
 def dusk(content):
@@ -54,7 +56,9 @@ def main():
     key = keys / "private.pem"
     # A build given a key of its own has no private half here: its picture update then carries no library.
     signed = [(LIBRARY, library), (LIBRARY + ".sig", sign(library, key))] if key.exists() else []
-    write(out / "picture.zip", [picture] + signed)
+    chime = b"ID3 a chime that the update brings\n" * 32
+    (out / "update_chime.mp3").write_bytes(chime)
+    write(out / "picture.zip", [picture, (CHIME, chime)] + signed)
     write(out / "hostile.zip", [picture, ("high/../../escaped.txt", b"out of the save folder\n"),
                                 ("/tmp/brenmoor-escaped.txt", b"anywhere at all\n")])
     forged = bytearray(sign(library, key) if key.exists() else bytes(64))

@@ -36,6 +36,15 @@ TEST_F(Downloads, ACutAnswerBreaksOffOnceAndTheRestFollowsByRange) {
     EXPECT_EQ(get(port, "/AssetsManager/assets10002.zip").body, body);
 }
 
+TEST_F(Downloads, PublishesAFileOnlyInsideTheFolder) {
+    const auto file = state.write("chime.mp3", "chime");
+    EXPECT_TRUE(server->publishDownload("high/radio/chime.mp3", file));
+    EXPECT_EQ(get(server->httpPort(), "/AssetsManager/high/radio/chime.mp3").body, "chime");
+    for (const char* name : {"../chime.mp3", "/tmp/chime.mp3", "high/../../chime.mp3", ""}) {
+        EXPECT_FALSE(server->publishDownload(name, file)) << name;
+    }
+}
+
 TEST_F(Downloads, NothingOutsideTheFolder) {
     state.write("server-secret.txt", "secret");
     state.write("AssetsManager/sub/inner.txt", "inner");

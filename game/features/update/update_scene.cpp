@@ -18,6 +18,7 @@
 #include "game/features/login/gateway.h"
 #include "game/features/login/login_scene.h"
 #include "game/features/update/download_worker.h"
+#include "game/features/update/file_list.h"
 #include "game/features/update/update_archive.h"
 #include "game/ui/screen/tips.h"
 
@@ -80,6 +81,7 @@ void UpdateScene::show(const std::string& text, int percent) {
 }
 
 void UpdateScene::check() {
+    step_ = Step::Check;
     show("Checking for updates...", 0);
     const std::string url = Gateway::fill(ConfigData::getInstance()->getDOWNURL(),
                                           {UtilJNI::getChannelIdForRes(), Utils::getVersionForRes(), ""});
@@ -102,11 +104,12 @@ void UpdateScene::onOffer(bool ok, const Json::Value& body) {
     if (!ok || !readOffer(body, Utils::getVersionForRes(), offer_)) {
         return fail("The update could not be checked.", true);
     }
-    if (!offer_.newer) return toLogin();
+    if (!offer_.newer) return checkFiles();
     download();
 }
 
 void UpdateScene::download() {
+    step_ = Step::Download;
     if (worker_.joinable()) worker_.join();
     show(fmt::format("Downloading version {}...", offer_.version), 0);
     const std::string url = offer_.base + "/AssetsManager/" + packageName(offer_.version);
@@ -156,10 +159,35 @@ void UpdateScene::apply() {
     engine::Files::mount(package);
     // Pictures already shown from the old files must be read again.
     for (const std::string& key : outcome.packageKeys) engine::TextureCache::instance().remove(key);
+    if (!FileList::merge(saveRoot(), outcome.plainFiles)) {
+        engine::Log::warn("update: the file list could not be written; its files are in place");
+    }
     PlistHandler::sharedConfig()->setContent("current_assets_version_code", offer_.version);
     PlistHandler::sharedConfig()->setContent("last_version", offer_.version);
     PlistHandler::sharedConfig()->saveDataToFile();
-    toLogin();
+    checkFiles();
+}
+
+void UpdateScene::checkFiles() {
+    step_ = Step::Files;
+    if (worker_.joinable()) worker_.join();
+    const std::vector<std::string> missing = FileList::pending(saveRoot());
+    if (missing.empty()) return toLogin();
+    show(fmt::format("Fetching {} missing file{}...", missing.size(), missing.size() == 1 ? "" : "s"), 0);
+    engine::Ref<UpdateScene> self(this);
+    auto stop = stop_;
+    const std::string base = offer_.base + "/AssetsManager/";
+    engine::PendingWork pending;
+    worker_ = std::thread([self, base, stop, pending] {
+        const auto left =
+            FileList::fetchPending(saveRoot(), [&](const std::string& name, const std::filesystem::path& target) {
+                return DownloadWorker::fetch(base + name, target, {}, stop.get()).error == DownloadWorker::Error::None;
+            });
+        engine::MainThread::post([self, missing = left.size()] {
+            if (missing > 0) return self->fail("A file of the game could not be fetched.", true);
+            self->toLogin();
+        });
+    });
 }
 
 void UpdateScene::fail(const std::string& text, bool retry) {
@@ -168,8 +196,11 @@ void UpdateScene::fail(const std::string& text, bool retry) {
     if (status_) status_->setString(text);
     UITips1::createAndShow(text, TipCallback(std::function<void(engine::Object*)>([self, retry](engine::Object*) {
                                if (!retry) return self->toLogin();
-                               if (self->offer_.newer) return self->download();
-                               self->check();
+                               switch (self->step_) {
+                                   case Step::Download: return self->download();
+                                   case Step::Files: return self->checkFiles();
+                                   case Step::Check: return self->check();
+                               }
                            })));
 }
 

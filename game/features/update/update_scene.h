@@ -33,6 +33,8 @@ private:
     void download();
     void downloaded(int error);
     void apply();
+    // Fetches the listed files that have gone from the save folder, then goes on to the login.
+    void checkFiles();
     void fail(const std::string& text, bool retry);
     void toLogin();
     void show(const std::string& text, int percent);
@@ -40,6 +42,8 @@ private:
     engine::Ref<engine::Label> status_;
     engine::Ref<engine::Node> bar_;
     Offer offer_;
+    // What a retry after a failure does again.
+    enum class Step { Check, Download, Files } step_ = Step::Check;
     std::thread worker_;
     std::shared_ptr<std::atomic<bool>> stop_ = std::make_shared<std::atomic<bool>>(false);
     bool leaving_ = false;
