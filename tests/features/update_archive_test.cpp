@@ -208,3 +208,30 @@ TEST_F(UpdateArchiveTest, TheBuildsStandInKeySignsWhatTheClientTrusts) {
     EXPECT_EQ(outcome.result, UpdateArchive::Result::Applied);
     EXPECT_EQ(readFile(storage / "high/libgame.so"), library);
 }
+
+// A write that fails after the package has taken entries: the package file is the one from before, and the files
+// of the update are gone again.
+TEST_F(UpdateArchiveTest, AnUpdateThatFailsHalfWayLeavesThePackageFileAsItWas) {
+    package.reset();
+    const auto packageFile = storage / "addres.db";
+    // A file where the music folder should be makes the plain file unwritable.
+    folder.write("storage/high/music", "in the way");
+    const auto zip =
+        makeZip(folder.path() / "update.zip", {{"high/images/new.png", "added"}, {"high/music/theme.mp3", "tune"}});
+    const auto failed = UpdateArchive::applyToFile(zip, storage, packageFile, keys.publicHex);
+    EXPECT_EQ(failed.result, UpdateArchive::Result::WriteFailed);
+    EXPECT_FALSE(std::filesystem::exists(storage / "addres.db.part"));
+    package = engine::Package::open(packageFile, engine::Package::Access::ReadWrite);
+    ASSERT_TRUE(package);
+    expectUntouched();
+    package.reset();
+
+    std::filesystem::remove(storage / "high/music");
+    const auto applied = UpdateArchive::applyToFile(zip, storage, packageFile, keys.publicHex);
+    EXPECT_EQ(applied.result, UpdateArchive::Result::Applied);
+    package = engine::Package::open(packageFile, engine::Package::Access::ReadOnly);
+    ASSERT_TRUE(package);
+    EXPECT_EQ(package->read("images/new.png").value_or(""), "added");
+    EXPECT_EQ(package->read("images/old.png").value_or(""), "old picture");
+    EXPECT_EQ(readFile(storage / "high/music/theme.mp3"), "tune");
+}

@@ -141,22 +141,18 @@ void UpdateScene::apply() {
     show("Installing...", 100);
     const std::filesystem::path zip = saveRoot() / "download" / packageName(offer_.version);
     const std::filesystem::path packagePath = saveRoot() / "addres.db";
-    // The logo opened the package of downloads; a folder wiped since then gets a new one.
-    std::shared_ptr<engine::Package> package = engine::Files::mounted(packagePath);
-    std::error_code missing;
-    if (!package && std::filesystem::exists(packagePath, missing)) {
-        package = engine::Package::open(packagePath, engine::Package::Access::ReadWrite);
-    }
-    if (!package) package = engine::Package::create(packagePath);
-    if (!package) return fail("The update cannot be stored.", false);
-    const auto outcome = UpdateArchive::apply(zip, saveRoot(), *package, BuildSettings::kUpdatePublicKey);
+    const auto outcome = UpdateArchive::applyToFile(zip, saveRoot(), packagePath, BuildSettings::kUpdatePublicKey);
     std::error_code ignored;
     std::filesystem::remove(zip, ignored);
     if (outcome.result != UpdateArchive::Result::Applied) {
         engine::Log::warn("update: version {} refused at {}", offer_.version, outcome.entry);
         return fail("The update was refused; the game goes on as it was.", false);
     }
-    engine::Files::mount(package);
+    // The package's file is a new one now: mounting it again replaces the old mount in its place, before the
+    // packaged resources.
+    if (auto package = engine::Package::open(packagePath, engine::Package::Access::ReadWrite)) {
+        engine::Files::mount(package);
+    }
     // Pictures already shown from the old files must be read again.
     for (const std::string& key : outcome.packageKeys) engine::TextureCache::instance().remove(key);
     if (!FileList::merge(saveRoot(), outcome.plainFiles)) {
