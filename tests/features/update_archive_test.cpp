@@ -153,6 +153,12 @@ TEST_F(UpdateArchiveTest, RefusesWhatIsNoZip) {
     expectUntouched();
 }
 
+TEST(UpdateOffer, NamesItsSizeInWholeMegabytesAndAtLeastOne) {
+    EXPECT_EQ(UpdateScene::megabytes(0), 1);
+    EXPECT_EQ(UpdateScene::megabytes(500'000), 1);
+    EXPECT_EQ(UpdateScene::megabytes(5 * 1024 * 1024 + 1), 5);
+}
+
 TEST(UpdateVersions, CompareLevelByLevel) {
     struct Case {
         const char* a;

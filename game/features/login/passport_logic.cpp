@@ -38,14 +38,14 @@ UIPassportLogic::~UIPassportLogic() {
     engine::Scheduler::instance().unscheduleAll(this);
 }
 
-Events::EVENT_EXE UIPassportLogic::onOpen(Events::EventInfo&) {
+Events::EVENT_EXE UIPassportLogic::openUI(Events::EventInfo&) {
     if (!window_) {
         window_ = openScreen<UIPassport>(UIPassport::kLayout);
         if (!window_) return Events::EVENT_EXE_DONE;
     }
     showLogin();
     refreshSeePassword();
-    reloadAccount();
+    reloadAccountAndPassword();
     const Gateway::SavedAccount saved = Gateway::savedAccount();
     // A remembered account needs no new one: the one-click button goes and the other two share its place.
     if (saved.present && window_->oneClick) {
@@ -61,7 +61,7 @@ Events::EVENT_EXE UIPassportLogic::onOpen(Events::EventInfo&) {
     return Events::EVENT_EXE_DONE;
 }
 
-Events::EVENT_EXE UIPassportLogic::onClose(Events::EventInfo&) {
+Events::EVENT_EXE UIPassportLogic::closeUI(Events::EventInfo&) {
     closeScreen(window_);
     return Events::EVENT_EXE_DONE;
 }
@@ -140,7 +140,7 @@ void UIPassportLogic::showError(engine::Label* label, const std::string& text) {
     label->setVisible(true);
 }
 
-void UIPassportLogic::reloadAccount() {
+void UIPassportLogic::reloadAccountAndPassword() {
     const Gateway::SavedAccount saved = Gateway::savedAccount();
     if (!window_ || !saved.present) return;
     if (window_->account) window_->account->setText(saved.name);
@@ -169,6 +169,10 @@ void UIPassportLogic::onClickButtonCallBack_PassportEnterBtn(engine::Object*, en
 }
 
 void UIPassportLogic::onClickButtonCallBack_PassportOneClickRigisterBtn(engine::Object*, engine::ControlEvent) {
+    oneClickRegister();
+}
+
+void UIPassportLogic::oneClickRegister() {
     const std::string format = ConfigData::getInstance()->getMyAutoRegisterUrl();
     request(Gateway::fill(format, {Utils::getDeviceId(), deviceInfo(), channelId()}), kAutoRegisterTag);
     if (window_ && window_->oneClick) window_->oneClick->setEnabled(false);
@@ -182,6 +186,10 @@ void UIPassportLogic::onClickButtonCallBack_PassportRegisterBtn(engine::Object*,
 }
 
 void UIPassportLogic::onClickButtonCallBack_RegisterConfirmBtn(engine::Object*, engine::ControlEvent) {
+    handRegister();
+}
+
+void UIPassportLogic::handRegister() {
     if (!window_ || !window_->registerAccount || !window_->registerPassword()) return;
     const std::string format = ConfigData::getInstance()->getMyPlayerRegisterUrl();
     request(Gateway::fill(format, {Utils::getDeviceId(), deviceInfo(), channelId(), window_->registerAccount->text(),
@@ -191,7 +199,7 @@ void UIPassportLogic::onClickButtonCallBack_RegisterConfirmBtn(engine::Object*, 
 
 void UIPassportLogic::onClickButtonCallBack_RegisterReturnBtn(engine::Object*, engine::ControlEvent) {
     showLogin();
-    reloadAccount();
+    reloadAccountAndPassword();
 }
 
 void UIPassportLogic::onClickButtonCallBack_PassportModifyBtn(engine::Object*, engine::ControlEvent) {
@@ -204,7 +212,7 @@ void UIPassportLogic::onClickButtonCallBack_PassportFindPasswordBtn(engine::Obje
 
 void UIPassportLogic::onClickButtonCallBack_ModifyReturnBtn(engine::Object*, engine::ControlEvent) {
     showLogin();
-    reloadAccount();
+    reloadAccountAndPassword();
 }
 
 void UIPassportLogic::onClickButtonCallBack_ModifyConfirmBtn(engine::Object*, engine::ControlEvent) {

@@ -21,15 +21,15 @@ public:
     static constexpr const char* kModifyTag = "my_playermodifypassword_url";
 
     static constexpr auto events() {
-        return eventTable(onEvent(Events::CE_UI_DELETE_ALL, &UIPassportLogic::onClose),
-                          onEvent(Events::CE_PASSPORT_SHOW, &UIPassportLogic::onOpen),
-                          onEvent(Events::CE_PASSPORT_HIDE, &UIPassportLogic::onClose));
+        return eventTable(onEvent(Events::CE_UI_DELETE_ALL, &UIPassportLogic::closeUI),
+                          onEvent(Events::CE_PASSPORT_SHOW, &UIPassportLogic::openUI),
+                          onEvent(Events::CE_PASSPORT_HIDE, &UIPassportLogic::closeUI));
     }
     UIPassportLogic();
     ~UIPassportLogic() override;
 
-    Events::EVENT_EXE onOpen(Events::EventInfo&);
-    Events::EVENT_EXE onClose(Events::EventInfo&);
+    Events::EVENT_EXE openUI(Events::EventInfo&);
+    Events::EVENT_EXE closeUI(Events::EventInfo&);
 
     void onClickButtonCallBack_PassportEnterBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_PassportOneClickRigisterBtn(engine::Object*, engine::ControlEvent);
@@ -52,12 +52,14 @@ public:
 
 private:
     void login();
+    void oneClickRegister();
+    void handRegister();
     void passwordModify();
     void showLogin();
     void showRegister();
     void showResetPassword();
     void showPages(int page);
-    void reloadAccount();
+    void reloadAccountAndPassword();
     void toggleSee(std::size_t box);
     // Each password box shows its letters when its flag is set, and its toggle shows the matching eye.
     void refreshSeePassword();

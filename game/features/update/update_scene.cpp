@@ -14,6 +14,7 @@
 #include "game/core/host/util_jni.h"
 #include "game/core/storage/files.h"
 #include "game/core/storage/res_config.h"
+#include "game/core/text/language.h"
 #include "game/core/utils/strings.h"
 #include "game/features/login/gateway.h"
 #include "game/features/login/login_scene.h"
@@ -82,7 +83,7 @@ void UpdateScene::show(const std::string& text, int percent) {
 
 void UpdateScene::check() {
     step_ = Step::Check;
-    show("Checking for updates...", 0);
+    show(Language::GetText(911068), 0);
     const std::string url = Gateway::fill(ConfigData::getInstance()->getDOWNURL(),
                                           {UtilJNI::getChannelIdForRes(), Utils::getVersionForRes(), ""});
     engine::Ref<UpdateScene> self(this);
@@ -96,7 +97,8 @@ bool UpdateScene::readOffer(const Json::Value& body, const std::string& installe
     if (sizes.size() < kSizes) return false;
     offer.base = Gateway::text(body, "url");
     offer.version = std::to_string(Gateway::number(body, "lastupver"));
-    offer.newer = UpdateArchive::compareVersions(offer.version, installed) > 0 && std::atoll(sizes[2].c_str()) > 0;
+    offer.bytes = std::strtoull(sizes[2].c_str(), nullptr, 10);
+    offer.newer = UpdateArchive::compareVersions(offer.version, installed) > 0 && offer.bytes > 0;
     return !offer.newer || offer.base.starts_with("http://") || offer.base.starts_with("https://");
 }
 
@@ -105,7 +107,20 @@ void UpdateScene::onOffer(bool ok, const Json::Value& body) {
         return fail("The update could not be checked.", true);
     }
     if (!offer_.newer) return checkFiles();
-    download();
+    ask();
+}
+
+int UpdateScene::megabytes(std::uint64_t bytes) {
+    return static_cast<int>(std::max<std::uint64_t>(1, bytes / (1024 * 1024)));
+}
+
+void UpdateScene::ask() {
+    engine::Ref<UpdateScene> self(this);
+    show(Language::GetText(911068), 0);
+    UITips2::createAndShow(
+        Language::GetText(900446, "%d", megabytes(offer_.bytes)),
+        TipCallback(std::function<void(engine::Object*)>([self](engine::Object*) { self->download(); })),
+        TipCallback(std::function<void(engine::Object*)>([](engine::Object*) { Utils::gameOff(); })));
 }
 
 void UpdateScene::download() {
@@ -138,7 +153,7 @@ void UpdateScene::downloaded(int error) {
 }
 
 void UpdateScene::apply() {
-    show("Installing...", 100);
+    show(Language::GetText(900511), 100);
     const std::filesystem::path zip = saveRoot() / "download" / packageName(offer_.version);
     const std::filesystem::path packagePath = saveRoot() / "addres.db";
     const auto outcome = UpdateArchive::applyToFile(zip, saveRoot(), packagePath, BuildSettings::kUpdatePublicKey);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <thread>
@@ -24,12 +25,17 @@ public:
         std::string base;
         std::string version;
         bool newer = false;
+        std::uint64_t bytes = 0;  // of the resource pack
     };
+    // The size that the box before a download names: whole megabytes, at least 1.
+    static int megabytes(std::uint64_t bytes);
     static bool readOffer(const Json::Value& body, const std::string& installed, Offer& offer);
 
 private:
     void check();
     void onOffer(bool ok, const Json::Value& body);
+    // Asks before a download, with its size; no ends the game, as the game cannot go on without the new version.
+    void ask();
     void download();
     void downloaded(int error);
     void apply();
