@@ -27,7 +27,8 @@ namespace {
 
 // The reply lists the sizes of the application package, the library and the resource pack, then three more.
 constexpr std::size_t kSizes = 6;
-constexpr float kBarWidth = 800;
+constexpr float kBarWidth = 792;
+constexpr float kBarY = 90;
 
 std::string packageName(const std::string& version) {
     return "assets" + version + ".zip";
@@ -50,18 +51,29 @@ bool UpdateScene::init() {
         ground->setScale(1.5f);
         addChild(ground);
     }
-    if (auto* back = engine::ColorLayer::create(engine::Color(0, 0, 0, 170), {kBarWidth + 8, 30})) {
-        back->setPosition({640 - kBarWidth / 2 - 4, 96});
+    // The fill grows from the left over its back.
+    if (auto* back = engine::Sprite::create("20130603/ResourcesNew/ui_common_back.png")) {
+        back->setPosition({640, kBarY});
         addChild(back);
     }
-    bar_ = engine::ColorLayer::create(engine::Color(214, 170, 72), {kBarWidth, 22});
-    bar_->setPosition({640 - kBarWidth / 2, 100});
+    if (engine::Sprite* fill = engine::Sprite::create("20130603/ResourcesNew/ui_common_down.png")) {
+        fill->setAnchorPoint({0, 0.5f});
+        fill->setPosition({640 - fill->contentSize().width / 2, kBarY});
+        bar_ = fill;
+    } else {
+        bar_ = engine::ColorLayer::create(engine::Color(214, 170, 72), {kBarWidth, 20});
+        bar_->setPosition({640 - kBarWidth / 2, kBarY - 10});
+    }
     bar_->setName("UpdateBar");
     bar_->setScaleX(0);
     addChild(bar_);
+    percent_ = engine::Label::create("0%", "", 20);
+    percent_->setName("UpdatePercent");
+    percent_->setPosition({640, kBarY});
+    addChild(percent_);
     status_ = engine::Label::create("Checking for updates...", "", 24);
     status_->setName("UpdateStatus");
-    status_->setPosition({640, 160});
+    status_->setPosition({640, kBarY + 45});
     addChild(status_);
     return true;
 }
@@ -78,7 +90,9 @@ void UpdateScene::onEnter() {
 
 void UpdateScene::show(const std::string& text, int percent) {
     if (status_) status_->setString(text);
-    if (bar_) bar_->setScaleX(static_cast<float>(std::clamp(percent, 0, 100)) / 100.f);
+    percent = std::clamp(percent, 0, 100);
+    if (bar_) bar_->setScaleX(static_cast<float>(percent) / 100.f);
+    if (percent_) percent_->setString(fmt::format("{}%", percent));
 }
 
 void UpdateScene::check() {
@@ -137,7 +151,7 @@ void UpdateScene::download() {
             url, target,
             [self](int percent) {
                 engine::MainThread::post([self, percent] {
-                    self->show(fmt::format("Downloading version {}... {}%", self->offer_.version, percent), percent);
+                    self->show(fmt::format("Downloading version {}...", self->offer_.version), percent);
                 });
             },
             stop.get());

@@ -45,7 +45,7 @@ private:
     void toLogin();
     void show(const std::string& text, int percent);
 
-    engine::Ref<engine::Label> status_;
+    engine::Ref<engine::Label> status_, percent_;
     engine::Ref<engine::Node> bar_;
     Offer offer_;
     // What a retry after a failure does again.
