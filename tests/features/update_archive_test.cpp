@@ -3,6 +3,7 @@
 #include <sodium.h>
 #include <zip.h>
 
+#include <fmt/format.h>
 #include <json/reader.h>
 
 #include <fstream>
@@ -157,6 +158,37 @@ TEST(UpdateOffer, NamesItsSizeInWholeMegabytesAndAtLeastOne) {
     EXPECT_EQ(UpdateScene::megabytes(0), 1);
     EXPECT_EQ(UpdateScene::megabytes(500'000), 1);
     EXPECT_EQ(UpdateScene::megabytes(5 * 1024 * 1024 + 1), 5);
+}
+
+TEST(UpdateOffer, TheHighestLevelThatRoseNamesWhatIsFetched) {
+    using Kind = UpdateScene::Kind;
+    const struct {
+        const char* installed;
+        const char* offered;
+        Kind kind;
+        const char* package;
+        std::uint64_t bytes;
+    } cases[] = {
+        {"10001", "10002", Kind::Resources, "assets10002.zip", 300},
+        // The library level rose: the resource level rising too does not matter.
+        {"10001", "10102", Kind::Library, "libgame.zip", 200},
+        {"10001", "20001", Kind::Application, "valdrek.zip", 100},
+        // Only a level below the offered one counts; a higher one here brings nothing.
+        {"10105", "10103", Kind::None, "", 0},
+        {"10199", "10200", Kind::Library, "libgame.zip", 200},
+    };
+    for (const auto& c : cases) {
+        Json::Value body;
+        std::istringstream(fmt::format(
+            R"({{"ret": 0, "url": "http://h:1", "size": "100,200,300,0,0,0", "lastupver": {}}})", c.offered)) >>
+            body;
+        UpdateScene::Offer offer;
+        ASSERT_TRUE(UpdateScene::readOffer(body, c.installed, offer)) << c.offered;
+        EXPECT_EQ(offer.kind, c.kind) << c.installed << " -> " << c.offered;
+        EXPECT_EQ(offer.package, c.package) << c.installed << " -> " << c.offered;
+        EXPECT_EQ(offer.bytes, c.bytes) << c.installed << " -> " << c.offered;
+        EXPECT_EQ(offer.newer, c.kind != Kind::None);
+    }
 }
 
 TEST(UpdateVersions, CompareLevelByLevel) {

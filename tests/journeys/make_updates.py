@@ -5,6 +5,7 @@ picture.zip   the login's moor at dusk, a chime that lands as a plain file of th
               library signed by the build's stand-in key
 hostile.zip   the same picture beside an entry that climbs out with ".." and one with an absolute name
 unsigned.zip  the same picture beside a library whose signature is not the key's
+library.zip   a new native library alone, signed by the stand-in key
 
 Entries are stored, not deflated, so that a transfer cut after a fixed count of bytes stops well inside the file.
 """
@@ -61,6 +62,8 @@ def main():
     write(out / "picture.zip", [picture, (CHIME, chime)] + signed)
     write(out / "hostile.zip", [picture, ("high/../../escaped.txt", b"out of the save folder\n"),
                                 ("/tmp/brenmoor-escaped.txt", b"anywhere at all\n")])
+    if key.exists():
+        write(out / "library.zip", signed)
     forged = bytearray(sign(library, key) if key.exists() else bytes(64))
     forged[0] ^= 0xFF
     write(out / "unsigned.zip", [picture, (LIBRARY, library), (LIBRARY + ".sig", bytes(forged))])

@@ -111,9 +111,34 @@ bool UpdateScene::readOffer(const Json::Value& body, const std::string& installe
     if (sizes.size() < kSizes) return false;
     offer.base = Gateway::text(body, "url");
     offer.version = std::to_string(Gateway::number(body, "lastupver"));
-    offer.bytes = std::strtoull(sizes[2].c_str(), nullptr, 10);
-    offer.newer = UpdateArchive::compareVersions(offer.version, installed) > 0 && offer.bytes > 0;
+    offer.kind = updateKind(installed, offer.version);
+    // The sizes of the application package, the library and the resource pack come first, in that order.
+    switch (offer.kind) {
+        case Kind::Application:
+            offer.package = "valdrek.zip";
+            offer.bytes = std::strtoull(sizes[0].c_str(), nullptr, 10);
+            break;
+        case Kind::Library:
+            offer.package = "libgame.zip";
+            offer.bytes = std::strtoull(sizes[1].c_str(), nullptr, 10);
+            break;
+        case Kind::Resources:
+            offer.package = packageName(offer.version);
+            offer.bytes = std::strtoull(sizes[2].c_str(), nullptr, 10);
+            break;
+        case Kind::None: break;
+    }
+    offer.newer = offer.kind != Kind::None && offer.bytes > 0;
     return !offer.newer || offer.base.starts_with("http://") || offer.base.starts_with("https://");
+}
+
+UpdateScene::Kind UpdateScene::updateKind(const std::string& installed, const std::string& offered) {
+    const long long from = std::atoll(installed.c_str());
+    const long long to = std::atoll(offered.c_str());
+    if (from / 10'000 < to / 10'000) return Kind::Application;
+    if ((from % 10'000) / 100 < (to % 10'000) / 100) return Kind::Library;
+    if (from % 100 < to % 100) return Kind::Resources;
+    return Kind::None;
 }
 
 void UpdateScene::onOffer(bool ok, const Json::Value& body) {
@@ -131,6 +156,16 @@ int UpdateScene::megabytes(std::uint64_t bytes) {
 void UpdateScene::ask() {
     engine::Ref<UpdateScene> self(this);
     show(Language::GetText(911068), 0);
+    // A new application package is the platform's to install: the game hands it over and ends.
+    if (offer_.kind == Kind::Application) {
+        UITips2::createAndShow(
+            Language::GetText(900558), TipCallback(std::function<void(engine::Object*)>([](engine::Object*) {
+                UtilJNI::download();
+                Utils::gameOff();
+            })),
+            TipCallback(std::function<void(engine::Object*)>([](engine::Object*) { Utils::gameOff(); })));
+        return;
+    }
     UITips2::createAndShow(
         Language::GetText(900446, "%d", megabytes(offer_.bytes)),
         TipCallback(std::function<void(engine::Object*)>([self](engine::Object*) { self->download(); })),
@@ -141,8 +176,8 @@ void UpdateScene::download() {
     step_ = Step::Download;
     if (worker_.joinable()) worker_.join();
     show(fmt::format("Downloading version {}...", offer_.version), 0);
-    const std::string url = offer_.base + "/AssetsManager/" + packageName(offer_.version);
-    const std::filesystem::path target = saveRoot() / "download" / packageName(offer_.version);
+    const std::string url = offer_.base + "/AssetsManager/" + offer_.package;
+    const std::filesystem::path target = saveRoot() / "download" / offer_.package;
     engine::Ref<UpdateScene> self(this);
     auto stop = stop_;
     engine::PendingWork pending;
@@ -168,7 +203,7 @@ void UpdateScene::downloaded(int error) {
 
 void UpdateScene::apply() {
     show(Language::GetText(900511), 100);
-    const std::filesystem::path zip = saveRoot() / "download" / packageName(offer_.version);
+    const std::filesystem::path zip = saveRoot() / "download" / offer_.package;
     const std::filesystem::path packagePath = saveRoot() / "addres.db";
     const auto outcome = UpdateArchive::applyToFile(zip, saveRoot(), packagePath, BuildSettings::kUpdatePublicKey);
     std::error_code ignored;
@@ -190,7 +225,15 @@ void UpdateScene::apply() {
     PlistHandler::sharedConfig()->setContent("current_assets_version_code", offer_.version);
     PlistHandler::sharedConfig()->setContent("last_version", offer_.version);
     PlistHandler::sharedConfig()->saveDataToFile();
+    if (offer_.kind == Kind::Library) return restart();
     checkFiles();
+}
+
+void UpdateScene::restart() {
+    show(Language::GetText(900511), 100);
+    UITips1::createAndShow(
+        Language::GetText(900447),
+        TipCallback(std::function<void(engine::Object*)>([](engine::Object*) { UtilJNI::restart(); })));
 }
 
 void UpdateScene::checkFiles() {
