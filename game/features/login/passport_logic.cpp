@@ -207,7 +207,8 @@ void UIPassportLogic::onClickButtonCallBack_PassportModifyBtn(engine::Object*, e
 }
 
 void UIPassportLogic::onClickButtonCallBack_PassportFindPasswordBtn(engine::Object*, engine::ControlEvent) {
-    engine::Log::info("passport: no way to find a forgotten password here");
+    // The gateway has no way to find a forgotten password: the player is told where to turn.
+    UITips1::createAndShow(Language::GetText(910418));
 }
 
 void UIPassportLogic::onClickButtonCallBack_ModifyReturnBtn(engine::Object*, engine::ControlEvent) {

@@ -210,7 +210,7 @@ void UpdateScene::apply() {
     std::filesystem::remove(zip, ignored);
     if (outcome.result != UpdateArchive::Result::Applied) {
         engine::Log::warn("update: version {} refused at {}", offer_.version, outcome.entry);
-        return fail("The update was refused; the game goes on as it was.", false);
+        return fail("The update was refused; nothing changed.", false);
     }
     // The package's file is a new one now: mounting it again replaces the old mount in its place, before the
     // packaged resources.
