@@ -75,6 +75,7 @@ def files():
         f"{names.RESOURCES}/ui_common_back.png": bar_back((800, 28)),
         f"{names.RESOURCES}/ui_common_down.png": bar_fill((792, 20), *BAR_COLOURS["Gold"]),
         "fangchengmi.png": notice(),
+        f"{names.RESOURCES}/GooglePlay.png": store_notice(),
     }
 
 def notice():
@@ -85,6 +86,16 @@ def notice():
     plain = font(24, SANS)
     draw.text((320, 170), "Rest your eyes now and then,", font=plain, anchor="mm", fill=(70, 42, 22, 255))
     draw.text((320, 204), "and mind the time you spend.", font=plain, anchor="mm", fill=(70, 42, 22, 255))
+    return panel
+
+def store_notice():
+    """The first picture of the regional edition: where the game comes from."""
+    panel = framed_panel((640, 300), 24, 18, 131)
+    draw = ImageDraw.Draw(panel)
+    draw.text((320, 110), "The regional edition", font=font(34), anchor="mm", fill=(92, 46, 18, 255))
+    plain = font(24, SANS)
+    draw.text((320, 170), "Sign in with a platform account,", font=plain, anchor="mm", fill=(70, 42, 22, 255))
+    draw.text((320, 204), "or play at once as a visitor.", font=plain, anchor="mm", fill=(70, 42, 22, 255))
     return panel
 
 def ring_under_feet(colour):

@@ -95,6 +95,18 @@ def marks():
     lock.alpha_composite(body)
     ImageDraw.Draw(lock).ellipse((13, 20, 19, 26), fill=(60, 30, 10, 255))
     pictures["UI_Mark_Lock.png"] = lock
+    # The show-password toggle: an open eye shows the letters, a shut one hides them again.
+    for name, shut in (("UI_Mark_Eye.png", False), ("UI_Mark_EyeShut.png", True)):
+        eye = Image.new("RGBA", (36, 24), (0, 0, 0, 0))
+        draw = ImageDraw.Draw(eye)
+        if shut:
+            draw.arc((3, -8, 33, 18), 20, 160, fill=(250, 236, 200, 255), width=3)
+            for x in (9, 18, 27):
+                draw.line((x, 16, x + (x - 18) // 4, 21), fill=(250, 236, 200, 255), width=2)
+        else:
+            draw.ellipse((3, 3, 33, 21), outline=(250, 236, 200, 255), width=3)
+            draw.ellipse((12, 6, 24, 18), fill=(60, 30, 10, 255), outline=(250, 236, 200, 255), width=2)
+        pictures[name] = eye
     pictures["UI_Star.png"] = star((34, 34), GOLD_LIGHT, GOLD, GOLD_DARK)
     pictures["UI_Star_Empty.png"] = star((34, 34), (120, 110, 100), (70, 62, 54), (30, 24, 20))
     for grade in range(1, 6):

@@ -135,7 +135,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     if (!plugins().initLoginScene) {
         plugins().initLoginScene = [](engine::Object* logo) {
             // The logo's own timer moves on, so a host that runs a scene of its own in the logo's place keeps it.
-            if (auto* layer = dynamic_cast<engine::Node*>(logo)) layer->scheduleOnce("toUpdate", 0, runUpdateScene);
+            if (auto* layer = dynamic_cast<engine::Node*>(logo)) LogoScene::initLoginScene(layer);
         };
     }
     if (plugins().runStartScene) setLogoScene(plugins().runStartScene());
