@@ -9,6 +9,8 @@ void installRules(Rules& rules) {
     addHeroRules(rules);
     addPlayerRules(rules);
     addChapterRules(rules);
+    addTowerRules(rules);
+    addInstanceRules(rules);
     addTownRules(rules);
 }
 

@@ -17,6 +17,15 @@ void registerInstanceFeature() {
         classes.add<UIInstanceDialogScrollView<1>>("UIInstanceDialogScrollView1");
         classes.add<UIInstanceDialogScrollView<2>>("UIInstanceDialogScrollView2");
         classes.add<UIInstanceDialogScrollView<3>>("UIInstanceDialogScrollView3");
+        classes.add<UIInstanceRanking>("UIInstanceRanking");
+        classes.add<UIInstanceRankingScrollView>("UIInstanceRankingScrollView");
+        classes.add<UITower>("UITower");
+        classes.add<UITowerScrollView>("UITowerScrollView");
+        classes.add<UITowerBar>("UITowerBar");
+        classes.add<UITowerRanking>("UITowerRanking");
+        classes.add<UITowerRankingScrollView>("UITowerRankingScrollView");
+        classes.add<UITowerReward>("UITowerReward");
+        classes.add<UITowerRewardScrollView>("UITowerRewardScrollView");
     });
     UIManager::addLogic<UIInstanceLogic>("UIInstanceLogic");
 }
