@@ -23,9 +23,9 @@ std::int64_t today(Context& context) {
 
 std::uint8_t left(Context& context, std::int64_t role, const T_INSTANCE& instance) {
     if (instance.freeTimes <= 0) return kUnlimited;
-    const auto used = context.db.integer(
-        "SELECT used FROM role_entries WHERE role_id = ? AND instance_id = ? AND day = ?", role, instance.id,
-        today(context));
+    const auto used =
+        context.db.integer("SELECT used FROM role_entries WHERE role_id = ? AND instance_id = ? AND day = ?", role,
+                           instance.id, today(context));
     return static_cast<std::uint8_t>(std::clamp<std::int64_t>(instance.freeTimes - used.value_or(0), 0, 254));
 }
 

@@ -104,14 +104,16 @@ void end(Context& context, const CGBabelBattleEnd& request) {
     const auto instance = context.data.byId<T_INSTANCE>(floor->instanceId);
     answer.verdict = VERDICT_WON;
     answer.star = static_cast<std::uint8_t>(Rewards::starsFor(instance, request.fightTime));
-    const auto best = context.db.integer(
-        "SELECT best_time FROM role_tower WHERE role_id = ? AND type = ? AND floor = ?", role, floor->type, floor->level);
+    const auto best =
+        context.db.integer("SELECT best_time FROM role_tower WHERE role_id = ? AND type = ? AND floor = ?", role,
+                           floor->type, floor->level);
     context.db.run(
         "INSERT INTO role_tower (role_id, type, floor, stars, best_time) VALUES (?, ?, ?, ?, ?)"
         " ON CONFLICT (role_id, type, floor) DO UPDATE SET stars = max(stars, excluded.stars),"
         " best_time = min(best_time, excluded.best_time)",
         role, floor->type, floor->level, answer.star, request.fightTime);
-    answer.minTime = static_cast<std::int32_t>(std::min<std::int64_t>(best.value_or(request.fightTime), request.fightTime));
+    answer.minTime =
+        static_cast<std::int32_t>(std::min<std::int64_t>(best.value_or(request.fightTime), request.fightTime));
     if (instance && !Player::spendStamina(context, role, instance->spCost))
         Player::spendStamina(context, role, Player::stamina(context, role));
     if (instance) {

@@ -31,7 +31,8 @@ void UIInstanceRanking::bind(Binder& layout) {
     layout.member("UIInstanceRankingScrollView", list);
     layout.member("UIInstanceRankingProgressBarBack", track);
     layout.member("UIInstanceRankingProgressBar", thumb);
-    layout.button("onClickUIInstanceRankingCloseBtn:", &UIInstanceLogic::onClickButtonCallBack_UIInstanceRankingCloseBtn);
+    layout.button("onClickUIInstanceRankingCloseBtn:",
+                  &UIInstanceLogic::onClickButtonCallBack_UIInstanceRankingCloseBtn);
 }
 
 void UIInstanceRanking::onEnter() {

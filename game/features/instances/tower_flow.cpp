@@ -186,7 +186,8 @@ void UIInstanceLogic::fillTowerGate(engine::Node* drawing, UITowerScrollView::Ga
     constexpr int kMostDigits = 4;
     const auto hideDigits = [&](std::size_t from) {
         for (std::size_t d = from; d < kMostDigits; ++d) {
-            if (engine::Node* digit = drawing->childByTag(kDigitTags + gateIndex * 10 + int(d))) digit->setVisible(false);
+            if (engine::Node* digit = drawing->childByTag(kDigitTags + gateIndex * 10 + int(d)))
+                digit->setVisible(false);
         }
     };
     if (floor == TowerMap::kNoFloor) {
@@ -250,8 +251,8 @@ void UIInstanceLogic::fillTowerPage(UITowerScrollView* page, int index) {
     }
     if (drawing < 1) return;
     for (int k = 0; k < TowerMap::kGatesPerPage; ++k) {
-        fillTowerGate(page->nodes[drawing - 1], page->gates[drawing - 1][k], k,
-                      TowerMap::floorOfGate(index, k, floors), k == TowerMap::kGatesPerPage - 1);
+        fillTowerGate(page->nodes[drawing - 1], page->gates[drawing - 1][k], k, TowerMap::floorOfGate(index, k, floors),
+                      k == TowerMap::kGatesPerPage - 1);
     }
 }
 

@@ -157,8 +157,7 @@ void UIInstanceLogic::fillTowerRewardRow(UITowerRewardScrollView* row, unsigned 
         UIItemClickSlider* item = row->items[i];
         if (!item) continue;
         show(item, true);
-        item->initView(goods[i].first, goods[i].second, this, &UIInstanceLogic::lookGoods,
-                       engine::box(goods[i].first));
+        item->initView(goods[i].first, goods[i].second, this, &UIInstanceLogic::lookGoods, engine::box(goods[i].first));
     }
 }
 
