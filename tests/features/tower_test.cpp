@@ -223,3 +223,39 @@ TEST_F(TowerTest, RanksAboveTenGetNumbersAndRewardRowsFollowTheFloors) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TowerTest, AFloorWonCountsDownToTheNextOneWhenItsStaminaIsThere) {
+    for (const int stamina : {60, 2}) {
+        DataManager* data = DataManager::getInstance();
+        data->getPlayerData(true)->setNowSp(stamina);
+        data->setSceneType(6);
+        data->setInstanceId(700201);
+        engine::Ref<InstanceResultData> result = InstanceResultData::create();
+        result->setInstanceId(700201);
+        result->setIsUse(true);
+        result->setStar(3);
+        Events::EVENTPARAM param;
+        param.i0 = 1;
+        param.obj184 = result;
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_RESULT_SHOW, &param);
+        frame();
+        ASSERT_NE(logic->victory(), nullptr);
+        EXPECT_EQ(logic->nextTowerInstanceId(), 700202);
+        EXPECT_TRUE(logic->victory()->nextBtn->isVisible());
+        EXPECT_EQ(logic->victory()->countdown->isVisible(), stamina >= 6) << stamina;
+        for (int tick = 0; tick < 10; ++tick) logic->autoBabelNext();
+        const auto joins = sent.of<Packets::CGBabelBattle>();
+        if (stamina >= 6) {
+            ASSERT_EQ(joins.size(), 1u);
+            EXPECT_EQ(joins[0].instanceId, 700202);
+            EXPECT_EQ(logic->victory(), nullptr);
+        } else {
+            EXPECT_EQ(joins.size(), 1u) << "no count runs without the stamina";
+            logic->hideUIInstanceVictory();
+        }
+    }
+}
+
+}  // namespace

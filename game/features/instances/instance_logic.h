@@ -126,6 +126,10 @@ public:
     UIInstanceLoseNew* lose() const { return result_.lose; }
     int nextChapterId() const { return result_.nextChapterId; }
     int nextSpCost() const { return result_.nextSpCost; }
+    int nextTowerInstanceId() const { return result_.nextTowerInstanceId; }
+    int countdown() const { return result_.countdown; }
+    // The victory's count towards the next floor, a tick every 1.1 s; at 0 it presses Next.
+    void autoBabelNext();
     void onClickButtonCallBack_UIInstanceVictoryNewBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIInstanceVictoryNewNextBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIInstanceVictoryNewBackBtn(engine::Object*, engine::ControlEvent);
@@ -217,12 +221,16 @@ private:
         engine::Ref<UIInstanceLoseNew> lose;
         int nextChapterId = 0;
         int nextPlot = 0;
-        int nextSpCost = 0;  // the next chapter's undiscounted stamina
+        int nextSpCost = 0;  // the next chapter's or floor's undiscounted stamina
+        int nextTowerInstanceId = 0;
+        int countdown = -1;  // seconds left before the next floor starts by itself; -1 while none runs
+        bool countdownPaused = false;
         std::vector<int> levelUpHeroIds;
     };
 
     void fillVictory(const InstanceResultData& result);
     void offerNextChapter(const InstanceResultData& result);
+    void offerNextFloor(const InstanceResultData& result);
     void goHomeFromLose(Events::CallbackEventID tip);
 
     engine::TableViewCell* dialogCellAtIndex(engine::TableView& view, unsigned index);
