@@ -11,6 +11,7 @@ void installRules(Rules& rules) {
     addChapterRules(rules);
     addTowerRules(rules);
     addInstanceRules(rules);
+    addTreasureInstanceRules(rules);
     addTownRules(rules);
 }
 

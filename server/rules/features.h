@@ -18,6 +18,8 @@ void addHeroRules(Rules& rules);
 void addChapterRules(Rules& rules);
 // The tower's floors, battles and ranking.
 void addTowerRules(Rules& rules);
+// The timed treasure instances and their revivals.
+void addTreasureInstanceRules(Rules& rules);
 // Daily entries, sweeps and speed rankings.
 void addInstanceRules(Rules& rules);
 // The players walking the town.

@@ -2,6 +2,7 @@
 // rankings of every kind of battle.
 #include <algorithm>
 
+#include "game/data/tables/rows_goods.h"
 #include "game/protocol/chapter.h"
 #include "game/protocol/instance.h"
 #include "server/core/roles.h"
@@ -52,6 +53,7 @@ using namespace Packets;
 
 constexpr std::int32_t kSweepStars = 3;
 constexpr std::uint8_t kSceneChapter = 2;
+constexpr std::uint8_t kSceneTreasure = 5;
 constexpr std::uint8_t kSceneTower = 6;
 constexpr std::int64_t kRankingSize = 20;
 
@@ -84,7 +86,8 @@ void sweep(Context& context, const CGInstanceSweep& request) {
     context.send(Player::bag(context, role));
 }
 
-// The fastest clears of a chapter (by its instance) or a tower floor, and the asker's own best; 0 for none.
+// The fastest clears of a chapter (by its instance), a treasure room or a tower floor, and the asker's own best; 0 for
+// none.
 void speed(Context& context, const CGInstanceCompeteSpeed& request) {
     GCInstanceCompeteSpeed answer;
     answer.type = request.sceneType;
@@ -96,6 +99,13 @@ void speed(Context& context, const CGInstanceCompeteSpeed& request) {
             table = "role_tower";
             key = "type = ? AND floor = ?";
             where = {floors.front().type, floors.front().level};
+        }
+    } else if (request.sceneType == kSceneTreasure) {
+        const auto rooms = context.data.all<T_ORNAMENTINSTANCE>(fmt::format("f_instance_id = {}", request.id));
+        if (!rooms.empty()) {
+            table = "role_treasure";
+            key = "kind = ? AND position = ?";
+            where = {rooms.front().type, rooms.front().index};
         }
     } else if (request.sceneType == kSceneChapter) {
         const auto chapters = context.data.all<T_CHAPTER>(fmt::format("f_instance_id = {}", request.id));

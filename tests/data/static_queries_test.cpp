@@ -146,7 +146,13 @@ TEST_F(StaticQueries, ValuesCountsAndSums) {
         }
     }
     EXPECT_EQ(db.queryTowerSize(3), 0);
-    EXPECT_EQ(db.queryOrnamentInstanceCount(1), 1);
+    // A kind's treasure instances are numbered from 1 without a gap.
+    for (const int kind : {1, 2}) {
+        const int count = db.queryOrnamentInstanceCount(kind);
+        EXPECT_GT(count, 0) << kind;
+        EXPECT_NE(db.queryOrnamentInstance(kind, count), nullptr) << kind;
+        EXPECT_EQ(db.queryOrnamentInstance(kind, count + 1), nullptr) << kind;
+    }
     EXPECT_EQ(db.querySectionMaxPage(), 1);
     EXPECT_EQ(db.queryViptableRowCount(), 11);
     EXPECT_EQ(db.querySceneName(430005), "Lake Kuuma");
