@@ -120,3 +120,63 @@ TEST_F(Tower, ASweepNeedsThreeStarsAndPaysWithoutABattle) {
 
 }  // namespace
 }  // namespace server::testing
+
+namespace server::testing {
+namespace {
+
+TEST_F(Tower, ATreasureRoomOpensTheNextAndItsBattleSellsAFewRevivals) {
+    enterAs("elin", "Elin01");
+    client->sendRaw(Codec::frameOf(CGOrnamentType{}));
+    const auto kinds = decoded<GCOrnamentType>(client->receive(ID_GC_ORNAMENT_TYPE));
+    ASSERT_FALSE(kinds.types.empty());
+    EXPECT_EQ(kinds.types[0].isOpen, 1);
+    EXPECT_EQ(kinds.types[0].remainingTime, -1) << "a vault without hours is always open";
+
+    CGOrnament rooms;
+    rooms.value = 1;
+    client->sendRaw(Codec::frameOf(rooms));
+    const auto before = decoded<GCOrnament>(client->receive(ID_GC_ORNAMENT));
+    EXPECT_EQ(before.openLevel, 5);
+    ASSERT_EQ(before.entries.size(), 1u);
+
+    CGOrnamentInto locked;
+    locked.key = 2;
+    locked.ornamentType = 1;
+    client->sendRaw(Codec::frameOf(locked));
+    EXPECT_EQ(decoded<GCShowMsg>(client->receive(ID_GC_SHOW_MSG)).showMsgId, Prompt::kChapterLocked);
+
+    CGOrnamentInto into;
+    into.key = 1;
+    into.ornamentType = 1;
+    client->sendRaw(Codec::frameOf(into));
+    const std::string key = decoded<GCOrnamentInto>(client->receive(ID_GC_ORNAMENT_INTO)).publicKey;
+    for (int revival = 0; revival < 3; ++revival) {
+        client->sendRaw(Codec::frameOf(CGOrnamentResurrection{}));
+        const auto answer = decoded<GCOrnamentResurrection>(client->receive(ID_GC_ORNAMENT_RESURRECTION));
+        EXPECT_EQ(answer.result, 0) << revival;
+        EXPECT_EQ(answer.digest, UtilMd5::hex(fmt::format("{}{}", answer.time, kBattleSigningText)));
+    }
+    client->sendRaw(Codec::frameOf(CGOrnamentResurrection{}));
+    EXPECT_EQ(decoded<GCOrnamentResurrection>(client->receive(ID_GC_ORNAMENT_RESURRECTION)).result, 1);
+    EXPECT_EQ(decoded<GCShowMsg>(client->receive(ID_GC_SHOW_MSG)).showMsgId, Prompt::kNoRevivalLeft);
+
+    CGOrnamentExit exit;
+    exit.result = 1;
+    exit.secondsUsed = 40;
+    exit.digest = UtilMd5::hex(fmt::format("{}{}{}{}{}", key, 1, kBattleSigningText, 40, strength));
+    client->sendRaw(Codec::frameOf(exit));
+    const auto won = decoded<GCOrnamentExit>(client->receive(ID_GC_ORNAMENT_EXIT));
+    EXPECT_EQ(won.result, 0);
+    EXPECT_EQ(won.star, 3);
+    client->sendRaw(Codec::frameOf(rooms));
+    const auto after = decoded<GCOrnament>(client->receive(ID_GC_ORNAMENT));
+    ASSERT_EQ(after.entries.size(), 2u);
+    EXPECT_EQ(after.entries[0].value2, 3);
+
+    client->sendRaw(Codec::frameOf(CGOrnamentResurrection{}));
+    EXPECT_EQ(decoded<GCOrnamentResurrection>(client->receive(ID_GC_ORNAMENT_RESURRECTION)).result, 1)
+        << "no revival outside a battle";
+}
+
+}  // namespace
+}  // namespace server::testing
