@@ -14,6 +14,7 @@ from .paint import GOLD_LIGHT, SANS, font
 from .theme_frames import (BAR_COLOURS, backdrop, bar_back, bar_fill, bars, bubbles, buttons, card_back, cover,
                            framed_panel, panels)
 from .theme_icons import head_backs, vip_marks
+from .theme_tower import tower_pictures
 from .theme_marks import (GLYPHS, badges, coins, combat_numbers, digits, faces, glows, guide, hud_badges, marks,
                           quality_pictures, rune_circle, vip_badges, words)
 
@@ -27,7 +28,7 @@ SHEETS = {
     "UI_Main_b_1.plist": [buttons],
     "UI_Main_c_1.plist": [bars],
     "UI_Main_e_1.plist": [quality_pictures],
-    "UI_Main_f_1.plist": [marks, badges],
+    "UI_Main_f_1.plist": [marks, badges, tower_pictures],
     "UI_Main_g_1.plist": [lambda: digits("UI_Num_", GOLD_LIGHT, (200, 130, 30), (50, 24, 6))],
     "UI_Main_h_1.plist": [coins],
     "UI_Main_i_1.plist": [bubbles, guide, hud_badges],
@@ -134,7 +135,7 @@ def build(context):
         if not Path(face).is_file():
             raise BuildError(f"builder/paint.py: no such font: {face} (install fonts-dejavu-core)")
     drawing = [HERE, Path(paint.__file__), Path(sheets.__file__), HERE.with_name("theme_frames.py"),
-               HERE.with_name("theme_marks.py")]
+               HERE.with_name("theme_marks.py"), HERE.with_name("theme_tower.py")]
     key = digest(drawing, sources.art(GLYPHS))
     for target, groups in theme_sheets().items():
         if up_to_date(context, target, key):

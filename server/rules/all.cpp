@@ -9,6 +9,9 @@ void installRules(Rules& rules) {
     addHeroRules(rules);
     addPlayerRules(rules);
     addChapterRules(rules);
+    addTowerRules(rules);
+    addInstanceRules(rules);
+    addTreasureInstanceRules(rules);
     addTownRules(rules);
 }
 

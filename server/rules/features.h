@@ -16,6 +16,12 @@ void addPlayerRules(Rules& rules);
 void addHeroRules(Rules& rules);
 // Chapter progress and chapter battles.
 void addChapterRules(Rules& rules);
+// The tower's floors, battles and ranking.
+void addTowerRules(Rules& rules);
+// The timed treasure instances and their revivals.
+void addTreasureInstanceRules(Rules& rules);
+// Daily entries, sweeps and speed rankings.
+void addInstanceRules(Rules& rules);
 // The players walking the town.
 void addTownRules(Rules& rules);
 // Role names and role creation.

@@ -74,7 +74,7 @@ void gameOpen(Context& context) {
     message.maxHeroGrade = static_cast<std::int16_t>(grades.empty() ? 100 : grades.back().grade);
     message.heroOpenGrade = kFeatureGrade;
     message.legionCreateGrade = 20;
-    message.resurrectionPrice = 10;
+    message.resurrectionPrice = kResurrectionPrice;
     message.attributeHurtRatio = 20;  // percent
     context.send(message);
 }
