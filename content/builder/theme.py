@@ -71,6 +71,7 @@ def files():
         f"{names.RESOURCES}/UI_Back_Main_PlayerName.png": name_back,
         "images/ornament_covoer.png": cover_circle,
         "fire.png": fire,
+        "images/effect/particle_spark.png": glows()["effect_spark.png"],
         f"{names.RESOURCES}/ui_tongyong_logo_3.png": logo(),
         f"{names.RESOURCES}/ui_common_back.png": bar_back((800, 28)),
         f"{names.RESOURCES}/ui_common_down.png": bar_fill((792, 20), *BAR_COLOURS["Gold"]),

@@ -3,9 +3,19 @@
 #include <fmt/format.h>
 
 #include "game/data/tables/db_manager.h"
+#include "game/ui/screen/base_layer.h"
 #include "game/ui/screen/ccb_loader.h"
 
 namespace world {
+
+void CBoneAnimatManager::registerAnimationClasses(const std::map<int, T_RESOURCE>& table) {
+    // An animation's layout is a panel without code of its own, its root class named as its file.
+    CCBLoader* classes = CCBLoader::GetMe();
+    for (const auto& [id, row] : table) {
+        const std::string_view name = std::string_view(row.name).substr(0, row.name.rfind(".ccbi"));
+        if (!name.empty() && !classes->find(name)) classes->add<UIDefaultPanel>(name);
+    }
+}
 
 CBoneAnimatManager& CBoneAnimatManager::getInstance() {
     static CBoneAnimatManager manager;
@@ -34,6 +44,7 @@ engine::Node* CBoneAnimatManager::initCCBIAnimat(int id, bool pooled) {
     const auto& table = db->getAnimatTable();
     const auto row = table.find(id);
     if (row == table.end()) return nullptr;
+    registerAnimationClasses(table);
     const std::string path = row->second.folder + row->second.name;
     engine::Node* node = CCBLoader::GetMe()->GetNode(path.c_str(), nullptr);
     if (!node) return nullptr;

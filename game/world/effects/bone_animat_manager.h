@@ -35,6 +35,8 @@ public:
     std::size_t poolSize(int id) const;
 
 private:
+    static void registerAnimationClasses(const std::map<int, T_RESOURCE>& table);
+
     struct Pooled {
         engine::Ref<engine::Node> node;
         const T_RESOURCE* row = nullptr;
