@@ -61,7 +61,8 @@ def particle_layout(context, name, entry, effects):
                                         frame_names[0]), frame_time(effects[entry["effect"]]))
         root.children[0].set("position", "point", entry["at"])
     else:
-        root = Node(name, "Layer")
+        # A plain layer: the layout has no class of its own.
+        root = Node("Layer", "Layer")
         root.set("anchorPoint", "point", (0.0, 0.0))
         root.set("position", "point", (0.0, 0.0))
         timelines = [Timeline(name, entry["emitter"]["duration"] + entry["emitter"]["life"])]

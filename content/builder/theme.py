@@ -15,7 +15,7 @@ from .theme_frames import (BAR_COLOURS, backdrop, bar_back, bar_fill, bars, bubb
                            framed_panel, panels)
 from .theme_icons import head_backs, vip_marks
 from .theme_marks import (GLYPHS, badges, coins, combat_numbers, digits, faces, glows, guide, hud_badges, marks,
-                          quality_pictures, rune_circle, vip_badges, words)
+                          projectiles, quality_pictures, rune_circle, vip_badges, words)
 
 ORDER = 20
 
@@ -49,7 +49,7 @@ SHEETS = {
 
 # Sheets elsewhere in the pack.
 OTHER_SHEETS = {
-    "20130323/effectResources/NewBiuBiu_1.plist": [glows],
+    "20130323/effectResources/NewBiuBiu_1.plist": [glows, projectiles],
     "images/effect/effect_number.plist": [combat_numbers],
 }
 
