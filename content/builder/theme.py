@@ -12,7 +12,7 @@ from . import names, paint, sheets, sources
 from .context import BuildError, digest, mark_built, up_to_date
 from .paint import GOLD_LIGHT, SANS, font
 from .theme_frames import (BAR_COLOURS, backdrop, bar_back, bar_fill, bars, bubbles, buttons, card_back, cover,
-                           framed_panel, panels)
+                           framed_panel, panels, tip_backs)
 from .theme_icons import head_backs, vip_marks
 from .theme_marks import (GLYPHS, badges, coins, combat_numbers, digits, faces, glows, guide, hud_badges, marks,
                           projectiles, quality_pictures, rune_circle, vip_badges, words)
@@ -30,7 +30,7 @@ SHEETS = {
     "UI_Main_f_1.plist": [marks, badges],
     "UI_Main_g_1.plist": [lambda: digits("UI_Num_", GOLD_LIGHT, (200, 130, 30), (50, 24, 6))],
     "UI_Main_h_1.plist": [coins],
-    "UI_Main_i_1.plist": [bubbles, guide, hud_badges],
+    "UI_Main_i_1.plist": [bubbles, guide, hud_badges, tip_backs],
     "UI_Main_Back.plist": [backdrop],
     "UI_n_VipLevel.plist": [vip_badges],
     "UI_Player_Head.plist": [head_backs, vip_marks],

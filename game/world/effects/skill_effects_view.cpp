@@ -23,13 +23,13 @@ constexpr float kChest = 30;           // pixels above a figure's feet where its
 
 }  // namespace
 
-void SkillEffectsView::attach(FightManager* fight, engine::Node* layer) {
+void SkillEffectsView::attach(FightManager* fight, engine::Node* layer, bool loadSheet) {
     fight_ = fight;
     layer_ = layer;
     if (!fight_) return;
     fight_->flySkills().setLayer(layer);
     fight_->setKeepLandedHits(layer != nullptr);
-    engine::SpriteFrameCache::instance().addSheet(FlySkills::kSheet);
+    if (loadSheet) engine::SpriteFrameCache::instance().addSheet(FlySkills::kSheet);
 }
 
 void SkillEffectsView::detach() {
@@ -72,6 +72,7 @@ void SkillEffectsView::playHit(int animationId, engine::Vec2 at) {
     if (std::find(names.begin(), names.end(), timeline) == names.end()) return;
     node->setTag(1);
     node->setVisible(true);
+    node->setScale(row->second.scale > 0 ? row->second.scale : 1.0f);
     node->setPosition(at +
                       engine::Vec2(static_cast<float>(row->second.offsetX), static_cast<float>(row->second.offsetY)));
     if (node->parent() != layer_) {

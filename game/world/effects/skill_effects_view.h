@@ -10,8 +10,9 @@ class FightManager;
 
 class SkillEffectsView {
 public:
-    // Projectiles and hit effects go on the layer (the map, or a battle view).
-    void attach(FightManager* fight, engine::Node* layer);
+    // Projectiles and hit effects go on the layer (the map, or a battle view). The world scene's loading has put
+    // the projectiles' sheet in the frame cache; others ask for it here.
+    void attach(FightManager* fight, engine::Node* layer, bool loadSheet = true);
     void detach();
     // Shows the hits that landed since the last call.
     void refresh();

@@ -12,7 +12,9 @@
 #include "game/core/text/icons.h"
 #include "game/core/utils/random.h"
 #include "game/core/utils/strings.h"
+#include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
+#include "game/ui/widgets/link_router.h"
 #include "game/world/effects/bone_animat_manager.h"
 #include "game/world/effects/particle_manager.h"
 #include "game/world/map/game_camera.h"
@@ -211,6 +213,12 @@ void GameMap::showTapMarker(engine::Vec2 target) {
             player->play(player->autoplay());
     }
     tapMarker_->setPosition(target + tapMarker_->position());
+}
+
+void GameMap::moveFinishCancel() {
+    walkEnd_ = nullptr;
+    CustomLabelLinkManage::getInstance()->moveListClear();
+    if (DataManager* data = DataManager::getInstance()) data->setIsAutoFighting(false);
 }
 
 void GameMap::addVibration(float delay) {

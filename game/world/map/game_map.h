@@ -71,6 +71,14 @@ public:
     void showTapMarker(engine::Vec2 target);
     engine::Node* tapMarker() const { return tapMarker_.get(); }
 
+    // What to do once the own team has walked to its target: stored, called over and forgotten.
+    void moveFinishCallBack(std::function<void()> callback) { walkEnd_ = std::move(callback); }
+    void moveFinish() {
+        if (walkEnd_) walkEnd_();
+    }
+    // Also drops the route of an auto-walk link.
+    void moveFinishCancel();
+
     // Screen shakes: one scheduled `delay` seconds from now; shakes due in one frame run as one.
     void addVibration(float delay);
     void updateVibration(float dt);
@@ -106,6 +114,7 @@ private:
     engine::Size visible_{1280, 720};
     std::vector<float> shakes_;  // seconds of the shake clock at which each is due
     float shakeClock_ = 0;
+    std::function<void()> walkEnd_;
 };
 
 }  // namespace world
