@@ -116,6 +116,7 @@ engine::Scene* GameScene::scene(int sceneId, engine::Vec2 cell) {
     if (DataManager::getInstance()->getSceneType() != 0)
         world::CBoneAnimatManager::getInstance().preLoading(layer->skillEffectCounts_);
     layer->skillEffectCounts_.clear();
+    world::GameMap::getInstance()->reviseMapPostion(cell);
     world::GameMap::getInstance()->moveFinish();
     return scene;
 }

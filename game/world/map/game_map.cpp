@@ -135,10 +135,13 @@ void GameMap::resetMap() {
     routes_.clear();
     walkData_.clear();
     removeAllChildren(true);
+    tiles_->clear();
     shakes_.clear();
     shakeClock_ = 0;
     hasTeleport_ = false;
     teleport_ = {};
+    walkLayer_ = 0;
+    GameCamera::getInstance().setCameraPoint({});
 }
 
 engine::Vec2 GameMap::getUIToMap(engine::Vec2 screen) const {
@@ -213,6 +216,15 @@ void GameMap::showTapMarker(engine::Vec2 target) {
             player->play(player->autoplay());
     }
     tapMarker_->setPosition(target + tapMarker_->position());
+}
+
+void GameMap::reviseMapPostion(engine::Vec2 cell) {
+    const engine::Vec2 pixel = getNetForMapPoint(cell);
+    if (grid_.contains(gridCoordOf(pixel.x), gridCoordOf(pixel.y))) {
+        const int digit = grid_.at(gridCoordOf(pixel.x), gridCoordOf(pixel.y)) % 10;
+        walkLayer_ = digit == 2 ? 2 : 0;
+    }
+    updateMap(pixel);
 }
 
 void GameMap::moveFinishCancel() {

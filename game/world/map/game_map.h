@@ -60,6 +60,9 @@ public:
     // Puts the camera on a team's formation point (at half the width and 40 % of the height of the view, kept on
     // the map) and streams the ground for it.
     void updateMap(engine::Vec2 formationPoint);
+    // Takes over the walk layer of a net cell and puts the view on it.
+    void reviseMapPostion(engine::Vec2 cell);
+    int walkLayer() const { return walkLayer_; }
     engine::Size visibleSize() const { return visible_; }
     void setVisibleSize(engine::Size size) { visible_ = size; }
 
@@ -115,6 +118,7 @@ private:
     std::vector<float> shakes_;  // seconds of the shake clock at which each is due
     float shakeClock_ = 0;
     std::function<void()> walkEnd_;
+    int walkLayer_ = 0;  // of the own team: 0 or 2
 };
 
 }  // namespace world

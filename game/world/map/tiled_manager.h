@@ -60,6 +60,11 @@ public:
     void addTileds(int firstColumn, int endColumn, int firstRow, int endRow);
     void addTiledsWithUpdate(int firstColumn, int endColumn, int firstRow, int endRow);
     void disposeTiled();
+    // Lets every block go, with its picture.
+    void clear() {
+        tiles_.clear();
+        rebuilding_.clear();
+    }
 
     // (column + 1) * 100 + row + 1, also the block sprite's tag.
     static int blockKey(int column, int row) { return (column + 1) * 100 + row + 1; }
