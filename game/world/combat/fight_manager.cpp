@@ -164,6 +164,7 @@ Fighter* FightManager::findMember(int id) const {
 
 void FightManager::reinitAI() {
     flySkills_.clear();
+    specialEffects_.clear();
     landed_.clear();
     queue_.clear();
     routes_.clear();
@@ -217,7 +218,7 @@ void FightManager::placeMembers(Team& team) {
 void FightManager::moveTeam(Team& team, float dt) {
     Team* enemy = teamById(team.enemyId);
     Fighter* leader = team.leader();
-    if (!leader || !leader->getCanMove()) return;
+    if (!leader || !leader->getCanMove() || specialEffects_.moving(team)) return;
     if (!enemy) return wander(team, dt);
     team.wandering = false;
     int reach = 1 << 30;
@@ -311,6 +312,7 @@ void FightManager::stepMember(Fighter& member, float dt) {
 }
 
 void FightManager::updateAI(float dt) {
+    specialEffects_.update(dt);
     for (auto& team : teams_) {
         if (!team->alive()) {
             if (team->spriteType == kMonsterTeam && !team->dropped && !team->members.empty()) {

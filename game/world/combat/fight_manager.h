@@ -11,6 +11,7 @@
 #include "game/world/combat/figure.h"
 #include "game/world/combat/formulas.h"
 #include "game/world/effects/fly_skills.h"
+#include "game/world/effects/special_effects_manager.h"
 #include "game/world/map/path_finder.h"
 
 class PvpUseSkillData;
@@ -123,6 +124,9 @@ public:
 
     // Projectiles in flight, and where they are drawn.
     FlySkills& flySkills() { return flySkills_; }
+    // Knock-backs, scatters and charges of whole teams.
+    SpecialEffectsManager& specialEffects() { return specialEffects_; }
+    const WalkGrid* walkGrid() const { return grid_; }
     // Hits as they land, newest last, for whoever shows them (hit animations, sparks); cleared by that reader.
     struct LandedHit {
         int skillId = 0;
@@ -162,6 +166,7 @@ private:
     int ownTeamId_ = 0;
     bool showSkillName_ = true;
     FlySkills flySkills_;
+    SpecialEffectsManager specialEffects_{*this};
     std::vector<LandedHit> landed_;
     bool keepLanded_ = false;
 };
