@@ -224,6 +224,31 @@ def glows():
         pictures[name] = canvas
     return pictures
 
+def projectiles():
+    """Skill projectiles pointing right, a bright head and a tail that fades behind it, named for their
+    resource rows ("NewBiuBiu0" + eight letters)."""
+    pictures = {}
+    for name, core, glow in (("fireball", (255, 240, 190), (255, 110, 20)),
+                             ("frostorb", (235, 250, 255), (80, 170, 255)),
+                             ("lightorb", (255, 255, 230), (250, 220, 90))):
+        w, h = 64, 28
+        canvas = Image.new("RGBA", (w, h), glow + (0,))
+        tail = Image.new("L", (w, h), 0)
+        draw = ImageDraw.Draw(tail)
+        for i in range(w - 14):
+            # The tail narrows and fades toward the left.
+            share = i / (w - 14)
+            r = 2 + share * 8
+            draw.ellipse((i - r, h / 2 - r, i + r, h / 2 + r), fill=int(40 + 180 * share))
+        canvas.putalpha(tail.filter(ImageFilter.GaussianBlur(2)))
+        head = Image.new("RGBA", (w, h), core + (0,))
+        head_mask = Image.new("L", (w, h), 0)
+        ImageDraw.Draw(head_mask).ellipse((w - 26, h / 2 - 9, w - 8, h / 2 + 9), fill=255)
+        head.putalpha(head_mask.filter(ImageFilter.GaussianBlur(3)))
+        canvas.alpha_composite(head)
+        pictures[f"NewBiuBiu0{name}.png"] = canvas
+    return pictures
+
 def words():
     pictures = {}
     for name, text, top, bottom in (("text_victory.png", "Victory", GOLD_LIGHT, (200, 120, 20)),

@@ -29,6 +29,7 @@
 #include "game/net/net_data_center.h"
 #include "game/net/net_manager.h"
 #include "game/net/socket_client.h"
+#include "game/scenes/game_scene.h"
 #include "game/scenes/loading_game_scene.h"
 #include "game/ui/media/custom_asset_manager.h"
 #include "game/ui/screen/ccb_loader.h"
@@ -58,6 +59,7 @@ bool mountPackage(const std::string& path) {
 // the scene's birth cell.
 void registerWorldScenes() {
     CCBLoader::addFeature(scenes::addSceneClasses);
+    scenes::GameScene::loginScene() = [] { return static_cast<engine::Scene*>(LoginScene::create()); };
     UILoginLogic::enterWorld() = [](int sceneId) {
         T_SCENE row;
         row.id = sceneId;
