@@ -32,6 +32,10 @@ void UICharacterClickWar::bind(Binder& layout) {
     layout.member(p + "Label", label);
     layout.member(p + "Occupation", look.marks.occupationMark);
     layout.member(p + "ShadeNode", look.shadeNode);
+    layout.member(p + "StarShade", starShade);
+    layout.member(p + "LevelIcon", levelIcon);
+    layout.member(p + "StarBack", starBack);
+    layout.member(p + "Star", starIcon);
     layout.member(p + "LevelLabel", look.level);
     layout.member(p + "LevelNode", look.levelNode);
     layout.member(p + "StarLabel", look.star);
