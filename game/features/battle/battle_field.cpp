@@ -32,6 +32,7 @@ struct Field {
     std::map<int, int> monsterTeams;  // fight team id -> t_monster_team id
     std::set<int> fallenMembers;
     std::set<int> fallenTeams;
+    int target = 0;  // the team last told as the own team's target
     bool fielded = false;
 };
 
@@ -193,6 +194,11 @@ void reportFallen() {
     }
     for (const auto& [id, type] : fellMembers) raise(Events::CE_SPRITE_DEATH, id, type);
     for (const auto& [id, type] : fellTeams) raise(Events::CE_ENEMY_DEATH, id, type);
+    // The team the own team turns to is the HUD's target.
+    if (const Team* own = ownTeam(); own && own->alive() && own->enemyId != 0 && own->enemyId != field().target) {
+        field().target = own->enemyId;
+        raise(Events::CE_ATTACK_TARGET_CHANGED, own->enemyId, own->enemyType);
+    }
 }
 
 void refreshView(float dt) {

@@ -18,7 +18,7 @@ world::Team* ownTeam();
 // The monster team (t_monster_team id) a fight team stands for; 0 for any other team.
 int monsterTeamOf(int fightTeamId);
 // Members and teams that fell since the last call: 140 (member id, 4) for each member, then 139 (team id, 2) for a
-// monster team and 139 (team id, 1) for the own team.
+// monster team and 139 (team id, 1) for the own team; then 261 (team id, type) when the own team turns to another.
 void reportFallen();
 // One frame of the view: figures follow the fight.
 void refreshView(float dt);

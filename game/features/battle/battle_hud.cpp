@@ -478,11 +478,18 @@ void UIMainLogic::callBackKillButton2(engine::Object* index) {
     if (!battle_.hud || !boxed || *boxed < 0 || static_cast<std::size_t>(*boxed) >= battle_.combined.size()) return;
     const CombinedSkill& skill = battle_.combined[static_cast<std::size_t>(*boxed)];
     world::FightManager& fight = world::FightManager::getInstance();
+    // The skill names the heroes it needs by their character; each must stand in the own team and may cast.
     std::vector<world::Fighter*> casters;
-    for (int id : skill.followerIds) {
-        world::Fighter* member = fight.findMember(id);
-        if (!member || member->IsDeath() || !member->getCanSkill()) return;
-        casters.push_back(member);
+    const world::Team* team = BattleField::ownTeam();
+    if (!team) return;
+    for (int character : skill.followerIds) {
+        world::Fighter* caster = nullptr;
+        for (const auto& member : team->members) {
+            const FollowerData* hero = data()->getFollowerData(member->getID());
+            if (hero && hero->getCharacterSetupId() == character) caster = member.get();
+        }
+        if (!caster || caster->IsDeath() || !caster->getCanSkill()) return;
+        casters.push_back(caster);
     }
     if (casters.empty()) return;
     if (data()->getIsPVP()) {
