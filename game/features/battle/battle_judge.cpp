@@ -110,6 +110,8 @@ void UIMainLogic::initInstanceData(int instanceId, int timeLeft) {
 }
 
 void UIMainLogic::tickBattleClock(float dt) {
+    // Loading the battle's scene is no time of the fight: the clock counts once the HUD is up.
+    if (!battle_.hud) return;
     if (!battle_.cooldownsRunning || battle_.revivePending || data()->getISNetReconnect()) return;
     battle_.timeLeft = std::max(battle_.timeLeft - 1, 0);
     refreshUIInstanceTarget(false);
