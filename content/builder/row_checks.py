@@ -6,7 +6,7 @@ import sys
 import xml.etree.ElementTree as ElementTree
 
 from . import names, sheets
-from .context import load_yaml
+from .context import BuildError, load_yaml
 from .maps import MAPS
 
 ORDER = 95
@@ -111,6 +111,47 @@ def build(context):
     warnings += missing_files(database_path, pack)
     for warning in warnings:
         print(f"content: warning: {warning}", file=sys.stderr)
+    mismatches = goal_mismatches(database_path)
+    if mismatches:
+        raise BuildError(f"{DATABASE}: " + "; ".join(mismatches))
+
+
+def _team_counts(text):
+    """The teams of one scene's wave entry, "team*count,...", as {team: count}; entries without a count are none."""
+    counts = {}
+    for entry in filter(None, text.split(",")):
+        parts = entry.split("*")
+        if len(parts) >= 2 and parts[0].strip().isdigit() and parts[1].strip().isdigit():
+            counts[int(parts[0])] = counts.get(int(parts[0]), 0) + int(parts[1])
+    return counts
+
+
+def goal_mismatches(database_path):
+    """Instances whose goal counts other monsters than their scenes field: such a battle could not be won. The
+    monster teams of each scene's wave entry must be the teams with members that the scene places."""
+    database = sqlite3.connect(f"file:{database_path}?mode=ro", uri=True)
+    try:
+        members = dict(database.execute("SELECT f_id, f_members FROM t_monster_team"))
+        placed = {}
+        for scene, team in database.execute("SELECT f_scene_id, f_monster_team_id FROM t_scene_monster"):
+            if any(m.strip() not in ("", "0") for m in (members.get(team) or "").split(",")):
+                placed.setdefault(scene, {})
+                placed[scene][team] = placed[scene].get(team, 0) + 1
+        mismatches = []
+        for instance, scenes, stages in database.execute("SELECT f_id, f_scenes, f_stages FROM t_instance"):
+            scene_ids = [int(s) for s in (scenes or "").split(",") if s.strip().isdigit()]
+            waves = (stages or "").split(";")
+            for index, scene in enumerate(scene_ids):
+                goal = _team_counts(waves[index]) if index < len(waves) else {}
+                fielded = placed.get(scene, {})
+                if goal != fielded:
+                    mismatches.append(f"t_instance {instance}: scene {scene} fields teams {fielded},"
+                                      f" its goal counts {goal}")
+        return mismatches
+    except sqlite3.Error:
+        return []
+    finally:
+        database.close()
 
 
 # Columns that name pack files by number, and the file each number names.

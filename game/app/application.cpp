@@ -19,6 +19,7 @@
 #include "game/core/utils/time_text.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
+#include "game/features/battle/battle_screen.h"
 #include "game/features/chapters/chapters_feature.h"
 #include "game/features/instances/instances_feature.h"
 #include "game/features/login/login_scene.h"
@@ -130,6 +131,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     registerLoginFeature();
     registerWorldScenes();
     registerTownFeature();
+    registerBattleFeature();
     registerChapterFeature();
     registerInstanceFeature();
     UIManager::getInstance();  // the features' controllers hear events from the start

@@ -1,12 +1,17 @@
 // UIMainLogic: the controller of what sits over the world; it builds the town HUD and routes its buttons by events.
 #pragma once
 
+#include <array>
+#include <map>
+#include <vector>
+
 #include "engine/base/object.h"
 #include "game/core/events/event_ids.h"
 #include "game/ui/screen/base_logic.h"
 
 class UIMain;
 class UIMainScrollLayer;
+class UIMainWar;
 
 class UIMainLogic : public Controller<UIMainLogic> {
 public:
@@ -35,7 +40,29 @@ public:
             onEvent(Events::CE_PLATFORM_ACCOUNT_CHANGED, &L::onAccountChanged),
             onEvent(Events::CE_PLATFORM_LOGOUT_SUCCEEDED, &L::onPlatformLogout),
             onEvent(Events::CE_SWITCH_ACCOUNT_EXIT_GAME, &L::onSwitchAccount),
-            onEvent(Events::CE_MAIN_PLAYERS_WALK, &L::onPlayersWalk));
+            onEvent(Events::CE_MAIN_PLAYERS_WALK, &L::onPlayersWalk),
+            // The battle HUD (game/features/battle/).
+            onEvent(Events::CE_SKILL_CD_STOP, &L::onCooldownStop),
+            onEvent(Events::CE_GAME_SCENE_INSTANCE_INIT, &L::onSceneInstanceInit),
+            onEvent(Events::CE_INSTANCE_JOINED, &L::onInstanceJoined),
+            onEvent(Events::CE_INSTANCE_DATA_INIT, &L::onInstanceDataInit),
+            onEvent(Events::CE_ENEMY_DEATH, &L::onEnemyDeath), onEvent(Events::CE_SPRITE_DEATH, &L::onSpriteDeath),
+            onEvent(Events::CE_CHAPTER_END_SEND, &L::onChapterEndSend), onEvent(Events::CE_GO_HOME, &L::onGoHome),
+            onEvent(Events::CE_DROP_GOODS, &L::onDropGoods), onEvent(Events::CE_NPC_END_POINT, &L::onNpcEndPoint),
+            onEvent(Events::CE_BATTLE_QUIT, &L::onBattleQuit),
+            onEvent(Events::CE_BATTLE_SKILLS_UPDATE, &L::onSkillsUpdate),
+            onEvent(Events::CE_RE_SKILL_UPDATE, &L::onReviveSkills),
+            onEvent(Events::CE_RE_SKILL_UPDATE_PARAM, &L::onReviveSkills),
+            onEvent(Events::CE_MAIN_WAR_DATA_REFRESH, &L::onBattleDataRefresh),
+            onEvent(Events::CE_ATTACK_TARGET_CHANGED, &L::onTargetChanged),
+            onEvent(Events::CE_NEXT_SCENE_TO_INSTANCE, &L::onNextScene),
+            onEvent(Events::CE_AUTO_FIGHTING_SET, &L::onAutoFightingToggle),
+            onEvent(Events::CE_ENERGY_REFRESH, &L::onChargeRefresh),
+            onEvent(Events::CE_QUERY_ENERGY_FOR_CHARGE, &L::onChargeQuery),
+            onEvent(Events::CE_QUERY_BATTLE_TIME_LEFT, &L::onTimeLeftQuery),
+            onEvent(Events::CE_MAIN_FUNC_ATTACK_SPREAD, &L::onAttackSpread),
+            onEvent(Events::CE_PVP_SKILL_UPDATE, &L::onPvpSkill),
+            onEvent(Events::CE_PVP_TARGET_REFRESH, &L::onPvpTarget), onEvent(Events::CE_PVP_DEATH, &L::onPvpDeath));
     }
 
     void ShowUIMain(int type);
@@ -93,6 +120,39 @@ public:
     void onClickButtonCallBack_MainViewVIPButton(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_MainFunctionFuliButton(engine::Object*, engine::ControlEvent);
 
+    // The battle HUD (game/features/battle/).
+    UIMainWar* battleHud() const { return battle_.hud; }
+    void showBattleHud();
+    void hideBattleHud();
+    void updateSkill();
+    void refreshUIMainWarData();
+    void refreshUIInstanceTarget(bool force);
+    void refreshUImainWarTitle();
+    void refreshStar();
+    void judgeInstance(bool reached);
+    void gameOver();
+    void enemyDeath(int id, int type);
+    void spriteDeath(int id, int type);
+    void setAutoFighting(bool on);
+    void functionAttackSpread(bool show);
+    void setCDStop(bool run);
+    void setSkillCDStop(bool stop) { setCDStop(!stop); }
+    void initInstanceData(int instanceId, int timeLeft);
+    bool getEnergyForCharge(bool own);
+    // Sends the end of the battle: 1 won, 0 lost, 2 quit.
+    void sendChapterEnd(int result);
+    int battleTimeLeft() const { return battle_.timeLeft; }
+    int battleNormalLeft() const { return battle_.normalLeft; }
+    int battleBossLeft() const { return battle_.bossLeft; }
+    bool battleClockRunning() const { return battle_.clockRunning; }
+    void callBackKillButton(engine::Object* index);
+    void callBackKillButton2(engine::Object* index);
+    void onClickButtonCallBack_UIMainWarPauseButton(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIMainWarAutoButton(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIMainWarRequirementButton(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIMainWarEnemySpreadBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIMainWarUIButton(engine::Object*, engine::ControlEvent);
+
 private:
     Events::EVENT_EXE onOpen(Events::EventInfo& info);
     Events::EVENT_EXE onHide(Events::EventInfo&);
@@ -129,11 +189,66 @@ private:
     // The row of function buttons shown: 1 the town's, 2 the battle entries.
     void showButtonGroup(int group);
 
+    Events::EVENT_EXE onCooldownStop(Events::EventInfo& info);
+    Events::EVENT_EXE onSceneInstanceInit(Events::EventInfo&);
+    Events::EVENT_EXE onInstanceJoined(Events::EventInfo& info);
+    Events::EVENT_EXE onInstanceDataInit(Events::EventInfo&);
+    Events::EVENT_EXE onEnemyDeath(Events::EventInfo& info);
+    Events::EVENT_EXE onSpriteDeath(Events::EventInfo& info);
+    Events::EVENT_EXE onChapterEndSend(Events::EventInfo&);
+    Events::EVENT_EXE onGoHome(Events::EventInfo&);
+    Events::EVENT_EXE onDropGoods(Events::EventInfo& info);
+    Events::EVENT_EXE onNpcEndPoint(Events::EventInfo&);
+    Events::EVENT_EXE onBattleQuit(Events::EventInfo&);
+    Events::EVENT_EXE onSkillsUpdate(Events::EventInfo&);
+    Events::EVENT_EXE onReviveSkills(Events::EventInfo& info);
+    Events::EVENT_EXE onBattleDataRefresh(Events::EventInfo&);
+    Events::EVENT_EXE onTargetChanged(Events::EventInfo& info);
+    Events::EVENT_EXE onNextScene(Events::EventInfo&);
+    Events::EVENT_EXE onAutoFightingToggle(Events::EventInfo&);
+    Events::EVENT_EXE onChargeRefresh(Events::EventInfo& info);
+    Events::EVENT_EXE onChargeQuery(Events::EventInfo& info);
+    Events::EVENT_EXE onTimeLeftQuery(Events::EventInfo& info);
+    Events::EVENT_EXE onAttackSpread(Events::EventInfo&);
+    Events::EVENT_EXE onPvpSkill(Events::EventInfo& info);
+    Events::EVENT_EXE onPvpTarget(Events::EventInfo& info);
+    Events::EVENT_EXE onPvpDeath(Events::EventInfo& info);
+    void tickBattleClock(float dt);
+    void refreshTargetPanel(int id, int type);
+    void restartOtherCooldowns(int pressed, float extra);
+
     struct Town {
         UIMain* hud = nullptr;  // held by its parent while shown
         UIMainScrollLayer* scroll = nullptr;
         bool bagMark = false;
     } town_;
+
+    // A combined skill on its button: the skill and the heroes who cast it together.
+    struct CombinedSkill {
+        int skillId = 0;
+        std::vector<int> followerIds;
+    };
+    struct Battle {
+        UIMainWar* hud = nullptr;  // held by its parent while shown
+        engine::Ref<engine::Node> autoEffect;
+        std::vector<CombinedSkill> combined;  // in button order
+        bool autoFight = false;
+        bool cooldownsRunning = true;  // false while a story dialog holds the battle
+        int instanceId = 0;
+        int timeTotal = 0, timeLeft = 0;  // seconds
+        int bossLeft = 0, normalLeft = 0, normalTotal = 0;
+        std::array<int, 3> starLimits{};  // seconds that keep one, two and three stars
+        int judgeType = -1;
+        bool clockRunning = false;
+        int targetId = 0, targetType = 0;
+        std::map<int, int> monsters;  // monster team id -> teams of it still standing
+        float chargeOwn = 10, chargeOther = 10;
+        bool arena = false;
+        float opponentIdle = 0, opponentThreshold = 0;  // seconds
+        bool revivePending = false, reviveTip = false;
+        bool nextSceneRaised = false;
+        int pendingCombined = -1;
+    } battle_;
 };
 
 void registerTownFeature();

@@ -60,6 +60,7 @@ void setVisible(engine::Node* node, bool visible) {
 }  // namespace
 
 void UIMainLogic::ShowUIMain(int type) {
+    battle_.nextSceneRaised = battle_.revivePending = battle_.reviveTip = false;
     switch (type) {
         case UI_TYPE_MAIN_TOWN: {
             engine::Ref<UIMain> hud(dynamic_cast<UIMain*>(CCBLoader::GetMe()->GetNode(UIMain::kLayout, this)));
@@ -79,9 +80,12 @@ void UIMainLogic::ShowUIMain(int type) {
             raise(Events::CE_MAIN_UI_SHOWN);
             break;
         }
+        case UI_TYPE_MAIN_BATTLE: showBattleHud(); break;
         case UI_TYPE_MAIN_RESET:
             town_.hud = nullptr;
             town_.scroll = nullptr;
+            battle_.hud = nullptr;
+            battle_.autoEffect = nullptr;
             break;
         default: break;
     }
@@ -95,6 +99,7 @@ void UIMainLogic::hideUIMain() {
     }
     town_.hud = nullptr;
     town_.scroll = nullptr;
+    hideBattleHud();
     raise(Events::CE_TREASURE_CLICK_HIDE);
 }
 
