@@ -66,7 +66,9 @@ TEST_F(TownPackTest, TheTownOpensWithItsBuildingsAndThePlayersWalkingIt) {
     const auto buildings = strip->buildings();
     EXPECT_EQ(std::count_if(buildings.begin(), buildings.end(), [](Node* b) { return b && b->isVisible(); }), 2)
         << "only the buildings on the screen are drawn";
-    EXPECT_EQ(logic()->townHud()->MainPlayerNameLabel->string(), "Lv.3 Aldric");
+    EXPECT_EQ(logic()->townHud()->MainPlayerNameLabel->string(), "Aldric");
+    ASSERT_TRUE(logic()->townHud()->MainPlayerHead && logic()->townHud()->MainPlayerHead->level);
+    EXPECT_EQ(logic()->townHud()->MainPlayerHead->level->string(), "3") << "the level rides on the head";
 
     walkers({{100002, "Brenna", 7, 100003}, {100003, "Nohead", 4, 424242}, {100004, "Cael", 2, 100005}});
     EXPECT_EQ(names(), (std::vector<std::string>{"Lv.2 Cael", "Lv.3 Aldric", "Lv.7 Brenna"}))
