@@ -10,6 +10,8 @@ void installRules(Rules& rules) {
     addPlayerRules(rules);
     addChapterRules(rules);
     addTownRules(rules);
+    addHeadRules(rules);
+    addNameRules(rules);
 }
 
 }  // namespace server

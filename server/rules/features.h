@@ -18,6 +18,10 @@ void addHeroRules(Rules& rules);
 void addChapterRules(Rules& rules);
 // The players walking the town.
 void addTownRules(Rules& rules);
+// The head a player wears.
+void addHeadRules(Rules& rules);
+// Renaming a role.
+void addNameRules(Rules& rules);
 // Role names and role creation.
 void addRoleRules(Rules& rules);
 // The prompt id that refuses this role name, or 0 when it may be taken.

@@ -24,6 +24,7 @@ inline constexpr std::int32_t kChapterLocked = 2111;
 inline constexpr std::int32_t kNotEnoughStamina = 2112;
 inline constexpr std::int32_t kResultRejected = 2113;
 inline constexpr std::int32_t kLineUpRefused = 2120;
+inline constexpr std::int32_t kHeadNotOwned = 2130;
 
 inline constexpr std::array kTexts = {
     Entry{kNameTooShort, "A name needs at least six letters, or two wide characters."},
@@ -37,6 +38,7 @@ inline constexpr std::array kTexts = {
     Entry{kNotEnoughStamina, "Not enough stamina."},
     Entry{kResultRejected, "The battle's result could not be confirmed."},
     Entry{kLineUpRefused, "That line-up cannot be set."},
+    Entry{kHeadNotOwned, "Only the head of a hero you have can be worn."},
 };
 
 }  // namespace server::Prompt

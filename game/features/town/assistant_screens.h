@@ -18,7 +18,7 @@ class UIAssistant : public Screen<UIAssistant, UIMainLogic> {
 public:
     static constexpr const char* kLayout = "20130603/Files/Player/UIAssistant.ccbi";
 
-    engine::Ref<CCSpriteButton> UIManagerCloseBtn;
+    engine::Ref<engine::ControlButton> UIManagerCloseBtn;
     engine::Ref<engine::Label> UIManagerTitle, UIManagerTipLabel;
     engine::Ref<engine::ControlButton> UIAssistantStopBtn, UIManagerGetRewardBtn, UIAssistantAutoBuyBtn;
     engine::Ref<engine::Sprite> UIAssistantAutoBuyTick;
@@ -62,7 +62,7 @@ public:
     static constexpr const char* kLayout = "20130603/Files/Player/UIManagerChooseInstance.ccbi";
 
     engine::Ref<engine::Label> UIManagerChooseInstanceName;
-    engine::Ref<CCSpriteButton> UIManagerChooseInstanceCloseBtn;
+    engine::Ref<engine::ControlButton> UIManagerChooseInstanceCloseBtn;
     engine::Ref<CustomScrollView> UIManagerChooseInstanceScrollView;
     engine::Ref<engine::NineSliceSprite> UIManagerChooseInstanceProgressBarBack, UIManagerChooseInstanceProgressBar;
     engine::Ref<engine::ControlButton> UIManagerChooseInstanceBtn;
@@ -76,7 +76,7 @@ public:
     static constexpr const char* kLayout = "20130603/Files/Player/UIManagerResultNew.ccbi";
     static constexpr int kIcons = 7;
 
-    engine::Ref<CCSpriteButton> UIManagerResultNewBackBtn;
+    engine::Ref<engine::ControlButton> UIManagerResultNewBackBtn;
     engine::Ref<engine::Node> UIManagerResultNewAni1, UIManagerResultNewAni2;
     std::array<engine::Ref<UIItemClick>, kIcons> icons;        // UIManagerResultNewIcon1 ... 7
     std::array<engine::Ref<engine::Label>, kIcons> iconNames;  // UIManagerResultNewIcon1Name ... 7

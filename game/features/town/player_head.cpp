@@ -85,6 +85,7 @@ engine::TableViewCell* UIMainLogic::tableCellAtIndex(engine::TableView& table, u
         if (cell->row) cell->addChild(cell->row);
     }
     if (!cell->row) return cell;
+    cell->row->setIsClickAndVisible(true, true);
     const int heads = headCount();
     for (int column = 0; column < UIPlayerChooseIconScrollView::kHeads; ++column) {
         UIPlayerActionClick* icon = cell->row->icons[static_cast<std::size_t>(column)];
@@ -115,7 +116,7 @@ void UIMainLogic::selectHeadIcon(UIPlayerActionClick* icon) {
     refreshHeadConfirm();
 }
 
-// Only a head of a hero the player has may be chosen.
+// Only a head the player may wear can be chosen: a leader's head, or that of a hero the player has.
 void UIMainLogic::refreshHeadConfirm() {
     if (!player_.chooser) return;
     DBManager* database = DBManager::getInstance();

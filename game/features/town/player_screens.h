@@ -23,7 +23,7 @@ class UIPlayerInfo : public Screen<UIPlayerInfo, UIMainLogic> {
 public:
     static constexpr const char* kLayout = "20130603/Files/Player/UIPlayerInfo.ccbi";
 
-    engine::Ref<CCSpriteButton> UIPlayerInfoCloseBtn;
+    engine::Ref<engine::ControlButton> UIPlayerInfoCloseBtn;
     engine::Ref<engine::Sprite> UIPlayerInfoModifyNameIcon;
     engine::Ref<engine::ControlButton> UIPlayerInfoModifyNameBtn;
     engine::Ref<engine::ControlButton> UIPlayerInfoGameOut;
@@ -85,7 +85,7 @@ class UIPlayerInfoResult : public Screen<UIPlayerInfoResult, UIMainLogic> {
 public:
     static constexpr const char* kLayout = "20130603/Files/Player/UIPlayerInfoResult.ccbi";
 
-    engine::Ref<CCSpriteButton> UIPlayerInfoResultCloseBtn;
+    engine::Ref<engine::ControlButton> UIPlayerInfoResultCloseBtn;
     engine::Ref<engine::Label> UIPlayerInfoResultTitle;
     engine::Ref<engine::Label> UIPlayerInfoResultPlayerName;
     engine::Ref<UIPlayerActionClick> UIPlayerInfoResultPlayerIcon;
@@ -121,7 +121,7 @@ class UIPlayerChooseIcon : public Screen<UIPlayerChooseIcon, UIMainLogic> {
 public:
     static constexpr const char* kLayout = "20130603/Files/Player/UIPlayerChooseIcon.ccbi";
 
-    engine::Ref<CCSpriteButton> UIPlayerChooseIconCloseBtn;
+    engine::Ref<engine::ControlButton> UIPlayerChooseIconCloseBtn;
     engine::Ref<engine::Label> UIPlayerChooseIconDescLabel01;
     engine::Ref<engine::Label> UIPlayerChooseIconTitle;
     engine::Ref<CustomTableView> UIPlayerChooseIconTableView;
@@ -137,7 +137,7 @@ public:
     static constexpr int kMaxCharacters = 8;
     static constexpr std::size_t kReturnCutBytes = 24;
 
-    engine::Ref<CCSpriteButton> UIPlayerInfoModifyNameCloseBtn;
+    engine::Ref<engine::ControlButton> UIPlayerInfoModifyNameCloseBtn;
     engine::Ref<engine::Label> UIPlayerInfoModifyNameDescLabel01;
     engine::Ref<CustomEditBox> UIPlayerInfoModifyNameInputBox;
     engine::Ref<CCSpriteButton> UIPlayerInfoModifyNameConfirmBtn;

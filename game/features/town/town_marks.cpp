@@ -354,6 +354,7 @@ void UIMainLogic::onClickButtonCallBack_UISystemOpenCloseBtn(engine::Object*, en
 
 Events::EVENT_EXE UIMainLogic::onPlayerChanged(Events::EventInfo& info) {
     refreshUIMain(info.param ? info.param->i0 : UI_TYPE_MAIN_REFRESH_PLAYER);
+    refreshUIPlayerInfo();
     return Events::EVENT_EXE_DONE;
 }
 
