@@ -12,6 +12,9 @@ void installRules(Rules& rules) {
     addTownRules(rules);
     addHeadRules(rules);
     addNameRules(rules);
+    addAssistantRules(rules);
+    addRevivalRules(rules);
+    addSettingsRules(rules);
 }
 
 }  // namespace server

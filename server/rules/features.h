@@ -18,6 +18,12 @@ void addHeroRules(Rules& rules);
 void addChapterRules(Rules& rules);
 // The players walking the town.
 void addTownRules(Rules& rules);
+// The steward that fights while the player is away.
+void addAssistantRules(Rules& rules);
+// Revival in an expedition battle.
+void addRevivalRules(Rules& rules);
+// Music, sound effects and skill names.
+void addSettingsRules(Rules& rules);
 // The head a player wears.
 void addHeadRules(Rules& rules);
 // Renaming a role.

@@ -25,6 +25,9 @@ inline constexpr std::int32_t kNotEnoughStamina = 2112;
 inline constexpr std::int32_t kResultRejected = 2113;
 inline constexpr std::int32_t kLineUpRefused = 2120;
 inline constexpr std::int32_t kHeadNotOwned = 2130;
+inline constexpr std::int32_t kNotEnoughGold = 2131;
+inline constexpr std::int32_t kStewardNotHired = 2132;
+inline constexpr std::int32_t kStewardNoTarget = 2133;
 
 inline constexpr std::array kTexts = {
     Entry{kNameTooShort, "A name needs at least six letters, or two wide characters."},
@@ -39,6 +42,9 @@ inline constexpr std::array kTexts = {
     Entry{kResultRejected, "The battle's result could not be confirmed."},
     Entry{kLineUpRefused, "That line-up cannot be set."},
     Entry{kHeadNotOwned, "Only the head of a hero you have can be worn."},
+    Entry{kNotEnoughGold, "Not enough gold."},
+    Entry{kStewardNotHired, "Hire the steward first."},
+    Entry{kStewardNoTarget, "The steward can fight only chapters you have won."},
 };
 
 }  // namespace server::Prompt
