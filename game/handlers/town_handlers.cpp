@@ -164,6 +164,10 @@ struct GCAssistantUseHandler_10918 : Handles<GCAssistantUse> {
         result->setGold(m->gold);
         result->setExp(m->exp);
         result->setAmount(static_cast<int>(m->goods.size()));
+        for (const auto& goods : m->goods) {
+            result->goodsIds.push_back(goods.first);
+            result->goodsAmounts.push_back(goods.second);
+        }
         raise(Events::CE_ASSISTANT_USE_RESULT, EVENTPARAM(result));
         data()->getAssistantData()->setRewardPrompt(false);
         raise(Events::CE_ASSISTANT_REWARD_PROMPT);
