@@ -308,7 +308,7 @@ void GameScene::updateGame(float dt) {
     updataUI(dt);
     world::FightManager::getInstance().updateAI(dt);
     skillEffects_.refresh();
-    if (map_) map_->updateVibration(dt);
+    if (map_) map_->walkPlayerSprite(dt);
 }
 
 void GameScene::updataUI(float dt) {

@@ -117,6 +117,7 @@ public:
     void activeSkill(const ::PvpUseSkillData& use);
     // The team whose skill uses raise the HUD's events, and the own team's id.
     void setOwnTeamId(int id) { ownTeamId_ = id; }
+    int ownTeamId() const { return ownTeamId_; }
     // Offers what a monster leaves behind to whoever shows drops.
     static void monsterDropGoods(int monsterId, engine::Vec2 point);
 

@@ -15,6 +15,7 @@
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
 #include "game/ui/widgets/link_router.h"
+#include "game/world/combat/fight_manager.h"
 #include "game/world/effects/bone_animat_manager.h"
 #include "game/world/effects/particle_manager.h"
 #include "game/world/map/game_camera.h"
@@ -135,6 +136,7 @@ void GameMap::resetMap() {
     routes_.clear();
     walkData_.clear();
     removeAllChildren(true);
+    cover_ = nullptr;
     tiles_->clear();
     shakes_.clear();
     shakeClock_ = 0;
@@ -216,6 +218,27 @@ void GameMap::showTapMarker(engine::Vec2 target) {
             player->play(player->autoplay());
     }
     tapMarker_->setPosition(target + tapMarker_->position());
+}
+
+void GameMap::walkPlayerSprite(float dt) {
+    const FightManager& fight = FightManager::getInstance();
+    const Team* own = fight.teamById(fight.ownTeamId());
+    updateVibration(dt);
+    if (!own || !own->leader()) return;
+    if (cover_) cover_->setPosition(own->anchor);
+    updateMap(own->anchor);
+}
+
+void GameMap::initOrnamentCovoer(bool show) {
+    if (cover_) cover_->removeFromParent(true);
+    cover_ = nullptr;
+    if (!show) return;
+    engine::Sprite* cover = engine::Sprite::create("images/ornament_covoer.png");
+    if (!cover) return;
+    cover->setScale(20);
+    cover_ = cover;
+    addChild(cover, 999);
+    walkPlayerSprite(0);
 }
 
 void GameMap::reviseMapPostion(engine::Vec2 cell) {

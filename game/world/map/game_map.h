@@ -60,6 +60,11 @@ public:
     // Puts the camera on a team's formation point (at half the width and 40 % of the height of the view, kept on
     // the map) and streams the ground for it.
     void updateMap(engine::Vec2 formationPoint);
+    // The own team's view each frame: the cover overlay and the camera on its formation point, and the shakes.
+    void walkPlayerSprite(float dt);
+    // The dark cover around the own team, or none.
+    void initOrnamentCovoer(bool show);
+    engine::Node* coverOverlay() const { return cover_.get(); }
     // Takes over the walk layer of a net cell and puts the view on it.
     void reviseMapPostion(engine::Vec2 cell);
     int walkLayer() const { return walkLayer_; }
@@ -119,6 +124,7 @@ private:
     float shakeClock_ = 0;
     std::function<void()> walkEnd_;
     int walkLayer_ = 0;  // of the own team: 0 or 2
+    engine::Ref<engine::Node> cover_;
 };
 
 }  // namespace world
