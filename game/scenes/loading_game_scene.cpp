@@ -98,6 +98,14 @@ void LoadingGameScene::update(float dt) {
     engine::Director::instance().replaceScene(GameScene::scene(sceneId_, cell_));
 }
 
+void LoadingGameScene::loadAssetAsyncCallBack() {
+    BaseLoading::loadAssetAsyncCallBack();
+    if (bar_ && assetsCount() > 0) bar_->setPercentage(static_cast<float>(loadedCount() * 100 / assetsCount()));
+    if (loadedCount() < assetsCount()) return;
+    world::GameMap::getInstance()->initData(sceneId_, cell_);
+    if (progress_) progress_->endNow();
+}
+
 void addSceneClasses(CCBLoader& classes) {
     classes.add<LoadingGameScene>("LoadingGameScene");
 }

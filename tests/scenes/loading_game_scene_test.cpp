@@ -51,6 +51,29 @@ TEST_F(LoadingGameSceneTest, LoadsTheMapAndHandsOverOnceTheSceneDataCame) {
     EXPECT_EQ(world::GameMap::getInstance()->parent(), game);
 }
 
+TEST_F(LoadingGameSceneTest, SheetsFromTheLoaderThreadFillTheBarAndThenTheMapIsMade) {
+    BaseLoading::AsyncLoad previous = BaseLoading::asyncLoad();
+    std::vector<std::function<void(engine::Texture*)>> waiting;
+    BaseLoading::asyncLoad() = [&](const std::string&, int, std::function<void(engine::Texture*)> done) {
+        waiting.push_back(std::move(done));
+    };
+    auto* loading =
+        dynamic_cast<LoadingGameScene*>(LoadingGameScene::scene(430005, {12, 56})->children().front().get());
+    ASSERT_NE(loading, nullptr);
+    loading->loadSpriteSheetAssetAsync({"images/ai/10001_1.plist", "images/ai/10002_1.plist"}, 4, true);
+    ASSERT_EQ(waiting.size(), 1u);
+    auto first = std::move(waiting.front());
+    first(nullptr);
+    EXPECT_EQ(loading->barPercent(), 50.0f);
+    EXPECT_FALSE(loading->progress()->ended());
+    ASSERT_EQ(waiting.size(), 2u);
+    waiting.back()(nullptr);
+    EXPECT_EQ(loading->barPercent(), 100.0f);
+    EXPECT_TRUE(loading->progress()->ended());
+    EXPECT_EQ(world::GameMap::getInstance()->getGameMapId(), 430005);
+    BaseLoading::asyncLoad() = previous;
+}
+
 TEST_F(LoadingGameSceneTest, SetsTheSceneTypeOfTheCampsAndTheTown) {
     const std::pair<int, int> cases[] = {{400000, 0}, {430001, 3}, {430002, 4}};
     for (auto [scene, type] : cases) {
