@@ -117,6 +117,7 @@ engine::Scene* GameScene::scene(int sceneId, engine::Vec2 cell) {
         world::CBoneAnimatManager::getInstance().preLoading(layer->skillEffectCounts_);
     layer->skillEffectCounts_.clear();
     world::GameMap::getInstance()->reviseMapPostion(cell);
+    world::GameMap::getInstance()->initPointMonsters(sceneId);
     world::GameMap::getInstance()->moveFinish();
     return scene;
 }

@@ -3,11 +3,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/actions/action.h"
 #include "engine/actions/actions.h"
 #include "engine/layout/timeline_player.h"
+#include "engine/render/sprite_frame_cache.h"
+#include "engine/scene/director.h"
 #include "game/core/storage/files.h"
 #include "game/core/text/icons.h"
 #include "game/core/utils/random.h"
@@ -131,6 +134,8 @@ void GameMap::setTeleports(const std::string& list, engine::Vec2 offset) {
 void GameMap::resetMap() {
     if (tapMarker_) tapMarker_->removeFromParent(true);
     tapMarker_ = nullptr;
+    for (const auto& [id, npc] : npcs_) npc->removeFromParent(true);
+    npcs_.clear();
     setPosition({0, 0});
     ParticleManager::getInstance().resetPlayerEffect();
     routes_.clear();
@@ -218,6 +223,55 @@ void GameMap::showTapMarker(engine::Vec2 target) {
             player->play(player->autoplay());
     }
     tapMarker_->setPosition(target + tapMarker_->position());
+}
+
+void GameMap::toScene(engine::Scene* scene) {
+    if (scene) engine::Director::instance().replaceScene(scene);
+}
+
+void GameMap::loadRes(const std::vector<std::string>& sheets) {
+    for (const std::string& sheet : sheets) engine::SpriteFrameCache::instance().addSheet(sheet);
+}
+
+void GameMap::releaseRes(const std::vector<std::string>& sheets) {
+    for (const std::string& sheet : sheets) engine::SpriteFrameCache::instance().removeSheet(sheet);
+}
+
+bool GameMap::addMapDataXML(int blockColumn, int blockRow) {
+    const std::string name = mapType_ == 1 || mapType_ == 2
+                                 ? fmt::format("xml_ran/{}.xml", blockId(blockColumn, blockRow))
+                                 : fmt::format("xml/{}.xml", mapId_);
+    return grid_.readXml(readGameFile(name), blockColumn, blockRow);
+}
+
+void GameMap::addNPC(int id, engine::Node* npc) {
+    if (!npc) return;
+    npcs_[id] = npc;
+    if (!npc->parent()) addChild(npc, drawOrderOf(npc->position().y, height()));
+}
+
+engine::Node* GameMap::getNPCWithID(int id) const {
+    const auto found = npcs_.find(id);
+    return found == npcs_.end() ? nullptr : found->second.get();
+}
+
+void GameMap::setRender(engine::Node* npc, engine::Vec2 ownTeam) const {
+    if (!npc) return;
+    const engine::Vec2 at = npc->position();
+    npc->setVisible(std::fabs(at.x - ownTeam.x) <= visible_.width / 2 &&
+                    std::fabs(at.y - ownTeam.y) <= visible_.height / 2);
+}
+
+void GameMap::setNPCRender() {
+    const FightManager& fight = FightManager::getInstance();
+    const Team* own = fight.teamById(fight.ownTeamId());
+    if (!own) return;
+    for (const auto& [id, npc] : npcs_) setRender(npc.get(), own->anchor);
+}
+
+void GameMap::initPointMonsters(int sceneId) {
+    (void)sceneId;
+    setNPCRender();
 }
 
 void GameMap::walkPlayerSprite(float dt) {

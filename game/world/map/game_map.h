@@ -36,6 +36,27 @@ public:
     CTiledManager* tiledManager() const { return tiles_.get(); }
 
     int getGameMapId() const { return mapId_; }
+    void setGameMapId(int id) { mapId_ = id; }
+    bool getAutoSick() const { return autoSick_; }
+    void setAutoSick(bool on) { autoSick_ = on; }
+    bool getPlayerTopShow() const { return playerTopShow_; }
+    void setPlayerTopShow(bool on) { playerTopShow_ = on; }
+
+    // The layer's scene operations: itself, a scene change, and the sprite sheets it adds and removes.
+    GameMap* goLayer() { return this; }
+    void toScene(engine::Scene* scene);
+    void loadRes(const std::vector<std::string>& sheets);
+    void releaseRes(const std::vector<std::string>& sheets);
+    // Reads a walk file into a block of the grid; the map's own file for a map of one piece.
+    bool addMapDataXML(int blockColumn, int blockRow);
+
+    // Town folk on the map by id. A figure stands shown only within half a screen of the own team on both axes.
+    void addNPC(int id, engine::Node* npc);
+    engine::Node* getNPCWithID(int id) const;
+    void setNPCRender();
+    void setRender(engine::Node* npc, engine::Vec2 ownTeam) const;
+    // The scene's monster points come again (the tables hold none); then the folk are culled.
+    void initPointMonsters(int sceneId);
     int width() const { return grid_.width(); }
     int height() const { return grid_.height(); }
     int mapType() const { return mapType_; }
@@ -124,6 +145,9 @@ private:
     float shakeClock_ = 0;
     std::function<void()> walkEnd_;
     int walkLayer_ = 0;  // of the own team: 0 or 2
+    bool autoSick_ = false;
+    bool playerTopShow_ = false;
+    std::map<int, engine::Ref<engine::Node>> npcs_;
     engine::Ref<engine::Node> cover_;
 };
 
