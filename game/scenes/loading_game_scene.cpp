@@ -80,7 +80,12 @@ void LoadingGameScene::initLoading(int sceneId, engine::Vec2 cell) {
                      [](const std::string& sheet) {
                          CustomAssetManager::sharedAssetManager()->loadAssetToSpriteFrameCache(sheet, kSheetAsset);
                      },
-                     [this] { world::GameMap::getInstance()->initData(sceneId_, cell_); },
+                     [this] {
+                         // The town shows its own picture over the map: its ground is not loaded.
+                         world::GameMap* map = world::GameMap::getInstance();
+                         map->setGroundShown(DataManager::getInstance()->getSceneType() != 0);
+                         map->initData(sceneId_, cell_);
+                     },
                      [] {
                          for (const std::string& sheet : hudTextures()) {
                              CustomAssetManager::sharedAssetManager()->loadAsset(sheet, kTextureAsset);

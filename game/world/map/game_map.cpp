@@ -77,6 +77,8 @@ void GameMap::initData(int sceneId, engine::Vec2 spawnCell) {
 
 void GameMap::startGround(engine::Vec2 spawnPixel) {
     setContentSize(getMapSize());
+    tiles_->clear();
+    if (!groundShown_) return;
     tiles_->initParameters(spawnPixel, {CTiledManager::kBlock, CTiledManager::kBlock}, this, mapId_);
 }
 
@@ -172,7 +174,7 @@ void GameMap::updateMap(engine::Vec2 formationPoint) {
     const engine::Vec2 camera =
         (engine::Vec2(x, y) + engine::Vec2((v.width - l.width) * 0.5f, (v.height - l.height) * 0.4f)) / s;
     GameCamera::getInstance().setCameraPoint(camera);
-    tiles_->upDateTiled(camera);
+    if (groundShown_) tiles_->upDateTiled(camera);
 }
 
 float GameMap::addEffect(int animationId, engine::Vec2 point) {

@@ -31,8 +31,11 @@ public:
     void setTeleports(const std::string& list, engine::Vec2 offset);
     // Empties the map when the game scene ends: the tap marker, the ground, the routes, the teleport point.
     void resetMap();
-    // Starts the ground of the loaded map around a map pixel.
+    // Starts the ground of the loaded map around a map pixel, unless the ground is not shown.
     void startGround(engine::Vec2 spawnPixel);
+    // The town keeps its map for walking and hides its ground under the town's own picture.
+    void setGroundShown(bool shown) { groundShown_ = shown; }
+    bool groundShown() const { return groundShown_; }
     CTiledManager* tiledManager() const { return tiles_.get(); }
 
     int getGameMapId() const { return mapId_; }
@@ -146,6 +149,7 @@ private:
     std::function<void()> walkEnd_;
     int walkLayer_ = 0;  // of the own team: 0 or 2
     bool autoSick_ = false;
+    bool groundShown_ = true;
     bool playerTopShow_ = false;
     std::map<int, engine::Ref<engine::Node>> npcs_;
     engine::Ref<engine::Node> cover_;
