@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kSheetAsset = 4;
 constexpr int kTextureAsset = 2;
+constexpr int kTown = 400000;
 
 }  // namespace
 
@@ -83,7 +84,7 @@ void LoadingGameScene::initLoading(int sceneId, engine::Vec2 cell) {
                      [this] {
                          // The town shows its own picture over the map: its ground is not loaded.
                          world::GameMap* map = world::GameMap::getInstance();
-                         map->setGroundShown(DataManager::getInstance()->getSceneType() != 0);
+                         map->setGroundShown(sceneId_ != kTown);
                          map->initData(sceneId_, cell_);
                      },
                      [] {
