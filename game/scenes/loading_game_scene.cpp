@@ -1,10 +1,13 @@
 #include "game/scenes/loading_game_scene.h"
 
 #include "engine/scene/director.h"
+#include "game/core/text/language.h"
 #include "game/data/model/data_manager.h"
 #include "game/scenes/game_scene.h"
 #include "game/ui/media/custom_asset_manager.h"
 #include "game/ui/screen/ccb_loader.h"
+#include "game/world/effects/bone_animat_manager.h"
+#include "game/world/effects/particle_manager.h"
 #include "game/world/map/game_map.h"
 
 namespace scenes {
@@ -86,6 +89,7 @@ void LoadingGameScene::initLoading(int sceneId, engine::Vec2 cell) {
                          world::GameMap* map = world::GameMap::getInstance();
                          map->setGroundShown(sceneId_ != kTown);
                          map->initData(sceneId_, cell_);
+                         world::ParticleManager::getInstance().initParticleCache();
                      },
                      [] {
                          for (const std::string& sheet : hudTextures()) {
@@ -102,6 +106,14 @@ void LoadingGameScene::update(float dt) {
     if (!handOver) return;
     unscheduleUpdate();
     engine::Director::instance().replaceScene(GameScene::scene(sceneId_, cell_));
+}
+
+void LoadingGameScene::onEnter() {
+    if (desc1_) desc1_->setString(Language::GetText(900509));
+    if (desc2_) desc2_->setString(Language::GetText(900510));
+    if (desc3_) desc3_->setString(Language::GetText(910376));
+    world::CBoneAnimatManager::getInstance().reSet();
+    Screen<LoadingGameScene, UIBaseLogic, BaseLoading>::onEnter();
 }
 
 void LoadingGameScene::loadAssetAsyncCallBack() {

@@ -26,6 +26,8 @@ public:
     void bind(Binder& layout);
     void initLoading(int sceneId, engine::Vec2 cell);
     void update(float dt) override;
+    // The captions, and every pooled effect node given back before the next scene.
+    void onEnter() override;
     // Sheets loaded on the loader thread fill the bar as they come; once all are in, the map follows and the
     // loading ends.
     void loadAssetAsyncCallBack() override;

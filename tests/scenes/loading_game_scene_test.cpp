@@ -6,6 +6,7 @@
 #include "game/data/model/data_manager.h"
 #include "game/scenes/game_scene.h"
 #include "game/ui/screen/ccb_loader.h"
+#include "game/world/effects/bone_animat_manager.h"
 #include "game/world/map/game_map.h"
 #include "tests/data/database_fixture.h"
 
@@ -72,6 +73,19 @@ TEST_F(LoadingGameSceneTest, SheetsFromTheLoaderThreadFillTheBarAndThenTheMapIsM
     EXPECT_TRUE(loading->progress()->ended());
     EXPECT_EQ(world::GameMap::getInstance()->getGameMapId(), 430005);
     BaseLoading::asyncLoad() = previous;
+}
+
+TEST_F(LoadingGameSceneTest, EnteringGivesBackThePooledEffects) {
+    engine::Ref<engine::Node> stage = engine::makeRef<engine::Node>();
+    engine::Ref<engine::Node> effect(world::CBoneAnimatManager::getInstance().getBoneAnimat(180001, true));
+    ASSERT_NE(effect, nullptr);
+    effect->setTag(1);
+    stage->addChild(effect.get());
+    engine::Director& director = engine::Director::instance();
+    director.runWithScene(LoadingGameScene::scene(430004, {8, 34}));
+    director.step(1.0f / 30);
+    EXPECT_EQ(effect->parent(), nullptr);
+    EXPECT_EQ(world::CBoneAnimatManager::getInstance().poolSize(180001), 0u);
 }
 
 TEST_F(LoadingGameSceneTest, SetsTheSceneTypeOfTheCampsAndTheTown) {
