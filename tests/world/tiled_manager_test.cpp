@@ -172,6 +172,32 @@ TEST_F(TiledManagerTest, TheCameraFollowsTheOwnTeamAndKeepsToTheMap) {
     fight.setOwnTeamId(0);
 }
 
+TEST_F(TiledManagerTest, TheCoverOverlayStaysOnTheOwnTeam) {
+    std::filesystem::create_directories(folder.path() / "images");
+    engine::savePng(engine::Image{4, 4, std::vector<std::uint8_t>(64, 90)},
+                    folder.path() / "images/ornament_covoer.png");
+    GameMap* map = blockMap(4, 3);
+    FightManager& fight = FightManager::getInstance();
+    Team& own = fight.addTeam(7, kPlayerTeam, 0, {300, 200});
+    fight.addMember(own, 71, 0, {});
+    fight.setOwnTeamId(7);
+    map->initOrnamentCovoer(true);
+    const engine::Ref<engine::Node> cover(map->coverOverlay());
+    ASSERT_NE(cover, nullptr);
+    EXPECT_EQ(cover->parent(), map);
+    EXPECT_EQ(cover->zOrder(), 999);
+    EXPECT_EQ(cover->scale(), 20.0f);
+    EXPECT_EQ(cover->position(), engine::Vec2(300, 200));
+    own.anchor = {500, 260};
+    map->walkPlayerSprite(1.0f / 30);
+    EXPECT_EQ(cover->position(), engine::Vec2(500, 260));
+    map->initOrnamentCovoer(false);
+    EXPECT_EQ(map->coverOverlay(), nullptr);
+    EXPECT_EQ(cover->parent(), nullptr);
+    fight.reinitAI();
+    fight.setOwnTeamId(0);
+}
+
 TEST(TiledManager, BlockIndexAndKey) {
     int column = 0, row = 0;
     for (const auto& [point, c, r] : std::vector<std::tuple<engine::Vec2, int, int>>{
