@@ -259,6 +259,7 @@ void GameScene::initUIMain() {
 void GameScene::enterScene() {
     DataManager* data = DataManager::getInstance();
     map_->setVisible(true);
+    world::FightManager::getInstance().setIsCamp(false);
     const int type = data->getSceneType();
     if (const int music = musicOfType(type); music >= 0) {
         CustomAudio::getInstance()->playBackgroundMusic(music);
@@ -280,7 +281,10 @@ void GameScene::enterScene() {
             break;
         }
         case 3: raise(Events::CE_ARENA_DATA_INIT); break;
-        case 4: raise(Events::CE_FACTION_BATTLE_SHOW); break;
+        case 4:
+            world::FightManager::getInstance().setIsCamp(true);
+            raise(Events::CE_FACTION_BATTLE_SHOW);
+            break;
         default: break;
     }
     if (data->getIsLoseBetByBackGround()) {

@@ -178,17 +178,15 @@ void GameMap::updateMap(engine::Vec2 formationPoint) {
 }
 
 float GameMap::addEffect(int animationId, engine::Vec2 point) {
-    const auto& animations = DBManager::getInstance()->getAnimatTable();
-    const auto row = animations.find(animationId);
-    if (row == animations.end()) return -1;
+    const T_RESOURCE* row = CBoneAnimatManager::row(animationId);
+    if (!row) return -1;
     engine::Node* node = CBoneAnimatManager::getInstance().getBoneAnimat(animationId, true);
     if (!node) return -1;
     engine::layout::TimelinePlayer* player = engine::layout::TimelinePlayer::of(node);
     const std::string timeline = fmt::format("{}", animationId);
     const std::vector<std::string> names = player ? player->names() : std::vector<std::string>();
     if (std::find(names.begin(), names.end(), timeline) == names.end()) return 0;
-    node->setPosition(
-        point + engine::Vec2(static_cast<float>(row->second.offsetX), static_cast<float>(row->second.offsetY) + 25));
+    node->setPosition(point + engine::Vec2(static_cast<float>(row->offsetX), static_cast<float>(row->offsetY) + 25));
     if (node->parent() == this) {
         reorderChild(node, height());
     } else {
@@ -200,8 +198,8 @@ float GameMap::addEffect(int animationId, engine::Vec2 point) {
     node->stopAllActions();
     player->play(timeline);
     // A row with a delay shakes the screen that many milliseconds after the effect starts.
-    if (row->second.delay <= 0) return 0;
-    const float delay = static_cast<float>(row->second.delay) / 1000.0f;
+    if (row->delay <= 0) return 0;
+    const float delay = static_cast<float>(row->delay) / 1000.0f;
     addVibration(delay);
     return delay;
 }
