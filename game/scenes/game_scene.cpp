@@ -10,6 +10,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/sprite.h"
 #include "game/core/config/config_data.h"
+#include "game/core/diagnostics/assert.h"
 #include "game/core/events/event_ids.h"
 #include "game/core/host/util_jni.h"
 #include "game/core/storage/files.h"
@@ -406,7 +407,10 @@ Events::EVENT_EXE GameScene::onEvent(Events::EventInfo& info) {
         case Events::CE_TO_LOGIN_SCENE:
         case Events::CE_TO_LOGIN_SCENE_AFTER_LOGOUT: toLoginScene(); break;
         case Events::CE_HEARTBEAT_RECEIVED:
-            if (!param) break;
+            if (!param) {
+                MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);
+                break;
+            }
             heartbeatSeconds_ = param->i0;
             startHeartbeat();
             judgeGameTime(
@@ -414,8 +418,11 @@ Events::EVENT_EXE GameScene::onEvent(Events::EventInfo& info) {
                                           static_cast<std::uint32_t>(param->i64)));
             break;
         case Events::CE_PVP_USE_SKILL:
-            if (auto* use = param ? dynamic_cast<PvpUseSkillData*>(param->obj180) : nullptr)
+            if (auto* use = param ? dynamic_cast<PvpUseSkillData*>(param->obj180) : nullptr) {
                 world::FightManager::getInstance().activeSkill(*use);
+            } else {
+                MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);
+            }
             break;
         default: break;
     }
