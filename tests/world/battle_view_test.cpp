@@ -41,8 +41,8 @@ protected:
     std::string version;
 };
 
-// Draws the middle of a seeded fight of two full teams in the open field of the farm. The picture goes to BRENMOOR_SHOTS when
-// that names a folder, so that a person can look at it.
+// Draws the middle of a seeded fight of two full teams in the open field of the farm. The picture goes to
+// BRENMOOR_SHOTS when that names a folder, so that a person can look at it.
 TEST_F(BattleViewTest, DrawsTheMiddleOfAFight) {
     // The pack is built by the content target; without it there is nothing to draw.
     if (!std::filesystem::exists(contentFolder() / "high" / "kx5_gamedata")) GTEST_SKIP() << "no content pack built";
