@@ -117,6 +117,10 @@ public:
     void activeSkill(const ::PvpUseSkillData& use);
     // The team whose skill uses raise the HUD's events, and the own team's id.
     void setOwnTeamId(int id) { ownTeamId_ = id; }
+    int ownTeamId() const { return ownTeamId_; }
+    // The camp war's battlefield, where projectiles fly faster.
+    void setIsCamp(bool camp) { isCamp_ = camp; }
+    bool getIsCamp() const { return isCamp_; }
     // Offers what a monster leaves behind to whoever shows drops.
     static void monsterDropGoods(int monsterId, engine::Vec2 point);
 
@@ -169,6 +173,7 @@ private:
     SpecialEffectsManager specialEffects_{*this};
     std::vector<LandedHit> landed_;
     bool keepLanded_ = false;
+    bool isCamp_ = false;
 };
 
 }  // namespace world

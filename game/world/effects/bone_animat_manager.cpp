@@ -17,6 +17,15 @@ void CBoneAnimatManager::registerAnimationClasses(const std::map<int, T_RESOURCE
     }
 }
 
+const T_RESOURCE* CBoneAnimatManager::row(int id) {
+    if (DBManager::place().saveFolder.empty()) return nullptr;
+    DBManager* db = DBManager::getInstance();
+    if (!db) return nullptr;
+    const auto& table = db->getAnimatTable();
+    const auto found = table.find(id);
+    return found == table.end() ? nullptr : &found->second;
+}
+
 CBoneAnimatManager& CBoneAnimatManager::getInstance() {
     static CBoneAnimatManager manager;
     return manager;
