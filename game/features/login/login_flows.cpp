@@ -265,6 +265,35 @@ void UILoginLogic::onClickButtonCallBack_UILoginAnnouncementBtn(engine::Object*,
     if (!noticeTitle_.empty() && !noticeContent_.empty()) raiseNotice(noticeTitle_, noticeContent_);
 }
 
+void UILoginLogic::showPlatformButtons() {
+    if (!login_) return;
+    const int type = platformType();
+    const bool publisher = type == 1 || type == 7;
+    if (login_->enter) login_->enter->setVisible(!publisher && !regional());
+    if (login_->messengerEnter) login_->messengerEnter->setVisible(publisher);
+    if (login_->chatEnter) login_->chatEnter->setVisible(publisher);
+    if (login_->visitorEnter) login_->visitorEnter->setVisible(false);
+    if (regional()) {
+        showUILoginKR();
+    } else if (login_->regionPanel) {
+        login_->regionPanel->setVisible(false);
+    }
+}
+
+void UILoginLogic::autoLogin() {
+    DataManager* data = DataManager::getInstance();
+    if (data->getIsGongGaoShow20084() || !data->getIsAutoLogin()) return;
+    data->setIsAutoLogin(false);
+    data->setShowMsgLoginSuc(true);
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_PLATFORM_LOGIN_START);
+}
+
+void UILoginLogic::autoLoginPMQZ() {
+    DataManager* data = DataManager::getInstance();
+    if (data->getAnnOccurFromSwithAccount() && platformType() == 8) UtilJNI::ptLogin(0);
+    data->setAnnOccurFromSwithAccount(false);
+}
+
 Events::EVENT_EXE UILoginLogic::onInit(Events::EventInfo&) {
     if (login_ && login_->versionNumber) login_->versionNumber->setString(Utils::getVersion());
     return Events::EVENT_EXE_DONE;

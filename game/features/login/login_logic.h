@@ -78,6 +78,13 @@ public:
     void jqLogin();
     void yijieLogin();
     void otherLogin();
+    // The login layer's buttons for the platform type: the enter button, the publisher's two, or the regional panel.
+    void showPlatformButtons();
+    // A player who logged in before on the publisher's platform goes in again without a tap, unless the server's
+    // announcement is on screen; its closing starts the login then.
+    void autoLogin();
+    // After an account switch the distribution SDK's login opens by itself.
+    void autoLoginPMQZ();
     // The login notice: fetched once the login layer shows, opened by itself the first time.
     void sendGongGao();
     void onReply(const std::string& tag, bool ok, const Json::Value& body);

@@ -11,11 +11,13 @@
 #include "engine/scene/sprite.h"
 #include "game/core/build_settings.h"
 #include "game/core/config/config_data.h"
+#include "game/core/host/login_results.h"
 #include "game/core/host/util_jni.h"
 #include "game/core/storage/files.h"
 #include "game/core/storage/res_config.h"
 #include "game/core/text/language.h"
 #include "game/core/utils/strings.h"
+#include "game/data/model/data_manager.h"
 #include "game/features/login/gateway.h"
 #include "game/features/login/login_scene.h"
 #include "game/features/update/download_worker.h"
@@ -275,6 +277,12 @@ void UpdateScene::fail(const std::string& text, bool retry) {
 void UpdateScene::toLogin() {
     if (leaving_) return;
     leaving_ = true;
+    DataManager::getInstance()->setIsGongGaoShow20084(false);
+    // The platform says the player has logged in before: the login goes in by itself.
+    if (std::atoi(qv_isFirstLogin.c_str()) == 0) {
+        engine::Log::info("autologin = 0");
+        DataManager::getInstance()->setIsAutoLogin(true);
+    }
     runLoginScene();
 }
 
