@@ -306,7 +306,7 @@ void UpdateScene::updateWebRes() {
 
 void UpdateScene::downloadWebRes() {
     if (worker_.joinable()) worker_.join();
-    show(Language::GetText(911071), 0);
+    show(Language::GetText(911082), 0);
     engine::Ref<UpdateScene> self(this);
     auto stop = stop_;
     const std::string url = offer_.webUrl;
@@ -315,7 +315,7 @@ void UpdateScene::downloadWebRes() {
         const auto result = DownloadWorker::fetch(
             url, webResFile(),
             [self](int percent) {
-                engine::MainThread::post([self, percent] { self->show(Language::GetText(911071), percent); });
+                engine::MainThread::post([self, percent] { self->show(Language::GetText(911082), percent); });
             },
             stop.get());
         engine::MainThread::post([self, ok = result.error == DownloadWorker::Error::None] {
