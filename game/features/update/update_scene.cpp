@@ -11,6 +11,7 @@
 #include "engine/scene/sprite.h"
 #include "game/core/build_settings.h"
 #include "game/core/config/config_data.h"
+#include "game/core/events/event_system.h"
 #include "game/core/host/login_results.h"
 #include "game/core/host/util_jni.h"
 #include "game/core/storage/files.h"
@@ -147,6 +148,21 @@ UpdateScene::Kind UpdateScene::updateKind(const std::string& installed, const st
 }
 
 void UpdateScene::onOffer(bool ok, const Json::Value& body) {
+    // The gateway's refusals of this copy of the game: each says why, and the game cannot go on.
+    static constexpr std::pair<long long, int> kRefusals[] = {{-1, 900517}, {-2, 900518}, {-3, 900519}};
+    for (const auto& [ret, text] : kRefusals) {
+        if (!ok || !body.isMember("ret") || Gateway::number(body, "ret") != ret) continue;
+        if (ret == -3) {
+            Events::EVENTPARAM param;
+            param.i0 = 2;
+            Events::EventInterface::ExecuteCallbackEvent(Events::CE_STAT_CHEAT, &param);
+        }
+        show(Language::GetText(text), 0);
+        UITips1::createAndShow(
+            Language::GetText(text),
+            TipCallback(std::function<void(engine::Object*)>([](engine::Object*) { Utils::gameOff(); })));
+        return;
+    }
     if (!ok || !readOffer(body, Utils::getVersionForRes(), offer_)) {
         return fail("The update could not be checked.", true);
     }
