@@ -205,3 +205,27 @@ TEST_F(PlatformLoginTest, ABindingSendsTheVisitorsAccountAndBackLeavesAPlainLogi
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].rfind("FBGooglePlayerLogin.qst?", 0), 0u) << requests[0];
 }
+
+// On the distribution SDK's platform an account switch sends the game back to the login; elsewhere it means nothing.
+TEST_F(PlatformLoginTest, TheDistributionSdksAccountSwitchLeavesForTheLogin) {
+    struct Exits : engine::Object {
+        int heard = 0;
+        Events::EVENT_EXE onExit(Events::EventInfo&) {
+            ++heard;
+            return Events::EVENT_EXE_DONE;
+        }
+    } exits;
+    Events::EventInterface::PushCallbackEvent(Events::CE_SWITCH_ACCOUNT_EXIT_GAME, &exits, &Exits::onExit);
+    for (const int type : {8, 0}) {
+        SCOPED_TRACE(type);
+        usePlatform(type);
+        exits.heard = 0;
+        engine::Ref<UILoginLogic> logic(UILoginLogic::create());
+        LoginResults::onLoginFinished("11001;acc-3;tok-3;SwitchAccount");
+        for (int i = 0; i < 5; ++i) engine::Scheduler::instance().update(0.02f);
+        EXPECT_EQ(exits.heard, type == 8 ? 1 : 0);
+        logic = nullptr;
+        engine::drainPool();
+    }
+    Events::EventInterface::DelCallbackEventByMemberFunc(Events::CE_SWITCH_ACCOUNT_EXIT_GAME, &exits, &Exits::onExit);
+}

@@ -235,6 +235,17 @@ Events::EVENT_EXE UILoginLogic::onPmqzLogin(Events::EventInfo&) {
     return Events::EVENT_EXE_DONE;
 }
 
+Events::EVENT_EXE UILoginLogic::onPmqzSwitchAccount(Events::EventInfo&) {
+    if (platformType() != 8) return Events::EVENT_EXE_DONE;
+    engine::Log::info("CE_PLATFORM_SWITCH_ACCOUNT_PMQZ");
+    engine::Scheduler::instance().scheduleOnce(this, "pmqzSwitchAccount", 0.01f, [this] { pmqzSwitchAccount(); });
+    return Events::EVENT_EXE_DONE;
+}
+
+void UILoginLogic::pmqzSwitchAccount() {
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_SWITCH_ACCOUNT_EXIT_GAME);
+}
+
 void UILoginLogic::onClickButtonCallBack_UILoginEnterBtn(engine::Object*, engine::ControlEvent) {
     switch (platformType()) {
         case 5: return UtilJNI::ptLogin(2);

@@ -44,7 +44,8 @@ public:
             onEvent(Events::CE_PLATFORM_SDK_LOGIN, &L::onSdkLogin),
             onEvent(Events::CE_CHANNEL_LOGIN_NEW, &L::onChannelLogin),
             onEvent(Events::CE_PLATFORM_LOGIN_START, &L::onPlatformReady),
-            onEvent(Events::CE_PLATFORM_LOGIN_SUCCEEDED, &L::onPmqzLogin));
+            onEvent(Events::CE_PLATFORM_LOGIN_SUCCEEDED, &L::onPmqzLogin),
+            onEvent(Events::CE_PLATFORM_SWITCH_ACCOUNT_PMQZ, &L::onPmqzSwitchAccount));
     }
     UILoginLogic();
     ~UILoginLogic() override;
@@ -67,6 +68,9 @@ public:
     Events::EVENT_EXE onSdkLogin(Events::EventInfo&);
     Events::EVENT_EXE onChannelLogin(Events::EventInfo&);
     Events::EVENT_EXE onPmqzLogin(Events::EventInfo&);
+    // The distribution SDK switched accounts: the game goes back to the login, out of a running battle too.
+    Events::EVENT_EXE onPmqzSwitchAccount(Events::EventInfo&);
+    void pmqzSwitchAccount();
 
     // The login flows (login_flows.cpp).
     void youKe();
