@@ -29,6 +29,14 @@ engine::Scene* LoadingGameScene::scene(int sceneId, engine::Vec2 cell) {
     return scene;
 }
 
+LoadingGameScene* LoadingGameScene::running() {
+    engine::Scene* scene = engine::Director::instance().runningScene();
+    if (!scene) return nullptr;
+    for (const auto& child : scene->children())
+        if (auto* loading = dynamic_cast<LoadingGameScene*>(child.get())) return loading;
+    return nullptr;
+}
+
 void LoadingGameScene::bind(Binder& layout) {
     layout.member("UILoginLoadingBar", barSprite_);
     layout.member("LoadingGameSceneDescLabel01", desc1_);

@@ -22,6 +22,8 @@ public:
 
     // The loading scene of a target; an empty scene when the layout's root is no loading screen.
     static engine::Scene* scene(int sceneId, engine::Vec2 cell);
+    // The loading screen of the running scene, or null.
+    static LoadingGameScene* running();
 
     void bind(Binder& layout);
     void initLoading(int sceneId, engine::Vec2 cell);

@@ -9,11 +9,11 @@
 namespace world {
 
 void CBoneAnimatManager::registerAnimationClasses(const std::map<int, T_RESOURCE>& table) {
-    // An animation's layout is a panel without code of its own, its root class named as its file.
+    // An animation's layout is a panel without code of its own but its sprite, its root class named as its file.
     CCBLoader* classes = CCBLoader::GetMe();
     for (const auto& [id, row] : table) {
         const std::string_view name = std::string_view(row.name).substr(0, row.name.rfind(".ccbi"));
-        if (!name.empty() && !classes->find(name)) classes->add<UIDefaultPanel>(name);
+        if (!name.empty() && !classes->find(name)) classes->add<UIAnimationPanel>(name);
     }
 }
 
