@@ -156,6 +156,8 @@ bool field(int sceneId) {
     row.id = sceneId;
     database->queryScene(row);
     FightManager& fight = FightManager::getInstance();
+    // A battle starts on an empty field: nothing of an earlier fielding fights again.
+    fight.reinitAI();
     world::GameMap* map = world::GameMap::getInstance();
     fight.setWalkGrid(&map->grid());
     fight.loadSkill(kOrdinaryAttack, 1);

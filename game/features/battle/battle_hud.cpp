@@ -82,6 +82,8 @@ int activeSkill(const world::Fighter& member) {
 }  // namespace
 
 void UIMainLogic::showBattleHud() {
+    // A second build replaces the first, which would otherwise stay on the scene.
+    if (battle_.hud) hideBattleHud();
     engine::Ref<UIMainWar> hud(dynamic_cast<UIMainWar*>(CCBLoader::GetMe()->GetNode(UIMainWar::kLayout, this)));
     if (!hud) return;
     hud->setUILogic(this);
