@@ -44,7 +44,8 @@ public:
         registerBattleFeature();
         logic = UIManager::getInstance()->logic<UIMainLogic>();
         ASSERT_NE(logic, nullptr);
-        for (auto id : {Events::CE_INSTANCE_DIALOG, Events::CE_INSTANCE_RESULT_SHOW, Events::CE_TRANSPORT_OPEN}) {
+        for (auto id : {Events::CE_INSTANCE_DIALOG, Events::CE_INSTANCE_RESULT_SHOW, Events::CE_TRANSPORT_OPEN,
+                        Events::CE_ORNAMENT_EXIT_SEND, Events::CE_RESURRECTION}) {
             probes[id] = engine::makeRef<Probe>();
             Events::EventInterface::PushCallbackEvent(id, probes[id].get(), &Probe::onEvent);
         }
@@ -258,6 +259,30 @@ TEST_F(BattleHudTest, TheNextSceneStartsWithTheFallen) {
     EXPECT_EQ(DataManager::getInstance()->fallenHeroes, std::vector<int>{fallen->getID()});
     EXPECT_EQ(DataManager::getInstance()->instanceTimeCarried, 170);
     EXPECT_EQ(DataManager::getInstance()->currentSceneId, 430005);
+}
+
+TEST_F(BattleHudTest, ATreasureBattleOffersARevivalBeforeItsLossGoesToTheExpedition) {
+    DataManager::getInstance()->setSceneType(5);
+    DataManager::getInstance()->setResurrectionPrice(50);
+    enterBattle();
+    seconds(20);
+    killHeroes();
+    // The offer holds the verdict and the clock.
+    ASSERT_NE(UITips2::shown(), nullptr);
+    seconds(4);
+    EXPECT_EQ(logic->battleTimeLeft(), 160);
+    EXPECT_TRUE(probes[Events::CE_INSTANCE_RESULT_SHOW]->seen.empty());
+    // Refused by the server: the loss goes to the expedition, which sends its own exit; nothing is sent here.
+    Events::EVENTPARAM refused;
+    refused.i0 = 1;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_ORNAMENT_RESURRECTION, &refused);
+    EXPECT_EQ(probes[Events::CE_INSTANCE_RESULT_SHOW]->seen.size(), 1u);
+    ASSERT_EQ(probes[Events::CE_ORNAMENT_EXIT_SEND]->seen.size(), 1u);
+    EXPECT_EQ(probes[Events::CE_ORNAMENT_EXIT_SEND]->seen.front().i0, 0);
+    EXPECT_EQ(probes[Events::CE_ORNAMENT_EXIT_SEND]->seen.front().i4, 20);
+    EXPECT_TRUE(frames.of<Packets::CGChapterEnd>().empty());
+    EXPECT_TRUE(probes[Events::CE_RESURRECTION]->seen.empty());
+    UITips2::hideUI();
 }
 
 TEST_F(BattleHudTest, BattlesBetweenPlayersReadTheirEventsAtTheirOwnPlaces) {

@@ -21,6 +21,7 @@
 #include "game/ui/screen/ccb_loader.h"
 #include "game/ui/screen/show_msg.h"
 #include "game/world/combat/fight_manager.h"
+#include "game/world/figures/battle_view.h"
 #include "game/world/map/game_map.h"
 
 namespace {
@@ -256,6 +257,17 @@ void UIMainLogic::refreshUIMainWarData() {
             portrait->setMpBar(0);
             portrait->setDeath(true);
             continue;
+        }
+        // The first instance's prologue starts once, when the player's own hero first stands on the field.
+        if (data()->getFirstInstanceFight() && data()->getCanEnterStartDialog() &&
+            member->getID() == data()->getPlayerData(true)->getFollowerId()) {
+            data()->setCanEnterStartDialog(false);
+            Events::EVENTPARAM facing;
+            facing.i0 = world::BattleView::facingOf(member->position - team->anchor);
+            Events::EventInterface::ExecuteCallbackEvent(Events::CE_FIRST_INSTANCE_NEW_FOLLOWER, &facing);
+            raise(Events::CE_INSTANCE_START_DIALOG_SHOW, 2);
+            member->setHp(member->getTotalHp());
+            data()->setSlowLoseHp(true);
         }
         portrait->setHpBar(share(member->getHp(), member->getTotalHp()));
         portrait->setMpBar(share(member->getMp(), member->getTotalMp()));

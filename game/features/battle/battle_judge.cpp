@@ -30,6 +30,7 @@ constexpr float kChargeCost = 2;
 constexpr int kSceneArena = 3;
 constexpr int kSceneChapter = 2;
 constexpr int kSceneTower = 6;
+constexpr int kSceneTreasure = 5;
 
 DataManager* data() {
     return DataManager::getInstance();
@@ -202,6 +203,12 @@ void UIMainLogic::enemyDeath(int id, int type) {
             if (!data()->getIsPVP()) {
                 if (id == BattleField::kOwnTeamId) {
                     refreshUIMainWarData();
+                    // A treasure battle offers a revival first; the verdict waits for the answer.
+                    if (data()->getSceneType() == kSceneTreasure) {
+                        offerRevival();
+                        battle_.revivePending = battle_.reviveTip = true;
+                        return;
+                    }
                 } else {
                     battle_.normalLeft = std::max(battle_.normalLeft - 1, 0);
                 }
