@@ -120,6 +120,10 @@ public:
         seconds(12);
         Events::EventInterface::ExecuteCallbackEvent(Events::CE_BATTLE_QUIT);
     }
+    void switchAccount() {
+        seconds(12);
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_SWITCH_ACCOUNT_EXIT_GAME);
+    }
     Packets::CGChapterEnd onlyReport() const {
         const auto sent = frames.of<Packets::CGChapterEnd>();
         EXPECT_EQ(sent.size(), 1u);
@@ -198,12 +202,12 @@ TEST_F(BattleHudTest, LossesAndTheQuitAreReportedWithTheirResults) {
         {"the clock runs out", &BattleHudTest::runOut, 0, 180, true},
         {"the heroes fall", &BattleHudTest::fall, 0, 12, true},
         {"the player quits", &BattleHudTest::quit, 2, 12, false},
+        {"the account is switched", &BattleHudTest::switchAccount, 0, 12, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         frames.frames.clear();
         probes[Events::CE_INSTANCE_RESULT_SHOW]->seen.clear();
-        DataManager::getInstance()->setGameOver(false);
         enterBattle();
         (this->*c.end)();
         const Packets::CGChapterEnd report = onlyReport();

@@ -79,6 +79,9 @@ void UIMainLogic::initInstanceData(int instanceId, int timeLeft) {
         for (int fallen : data()->fallenHeroes)
             if (world::Fighter* member = fight.findMember(fallen)) member->setDeath();
     }
+    // A battle that begins, or goes on in its next scene, is not over.
+    data()->setGameOver(false);
+    data()->setSceneOver(false);
     battle_.cooldownsRunning = true;
     battle_.arena = false;
     battle_.opponentIdle = 0;
@@ -253,15 +256,11 @@ Events::EVENT_EXE UIMainLogic::onSceneInstanceInit(Events::EventInfo&) {
 Events::EVENT_EXE UIMainLogic::onInstanceJoined(Events::EventInfo& info) {
     if (!hasParam(info)) return Events::EVENT_EXE_DONE;
     data()->fallenHeroes.clear();
-    data()->setGameOver(false);
-    data()->setSceneOver(false);
     initInstanceData(info.param->i0, 0);
     return Events::EVENT_EXE_DONE;
 }
 
 Events::EVENT_EXE UIMainLogic::onInstanceDataInit(Events::EventInfo&) {
-    data()->setGameOver(false);
-    data()->setSceneOver(false);
     initInstanceData(battle_.instanceId, data()->instanceTimeCarried);
     return Events::EVENT_EXE_DONE;
 }
