@@ -113,6 +113,11 @@ void UIMainLogic::showBattleHud() {
         if (DBManager* database = DBManager::getInstance()) database->queryInstance(instance);
         battle_.judgeType = instance.battleKind;
         setText(hud->UIMainWarRequirementLabel[0], instance.winText.empty() ? instance.desc : instance.winText);
+        // One requirement, the goal; the other rows stay empty and are not shown.
+        for (std::size_t row = 1; row < hud->UIMainWarRequirementLabel.size(); ++row) {
+            show(hud->UIMainWarRequirementLabel[row], false);
+            show(hud->UIMainWarRequirementTick[row], false);
+        }
         const bool survivors = BattleRules::starsCountSurvivors(sceneType, battle_.judgeType);
         for (std::size_t i = 0; i < 3; ++i) {
             setText(hud->UIMainWarStarTimeLimit[i],
