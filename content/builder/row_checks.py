@@ -21,6 +21,28 @@ def _walk_grid(path):
     return cells
 
 
+def _block_map_grid(pack, row):
+    """The cells of a map of blocks as the client lays them out: its list row by row from the top; type 2 lists seven
+    a row and repeats the middle three."""
+    width, height, kind, blocks = row
+    entries = [int(b) for b in (blocks or "").split(",") if b.strip()]
+    columns, rows = width // 16, height // 16
+    cells = {}
+    for i in range(columns):
+        for j in range(rows):
+            if kind == 1:
+                entry = i + columns * j
+            else:
+                column = i if i < 2 else (i + 7 - columns if i >= columns - 2 else (i - 2) % 3 + 2)
+                entry = 7 * j + column
+            path = pack / f"xml_ran/{entries[entry]}.xml" if entry < len(entries) else None
+            if not path or not path.exists():
+                continue
+            for (x, y), walkable in _walk_grid(path).items():
+                cells[16 * i + x, 16 * j + y] = walkable
+    return cells
+
+
 def expected(context, spec):
     """map id -> (width, height, type, blocks text) as the built maps need them."""
     result = {}
@@ -77,10 +99,11 @@ def build(context):
     for what, scene, x, y in places:
         map_id = map_of_scene.get(scene)
         grid = pack / f"xml/{map_id}.xml"
-        if map_id not in wanted or not grid.exists():
+        blocks = map_id in maps and maps[map_id][2] in (1, 2)
+        if map_id not in wanted or not (blocks or grid.exists()):
             continue
         if map_id not in grids:
-            grids[map_id] = _walk_grid(grid)
+            grids[map_id] = _block_map_grid(pack, maps[map_id]) if blocks else _walk_grid(grid)
         cells = grids[map_id]
         if not cells.get((x, y)):
             near = nearest_walkable(cells, x, y)

@@ -10,6 +10,7 @@
 #include "server/core/battles.h"
 #include "server/core/log.h"
 #include "server/core/roles.h"
+#include "server/rules/entries.h"
 #include "server/rules/features.h"
 #include "server/rules/heroes.h"
 #include "server/rules/player.h"
@@ -66,7 +67,9 @@ void fill(Context& context, std::int32_t plot, std::int32_t& open, std::int32_t&
         entry.id = chapter.id;
         entry.score = static_cast<std::uint8_t>(std::max(0, won));
         entry.type = static_cast<std::uint8_t>(chapter.difficulty);
-        entry.isCanEnter = 1;
+        const auto instance = context.data.byId<T_INSTANCE>(chapter.instanceId);
+        entry.freeNum = instance ? Entries::left(context, context.link.roleId, *instance) : Entries::kUnlimited;
+        entry.isCanEnter = entry.freeNum > 0 ? 1 : 0;
         entries.push_back(entry);
         current = chapter.id;
         if (won < 0) {
@@ -79,6 +82,8 @@ void fill(Context& context, std::int32_t plot, std::int32_t& open, std::int32_t&
 
 GCChapter progress(Context& context) {
     GCChapter message;
+    // Stamina is charged in full: the discounts are in sixths.
+    message.commSpDiscount = message.diffSpDiscount = 6;
     fill(context, kDemonLine, message.openChapterId, message.curChapterId, message.chapters);
     fill(context, kAngelLine, message.openChapterIdAngel, message.curChapterIdAngel, message.angelChapters);
     const auto strength = Heroes::mainStrength(context, context.link.roleId);
@@ -110,6 +115,8 @@ void join(Context& context, const CGChapterJoin& request) {
     const auto instance = context.data.byId<T_INSTANCE>(chapter->instanceId);
     const std::int64_t cost = instance ? instance->spCost : 0;
     if (Player::stamina(context, context.link.roleId) < cost) return context.showMsg(Prompt::kNotEnoughStamina);
+    if (instance && Entries::left(context, context.link.roleId, *instance) == 0)
+        return context.showMsg(Prompt::kNoEntriesLeft);
 
     GCChapterJoin answer;
     answer.publicKey = Battles::open(context.db, context.link.roleId, kBattleKind, chapter->id, context.nowMs());

@@ -134,9 +134,26 @@ TEST_F(StaticQueries, ValuesCountsAndSums) {
     DBManager& db = database();
     EXPECT_EQ(db.queryVipGold(3), 0 + 10 + 100 + 500);
     EXPECT_EQ(db.queryVipGold(0), 0);
-    EXPECT_EQ(db.queryTowerSize(1), 2);
-    EXPECT_EQ(db.queryTowerSize(2), 0);
-    EXPECT_EQ(db.queryOrnamentInstanceCount(1), 1);
+    // A tower's size is its floor count: levels 1 to the size each have their row, and the next has none.
+    for (const int type : {1, 2}) {
+        const int size = db.queryTowerSize(type);
+        EXPECT_GT(size, 0) << type;
+        for (const int level : {1, size, size + 1}) {
+            T_TOWER floor;
+            floor.level = level;
+            floor.type = type;
+            db.queryTowerForLevel(floor);
+            EXPECT_EQ(floor.instanceId != 0, level <= size) << type << " " << level;
+        }
+    }
+    EXPECT_EQ(db.queryTowerSize(3), 0);
+    // A kind's treasure instances are numbered from 1 without a gap.
+    for (const int kind : {1, 2}) {
+        const int count = db.queryOrnamentInstanceCount(kind);
+        EXPECT_GT(count, 0) << kind;
+        EXPECT_NE(db.queryOrnamentInstance(kind, count), nullptr) << kind;
+        EXPECT_EQ(db.queryOrnamentInstance(kind, count + 1), nullptr) << kind;
+    }
     EXPECT_EQ(db.querySectionMaxPage(), 1);
     EXPECT_EQ(db.queryViptableRowCount(), 11);
     EXPECT_EQ(db.querySceneName(430005), "Lake Kuuma");

@@ -8,7 +8,6 @@
 #include "game/features/battle/battle_screen.h"
 #include "game/protocol/chapter.h"
 #include "game/scenes/game_scene.h"
-#include "game/ui/icons/icon_classes.h"
 #include "game/ui/screen/tips.h"
 #include "game/world/combat/fight_manager.h"
 #include "game/world/map/game_map.h"
@@ -33,10 +32,6 @@ public:
 class BattleHudTest : public PackTest {
 public:
     void SetUp() override {
-        CCBLoader::addFeature(widgetsUnlessRegistered);
-        CCBLoader::addFeature([](CCBLoader& classes) {
-            if (!classes.find("UICharacterClickWar")) registerIconClasses(classes);
-        });
         PackTest::SetUp();
         DataManager::purgeSharedDataManager();
         UIManager::clearLogicList();
@@ -124,6 +119,13 @@ public:
         seconds(12);
         Events::EventInterface::ExecuteCallbackEvent(Events::CE_SWITCH_ACCOUNT_EXIT_GAME);
     }
+    // The dialogs asked for at a battle's end (type 2); the scene asks for its opening one (type 1) itself.
+    std::vector<Events::EVENTPARAM> closingDialogs() {
+        std::vector<Events::EVENTPARAM> closing;
+        for (const auto& seen : probes[Events::CE_INSTANCE_DIALOG]->seen)
+            if (seen.i4 == 2) closing.push_back(seen);
+        return closing;
+    }
     Packets::CGChapterEnd onlyReport() const {
         const auto sent = frames.of<Packets::CGChapterEnd>();
         EXPECT_EQ(sent.size(), 1u);
@@ -169,8 +171,8 @@ TEST_F(BattleHudTest, TheLastMonsterWinsAndTheDialogsEndSendsTheSignedReport) {
     seconds(35);
     killMonsters();
     // The win asks for the instance's closing dialog, whose end (event 142) sends the report.
-    ASSERT_EQ(probes[Events::CE_INSTANCE_DIALOG]->seen.size(), 1u);
-    const Events::EVENTPARAM dialog = probes[Events::CE_INSTANCE_DIALOG]->seen.front();
+    ASSERT_EQ(closingDialogs().size(), 1u);
+    const Events::EVENTPARAM dialog = closingDialogs().front();
     EXPECT_EQ(dialog.i0, kInstance);
     EXPECT_EQ(dialog.i4, 2);
     EXPECT_EQ(dialog.i8, 2);
@@ -215,7 +217,7 @@ TEST_F(BattleHudTest, LossesAndTheQuitAreReportedWithTheirResults) {
         EXPECT_EQ(report.fightTime, c.seconds);
         EXPECT_EQ(report.digest, UtilMd5::hex(DataManager::getInstance()->getKeyStr(c.result, c.seconds)));
         EXPECT_EQ(probes[Events::CE_INSTANCE_RESULT_SHOW]->seen.size(), c.lossScreen ? 1u : 0u);
-        EXPECT_TRUE(probes[Events::CE_INSTANCE_DIALOG]->seen.empty());
+        EXPECT_TRUE(closingDialogs().empty());
         EXPECT_FALSE(logic->battleClockRunning());
         logic->hideUIMain();
     }
@@ -230,7 +232,7 @@ TEST_F(BattleHudTest, OnlyTheScenesOwnMonstersCountAndATownHudReportsNothing) {
     summoned.i4 = world::kMonsterTeam;
     Events::EventInterface::ExecuteCallbackEvent(Events::CE_ENEMY_DEATH, &summoned);
     EXPECT_EQ(logic->battleNormalLeft(), 1);
-    EXPECT_TRUE(probes[Events::CE_INSTANCE_DIALOG]->seen.empty());
+    EXPECT_TRUE(closingDialogs().empty());
     logic->hideUIMain();
     logic->ShowUIMain(UIMainLogic::UI_TYPE_MAIN_TOWN);
     ASSERT_NE(logic->townHud(), nullptr);

@@ -165,7 +165,7 @@ void UIMainLogic::showBattleHud() {
 void UIMainLogic::hideBattleHud() {
     engine::Scheduler::instance().unschedule(this, kFrameTimer);
     // The clock stops with the HUD, so that a logout in battle leaves no tick behind.
-    if (battle_.hud || battle_.clockRunning) gameOver();
+    if (battle_.hud) gameOver();
     if (battle_.hud) {
         engine::Ref<UIMainWar> hud(battle_.hud);
         hud->removeAllChildren();
