@@ -3,15 +3,6 @@ kind, and each kind's function here turns its plan into (table, row) pairs that 
 from .context import BuildError
 
 
-# The monster teams each battle scene fields, as a goal counts them ("team*count"); the build checks the two agree.
-SCENE_WAVES = {"430004": "810001*1", "430005": "810003*1", "430006": "810002*1"}
-
-
-def stages_of(scenes):
-    """The goal's wave text of an instance: one entry for each of its scenes."""
-    return ";".join(SCENE_WAVES.get(scene.strip(), "") for scene in str(scenes).split(","))
-
-
 def tower(plan, where):
     """The tower: for each difficulty, `floors` floors, each one instance of type 6 with its t_tower row. Floor f
     (1-based) is instance `first_instance + f - 1`; its recommended power grows by `growth` a floor; every tenth floor
@@ -22,6 +13,10 @@ def tower(plan, where):
     scenes = plan.get("scenes") or []
     if not scenes:
         raise BuildError(f"{where}: a tower needs scenes for its floors")
+    # A floor's goal: the monster teams its scene fields, "team*count", one entry for each scene.
+    stages = plan.get("stages") or []
+    if len(stages) != len(scenes):
+        raise BuildError(f"{where}: a tower needs a goal in `stages` for each of its scenes")
     goods_cycle = plan.get("goods") or []
     for kind in plan.get("difficulties", []):
         first = kind["first_instance"]
@@ -45,7 +40,7 @@ def tower(plan, where):
                 "f_difficulty": kind["difficulty"], "f_scenes": scenes[(floor - 1) % len(scenes)],
                 "f_sp_cost": kind["sp_cost"], "f_sp_value": kind["sp_cost"], "f_min_grade": plan.get("min_grade", 1),
                 "f_reward_id": reward, "f_recommend_power": int(round(power)),
-                "f_stages": stages_of(scenes[(floor - 1) % len(scenes)]),
+                "f_stages": stages[(floor - 1) % len(stages)],
                 "f_battle_time": 180, "f_star_time_3": 60, "f_star_time_2": 120, "f_sweep": 1}
             yield "t_tower", {
                 "f_id": kind["difficulty"] * 1000 + floor, "f_instance_id": instance, "f_level": floor,
