@@ -208,11 +208,14 @@ TEST_F(BattleHudTest, LossesAndTheQuitAreReportedWithTheirResults) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        frames.frames.clear();
         probes[Events::CE_INSTANCE_RESULT_SHOW]->seen.clear();
         enterBattle();
+        // What this battle sends; leaving the last one's scene hands the link's sender back.
+        SentFrames sent;
         (this->*c.end)();
-        const Packets::CGChapterEnd report = onlyReport();
+        const auto reports = sent.of<Packets::CGChapterEnd>();
+        ASSERT_EQ(reports.size(), 1u);
+        const Packets::CGChapterEnd& report = reports.front();
         EXPECT_EQ(report.result, c.result);
         EXPECT_EQ(report.fightTime, c.seconds);
         EXPECT_EQ(report.digest, UtilMd5::hex(DataManager::getInstance()->getKeyStr(c.result, c.seconds)));
