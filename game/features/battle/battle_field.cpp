@@ -25,7 +25,7 @@ constexpr int kOrdinaryAttack = 10000;
 constexpr int kFirstMonsterMember = 5'000'000;
 constexpr int kFirstMonsterTeam = 100;
 constexpr int kDefaultMoveSpeed = 120;  // pixels a second
-constexpr int kViewZOrder = -10;
+constexpr int kViewZOrder = 1;  // over the scene's map, under its HUD (11)
 
 struct Field {
     engine::Ref<world::BattleView> view;
@@ -156,6 +156,8 @@ bool field(int sceneId) {
     row.id = sceneId;
     database->queryScene(row);
     FightManager& fight = FightManager::getInstance();
+    // A battle starts on an empty field: nothing of an earlier fielding fights again.
+    fight.reinitAI();
     world::GameMap* map = world::GameMap::getInstance();
     fight.setWalkGrid(&map->grid());
     fight.loadSkill(kOrdinaryAttack, 1);

@@ -248,7 +248,12 @@ Events::EVENT_EXE UIMainLogic::onPlatformLogout(Events::EventInfo&) {
 }
 
 Events::EVENT_EXE UIMainLogic::onSwitchAccount(Events::EventInfo&) {
-    if (!townHud()) return Events::EVENT_EXE_DONE;  // the battle's own end comes with the battle HUD
+    if (!townHud()) {
+        // In battle the fight ends first, reported lost, unless it is over already.
+        if (!battleHud() || DataManager::getInstance()->getGameOver()) return Events::EVENT_EXE_DONE;
+        gameOver();
+        sendChapterEnd(0);
+    }
     engine::Scheduler::instance().scheduleOnce(this, "delayCallBackToLogin", 1.0f, [] {
         if (!onSdkChannel()) return;
         NetManager::getInstance()->disconnect();
