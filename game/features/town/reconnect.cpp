@@ -94,6 +94,15 @@ Events::EVENT_EXE UIMainLogic::onConnected(Events::EventInfo&) {
     return Events::EVENT_EXE_DONE;
 }
 
+// A new link of a reconnect is asked whether the server takes it; the answer (228) identifies the player on it. No
+// other part of the world scene asks, so the controller that started the reconnect does.
+Events::EVENT_EXE UIMainLogic::onReconnected(Events::EventInfo&) {
+    if (!model().getISNetReconnect() || !inGameScene()) return Events::EVENT_EXE_DONE;
+    Packets::CGIsConnection check;
+    Packets::send(check);
+    return Events::EVENT_EXE_DONE;
+}
+
 Events::EVENT_EXE UIMainLogic::onLinkRestored(Events::EventInfo&) {
     model().setISNetReconnect(false);
     UITipsWaiting::hideUI();
