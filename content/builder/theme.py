@@ -14,6 +14,7 @@ from .paint import GOLD_LIGHT, SANS, font
 from .theme_frames import (BAR_COLOURS, backdrop, bar_back, bar_fill, bars, bubbles, buttons, card_back, cover,
                            framed_panel, panels)
 from .theme_icons import head_backs, vip_marks
+from .theme_town import buildings
 from .theme_marks import (GLYPHS, badges, coins, combat_numbers, digits, faces, glows, guide, hud_badges, marks,
                           quality_pictures, rune_circle, vip_badges, words)
 
@@ -75,6 +76,7 @@ def files():
         f"{names.RESOURCES}/ui_common_back.png": bar_back((800, 28)),
         f"{names.RESOURCES}/ui_common_down.png": bar_fill((792, 20), *BAR_COLOURS["Gold"]),
         "fangchengmi.png": notice(),
+        **buildings(),
     }
 
 def notice():
