@@ -125,4 +125,17 @@ TEST_F(TownPackTest, ClosingTheLevelUpAnnouncesWhatTheNewLevelOpensAndWithoutATo
     StaticVariable::s_bIsArena = false;
 }
 
+TEST_F(TownPackTest, AnOwnHeadWithoutACharacterRowGivesNoOwnFigureAndTheOthersStillWalk) {
+    DataManager::getInstance()->getPlayerData(true)->setHeadId(424242);
+    Events::EVENTPARAM town;
+    town.i0 = UIMainLogic::UI_TYPE_MAIN_TOWN;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_MAIN_UI_OPEN, &town);
+    ASSERT_TRUE(logic()->scrollLayer());
+    walkers({{100002, "Brenna", 7, 100003}, {100004, "Cael", 2, 100005}});
+    EXPECT_EQ(names(), (std::vector<std::string>{"Lv.2 Cael", "Lv.7 Brenna"})) << "tried once, and given up";
+    walkers({{100002, "Brenna", 9, 100003}});
+    EXPECT_EQ(names(), (std::vector<std::string>{"Lv.9 Brenna"})) << "each player's own name and level";
+    EXPECT_EQ(DataManager::getInstance()->getPlayerData(true)->getName(), "Aldric") << "the own record is untouched";
+}
+
 }  // namespace
