@@ -74,7 +74,9 @@ void TownWalker::showName(int level, const std::string& name, bool own) {
     }
     name_->setString(fmt::format("Lv.{} {}", level, name));
     name_->setColor(own ? kOwnColour : kOtherColour);
-    const float top = body_ ? body_->contentSize().height * body_->scaleY() : 60;
+    // The sheets leave room above the head for raised weapons; the name sits just over the head itself.
+    constexpr float kHeadShare = 0.72f;
+    const float top = body_ ? body_->contentSize().height * body_->scaleY() * kHeadShare : 60;
     name_->setPosition({0, top + 4});
 }
 
