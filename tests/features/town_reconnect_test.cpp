@@ -113,4 +113,14 @@ TEST_F(TownReconnectTest, TryingAgainFromTheBoxKeepsTheNormalRoadThatIdentifiesT
     EXPECT_TRUE(ids.empty()) << "a connect that is no reconnect asks nothing";
 }
 
+TEST_F(TownReconnectTest, GoingBackToLoginDropsTheRequestsHeldForTheLink) {
+    CNetIO::setSender(previous);  // the transport's own road, which holds requests while the link is away
+    lose();
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_MAIN_FUNC_ASSISTANT);
+    EXPECT_EQ(NetManager::getInstance()->pendingFrames(), 1u) << "held while the link is away";
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_TO_LOGIN_SCENE);
+    EXPECT_EQ(NetManager::getInstance()->pendingFrames(), 0u) << "the next account must not send them";
+    EXPECT_FALSE(model().getISNetReconnect()) << "the model starts afresh";
+}
+
 }  // namespace

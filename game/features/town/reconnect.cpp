@@ -195,6 +195,8 @@ void UIMainLogic::showLogin() {
     town_.bagMark = town_.taskReward = false;
     engine::Scheduler::instance().unscheduleAll(this);
     marks_.timerRunning = false;
+    // Requests held back for a reconnect belong to the account that leaves; the next must not send them.
+    NetManager::getInstance()->clearSendData();
     DataManager::purgeSharedDataManager();
     runLoginScene();
 }
