@@ -8,6 +8,7 @@
 #include "game/core/diagnostics/assert.h"
 #include "game/core/host/device.h"
 #include "game/core/switches/static_variable.h"
+#include "game/core/text/names.h"
 #include "game/features/town/main_logic.h"
 #include "game/features/town/main_screen.h"
 #include "game/features/town/player_screens.h"
@@ -278,9 +279,13 @@ void UIMainLogic::showUIPlayerLevelUpResult() {
     setText(panel->UIPlayerLevelUpResultNewNowSP, fmt::format("{}", newSp));
     const bool first = oldLevel == 1 && newLevel == 2;
     setVisible(panel->UIPlayerLevelUpResultNewGotoTeamBtn, !first);
-    if (first && panel->UIPlayerLevelUpResultNewCloseBtn2) {
+    // Alone, the close button stands at the middle of the screen.
+    if (first && panel->UIPlayerLevelUpResultNewCloseBtn2 && panel->UIPlayerLevelUpResultNewCloseBtn2->parent()) {
         engine::Node* close = panel->UIPlayerLevelUpResultNewCloseBtn2;
-        close->setPosition({panel->contentSize().width / 2, close->position().y});
+        const engine::Vec2 world = close->parent()->convertToWorldSpace(close->position());
+        const engine::Vec2 middle = close->parent()->convertToNodeSpace({Utils::getGameLogicHalfW(), world.y});
+        const float offset = (close->anchorPoint().x - 0.5f) * close->contentSize().width * close->scaleX();
+        close->setPosition({middle.x + offset, close->position().y});
     }
 }
 
