@@ -57,7 +57,7 @@ public:
             onEvent(Events::CE_UI_DELETE_ALL, &L::onHide), onEvent(Events::CE_MAIN_UI_OPEN, &L::onOpen),
             onEvent(Events::CE_MAIN_UI_HIDE, &L::onHide), onEvent(Events::CE_MAIN_UI_SHOW, &L::onShow),
             onEvent(Events::CE_MAIN_UI_HIDE_ONLY, &L::onHideOnly), onEvent(Events::CE_ARENA_SHOW, &L::onArena),
-            onEvent(Events::CE_NET_RECONNECTED, &L::onIgnored), onEvent(Events::CE_MAIN_RESERVED_259, &L::onIgnored),
+            onEvent(Events::CE_MAIN_RESERVED_259, &L::onIgnored),
             onEvent(Events::CE_ENERGY_RECHARGE_DATA_REQUEST, &L::onEnergyRequest),
             onEvent(Events::CE_MAIN_FUNC_YUANZHENG, &L::onExpedition),
             onEvent(Events::CE_MAIN_FUNC_INSTANCE, &L::onInstance), onEvent(Events::CE_MAIN_FUNC_LEGION, &L::onLegion),
@@ -169,6 +169,7 @@ public:
         using L = UIMainLogic;
         return eventTable(
             onEvent(Events::CE_NET_DISCONNECTED, &L::onLinkLost), onEvent(Events::CE_NET_CONNECTED, &L::onConnected),
+            onEvent(Events::CE_NET_RECONNECTED, &L::onReconnected),
             onEvent(Events::CE_NET_CONNECTION_CONFIRMED, &L::onLinkRestored),
             onEvent(Events::CE_NET_RECONNECT_RESULT, &L::onReconnectResult),
             onEvent(Events::CE_NET_BREAK_OFF_SHOW, &L::onBreakOffShow), onEvent(Events::CE_KICKED_OUT, &L::onKickedOut),
@@ -466,6 +467,7 @@ private:
     // ---- the lost link
     Events::EVENT_EXE onLinkLost(Events::EventInfo&);
     Events::EVENT_EXE onConnected(Events::EventInfo&);
+    Events::EVENT_EXE onReconnected(Events::EventInfo&);
     Events::EVENT_EXE onLinkRestored(Events::EventInfo&);
     Events::EVENT_EXE onReconnectResult(Events::EventInfo& info);
     Events::EVENT_EXE onBreakOffShow(Events::EventInfo&);

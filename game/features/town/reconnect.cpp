@@ -94,6 +94,15 @@ Events::EVENT_EXE UIMainLogic::onConnected(Events::EventInfo&) {
     return Events::EVENT_EXE_DONE;
 }
 
+// A new link of a reconnect is asked whether the server takes it; the answer (228) identifies the player on it. No
+// other part of the world scene asks, so the controller that started the reconnect does.
+Events::EVENT_EXE UIMainLogic::onReconnected(Events::EventInfo&) {
+    if (!model().getISNetReconnect() || !inGameScene()) return Events::EVENT_EXE_DONE;
+    Packets::CGIsConnection check;
+    Packets::send(check);
+    return Events::EVENT_EXE_DONE;
+}
+
 Events::EVENT_EXE UIMainLogic::onLinkRestored(Events::EventInfo&) {
     model().setISNetReconnect(false);
     UITipsWaiting::hideUI();
@@ -186,6 +195,8 @@ void UIMainLogic::showLogin() {
     town_.bagMark = town_.taskReward = false;
     engine::Scheduler::instance().unscheduleAll(this);
     marks_.timerRunning = false;
+    // Requests held back for a reconnect belong to the account that leaves; the next must not send them.
+    NetManager::getInstance()->clearSendData();
     DataManager::purgeSharedDataManager();
     runLoginScene();
 }
