@@ -62,16 +62,16 @@ TEST(Formulas, RawDamageAndHealing) {
 
 struct Duel {
     FightManager fight;
-    Team* own = nullptr;
-    Team* foe = nullptr;
-    Fighter* caster = nullptr;
-    Fighter* target = nullptr;
+    BaseSprite* own = nullptr;
+    BaseSprite* foe = nullptr;
+    BaseSprite* caster = nullptr;
+    BaseSprite* target = nullptr;
     Duel() {
         own = &fight.addTeam(1, kPlayerTeam, 0, {100, 100});
         foe = &fight.addTeam(2, kMonsterTeam, 1, {140, 100});
         caster = &addFighter(fight, *own, 11, 0, 1000, 1000);
         target = &addFighter(fight, *foe, 21, 0, 2000, 100, 400);
-        own->enemyId = 2;
+        own->setEnemy(2, kMonsterTeam);
     }
 };
 
@@ -87,7 +87,7 @@ TEST(Formulas, AttackValueThroughItsSteps) {
     {
         // A fixed hurt HP skips every test; easy hurt then adds half.
         Duel duel;
-        duel.target->hurtHp = 40;
+        duel.target->setHurtHp(40);
         duel.target->initEasyHurt(1000, 5000);
         const HitValue hit = attackValue(*duel.caster, casterStatsOf(*duel.caster), *duel.target, skill, 0);
         EXPECT_EQ(hit.value, 60);
@@ -95,7 +95,7 @@ TEST(Formulas, AttackValueThroughItsSteps) {
     {
         // Percentage attack: 10 % of 2000, then a critical raises it to 300.
         Duel duel;
-        duel.caster->attackHp = 1000;
+        duel.caster->setAttackHp(1000);
         seedSuch([] { return Utils::getRandom_0_1() < 0.1f; });
         const HitValue hit = attackValue(*duel.caster, casterStatsOf(*duel.caster), *duel.target, skill, 0);
         EXPECT_EQ(hit.value, 300);
@@ -115,7 +115,7 @@ TEST(Formulas, AttackValueThroughItsSteps) {
         duel.caster->initSigning(1000, 20);
         duel.caster->block(Status::Signing).third = 3;
         duel.caster->initExile(1000, 1000);
-        duel.target->hurtHp = 100;
+        duel.target->setHurtHp(100);
         const HitValue hit =
             attackValue(*duel.caster, casterStatsOf(*duel.caster), *duel.target, {kOrdinaryAttack, 10000, 0, false}, 0);
         EXPECT_EQ(hit.value, 176);  // trunc((100 + 60) * 1.1)
@@ -151,7 +151,7 @@ TEST(Formulas, AppliedValueMeetsShieldsAndSharing) {
         duel.target->initSoulLink(5000);
         duel.target->initThorns(5000, 5000);
         duel.fight.skillToTaget(*duel.target, 100, 0, 11, attack);
-        for (auto& member : duel.foe->members) EXPECT_EQ(member->getHp(), 1966);
+        for (auto& member : duel.foe->members()) EXPECT_EQ(member->getHp(), 1966);
         EXPECT_EQ(duel.caster->getHp(), 983);
     }
     {

@@ -4,10 +4,9 @@
 
 namespace world {
 
-class Fighter;
+class BaseSprite;
 
 enum AttackEffect { kEffectNormal = 0, kEffectNone = 1, kEffectGlancing = 2, kEffectCritical = 3 };
-inline constexpr int kOrdinaryAttack = 10000;
 
 // Attacker and target grade, then intelligence. Equal values hit 90 %.
 bool IsHit(int attackerGrade, int targetGrade, int attackerIntelligence, int targetIntelligence);
@@ -21,7 +20,7 @@ int getRecovery(int baseTotalMp, int ratio, int flat);
 struct CasterStats {
     int grade = 0, strength = 0, intelligence = 0, agility = 0, stamina = 0, baseTotalMp = 0, attributeType = 0;
 };
-CasterStats casterStatsOf(const Fighter& caster);
+CasterStats casterStatsOf(const BaseSprite& caster);
 
 struct HitValue {
     int value = 0;
@@ -37,8 +36,8 @@ struct SkillNumbers {
 };
 
 // The restraint ratio is the game-wide percentage of the data model.
-HitValue attackValue(Fighter& caster, const CasterStats& stats, const Fighter& target, const SkillNumbers& skill,
+HitValue attackValue(BaseSprite& caster, const CasterStats& stats, const BaseSprite& target, const SkillNumbers& skill,
                      float restraintPercent);
-HitValue helpValue(const Fighter& caster, const CasterStats& stats, const SkillNumbers& skill);
+HitValue helpValue(const BaseSprite& caster, const CasterStats& stats, const SkillNumbers& skill);
 
 }  // namespace world

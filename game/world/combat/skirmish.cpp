@@ -86,13 +86,15 @@ void setUpSkirmish(FightManager& fight, SkirmishSize size, std::int64_t seed) {
             const float column = static_cast<float>(n / rows), row = static_cast<float>(n % rows);
             const float x =
                 side == 0 ? size.origin.x - column * size.spacing : size.origin.x + 320 + column * size.spacing;
-            Team& team = fight.addTeam(side * 100000 + n + 1, side == 0 ? kPlayerTeam : kMonsterTeam, side,
-                                       {x, size.origin.y + row * size.spacing});
+            BaseSprite& team = fight.addTeam(side * 100000 + n + 1, side == 0 ? kPlayerTeam : kMonsterTeam, side,
+                                             {x, size.origin.y + row * size.spacing});
             for (int slot = 0; slot < size.membersPerTeam; ++slot) {
                 const auto& skills = kSkillsOfHero[slot % 5];
-                Fighter& f =
+                Follower& f =
                     fight.addMember(team, ++memberId, slot,
                                     side == 0 ? std::vector<int>{skills[0], skills[1]} : std::vector<int>{skills[0]});
+                // Nobody plays the buttons here: every member casts its skills by itself.
+                f.setIsOther(true);
                 const int hp = Utils::getRand(6000, 8000);
                 f.setTotalHp(hp);
                 f.setHp(hp);
@@ -104,7 +106,7 @@ void setUpSkirmish(FightManager& fight, SkirmishSize size, std::int64_t seed) {
                 f.setIntelligence(Utils::getRand(20, 40));
                 f.setGrade(10);
                 f.setMoveSpeed(96);
-                f.attributeType = slot % 3;
+                f.setAttributeType(slot % 3);
             }
         }
     }
@@ -113,13 +115,11 @@ void setUpSkirmish(FightManager& fight, SkirmishSize size, std::int64_t seed) {
 std::uint64_t fightDigest(const FightManager& fight) {
     std::uint64_t digest = 1469598103934665603ull;
     const auto mix = [&](std::int64_t v) { digest = (digest ^ static_cast<std::uint64_t>(v)) * 1099511628211ull; };
-    for (const auto& team : fight.teams()) {
-        mix(static_cast<std::int64_t>(team->anchor.x * 16));
-        for (const auto& m : team->members) {
-            mix(m->getHp());
-            mix(m->getMp());
-            mix(m->kills);
-        }
+    for (const BaseSprite* team : fight.teams()) mix(static_cast<std::int64_t>(team->position.x * 16));
+    for (const Follower* m : fight.followers()) {
+        mix(m->getHp());
+        mix(m->getMp());
+        mix(m->kills);
     }
     mix(fight.castCount());
     return digest;

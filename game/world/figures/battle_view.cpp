@@ -43,11 +43,10 @@ bool FigureView::init(int avatar) {
     return true;
 }
 
-void FigureView::follow(const Fighter& member, int facing, float dt) {
+void FigureView::follow(const BaseSprite& member, int facing, float dt) {
     setPosition(member.position);
     const bool dead = member.IsDeath();
-    const bool moving =
-        member.state == kWalking || (member.team && member.team->leader() && member.team->leader()->state == kWalking);
+    const bool moving = member.state == kWalking || (member.team && member.team->state == kWalking);
     if (!dead && (moving || member.state == kAttacking)) clock_ += dt;
     const int row = facing <= 4 ? facing : 8 - facing;
     const int frame = dead ? 0 : static_cast<int>(clock_ / kFrameSeconds) % 3;
@@ -105,8 +104,8 @@ int BattleView::facingOf(engine::Vec2 v) {
     return sector;
 }
 
-void BattleView::showNumbers(Fighter& member) {
-    for (const Fighter::ShownNumber& shown : member.shownNumbers) {
+void BattleView::showNumbers(BaseSprite& member) {
+    for (const BaseSprite::ShownNumber& shown : member.shownNumbers) {
         const int type = figureTypeOf(shown.value, shown.effect);
         engine::Node* text = makeCombatText(type, shown.value);
         if (!text) {
@@ -131,23 +130,25 @@ void BattleView::refresh(float dt) {
     const float mapHeightPx = mapCells_.height * 16;
     engine::Vec2 sum;
     int living = 0;
-    for (const auto& team : fight_->teams()) {
-        const Team* enemy = fight_->teamById(team->enemyId);
-        const int facing = enemy ? facingOf(enemy->anchor - team->anchor) : (team->side == 0 ? 2 : 6);
-        for (std::size_t i = 0; i < team->members.size(); ++i) {
-            Fighter& member = *team->members[i];
-            auto& view = figures_[member.getID()];
-            if (!view) {
-                view = engine::makeRef<FigureView>();
-                const auto& list = avatars_[team->side == 0 ? 0 : 1];
-                view->init(list[static_cast<std::size_t>(member.slot) % list.size()]);
-                addChild(view.get());
-            }
-            view->follow(member, facing, dt);
-            reorderChild(view.get(), drawOrderOf(member.position.y, static_cast<int>(mapCells_.height)));
-            showNumbers(member);
-            if (!member.IsDeath()) sum += member.position, ++living;
+    // Every member on the map, the fallen too, which lie where they fell.
+    for (Follower* follower : fight_->followers()) {
+        Follower& member = *follower;
+        const BaseSprite* team = member.getHoster();
+        if (!team) continue;
+        const BaseSprite* enemy = team->getEnemy();
+        const int facing = enemy ? facingOf(enemy->position - team->position) : (team->side == 0 ? 2 : 6);
+        auto& view = figures_[member.getID()];
+        if (!view) {
+            view = engine::makeRef<FigureView>();
+            const auto& list = avatars_[team->side == 0 ? 0 : 1];
+            view->init(list[static_cast<std::size_t>(member.getPositionId()) % list.size()]);
+            addChild(view.get());
         }
+        view->setVisible(member.getVisible());
+        view->follow(member, facing, dt);
+        reorderChild(view.get(), drawOrderOf(member.position.y, static_cast<int>(mapCells_.height)));
+        showNumbers(member);
+        if (!member.IsDeath()) sum += member.position, ++living;
     }
     for (auto it = texts_.begin(); it != texts_.end();) {
         it->age += dt;

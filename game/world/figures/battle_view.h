@@ -18,7 +18,7 @@ class FigureView : public engine::Node {
 public:
     bool init(int avatar);
     // Places, faces and animates the figure after its member; a dead one lies faded.
-    void follow(const Fighter& member, int facing, float dt);
+    void follow(const BaseSprite& member, int facing, float dt);
 
 private:
     int avatar_ = 0;
@@ -46,7 +46,7 @@ private:
         float slide;  // pixels a second to the side; 0 rises
     };
     void placeGround();
-    void showNumbers(Fighter& member);
+    void showNumbers(BaseSprite& member);
 
     FightManager* fight_ = nullptr;
     int mapId_ = 0;
