@@ -123,6 +123,7 @@ TEST(Fight, MonsterTeamsWanderInTheirAreaAndNoticeWithinTheirAlert) {
     fight.addMember(monsters, 21, 0, {}).setMoveSpeed(96);
     monsters.setWalkArea(engine::Rect(920, 920, 160, 160));
     monsters.setAttackArea(300);
+    monsters.setMonsterType(1);
     BaseSprite& heroes = fight.addTeam(1, kPlayerTeam, 0, {100, 100});
     fight.addMember(heroes, 11, 0, {}).setMoveSpeed(0);  // stands far off
     bool moved = false;

@@ -39,6 +39,8 @@ public:
     FightManager(const FightManager&) = delete;
     FightManager& operator=(const FightManager&) = delete;
     static FightManager& getInstance();
+    // At shutdown: the registry, the own team and the skill book are let go.
+    static void purgeSharedFightManager();
 
     void addSkill(SkillDef skill) { book_.add(std::move(skill)); }
     void addEffect(const T_SKILL_EFFECT& row) { effects_[row.id] = row; }
@@ -102,6 +104,36 @@ public:
     bool fightOver() const;
     const std::vector<QueuedSkill>& queued() const { return queue_; }
 
+    // The own team is registered and stands. Without one the step waits, unless the field fights without it.
+    bool isExistedMainPlayer() const;
+    void setWithoutOwnTeam(bool without) { withoutOwnTeam_ = without; }
+    // Line-up: the team walks in formation to a point (dir -1 faces its target or the way it goes).
+    void LinedUpWalkFollower(BaseSprite& team, engine::Vec2 point, int dir);
+    void LinedUpWalkFollower1(BaseSprite& team, engine::Vec2 point);
+    void LinedUpAttackFollower(BaseSprite& team, engine::Vec2 point);
+    void formationFollower2(BaseSprite& team, engine::Vec2 point, int dir);
+    void stopFollower(BaseSprite& member);
+    // A swipe on the battle map: the team charges along the vector.
+    void SlidingScreen(engine::Vec2 vector, BaseSprite& team);
+    int getWanderDirection() const { return wanderDirection_; }
+    // A tap on a figure: in a fight the own team takes on its team; otherwise it speaks.
+    void clickSpriteCallBack(BaseSprite* sprite);
+    // Back from more than 300 s in the background counts as a lost link.
+    void setEnterBackground(bool background);
+    // Up to count more teams within the radius of the point, never the caster's team or the primary target.
+    std::vector<BaseSprite*> selectAttackTage(engine::Vec2 point, float radius, int count, const BaseSprite& casterTeam,
+                                              const BaseSprite* primary, bool help) const;
+    std::vector<BaseSprite*> selectReplyTage(engine::Vec2 point, float radius, int count, const BaseSprite& casterTeam,
+                                             const BaseSprite* primary) const;
+    bool getVibration() const { return vibration_; }
+    void setVibration(bool on) { vibration_ = on; }
+    bool getAnolog() const { return analog_; }
+    void setAnolog(bool on) { analog_ = on; }
+    float getAutomaticRecoveryTime() const { return recoveryTime_; }
+    void setAutomaticRecoveryTime(float t) { recoveryTime_ = t; }
+    int getRefreshMonsterNum() const { return refreshMonsterNum_; }
+    void setRefreshMonsterNum(int n) { refreshMonsterNum_ = n; }
+
     // Targeting: the nearest enemy team inside a rectangle (strictly nearer replaces), the target of a monster, and
     // taking a target.
     void searchEnemy(const BaseSprite& searcher, const engine::Rect& rect, int& outId, int& outType) const;
@@ -151,12 +183,19 @@ private:
     void unregisterTeam(int id);
     BaseSprite* casterTeamOf(BaseSprite& caster) const;
     void chooseTarget(BaseSprite& team);
+    // A team that no longer stands offers its drops and ends its dying once; true when it has fallen.
+    bool endFallenTeam(BaseSprite& team, float dt);
+    void stepTeam(BaseSprite& team, float dt, bool search);
+    void refreshUI();
+    void refreshMainPlayer(float dt);
+    void refreshOtherPlayer(float dt);
+    void refreshMonster(float dt);
+    void refreshCalledOutMonster(float dt);
     void moveTeam(BaseSprite& team, float dt);
-    void walkTeam(BaseSprite& team, engine::Vec2 goal, float reach, float dt);
+    void walkTeam(BaseSprite& team, engine::Vec2 goal, float reach, float dt, float speed = 0);
     void wander(GeneralMonster& team, float dt);
     engine::Vec2 nextWaypoint(BaseSprite& team, engine::Vec2 goal);
     void placeMembers(BaseSprite& team);
-    void refreshTeams(float dt);
     void refreshFollower(float dt);
     int castOnTeam(BaseSprite& caster, const SkillDef& skill, BaseSprite* target, bool primary);
     void refreshSkill(float dt);
@@ -184,8 +223,14 @@ private:
     int calledOutCounter_ = 9999;
     int currentWave_ = 1;
     bool waveSeen_ = false;
+    int refreshMonsterNum_ = -1;
+    int wanderDirection_ = kRight;
+    std::int32_t backgroundTime_ = 0;  // seconds; 0 while in the foreground
     bool showSkillName_ = true;
     bool camp_ = false;
+    bool withoutOwnTeam_ = false;
+    bool vibration_ = false, analog_ = false;
+    static constexpr float kFightReach = 6 * 16;  // teams close in to six cells, within which members fight
 };
 
 }  // namespace world

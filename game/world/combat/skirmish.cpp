@@ -79,6 +79,7 @@ void addSkirmishSkills(FightManager& fight) {
 void setUpSkirmish(FightManager& fight, SkirmishSize size, std::int64_t seed) {
     Utils::seedRandom(seed);
     addSkirmishSkills(fight);
+    fight.setWithoutOwnTeam(true);
     const int rows = size.teamsPerSide < 5 ? size.teamsPerSide : 5;
     int memberId = 1000;
     for (int side = 0; side < 2; ++side) {
@@ -88,6 +89,8 @@ void setUpSkirmish(FightManager& fight, SkirmishSize size, std::int64_t seed) {
                 side == 0 ? size.origin.x - column * size.spacing : size.origin.x + 320 + column * size.spacing;
             BaseSprite& team = fight.addTeam(side * 100000 + n + 1, side == 0 ? kPlayerTeam : kMonsterTeam, side,
                                              {x, size.origin.y + row * size.spacing});
+            // Monsters that look for a fight.
+            if (auto* monster = dynamic_cast<GeneralMonster*>(&team)) monster->setMonsterType(1);
             for (int slot = 0; slot < size.membersPerTeam; ++slot) {
                 const auto& skills = kSkillsOfHero[slot % 5];
                 Follower& f =

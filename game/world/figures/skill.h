@@ -45,6 +45,8 @@ struct SkillDef {
     int soundId = 0;
     int flyType = 0;
     std::vector<int> effectIds;
+
+    bool helps() const { return type == 2 || type == 4; }
 };
 
 // A skill as its rows describe it; distances in the rows are cells.
