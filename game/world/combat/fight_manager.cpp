@@ -125,6 +125,8 @@ MyPlayer* FightManager::getCurrentPlayer() {
     if (!player_) {
         player_ = std::make_unique<MyPlayer>();
         player_->side = 0;
+        player_->fight = this;
+        player_->setSkillBook(&book_);
     }
     return player_.get();
 }
