@@ -28,6 +28,7 @@ bool GameScene::init(int sceneId, engine::Vec2 cell) {
     world::GameMap* map = world::GameMap::getInstance();
     map->removeFromParent(false);
     addChild(map, 0);
+    populate();
     scheduleUpdate();
     return true;
 }
@@ -87,7 +88,18 @@ void GameScene::initEventInterface() {
     }
 }
 
+void GameScene::populate() {
+    population_ = engine::makeRef<WorldPopulation>(sceneId_);
+    population_->registerEvents();
+    DataManager* data = DataManager::getInstance();
+    const int type = data->getSceneType();
+    population_->initScenePlayer(cell_);
+    if (type == 1 || type == 2 || type == 5 || type == 6) population_->initMonster();
+    if (type == 3) population_->otherPlayerIntoScene(data->getOtherPlayerData());
+}
+
 void GameScene::update(float dt) {
+    population_->update(dt);
     world::FightManager::getInstance().updateAI(dt);
 }
 

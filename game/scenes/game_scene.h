@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/scene/layer.h"
+#include "game/scenes/world_population.h"
 
 namespace scenes {
 
@@ -20,6 +21,7 @@ public:
     ~GameScene() override;
 
     int sceneId() const { return sceneId_; }
+    WorldPopulation* population() const { return population_.get(); }
     engine::Vec2 cell() const { return cell_; }
     // One frame of the world: the combat step.
     void update(float dt) override;
@@ -30,9 +32,13 @@ public:
     void initEventInterface();
 
 private:
+    // The own team, and the scene's monsters or the arena's opponent.
+    void populate();
+
     int sceneId_ = 0;
     engine::Vec2 cell_;
     bool entered_ = false;
+    engine::Ref<WorldPopulation> population_;
 };
 
 }  // namespace scenes
