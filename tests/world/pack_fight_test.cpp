@@ -36,7 +36,8 @@ TEST_F(PackFight, HeroesFightWithTheirTablesSkillsToTheEnd) {
                     ASSERT_TRUE(fight.loadSkill(skill, 1)) << skill;
                     for (int effectId : fight.skill(skill)->effectIds) kinds.insert(fight.effect(effectId)->kind);
                 }
-                BaseSprite& f = fight.addMember(team, hero * 10 + side, slot, {hero * 10 + 1, hero * 10 + 2});
+                Follower& f = fight.addMember(team, hero * 10 + side, slot, {hero * 10 + 1, hero * 10 + 2});
+                f.setIsOther(true);  // nobody plays the buttons: each casts its skills by itself
                 f.setTotalHp(5000);
                 f.setHp(5000);
                 f.setTotalMp(400);

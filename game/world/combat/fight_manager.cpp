@@ -19,7 +19,10 @@
 
 namespace world {
 
-FightManager::FightManager() = default;
+FightManager::FightManager() {
+    // Skills the figures name but nobody loaded come from the static database, at grade 1.
+    book_.setLoader([this](int id) { return loadSkill(id, 1); });
+}
 FightManager::~FightManager() = default;
 
 FightManager& FightManager::getInstance() {
@@ -277,10 +280,25 @@ Follower& FightManager::addMember(BaseSprite& team, int id, int slot, std::vecto
     member.side = team.side;
     member.setState(kStanding);
     member.setResourcesLoadComplete(true);
-    for (int skillId : skillIds) member.addInitiativeSkill(skillId, 1);
+    for (int skillId : skillIds) {
+        if (!fileSkill(member, skillId, 1)) member.addInitiativeSkill(skillId, 1);
+    }
     member.position = slotPoint(team, slot);
     team.addFollwerForId(&member, kMember, slot, slot);
     return member;
+}
+
+bool FightManager::fileSkill(BaseSprite& member, int skillId, int grade) const {
+    const SkillDef* def = book_.find(skillId);
+    if (!def) return false;
+    if (def->combine) {
+        member.addCombinedSkill(skillId, grade);
+    } else if (def->triggerType == 1) {
+        member.addInitiativeSkill(skillId, grade);
+    } else {
+        member.addPassivitySkill(skillId, grade);
+    }
+    return true;
 }
 
 BaseSprite* FightManager::teamById(int id) const {

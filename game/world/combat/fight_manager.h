@@ -43,6 +43,8 @@ public:
     static void purgeSharedFightManager();
 
     void addSkill(SkillDef skill) { book_.add(std::move(skill)); }
+    // A member's skill by the book: active (trigger type 1) or passive; false when the skill is unknown.
+    bool fileSkill(BaseSprite& member, int skillId, int grade) const;
     void addEffect(const T_SKILL_EFFECT& row) { effects_[row.id] = row; }
     const SkillDef* skill(int id) const { return book_.find(id); }
     const SkillBook& skillBook() const { return book_; }

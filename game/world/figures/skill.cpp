@@ -67,6 +67,9 @@ SkillDef skillFromRows(const T_SKILL& row, const T_SKILL_UPGRADE& grade) {
 
 const SkillDef* SkillBook::find(int id) const {
     if (const auto it = skills_.find(id); it != skills_.end()) return &it->second;
+    if (loader_ && id > 0 && missing_.insert(id).second && loader_(id)) {
+        if (const auto it = skills_.find(id); it != skills_.end()) return &it->second;
+    }
     static const SkillDef kOrdinary = [] {
         SkillDef attack;
         attack.id = kOrdinaryAttack;

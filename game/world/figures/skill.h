@@ -2,7 +2,9 @@
 // active, passive, combination and script skills and the normal attack.
 #pragma once
 
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -52,15 +54,22 @@ struct SkillDef {
 // A skill as its rows describe it; distances in the rows are cells.
 SkillDef skillFromRows(const T_SKILL& skill, const T_SKILL_UPGRADE& grade);
 
-// The skills a fight knows, by id. The normal attack is always known.
+// The skills a fight knows, by id. The normal attack is always known; a skill it lacks is asked of the loader once.
 class SkillBook {
 public:
+    using Loader = std::function<bool(int id)>;
     void add(SkillDef skill) { skills_[skill.id] = std::move(skill); }
     const SkillDef* find(int id) const;
-    void clear() { skills_.clear(); }
+    void clear() {
+        skills_.clear();
+        missing_.clear();
+    }
+    void setLoader(Loader loader) { loader_ = std::move(loader); }
 
 private:
     std::map<int, SkillDef> skills_;
+    Loader loader_;
+    mutable std::set<int> missing_;  // asked once and not found: no row
 };
 
 class Skill {
