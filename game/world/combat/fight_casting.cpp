@@ -99,6 +99,7 @@ int FightManager::castOnTeam(BaseSprite& caster, const SkillDef& def, BaseSprite
 void FightManager::refreshSkill(float dt) {
     // Hits may queue more skills (inspire) and kill casters, so the landed ones are taken out first and walked after.
     std::vector<QueuedSkill> landing, waiting;
+    waiting.reserve(queue_.size());
     for (QueuedSkill& queued : queue_) {
         queued.elapsed += dt;
         (queued.elapsed >= queued.delay ? landing : waiting).push_back(std::move(queued));

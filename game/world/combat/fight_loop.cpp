@@ -324,10 +324,13 @@ void FightManager::refreshFollower(float dt) {
     if (tick) recoveryTime_ = 0;
     DataManager* data = DataManager::getInstance();
     const bool pvp = data && data->getIsPVP();
-    for (int id : followers_.keys()) {
-        auto* entry = followers_.find(id);
-        if (!entry) continue;
-        Follower& member = **entry;
+    // A snapshot: members may be summoned or leave while they are walked. A member that left is skipped.
+    const std::vector<Follower*> members = followers();
+    const int removals = removals_;
+    for (Follower* walked : members) {
+        if (removals_ != removals && getCurrentFollower(walked->getID()) != walked) continue;
+        Follower& member = *walked;
+        const int id = member.getID();
         member.updateTimers(dt);
         BaseSprite* host = member.getHoster();
         if (member.IsDeath()) {
@@ -346,6 +349,7 @@ bool FightManager::isExistedMainPlayer() const {
 }
 
 void FightManager::updateAI(float dt) {
+    touchRegistry();
     DataManager* data = DataManager::getInstance();
     if (data) data->setMemoryTotalTime(data->getMemoryTotalTime() + dt);
     if (data && (data->getSceneOver() || data->getISNetReconnect())) return;

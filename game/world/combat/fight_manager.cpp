@@ -62,6 +62,7 @@ T* FightManager::takeFromPool(std::vector<std::unique_ptr<T>>& pool) {
 }
 
 void FightManager::registerTeam(BaseSprite& team) {
+    touchRegistry();
     team.fight = this;
     team.team = &team;
     team.setSkillBook(&book_);
@@ -70,6 +71,7 @@ void FightManager::registerTeam(BaseSprite& team) {
 }
 
 void FightManager::unregisterTeam(int id) {
+    touchRegistry();
     const auto it = teamIndex_.find(id);
     if (it == teamIndex_.end()) return;
     std::erase(teams_, it->second);
@@ -121,6 +123,7 @@ Follower* FightManager::getFollower(int id) {
     follower->setID(id);
     follower->fight = this;
     follower->setSkillBook(&book_);
+    touchRegistry();
     return followers_.insert(id, std::move(follower)).get();
 }
 
@@ -197,6 +200,8 @@ void FightManager::removeFollower(int id) {
     if (!entry) return;
     std::unique_ptr<Follower> follower = std::move(*entry);
     followers_.erase(id);
+    ++removals_;
+    touchRegistry();
     // Its team forgets it by id, and a pooled figure is never seen.
     if (BaseSprite* host = follower->getHoster(); host && host != follower.get()) host->removeFollwerForId(id);
     follower->setVisible(false);
@@ -308,6 +313,7 @@ BaseSprite* FightManager::teamById(int id) const {
 
 std::vector<Follower*> FightManager::followers() const {
     std::vector<Follower*> all;
+    all.reserve(followers_.size());
     followers_.forEach([&](int, const std::unique_ptr<Follower>& f) { all.push_back(f.get()); });
     return all;
 }
@@ -330,6 +336,7 @@ engine::Vec2 FightManager::slotPoint(const BaseSprite& team, int slot) const {
 }
 
 void FightManager::reinitAI() {
+    touchRegistry();
     queue_.clear();
     routes_.clear();
     followers_.clear();

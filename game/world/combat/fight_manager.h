@@ -177,6 +177,8 @@ public:
     static void monsterDropGoods(int monsterId, engine::Vec2 point);
 
     int castCount() const { return casts_; }
+    // Changes whenever a sprite enters or leaves the registry, and every frame; never 0.
+    unsigned registryStamp() const { return stamp_; }
 
 private:
     template <class T>
@@ -221,6 +223,11 @@ private:
     float restraintPercent_ = 0;
     float recoveryTime_ = 0;
     int casts_ = 0;
+    int removals_ = 0;
+    unsigned stamp_ = 1;
+    void touchRegistry() {
+        stamp_ = stamp_ + 1 == 0 ? 1 : stamp_ + 1;
+    }  // members taken off the registry, so that a walk can tell
     int followerCounter_ = 900000;
     int calledOutCounter_ = 9999;
     int currentWave_ = 1;

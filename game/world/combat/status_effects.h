@@ -89,7 +89,11 @@ public:
     virtual ~SkillEffectAttribute() = default;
 
     const StatusBlock& block(Status s) const { return blocks_[static_cast<int>(s)]; }
-    StatusBlock& block(Status s) { return blocks_[static_cast<int>(s)]; }
+    // Writing access arms the update, which a figure without statuses skips.
+    StatusBlock& block(Status s) {
+        armed_ = true;
+        return blocks_[static_cast<int>(s)];
+    }
     bool is(Status s) const { return block(s).on; }
     float valueOf(Status s) const { return is(s) ? block(s).value : 0.0f; }
 
@@ -216,6 +220,7 @@ private:
     std::array<StatusBlock, 24> change_{};
     std::vector<int> inspireSkills_;
     int powerDead_ = 0;
+    bool armed_ = false;  // some status may be on
 };
 
 // The kind an entry of the attribute changes removes when it ends; 0 for entries 16-23.

@@ -585,16 +585,23 @@ void BaseSprite::setEnemy(int id, int type) {
     if (id == getID() && type == getSpriteType()) return;
     setEnemyId(id);
     setEnemyType(type);
+    enemyStamp_ = 0;
 }
 
 void BaseSprite::cleanEnemy() {
     setEnemyId(-1);
     setEnemyType(-1);
     setISFighting(false);
+    enemyStamp_ = 0;
 }
 
 BaseSprite* BaseSprite::getEnemy() const {
-    return fight && getIsEnemy() ? fight->getTageSprite(getEnemyId(), getEnemyType()) : nullptr;
+    if (!fight || !getIsEnemy()) return nullptr;
+    if (enemyStamp_ != fight->registryStamp()) {
+        enemyCache_ = fight->getTageSprite(getEnemyId(), getEnemyType());
+        enemyStamp_ = fight->registryStamp();
+    }
+    return enemyCache_;
 }
 
 void BaseSprite::addAutomaticSearchTime(float dt) {

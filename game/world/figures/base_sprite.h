@@ -200,6 +200,7 @@ public:
     void setEnemy(int id, int type);
     void cleanEnemy();
     bool getIsEnemy() const { return getEnemyId() != -1 && getEnemyType() != -1; }
+    // The registry's sprite for the enemy id and type; remembered until the registry or the enemy changes.
     BaseSprite* getEnemy() const;
     void addAutomaticSearchTime(float dt);
     bool canAttack() const { return getAutomaticSearchTime() >= searchInterval_; }
@@ -243,6 +244,8 @@ private:
     std::map<int, std::array<int, 6>> cards_;  // slot -> icon, quality, occupation, grade, star grade, element
     OrderedMap<int, int> taunters_;            // id -> sprite type
     std::map<int, int> scriptSkillCounts_;
+    mutable BaseSprite* enemyCache_ = nullptr;
+    mutable unsigned enemyStamp_ = 0;  // 0: not remembered
 };
 
 }  // namespace world

@@ -110,7 +110,7 @@ void Follower::updateSkill(float dt) {
     SkillControl::updateSkill(dt);
     BaseSprite* host = getHoster();
     if (!host || IsDeath() || host->IsDeath() || !host->getLeader() || !fight) return;
-    BaseSprite* enemy = host->getIsEnemy() ? fight->getTageSprite(host->getEnemyId(), host->getEnemyType()) : nullptr;
+    BaseSprite* enemy = host->getEnemy();
     const bool enemyAlive = enemy && enemy->alive();
     if (!enemyAlive && !getIsOther()) {
         readyPassives().clear();
@@ -167,9 +167,10 @@ void Follower::updateSkill(float dt) {
 
     // Its own active skills, one a frame, then every ready combination skill.
     if (getIsOther() && getCanSkill()) {
-        for (int id : initiativeSkills().keys()) {
-            Skill* skill = initiativeSkills().find(id);
-            if (!skill) continue;
+        // Casting never changes the caster's own skill set, so the dictionaries are walked in place.
+        for (std::size_t i = 0; i < initiativeSkills().size(); ++i) {
+            Skill* skill = &initiativeSkills().valueAt(i);
+            const int id = skill->getID();
             skill->setAttackSpeed(speed);
             if (!(inReach || skill->getType() == 2) || !skill->CanUse()) continue;
             if (!camp && !(skill->CanPlayForProbability() && skill->CanPlayForConsume(this, true))) continue;
@@ -179,9 +180,10 @@ void Follower::updateSkill(float dt) {
             for (BaseSprite* member : host->members()) member->setInitiativeCommCD();
             break;
         }
-        for (int id : combinedSkills().keys()) {
-            Skill* skill = combinedSkills().find(id);
-            if (!skill || IsDeath()) continue;
+        for (std::size_t i = 0; i < combinedSkills().size(); ++i) {
+            Skill* skill = &combinedSkills().valueAt(i);
+            const int id = skill->getID();
+            if (IsDeath()) break;
             skill->setAttackSpeed(speed);
             if (!(inReach || skill->getType() == 2) || !skill->CanUse()) continue;
             if (!camp && !skill->CanPlayForProbability()) continue;
@@ -277,6 +279,7 @@ bool Follower::scriptMet(ScriptData& step, bool& rearm) {
 }
 
 void Follower::updateScript(float dt) {
+    if (scripts().empty()) return;
     for (int id : scripts().keys()) {
         engine::Ref<ScriptData>* entry = scripts().find(id);
         if (!entry || !*entry) continue;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <algorithm>
-#include <map>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -11,6 +11,16 @@ namespace world {
 template <class Key, class Value>
 class OrderedMap {
 public:
+    OrderedMap() = default;
+    // The walk order holds pointers into the index, so a copy rebuilds it.
+    OrderedMap(const OrderedMap& other) { *this = other; }
+    OrderedMap& operator=(const OrderedMap& other) {
+        if (this == &other) return *this;
+        clear();
+        other.forEach([this](const Key& key, const Value& value) { insert(key, value); });
+        return *this;
+    }
+
     bool contains(const Key& key) const { return index_.count(key) != 0; }
     std::size_t size() const { return order_.size(); }
     bool empty() const { return order_.empty(); }
@@ -27,33 +37,43 @@ public:
     // A second insert of a key replaces its value and keeps its place.
     Value& insert(const Key& key, Value value) {
         auto [it, added] = index_.insert_or_assign(key, std::move(value));
-        if (added) order_.push_back(key);
+        if (added) {
+            order_.push_back(key);
+            values_.push_back(&it->second);
+        }
         return it->second;
     }
     void erase(const Key& key) {
         if (index_.erase(key) == 0) return;
-        order_.erase(std::find(order_.begin(), order_.end(), key));
+        const auto at = std::find(order_.begin(), order_.end(), key) - order_.begin();
+        order_.erase(order_.begin() + at);
+        values_.erase(values_.begin() + at);
     }
     void clear() {
         index_.clear();
         order_.clear();
+        values_.clear();
     }
     // Keys in insertion order; a copy, so that the walk survives changes made while walking it.
     std::vector<Key> keys() const { return order_; }
     const std::vector<Key>& order() const { return order_; }
+    // The i-th value in insertion order.
+    Value& valueAt(std::size_t i) { return *values_[i]; }
     const Key* firstKey() const { return order_.empty() ? nullptr : &order_.front(); }
     template <class Each>
     void forEach(Each each) {
-        for (const Key& key : order_) each(key, index_.at(key));
+        for (std::size_t i = 0; i < order_.size(); ++i) each(order_[i], *values_[i]);
     }
     template <class Each>
     void forEach(Each each) const {
-        for (const Key& key : order_) each(key, index_.at(key));
+        for (std::size_t i = 0; i < order_.size(); ++i) each(order_[i], static_cast<const Value&>(*values_[i]));
     }
 
 private:
-    std::map<Key, Value> index_;
+    // Nodes of an unordered map keep their place when it grows, so the walk's pointers stay good.
+    std::unordered_map<Key, Value> index_;
     std::vector<Key> order_;
+    std::vector<Value*> values_;
 };
 
 }  // namespace world
