@@ -4,6 +4,8 @@
 #include "game/core/events/event_ids.h"
 #include "game/core/events/event_system.h"
 #include "game/data/model/data_manager.h"
+#include "game/data/tables/db_manager.h"
+#include "game/data/tables/rows_world.h"
 #include "game/world/combat/fight_manager.h"
 #include "game/world/map/game_map.h"
 
@@ -34,6 +36,7 @@ bool GameScene::init(int sceneId, engine::Vec2 cell) {
 }
 
 GameScene::~GameScene() {
+    if (figures_) figures_->removeFromParent();
     world::GameMap::getInstance()->resetMap();
     world::FightManager::getInstance().reinitAI();
 }
@@ -92,15 +95,30 @@ void GameScene::populate() {
     population_ = engine::makeRef<WorldPopulation>(sceneId_);
     population_->registerEvents();
     DataManager* data = DataManager::getInstance();
-    const int type = data->getSceneType();
+    // A scene the loading did not type (an instance's) fights as its row says.
+    int type = data->getSceneType();
+    if (type == 0 && sceneId_ != 400000) {
+        T_SCENE row;
+        row.id = sceneId_;
+        if (DBManager* db = DBManager::getInstance()) db->queryScene(row);
+        type = row.type;
+    }
     population_->initScenePlayer(cell_);
     if (type == 1 || type == 2 || type == 5 || type == 6) population_->initMonster();
     if (type == 3) population_->otherPlayerIntoScene(data->getOtherPlayerData());
+    if (type != 0) {
+        world::GameMap* map = world::GameMap::getInstance();
+        figures_ = engine::makeRef<world::BattleView>();
+        figures_->initFigures(&world::FightManager::getInstance(),
+                              {static_cast<float>(map->width()), static_cast<float>(map->height())});
+        map->addChild(figures_.get(), 1000);
+    }
 }
 
 void GameScene::update(float dt) {
     population_->update(dt);
     world::FightManager::getInstance().updateAI(dt);
+    if (figures_) figures_->refresh(dt);
 }
 
 }  // namespace scenes

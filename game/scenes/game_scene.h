@@ -4,6 +4,7 @@
 
 #include "engine/scene/layer.h"
 #include "game/scenes/world_population.h"
+#include "game/world/figures/battle_view.h"
 
 namespace scenes {
 
@@ -39,6 +40,7 @@ private:
     engine::Vec2 cell_;
     bool entered_ = false;
     engine::Ref<WorldPopulation> population_;
+    engine::Ref<world::BattleView> figures_;  // battle scenes: the fighters over the map
 };
 
 }  // namespace scenes

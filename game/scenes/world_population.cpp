@@ -63,7 +63,9 @@ world::Follower* WorldPopulation::attachFighter(BaseSprite& team, FollowerData* 
     if (!record) return nullptr;
     FightManager& fight = FightManager::getInstance();
     DBManager* db = DBManager::getInstance();
-    const T_CHARACTER* setup = db ? db->queryCharacter(record->getCharacterSetupId()) : nullptr;
+    // Heroes only: a monster fighter's looks come from its model.
+    const T_CHARACTER* setup =
+        db && (how.looks || how.regen) ? db->queryCharacter(record->getCharacterSetupId()) : nullptr;
     if (how.looks && setup) {
         record->setAvatar(setup->avatarId);
         record->setIcon(setup->iconId);

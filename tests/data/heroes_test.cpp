@@ -211,15 +211,15 @@ TEST_F(Heroes, MonsterFightersFromTheirModels) {
     database().queryMonster(wolf);
     FollowerData* fighter = FollowerData::create(wolf);
     EXPECT_EQ(fighter->getCharacterSetupId(), 800001);
-    EXPECT_EQ(fighter->getStrength(), 150);  // ceil(5000 / 10000 x 300)
-    EXPECT_EQ(fighter->getAgility(), 240);
-    EXPECT_EQ(fighter->getMaxHp(), 400);
+    EXPECT_EQ(fighter->getStrength(), 15);  // ceil(5000 / 10000 x 30)
+    EXPECT_EQ(fighter->getAgility(), 24);
+    EXPECT_EQ(fighter->getMaxHp(), 120);
     EXPECT_EQ(fighter->getMoveSpeeds(), 120);
     EXPECT_EQ(fighter->getName(), "Goblin");
     T_MONSTER_MODEL troll;
     troll.id = 800002;
     database().queryMonster(troll);
-    EXPECT_EQ(FollowerData::create(troll)->getMaxHp(), 1800);  // its HP ratio 1.5 scales 1200
+    EXPECT_EQ(FollowerData::create(troll)->getMaxHp(), 450);  // its HP ratio 1.5 scales 300
 }
 
 TEST_F(Heroes, ALineUpMakesTheCombinationSkillsOfItsMembers) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/surface.h"
 #include "game/core/events/event_ids.h"
 #include "game/core/events/event_system.h"
 #include "game/core/utils/geometry.h"
@@ -12,6 +13,7 @@
 #include "game/data/model/arena_records.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
+#include "game/world/map/game_map.h"
 
 namespace world {
 
@@ -330,14 +332,9 @@ void FightManager::refreshFollower(float dt) {
     for (Follower* walked : members) {
         if (removals_ != removals && getCurrentFollower(walked->getID()) != walked) continue;
         Follower& member = *walked;
-        const int id = member.getID();
         member.updateTimers(dt);
         BaseSprite* host = member.getHoster();
-        if (member.IsDeath()) {
-            // Seen once: the team forgets the fallen member and the HUD is told.
-            if (!member.isReviving() && host && host->memberById(id)) member.endDeath(dt);
-            continue;
-        }
+        if (member.IsDeath()) continue;
         if (pvp || !host || !host->alive()) continue;
         member.updateSkill(dt);
         member.recovery(tick);
@@ -348,10 +345,22 @@ bool FightManager::isExistedMainPlayer() const {
     return player_ && teamById(player_->getID()) == player_.get() && player_->alive();
 }
 
+void FightManager::endFallen(float dt) {
+    for (Follower* member : followers()) {
+        BaseSprite* host = member->getHoster();
+        // Seen once: the team forgets the fallen member and the HUD is told.
+        if (member->IsDeath() && !member->isReviving() && host && host->memberById(member->getID()))
+            member->endDeath(dt);
+    }
+}
+
 void FightManager::updateAI(float dt) {
     touchRegistry();
     DataManager* data = DataManager::getInstance();
     if (data) data->setMemoryTotalTime(data->getMemoryTotalTime() + dt);
+    // The end of dying runs on its own clock, whatever stops the rest of the step, so that a fallen leader hands
+    // its team on.
+    endFallen(dt);
     if (data && (data->getSceneOver() || data->getISNetReconnect())) return;
     Events::EVENTPARAM step;
     step.f120 = dt;
@@ -363,6 +372,7 @@ void FightManager::updateAI(float dt) {
     }
     if (data && data->getCurrentInstanceDialog()) return;
     if (!isExistedMainPlayer() && !withoutOwnTeam_) return;
+    moveHorizons(dt);
     refreshUI();
     refreshMainPlayer(dt);
     refreshOtherPlayer(dt);
@@ -371,6 +381,20 @@ void FightManager::updateAI(float dt) {
     refreshCalledOutMonster(dt);
     refreshSkill(dt);
     Events::EventInterface::ExecuteCallbackEvent(Events::CE_ENERGY_REFRESH, &step);
+}
+
+void FightManager::moveHorizons(float dt) {
+    (void)dt;
+    // Only the world's own fight moves the world's map; a fight of a test or a benchmark leaves it alone.
+    if (this != &getInstance() || !isExistedMainPlayer()) return;
+    GameMap* map = GameMap::getInstance();
+    if (map->width() <= 0 || !map->parent()) return;
+    const engine::Size screen = engine::kLogicalSize;
+    const engine::Size size = map->getMapSize();
+    const engine::Vec2 at = player_->position;
+    const float x = std::clamp(at.x - screen.width / 2, 0.0f, std::max(0.0f, size.width - screen.width));
+    const float y = std::clamp(at.y - screen.height / 2, 0.0f, std::max(0.0f, size.height - screen.height));
+    map->setPosition(-x, -y);
 }
 
 void FightManager::refreshUI() {

@@ -191,6 +191,9 @@ private:
     bool endFallenTeam(BaseSprite& team, float dt);
     void stepTeam(BaseSprite& team, float dt, bool search);
     void refreshUI();
+    void endFallen(float dt);
+    // The map's view follows the own team.
+    void moveHorizons(float dt);
     void refreshMainPlayer(float dt);
     void refreshOtherPlayer(float dt);
     void refreshMonster(float dt);

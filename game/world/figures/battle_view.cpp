@@ -81,6 +81,16 @@ bool BattleView::init(FightManager* fight, int mapId, engine::Size mapCells, std
     return true;
 }
 
+bool BattleView::initFigures(FightManager* fight, engine::Size mapCells) {
+    fight_ = fight;
+    mapCells_ = mapCells;
+    avatars_ = {std::vector<int>{10001}, std::vector<int>{20001}};
+    camera_ = false;
+    setAnchorPoint({0, 0});
+    engine::SpriteFrameCache::instance().addSheet(kNumberSheet);
+    return true;
+}
+
 void BattleView::placeGround() {
     const int columns = static_cast<int>(mapCells_.width) * 16 / 256,
               rows = static_cast<int>(mapCells_.height) * 16 / 256;
@@ -141,7 +151,10 @@ void BattleView::refresh(float dt) {
         if (!view) {
             view = engine::makeRef<FigureView>();
             const auto& list = avatars_[team->side == 0 ? 0 : 1];
-            view->init(list[static_cast<std::size_t>(member.getPositionId()) % list.size()]);
+            const int avatar = member.getAvatarId() > 0 && !camera_
+                                   ? member.getAvatarId()
+                                   : list[static_cast<std::size_t>(member.getPositionId()) % list.size()];
+            view->init(avatar);
             addChild(view.get());
         }
         view->setVisible(member.getVisible());
@@ -162,7 +175,7 @@ void BattleView::refresh(float dt) {
             ++it;
         }
     }
-    if (living > 0) {
+    if (living > 0 && camera_) {
         const engine::Vec2 centre = sum / static_cast<float>(living);
         const engine::Size screen = engine::kLogicalSize;
         const float x =

@@ -34,6 +34,9 @@ public:
     // The map's pictures are named by its id ("tmap/<id>/layer_<row>_<column>.jpg"); the size is in cells.
     // Members of side s take the avatars of list s, by formation slot.
     bool init(FightManager* fight, int mapId, engine::Size mapCells, std::array<std::vector<int>, 2> avatars);
+    // Only the figures and their numbers, over a map that draws its own ground and moves its own camera. A figure
+    // shows its own avatar.
+    bool initFigures(FightManager* fight, engine::Size mapCells);
     // Follows the fight after a step: figures, combat text, and the camera on the middle of the living.
     void refresh(float dt);
     // Facing of a vector, 0 up clockwise to 7 up-left.
@@ -54,6 +57,7 @@ private:
     std::array<std::vector<int>, 2> avatars_;
     std::map<int, engine::Ref<FigureView>> figures_;
     std::vector<FloatingText> texts_;
+    bool camera_ = true;  // the view follows the fight itself
 };
 
 }  // namespace world

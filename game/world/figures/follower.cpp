@@ -42,7 +42,10 @@ void Follower::initFollower(FollowerData* data, bool isOther) {
     setPenetrate(data->getPenetrate());
     setAttackSpeed(data->getAttackSpeed());
     setDodge(data->getDodge());
-    setMoveSpeed(data->getMoveSpeeds());
+    // The team's pace when the line-up gives one, else the hero's own; a hero whose records give none walks at
+    // 120 px a second.
+    const int pace = data->getMoveSpeeds() > 0 ? data->getMoveSpeeds() : data->getMoveSpeed();
+    setMoveSpeed(pace > 0 ? pace : 120);
     setCommonAttackEffect(data->getCommonAttackEffect());
     addSkills(data->getSkills(), isOther);
     addPassivitySkill(data->getSkillId());
