@@ -126,7 +126,8 @@ TEST(EffectKinds, InstantKindsActAtOnce) {
         T_SKILL_EFFECT dispel = effectRow(17, "");
         dispel.dispelCount = 1;
         field.apply(dispel, *field.targets[0]);
-        EXPECT_FALSE(field.targets[0]->is(Status::Immune));
+        field.targets[0]->updataSkillEffectAttribute(0.01f);  // the kept candidate ends at the next update
+        EXPECT_NE(field.targets[0]->is(Status::Immune), field.targets[0]->is(Status::Protect));
         EXPECT_FALSE(FightManager::isNoImmune(2005));
         EXPECT_TRUE(FightManager::isNoImmune(55));
     }

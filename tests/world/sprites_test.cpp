@@ -253,3 +253,39 @@ TEST(Players, PassivesWaitForRangeAndASilencedTeamDecidesButCastsNothing) {
 
 }  // namespace
 }  // namespace world
+
+namespace world {
+namespace {
+
+TEST(Sprites, DispelPurifyAndFreedomEndStatusesAtTheNextUpdate) {
+    FightManager fight;
+    BaseSprite& team = fight.addTeam(1, kPlayerTeam, 0, {0, 0});
+    BaseSprite& hero = addFighter(fight, team, 11, 0, 1000);
+    const auto helpful = [&] {
+        hero.initShield(5000, 100, 1, 1);
+        hero.initThorns(5000, 2000);
+        hero.initChangeAttribute(0, 5000, 30);  // strength up
+        hero.initBleeding(5000, 1000, 5);
+    };
+    helpful();
+    hero.setDispel(0);
+    hero.updataSkillEffectAttribute(0.01f);
+    EXPECT_TRUE(hero.is(Status::Shield) && hero.is(Status::Thorns) && hero.changeOn(0));  // count 0: nothing
+    hero.setDispel(9);
+    EXPECT_TRUE(hero.is(Status::Shield));  // still on until the update
+    hero.updataSkillEffectAttribute(0.01f);
+    EXPECT_FALSE(hero.is(Status::Shield) || hero.is(Status::Thorns) || hero.changeOn(0));
+    EXPECT_TRUE(hero.is(Status::Bleeding));  // harmful: not the dispel's
+    hero.initChangeAttribute(8, 5000, 10);   // strength down
+    hero.initEasyHurt(5000, 1000);
+    hero.purify(3);
+    hero.updataSkillEffectAttribute(0.01f);
+    EXPECT_FALSE(hero.is(Status::Bleeding) || hero.changeOn(8) || hero.is(Status::EasyHurt));
+    hero.initDizzy(3000);
+    hero.freedom();
+    hero.updataSkillEffectAttribute(0.01f);
+    EXPECT_FALSE(hero.is(Status::Dizzy));
+}
+
+}  // namespace
+}  // namespace world

@@ -168,6 +168,16 @@ public:
     void initEasyHurt(int durationMs, int v) { startFraction(Status::EasyHurt, durationMs, v); }
 
     void clean(Status s);
+    // Brings a status (or an entry of the attribute changes) to its end, which comes with its end hook at the next
+    // update.
+    void endSoon(Status s) {
+        if (is(s)) block(s).elapsed = block(s).total;
+    }
+    void endChangeSoon(int index) {
+        armed_ = true;
+        if (change_[index].on) change_[index].elapsed = change_[index].total;
+    }
+    bool changeOn(int index) const { return change_[index].on; }
     void cleanChangeAttribute(int index) { change_[index] = {}; }
     // Advances every status once, in table order.
     void updataSkillEffectAttribute(float dt);

@@ -134,32 +134,63 @@ bool BaseSprite::getCanBaseSkill() const {
 }
 
 namespace {
-// Helpful statuses, which a dispel takes away, and harmful ones, which a purify takes away.
-constexpr S kHelpful[] = {
-    S::RecoveryHP, S::RecoveryMP, S::AddAttribute, S::AddBaseAttribute, S::AvoidInjury, S::ReductionHurt,
-    S::LightEcho,  S::Reflex,     S::Thorns,       S::Immune,           S::ManaShield,  S::Rage,
-    S::Burst,      S::Feast,      S::Shield,       S::Signing,          S::Boiling};
-constexpr S kHarmful[] = {
-    S::Bleeding,        S::ManaBurning,         S::Dizzy, S::Silence, S::Fear, S::Blindness, S::Bladestorm,
-    S::ReduceAttribute, S::ReduceBaseAttribute, S::Exile, S::EasyHurt};
+// A status to bring to its end: a block, or an entry of the attribute changes.
+struct Ending {
+    Status status = Status::Count;
+    int change = -1;
+};
+
+// Keeps `count` of the candidates, dropping uniformly random ones, and brings those kept to their end.
+void endSome(BaseSprite& figure, std::vector<Ending> candidates, int count) {
+    if (count <= 0) return;
+    while (static_cast<int>(candidates.size()) > count)
+        candidates.erase(candidates.begin() + Utils::getRand(0, static_cast<int>(candidates.size())));
+    for (const Ending& e : candidates) {
+        if (e.change >= 0) {
+            figure.endChangeSoon(e.change);
+        } else {
+            figure.endSoon(e.status);
+        }
+    }
+}
+
+void addStatuses(const BaseSprite& figure, std::vector<Ending>& list, std::initializer_list<int> kinds) {
+    for (int kind : kinds) {
+        const Status s = statusOfKind(kind);
+        if (s != Status::Count && figure.is(s)) list.push_back({s, -1});
+    }
+}
 }  // namespace
 
 void BaseSprite::setDispel(int count) {
-    for (S s : kHelpful) {
-        if (count <= 0) return;
-        if (is(s)) clean(s), --count;
+    std::vector<Ending> candidates;
+    addStatuses(*this, candidates, {1918});
+    // The raising entries of the attribute changes, 0 to 7, with a value above 0.
+    for (int index = 0; index < 8; ++index) {
+        if (changeOn(index) && changeOf(index) > 0) candidates.push_back({Status::Count, index});
     }
+    addStatuses(*this, candidates,
+                {11, 12, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 36, 37, 39, 40, 44, 45, 46, 48, 52, 55, 60, 61});
+    endSome(*this, std::move(candidates), count);
 }
 
 void BaseSprite::purify(int count) {
-    for (S s : kHarmful) {
-        if (count <= 0) return;
-        if (is(s)) clean(s), --count;
+    endSoon(S::Transfiguration);
+    endSoon(S::Larger);
+    std::vector<Ending> candidates;
+    if (is(S::Bleeding) && block(S::Bleeding).total > 0) candidates.push_back({S::Bleeding, -1});
+    if (is(S::ManaBurning) && block(S::ManaBurning).total > 0) candidates.push_back({S::ManaBurning, -1});
+    addStatuses(*this, candidates, {2018});
+    // The lowering entries, 8 to 15, of at least 1.
+    for (int index = 8; index < 16; ++index) {
+        if (changeOn(index) && changeOf(index) >= 1) candidates.push_back({Status::Count, index});
     }
+    addStatuses(*this, candidates, {65});
+    endSome(*this, std::move(candidates), count);
 }
 
 void BaseSprite::freedom() {
-    for (S s : {S::Bladestorm, S::Dizzy, S::Silence, S::Fear, S::Blindness}) clean(s);
+    for (S s : {S::Silence, S::Blindness, S::Bladestorm, S::Fear, S::Dizzy, S::Exile}) endSoon(s);
 }
 
 void BaseSprite::onTick(Status status, int number) {
