@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <tuple>
 
 #include "combat_fixture.h"
+#include "game/core/events/event_ids.h"
+#include "game/core/events/event_system.h"
 #include "game/data/model/arena_records.h"
 #include "game/world/combat/skirmish.h"
 
@@ -189,6 +192,38 @@ TEST(PvpReplay, QueuesTheServersTargetsWithoutValues) {
     for (int i = 0; i < 30; ++i) fight.updateAI(1.0f / 30);
     EXPECT_EQ(a.getHp(), 1000);
     EXPECT_EQ(b.getHp(), 1000);
+}
+
+}  // namespace
+}  // namespace world
+
+namespace world {
+namespace {
+
+struct Summons : engine::Object {
+    std::vector<std::tuple<int, int, int, std::string>> heard;  // time, caster id, caster type, team ids
+    Summons() { Events::EventInterface::PushCallbackEvent(Events::CE_MONSTER_CALLED_OUT, this, &Summons::on); }
+    ~Summons() override { Events::EventInterface::DelCallbackEventByObject(this); }
+    Events::EVENT_EXE on(Events::EventInfo& info) {
+        const std::string* teams = engine::unbox<std::string>(info.param->obj184);
+        heard.emplace_back(info.param->i0, info.param->i8, info.param->i12, teams ? *teams : "");
+        return Events::EVENT_EXE_DONE;
+    }
+};
+
+TEST(EffectKinds, ASummonAsksTheSceneForItsTeamsAndLeavesTheSummonerAlone) {
+    FightManager fight;
+    BaseSprite& team = fight.addTeam(1, kPlayerTeam, 0, {0, 0});
+    BaseSprite& caster = addFighter(fight, team, 11, 0, 1000);
+    T_SKILL_EFFECT summon = effectRow(18, "", 8000, 3);
+    summon.summon = "810001,810002";
+    Summons summons;
+    fight.addSkillEffect(caster, summon, caster);
+    ASSERT_EQ(summons.heard.size(), 1u);
+    EXPECT_EQ(summons.heard[0], std::make_tuple(8000, 11, int(kMember), std::string("810001,810002")));
+    EXPECT_FALSE(caster.is(Status::CalledOut));
+    for (int i = 0; i < 30 * 9; ++i) caster.updataSkillEffectAttribute(1.0f / 30);
+    EXPECT_FALSE(caster.IsDeath());
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 
+#include "game/core/events/event_ids.h"
+#include "game/core/events/event_system.h"
 #include "game/core/utils/random.h"
 #include "game/core/utils/strings.h"
 #include "game/world/combat/fight_manager.h"
@@ -139,7 +141,16 @@ const std::map<int, Handler>& handlers() {
         };
         h[17] = [](Context& c) { return c.member.setDispel(c.row.dispelCount), true; };
         h[18] = [](Context& c) {
-            return c.member.initCalledOut(c.row.duration, c.member.getID(), c.member.getSpriteType()), true;
+            // The scene brings the summoned teams in and starts their clock. The summoner takes no clock of its own:
+            // when one ends, its team falls, which is for the summoned team, not the summoner's.
+            Events::EVENTPARAM param;
+            param.i0 = c.row.duration;
+            param.i8 = c.member.getID();
+            param.i12 = c.member.getSpriteType();
+            engine::Ref<engine::Object> teams = engine::box(c.row.summon);
+            param.obj184 = teams;
+            Events::EventInterface::ExecuteCallbackEvent(Events::CE_MONSTER_CALLED_OUT, &param);
+            return true;
         };
         for (int kind : {21, 27, 29, 36, 52, 55}) {
             static constexpr std::pair<int, void (A::*)(int)> kTimed[] = {
