@@ -130,7 +130,7 @@ TEST(Formulas, AppliedValueMeetsShieldsAndSharing) {
         Duel duel;
         duel.target->initShield(5000, 100, 0, 1);
         duel.target->block(Status::Shield).second = 30;
-        duel.fight.skillToTaget(*duel.target, 50, 0, 11, attack);
+        duel.fight.skillToTaget(*duel.target, 50, 0, 11, kMember, attack);
         EXPECT_EQ(duel.target->getHp(), 2000);
         EXPECT_EQ(duel.target->block(Status::Shield).second, 80);
     }
@@ -139,7 +139,7 @@ TEST(Formulas, AppliedValueMeetsShieldsAndSharing) {
         Duel duel;
         duel.target->initShield(5000, 60, 0, 1);
         duel.target->initReductionHurt(5000, 5000);
-        duel.fight.skillToTaget(*duel.target, 100, 0, 11, attack);
+        duel.fight.skillToTaget(*duel.target, 100, 0, 11, kMember, attack);
         EXPECT_EQ(duel.target->getHp(), 1950);
         EXPECT_EQ(duel.target->block(Status::Shield).second, 60);
     }
@@ -150,7 +150,7 @@ TEST(Formulas, AppliedValueMeetsShieldsAndSharing) {
         addFighter(duel.fight, *duel.foe, 23, 2, 2000);
         duel.target->initSoulLink(5000);
         duel.target->initThorns(5000, 5000);
-        duel.fight.skillToTaget(*duel.target, 100, 0, 11, attack);
+        duel.fight.skillToTaget(*duel.target, 100, 0, 11, kMember, attack);
         for (auto& member : duel.foe->members()) EXPECT_EQ(member->getHp(), 1966);
         EXPECT_EQ(duel.caster->getHp(), 983);
     }
@@ -159,24 +159,44 @@ TEST(Formulas, AppliedValueMeetsShieldsAndSharing) {
         Duel duel;
         duel.target->setHp(1000);
         duel.target->initLightEcho(5000, 2000);
-        duel.fight.skillToTaget(*duel.target, 100, 0, 11, attack);
+        duel.fight.skillToTaget(*duel.target, 100, 0, 11, kMember, attack);
         EXPECT_EQ(duel.target->getHp(), 1020);
         duel.target->clean(Status::LightEcho);
         duel.target->initReflex(5000, 3000);
-        duel.fight.skillToTaget(*duel.target, 100, 0, 11, attack);
+        duel.fight.skillToTaget(*duel.target, 100, 0, 11, kMember, attack);
         EXPECT_EQ(duel.caster->getHp(), 970);
         EXPECT_EQ(duel.target->getHp(), 1020);
     }
     {
         // A dead figure is not hit again, and negative damage stops at the total.
         Duel duel;
-        duel.fight.skillToTaget(*duel.target, 5000, 0, 11, attack);
+        duel.fight.skillToTaget(*duel.target, 5000, 0, 11, kMember, attack);
         EXPECT_TRUE(duel.target->IsDeath());
         EXPECT_EQ(duel.caster->kills, 1);
-        duel.fight.skillToTaget(*duel.target, 5000, 0, 11, attack);
+        duel.fight.skillToTaget(*duel.target, 5000, 0, 11, kMember, attack);
         EXPECT_EQ(duel.caster->kills, 1);
         duel.caster->hurt(-500, 0, 0, true);
         EXPECT_EQ(duel.caster->getHp(), 1000);
+    }
+    {
+        // Drains: type 2 heals ceil(203 x 0.3) = 61 of the damage dealt, type 1 its value; blue smoke gives MP.
+        Duel duel;
+        duel.caster->setHp(500);
+        duel.caster->initSuckblood(5000, 3000, 2);
+        duel.fight.skillToTaget(*duel.target, 203, 0, 11, kMember, attack);
+        EXPECT_EQ(duel.caster->getHp(), 561);
+        duel.caster->initSuckblood(5000, 25, 1);
+        duel.caster->setMp(0);
+        duel.caster->initBlueSmoke(5000, 40, 1);
+        duel.fight.skillToTaget(*duel.target, 203, 0, 11, kMember, attack);
+        EXPECT_EQ(duel.caster->getHp(), 586);
+        EXPECT_EQ(duel.caster->getMp(), 40);
+        // A heal drains too: the helper gains the share of what it healed.
+        SkillDef heal;
+        heal.id = 2002;
+        heal.type = 2;
+        duel.fight.skillToTaget(*duel.caster, 10, 0, 11, kMember, heal);
+        EXPECT_EQ(duel.caster->getHp(), 621);  // 586 + 10 healed + 25 drained
     }
 }
 

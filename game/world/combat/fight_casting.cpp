@@ -111,23 +111,24 @@ void FightManager::refreshSkill(float dt) {
         for (std::size_t i = 0; i < queued.ids.size(); ++i) {
             BaseSprite* member = findMember(queued.ids[i]);
             if (member && !member->IsDeath())
-                skillToTaget(*member, queued.values[i], queued.effects[i], queued.casterId, *def);
+                skillToTaget(*member, queued.values[i], queued.effects[i], queued.casterId, queued.casterType, *def);
         }
     }
 }
 
-void FightManager::skillToTaget(BaseSprite& target, int v, int effect, int casterId, const SkillDef& def) {
+void FightManager::skillToTaget(BaseSprite& target, int v, int effect, int casterId, int casterType,
+                                const SkillDef& def) {
     if (target.IsDeath()) return;
-    BaseSprite* caster = findMember(casterId);
-    const bool help = def.type == 2 || def.type == 4;
-    if (!help) {
+    BaseSprite* caster = getTageSprite(casterId, casterType);
+    if (camp_) target.addSkillCount(def.id);
+    const auto share = [](int amount, float fraction) {
+        return static_cast<int>(static_cast<float>(amount) * fraction);
+    };
+    if (!def.helps()) {
         if (target.is(Status::LightEcho)) {
-            target.recovery(static_cast<int>(static_cast<float>(v) * target.valueOf(Status::LightEcho)), 0);
+            target.recovery(share(v, target.valueOf(Status::LightEcho)), 0);
         } else if (target.is(Status::Reflex)) {
-            if (caster) {
-                caster->hurt(static_cast<int>(static_cast<float>(v) * target.valueOf(Status::Reflex)), 0,
-                             target.getID(), true);
-            }
+            if (caster) caster->hurt(share(v, target.valueOf(Status::Reflex)), 0, target.getID(), true);
         } else if (v > 0) {
             int d = v;
             if (target.is(Status::Shield)) {
@@ -136,8 +137,8 @@ void FightManager::skillToTaget(BaseSprite& target, int v, int effect, int caste
                 shield.second += absorbed;
                 d = v - absorbed;
             }
-            if (target.is(Status::ReductionHurt))
-                d = static_cast<int>(static_cast<float>(v) * target.reductionFactor());
+            // From the incoming value, not from what the shield left.
+            if (target.is(Status::ReductionHurt)) d = share(v, target.reductionFactor());
             if (target.is(Status::ManaShield)) {
                 const int m = std::min({target.manaShieldToHurt(), target.getMp(), d});
                 target.toManaBurning(m);
@@ -150,36 +151,51 @@ void FightManager::skillToTaget(BaseSprite& target, int v, int effect, int caste
             } else {
                 target.hurt(d, effect, casterId, true);
             }
-            if (target.is(Status::Thorns) && caster) {
-                caster->hurt(static_cast<int>(static_cast<float>(d) * target.valueOf(Status::Thorns)), 0,
-                             target.getID(), true);
-            }
-            if (target.is(Status::Redemption)) {
-                target.replyBlue(static_cast<int>(static_cast<float>(d) * target.valueOf(Status::Redemption)), 0);
-            }
+            if (target.is(Status::Thorns) && caster)
+                caster->hurt(share(d, target.valueOf(Status::Thorns)), 0, target.getID(), true);
+            if (target.is(Status::Redemption)) target.replyBlue(share(d, target.valueOf(Status::Redemption)), 0);
             if (target.is(Status::Dedication))
                 dedicationSprite(target, static_cast<float>(d) * target.valueOf(Status::Dedication));
             if (target.is(Status::Selfless))
                 selflessSprite(target, static_cast<float>(d) * target.valueOf(Status::Selfless));
-            if (caster && caster->is(Status::Suckblood))
-                caster->recovery(d * caster->block(Status::Suckblood).number / 10000, 0);
-            if (caster && caster->is(Status::BlueSmoke))
-                caster->replyBlue(d * caster->block(Status::BlueSmoke).number / 10000, 0);
+            if (caster) {
+                caster->toSuckblood(d);
+                caster->toBlueSmoke(d);
+            }
         }
     } else if (v > 0) {
         target.recovery(v, effect);
+        if (caster) {
+            caster->toSuckblood(v);
+            caster->toBlueSmoke(v);
+        }
     }
-    // The hit team turns on its attacker when it has no target; the own team tells the HUD.
+    counterTarget(target, caster);
+}
+
+void FightManager::counterTarget(BaseSprite& target, BaseSprite* caster) {
     BaseSprite* casterTeam = caster ? caster->getHoster() : nullptr;
     BaseSprite* targetTeam = target.getHoster();
-    if (casterTeam && targetTeam && targetTeam != casterTeam && !targetTeam->getIsEnemy()) {
-        targetTeam->setEnemy(casterTeam->getID(), casterTeam->getSpriteType());
-        if (targetTeam == player_.get()) {
-            Events::EVENTPARAM param;
-            param.i0 = casterTeam->getID();
-            param.i4 = casterTeam->getSpriteType();
-            Events::EventInterface::ExecuteCallbackEvent(Events::CE_ATTACK_TARGET_CHANGED, &param);
-        }
+    if (!casterTeam || !targetTeam || targetTeam == casterTeam || targetTeam->getIsEnemy()) return;
+    if (targetTeam->getEnemyId() == casterTeam->getID()) return;
+    const auto tellHud = [](const BaseSprite& team) {
+        Events::EVENTPARAM param;
+        param.i0 = team.getID();
+        param.i4 = team.getSpriteType();
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_ATTACK_TARGET_CHANGED, &param);
+    };
+    if (auto* monster = dynamic_cast<GeneralMonster*>(targetTeam)) {
+        // A hit monster team draws the own team onto it, unless it is a box, an escort or harmless.
+        const int kind = monster->getMonsterType();
+        if (!player_ || !player_->canAttack() || kind == 4 || kind == 5 || kind == 6) return;
+        setAttackTarget(*player_, monster->getID(), monster->getSpriteType());
+        tellHud(*monster);
+    } else if (targetTeam == player_.get()) {
+        if (!player_->canAttack()) return;
+        setAttackTarget(*player_, casterTeam->getID(), casterTeam->getSpriteType());
+        tellHud(*casterTeam);
+    } else {
+        setAttackTarget(*targetTeam, casterTeam->getID(), casterTeam->getSpriteType());
     }
 }
 

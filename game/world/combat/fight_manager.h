@@ -156,7 +156,9 @@ public:
     // Casts a skill of a figure on its team's target (attack) or its own team (help); returns the sum of the values.
     int casterSkill(BaseSprite& caster, int skillId, int grade);
     // Applies one stored value: light echo, reflection, shield, reduction, mana shield, soul link, thorns and the rest.
-    void skillToTaget(BaseSprite& target, int value, int effect, int casterId, const SkillDef& skill);
+    void skillToTaget(BaseSprite& target, int value, int effect, int casterId, int casterType, const SkillDef& skill);
+    // A hit team without a target turns on its attacker: the own team is drawn onto a monster team it can reach.
+    void counterTarget(BaseSprite& target, BaseSprite* caster);
     int soulLinkSprite(BaseSprite& target, int damage, int effect, int casterId);
     void dedicationSprite(BaseSprite& target, float amount);
     void selflessSprite(BaseSprite& target, float amount);

@@ -57,13 +57,17 @@ void addSkirmishSkills(FightManager& fight) {
     fight.addEffect(row(5007, 27, "", 3, 1, 3000));          // taunt
     fight.addEffect(row(5008, 22, "2000", 3, 1, 3000));      // reduced hurt
     fight.addEffect(row(5009, 2013, "25", 2, 3, 4000));      // strength down
-    fight.addEffect(row(5010, 11, "3000", 3, 1, 5000));      // suck blood
-    fight.addEffect(row(5011, 5, "", 2, 2, 2000));           // silence
-    fight.addEffect(row(5012, 58, "1000,2,1", 3, 1, 0));     // blood
-    fight.addEffect(row(5013, 30, "1500", 3, 1, 4000));      // thorns
-    fight.addEffect(row(5015, 45, "1500", 3, 1, 5000));      // burst
-    fight.addEffect(row(5016, 29, "", 2, 1, 3000));          // soul link
-    fight.addEffect(row(5017, 64, "300,50,1,6", 1, 1, 0));   // revive
+    fight.addEffect([] {
+        T_SKILL_EFFECT r = row(5010, 11, "3000", 3, 1, 5000);  // suck blood: 30 % of the damage dealt
+        r.valueMode = 2;
+        return r;
+    }());
+    fight.addEffect(row(5011, 5, "", 2, 2, 2000));          // silence
+    fight.addEffect(row(5012, 58, "1000,2,1", 3, 1, 0));    // blood
+    fight.addEffect(row(5013, 30, "1500", 3, 1, 4000));     // thorns
+    fight.addEffect(row(5015, 45, "1500", 3, 1, 5000));     // burst
+    fight.addEffect(row(5016, 29, "", 2, 1, 3000));         // soul link
+    fight.addEffect(row(5017, 64, "300,50,1,6", 1, 1, 0));  // revive
     fight.addEffect([] {
         T_SKILL_EFFECT knock = row(5014, 9, "", 2, 1, 0);  // knock-back
         knock.knockBack = 2;
