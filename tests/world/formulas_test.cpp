@@ -202,3 +202,29 @@ TEST(Formulas, AppliedValueMeetsShieldsAndSharing) {
 
 }  // namespace
 }  // namespace world
+
+namespace world {
+namespace {
+
+TEST(Formulas, ACombinationCastsWithItsHeroesAverages) {
+    FightManager fight;
+    BaseSprite& team = fight.addTeam(1, kPlayerTeam, 0, {0, 0});
+    BaseSprite& a = addFighter(fight, team, 11, 0, 1000, 100, 20);
+    BaseSprite& b = addFighter(fight, team, 12, 1, 1000, 51, 31);
+    addFighter(fight, team, 13, 2, 1000, 999, 999).setCharacterSetupId(10003);  // not of the combination
+    a.setCharacterSetupId(10001);
+    b.setCharacterSetupId(10002);
+    b.setGrade(13);
+    CasterStats stats = casterStatsOf(a);
+    // Three heroes listed, one absent: ceil((100 + 51) / 3) = 51, ceil((20 + 31) / 3) = 17, grades ceil(23 / 3) = 8,
+    // total MP ceil(200 / 3) = 67.
+    combineStats(a, {10001, 10002, 10099}, stats);
+    EXPECT_EQ(stats.strength, 51);
+    EXPECT_EQ(stats.stamina, 17);
+    EXPECT_EQ(stats.grade, 8);
+    EXPECT_EQ(stats.baseTotalMp, 67);
+    EXPECT_EQ(stats.intelligence, 7);  // ceil(20 / 3)
+}
+
+}  // namespace
+}  // namespace world

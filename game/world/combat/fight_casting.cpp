@@ -10,6 +10,7 @@
 #include "game/core/utils/random.h"
 #include "game/data/model/arena_records.h"
 #include "game/data/model/data_manager.h"
+#include "game/data/tables/db_manager.h"
 
 namespace world {
 
@@ -63,7 +64,11 @@ int FightManager::castOnTeam(BaseSprite& caster, const SkillDef& def, BaseSprite
         if (primary && target->getSpriteType() == kMonsterTeam && !target->getIsEnemy() && casterTeam) {
             target->setEnemy(casterTeam->getID(), casterTeam->getSpriteType());
         }
-        const CasterStats stats = casterStatsOf(caster);
+        CasterStats stats = casterStatsOf(caster);
+        if (def.combine) {
+            DBManager* db = DBManager::getInstance();
+            if (db) combineStats(caster, db->querySkillCombineForFollower(def.id), stats);
+        }
         const SkillNumbers numbers{def.id, def.ratio, def.flat, def.targetKind == 3};
         const bool help = def.helps();
         BaseSprite* pool = def.targetKind == 1 ? casterTeam : target;

@@ -1,5 +1,6 @@
 #include "game/world/combat/formulas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/core/utils/geometry.h"
@@ -44,6 +45,26 @@ CasterStats casterStatsOf(const BaseSprite& caster) {
         stats.strength += gain < b.second ? gain : b.second;
     }
     return stats;
+}
+
+void combineStats(const BaseSprite& caster, const std::vector<int>& setupIds, CasterStats& stats) {
+    const BaseSprite* team = caster.getHoster();
+    if (!team || setupIds.empty()) return;
+    long long sums[6] = {};
+    for (const BaseSprite* member : team->members()) {
+        if (std::find(setupIds.begin(), setupIds.end(), member->getCharacterSetupId()) == setupIds.end()) continue;
+        const int values[6] = {member->getGrade(),   member->getStrength(), member->getIntelligence(),
+                               member->getAgility(), member->getStamina(),  member->getTotalMp()};
+        for (int i = 0; i < 6; ++i) sums[i] += values[i];
+    }
+    const long long n = static_cast<long long>(setupIds.size());
+    const auto average = [n](long long sum) { return static_cast<int>((sum + n - 1) / n); };
+    stats.grade = average(sums[0]);
+    stats.strength = average(sums[1]);
+    stats.intelligence = average(sums[2]);
+    stats.agility = average(sums[3]);
+    stats.stamina = average(sums[4]);
+    stats.baseTotalMp = average(sums[5]);
 }
 
 HitValue attackValue(BaseSprite& caster, const CasterStats& stats, const BaseSprite& target, const SkillNumbers& skill,

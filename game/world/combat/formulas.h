@@ -2,6 +2,8 @@
 // Free of nodes; every draw comes from the game's one random generator, in a fixed order.
 #pragma once
 
+#include <vector>
+
 namespace world {
 
 class BaseSprite;
@@ -21,6 +23,10 @@ struct CasterStats {
     int grade = 0, strength = 0, intelligence = 0, agility = 0, stamina = 0, baseTotalMp = 0, attributeType = 0;
 };
 CasterStats casterStatsOf(const BaseSprite& caster);
+// A combination skill casts with the averages over its heroes: the members of the caster's team whose set-up id is
+// listed add their grade, four attributes and total MP, and each sum is divided, rounded up, by the list's length
+// (an absent hero counts as 0). The attribute type stays the caster's.
+void combineStats(const BaseSprite& caster, const std::vector<int>& setupIds, CasterStats& stats);
 
 struct HitValue {
     int value = 0;
