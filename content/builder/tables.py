@@ -11,7 +11,7 @@ from pathlib import Path
 
 import yaml
 
-from . import names
+from . import generated_rows, names
 from .context import BuildError, digest, mark_built, up_to_date
 
 ORDER = 20
@@ -100,6 +100,10 @@ def read_rows(tables, folder):
         except yaml.YAMLError as error:
             raise BuildError(f"{where}: {error}") from None
         for name, rows in content.items():
+            if name == "generate":
+                for table, row in generated_rows.generate(rows, where):
+                    tables[table].add(row, where)
+                continue
             if name not in tables:
                 raise BuildError(f"{where}: no table named '{name}'")
             for row in rows or []:
@@ -155,7 +159,7 @@ def build(context):
     context = context.inside(names.PACK)
     folder = context.source / "tables"
     sources = sorted(folder.rglob("*.yaml")) + sorted(folder.rglob("*.csv"))
-    key = digest(sources, Path(__file__))
+    key = digest(sources, Path(__file__), Path(generated_rows.__file__))
     if up_to_date(context, OUTPUT, key):
         return
     build_tables(folder, context.out(OUTPUT))

@@ -26,6 +26,8 @@ struct GCOrnamentHandler_10614 : Handles<GCOrnament> {
         store()->setOrnamentType(m->ornamentType);
         store()->setOpenLevel(m->openLevel);
         store()->setAmount(static_cast<int>(m->entries.size()));
+        store()->instanceStars.clear();
+        for (const auto& entry : m->entries) store()->instanceStars.push_back(entry.value2);
         raise(Events::CE_ORNAMENT_BAR_SHOW);
         return 0;
     }
@@ -59,7 +61,7 @@ struct GCOrnamentIntoHandler_10616 : Handles<GCOrnamentInto> {
         raise(Events::CE_ORNAMENT_BAR_HIDE);
         raise(Events::CE_TASK_TRACK_TREASURE);
         storeDrops(m->drops);
-        const T_ORNAMENTINSTANCE* row = ornamentInstanceRow(m->key, m->ornamentType);
+        const T_ORNAMENTINSTANCE* row = ornamentInstanceRow(m->ornamentType, m->key);
         if (!row) return 0;
         raise(Events::CE_INSTANCE_JOINED, withInt(row->instanceId));
         data()->setInstanceId(row->instanceId);

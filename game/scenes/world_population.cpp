@@ -254,13 +254,7 @@ void WorldPopulation::initMonster() {
 bool WorldPopulation::canEnter(MonsterData& data) {
     DataManager* model = DataManager::getInstance();
     switch (data.getRevivificationType()) {
-        case 0: {
-            // Its birth cell lies on the screen at the camera.
-            world::GameMap* map = world::GameMap::getInstance();
-            const engine::Vec2 at = map->getNetForMapPoint(data.getBirthPoint());
-            const engine::Vec2 camera = -map->position();
-            return engine::Rect(camera, engine::Size(2 * kHalfWidth, 2 * kHalfHeight)).contains(at);
-        }
+        case 0: return world::GameMap::getInstance()->CanMonsterBirth(data.getBirthPoint());
         case 1: return data.getOrder() <= FightManager::getInstance().getNowMonsterOrder();
         case 2: return model && data.getWaitTime() <= model->getPKTime();
         case 4:

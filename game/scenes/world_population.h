@@ -17,10 +17,10 @@ class PvpUseSkillData;
 
 namespace scenes {
 
-// One queued notice.
+// One queued notice: its text and colour.
 struct MsgData {
     std::string text;
-    engine::Color colour;
+    engine::Color colour{255, 255, 255, 255};
 };
 
 // A label of the notice board: where it is on its way up, and whether it shows.
@@ -87,6 +87,8 @@ public:
     // Every frame: spawns, the transfer point and the notices.
     void update(float dt);
     world::MyPlayer* player() const { return player_; }
+    // The effect ids of the own team's skills, once per use, for the scene to preload.
+    const std::vector<int>& skillEffectIds() const { return skillEffectIds_; }
 
 private:
     struct Attach {

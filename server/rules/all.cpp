@@ -9,7 +9,15 @@ void installRules(Rules& rules) {
     addHeroRules(rules);
     addPlayerRules(rules);
     addChapterRules(rules);
+    addTowerRules(rules);
+    addInstanceRules(rules);
+    addTreasureInstanceRules(rules);
     addTownRules(rules);
+    addHeadRules(rules);
+    addNameRules(rules);
+    addAssistantRules(rules);
+    addRevivalRules(rules);
+    addSettingsRules(rules);
 }
 
 }  // namespace server

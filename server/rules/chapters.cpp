@@ -6,9 +6,11 @@
 #include "game/protocol/bag.h"
 #include "game/protocol/chapter.h"
 #include "game/protocol/scene.h"
+#include "game/protocol/task.h"
 #include "server/core/battles.h"
 #include "server/core/log.h"
 #include "server/core/roles.h"
+#include "server/rules/entries.h"
 #include "server/rules/features.h"
 #include "server/rules/heroes.h"
 #include "server/rules/player.h"
@@ -65,7 +67,9 @@ void fill(Context& context, std::int32_t plot, std::int32_t& open, std::int32_t&
         entry.id = chapter.id;
         entry.score = static_cast<std::uint8_t>(std::max(0, won));
         entry.type = static_cast<std::uint8_t>(chapter.difficulty);
-        entry.isCanEnter = 1;
+        const auto instance = context.data.byId<T_INSTANCE>(chapter.instanceId);
+        entry.freeNum = instance ? Entries::left(context, context.link.roleId, *instance) : Entries::kUnlimited;
+        entry.isCanEnter = entry.freeNum > 0 ? 1 : 0;
         entries.push_back(entry);
         current = chapter.id;
         if (won < 0) {
@@ -78,6 +82,8 @@ void fill(Context& context, std::int32_t plot, std::int32_t& open, std::int32_t&
 
 GCChapter progress(Context& context) {
     GCChapter message;
+    // Stamina is charged in full: the discounts are in sixths.
+    message.commSpDiscount = message.diffSpDiscount = 6;
     fill(context, kDemonLine, message.openChapterId, message.curChapterId, message.chapters);
     fill(context, kAngelLine, message.openChapterIdAngel, message.curChapterIdAngel, message.angelChapters);
     const auto strength = Heroes::mainStrength(context, context.link.roleId);
@@ -109,6 +115,8 @@ void join(Context& context, const CGChapterJoin& request) {
     const auto instance = context.data.byId<T_INSTANCE>(chapter->instanceId);
     const std::int64_t cost = instance ? instance->spCost : 0;
     if (Player::stamina(context, context.link.roleId) < cost) return context.showMsg(Prompt::kNotEnoughStamina);
+    if (instance && Entries::left(context, context.link.roleId, *instance) == 0)
+        return context.showMsg(Prompt::kNoEntriesLeft);
 
     GCChapterJoin answer;
     answer.publicKey = Battles::open(context.db, context.link.roleId, kBattleKind, chapter->id, context.nowMs());
@@ -244,6 +252,15 @@ void idle(Context& context, const CGChapterGuaJi& request) {
     context.send(Player::bag(context, role));
 }
 
+// The task ids of a section's chapters, as the client listed them: the section's panel shows their rewards.
+void sectionTasks(Context& context, const CGChaptersTaskReward& request) {
+    GCChaptersTaskReward answer;
+    answer.sectionId = request.sectionId;
+    for (const std::int32_t task : request.taskIds)
+        if (task > 0) answer.taskIds.push_back(task);
+    context.send(answer);
+}
+
 // The battle a role is in after a login: a chapter battle still open, with its key, so that its result can be signed.
 void gameScene(Context& context, const CGGameScene&) {
     GCGameScene answer;
@@ -268,6 +285,7 @@ void addChapterRules(Rules& rules) {
     rules.on<CGChapterEnd>(Access::Role, end);
     rules.on<CGChapterGuaJi>(Access::Role, idle);
     rules.on<CGGameScene>(Access::Role, gameScene);
+    rules.on<CGChaptersTaskReward>(Access::Role, sectionTasks);
     rules.onEnter(90, [](Context& context) { context.send(progress(context)); });
 }
 

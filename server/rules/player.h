@@ -7,6 +7,9 @@
 
 namespace server::Player {
 
+// The gold a revival costs, in a treasure instance or an expedition battle; the login tells the client.
+inline constexpr std::int32_t kResurrectionPrice = 10;
+
 // The stamina ceiling of a grade.
 std::int32_t maxStamina(Context& context, std::int32_t grade);
 // Stamina comes back by itself, a point every kStaminaPointMs up to the grade's ceiling; reading it settles what

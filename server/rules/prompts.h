@@ -24,6 +24,18 @@ inline constexpr std::int32_t kChapterLocked = 2111;
 inline constexpr std::int32_t kNotEnoughStamina = 2112;
 inline constexpr std::int32_t kResultRejected = 2113;
 inline constexpr std::int32_t kLineUpRefused = 2120;
+inline constexpr std::int32_t kNoSuchFloor = 2130;
+inline constexpr std::int32_t kFloorLocked = 2131;
+inline constexpr std::int32_t kLevelTooLow = 2132;
+inline constexpr std::int32_t kSweepNeedsStars = 2133;
+inline constexpr std::int32_t kNoEntriesLeft = 2134;
+inline constexpr std::int32_t kNotEnoughGold = 2135;
+inline constexpr std::int32_t kNoSuchInstance = 2136;
+inline constexpr std::int32_t kInstanceClosed = 2142;
+inline constexpr std::int32_t kNoRevivalLeft = 2138;
+inline constexpr std::int32_t kHeadNotOwned = 2139;
+inline constexpr std::int32_t kStewardNotHired = 2140;
+inline constexpr std::int32_t kStewardNoTarget = 2141;
 
 inline constexpr std::array kTexts = {
     Entry{kNameTooShort, "A name needs at least six letters, or two wide characters."},
@@ -37,6 +49,18 @@ inline constexpr std::array kTexts = {
     Entry{kNotEnoughStamina, "Not enough stamina."},
     Entry{kResultRejected, "The battle's result could not be confirmed."},
     Entry{kLineUpRefused, "That line-up cannot be set."},
+    Entry{kNoSuchFloor, "The tower has no such floor."},
+    Entry{kFloorLocked, "Clear the floors below this one first."},
+    Entry{kLevelTooLow, "Your level is too low for this yet."},
+    Entry{kSweepNeedsStars, "Win this with three stars to sweep it."},
+    Entry{kNoEntriesLeft, "No entries are left today."},
+    Entry{kNotEnoughGold, "Not enough gold."},
+    Entry{kNoSuchInstance, "There is no such instance."},
+    Entry{kInstanceClosed, "This treasure instance is closed now."},
+    Entry{kNoRevivalLeft, "No revivals are left in this battle."},
+    Entry{kHeadNotOwned, "Only the head of a hero you have can be worn."},
+    Entry{kStewardNotHired, "Hire the steward first."},
+    Entry{kStewardNoTarget, "The steward can fight only chapters you have won."},
 };
 
 }  // namespace server::Prompt

@@ -105,7 +105,7 @@ TEST_F(StaticQueries, ListQueriesAndTheirZeroRecord) {
     EXPECT_EQ(chapter[0].chapterId, 600001);
     EXPECT_EQ(chapter[0].chapterText, "The road out of town.");
     EXPECT_EQ(chapter[1].name, "The Minotaur Bridge");
-    EXPECT_EQ(chapter[1].scenes, "430004");
+    EXPECT_EQ(chapter[1].scenes, "430006");
 
     const std::vector<T_INSTANCE> second = db.queryInstanceListForId(1, 2);
     ASSERT_EQ(second.size(), 1u);
@@ -123,7 +123,8 @@ TEST_F(StaticQueries, ListQueriesAndTheirZeroRecord) {
     EXPECT_EQ(db.queryEquipmentForParts(353103), (std::vector<int>{353103, 357101, 357102}));
     EXPECT_EQ(db.queryEquipmentForParts(353101), (std::vector<int>{353101, 0}));
     EXPECT_EQ(db.queryEquipmentPartForParts(357401), (std::vector<int>{353402, 357401}));
-    EXPECT_EQ(db.querySceneMonsterForTeamId(430004), (std::vector<int>{810001, 810002}));
+    EXPECT_EQ(db.querySceneMonsterForTeamId(430004), (std::vector<int>{810001}));
+    EXPECT_EQ(db.querySceneMonsterForTeamId(430006), (std::vector<int>{810002}));
     EXPECT_EQ(db.queryLegionRule(1).size(), 1u);
     // Combination skills first in the table, then the hero's own, in table order.
     EXPECT_EQ(db.queryCharacterForSkill(10001), (std::vector<int>{20001, 100011, 100012}));
@@ -133,9 +134,26 @@ TEST_F(StaticQueries, ValuesCountsAndSums) {
     DBManager& db = database();
     EXPECT_EQ(db.queryVipGold(3), 0 + 10 + 100 + 500);
     EXPECT_EQ(db.queryVipGold(0), 0);
-    EXPECT_EQ(db.queryTowerSize(1), 2);
-    EXPECT_EQ(db.queryTowerSize(2), 0);
-    EXPECT_EQ(db.queryOrnamentInstanceCount(1), 1);
+    // A tower's size is its floor count: levels 1 to the size each have their row, and the next has none.
+    for (const int type : {1, 2}) {
+        const int size = db.queryTowerSize(type);
+        EXPECT_GT(size, 0) << type;
+        for (const int level : {1, size, size + 1}) {
+            T_TOWER floor;
+            floor.level = level;
+            floor.type = type;
+            db.queryTowerForLevel(floor);
+            EXPECT_EQ(floor.instanceId != 0, level <= size) << type << " " << level;
+        }
+    }
+    EXPECT_EQ(db.queryTowerSize(3), 0);
+    // A kind's treasure instances are numbered from 1 without a gap.
+    for (const int kind : {1, 2}) {
+        const int count = db.queryOrnamentInstanceCount(kind);
+        EXPECT_GT(count, 0) << kind;
+        EXPECT_NE(db.queryOrnamentInstance(kind, count), nullptr) << kind;
+        EXPECT_EQ(db.queryOrnamentInstance(kind, count + 1), nullptr) << kind;
+    }
     EXPECT_EQ(db.querySectionMaxPage(), 1);
     EXPECT_EQ(db.queryViptableRowCount(), 11);
     EXPECT_EQ(db.querySceneName(430005), "Lake Kuuma");

@@ -71,6 +71,9 @@ class OrnamentData : public engine::Object {
 public:
     static OrnamentData* create() { return engine::create<OrnamentData>(); }
 
+    // The stars (0-3) of each unlocked treasure instance of the shown type, by position from 1.
+    std::vector<int> instanceStars;
+
     // Stores and indexes a treasure; one added again is un-indexed first. A treasure whose kind has no static row,
     // or whose quality is outside 1-6, is reported and left out.
     void addOrnamentItemData(OrnamentItemData* treasure);

@@ -231,8 +231,9 @@ void UIChapterLogic::refreshSPData() {
     if (map_) setText(map_->spCount, staminaText());
 }
 
+// A refresh asked for while the map is open (after a sweep, say) keeps the storyline the map shows.
 void UIChapterLogic::sendChapter(int plot) {
-    plot_ = plot;
+    if (!map_) plot_ = plot;
     Packets::send(Packets::CGChapter{});
 }
 

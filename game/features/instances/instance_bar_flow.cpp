@@ -132,6 +132,11 @@ void UIInstanceLogic::deleteUI() {
     hideUIInstanceVictory();
     hideUIInstanceLose();
     hideUIInstanceDialog(false);
+    hideUIInstanceRanking();
+    hideUITowerBar();
+    hideUITowerReward();
+    hideUITowerRanking();
+    hideUITower();
 }
 
 void UIInstanceLogic::showUIInstanceBar(int chapterToSelect) {
@@ -149,13 +154,7 @@ void UIInstanceLogic::showUIInstanceBar(int chapterToSelect) {
     show(screen->normalBtn, isChapterMode());
     show(screen->hardBtn, isChapterMode());
     refreshUIInstanceBarPageBtn();
-    if (!bar_.scrollBar && screen->list && screen->barTrack && screen->barThumb) {
-        engine::Ref<engine::NineSliceSprite> track = screen->barTrack, thumb = screen->barThumb;
-        track->removeFromParent(false);
-        thumb->removeFromParent(false);
-        bar_.scrollBar = CustomScrollBar::create(track, thumb, screen->list, SclBarVertical);
-        if (bar_.scrollBar) screen->addChild(bar_.scrollBar, 2);
-    }
+    attachScrollBar(bar_.scrollBar, screen, screen->barTrack, screen->barThumb, screen->list);
     screen->setIsClickAndVisible(true, true);
 }
 
@@ -326,11 +325,13 @@ void UIInstanceLogic::openSection(int sectionId) {
 }
 
 unsigned UIInstanceLogic::numberOfCellsInTableView(engine::TableView& view) {
+    if (const auto tower = towerCellCount(view)) return *tower;
     if (dialog_.screen && &view == dialog_.screen->list.get()) return static_cast<unsigned>(std::max(dialog_.line, 0));
     return bar_.screen && &view == bar_.screen->list.get() ? static_cast<unsigned>(bar_.rows.size()) : 0;
 }
 
 engine::Size UIInstanceLogic::tableCellSizeForIndex(engine::TableView& view, unsigned) {
+    if (const auto tower = towerCellSize(view)) return *tower;
     if (dialog_.screen && &view == dialog_.screen->list.get()) {
         return {view.viewSize().width, view.viewSize().height / kDialogBubblesInView};
     }
@@ -340,6 +341,7 @@ engine::Size UIInstanceLogic::tableCellSizeForIndex(engine::TableView& view, uns
 }
 
 engine::TableViewCell* UIInstanceLogic::tableCellAtIndex(engine::TableView& view, unsigned index) {
+    if (engine::TableViewCell* tower = towerCellAtIndex(view, index)) return tower;
     if (dialog_.screen && &view == dialog_.screen->list.get()) return dialogCellAtIndex(view, index);
     auto* cell = dynamic_cast<UIInstanceBarScrollViewCell*>(view.dequeueCell());
     if (!cell) {

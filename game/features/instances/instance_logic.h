@@ -2,6 +2,7 @@
 // requests sent from it, and the section navigation between bars.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "game/core/events/event_ids.h"
@@ -10,6 +11,8 @@
 #include "game/features/instances/instance_bar.h"
 #include "game/features/instances/instance_dialog.h"
 #include "game/features/instances/instance_results.h"
+#include "game/features/instances/speed_ranking.h"
+#include "game/features/instances/tower_screens.h"
 #include "game/ui/screen/base_logic.h"
 #include "game/ui/widgets/scroll_bar.h"
 
@@ -30,7 +33,13 @@ public:
             onEvent(Events::CE_INSTANCE_SECTION_SHOW, &L::onSectionShow),
             onEvent(Events::CE_INSTANCE_DIALOG, &L::onDialog), onEvent(Events::CE_INSTANCE_JOINED, &L::onJoined),
             onEvent(Events::CE_INSTANCE_RESULT_SHOW, &L::onResultShow),
-            onEvent(Events::CE_VICTORY_FOLLOWER_UPGRADE, &L::onFollowerUpgrade));
+            onEvent(Events::CE_VICTORY_FOLLOWER_UPGRADE, &L::onFollowerUpgrade),
+            onEvent(Events::CE_BABEL_REQUEST, &L::onBabelRequest), onEvent(Events::CE_BABEL_SHOW, &L::onBabelShow),
+            onEvent(Events::CE_BABEL_BATTLE_START, &L::onBabelBattleStart),
+            onEvent(Events::CE_BABEL_RANKING_RECEIVED, &L::onBabelRanking),
+            onEvent(Events::CE_INSTANCE_SPEED_RANKING_RECEIVED, &L::onSpeedRanking),
+            onEvent(Events::CE_INSTANCE_SPEED_RANKING_REQUEST, &L::onSpeedRankingRequest),
+            onEvent(Events::CE_INSTANCE_RANKING_HIDE, &L::onSpeedRankingHide));
     }
 
     Events::EVENT_EXE onDeleteAll(Events::EventInfo&);
@@ -43,6 +52,64 @@ public:
     Events::EVENT_EXE onJoined(Events::EventInfo& info);
     Events::EVENT_EXE onResultShow(Events::EventInfo& info);
     Events::EVENT_EXE onFollowerUpgrade(Events::EventInfo& info);
+    Events::EVENT_EXE onBabelRequest(Events::EventInfo&);
+    Events::EVENT_EXE onBabelShow(Events::EventInfo& info);
+    Events::EVENT_EXE onBabelBattleStart(Events::EventInfo&);
+    Events::EVENT_EXE onBabelRanking(Events::EventInfo& info);
+    Events::EVENT_EXE onSpeedRanking(Events::EventInfo& info);
+    Events::EVENT_EXE onSpeedRankingRequest(Events::EventInfo& info);
+    Events::EVENT_EXE onSpeedRankingHide(Events::EventInfo&);
+
+    // The tower (tower_flow.cpp, tower_lists.cpp).
+    void sendBabel();
+    void showUITower(BabelData* data);
+    void hideUITower();
+    void selectUITower(int difficulty);
+    void selectTowerLevel(int floor);
+    void showUITowerBar(int floor);
+    void hideUITowerBar();
+    void sendBabelBattle(int instanceId);
+    void sendBabelRanking();
+    void showUITowerRanking(int difficulty);
+    void hideUITowerRanking();
+    void initUITowerRanking(int difficulty);
+    void showUITowerReward(int difficulty);
+    void hideUITowerReward();
+    void initUITowerReward(int difficulty);
+    UITower* tower() const { return tower_.screen; }
+    UITowerBar* towerBar() const { return tower_.bar; }
+    UITowerRanking* towerRanking() const { return tower_.ranking; }
+    UITowerReward* towerReward() const { return tower_.reward; }
+    int towerDifficulty() const { return tower_.difficulty; }
+    int towerFloor() const { return tower_.floor; }
+    int towerInstanceId() const { return tower_.instanceId; }
+    const std::vector<int>& towerEnemies() const { return tower_.monsterTeamIds; }
+    const std::vector<int>& towerRewardGoods() const { return tower_.rewardGoodsIds; }
+    void onClickButtonCallBack_UITowerCloseBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UITowerNormalBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UITowerHardBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UITowerRankingButton(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UITowerRewardButton(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UITowerScrollViewNode1Btn1(engine::Object* sender, engine::ControlEvent);
+    void onClickButtonCallBack_UITowerBarCloseBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UITowerBarBattleBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UITowerBarPreviousBtn(engine::Object*, engine::ControlEvent) {}
+    void onClickButtonCallBack_UITowerBarNextBtn(engine::Object*, engine::ControlEvent) {}
+    void onClickButtonCallBack_UITowerRankingCloseBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UITowerRankingNormalBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UITowerRankingHardBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UITowerRewardCloseBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UITowerRewardNormalBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UITowerRewardHardBtn(engine::Object*, engine::ControlEvent);
+    void lookMonster(engine::Object* icon);
+    void lookGoods(engine::Object* icon);
+
+    // Speed rankings (speed_ranking.cpp).
+    void sendInstanceCompeteSpeed(int sceneType, int instanceId);
+    void showUIInstanceRanking();
+    void hideUIInstanceRanking();
+    UIInstanceRanking* speedRanking() const { return speed_.screen; }
+    void onClickButtonCallBack_UIInstanceRankingCloseBtn(engine::Object*, engine::ControlEvent);
 
     // The change to the battle scene once the server confirms a join.
     void joinInstance(int instanceId);
@@ -59,6 +126,10 @@ public:
     UIInstanceLoseNew* lose() const { return result_.lose; }
     int nextChapterId() const { return result_.nextChapterId; }
     int nextSpCost() const { return result_.nextSpCost; }
+    int nextTowerInstanceId() const { return result_.nextTowerInstanceId; }
+    int countdown() const { return result_.countdown; }
+    // The victory's count towards the next floor, a tick every 1.1 s; at 0 it presses Next.
+    void autoBabelNext();
     void onClickButtonCallBack_UIInstanceVictoryNewBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIInstanceVictoryNewNextBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIInstanceVictoryNewBackBtn(engine::Object*, engine::ControlEvent);
@@ -150,17 +221,58 @@ private:
         engine::Ref<UIInstanceLoseNew> lose;
         int nextChapterId = 0;
         int nextPlot = 0;
-        int nextSpCost = 0;  // the next chapter's undiscounted stamina
+        int nextSpCost = 0;  // the next chapter's or floor's undiscounted stamina
+        int nextTowerInstanceId = 0;
+        int countdown = -1;  // seconds left before the next floor starts by itself; -1 while none runs
+        bool countdownPaused = false;
         std::vector<int> levelUpHeroIds;
     };
 
     void fillVictory(const InstanceResultData& result);
     void offerNextChapter(const InstanceResultData& result);
+    void offerNextFloor(const InstanceResultData& result);
     void goHomeFromLose(Events::CallbackEventID tip);
 
     engine::TableViewCell* dialogCellAtIndex(engine::TableView& view, unsigned index);
 
+    struct TowerState {
+        engine::Ref<UITower> screen;
+        engine::Ref<UITowerBar> bar;
+        engine::Ref<UITowerRanking> ranking;
+        engine::Ref<UITowerReward> reward;
+        engine::Ref<CustomScrollBar> barScroll, rankingScroll, rewardScroll;
+        engine::Ref<BabelData> babel;
+        engine::Ref<BabelRankingData> rankingData;
+        int difficulty = kNormal;
+        int rewardDifficulty = kNormal;
+        int rankingDifficulty = kNormal;
+        int floor = 0;  // 0-based
+        int instanceId = 0;
+        std::vector<int> monsterTeamIds;
+        std::vector<int> rewardGoodsIds;
+    };
+
+    struct SpeedState {
+        engine::Ref<UIInstanceRanking> screen;
+        engine::Ref<CustomScrollBar> scrollBar;
+        engine::Ref<InstanceSpeedData> data;
+    };
+
+    void initUITowerBar(int floor);
+    void updateTowerTime();
+    void fillTowerPage(UITowerScrollView* page, int index);
+    void fillTowerGate(engine::Node* drawing, UITowerScrollView::Gate& gate, int gateIndex, int floor, bool big);
+    void fillTowerRankingRow(UITowerRankingScrollView* row, unsigned index);
+    void fillTowerRewardRow(UITowerRewardScrollView* row, unsigned index);
+    const std::vector<BabelData::Floor>* towerFloors(int difficulty) const;
+    // The cells of the tower's lists, or null for a table that is none of them.
+    engine::TableViewCell* towerCellAtIndex(engine::TableView& view, unsigned index);
+    std::optional<unsigned> towerCellCount(engine::TableView& view) const;
+    std::optional<engine::Size> towerCellSize(engine::TableView& view) const;
+
     BarState bar_;
     DialogState dialog_;
     ResultState result_;
+    TowerState tower_;
+    SpeedState speed_;
 };

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/base/scheduler.h"
 #include "engine/scene/director.h"
 #include "game/core/diagnostics/assert.h"
 #include "game/core/text/language.h"
@@ -10,12 +11,18 @@
 #include "game/protocol/net_io.h"
 #include "game/scenes/loading_game_scene.h"
 #include "game/ui/media/custom_audio.h"
+#include "game/ui/screen/button_title.h"
 #include "game/ui/screen/tips.h"
 
 namespace {
 
 enum ResultKind { RESULT_LOST = 0, RESULT_WON = 1 };
 constexpr int kSceneChapter = 2;
+constexpr int kSceneTower = 6;
+constexpr std::string_view kCountdownTimer = "autoBabelNext";
+constexpr float kCountdownSeconds = 1.1f;
+constexpr int kCountdownFrom = 10;
+enum : LanguageID { TEXT_NEXT_FLOOR_IN = 900612, TEXT_NEXT_FLOOR = 911094 };
 constexpr int kNoNextChapter = 600001;  // the first chapter's victory goes back to the story, never on
 constexpr int SOUND_VICTORY = 2001;
 constexpr int SOUND_DEFEAT = 2002;
@@ -159,13 +166,60 @@ void UIInstanceLogic::fillVictory(const InstanceResultData& result) {
     result_.levelUpHeroIds.clear();
 
     offerNextChapter(result);
-    show(screen->nextBtn, result_.nextChapterId > 0);
+    offerNextFloor(result);
+    const bool next = result_.nextChapterId > 0 || result_.nextTowerInstanceId > 0;
+    show(screen->nextBtn, next);
     show(screen->backBtn, result.getIsChapterOk());
-    if (result_.nextChapterId <= 0 && screen->backBtn && screen->nextBtn) {
+    if (!next && screen->backBtn && screen->nextBtn) {
         const engine::Vec2 at = screen->backBtn->position();
         screen->backBtn->setPosition((at.x + screen->nextBtn->position().x) * 0.5f, at.y);
     }
     show(screen->countdown, false);
+    // On the tower the next floor starts by itself after a count of ten, when the stamina for it is there.
+    const PlayerData* player = DataManager::getInstance()->getPlayerData(true);
+    if (result_.nextTowerInstanceId > 0 && player && player->getNowSp() >= result_.nextSpCost) {
+        setTitleForAllStates(screen->nextBtn, "");
+        result_.countdown = kCountdownFrom;
+        show(screen->countdown, true);
+        setText(screen->countdown, Language::GetText(TEXT_NEXT_FLOOR_IN, "%d", result_.countdown));
+        engine::Scheduler::instance().schedule(this, kCountdownTimer, kCountdownSeconds,
+                                               [this](float) { autoBabelNext(); });
+    }
+}
+
+void UIInstanceLogic::offerNextFloor(const InstanceResultData& result) {
+    result_.nextTowerInstanceId = 0;
+    DataManager* data = DataManager::getInstance();
+    DBManager* database = DBManager::getInstance();
+    if (!database || data->getSceneType() != kSceneTower || !result.getIsChapterOk()) return;
+    T_TOWER won;
+    won.instanceId = result.getInstanceId() > 0 ? result.getInstanceId() : data->getInstanceId();
+    database->queryTowerForInstanceId(won);
+    if (won.level <= 0) return;
+    T_TOWER next;
+    next.level = won.level + 1;
+    next.type = won.type;
+    database->queryTowerForLevel(next);
+    if (next.instanceId <= 0) return;
+    T_INSTANCE instance;
+    instance.id = next.instanceId;
+    database->queryInstance(instance);
+    result_.nextSpCost = instance.spCost;
+    result_.nextTowerInstanceId = next.instanceId;
+}
+
+void UIInstanceLogic::autoBabelNext() {
+    if (result_.countdown < 0 || result_.countdownPaused) return;
+    --result_.countdown;
+    if (result_.victory) {
+        const bool tower = DataManager::getInstance()->getSceneType() == kSceneTower;
+        setText(result_.victory->countdown, tower ? Language::GetText(TEXT_NEXT_FLOOR_IN, "%d", result_.countdown)
+                                                  : Language::GetText(TEXT_NEXT_FLOOR));
+    }
+    if (!result_.victory || result_.countdown < 1) {
+        engine::Scheduler::instance().unschedule(this, kCountdownTimer);
+        if (result_.victory && result_.countdown < 1) onClickButtonCallBack_UIInstanceVictoryNewNextBtn(nullptr, {});
+    }
 }
 
 // After a first clear the server has sent the new progress before the verdict, so the open chapter is already
@@ -199,6 +253,9 @@ void UIInstanceLogic::offerNextChapter(const InstanceResultData& result) {
 }
 
 void UIInstanceLogic::hideUIInstanceVictory() {
+    engine::Scheduler::instance().unschedule(this, kCountdownTimer);
+    result_.countdown = -1;
+    result_.nextTowerInstanceId = 0;
     result_.nextChapterId = 0;
     result_.nextPlot = 0;
     closeScreen(result_.victory);
@@ -237,8 +294,10 @@ void UIInstanceLogic::onClickButtonCallBack_UIInstanceVictoryNewNextBtn(engine::
         Events::EventInterface::ExecuteCallbackEvent(Events::CE_ENERGY_RECHARGE_DATA_REQUEST);
         return;
     }
-    if (DataManager::getInstance()->getSceneType() == kSceneChapter)
-        sendChapterJoin(result_.nextChapterId, result_.nextPlot);
+    result_.countdown = -1;
+    const int scene = DataManager::getInstance()->getSceneType();
+    if (scene == kSceneChapter) sendChapterJoin(result_.nextChapterId, result_.nextPlot);
+    if (scene == kSceneTower) sendBabelBattle(result_.nextTowerInstanceId);
     hideUIInstanceVictory();
 }
 

@@ -1,6 +1,7 @@
 #include "game/features/instances/instances_feature.h"
 
 #include "game/features/instances/instance_logic.h"
+#include "game/features/instances/ornament_logic.h"
 #include "game/ui/icons/icon_classes.h"
 #include "game/ui/screen/ccb_loader.h"
 #include "game/ui/screen/ui_manager.h"
@@ -17,6 +18,20 @@ void registerInstanceFeature() {
         classes.add<UIInstanceDialogScrollView<1>>("UIInstanceDialogScrollView1");
         classes.add<UIInstanceDialogScrollView<2>>("UIInstanceDialogScrollView2");
         classes.add<UIInstanceDialogScrollView<3>>("UIInstanceDialogScrollView3");
+        classes.add<UIInstanceRanking>("UIInstanceRanking");
+        classes.add<UIInstanceRankingScrollView>("UIInstanceRankingScrollView");
+        classes.add<UITower>("UITower");
+        classes.add<UITowerScrollView>("UITowerScrollView");
+        classes.add<UITowerBar>("UITowerBar");
+        classes.add<UITowerRanking>("UITowerRanking");
+        classes.add<UITowerRankingScrollView>("UITowerRankingScrollView");
+        classes.add<UITowerReward>("UITowerReward");
+        classes.add<UITowerRewardScrollView>("UITowerRewardScrollView");
+        classes.add<UIOrnament>("UIOrnament");
+        classes.add<UIOrnamentSelect>("UIOrnamentSelect");
+        classes.add<UIOrnamentBar>("UIOrnamentBar");
+        classes.add<UIOrnamentBarScrollView>("UIOrnamentBarScrollView");
     });
     UIManager::addLogic<UIInstanceLogic>("UIInstanceLogic");
+    UIManager::addLogic<UIOrnamentBarLogic>("UIOrnamentBarLogic");
 }

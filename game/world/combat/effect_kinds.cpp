@@ -370,13 +370,11 @@ const std::map<int, Handler>& handlers() {
 void moveWholeTeam(FightManager& fight, BaseSprite& team, BaseSprite& caster, const Row& row) {
     BaseSprite* casterTeam = caster.team;
     if (!casterTeam) return;
-    const engine::Vec2 line = team.position - casterTeam->position;
-    const float length = std::sqrt(line.x * line.x + line.y * line.y);
-    if (length <= 0) return;
-    const engine::Vec2 unit = line / length;
-    if (row.kind == 9) team.position = team.position + unit * static_cast<float>(row.knockBack * 16);
-    if (row.kind == 34 && team.leader()) casterTeam->position = team.position - unit * 32.0f;
-    (void)fight;
+    SpecialEffectsManager& motions = fight.specialEffects();
+    if (row.kind == 9)
+        motions.BezierForBeatBacked(team, caster.getID(), kMember, static_cast<float>(row.knockBack * 16), true);
+    if (row.kind == 10) motions.BreakUp(team, caster.getID(), kMember);
+    if (row.kind == 34 && team.leader()) motions.Charge(*casterTeam, team.position - casterTeam->position, true);
 }
 
 }  // namespace

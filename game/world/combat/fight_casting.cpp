@@ -90,7 +90,8 @@ int FightManager::castOnTeam(BaseSprite& caster, const SkillDef& def, BaseSprite
             queued.values.push_back(hit.value);
             queued.effects.push_back(hit.effect);
         }
-        if (def.flySpeed > 0) {
+        // A projectile carries its own time; a speed alone only lengthens the delay.
+        if (def.flySpeed > 0 && def.flyResource <= 0) {
             queued.delay +=
                 Utils::getTwoPointDistance(caster.position, target->position) / static_cast<float>(def.flySpeed);
         }
@@ -113,10 +114,15 @@ void FightManager::refreshSkill(float dt) {
     for (const QueuedSkill& queued : landing) {
         const SkillDef* def = skill(queued.skillId);
         if (!def) continue;
+        // A hit whose projectile cannot be made lands at once. Projectiles fly faster in the camp war's battlefield.
+        const float bonus = DataManager::getInstance() && DataManager::getInstance()->getSceneType() == 4 ? 100.0f : 0;
+        if (def->flyResource > 0 && flySkills_.launch(*this, queued, *def, bonus)) continue;
         for (std::size_t i = 0; i < queued.ids.size(); ++i) {
             BaseSprite* member = findMember(queued.ids[i]);
-            if (member && !member->IsDeath())
+            if (member && !member->IsDeath()) {
                 skillToTaget(*member, queued.values[i], queued.effects[i], queued.casterId, queued.casterType, *def);
+                noteLanded(queued.skillId, queued.casterId, queued.ids[i], false);
+            }
         }
     }
 }
@@ -257,7 +263,7 @@ void FightManager::activeSkill(int skillId, int casterId, std::vector<int> ids, 
     queued.delay = static_cast<float>(def->lagMs) / 1000.0f;
     const std::size_t n = std::min({ids.size(), values.size(), effects.size()});
     ids.resize(n), values.resize(n), effects.resize(n);
-    if (def->flySpeed > 0 && n > 0) {
+    if (def->flySpeed > 0 && def->flyResource <= 0 && n > 0) {
         if (BaseSprite* first = findMember(ids[0])) {
             queued.delay +=
                 Utils::getTwoPointDistance(caster->position, first->position) / static_cast<float>(def->flySpeed);

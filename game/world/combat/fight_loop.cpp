@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/surface.h"
 #include "game/core/events/event_ids.h"
 #include "game/core/events/event_system.h"
 #include "game/core/utils/geometry.h"
@@ -121,7 +120,7 @@ void FightManager::placeMembers(BaseSprite& team) {
 
 void FightManager::moveTeam(BaseSprite& team, float dt) {
     BaseSprite* leader = team.getLeader();
-    if (!leader || !leader->getCanMove() || !team.CanMove()) return;
+    if (!leader || !leader->getCanMove() || !team.CanMove() || specialEffects_.moving(team)) return;
     if (BaseSprite* enemy = team.getEnemy()) {
         team.setIsFormation(false);
         const float d = Utils::getTwoPointDistance(team.position, enemy->position);
@@ -361,12 +360,14 @@ void FightManager::updateAI(float dt) {
     // The end of dying runs on its own clock, whatever stops the rest of the step, so that a fallen leader hands
     // its team on.
     endFallen(dt);
+    specialEffects_.update(dt);
     if (data && (data->getSceneOver() || data->getISNetReconnect())) return;
     Events::EVENTPARAM step;
     step.f120 = dt;
     if (camp_) {
         refreshFollower(dt);
         refreshSkill(dt);
+        flySkills_.refreshFlySkillEffect(*this, dt);
         Events::EventInterface::ExecuteCallbackEvent(Events::CE_FACTION_BATTLE_UPDATE, &step);
         return;
     }
@@ -380,6 +381,7 @@ void FightManager::updateAI(float dt) {
     refreshMonster(dt);
     refreshCalledOutMonster(dt);
     refreshSkill(dt);
+    flySkills_.refreshFlySkillEffect(*this, dt);
     Events::EventInterface::ExecuteCallbackEvent(Events::CE_ENERGY_REFRESH, &step);
 }
 
@@ -388,13 +390,7 @@ void FightManager::moveHorizons(float dt) {
     // Only the world's own fight moves the world's map; a fight of a test or a benchmark leaves it alone.
     if (this != &getInstance() || !isExistedMainPlayer()) return;
     GameMap* map = GameMap::getInstance();
-    if (map->width() <= 0 || !map->parent()) return;
-    const engine::Size screen = engine::kLogicalSize;
-    const engine::Size size = map->getMapSize();
-    const engine::Vec2 at = player_->position;
-    const float x = std::clamp(at.x - screen.width / 2, 0.0f, std::max(0.0f, size.width - screen.width));
-    const float y = std::clamp(at.y - screen.height / 2, 0.0f, std::max(0.0f, size.height - screen.height));
-    map->setPosition(-x, -y);
+    if (map->width() > 0 && map->parent()) map->updateMap(player_->position);
 }
 
 void FightManager::refreshUI() {

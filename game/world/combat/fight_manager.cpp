@@ -337,6 +337,9 @@ engine::Vec2 FightManager::slotPoint(const BaseSprite& team, int slot) const {
 
 void FightManager::reinitAI() {
     touchRegistry();
+    flySkills_.clear();
+    specialEffects_.clear();
+    landed_.clear();
     queue_.clear();
     routes_.clear();
     followers_.clear();

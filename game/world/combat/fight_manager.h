@@ -10,6 +10,8 @@
 
 #include "game/data/tables/rows_heroes.h"
 #include "game/world/combat/formulas.h"
+#include "game/world/effects/fly_skills.h"
+#include "game/world/effects/special_effects_manager.h"
 #include "game/world/figures/base_sprite.h"
 #include "game/world/figures/follower.h"
 #include "game/world/figures/general_monster.h"
@@ -179,6 +181,25 @@ public:
     static void monsterDropGoods(int monsterId, engine::Vec2 point);
 
     int castCount() const { return casts_; }
+
+    // Projectiles in flight, and where they are drawn.
+    FlySkills& flySkills() { return flySkills_; }
+    // Knock-backs, scatters and charges of whole teams.
+    SpecialEffectsManager& specialEffects() { return specialEffects_; }
+    const WalkGrid* walkGrid() const { return grid_; }
+    // Hits as they land, newest last, for whoever shows them (hit animations, sparks); cleared by that reader.
+    struct LandedHit {
+        int skillId = 0;
+        int casterId = 0;
+        int targetId = 0;
+        bool flew = false;  // brought by a projectile
+    };
+    std::vector<LandedHit>& landedHits() { return landed_; }
+    void noteLanded(int skillId, int casterId, int targetId, bool flew) {
+        if (keepLanded_) landed_.push_back({skillId, casterId, targetId, flew});
+    }
+    // Nothing is kept while nobody reads them.
+    void setKeepLandedHits(bool keep) { keepLanded_ = keep; }
     // Changes whenever a sprite enters or leaves the registry, and every frame; never 0.
     unsigned registryStamp() const { return stamp_; }
 
@@ -244,6 +265,10 @@ private:
     bool camp_ = false;
     bool withoutOwnTeam_ = false;
     bool vibration_ = false, analog_ = false;
+    FlySkills flySkills_;
+    SpecialEffectsManager specialEffects_{*this};
+    std::vector<LandedHit> landed_;
+    bool keepLanded_ = false;
     static constexpr float kFightReach = 6 * 16;  // teams close in to six cells, within which members fight
 };
 

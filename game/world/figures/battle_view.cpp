@@ -78,6 +78,7 @@ bool BattleView::init(FightManager* fight, int mapId, engine::Size mapCells, std
     setAnchorPoint({0, 0});
     engine::SpriteFrameCache::instance().addSheet(kNumberSheet);
     placeGround();
+    effects_.attach(fight, this);
     return true;
 }
 
@@ -88,6 +89,7 @@ bool BattleView::initFigures(FightManager* fight, engine::Size mapCells) {
     camera_ = false;
     setAnchorPoint({0, 0});
     engine::SpriteFrameCache::instance().addSheet(kNumberSheet);
+    // The scene draws the fight's projectiles and hit effects on its map.
     return true;
 }
 
@@ -163,6 +165,7 @@ void BattleView::refresh(float dt) {
         showNumbers(member);
         if (!member.IsDeath()) sum += member.position, ++living;
     }
+    effects_.refresh();
     for (auto it = texts_.begin(); it != texts_.end();) {
         it->age += dt;
         it->node->setPosition(it->node->position() + engine::Vec2(it->slide * dt, it->slide > 0 ? 0 : 40 * dt));

@@ -10,6 +10,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
 #include "game/world/combat/fight_manager.h"
+#include "game/world/effects/skill_effects_view.h"
 
 namespace world {
 
@@ -57,7 +58,8 @@ private:
     std::array<std::vector<int>, 2> avatars_;
     std::map<int, engine::Ref<FigureView>> figures_;
     std::vector<FloatingText> texts_;
-    bool camera_ = true;  // the view follows the fight itself
+    SkillEffectsView effects_;  // projectiles, hit animations and sparks
+    bool camera_ = true;        // the view follows the fight itself
 };
 
 }  // namespace world

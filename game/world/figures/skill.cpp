@@ -48,6 +48,8 @@ SkillDef skillFromRows(const T_SKILL& row, const T_SKILL_UPGRADE& grade) {
     s.lagMs = row.lag;
     // A projectile resource makes the hit fly, at 300 px a second unless the row says otherwise.
     s.flySpeed = row.startResource > 0 ? (row.flySpeed > 0 ? row.flySpeed : 300) : 0;
+    s.flyResource = row.startResource;
+    s.hitResource = row.effectResource;
     s.teamCount = std::max(row.targetCount, 1);
     s.ratio = grade.ratio;
     s.flat = grade.flatAmount;

@@ -35,7 +35,9 @@ struct SkillDef {
     int distance = 64;    // pixels
     int cooldownMs = 1000;
     int lagMs = 200;
-    int flySpeed = 0;  // pixels a second; 0 lands without a projectile
+    int flySpeed = 0;     // pixels a second; 0 lands without a projectile
+    int flyResource = 0;  // the projectile's animation row; without one the flight is only a longer delay
+    int hitResource = 0;  // the animation played where a hit lands
     int teamCount = 1;
     int ratio = 10000;
     int flat = 0;
@@ -45,7 +47,7 @@ struct SkillDef {
     bool combine = false;
     int effectResource = -1, startResource = -1, endResource = -1, groundResource = -1;
     int soundId = 0;
-    int flyType = 0;
+    int flyType = 0;  // 1 an arc, 2 a rise before it flies
     std::vector<int> effectIds;
 
     bool helps() const { return type == 2 || type == 4; }
@@ -181,6 +183,7 @@ public:
     std::vector<int> getSkillAllEffctIDs() const;
 
     OrderedMap<int, Skill>& initiativeSkills() { return initiative_; }
+    const OrderedMap<int, Skill>& initiativeSkills() const { return initiative_; }
     OrderedMap<int, Skill>& combinedSkills() { return combined_; }
     OrderedMap<int, Skill>& passiveSkills() { return passive_; }
     std::vector<int>& passiveList() { return passiveList_; }

@@ -1,0 +1,481 @@
+#include "game/features/instances/ornament_logic.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "game/core/diagnostics/assert.h"
+#include "game/core/text/language.h"
+#include "game/core/text/names.h"
+#include "game/core/utils/md5.h"
+#include "game/data/model/data_manager.h"
+#include "game/data/tables/db_manager.h"
+#include "game/features/instances/speed_ranking.h"
+#include "game/protocol/expedition.h"
+#include "game/protocol/net_io.h"
+#include "game/ui/icons/hero_icons.h"
+#include "game/ui/icons/item_icons.h"
+#include "game/ui/screen/ccb_loader.h"
+#include "game/ui/screen/tips.h"
+#include "game/ui/widgets/time_label.h"
+
+namespace {
+
+enum : LanguageID { TEXT_PERMANENT = 900559, TEXT_SCENES = 900566 };
+constexpr int kCountdownTag = 999;
+constexpr int kIconsInView = 6;
+constexpr int kRowsInView = 5;
+constexpr int kPassiveTeamKind = 6;  // teams that stand in a scene without fighting
+constexpr float kExitWaitSeconds = 15;
+constexpr int kPermanent = -1;
+constexpr float kBattleX = 340, kRankingX = 530, kBattleAloneX = 435;
+
+const engine::Color kFullPriceInk{120, 60, 20, 255};
+const engine::Color kDiscounted{62, 232, 25, 255};
+
+void setText(engine::Label* label, std::string_view text) {
+    if (label) label->setString(text);
+}
+void show(engine::Node* node, bool shown) {
+    if (node) node->setVisible(shown);
+}
+DBManager* database() {
+    return DBManager::getInstance();
+}
+OrnamentData* progress() {
+    return DataManager::getInstance()->getOrnamentData();
+}
+// The variant 1-3 of a background, from a 1-based position or order.
+int variantOf(int number) {
+    return (std::max(number, 1) - 1) % 3 + 1;
+}
+std::vector<int> leadingIds(const std::string& list) {
+    std::vector<int> ids;
+    for (std::size_t at = 0; at < list.size();) {
+        const std::size_t comma = std::min(list.find(',', at), list.size());
+        if (const int id = std::atoi(list.substr(at, comma - at).c_str()); id > 0) ids.push_back(id);
+        at = comma + 1;
+    }
+    return ids;
+}
+
+template <class Content>
+UIOrnamentCell<Content>* cellFor(engine::TableView& view, const char* path, engine::Object* owner) {
+    auto* cell = dynamic_cast<UIOrnamentCell<Content>*>(view.dequeueCell());
+    if (cell) return cell;
+    cell = UIOrnamentCell<Content>::create();
+    cell->content = dynamic_cast<Content*>(CCBLoader::GetMe()->GetNode(path, owner));
+    if (cell->content) {
+        cell->content->setUILogic(owner);
+        cell->addChild(cell->content);
+    }
+    return cell;
+}
+
+}  // namespace
+
+Events::EVENT_EXE UIOrnamentBarLogic::onDeleteAll(Events::EventInfo&) {
+    deleteUI();
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIOrnamentBarLogic::onBarShow(Events::EventInfo&) {
+    showUIOrnamentBar();
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIOrnamentBarLogic::onBarHide(Events::EventInfo&) {
+    hideUIOrnamentBar();
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIOrnamentBarLogic::onTypeRequest(Events::EventInfo&) {
+    sendOrnamentType();
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIOrnamentBarLogic::onExitSend(Events::EventInfo& info) {
+    if (!info.param) {
+        MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);
+        return Events::EVENT_EXE_DONE;
+    }
+    sendOrnamentExit(info.param->i0, info.param->i4);
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIOrnamentBarLogic::onShow(Events::EventInfo& info) {
+    const auto* types = info.param ? engine::unbox<RefList<InstanceDataTypeItem>>(info.param->obj180) : nullptr;
+    if (!types) {
+        MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);
+        return Events::EVENT_EXE_DONE;
+    }
+    showUIOrnament(*types);
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIOrnamentBarLogic::onRequest(Events::EventInfo& info) {
+    if (!info.param) {
+        MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);
+        return Events::EVENT_EXE_DONE;
+    }
+    sendOrnament(info.param->i0);
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIOrnamentBarLogic::onIntoRequest(Events::EventInfo& info) {
+    if (!info.param) {
+        MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);
+        return Events::EVENT_EXE_DONE;
+    }
+    sendOrnamentInto(info.param->i0, info.param->i4);
+    return Events::EVENT_EXE_DONE;
+}
+
+void UIOrnamentBarLogic::sendOrnamentType() {
+    Packets::send(Packets::CGOrnamentType{});
+}
+
+void UIOrnamentBarLogic::sendOrnament(int type) {
+    if (type <= 0) return;
+    Packets::CGOrnament request;
+    request.value = type;
+    Packets::send(request);
+}
+
+void UIOrnamentBarLogic::sendOrnamentInto(int position) {
+    sendOrnamentInto(position, progress()->getOrnamentType());
+}
+
+void UIOrnamentBarLogic::sendOrnamentInto(int position, int type) {
+    if (position <= 0 || type <= 0) return;
+    Packets::CGOrnamentInto request;
+    request.key = static_cast<std::int16_t>(position);
+    request.ornamentType = type;
+    Packets::send(request);
+}
+
+void UIOrnamentBarLogic::sendOrnamentExit(int result, int seconds) {
+    UITipsWaiting::showUI(kExitWaitSeconds);
+    DataManager* data = DataManager::getInstance();
+    if (data->getIsRewardTaskScene()) {
+        Events::EVENTPARAM param;
+        param.i0 = seconds;
+        param.i4 = result;
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_REWARD_TASK_COMPLETE_SEND, &param);
+        return;
+    }
+    Packets::CGOrnamentExit request;
+    request.digest = UtilMd5::hex(data->getKeyStr(result, seconds));
+    request.result = static_cast<std::uint8_t>(result);
+    request.secondsUsed = seconds;
+    RankData* team = data->getRankData(-1);
+    request.heroes = static_cast<std::uint8_t>(team ? std::min<std::size_t>(team->getTeamIds().size(), 255) : 0);
+    request.killMonsterNum = data->getKillMonsterNum();
+    Packets::send(request);
+}
+
+void UIOrnamentBarLogic::showUIOrnament(const std::vector<engine::Ref<InstanceDataTypeItem>>& types) {
+    // An empty answer opens nothing.
+    if (types.empty()) return;
+    if (!openScreen(list_)) return;
+    list_->centerToParentWindow();
+    discounts_.clear();
+    CustomScrollView* view = list_->list;
+    if (view && view->container()) {
+        view->container()->removeAllChildren();
+        const float height = std::max(UIOrnamentSelect::kHeight * float(types.size()), view->viewSize().height);
+        for (std::size_t i = 0; i < types.size(); ++i) {
+            if (types[i]) buildCard(*types[i], static_cast<int>(i), height);
+        }
+        view->setContainerSize({view->viewSize().width, height});
+        view->setPageNum(static_cast<int>(types.size()));
+        view->topContent();
+        view->setHideEvent(true);
+    }
+    attachScrollBar(listScroll_, list_, list_->track, list_->thumb, list_->list);
+    list_->setIsClickAndVisible(true, true);
+}
+
+void UIOrnamentBarLogic::buildCard(const InstanceDataTypeItem& entry, int index, float height) {
+    discounts_[entry.getInstanceTypeID()] = entry.getSpDiscount();
+    auto* card = dynamic_cast<UIOrnamentSelect*>(CCBLoader::GetMe()->GetNode(UIOrnamentSelect::kLayout, this));
+    if (!card) return;
+    card->setUILogic(this);
+    list_->list->container()->addChild(card);
+    card->setPosition(card->position().x, height - UIOrnamentSelect::kHeight * float(index + 1));
+    T_ORNAMENTTYPE type;
+    type.ornamentTypeId = entry.getInstanceTypeID();
+    if (DBManager* db = database()) db->queryOrnamentType(type);
+    const int variant = variantOf(type.order);
+    for (int b = 0; b < 3; ++b) show(card->backs[b], b + 1 == variant);
+    if (card->icon) {
+        card->icon->initView(type.iconId, 0, this, &UIOrnamentBarLogic::callBackUIOrnamentSelect,
+                             engine::box(type.ornamentTypeId));
+        card->icon->setLock(!entry.getIsOpen());
+    }
+    setText(card->name, type.name);
+    setText(card->type, type.rewardText);
+    setText(card->desc, entry.getOpenTimeStr());
+    setText(card->desc02, entry.getDesc());
+    card->setLock(!entry.getIsOpen());
+
+    const int remaining = entry.getRemainingTime();
+    auto* countdown = dynamic_cast<CustomTimeLabel*>(card->childByTag(kCountdownTag));
+    const float size = card->endTime ? card->endTime->fontSize() : 20;
+    if (countdown) {
+        countdown->init(std::max(remaining, 0), nullptr, size);
+    } else if ((countdown = CustomTimeLabel::create(std::max(remaining, 0), nullptr, size))) {
+        card->addChild(countdown, 0, kCountdownTag);
+    }
+    bool enabled = true;
+    if (remaining >= 1) {
+        if (countdown && card->endTime) {
+            countdown->setColor(card->endTime->color());
+            countdown->setAnchorPoint(card->endTime->anchorPoint());
+            countdown->setPosition(card->endTime->position());
+        }
+        show(countdown, true);
+        if (countdown) countdown->onVisible(true);
+        show(card->endTime, false);
+    } else if (remaining == kPermanent) {
+        show(card->endTime, true);
+        setText(card->endTime, Language::GetText(TEXT_PERMANENT));
+        show(countdown, false);
+    } else {
+        show(card->endTime, false);
+        show(countdown, false);
+        enabled = false;
+    }
+    if (card->button) {
+        card->button->setTag(entry.getInstanceTypeID());
+        card->button->setEnabled(enabled);
+    }
+}
+
+void UIOrnamentBarLogic::hideUIOrnament() {
+    if (listScroll_) listScroll_->removeFromParent();
+    listScroll_ = nullptr;
+    closeScreen(list_);
+}
+
+void UIOrnamentBarLogic::onClickButtonCallBack_UIOrnamentSelectButton(engine::Object* sender, engine::ControlEvent) {
+    if (auto* button = dynamic_cast<engine::Node*>(sender)) sendOrnament(button->tag());
+}
+
+int UIOrnamentBarLogic::rowCount() const {
+    DBManager* db = database();
+    const int type = progress()->getOrnamentType();
+    return db ? std::min(db->queryOrnamentInstanceCount(type), progress()->getOpenLevel()) : 0;
+}
+
+int UIOrnamentBarLogic::unlockedCount() const {
+    return static_cast<int>(progress()->instanceStars.size());
+}
+
+int UIOrnamentBarLogic::staminaCost(int instanceId, int type) const {
+    T_INSTANCE instance;
+    instance.id = instanceId;
+    if (DBManager* db = database(); db && instanceId > 0) db->queryInstance(instance);
+    const auto found = discounts_.find(type);
+    const int discount = found == discounts_.end() ? kFullPrice : found->second;
+    const std::int64_t scaled = std::int64_t(instance.spValue) * discount;
+    return static_cast<int>((scaled + 5) / 6);
+}
+
+void UIOrnamentBarLogic::showUIOrnamentBar() {
+    if (!openScreen(bar_)) return;
+    bar_->centerToParentWindow();
+    for (CustomTableView* table : {bar_->instances.get(), bar_->enemies.get(), bar_->rewards.get()}) {
+        if (!table) continue;
+        table->setDataSource(this);
+        table->setTableDelegate(this);
+        table->setFillOrder(engine::FillOrder::TopDown);
+    }
+    attachScrollBar(barScroll_, bar_, bar_->track, bar_->thumb, bar_->instances);
+    selectedRow_ = nullptr;
+    selectedLeftItem(1);
+    refreshOrnamentBar();
+    bar_->setIsClickAndVisible(true, true);
+}
+
+void UIOrnamentBarLogic::refreshOrnamentBar() {
+    if (bar_ && bar_->instances) bar_->instances->updateViewContent(true);
+}
+
+void UIOrnamentBarLogic::hideUIOrnamentBar() {
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_RANKING_HIDE);
+    if (barScroll_) barScroll_->removeFromParent();
+    barScroll_ = nullptr;
+    selectedRow_ = nullptr;
+    closeScreen(bar_);
+}
+
+void UIOrnamentBarLogic::deleteUI() {
+    hideUIOrnamentBar();
+    hideUIOrnament();
+}
+
+void UIOrnamentBarLogic::selectedLeftItem(int position) {
+    if (!bar_) return;
+    DBManager* db = database();
+    const T_ORNAMENTINSTANCE* row =
+        db && position <= rowCount() ? db->queryOrnamentInstance(progress()->getOrnamentType(), position) : nullptr;
+    if (position <= rowCount()) selected_ = position;
+    if (row && db) {
+        T_INSTANCE instance;
+        instance.id = row->instanceId;
+        db->queryInstance(instance);
+        if (bar_->rankingBtn && bar_->battleBtn) {
+            const bool ranked = instance.speedExclude == 0;
+            show(bar_->rankingBtn, ranked);
+            const engine::Vec2 at = bar_->battleBtn->position();
+            bar_->battleBtn->setPosition(ranked ? kBattleX : kBattleAloneX, at.y);
+            if (ranked) bar_->rankingBtn->setPosition(kRankingX, bar_->rankingBtn->position().y);
+        }
+        setText(bar_->desc, instance.desc);
+        monsterTeamIds_.clear();
+        const int firstScene = std::atoi(instance.scenes.c_str());
+        for (int team : firstScene > 0 ? db->querySceneMonsterForTeamId(firstScene) : std::vector<int>{}) {
+            T_MONSTER_TEAM found;
+            found.id = team;
+            db->queryMonsterTeam(found);
+            if (found.id > 0 && found.type != kPassiveTeamKind) monsterTeamIds_.push_back(team);
+        }
+        T_GAMEREWARD reward;
+        reward.rewardId = instance.rewardId;
+        if (reward.rewardId > 0) db->queryGameReward(reward);
+        rewardIds_ = leadingIds(reward.goods);
+        setText(bar_->force, fmt::format("{}", instance.recommendPower));
+        if (bar_->battleBtn) bar_->battleBtn->setEnabled(position <= unlockedCount());
+    }
+    if (bar_->enemies) bar_->enemies->updateViewContent(true);
+    if (bar_->rewards) bar_->rewards->updateViewContent(true);
+}
+
+void UIOrnamentBarLogic::selectedLeftItem(UIOrnamentBarScrollView* row) {
+    if (row != selectedRow_) {
+        if (selectedRow_) selectedRow_->setSelect(false);
+        selectedRow_ = row;
+    }
+    if (!row) return;
+    row->setSelect(true);
+    selectedLeftItem(row->tag() + 1);
+}
+
+void UIOrnamentBarLogic::onClickButtonCallBack_UIOrnamentBarBattleBtn(engine::Object*, engine::ControlEvent) {
+    sendOrnamentInto(selected_);
+}
+
+void UIOrnamentBarLogic::onClickButtonCallBack_UIOrnamentBarRankingBtn(engine::Object*, engine::ControlEvent) {
+    DBManager* db = database();
+    const T_ORNAMENTINSTANCE* row = db ? db->queryOrnamentInstance(progress()->getOrnamentType(), selected_) : nullptr;
+    if (!row) return;
+    Events::EVENTPARAM param;
+    param.i0 = kSceneTreasure;
+    param.i4 = row->instanceId;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_SPEED_RANKING_REQUEST, &param);
+}
+
+void UIOrnamentBarLogic::onClickButtonCallBack_UIOrnamentBarScrollViewBtn(engine::Object* sender,
+                                                                          engine::ControlEvent) {
+    auto* button = dynamic_cast<engine::Node*>(sender);
+    if (button) selectedLeftItem(dynamic_cast<UIOrnamentBarScrollView*>(button->parent()));
+}
+
+void UIOrnamentBarLogic::lookMonster(engine::Object* icon) {
+    auto* action = dynamic_cast<BaseAction*>(icon);
+    const int* team = action ? engine::unbox<int>(action->userObject()) : nullptr;
+    if (!team) return;
+    Events::EVENTPARAM param;
+    param.i0 = *team;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_MONSTER_INFO_SHOW, &param);
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_ITEM_INFO_HIDE);
+}
+
+unsigned UIOrnamentBarLogic::numberOfCellsInTableView(engine::TableView& view) {
+    if (!bar_) return 0;
+    if (&view == bar_->instances.get()) return static_cast<unsigned>(std::max(rowCount(), 0));
+    if (&view == bar_->enemies.get()) return static_cast<unsigned>(monsterTeamIds_.size());
+    if (&view == bar_->rewards.get()) return static_cast<unsigned>(rewardIds_.size());
+    return 0;
+}
+
+engine::Size UIOrnamentBarLogic::tableCellSizeForIndex(engine::TableView& view, unsigned) {
+    const engine::Size size = view.viewSize();
+    if (bar_ && &view == bar_->instances.get()) return {size.width, size.height / kRowsInView};
+    if (bar_ && (&view == bar_->enemies.get() || &view == bar_->rewards.get())) {
+        return {size.width / kIconsInView, size.height};
+    }
+    return size;
+}
+
+engine::TableViewCell* UIOrnamentBarLogic::tableCellAtIndex(engine::TableView& view, unsigned index) {
+    DBManager* db = database();
+    if (bar_ && &view == bar_->instances.get()) {
+        auto* cell = cellFor<UIOrnamentBarScrollView>(view, UIOrnamentBarScrollView::kLayout, this);
+        if (cell->content) fillRow(cell->content, index);
+        return cell;
+    }
+    if (bar_ && &view == bar_->enemies.get()) {
+        auto* cell = cellFor<UICharacterClickSlider>(view, UICharacterClickSlider::kPath, this);
+        if (!cell->content || index >= monsterTeamIds_.size() || !db) return cell;
+        T_MONSTER_TEAM team;
+        team.id = monsterTeamIds_[index];
+        db->queryMonsterTeam(team);
+        const int first = std::atoi(team.members.c_str());
+        if (first <= 0) return cell;
+        T_MONSTER_MODEL model;
+        model.id = first;
+        db->queryMonster(model);
+        cell->content->initViewToAI(model.iconId, model.quality, 0, model.attribute, this,
+                                    &UIOrnamentBarLogic::lookMonster, engine::box(team.id));
+        return cell;
+    }
+    if (bar_ && &view == bar_->rewards.get()) {
+        auto* cell = cellFor<UIItemClickSlider>(view, UIItemClickSlider::kPath, this);
+        if (!cell->content || index >= rewardIds_.size()) return cell;
+        const int quality = Utils::getOrnamentQuality(selected_, int(index) + 1, std::max(rowCount(), 1));
+        cell->content->initViewOrnament(rewardIds_[index], 0, quality, nullptr, {}, nullptr);
+        return cell;
+    }
+    return nullptr;
+}
+
+void UIOrnamentBarLogic::fillRow(UIOrnamentBarScrollView* row, unsigned index) {
+    const int position = int(index) + 1;
+    if (!bar_ || position > rowCount()) return;
+    DBManager* db = database();
+    const int type = progress()->getOrnamentType();
+    const T_ORNAMENTINSTANCE* ornament = db ? db->queryOrnamentInstance(type, position) : nullptr;
+    if (ornament) {
+        if (row->button) row->button->setTag(int(index));
+        row->setTag(int(index));
+        setText(row->name, ornament->name);
+        const auto& stars = progress()->instanceStars;
+        const int earned = position <= int(stars.size()) ? stars[index] : 0;
+        for (int s = 0; s < 3; ++s) show(row->stars[s], earned > s);
+        for (int b = 0; b < 3; ++b) show(row->backs[b], b + 1 == variantOf(position));
+        T_INSTANCE instance;
+        instance.id = ornament->instanceId;
+        db->queryInstance(instance);
+        const bool locked = position > unlockedCount();
+        show(row->enterNode, locked);
+        if (locked) setText(row->enterPower, fmt::format("{}", instance.recommendPower));
+        const std::size_t scenes = leadingIds(instance.scenes).size();
+        show(row->count, scenes >= 2);
+        if (scenes >= 2) setText(row->count, Language::GetText(TEXT_SCENES, "%d", int(scenes)));
+        setText(row->spCount, fmt::format("{}", staminaCost(ornament->instanceId, type)));
+        const auto found = discounts_.find(type);
+        if (row->spCount)
+            row->spCount->setColor(found == discounts_.end() || found->second > 5 ? kFullPriceInk : kDiscounted);
+    }
+    if (position == selected_) {
+        // A reused row that now holds the selected instance becomes the marked one.
+        if (selectedRow_ && selectedRow_ != row) selectedRow_->setSelect(false);
+        selectedRow_ = row;
+        row->setSelect(true);
+    } else {
+        if (selectedRow_ == row) selectedRow_ = nullptr;
+        row->setSelect(false);
+    }
+}

@@ -1,0 +1,494 @@
+#include <algorithm>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "engine/base/scheduler.h"
+#include "game/core/diagnostics/assert.h"
+#include "game/core/utils/time_text.h"
+#include "game/data/model/data_manager.h"
+#include "game/features/instances/instance_logic.h"
+#include "game/features/instances/tower_map.h"
+#include "game/protocol/net_io.h"
+#include "game/protocol/tower.h"
+#include "game/ui/screen/ccb_loader.h"
+#include "game/ui/screen/show_msg.h"
+
+namespace {
+
+constexpr int TEXT_OPENS_AT = 900525;  // a prompt of the server texts
+constexpr std::string_view kTowerTimer = "updateTime";
+constexpr int kSceneTower = 6;
+constexpr int kHiddenTeamKinds[] = {5, 6};  // teams that stand in a scene without fighting
+
+// Full price in the panel's dark ink; the light colour of the dark bars would not read on its parchment.
+const engine::Color kFullPrice{120, 60, 20, 255};
+const engine::Color kDiscounted{62, 232, 25, 255};
+
+void setText(engine::Label* label, std::string_view text) {
+    if (label) label->setString(text);
+}
+void show(engine::Node* node, bool shown) {
+    if (node) node->setVisible(shown);
+}
+
+// The ids of a goods list ("id#count" or plain ids, "," between), ascending, each once.
+std::vector<int> goodsIds(const std::string& list) {
+    std::set<int> ids;
+    for (std::size_t at = 0; at < list.size();) {
+        const std::size_t comma = std::min(list.find(',', at), list.size());
+        const int id = std::atoi(list.substr(at, comma - at).c_str());
+        if (id > 0) ids.insert(id);
+        at = comma + 1;
+    }
+    return {ids.begin(), ids.end()};
+}
+
+}  // namespace
+
+// The bar takes the place of its track and thumb, in their own parent, so that it stands where the layout drew them.
+void attachScrollBar(engine::Ref<CustomScrollBar>& holder, UIBaseLayer* screen, engine::NineSliceSprite* track,
+                     engine::NineSliceSprite* thumb, engine::ScrollView* view) {
+    if (holder || !screen || !track || !thumb || !view) return;
+    engine::Ref<engine::Node> parent = track->parent() ? track->parent() : screen;
+    engine::Ref<engine::NineSliceSprite> keptTrack = track, keptThumb = thumb;
+    // The bar measures from its pieces' lower-left corners.
+    for (engine::Node* piece : {static_cast<engine::Node*>(keptTrack), static_cast<engine::Node*>(keptThumb)}) {
+        const engine::Vec2 corner = piece->position() - piece->anchorPointInPoints();
+        piece->setAnchorPoint({0, 0});
+        piece->setPosition(corner);
+    }
+    keptTrack->removeFromParent(false);
+    keptThumb->removeFromParent(false);
+    holder = CustomScrollBar::create(keptTrack, keptThumb, view, SclBarVertical);
+    if (holder) parent->addChild(holder, 2);
+}
+
+namespace {
+
+void dropScrollBar(engine::Ref<CustomScrollBar>& holder) {
+    if (holder) holder->removeFromParent();
+    holder = nullptr;
+}
+
+}  // namespace
+
+Events::EVENT_EXE UIInstanceLogic::onBabelRequest(Events::EventInfo&) {
+    sendBabel();
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIInstanceLogic::onBabelShow(Events::EventInfo& info) {
+    auto* data = info.param ? dynamic_cast<BabelData*>(info.param->obj180) : nullptr;
+    if (!data) {
+        MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);
+        return Events::EVENT_EXE_DONE;
+    }
+    showUITower(data);
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIInstanceLogic::onBabelBattleStart(Events::EventInfo&) {
+    hideUITowerBar();
+    hideUITowerRanking();
+    hideUITowerReward();
+    hideUITower();
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIInstanceLogic::onBabelRanking(Events::EventInfo& info) {
+    auto* data = info.param ? dynamic_cast<BabelRankingData*>(info.param->obj180) : nullptr;
+    if (!data) {
+        MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);
+        return Events::EVENT_EXE_DONE;
+    }
+    // The ranking opens over the tower; once the tower has closed, a late answer opens nothing.
+    if (!tower_.screen) return Events::EVENT_EXE_DONE;
+    tower_.rankingData = data;
+    showUITowerRanking(data->getType());
+    return Events::EVENT_EXE_DONE;
+}
+
+void UIInstanceLogic::sendBabel() {
+    const PlayerData* player = DataManager::getInstance()->getPlayerData(true);
+    if (!player) return;
+    if (player->getGrade() < player->getTowerGrade()) {
+        UIShowMsg message(TEXT_OPENS_AT);
+        message.type = 5;
+        message << player->getTowerGrade() << UIShowMsg::UISHOWMSG_SHOW;
+        return;
+    }
+    Packets::send(Packets::CGBabel{});
+}
+
+void UIInstanceLogic::showUITower(BabelData* data) {
+    if (!openScreen(tower_.screen)) return;
+    UITower* screen = tower_.screen;
+    screen->centerToParentWindow();
+    if (CustomTableView* map = screen->map) {
+        map->setDataSource(this);
+        map->setTableDelegate(this);
+        map->setFillOrder(engine::FillOrder::TopDown);
+    }
+    tower_.babel = data;
+    engine::Scheduler::instance().unschedule(this, kTowerTimer);
+    setText(screen->time, Utils::timeFormatting(data ? data->getNextUpdateTime() : 0));
+    if (data && data->getNextUpdateTime() > 0) {
+        engine::Scheduler::instance().schedule(this, kTowerTimer, 1.0f, [this](float) { updateTowerTime(); });
+    }
+    selectUITower(DataManager::getInstance()->getTowerDifficultyType());
+    screen->setIsClickAndVisible(true, true);
+}
+
+void UIInstanceLogic::updateTowerTime() {
+    if (!tower_.screen || !tower_.babel) {
+        engine::Scheduler::instance().unschedule(this, kTowerTimer);
+        return;
+    }
+    const int left = std::max(0, tower_.babel->getNextUpdateTime() - 1);
+    tower_.babel->setNextUpdateTime(left);
+    setText(tower_.screen->time, Utils::timeFormatting(left));
+    if (left <= 0) engine::Scheduler::instance().unschedule(this, kTowerTimer);
+}
+
+void UIInstanceLogic::hideUITower() {
+    engine::Scheduler::instance().unschedule(this, kTowerTimer);
+    tower_.babel = nullptr;
+    closeScreen(tower_.screen);
+}
+
+const std::vector<BabelData::Floor>* UIInstanceLogic::towerFloors(int difficulty) const {
+    if (!tower_.babel) return nullptr;
+    return difficulty == kHard ? &tower_.babel->hardFloors : &tower_.babel->normalFloors;
+}
+
+void UIInstanceLogic::selectUITower(int difficulty) {
+    tower_.difficulty = difficulty == kHard ? kHard : kNormal;
+    UITower* screen = tower_.screen;
+    if (!screen) return;
+    if (screen->normalBtn) screen->normalBtn->setEnabled(tower_.difficulty != kNormal);
+    if (screen->hardBtn) screen->hardBtn->setEnabled(tower_.difficulty != kHard);
+    CustomTableView* map = screen->map;
+    if (!map) return;
+    map->refreshViewContent(false);
+    DBManager* database = DBManager::getInstance();
+    const int floors = database ? database->queryTowerSize(tower_.difficulty) : 0;
+    const auto* open = towerFloors(tower_.difficulty);
+    // The page of the highest open floor, wherever the floor count leaves it.
+    const int page = TowerMap::pageToShow(open ? static_cast<int>(open->size()) : 0, floors);
+    if (page > 0) map->tableViewNextPage(page);
+}
+
+void UIInstanceLogic::fillTowerGate(engine::Node* drawing, UITowerScrollView::Gate& gate, int gateIndex, int floor,
+                                    bool big) {
+    if (!gate.button || !gate.picture || !drawing) return;
+    constexpr int kDigitTags = 9000;  // + gate x 10 + digit
+    constexpr int kMostDigits = 4;
+    const auto hideDigits = [&](std::size_t from) {
+        for (std::size_t d = from; d < kMostDigits; ++d) {
+            if (engine::Node* digit = drawing->childByTag(kDigitTags + gateIndex * 10 + int(d)))
+                digit->setVisible(false);
+        }
+    };
+    if (floor == TowerMap::kNoFloor) {
+        gate.picture->setVisible(false);
+        gate.button->setEnabled(false);
+        hideDigits(0);
+        return;
+    }
+    const auto* floors = towerFloors(tower_.difficulty);
+    const int open = floors ? static_cast<int>(floors->size()) : 0;
+    const char* size = big ? "Big" : "Small";
+    gate.picture->setVisible(true);
+    if (floor >= open) {
+        gate.button->setEnabled(false);
+        gate.picture->setSpriteFrame(fmt::format("UI_Tower_Gate_Normal_{}.png", size));
+        hideDigits(0);
+        return;
+    }
+    const bool cleared = (*floors)[static_cast<std::size_t>(floor)].first >= 1;
+    gate.button->setEnabled(true);
+    gate.button->setTag(floor);
+    gate.picture->setSpriteFrame(fmt::format("UI_Tower_Gate_{}_{}.png", cleared ? "Done" : "Ready", size));
+    // Every open gate carries its floor number, centred on the gate, whatever its count of digits.
+    const std::vector<int> digits = TowerMap::digitsOf(floor + 1);
+    std::vector<engine::Sprite*> sprites;
+    float width = 0;
+    for (std::size_t d = 0; d < digits.size() && d < kMostDigits; ++d) {
+        const std::string frame = fmt::format("UI_Common_Number_Yellow_{}.png", digits[d]);
+        const int tag = kDigitTags + gateIndex * 10 + int(d);
+        auto* sprite = dynamic_cast<engine::Sprite*>(drawing->childByTag(tag));
+        if (sprite) {
+            sprite->setSpriteFrame(frame);
+        } else {
+            sprite = engine::Sprite::createWithFrameName(frame);
+            if (!sprite) continue;
+            drawing->addChild(sprite, 10, tag);
+        }
+        sprite->setVisible(true);
+        sprites.push_back(sprite);
+        width += sprite->contentSize().width;
+    }
+    hideDigits(digits.size());
+    const engine::Vec2 centre = gate.picture->position();
+    float x = centre.x - width / 2;
+    for (engine::Sprite* sprite : sprites) {
+        const float w = sprite->contentSize().width;
+        sprite->setPosition(x + w / 2, centre.y);
+        x += w;
+    }
+}
+
+void UIInstanceLogic::fillTowerPage(UITowerScrollView* page, int index) {
+    DBManager* database = DBManager::getInstance();
+    const int floors = database ? database->queryTowerSize(tower_.difficulty) : 0;
+    const int drawing = TowerMap::drawingOfPage(index, floors);
+    for (int n = 1; n <= 4; ++n) show(page->nodes[n - 1], n == drawing);
+    if (drawing == 4) {
+        fillTowerGate(page->nodes[3], page->summit, TowerMap::kGatesPerPage - 1,
+                      TowerMap::floorOfGate(index, TowerMap::kGatesPerPage - 1, floors), true);
+        return;
+    }
+    if (drawing < 1) return;
+    for (int k = 0; k < TowerMap::kGatesPerPage; ++k) {
+        fillTowerGate(page->nodes[drawing - 1], page->gates[drawing - 1][k], k, TowerMap::floorOfGate(index, k, floors),
+                      k == TowerMap::kGatesPerPage - 1);
+    }
+}
+
+void UIInstanceLogic::onClickButtonCallBack_UITowerScrollViewNode1Btn1(engine::Object* sender, engine::ControlEvent) {
+    auto* gate = dynamic_cast<engine::Node*>(sender);
+    if (gate) selectTowerLevel(gate->tag());
+}
+
+void UIInstanceLogic::selectTowerLevel(int floor) {
+    DBManager* database = DBManager::getInstance();
+    if (!database || floor < 0) return;
+    tower_.floor = floor;
+    T_TOWER row;
+    row.level = floor + 1;
+    row.type = tower_.difficulty;
+    database->queryTowerForLevel(row);
+    // A floor without its row has no battle to rank.
+    if (row.instanceId > 0) sendInstanceCompeteSpeed(kSceneTower, row.instanceId);
+}
+
+void UIInstanceLogic::showUITowerBar(int floor) {
+    if (!openScreen(tower_.bar)) return;
+    UITowerBar* bar = tower_.bar;
+    bar->centerToParentWindow();
+    for (CustomTableView* list : {bar->enemies.get(), bar->rewards.get()}) {
+        if (!list) continue;
+        list->setDataSource(this);
+        list->setTableDelegate(this);
+    }
+    initUITowerBar(floor);
+    attachScrollBar(tower_.barScroll, bar, bar->rankingTrack, bar->rankingThumb, bar->ranking);
+    show(bar->nextBtn, false);
+    show(bar->previousBtn, false);
+    bar->setIsClickAndVisible(true, true);
+}
+
+void UIInstanceLogic::initUITowerBar(int floor) {
+    UITowerBar* bar = tower_.bar;
+    DBManager* database = DBManager::getInstance();
+    if (!bar || !database) return;
+    tower_.floor = floor;
+    T_TOWER row;
+    row.level = floor + 1;
+    row.type = tower_.difficulty;
+    database->queryTowerForLevel(row);
+    tower_.instanceId = row.instanceId;
+    T_INSTANCE instance;
+    instance.id = row.instanceId;
+    if (instance.id > 0) database->queryInstance(instance);
+    if (speed_.data) fillSpeedRanking(bar->myTime, bar->ranking, speed_.data);
+
+    setText(bar->title, instance.name);
+    setText(bar->force, fmt::format("{}", instance.recommendPower));
+    const int discount = tower_.babel ? tower_.babel->getSpDiscount() : 6;
+    setText(bar->costSp, fmt::format("{}", discountedCost(instance.spCost, discount, true)));
+    if (bar->costSp) bar->costSp->setColor(discount > 5 ? kFullPrice : kDiscounted);
+
+    tower_.monsterTeamIds.clear();
+    const std::size_t comma = instance.scenes.find(',');
+    const int firstScene = std::atoi(instance.scenes.substr(0, comma).c_str());
+    if (firstScene > 0) {
+        for (int teamId : database->querySceneMonsterForTeamId(firstScene)) {
+            T_MONSTER_TEAM team;
+            team.id = teamId;
+            database->queryMonsterTeam(team);
+            if (team.id <= 0 || std::ranges::find(kHiddenTeamKinds, team.type) != std::end(kHiddenTeamKinds)) continue;
+            tower_.monsterTeamIds.push_back(teamId);
+        }
+    }
+    T_GAMEREWARD reward;
+    reward.rewardId = instance.rewardId;
+    if (reward.rewardId > 0) database->queryGameReward(reward);
+    tower_.rewardGoodsIds = goodsIds(reward.goods);
+    show(bar->leftIcon, !tower_.rewardGoodsIds.empty());
+    show(bar->rightIcon, !tower_.rewardGoodsIds.empty());
+    setText(bar->gold, fmt::format("{}", reward.silver));
+    setText(bar->exp, fmt::format("{}", reward.exp));
+    if (bar->enemies) bar->enemies->updateViewContent(true);
+    if (bar->rewards) bar->rewards->updateViewContent(true);
+}
+
+void UIInstanceLogic::hideUITowerBar() {
+    dropScrollBar(tower_.barScroll);
+    closeScreen(tower_.bar);
+    if (!speed_.screen) speed_.data = nullptr;
+}
+
+void UIInstanceLogic::sendBabelBattle(int instanceId) {
+    if (instanceId <= 0) return;
+    Packets::CGBabelBattle request;
+    request.instanceId = instanceId;
+    Packets::send(request);
+}
+
+void UIInstanceLogic::onClickButtonCallBack_UITowerBarBattleBtn(engine::Object*, engine::ControlEvent) {
+    sendBabelBattle(tower_.instanceId);
+    DataManager::getInstance()->setTowerDifficultyType(tower_.difficulty);
+}
+
+void UIInstanceLogic::onClickButtonCallBack_UITowerBarCloseBtn(engine::Object*, engine::ControlEvent) {
+    hideUITowerBar();
+}
+
+void UIInstanceLogic::onClickButtonCallBack_UITowerCloseBtn(engine::Object*, engine::ControlEvent) {
+    DataManager::getInstance()->setTowerDifficultyType(kNormal);
+    hideUITowerBar();
+    hideUITowerRanking();
+    hideUITowerReward();
+    hideUITower();
+}
+
+void UIInstanceLogic::onClickButtonCallBack_UITowerNormalBtn(engine::Object*, engine::ControlEvent) {
+    selectUITower(kNormal);
+}
+
+void UIInstanceLogic::onClickButtonCallBack_UITowerHardBtn(engine::Object*, engine::ControlEvent) {
+    selectUITower(kHard);
+}
+
+void UIInstanceLogic::onClickButtonCallBack_UITowerRankingButton(engine::Object*, engine::ControlEvent) {
+    tower_.rankingDifficulty = kNormal;
+    sendBabelRanking();
+}
+
+void UIInstanceLogic::onClickButtonCallBack_UITowerRewardButton(engine::Object*, engine::ControlEvent) {
+    showUITowerReward(kNormal);
+}
+
+void UIInstanceLogic::sendBabelRanking() {
+    Packets::CGBabelRanking request;
+    request.kind = static_cast<std::uint8_t>(tower_.rankingDifficulty);
+    Packets::send(request);
+}
+
+void UIInstanceLogic::showUITowerRanking(int difficulty) {
+    if (!openScreen(tower_.ranking)) return;
+    UITowerRanking* screen = tower_.ranking;
+    screen->centerToParentWindow();
+    if (screen->list) {
+        screen->list->setDataSource(this);
+        screen->list->setTableDelegate(this);
+        screen->list->setFillOrder(engine::FillOrder::TopDown);
+    }
+    initUITowerRanking(difficulty);
+    attachScrollBar(tower_.rankingScroll, screen, screen->track, screen->thumb, screen->list);
+    screen->setIsClickAndVisible(true, true);
+}
+
+void UIInstanceLogic::initUITowerRanking(int difficulty) {
+    tower_.rankingDifficulty = difficulty == kHard ? kHard : kNormal;
+    UITowerRanking* screen = tower_.ranking;
+    if (!screen) return;
+    if (screen->normalBtn) screen->normalBtn->setEnabled(tower_.rankingDifficulty != kNormal);
+    if (screen->hardBtn) screen->hardBtn->setEnabled(tower_.rankingDifficulty != kHard);
+    if (screen->list) screen->list->refreshViewContent(false);
+}
+
+void UIInstanceLogic::hideUITowerRanking() {
+    tower_.rankingData = nullptr;
+    dropScrollBar(tower_.rankingScroll);
+    closeScreen(tower_.ranking);
+}
+
+void UIInstanceLogic::onClickButtonCallBack_UITowerRankingCloseBtn(engine::Object*, engine::ControlEvent) {
+    hideUITowerRanking();
+}
+
+void UIInstanceLogic::onClickButtonCallBack_UITowerRankingNormalBtn(engine::Object*, engine::ControlEvent) {
+    tower_.rankingDifficulty = kNormal;
+    sendBabelRanking();
+}
+
+void UIInstanceLogic::onClickButtonCallBack_UITowerRankingHardBtn(engine::Object*, engine::ControlEvent) {
+    tower_.rankingDifficulty = kHard;
+    sendBabelRanking();
+}
+
+void UIInstanceLogic::showUITowerReward(int difficulty) {
+    if (!openScreen(tower_.reward)) return;
+    UITowerReward* screen = tower_.reward;
+    screen->centerToParentWindow();
+    if (screen->list) {
+        screen->list->setDataSource(this);
+        screen->list->setTableDelegate(this);
+        screen->list->setFillOrder(engine::FillOrder::TopDown);
+    }
+    initUITowerReward(difficulty);
+    attachScrollBar(tower_.rewardScroll, screen, screen->track, screen->thumb, screen->list);
+    screen->setIsClickAndVisible(true, true);
+}
+
+void UIInstanceLogic::initUITowerReward(int difficulty) {
+    tower_.rewardDifficulty = difficulty == kHard ? kHard : kNormal;
+    UITowerReward* screen = tower_.reward;
+    if (!screen) return;
+    if (screen->normalBtn) screen->normalBtn->setEnabled(tower_.rewardDifficulty != kNormal);
+    if (screen->hardBtn) screen->hardBtn->setEnabled(tower_.rewardDifficulty != kHard);
+    if (screen->list) screen->list->refreshViewContent(false);
+}
+
+void UIInstanceLogic::hideUITowerReward() {
+    dropScrollBar(tower_.rewardScroll);
+    closeScreen(tower_.reward);
+}
+
+void UIInstanceLogic::onClickButtonCallBack_UITowerRewardCloseBtn(engine::Object*, engine::ControlEvent) {
+    hideUITowerReward();
+}
+
+void UIInstanceLogic::onClickButtonCallBack_UITowerRewardNormalBtn(engine::Object*, engine::ControlEvent) {
+    initUITowerReward(kNormal);
+}
+
+void UIInstanceLogic::onClickButtonCallBack_UITowerRewardHardBtn(engine::Object*, engine::ControlEvent) {
+    initUITowerReward(kHard);
+}
+
+// Icons hand either themselves or their user object to these; both carry the id.
+static const int* boxedId(engine::Object* sent) {
+    if (auto* icon = dynamic_cast<BaseAction*>(sent)) return engine::unbox<int>(icon->userObject());
+    return engine::unbox<int>(sent);
+}
+
+void UIInstanceLogic::lookGoods(engine::Object* icon) {
+    const int* goods = boxedId(icon);
+    if (!goods || *goods < 1) return;
+    Events::EVENTPARAM param;
+    param.i4 = *goods;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_ITEM_INFO_SHOW, &param);
+}
+
+void UIInstanceLogic::lookMonster(engine::Object* icon) {
+    const int* team = boxedId(icon);
+    if (!team) return;
+    Events::EVENTPARAM param;
+    param.i0 = *team;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_MONSTER_INFO_SHOW, &param);
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_ITEM_INFO_HIDE);
+}

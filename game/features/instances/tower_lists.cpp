@@ -1,0 +1,176 @@
+// The tower's table views: the floor map's pages, the floor panel's enemies and rewards, the ranking's climbers and
+// the tenth floors' rewards.
+#include <fmt/format.h>
+
+#include "game/core/text/language.h"
+#include "game/data/model/data_manager.h"
+#include "game/features/instances/instance_logic.h"
+#include "game/features/instances/tower_map.h"
+#include "game/ui/icons/hero_icons.h"
+#include "game/ui/screen/ccb_loader.h"
+
+namespace {
+
+enum : LanguageID { TEXT_FLOOR_REWARD = 900607 };
+constexpr int kIconsInView = 6;
+constexpr int kRowsInView = 5;
+constexpr int kTenth = 10;
+
+void setText(engine::Label* label, std::string_view text) {
+    if (label) label->setString(text);
+}
+void show(engine::Node* node, bool shown) {
+    if (node) node->setVisible(shown);
+}
+
+template <class Content>
+Content* loadInto(engine::TableViewCell* cell, const char* path, engine::Object* owner) {
+    auto* content = dynamic_cast<Content*>(CCBLoader::GetMe()->GetNode(path, owner));
+    if (content) {
+        content->setUILogic(owner);
+        cell->addChild(content);
+    }
+    return content;
+}
+
+// A reused cell, or a new one around new content.
+template <class Content>
+UITowerRowCell<Content>* rowCell(engine::TableView& view, const char* path, engine::Object* owner) {
+    auto* cell = dynamic_cast<UITowerRowCell<Content>*>(view.dequeueCell());
+    if (!cell) {
+        cell = UITowerRowCell<Content>::create();
+        cell->row = loadInto<Content>(cell, path, owner);
+    }
+    return cell;
+}
+
+// (id, count) pairs of a goods list, "id#count" entries separated by ","; an entry without both parts is skipped.
+std::vector<std::pair<int, int>> goodsWithCounts(const std::string& list) {
+    std::vector<std::pair<int, int>> goods;
+    for (std::size_t at = 0; at < list.size();) {
+        const std::size_t comma = std::min(list.find(',', at), list.size());
+        const std::string entry = list.substr(at, comma - at);
+        const std::size_t hash = entry.find('#');
+        if (hash != std::string::npos && hash > 0 && hash + 1 < entry.size()) {
+            goods.emplace_back(std::atoi(entry.c_str()), std::atoi(entry.c_str() + hash + 1));
+        }
+        at = comma + 1;
+    }
+    return goods;
+}
+
+}  // namespace
+
+std::optional<unsigned> UIInstanceLogic::towerCellCount(engine::TableView& view) const {
+    DBManager* database = DBManager::getInstance();
+    if (tower_.screen && &view == tower_.screen->map.get()) {
+        return database ? unsigned(TowerMap::pageCount(database->queryTowerSize(tower_.difficulty))) : 0u;
+    }
+    if (tower_.bar && &view == tower_.bar->enemies.get()) return unsigned(tower_.monsterTeamIds.size());
+    if (tower_.bar && &view == tower_.bar->rewards.get()) return unsigned(tower_.rewardGoodsIds.size());
+    if (tower_.reward && &view == tower_.reward->list.get()) {
+        const int floors = database ? database->queryTowerSize(tower_.rewardDifficulty) : 0;
+        return floors > 0 ? unsigned((floors - 1) / kTenth + 1) : 0u;
+    }
+    if (tower_.ranking && &view == tower_.ranking->list.get()) {
+        return tower_.rankingData ? unsigned(tower_.rankingData->entries.size()) : 0u;
+    }
+    return std::nullopt;
+}
+
+std::optional<engine::Size> UIInstanceLogic::towerCellSize(engine::TableView& view) const {
+    const engine::Size size = view.viewSize();
+    if (tower_.screen && &view == tower_.screen->map.get()) return size;
+    if (tower_.bar && (&view == tower_.bar->enemies.get() || &view == tower_.bar->rewards.get())) {
+        return engine::Size{size.width / kIconsInView, size.height};
+    }
+    if ((tower_.reward && &view == tower_.reward->list.get()) ||
+        (tower_.ranking && &view == tower_.ranking->list.get())) {
+        return engine::Size{size.width, size.height / kRowsInView};
+    }
+    return std::nullopt;
+}
+
+engine::TableViewCell* UIInstanceLogic::towerCellAtIndex(engine::TableView& view, unsigned index) {
+    DBManager* database = DBManager::getInstance();
+    if (tower_.screen && &view == tower_.screen->map.get()) {
+        auto* cell = rowCell<UITowerScrollView>(view, UITowerScrollView::kLayout, this);
+        if (cell->row) fillTowerPage(cell->row, static_cast<int>(index));
+        return cell;
+    }
+    if (tower_.bar && &view == tower_.bar->enemies.get()) {
+        auto* cell = rowCell<UICharacterClickSlider>(view, UICharacterClickSlider::kPath, this);
+        if (!cell->row || index >= tower_.monsterTeamIds.size() || !database) return cell;
+        cell->row->setIsClickAndVisible(true, true);
+        T_MONSTER_TEAM team;
+        team.id = tower_.monsterTeamIds[index];
+        database->queryMonsterTeam(team);
+        const int first = std::atoi(team.members.c_str());
+        T_MONSTER_MODEL model;
+        model.id = first;
+        if (first > 0) database->queryMonster(model);
+        cell->row->initViewToAI(model.iconId, model.quality, 0, model.attribute, this, &UIInstanceLogic::lookMonster,
+                                engine::box(team.id));
+        return cell;
+    }
+    if (tower_.bar && &view == tower_.bar->rewards.get()) {
+        auto* cell = rowCell<UIItemClickSlider>(view, UIItemClickSlider::kPath, this);
+        if (!cell->row || index >= tower_.rewardGoodsIds.size()) return cell;
+        cell->row->setIsClickAndVisible(true, true);
+        const int goods = tower_.rewardGoodsIds[index];
+        cell->row->initView(goods, 0, this, &UIInstanceLogic::lookGoods, engine::box(goods));
+        return cell;
+    }
+    if (tower_.reward && &view == tower_.reward->list.get()) {
+        auto* cell = rowCell<UITowerRewardScrollView>(view, UITowerRewardScrollView::kLayout, this);
+        if (cell->row) fillTowerRewardRow(cell->row, index);
+        return cell;
+    }
+    if (tower_.ranking && &view == tower_.ranking->list.get()) {
+        auto* cell = rowCell<UITowerRankingScrollView>(view, UITowerRankingScrollView::kLayout, this);
+        if (cell->row) fillTowerRankingRow(cell->row, index);
+        return cell;
+    }
+    return nullptr;
+}
+
+void UIInstanceLogic::fillTowerRewardRow(UITowerRewardScrollView* row, unsigned index) {
+    DBManager* database = DBManager::getInstance();
+    const int floor = kTenth * (int(index) + 1);
+    // A reused row past the top floor shows nothing of the row it was.
+    setText(row->desc, "");
+    for (auto& item : row->items) show(item, false);
+    if (!database || database->queryTowerSize(tower_.rewardDifficulty) < floor) return;
+    setText(row->desc, Language::GetText(TEXT_FLOOR_REWARD, "%d", floor));
+    T_TOWER tower;
+    tower.level = floor;
+    tower.type = tower_.rewardDifficulty;
+    database->queryTowerForLevel(tower);
+    T_INSTANCE instance;
+    instance.id = tower.instanceId;
+    if (instance.id > 0) database->queryInstance(instance);
+    T_GAMEREWARD reward;
+    reward.rewardId = instance.rewardId;
+    if (reward.rewardId > 0) database->queryGameReward(reward);
+    const auto goods = goodsWithCounts(reward.goods);
+    for (std::size_t i = 0; i < row->items.size() && i < goods.size(); ++i) {
+        UIItemClickSlider* item = row->items[i];
+        if (!item) continue;
+        show(item, true);
+        item->initView(goods[i].first, goods[i].second, this, &UIInstanceLogic::lookGoods, engine::box(goods[i].first));
+    }
+}
+
+void UIInstanceLogic::fillTowerRankingRow(UITowerRankingScrollView* row, unsigned index) {
+    if (!tower_.rankingData || index >= tower_.rankingData->entries.size()) return;
+    const BabelRankingData::Entry& entry = tower_.rankingData->entries[index];
+    const int rank = int(index) + 1;
+    const bool cup = rank <= kTenth;
+    show(row->cup, cup);
+    show(row->num, !cup);
+    if (cup && row->cup) row->cup->setSpriteFrame(fmt::format("UI_Ranking_{}.png", rank));
+    if (!cup) setText(row->num, fmt::format("{}", rank));
+    if (row->icon) row->icon->initViewToAI(entry.fourth, 0, entry.fifth, nullptr, {}, engine::box(entry.playerId));
+    setText(row->name, entry.name);
+    setText(row->floor, fmt::format("{}", entry.third));
+}

@@ -1,0 +1,24 @@
+// What battles earn: the goods of a reward row, the stars a clear time is worth, and granting a reward to a role.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/data/tables/rows_tasks.h"
+#include "game/data/tables/rows_world.h"
+#include "game/protocol/records.h"
+#include "game/protocol/wire.h"
+#include "server/core/rules.h"
+
+namespace server::Rewards {
+
+// Goods of a reward row, as "id#count" items separated by ","; an item without a count is one.
+std::vector<Packets::GoodsCount> goodsOf(const std::string& text);
+// Three stars within the instance's third time limit, two within its second, else one; no limit gives three.
+std::int32_t starsFor(const std::optional<T_INSTANCE>& instance, std::int32_t seconds);
+// Silver, gold, experience and goods of the reward row; the goods granted are appended to `granted`.
+void grant(Context& context, std::int64_t role, std::int32_t rewardId,
+           Wire::List<std::int32_t, Packets::GoodsCount>& granted);
+
+}  // namespace server::Rewards

@@ -1,0 +1,234 @@
+// The timed treasure instances: which kinds are open now, a kind's rooms with their stars, entering a room, its
+// signed end, and revivals bought with gold during its battle. A room opens when the one before it is cleared.
+#include <algorithm>
+#include <ctime>
+
+#include "game/core/utils/md5.h"
+#include "game/data/model/signing.h"
+#include "game/data/tables/rows_goods.h"
+#include "game/protocol/expedition.h"
+#include "game/protocol/treasure.h"
+#include "server/core/battles.h"
+#include "server/core/log.h"
+#include "server/core/roles.h"
+#include "server/rules/features.h"
+#include "server/rules/heroes.h"
+#include "server/rules/player.h"
+#include "server/rules/prompts.h"
+#include "server/rules/rewards.h"
+
+namespace server {
+namespace {
+
+using namespace Packets;
+
+constexpr std::string_view kBattleKind = "treasure";
+constexpr std::uint8_t kWon = 1;
+constexpr std::int32_t kLongestFightSeconds = 3'600;
+constexpr std::int32_t kPermanent = -1;
+constexpr std::int32_t kFullPrice = 6;
+constexpr std::int32_t kRevivalsPerBattle = 3;
+constexpr std::int64_t kDayMs = 86'400'000;
+// Answers of the end: won, back to town, nothing more.
+constexpr std::int32_t kExitWon = 0, kExitNothing = 2;
+
+struct Opening {
+    bool open = false;
+    std::int32_t remaining = 0;  // seconds; kPermanent for a kind without hours
+    std::string text;
+};
+
+std::int32_t minutesOf(const std::string& clock) {
+    const int hours = std::atoi(clock.c_str());
+    const std::size_t colon = clock.find(':');
+    return hours * 60 + (colon == std::string::npos ? 0 : std::atoi(clock.c_str() + colon + 1));
+}
+
+// A kind without days or hours is always open; otherwise it is open on its days (1 Monday .. 7 Sunday, the server's
+// clock at UTC) between its hours.
+Opening openingOf(Context& context, const T_ORNAMENTTYPE& kind) {
+    Opening opening;
+    if (kind.days.empty() || kind.openTime.empty() || kind.closeTime.empty()) {
+        opening.open = true;
+        opening.remaining = kPermanent;
+        return opening;
+    }
+    opening.text = kind.openTime + "-" + kind.closeTime;
+    const std::int64_t now = context.nowMs();
+    const std::time_t seconds = static_cast<std::time_t>(now / 1000);
+    std::tm day{};
+    gmtime_r(&seconds, &day);
+    const int weekday = day.tm_wday == 0 ? 7 : day.tm_wday;
+    const bool today = kind.days.find(std::to_string(weekday)) != std::string::npos;
+    const std::int32_t minute = static_cast<std::int32_t>((now % kDayMs) / 60'000);
+    const std::int32_t from = minutesOf(kind.openTime), to = minutesOf(kind.closeTime);
+    if (today && minute >= from && minute < to) {
+        opening.open = true;
+        opening.remaining = static_cast<std::int32_t>((std::int64_t(to) * 60'000 - now % kDayMs) / 1000);
+    }
+    return opening;
+}
+
+std::int32_t cleared(Context& context, std::int64_t role, std::int32_t kind) {
+    return static_cast<std::int32_t>(
+        context.db.integer("SELECT max(position) FROM role_treasure WHERE role_id = ? AND kind = ?", role, kind)
+            .value_or(0));
+}
+
+std::vector<T_ORNAMENTINSTANCE> roomsOf(Context& context, std::int32_t kind) {
+    auto rooms = context.data.all<T_ORNAMENTINSTANCE>(fmt::format("f_type = {}", kind));
+    std::ranges::sort(rooms, {}, &T_ORNAMENTINSTANCE::index);
+    return rooms;
+}
+
+void kinds(Context& context, const CGOrnamentType&) {
+    const std::int64_t level = Roles::value(context.db, context.link.roleId, Value::kLevel, 1);
+    GCOrnamentType answer;
+    for (const auto& kind : context.data.all<T_ORNAMENTTYPE>()) {
+        const Opening opening = openingOf(context, kind);
+        InstanceTypeEntry entry;
+        entry.instanceTypeId = kind.ornamentTypeId;
+        entry.isOpen = opening.open && level >= kind.openGrade ? 1 : 0;
+        entry.openTimeStr = opening.text;
+        entry.remainingTime = entry.isOpen ? opening.remaining : 0;
+        entry.desc = kind.note.empty() ? kind.desc : kind.note;
+        entry.spDiscount = kFullPrice;
+        answer.types.push_back(entry);
+    }
+    context.send(answer);
+}
+
+// The refusal of a kind that cannot be played now, or 0.
+std::int32_t closedFor(Context& context, std::int32_t kindId) {
+    const auto kind = context.data.byId<T_ORNAMENTTYPE>(kindId);
+    if (!kind) return Prompt::kNoSuchInstance;
+    if (Roles::value(context.db, context.link.roleId, Value::kLevel, 1) < kind->openGrade) return Prompt::kLevelTooLow;
+    return openingOf(context, *kind).open ? 0 : Prompt::kInstanceClosed;
+}
+
+void rooms(Context& context, const CGOrnament& request) {
+    if (const std::int32_t refusal = closedFor(context, request.value)) return context.showMsg(refusal);
+    const std::int64_t role = context.link.roleId;
+    const auto all = roomsOf(context, request.value);
+    GCOrnament answer;
+    answer.ornamentType = request.value;
+    answer.openLevel = static_cast<std::int16_t>(all.size());
+    const std::int32_t open =
+        std::min<std::int32_t>(cleared(context, role, request.value) + 1, std::int32_t(all.size()));
+    for (std::int32_t position = 1; position <= open; ++position) {
+        OrnamentBarEntry entry;
+        entry.value1 = static_cast<std::int16_t>(position);
+        entry.value2 = static_cast<std::uint8_t>(
+            context.db
+                .integer("SELECT stars FROM role_treasure WHERE role_id = ? AND kind = ? AND position = ?", role,
+                         request.value, position)
+                .value_or(0));
+        answer.entries.push_back(entry);
+    }
+    context.send(answer);
+}
+
+void enter(Context& context, const CGOrnamentInto& request) {
+    if (const std::int32_t refusal = closedFor(context, request.ornamentType)) return context.showMsg(refusal);
+    const std::int64_t role = context.link.roleId;
+    const auto all = roomsOf(context, request.ornamentType);
+    const auto room = std::ranges::find(all, std::int32_t(request.key), &T_ORNAMENTINSTANCE::index);
+    if (room == all.end()) return context.showMsg(Prompt::kNoSuchInstance);
+    if (room->index > cleared(context, role, request.ornamentType) + 1) return context.showMsg(Prompt::kChapterLocked);
+    const auto instance = context.data.byId<T_INSTANCE>(room->instanceId);
+    if (instance && Player::stamina(context, role) < instance->spValue)
+        return context.showMsg(Prompt::kNotEnoughStamina);
+    GCOrnamentInto answer;
+    answer.publicKey = Battles::open(context.db, role, kBattleKind, room->id, context.nowMs());
+    context.db.run("DELETE FROM role_revivals WHERE role_id = ?", role);
+    answer.key = request.key;
+    answer.ornamentType = request.ornamentType;
+    context.send(answer);
+}
+
+void leave(Context& context, const CGOrnamentExit& request) {
+    const std::int64_t role = context.link.roleId;
+    GCOrnamentExit answer;
+    answer.time = request.secondsUsed;
+    const auto battle = Battles::take(context.db, role, kBattleKind);
+    context.db.run("DELETE FROM role_revivals WHERE role_id = ?", role);
+    if (request.result != kWon) {
+        answer.result = kExitNothing;
+        return context.send(answer);
+    }
+    const auto room = battle ? context.data.byId<T_ORNAMENTINSTANCE>(battle->target) : std::nullopt;
+    const bool signedRight = battle && Battles::verify(request.digest, battle->key, request.result, request.secondsUsed,
+                                                       Heroes::mainStrength(context, role));
+    if (!signedRight || !room || request.secondsUsed < 0 || request.secondsUsed > kLongestFightSeconds) {
+        Log::warn("link {}: treasure result of role {} rejected", context.link.id, role);
+        answer.result = Prompt::kResultRejected;
+        return context.send(answer);
+    }
+    const auto instance = context.data.byId<T_INSTANCE>(room->instanceId);
+    answer.result = kExitWon;
+    answer.star = static_cast<std::uint8_t>(Rewards::starsFor(instance, request.secondsUsed));
+    const auto best =
+        context.db.integer("SELECT best_time FROM role_treasure WHERE role_id = ? AND kind = ? AND position = ?", role,
+                           room->type, room->index);
+    context.db.run(
+        "INSERT INTO role_treasure (role_id, kind, position, stars, best_time) VALUES (?, ?, ?, ?, ?)"
+        " ON CONFLICT (role_id, kind, position) DO UPDATE SET stars = max(stars, excluded.stars),"
+        " best_time = min(best_time, excluded.best_time)",
+        role, room->type, room->index, answer.star, request.secondsUsed);
+    answer.minTime =
+        static_cast<std::int32_t>(std::min<std::int64_t>(best.value_or(request.secondsUsed), request.secondsUsed));
+    if (instance && !Player::spendStamina(context, role, instance->spValue))
+        Player::spendStamina(context, role, Player::stamina(context, role));
+    // The treasures a room names are what it may give; this server keeps no treasure store, so it pays the rest.
+    if (const auto reward = instance ? context.data.byId<T_GAMEREWARD>(instance->rewardId) : std::nullopt) {
+        answer.gold = reward->silver;
+        answer.exp = reward->exp;
+        Roles::addValue(context.db, role, Value::kSilver, reward->silver);
+        Roles::addValue(context.db, role, Value::kGold, reward->gold);
+        Player::addExperience(context, role, reward->exp);
+    }
+    context.send(answer);
+    context.send(Player::attributes(context, role));
+}
+
+// A revival during an open treasure battle, for gold, a few times a battle. The answer is signed with its time.
+void revive(Context& context, const CGOrnamentResurrection&) {
+    const std::int64_t role = context.link.roleId;
+    GCOrnamentResurrection answer;
+    answer.result = 1;
+    answer.time = context.nowMs();
+    const auto refuse = [&](std::int32_t prompt) {
+        answer.digest = UtilMd5::hex(fmt::format("{}{}", answer.time, kBattleSigningText));
+        context.send(answer);
+        context.showMsg(prompt);
+    };
+    if (!Battles::peek(context.db, role, kBattleKind)) return refuse(Prompt::kNoSuchInstance);
+    const std::int64_t used = context.db.integer("SELECT used FROM role_revivals WHERE role_id = ?", role).value_or(0);
+    if (used >= kRevivalsPerBattle) return refuse(Prompt::kNoRevivalLeft);
+    if (Roles::value(context.db, role, Value::kGold) < Player::kResurrectionPrice)
+        return refuse(Prompt::kNotEnoughGold);
+    Roles::addValue(context.db, role, Value::kGold, -Player::kResurrectionPrice);
+    context.db.run(
+        "INSERT INTO role_revivals (role_id, used) VALUES (?, 1) ON CONFLICT (role_id) DO UPDATE SET used = used + 1",
+        role);
+    answer.result = 0;
+    answer.digest = UtilMd5::hex(fmt::format("{}{}", answer.time, kBattleSigningText));
+    context.send(answer);
+    context.send(Player::attributes(context, role));
+}
+
+}  // namespace
+
+void addTreasureInstanceRules(Rules& rules) {
+    rules.addSchema(
+        "CREATE TABLE IF NOT EXISTS role_treasure (role_id INTEGER NOT NULL, kind INTEGER NOT NULL, position INTEGER "
+        "NOT NULL, stars INTEGER NOT NULL, best_time INTEGER NOT NULL, PRIMARY KEY (role_id, kind, position))");
+    rules.addSchema("CREATE TABLE IF NOT EXISTS role_revivals (role_id INTEGER PRIMARY KEY, used INTEGER NOT NULL)");
+    rules.on<CGOrnamentType>(Access::Role, kinds);
+    rules.on<CGOrnament>(Access::Role, rooms);
+    rules.on<CGOrnamentInto>(Access::Role, enter);
+    rules.on<CGOrnamentExit>(Access::Role, leave);
+    rules.on<CGOrnamentResurrection>(Access::Role, revive);
+}
+
+}  // namespace server

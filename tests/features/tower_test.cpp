@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include "game/data/model/data_manager.h"
+#include "game/features/instances/instance_logic.h"
+#include "game/features/instances/instances_feature.h"
+#include "game/features/instances/tower_map.h"
+#include "game/protocol/instance.h"
+#include "game/protocol/tower.h"
+#include "tests/features/feature_fixture.h"
+#include "tests/ui/pack_fixture.h"
+
+namespace {
+
+TEST(TowerMap, PagesHoldEveryFloorOnceWhateverTheCount) {
+    for (const int floors : {1, 9, 10, 11, 40, 41, 45, 95, 100, 101, 150}) {
+        const int pages = TowerMap::pageCount(floors);
+        std::vector<int> seen(static_cast<std::size_t>(floors), 0);
+        for (int page = 0; page < pages; ++page) {
+            for (int gate = 0; gate < TowerMap::kGatesPerPage; ++gate) {
+                const int floor = TowerMap::floorOfGate(page, gate, floors);
+                if (floor == TowerMap::kNoFloor) continue;
+                ASSERT_GE(floor, 0);
+                ASSERT_LT(floor, floors);
+                ++seen[static_cast<std::size_t>(floor)];
+                EXPECT_EQ(TowerMap::pageOfFloor(floor, floors), page) << floors << " floors, floor " << floor;
+            }
+        }
+        for (int floor = 0; floor < floors; ++floor) {
+            EXPECT_EQ(seen[static_cast<std::size_t>(floor)], 1) << floors << " floors, floor " << floor;
+        }
+        EXPECT_EQ(TowerMap::floorOfGate(0, TowerMap::kGatesPerPage - 1, floors), floors - 1) << "the summit";
+    }
+}
+
+TEST(TowerMap, ShapesOfSomeTowers) {
+    struct Case {
+        int floors, pages, lowestDrawing;
+    };
+    for (const Case& c : {Case{100, 11, 1}, Case{40, 5, 1}, Case{45, 6, 1}, Case{1, 1, 4}, Case{12, 3, 1}}) {
+        EXPECT_EQ(TowerMap::pageCount(c.floors), c.pages) << c.floors;
+        EXPECT_EQ(TowerMap::drawingOfPage(c.pages - 1, c.floors), c.lowestDrawing) << c.floors;
+        EXPECT_EQ(TowerMap::drawingOfPage(0, c.floors), 4) << c.floors;
+    }
+    EXPECT_EQ(TowerMap::pageCount(0), 0);
+    // 100 floors: the summit is floor 100, page 1 holds 91-99, page 10 floors 1-10.
+    EXPECT_EQ(TowerMap::floorOfGate(1, 0, 100), 90);
+    EXPECT_EQ(TowerMap::floorOfGate(10, 0, 100), 0);
+    EXPECT_EQ(TowerMap::floorOfGate(10, 9, 100), 9);
+    EXPECT_EQ(TowerMap::drawingOfPage(1, 100), 3);
+    EXPECT_EQ(TowerMap::drawingOfPage(2, 100), 2);
+    // 45 floors: the summit is floor 45, page 1 holds 41-44 and nothing above them.
+    EXPECT_EQ(TowerMap::floorOfGate(1, 3, 45), 43);
+    EXPECT_EQ(TowerMap::floorOfGate(1, 4, 45), TowerMap::kNoFloor);
+}
+
+TEST(TowerMap, TheMapShowsTheHighestOpenFloor) {
+    struct Case {
+        int open, floors, page;
+    };
+    for (const Case& c :
+         {Case{0, 100, 10}, Case{1, 100, 10}, Case{10, 100, 10}, Case{11, 100, 9}, Case{100, 100, 0}, Case{99, 100, 1},
+          Case{43, 45, 1}, Case{45, 45, 0}, Case{44, 45, 1}, Case{5, 45, 5}, Case{200, 45, 0}, Case{0, 0, 0}}) {
+        EXPECT_EQ(TowerMap::pageToShow(c.open, c.floors), c.page) << c.open << " of " << c.floors;
+    }
+}
+
+TEST(TowerMap, FloorNumbersKeepAllTheirDigits) {
+    EXPECT_EQ(TowerMap::digitsOf(7), (std::vector<int>{7}));
+    EXPECT_EQ(TowerMap::digitsOf(10), (std::vector<int>{1, 0}));
+    EXPECT_EQ(TowerMap::digitsOf(100), (std::vector<int>{1, 0, 0}));
+    EXPECT_EQ(TowerMap::digitsOf(0), (std::vector<int>{0}));
+}
+
+class TowerTest : public PackTest {
+public:
+    void SetUp() override {
+        CCBLoader::addFeature(widgetsUnlessRegistered);
+        PackTest::SetUp();
+        DataManager::purgeSharedDataManager();
+        UIManager::clearLogicList();
+        registerInstanceFeature();
+        logic = UIManager::getInstance()->logic<UIInstanceLogic>();
+        ASSERT_NE(logic, nullptr);
+    }
+    void TearDown() override {
+        if (logic) logic->deleteUI();
+        logic = nullptr;
+        UIManager::clearLogicList();
+        DataManager::purgeSharedDataManager();
+        PackTest::TearDown();
+    }
+
+    void openTower(int normalOpen, int cleared) {
+        engine::Ref<BabelData> babel = BabelData::create();
+        babel->setSpDiscount(5);
+        babel->setNextUpdateTime(3);
+        for (int i = 0; i < normalOpen; ++i) {
+            babel->normalFloors.push_back({std::int16_t(i + 1), std::uint8_t(i < cleared ? 3 : 0), 0});
+        }
+        Events::EVENTPARAM param;
+        param.obj180 = babel;
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_BABEL_SHOW, &param);
+        frame();
+    }
+    std::vector<UITowerScrollView*> pages() const {
+        std::vector<UITowerScrollView*> shown;
+        for (const auto& cell : logic->tower()->map->usedCells()) {
+            if (auto* page = dynamic_cast<UITowerRowCell<UITowerScrollView>*>(cell.get())) shown.push_back(page->row);
+        }
+        return shown;
+    }
+
+    UIInstanceLogic* logic = nullptr;
+    SentFrames sent;
+};
+
+TEST_F(TowerTest, OpenGatesCarryTheirFloorAndLockedOnesTakeNoTap) {
+    openTower(12, 11);
+    for (int i = 0; i < 60; ++i) frame();
+    UITower* tower = logic->tower();
+    ASSERT_NE(tower, nullptr);
+    EXPECT_TRUE(tower->unbound().empty()) << tower->unbound().front();
+    EXPECT_FALSE(tower->normalBtn->isEnabled());
+    EXPECT_TRUE(tower->hardBtn->isEnabled());
+    bool sawTwelve = false;
+    for (UITowerScrollView* page : pages()) {
+        for (int n = 0; n < 3; ++n) {
+            if (!page->nodes[n]->isVisible()) continue;
+            for (const auto& gate : page->gates[n]) {
+                if (!gate.button->isEnabled()) continue;
+                sawTwelve = sawTwelve || gate.button->tag() == 11;
+                EXPECT_LT(gate.button->tag(), 12);
+            }
+        }
+    }
+    EXPECT_TRUE(sawTwelve) << "the page of floor 12 is in view";
+
+    // Floor 12's gate asks for its fastest clears; the answer opens the panel at the discounted, rounded-up cost.
+    logic->selectTowerLevel(11);
+    const auto asked = sent.of<Packets::CGInstanceCompeteSpeed>();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].sceneType, 6);
+    EXPECT_EQ(asked[0].id, 700212);
+    engine::Ref<InstanceSpeedData> speed = InstanceSpeedData::create();
+    speed->setType(6);
+    speed->setTime(65);
+    speed->entries.push_back({1, "Brenna", 65, 0});
+    Events::EVENTPARAM param;
+    param.obj180 = speed;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_SPEED_RANKING_RECEIVED, &param);
+    frame();
+    UITowerBar* bar = logic->towerBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->unbound().empty()) << bar->unbound().front();
+    EXPECT_EQ(bar->title->string(), "Tower Floor 12");
+    EXPECT_EQ(bar->costSp->string(), "5") << "6 x 5 / 6";
+    EXPECT_EQ(bar->myTime->string(), "01:05");
+    EXPECT_FALSE(bar->nextBtn->isVisible());
+    logic->onClickButtonCallBack_UITowerBarBattleBtn(nullptr, {});
+    const auto battles = sent.of<Packets::CGBabelBattle>();
+    ASSERT_EQ(battles.size(), 1u);
+    EXPECT_EQ(battles[0].instanceId, 700212);
+}
+
+TEST_F(TowerTest, AnswersAfterTheTowerClosedOpenNothing) {
+    openTower(1, 0);
+    logic->selectTowerLevel(0);
+    logic->onClickButtonCallBack_UITowerCloseBtn(nullptr, {});
+    engine::Ref<InstanceSpeedData> speed = InstanceSpeedData::create();
+    speed->setType(6);
+    engine::Ref<BabelRankingData> ranking = BabelRankingData::create();
+    ranking->setType(1);
+    Events::EVENTPARAM param;
+    param.obj180 = speed;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_SPEED_RANKING_RECEIVED, &param);
+    param.obj180 = ranking;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_BABEL_RANKING_RECEIVED, &param);
+    frame();
+    EXPECT_EQ(logic->towerBar(), nullptr);
+    EXPECT_EQ(logic->towerRanking(), nullptr);
+    EXPECT_EQ(DataManager::getInstance()->getTowerDifficultyType(), 1);
+}
+
+TEST_F(TowerTest, RanksAboveTenGetNumbersAndRewardRowsFollowTheFloors) {
+    openTower(1, 0);
+    engine::Ref<BabelRankingData> ranking = BabelRankingData::create();
+    ranking->setType(2);
+    for (int i = 0; i < 12; ++i) ranking->entries.push_back({i + 1, "Climber", std::int16_t(40 - i), 100001, 5});
+    Events::EVENTPARAM param;
+    param.obj180 = ranking;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_BABEL_RANKING_RECEIVED, &param);
+    frame();
+    UITowerRanking* screen = logic->towerRanking();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(screen->hardBtn->isEnabled()) << "the answer's difficulty is shown";
+    screen->list->tableViewNextPage(7);
+    for (int i = 0; i < 60; ++i) frame();
+    int cups = 0, numbers = 0;
+    for (const auto& cell : screen->list->usedCells()) {
+        auto* row = dynamic_cast<UITowerRowCell<UITowerRankingScrollView>*>(cell.get());
+        if (!row) continue;
+        EXPECT_NE(row->row->cup->isVisible(), row->row->num->isVisible());
+        if (row->row->cup->isVisible()) ++cups;
+        if (row->row->num->isVisible()) {
+            ++numbers;
+            EXPECT_GT(std::atoi(row->row->num->string().c_str()), 10);
+        }
+    }
+    EXPECT_GT(cups, 0);
+    EXPECT_GT(numbers, 0) << "ranks 11 and 12 are in view";
+
+    logic->showUITowerReward(1);
+    frame();
+    UITowerReward* rewards = logic->towerReward();
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_EQ(logic->numberOfCellsInTableView(*rewards->list), 10u);
+    for (const auto& cell : rewards->list->usedCells()) {
+        auto* row = dynamic_cast<UITowerRowCell<UITowerRewardScrollView>*>(cell.get());
+        if (!row) continue;
+        EXPECT_TRUE(row->row->items[0]->isVisible());
+        EXPECT_TRUE(row->row->items[2]->isVisible()) << "every tenth floor's reward has three goods";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TowerTest, AFloorWonCountsDownToTheNextOneWhenItsStaminaIsThere) {
+    for (const int stamina : {60, 2}) {
+        DataManager* data = DataManager::getInstance();
+        data->getPlayerData(true)->setNowSp(stamina);
+        data->setSceneType(6);
+        data->setInstanceId(700201);
+        engine::Ref<InstanceResultData> result = InstanceResultData::create();
+        result->setInstanceId(700201);
+        result->setIsUse(true);
+        result->setStar(3);
+        Events::EVENTPARAM param;
+        param.i0 = 1;
+        param.obj184 = result;
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_RESULT_SHOW, &param);
+        frame();
+        ASSERT_NE(logic->victory(), nullptr);
+        EXPECT_EQ(logic->nextTowerInstanceId(), 700202);
+        EXPECT_TRUE(logic->victory()->nextBtn->isVisible());
+        EXPECT_EQ(logic->victory()->countdown->isVisible(), stamina >= 6) << stamina;
+        for (int tick = 0; tick < 10; ++tick) logic->autoBabelNext();
+        const auto joins = sent.of<Packets::CGBabelBattle>();
+        if (stamina >= 6) {
+            ASSERT_EQ(joins.size(), 1u);
+            EXPECT_EQ(joins[0].instanceId, 700202);
+            EXPECT_EQ(logic->victory(), nullptr);
+        } else {
+            EXPECT_EQ(joins.size(), 1u) << "no count runs without the stamina";
+            logic->hideUIInstanceVictory();
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "game/data/model/data_manager.h"
+#include "game/features/instances/instances_feature.h"
+#include "game/features/instances/ornament_logic.h"
+#include "game/protocol/expedition.h"
+#include "game/ui/widgets/time_label.h"
+#include "tests/features/feature_fixture.h"
+#include "tests/ui/pack_fixture.h"
+
+namespace {
+
+class TreasureInstanceTest : public PackTest {
+public:
+    void SetUp() override {
+        CCBLoader::addFeature(widgetsUnlessRegistered);
+        PackTest::SetUp();
+        DataManager::purgeSharedDataManager();
+        UIManager::clearLogicList();
+        registerInstanceFeature();
+        logic = UIManager::getInstance()->logic<UIOrnamentBarLogic>();
+        ASSERT_NE(logic, nullptr);
+    }
+    void TearDown() override {
+        if (logic) logic->deleteUI();
+        logic = nullptr;
+        UIManager::clearLogicList();
+        DataManager::purgeSharedDataManager();
+        PackTest::TearDown();
+    }
+    static engine::Ref<InstanceDataTypeItem> kind(int id, bool open, int remaining, int discount = 6) {
+        engine::Ref<InstanceDataTypeItem> item = InstanceDataTypeItem::create();
+        item->setInstanceTypeID(id);
+        item->setIsOpen(open);
+        item->setRemainingTime(remaining);
+        item->setSpDiscount(discount);
+        return item;
+    }
+    std::vector<UIOrnamentSelect*> cards() const {
+        std::vector<UIOrnamentSelect*> found;
+        for (engine::Node* child : logic->typeList()->list->container()->children()) {
+            if (auto* card = dynamic_cast<UIOrnamentSelect*>(child)) found.push_back(card);
+        }
+        return found;
+    }
+
+    UIOrnamentBarLogic* logic = nullptr;
+    SentFrames sent;
+};
+
+TEST_F(TreasureInstanceTest, CardsFollowTheirTimeLeft) {
+    struct Case {
+        int remaining;
+        bool counting, permanent, enabled;
+    };
+    const std::vector<Case> cases = {{3600, true, false, true},
+                                     {-1, false, true, true},
+                                     {0, false, false, false},
+                                     {12, true, false, true},
+                                     {-5, false, false, false}};
+    RefList<InstanceDataTypeItem> kinds;
+    for (std::size_t i = 0; i < cases.size(); ++i) kinds.push_back(kind(int(i) + 1, true, cases[i].remaining));
+    logic->showUIOrnament(kinds);
+    frame();
+    ASSERT_NE(logic->typeList(), nullptr);
+    const std::vector<UIOrnamentSelect*> shown = cards();
+    ASSERT_EQ(shown.size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        auto* countdown = dynamic_cast<CustomTimeLabel*>(shown[i]->childByTag(999));
+        EXPECT_EQ(countdown && countdown->isVisible(), c.counting) << c.remaining;
+        EXPECT_EQ(shown[i]->endTime->isVisible(), c.permanent) << c.remaining;
+        EXPECT_EQ(shown[i]->button->isEnabled(), c.enabled) << c.remaining;
+        EXPECT_EQ(shown[i]->button->tag(), int(i) + 1);
+    }
+    const float pitch = UIOrnamentSelect::kHeight;
+    EXPECT_GE(logic->typeList()->list->containerSize().height, pitch * float(cases.size()));
+    EXPECT_FLOAT_EQ(shown[0]->position().y - shown[1]->position().y, pitch) << "cards stack downward";
+}
+
+TEST_F(TreasureInstanceTest, RoomsStopAtTheRevealedOnesAndLockedOnesTakeNoBattle) {
+    logic->showUIOrnament({kind(1, true, -1, 3)});
+    OrnamentData* rooms = DataManager::getInstance()->getOrnamentData();
+    rooms->setOrnamentType(1);
+    rooms->setOpenLevel(4);
+    rooms->instanceStars = {3, 1};
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_ORNAMENT_BAR_SHOW);
+    frame();
+    ASSERT_NE(logic->panel(), nullptr);
+    EXPECT_TRUE(logic->panel()->unbound().empty()) << logic->panel()->unbound().front();
+    EXPECT_EQ(logic->rowCount(), 4) << "five rooms, four revealed";
+    EXPECT_EQ(logic->numberOfCellsInTableView(*logic->panel()->instances), 4u);
+    EXPECT_TRUE(logic->panel()->battleBtn->isEnabled());
+    logic->selectedLeftItem(3);
+    EXPECT_EQ(logic->selectedPosition(), 3);
+    EXPECT_FALSE(logic->panel()->battleBtn->isEnabled()) << "room 3 is still locked";
+    logic->selectedLeftItem(5);
+    EXPECT_EQ(logic->selectedPosition(), 3) << "a room past those revealed is not chosen";
+    logic->selectedLeftItem(1);
+    logic->onClickButtonCallBack_UIOrnamentBarBattleBtn(nullptr, {});
+    const auto entered = sent.of<Packets::CGOrnamentInto>();
+    ASSERT_EQ(entered.size(), 1u);
+    EXPECT_EQ(entered[0].key, 1);
+    EXPECT_EQ(entered[0].ornamentType, 1);
+
+    // Costs round up after the discount: 6 x 3 / 6 and 8 x 3 / 6; a kind not listed pays in full.
+    EXPECT_EQ(logic->staminaCost(700101, 1), 3);
+    EXPECT_EQ(logic->staminaCost(700103, 1), 4);
+    EXPECT_EQ(logic->staminaCost(700105, 1), 5);
+    EXPECT_EQ(logic->staminaCost(700106, 2), 6);
+}
+
+}  // namespace

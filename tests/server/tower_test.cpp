@@ -1,0 +1,182 @@
+#include "game/core/utils/md5.h"
+#include "game/data/model/signing.h"
+#include "game/protocol/catalogue.h"
+#include "server/rules/prompts.h"
+#include "tests/server/harness.h"
+
+namespace server::testing {
+namespace {
+
+using namespace Packets;
+
+// A new role in the town, with the strength its results are signed with.
+class Tower : public ServerTest {
+protected:
+    void enterAs(const std::string& account, const std::string& name) {
+        const GatewayLogin login = registerAndLogIn(account);
+        client = std::make_unique<GameClient>(gamePort());
+        ASSERT_EQ(gameLogin(*client, login), 1);
+        client->send(ID_CG_CREATE_ROLE, Writer().i32(10001).str(name).i32(10001));
+        ASSERT_EQ(decoded<GCCreateRole>(client->receive(ID_GC_CREATE_ROLE)).result, 0);
+        strength = 0;
+        for (const auto& team : decoded<GCRankSListArray>(client->receive(ID_GC_RANK_S_LIST_ARRAY)).teams) {
+            if (team.type != 1) continue;
+            for (const auto& m : team.members) {
+                strength += std::int64_t{m.strength} + m.ornamentStrength + m.intelligence + m.ornamentIntelligence +
+                            m.agility + m.ornamentAgility + m.stamina + m.ornamentStamina + m.maxHp + m.ornamentHp +
+                            m.maxMp + m.ornamentMp;
+            }
+        }
+    }
+    GCBabel floors() {
+        client->sendRaw(Codec::frameOf(CGBabel{}));
+        return decoded<GCBabel>(client->receive(ID_GC_BABEL));
+    }
+    std::int32_t climb(std::int32_t instanceId, std::int32_t seconds) {
+        CGBabelBattle enter;
+        enter.instanceId = instanceId;
+        client->sendRaw(Codec::frameOf(enter));
+        const std::string key = decoded<GCBabelBattle>(client->receive(ID_GC_BABEL_BATTLE)).publicKey;
+        CGBabelBattleEnd end;
+        end.result = 1;
+        end.fightTime = seconds;
+        end.digest = UtilMd5::hex(fmt::format("{}{}{}{}{}", key, 1, kBattleSigningText, seconds, strength));
+        client->sendRaw(Codec::frameOf(end));
+        return decoded<GCBabelBattleEnd>(client->receive(ID_GC_BABEL_BATTLE_END)).verdict;
+    }
+
+    std::unique_ptr<GameClient> client;
+    std::int64_t strength = 0;
+};
+
+TEST_F(Tower, AClearedFloorOpensTheNextAndRanksItsClimber) {
+    enterAs("rhian", "Rhian1");
+    GCBabel before = floors();
+    ASSERT_EQ(before.normalFloors.size(), 1u) << "the lowest floor is open";
+    EXPECT_EQ(before.normalFloors[0].value2, 0);
+    EXPECT_EQ(before.hardFloors.size(), 1u);
+    EXPECT_GT(before.nextUpdateTime, 0);
+
+    CGBabelBattle locked;
+    locked.instanceId = 700203;
+    client->sendRaw(Codec::frameOf(locked));
+    EXPECT_EQ(decoded<GCShowMsg>(client->receive(ID_GC_SHOW_MSG)).showMsgId, Prompt::kFloorLocked);
+    CGBabelBattle chapter;
+    chapter.instanceId = 700001;
+    client->sendRaw(Codec::frameOf(chapter));
+    EXPECT_EQ(decoded<GCShowMsg>(client->receive(ID_GC_SHOW_MSG)).showMsgId, Prompt::kNoSuchFloor);
+
+    EXPECT_EQ(climb(700201, 50), VERDICT_WON);
+    const GCBabel after = floors();
+    ASSERT_EQ(after.normalFloors.size(), 2u);
+    EXPECT_EQ(after.normalFloors[0].value2, 3) << "within the third star's time";
+    EXPECT_EQ(after.hardFloors.size(), 1u) << "the hard tower climbs apart";
+
+    CGBabelRanking ranking;
+    ranking.kind = 1;
+    client->sendRaw(Codec::frameOf(ranking));
+    const auto climbers = decoded<GCBabelRanking>(client->receive(ID_GC_BABEL_RANKING));
+    ASSERT_EQ(climbers.entries.size(), 1u);
+    EXPECT_EQ(climbers.entries[0].name, "Rhian1");
+    EXPECT_EQ(climbers.entries[0].value3, 1);
+
+    CGInstanceCompeteSpeed speed;
+    speed.sceneType = 6;
+    speed.id = 700201;
+    client->sendRaw(Codec::frameOf(speed));
+    const auto fastest = decoded<GCInstanceCompeteSpeed>(client->receive(ID_GC_INSTANCE_COMPETE_SPEED));
+    EXPECT_EQ(fastest.type, 6);
+    EXPECT_EQ(fastest.time, 50);
+    ASSERT_EQ(fastest.entries.size(), 1u);
+    EXPECT_EQ(fastest.entries[0].value3, 50);
+}
+
+TEST_F(Tower, ASweepNeedsThreeStarsAndPaysWithoutABattle) {
+    enterAs("gwion", "Gwion1");
+    CGInstanceSweep sweep;
+    sweep.chapterLine = 301;
+    sweep.id = 600001;
+    client->sendRaw(Codec::frameOf(sweep));
+    EXPECT_EQ(decoded<GCShowMsg>(client->receive(ID_GC_SHOW_MSG)).showMsgId, Prompt::kChapterLocked);
+
+    CGChapterJoin join;
+    join.chapterLine = 301;
+    join.chapterId = 600001;
+    client->sendRaw(Codec::frameOf(join));
+    const std::string key = decoded<GCChapterJoin>(client->receive(ID_GC_CHAPTER_JOIN)).publicKey;
+    CGChapterEnd end;
+    end.result = 1;
+    end.fightTime = 30;
+    end.digest = UtilMd5::hex(fmt::format("{}{}{}{}{}", key, 1, kBattleSigningText, 30, strength));
+    client->sendRaw(Codec::frameOf(end));
+    ASSERT_EQ(decoded<GCChapterEnd>(client->receive(ID_GC_CHAPTER_END)).verdict, VERDICT_WON);
+
+    client->sendRaw(Codec::frameOf(sweep));
+    const auto swept = decoded<GCInstanceSweep>(client->receive(ID_GC_INSTANCE_SWEEP));
+    EXPECT_EQ(swept.id, 600001);
+    EXPECT_FALSE(swept.rewards.empty());
+    EXPECT_EQ(swept.freeNum, 255) << "a normal chapter has no daily limit";
+}
+
+}  // namespace
+}  // namespace server::testing
+
+namespace server::testing {
+namespace {
+
+TEST_F(Tower, ATreasureRoomOpensTheNextAndItsBattleSellsAFewRevivals) {
+    enterAs("elin", "Elin01");
+    client->sendRaw(Codec::frameOf(CGOrnamentType{}));
+    const auto kinds = decoded<GCOrnamentType>(client->receive(ID_GC_ORNAMENT_TYPE));
+    ASSERT_FALSE(kinds.types.empty());
+    EXPECT_EQ(kinds.types[0].isOpen, 1);
+    EXPECT_EQ(kinds.types[0].remainingTime, -1) << "a vault without hours is always open";
+
+    CGOrnament rooms;
+    rooms.value = 1;
+    client->sendRaw(Codec::frameOf(rooms));
+    const auto before = decoded<GCOrnament>(client->receive(ID_GC_ORNAMENT));
+    EXPECT_EQ(before.openLevel, 5);
+    ASSERT_EQ(before.entries.size(), 1u);
+
+    CGOrnamentInto locked;
+    locked.key = 2;
+    locked.ornamentType = 1;
+    client->sendRaw(Codec::frameOf(locked));
+    EXPECT_EQ(decoded<GCShowMsg>(client->receive(ID_GC_SHOW_MSG)).showMsgId, Prompt::kChapterLocked);
+
+    CGOrnamentInto into;
+    into.key = 1;
+    into.ornamentType = 1;
+    client->sendRaw(Codec::frameOf(into));
+    const std::string key = decoded<GCOrnamentInto>(client->receive(ID_GC_ORNAMENT_INTO)).publicKey;
+    for (int revival = 0; revival < 3; ++revival) {
+        client->sendRaw(Codec::frameOf(CGOrnamentResurrection{}));
+        const auto answer = decoded<GCOrnamentResurrection>(client->receive(ID_GC_ORNAMENT_RESURRECTION));
+        EXPECT_EQ(answer.result, 0) << revival;
+        EXPECT_EQ(answer.digest, UtilMd5::hex(fmt::format("{}{}", answer.time, kBattleSigningText)));
+    }
+    client->sendRaw(Codec::frameOf(CGOrnamentResurrection{}));
+    EXPECT_EQ(decoded<GCOrnamentResurrection>(client->receive(ID_GC_ORNAMENT_RESURRECTION)).result, 1);
+    EXPECT_EQ(decoded<GCShowMsg>(client->receive(ID_GC_SHOW_MSG)).showMsgId, Prompt::kNoRevivalLeft);
+
+    CGOrnamentExit exit;
+    exit.result = 1;
+    exit.secondsUsed = 40;
+    exit.digest = UtilMd5::hex(fmt::format("{}{}{}{}{}", key, 1, kBattleSigningText, 40, strength));
+    client->sendRaw(Codec::frameOf(exit));
+    const auto won = decoded<GCOrnamentExit>(client->receive(ID_GC_ORNAMENT_EXIT));
+    EXPECT_EQ(won.result, 0);
+    EXPECT_EQ(won.star, 3);
+    client->sendRaw(Codec::frameOf(rooms));
+    const auto after = decoded<GCOrnament>(client->receive(ID_GC_ORNAMENT));
+    ASSERT_EQ(after.entries.size(), 2u);
+    EXPECT_EQ(after.entries[0].value2, 3);
+
+    client->sendRaw(Codec::frameOf(CGOrnamentResurrection{}));
+    EXPECT_EQ(decoded<GCOrnamentResurrection>(client->receive(ID_GC_ORNAMENT_RESURRECTION)).result, 1)
+        << "no revival outside a battle";
+}
+
+}  // namespace
+}  // namespace server::testing
