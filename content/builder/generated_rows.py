@@ -13,6 +13,10 @@ def tower(plan, where):
     scenes = plan.get("scenes") or []
     if not scenes:
         raise BuildError(f"{where}: a tower needs scenes for its floors")
+    # A floor's goal: the monster teams its scene fields, "team*count", one entry for each scene.
+    stages = plan.get("stages") or []
+    if len(stages) != len(scenes):
+        raise BuildError(f"{where}: a tower needs a goal in `stages` for each of its scenes")
     goods_cycle = plan.get("goods") or []
     for kind in plan.get("difficulties", []):
         first = kind["first_instance"]
@@ -35,7 +39,8 @@ def tower(plan, where):
                 "f_desc": f"Floor {floor} of the tower. {kind['desc']}", "f_type": 6,
                 "f_difficulty": kind["difficulty"], "f_scenes": scenes[(floor - 1) % len(scenes)],
                 "f_sp_cost": kind["sp_cost"], "f_sp_value": kind["sp_cost"], "f_min_grade": plan.get("min_grade", 1),
-                "f_reward_id": reward, "f_recommend_power": int(round(power)), "f_stages": "1",
+                "f_reward_id": reward, "f_recommend_power": int(round(power)),
+                "f_stages": stages[(floor - 1) % len(stages)],
                 "f_battle_time": 180, "f_star_time_3": 60, "f_star_time_2": 120, "f_sweep": 1}
             yield "t_tower", {
                 "f_id": kind["difficulty"] * 1000 + floor, "f_instance_id": instance, "f_level": floor,

@@ -80,6 +80,14 @@ TEST_F(TownPlayer, TheStewardTakesOrdersOnlyOnceHiredAndHiringCostsItsPrice) {
 
 TEST_F(TownPlayer, ARevivalIsPaidInGoldAndEachAnswerIsSignedWithATimeNewerThanTheLast) {
     auto client = enter("ansel", "Anselm");
+    client->send(ID_CG_ORNAMENT_RESURRECTION);
+    EXPECT_EQ(decoded<GCOrnamentResurrection>(client->receive(ID_GC_ORNAMENT_RESURRECTION)).result, 1)
+        << "no revival outside a battle";
+    CGChapterJoin join;
+    join.chapterLine = 301;
+    join.chapterId = 600001;
+    client->sendRaw(frameOf(join));
+    ASSERT_TRUE(client->receive(ID_GC_CHAPTER_JOIN));
     std::int64_t last = 0;
     for (int i = 0; i < 2; ++i) {
         client->send(ID_CG_ORNAMENT_RESURRECTION);
