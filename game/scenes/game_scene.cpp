@@ -180,7 +180,6 @@ void GameScene::addSceneCache() {
 }
 
 GameScene::~GameScene() {
-    if (figures_) figures_->removeFromParent();
     screenNoticeQueue_.clear();
     specialNoticeQueue_.clear();
     powerNoticeQueue_.clear();
@@ -312,7 +311,6 @@ void GameScene::updateGame(float dt) {
     updataUI(dt);
     if (population_) population_->update(dt);
     world::FightManager::getInstance().updateAI(dt);
-    if (figures_) figures_->refresh(dt);
     skillEffects_.refresh();
     showNotices();
     if (map_) map_->updateVibration(dt);
@@ -320,26 +318,9 @@ void GameScene::updateGame(float dt) {
 
 void GameScene::populate() {
     population_ = engine::makeRef<WorldPopulation>(sceneId_);
+    // The battle HUD fields a battle's teams and draws them (BattleField); the scene keeps the population's
+    // events, spawns, summons and notices.
     population_->registerEvents();
-    DataManager* data = DataManager::getInstance();
-    // A scene the loading did not type (an instance's) fights as its row says.
-    int type = data->getSceneType();
-    if (type == 0 && sceneId_ != 400000) {
-        T_SCENE row;
-        row.id = sceneId_;
-        if (DBManager* db = DBManager::getInstance()) db->queryScene(row);
-        type = row.type;
-    }
-    population_->initScenePlayer(cell_);
-    for (int id : population_->skillEffectIds()) ++skillEffectCounts_[id];
-    if (type == 1 || type == 2 || type == 5 || type == 6) population_->initMonster();
-    if (type == 3) population_->otherPlayerIntoScene(data->getOtherPlayerData());
-    if (type != 0 && map_) {
-        figures_ = engine::makeRef<world::BattleView>();
-        figures_->initFigures(&world::FightManager::getInstance(),
-                              {static_cast<float>(map_->width()), static_cast<float>(map_->height())});
-        map_->addChild(figures_.get(), 1000);
-    }
 }
 
 void GameScene::showNotices() {

@@ -15,7 +15,6 @@
 #include "game/core/events/event_system.h"
 #include "game/scenes/world_population.h"
 #include "game/world/effects/skill_effects_view.h"
-#include "game/world/figures/battle_view.h"
 
 namespace world {
 class EffectLayer;
@@ -89,7 +88,7 @@ public:
 
 private:
     void registerEvent();
-    // The own team, and the scene's monsters or the arena's opponent; battle scenes draw their fighters.
+    // What enters and leaves the world while the scene runs, and its notices.
     void populate();
     // The notice labels show what the population's notice board holds.
     void showNotices();
@@ -114,7 +113,6 @@ private:
     std::vector<MsgData> screenNoticeQueue_, powerNoticeQueue_, specialNoticeQueue_, announcementQueue_;
     std::map<int, int> skillEffectCounts_;  // skill effect id -> figures that use it
     engine::Ref<WorldPopulation> population_;
-    engine::Ref<world::BattleView> figures_;  // battle scenes: the fighters over the map
 };
 
 }  // namespace scenes

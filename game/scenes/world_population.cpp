@@ -47,7 +47,6 @@ WorldPopulation::~WorldPopulation() {
 
 void WorldPopulation::registerEvents() {
     using Events::EventInterface;
-    EventInterface::PushCallbackEvent(Events::CE_RESURRECTION, this, &WorldPopulation::onRevive);
     EventInterface::PushCallbackEvent(Events::CE_MY_RANK_DATA_CHANGED, this, &WorldPopulation::onLineUp);
     EventInterface::PushCallbackEvent(Events::CE_MONSTER_CALLED_OUT, this, &WorldPopulation::onCalledOut);
     EventInterface::PushCallbackEvent(Events::CE_SHOW_PROMPT, this, &WorldPopulation::onPrompt);
@@ -506,11 +505,6 @@ std::string textOf(const Events::EVENTPARAM& p, bool at184) {
     return boxed ? *boxed : std::string();
 }
 }  // namespace
-
-Events::EVENT_EXE WorldPopulation::onRevive(Events::EventInfo&) {
-    resurrection();
-    return Events::EVENT_EXE_DONE;
-}
 
 Events::EVENT_EXE WorldPopulation::onLineUp(Events::EventInfo&) {
     refreshMyRankData();

@@ -36,7 +36,7 @@ public:
     explicit WorldPopulation(int sceneId = 0);
     ~WorldPopulation() override;
 
-    // The scene's events: revival 90, line-up 251, summons 273, notices 274, 275 and 459, triggers 357, the
+    // The scene's events: line-up 251, summons 273, notices 274, 275 and 459, triggers 357, the
     // transfer point 398 and the shared map's 494 to 496.
     void registerEvents();
 
@@ -107,7 +107,6 @@ private:
     bool canEnter(MonsterData& data);
     static void showNotice(std::vector<NoticeLabel>& labels, std::deque<MsgData>& queue, float startY);
 
-    Events::EVENT_EXE onRevive(Events::EventInfo& info);
     Events::EVENT_EXE onLineUp(Events::EventInfo& info);
     Events::EVENT_EXE onCalledOut(Events::EventInfo& info);
     Events::EVENT_EXE onPrompt(Events::EventInfo& info);

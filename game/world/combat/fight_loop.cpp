@@ -388,7 +388,7 @@ void FightManager::updateAI(float dt) {
 void FightManager::moveHorizons(float dt) {
     (void)dt;
     // Only the world's own fight moves the world's map; a fight of a test or a benchmark leaves it alone.
-    if (this != &getInstance() || !isExistedMainPlayer()) return;
+    if (!followOwnTeam_ || this != &getInstance() || !isExistedMainPlayer()) return;
     GameMap* map = GameMap::getInstance();
     if (map->width() > 0 && map->parent()) map->updateMap(player_->position);
 }
