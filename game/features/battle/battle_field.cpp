@@ -25,7 +25,7 @@ constexpr int kOrdinaryAttack = 10000;
 constexpr int kFirstMonsterMember = 5'000'000;
 constexpr int kFirstMonsterTeam = 100;
 constexpr int kDefaultMoveSpeed = 120;  // pixels a second
-constexpr int kViewZOrder = -10;
+constexpr int kViewZOrder = 1000;       // over the ground blocks
 
 struct Field {
     engine::Ref<world::BattleView> view;
@@ -164,9 +164,11 @@ bool field(int sceneId) {
     std::array<std::vector<int>, 2> avatars;
     fieldOwnTeam(fight, map->getNetForMapPoint({float(row.birthX), float(row.birthY)}), avatars[0]);
     fieldMonsters(fight, sceneId, avatars[1]);
+    // The figures stand on the map, which draws the ground; the map's view follows the own team.
     field().view = engine::makeRef<world::BattleView>();
-    field().view->init(&fight, row.mapId, map->getMapSize() / 16.0f, avatars);
-    scene->addChild(field().view.get(), kViewZOrder);
+    field().view->initFigures(&fight, map->getMapSize() / 16.0f, avatars);
+    map->addChild(field().view.get(), kViewZOrder);
+    fight.setFollowOwnTeam(true);
     field().fielded = true;
     return true;
 }

@@ -82,10 +82,12 @@ bool BattleView::init(FightManager* fight, int mapId, engine::Size mapCells, std
     return true;
 }
 
-bool BattleView::initFigures(FightManager* fight, engine::Size mapCells) {
+bool BattleView::initFigures(FightManager* fight, engine::Size mapCells, std::array<std::vector<int>, 2> avatars) {
     fight_ = fight;
     mapCells_ = mapCells;
-    avatars_ = {std::vector<int>{10001}, std::vector<int>{20001}};
+    avatars_ = std::move(avatars);
+    if (avatars_[0].empty()) avatars_[0].push_back(10001);
+    if (avatars_[1].empty()) avatars_[1].push_back(20001);
     camera_ = false;
     setAnchorPoint({0, 0});
     engine::SpriteFrameCache::instance().addSheet(kNumberSheet);
@@ -153,9 +155,10 @@ void BattleView::refresh(float dt) {
         if (!view) {
             view = engine::makeRef<FigureView>();
             const auto& list = avatars_[team->side == 0 ? 0 : 1];
-            const int avatar = member.getAvatarId() > 0 && !camera_
-                                   ? member.getAvatarId()
-                                   : list[static_cast<std::size_t>(member.getPositionId()) % list.size()];
+            const int listed = list[static_cast<std::size_t>(member.getPositionId()) % list.size()];
+            const int avatar = member.getAvatarId() > 0 && !camera_ ? member.getAvatarId()
+                               : listed > 0                         ? listed
+                                                                    : 10001;
             view->init(avatar);
             addChild(view.get());
         }
