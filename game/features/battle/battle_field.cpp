@@ -101,7 +101,8 @@ void fieldOwnTeam(FightManager& fight, engine::Vec2 anchor, std::vector<int>& av
                 fight.loadSkill(skill->getId(), std::max<int>(1, skill->getLevel())))
                 skills.push_back(skill->getId());
         }
-        addFighter(fight, team, hero->getFollowerId(), slot, *hero, std::move(skills));
+        // The heroes cast their skills by themselves; the portraits cast them once more on a tap.
+        addFighter(fight, team, hero->getFollowerId(), slot, *hero, std::move(skills)).setIsOther(true);
         const T_CHARACTER* character = DBManager::getInstance()->queryCharacter(hero->getCharacterSetupId());
         placeAvatar(avatars, slot, hero->getAvatar() > 0 ? hero->getAvatar() : character ? character->avatarId : 0);
     }

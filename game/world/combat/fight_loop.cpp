@@ -230,9 +230,9 @@ void FightManager::refreshMainPlayer(float dt) {
     if (endFallenTeam(*player_, dt)) return;
     BaseSprite* leader = player_->getLeader();
     if (leader && leader->is(Status::Fear)) return;
-    DataManager* data = DataManager::getInstance();
     const int before = player_->getEnemyId();
-    stepTeam(*player_, dt, !data || data->getIsAutoFighting());
+    // The own team finds the nearest enemy in manual fight too: the HUD's buttons cast on the team's target.
+    stepTeam(*player_, dt, true);
     if (player_->getEnemyId() != before && player_->getIsEnemy()) {
         Events::EVENTPARAM param;
         param.i0 = player_->getEnemyId();
