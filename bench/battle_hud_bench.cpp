@@ -97,7 +97,7 @@ void DrawBattleHud(benchmark::State& state) {
     if (!logic->battleHud() || !BattleField::ownTeam()) return state.SkipWithError("no battle: is the pack built?");
     // The goblins too last the measure.
     for (const auto& team : world::FightManager::getInstance().teams()) {
-        for (auto& member : team->members) {
+        for (world::BaseSprite* member : team->members()) {
             member->setTotalHp(member->getTotalHp() * 200);
             member->setHp(member->getTotalHp());
         }

@@ -4,21 +4,25 @@
 
 #include "game/handlers/handler.h"
 #include "game/world/combat/fight_manager.h"
-#include "game/world/combat/figure.h"
 
 namespace WorldWiring {
 
 bool reviveFollower(int unitId, int unitType, int followerId, int hp, int mp) {
-    world::Fighter* unit = world::FightManager::getInstance().getTageSprite(unitId, unitType);
-    if (!unit || !unit->team) return false;
-    world::Team& team = *unit->team;
-    world::Fighter* member = team.memberById(followerId);
+    world::FightManager& fight = world::FightManager::getInstance();
+    world::BaseSprite* unit = fight.getTageSprite(unitId, unitType);
+    if (!unit || !unit->getHoster()) return false;
+    world::BaseSprite& team = *unit->getHoster();
+    // The registry keeps the team's fallen, which the team itself has let go.
+    world::BaseSprite* member = fight.findMember(followerId);
     // A hero the unit does not hold is passed over; the unit's other heroes still come back.
-    if (!member) return true;
+    if (!member || member->getHoster() != &team) return true;
     if (member->IsDeath()) {
-        auto dead = std::find(team.deadIds.begin(), team.deadIds.end(), followerId);
-        if (dead != team.deadIds.end()) team.deadIds.erase(dead);
-        member->state = world::kStanding;
+        team.reviveFollower(followerId);
+        if (!team.memberById(followerId))
+            team.addFollwerForId(member, world::kMember, member->getPositionId(), member->getPositionId());
+        member->deathEnded = false;
+        member->setState(world::kStanding);
+        member->setDirection(world::kDown);
     }
     member->setHp(std::clamp(hp, 1, std::max(1, member->getTotalHp())));
     member->setMp(std::clamp(mp, 0, std::max(0, member->getTotalMp())));

@@ -19,6 +19,8 @@
 #include "game/core/utils/util_time.h"
 #include "game/data/model/arena_records.h"
 #include "game/data/model/data_manager.h"
+#include "game/data/tables/db_manager.h"
+#include "game/data/tables/rows_world.h"
 #include "game/net/net_manager.h"
 #include "game/protocol/login.h"
 #include "game/protocol/scene.h"
@@ -142,6 +144,7 @@ bool GameScene::init(int sceneId, engine::Vec2 cell) {
     initTipLabel();
     // Projectiles and hit effects of the scene's fight are drawn on the map.
     skillEffects_.attach(&world::FightManager::getInstance(), map_, false);
+    populate();
     runAction(engine::sequence({engine::delay(kStartDelay), engine::callFunction([this] { addSceneCache(); })}));
     DataManager::getInstance()->setSceneOver(false);
     return true;
@@ -312,9 +315,36 @@ void GameScene::updateGame(float dt) {
     Events::EventInterface::Tick(static_cast<unsigned>(dt));
     UtilTime::tick(dt);
     updataUI(dt);
+    if (population_) population_->update(dt);
     world::FightManager::getInstance().updateAI(dt);
     skillEffects_.refresh();
+    showNotices();
     if (map_) map_->walkPlayerSprite(dt);
+}
+
+void GameScene::populate() {
+    population_ = engine::makeRef<WorldPopulation>(sceneId_);
+    // The battle HUD fields a battle's teams and draws them (BattleField); the scene keeps the population's
+    // events, spawns, summons and notices.
+    population_->registerEvents();
+}
+
+void GameScene::showNotices() {
+    if (!population_) return;
+    const auto show = [](auto& labels, const std::vector<NoticeLabel>& board) {
+        for (std::size_t i = 0; i < labels.size() && i < board.size(); ++i) {
+            engine::Label* label = labels[i].get();
+            if (!label) continue;
+            const NoticeLabel& notice = board[i];
+            label->setVisible(notice.age >= 0);
+            if (notice.age < 0) continue;
+            if (label->string() != notice.text) label->setString(notice.text);
+            label->setColor(notice.colour);
+            label->setPosition(640, notice.y);
+        }
+    };
+    show(screenNotices_, population_->screenLabels());
+    show(powerNotices_, population_->powerLabels());
 }
 
 void GameScene::updataUI(float dt) {

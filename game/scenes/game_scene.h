@@ -13,6 +13,7 @@
 #include "engine/scene/layer.h"
 #include "engine/text/label.h"
 #include "game/core/events/event_system.h"
+#include "game/scenes/world_population.h"
 #include "game/world/effects/skill_effects_view.h"
 
 namespace world {
@@ -21,12 +22,6 @@ class GameMap;
 }  // namespace world
 
 namespace scenes {
-
-// One queued notice: its text and colour.
-struct MsgData {
-    std::string text;
-    engine::Color colour{255, 255, 255, 255};
-};
 
 // The number of world scenes entered since the program started.
 struct StaticVariable {
@@ -52,6 +47,7 @@ public:
     ~GameScene() override;
 
     int sceneId() const { return sceneId_; }
+    WorldPopulation* population() const { return population_.get(); }
     engine::Vec2 cell() const { return cell_; }
     void onEnter() override;
     void onExit() override;
@@ -92,6 +88,10 @@ public:
 
 private:
     void registerEvent();
+    // What enters and leaves the world while the scene runs, and its notices.
+    void populate();
+    // The notice labels show what the population's notice board holds.
+    void showNotices();
     void initTipLabel();
     void addSceneCache();
 
@@ -112,6 +112,7 @@ private:
     engine::Ref<engine::Node> specialNotice_;
     std::vector<MsgData> screenNoticeQueue_, powerNoticeQueue_, specialNoticeQueue_, announcementQueue_;
     std::map<int, int> skillEffectCounts_;  // skill effect id -> figures that use it
+    engine::Ref<WorldPopulation> population_;
 };
 
 }  // namespace scenes

@@ -6,7 +6,6 @@
 #include "game/handlers/handlers.h"
 #include "game/protocol/pvp.h"
 #include "game/world/combat/fight_manager.h"
-#include "game/world/combat/figure.h"
 
 namespace {
 
@@ -18,7 +17,7 @@ protected:
         fight.reinitAI();
         team = &fight.addTeam(7, kPlayerTeam, 0, {100, 100});
         for (int id : {71, 72}) {
-            Fighter& member = fight.addMember(*team, id, id - 71, {});
+            BaseSprite& member = fight.addMember(*team, id, id - 71, {});
             member.setTotalHp(100);
             member.setTotalMp(40);
             member.setHp(100);
@@ -33,14 +32,15 @@ protected:
     }
 
     FightManager& fight = FightManager::getInstance();
-    Team* team = nullptr;
+    BaseSprite* team = nullptr;
     Handlers::WorldHooks previous;
 };
 
 TEST_F(WorldWiringTest, TheRevivePushBringsTheUnitsHeroesBackAndPassesOverUnitsNotOnTheMap) {
     team->memberById(72)->setDeath();
-    ASSERT_TRUE(team->memberById(72)->IsDeath());
-    ASSERT_EQ(team->deadIds, std::vector<int>{72});
+    ASSERT_TRUE(fight.findMember(72)->IsDeath());
+    fight.findMember(72)->endDeath(0);  // as the fight does: the team forgets its fallen member
+    ASSERT_EQ(team->removedMembers(), std::vector<int>{72});
 
     Packets::GCPVPRevive revive;
     Packets::PvpShortUnit gone;  // not on the map
@@ -61,11 +61,11 @@ TEST_F(WorldWiringTest, TheRevivePushBringsTheUnitsHeroesBackAndPassesOverUnitsN
     revive.units = {gone, unit};
     EXPECT_EQ(revive.Execute(), 0);
 
-    Fighter* back = team->memberById(72);
+    BaseSprite* back = team->memberById(72);
     EXPECT_FALSE(back->IsDeath());
     EXPECT_EQ(back->getHp(), 60);
     EXPECT_EQ(back->getMp(), 40);
-    EXPECT_TRUE(team->deadIds.empty());
+    EXPECT_TRUE(team->removedMembers().empty());
     EXPECT_EQ(team->memberById(71)->getHp(), 30) << "the heroes after an unknown one still come back";
     EXPECT_EQ(team->memberById(71)->getMp(), 5);
     EXPECT_FALSE(WorldWiring::reviveFollower(99, kPlayerTeam, 72, 1, 1));

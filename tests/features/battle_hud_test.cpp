@@ -86,7 +86,7 @@ public:
         ASSERT_NE(hud(), nullptr);
         ASSERT_NE(BattleField::ownTeam(), nullptr);
         for (const auto& team : world::FightManager::getInstance().teams())
-            for (auto& member : team->members) member->initProtect(100'000'000);
+            for (world::BaseSprite* member : team->members()) member->initProtect(100'000'000);
     }
     UIMainWar* hud() const { return logic->battleHud(); }
     std::string text(const engine::Ref<engine::Label>& label) const { return label ? label->string() : "-"; }
@@ -98,12 +98,12 @@ public:
     }
     void killMonsters() {
         for (const auto& team : world::FightManager::getInstance().teams())
-            if (team->spriteType == world::kMonsterTeam)
-                for (auto& member : team->members) member->setDeath();
+            if (team->getSpriteType() == world::kMonsterTeam)
+                for (world::BaseSprite* member : team->members()) member->setDeath();
         frame();
     }
     void killHeroes() {
-        for (auto& member : BattleField::ownTeam()->members) member->setDeath();
+        for (world::BaseSprite* member : BattleField::ownTeam()->members()) member->setDeath();
         frame();
     }
     void runOut() { seconds(180); }
@@ -261,7 +261,7 @@ TEST_F(BattleHudTest, LeavingTheBattleStopsItsClockAndClearsTheSharedBattle) {
 TEST_F(BattleHudTest, TheNextSceneStartsWithTheFallen) {
     DataManager::getInstance()->instanceScenes = {kScene, 430005};
     enterBattle();
-    world::Fighter* fallen = BattleField::ownTeam()->members.back().get();
+    world::BaseSprite* fallen = BattleField::ownTeam()->members().back();
     fallen->setDeath();
     seconds(10);
     Events::EventInterface::ExecuteCallbackEvent(Events::CE_NEXT_SCENE_TO_INSTANCE);
@@ -296,7 +296,7 @@ TEST_F(BattleHudTest, ATreasureBattleOffersARevivalBeforeItsLossGoesToTheExpedit
 
 TEST_F(BattleHudTest, BattlesBetweenPlayersReadTheirEventsAtTheirOwnPlaces) {
     enterBattle();
-    world::Fighter* hero = BattleField::ownTeam()->members.front().get();
+    world::BaseSprite* hero = BattleField::ownTeam()->members().front();
     Events::EVENTPARAM dead;
     dead.i0 = 7;  // not the id
     dead.i8 = hero->getID();

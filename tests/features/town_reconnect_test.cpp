@@ -99,18 +99,11 @@ TEST_F(TownReconnectTest, TryingAgainFromTheBoxKeepsTheNormalRoadThatIdentifiesT
     logic->oncallback_NetToBreakLoginAgain(nullptr);
     EXPECT_TRUE(model().getISNetReconnect()) << "so that the connect raises 229, not 227";
     EXPECT_EQ(model().getNetReconnectCount(), 1);
-    ids.clear();
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_NET_RECONNECTED);
-    EXPECT_EQ(ids, std::vector<int>{Packets::CGIsConnection::kId}) << "the new link is checked first";
+    // The world scene checks the new link (229); its confirmation identifies the player, once.
     Events::EventInterface::ExecuteCallbackEvent(Events::CE_NET_CONNECTION_CONFIRMED);
     ASSERT_EQ(reconnects.size(), 1u);
     EXPECT_EQ(reconnects[0].characterId, 4242);
     EXPECT_FALSE(model().getISNetReconnect());
-
-    model().setISNetReconnect(false);
-    ids.clear();
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_NET_RECONNECTED);
-    EXPECT_TRUE(ids.empty()) << "a connect that is no reconnect asks nothing";
 }
 
 TEST_F(TownReconnectTest, GoingBackToLoginDropsTheRequestsHeldForTheLink) {

@@ -153,13 +153,12 @@ TEST_F(TiledManagerTest, TheCameraFollowsTheOwnTeamAndKeepsToTheMap) {
     GameMap* map = blockMap(12, 6);  // 3072 x 1536 pixels
     map->startGround({100, 100});
     FightManager& fight = FightManager::getInstance();
-    Team& own = fight.addTeam(7, kPlayerTeam, 0, {1500, 800});
+    BaseSprite& own = fight.addTeam(7, kPlayerTeam, 0, {1500, 800});
     fight.addMember(own, 71, 0, {});
-    fight.setOwnTeamId(7);
     // Half the width and 40 % of the height of the view from the team, but never past the map's edges.
     for (const auto& [anchor, camera] : std::vector<std::pair<engine::Vec2, engine::Vec2>>{
              {{1500, 800}, {860, 512}}, {{50, 50}, {0, 0}}, {{3000, 1500}, {1792, 816}}}) {
-        own.anchor = anchor;
+        own.position = anchor;
         map->walkPlayerSprite(1.0f / 30);
         EXPECT_EQ(GameCamera::getInstance().getCameraPoint(), camera) << anchor.x;
     }
@@ -169,7 +168,6 @@ TEST_F(TiledManagerTest, TheCameraFollowsTheOwnTeamAndKeepsToTheMap) {
     EXPECT_EQ(*columns.begin(), 5);
     EXPECT_EQ(*columns.rbegin(), 11);
     fight.reinitAI();
-    fight.setOwnTeamId(0);
 }
 
 TEST_F(TiledManagerTest, TheCoverOverlayStaysOnTheOwnTeam) {
@@ -178,9 +176,8 @@ TEST_F(TiledManagerTest, TheCoverOverlayStaysOnTheOwnTeam) {
                     folder.path() / "images/ornament_covoer.png");
     GameMap* map = blockMap(4, 3);
     FightManager& fight = FightManager::getInstance();
-    Team& own = fight.addTeam(7, kPlayerTeam, 0, {300, 200});
+    BaseSprite& own = fight.addTeam(7, kPlayerTeam, 0, {300, 200});
     fight.addMember(own, 71, 0, {});
-    fight.setOwnTeamId(7);
     map->initOrnamentCovoer(true);
     const engine::Ref<engine::Node> cover(map->coverOverlay());
     ASSERT_NE(cover, nullptr);
@@ -188,14 +185,13 @@ TEST_F(TiledManagerTest, TheCoverOverlayStaysOnTheOwnTeam) {
     EXPECT_EQ(cover->zOrder(), 999);
     EXPECT_EQ(cover->scale(), 20.0f);
     EXPECT_EQ(cover->position(), engine::Vec2(300, 200));
-    own.anchor = {500, 260};
+    own.position = {500, 260};
     map->walkPlayerSprite(1.0f / 30);
     EXPECT_EQ(cover->position(), engine::Vec2(500, 260));
     map->initOrnamentCovoer(false);
     EXPECT_EQ(map->coverOverlay(), nullptr);
     EXPECT_EQ(cover->parent(), nullptr);
     fight.reinitAI();
-    fight.setOwnTeamId(0);
 }
 
 TEST(TiledManager, BlockIndexAndKey) {

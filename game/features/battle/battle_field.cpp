@@ -18,14 +18,14 @@
 namespace BattleField {
 namespace {
 
+using world::BaseSprite;
 using world::FightManager;
-using world::Team;
 
 constexpr int kOrdinaryAttack = 10000;
 constexpr int kFirstMonsterMember = 5'000'000;
 constexpr int kFirstMonsterTeam = 100;
 constexpr int kDefaultMoveSpeed = 120;  // pixels a second
-constexpr int kViewZOrder = 1;  // over the scene's map, under its HUD (11)
+constexpr int kViewZOrder = 1000;  // on the map, over its ground blocks
 
 struct Field {
     engine::Ref<world::BattleView> view;
@@ -60,9 +60,9 @@ std::vector<int> loadSkills(FightManager& fight, const std::string& list) {
 }
 
 // A fighter with the attributes of a hero or a monster record.
-world::Fighter& addFighter(FightManager& fight, Team& team, int id, int slot, const FollowerData& record,
-                           std::vector<int> skills) {
-    world::Fighter& member = fight.addMember(team, id, slot, std::move(skills));
+world::Follower& addFighter(FightManager& fight, BaseSprite& team, int id, int slot, const FollowerData& record,
+                            std::vector<int> skills) {
+    world::Follower& member = fight.addMember(team, id, slot, std::move(skills));
     member.setGrade(record.getGrade());
     member.setName(record.getName());
     member.setStrength(record.getStrength());
@@ -76,9 +76,9 @@ world::Fighter& addFighter(FightManager& fight, Team& team, int id, int slot, co
     member.setAttackSpeed(record.getAttackSpeed());
     const int speed = record.getMoveSpeed() > 0 ? record.getMoveSpeed() : record.getMoveSpeeds();
     member.setMoveSpeed(speed > 0 ? speed : kDefaultMoveSpeed);
-    member.attributeType = record.getAttribute();
-    member.attackHp = record.getAttackHp();
-    member.hurtHp = record.getHurtHp();
+    member.setAttributeType(record.getAttribute());
+    member.setAttackHp(record.getAttackHp());
+    member.setHurtHp(record.getHurtHp());
     return member;
 }
 
@@ -90,7 +90,7 @@ void placeAvatar(std::vector<int>& avatars, int slot, int avatar) {
 
 void fieldOwnTeam(FightManager& fight, engine::Vec2 anchor, std::vector<int>& avatars) {
     DataManager* data = DataManager::getInstance();
-    Team& team = fight.addTeam(kOwnTeamId, world::kPlayerTeam, 0, anchor);
+    BaseSprite& team = fight.addTeam(kOwnTeamId, world::kPlayerTeam, 0, anchor);
     RankData* lineUp = data->getRankData(-1);
     for (int slot = 0; slot < RankData::kSlots; ++slot) {
         FollowerData* hero = lineUp->GetFollowerDataForIndex(slot);
@@ -101,13 +101,14 @@ void fieldOwnTeam(FightManager& fight, engine::Vec2 anchor, std::vector<int>& av
                 fight.loadSkill(skill->getId(), std::max<int>(1, skill->getLevel())))
                 skills.push_back(skill->getId());
         }
-        addFighter(fight, team, hero->getFollowerId(), slot, *hero, std::move(skills));
+        // The heroes cast their skills by themselves; the portraits cast them once more on a tap.
+        addFighter(fight, team, hero->getFollowerId(), slot, *hero, std::move(skills)).setIsOther(true);
         const T_CHARACTER* character = DBManager::getInstance()->queryCharacter(hero->getCharacterSetupId());
         placeAvatar(avatars, slot, hero->getAvatar() > 0 ? hero->getAvatar() : character ? character->avatarId : 0);
     }
     // Heroes that fell in an earlier scene of the instance start this one fallen.
     for (int fallen : data->fallenHeroes) {
-        if (world::Fighter* member = fight.findMember(fallen)) member->setDeath();
+        if (world::BaseSprite* member = fight.findMember(fallen)) member->setDeath();
     }
 }
 
@@ -122,17 +123,19 @@ void fieldMonsters(FightManager& fight, int sceneId, std::vector<int>& avatars) 
         database->queryMonsterTeam(row);
         const std::vector<int> models = numbers(row.members);
         if (std::none_of(models.begin(), models.end(), [](int id) { return id > 0; })) continue;
-        Team& team =
+        BaseSprite& team =
             fight.addTeam(++teamId, world::kMonsterTeam, 1, map->getNetForMapPoint({float(place.x), float(place.y)}));
-        team.monsterKind = row.type;
-        field().monsterTeams[team.id] = row.id;
+        static_cast<world::GeneralMonster&>(team).setMonsterType(row.type);
+        field().monsterTeams[team.getID()] = row.id;
         for (std::size_t slot = 0; slot < models.size() && slot < RankData::kSlots; ++slot) {
             if (models[slot] <= 0) continue;
             T_MONSTER_MODEL model;
             model.id = models[slot];
             database->queryMonster(model);
             engine::Ref<FollowerData> record(FollowerData::create(model));
-            addFighter(fight, team, ++memberId, static_cast<int>(slot), *record, loadSkills(fight, model.skills));
+            // A monster plays its own skills.
+            addFighter(fight, team, ++memberId, static_cast<int>(slot), *record, loadSkills(fight, model.skills))
+                .setIsOther(true);
             placeAvatar(avatars, static_cast<int>(slot), model.avatarId);
         }
     }
@@ -164,15 +167,16 @@ bool field(int sceneId) {
     std::array<std::vector<int>, 2> avatars;
     fieldOwnTeam(fight, map->getNetForMapPoint({float(row.birthX), float(row.birthY)}), avatars[0]);
     fieldMonsters(fight, sceneId, avatars[1]);
-    fight.setOwnTeamId(kOwnTeamId);
+    // The figures stand on the map, which draws the ground; the map's view follows the own team.
     field().view = engine::makeRef<world::BattleView>();
-    field().view->init(&fight, row.mapId, map->getMapSize() / 16.0f, avatars);
-    scene->addChild(field().view.get(), kViewZOrder);
+    field().view->initFigures(&fight, map->getMapSize() / 16.0f, avatars);
+    map->addChild(field().view.get(), kViewZOrder);
+    fight.setFollowOwnTeam(true);
     field().fielded = true;
     return true;
 }
 
-Team* ownTeam() {
+BaseSprite* ownTeam() {
     if (!field().fielded) return nullptr;
     return FightManager::getInstance().teamById(kOwnTeamId);
 }
@@ -187,19 +191,20 @@ void reportFallen() {
     // The teams walked are a copy: a handler may end the fight.
     std::vector<std::pair<int, int>> fellMembers, fellTeams;
     for (const auto& team : FightManager::getInstance().teams()) {
-        for (const auto& member : team->members) {
+        for (const auto& member : team->members()) {
             if (member->IsDeath() && field().fallenMembers.insert(member->getID()).second)
                 fellMembers.emplace_back(member->getID(), world::kMember);
         }
-        if (!team->alive() && field().fallenTeams.insert(team->id).second)
-            fellTeams.emplace_back(team->id, team->spriteType);
+        if (!team->alive() && field().fallenTeams.insert(team->getID()).second)
+            fellTeams.emplace_back(team->getID(), team->getSpriteType());
     }
     for (const auto& [id, type] : fellMembers) raise(Events::CE_SPRITE_DEATH, id, type);
     for (const auto& [id, type] : fellTeams) raise(Events::CE_ENEMY_DEATH, id, type);
     // The team the own team turns to is the HUD's target.
-    if (const Team* own = ownTeam(); own && own->alive() && own->enemyId != 0 && own->enemyId != field().target) {
-        field().target = own->enemyId;
-        raise(Events::CE_ATTACK_TARGET_CHANGED, own->enemyId, own->enemyType);
+    if (const BaseSprite* own = ownTeam();
+        own && own->alive() && own->getIsEnemy() && own->getEnemyId() != field().target) {
+        field().target = own->getEnemyId();
+        raise(Events::CE_ATTACK_TARGET_CHANGED, own->getEnemyId(), own->getEnemyType());
     }
 }
 

@@ -3,7 +3,7 @@
 #pragma once
 
 namespace world {
-class Team;
+class BaseSprite;
 }
 
 namespace BattleField {
@@ -14,7 +14,7 @@ constexpr int kOwnTeamId = 1;
 // Fields the scene's fight into the running game scene; false when there is no game scene or nothing to field.
 bool field(int sceneId);
 // The own team, or null outside a fielded battle.
-world::Team* ownTeam();
+world::BaseSprite* ownTeam();
 // The monster team (t_monster_team id) a fight team stands for; 0 for any other team.
 int monsterTeamOf(int fightTeamId);
 // Members and teams that fell since the last call: 140 (member id, 4) for each member, then 139 (team id, 2) for a

@@ -67,16 +67,17 @@ void setPicture(engine::ControlButton* button, const char* frame) {
     button->setBackgroundSpriteFrameForState(picture, engine::ControlState::Highlighted);
 }
 
-world::Fighter* memberAtSlot(const world::Team* team, int slot) {
+// The team's member of a slot, fallen ones too: a team forgets its fallen, the registry keeps them.
+world::BaseSprite* memberAtSlot(const world::BaseSprite* team, int slot) {
     if (!team) return nullptr;
-    for (const auto& member : team->members)
-        if (member->slot == slot) return member.get();
+    for (world::Follower* member : world::FightManager::getInstance().followers())
+        if (member->getHoster() == team && member->getPositionId() == slot) return member;
     return nullptr;
 }
 
-int activeSkill(const world::Fighter& member) {
-    for (const world::SkillSlot& slot : member.skills)
-        if (slot.skillId != 10000) return slot.skillId;
+int activeSkill(const world::BaseSprite& member) {
+    for (int id : member.initiativeSkills().order())
+        if (id != 10000) return id;
     return 0;
 }
 
@@ -185,14 +186,14 @@ void UIMainLogic::hideBattleHud() {
 void UIMainLogic::updateSkill() {
     UIMainWar* hud = battle_.hud;
     if (!hud) return;
-    const world::Team* team = BattleField::ownTeam();
+    const world::BaseSprite* team = BattleField::ownTeam();
     world::FightManager& fight = world::FightManager::getInstance();
     DBManager* database = DBManager::getInstance();
     std::vector<int> setupIds;
     for (int i = 0; i < 10; ++i) {
         UICharacterClickWar* portrait = hud->UIMainWarSkillButton[static_cast<std::size_t>(i)];
         if (!portrait) continue;
-        world::Fighter* member = memberAtSlot(team, Utils::UIPotionToIndex(i));
+        world::BaseSprite* member = memberAtSlot(team, Utils::UIPotionToIndex(i));
         FollowerData* hero = member ? data()->getFollowerData(member->getID()) : nullptr;
         if (!member || !hero) {
             portrait->setVisible(false);
@@ -250,14 +251,14 @@ void UIMainLogic::updateSkill() {
 void UIMainLogic::refreshUIMainWarData() {
     UIMainWar* hud = battle_.hud;
     if (!hud) return;
-    const world::Team* team = BattleField::ownTeam();
+    const world::BaseSprite* team = BattleField::ownTeam();
     if (!team) return;
-    const bool autoCast = battle_.autoFight && team->alive() && team->enemyId != 0 && !data()->getIsPVP();
+    const bool autoCast = battle_.autoFight && team->alive() && team->getIsEnemy() && !data()->getIsPVP();
     bool triggered = false;
     for (int i = 0; i < 10; ++i) {
         UICharacterClickWar* portrait = hud->UIMainWarSkillButton[static_cast<std::size_t>(i)];
         if (!portrait || !portrait->isVisible()) continue;
-        world::Fighter* member = team->alive() ? memberAtSlot(team, Utils::UIPotionToIndex(i)) : nullptr;
+        world::BaseSprite* member = team->alive() ? memberAtSlot(team, Utils::UIPotionToIndex(i)) : nullptr;
         if (!member || member->IsDeath()) {
             portrait->showUICharacterClickWarBuff(0, 0, 0);
             portrait->setHpBar(0);
@@ -270,7 +271,7 @@ void UIMainLogic::refreshUIMainWarData() {
             member->getID() == data()->getPlayerData(true)->getFollowerId()) {
             data()->setCanEnterStartDialog(false);
             Events::EVENTPARAM facing;
-            facing.i0 = world::BattleView::facingOf(member->position - team->anchor);
+            facing.i0 = world::BattleView::facingOf(member->position - team->position);
             Events::EventInterface::ExecuteCallbackEvent(Events::CE_FIRST_INSTANCE_NEW_FOLLOWER, &facing);
             raise(Events::CE_INSTANCE_START_DIALOG_SHOW, 2);
             member->setHp(member->getTotalHp());
@@ -289,7 +290,7 @@ void UIMainLogic::refreshUIMainWarData() {
 void UIMainLogic::refreshTargetPanel(int id, int type) {
     UIMainWar* hud = battle_.hud;
     if (!hud || !battle_.clockRunning) return;
-    world::Fighter* leader = world::FightManager::getInstance().getTageSprite(id, type);
+    world::BaseSprite* leader = world::FightManager::getInstance().getTageSprite(id, type);
     if (!leader) return;
     FollowerData* look = nullptr;
     engine::Ref<FollowerData> monster;
@@ -314,8 +315,8 @@ void UIMainLogic::refreshTargetPanel(int id, int type) {
     }
     // The team's HP and MP together, so that the bar empties as the team falls.
     std::int64_t hp = 0, totalHp = 0, mp = 0, totalMp = 0;
-    if (const world::Team* team = leader->team) {
-        for (const auto& member : team->members) {
+    if (const world::BaseSprite* team = leader->team) {
+        for (const auto& member : team->members()) {
             hp += member->getHp();
             totalHp += member->getTotalHp();
             mp += member->getMp();
@@ -392,9 +393,9 @@ void UIMainLogic::refreshStar() {
     if (!hud || !hud->UIMainWarRequirementLayer || !hud->UIMainWarRequirementLayer->isVisible()) return;
     BattleRules::Stars stars;
     if (BattleRules::starsCountSurvivors(data()->getSceneType(), battle_.judgeType)) {
-        const world::Team* team = BattleField::ownTeam();
+        const world::BaseSprite* team = BattleField::ownTeam();
         stars = BattleRules::starsBySurvivors(team ? team->livingCount() : 0,
-                                              team ? static_cast<int>(team->members.size()) : 0);
+                                              team ? static_cast<int>(team->members().size()) : 0);
     } else {
         stars = BattleRules::starsByTime(battle_.timeTotal - battle_.timeLeft, battle_.starLimits);
     }
@@ -467,8 +468,8 @@ void UIMainLogic::callBackKillButton(engine::Object* index) {
     const auto* boxed = engine::unbox<int>(index);
     if (!hud || !boxed || *boxed < 0 || *boxed >= 10) return;
     const int i = *boxed;
-    const world::Team* team = BattleField::ownTeam();
-    world::Fighter* member = memberAtSlot(team, Utils::UIPotionToIndex(i));
+    const world::BaseSprite* team = BattleField::ownTeam();
+    world::BaseSprite* member = memberAtSlot(team, Utils::UIPotionToIndex(i));
     const int skillId = member ? activeSkill(*member) : 0;
     world::FightManager& fight = world::FightManager::getInstance();
     const world::SkillDef* skill = skillId ? fight.skill(skillId) : nullptr;
@@ -478,7 +479,7 @@ void UIMainLogic::callBackKillButton(engine::Object* index) {
         Packets::CGPvpUseSkill use;
         use.followerId = member->getID();
         use.skillId = skillId;
-        const engine::Vec2 cell = world::GameMap::getInstance()->getMapToNetPoint(team->anchor);
+        const engine::Vec2 cell = world::GameMap::getInstance()->getMapToNetPoint(team->position);
         use.x = static_cast<int>(cell.x);
         use.y = static_cast<int>(cell.y);
         Packets::send(use);
@@ -486,7 +487,7 @@ void UIMainLogic::callBackKillButton(engine::Object* index) {
     }
     // An attack needs a team to fight; help reaches the own team at any time.
     const bool helps = skill->targetKind == 1 || skill->targetKind == 3;
-    if (team->enemyId == 0 && !helps) {
+    if (!team->getIsEnemy() && !helps) {
         if (!battle_.autoFight) UIShowMsg(kCannotPayText) << UIShowMsg::UISHOWMSG_SHOW;
         return;
     }
@@ -500,14 +501,14 @@ void UIMainLogic::callBackKillButton2(engine::Object* index) {
     const CombinedSkill& skill = battle_.combined[static_cast<std::size_t>(*boxed)];
     world::FightManager& fight = world::FightManager::getInstance();
     // The skill names the heroes it needs by their character; each must stand in the own team and may cast.
-    std::vector<world::Fighter*> casters;
-    const world::Team* team = BattleField::ownTeam();
+    std::vector<world::BaseSprite*> casters;
+    const world::BaseSprite* team = BattleField::ownTeam();
     if (!team) return;
     for (int character : skill.followerIds) {
-        world::Fighter* caster = nullptr;
-        for (const auto& member : team->members) {
+        world::BaseSprite* caster = nullptr;
+        for (const auto& member : team->members()) {
             const FollowerData* hero = data()->getFollowerData(member->getID());
-            if (hero && hero->getCharacterSetupId() == character) caster = member.get();
+            if (hero && hero->getCharacterSetupId() == character) caster = member;
         }
         if (!caster || caster->IsDeath() || !caster->getCanSkill()) return;
         casters.push_back(caster);

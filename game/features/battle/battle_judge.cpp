@@ -77,7 +77,7 @@ void UIMainLogic::initInstanceData(int instanceId, int timeLeft) {
     world::FightManager& fight = world::FightManager::getInstance();
     if (timeLeft > 0) {
         for (int fallen : data()->fallenHeroes)
-            if (world::Fighter* member = fight.findMember(fallen)) member->setDeath();
+            if (world::BaseSprite* member = fight.findMember(fallen)) member->setDeath();
     }
     // A battle that begins, or goes on in its next scene, is not over.
     data()->setGameOver(false);
@@ -124,8 +124,9 @@ void UIMainLogic::tickBattleClock(float dt) {
     // The arena opponent charges at the own leader now and then, when it can pay for it.
     world::FightManager& fight = world::FightManager::getInstance();
     for (const auto& team : fight.teams()) {
-        if (team->spriteType != world::kPlayerTeam || team->id == BattleField::kOwnTeamId || !team->alive()) continue;
-        if (team->enemyId == 0) battle_.opponentIdle += dt;
+        if (team->getSpriteType() != world::kPlayerTeam || team->getID() == BattleField::kOwnTeamId || !team->alive())
+            continue;
+        if (!team->getIsEnemy()) battle_.opponentIdle += dt;
         if (team->leader()->getCanMove() && battle_.opponentIdle >= battle_.opponentThreshold &&
             getEnergyForCharge(false)) {
             battle_.opponentIdle = 0;
@@ -143,7 +144,7 @@ void UIMainLogic::gameOver() {
 
 void UIMainLogic::judgeInstance(bool reached) {
     if (town_.hud || data()->getGameOver()) return;
-    const world::Team* team = BattleField::ownTeam();
+    const world::BaseSprite* team = BattleField::ownTeam();
     BattleRules::Situation situation;
     situation.judgeType = battle_.judgeType;
     situation.timeLeft = battle_.timeLeft;
@@ -354,13 +355,13 @@ Events::EVENT_EXE UIMainLogic::onReviveSkills(Events::EventInfo& info) {
     UIMainWar* hud = battle_.hud;
     if (!hud) return Events::EVENT_EXE_DONE;
     const int id = info.id == Events::CE_RE_SKILL_UPDATE_PARAM && info.param ? info.param->i0 : 0;
-    const world::Team* team = BattleField::ownTeam();
+    const world::BaseSprite* team = BattleField::ownTeam();
     for (int i = 0; i < 10; ++i) {
         UICharacterClickWar* portrait = hud->UIMainWarSkillButton[static_cast<std::size_t>(i)];
         if (!portrait || !team) continue;
-        const world::Fighter* member = nullptr;
-        for (const auto& m : team->members)
-            if (m->slot == Utils::UIPotionToIndex(i)) member = m.get();
+        const world::BaseSprite* member = nullptr;
+        for (world::Follower* m : world::FightManager::getInstance().followers())
+            if (m->getHoster() == team && m->getPositionId() == Utils::UIPotionToIndex(i)) member = m;
         if (id >= 1 && (!member || member->getID() != id)) continue;
         portrait->setHpBar(1);
         portrait->reCDTime();
@@ -395,8 +396,8 @@ Events::EVENT_EXE UIMainLogic::onNextScene(Events::EventInfo&) {
     data()->instanceTimeCarried = battle_.timeLeft;
     // The next scene starts with the heroes that fell here fallen.
     data()->fallenHeroes.clear();
-    if (const world::Team* team = BattleField::ownTeam()) {
-        for (const auto& member : team->members)
+    if (const world::BaseSprite* team = BattleField::ownTeam()) {
+        for (const auto& member : team->members())
             if (member->IsDeath()) data()->fallenHeroes.push_back(member->getID());
     }
     const std::vector<int>& scenes = data()->instanceScenes;
@@ -471,7 +472,7 @@ Events::EVENT_EXE UIMainLogic::onPvpTarget(Events::EventInfo& info) {
 Events::EVENT_EXE UIMainLogic::onPvpDeath(Events::EventInfo& info) {
     if (!hasParam(info)) return Events::EVENT_EXE_DONE;
     // The fallen one's id travels at byte 8.
-    if (world::Fighter* member = world::FightManager::getInstance().getTageSprite(info.param->i8, world::kMember))
+    if (world::BaseSprite* member = world::FightManager::getInstance().getTageSprite(info.param->i8, world::kMember))
         if (!member->IsDeath()) member->setDeath();
     return Events::EVENT_EXE_DONE;
 }

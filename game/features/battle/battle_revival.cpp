@@ -124,10 +124,10 @@ Events::EVENT_EXE UIMainLogic::onCampEnter(Events::EventInfo&) {
 // A scripted scene gives the team a combined skill of two of its heroes, on the first free button.
 Events::EVENT_EXE UIMainLogic::onCombineSkillAdd(Events::EventInfo&) {
     UIMainWar* hud = battle_.hud;
-    const world::Team* team = BattleField::ownTeam();
+    const world::BaseSprite* team = BattleField::ownTeam();
     if (!hud || !team) return Events::EVENT_EXE_DONE;
     CombinedSkill skill{kScriptedCombinedSkill, {}};
-    for (const auto& member : team->members) {
+    for (const world::BaseSprite* member : team->members()) {
         const FollowerData* hero = data()->getFollowerData(member->getID());
         if (!hero) continue;
         for (int character : kScriptedHeroes)

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <map>
 #include <string>
 #include <vector>
@@ -169,7 +170,6 @@ public:
         using L = UIMainLogic;
         return eventTable(
             onEvent(Events::CE_NET_DISCONNECTED, &L::onLinkLost), onEvent(Events::CE_NET_CONNECTED, &L::onConnected),
-            onEvent(Events::CE_NET_RECONNECTED, &L::onReconnected),
             onEvent(Events::CE_NET_CONNECTION_CONFIRMED, &L::onLinkRestored),
             onEvent(Events::CE_NET_RECONNECT_RESULT, &L::onReconnectResult),
             onEvent(Events::CE_NET_BREAK_OFF_SHOW, &L::onBreakOffShow), onEvent(Events::CE_KICKED_OUT, &L::onKickedOut),
@@ -467,7 +467,6 @@ private:
     // ---- the lost link
     Events::EVENT_EXE onLinkLost(Events::EventInfo&);
     Events::EVENT_EXE onConnected(Events::EventInfo&);
-    Events::EVENT_EXE onReconnected(Events::EventInfo&);
     Events::EVENT_EXE onLinkRestored(Events::EventInfo&);
     Events::EVENT_EXE onReconnectResult(Events::EventInfo& info);
     Events::EVENT_EXE onBreakOffShow(Events::EventInfo&);
@@ -479,6 +478,9 @@ private:
     Events::EVENT_EXE onPlatformLogout(Events::EventInfo&);
     Events::EVENT_EXE onSwitchAccount(Events::EventInfo&);
     void reconnect(int count);
+    // The link (by its connect time) that the last CGReconnect went out on: a link is identified once, however
+    // often its check is confirmed.
+    std::chrono::microseconds identifiedLink_{-1};
     void askAfterLoss();
     void toLogin(engine::Object*);
     void endProgram(engine::Object*);

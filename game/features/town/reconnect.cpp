@@ -94,15 +94,6 @@ Events::EVENT_EXE UIMainLogic::onConnected(Events::EventInfo&) {
     return Events::EVENT_EXE_DONE;
 }
 
-// A new link of a reconnect is asked whether the server takes it; the answer (228) identifies the player on it. No
-// other part of the world scene asks, so the controller that started the reconnect does.
-Events::EVENT_EXE UIMainLogic::onReconnected(Events::EventInfo&) {
-    if (!model().getISNetReconnect() || !inGameScene()) return Events::EVENT_EXE_DONE;
-    Packets::CGIsConnection check;
-    Packets::send(check);
-    return Events::EVENT_EXE_DONE;
-}
-
 Events::EVENT_EXE UIMainLogic::onLinkRestored(Events::EventInfo&) {
     model().setISNetReconnect(false);
     UITipsWaiting::hideUI();
@@ -113,6 +104,9 @@ Events::EVENT_EXE UIMainLogic::onLinkRestored(Events::EventInfo&) {
 }
 
 void UIMainLogic::sendReconnect() {
+    const std::chrono::microseconds link = NetManager::getInstance()->getConnectTime();
+    if (link == identifiedLink_) return;
+    identifiedLink_ = link;
     if (PlayerData* player = model().getPlayerData(true)) {
         Packets::CGReconnect request;
         request.characterId = player->getCharacterId();

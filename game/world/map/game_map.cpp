@@ -21,6 +21,7 @@
 #include "game/world/combat/fight_manager.h"
 #include "game/world/effects/bone_animat_manager.h"
 #include "game/world/effects/particle_manager.h"
+#include "game/world/figures/player.h"
 #include "game/world/map/game_camera.h"
 
 namespace world {
@@ -263,10 +264,9 @@ void GameMap::setRender(engine::Node* npc, engine::Vec2 ownTeam) const {
 }
 
 void GameMap::setNPCRender() {
-    const FightManager& fight = FightManager::getInstance();
-    const Team* own = fight.teamById(fight.ownTeamId());
+    const MyPlayer* own = FightManager::getInstance().getCurrentPlayerIfAny();
     if (!own) return;
-    for (const auto& [id, npc] : npcs_) setRender(npc.get(), own->anchor);
+    for (const auto& [id, npc] : npcs_) setRender(npc.get(), own->position);
 }
 
 void GameMap::initPointMonsters(int sceneId) {
@@ -275,12 +275,11 @@ void GameMap::initPointMonsters(int sceneId) {
 }
 
 void GameMap::walkPlayerSprite(float dt) {
-    const FightManager& fight = FightManager::getInstance();
-    const Team* own = fight.teamById(fight.ownTeamId());
+    const MyPlayer* own = FightManager::getInstance().getCurrentPlayerIfAny();
     updateVibration(dt);
     if (!own || !own->leader()) return;
-    if (cover_) cover_->setPosition(own->anchor);
-    updateMap(own->anchor);
+    if (cover_) cover_->setPosition(own->position);
+    updateMap(own->position);
 }
 
 void GameMap::initOrnamentCovoer(bool show) {
