@@ -133,6 +133,7 @@ void UIInstanceLogic::deleteUI() {
     hideUIInstanceLose();
     hideUIInstanceDialog(false);
     hideUIInstanceRanking();
+    hideUIInstanceReport();
     hideUITowerBar();
     hideUITowerReward();
     hideUITowerRanking();

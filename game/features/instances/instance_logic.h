@@ -8,6 +8,7 @@
 #include "game/core/events/event_ids.h"
 #include "game/data/model/instance_records.h"
 #include "game/data/tables/db_manager.h"
+#include "game/features/instances/battle_report.h"
 #include "game/features/instances/instance_bar.h"
 #include "game/features/instances/instance_dialog.h"
 #include "game/features/instances/instance_results.h"
@@ -39,7 +40,8 @@ public:
             onEvent(Events::CE_BABEL_RANKING_RECEIVED, &L::onBabelRanking),
             onEvent(Events::CE_INSTANCE_SPEED_RANKING_RECEIVED, &L::onSpeedRanking),
             onEvent(Events::CE_INSTANCE_SPEED_RANKING_REQUEST, &L::onSpeedRankingRequest),
-            onEvent(Events::CE_INSTANCE_RANKING_HIDE, &L::onSpeedRankingHide));
+            onEvent(Events::CE_INSTANCE_RANKING_HIDE, &L::onSpeedRankingHide),
+            onEvent(Events::CE_INSTANCE_REPORT_SHOW, &L::onReportShow));
     }
 
     Events::EVENT_EXE onDeleteAll(Events::EventInfo&);
@@ -59,6 +61,17 @@ public:
     Events::EVENT_EXE onSpeedRanking(Events::EventInfo& info);
     Events::EVENT_EXE onSpeedRankingRequest(Events::EventInfo& info);
     Events::EVENT_EXE onSpeedRankingHide(Events::EventInfo&);
+    Events::EVENT_EXE onReportShow(Events::EventInfo&);
+
+    // The battle report (battle_report.cpp).
+    void showUIInstanceReport();
+    void hideUIInstanceReport();
+    void refreshUIInstanceReportData();
+    UIInstanceReport* report() const { return report_.screen; }
+    bool reportOnTeamPage() const { return report_.teamPage; }
+    void onClickButtonCallBack_UIInstanceReportCloseBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIInstanceReportMemberBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIInstanceReportTeamBtn(engine::Object*, engine::ControlEvent);
 
     // The tower (tower_flow.cpp, tower_lists.cpp).
     void sendBabel();
@@ -270,8 +283,15 @@ private:
     std::optional<unsigned> towerCellCount(engine::TableView& view) const;
     std::optional<engine::Size> towerCellSize(engine::TableView& view) const;
 
+    struct ReportState {
+        engine::Ref<UIInstanceReport> screen;
+        engine::Ref<CustomScrollBar> scrollBar;
+        bool teamPage = true;
+    };
+
     BarState bar_;
     DialogState dialog_;
+    ReportState report_;
     ResultState result_;
     TowerState tower_;
     SpeedState speed_;

@@ -302,7 +302,7 @@ void UIInstanceLogic::onClickButtonCallBack_UIInstanceVictoryNewNextBtn(engine::
 }
 
 void UIInstanceLogic::onClickButtonCallBack_UIInstanceVictoryNewReportBtn(engine::Object*, engine::ControlEvent) {
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_REPORT_SHOW);
+    showUIInstanceReport();
 }
 
 void UIInstanceLogic::onClickButtonCallBack_UIInstanceLoseNewBtn(engine::Object*, engine::ControlEvent) {

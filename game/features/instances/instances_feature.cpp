@@ -27,6 +27,8 @@ void registerInstanceFeature() {
         classes.add<UITowerRankingScrollView>("UITowerRankingScrollView");
         classes.add<UITowerReward>("UITowerReward");
         classes.add<UITowerRewardScrollView>("UITowerRewardScrollView");
+        classes.add<UIInstanceReport>("UIInstanceReport");
+        classes.add<UIInstanceReportScrollView>("UIInstanceReportScrollView");
         classes.add<UIOrnament>("UIOrnament");
         classes.add<UIOrnamentSelect>("UIOrnamentSelect");
         classes.add<UIOrnamentBar>("UIOrnamentBar");
