@@ -134,6 +134,8 @@ void UIInstanceLogic::deleteUI() {
     hideUIInstanceDialog(false);
     hideUIInstanceRanking();
     hideUIInstanceReport();
+    hideUIInstanceResult();
+    hideUIInstanceResultReport();
     hideUITowerBar();
     hideUITowerReward();
     hideUITowerRanking();
@@ -160,6 +162,8 @@ void UIInstanceLogic::showUIInstanceBar(int chapterToSelect) {
 }
 
 void UIInstanceLogic::hideUIInstanceBar() {
+    hideUIInstanceResult();
+    hideUIInstanceRanking();
     if (bar_.scrollBar) bar_.scrollBar->removeFromParent();
     bar_.scrollBar = nullptr;
     closeScreen(bar_.screen);

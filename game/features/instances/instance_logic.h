@@ -9,6 +9,7 @@
 #include "game/data/model/instance_records.h"
 #include "game/data/tables/db_manager.h"
 #include "game/features/instances/battle_report.h"
+#include "game/features/instances/idle_result.h"
 #include "game/features/instances/instance_bar.h"
 #include "game/features/instances/instance_dialog.h"
 #include "game/features/instances/instance_results.h"
@@ -41,7 +42,8 @@ public:
             onEvent(Events::CE_INSTANCE_SPEED_RANKING_RECEIVED, &L::onSpeedRanking),
             onEvent(Events::CE_INSTANCE_SPEED_RANKING_REQUEST, &L::onSpeedRankingRequest),
             onEvent(Events::CE_INSTANCE_RANKING_HIDE, &L::onSpeedRankingHide),
-            onEvent(Events::CE_INSTANCE_REPORT_SHOW, &L::onReportShow));
+            onEvent(Events::CE_INSTANCE_REPORT_SHOW, &L::onReportShow),
+            onEvent(Events::CE_GUAJI_RESULT_SHOW, &L::onIdleResultShow));
     }
 
     Events::EVENT_EXE onDeleteAll(Events::EventInfo&);
@@ -62,6 +64,31 @@ public:
     Events::EVENT_EXE onSpeedRankingRequest(Events::EventInfo& info);
     Events::EVENT_EXE onSpeedRankingHide(Events::EventInfo&);
     Events::EVENT_EXE onReportShow(Events::EventInfo&);
+    Events::EVENT_EXE onIdleResultShow(Events::EventInfo& info);
+
+    // The idle chapter's result and its report (idle_result.cpp).
+    void showUIInstanceResultGuaJi(int kind, InstanceResultData_GuaJi* result);
+    void initUIInstanceResultGuaJi(bool won, InstanceResultData_GuaJi* result);
+    void hideUIInstanceResult();
+    void showUIInstanceResultReport();
+    void hideUIInstanceResultReport();
+    void initUIInstanceResultReport();
+    void sendIdleChapterJoin(int chapterId);
+    void autoBabelNextGuaJi();
+    UIInstanceResult* idleResult() const { return idle_.screen; }
+    UIInstanceResultReport* idleReport() const { return idle_.report; }
+    int idleNextChapterId() const { return idle_.nextChapterId; }
+    bool countdownPaused() const { return result_.countdownPaused; }
+    void onClickButtonCallBack_UIInstanceResultCloseBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIInstanceResultVictoryNextBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIInstanceResultLoseNextBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIInstanceResultLoseTips1Btn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIInstanceResultLoseTips2Btn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIInstanceResultLoseTips3Btn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIInstanceResultLoseTips4Btn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIInstanceResultVictoryReportBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIInstanceResultLoseReportBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIInstanceResultReportCloseBtn(engine::Object*, engine::ControlEvent);
 
     // The battle report (battle_report.cpp).
     void showUIInstanceReport();
@@ -147,6 +174,9 @@ public:
     void onClickButtonCallBack_UIInstanceVictoryNewNextBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIInstanceVictoryNewBackBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIInstanceVictoryNewReportBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIInstanceLoseNewReportBtn(engine::Object*, engine::ControlEvent) {
+        showUIInstanceReport();
+    }
     void onClickButtonCallBack_UIInstanceLoseNewBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIInstanceLoseTips1Btn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIInstanceLoseTips2Btn(engine::Object*, engine::ControlEvent);
@@ -283,6 +313,14 @@ private:
     std::optional<unsigned> towerCellCount(engine::TableView& view) const;
     std::optional<engine::Size> towerCellSize(engine::TableView& view) const;
 
+    struct IdleState {
+        engine::Ref<UIInstanceResult> screen;
+        engine::Ref<UIInstanceResultReport> report;
+        engine::Ref<InstanceResultData_GuaJi> result;
+        int nextChapterId = 0;
+    };
+    void idleTip(Events::CallbackEventID tip);
+
     struct ReportState {
         engine::Ref<UIInstanceReport> screen;
         engine::Ref<CustomScrollBar> scrollBar;
@@ -292,6 +330,7 @@ private:
     BarState bar_;
     DialogState dialog_;
     ReportState report_;
+    IdleState idle_;
     ResultState result_;
     TowerState tower_;
     SpeedState speed_;
