@@ -7,6 +7,7 @@
 
 #include "game/core/events/event_ids.h"
 #include "game/data/model/instance_records.h"
+#include "game/data/model/ornament_data.h"
 #include "game/data/tables/db_manager.h"
 #include "game/features/instances/battle_report.h"
 #include "game/features/instances/idle_result.h"
@@ -43,7 +44,8 @@ public:
             onEvent(Events::CE_INSTANCE_SPEED_RANKING_REQUEST, &L::onSpeedRankingRequest),
             onEvent(Events::CE_INSTANCE_RANKING_HIDE, &L::onSpeedRankingHide),
             onEvent(Events::CE_INSTANCE_REPORT_SHOW, &L::onReportShow),
-            onEvent(Events::CE_GUAJI_RESULT_SHOW, &L::onIdleResultShow));
+            onEvent(Events::CE_GUAJI_RESULT_SHOW, &L::onIdleResultShow),
+            onEvent(Events::CE_ORNAMENT_VICTORY_SHOW, &L::onOrnamentVictory));
     }
 
     Events::EVENT_EXE onDeleteAll(Events::EventInfo&);
@@ -65,6 +67,14 @@ public:
     Events::EVENT_EXE onSpeedRankingHide(Events::EventInfo&);
     Events::EVENT_EXE onReportShow(Events::EventInfo&);
     Events::EVENT_EXE onIdleResultShow(Events::EventInfo& info);
+    Events::EVENT_EXE onOrnamentVictory(Events::EventInfo& info);
+    // The victory of a treasure room, offering the vault's next room once this one is cleared.
+    void showOrnamentVictory(int stars, int exp, int gold, const RefList<OrnamentItemData>& items,
+                             const std::vector<int>& goodsIds, const std::vector<int>& goodsCounts, int time,
+                             int bestTime, bool completes);
+    void callBackOrnamentItem(engine::Object* icon);
+    int nextOrnamentType() const { return result_.nextOrnamentType; }
+    int nextOrnamentLevel() const { return result_.nextOrnamentLevel; }
 
     // The idle chapter's result and its report (idle_result.cpp).
     void showUIInstanceResultGuaJi(int kind, InstanceResultData_GuaJi* result);
@@ -266,6 +276,8 @@ private:
         int nextPlot = 0;
         int nextSpCost = 0;  // the next chapter's or floor's undiscounted stamina
         int nextTowerInstanceId = 0;
+        int nextOrnamentType = 0, nextOrnamentLevel = 0;
+        RefList<OrnamentItemData> ornamentItems;
         int countdown = -1;  // seconds left before the next floor starts by itself; -1 while none runs
         bool countdownPaused = false;
         std::vector<int> levelUpHeroIds;

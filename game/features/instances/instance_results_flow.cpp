@@ -19,6 +19,7 @@ namespace {
 enum ResultKind { RESULT_LOST = 0, RESULT_WON = 1 };
 constexpr int kSceneChapter = 2;
 constexpr int kSceneTower = 6;
+constexpr int kSceneTreasure = 5;
 constexpr std::string_view kCountdownTimer = "autoBabelNext";
 constexpr float kCountdownSeconds = 1.1f;
 constexpr int kCountdownFrom = 10;
@@ -252,7 +253,99 @@ void UIInstanceLogic::offerNextChapter(const InstanceResultData& result) {
     result_.nextPlot = section.plotId;
 }
 
+Events::EVENT_EXE UIInstanceLogic::onOrnamentVictory(Events::EventInfo& info) {
+    if (!info.param) {
+        MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);
+        return Events::EVENT_EXE_DONE;
+    }
+    const Events::EVENTPARAM& p = *info.param;
+    const auto* items = engine::unbox<RefList<OrnamentItemData>>(p.obj192);
+    const auto* ids = engine::unbox<std::vector<int>>(p.obj196);
+    const auto* counts = engine::unbox<std::vector<int>>(p.obj200);
+    showOrnamentVictory(p.i0, p.i4, p.i8, items ? *items : RefList<OrnamentItemData>{}, ids ? *ids : std::vector<int>{},
+                        counts ? *counts : std::vector<int>{}, p.i24, p.i28, p.i32 == 1);
+    return Events::EVENT_EXE_DONE;
+}
+
+void UIInstanceLogic::showOrnamentVictory(int stars, int exp, int gold, const RefList<OrnamentItemData>& items,
+                                          const std::vector<int>& goodsIds, const std::vector<int>& goodsCounts,
+                                          int time, int bestTime, bool completes) {
+    openScreen(result_.victory, UIInstanceVictoryNew::kLayout);
+    UIInstanceVictoryNew* screen = result_.victory;
+    if (!screen) return;
+    screen->centerToParentWindow();
+    result_.nextSpCost = 0;
+    result_.ornamentItems = items;
+    show(screen->arenaNode, false);
+    show(screen->normalNode, true);
+    show(screen->reportBtn, true);
+    for (int i = 0; i < 3; ++i) show(screen->stars[i], stars > i);
+    setText(screen->gold, fmt::format("{}", gold));
+    setText(screen->exp, fmt::format("{}", exp));
+    show(screen->timeNode, time > 0 && bestTime > 0);
+    setText(screen->nowTime, clockText(time));
+    setText(screen->bestTime, clockText(bestTime));
+
+    // Treasures first, then goods, ten at most.
+    std::size_t shown = 0;
+    for (std::size_t i = 0; i < items.size() && shown < screen->icons.size(); ++i) {
+        UIItemClick* icon = screen->icons[shown];
+        if (!icon || !items[i]) continue;
+        icon->initViewOrnament(items[i]->getOrnamentRealId(), 1, items[i]->getQuality(), this,
+                               &UIInstanceLogic::callBackOrnamentItem, engine::box(int(i)));
+        icon->setVisible(true);
+        ++shown;
+    }
+    for (std::size_t i = 0; i < goodsIds.size() && i < goodsCounts.size() && shown < screen->icons.size(); ++i) {
+        UIItemClick* icon = screen->icons[shown];
+        if (!icon) continue;
+        icon->initView(goodsIds[i], goodsCounts[i], this, &UIInstanceLogic::callBackGoodItem, engine::box(goodsIds[i]));
+        icon->setVisible(true);
+        ++shown;
+    }
+    for (std::size_t i = shown; i < screen->icons.size(); ++i) show(screen->icons[i], false);
+
+    // The next room of the same vault, once this one is cleared.
+    result_.nextOrnamentType = result_.nextOrnamentLevel = 0;
+    DataManager* data = DataManager::getInstance();
+    DBManager* database = DBManager::getInstance();
+    if (database && completes && data->getSceneType() == kSceneTreasure) {
+        const T_ORNAMENTINSTANCE* room = database->queryOrnamentInstanceforInstanceId(data->getInstanceId());
+        const T_ORNAMENTINSTANCE* next = room ? database->queryOrnamentInstance(room->type, room->index + 1) : nullptr;
+        if (next) {
+            T_INSTANCE instance;
+            instance.id = next->instanceId;
+            database->queryInstance(instance);
+            result_.nextSpCost = instance.spValue;
+            result_.nextOrnamentType = next->type;
+            result_.nextOrnamentLevel = next->index;
+        }
+    }
+    const bool next = result_.nextOrnamentType > 0;
+    show(screen->nextBtn, next);
+    show(screen->backBtn, true);
+    if (!next && screen->backBtn && screen->nextBtn) {
+        const engine::Vec2 at = screen->backBtn->position();
+        screen->backBtn->setPosition((at.x + screen->nextBtn->position().x) * 0.5f, at.y);
+    }
+    show(screen->countdown, false);
+    if (CustomAudio* audio = CustomAudio::getInstance()) audio->stopBackgroundMusic();
+    playEffect(SOUND_VICTORY);
+    screen->setIsClickAndVisible(true, true);
+}
+
+void UIInstanceLogic::callBackOrnamentItem(engine::Object* icon) {
+    auto* item = dynamic_cast<BaseAction*>(icon);
+    const int* index = item ? engine::unbox<int>(item->userObject()) : engine::unbox<int>(icon);
+    if (!index || *index < 0 || std::size_t(*index) >= result_.ornamentItems.size()) return;
+    Events::EVENTPARAM param;
+    param.obj180 = result_.ornamentItems[std::size_t(*index)];
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_TREASURE_CLICK_SHOW, &param);
+}
+
 void UIInstanceLogic::hideUIInstanceVictory() {
+    result_.nextOrnamentType = result_.nextOrnamentLevel = 0;
+    result_.ornamentItems.clear();
     engine::Scheduler::instance().unschedule(this, kCountdownTimer);
     result_.countdown = -1;
     result_.nextTowerInstanceId = 0;
@@ -298,6 +391,13 @@ void UIInstanceLogic::onClickButtonCallBack_UIInstanceVictoryNewNextBtn(engine::
     const int scene = DataManager::getInstance()->getSceneType();
     if (scene == kSceneChapter) sendChapterJoin(result_.nextChapterId, result_.nextPlot);
     if (scene == kSceneTower) sendBabelBattle(result_.nextTowerInstanceId);
+    if (scene == kSceneTreasure && result_.nextOrnamentType > 0 && result_.nextOrnamentLevel > 0) {
+        // The entry event carries the room's position first, then its vault.
+        Events::EVENTPARAM param;
+        param.i0 = result_.nextOrnamentLevel;
+        param.i4 = result_.nextOrnamentType;
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_ORNAMENT_INTO_REQUEST, &param);
+    }
     hideUIInstanceVictory();
 }
 
