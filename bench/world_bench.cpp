@@ -5,10 +5,14 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <fmt/format.h>
+#include <unistd.h>
+
 #include "engine/assets/files.h"
 #include "engine/render/gl.h"
 #include "engine/render/surface.h"
 #include "engine/scene/director.h"
+#include "game/data/tables/db_manager.h"
 #include "game/data/tables/rows_world.h"
 #include "game/world/figures/battle_view.h"
 #include "game/world/map/game_map.h"
@@ -86,8 +90,16 @@ void DrawBattle(benchmark::State& state) {
     static std::unique_ptr<engine::Surface> surface =
         engine::Surface::open({.title = "bench", .resizable = false, .hidden = true});
     if (!surface) return state.SkipWithError("no off-screen GL ES 2.0 surface");
-    const auto pack = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "content" / "high";
-    engine::Files::setSearchPaths({pack});
+    const auto content = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "content";
+    engine::Files::setSearchPaths({content / "high", content});
+    // The pack's database, so that skills throw their projectiles and show their hits.
+    const auto save = std::filesystem::temp_directory_path() / fmt::format("brenmoor-bench-{}", getpid());
+    DatabasePlace place;
+    place.saveFolder = save;
+    std::string version;
+    place.readVersion = [&] { return version; };
+    place.writeVersion = [&](const std::string& v) { version = v; };
+    DBManager::setPlace(place);
     T_MAP road;
     road.mapId = 430004;
     road.width = 128;
@@ -120,8 +132,13 @@ void DrawBattle(benchmark::State& state) {
     for (int i = 0; i < 150; ++i) frame();
     for (auto _ : state) frame();
     state.counters["draw_calls"] = director.stats().drawCalls;
+    state.counters["in_flight"] = static_cast<double>(fight.flySkills().flying().size());
     director.end();
+    fight.reinitAI();
     GameMap::purgeSharedGameMap();
+    DBManager::purgeSharedDBManager();
+    DBManager::setPlace(DatabasePlace{});
+    std::filesystem::remove_all(save);
 }
 BENCHMARK(DrawBattle)->Name("draw/battle")->Iterations(300)->Unit(benchmark::kMillisecond);
 

@@ -106,6 +106,9 @@ def build(context):
         claims.claim(target, relative)
         _convert(context, target, source, lambda out, s=source: Image.open(s).convert("RGB").save(out, quality=90))
 
+    for panorama in mapping.get("panoramas", []):
+        _panorama(context, claims, panorama)
+
     for track, relative in mapping["music"].items():
         claims.claim(names.music_path(track), relative)
         _copy(context, names.music_path(track), sources.art(relative))
@@ -125,6 +128,56 @@ def build(context):
         sound_id = rest["first"] + offset
         claims.claim(names.sound_path(sound_id), relative)
         _copy(context, names.sound_path(sound_id), sources.art(relative))
+
+
+def stitch(pictures, width, height, scale_height=None):
+    """The pictures scaled to `scale_height` (by default `height`), cut to `height` about their middle, and laid left
+    to right so that they fill `width` exactly, each overlap with the next cross-faded from one to the other. Too
+    narrow a row (no overlap) is an error."""
+    tall = scale_height or height
+    scaled = []
+    for picture in pictures:
+        grown = picture.convert("RGB").resize((round(picture.width * tall / picture.height), tall), Image.LANCZOS)
+        top = (tall - height) // 2
+        scaled.append(grown.crop((0, top, grown.width, top + height)))
+    total = sum(p.width for p in scaled)
+    if len(scaled) < 2 or total <= width:
+        raise BuildError(f"{MAPPING}: panorama of {len(scaled)} pictures, {total} wide, cannot fill {width}")
+    overlap = (total - width) / (len(scaled) - 1)
+    whole = Image.new("RGB", (width, height))
+    x = 0.0
+    for index, picture in enumerate(scaled):
+        left = round(x)
+        if index == 0:
+            whole.paste(picture, (left, 0))
+        else:
+            fade = max(1, round(overlap))
+            ramp = Image.linear_gradient("L").rotate(90, expand=True).resize((fade, height))
+            mask = Image.new("L", picture.size, 255)
+            mask.paste(ramp, (0, 0))
+            whole.paste(picture, (left, 0), mask)
+        x += picture.width - overlap
+    return whole
+
+
+def _panorama(context, claims, panorama):
+    sources_ = [sources.art(relative) for relative in panorama["from"]]
+    width, height = panorama["size"]
+    tile = panorama["tile"]
+    r, g, b, amount = panorama.get("haze", [0, 0, 0, 0])
+    targets = [f"{panorama['to']}_{n + 1}.jpg" for n in range((width + tile - 1) // tile)]
+    for target in targets:
+        claims.claim(target, panorama["to"])
+    key = digest(sources_[0], (tuple(sources_), width, height, panorama.get("scale_height", 0), tile, r, g, b, amount),
+                 HERE)
+    if all(up_to_date(context, target, key) for target in targets):
+        return
+    whole = stitch([Image.open(s) for s in sources_], width, height, panorama.get("scale_height"))
+    if amount:
+        whole = Image.blend(whole, Image.new("RGB", whole.size, (r, g, b)), amount)
+    for n, target in enumerate(targets):
+        whole.crop((n * tile, 0, min(width, (n + 1) * tile), height)).save(context.out(target), quality=90)
+        mark_built(context, target, key)
 
 
 def _shift_hue(image, degrees):

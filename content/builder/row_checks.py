@@ -6,7 +6,7 @@ import sys
 import xml.etree.ElementTree as ElementTree
 
 from . import names, sheets
-from .context import load_yaml
+from .context import BuildError, load_yaml
 from .maps import MAPS
 
 ORDER = 95
@@ -18,6 +18,28 @@ def _walk_grid(path):
     cells = {}
     for tile in root[1]:
         cells[int(tile.get("x")), int(tile.get("y"))] = int(tile.get("s")) % 10 != 1
+    return cells
+
+
+def _block_map_grid(pack, row):
+    """The cells of a map of blocks as the client lays them out: its list row by row from the top; type 2 lists seven
+    a row and repeats the middle three."""
+    width, height, kind, blocks = row
+    entries = [int(b) for b in (blocks or "").split(",") if b.strip()]
+    columns, rows = width // 16, height // 16
+    cells = {}
+    for i in range(columns):
+        for j in range(rows):
+            if kind == 1:
+                entry = i + columns * j
+            else:
+                column = i if i < 2 else (i + 7 - columns if i >= columns - 2 else (i - 2) % 3 + 2)
+                entry = 7 * j + column
+            path = pack / f"xml_ran/{entries[entry]}.xml" if entry < len(entries) else None
+            if not path or not path.exists():
+                continue
+            for (x, y), walkable in _walk_grid(path).items():
+                cells[16 * i + x, 16 * j + y] = walkable
     return cells
 
 
@@ -77,10 +99,11 @@ def build(context):
     for what, scene, x, y in places:
         map_id = map_of_scene.get(scene)
         grid = pack / f"xml/{map_id}.xml"
-        if map_id not in wanted or not grid.exists():
+        blocks = map_id in maps and maps[map_id][2] in (1, 2)
+        if map_id not in wanted or not (blocks or grid.exists()):
             continue
         if map_id not in grids:
-            grids[map_id] = _walk_grid(grid)
+            grids[map_id] = _block_map_grid(pack, maps[map_id]) if blocks else _walk_grid(grid)
         cells = grids[map_id]
         if not cells.get((x, y)):
             near = nearest_walkable(cells, x, y)
@@ -88,6 +111,47 @@ def build(context):
     warnings += missing_files(database_path, pack)
     for warning in warnings:
         print(f"content: warning: {warning}", file=sys.stderr)
+    mismatches = goal_mismatches(database_path)
+    if mismatches:
+        raise BuildError(f"{DATABASE}: " + "; ".join(mismatches))
+
+
+def _team_counts(text):
+    """The teams of one scene's wave entry, "team*count,...", as {team: count}; entries without a count are none."""
+    counts = {}
+    for entry in filter(None, text.split(",")):
+        parts = entry.split("*")
+        if len(parts) >= 2 and parts[0].strip().isdigit() and parts[1].strip().isdigit():
+            counts[int(parts[0])] = counts.get(int(parts[0]), 0) + int(parts[1])
+    return counts
+
+
+def goal_mismatches(database_path):
+    """Instances whose goal counts other monsters than their scenes field: such a battle could not be won. The
+    monster teams of each scene's wave entry must be the teams with members that the scene places."""
+    database = sqlite3.connect(f"file:{database_path}?mode=ro", uri=True)
+    try:
+        members = dict(database.execute("SELECT f_id, f_members FROM t_monster_team"))
+        placed = {}
+        for scene, team in database.execute("SELECT f_scene_id, f_monster_team_id FROM t_scene_monster"):
+            if any(m.strip() not in ("", "0") for m in (members.get(team) or "").split(",")):
+                placed.setdefault(scene, {})
+                placed[scene][team] = placed[scene].get(team, 0) + 1
+        mismatches = []
+        for instance, scenes, stages in database.execute("SELECT f_id, f_scenes, f_stages FROM t_instance"):
+            scene_ids = [int(s) for s in (scenes or "").split(",") if s.strip().isdigit()]
+            waves = (stages or "").split(";")
+            for index, scene in enumerate(scene_ids):
+                goal = _team_counts(waves[index]) if index < len(waves) else {}
+                fielded = placed.get(scene, {})
+                if goal != fielded:
+                    mismatches.append(f"t_instance {instance}: scene {scene} fields teams {fielded},"
+                                      f" its goal counts {goal}")
+        return mismatches
+    except sqlite3.Error:
+        return []
+    finally:
+        database.close()
 
 
 # Columns that name pack files by number, and the file each number names.

@@ -12,11 +12,11 @@ from . import names, paint, sheets, sources
 from .context import BuildError, digest, mark_built, up_to_date
 from .paint import GOLD_LIGHT, SANS, font
 from .theme_frames import (BAR_COLOURS, backdrop, bar_back, bar_fill, bars, bubbles, buttons, card_back, cover,
-                           framed_panel, panels)
+                           framed_panel, panels, tip_backs)
 from .theme_icons import head_backs, vip_marks
 from .theme_tower import tower_pictures
 from .theme_marks import (GLYPHS, badges, coins, combat_numbers, digits, faces, glows, guide, hud_badges, marks,
-                          quality_pictures, rune_circle, vip_badges, words)
+                          projectiles, quality_pictures, rune_circle, vip_badges, words)
 
 ORDER = 20
 
@@ -31,7 +31,7 @@ SHEETS = {
     "UI_Main_f_1.plist": [marks, badges, tower_pictures],
     "UI_Main_g_1.plist": [lambda: digits("UI_Num_", GOLD_LIGHT, (200, 130, 30), (50, 24, 6))],
     "UI_Main_h_1.plist": [coins],
-    "UI_Main_i_1.plist": [bubbles, guide, hud_badges],
+    "UI_Main_i_1.plist": [bubbles, guide, hud_badges, tip_backs],
     "UI_Main_Back.plist": [backdrop],
     "UI_n_VipLevel.plist": [vip_badges],
     "UI_Player_Head.plist": [head_backs, vip_marks],
@@ -50,7 +50,7 @@ SHEETS = {
 
 # Sheets elsewhere in the pack.
 OTHER_SHEETS = {
-    "20130323/effectResources/NewBiuBiu_1.plist": [glows],
+    "20130323/effectResources/NewBiuBiu_1.plist": [glows, projectiles],
     "images/effect/effect_number.plist": [combat_numbers],
 }
 
@@ -72,10 +72,12 @@ def files():
         f"{names.RESOURCES}/UI_Back_Main_PlayerName.png": name_back,
         "images/ornament_covoer.png": cover_circle,
         "fire.png": fire,
+        "images/effect/particle_spark.png": glows()["effect_spark.png"],
         f"{names.RESOURCES}/ui_tongyong_logo_3.png": logo(),
         f"{names.RESOURCES}/ui_common_back.png": bar_back((800, 28)),
         f"{names.RESOURCES}/ui_common_down.png": bar_fill((792, 20), *BAR_COLOURS["Gold"]),
         "fangchengmi.png": notice(),
+        f"{names.RESOURCES}/GooglePlay.png": store_notice(),
     }
 
 def notice():
@@ -86,6 +88,16 @@ def notice():
     plain = font(24, SANS)
     draw.text((320, 170), "Rest your eyes now and then,", font=plain, anchor="mm", fill=(70, 42, 22, 255))
     draw.text((320, 204), "and mind the time you spend.", font=plain, anchor="mm", fill=(70, 42, 22, 255))
+    return panel
+
+def store_notice():
+    """The first picture of the regional edition: where the game comes from."""
+    panel = framed_panel((640, 300), 24, 18, 131)
+    draw = ImageDraw.Draw(panel)
+    draw.text((320, 110), "The regional edition", font=font(34), anchor="mm", fill=(92, 46, 18, 255))
+    plain = font(24, SANS)
+    draw.text((320, 170), "Sign in with a platform account,", font=plain, anchor="mm", fill=(70, 42, 22, 255))
+    draw.text((320, 204), "or play at once as a visitor.", font=plain, anchor="mm", fill=(70, 42, 22, 255))
     return panel
 
 def ring_under_feet(colour):

@@ -273,6 +273,19 @@ def bubbles():
         pictures[f"talkback{side}.png"] = canvas
     return pictures
 
+def tip_backs():
+    """The band behind a screen notice: a rounded end (flipped for the right one) and a middle that stretches."""
+    w, h = 64, 40
+    end = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    mask = Image.new("L", (w, h), 0)
+    ImageDraw.Draw(mask).rounded_rectangle((2, 2, w + 30, h - 3), radius=16, fill=170)
+    end.paste((18, 10, 4), (0, 0), mask.filter(ImageFilter.GaussianBlur(1)))
+    middle = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    band = Image.new("L", (w, h), 0)
+    ImageDraw.Draw(band).rectangle((0, 2, w - 1, h - 3), fill=170)
+    middle.paste((18, 10, 4), (0, 0), band)
+    return {"UI_Tips_Back_Left.png": end, "UI_Tips_Back_Middle.png": middle}
+
 def backdrop():
     size = (640, 360)
     canvas = paint.wood(size, 91, (30, 18, 10), (74, 46, 26)).convert("RGBA")

@@ -95,6 +95,18 @@ def marks():
     lock.alpha_composite(body)
     ImageDraw.Draw(lock).ellipse((13, 20, 19, 26), fill=(60, 30, 10, 255))
     pictures["UI_Mark_Lock.png"] = lock
+    # The show-password toggle: an open eye shows the letters, a shut one hides them again.
+    for name, shut in (("UI_Mark_Eye.png", False), ("UI_Mark_EyeShut.png", True)):
+        eye = Image.new("RGBA", (36, 24), (0, 0, 0, 0))
+        draw = ImageDraw.Draw(eye)
+        if shut:
+            draw.arc((3, -8, 33, 18), 20, 160, fill=(250, 236, 200, 255), width=3)
+            for x in (9, 18, 27):
+                draw.line((x, 16, x + (x - 18) // 4, 21), fill=(250, 236, 200, 255), width=2)
+        else:
+            draw.ellipse((3, 3, 33, 21), outline=(250, 236, 200, 255), width=3)
+            draw.ellipse((12, 6, 24, 18), fill=(60, 30, 10, 255), outline=(250, 236, 200, 255), width=2)
+        pictures[name] = eye
     pictures["UI_Star.png"] = star((34, 34), GOLD_LIGHT, GOLD, GOLD_DARK)
     pictures["UI_Star_Empty.png"] = star((34, 34), (120, 110, 100), (70, 62, 54), (30, 24, 20))
     for grade in range(1, 6):
@@ -210,6 +222,31 @@ def glows():
             mask = mask.filter(ImageFilter.GaussianBlur(size / 8))
         canvas.putalpha(mask)
         pictures[name] = canvas
+    return pictures
+
+def projectiles():
+    """Skill projectiles pointing right, a bright head and a tail that fades behind it, named for their
+    resource rows ("NewBiuBiu0" + eight letters)."""
+    pictures = {}
+    for name, core, glow in (("fireball", (255, 240, 190), (255, 110, 20)),
+                             ("frostorb", (235, 250, 255), (80, 170, 255)),
+                             ("lightorb", (255, 255, 230), (250, 220, 90))):
+        w, h = 64, 28
+        canvas = Image.new("RGBA", (w, h), glow + (0,))
+        tail = Image.new("L", (w, h), 0)
+        draw = ImageDraw.Draw(tail)
+        for i in range(w - 14):
+            # The tail narrows and fades toward the left.
+            share = i / (w - 14)
+            r = 2 + share * 8
+            draw.ellipse((i - r, h / 2 - r, i + r, h / 2 + r), fill=int(40 + 180 * share))
+        canvas.putalpha(tail.filter(ImageFilter.GaussianBlur(2)))
+        head = Image.new("RGBA", (w, h), core + (0,))
+        head_mask = Image.new("L", (w, h), 0)
+        ImageDraw.Draw(head_mask).ellipse((w - 26, h / 2 - 9, w - 8, h / 2 + 9), fill=255)
+        head.putalpha(head_mask.filter(ImageFilter.GaussianBlur(3)))
+        canvas.alpha_composite(head)
+        pictures[f"NewBiuBiu0{name}.png"] = canvas
     return pictures
 
 def words():

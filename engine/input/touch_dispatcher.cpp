@@ -16,12 +16,26 @@ Ref<Object> keepAlive(TouchHandler* handler) {
 }  // namespace
 
 TouchHandler::~TouchHandler() {
-    TouchDispatcher::instance().remove(this);
+    TouchDispatcher::instance();
+    for (TouchDispatcher* dispatcher : TouchDispatcher::all()) dispatcher->remove(this);
+}
+
+std::vector<TouchDispatcher*>& TouchDispatcher::all() {
+    static auto& dispatchers = *new std::vector<TouchDispatcher*>;
+    return dispatchers;
 }
 
 TouchDispatcher& TouchDispatcher::instance() {
     static auto& dispatcher = *new TouchDispatcher;
     return dispatcher;
+}
+
+TouchDispatcher::TouchDispatcher() {
+    all().push_back(this);
+}
+
+TouchDispatcher::~TouchDispatcher() {
+    std::erase(all(), this);
 }
 
 std::shared_ptr<TouchDispatcher::Entry> TouchDispatcher::find(const TouchHandler* handler) const {
@@ -67,6 +81,11 @@ void TouchDispatcher::setPriority(TouchHandler* handler, int priority) {
 int TouchDispatcher::priority(const TouchHandler* handler) const {
     auto entry = find(handler);
     return entry ? entry->priority : 0;
+}
+
+bool TouchDispatcher::swallows(const TouchHandler* handler) const {
+    const auto entry = find(handler);
+    return entry && entry->swallows;
 }
 
 void TouchDispatcher::setSwallows(TouchHandler* handler, bool swallows) {

@@ -38,7 +38,13 @@ public:
 // engine Object is kept alive while it is being called, so a callback may remove its own screen.
 class TouchDispatcher {
 public:
+    // The director's dispatcher, which the host's touches reach.
     static TouchDispatcher& instance();
+    // Another dispatcher, which only its owner feeds. A destroyed handler leaves every dispatcher.
+    TouchDispatcher();
+    TouchDispatcher(const TouchDispatcher&) = delete;
+    TouchDispatcher& operator=(const TouchDispatcher&) = delete;
+    virtual ~TouchDispatcher();
 
     void add(TouchHandler* handler, int priority, bool swallows);
     void remove(TouchHandler* handler);
@@ -47,6 +53,8 @@ public:
     void setPriority(TouchHandler* handler, int priority);
     int priority(const TouchHandler* handler) const;
     void setSwallows(TouchHandler* handler, bool swallows);
+    // False for a handler that is not registered.
+    bool swallows(const TouchHandler* handler) const;
 
     // While disabled, new touches are ignored.
     void setEnabled(bool enabled) { enabled_ = enabled; }
@@ -75,7 +83,10 @@ private:
     };
     enum class Phase { Moved, Ended, Cancelled };
 
-    TouchDispatcher() = default;
+    friend class TouchHandler;
+    // Every dispatcher alive, the director's first.
+    static std::vector<TouchDispatcher*>& all();
+
     std::shared_ptr<Entry> find(const TouchHandler* handler) const;
     void sort();
     void follow(Phase phase, int id, Vec2 location);

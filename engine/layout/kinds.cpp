@@ -7,8 +7,10 @@
 #include "engine/controls/menu.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/layout/properties.h"
+#include "engine/render/texture_cache.h"
 #include "engine/scene/clipping.h"
 #include "engine/scene/nine_slice_sprite.h"
+#include "engine/scene/particle_system.h"
 #include "engine/scene/progress_timer.h"
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
@@ -225,6 +227,48 @@ Rows progressRows() {
     };
 }
 
+// The emitter's set-up, one value a property; "texture" is a picture file of its own.
+Rows particleRows() {
+    using P = ParticleSystem;
+    using C = ParticleConfig;
+    const auto number = [](float C::*field) {
+        return setter<P, float>([field](P& p, float v) { p.editConfig().*field = v; });
+    };
+    const auto point = [](Vec2 C::*field) {
+        return setter<P, Vec2>([field](P& p, Vec2 v) { p.editConfig().*field = v; });
+    };
+    const auto colour = [](Color C::*field) {
+        return setter<P, Color>([field](P& p, Color v) { p.editConfig().*field = v; });
+    };
+    return {
+        {"texture",
+         setter<P, std::string>([](P& p, const std::string& v) { p.setTexture(TextureCache::instance().get(v)); })},
+        {"maxParticles",
+         setter<P, std::int32_t>([](P& p, std::int32_t v) { p.editConfig().maxParticles = std::max(v, 0); })},
+        {"emissionRate", number(&C::emissionRate)},
+        {"duration", number(&C::duration)},
+        {"life", number(&C::life)},
+        {"lifeVariance", number(&C::lifeVariance)},
+        {"angle", number(&C::angle)},
+        {"angleVariance", number(&C::angleVariance)},
+        {"speed", number(&C::speed)},
+        {"speedVariance", number(&C::speedVariance)},
+        {"radialAcceleration", number(&C::radialAcceleration)},
+        {"tangentialAcceleration", number(&C::tangentialAcceleration)},
+        {"startSize", number(&C::startSize)},
+        {"startSizeVariance", number(&C::startSizeVariance)},
+        {"endSize", number(&C::endSize)},
+        {"startSpin", number(&C::startSpin)},
+        {"endSpin", number(&C::endSpin)},
+        {"gravity", point(&C::gravity)},
+        {"positionVariance", point(&C::positionVariance)},
+        {"startColor", colour(&C::startColor)},
+        {"endColor", colour(&C::endColor)},
+        {"additive", setter<P, bool>([](P& p, bool v) { p.editConfig().blend = v ? kBlendAdditive : kBlendNormal; })},
+        {"freeParticles", setter<P, bool>([](P& p, bool v) { p.editConfig().freeParticles = v; })},
+    };
+}
+
 }  // namespace
 
 std::vector<KindRows> builtInKinds() {
@@ -241,6 +285,7 @@ std::vector<KindRows> builtInKinds() {
     kinds.push_back({"EditBox", "ControlButton", editBoxRows()});
     kinds.push_back({"ScrollView", "Node", scrollRows()});
     kinds.push_back({"ProgressTimer", "Node", progressRows()});
+    kinds.push_back({"ParticleSystem", "Node", particleRows()});
     kinds.push_back({"ScissorNode",
                      "Node",
                      {{"clipping", setter<ScissorNode, bool>([](ScissorNode& s, bool v) { s.setClipping(v); })}}});

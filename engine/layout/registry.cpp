@@ -8,6 +8,7 @@
 #include "engine/scene/clipping.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/nine_slice_sprite.h"
+#include "engine/scene/particle_system.h"
 #include "engine/scene/progress_timer.h"
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
@@ -41,6 +42,7 @@ Registry::Registry() {
     add<TableView>("TableView");
     add("ProgressTimer", [] { return static_cast<engine::Node*>(ProgressTimer::create(Sprite::create())); });
     add<ScissorNode>("ScissorNode");
+    add("ParticleSystem", [] { return static_cast<engine::Node*>(ParticleSystem::create(ParticleConfig{})); });
 }
 
 Registry::~Registry() = default;

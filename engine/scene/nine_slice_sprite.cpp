@@ -65,7 +65,7 @@ void NineSliceSprite::draw(Renderer& renderer, const Transform& transform, std::
                 const auto [u, v] = at(sx[i], sy[j]);
                 quad[corner] = {transform.apply(Vec2(px[i], py[j])), u, v, c};
             }
-            renderer.drawQuad({frame_->texture(), nullptr, blend_}, quad);
+            renderer.drawQuad({frame_->texture(), program_, blend_}, quad);
         }
     }
 }

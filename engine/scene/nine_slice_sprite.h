@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "engine/render/program.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_frame.h"
 #include "engine/scene/node.h"
@@ -32,6 +33,9 @@ public:
 
     BlendFunc blendFunc() const { return blend_; }
     void setBlendFunc(BlendFunc blend) { blend_ = blend; }
+    // Null is the plain textured program; the sprite holds the one it is given.
+    Program* program() const { return program_; }
+    void setProgram(Program* program) { program_ = program; }
 
     void draw(Renderer& renderer, const Transform& transform, std::uint8_t opacity, Color color) override;
 
@@ -39,6 +43,7 @@ private:
     Ref<SpriteFrame> frame_;
     Rect insets_;
     BlendFunc blend_ = kBlendNormal;
+    Ref<Program> program_;
 };
 
 }  // namespace engine

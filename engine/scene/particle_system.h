@@ -39,6 +39,9 @@ public:
     static ParticleSystem* create(const ParticleConfig& config, Texture* texture = nullptr);
 
     const ParticleConfig& config() const { return config_; }
+    // For readers of layout files, which give the set-up one value at a time before the first update.
+    ParticleConfig& editConfig() { return config_; }
+    void setTexture(Texture* texture) { texture_ = texture; }
     // Randomness comes from the system's own generator, so that a seed repeats a run exactly.
     void setSeed(unsigned seed) { random_.seed(seed); }
 

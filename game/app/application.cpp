@@ -6,6 +6,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/node.h"
 #include "game/app/core_wiring.h"
+#include "game/app/world_wiring.h"
 #include "game/core/config/config_data.h"
 #include "game/core/diagnostics/crash_handler.h"
 #include "game/core/diagnostics/log_system.h"
@@ -18,6 +19,7 @@
 #include "game/core/utils/time_text.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
+#include "game/features/battle/battle_screen.h"
 #include "game/features/chapters/chapters_feature.h"
 #include "game/features/instances/instances_feature.h"
 #include "game/features/login/login_scene.h"
@@ -28,6 +30,7 @@
 #include "game/net/net_data_center.h"
 #include "game/net/net_manager.h"
 #include "game/net/socket_client.h"
+#include "game/scenes/game_scene.h"
 #include "game/scenes/loading_game_scene.h"
 #include "game/ui/media/custom_asset_manager.h"
 #include "game/ui/screen/ccb_loader.h"
@@ -57,6 +60,7 @@ bool mountPackage(const std::string& path) {
 // the scene's birth cell.
 void registerWorldScenes() {
     CCBLoader::addFeature(scenes::addSceneClasses);
+    scenes::GameScene::loginScene() = [] { return static_cast<engine::Scene*>(LoginScene::create()); };
     UILoginLogic::enterWorld() = [](int sceneId) {
         T_SCENE row;
         row.id = sceneId;
@@ -115,6 +119,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     g_pPacketFactoryManager = new Packets::PacketFactoryManager;
     g_pPacketFactoryManager->Init();
     Handlers::registerHandlers();
+    WorldWiring::install();
     NetManager::getInstance();
     run(plugins().preloadMusic);
     run(plugins().installKeypad);
@@ -126,6 +131,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     registerLoginFeature();
     registerWorldScenes();
     registerTownFeature();
+    registerBattleFeature();
     registerChapterFeature();
     registerInstanceFeature();
     UIManager::getInstance();  // the features' controllers hear events from the start
@@ -133,7 +139,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     if (!plugins().initLoginScene) {
         plugins().initLoginScene = [](engine::Object* logo) {
             // The logo's own timer moves on, so a host that runs a scene of its own in the logo's place keeps it.
-            if (auto* layer = dynamic_cast<engine::Node*>(logo)) layer->scheduleOnce("toUpdate", 0, runUpdateScene);
+            if (auto* layer = dynamic_cast<engine::Node*>(logo)) LogoScene::initLoginScene(layer);
         };
     }
     if (plugins().runStartScene) setLogoScene(plugins().runStartScene());

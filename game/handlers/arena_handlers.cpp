@@ -238,6 +238,7 @@ FactionFightingData* war() {
 
 struct GCFactionBattleEnrolldataHandler_10270 : Handles<GCFactionBattleEnrolldata> {
     static int ExecuteHandler(GCFactionBattleEnrolldata* m) {
+        enrol()->enrolState = m->state == 0 ? 1 : 0;
         enrol()->setFlag(m->camp);
         raise(Events::CE_FACTION_BATTLE_ENROLL_DATA_RECEIVED, withInt(1));
         reportGuideStep(211, 7);
@@ -248,6 +249,7 @@ struct GCFactionBattleEnrolldataHandler_10270 : Handles<GCFactionBattleEnrolldat
 struct GCFactionBattleHistorydataHandler_10268 : Handles<GCFactionBattleHistorydata> {
     static int ExecuteHandler(GCFactionBattleHistorydata* m) {
         enrol()->clearData();
+        enrol()->historyCount = static_cast<int>(m->entries.size());
         auto& lists = enrol()->enrolment;
         for (const auto& e : m->entries) {
             const std::int64_t values[] = {e.value1, e.value2, e.value3, e.value4,  e.value5,  e.value6,

@@ -163,6 +163,32 @@ struct GCPVPInstanceIntoHandler_21004 : Handles<GCPVPInstanceInto> {
     }
 };
 
+// The units stay in the scene's list until the scene is left; the game scene adds them to the map from there.
+struct GCPVPIntoViewHandler_21006 : Handles<GCPVPIntoView> {
+    static int ExecuteHandler(GCPVPIntoView* m) {
+        for (const auto& u : m->units) {
+            Ref<PvpRankData> unit = PvpRankData::create();
+            unit->setType(u.type);
+            unit->setId(u.id);
+            unit->setOwnerId(u.ownerId);
+            unit->setOwnerType(u.ownerType);
+            unit->setTeamId(u.teamId);
+            unit->setPointX(u.x);
+            unit->setPointY(u.y);
+            unit->setName(u.name);
+            unit->setLen(static_cast<int>(u.members.size()));
+            for (const auto& w : u.members) {
+                unit->members.push_back({w.followerId, w.characterId, w.grade, w.strength, w.stamina, w.intelligence,
+                                         w.agility, w.maxHp, w.maxMp, w.nowHp, w.nowMp, w.moveSpeed, w.attackSpeed,
+                                         w.starLevel, w.skillIds});
+            }
+            data()->sceneObjects.push_back(unit);
+        }
+        raise(Events::CE_PVP_INTO_VIEW);
+        return 0;
+    }
+};
+
 struct GCPVPLeaveViewHandler_21008 : Handles<GCPVPLeaveView> {
     static int ExecuteHandler(GCPVPLeaveView* m) {
         auto* types = box(std::vector<int>{});
@@ -263,9 +289,9 @@ struct GCPVPReviveHandler_21016 : Handles<GCPVPRevive> {
 void registerBattleHandlers() {
     install<GCGameSceneHandler_20408, GCGoHomeHandler_10116, GCNoticeHandler_10924, GCTalkingDataHandler_20618,
             GCVitalityRecoveryTimerOpenHandler_20118, GCChapterJoinHandler_10210, GCInstanceJoinHandler_10230,
-            GCBabelBattleHandler_10934, GCPVPInstanceIntoHandler_21004, GCPVPLeaveViewHandler_21008,
-            GCPvpDeathHandler_21014, GCArenaBattleEndHandler_10238, GCHangGetRewardInfoHandler_10454,
-            GCGameSetHandler_20114, GCPVPReviveHandler_21016>();
+            GCBabelBattleHandler_10934, GCPVPInstanceIntoHandler_21004, GCPVPIntoViewHandler_21006,
+            GCPVPLeaveViewHandler_21008, GCPvpDeathHandler_21014, GCArenaBattleEndHandler_10238,
+            GCHangGetRewardInfoHandler_10454, GCGameSetHandler_20114, GCPVPReviveHandler_21016>();
 }
 
 }  // namespace Packets

@@ -284,6 +284,11 @@ struct GCPlayerMessageHandler_10702 : Handles<GCPlayerMessage> {
         card->setVipGrade(m->vipGrade);
         card->setArenaCode(m->arenaCode);
         card->setGonghuiName(m->gonghuiName);
+        for (const auto& hero : m->heroes) {
+            card->heroIds.push_back(hero.followerId);
+            card->heroGrades.push_back(hero.grade);
+            card->heroStars.push_back(hero.starGrade);
+        }
         raise(Events::CE_PLAYER_MESSAGE_RECEIVED, EVENTPARAM(card));
         return 0;
     }

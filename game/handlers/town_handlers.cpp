@@ -164,6 +164,10 @@ struct GCAssistantUseHandler_10918 : Handles<GCAssistantUse> {
         result->setGold(m->gold);
         result->setExp(m->exp);
         result->setAmount(static_cast<int>(m->goods.size()));
+        for (const auto& goods : m->goods) {
+            result->goodsIds.push_back(goods.first);
+            result->goodsAmounts.push_back(goods.second);
+        }
         raise(Events::CE_ASSISTANT_USE_RESULT, EVENTPARAM(result));
         data()->getAssistantData()->setRewardPrompt(false);
         raise(Events::CE_ASSISTANT_REWARD_PROMPT);
@@ -247,6 +251,20 @@ struct GCTeamListHandler_10462 : Handles<GCTeamList> {
             rooms.emplace_back(room);
         }
         raise(Events::CE_TEAM_LIST_RECEIVED);
+        return 0;
+    }
+};
+
+struct GCTeamInstanceListHandler_10472 : Handles<GCTeamInstanceList> {
+    static int ExecuteHandler(GCTeamInstanceList* m) {
+        TeamData* team = data()->getTeamData();
+        team->groups.clear();
+        team->groupIds.clear();
+        for (const auto& group : m->groups) {
+            team->groupIds.push_back(group.groupId);
+            team->groups[group.groupId].assign(group.instanceIds.begin(), group.instanceIds.end());
+        }
+        raise(Events::CE_TEAM_INSTANCE_LIST_RECEIVED);
         return 0;
     }
 };
@@ -373,6 +391,42 @@ struct GCActivity7NianHuaHandler_20600 : Handles<GCActivity7NianHua> {
     }
 };
 
+struct GCActivityDirectHandler_20606 : Handles<GCActivityDirect> {
+    static int ExecuteHandler(GCActivityDirect* m) {
+        storeTexts(m->activityId, m->desc, m->time);
+        auto& list = activity()->directPurchase;
+        list.clear();
+        for (const auto& e : m->entries) {
+            ActivityShopItemData* item = ActivityShopItemData::create();
+            item->setGoodsId(e.goodsId);
+            item->setGoodsStr(e.goodsStr);
+            item->setIsCanBuy(e.isCanBuy);
+            list.emplace_back(item);
+        }
+        raiseDetail(m->activityId);
+        return 0;
+    }
+};
+
+struct GCActivityPreferentialHandler_20608 : Handles<GCActivityPreferential> {
+    static int ExecuteHandler(GCActivityPreferential* m) {
+        storeTexts(m->activityId, m->desc, m->time);
+        auto& list = activity()->preferential;
+        list.clear();
+        for (const auto& e : m->entries) {
+            ActivityShopItemData* item = ActivityShopItemData::create();
+            item->setGoodsId(e.goodsId);
+            item->setGoodsStr(e.goodsStr);
+            item->setPrice(e.price);
+            item->setMoneyType(e.moneyType);
+            item->setIsCanBuy(e.isCanBuy);
+            list.emplace_back(item);
+        }
+        raiseDetail(m->activityId);
+        return 0;
+    }
+};
+
 struct GCActivityRewardTipsHandler_20614 : Handles<GCActivityRewardTips> {
     static int ExecuteHandler(GCActivityRewardTips* m) {
         ActivityData* a = activity();
@@ -470,8 +524,9 @@ void registerTownHandlers() {
             GCEnergyRechargedataHandler_10258, GCAssistantHandler_20404, GCAssistantUseHandler_10918,
             GCAssistantRewardPromptHandler_20406, GCHangInfoHandler_10452, GCHangStopInfoHandler_10456,
             GCHangAddInfoHandler_10458, GCHangSearchInfoHandler_20144, GCTeamListHandler_10462,
-            GCTeamJoinRoomHandler_20700, GCActivityListHandler_20112, GCActivityGradeHandler_20602,
-            GCActivityServerHandler_20610, GCActivityArenaTimeLimitedHandler_20604, GCActivity7NianHuaHandler_20600,
+            GCTeamInstanceListHandler_10472, GCTeamJoinRoomHandler_20700, GCActivityListHandler_20112,
+            GCActivityGradeHandler_20602, GCActivityServerHandler_20610, GCActivityArenaTimeLimitedHandler_20604,
+            GCActivity7NianHuaHandler_20600, GCActivityDirectHandler_20606, GCActivityPreferentialHandler_20608,
             GCActivityRewardTipsHandler_20614, GCActivityShopHandler_11306, GCActivityCountDownHandler_20612,
             GCMonthPayDataHandler_10304>();
 }

@@ -1,19 +1,123 @@
 #include "game/scenes/game_scene.h"
 
+#include <fmt/format.h>
+
+#include <chrono>
+
+#include "engine/actions/actions.h"
+#include "engine/render/sprite_frame_cache.h"
+#include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
+#include "engine/scene/sprite.h"
+#include "game/core/config/config_data.h"
 #include "game/core/events/event_ids.h"
-#include "game/core/events/event_system.h"
+#include "game/core/host/util_jni.h"
+#include "game/core/storage/files.h"
+#include "game/core/text/language.h"
+#include "game/core/utils/time_text.h"
+#include "game/core/utils/util_time.h"
+#include "game/data/model/arena_records.h"
 #include "game/data/model/data_manager.h"
+#include "game/net/net_manager.h"
+#include "game/protocol/login.h"
+#include "game/protocol/scene.h"
+#include "game/protocol/session.h"
+#include "game/ui/media/custom_asset_manager.h"
+#include "game/ui/media/custom_audio.h"
+#include "game/ui/screen/tips.h"
+#include "game/ui/screen/ui_manager.h"
 #include "game/world/combat/fight_manager.h"
+#include "game/world/effects/bone_animat_manager.h"
+#include "game/world/effects/effect_layer.h"
 #include "game/world/map/game_map.h"
 
 namespace scenes {
+
+unsigned StaticVariable::s_uEnterSceneCount = 0;
+
+namespace {
+
+constexpr const char* kHeartbeatTimer = "heartbeat";  // the one pending heartbeat
+constexpr int kQuitQuestion = 900393;
+constexpr float kConnectionPatience = 9;  // seconds a connection check may stay unanswered
+
+void raise(Events::CallbackEventID id, Events::EVENTPARAM* param = nullptr) {
+    Events::EventInterface::ExecuteCallbackEvent(id, param);
+}
+
+// The events the layer answers, in the order it subscribes to them.
+constexpr Events::CallbackEventID kEvents[] = {
+    Events::CE_MY_RANK_DATA_CHANGED,
+    Events::CE_MONSTER_CALLED_OUT,
+    Events::CE_SHOW_PROMPT,
+    Events::CE_SHOW_MESSAGE_POWER,
+    Events::CE_TO_LOGIN_SCENE,
+    Events::CE_MONSTER_TRIGGER,
+    Events::CE_HEARTBEAT_RECEIVED,
+    Events::CE_TRANSPORT_OPEN,
+    Events::CE_SLIDE_SCREEN,
+    Events::CE_GONGGAO_RECEIVED,
+    Events::CE_RESURRECTION,
+    Events::CE_NET_CONNECTION_CONFIRMED,
+    Events::CE_NET_RECONNECTED,
+    Events::CE_PVP_INTO_VIEW,
+    Events::CE_PVP_LEAVE_VIEW,
+    Events::CE_PVP_WALK,
+    Events::CE_PVP_USE_SKILL,
+    Events::CE_PVP_RESERVED_497,
+    Events::CE_FIRST_INSTANCE_NEW_FOLLOWER,
+    Events::CE_TO_LOGIN_SCENE_AFTER_LOGOUT,
+};
+
+// Music by scene type; -1 for none.
+int musicOfType(int type) {
+    switch (type) {
+        case 0: return 400000;
+        case 1:
+        case 6:
+        case 7: return 430004;
+        case 2: return 430005;
+        case 3: return 430001;
+        case 4: return 430002;
+        case 5: return 430003;
+        default: return -1;
+    }
+}
+
+engine::Label* noticeLabel(float size) {
+    engine::Label* label = engine::Label::create("", "default", size);
+    label->setColor(engine::Color(255, 255, 255, 255));
+    label->setVisible(false);
+    return label;
+}
+
+// A picture of the loaded sheets under the notice, or nothing when the sheet is not loaded.
+void addBack(engine::Node* label, const char* frame, engine::Vec2 at, int tag, bool flip) {
+    engine::SpriteFrame* picture = engine::SpriteFrameCache::instance().find(frame);
+    if (!picture) return;
+    engine::Sprite* back = engine::Sprite::createWithFrame(picture);
+    back->setFlippedX(flip);
+    back->setPosition(at);
+    label->addChild(back, -1, tag);
+}
+
+}  // namespace
+
+std::function<engine::Scene*()>& GameScene::loginScene() {
+    static std::function<engine::Scene*()> make;
+    return make;
+}
 
 engine::Scene* GameScene::scene(int sceneId, engine::Vec2 cell) {
     engine::Scene* scene = engine::create<engine::Scene>();
     engine::Ref<GameScene> layer = engine::makeRef<GameScene>();
     if (!layer || !layer->init(sceneId, cell)) return scene;
     scene->addChild(layer.get(), 0, kTag);
+    if (DataManager::getInstance()->getSceneType() != 0)
+        world::CBoneAnimatManager::getInstance().preLoading(layer->skillEffectCounts_);
+    layer->skillEffectCounts_.clear();
+    world::GameMap::getInstance()->reviseMapPostion(cell);
+    world::GameMap::getInstance()->moveFinish();
     return scene;
 }
 
@@ -25,48 +129,158 @@ GameScene* GameScene::running() {
 bool GameScene::init(int sceneId, engine::Vec2 cell) {
     sceneId_ = sceneId;
     cell_ = cell;
-    world::GameMap* map = world::GameMap::getInstance();
-    map->removeFromParent(false);
-    addChild(map, 0);
-    scheduleUpdate();
+    DataManager::getInstance()->currentSceneId = sceneId;
+    registerEvent();
+    map_ = world::GameMap::getInstance();
+    map_->removeFromParent(false);
+    addChild(map_, 0);
+    effectLayer_ = world::EffectLayer::getInstance();
+    effectLayer_->removeFromParent(false);
+    addChild(effectLayer_, 1);
+    initTipLabel();
+    // Projectiles and hit effects of the scene's fight are drawn on the map.
+    skillEffects_.attach(&world::FightManager::getInstance(), map_, false);
+    runAction(engine::sequence({engine::delay(kStartDelay), engine::callFunction([this] { addSceneCache(); })}));
+    DataManager::getInstance()->setSceneOver(false);
     return true;
 }
 
+void GameScene::registerEvent() {
+    for (Events::CallbackEventID id : kEvents) Events::EventInterface::PushCallbackEvent(id, this, &GameScene::onEvent);
+}
+
+void GameScene::initTipLabel() {
+    for (auto& label : screenNotices_) {
+        label = noticeLabel(24);
+        addBack(label.get(), "UI_Tips_Back_Left.png", {0, 12}, 1, false);
+        addBack(label.get(), "UI_Tips_Back_Middle.png", {64, 12}, 2, false);
+        addBack(label.get(), "UI_Tips_Back_Left.png", {128, 12}, 3, true);
+        addChild(label.get(), kScreenNoticeZ);
+    }
+    for (auto& label : powerNotices_) {
+        label = noticeLabel(36);
+        addChild(label.get(), kPowerNoticeZ);
+    }
+    specialNotice_ = engine::create<engine::Node>();
+    engine::Label* special = engine::Label::create("", "default", 30);
+    special->setColor(engine::Color(255, 255, 255, 255));
+    specialNotice_->addChild(special, kScreenNoticeZ);
+    specialNotice_->setVisible(false);
+    addChild(specialNotice_.get(), 1);
+}
+
+void GameScene::addSceneCache() {
+    UtilTime::initTime();
+    sendHeartBeat();
+    schedule("updateGame", 0, [this](float dt) { updateGame(dt); });
+    started_ = true;
+}
+
 GameScene::~GameScene() {
-    world::GameMap::getInstance()->resetMap();
+    screenNoticeQueue_.clear();
+    specialNoticeQueue_.clear();
+    powerNoticeQueue_.clear();
+    announcementQueue_.clear();
+    skillEffects_.detach();
+    if (map_) {
+        map_->resetMap();
+        map_->removeFromParent(true);
+    }
+    if (effectLayer_) {
+        effectLayer_->removeAll();
+        effectLayer_->removeFromParent(true);
+    }
     world::FightManager::getInstance().reinitAI();
+    Events::EventInterface::DelCallbackEventByObject(this);
+    raise(Events::CE_MAIN_UI_HIDE);
+    CustomAudio::getInstance()->stopBackgroundMusic();
+    CustomAudio::getInstance()->stopAllEffects();
+    UITips2::hideUI();
+    UITipsWaiting::hideUI();
+    UITipsAnnouncement::hideUI();
+    DataManager::getInstance()->resetSceneData();
+    unschedule(kHeartbeatTimer);
+    NetManager::getInstance()->clearSendData();
+    CustomAssetManager::sharedAssetManager()->stopLoadAsset();
+    engine::TextureCache::instance().removeUnused();
+    UIManager::getInstance()->removeAllUI();
 }
 
 void GameScene::onEnter() {
     engine::Layer::onEnter();
+    CustomAssetManager::sharedAssetManager()->setInGameScene(true);
+    engine::KeypadDispatcher::instance().add(this);
     if (!entered_) {
         entered_ = true;
+        loadSceneSuccess();
+        enterSceneAfter();
         enterScene();
     }
 }
 
-namespace {
-void raise(Events::CallbackEventID id, Events::EVENTPARAM* param = nullptr) {
-    Events::EventInterface::ExecuteCallbackEvent(id, param);
+void GameScene::onExit() {
+    engine::KeypadDispatcher::instance().remove(this);
+    CustomAssetManager::sharedAssetManager()->setInGameScene(false);
+    engine::Layer::onExit();
 }
-}  // namespace
+
+void GameScene::loadSceneSuccess() {
+    Packets::CGIntoScene into;
+    into.sceneId = sceneId_;
+    Packets::send(into);
+}
+
+void GameScene::enterSceneAfter() {
+    const int platform = ConfigData::getInstance()->getPlatformType();
+    if (StaticVariable::s_uEnterSceneCount == 0 && (platform == 1 || platform == 7)) {
+        // Publisher payments are settled at the first entry.
+        engine::Ref<engine::Boxed<std::string>> zero = engine::makeRef<engine::Boxed<std::string>>("0");
+        Events::EVENTPARAM param(zero.get());
+        raise(Events::CE_PLATFORM_RECHARGE_SEND, &param);
+    }
+    Events::EVENTPARAM entered;
+    entered.i0 = static_cast<int>(StaticVariable::s_uEnterSceneCount++);
+    raise(Events::CE_SCENE_ENTERED, &entered);
+}
+
+void GameScene::initUIMain() {
+    Events::EVENTPARAM hud;
+    hud.i0 = sceneId_ == 400000 ? 0 : sceneId_ == 430002 ? -1 : 1;
+    raise(Events::CE_MAIN_UI_OPEN, &hud);
+    DataManager* data = DataManager::getInstance();
+    data->setIsGameFist(false);
+    if (StaticVariable::s_uEnterSceneCount == 1) {
+        data->setTypeHF(2);
+        raise(Events::CE_ACTIVITY_LIST_REQUEST);
+    }
+}
 
 void GameScene::enterScene() {
     DataManager* data = DataManager::getInstance();
+    map_->setVisible(true);
     const int type = data->getSceneType();
-    const bool known = (type >= 0 && type <= 7);
-    if (known) {
-        Events::EVENTPARAM hud;
-        hud.i0 = sceneId_ == 400000 ? 0 : sceneId_ == 430002 ? -1 : 1;
-        raise(Events::CE_MAIN_UI_OPEN, &hud);
-        data->setIsGameFist(false);
+    if (const int music = musicOfType(type); music >= 0) {
+        CustomAudio::getInstance()->playBackgroundMusic(music);
+        initUIMain();
     }
     switch (type) {
+        case 0:
+        case 7: initEventInterface(); break;
+        case 1:
+        case 2:
+        case 5:
+        case 6: {
+            Events::EVENTPARAM dialog;
+            dialog.i0 = data->getCurrentInstanceID();
+            dialog.i4 = 1;
+            dialog.i8 = data->getCurrentInstanceID() == 500001 ? 3 : 1;
+            raise(Events::CE_INSTANCE_DIALOG, &dialog);
+            initEventInterface();
+            break;
+        }
         case 3: raise(Events::CE_ARENA_DATA_INIT); break;
         case 4: raise(Events::CE_FACTION_BATTLE_SHOW); break;
-        default:
-            if (known) initEventInterface();
-            break;
+        default: break;
     }
     if (data->getIsLoseBetByBackGround()) {
         data->setIsLoseBetByBackGround(false);
@@ -87,8 +301,148 @@ void GameScene::initEventInterface() {
     }
 }
 
-void GameScene::update(float dt) {
+void GameScene::updateGame(float dt) {
+    if (effectLayer_) effectLayer_->update(dt);
+    Events::EventInterface::Tick(static_cast<unsigned>(dt));
+    UtilTime::tick(dt);
+    updataUI(dt);
     world::FightManager::getInstance().updateAI(dt);
+    skillEffects_.refresh();
+    if (map_) map_->updateVibration(dt);
+}
+
+void GameScene::updataUI(float dt) {
+    secondClock_ += dt;
+    threeSecondClock_ += dt;
+    if (secondClock_ > 1.0f) {
+        secondClock_ = 0;
+        DataManager* data = DataManager::getInstance();
+        if (PlayerData* player = data->getPlayerData(false); player && player->getAskTime() > 0) {
+            player->setAskTime(player->getAskTime() - 1);
+            if (player->getAskTime() < 1) {
+                player->setShowBookTip(true);
+                raise(Events::CE_ANSWER_BOOK_REFRESH);
+                raise(Events::CE_ASK_NUM_REFRESH);
+            }
+        }
+        if (ActivityData* activity = data->getActivityData())
+            activity->setCountDownTime(activity->getCountDownTime() + 1);
+        if (LotteryData* lottery = data->getLotteryData()) {
+            bool ready = false;
+            for (std::size_t i = 0; i < lottery->boxes.size() && i < 3; ++i) {
+                int& left = lottery->boxes[i].secondsToFree;
+                if (left <= 0) continue;
+                ready |= --left == 0;
+            }
+            if (ready) {
+                Events::EVENTPARAM changed;
+                raise(Events::CE_PLAYER_DATA_CHANGED, &changed);
+            }
+        }
+        if (checkPending_) {
+            const auto now =
+                std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
+            const auto since =
+                std::chrono::duration_cast<std::chrono::seconds>(NetManager::getInstance()->getConnectTime());
+            if ((now - since).count() > kConnectionPatience) {
+                checkPending_ = false;
+                raise(Events::CE_NET_DISCONNECTED);
+            }
+        }
+    }
+    Events::EVENTPARAM icons;
+    if (threeSecondClock_ > 3.0f && iconToggle_) {
+        iconToggle_ = false;
+        icons.i0 = 1;
+        raise(Events::CE_CHARACTER_CLICK_REFRESH, &icons);
+    } else if (threeSecondClock_ > 6.0f) {
+        threeSecondClock_ = 0;
+        iconToggle_ = true;
+        icons.i0 = 2;
+        raise(Events::CE_CHARACTER_CLICK_REFRESH, &icons);
+    }
+}
+
+void GameScene::startHeartbeat() {
+    // Scheduling again only moves the one pending heartbeat.
+    unschedule(kHeartbeatTimer);
+    schedule(kHeartbeatTimer, static_cast<float>(heartbeatSeconds_), [this](float) {
+        unschedule(kHeartbeatTimer);
+        sendHeartBeat();
+    });
+}
+
+void GameScene::sendHeartBeat() {
+    Packets::send(Packets::CGHeartbeat{});
+}
+
+void GameScene::sendIsConnection() {
+    Packets::send(Packets::CGIsConnection{});
+}
+
+void GameScene::judgeGameTime(std::int64_t milliseconds) {
+    UtilTime::judeGameTime(milliseconds);
+    DataManager* data = DataManager::getInstance();
+    data->setServerGameTime(milliseconds / 1000);
+    if (data->getJudgeGameTime() == 0)
+        data->setJudgeGameTime(static_cast<int>(milliseconds / 1000 - Utils::getCurrentTime()));
+}
+
+Events::EVENT_EXE GameScene::onEvent(Events::EventInfo& info) {
+    const Events::EVENTPARAM* param = info.param;
+    switch (info.id) {
+        case Events::CE_NET_CONNECTION_CONFIRMED: checkPending_ = false; break;
+        case Events::CE_NET_RECONNECTED:
+            if (!checkPending_) {
+                sendIsConnection();
+                checkPending_ = true;
+            }
+            break;
+        case Events::CE_TO_LOGIN_SCENE:
+        case Events::CE_TO_LOGIN_SCENE_AFTER_LOGOUT: toLoginScene(); break;
+        case Events::CE_HEARTBEAT_RECEIVED:
+            if (!param) break;
+            heartbeatSeconds_ = param->i0;
+            startHeartbeat();
+            judgeGameTime(
+                static_cast<std::int64_t>((static_cast<std::uint64_t>(static_cast<std::uint32_t>(param->i8)) << 32) |
+                                          static_cast<std::uint32_t>(param->i64)));
+            break;
+        case Events::CE_PVP_USE_SKILL:
+            if (auto* use = param ? dynamic_cast<PvpUseSkillData*>(param->obj180) : nullptr)
+                world::FightManager::getInstance().activeSkill(*use);
+            break;
+        default: break;
+    }
+    return Events::EVENT_EXE_DONE;
+}
+
+void GameScene::toLoginScene() {
+    if (!loginScene()) return;
+    engine::Scene* login = loginScene()();
+    if (!login) return;
+    login->setTag(77777);
+    engine::Director::instance().replaceScene(login);
+}
+
+void GameScene::onKey(engine::Key key) {
+    if (key != engine::Key::Back) return;
+    if (ConfigData::getInstance()->getPlatformType() == 8) {
+        DataManager* data = DataManager::getInstance();
+        PlayerData* player = data->getPlayerData(true);
+        const std::int64_t levelUp = data->getRoleLevelUpTimeServer();
+        UtilJNI::RAVSdkSubmitData(
+            5, player ? player->getGold() : 0, fmt::format("{}", my_accountid), player ? player->getName() : "",
+            fmt::format("{}", player ? player->getGrade() : 0), player ? player->getSeverId() : 0,
+            player ? player->getSeverName() : "", fmt::format("{}", player ? player->getVipGrade() : 0),
+            fmt::format("{}", data->getRoleCreateTimeServer()), levelUp ? fmt::format("{}", levelUp) : std::string());
+        UtilJNI::gameOver();
+        return;
+    }
+    UITips2::createAndShow(Language::GetText(kQuitQuestion), TipCallback([](engine::Object*) {
+                               if (ConfigData::getInstance()->getPlatformType() == 6) UtilJNI::recycleSourceVanto();
+                               Utils::gameOff();
+                           }));
 }
 
 }  // namespace scenes

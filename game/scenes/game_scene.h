@@ -1,38 +1,117 @@
-// The world scene: one game layer, found by its tag, that holds the shared map and runs the combat step each frame.
-// Its teardown empties the map and the fight registry, which outlive it.
+// The world scene: one game layer, found by its tag, that holds the shared map and the effect layer, runs the world
+// each frame, keeps the link alive with the heartbeat and checks a restored connection. Its teardown empties the
+// map, the effect layer and the fight registry, which outlive it.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "engine/input/keypad.h"
 #include "engine/scene/layer.h"
+#include "engine/text/label.h"
+#include "game/core/events/event_system.h"
+#include "game/world/effects/skill_effects_view.h"
+
+namespace world {
+class EffectLayer;
+class GameMap;
+}  // namespace world
 
 namespace scenes {
 
-class GameScene : public engine::Layer {
+// One queued notice: its text and colour.
+struct MsgData {
+    std::string text;
+    engine::Color colour{255, 255, 255, 255};
+};
+
+// The number of world scenes entered since the program started.
+struct StaticVariable {
+    static unsigned s_uEnterSceneCount;
+};
+
+class GameScene : public engine::Layer, public engine::KeypadHandler {
 public:
     // Screens, the spinner and the HUD find the layer as the running scene's child with this tag.
     static constexpr int kTag = 123456789;
+    static constexpr int kScreenNoticeZ = 1000000;
+    static constexpr int kPowerNoticeZ = 1000001;
+    static constexpr float kStartDelay = 0.1f;  // seconds from init to the first heartbeat and frame
 
     // An engine scene holding the game layer of a scene id, entered at a net cell.
     static engine::Scene* scene(int sceneId, engine::Vec2 cell);
     // The game layer of the running scene, or null.
     static GameScene* running();
+    // How the world goes back to the login; the application installs it.
+    static std::function<engine::Scene*()>& loginScene();
 
     bool init(int sceneId, engine::Vec2 cell);
     ~GameScene() override;
 
     int sceneId() const { return sceneId_; }
     engine::Vec2 cell() const { return cell_; }
-    // One frame of the world: the combat step.
-    void update(float dt) override;
     void onEnter() override;
+    void onExit() override;
     // The HUD for the scene, and what the scene's type asks for on entering: the screens queued before the change,
     // the cheat panel and the network-lost prompt (whose flag is cleared once raised), the arena and camp set-ups.
     void enterScene();
+    void initUIMain();
     void initEventInterface();
+    void loadSceneSuccess();
+    void enterSceneAfter();
+
+    // One frame of the world, in this order: combat text, the event bus's tick, the server clock, the per-second
+    // jobs, the combat step and what it shows.
+    void updateGame(float dt);
+    void updataUI(float dt);
+    Events::EVENT_EXE onEvent(Events::EventInfo& info);
+
+    // One heartbeat an interval after each reply.
+    void startHeartbeat();
+    void sendHeartBeat();
+    void sendIsConnection();
+    void judgeGameTime(std::int64_t serverMilliseconds);
+    int heartbeatInterval() const { return heartbeatSeconds_; }
+    bool connectionCheckPending() const { return checkPending_; }
+    bool started() const { return started_; }
+
+    void toLoginScene();
+    void onKey(engine::Key key) override;
+
+    const std::array<engine::Ref<engine::Label>, 6>& screenNotices() const { return screenNotices_; }
+    const std::array<engine::Ref<engine::Label>, 10>& powerNotices() const { return powerNotices_; }
+    engine::Node* specialNotice() const { return specialNotice_.get(); }
+    std::vector<MsgData>& screenNoticeQueue() { return screenNoticeQueue_; }
+    std::vector<MsgData>& powerNoticeQueue() { return powerNoticeQueue_; }
+    std::vector<MsgData>& specialNoticeQueue() { return specialNoticeQueue_; }
+    std::vector<MsgData>& announcementQueue() { return announcementQueue_; }
+    std::map<int, int>& skillEffectCounts() { return skillEffectCounts_; }
 
 private:
+    void registerEvent();
+    void initTipLabel();
+    void addSceneCache();
+
     int sceneId_ = 0;
     engine::Vec2 cell_;
     bool entered_ = false;
+    bool started_ = false;
+    float secondClock_ = 0;
+    float threeSecondClock_ = 2.99f;  // so that the first refresh of hero icons comes after the first frame
+    bool iconToggle_ = true;
+    int heartbeatSeconds_ = 5;
+    bool checkPending_ = false;
+    world::EffectLayer* effectLayer_ = nullptr;  // a singleton
+    world::GameMap* map_ = nullptr;              // a singleton
+    world::SkillEffectsView skillEffects_;
+    std::array<engine::Ref<engine::Label>, 6> screenNotices_;
+    std::array<engine::Ref<engine::Label>, 10> powerNotices_;
+    engine::Ref<engine::Node> specialNotice_;
+    std::vector<MsgData> screenNoticeQueue_, powerNoticeQueue_, specialNoticeQueue_, announcementQueue_;
+    std::map<int, int> skillEffectCounts_;  // skill effect id -> figures that use it
 };
 
 }  // namespace scenes

@@ -31,16 +31,32 @@ void LoadingGameScene::bind(Binder& layout) {
     layout.member("LoadingGameSceneDescLabel02", desc2_);
     layout.member("LoadingGameSceneDescLabel03", desc3_);
     // The rest of the file: its backdrop and a hero card for a random presentation that this game leaves empty.
-    static constexpr std::array<const char*, 26> kPresentation = {
-        "LoadingGameSceneBackImage",         "LoadingGameSceneLogo01",           "LoadingGameSceneNode1",
-        "LoadingGameSceneRandomImage",       "LoadingGameSceneRandomImage2",     "LoadingGameSceneBack01",
-        "LoadingGameSceneWing1",             "LoadingGameSceneWing2",            "LoadingGameSceneOccupationAttack",
-        "LoadingGameSceneOccupationHeal",    "LoadingGameSceneOccupationAssist", "LoadingGameSceneOccupationDefence",
-        "LoadingGameSceneDark",              "LoadingGameSceneLight",            "LoadingGameSceneFire",
-        "LoadingGameSceneTree",              "LoadingGameSceneWater",            "LoadingGameSceneName",
-        "LoadingGameSceneTitle",             "LoadingGameSceneFaction",          "LoadingGameSceneRace",
-        "LoadingGameSceneQuality",           "LoadingGameSceneAvatar",           "LoadingGameSceneDesc",
-        "LoadingGameSceneTipsLabel",         "LoadingGameSceneNode2"};
+    static constexpr std::array<const char*, 26> kPresentation = {"LoadingGameSceneBackImage",
+                                                                  "LoadingGameSceneLogo01",
+                                                                  "LoadingGameSceneNode1",
+                                                                  "LoadingGameSceneRandomImage",
+                                                                  "LoadingGameSceneRandomImage2",
+                                                                  "LoadingGameSceneBack01",
+                                                                  "LoadingGameSceneWing1",
+                                                                  "LoadingGameSceneWing2",
+                                                                  "LoadingGameSceneOccupationAttack",
+                                                                  "LoadingGameSceneOccupationHeal",
+                                                                  "LoadingGameSceneOccupationAssist",
+                                                                  "LoadingGameSceneOccupationDefence",
+                                                                  "LoadingGameSceneDark",
+                                                                  "LoadingGameSceneLight",
+                                                                  "LoadingGameSceneFire",
+                                                                  "LoadingGameSceneTree",
+                                                                  "LoadingGameSceneWater",
+                                                                  "LoadingGameSceneName",
+                                                                  "LoadingGameSceneTitle",
+                                                                  "LoadingGameSceneFaction",
+                                                                  "LoadingGameSceneRace",
+                                                                  "LoadingGameSceneQuality",
+                                                                  "LoadingGameSceneAvatar",
+                                                                  "LoadingGameSceneDesc",
+                                                                  "LoadingGameSceneTipsLabel",
+                                                                  "LoadingGameSceneNode2"};
     for (std::size_t i = 0; i < kPresentation.size(); ++i) layout.member(kPresentation[i], presentation_[i]);
 }
 

@@ -122,8 +122,9 @@ void Bridge::addBridgeMethods() {
         const string tokens = ";" + id + ";desktop-session;desktop;0;desktop;desktop-pf";
         switch (options_.platformType) {
             case 1:
-            case 5:
             case 7: return answerLogin((kind == 1 ? "100" : "200") + tokens + ";desktop-pay");
+            // The platform SDK of type 5 answers with its session, its user id and the SDK's name.
+            case 5: return answerLogin("20006;desktop-session;" + id + ";desktop-sdk");
             case 2:
             case 3:
             case 4:

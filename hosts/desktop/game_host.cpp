@@ -109,8 +109,8 @@ std::unique_ptr<GameHost> GameHost::open(const HostOptions& options, std::string
     host->surface_ = std::move(surface);
 
     // The bridge's answers refer to it, so it lives as long as the host.
-    host->bridge_ = std::make_unique<DesktopBridge::Bridge>(
-        DesktopBridge::Options{.state = options.state, .gateway = options.gateway});
+    host->bridge_ = std::make_unique<DesktopBridge::Bridge>(DesktopBridge::Options{
+        .state = options.state, .gateway = options.gateway, .platformType = options.platformType});
     engine::Host::install(host->bridge_->table());
     engine::Files::setResourceRoot(options.content);
     engine::Files::setWritablePath(host->bridge_->writableFolder());

@@ -24,6 +24,7 @@ struct HostOptions {
     std::string gateway;            // the login gateway's base URL; empty keeps the build's own
     bool offscreen = false;         // a hidden surface that needs no display
     bool sample = false;            // the host's sample scene even when the game has a start scene
+    int platformType = 0;           // 0-8: the login and payment road of the platform the host stands in for
     int width = 1280;               // window points
     int height = 720;
 };

@@ -61,8 +61,21 @@ int main(int argc, char** argv) {
 
     // From here on every error line counts, those of the server's and the game's start included.
     hosts::LogWatch log;
-    const hosts::Script script = hosts::loadScript(scriptName);
+    hosts::Script script = hosts::loadScript(scriptName);
+    const std::vector<hosts::ScriptLine> setup = hosts::takeSetup(script);
     if (script.error) return fail(*script.error);
+    std::vector<std::string> serverSetup;
+    for (const hosts::ScriptLine& line : setup) {
+        const auto& words = line.words;
+        if (words.size() == 2 && words[0] == "platform" && words[1].size() == 1 && words[1][0] >= '0' &&
+            words[1][0] <= '8') {
+            options.platformType = words[1][0] - '0';
+        } else if (words.size() >= 2 && words[0] == "server") {
+            serverSetup.push_back(line.rest.substr(line.rest.find("server") + 6));
+        } else {
+            return fail(line.origin + ": setup takes \"platform 0-8\" or \"server CONTROL\"");
+        }
+    }
 
     ScratchFolder scratch;
     const std::filesystem::path folder = state.empty() ? scratch.path : std::filesystem::path(state);
@@ -82,6 +95,13 @@ int main(int argc, char** argv) {
         standIn = std::make_unique<server::Server>(serverOptions);
         if (auto error = standIn->start()) return fail("the stand-in server did not start: " + *error);
         gateway = "http://127.0.0.1:" + std::to_string(standIn->httpPort());
+        for (const std::string& line : serverSetup) {
+            const server::ControlResult result = server::runControl(*standIn, line);
+            if (!result.ok) return fail("setup server" + line + ": " + result.text);
+            std::cout << "setup: " << result.text << '\n';
+        }
+    } else if (!serverSetup.empty()) {
+        return fail("setup server needs the stand-in server in this process");
     }
     options.gateway = gateway;
 

@@ -77,6 +77,19 @@ Script parseScript(const std::string& text, const std::string& name, const std::
     return script;
 }
 
+std::vector<ScriptLine> takeSetup(Script& script) {
+    std::vector<ScriptLine> setup;
+    auto line = script.lines.begin();
+    for (; line != script.lines.end() && line->command == "setup"; ++line) setup.push_back(*line);
+    script.lines.erase(script.lines.begin(), line);
+    for (const ScriptLine& later : script.lines) {
+        if (later.command == "setup" && !script.error) {
+            script.error = later.origin + ": setup belongs before the first command, when the game has not started";
+        }
+    }
+    return setup;
+}
+
 Script loadScript(const std::filesystem::path& file) {
     if (file == "-") {
         const std::string text(std::istreambuf_iterator<char>(std::cin), {});

@@ -21,6 +21,10 @@ struct Script {
     std::optional<std::string> error;
 };
 
+// Takes out the `setup` lines at the head of a script: what the driver does before the game starts. Sets `error`
+// when one comes after another command.
+std::vector<ScriptLine> takeSetup(Script& script);
+
 // "-" reads the standard input. An included file's name is relative to the script that includes it.
 Script loadScript(const std::filesystem::path& file);
 // For tests and for the standard input: `name` only labels the lines.

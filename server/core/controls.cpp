@@ -103,6 +103,16 @@ ControlResult runControl(Server& server, std::string_view line) {
         if (!server.offerUpdate(words[1], package)) return fail("cannot offer version " + words[1]);
         return done("offering " + words[1]);
     }
+    if (command == "serve-file" && args == 2) {
+        if (!server.publishDownload(words[1], words[2])) return fail("cannot serve " + words[2] + " as " + words[1]);
+        return done("serving " + words[1]);
+    }
+    if (command == "cut-download" && args == 1) {
+        std::uintmax_t bytes = 0;
+        if (!number(words[1], bytes) || bytes == 0) return fail("usage: cut-download BYTES");
+        server.cutNextDownload(bytes);
+        return done(fmt::format("the next download stops after {} bytes", bytes));
+    }
     if (command == "grant-levels" && args == 2) {
         const auto found = role(1);
         int levels = 0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 #include "server/core/gateway.h"
 #include "server/core/log.h"
@@ -52,8 +53,24 @@ void Downloads::mount(httplib::Server& http) {
         }
         std::ifstream in(*file, std::ios::binary);
         std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        // The library answers a Range header with 206 and the part, or 416 when it lies outside the file.
-        response.set_content(std::move(bytes), "application/octet-stream");
+        const std::uintmax_t cut = cutAfter_.exchange(0);
+        if (cut == 0) {
+            // The library answers a Range header with 206 and the part, or 416 when it lies outside the file.
+            response.set_content(std::move(bytes), "application/octet-stream");
+            return;
+        }
+        // A cut answer promises the whole length, sends `cut` bytes and drops the link.
+        Log::info("downloads: {} is cut after {} bytes", name, cut);
+        auto body = std::make_shared<std::string>(std::move(bytes));
+        response.set_content_provider(
+            body->size(), "application/octet-stream",
+            [body, cut, sent = std::uintmax_t{0}](std::size_t offset, std::size_t length,
+                                                  httplib::DataSink& sink) mutable {
+                if (sent >= cut) return false;
+                const auto count = static_cast<std::size_t>(std::min<std::uintmax_t>({length, 64 * 1024, cut - sent}));
+                sent += count;
+                return sink.write(body->data() + offset, count);
+            });
     });
     http.Get("/GameLoginGateway/ResourcesUrl.qst", [this](const httplib::Request& request,
                                                           httplib::Response& response) {
@@ -85,6 +102,19 @@ bool Downloads::offer(const std::string& version, const std::optional<std::files
     }
     storage_.setSetting("offered_version", version);
     return true;
+}
+
+bool Downloads::publish(const std::string& name, const std::filesystem::path& file) {
+    const std::filesystem::path relative(name);
+    if (name.empty() || relative.is_absolute()) return false;
+    for (const auto& part : relative) {
+        if (part == ".." || part == ".") return false;
+    }
+    std::error_code error;
+    std::filesystem::create_directories((folder_ / relative).parent_path(), error);
+    std::filesystem::copy_file(file, folder_ / relative, std::filesystem::copy_options::overwrite_existing, error);
+    if (error) Log::warn("downloads: cannot publish {}: {}", name, error.message());
+    return !error;
 }
 
 std::string Downloads::offeredVersion() {

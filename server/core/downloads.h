@@ -4,6 +4,8 @@
 
 #include <json/json.h>
 
+#include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -31,6 +33,11 @@ public:
     // copied in.
     bool offer(const std::string& version, const std::optional<std::filesystem::path>& package);
     std::string offeredVersion();
+    // Puts a file where "/AssetsManager/NAME" serves it. False for a name that would leave the folder, or a file that
+    // cannot be copied.
+    bool publish(const std::string& name, const std::filesystem::path& file);
+    // The next file answer sends this many bytes of its body and then drops the link, once; 0 for none.
+    void cutNext(std::uintmax_t bytes) { cutAfter_ = bytes; }
     static std::string packageName(const std::string& from, const std::string& to);
 
     // The resource-URL reply for a client that reaches this server at `base` ("http://host:port").
@@ -43,6 +50,7 @@ private:
 
     Storage& storage_;
     std::filesystem::path folder_;
+    std::atomic<std::uintmax_t> cutAfter_{0};
 };
 
 }  // namespace server

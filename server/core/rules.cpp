@@ -9,7 +9,7 @@ Bytes showMsgFrame(std::int32_t msgId, const std::vector<std::string>& arguments
     message.tipKind = 5;  // a plain prompt
     message.showMsgId = msgId;
     message.arguments.assign(arguments.begin(), arguments.end());
-    return Codec::frameOf(message);
+    return frameOf(message);
 }
 
 std::optional<std::string_view> requestName(std::int32_t id) {

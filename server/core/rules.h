@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "game/protocol/packet.h"
+#include "game/protocol/wire.h"
 #include "server/core/clock.h"
-#include "server/core/codec.h"
 #include "server/core/directory.h"
 #include "server/core/game_data.h"
 #include "server/core/storage.h"
@@ -20,6 +20,12 @@
 namespace server {
 
 class Context;
+
+// A message's whole frame, written by the protocol's own field lists: length, id, fields.
+template <class M>
+Bytes frameOf(const M& message) {
+    return frame(M::kId, Wire::encode(message));
+}
 
 // ShowMsg ids with a meaning of their own to the client.
 constexpr std::int32_t kLoggedInElsewhere = 2000;
@@ -64,11 +70,11 @@ public:
     // A message to the link of the request, sent once the request's changes are stored.
     template <class M>
     void send(const M& message) {
-        out.push_back({0, Codec::frameOf(message)});
+        out.push_back({0, frameOf(message)});
     }
     template <class M>
     void sendToRole(std::int64_t role, const M& message) {
-        out.push_back({role, Codec::frameOf(message)});
+        out.push_back({role, frameOf(message)});
     }
     // The server's tip of a ShowMsg id, the refusal of requests whose answer has no result field.
     void showMsg(std::int32_t msgId, const std::vector<std::string>& arguments = {});
@@ -104,8 +110,7 @@ public:
     void on(Access access, std::function<void(Context&, const M&)> rule) {
         on(M::kId, std::string(Packets::typeName<M>()), access, [rule = std::move(rule)](Context& context, Reader& in) {
             M message;
-            Codec::take(in, message);
-            if (!in.ok() || !in.atEnd()) return false;
+            if (!Wire::decode(in.rest(), message)) return false;
             rule(context, message);
             return true;
         });

@@ -237,6 +237,14 @@ bool Server::offerUpdate(const std::string& version, const std::optional<std::fi
     return parts_ && parts_->downloads.offer(version, package);
 }
 
+bool Server::publishDownload(const std::string& name, const std::filesystem::path& file) {
+    return parts_ && parts_->downloads.publish(name, file);
+}
+
+void Server::cutNextDownload(std::uintmax_t bytes) {
+    if (parts_) parts_->downloads.cutNext(bytes);
+}
+
 bool Server::grantLevels(std::int64_t role, int levels) {
     if (!running()) return false;
     return parts_->onIo([&] {

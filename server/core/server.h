@@ -52,6 +52,9 @@ public:
     // To one role, or with role 0 to every logged-in link; false when nobody received it.
     bool push(std::int64_t role, std::int32_t id, const Bytes& body);
     bool offerUpdate(const std::string& version, const std::optional<std::filesystem::path>& package = {});
+    bool publishDownload(const std::string& name, const std::filesystem::path& file);
+    // The next file of the download server breaks off after `bytes` of its body.
+    void cutNextDownload(std::uintmax_t bytes);
     // Changes a role while the server is up, and brings its client up to date when it is online.
     bool grantLevels(std::int64_t role, int levels);
     bool grantGoods(std::int64_t role, std::int32_t goods, std::int64_t count);

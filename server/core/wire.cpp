@@ -62,6 +62,12 @@ bool Reader::take(std::size_t count) {
     return true;
 }
 
+std::span<const std::uint8_t> Reader::rest() {
+    const auto rest = bytes_.subspan(position_);
+    position_ = bytes_.size();
+    return rest;
+}
+
 std::uint8_t Reader::u8() {
     return take(1) ? bytes_[start_] : 0;
 }

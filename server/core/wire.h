@@ -47,6 +47,9 @@ public:
     // `count` bytes, highest first, as one number.
     std::uint64_t bits(std::size_t count);
 
+    // Every byte not yet read; the reader is then at its end.
+    std::span<const std::uint8_t> rest();
+
     bool ok() const { return ok_; }
     bool atEnd() const { return position_ == bytes_.size(); }
     std::size_t remaining() const { return bytes_.size() - position_; }

@@ -13,6 +13,11 @@ void installRules(Rules& rules) {
     addInstanceRules(rules);
     addTreasureInstanceRules(rules);
     addTownRules(rules);
+    addHeadRules(rules);
+    addNameRules(rules);
+    addAssistantRules(rules);
+    addRevivalRules(rules);
+    addSettingsRules(rules);
 }
 
 }  // namespace server

@@ -6,6 +6,7 @@
 #include "game/protocol/bag.h"
 #include "game/protocol/chapter.h"
 #include "game/protocol/scene.h"
+#include "game/protocol/task.h"
 #include "server/core/battles.h"
 #include "server/core/log.h"
 #include "server/core/roles.h"
@@ -251,6 +252,15 @@ void idle(Context& context, const CGChapterGuaJi& request) {
     context.send(Player::bag(context, role));
 }
 
+// The task ids of a section's chapters, as the client listed them: the section's panel shows their rewards.
+void sectionTasks(Context& context, const CGChaptersTaskReward& request) {
+    GCChaptersTaskReward answer;
+    answer.sectionId = request.sectionId;
+    for (const std::int32_t task : request.taskIds)
+        if (task > 0) answer.taskIds.push_back(task);
+    context.send(answer);
+}
+
 // The battle a role is in after a login: a chapter battle still open, with its key, so that its result can be signed.
 void gameScene(Context& context, const CGGameScene&) {
     GCGameScene answer;
@@ -275,6 +285,7 @@ void addChapterRules(Rules& rules) {
     rules.on<CGChapterEnd>(Access::Role, end);
     rules.on<CGChapterGuaJi>(Access::Role, idle);
     rules.on<CGGameScene>(Access::Role, gameScene);
+    rules.on<CGChaptersTaskReward>(Access::Role, sectionTasks);
     rules.onEnter(90, [](Context& context) { context.send(progress(context)); });
 }
 

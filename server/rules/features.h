@@ -24,6 +24,16 @@ void addTreasureInstanceRules(Rules& rules);
 void addInstanceRules(Rules& rules);
 // The players walking the town.
 void addTownRules(Rules& rules);
+// The steward that fights while the player is away.
+void addAssistantRules(Rules& rules);
+// Revival in an expedition battle.
+void addRevivalRules(Rules& rules);
+// Music, sound effects and skill names.
+void addSettingsRules(Rules& rules);
+// The head a player wears.
+void addHeadRules(Rules& rules);
+// Renaming a role.
+void addNameRules(Rules& rules);
 // Role names and role creation.
 void addRoleRules(Rules& rules);
 // The prompt id that refuses this role name, or 0 when it may be taken.

@@ -129,24 +129,9 @@ void guideDone(Context& context, const CGNoviceBoot& request) {
     context.send(answer);
 }
 
-void settings(Context& context) {
-    GCGameSet message;
-    message.music = static_cast<std::uint8_t>(Roles::value(context.db, context.link.roleId, "setting_music", 1));
-    message.effects = static_cast<std::uint8_t>(Roles::value(context.db, context.link.roleId, "setting_effects", 1));
-    message.skillNames = static_cast<std::uint8_t>(Roles::value(context.db, context.link.roleId, "setting_names", 1));
-    context.send(message);
-}
-
 void refresh(Context& context) {
     playerRecord(context);
     pushBag(context);
-}
-
-void saveSettings(Context& context, const CGGameSet& request) {
-    // A setting is on only when its byte is 1.
-    Roles::setValue(context.db, context.link.roleId, "setting_music", request.music == 1);
-    Roles::setValue(context.db, context.link.roleId, "setting_effects", request.effects == 1);
-    Roles::setValue(context.db, context.link.roleId, "setting_names", request.skillNames == 1);
 }
 
 void lineUps(Context& context) {
@@ -254,7 +239,6 @@ void addPlayerRules(Rules& rules) {
     using namespace Player;
     rules.onCreate(startingKit);
     rules.onRefresh(refresh);
-    rules.on<CGGameSet>(Access::Role, saveSettings);
     rules.on<CGShare>(Access::Role, [](Context& context, const CGShare&) {
         Roles::setValue(context.db, context.link.roleId, "shared", 1);
         context.send(GCShare());
@@ -271,7 +255,7 @@ void addPlayerRules(Rules& rules) {
     rules.onEnter(50, pushBag);
     rules.onEnter(60, treasures);
     rules.onEnter(70, tutorial);
-    rules.onEnter(80, settings);
+    // Position 80 is the settings.
     // Position 90 is the chapter progress.
     rules.onEnter(1000, lineUps);
 }

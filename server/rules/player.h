@@ -7,7 +7,7 @@
 
 namespace server::Player {
 
-// The gold a revival in a treasure instance costs.
+// The gold a revival costs, in a treasure instance or an expedition battle; the login tells the client.
 inline constexpr std::int32_t kResurrectionPrice = 10;
 
 // The stamina ceiling of a grade.

@@ -31,8 +31,11 @@ inline constexpr std::int32_t kSweepNeedsStars = 2133;
 inline constexpr std::int32_t kNoEntriesLeft = 2134;
 inline constexpr std::int32_t kNotEnoughGold = 2135;
 inline constexpr std::int32_t kNoSuchInstance = 2136;
-inline constexpr std::int32_t kInstanceClosed = 2137;
+inline constexpr std::int32_t kInstanceClosed = 2142;
 inline constexpr std::int32_t kNoRevivalLeft = 2138;
+inline constexpr std::int32_t kHeadNotOwned = 2139;
+inline constexpr std::int32_t kStewardNotHired = 2140;
+inline constexpr std::int32_t kStewardNoTarget = 2141;
 
 inline constexpr std::array kTexts = {
     Entry{kNameTooShort, "A name needs at least six letters, or two wide characters."},
@@ -55,6 +58,9 @@ inline constexpr std::array kTexts = {
     Entry{kNoSuchInstance, "There is no such instance."},
     Entry{kInstanceClosed, "This treasure instance is closed now."},
     Entry{kNoRevivalLeft, "No revivals are left in this battle."},
+    Entry{kHeadNotOwned, "Only the head of a hero you have can be worn."},
+    Entry{kStewardNotHired, "Hire the steward first."},
+    Entry{kStewardNoTarget, "The steward can fight only chapters you have won."},
 };
 
 }  // namespace server::Prompt

@@ -211,9 +211,9 @@ TEST_F(Heroes, MonsterFightersFromTheirModels) {
     database().queryMonster(wolf);
     FollowerData* fighter = FollowerData::create(wolf);
     EXPECT_EQ(fighter->getCharacterSetupId(), 800001);
-    EXPECT_EQ(fighter->getStrength(), 150);  // ceil(5000 / 10000 x 300)
-    EXPECT_EQ(fighter->getAgility(), 240);
-    EXPECT_EQ(fighter->getMaxHp(), 400);
+    EXPECT_EQ(fighter->getStrength(), 5);  // ceil(150 / 10000 x 300)
+    EXPECT_EQ(fighter->getAgility(), 9);
+    EXPECT_EQ(fighter->getMaxHp(), 2400);
     EXPECT_EQ(fighter->getMoveSpeeds(), 120);
     EXPECT_EQ(fighter->getName(), "Goblin");
     T_MONSTER_MODEL troll;

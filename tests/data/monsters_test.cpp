@@ -32,7 +32,7 @@ TEST_F(Monsters, TeamMembersKeepTheirSlotsAndGapsCountInTheAverageSpeed) {
     EXPECT_EQ(ghost->getMoveSpeed(), 74);  // ceil(220 / 3)
     EXPECT_EQ(fighters[1]->getMoveSpeed(), 74);
     ghost->addAttributePlus(25);
-    EXPECT_EQ(fighters[0]->getStrength(), 153);
+    EXPECT_EQ(fighters[0]->getStrength(), 8);
 }
 
 TEST_F(Monsters, PathPointsSkipShortItems) {

@@ -105,7 +105,7 @@ TEST_F(StaticQueries, ListQueriesAndTheirZeroRecord) {
     EXPECT_EQ(chapter[0].chapterId, 600001);
     EXPECT_EQ(chapter[0].chapterText, "The road out of town.");
     EXPECT_EQ(chapter[1].name, "The Minotaur Bridge");
-    EXPECT_EQ(chapter[1].scenes, "430004");
+    EXPECT_EQ(chapter[1].scenes, "430006");
 
     const std::vector<T_INSTANCE> second = db.queryInstanceListForId(1, 2);
     ASSERT_EQ(second.size(), 1u);
@@ -123,7 +123,8 @@ TEST_F(StaticQueries, ListQueriesAndTheirZeroRecord) {
     EXPECT_EQ(db.queryEquipmentForParts(353103), (std::vector<int>{353103, 357101, 357102}));
     EXPECT_EQ(db.queryEquipmentForParts(353101), (std::vector<int>{353101, 0}));
     EXPECT_EQ(db.queryEquipmentPartForParts(357401), (std::vector<int>{353402, 357401}));
-    EXPECT_EQ(db.querySceneMonsterForTeamId(430004), (std::vector<int>{810001, 810002}));
+    EXPECT_EQ(db.querySceneMonsterForTeamId(430004), (std::vector<int>{810001}));
+    EXPECT_EQ(db.querySceneMonsterForTeamId(430006), (std::vector<int>{810002}));
     EXPECT_EQ(db.queryLegionRule(1).size(), 1u);
     // Combination skills first in the table, then the hero's own, in table order.
     EXPECT_EQ(db.queryCharacterForSkill(10001), (std::vector<int>{20001, 100011, 100012}));

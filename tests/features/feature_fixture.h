@@ -1,4 +1,4 @@
-// What the feature tests share: the widget classes, and the frames the client sends.
+// What the feature tests share: the frames the client sends.
 #pragma once
 
 #include <span>
@@ -6,13 +6,6 @@
 
 #include "game/protocol/net_io.h"
 #include "game/protocol/wire.h"
-#include "game/ui/screen/ccb_loader.h"
-#include "game/ui/widgets/widget_classes.h"
-
-// The widget classes, for as long as the framework does not register them itself.
-inline void widgetsUnlessRegistered(CCBLoader& classes) {
-    if (!classes.find("CustomTableView")) registerWidgetClasses(classes);
-}
 
 // Every frame the client sends, kept as its id and the body after it.
 struct SentFrames {

@@ -15,7 +15,6 @@ namespace {
 class InstanceBarTest : public PackTest {
 public:
     void SetUp() override {
-        CCBLoader::addFeature(widgetsUnlessRegistered);
         PackTest::SetUp();
         DataManager::purgeSharedDataManager();
         UIManager::clearLogicList();

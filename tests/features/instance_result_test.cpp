@@ -23,7 +23,6 @@ public:
 class InstanceResultTest : public PackTest {
 public:
     void SetUp() override {
-        CCBLoader::addFeature(widgetsUnlessRegistered);
         PackTest::SetUp();
         DataManager::purgeSharedDataManager();
         UIManager::clearLogicList();

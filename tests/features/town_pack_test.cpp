@@ -2,11 +2,14 @@
 
 #include "engine/render/image.h"
 #include "game/core/events/event_system.h"
+#include "game/core/switches/static_variable.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/model/player_data.h"
 #include "game/data/model/social_data.h"
 #include "game/features/town/main_logic.h"
 #include "game/features/town/main_screen.h"
+#include "game/features/town/player_screens.h"
+#include "game/features/town/popups.h"
 #include "game/features/town/town_scroll.h"
 #include "tests/ui/pack_fixture.h"
 
@@ -66,7 +69,9 @@ TEST_F(TownPackTest, TheTownOpensWithItsBuildingsAndThePlayersWalkingIt) {
     const auto buildings = strip->buildings();
     EXPECT_EQ(std::count_if(buildings.begin(), buildings.end(), [](Node* b) { return b && b->isVisible(); }), 2)
         << "only the buildings on the screen are drawn";
-    EXPECT_EQ(logic()->townHud()->MainPlayerNameLabel->string(), "Lv.3 Aldric");
+    EXPECT_EQ(logic()->townHud()->MainPlayerNameLabel->string(), "Aldric");
+    ASSERT_TRUE(logic()->townHud()->MainPlayerHead && logic()->townHud()->MainPlayerHead->level);
+    EXPECT_EQ(logic()->townHud()->MainPlayerHead->level->string(), "3") << "the level rides on the head";
 
     walkers({{100002, "Brenna", 7, 100003}, {100003, "Nohead", 4, 424242}, {100004, "Cael", 2, 100005}});
     EXPECT_EQ(names(), (std::vector<std::string>{"Lv.2 Cael", "Lv.3 Aldric", "Lv.7 Brenna"}))
@@ -80,6 +85,44 @@ TEST_F(TownPackTest, TheTownOpensWithItsBuildingsAndThePlayersWalkingIt) {
     EXPECT_EQ(names(), (std::vector<std::string>{"Lv.3 Aldric", "Lv.5 Cael"})) << "Brenna left; Cael rose";
     walkers({{100002, "Brenna", 8, 100003}, {100004, "Cael", 5, 100005}});
     EXPECT_EQ(names(), (std::vector<std::string>{"Lv.3 Aldric", "Lv.5 Cael", "Lv.8 Brenna"}));
+}
+
+TEST_F(TownPackTest, ClosingTheLevelUpAnnouncesWhatTheNewLevelOpensAndWithoutATownItWaits) {
+    PlayerData* me = DataManager::getInstance()->getPlayerData(true);
+    for (auto set : {&PlayerData::setOrnamentGrade, &PlayerData::setInstanceGrade, &PlayerData::setGameWarGrade,
+                     &PlayerData::setTanXianGrade, &PlayerData::setHeplerGrade, &PlayerData::setAchievementeGrade,
+                     &PlayerData::setAnswerBookGrade, &PlayerData::setAttributeRestraintGrade,
+                     &PlayerData::setFactionGrade, &PlayerData::setReincarnationGrade}) {
+        (me->*set)(99);
+    }
+    me->setArenaGrade(4);
+    me->setTowerGrade(4);
+    StaticVariable::s_bIsArena = true;
+    DataManager::getInstance()->setGuideState(8, true);  // else the guide's first unlock, the tavern, comes on top
+    Events::EVENTPARAM levels;
+    levels.i0 = 3;
+    levels.i4 = 4;
+    levels.i8 = 63;
+    levels.i12 = 64;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_PLAYER_LEVEL_UP, &levels);
+    EXPECT_FALSE(logic()->levelUpPanel()) << "no town to show it in";
+    const auto& queued = DataManager::getInstance()->getUIOpenActions();
+    EXPECT_NE(std::find(queued.begin(), queued.end(), Events::CE_PLAYER_LEVEL_UP_RESULT_SHOW), queued.end());
+
+    Events::EVENTPARAM town;
+    town.i0 = UIMainLogic::UI_TYPE_MAIN_TOWN;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_MAIN_UI_OPEN, &town);
+    ASSERT_TRUE(logic()->levelUpPanel()) << "the next town shows the saved level-up";
+    EXPECT_EQ(logic()->levelUpPanel()->UIPlayerLevelUpResultNewNowLevel->string(), "4");
+    EXPECT_EQ(logic()->levelUpPanel()->UIPlayerLevelUpResultNewNowSP->string(), "64");
+    logic()->onClickButtonCallBack_UIPlayerLevelUpResultNewCloseBtn(nullptr, {});
+    EXPECT_FALSE(logic()->levelUpPanel());
+    ASSERT_TRUE(logic()->systemOpenPanel()) << "the level is compared before it is forgotten";
+    EXPECT_EQ(logic()->systemOpenPanel()->UISystemOpenSystemName->string(),
+              DBManager::getInstance()->queryLanguage(900640 + 8));
+    logic()->onClickButtonCallBack_UISystemOpenCloseBtn(nullptr, {});
+    EXPECT_FALSE(logic()->systemOpenPanel());
+    StaticVariable::s_bIsArena = false;
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "engine/base/scheduler.h"
 #include "game/core/events/event_system.h"
 #include "game/features/town/town_scroll.h"
-#include "game/ui/widgets/widget_classes.h"
 #include "tests/ui/screen_fixture.h"
 
 using namespace engine;
@@ -67,7 +66,6 @@ public:
         engine::Scheduler::instance().schedule(listener, "clock", 0, [](float seconds) {
             engine::Clock::advance(std::chrono::microseconds(static_cast<std::int64_t>(seconds * 1e6f)));
         });
-        CCBLoader::addFeature(registerWidgetClasses);
         CCBLoader::addFeature(registerTownScrollClasses);
         for (auto id : {Events::CE_ARENA_SHOW, Events::CE_MEMBER_LIST_REQUEST, Events::CE_SHOP_REQUEST}) {
             Events::EventInterface::PushCallbackEvent<Listener>(id, listener, &Listener::on);

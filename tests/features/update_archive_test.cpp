@@ -3,6 +3,7 @@
 #include <sodium.h>
 #include <zip.h>
 
+#include <fmt/format.h>
 #include <json/reader.h>
 
 #include <fstream>
@@ -153,6 +154,43 @@ TEST_F(UpdateArchiveTest, RefusesWhatIsNoZip) {
     expectUntouched();
 }
 
+TEST(UpdateOffer, NamesItsSizeInWholeMegabytesAndAtLeastOne) {
+    EXPECT_EQ(UpdateScene::megabytes(0), 1);
+    EXPECT_EQ(UpdateScene::megabytes(500'000), 1);
+    EXPECT_EQ(UpdateScene::megabytes(5 * 1024 * 1024 + 1), 5);
+}
+
+TEST(UpdateOffer, TheHighestLevelThatRoseNamesWhatIsFetched) {
+    using Kind = UpdateScene::Kind;
+    const struct {
+        const char* installed;
+        const char* offered;
+        Kind kind;
+        const char* package;
+        std::uint64_t bytes;
+    } cases[] = {
+        {"10001", "10002", Kind::Resources, "assets10002.zip", 300},
+        // The library level rose: the resource level rising too does not matter.
+        {"10001", "10102", Kind::Library, "libgame.zip", 200},
+        {"10001", "20001", Kind::Application, "valdrek.zip", 100},
+        // Only a level below the offered one counts; a higher one here brings nothing.
+        {"10105", "10103", Kind::None, "", 0},
+        {"10199", "10200", Kind::Library, "libgame.zip", 200},
+    };
+    for (const auto& c : cases) {
+        Json::Value body;
+        std::istringstream(fmt::format(
+            R"({{"ret": 0, "url": "http://h:1", "size": "100,200,300,0,0,0", "lastupver": {}}})", c.offered)) >>
+            body;
+        UpdateScene::Offer offer;
+        ASSERT_TRUE(UpdateScene::readOffer(body, c.installed, offer)) << c.offered;
+        EXPECT_EQ(offer.kind, c.kind) << c.installed << " -> " << c.offered;
+        EXPECT_EQ(offer.package, c.package) << c.installed << " -> " << c.offered;
+        EXPECT_EQ(offer.bytes, c.bytes) << c.installed << " -> " << c.offered;
+        EXPECT_EQ(offer.newer, c.kind != Kind::None);
+    }
+}
+
 TEST(UpdateVersions, CompareLevelByLevel) {
     struct Case {
         const char* a;
@@ -207,4 +245,31 @@ TEST_F(UpdateArchiveTest, TheBuildsStandInKeySignsWhatTheClientTrusts) {
                                BuildSettings::kUpdatePublicKey);
     EXPECT_EQ(outcome.result, UpdateArchive::Result::Applied);
     EXPECT_EQ(readFile(storage / "high/libgame.so"), library);
+}
+
+// A write that fails after the package has taken entries: the package file is the one from before, and the files
+// of the update are gone again.
+TEST_F(UpdateArchiveTest, AnUpdateThatFailsHalfWayLeavesThePackageFileAsItWas) {
+    package.reset();
+    const auto packageFile = storage / "addres.db";
+    // A file where the music folder should be makes the plain file unwritable.
+    folder.write("storage/high/music", "in the way");
+    const auto zip =
+        makeZip(folder.path() / "update.zip", {{"high/images/new.png", "added"}, {"high/music/theme.mp3", "tune"}});
+    const auto failed = UpdateArchive::applyToFile(zip, storage, packageFile, keys.publicHex);
+    EXPECT_EQ(failed.result, UpdateArchive::Result::WriteFailed);
+    EXPECT_FALSE(std::filesystem::exists(storage / "addres.db.part"));
+    package = engine::Package::open(packageFile, engine::Package::Access::ReadWrite);
+    ASSERT_TRUE(package);
+    expectUntouched();
+    package.reset();
+
+    std::filesystem::remove(storage / "high/music");
+    const auto applied = UpdateArchive::applyToFile(zip, storage, packageFile, keys.publicHex);
+    EXPECT_EQ(applied.result, UpdateArchive::Result::Applied);
+    package = engine::Package::open(packageFile, engine::Package::Access::ReadOnly);
+    ASSERT_TRUE(package);
+    EXPECT_EQ(package->read("images/new.png").value_or(""), "added");
+    EXPECT_EQ(package->read("images/old.png").value_or(""), "old picture");
+    EXPECT_EQ(readFile(storage / "high/music/theme.mp3"), "tune");
 }

@@ -37,6 +37,9 @@ protected:
             }
             response.set_content(body, "application/octet-stream");
         });
+        server.Get("/elsewhere.zip", [](const httplib::Request&, httplib::Response& response) {
+            response.set_redirect("file:///etc/hostname");
+        });
         server.Get("/missing.zip", [](const httplib::Request&, httplib::Response& response) {
             response.status = 404;
             response.set_content("<html>not here</html>", "text/html");
@@ -108,5 +111,9 @@ TEST_F(DownloadTest, AnErrorPageOrAnotherSchemeIsNoFile) {
     folder.write("secret", "local file");
     const auto local = DownloadWorker::fetch("file://" + (folder.path() / "secret").string(), target, {});
     EXPECT_EQ(local.error, DownloadWorker::Error::Network);
+    EXPECT_FALSE(std::filesystem::exists(target));
+    // Nor does a redirect lead there.
+    const auto redirected = DownloadWorker::fetch(url("/elsewhere.zip"), target, {});
+    EXPECT_EQ(redirected.error, DownloadWorker::Error::Network);
     EXPECT_FALSE(std::filesystem::exists(target));
 }

@@ -57,3 +57,19 @@ TEST(Script, RefusesMissingAndEndlessIncludes) {
         EXPECT_NE(script.error->find(c.error), std::string::npos) << *script.error;
     }
 }
+
+TEST(Script, TakesTheSetupAtTheHeadAndRefusesItLater) {
+    TempFolder folder;
+    auto script = parseScript("setup platform 3\nsetup server cut-download 10\nwait A\n", "s.play", folder.path());
+    const auto setup = takeSetup(script);
+    ASSERT_EQ(setup.size(), 2u);
+    EXPECT_EQ(setup[1].rest, "server cut-download 10");
+    ASSERT_EQ(script.lines.size(), 1u);
+    EXPECT_EQ(script.lines[0].command, "wait");
+    EXPECT_FALSE(script.error);
+
+    auto late = parseScript("wait A\nsetup platform 1\n", "s.play", folder.path());
+    EXPECT_TRUE(takeSetup(late).empty());
+    ASSERT_TRUE(late.error);
+    EXPECT_NE(late.error->find("s.play:2: setup belongs before"), std::string::npos) << *late.error;
+}

@@ -6,8 +6,11 @@
 #include "game/core/events/event_ids.h"
 #include "game/core/events/event_system.h"
 #include "game/data/model/data_manager.h"
+#include "game/protocol/login.h"
+#include "game/protocol/scene.h"
 #include "game/world/combat/fight_manager.h"
 #include "game/world/map/game_map.h"
+#include "tests/features/feature_fixture.h"
 
 namespace scenes {
 namespace {
@@ -78,6 +81,87 @@ TEST_F(GameSceneTest, CampScenesKeepTheQueueAndTheWorldStepsEachFrame) {
     director.replaceScene(engine::create<engine::Scene>());
     director.step(1.0f / 30);
     EXPECT_TRUE(fight.teams().empty());
+}
+
+// Runs frames of a thirtieth of a second for a stretch of game time.
+void run(float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 30 + 0.5f); ++i) engine::Director::instance().step(1.0f / 30);
+}
+
+void heartbeatReply(int interval, std::int64_t serverMilliseconds) {
+    Events::EVENTPARAM param;
+    param.i0 = interval;
+    param.i64 = static_cast<std::int32_t>(static_cast<std::uint32_t>(serverMilliseconds & 0xffffffff));
+    param.i8 = static_cast<std::int32_t>(static_cast<std::uint64_t>(serverMilliseconds) >> 32);
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_HEARTBEAT_RECEIVED, &param);
+}
+
+TEST_F(GameSceneTest, OneHeartbeatGoesAnIntervalAfterEachReply) {
+    SentFrames sent;
+    DataManager::getInstance()->setSceneType(2);
+    engine::Director::instance().runWithScene(GameScene::scene(430004, {8, 34}));
+    run(0.05f);
+    EXPECT_TRUE(sent.of<Packets::CGHeartbeat>().empty());  // the first goes once the scene has started
+    EXPECT_EQ(sent.of<Packets::CGIntoScene>().size(), 1u);
+    EXPECT_EQ(sent.of<Packets::CGIntoScene>()[0].sceneId, 430004);
+    run(0.1f);
+    EXPECT_EQ(sent.of<Packets::CGHeartbeat>().size(), 1u);
+
+    // A reply sets the interval and the server clock; two replies close together leave one heartbeat waiting.
+    const std::int64_t server = 1767225600123;  // past 2^32 ms, so both words count
+    heartbeatReply(3, server);
+    EXPECT_EQ(GameScene::running()->heartbeatInterval(), 3);
+    EXPECT_EQ(DataManager::getInstance()->getServerGameTime(), server / 1000);
+    run(1);
+    heartbeatReply(2, server + 1000);
+    run(1.9f);
+    EXPECT_EQ(sent.of<Packets::CGHeartbeat>().size(), 1u);
+    run(0.2f);
+    EXPECT_EQ(sent.of<Packets::CGHeartbeat>().size(), 2u);
+    // Without a reply no more go out.
+    run(6);
+    EXPECT_EQ(sent.of<Packets::CGHeartbeat>().size(), 2u);
+    // An interval of 0 sends on the next frame.
+    heartbeatReply(0, server + 9000);
+    run(2.0f / 30);
+    EXPECT_EQ(sent.of<Packets::CGHeartbeat>().size(), 3u);
+}
+
+TEST_F(GameSceneTest, AReconnectIsCheckedOnceUntilTheServerConfirms) {
+    SentFrames sent;
+    DataManager::getInstance()->setSceneType(2);
+    engine::Director::instance().runWithScene(GameScene::scene(430004, {8, 34}));
+    run(0.2f);
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_NET_RECONNECTED);
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_NET_RECONNECTED);
+    EXPECT_EQ(sent.of<Packets::CGIsConnection>().size(), 1u);
+    EXPECT_TRUE(GameScene::running()->connectionCheckPending());
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_NET_CONNECTION_CONFIRMED);
+    EXPECT_FALSE(GameScene::running()->connectionCheckPending());
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_NET_RECONNECTED);
+    EXPECT_EQ(sent.of<Packets::CGIsConnection>().size(), 2u);
+}
+
+TEST_F(GameSceneTest, HeroIconsSwitchEveryThreeSecondsAndEntriesAreCounted) {
+    DataManager::getInstance()->setSceneType(2);
+    engine::Ref<Heard> heard = engine::makeRef<Heard>(
+        std::initializer_list<int>{Events::CE_CHARACTER_CLICK_REFRESH, Events::CE_SCENE_ENTERED});
+    const unsigned before = StaticVariable::s_uEnterSceneCount;
+    engine::Director::instance().runWithScene(GameScene::scene(430004, {8, 34}));
+    run(0.2f);
+    // Entering counts the scene; the first frame of the loop already switches the icons.
+    ASSERT_EQ(heard->events.size(), 2u);
+    EXPECT_EQ(heard->events[0], (std::pair<int, int>{Events::CE_SCENE_ENTERED, static_cast<int>(before)}));
+    EXPECT_EQ(heard->events[1], (std::pair<int, int>{Events::CE_CHARACTER_CLICK_REFRESH, 1}));
+    EXPECT_EQ(StaticVariable::s_uEnterSceneCount, before + 1);
+    heard->events.clear();
+    run(2.9f);
+    EXPECT_TRUE(heard->events.empty());
+    run(0.2f);
+    EXPECT_EQ(heard->events, (std::vector<std::pair<int, int>>{{Events::CE_CHARACTER_CLICK_REFRESH, 2}}));
+    run(3.1f);
+    EXPECT_EQ(heard->events, (std::vector<std::pair<int, int>>{{Events::CE_CHARACTER_CLICK_REFRESH, 2},
+                                                               {Events::CE_CHARACTER_CLICK_REFRESH, 1}}));
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ protected:
         CGChapterJoin join;
         join.chapterLine = 301;
         join.chapterId = chapter;
-        client.sendRaw(Codec::frameOf(join));
+        client.sendRaw(frameOf(join));
         return decoded<GCChapterJoin>(client.receive(ID_GC_CHAPTER_JOIN)).publicKey;
     }
 
@@ -79,7 +79,7 @@ protected:
 
     // The verdict, and what the pushes after it changed.
     static std::int32_t report(GameClient& client, const CGChapterEnd& end, Known& known) {
-        client.sendRaw(Codec::frameOf(end));
+        client.sendRaw(frameOf(end));
         const auto verdict = decoded<GCChapterEnd>(client.receive(ID_GC_CHAPTER_END));
         if (verdict.verdict == VERDICT_WON) {
             read(known, *client.receive(ID_GC_PLAYER_ATTRIBUTE));
@@ -143,7 +143,7 @@ TEST_F(Chapters, AFirstClearSendsTheNewProgressBeforeTheVerdict) {
     ASSERT_GT(first, 0);
 
     const auto framesUntilVerdict = [&](const CGChapterEnd& end) {
-        client.sendRaw(Codec::frameOf(end));
+        client.sendRaw(frameOf(end));
         std::vector<Frame> frames;
         while (auto next = client.receive()) {
             frames.push_back(*next);
@@ -181,7 +181,7 @@ TEST_F(Chapters, EntryIsCheckedByTheServer) {
     for (const auto& [chapter, prompt] : {Case{999999, Prompt::kNoSuchChapter}, Case{600003, Prompt::kChapterLocked}}) {
         CGChapterJoin join;
         join.chapterId = chapter;
-        client.sendRaw(Codec::frameOf(join));
+        client.sendRaw(frameOf(join));
         const auto shown = decoded<GCShowMsg>(client.receive(ID_GC_SHOW_MSG));
         EXPECT_EQ(shown.showMsgId, prompt) << chapter;
     }
@@ -207,7 +207,7 @@ TEST_F(Chapters, EntryIsCheckedByTheServer) {
 
     // A result with no battle open is refused.
     EXPECT_EQ(decoded<GCChapterEnd>([&] {
-                  client.sendRaw(Codec::frameOf(won("", known, 30)));
+                  client.sendRaw(frameOf(won("", known, 30)));
                   return client.receive(ID_GC_CHAPTER_END);
               }())
                   .verdict,
@@ -227,7 +227,7 @@ TEST_F(Chapters, ANewLineUpSignsTheNextResult) {
         CGRankLined request;
         request.teamId = 1;
         for (const auto& [hero, slot] : members) request.members.push_back({hero, slot});
-        client.sendRaw(Codec::frameOf(request));
+        client.sendRaw(frameOf(request));
         return client.receive();
     };
     // Refused: a hero the role lacks, a slot taken twice, a slot off the screen; each puts the team back.
@@ -261,7 +261,7 @@ TEST_F(Chapters, AnIdleBattleIsDecidedAndPaidByTheServer) {
 
     CGChapterGuaJi idle;
     idle.chapterId = known.openChapter;
-    client.sendRaw(Codec::frameOf(idle));
+    client.sendRaw(frameOf(idle));
     const auto verdict = decoded<GCChapterEnd_GuaJi>(client.receive(ID_GC_CHAPTER_END_GUA_JI));
     ASSERT_EQ(verdict.verdict, VERDICT_WON);
     EXPECT_GE(verdict.playerFightPowerValue, verdict.monsterFightPowerValue);
@@ -274,7 +274,7 @@ TEST_F(Chapters, AnIdleBattleIsDecidedAndPaidByTheServer) {
     EXPECT_NE(known.openChapter, before.openChapter);
     // Two chapters on is still locked.
     idle.chapterId = 600003;
-    client.sendRaw(Codec::frameOf(idle));
+    client.sendRaw(frameOf(idle));
     EXPECT_EQ(decoded<GCShowMsg>(client.receive(ID_GC_SHOW_MSG)).showMsgId, Prompt::kChapterLocked);
 }
 

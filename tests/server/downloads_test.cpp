@@ -23,6 +23,28 @@ TEST_F(Downloads, ServesFilesWholeAndByRange) {
     EXPECT_EQ(get(port, "/AssetsManager/assets10002.zip", {{"Range", "bytes=50-"}}).status, 416);
 }
 
+// A cut answer stops short once; the next asks for the rest and gets it.
+TEST_F(Downloads, ACutAnswerBreaksOffOnceAndTheRestFollowsByRange) {
+    const std::string body(200'000, 'c');
+    state.write("AssetsManager/assets10002.zip", body);
+    const std::uint16_t port = server->httpPort();
+    server->cutNextDownload(70'000);
+    EXPECT_EQ(get(port, "/AssetsManager/assets10002.zip").status, 0);
+    const Reply rest = get(port, "/AssetsManager/assets10002.zip", {{"Range", "bytes=70000-"}});
+    EXPECT_EQ(rest.status, 206);
+    EXPECT_EQ(rest.body.size(), body.size() - 70'000);
+    EXPECT_EQ(get(port, "/AssetsManager/assets10002.zip").body, body);
+}
+
+TEST_F(Downloads, PublishesAFileOnlyInsideTheFolder) {
+    const auto file = state.write("chime.mp3", "chime");
+    EXPECT_TRUE(server->publishDownload("high/radio/chime.mp3", file));
+    EXPECT_EQ(get(server->httpPort(), "/AssetsManager/high/radio/chime.mp3").body, "chime");
+    for (const char* name : {"../chime.mp3", "/tmp/chime.mp3", "high/../../chime.mp3", ""}) {
+        EXPECT_FALSE(server->publishDownload(name, file)) << name;
+    }
+}
+
 TEST_F(Downloads, NothingOutsideTheFolder) {
     state.write("server-secret.txt", "secret");
     state.write("AssetsManager/sub/inner.txt", "inner");

@@ -38,7 +38,7 @@ protected:
             for (const auto& frame : frames) {
                 if (frame.id != M::kId) continue;
                 M message;
-                EXPECT_TRUE(Codec::decode(frame.body, message)) << Packets::typeName<M>();
+                EXPECT_TRUE(Wire::decode(frame.body, message)) << Packets::typeName<M>();
                 decodes[frame.id] = true;
             }
         });
@@ -86,16 +86,16 @@ TEST_F(Entry, ANewRoleIsPushedIntoTheTownInTheClientsOrder) {
     // Tutorial steps and settings are kept for the next login.
     CGNoviceBoot guide;
     guide.guideId = 213;
-    client.sendRaw(Codec::frameOf(guide));
+    client.sendRaw(frameOf(guide));
     EXPECT_EQ(decoded<GCNoviceBoot>(client.receive(ID_GC_NOVICE_BOOT)).result, 0);
     guide.guideId = -1;
-    client.sendRaw(Codec::frameOf(guide));
+    client.sendRaw(frameOf(guide));
     EXPECT_EQ(decoded<GCNoviceBoot>(client.receive(ID_GC_NOVICE_BOOT)).result, 1);
     CGGameSet set;
     set.music = 0;
     set.effects = 1;
     set.skillNames = 1;
-    client.sendRaw(Codec::frameOf(set));
+    client.sendRaw(frameOf(set));
     client.send(ID_CG_SHARE);
     ASSERT_TRUE(client.receive(ID_GC_SHARE));
     client.send(ID_CG_HEARTBEAT);

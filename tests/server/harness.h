@@ -15,7 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "server/core/codec.h"
+#include "game/protocol/wire.h"
 #include "server/core/rules.h"
 #include "server/core/server.h"
 #include "server/core/storage.h"
@@ -118,7 +118,7 @@ M decoded(const std::optional<Frame>& frame) {
     EXPECT_TRUE(frame.has_value()) << "no " << Packets::typeName<M>();
     if (frame) {
         EXPECT_EQ(frame->id, M::kId);
-        EXPECT_TRUE(Codec::decode(frame->body, message)) << Packets::typeName<M>() << " does not decode";
+        EXPECT_TRUE(Wire::decode(frame->body, message)) << Packets::typeName<M>() << " does not decode";
     }
     return message;
 }

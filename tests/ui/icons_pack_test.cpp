@@ -139,8 +139,6 @@ public:
     void SetUp() override {
         PackTest::SetUp();
         RecordingAudio::install();
-        CCBLoader::addFeature(registerWidgetClasses);
-        CCBLoader::addFeature(registerIconClasses);
         // The loading scene loads every sheet; the heads' backgrounds and VIP marks are named by code only.
         SpriteFrameCache::instance().addSheet("20130603/ResourcesNew/UI_Player_Head.plist");
         owner = makeRef<Owner>();

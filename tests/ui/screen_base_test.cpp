@@ -7,6 +7,7 @@
 #include "game/core/diagnostics/assert.h"
 #include "game/ui/screen/layout_audit.h"
 #include "game/ui/screen/screen.h"
+#include "game/ui/widgets/widget_classes.h"
 #include "tests/engine/layout_writer.h"
 #include "tests/support/folders.h"
 #include "tests/support/log_capture.h"
@@ -179,6 +180,8 @@ TEST_F(ScreenTest, TheRegistryHoldsEachNameOnceAndRebuildsWhole) {
     EXPECT_EQ(assertionReportCount(), reports + 1) << "a name given twice is reported";
     EXPECT_EQ(first->find("UITips1")->className, "UITips1") << "and the first stays";
     CCBLoader::addFeature(registerPulse);
+    CCBLoader::addFeature(registerWidgetClasses);
+    EXPECT_EQ(assertionReportCount(), reports + 1) << "the framework's own parts are never added again";
     CCBLoader::Release();
     CCBLoader::Release();
     CCBLoader* second = CCBLoader::GetMe();

@@ -149,11 +149,17 @@ TEST(EffectKinds, RowsReachTheMembersTheirSideNames) {
     field.fight.activeSkillEffect(*field.caster, field.foe, row);
     EXPECT_TRUE(field.caster->is(Status::Silence));
     EXPECT_FALSE(field.own->members[1]->is(Status::Silence));
-    // Knock-back moves the whole team 3 cells away from the caster's team.
+    // Knock-back throws the whole team 3 cells away from the caster, over a short jump.
     T_SKILL_EFFECT knock = effectRow(9, "", 0, 2);
     knock.knockBack = 3;
+    const engine::Vec2 before = field.foe->anchor;
+    const engine::Vec2 away = (before - field.caster->position).normalized() * 48.0f;
     field.fight.activeSkillEffect(*field.caster, field.foe, knock);
-    EXPECT_EQ(field.foe->anchor.x, 188);
+    EXPECT_TRUE(field.fight.specialEffects().moving(*field.foe));
+    field.fight.specialEffects().update(1.0f);
+    EXPECT_FALSE(field.fight.specialEffects().moving(*field.foe));
+    EXPECT_NEAR(field.foe->anchor.x, before.x + away.x, 0.01f);
+    EXPECT_NEAR(field.foe->anchor.y, before.y + away.y, 0.01f);
 }
 
 }  // namespace
@@ -181,8 +187,9 @@ TEST(PvpReplay, QueuesTheServersTargetsWithoutValues) {
     ASSERT_EQ(fight.queued().size(), 2u);
     EXPECT_EQ(fight.queued()[0].ids, (std::vector<int>{21, 22}));
     EXPECT_EQ(fight.queued()[0].values, (std::vector<int>{0, 0}));
-    // The projectile of 2001 flies 200 px at 480 px a second after its lag: the hits land, and change nobody.
-    EXPECT_NEAR(fight.queued()[0].delay, 0.2f + 200.0f / 480.0f, 1e-4);
+    // 2001 throws a projectile after its lag, which carries the flight's time; without the database none can be made,
+    // so the hits land at the end of the lag, and change nobody.
+    EXPECT_NEAR(fight.queued()[0].delay, 0.2f, 1e-4);
     for (int i = 0; i < 30; ++i) fight.updateAI(1.0f / 30);
     EXPECT_EQ(a.getHp(), 1000);
     EXPECT_EQ(b.getHp(), 1000);

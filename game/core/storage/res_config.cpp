@@ -2,6 +2,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string_view>
 
 #include "engine/assets/files.h"
 #include "engine/base/log.h"
@@ -35,6 +39,16 @@ std::string raisedVersion(const char* key) {
     return version;
 }
 
+// True when the file is missing or ends with the closing tag of a property list.
+bool endsWhole(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) return true;
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return last != std::string::npos && std::string_view(text).substr(0, last + 1).ends_with("</plist>");
+}
+
 }  // namespace
 
 PlistHandler* PlistHandler::sharedConfig() {
@@ -54,6 +68,12 @@ void PlistHandler::initWithConfigPath(const std::string& name) {
     // Without a writable folder the store lives in memory only: it is never saved into the working folder.
     const std::string folder = Utils::getWritablePath();
     savePath_ = folder.empty() ? "" : folder + name;
+    // A saved store cut short by a write that never finished is no store: the packaged one stands in for it.
+    if (!savePath_.empty() && !endsWhole(savePath_)) {
+        engine::Log::warn("res_config: {} is cut short and is read from the package instead", savePath_);
+        std::error_code ignored;
+        std::filesystem::remove(savePath_, ignored);
+    }
     if (auto saved = Plist::readFile(savePath_)) {
         dictionary_ = std::move(*saved);
     } else if (auto packaged = Plist::readPackaged(name)) {

@@ -82,8 +82,8 @@ public:
     void applyActivity(int id, int kind, std::string desc, std::string time, const RefList<ActivityItemData>& entries);
 
     std::map<int, RefList<ActivityItemData>> kindLists;  // kinds 8, 9, 10, 18, 22, 13, 23
-    RefList<ActivityItemData> directPurchase;
-    RefList<ActivityItemData> preferential;
+    RefList<ActivityShopItemData> directPurchase;
+    RefList<ActivityShopItemData> preferential;
     RefList<ActivityItemData> serverActivity;
     RefList<ActivityCountDownItemData> countDown;
     std::array<RefList<ActivityShopItemData>, 3> shops;     // [1], [2]

@@ -87,6 +87,10 @@ public:
         for (auto& list : enrolment) list.clear();
     }
 
+    // 1 while the player may enrol (the server sends 0 for that), else 0; the enrol screen picks its text by it.
+    std::uint8_t enrolState = 0;
+    // Entries of the last history message.
+    int historyCount = 0;
     std::array<std::vector<int>, 12> enrolment;
     struct HeroReport {
         std::vector<int> first, second;

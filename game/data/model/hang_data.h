@@ -64,4 +64,8 @@ class AssistantResultData : public engine::Object {
 
 public:
     static AssistantResultData* create() { return engine::create<AssistantResultData>(); }
+
+    // The goods brought back, by id, with the amount of each at the same index.
+    std::vector<int> goodsIds;
+    std::vector<int> goodsAmounts;
 };

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game/data/model/follower_data.h"
 #include "game/data/model/record.h"
@@ -88,6 +89,11 @@ class PlayerMessageData : public engine::Object {
 
 public:
     static PlayerMessageData* create() { return engine::create<PlayerMessageData>(); }
+
+    // The card's heroes in the server's order: id, grade and star grade of each.
+    std::vector<int> heroIds;
+    std::vector<int> heroGrades;
+    std::vector<int> heroStars;
 };
 
 class OtherPlayerData : public engine::Object {

@@ -43,6 +43,8 @@ struct TeamData : engine::Object {
 
     Ref<TeamRoomData> currentRoom = TeamRoomData::create();
     RefList<TeamRoomData> rooms;
-    std::map<int, int> instances;  // instance id -> its value in the instance list
-    std::vector<int> instanceIds;
+    // The instance groups rooms can be made for: group id -> its instance ids in wire order, and the group ids in
+    // wire order (an id sent twice shows twice there and keeps its later instances).
+    std::map<int, std::vector<int>> groups;
+    std::vector<int> groupIds;
 };

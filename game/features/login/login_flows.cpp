@@ -187,7 +187,7 @@ void UILoginLogic::onReply(const std::string& tag, bool ok, const Json::Value& b
     if (tag == "qv_playerlogin_url" || tag == "other_playerlogin_url" || tag == "pmqz_playerlogin_url") {
         if (ret != Gateway::kOk) {
             tip(Gateway::text(body, "loginmsg"));
-            if (regional() && login_ && login_->regionPanel) login_->regionPanel->setVisible(true);
+            if (regional()) showUILoginKR();
             return;
         }
         if (bindPending_ && regional()) {
@@ -211,12 +211,6 @@ Events::EVENT_EXE UILoginLogic::onPlatformReady(Events::EventInfo&) {
 
 Events::EVENT_EXE UILoginLogic::onOtherLogin(Events::EventInfo&) {
     otherLogin();
-    return Events::EVENT_EXE_DONE;
-}
-
-Events::EVENT_EXE UILoginLogic::onRegionLogin(Events::EventInfo&) {
-    jqLogin();
-    if (login_ && login_->regionPanel) login_->regionPanel->setVisible(false);
     return Events::EVENT_EXE_DONE;
 }
 
@@ -250,9 +244,7 @@ void UILoginLogic::onClickButtonCallBack_UILoginEnterBtn(engine::Object*, engine
         case 7: return UtilJNI::ptLogin(1);
         case 2:
         case 3:
-        case 4:
-            if (login_ && login_->regionPanel) login_->regionPanel->setVisible(true);
-            return;
+        case 4: return showUILoginKR();
         default: Events::EventInterface::ExecuteCallbackEvent(Events::CE_PASSPORT_SHOW);
     }
 }
@@ -273,20 +265,6 @@ void UILoginLogic::onClickButtonCallBack_UILoginAnnouncementBtn(engine::Object*,
     if (!noticeTitle_.empty() && !noticeContent_.empty()) raiseNotice(noticeTitle_, noticeContent_);
 }
 
-void UILoginLogic::onClickButtonCallBack_UILoginKRFBBtn(engine::Object*, engine::ControlEvent) {
-    bindPending_ = false;
-    UtilJNI::ptLogin(10102);
-}
-
-void UILoginLogic::onClickButtonCallBack_UILoginKRGoogleBtn(engine::Object*, engine::ControlEvent) {
-    bindPending_ = false;
-    UtilJNI::ptLogin(platformType() == 4 ? 10103 : 10101);
-}
-
-void UILoginLogic::onClickButtonCallBack_UILoginKRVisitorBtn(engine::Object*, engine::ControlEvent) {
-    bindPending_ = false;
-    youKe();
-}
 Events::EVENT_EXE UILoginLogic::onInit(Events::EventInfo&) {
     if (login_ && login_->versionNumber) login_->versionNumber->setString(Utils::getVersion());
     return Events::EVENT_EXE_DONE;

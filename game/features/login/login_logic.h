@@ -15,6 +15,8 @@ class UIPlayerInputName;
 class UICreateRole;
 class UIMovie01_07;
 class UIMovieCloseBtn;
+class UIAgreementKR;
+class UILoginKRBind;
 
 class UILoginLogic : public Controller<UILoginLogic> {
 public:
@@ -38,6 +40,7 @@ public:
             onEvent(Events::CE_OTHER_LOGIN, &L::onOtherLogin),
             onEvent(Events::CE_SERVER_LIST_RECEIVED, &L::onServerList),
             onEvent(Events::CE_PLATFORM_REGION_LOGIN, &L::onRegionLogin),
+            onEvent(Events::CE_PLATFORM_BIND_SHOW, &L::onBindShow),
             onEvent(Events::CE_PLATFORM_SDK_LOGIN, &L::onSdkLogin),
             onEvent(Events::CE_CHANNEL_LOGIN_NEW, &L::onChannelLogin),
             onEvent(Events::CE_PLATFORM_LOGIN_START, &L::onPlatformReady),
@@ -60,6 +63,7 @@ public:
     Events::EVENT_EXE onOtherLogin(Events::EventInfo&);
     Events::EVENT_EXE onServerList(Events::EventInfo&);
     Events::EVENT_EXE onRegionLogin(Events::EventInfo&);
+    Events::EVENT_EXE onBindShow(Events::EventInfo&);
     Events::EVENT_EXE onSdkLogin(Events::EventInfo&);
     Events::EVENT_EXE onChannelLogin(Events::EventInfo&);
     Events::EVENT_EXE onPmqzLogin(Events::EventInfo&);
@@ -82,10 +86,30 @@ public:
     void onClickButtonCallBack_UILoginChirPaEnterBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UILoginYouKeEnterBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UILoginAnnouncementBtn(engine::Object*, engine::ControlEvent);
-    // The regional panel of platform types 2-4: the two platform logins and the visitor's own account.
+
+    // The regional edition of platform types 2-4 (regional_login.cpp): the panel with the two platform logins and
+    // the visitor's own account, the binding of a visitor's account, and the agreements of the first start.
+    static bool regionalPlatform();
+    void jqLoginBingDing();
+    void showUILoginKR();
+    void hideUILoginKR();
+    void showUILoginKRBind();
+    void hideUILoginKRBind();
+    void showUIAgreementKR();
+    void hideUIAgreementKR();
+    void refreshUIAgreementKR();
+    void oncallback_KRVisitor(engine::Object*);
+    void oncallback_KRBangDing(engine::Object*);
     void onClickButtonCallBack_UILoginKRFBBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UILoginKRGoogleBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UILoginKRVisitorBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UILoginKRFBBindBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UILoginKRGoogleBindBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UILoginKRBindReturnBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIAgreementKRAgreeBtn1(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIAgreementKRAgreeBtn2(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIAgreementKREnterBtn(engine::Object*, engine::ControlEvent);
+    bool bindPending() const { return bindPending_; }
 
     // The server choice and the game login (server_choice.cpp).
     void showUIServerList();
@@ -140,6 +164,10 @@ private:
     engine::Ref<UICreateRole> rolePage_;
     engine::Ref<UIMovie01_07> movie_;
     engine::Ref<UIMovieCloseBtn> movieButtons_;
+    engine::Ref<UIAgreementKR> agreement_;
+    engine::Ref<UILoginKRBind> bindPage_;
+    bool tick1_ = false;
+    bool tick2_ = false;
     bool movieEnded_ = false;
     int chosenHero_ = kFirstHero;
     int shownHero_ = kFirstHero;

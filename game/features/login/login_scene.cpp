@@ -4,6 +4,7 @@
 #include "engine/base/scheduler.h"
 #include "engine/scene/director.h"
 #include "game/core/config/config_data.h"
+#include "game/core/host/util_jni.h"
 #include "game/core/storage/res_config.h"
 #include "game/features/login/login_screens.h"
 #include "game/ui/screen/ccb_loader.h"
@@ -16,8 +17,8 @@ constexpr float kAutoEnter = 0.1f;
 }  // namespace
 
 LoginScene* LoginScene::create() {
-    auto* scene = engine::create<LoginScene>();
-    return scene && scene->init() ? scene : nullptr;
+    // engine::create runs init.
+    return engine::create<LoginScene>();
 }
 
 bool LoginScene::init() {
@@ -43,7 +44,9 @@ void LoginScene::onEnter() {
     engine::Ref<UILoginLogic> logic = logic_;
     engine::Scheduler::instance().scheduleOnce(this, "autoEnter", kAutoEnter, [logic] {
         const int type = ConfigData::getInstance()->getPlatformType();
-        if (type == 0 || type == 6 || type == 8) logic->onClickButtonCallBack_UILoginEnterBtn(nullptr, {});
+        if (type == 0 || type == 5 || type == 6 || type == 8) logic->onClickButtonCallBack_UILoginEnterBtn(nullptr, {});
+        // The regional edition asks for its agreements on the first start, in place of the notice.
+        if (UILoginLogic::regionalPlatform() && UtilJNI::getIsFirstLogin()) return logic->showUIAgreementKR();
         logic->sendGongGao();
     });
 }

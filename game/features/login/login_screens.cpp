@@ -66,37 +66,66 @@ void UIPassport::bind(Binder& layout) {
     using L = UIPassportLogic;
     layout.member("UIPassportDescLabel01", loginCaption);
     layout.member("UIPassportDescLabel02", registerCaption);
+    layout.member("UIPassportDescLabel03", modifyCaption);
     layout.member("PassportAccount", account);
-    layout.member("PassportPassword", password);
     layout.member("PassportEnterBtn", enter);
     layout.member("PassportOneClickRigisterBtn", oneClick);
     layout.member("PassportRegisterBtn", registerButton);
+    layout.member("PassportModifyBtn", modify);
+    layout.member("PassportFindPasswordBtn", findPassword);
     layout.member("ErrorTip", errorTip);
     layout.member("PassportNode1", loginPage);
     layout.member("RegisterAccount", registerAccount);
-    layout.member("RegisterPassword", registerPassword);
     layout.member("RegisterConfirmBtn", registerConfirm);
     layout.member("RegisterReturnBtn", registerReturn);
     layout.member("RigisterErrorTip", registerErrorTip);
     layout.member("PassportNode2", registerPage);
+    layout.member("ModifyAccount", modifyAccount);
+    layout.member("ModifyConfirmBtn", modifyConfirm);
+    layout.member("ModifyReturnBtn", modifyReturn);
+    layout.member("ModifyErrorTip", modifyErrorTip);
+    layout.member("PassportNode3", modifyPage);
+    for (std::size_t i = 0; i < kSecrets; ++i) {
+        const std::string name = kSecretNames[i];
+        layout.member(name, secrets[i]);
+        layout.member(name + "SeeBtn", seeButtons[i]);
+        layout.member(name + "SeenIcon", seenIcons[i]);
+        layout.member(name + "unSeenIcon", unseenIcons[i]);
+    }
     layout.button("onClickPassportEnterBtn:", &L::onClickButtonCallBack_PassportEnterBtn);
     layout.button("onClickPassportOneClickRegisterBtn:", &L::onClickButtonCallBack_PassportOneClickRigisterBtn);
     layout.button("onClickPassportRegisterBtn:", &L::onClickButtonCallBack_PassportRegisterBtn);
+    layout.button("onClickPassportModifyBtn:", &L::onClickButtonCallBack_PassportModifyBtn);
+    layout.button("onClickPassportFindPasswordBtn:", &L::onClickButtonCallBack_PassportFindPasswordBtn);
     layout.button("onClickRegisterConfirmBtn:", &L::onClickButtonCallBack_RegisterConfirmBtn);
     layout.button("onClickRegisterReturnBtn:", &L::onClickButtonCallBack_RegisterReturnBtn);
+    layout.button("onClickModifyConfirmBtn:", &L::onClickButtonCallBack_ModifyConfirmBtn);
+    layout.button("onClickModifyReturnBtn:", &L::onClickButtonCallBack_ModifyReturnBtn);
+    layout.button("onClickPassportPasswordSeeBtn:", &L::onClickButtonCallBack_PassportPasswordSeeBtn);
+    layout.button("onClickRegisterPasswordSeeBtn:", &L::onClickButtonCallBack_RegisterPasswordSeeBtn);
+    layout.button("onClickModifyOldPasswordSeeBtn:", &L::onClickButtonCallBack_ModifyOldPasswordSeeBtn);
+    layout.button("onClickModifyNewPasswordSeeBtn:", &L::onClickButtonCallBack_ModifyNewPasswordSeeBtn);
+    layout.button("onClickModifyNewPasswordAgainSeeBtn:", &L::onClickButtonCallBack_ModifyNewPasswordAgainSeeBtn);
 }
 
 void UIPassport::onEnter() {
     UIBaseLayer::onEnter();
+    setCaption(loginCaption, 910384);
+    setCaption(registerCaption, 910393);
+    setCaption(modifyCaption, 910399);
     setButtonTitle(enter, 910389);
     setButtonTitle(oneClick, 910390);
     setButtonTitle(registerButton, 910391);
+    setButtonTitle(modify, 910387);
+    setButtonTitle(findPassword, 910388);
     setButtonTitle(registerConfirm, 910396);
     setButtonTitle(registerReturn, 910397);
+    setButtonTitle(modifyConfirm, 910404);
+    setButtonTitle(modifyReturn, 910405);
     prepare(account, 40, false);
-    prepare(password, 12, true);
     prepare(registerAccount, 40, false, engine::InputMode::EmailAddress);
-    prepare(registerPassword, 12, true);
+    prepare(modifyAccount, 40, false);
+    for (EditBox* box : secrets) prepare(box, 12, true);
 }
 
 void UIServerList::bind(Binder& layout) {
@@ -208,6 +237,67 @@ void UIMovieCloseBtn::bind(Binder& layout) {
     layout.button("onClickUIMovieCloseBtn:", &UILoginLogic::onClickButtonCallBack_UIMovieCloseBtn);
 }
 
+void UIAgreementKR::bind(Binder& layout) {
+    using L = UILoginLogic;
+    layout.member("UIAgreementKRTitle", title);
+    layout.member("UIAgreementKRScrollView1", views[0]);
+    layout.member("UIAgreementKRScrollView2", views[1]);
+    layout.member("UIAgreementKRAgreeBtn1", agreeButtons[0]);
+    layout.member("UIAgreementKRAgreeBtn2", agreeButtons[1]);
+    layout.member("UIAgreementKRTick1", ticks[0]);
+    layout.member("UIAgreementKRTick2", ticks[1]);
+    layout.member("UIAgreementKRDescLabel01", agree1);
+    layout.member("UIAgreementKRDescLabel02", agree2);
+    layout.member("UIAgreementKRDescLabel03", hint);
+    layout.member("UIAgreementKREnterBtn", enter);
+    layout.button("onClickUIAgreementKRAgreeBtn1:", &L::onClickButtonCallBack_UIAgreementKRAgreeBtn1);
+    layout.button("onClickUIAgreementKRAgreeBtn2:", &L::onClickButtonCallBack_UIAgreementKRAgreeBtn2);
+    layout.button("onClickUIAgreementKREnterBtn:", &L::onClickButtonCallBack_UIAgreementKREnterBtn);
+}
+
+void UIAgreementKR::onEnter() {
+    UIBaseLayer::onEnter();
+    setCaption(title, 911040);
+    setCaption(agree1, 911041);
+    setCaption(agree2, 911041);
+    setCaption(hint, 911043);
+    setButtonTitle(enter, 911044);
+}
+
+template <int N>
+void UIAgreementKRScroll<N>::bind(Binder& layout) {
+    layout.member(N == 1 ? "UIAgreementKRScroll1Label" : "UIAgreementKRScroll2Label", label);
+}
+
+template <int N>
+void UIAgreementKRScroll<N>::onEnter() {
+    UIBaseLayer::onEnter();
+    if (!label) return;
+    label->setString(Language::GetText(N == 1 ? 911045 : 911046));
+    this->setContentSize(label->contentSize());
+    label->setAnchorPoint({0, 0});
+    label->setPosition({0, 0});
+}
+
+void UILoginKRBind::bind(Binder& layout) {
+    using L = UILoginLogic;
+    layout.member("UILoginKRBindTitle", title);
+    layout.member("UILoginKRFBBindBtn", facebook);
+    layout.member("UILoginKRGoogleBindBtn", google);
+    layout.member("UILoginKRBindTip", tip);
+    layout.member("UILoginKRBindReturnBtn", back);
+    layout.button("onClickUILoginKRFBBindBtn:", &L::onClickButtonCallBack_UILoginKRFBBindBtn);
+    layout.button("onClickUILoginKRGoogleBindBtn:", &L::onClickButtonCallBack_UILoginKRGoogleBindBtn);
+    layout.button("onClickUILoginKRBindReturnBtn:", &L::onClickButtonCallBack_UILoginKRBindReturnBtn);
+}
+
+void UILoginKRBind::onEnter() {
+    UIBaseLayer::onEnter();
+    setCaption(title, 911053);
+    setCaption(tip, 911048);
+    setButtonTitle(back, 900016);
+}
+
 void registerLoginScreens() {
     CCBLoader::addFeature([](CCBLoader& classes) {
         classes.add<UILogin>("UILogin");
@@ -217,5 +307,9 @@ void registerLoginScreens() {
         classes.add<UICreateRole>("UICreateRole");
         classes.add<UIMovie01_07>("UIMovie01_07");
         classes.add<UIMovieCloseBtn>("UIMovieCloseBtn");
+        classes.add<UIAgreementKR>("UIAgreementKR");
+        classes.add<UIAgreementKRScroll1>("UIAgreementKRScroll1");
+        classes.add<UIAgreementKRScroll2>("UIAgreementKRScroll2");
+        classes.add<UILoginKRBind>("UILoginKRBind");
     });
 }

@@ -5,6 +5,7 @@
 
 #include "engine/controls/control_button.h"
 #include "engine/controls/edit_box.h"
+#include "engine/controls/scroll_view.h"
 #include "engine/scene/nine_slice_sprite.h"
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
@@ -39,10 +40,22 @@ public:
     static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Login/UIPassport.ccbi";
 
-    Ref<EditBox> account, password, registerAccount, registerPassword;
-    Ref<ControlButton> enter, oneClick, registerButton, registerConfirm, registerReturn;
-    Ref<Label> loginCaption, registerCaption, errorTip, registerErrorTip;
-    Ref<Node> loginPage, registerPage;
+    // The five password boxes, each with its show-password toggle, in this order.
+    enum Secret { kLoginSecret, kRegisterSecret, kOldSecret, kNewSecret, kAgainSecret, kSecrets };
+    static constexpr std::array<const char*, kSecrets> kSecretNames = {
+        "PassportPassword", "RegisterPassword", "ModifyOldPassword", "ModifyNewPassword", "ModifyNewPasswordAgain"};
+
+    Ref<EditBox> account, registerAccount, modifyAccount;
+    std::array<Ref<EditBox>, kSecrets> secrets;
+    std::array<Ref<ControlButton>, kSecrets> seeButtons;
+    std::array<Ref<Sprite>, kSecrets> seenIcons, unseenIcons;
+    Ref<ControlButton> enter, oneClick, registerButton, registerConfirm, registerReturn, modify, findPassword,
+        modifyConfirm, modifyReturn;
+    Ref<Label> loginCaption, registerCaption, modifyCaption, errorTip, registerErrorTip, modifyErrorTip;
+    Ref<Node> loginPage, registerPage, modifyPage;
+
+    EditBox* password() const { return secrets[kLoginSecret]; }
+    EditBox* registerPassword() const { return secrets[kRegisterSecret]; }
 
     void bind(Binder& layout);
     void onEnter() override;
@@ -113,6 +126,47 @@ public:
     Ref<ControlButton> skip;
 
     void bind(Binder& layout);
+};
+
+// The regional edition's two agreements, each in a scroll view with a tick beside it.
+class UIAgreementKR : public Screen<UIAgreementKR, UILoginLogic> {
+public:
+    static constexpr bool kCover = true;
+    static constexpr const char* kLayout = "20130603/Files/Login/UIAgreementKR.ccbi";
+
+    Ref<Label> title, agree1, agree2, hint;
+    std::array<Ref<engine::ScrollView>, 2> views;
+    std::array<Ref<ControlButton>, 2> agreeButtons;
+    std::array<Ref<Sprite>, 2> ticks;
+    Ref<ControlButton> enter;
+
+    void bind(Binder& layout);
+    void onEnter() override;
+};
+
+// The text panel inside an agreement's scroll view; its size is its text's.
+template <int N>
+class UIAgreementKRScroll : public Screen<UIAgreementKRScroll<N>> {
+public:
+    Ref<Label> label;
+
+    void bind(Binder& layout);
+    void onEnter() override;
+};
+using UIAgreementKRScroll1 = UIAgreementKRScroll<1>;
+using UIAgreementKRScroll2 = UIAgreementKRScroll<2>;
+
+// Binding a visitor's account to a platform account.
+class UILoginKRBind : public Screen<UILoginKRBind, UILoginLogic> {
+public:
+    static constexpr bool kCover = true;
+    static constexpr const char* kLayout = "20130603/Files/Login/UILoginKRBind.ccbi";
+
+    Ref<Label> title, tip;
+    Ref<ControlButton> facebook, google, back;
+
+    void bind(Binder& layout);
+    void onEnter() override;
 };
 
 void registerLoginScreens();

@@ -25,6 +25,8 @@ std::string deviceInfo() {
 }
 
 constexpr engine::Color kErrorColour(255, 61, 45);
+// The hint's own colour, dark on the window's parchment.
+constexpr engine::Color kHintColour(100, 70, 44);
 // The one-click button waits this long before it may be pressed again, in seconds.
 constexpr float kOneClickPause = 2;
 
@@ -36,13 +38,14 @@ UIPassportLogic::~UIPassportLogic() {
     engine::Scheduler::instance().unscheduleAll(this);
 }
 
-Events::EVENT_EXE UIPassportLogic::onOpen(Events::EventInfo&) {
+Events::EVENT_EXE UIPassportLogic::openUI(Events::EventInfo&) {
     if (!window_) {
         window_ = openScreen<UIPassport>(UIPassport::kLayout);
         if (!window_) return Events::EVENT_EXE_DONE;
     }
     showLogin();
-    reloadAccount();
+    refreshSeePassword();
+    reloadAccountAndPassword();
     const Gateway::SavedAccount saved = Gateway::savedAccount();
     // A remembered account needs no new one: the one-click button goes and the other two share its place.
     if (saved.present && window_->oneClick) {
@@ -58,23 +61,33 @@ Events::EVENT_EXE UIPassportLogic::onOpen(Events::EventInfo&) {
     return Events::EVENT_EXE_DONE;
 }
 
-Events::EVENT_EXE UIPassportLogic::onClose(Events::EventInfo&) {
+Events::EVENT_EXE UIPassportLogic::closeUI(Events::EventInfo&) {
     closeScreen(window_);
     return Events::EVENT_EXE_DONE;
 }
 
+void UIPassportLogic::showPages(int page) {
+    Node* pages[] = {window_->loginPage, window_->registerPage, window_->modifyPage};
+    for (int i = 0; i < 3; ++i) {
+        if (pages[i]) pages[i]->setVisible(i == page);
+    }
+}
+
+namespace {
+
+void empty(EditBox* box, int placeholder) {
+    if (!box) return;
+    box->setText("");
+    box->setPlaceholder(Language::GetText(placeholder));
+}
+
+}  // namespace
+
 void UIPassportLogic::showLogin() {
     if (!window_) return;
-    if (window_->loginPage) window_->loginPage->setVisible(true);
-    if (window_->registerPage) window_->registerPage->setVisible(false);
-    if (window_->account) {
-        window_->account->setText("");
-        window_->account->setPlaceholder(Language::GetText(900006));
-    }
-    if (window_->password) {
-        window_->password->setText("");
-        window_->password->setPlaceholder(Language::GetText(900008));
-    }
+    showPages(0);
+    empty(window_->account, 900006);
+    empty(window_->password(), 900008);
     if (window_->errorTip) window_->errorTip->setVisible(false);
     if (window_->oneClick) window_->oneClick->setEnabled(true);
     engine::Scheduler::instance().unschedule(this, "updateOneClick");
@@ -82,27 +95,56 @@ void UIPassportLogic::showLogin() {
 
 void UIPassportLogic::showRegister() {
     if (!window_) return;
-    if (window_->loginPage) window_->loginPage->setVisible(false);
-    if (window_->registerPage) window_->registerPage->setVisible(true);
-    if (window_->registerAccount) {
-        window_->registerAccount->setText("");
-        window_->registerAccount->setPlaceholder(Language::GetText(900018));
-    }
-    if (window_->registerPassword) {
-        window_->registerPassword->setText("");
-        window_->registerPassword->setPlaceholder(Language::GetText(900020));
-    }
+    showPages(1);
+    empty(window_->registerAccount, 900018);
+    empty(window_->registerPassword(), 900020);
     if (window_->registerErrorTip) {
         window_->registerErrorTip->setString(Language::GetText(910398));
-        window_->registerErrorTip->setColor(engine::Color(255, 255, 255));
+        window_->registerErrorTip->setColor(kHintColour);
     }
 }
 
-void UIPassportLogic::reloadAccount() {
+void UIPassportLogic::showResetPassword() {
+    if (!window_) return;
+    showPages(2);
+    empty(window_->modifyAccount, 900006);
+    empty(window_->secrets[UIPassport::kOldSecret], 900026);
+    empty(window_->secrets[UIPassport::kNewSecret], 900028);
+    empty(window_->secrets[UIPassport::kAgainSecret], 900032);
+    if (window_->modifyErrorTip) window_->modifyErrorTip->setVisible(false);
+}
+
+void UIPassportLogic::toggleSee(std::size_t box) {
+    if (box >= seePassword_.size()) return;
+    seePassword_[box] = !seePassword_[box];
+    refreshSeePassword();
+}
+
+void UIPassportLogic::refreshSeePassword() {
+    if (!window_) return;
+    for (std::size_t i = 0; i < seePassword_.size(); ++i) {
+        if (EditBox* box = window_->secrets[i]) {
+            box->setInputFlag(seePassword_[i] ? engine::InputFlag::Sensitive : engine::InputFlag::Password);
+            const std::string text = box->text();  // a copy: setText empties the box before it reads
+            box->setText(text);                    // drawn again with the new flag
+        }
+        if (window_->seenIcons[i]) window_->seenIcons[i]->setVisible(!seePassword_[i]);
+        if (window_->unseenIcons[i]) window_->unseenIcons[i]->setVisible(seePassword_[i]);
+    }
+}
+
+void UIPassportLogic::showError(engine::Label* label, const std::string& text) {
+    if (!label) return;
+    label->setString(text);
+    label->setColor(kErrorColour);
+    label->setVisible(true);
+}
+
+void UIPassportLogic::reloadAccountAndPassword() {
     const Gateway::SavedAccount saved = Gateway::savedAccount();
     if (!window_ || !saved.present) return;
     if (window_->account) window_->account->setText(saved.name);
-    if (window_->password) window_->password->setText(saved.password);
+    if (window_->password()) window_->password()->setText(saved.password);
 }
 
 void UIPassportLogic::request(const std::string& url, const char* tag) {
@@ -112,9 +154,9 @@ void UIPassportLogic::request(const std::string& url, const char* tag) {
 }
 
 void UIPassportLogic::login() {
-    if (!window_ || !window_->account || !window_->password) return;
+    if (!window_ || !window_->account || !window_->password()) return;
     const std::string name = window_->account->text();
-    const std::string password = window_->password->text();
+    const std::string password = window_->password()->text();
     DataManager::getInstance()->setAccountIsBind(name.find('@') != std::string::npos);
     my_loginname = name;
     my_password = password;
@@ -127,6 +169,10 @@ void UIPassportLogic::onClickButtonCallBack_PassportEnterBtn(engine::Object*, en
 }
 
 void UIPassportLogic::onClickButtonCallBack_PassportOneClickRigisterBtn(engine::Object*, engine::ControlEvent) {
+    oneClickRegister();
+}
+
+void UIPassportLogic::oneClickRegister() {
     const std::string format = ConfigData::getInstance()->getMyAutoRegisterUrl();
     request(Gateway::fill(format, {Utils::getDeviceId(), deviceInfo(), channelId()}), kAutoRegisterTag);
     if (window_ && window_->oneClick) window_->oneClick->setEnabled(false);
@@ -140,16 +186,51 @@ void UIPassportLogic::onClickButtonCallBack_PassportRegisterBtn(engine::Object*,
 }
 
 void UIPassportLogic::onClickButtonCallBack_RegisterConfirmBtn(engine::Object*, engine::ControlEvent) {
-    if (!window_ || !window_->registerAccount || !window_->registerPassword) return;
+    handRegister();
+}
+
+void UIPassportLogic::handRegister() {
+    if (!window_ || !window_->registerAccount || !window_->registerPassword()) return;
     const std::string format = ConfigData::getInstance()->getMyPlayerRegisterUrl();
     request(Gateway::fill(format, {Utils::getDeviceId(), deviceInfo(), channelId(), window_->registerAccount->text(),
-                                   window_->registerPassword->text()}),
+                                   window_->registerPassword()->text()}),
             kRegisterTag);
 }
 
 void UIPassportLogic::onClickButtonCallBack_RegisterReturnBtn(engine::Object*, engine::ControlEvent) {
     showLogin();
-    reloadAccount();
+    reloadAccountAndPassword();
+}
+
+void UIPassportLogic::onClickButtonCallBack_PassportModifyBtn(engine::Object*, engine::ControlEvent) {
+    showResetPassword();
+}
+
+void UIPassportLogic::onClickButtonCallBack_PassportFindPasswordBtn(engine::Object*, engine::ControlEvent) {
+    // The gateway has no way to find a forgotten password: the player is told where to turn.
+    UITips1::createAndShow(Language::GetText(910418));
+}
+
+void UIPassportLogic::onClickButtonCallBack_ModifyReturnBtn(engine::Object*, engine::ControlEvent) {
+    showLogin();
+    reloadAccountAndPassword();
+}
+
+void UIPassportLogic::onClickButtonCallBack_ModifyConfirmBtn(engine::Object*, engine::ControlEvent) {
+    passwordModify();
+}
+
+void UIPassportLogic::passwordModify() {
+    if (!window_ || !window_->modifyAccount) return;
+    EditBox* old = window_->secrets[UIPassport::kOldSecret];
+    EditBox* fresh = window_->secrets[UIPassport::kNewSecret];
+    EditBox* again = window_->secrets[UIPassport::kAgainSecret];
+    if (!old || !fresh || !again) return;
+    // A mistyped new password would lock the player out: both must agree before anything is sent.
+    if (fresh->text() != again->text()) return showError(window_->modifyErrorTip, Language::GetText(910407));
+    const std::string format = ConfigData::getInstance()->getMyPlayerModifyPasswordUrl();
+    request(Gateway::fill(format, {window_->modifyAccount->text(), channelId(), old->text(), fresh->text()}),
+            kModifyTag);
 }
 
 void UIPassportLogic::onReply(const std::string& tag, bool ok, const Json::Value& body) {
@@ -163,7 +244,7 @@ void UIPassportLogic::onReply(const std::string& tag, bool ok, const Json::Value
             // The page shown now is where the new account goes: a registration returns to the login page.
             showLogin();
             if (window_ && window_->account) window_->account->setText(name);
-            if (window_ && window_->password) window_->password->setText(password);
+            if (window_ && window_->password()) window_->password()->setText(password);
             login();
         } else if (window_) {
             const int text = ret == Gateway::kNameTaken ? Gateway::kTextNameTaken : Gateway::kTextRefused;
@@ -174,6 +255,22 @@ void UIPassportLogic::onReply(const std::string& tag, bool ok, const Json::Value
                 shown->setVisible(true);
             }
         }
+        return;
+    }
+    if (tag == kModifyTag) {
+        if (!window_) return;
+        if (ret == Gateway::kOk) {
+            const std::string name = window_->modifyAccount ? window_->modifyAccount->text() : std::string();
+            EditBox* fresh = window_->secrets[UIPassport::kNewSecret];
+            const std::string password = fresh ? fresh->text() : std::string();
+            showLogin();
+            if (window_->account) window_->account->setText(name);
+            if (window_->password()) window_->password()->setText(password);
+            Gateway::saveAccount(name, password);
+            return;
+        }
+        const bool wrong = ret == Gateway::kWrongPassword || ret == Gateway::kNameTaken;
+        showError(window_->modifyErrorTip, Language::GetText(wrong ? 900460 : Gateway::kTextRefused));
         return;
     }
     if (tag == kLoginTag) {

@@ -152,5 +152,5 @@ void UILoginLogic::showLoginEnter(bool enabled) {
         if (button) button->setEnabled(enabled);
     }
     const int type = ConfigData::getInstance()->getPlatformType();
-    if (type >= 2 && type <= 4 && login_->regionPanel) login_->regionPanel->setVisible(enabled);
+    if (type >= 2 && type <= 4) enabled ? showUILoginKR() : hideUILoginKR();
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
 #include "game/features/town/main_logic.h"
+#include "game/ui/icons/player_heads.h"
 #include "game/ui/icons/small_icons.h"
 #include "game/ui/screen/screen.h"
 #include "game/ui/widgets/buttons.h"
@@ -13,7 +14,7 @@ public:
     static constexpr const char* kLayout = "20130603/Files/Main/UIMain.ccbi";
 
     engine::Ref<engine::Sprite> MainPlayerEXPBar;
-    engine::Ref<engine::Node> MainPlayerHead;
+    engine::Ref<UICharacterActionClickMain> MainPlayerHead;
     engine::Ref<engine::Label> MainPlayerNameLabel;
     engine::Ref<engine::Sprite> UIMainPowerIcon;
     engine::Ref<engine::Label> MainPlayerPower02;

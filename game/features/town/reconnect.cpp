@@ -9,7 +9,11 @@
 #include "game/data/model/data_manager.h"
 #include "game/data/model/player_data.h"
 #include "game/data/tables/db_manager.h"
+#include "game/features/login/login_scene.h"
+#include "game/features/town/assistant_screens.h"
 #include "game/features/town/main_logic.h"
+#include "game/features/town/player_screens.h"
+#include "game/features/town/popups.h"
 #include "game/net/net_manager.h"
 #include "game/protocol/login.h"
 #include "game/protocol/net_io.h"
@@ -124,16 +128,18 @@ void UIMainLogic::showNetToBreakOff() {
 }
 
 void UIMainLogic::askAfterLoss() {
-    UITips2::createAndShow(text(kAskText), this, &UIMainLogic::connectAgain, nullptr, &UIMainLogic::giveUpLink);
+    UITips2::createAndShow(text(kAskText), this, &UIMainLogic::oncallback_NetToBreakLoginAgain, nullptr,
+                           &UIMainLogic::oncallback_NetToBreakOff);
 }
 
-// The normal road: the connect raises 229, the game scene checks the link, and 228 sends CGReconnect.
-void UIMainLogic::connectAgain(engine::Object*) {
+// The reconnecting flag stays set, so that the connect takes the normal road: it raises 229, the game scene checks
+// the link, and 228 sends CGReconnect. Cleared, the link would come up unidentified and nothing would answer.
+void UIMainLogic::oncallback_NetToBreakLoginAgain(engine::Object*) {
     model().setISNetReconnect(true);
     reconnect(1);
 }
 
-void UIMainLogic::giveUpLink(engine::Object*) {
+void UIMainLogic::oncallback_NetToBreakOff(engine::Object*) {
     raise(Events::CE_TO_LOGIN_SCENE);
 }
 
@@ -158,6 +164,39 @@ void UIMainLogic::showCheat() {
     UITips1::createAndShow(text(kCheatText), this, &UIMainLogic::endProgram);
 }
 
+Events::EVENT_EXE UIMainLogic::onBackToLogin(Events::EventInfo&) {
+    deleteUIMain();
+    showLogin();
+    return Events::EVENT_EXE_DONE;
+}
+
+// Nothing of the account that leaves stays for the next: its panels go, and the model starts afresh.
+void UIMainLogic::showLogin() {
+    hideUIPlayerInfo();
+    hideUIPlayerChooseIcon();
+    hideUIPlayerInfoResult();
+    hideUIPlayerInfoModifyName();
+    hideUIPlayerInfoBindAccount();
+    if (player_.levelUp) closeScreen(player_.levelUp);
+    player_.levels = {};
+    hideUISystemOpen(false);
+    hideUIAssistant();
+    hideUIManagerChooseInstance();
+    hideUIManagerResult();
+    town_.bagMark = town_.taskReward = false;
+    engine::Scheduler::instance().unscheduleAll(this);
+    marks_.timerRunning = false;
+    DataManager::purgeSharedDataManager();
+    runLoginScene();
+}
+
+Events::EVENT_EXE UIMainLogic::onToLoginScene(Events::EventInfo&) {
+    deleteUIMain();
+    raise(Events::CE_UI_DELETE_ALL);
+    showLogin();
+    return Events::EVENT_EXE_DONE;
+}
+
 Events::EVENT_EXE UIMainLogic::onKickedOut(Events::EventInfo&) {
     showTiren();
     return Events::EVENT_EXE_DONE;
@@ -169,6 +208,7 @@ Events::EVENT_EXE UIMainLogic::onCheat(Events::EventInfo&) {
 }
 
 void UIMainLogic::playerInfoGameOut(engine::Object*) {
+    hideUIPlayerInfo();
     UtilJNI::gameLogout();
     NetManager::getInstance()->disconnect();
     if (onSdkChannel()) {

@@ -1,65 +1,59 @@
-// The town HUD of UIMainLogic: building and tearing it down, its player block, and where each of its buttons leads.
+// The town HUD of UIMainLogic: building and tearing it down, and where each of its buttons leads.
 #include <fmt/format.h>
 
+#include "game/core/config/config_data.h"
 #include "game/core/diagnostics/assert.h"
-#include "game/core/events/event_system.h"
+#include "game/core/host/login_results.h"
+#include "game/core/host/util_jni.h"
 #include "game/core/switches/static_variable.h"
-#include "game/data/model/data_manager.h"
-#include "game/data/model/player_data.h"
-#include "game/data/tables/db_manager.h"
 #include "game/features/town/main_logic.h"
 #include "game/features/town/main_screen.h"
+#include "game/features/town/town_helpers.h"
 #include "game/features/town/town_scroll.h"
 #include "game/protocol/arena.h"
 #include "game/protocol/mail.h"
 #include "game/protocol/net_io.h"
 #include "game/protocol/recharge.h"
+#include "game/protocol/session.h"
+#include "game/protocol/signin.h"
 #include "game/ui/screen/ccb_loader.h"
-#include "game/ui/screen/show_msg.h"
+#include "game/ui/screen/tips.h"
+#include "game/world/map/game_map.h"
+
+using namespace Town;
 
 namespace {
 
-constexpr int kLockedText = 900525;       // "opens at level %d"
 constexpr int kGuideLockedText = 911039;  // "%s" is not open yet
 constexpr int kRecruitName = 900640;
 constexpr int kFunctionLockedText = 911078;
+constexpr int kAddSucceedText = 900583;
 constexpr int kHudZOrder = 11;
+constexpr int kGuideFirstTown = 215;
+constexpr int kGuideTask = 216;
+constexpr int kSdkChannel = 8;
+constexpr int kSdkEnterGame = 3;
 
-void raise(Events::CallbackEventID id) {
-    Events::EventInterface::ExecuteCallbackEvent(id);
+void statStep(const char* step) {
+    Events::EVENTPARAM param(engine::box(std::string(step)));
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_STAT_STEP, &param);
 }
 
-void raise(Events::CallbackEventID id, int first, int second = 0) {
-    Events::EVENTPARAM param;
-    param.i0 = first;
-    param.i4 = second;
-    Events::EventInterface::ExecuteCallbackEvent(id, &param);
+// A guide step that runs once: told to the server and counted.
+void guideOnce(int state, const char* step) {
+    if (model().getGuideState(state)) return;
+    raise(Events::CE_GUIDE_STATE_SEND, state);
+    statStep(step);
 }
 
-PlayerData* player() {
-    return DataManager::getInstance()->getPlayerData(true);
-}
-
-// True when the player has reached `level`; otherwise says which level opens the feature.
-bool opened(int level) {
-    if (player()->getGrade() >= level) return true;
-    UIShowMsg prompt(kLockedText);
-    prompt.type = 5;
-    prompt << level << UIShowMsg::UISHOWMSG_SHOW;
-    return false;
-}
-
-void setText(engine::Label* label, const std::string& text) {
-    if (label) label->setString(text);
-}
-
-void setVisible(engine::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
+void setMapVisible(bool visible) {
+    if (engine::Node* map = world::GameMap::getInstance()) map->setVisible(visible);
 }
 
 }  // namespace
 
 void UIMainLogic::ShowUIMain(int type) {
+    battle_.nextSceneRaised = battle_.revivePending = battle_.reviveTip = false;
     switch (type) {
         case UI_TYPE_MAIN_TOWN: {
             engine::Ref<UIMain> hud(dynamic_cast<UIMain*>(CCBLoader::GetMe()->GetNode(UIMain::kLayout, this)));
@@ -67,21 +61,41 @@ void UIMainLogic::ShowUIMain(int type) {
             hud->setUILogic(this);
             if (engine::Node* parent = screenParent()) parent->addChild(hud, kHudZOrder);
             town_.hud = hud;
+            setMapVisible(false);
             auto* scroll = UIMainScrollLayer::create();
             hud->addChild(scroll, -1);
             scroll->initUI(hud);
             town_.scroll = scroll;
-            Packets::CGPlayerArenaMainWalk walkers;
-            Packets::send(walkers);
+            requestPlayerWalkData();
             showButtonGroup(1);
-            refreshUIMain(0);
+            openGameUI();
+            refreshUIMain(UI_TYPE_MAIN_REFRESH_SHOW);
             hud->setIsClickAndVisible(true, true);
             raise(Events::CE_MAIN_UI_SHOWN);
+            if (player_.levels[0] != player_.levels[1]) showUIPlayerLevelUpResult();
+            if (model().getVitalityRecoveryNextTime() > 0) {
+                openVitalityRecoveryTimer();
+            } else {
+                closeVitalityRecoveryTimer();
+            }
+            guideOnce(kGuideFirstTown, "EnterMainSceneFirst");
+            if (ConfigData::getInstance()->getPlatformType() == kSdkChannel &&
+                StaticVariable::s_uEnterSceneCount == 1) {
+                const PlayerData* me = player();
+                UtilJNI::RAVSdkSubmitData(kSdkEnterGame, me->getGold(), fmt::format("{}", my_accountid), me->getName(),
+                                          fmt::format("{}", me->getGrade()), me->getSeverId(), me->getSeverName(),
+                                          fmt::format("{}", me->getVipGrade()),
+                                          fmt::format("{}", model().getRoleCreateTimeServer()), "");
+            }
             break;
         }
+        case UI_TYPE_MAIN_BATTLE: showBattleHud(); break;
         case UI_TYPE_MAIN_RESET:
             town_.hud = nullptr;
             town_.scroll = nullptr;
+            battle_.hud = nullptr;
+            battle_.autoEffect = nullptr;
+            hideUIPlayerLevelUpResult(true);
             break;
         default: break;
     }
@@ -95,6 +109,9 @@ void UIMainLogic::hideUIMain() {
     }
     town_.hud = nullptr;
     town_.scroll = nullptr;
+    hideBattleHud();
+    closeVitalityRecoveryTimer();
+    hideUIPlayerInfo();
     raise(Events::CE_TREASURE_CLICK_HIDE);
 }
 
@@ -106,21 +123,6 @@ void UIMainLogic::onlyhideUIMain() {
     if (town_.hud) town_.hud->setIsClickAndVisible(false, true);
 }
 
-void UIMainLogic::refreshUIMain(int) {
-    UIMain* hud = town_.hud;
-    if (!hud) return;
-    const PlayerData* me = player();
-    setText(hud->MainPlayerNameLabel, fmt::format("Lv.{} {}", me->getGrade(), me->getName()));
-    setText(hud->MainPlayerPower02, fmt::format("{}", me->getCurrentZhandouli()));
-    setText(hud->MainEnergyDefaultLabel, fmt::format("{}/{}", me->getNowSp(), me->getMaxSp()));
-    setText(hud->MainMoneyLabel, fmt::format("{}", me->getGold()));
-    setText(hud->MainCoinLabel, fmt::format("{}", me->getSilver()));
-    setText(hud->MainBindDiamondLabel, fmt::format("{}", me->getBindGold()));
-    setVisible(hud->MainViewVIPCrown, me->getVipGrade() > 0);
-    setVisible(hud->MainViewVIPNum, me->getVipGrade() > 0);
-    setVisible(hud->MainFunctionBagButtonSubscript, town_.bagMark);
-}
-
 void UIMainLogic::showButtonGroup(int group) {
     UIMain* hud = town_.hud;
     if (!hud) return;
@@ -128,6 +130,7 @@ void UIMainLogic::showButtonGroup(int group) {
     setVisible(hud->UIMainFuntionBtnNode2, group == 2);
     setVisible(hud->MainFunctionBattleButton, group == 1);
     setVisible(hud->UIMainFuntionBtnNode1, group == 1);
+    if (group == 2) refreshBattleNodeButtons();
 }
 
 void UIMainLogic::showLegion() {
@@ -177,13 +180,8 @@ Events::EVENT_EXE UIMainLogic::onHideOnly(Events::EventInfo&) {
     return Events::EVENT_EXE_DONE;
 }
 
-Events::EVENT_EXE UIMainLogic::onPlayerChanged(Events::EventInfo& info) {
-    refreshUIMain(info.param ? info.param->i0 : 1);
-    return Events::EVENT_EXE_DONE;
-}
-
 Events::EVENT_EXE UIMainLogic::onPlayersWalk(Events::EventInfo&) {
-    if (town_.scroll) town_.scroll->addPlayersWalk();
+    addMainPlayersWalk();
     return Events::EVENT_EXE_DONE;
 }
 
@@ -220,6 +218,38 @@ Events::EVENT_EXE UIMainLogic::onBattle(Events::EventInfo&) {
 
 Events::EVENT_EXE UIMainLogic::onLockedMessage(Events::EventInfo&) {
     UIShowMsg(kFunctionLockedText) << UIShowMsg::UISHOWMSG_SHOW;
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIMainLogic::onAddSucceedTip(Events::EventInfo& info) {
+    const auto* name = info.param ? dynamic_cast<engine::Boxed<std::string>*>(info.param->obj180) : nullptr;
+    if (!name) {
+        MyAssert(__FILE__, __LINE__, __func__, "pParam", "CE_ADD_SUCCEED_TIP without a name");
+        return Events::EVENT_EXE_DONE;
+    }
+    UIShowMsg message(kAddSucceedText);
+    message << name->value;
+    UITips1::createAndShow(message.GetShowText(), this, &UIMainLogic::legionRequest);
+    return Events::EVENT_EXE_DONE;
+}
+
+void UIMainLogic::legionRequest(engine::Object*) {
+    raise(Events::CE_LEGION_REQUEST);
+}
+
+Events::EVENT_EXE UIMainLogic::onTaskRewardReceived(Events::EventInfo&) {
+    raise(Events::CE_TASK_REWARD_SHOW);
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIMainLogic::onAfficheRequest(Events::EventInfo& info) {
+    if (!info.param) {
+        MyAssert(__FILE__, __LINE__, __func__, "pParam", "CE_AFFICHE_REQUEST without a parameter");
+        return Events::EVENT_EXE_DONE;
+    }
+    Packets::CGAffiche request;
+    request.value = static_cast<std::uint8_t>(info.param->i0);
+    Packets::send(request);
     return Events::EVENT_EXE_DONE;
 }
 
@@ -260,9 +290,7 @@ void UIMainLogic::onClickButtonCallBack_MainFunctionGetMemberButton(engine::Obje
         raise(Events::CE_GET_MEMBER_REQUEST);
         return;
     }
-    DBManager* database = DBManager::getInstance();
-    UIShowMsg(kGuideLockedText) << (database ? database->queryLanguage(kRecruitName) : std::string())
-                                << UIShowMsg::UISHOWMSG_SHOW;
+    UIShowMsg(kGuideLockedText) << text(kRecruitName) << UIShowMsg::UISHOWMSG_SHOW;
 }
 
 void UIMainLogic::onClickButtonCallBack_MainFunctionShopButton(engine::Object*, engine::ControlEvent) {
@@ -281,13 +309,13 @@ void UIMainLogic::onClickButtonCallBack_MainFunctionMailButton(engine::Object*, 
 
 void UIMainLogic::onClickButtonCallBack_MainFunctionBagButton(engine::Object*, engine::ControlEvent) {
     town_.bagMark = false;
-    if (town_.hud) setVisible(town_.hud->MainFunctionBagButtonSubscript, false);
+    refreshPackageRedPoint(0);
     raise(Events::CE_PACKAGE_SHOW, 1, 0);
 }
 
 void UIMainLogic::onClickButtonCallBack_MainFunctionChapterButton(engine::Object*, engine::ControlEvent) {
     raise(Events::CE_CHAPTER_SHOW, 301);
-    DataManager::getInstance()->setAutomaticOpenTask(false);
+    model().setAutomaticOpenTask(false);
 }
 
 void UIMainLogic::onClickButtonCallBack_MainFunctionTreasureButton(engine::Object*, engine::ControlEvent) {
@@ -315,11 +343,11 @@ void UIMainLogic::onClickButtonCallBack_MainFunctionCampButton(engine::Object*, 
 }
 
 void UIMainLogic::onClickButtonCallBack_MainFunctionManagerButton(engine::Object*, engine::ControlEvent) {
-    raise(Events::CE_MAIN_FUNC_ASSISTANT);
+    sendAssistant();
 }
 
 void UIMainLogic::onClickButtonCallBack_MainActivityButton3(engine::Object*, engine::ControlEvent) {
-    DataManager::getInstance()->setTypeHF(1);
+    model().setTypeHF(1);
     raise(Events::CE_ACTIVITY_LIST_REQUEST);
 }
 
@@ -333,7 +361,8 @@ void UIMainLogic::onClickButtonCallBack_MainFunctionRewardTaskButton(engine::Obj
 
 void UIMainLogic::onClickButtonCallBack_MainFunctionTaskButton(engine::Object*, engine::ControlEvent) {
     raise(Events::CE_TASK_SHOW);
-    DataManager::getInstance()->setAutomaticOpenTask(true);
+    model().setAutomaticOpenTask(true);
+    guideOnce(kGuideTask, "TouchForTask");
 }
 
 void UIMainLogic::onClickButtonCallBack_MainActivityButton2(engine::Object*, engine::ControlEvent) {
@@ -341,12 +370,16 @@ void UIMainLogic::onClickButtonCallBack_MainActivityButton2(engine::Object*, eng
 }
 
 void UIMainLogic::onClickButtonCallBack_MainViewVIPButton(engine::Object*, engine::ControlEvent) {
-    DataManager::getInstance()->setTypeHF(1);
-    DataManager::getInstance()->setIsShowVip(true);
+    model().setTypeHF(1);
+    model().setIsShowVip(true);
     raise(Events::CE_ACTIVITY_LIST_REQUEST);
 }
 
 void UIMainLogic::onClickButtonCallBack_MainFunctionFuliButton(engine::Object*, engine::ControlEvent) {
-    DataManager::getInstance()->setTypeHF(2);
+    model().setTypeHF(2);
     raise(Events::CE_ACTIVITY_LIST_REQUEST);
+}
+
+void UIMainLogic::onClickButtonCallBack_MainActivityShareButton(engine::Object*, engine::ControlEvent) {
+    raise(Events::CE_SHARE_SHOW);
 }

@@ -1,5 +1,8 @@
+#include "game/features/town/assistant_screens.h"
 #include "game/features/town/main_logic.h"
 #include "game/features/town/main_screen.h"
+#include "game/features/town/player_screens.h"
+#include "game/features/town/popups.h"
 #include "game/features/town/settings.h"
 #include "game/features/town/town_scroll.h"
 #include "game/ui/screen/ccb_loader.h"
@@ -10,6 +13,9 @@ void registerTownFeature() {
         classes.add<UIMain>("UIMain");
         registerTownScrollClasses(classes);
         registerSettingsClasses(classes);
+        registerPlayerScreenClasses(classes);
+        registerAssistantClasses(classes);
+        registerTownPopupClasses(classes);
     });
     UIManager::addLogic<UIMainLogic>("UIMainLogic");
     UIManager::addLogic<UISettingLogic>("UISettingLogic");

@@ -174,6 +174,7 @@ Outcome apply(const std::filesystem::path& zip, const std::filesystem::path& sto
         } else {
             const std::string key = packageKey(entry.name);
             package.remove(key);
+            outcome.packageKeys.push_back(key);
             if (!package.add(key, entry.bytes)) {
                 unstage();
                 outcome.entry = entry.name;
@@ -197,6 +198,38 @@ Outcome apply(const std::filesystem::path& zip, const std::filesystem::path& sto
         }
     }
     outcome.result = Result::Applied;
+    return outcome;
+}
+
+Outcome applyToFile(const std::filesystem::path& zip, const std::filesystem::path& storage,
+                    const std::filesystem::path& packageFile, std::string_view publicKeyHex) {
+    Outcome outcome;
+    std::filesystem::path part = packageFile;
+    part += kPartSuffix;
+    std::error_code error;
+    std::filesystem::remove(part, error);
+    std::shared_ptr<engine::Package> staged;
+    if (std::filesystem::exists(packageFile, error)) {
+        std::filesystem::copy_file(packageFile, part, error);
+        if (!error) staged = engine::Package::open(part, engine::Package::Access::ReadWrite);
+    } else {
+        staged = engine::Package::create(part);
+    }
+    if (!staged) {
+        outcome.result = Result::WriteFailed;
+        std::filesystem::remove(part, error);
+        return outcome;
+    }
+    outcome = apply(zip, storage, *staged, publicKeyHex);
+    staged.reset();  // whatever it commits now stays in the copy
+    if (outcome.result == Result::Applied) std::filesystem::rename(part, packageFile, error);
+    if (outcome.result != Result::Applied || error) {
+        if (error) {
+            engine::Log::warn("update: cannot put {} in place: {}", packageFile.string(), error.message());
+            outcome.result = Result::WriteFailed;
+        }
+        std::filesystem::remove(part, error);
+    }
     return outcome;
 }
 

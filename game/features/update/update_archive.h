@@ -37,14 +37,21 @@ bool verify(std::string_view bytes, std::string_view signature, std::string_view
 
 struct Outcome {
     Result result = Result::CannotRead;
-    std::string entry;                    // the entry that stopped it
-    std::vector<std::string> plainFiles;  // written, relative to the storage folder (libraries left out)
+    std::string entry;                     // the entry that stopped it
+    std::vector<std::string> plainFiles;   // written, relative to the storage folder (libraries left out)
+    std::vector<std::string> packageKeys;  // entries the package took, by the names the game asks for
 };
 
 // Reads and checks every entry before anything is written; plain files go under temporary names and are renamed
 // once the package has taken its entries. On any failure nothing of the update is left in place.
 Outcome apply(const std::filesystem::path& zip, const std::filesystem::path& storage, engine::Package& package,
               std::string_view publicKeyHex);
+
+// As apply, on a copy of the package file that takes the place of the file only once the whole update is in: a
+// failure anywhere leaves the package file as it was, whatever had gone into the copy. The package is created when
+// there is none. The caller mounts the file again after a success.
+Outcome applyToFile(const std::filesystem::path& zip, const std::filesystem::path& storage,
+                    const std::filesystem::path& packageFile, std::string_view publicKeyHex);
 
 // Versions compare level by level ("10001.2" against "10001.10"), each level as a number; a missing level is 0.
 int compareVersions(std::string_view a, std::string_view b);

@@ -6,6 +6,7 @@
 #include "engine/assets/package.h"
 #include "engine/base/log.h"
 #include "engine/base/main_thread.h"
+#include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "engine/scene/sprite.h"
 #include "game/core/build_settings.h"
@@ -13,10 +14,12 @@
 #include "game/core/host/util_jni.h"
 #include "game/core/storage/files.h"
 #include "game/core/storage/res_config.h"
+#include "game/core/text/language.h"
 #include "game/core/utils/strings.h"
 #include "game/features/login/gateway.h"
 #include "game/features/login/login_scene.h"
 #include "game/features/update/download_worker.h"
+#include "game/features/update/file_list.h"
 #include "game/features/update/update_archive.h"
 #include "game/ui/screen/tips.h"
 
@@ -24,7 +27,8 @@ namespace {
 
 // The reply lists the sizes of the application package, the library and the resource pack, then three more.
 constexpr std::size_t kSizes = 6;
-constexpr float kBarWidth = 800;
+constexpr float kBarWidth = 792;
+constexpr float kBarY = 90;
 
 std::string packageName(const std::string& version) {
     return "assets" + version + ".zip";
@@ -37,8 +41,8 @@ std::filesystem::path saveRoot() {
 }  // namespace
 
 UpdateScene* UpdateScene::create() {
-    auto* scene = engine::create<UpdateScene>();
-    return scene && scene->init() ? scene : nullptr;
+    // engine::create runs init.
+    return engine::create<UpdateScene>();
 }
 
 bool UpdateScene::init() {
@@ -47,18 +51,29 @@ bool UpdateScene::init() {
         ground->setScale(1.5f);
         addChild(ground);
     }
-    if (auto* back = engine::ColorLayer::create(engine::Color(0, 0, 0, 170), {kBarWidth + 8, 30})) {
-        back->setPosition({640 - kBarWidth / 2 - 4, 96});
+    // The fill grows from the left over its back.
+    if (auto* back = engine::Sprite::create("20130603/ResourcesNew/ui_common_back.png")) {
+        back->setPosition({640, kBarY});
         addChild(back);
     }
-    bar_ = engine::ColorLayer::create(engine::Color(214, 170, 72), {kBarWidth, 22});
-    bar_->setPosition({640 - kBarWidth / 2, 100});
+    if (engine::Sprite* fill = engine::Sprite::create("20130603/ResourcesNew/ui_common_down.png")) {
+        fill->setAnchorPoint({0, 0.5f});
+        fill->setPosition({640 - fill->contentSize().width / 2, kBarY});
+        bar_ = fill;
+    } else {
+        bar_ = engine::ColorLayer::create(engine::Color(214, 170, 72), {kBarWidth, 20});
+        bar_->setPosition({640 - kBarWidth / 2, kBarY - 10});
+    }
     bar_->setName("UpdateBar");
     bar_->setScaleX(0);
     addChild(bar_);
+    percent_ = engine::Label::create("0%", "", 20);
+    percent_->setName("UpdatePercent");
+    percent_->setPosition({640, kBarY});
+    addChild(percent_);
     status_ = engine::Label::create("Checking for updates...", "", 24);
     status_->setName("UpdateStatus");
-    status_->setPosition({640, 160});
+    status_->setPosition({640, kBarY + 45});
     addChild(status_);
     return true;
 }
@@ -75,11 +90,14 @@ void UpdateScene::onEnter() {
 
 void UpdateScene::show(const std::string& text, int percent) {
     if (status_) status_->setString(text);
-    if (bar_) bar_->setScaleX(static_cast<float>(std::clamp(percent, 0, 100)) / 100.f);
+    percent = std::clamp(percent, 0, 100);
+    if (bar_) bar_->setScaleX(static_cast<float>(percent) / 100.f);
+    if (percent_) percent_->setString(fmt::format("{}%", percent));
 }
 
 void UpdateScene::check() {
-    show("Checking for updates...", 0);
+    step_ = Step::Check;
+    show(Language::GetText(911068), 0);
     const std::string url = Gateway::fill(ConfigData::getInstance()->getDOWNURL(),
                                           {UtilJNI::getChannelIdForRes(), Utils::getVersionForRes(), ""});
     engine::Ref<UpdateScene> self(this);
@@ -93,23 +111,73 @@ bool UpdateScene::readOffer(const Json::Value& body, const std::string& installe
     if (sizes.size() < kSizes) return false;
     offer.base = Gateway::text(body, "url");
     offer.version = std::to_string(Gateway::number(body, "lastupver"));
-    offer.newer = UpdateArchive::compareVersions(offer.version, installed) > 0 && std::atoll(sizes[2].c_str()) > 0;
+    offer.kind = updateKind(installed, offer.version);
+    // The sizes of the application package, the library and the resource pack come first, in that order.
+    switch (offer.kind) {
+        case Kind::Application:
+            offer.package = "valdrek.zip";
+            offer.bytes = std::strtoull(sizes[0].c_str(), nullptr, 10);
+            break;
+        case Kind::Library:
+            offer.package = "libgame.zip";
+            offer.bytes = std::strtoull(sizes[1].c_str(), nullptr, 10);
+            break;
+        case Kind::Resources:
+            offer.package = packageName(offer.version);
+            offer.bytes = std::strtoull(sizes[2].c_str(), nullptr, 10);
+            break;
+        case Kind::None: break;
+    }
+    offer.newer = offer.kind != Kind::None && offer.bytes > 0;
     return !offer.newer || offer.base.starts_with("http://") || offer.base.starts_with("https://");
+}
+
+UpdateScene::Kind UpdateScene::updateKind(const std::string& installed, const std::string& offered) {
+    const long long from = std::atoll(installed.c_str());
+    const long long to = std::atoll(offered.c_str());
+    if (from / 10'000 < to / 10'000) return Kind::Application;
+    if ((from % 10'000) / 100 < (to % 10'000) / 100) return Kind::Library;
+    if (from % 100 < to % 100) return Kind::Resources;
+    return Kind::None;
 }
 
 void UpdateScene::onOffer(bool ok, const Json::Value& body) {
     if (!ok || !readOffer(body, Utils::getVersionForRes(), offer_)) {
         return fail("The update could not be checked.", true);
     }
-    if (!offer_.newer) return toLogin();
-    download();
+    if (!offer_.newer) return checkFiles();
+    ask();
+}
+
+int UpdateScene::megabytes(std::uint64_t bytes) {
+    return static_cast<int>(std::max<std::uint64_t>(1, bytes / (1024 * 1024)));
+}
+
+void UpdateScene::ask() {
+    engine::Ref<UpdateScene> self(this);
+    show(Language::GetText(911068), 0);
+    // A new application package is the platform's to install: the game hands it over and ends.
+    if (offer_.kind == Kind::Application) {
+        UITips2::createAndShow(
+            Language::GetText(900558), TipCallback(std::function<void(engine::Object*)>([](engine::Object*) {
+                UtilJNI::download();
+                Utils::gameOff();
+            })),
+            TipCallback(std::function<void(engine::Object*)>([](engine::Object*) { Utils::gameOff(); })));
+        return;
+    }
+    UITips2::createAndShow(
+        Language::GetText(900446, "%d", megabytes(offer_.bytes)),
+        TipCallback(std::function<void(engine::Object*)>([self](engine::Object*) { self->download(); })),
+        TipCallback(std::function<void(engine::Object*)>([](engine::Object*) { Utils::gameOff(); })));
 }
 
 void UpdateScene::download() {
+    step_ = Step::Download;
     if (worker_.joinable()) worker_.join();
     show(fmt::format("Downloading version {}...", offer_.version), 0);
-    const std::string url = offer_.base + "/AssetsManager/" + packageName(offer_.version);
-    const std::filesystem::path target = saveRoot() / "download" / packageName(offer_.version);
+    const std::string url = offer_.base + "/AssetsManager/" + offer_.package;
+    const std::filesystem::path target = saveRoot() / "download" / offer_.package;
     engine::Ref<UpdateScene> self(this);
     auto stop = stop_;
     engine::PendingWork pending;
@@ -118,7 +186,7 @@ void UpdateScene::download() {
             url, target,
             [self](int percent) {
                 engine::MainThread::post([self, percent] {
-                    self->show(fmt::format("Downloading version {}... {}%", self->offer_.version, percent), percent);
+                    self->show(fmt::format("Downloading version {}...", self->offer_.version), percent);
                 });
             },
             stop.get());
@@ -128,38 +196,79 @@ void UpdateScene::download() {
 
 void UpdateScene::downloaded(int error) {
     if (error != static_cast<int>(DownloadWorker::Error::None)) {
-        return fail("The download stopped. It goes on from where it was.", true);
+        return fail("The download broke off. OK resumes it.", true);
     }
     apply();
 }
 
 void UpdateScene::apply() {
-    show("Installing...", 100);
-    const std::filesystem::path zip = saveRoot() / "download" / packageName(offer_.version);
+    show(Language::GetText(900511), 100);
+    const std::filesystem::path zip = saveRoot() / "download" / offer_.package;
     const std::filesystem::path packagePath = saveRoot() / "addres.db";
-    std::shared_ptr<engine::Package> package = engine::Package::open(packagePath, engine::Package::Access::ReadWrite);
-    if (!package) package = engine::Package::create(packagePath);
-    if (!package) return fail("The update cannot be stored.", false);
-    const auto outcome = UpdateArchive::apply(zip, saveRoot(), *package, BuildSettings::kUpdatePublicKey);
+    const auto outcome = UpdateArchive::applyToFile(zip, saveRoot(), packagePath, BuildSettings::kUpdatePublicKey);
     std::error_code ignored;
     std::filesystem::remove(zip, ignored);
     if (outcome.result != UpdateArchive::Result::Applied) {
         engine::Log::warn("update: version {} refused at {}", offer_.version, outcome.entry);
-        return fail("The update was refused; the game goes on as it was.", false);
+        return fail("The update was refused; nothing changed.", false);
     }
-    engine::Files::mount(package);
+    // The package's file is a new one now: mounting it again replaces the old mount in its place, before the
+    // packaged resources.
+    if (auto package = engine::Package::open(packagePath, engine::Package::Access::ReadWrite)) {
+        engine::Files::mount(package);
+    }
+    // Pictures already shown from the old files must be read again.
+    for (const std::string& key : outcome.packageKeys) engine::TextureCache::instance().remove(key);
+    if (!FileList::merge(saveRoot(), outcome.plainFiles)) {
+        engine::Log::warn("update: the file list could not be written; its files are in place");
+    }
     PlistHandler::sharedConfig()->setContent("current_assets_version_code", offer_.version);
+    PlistHandler::sharedConfig()->setContent("last_version", offer_.version);
     PlistHandler::sharedConfig()->saveDataToFile();
-    toLogin();
+    if (offer_.kind == Kind::Library) return restart();
+    checkFiles();
+}
+
+void UpdateScene::restart() {
+    show(Language::GetText(900511), 100);
+    UITips1::createAndShow(
+        Language::GetText(900447),
+        TipCallback(std::function<void(engine::Object*)>([](engine::Object*) { UtilJNI::restart(); })));
+}
+
+void UpdateScene::checkFiles() {
+    step_ = Step::Files;
+    if (worker_.joinable()) worker_.join();
+    const std::vector<std::string> missing = FileList::pending(saveRoot());
+    if (missing.empty()) return toLogin();
+    show(fmt::format("Fetching {} missing file{}...", missing.size(), missing.size() == 1 ? "" : "s"), 0);
+    engine::Ref<UpdateScene> self(this);
+    auto stop = stop_;
+    const std::string base = offer_.base + "/AssetsManager/";
+    engine::PendingWork pending;
+    worker_ = std::thread([self, base, stop, pending] {
+        const auto left =
+            FileList::fetchPending(saveRoot(), [&](const std::string& name, const std::filesystem::path& target) {
+                return DownloadWorker::fetch(base + name, target, {}, stop.get()).error == DownloadWorker::Error::None;
+            });
+        engine::MainThread::post([self, missing = left.size()] {
+            if (missing > 0) return self->fail("A file of the game could not be fetched.", true);
+            self->toLogin();
+        });
+    });
 }
 
 void UpdateScene::fail(const std::string& text, bool retry) {
     engine::Ref<UpdateScene> self(this);
-    show(text, 0);
+    // The bar stays where the transfer stopped: a retry goes on from there.
+    if (status_) status_->setString(text);
     UITips1::createAndShow(text, TipCallback(std::function<void(engine::Object*)>([self, retry](engine::Object*) {
                                if (!retry) return self->toLogin();
-                               if (self->offer_.newer) return self->download();
-                               self->check();
+                               switch (self->step_) {
+                                   case Step::Download: return self->download();
+                                   case Step::Files: return self->checkFiles();
+                                   case Step::Check: return self->check();
+                               }
                            })));
 }
 

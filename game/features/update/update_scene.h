@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <thread>
@@ -19,27 +20,46 @@ public:
     ~UpdateScene() override;
     void onEnter() override;
 
+    // What a newer version brings, by the highest of its three levels that rose: a version v is the application
+    // package v / 10000, the native library (v % 10000) / 100 and the resources v % 100. A level that is higher here
+    // than offered brings nothing.
+    enum class Kind { None, Resources, Library, Application };
+    static Kind updateKind(const std::string& installed, const std::string& offered);
+
     // Reads the gateway's answer: what to fetch, or that nothing is newer. False for an answer it cannot use.
     struct Offer {
         std::string base;
         std::string version;
         bool newer = false;
+        Kind kind = Kind::None;
+        std::string package;      // the file below "/AssetsManager/"
+        std::uint64_t bytes = 0;  // its size, as the answer gives it
     };
+    // The size that the box before a download names: whole megabytes, at least 1.
+    static int megabytes(std::uint64_t bytes);
     static bool readOffer(const Json::Value& body, const std::string& installed, Offer& offer);
 
 private:
     void check();
     void onOffer(bool ok, const Json::Value& body);
+    // Asks before a download, with its size; no ends the game, as the game cannot go on without the new version.
+    void ask();
     void download();
     void downloaded(int error);
     void apply();
+    // A new library is put to use by a start of the game over it.
+    void restart();
+    // Fetches the listed files that have gone from the save folder, then goes on to the login.
+    void checkFiles();
     void fail(const std::string& text, bool retry);
     void toLogin();
     void show(const std::string& text, int percent);
 
-    engine::Ref<engine::Label> status_;
+    engine::Ref<engine::Label> status_, percent_;
     engine::Ref<engine::Node> bar_;
     Offer offer_;
+    // What a retry after a failure does again.
+    enum class Step { Check, Download, Files } step_ = Step::Check;
     std::thread worker_;
     std::shared_ptr<std::atomic<bool>> stop_ = std::make_shared<std::atomic<bool>>(false);
     bool leaving_ = false;

@@ -32,6 +32,10 @@ void UICharacterClickWar::bind(Binder& layout) {
     layout.member(p + "Label", label);
     layout.member(p + "Occupation", look.marks.occupationMark);
     layout.member(p + "ShadeNode", look.shadeNode);
+    layout.member(p + "StarShade", starShade);
+    layout.member(p + "LevelIcon", levelIcon);
+    layout.member(p + "StarBack", starBack);
+    layout.member(p + "Star", starIcon);
     layout.member(p + "LevelLabel", look.level);
     layout.member(p + "LevelNode", look.levelNode);
     layout.member(p + "StarLabel", look.star);
@@ -121,7 +125,8 @@ void UICharacterClickWar::showUICharacterClickWarBuff(int first, int second, int
     for (std::size_t i = 0; i < ids.size(); ++i) {
         if (ids[i] == buffIds_[i]) continue;
         buffIds_[i] = ids[i];
-        Icons::setIcon(buffs[i], ids[i]);
+        // An id of 0 only hides the icon: there is no picture to name.
+        if (ids[i] > 0) Icons::setIcon(buffs[i], ids[i]);
         show(buffs[i], ids[i] > 0);
     }
 }

@@ -23,6 +23,8 @@ public:
     std::array<engine::Ref<engine::Node>, 3> buffs;
     engine::Ref<engine::Node> lowHp;
     engine::Ref<engine::Node> death;
+    // The level and star group's own pictures, which only sit behind the texts.
+    engine::Ref<engine::Node> starShade, levelIcon, starBack, starIcon;
     Icons::CooldownRing ring;
 
     ~UICharacterClickWar() override;

@@ -37,6 +37,8 @@ void CCBLoader::Release() {
 }
 
 void CCBLoader::addFeature(Feature feature) {
+    const auto& parts = frameworkParts();
+    if (std::find(parts.begin(), parts.end(), feature) != parts.end()) return;
     if (std::find(features().begin(), features().end(), feature) != features().end()) return;
     features().push_back(feature);
     if (g_pCCBLoader) feature(*g_pCCBLoader);

@@ -32,7 +32,7 @@ public:
     static CCBLoader* GetMe();
     static void Release();
     // Registered at every fill from now on, in the order added, and at once when the registry exists. A feature
-    // added twice is registered once.
+    // added twice is registered once, and one of the framework's own parts not at all: every fill has them.
     static void addFeature(Feature feature);
 
     // The root of the file, held by the frame's pool, or null when the file does not load.
@@ -76,5 +76,8 @@ private:
 
 // The framework's own layout classes (dialogs, widgets, icons, effect layers); Init registers them first.
 void registerFrameworkClasses(CCBLoader& classes);
+// The parts of it, each folder's registration, in their order. Every fill runs them, so a feature that is one of
+// them is never added.
+const std::vector<CCBLoader::Feature>& frameworkParts();
 // The names of layouts without code of their own, which load as UIDefaultPanel.
 const std::vector<std::string_view>& defaultPanelNames();

@@ -5,9 +5,12 @@
 #include "game/ui/widgets/widget_classes.h"
 
 // Each folder of the framework registers its layout classes here, before the names without code and the features.
+const std::vector<CCBLoader::Feature>& frameworkParts() {
+    static const std::vector<CCBLoader::Feature> parts{registerWidgetClasses, registerIconClasses, registerTipClasses,
+                                                       registerEffectClasses};
+    return parts;
+}
+
 void registerFrameworkClasses(CCBLoader& classes) {
-    registerWidgetClasses(classes);
-    registerIconClasses(classes);
-    registerTipClasses(classes);
-    registerEffectClasses(classes);
+    for (CCBLoader::Feature part : frameworkParts()) part(classes);
 }

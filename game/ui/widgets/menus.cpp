@@ -1,5 +1,8 @@
 #include "game/ui/widgets/menus.h"
 
+#include <algorithm>
+#include <utility>
+
 CustomMenuView::CustomMenuView() {
     setTouchPriority(kPriority);
 }
@@ -49,4 +52,22 @@ void CustomMenuView::onTouchEnded(const engine::Touch& touch) {
 void CustomMenuView::onTouchCancelled(const engine::Touch& touch) {
     ScrollView::onTouchCancelled(touch);
     eachTrackingMenu([&](CustomMenu& menu) { menu.onTouchCancelled(touch); });
+}
+
+void CustomTouchDispatcher::waitSortDelegate(engine::TouchHandler* handler) {
+    if (!handler || !contains(handler)) return;
+    engine::TouchDispatcher::instance().remove(handler);
+    if (!isContainsFromAdd(handler)) toAdd_.push_back(handler);
+}
+
+bool CustomTouchDispatcher::isContainsFromAdd(const engine::TouchHandler* handler) const {
+    return std::find(toAdd_.begin(), toAdd_.end(), handler) != toAdd_.end();
+}
+
+void CustomTouchDispatcher::sortWaiting() {
+    // A handler destroyed while it waited has left this dispatcher too, and is passed over.
+    for (engine::TouchHandler* handler : std::exchange(toAdd_, {})) {
+        if (!contains(handler)) continue;
+        engine::TouchDispatcher::instance().add(handler, priority(handler), swallows(handler));
+    }
 }

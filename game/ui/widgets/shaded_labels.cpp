@@ -4,7 +4,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/log.h"
 #include "engine/render/program.h"
+#include "engine/render/sprite_frame_cache.h"
 #include "game/ui/widgets/label_maker.h"
 
 namespace {
@@ -24,6 +26,10 @@ void main() {
 
 constexpr std::array<engine::Vec2, 4> kCopyOffsets = {engine::Vec2(0, 1), engine::Vec2(-1, 0), engine::Vec2(1, 0),
                                                       engine::Vec2(0, -1)};
+
+engine::Ref<engine::Program> greyProgram() {
+    return engine::Program::fromSource(engine::Programs::vertexSource(), kGreyFragment, "GraySprite");
+}
 
 }  // namespace
 
@@ -84,9 +90,19 @@ GraySprite* GraySprite::createGraySprite() {
 }
 
 void GraySprite::useGreyProgram() {
-    const engine::Ref<engine::Program> program =
-        engine::Program::fromSource(engine::Programs::vertexSource(), kGreyFragment, "GraySprite");
-    setProgram(program);
+    setProgram(greyProgram());
+}
+
+Gray9Sprite* Gray9Sprite::createGray9SpriteWithSpriteFrame(const char* frameName) {
+    engine::SpriteFrame* frame = frameName ? engine::SpriteFrameCache::instance().get(frameName) : nullptr;
+    if (!frame) {
+        engine::Log::warn("no frame {} for a grey nine-slice sprite", frameName ? frameName : "(null)");
+        return nullptr;
+    }
+    auto* sprite = engine::create<Gray9Sprite>();
+    sprite->setSpriteFrame(frame);
+    sprite->setProgram(greyProgram());
+    return sprite;
 }
 
 CustomTime* CustomTime::create(double seconds, const char* font, float size, int kind) {

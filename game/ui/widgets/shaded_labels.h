@@ -1,10 +1,11 @@
-// Labels and sprites with a look of their own: text with a one-point black outline of four copies, a picture drawn
-// in grey whatever its node's colour, and the count-up clock label.
+// Labels and sprites with a look of their own: text with a one-point black outline of four copies, a picture and a
+// nine-slice picture drawn in grey whatever their node's colour, and the count-up clock label.
 #pragma once
 
 #include <array>
 #include <string>
 
+#include "engine/scene/nine_slice_sprite.h"
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
 
@@ -35,6 +36,13 @@ public:
 
 private:
     void useGreyProgram();
+};
+
+// A nine-slice sprite drawn as the grey of its picture, by the shader of GraySprite.
+class Gray9Sprite : public engine::NineSliceSprite {
+public:
+    // A cached frame cut in thirds (zero cap insets); null when the frame is missing.
+    static Gray9Sprite* createGray9SpriteWithSpriteFrame(const char* frameName);
 };
 
 // A clock label that counts up, or down once a second with kind kCountDown, from when it enters the scene.

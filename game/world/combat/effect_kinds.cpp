@@ -361,13 +361,11 @@ const std::map<int, Handler>& handlers() {
 void moveWholeTeam(FightManager& fight, Team& team, Fighter& caster, const Row& row) {
     Team* casterTeam = caster.team;
     if (!casterTeam) return;
-    const engine::Vec2 line = team.anchor - casterTeam->anchor;
-    const float length = std::sqrt(line.x * line.x + line.y * line.y);
-    if (length <= 0) return;
-    const engine::Vec2 unit = line / length;
-    if (row.kind == 9) team.anchor = team.anchor + unit * static_cast<float>(row.knockBack * 16);
-    if (row.kind == 34 && team.leader()) casterTeam->anchor = team.anchor - unit * 32.0f;
-    (void)fight;
+    SpecialEffectsManager& motions = fight.specialEffects();
+    if (row.kind == 9)
+        motions.BezierForBeatBacked(team, caster.getID(), kMember, static_cast<float>(row.knockBack * 16), true);
+    if (row.kind == 10) motions.BreakUp(team, caster.getID(), kMember);
+    if (row.kind == 34 && team.leader()) motions.Charge(*casterTeam, team.anchor - casterTeam->anchor, true);
 }
 
 }  // namespace

@@ -54,6 +54,9 @@ SkillDef skillFromRows(const T_SKILL& row, const T_SKILL_UPGRADE& grade) {
     s.lagMs = row.lag;
     // A projectile resource makes the hit fly, at 300 px a second unless the row says otherwise.
     s.flySpeed = row.startResource > 0 ? (row.flySpeed > 0 ? row.flySpeed : 300) : 0;
+    s.flyResource = row.startResource;
+    s.flyType = row.flyType;
+    s.hitResource = row.effectResource;
     s.teamCount = std::max(row.targetCount, 1);
     s.ratio = grade.ratio;
     s.flat = grade.flatAmount;
@@ -160,6 +163,9 @@ Fighter* FightManager::findMember(int id) const {
 }
 
 void FightManager::reinitAI() {
+    flySkills_.clear();
+    specialEffects_.clear();
+    landed_.clear();
     queue_.clear();
     routes_.clear();
     members_.clear();
@@ -212,7 +218,7 @@ void FightManager::placeMembers(Team& team) {
 void FightManager::moveTeam(Team& team, float dt) {
     Team* enemy = teamById(team.enemyId);
     Fighter* leader = team.leader();
-    if (!leader || !leader->getCanMove()) return;
+    if (!leader || !leader->getCanMove() || specialEffects_.moving(team)) return;
     if (!enemy) return wander(team, dt);
     team.wandering = false;
     int reach = 1 << 30;
@@ -306,6 +312,7 @@ void FightManager::stepMember(Fighter& member, float dt) {
 }
 
 void FightManager::updateAI(float dt) {
+    specialEffects_.update(dt);
     for (auto& team : teams_) {
         if (!team->alive()) {
             if (team->spriteType == kMonsterTeam && !team->dropped && !team->members.empty()) {
@@ -322,6 +329,7 @@ void FightManager::updateAI(float dt) {
         for (std::size_t i = 0; i < team->members.size(); ++i) stepMember(*team->members[i], dt);
     }
     refreshSkill(dt);
+    flySkills_.refreshFlySkillEffect(*this, dt);
 }
 
 int FightManager::casterSkill(Fighter& caster, int skillId, int grade) {
@@ -385,7 +393,8 @@ int FightManager::castOnTeam(Fighter& caster, const SkillDef& def, Team* target,
             queued.values.push_back(hit.value);
             queued.effects.push_back(hit.effect);
         }
-        if (def.flySpeed > 0) {
+        // A projectile carries its own time; a speed alone only lengthens the delay.
+        if (def.flySpeed > 0 && def.flyResource <= 0) {
             queued.delay += distanceOf(caster.position, target->anchor) / static_cast<float>(def.flySpeed);
         }
     }
@@ -406,10 +415,16 @@ void FightManager::refreshSkill(float dt) {
     for (const QueuedSkill& queued : landing) {
         const SkillDef* def = skill(queued.skillId);
         if (!def) continue;
+        // A hit whose projectile cannot be made lands at once.
+        // Projectiles fly faster in the camp war's battlefield.
+        const float bonus = DataManager::getInstance() && DataManager::getInstance()->getSceneType() == 4 ? 100.0f : 0;
+        if (def->flyResource > 0 && flySkills_.launch(*this, queued, *def, bonus)) continue;
         for (std::size_t i = 0; i < queued.ids.size(); ++i) {
             Fighter* member = findMember(queued.ids[i]);
-            if (member && !member->IsDeath())
+            if (member && !member->IsDeath()) {
                 skillToTaget(*member, queued.values[i], queued.effects[i], queued.casterId, *def);
+                noteLanded(queued.skillId, queued.casterId, queued.ids[i], false);
+            }
         }
     }
 }
@@ -529,7 +544,7 @@ void FightManager::activeSkill(int skillId, int casterId, std::vector<int> ids, 
     queued.delay = static_cast<float>(def->lagMs) / 1000.0f;
     const std::size_t n = std::min({ids.size(), values.size(), effects.size()});
     ids.resize(n), values.resize(n), effects.resize(n);
-    if (def->flySpeed > 0 && n > 0) {
+    if (def->flySpeed > 0 && def->flyResource <= 0 && n > 0) {
         if (Fighter* first = findMember(ids[0])) {
             queued.delay += distanceOf(caster->position, first->position) / static_cast<float>(def->flySpeed);
         }

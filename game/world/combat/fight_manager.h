@@ -10,6 +10,8 @@
 #include "game/data/tables/rows_heroes.h"
 #include "game/world/combat/figure.h"
 #include "game/world/combat/formulas.h"
+#include "game/world/effects/fly_skills.h"
+#include "game/world/effects/special_effects_manager.h"
 #include "game/world/map/path_finder.h"
 
 class PvpUseSkillData;
@@ -26,7 +28,10 @@ struct SkillDef {
     int distance = 64;   // pixels
     int cooldownMs = 1000;
     int lagMs = 200;
-    int flySpeed = 0;  // pixels a second; 0 lands without a projectile
+    int flySpeed = 0;     // pixels a second; 0 lands without a projectile
+    int flyResource = 0;  // the projectile's animation row; without one the flight is only a longer delay
+    int flyType = 0;      // 1 an arc, 2 a rise before it flies
+    int hitResource = 0;  // the animation played where a hit lands
     int teamCount = 1;
     int ratio = 10000;
     int flat = 0;
@@ -117,6 +122,25 @@ public:
 
     int castCount() const { return casts_; }
 
+    // Projectiles in flight, and where they are drawn.
+    FlySkills& flySkills() { return flySkills_; }
+    // Knock-backs, scatters and charges of whole teams.
+    SpecialEffectsManager& specialEffects() { return specialEffects_; }
+    const WalkGrid* walkGrid() const { return grid_; }
+    // Hits as they land, newest last, for whoever shows them (hit animations, sparks); cleared by that reader.
+    struct LandedHit {
+        int skillId = 0;
+        int casterId = 0;
+        int targetId = 0;
+        bool flew = false;  // brought by a projectile
+    };
+    std::vector<LandedHit>& landedHits() { return landed_; }
+    void noteLanded(int skillId, int casterId, int targetId, bool flew) {
+        if (keepLanded_) landed_.push_back({skillId, casterId, targetId, flew});
+    }
+    // Nothing is kept while nobody reads them.
+    void setKeepLandedHits(bool keep) { keepLanded_ = keep; }
+
 private:
     void chooseTarget(Team& team);
     void moveTeam(Team& team, float dt);
@@ -141,6 +165,10 @@ private:
     int casts_ = 0;
     int ownTeamId_ = 0;
     bool showSkillName_ = true;
+    FlySkills flySkills_;
+    SpecialEffectsManager specialEffects_{*this};
+    std::vector<LandedHit> landed_;
+    bool keepLanded_ = false;
 };
 
 }  // namespace world

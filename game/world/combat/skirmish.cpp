@@ -39,16 +39,25 @@ SkillDef skillOf(int id, int type, int targetKind, int useLimit, int distance, i
 // team moves and instant strikes.
 constexpr int kSkillsOfHero[][2] = {{2001, 2003}, {2002, 2004}, {2005, 2003}, {2001, 2006}, {2002, 2007}};
 
+// The pack's animation rows: hit animations 70000-70004, projectiles 70101-70103. Without the database the
+// projectiles cannot be made, and their hits land at the end of the delay.
+SkillDef looks(SkillDef s, int hit, int projectile = 0, int flyType = 0) {
+    s.hitResource = hit;
+    s.flyResource = projectile;
+    s.flyType = flyType;
+    return s;
+}
+
 }  // namespace
 
 void addSkirmishSkills(FightManager& fight) {
-    fight.addSkill(skillOf(2001, 1, 2, 1, 160, 3000, 15000, 20, {5001, 5002}, 480));
-    fight.addSkill(skillOf(2002, 1, 2, 3, 80, 4000, 8000, 0, {5003, 5009}));
-    fight.addSkill(skillOf(2003, 2, 1, 2, 200, 5000, 5000, 40, {5004, 5005}));
-    fight.addSkill(skillOf(2004, 1, 2, 1, 80, 6000, 9000, 0, {5006, 5007, 5008}));
-    fight.addSkill(skillOf(2005, 1, 2, 2, 120, 4500, 10000, 10, {5010, 5011}));
-    fight.addSkill(skillOf(2006, 1, 2, 1, 160, 7000, 12000, 0, {5012, 5013, 5014}));
-    fight.addSkill(skillOf(2007, 1, 2, 1, 80, 8000, 6000, 0, {5015, 5016, 5017}));
+    fight.addSkill(looks(skillOf(2001, 1, 2, 1, 160, 3000, 15000, 20, {5001, 5002}, 480), 70001, 70101));
+    fight.addSkill(looks(skillOf(2002, 1, 2, 3, 80, 4000, 8000, 0, {5003, 5009}), 70000));
+    fight.addSkill(looks(skillOf(2003, 2, 1, 2, 200, 5000, 5000, 40, {5004, 5005}), 70003));
+    fight.addSkill(looks(skillOf(2004, 1, 2, 1, 80, 6000, 9000, 0, {5006, 5007, 5008}), 70002));
+    fight.addSkill(looks(skillOf(2005, 1, 2, 2, 120, 4500, 10000, 10, {5010, 5011}, 400), 70004, 70103, 2));
+    fight.addSkill(looks(skillOf(2006, 1, 2, 1, 160, 7000, 12000, 0, {5012, 5013, 5014}, 360), 70002, 70102, 1));
+    fight.addSkill(looks(skillOf(2007, 1, 2, 1, 80, 8000, 6000, 0, {5015, 5016, 5017}), 70001));
     fight.addEffect(row(5001, 1, "12", 2, 1, 3000, 1000));   // bleeding
     fight.addEffect(row(5002, 2, "10", 2, 1, 3000, 1000));   // mana burning
     fight.addEffect(row(5003, 4, "", 2, 1, 1200));           // dizzy

@@ -79,6 +79,7 @@ bool BattleView::init(FightManager* fight, int mapId, engine::Size mapCells, std
     setAnchorPoint({0, 0});
     engine::SpriteFrameCache::instance().addSheet(kNumberSheet);
     placeGround();
+    effects_.attach(fight, this);
     return true;
 }
 
@@ -149,6 +150,7 @@ void BattleView::refresh(float dt) {
             if (!member.IsDeath()) sum += member.position, ++living;
         }
     }
+    effects_.refresh();
     for (auto it = texts_.begin(); it != texts_.end();) {
         it->age += dt;
         it->node->setPosition(it->node->position() + engine::Vec2(it->slide * dt, it->slide > 0 ? 0 : 40 * dt));

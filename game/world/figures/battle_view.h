@@ -10,6 +10,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
 #include "game/world/combat/fight_manager.h"
+#include "game/world/effects/skill_effects_view.h"
 
 namespace world {
 
@@ -54,6 +55,7 @@ private:
     std::array<std::vector<int>, 2> avatars_;
     std::map<int, engine::Ref<FigureView>> figures_;
     std::vector<FloatingText> texts_;
+    SkillEffectsView effects_;  // projectiles, hit animations and sparks
 };
 
 }  // namespace world

@@ -2,12 +2,22 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
 
+#include "engine/actions/action.h"
+#include "engine/actions/actions.h"
+#include "engine/layout/timeline_player.h"
 #include "game/core/storage/files.h"
+#include "game/core/text/icons.h"
 #include "game/core/utils/random.h"
 #include "game/core/utils/strings.h"
+#include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
+#include "game/ui/widgets/link_router.h"
+#include "game/world/effects/bone_animat_manager.h"
+#include "game/world/effects/particle_manager.h"
+#include "game/world/map/game_camera.h"
 
 namespace world {
 namespace {
@@ -28,24 +38,42 @@ GameMap* GameMap::getInstance() {
     if (!map) {
         map = engine::Ref<GameMap>(new GameMap());
         map->setAnchorPoint({0, 0});
+        map->tiles_ = engine::Ref<CTiledManager>(CTiledManager::create());
+        GameCamera::getInstance().setCamera(map.get());
     }
     return map.get();
 }
 
+GameCamera& GameCamera::getInstance() {
+    static GameCamera camera;
+    return camera;
+}
+
 void GameMap::purgeSharedGameMap() {
+    GameCamera::getInstance().setCamera(nullptr);
     shared() = nullptr;
 }
 
 void GameMap::initData(int sceneId, engine::Vec2 spawnCell) {
-    (void)spawnCell;
     T_SCENE scene;
     scene.id = sceneId;
     DBManager::getInstance()->queryScene(scene);
     removeAllChildren(true);
     loadMapData(scene.mapId);
     setContentSize(getMapSize());
-    const T_RESOURCE* portal = DBManager::getInstance()->queryAnimat(184003);
-    setTeleports(scene.teleports, portal ? engine::Vec2(portal->offsetX, portal->offsetY) : engine::Vec2());
+    startGround(getNetForMapPoint(spawnCell));
+    shakes_.clear();
+    shakeClock_ = 0;
+    const auto& animations = DBManager::getInstance()->getAnimatTable();
+    const auto portal = animations.find(184003);
+    setTeleports(scene.teleports, portal != animations.end() ? engine::Vec2(static_cast<float>(portal->second.offsetX),
+                                                                            static_cast<float>(portal->second.offsetY))
+                                                             : engine::Vec2());
+}
+
+void GameMap::startGround(engine::Vec2 spawnPixel) {
+    setContentSize(getMapSize());
+    tiles_->initParameters(spawnPixel, {CTiledManager::kBlock, CTiledManager::kBlock}, this, mapId_);
 }
 
 void GameMap::loadMapData(int mapId) {
@@ -100,10 +128,146 @@ void GameMap::setTeleports(const std::string& list, engine::Vec2 offset) {
 }
 
 void GameMap::resetMap() {
-    removeAllChildren(true);
+    if (tapMarker_) tapMarker_->removeFromParent(true);
+    tapMarker_ = nullptr;
+    setPosition({0, 0});
+    ParticleManager::getInstance().resetPlayerEffect();
     routes_.clear();
     walkData_.clear();
-    setPosition({0, 0});
+    removeAllChildren(true);
+    tiles_->clear();
+    shakes_.clear();
+    shakeClock_ = 0;
+    hasTeleport_ = false;
+    teleport_ = {};
+    walkLayer_ = 0;
+    GameCamera::getInstance().setCameraPoint({});
+}
+
+engine::Vec2 GameMap::getUIToMap(engine::Vec2 screen) const {
+    const float s = scale() != 0 ? scale() : 1.0f;
+    return screen / s + GameCamera::getInstance().getCameraPoint();
+}
+
+bool GameMap::CanMonsterBirth(engine::Vec2 cell) const {
+    const engine::Vec2 p(16.0f * cell.x, 16.0f * static_cast<float>(height()) - 16.0f * cell.y);
+    const engine::Vec2 origin = GameCamera::getInstance().getCameraPoint();
+    return p.x >= origin.x && p.y >= origin.y && p.x <= origin.x + 1280 && p.y <= origin.y + 720;
+}
+
+void GameMap::updateMap(engine::Vec2 formationPoint) {
+    const float s = scale() != 0 ? scale() : 1.0f;
+    const engine::Size v = visible_, l{1280, 720};
+    const engine::Vec2 a = formationPoint * s;
+    const engine::Size m{getMapSize().width * s, getMapSize().height * s};
+    const float x = std::max(std::min(a.x - 0.5f * v.width, m.width - v.width), 0.0f);
+    const float y = std::max(std::min(a.y - 0.4f * v.height, m.height - v.height), 0.0f);
+    const engine::Vec2 camera =
+        (engine::Vec2(x, y) + engine::Vec2((v.width - l.width) * 0.5f, (v.height - l.height) * 0.4f)) / s;
+    GameCamera::getInstance().setCameraPoint(camera);
+    tiles_->upDateTiled(camera);
+}
+
+float GameMap::addEffect(int animationId, engine::Vec2 point) {
+    const auto& animations = DBManager::getInstance()->getAnimatTable();
+    const auto row = animations.find(animationId);
+    if (row == animations.end()) return -1;
+    engine::Node* node = CBoneAnimatManager::getInstance().getBoneAnimat(animationId, true);
+    if (!node) return -1;
+    engine::layout::TimelinePlayer* player = engine::layout::TimelinePlayer::of(node);
+    const std::string timeline = fmt::format("{}", animationId);
+    const std::vector<std::string> names = player ? player->names() : std::vector<std::string>();
+    if (std::find(names.begin(), names.end(), timeline) == names.end()) return 0;
+    node->setPosition(
+        point + engine::Vec2(static_cast<float>(row->second.offsetX), static_cast<float>(row->second.offsetY) + 25));
+    if (node->parent() == this) {
+        reorderChild(node, height());
+    } else {
+        node->removeFromParent(false);
+        addChild(node, height());
+    }
+    node->setTag(1);
+    player->setCompletion([](engine::Node* root, const std::string&) { magicCallBackDown(root); });
+    node->stopAllActions();
+    player->play(timeline);
+    // A row with a delay shakes the screen that many milliseconds after the effect starts.
+    if (row->second.delay <= 0) return 0;
+    const float delay = static_cast<float>(row->second.delay) / 1000.0f;
+    addVibration(delay);
+    return delay;
+}
+
+void GameMap::magicCallBackDown(engine::Node* node) {
+    if (!node) return;
+    node->setTag(0);
+    node->removeFromParent(true);
+}
+
+void GameMap::showTapMarker(engine::Vec2 target) {
+    if (!tapMarker_) {
+        engine::Node* marker = ParticleManager::getInstance().getParticle(PARTICLE_TAP_MARKER);
+        if (!marker) return;
+        tapMarker_ = marker;
+        addChild(marker, height() + 1);
+    } else {
+        Utils::resetParticleSystem(tapMarker_.get());
+        tapMarker_->setPosition(ParticleManager::kParked);
+        if (auto* player = engine::layout::TimelinePlayer::of(tapMarker_.get()); player && !player->autoplay().empty())
+            player->play(player->autoplay());
+    }
+    tapMarker_->setPosition(target + tapMarker_->position());
+}
+
+void GameMap::reviseMapPostion(engine::Vec2 cell) {
+    const engine::Vec2 pixel = getNetForMapPoint(cell);
+    if (grid_.contains(gridCoordOf(pixel.x), gridCoordOf(pixel.y))) {
+        const int digit = grid_.at(gridCoordOf(pixel.x), gridCoordOf(pixel.y)) % 10;
+        walkLayer_ = digit == 2 ? 2 : 0;
+    }
+    updateMap(pixel);
+}
+
+void GameMap::moveFinishCancel() {
+    walkEnd_ = nullptr;
+    CustomLabelLinkManage::getInstance()->moveListClear();
+    if (DataManager* data = DataManager::getInstance()) data->setIsAutoFighting(false);
+}
+
+void GameMap::addVibration(float delay) {
+    shakes_.push_back(shakeClock_ + delay);
+}
+
+void GameMap::updateVibration(float dt) {
+    if (shakes_.empty()) {
+        shakeClock_ = 0;
+        return;
+    }
+    shakeClock_ += dt;
+    const auto due = std::remove_if(shakes_.begin(), shakes_.end(), [&](float at) { return at < shakeClock_; });
+    const bool shake = due != shakes_.end();
+    shakes_.erase(due, shakes_.end());
+    if (shake) vibration(7);
+}
+
+void GameMap::vibration(int kind) {
+    const float k = (1.0f / static_cast<float>(kind)) * (visible_.height / 540.0f);
+    // Vertical moves that add up to nothing, so the map ends where it started.
+    struct Move {
+        float by, seconds;
+        int curve;  // 0 back in, 1 back out, 2 in, 3 out
+    };
+    static constexpr Move kMoves[] = {{-200, 0.08f, 0}, {330, 0.04f, 1}, {-220, 0.04f, 2}, {150, 0.04f, 3},
+                                      {-100, 0.04f, 3}, {60, 0.04f, 3},  {-30, 0.04f, 2},  {10, 0.04f, 3}};
+    std::vector<engine::FiniteAction*> steps;
+    for (const Move& move : kMoves) {
+        engine::FiniteAction* step = engine::moveBy(move.seconds, {0, move.by * k});
+        const engine::Ease::Curve curve = move.curve == 0   ? engine::Ease::backIn()
+                                          : move.curve == 1 ? engine::Ease::backOut()
+                                          : move.curve == 2 ? engine::Ease::in(2)
+                                                            : engine::Ease::out(2);
+        steps.push_back(engine::ease(step, curve));
+    }
+    runAction(engine::sequence({steps[0], steps[1], steps[2], steps[3], steps[4], steps[5], steps[6], steps[7]}));
 }
 
 int GameMap::blockId(int column, int row) const {
@@ -111,7 +275,12 @@ int GameMap::blockId(int column, int row) const {
 }
 
 std::string GameMap::getMapPath(int column, int row) const {
-    if (mapType_ == 1 || mapType_ == 2) return fmt::format("tmap_ran/{}.png", blockId(column, row));
+    if (column < 0 || row < 0 || 16 * column >= width() || 16 * row >= height()) return {};
+    if (mapType_ == 1 || mapType_ == 2) {
+        // A block beyond the table, or one the list left out, has no picture.
+        const int block = blockId(column, row);
+        return block > 0 ? fmt::format("tmap_ran/{}.png", block) : std::string();
+    }
     return fmt::format("tmap/{}/layer_{:02d}_{:02d}.jpg", mapId_, row, column);
 }
 

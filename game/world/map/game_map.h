@@ -7,9 +7,11 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/scene/layer.h"
 #include "game/world/map/path_finder.h"
+#include "game/world/map/tiled_manager.h"
 
 struct T_MAP;
 
@@ -27,7 +29,11 @@ public:
     void loadMapData(int mapId);
     void loadMapData(const T_MAP& row, const FileReader& read);
     void setTeleports(const std::string& list, engine::Vec2 offset);
+    // Empties the map when the game scene ends: the tap marker, the ground, the routes, the teleport point.
     void resetMap();
+    // Starts the ground of the loaded map around a map pixel.
+    void startGround(engine::Vec2 spawnPixel);
+    CTiledManager* tiledManager() const { return tiles_.get(); }
 
     int getGameMapId() const { return mapId_; }
     int width() const { return grid_.width(); }
@@ -42,7 +48,45 @@ public:
     engine::Vec2 teleportPoint() const { return teleport_; }
 
     engine::Vec2 getMapToNetPoint(engine::Vec2 pixel) const { return mapToNetPoint(pixel, height()); }
+    engine::Vec2 getLogicPoint(engine::Vec2 pixel) const { return mapToNetPoint(pixel, height()); }
     engine::Vec2 getNetForMapPoint(engine::Vec2 cell) const { return netToMapPoint(cell, height()); }
+    engine::Vec2 ChangeMapPoint(engine::Vec2 cell) const { return netToMapPoint(cell, height()); }
+    // A screen point as a map pixel: by the map's scale, from the camera point.
+    engine::Vec2 getUIToMap(engine::Vec2 screen) const;
+    static int getYPath(engine::Vec2 pixel) { return static_cast<int>(pixel.y / 16.0f); }
+    // Whether a monster may appear at a net cell: inside the logic screen from the camera point.
+    bool CanMonsterBirth(engine::Vec2 cell) const;
+
+    // Puts the camera on a team's formation point (at half the width and 40 % of the height of the view, kept on
+    // the map) and streams the ground for it.
+    void updateMap(engine::Vec2 formationPoint);
+    // Takes over the walk layer of a net cell and puts the view on it.
+    void reviseMapPostion(engine::Vec2 cell);
+    int walkLayer() const { return walkLayer_; }
+    engine::Size visibleSize() const { return visible_; }
+    void setVisibleSize(engine::Size size) { visible_ = size; }
+
+    // A one-shot animation on the map; answers the shake delay it scheduled, 0 for none, -1 without a node.
+    float addEffect(int animationId, engine::Vec2 point);
+    // The end of a map effect or a projectile: the node is free again and leaves the map.
+    static void magicCallBackDown(engine::Node* node);
+    // The tap marker moves to a map pixel (created on the first tap after a reset, restarted on the others).
+    void showTapMarker(engine::Vec2 target);
+    engine::Node* tapMarker() const { return tapMarker_.get(); }
+
+    // What to do once the own team has walked to its target: stored, called over and forgotten.
+    void moveFinishCallBack(std::function<void()> callback) { walkEnd_ = std::move(callback); }
+    void moveFinish() {
+        if (walkEnd_) walkEnd_();
+    }
+    // Also drops the route of an auto-walk link.
+    void moveFinishCancel();
+
+    // Screen shakes: one scheduled `delay` seconds from now; shakes due in one frame run as one.
+    void addVibration(float delay);
+    void updateVibration(float dt);
+    void vibration(int kind);
+    std::size_t pendingVibrations() const { return shakes_.size(); }
     int isNoWalk(engine::Vec2 pixel) const { return grid_.isNoWalk(pixel); }
     bool checkPoint(engine::Vec2 pixel) const { return grid_.checkPoint(pixel); }
     bool checkPointForFollower(float x, float y) const {
@@ -68,6 +112,13 @@ private:
     std::map<int, RouteSet> routes_;
     engine::Vec2 teleport_;
     bool hasTeleport_ = false;
+    engine::Ref<CTiledManager> tiles_;
+    engine::Ref<engine::Node> tapMarker_;
+    engine::Size visible_{1280, 720};
+    std::vector<float> shakes_;  // seconds of the shake clock at which each is due
+    float shakeClock_ = 0;
+    std::function<void()> walkEnd_;
+    int walkLayer_ = 0;  // of the own team: 0 or 2
 };
 
 }  // namespace world

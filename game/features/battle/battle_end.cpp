@@ -1,0 +1,129 @@
+// The report that ends a battle: the chapter, tower or arena message with the outcome, the time, the heroes left
+// and the killed monsters, signed with the battle's key; treasure battles hand theirs to the expedition by event.
+#include <fmt/format.h>
+
+#include "game/core/events/event_system.h"
+#include "game/data/model/data_manager.h"
+#include "game/data/tables/db_manager.h"
+#include "game/features/battle/battle_field.h"
+#include "game/features/battle/battle_rules.h"
+#include "game/features/town/main_logic.h"
+#include "game/protocol/arena.h"
+#include "game/protocol/chapter.h"
+#include "game/protocol/tower.h"
+#include "game/ui/screen/tips.h"
+#include "game/world/combat/fight_manager.h"
+
+namespace {
+
+constexpr float kAnswerWaitSeconds = 15;
+constexpr int kSceneArena = 3;
+constexpr int kSceneTreasure = 5;
+constexpr int kSceneTower = 6;
+
+void raise(Events::CallbackEventID id, Events::EVENTPARAM param = {}) {
+    Events::EventInterface::ExecuteCallbackEvent(id, &param);
+}
+
+// The chapter and tower messages share their fields.
+template <class Message>
+void sendReport(const BattleRules::Report& report) {
+    Message message;
+    message.digest = report.digest;
+    message.result = report.result;
+    message.fightTime = report.seconds;
+    message.heroesLeft = report.livingHeroes;
+    message.killMonsterIds = report.killedIds;
+    message.killMonsterNum = report.killCount;
+    Packets::send(message);
+}
+
+// "number(name)" of the instance's chapter, or "id(name)" of an instance without one.
+std::string missionName(int instanceId) {
+    DBManager* database = DBManager::getInstance();
+    if (!database) return {};
+    T_INSTANCE instance;
+    instance.id = instanceId;
+    database->queryInstance(instance);
+    const int chapterId = database->queryChapterForInstanceId(instanceId);
+    if (chapterId < 1) return fmt::format("{}({})", instanceId, instance.name);
+    T_CHAPTER chapter;
+    chapter.id = chapterId;
+    database->queryChapter(chapter);
+    return fmt::format("{}({})", chapter.order, chapter.chapterText);
+}
+
+}  // namespace
+
+void UIMainLogic::sendChapterEnd(int result) {
+    if (town_.hud) return;
+    DataManager* data = DataManager::getInstance();
+    const int seconds = battle_.timeTotal - battle_.timeLeft;
+    data->setStatisticsBattleTime(seconds);
+    const world::Team* own = BattleField::ownTeam();
+    const int living = own ? own->livingCount() : 0;
+    const auto outcome = static_cast<BattleRules::Result>(result);
+    switch (data->getSceneType()) {
+        case kSceneArena: {
+            UITipsWaiting::showUI(kAnswerWaitSeconds);
+            // The decisive side: the opponent when lost, the own team when won, nobody otherwise.
+            const world::Team* side = nullptr;
+            if (result == BattleRules::kWon) side = own;
+            if (result == BattleRules::kLost) {
+                for (const auto& team : world::FightManager::getInstance().teams())
+                    if (team->spriteType == world::kPlayerTeam && team->id != BattleField::kOwnTeamId)
+                        side = team.get();
+            }
+            Packets::CGArenaBattleEnd message;
+            message.digest =
+                BattleRules::makeReport(outcome, seconds, 0, {}, 0, data->getArenaKeyStr(result, seconds)).digest;
+            OtherPlayerData* opponent = data->getOtherPlayerData();
+            message.opponentId = opponent ? opponent->getId() : 0;
+            message.isRobot = opponent && opponent->getIsRobot() ? 1 : 0;
+            message.result = static_cast<std::uint8_t>(result);
+            message.fightTime = seconds;
+            message.heroesLeft = static_cast<std::uint8_t>(side ? side->livingCount() : 0);
+            message.heroesTotal = static_cast<std::uint8_t>(side ? side->members.size() : 0);
+            Packets::send(message);
+            break;
+        }
+        case kSceneTreasure: {
+            if (result == BattleRules::kLost) raise(Events::CE_INSTANCE_RESULT_SHOW);
+            Events::EVENTPARAM exit;
+            exit.i0 = result;
+            exit.i4 = seconds;
+            raise(Events::CE_ORNAMENT_EXIT_SEND, exit);
+            break;
+        }
+        default: {
+            if (result == BattleRules::kLost) raise(Events::CE_INSTANCE_RESULT_SHOW);
+            UITipsWaiting::showUI(kAnswerWaitSeconds);
+            const BattleRules::Report report =
+                BattleRules::makeReport(outcome, seconds, living, data->getKillMonsterIds(), data->getKillMonsterNum(),
+                                        data->getKeyStr(result, seconds));
+            if (data->getSceneType() == kSceneTower) {
+                sendReport<Packets::CGBabelBattleEnd>(report);
+                break;
+            }
+            sendReport<Packets::CGChapterEnd>(report);
+            const int instanceId = data->getCurrentInstanceID();
+            const std::string mission = missionName(instanceId);
+            DBManager* database = DBManager::getInstance();
+            const int chapterId = database ? database->queryChapterForInstanceId(instanceId) : 0;
+            if (result == BattleRules::kWon) {
+                if (chapterId >= 1) {
+                    Events::EVENTPARAM chapter;
+                    chapter.i0 = chapterId;
+                    raise(Events::CE_TASK_TRACK_CHAPTER, chapter);
+                }
+                raise(Events::CE_STAT_MISSION_COMPLETED, Events::EVENTPARAM(engine::box(mission)));
+            } else {
+                Events::EVENTPARAM failed(engine::box(mission));
+                failed.i4 = result == BattleRules::kQuit ? 1 : 0;
+                raise(Events::CE_STAT_MISSION_FAILED, failed);
+            }
+            break;
+        }
+    }
+    data->setCurrentInstanceID(0);
+}

@@ -1,0 +1,534 @@
+// The battle HUD of UIMainLogic: building it over a battle scene, the hero portraits and combined skills, the goal's
+// title, the stars, the enemy panel, auto fight and the fold of the attack list.
+#include <cmath>
+
+#include <fmt/format.h>
+#include <fmt/printf.h>
+
+#include "engine/layout/timeline_player.h"
+#include "engine/render/sprite_frame_cache.h"
+#include "game/core/events/event_system.h"
+#include "game/core/text/icons.h"
+#include "game/core/text/language.h"
+#include "game/core/text/names.h"
+#include "game/data/model/data_manager.h"
+#include "game/data/tables/db_manager.h"
+#include "game/features/battle/battle_field.h"
+#include "game/features/battle/battle_rules.h"
+#include "game/features/battle/battle_screen.h"
+#include "game/protocol/pvp.h"
+#include "game/scenes/game_scene.h"
+#include "game/ui/screen/ccb_loader.h"
+#include "game/ui/screen/show_msg.h"
+#include "game/world/combat/fight_manager.h"
+#include "game/world/map/game_map.h"
+
+namespace {
+
+constexpr int kHudZOrder = 11;
+constexpr int kAutoEffectZOrder = 999999;
+constexpr const char* kAutoEffect = "20130603/Files/Effect/EFFAutoBattle.ccbi";
+constexpr const char* kAutoEffectTimeline = "EFFAutoBattle";
+constexpr const char* kFrameTimer = "battleFrame";
+constexpr int kStarLimitText = 900284;  // "%d" seconds of a star
+constexpr int kStarSurvivorTexts[] = {900491, 900490, 900489};
+constexpr int kCannotPayText = 900323;
+constexpr int kSceneArena = 3;
+constexpr int kSceneTreasure = 5;
+constexpr int kGuideBattle = 217;
+
+using BattleRules::share;
+
+DataManager* data() {
+    return DataManager::getInstance();
+}
+
+void show(engine::Node* node, bool visible) {
+    if (node) node->setVisible(visible);
+}
+
+void setText(engine::Label* label, const std::string& text) {
+    if (label) label->setString(text);
+}
+
+void raise(Events::CallbackEventID id, int first = 0) {
+    Events::EVENTPARAM param;
+    param.i0 = first;
+    Events::EventInterface::ExecuteCallbackEvent(id, &param);
+}
+
+// The button's pictures for its normal and highlighted states, when the pack has the frame.
+void setPicture(engine::ControlButton* button, const char* frame) {
+    if (!button) return;
+    engine::SpriteFrame* picture = engine::SpriteFrameCache::instance().find(frame);
+    if (!picture) return;
+    button->setBackgroundSpriteFrameForState(picture, engine::ControlState::Normal);
+    button->setBackgroundSpriteFrameForState(picture, engine::ControlState::Highlighted);
+}
+
+world::Fighter* memberAtSlot(const world::Team* team, int slot) {
+    if (!team) return nullptr;
+    for (const auto& member : team->members)
+        if (member->slot == slot) return member.get();
+    return nullptr;
+}
+
+int activeSkill(const world::Fighter& member) {
+    for (const world::SkillSlot& slot : member.skills)
+        if (slot.skillId != 10000) return slot.skillId;
+    return 0;
+}
+
+}  // namespace
+
+void UIMainLogic::showBattleHud() {
+    engine::Ref<UIMainWar> hud(dynamic_cast<UIMainWar*>(CCBLoader::GetMe()->GetNode(UIMainWar::kLayout, this)));
+    if (!hud) return;
+    hud->setUILogic(this);
+    battle_.hud = hud;
+    battle_.combined.clear();
+    for (auto& portrait : hud->UIMainWarSkillButton)
+        if (portrait) portrait->initUI();
+    for (auto& portrait : hud->UIMainWarEnemySkillButton)
+        if (portrait) portrait->initUI();
+    if (engine::Node* parent = screenParent()) parent->addChild(hud, kHudZOrder);
+    world::GameMap::getInstance()->setVisible(true);
+    if (scenes::GameScene* scene = scenes::GameScene::running()) BattleField::field(scene->sceneId());
+    updateSkill();
+    hud->setIsClickAndVisible(true, true);
+    town_.hud = nullptr;
+    town_.scroll = nullptr;
+
+    // The instance's goal, its stars and the drops.
+    show(hud->UIMainWarChargeNode, false);
+    battle_.judgeType = BattleRules::kArena;
+    const int sceneType = data()->getSceneType();
+    show(hud->UIMainWarRequirementLayer, sceneType != kSceneArena);
+    if (sceneType != kSceneArena) {
+        T_INSTANCE instance;
+        instance.id = battle_.instanceId;
+        if (DBManager* database = DBManager::getInstance()) database->queryInstance(instance);
+        battle_.judgeType = instance.battleKind;
+        setText(hud->UIMainWarRequirementLabel[0], instance.winText.empty() ? instance.desc : instance.winText);
+        const bool survivors = BattleRules::starsCountSurvivors(sceneType, battle_.judgeType);
+        for (std::size_t i = 0; i < 3; ++i) {
+            setText(hud->UIMainWarStarTimeLimit[i],
+                    survivors ? Language::GetText(kStarSurvivorTexts[i])
+                              : fmt::sprintf(Language::GetText(kStarLimitText), battle_.starLimits[i]));
+        }
+        for (engine::Node* mark : {static_cast<engine::Node*>(hud->UIMainWarStarLine1.get()),
+                                   static_cast<engine::Node*>(hud->UIMainWarStarLine2.get()),
+                                   static_cast<engine::Node*>(hud->UIMainWarRequirementStar1.get()),
+                                   static_cast<engine::Node*>(hud->UIMainWarRequirementStar4.get()),
+                                   static_cast<engine::Node*>(hud->UIMainWarRequirementStar6.get())})
+            show(mark, true);
+        if (sceneType == kSceneTreasure) {
+            T_SCENE scene;
+            scene.id = data()->currentSceneId;
+            if (DBManager* database = DBManager::getInstance()) database->queryScene(scene);
+            UIShowMsg(scene.name) << UIShowMsg::UISHOWMSG_SHOW;
+        }
+        T_SCENE scene;
+        scene.id = data()->currentSceneId;
+        if (DBManager* database = DBManager::getInstance()) database->queryScene(scene);
+        setText(hud->UIMainWarSceneName, scene.name);
+    } else {
+        data()->setIsAutoFighting(true);
+    }
+    show(hud->UIMainWarEnemyLayer, false);
+    for (auto& slot : hud->UIMainWarLostGoodsIcon) show(slot, false);
+    setAutoFighting(data()->getIsAutoFighting());
+    show(hud->UIMainWarEnemySkillLayer, false);
+    battle_.targetId = battle_.targetType = 0;
+    functionAttackSpread(true);
+    refreshUIInstanceTarget(true);
+    if (!data()->getGuideState(kGuideBattle)) {
+        raise(Events::CE_GUIDE_STATE_SEND, kGuideBattle);
+        Events::EVENTPARAM step(engine::box(std::string("EnterBattleScene")));
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_STAT_STEP, &step);
+    }
+    engine::Scheduler::instance().schedule(this, kFrameTimer, 0, [this](float dt) {
+        BattleField::refreshView(dt);
+        BattleField::reportFallen();
+        refreshUIMainWarData();
+    });
+}
+
+void UIMainLogic::hideBattleHud() {
+    engine::Scheduler::instance().unschedule(this, kFrameTimer);
+    // The clock stops with the HUD, so that a logout in battle leaves no tick behind.
+    gameOver();
+    if (battle_.hud) {
+        engine::Ref<UIMainWar> hud(battle_.hud);
+        hud->removeAllChildren();
+        hud->setIsClickAndVisible(false, true);
+        hud->removeFromParent();
+    }
+    battle_.hud = nullptr;
+    battle_.autoEffect = nullptr;
+    battle_.combined.clear();
+    BattleField::clear();
+    // A battle between players ends with its HUD: the next battle casts and drops again.
+    data()->setIsPVP(false);
+}
+
+void UIMainLogic::updateSkill() {
+    UIMainWar* hud = battle_.hud;
+    if (!hud) return;
+    const world::Team* team = BattleField::ownTeam();
+    world::FightManager& fight = world::FightManager::getInstance();
+    DBManager* database = DBManager::getInstance();
+    std::vector<int> setupIds;
+    for (int i = 0; i < 10; ++i) {
+        UICharacterClickWar* portrait = hud->UIMainWarSkillButton[static_cast<std::size_t>(i)];
+        if (!portrait) continue;
+        world::Fighter* member = memberAtSlot(team, Utils::UIPotionToIndex(i));
+        FollowerData* hero = member ? data()->getFollowerData(member->getID()) : nullptr;
+        if (!member || !hero) {
+            portrait->setVisible(false);
+            continue;
+        }
+        setupIds.push_back(hero->getCharacterSetupId());
+        const int skillId = activeSkill(*member);
+        const world::SkillDef* skill = skillId ? fight.skill(skillId) : nullptr;
+        const float cooldown = skill ? static_cast<float>(skill->cooldownMs) / 1000.0f : UICharacterClickWar::kNoSkill;
+        // The hero's record may leave its look to its character row.
+        const T_CHARACTER* character = database ? database->queryCharacter(hero->getCharacterSetupId()) : nullptr;
+        const int icon = hero->getIcon() > 0 ? hero->getIcon() : character ? character->iconId : 0;
+        const int quality = hero->getQuality() > 0 ? hero->getQuality() : character ? character->quality : 0;
+        const int occupation = hero->getOccupation() > 0 ? hero->getOccupation()
+                               : character               ? character->occupation
+                                                         : 0;
+        portrait->initViewToAI(
+            icon, hero->getGrade(), hero->getStarLevel(), quality, occupation, cooldown,
+            static_cast<float>(hero->getAttackSpeed()), hero->getAttribute(), this,
+            Selector(static_cast<void (UIMainLogic::*)(engine::Object*)>(&UIMainLogic::callBackKillButton)),
+            engine::box(i));
+        portrait->setSkillId(skill ? skillId : 0);
+        // The automatic cast waits for a share of HP or MP, or an absolute amount.
+        if (const T_SKILL_UPGRADE* grade = skill && database ? database->querySkillUpgrade(skillId, 1) : nullptr) {
+            const bool onHp = grade->costKind == 1;
+            const int base = onHp ? member->getTotalHp() : member->getTotalMp();
+            const int needed =
+                grade->costMode == 1 ? grade->costValue : static_cast<int>(std::ceil(grade->costValue / 100.0 * base));
+            portrait->setAutoCanSkillMainHpMp(onHp ? needed : 0, onHp ? 0 : needed);
+        }
+        portrait->setVisible(true);
+    }
+    // Combined skills: the list is rebuilt whole, so that no button casts an earlier team's skill.
+    battle_.combined.clear();
+    const std::vector<int> combined = database ? database->querySkillCombine(setupIds) : std::vector<int>{};
+    for (std::size_t k = 0; k < hud->UIMainWarCombineSkillButton.size(); ++k) {
+        UISkillClickBattle* button = hud->UIMainWarCombineSkillButton[k];
+        if (!button) continue;
+        const bool used = k < combined.size();
+        button->setVisible(used);
+        if (!used) continue;
+        const int skillId = combined[k];
+        CombinedSkill entry{skillId, database->querySkillCombineForFollower(skillId)};
+        fight.loadSkill(skillId, 1);
+        const world::SkillDef* skill = fight.skill(skillId);
+        button->initViewToSkill(
+            skillId, skill ? static_cast<float>(skill->cooldownMs) / 1000.0f : 1, this,
+            Selector(static_cast<void (UIMainLogic::*)(engine::Object*)>(&UIMainLogic::callBackKillButton2)),
+            engine::box(static_cast<int>(k)));
+        button->combineFollowerIds(entry.followerIds);
+        battle_.combined.push_back(std::move(entry));
+    }
+}
+
+void UIMainLogic::refreshUIMainWarData() {
+    UIMainWar* hud = battle_.hud;
+    if (!hud) return;
+    const world::Team* team = BattleField::ownTeam();
+    if (!team) return;
+    const bool autoCast = battle_.autoFight && team->alive() && team->enemyId != 0 && !data()->getIsPVP();
+    bool triggered = false;
+    for (int i = 0; i < 10; ++i) {
+        UICharacterClickWar* portrait = hud->UIMainWarSkillButton[static_cast<std::size_t>(i)];
+        if (!portrait || !portrait->isVisible()) continue;
+        world::Fighter* member = team->alive() ? memberAtSlot(team, Utils::UIPotionToIndex(i)) : nullptr;
+        if (!member || member->IsDeath()) {
+            portrait->showUICharacterClickWarBuff(0, 0, 0);
+            portrait->setHpBar(0);
+            portrait->setMpBar(0);
+            portrait->setDeath(true);
+            continue;
+        }
+        portrait->setHpBar(share(member->getHp(), member->getTotalHp()));
+        portrait->setMpBar(share(member->getMp(), member->getTotalMp()));
+        portrait->showUICharacterClickWarBuff(member->getBuffIcon(0), member->getBuffIcon(1), member->getBuffIcon(2));
+        portrait->setAttackSpeed(member->getAttackSpeed());
+        if (autoCast && !triggered && battle_.cooldownsRunning)
+            triggered = portrait->autoTrigger(member->getHp(), member->getMp());
+    }
+    if (battle_.targetId > 0 && battle_.targetType > 0) refreshTargetPanel(battle_.targetId, battle_.targetType);
+}
+
+void UIMainLogic::refreshTargetPanel(int id, int type) {
+    UIMainWar* hud = battle_.hud;
+    if (!hud || !battle_.clockRunning) return;
+    world::Fighter* leader = world::FightManager::getInstance().getTageSprite(id, type);
+    if (!leader) return;
+    FollowerData* look = nullptr;
+    engine::Ref<FollowerData> monster;
+    if (const int monsterTeam = BattleField::monsterTeamOf(id)) {
+        T_MONSTER_TEAM row;
+        row.id = monsterTeam;
+        if (DBManager* database = DBManager::getInstance()) {
+            database->queryMonsterTeam(row);
+            T_MONSTER_MODEL model;
+            model.id = row.icon;
+            database->queryMonster(model);
+            monster = FollowerData::create(model);
+            look = monster;
+        }
+        setText(hud->UIMainWarEnemyNameLabel, row.names);
+    } else {
+        setText(hud->UIMainWarEnemyNameLabel, leader->getName());
+    }
+    if (hud->UIMainWarEnemyIcon && look) {
+        hud->UIMainWarEnemyIcon->setAIIconByItemID(look->getIcon());
+        hud->UIMainWarEnemyIcon->setLevel(look->getGrade());
+    }
+    // The team's HP and MP together, so that the bar empties as the team falls.
+    std::int64_t hp = 0, totalHp = 0, mp = 0, totalMp = 0;
+    if (const world::Team* team = leader->team) {
+        for (const auto& member : team->members) {
+            hp += member->getHp();
+            totalHp += member->getTotalHp();
+            mp += member->getMp();
+            totalMp += member->getTotalMp();
+        }
+    }
+    const float hpShare = share(hp, totalHp), mpShare = share(mp, totalMp);
+    if (hud->UIMainWarEnemyHPBar) hud->UIMainWarEnemyHPBar->setScaleX(hpShare);
+    setText(hud->UIMainWarEnemyHPNum, fmt::sprintf("%.2f%%", hpShare * 100));
+    if (hud->UIMainWarEnemyMPBar) hud->UIMainWarEnemyMPBar->setScaleX(mpShare);
+    setText(hud->UIMainWarEnemyMPNum, fmt::sprintf("%.2f%%", mpShare * 100));
+    show(hud->UIMainWarEnemyLayer, true);
+    for (std::size_t i = 0; i < hud->UIMainWarEnemyLayerBuffIcon.size(); ++i) {
+        engine::Sprite* icon = hud->UIMainWarEnemyLayerBuffIcon[i];
+        const int iconId = leader->getBuffIcon(i);
+        if (icon && iconId >= 1) Utils::setTexture2DByIconID(icon, iconId);
+        show(icon, iconId >= 1);
+    }
+}
+
+void UIMainLogic::refreshUIInstanceTarget(bool force) {
+    if (!battle_.hud || !battle_.clockRunning) return;
+    if (!force && data()->getCurrentInstanceDialog()) return;
+    refreshUImainWarTitle();
+    data()->setPKTime(battle_.timeTotal - battle_.timeLeft);
+    refreshStar();
+    if (battle_.timeLeft <= 0) judgeInstance(false);
+}
+
+void UIMainLogic::refreshUImainWarTitle() {
+    UIMainWar* hud = battle_.hud;
+    if (!hud) return;
+    for (engine::Node* group : {static_cast<engine::Node*>(hud->UIMainWarType0Node.get()),
+                                static_cast<engine::Node*>(hud->UIMainWarType1Node.get()),
+                                static_cast<engine::Node*>(hud->UIMainWarType3Node.get()),
+                                static_cast<engine::Node*>(hud->UIMainWarType4Node.get())})
+        show(group, false);
+    const std::string clock = BattleRules::clockText(battle_.timeLeft);
+    const int sceneType = data()->getSceneType();
+    switch (battle_.judgeType) {
+        case BattleRules::kKillAll:
+            if (sceneType == kSceneTreasure) {
+                show(hud->UIMainWarType4Node, true);
+                setText(hud->UIMainWarType4NodeInformationLabel2, clock);
+                setText(hud->UIMainWarType4NodeInformationLabel4, fmt::format("{}", battle_.normalLeft));
+                setText(hud->UIMainWarType4NodeInformationLabel6, fmt::format("{}", battle_.bossLeft));
+            } else {
+                show(hud->UIMainWarType0Node, true);
+                setText(hud->UIMainWarInformationLabel2, clock);
+                setText(hud->UIMainWarInformationLabel4, fmt::format("{}", battle_.normalLeft));
+            }
+            break;
+        case BattleRules::kSurvive:
+        case BattleRules::kProtect:
+            show(hud->UIMainWarType1Node, true);
+            setText(hud->UIMainWarType1NodeInformationLabel2, clock);
+            break;
+        case BattleRules::kEscort:
+            show(hud->UIMainWarType3Node, true);
+            setText(hud->UIMainWarType3NodeInformationLabel2, clock);
+            break;
+        case BattleRules::kArena:
+            if (sceneType == kSceneArena) {
+                show(hud->UIMainWarType1Node, true);
+                setText(hud->UIMainWarType1NodeInformationLabel2, clock);
+            }
+            break;
+        default: break;
+    }
+}
+
+void UIMainLogic::refreshStar() {
+    UIMainWar* hud = battle_.hud;
+    if (!hud || !hud->UIMainWarRequirementLayer || !hud->UIMainWarRequirementLayer->isVisible()) return;
+    BattleRules::Stars stars;
+    if (BattleRules::starsCountSurvivors(data()->getSceneType(), battle_.judgeType)) {
+        const world::Team* team = BattleField::ownTeam();
+        stars = BattleRules::starsBySurvivors(team ? team->livingCount() : 0,
+                                              team ? static_cast<int>(team->members.size()) : 0);
+    } else {
+        stars = BattleRules::starsByTime(battle_.timeTotal - battle_.timeLeft, battle_.starLimits);
+    }
+    show(hud->UIMainWarRequirementStar6, stars.three);
+    show(hud->UIMainWarStarLine2, stars.three);
+    show(hud->UIMainWarRequirementStar4, stars.two);
+    show(hud->UIMainWarStarLine1, stars.two);
+    show(hud->UIMainWarRequirementStar1, stars.one);
+}
+
+void UIMainLogic::setAutoFighting(bool on) {
+    UIMainWar* hud = battle_.hud;
+    if (!hud) return;
+    battle_.autoFight = on;
+    setPicture(hud->UIMainWarAutoButton,
+               on ? "UI_MainBattle_Button_Auto_Cancel_1.png" : "UI_MainBattle_Button_Auto_Start_1.png");
+    data()->setIsAutoFighting(on);
+    if (!on) {
+        show(battle_.autoEffect, false);
+        return;
+    }
+    if (!battle_.autoEffect) {
+        battle_.autoEffect = CCBLoader::GetMe()->GetNode(kAutoEffect, this);
+        if (battle_.autoEffect) hud->addChild(battle_.autoEffect, kAutoEffectZOrder);
+    }
+    if (!battle_.autoEffect) return;
+    show(battle_.autoEffect, true);
+    if (auto* player = engine::layout::TimelinePlayer::of(battle_.autoEffect)) player->play(kAutoEffectTimeline);
+    functionAttackSpread(hud->UIMainWarAllNode ? hud->UIMainWarAllNode->isVisible() : true);
+}
+
+void UIMainLogic::functionAttackSpread(bool show) {
+    UIMainWar* hud = battle_.hud;
+    if (!hud) return;
+    if (engine::Node* all = hud->UIMainWarAllNode) all->setVisible(all->isVisible() ? show : true);
+    const bool open = hud->UIMainWarAllNode && hud->UIMainWarAllNode->isVisible();
+    if (engine::Node* effect = battle_.autoEffect) {
+        const bool arena = data()->getSceneType() == kSceneArena;
+        engine::Node* anchor = arena ? hud->UIMainWarInformationLayer.get() : hud->UIMainWarRequirementLayer.get();
+        const float below = arena ? 70 : 50;
+        const float top = hud->contentSize().height - effect->contentSize().height;
+        effect->setPosition({50, open && anchor ? anchor->position().y - below : top});
+    }
+    setPicture(hud->UIMainWarUIButton, open ? "UI_da-.png" : "UI_da+.png");
+}
+
+void UIMainLogic::setCDStop(bool run) {
+    battle_.cooldownsRunning = run;
+    if (UIMainWar* hud = battle_.hud) {
+        for (auto& portrait : hud->UIMainWarSkillButton)
+            if (portrait && portrait->isVisible()) portrait->setCDStop(run);
+        for (auto& button : hud->UIMainWarCombineSkillButton)
+            if (button && button->isVisible()) button->setCDStop(run);
+        if (run) setAutoFighting(data()->getIsAutoFighting());
+    }
+    refreshUIInstanceTarget(false);
+}
+
+void UIMainLogic::restartOtherCooldowns(int pressed, float extra) {
+    UIMainWar* hud = battle_.hud;
+    if (!hud || extra <= 0) return;
+    for (int i = 0; i < 10; ++i) {
+        UICharacterClickWar* portrait = hud->UIMainWarSkillButton[static_cast<std::size_t>(i)];
+        if (i != pressed && portrait && portrait->isVisible()) portrait->addCDTime(extra);
+    }
+}
+
+void UIMainLogic::callBackKillButton(engine::Object* index) {
+    UIMainWar* hud = battle_.hud;
+    const auto* boxed = engine::unbox<int>(index);
+    if (!hud || !boxed || *boxed < 0 || *boxed >= 10) return;
+    const int i = *boxed;
+    const world::Team* team = BattleField::ownTeam();
+    world::Fighter* member = memberAtSlot(team, Utils::UIPotionToIndex(i));
+    const int skillId = member ? activeSkill(*member) : 0;
+    world::FightManager& fight = world::FightManager::getInstance();
+    const world::SkillDef* skill = skillId ? fight.skill(skillId) : nullptr;
+    if (!member || member->IsDeath() || !skill) return;
+    if (!member->getCanSkill() && skill->type <= 2) return;
+    if (data()->getIsPVP()) {
+        Packets::CGPvpUseSkill use;
+        use.followerId = member->getID();
+        use.skillId = skillId;
+        const engine::Vec2 cell = world::GameMap::getInstance()->getMapToNetPoint(team->anchor);
+        use.x = static_cast<int>(cell.x);
+        use.y = static_cast<int>(cell.y);
+        Packets::send(use);
+        return;
+    }
+    // An attack needs a team to fight; help reaches the own team at any time.
+    const bool helps = skill->targetKind == 1 || skill->targetKind == 3;
+    if (team->enemyId == 0 && !helps) {
+        if (!battle_.autoFight) UIShowMsg(kCannotPayText) << UIShowMsg::UISHOWMSG_SHOW;
+        return;
+    }
+    fight.casterSkill(member->getID(), world::kMember, skillId, 1, false);
+    if (UICharacterClickWar* portrait = hud->UIMainWarSkillButton[static_cast<std::size_t>(i)]) portrait->reCDTime();
+}
+
+void UIMainLogic::callBackKillButton2(engine::Object* index) {
+    const auto* boxed = engine::unbox<int>(index);
+    if (!battle_.hud || !boxed || *boxed < 0 || static_cast<std::size_t>(*boxed) >= battle_.combined.size()) return;
+    const CombinedSkill& skill = battle_.combined[static_cast<std::size_t>(*boxed)];
+    world::FightManager& fight = world::FightManager::getInstance();
+    // The skill names the heroes it needs by their character; each must stand in the own team and may cast.
+    std::vector<world::Fighter*> casters;
+    const world::Team* team = BattleField::ownTeam();
+    if (!team) return;
+    for (int character : skill.followerIds) {
+        world::Fighter* caster = nullptr;
+        for (const auto& member : team->members) {
+            const FollowerData* hero = data()->getFollowerData(member->getID());
+            if (hero && hero->getCharacterSetupId() == character) caster = member.get();
+        }
+        if (!caster || caster->IsDeath() || !caster->getCanSkill()) return;
+        casters.push_back(caster);
+    }
+    if (casters.empty()) return;
+    if (data()->getIsPVP()) {
+        Packets::CGPvpUseSkill use;
+        use.followerId = casters.front()->getID();
+        use.skillId = skill.skillId;
+        Packets::send(use);
+    } else {
+        fight.casterSkill(casters.front()->getID(), world::kMember, skill.skillId, 1, true);
+    }
+    auto& buttons = battle_.hud->UIMainWarCombineSkillButton;
+    for (std::size_t k = 0; k < buttons.size(); ++k) {
+        if (!buttons[k] || !buttons[k]->isVisible()) continue;
+        if (k == static_cast<std::size_t>(*boxed)) {
+            buttons[k]->reCDTime();
+        } else {
+            buttons[k]->addCDTime(1);
+        }
+    }
+}
+
+void UIMainLogic::onClickButtonCallBack_UIMainWarPauseButton(engine::Object*, engine::ControlEvent) {
+    raise(Events::CE_SETTING_BATTLE_SHOW);
+}
+
+void UIMainLogic::onClickButtonCallBack_UIMainWarAutoButton(engine::Object*, engine::ControlEvent) {
+    setAutoFighting(!battle_.autoFight);
+}
+
+void UIMainLogic::onClickButtonCallBack_UIMainWarRequirementButton(engine::Object*, engine::ControlEvent) {
+    if (!battle_.hud) return;
+    if (engine::Node* list = battle_.hud->UIMainWarRequirementLayerNode) list->setVisible(!list->isVisible());
+}
+
+void UIMainLogic::onClickButtonCallBack_UIMainWarEnemySpreadBtn(engine::Object*, engine::ControlEvent) {
+    if (!battle_.hud) return;
+    if (engine::Node* row = battle_.hud->UIMainWarEnemySkillLayer) row->setVisible(!row->isVisible());
+}
+
+void UIMainLogic::onClickButtonCallBack_UIMainWarUIButton(engine::Object*, engine::ControlEvent) {
+    functionAttackSpread(false);
+}

@@ -1,0 +1,471 @@
+// The course of a battle in UIMainLogic: the instance's data, the clock, deaths counted against the goal, the
+// verdict, the next scene of an instance, the way home, charges and what a battle between players reports.
+#include <algorithm>
+
+#include "game/core/diagnostics/assert.h"
+#include "game/core/events/event_system.h"
+#include "game/core/utils/random.h"
+#include "game/data/model/data_manager.h"
+#include "game/data/tables/db_manager.h"
+#include "game/features/battle/battle_field.h"
+#include "game/features/battle/battle_rules.h"
+#include "game/features/battle/battle_screen.h"
+#include "game/protocol/pvp.h"
+#include "game/protocol/scene.h"
+#include "game/scenes/loading_game_scene.h"
+#include "game/world/combat/fight_manager.h"
+
+#include "engine/scene/director.h"
+
+namespace {
+
+constexpr const char* kClockTimer = "battleClock";
+constexpr int kBossKind = 4;
+constexpr int kFirstInstance = 500001;
+constexpr int kDialogBattleEnd = 2;
+constexpr int kDialogPrologueEnd = 3;
+constexpr int kTownScene = 400000;
+constexpr float kChargeCap = 10;
+constexpr float kChargeCost = 2;
+constexpr int kSceneArena = 3;
+constexpr int kSceneChapter = 2;
+constexpr int kSceneTower = 6;
+
+DataManager* data() {
+    return DataManager::getInstance();
+}
+
+void raise(Events::CallbackEventID id, int first = 0, int second = 0, int third = 0) {
+    Events::EVENTPARAM param;
+    param.i0 = first;
+    param.i4 = second;
+    param.i8 = third;
+    Events::EventInterface::ExecuteCallbackEvent(id, &param);
+}
+
+bool hasParam(const Events::EventInfo& info) {
+    if (info.param) return true;
+    MyAssert(__FILE__, __LINE__, __func__, "pParam", "event %d without a parameter", info.id);
+    return false;
+}
+
+T_INSTANCE instanceRow(int id) {
+    T_INSTANCE row;
+    row.id = id;
+    if (DBManager* database = DBManager::getInstance()) database->queryInstance(row);
+    return row;
+}
+
+// The loading scene of a scene, entered at its birth cell, in place of the running one.
+void loadScene(int sceneId) {
+    T_SCENE scene;
+    scene.id = sceneId;
+    if (DBManager* database = DBManager::getInstance()) database->queryScene(scene);
+    if (engine::Scene* loading = scenes::LoadingGameScene::scene(sceneId, {float(scene.birthX), float(scene.birthY)}))
+        engine::Director::instance().replaceScene(loading);
+}
+
+bool lastSceneOfInstance() {
+    const std::vector<int>& scenes = data()->instanceScenes;
+    return scenes.empty() || scenes.back() == data()->currentSceneId;
+}
+
+}  // namespace
+
+void UIMainLogic::initInstanceData(int instanceId, int timeLeft) {
+    world::FightManager& fight = world::FightManager::getInstance();
+    if (timeLeft > 0) {
+        for (int fallen : data()->fallenHeroes)
+            if (world::Fighter* member = fight.findMember(fallen)) member->setDeath();
+    }
+    battle_.cooldownsRunning = true;
+    battle_.arena = false;
+    battle_.opponentIdle = 0;
+    battle_.instanceId = instanceId;
+    battle_.nextSceneRaised = false;
+    const T_INSTANCE row = instanceRow(instanceId);
+    battle_.starLimits = {row.starTime1, row.starTime2, row.starTime3};
+    battle_.timeTotal = row.battleTime;
+    battle_.timeLeft = timeLeft > 0 ? timeLeft : row.battleTime;
+    data()->instanceTimeCarried = battle_.timeLeft;
+    battle_.bossLeft = battle_.normalLeft = battle_.normalTotal = 0;
+    battle_.monsters.clear();
+    battle_.chargeOwn = battle_.chargeOther = kChargeCap;
+    DBManager* database = DBManager::getInstance();
+    for (const auto& [team, count] : BattleRules::wavesOfScene(row.stages, data()->getInstanceSceneIndex())) {
+        battle_.monsters[team] += count;
+        T_MONSTER_TEAM monsters;
+        monsters.id = team;
+        if (database) database->queryMonsterTeam(monsters);
+        if (monsters.type == kBossKind) {
+            battle_.bossLeft += count;
+        } else {
+            battle_.normalLeft += count;
+            battle_.normalTotal += count;
+        }
+    }
+    refreshUImainWarTitle();
+    battle_.clockRunning = true;
+    engine::Scheduler::instance().schedule(this, kClockTimer, 1.0f, [this](float dt) { tickBattleClock(dt); });
+}
+
+void UIMainLogic::tickBattleClock(float dt) {
+    // Loading the battle's scene is no time of the fight: the clock counts once the HUD is up.
+    if (!battle_.hud) return;
+    if (!battle_.cooldownsRunning || battle_.revivePending || data()->getISNetReconnect()) return;
+    battle_.timeLeft = std::max(battle_.timeLeft - 1, 0);
+    refreshUIInstanceTarget(false);
+    if (battle_.targetId > 0 && battle_.targetType > 0) refreshTargetPanel(battle_.targetId, battle_.targetType);
+    if (!battle_.arena) return;
+    // The arena opponent charges at the own leader now and then, when it can pay for it.
+    world::FightManager& fight = world::FightManager::getInstance();
+    for (const auto& team : fight.teams()) {
+        if (team->spriteType != world::kPlayerTeam || team->id == BattleField::kOwnTeamId || !team->alive()) continue;
+        if (team->enemyId == 0) battle_.opponentIdle += dt;
+        if (team->leader()->getCanMove() && battle_.opponentIdle >= battle_.opponentThreshold &&
+            getEnergyForCharge(false)) {
+            battle_.opponentIdle = 0;
+            battle_.opponentThreshold = static_cast<float>(Utils::getRand(5, 26)) / 10.0f;
+        }
+    }
+}
+
+void UIMainLogic::gameOver() {
+    data()->setGameOver(true);
+    data()->setSceneOver(true);
+    engine::Scheduler::instance().unschedule(this, kClockTimer);
+    battle_.clockRunning = false;
+}
+
+void UIMainLogic::judgeInstance(bool reached) {
+    if (town_.hud || data()->getGameOver()) return;
+    const world::Team* team = BattleField::ownTeam();
+    BattleRules::Situation situation;
+    situation.judgeType = battle_.judgeType;
+    situation.timeLeft = battle_.timeLeft;
+    situation.playerAlive = team && team->alive();
+    situation.normalLeft = battle_.normalLeft;
+    situation.bossLeft = battle_.bossLeft;
+    situation.reached = reached;
+    switch (BattleRules::judge(situation)) {
+        case BattleRules::Verdict::Continue: return;
+        case BattleRules::Verdict::Lose:
+            gameOver();
+            sendChapterEnd(BattleRules::kLost);
+            return;
+        case BattleRules::Verdict::Win: break;
+    }
+    if (battle_.judgeType == BattleRules::kArena) {
+        gameOver();
+        sendChapterEnd(BattleRules::kWon);
+        return;
+    }
+    if (battle_.judgeType == BattleRules::kKillAll && !lastSceneOfInstance()) {
+        if (!battle_.nextSceneRaised) {
+            battle_.nextSceneRaised = true;
+            raise(Events::CE_TRANSPORT_OPEN);
+        }
+        return;
+    }
+    gameOver();
+    // The instance's closing dialog, whose end sends the result (event 142).
+    const int kind = data()->getFirstInstanceFight() ? kDialogPrologueEnd : kDialogBattleEnd;
+    raise(Events::CE_INSTANCE_DIALOG, data()->getCurrentInstanceID(), kind, kind);
+}
+
+void UIMainLogic::enemyDeath(int id, int type) {
+    switch (type) {
+        case world::kMonsterTeam: {
+            if (data()->getIsPVP()) break;
+            // Only the scene's own monster teams count towards the goal; a summoned team does not.
+            const int monsterTeam = BattleField::monsterTeamOf(id);
+            auto counted = battle_.monsters.find(monsterTeam);
+            if (counted == battle_.monsters.end()) break;
+            DBManager* database = DBManager::getInstance();
+            const int chapter = database ? database->queryChapterForInstanceId(battle_.instanceId) : 0;
+            raise(Events::CE_TASK_TRACK_MONSTER, chapter > 0 ? chapter : battle_.instanceId, id);
+            T_MONSTER_TEAM row;
+            row.id = monsterTeam;
+            if (database) database->queryMonsterTeam(row);
+            if (row.type != kBossKind) data()->setKillMonsterNum(data()->getKillMonsterNum() + 1);
+            if (--counted->second <= 0) battle_.monsters.erase(counted);
+            if (row.type == kBossKind) {
+                battle_.bossLeft = std::max(battle_.bossLeft - 1, 0);
+            } else {
+                battle_.normalLeft = std::max(battle_.normalLeft - 1, 0);
+            }
+            refreshUIInstanceTarget(false);
+            judgeInstance(false);
+            break;
+        }
+        case world::kPlayerTeam:
+            if (!data()->getIsPVP()) {
+                if (id == BattleField::kOwnTeamId) {
+                    refreshUIMainWarData();
+                } else {
+                    battle_.normalLeft = std::max(battle_.normalLeft - 1, 0);
+                }
+            }
+            judgeInstance(data()->getIsPVP());
+            break;
+        case world::kMember: refreshStar(); break;
+        default: break;
+    }
+}
+
+void UIMainLogic::spriteDeath(int id, int type) {
+    enemyDeath(id, type);
+    if (type != world::kMember || !battle_.hud) return;
+    FollowerData* hero = data()->getFollowerData(id);
+    if (!hero) return;
+    // Combined skills that need the fallen hero are out of reach.
+    for (auto& button : battle_.hud->UIMainWarCombineSkillButton) {
+        if (button && button->isVisible() && button->combineContainFollowerIds(hero->getCharacterSetupId()))
+            button->setAvailable(false);
+    }
+}
+
+bool UIMainLogic::getEnergyForCharge(bool own) {
+    float& meter = own ? battle_.chargeOwn : battle_.chargeOther;
+    if (own && battle_.normalLeft <= 0) return true;
+    if (meter < kChargeCost) return false;
+    meter -= kChargeCost;
+    return true;
+}
+
+Events::EVENT_EXE UIMainLogic::onCooldownStop(Events::EventInfo& info) {
+    if (hasParam(info)) setCDStop(info.param->i0 == 1);
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIMainLogic::onSceneInstanceInit(Events::EventInfo&) {
+    initInstanceData(data()->getGameSceneForInstanceId(), data()->instanceTimeCarried);
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIMainLogic::onInstanceJoined(Events::EventInfo& info) {
+    if (!hasParam(info)) return Events::EVENT_EXE_DONE;
+    data()->fallenHeroes.clear();
+    data()->setGameOver(false);
+    data()->setSceneOver(false);
+    initInstanceData(info.param->i0, 0);
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIMainLogic::onInstanceDataInit(Events::EventInfo&) {
+    data()->setGameOver(false);
+    data()->setSceneOver(false);
+    initInstanceData(battle_.instanceId, data()->instanceTimeCarried);
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIMainLogic::onEnemyDeath(Events::EventInfo& info) {
+    if (hasParam(info)) enemyDeath(info.param->i0, info.param->i4);
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIMainLogic::onSpriteDeath(Events::EventInfo& info) {
+    if (hasParam(info)) spriteDeath(info.param->i0, info.param->i4);
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIMainLogic::onChapterEndSend(Events::EventInfo&) {
+    sendChapterEnd(BattleRules::kWon);
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIMainLogic::onGoHome(Events::EventInfo&) {
+    data()->setNextInstanceId(data()->getInstanceId());
+    data()->setInstanceId(0);
+    if (data()->getUIOpenActions().empty()) {
+        switch (data()->getSceneType()) {
+            case kSceneArena: data()->addUIOpenAction(Events::CE_ARENA_SHOW); break;
+            case kSceneChapter:
+                data()->addUIOpenAction(data()->getAutomaticOpenTask() ? Events::CE_TASK_SHOW
+                                                                       : Events::CE_CHAPTER_SHOW_NEXT);
+                break;
+            case kSceneTower: data()->addUIOpenAction(Events::CE_BABEL_REQUEST); break;
+            default: break;
+        }
+    }
+    hideBattleHud();
+    data()->fallenHeroes.clear();
+    loadScene(kTownScene);
+    Packets::CGGoHome home;
+    Packets::send(home);
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIMainLogic::onDropGoods(Events::EventInfo& info) {
+    UIMainWar* hud = battle_.hud;
+    auto* drop = info.param ? dynamic_cast<DropData*>(info.param->obj180) : nullptr;
+    if (!hud || !drop) return Events::EVENT_EXE_DONE;
+    std::vector<std::pair<int, int>> goods;
+    if (drop->getGoodId() > 0) goods.emplace_back(drop->getGoodId(), 1);
+    for (int id : drop->ids) goods.emplace_back(id, 1);
+    for (const auto& [id, amount] : goods) {
+        UIItemClick* free = nullptr;
+        bool added = false;
+        for (auto& slot : hud->UIMainWarLostGoodsIcon) {
+            if (!slot) continue;
+            if (slot->isVisible() && slot->getID() == id) {
+                slot->addNum(amount);
+                added = true;
+                break;
+            }
+            if (!slot->isVisible() && !free) free = slot;
+        }
+        // A sixth kind of goods is not shown.
+        if (added || !free) continue;
+        free->initView(id, amount, nullptr, Selector(), nullptr);
+        free->setVisible(true);
+    }
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIMainLogic::onNpcEndPoint(Events::EventInfo&) {
+    judgeInstance(true);
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIMainLogic::onBattleQuit(Events::EventInfo&) {
+    if (data()->getIsPVP()) {
+        Packets::CGPVPExit exit;
+        Packets::send(exit);
+    } else {
+        sendChapterEnd(BattleRules::kQuit);
+    }
+    gameOver();
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIMainLogic::onSkillsUpdate(Events::EventInfo&) {
+    if (battle_.hud) updateSkill();
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIMainLogic::onReviveSkills(Events::EventInfo& info) {
+    UIMainWar* hud = battle_.hud;
+    if (!hud) return Events::EVENT_EXE_DONE;
+    const int id = info.id == Events::CE_RE_SKILL_UPDATE_PARAM && info.param ? info.param->i0 : 0;
+    const world::Team* team = BattleField::ownTeam();
+    for (int i = 0; i < 10; ++i) {
+        UICharacterClickWar* portrait = hud->UIMainWarSkillButton[static_cast<std::size_t>(i)];
+        if (!portrait || !team) continue;
+        const world::Fighter* member = nullptr;
+        for (const auto& m : team->members)
+            if (m->slot == Utils::UIPotionToIndex(i)) member = m.get();
+        if (id >= 1 && (!member || member->getID() != id)) continue;
+        portrait->setHpBar(1);
+        portrait->reCDTime();
+    }
+    if (id < 1) updateSkill();
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIMainLogic::onBattleDataRefresh(Events::EventInfo&) {
+    refreshUIMainWarData();
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIMainLogic::onTargetChanged(Events::EventInfo& info) {
+    if (!hasParam(info)) return Events::EVENT_EXE_DONE;
+    const int id = info.param->i0, type = info.param->i4;
+    if (data()->getIsPVP() && (id != battle_.targetId || type != battle_.targetType)) {
+        Packets::CGAttackTarget target;
+        target.idKind = id > 0 ? 1 : 2;
+        target.targetKind = static_cast<std::uint8_t>(type);
+        target.targetId = id;
+        Packets::send(target);
+    }
+    if (type == world::kPlayerTeam && id == BattleField::kOwnTeamId) return Events::EVENT_EXE_DONE;
+    battle_.targetId = id;
+    battle_.targetType = type;
+    refreshTargetPanel(id, type);
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIMainLogic::onNextScene(Events::EventInfo&) {
+    data()->instanceTimeCarried = battle_.timeLeft;
+    // The next scene starts with the heroes that fell here fallen.
+    data()->fallenHeroes.clear();
+    if (const world::Team* team = BattleField::ownTeam()) {
+        for (const auto& member : team->members)
+            if (member->IsDeath()) data()->fallenHeroes.push_back(member->getID());
+    }
+    const std::vector<int>& scenes = data()->instanceScenes;
+    const auto current = std::find(scenes.begin(), scenes.end(), data()->currentSceneId);
+    if (current == scenes.end() || current + 1 == scenes.end()) return Events::EVENT_EXE_DONE;
+    data()->addUIOpenAction(Events::CE_INSTANCE_DATA_INIT);
+    data()->currentSceneId = *(current + 1);
+    data()->setSceneOver(true);
+    data()->setGameOver(true);
+    engine::Scheduler::instance().unschedule(this, kClockTimer);
+    loadScene(data()->currentSceneId);
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIMainLogic::onAutoFightingToggle(Events::EventInfo&) {
+    setAutoFighting(!battle_.autoFight);
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIMainLogic::onChargeRefresh(Events::EventInfo& info) {
+    if (!info.param) return Events::EVENT_EXE_DONE;
+    battle_.chargeOwn = std::min(battle_.chargeOwn + info.param->f120, kChargeCap);
+    battle_.chargeOther = std::min(battle_.chargeOther + info.param->f120, kChargeCap);
+    if (UIMainWar* hud = battle_.hud) {
+        for (std::size_t i = 0; i < hud->UIMainWarChargeIcon.size(); ++i)
+            if (hud->UIMainWarChargeIcon[i])
+                hud->UIMainWarChargeIcon[i]->setVisible(battle_.chargeOwn >= 2.0f * (i + 1));
+    }
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIMainLogic::onChargeQuery(Events::EventInfo& info) {
+    if (info.param) info.param->i0 = getEnergyForCharge(true) ? 1 : 0;
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIMainLogic::onTimeLeftQuery(Events::EventInfo& info) {
+    if (info.param) info.param->i0 = battle_.timeLeft;
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIMainLogic::onAttackSpread(Events::EventInfo&) {
+    functionAttackSpread(false);
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIMainLogic::onPvpSkill(Events::EventInfo& info) {
+    UIMainWar* hud = battle_.hud;
+    if (!hud || !info.param) return Events::EVENT_EXE_DONE;
+    // The skill id travels as a float at byte 120.
+    const int skillId = static_cast<int>(info.param->f120);
+    for (std::size_t k = 0; k < battle_.combined.size() && k < hud->UIMainWarCombineSkillButton.size(); ++k) {
+        if (battle_.combined[k].skillId == skillId && hud->UIMainWarCombineSkillButton[k])
+            hud->UIMainWarCombineSkillButton[k]->reCDTime();
+    }
+    for (int i = 0; i < 10; ++i) {
+        UICharacterClickWar* portrait = hud->UIMainWarSkillButton[static_cast<std::size_t>(i)];
+        if (portrait && portrait->isVisible() && portrait->getSkillId() == skillId) portrait->reCDTime();
+    }
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIMainLogic::onPvpTarget(Events::EventInfo& info) {
+    if (!hasParam(info)) return Events::EVENT_EXE_DONE;
+    battle_.timeLeft = info.param->i0;
+    battle_.normalLeft = info.param->i4;
+    battle_.bossLeft = info.param->i8;
+    refreshUIInstanceTarget(false);
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIMainLogic::onPvpDeath(Events::EventInfo& info) {
+    if (!hasParam(info)) return Events::EVENT_EXE_DONE;
+    // The fallen one's id travels at byte 8.
+    if (world::Fighter* member = world::FightManager::getInstance().getTageSprite(info.param->i8, world::kMember))
+        if (!member->IsDeath()) member->setDeath();
+    return Events::EVENT_EXE_DONE;
+}

@@ -1,0 +1,147 @@
+// The head chooser of UIMainLogic: six heads to a row, the player's own marked, and the choice sent, or handed to
+// the role creation or the legion flag that asked for it.
+#include "game/core/diagnostics/assert.h"
+#include "game/features/town/main_logic.h"
+#include "game/features/town/player_screens.h"
+#include "game/features/town/town_helpers.h"
+#include "game/protocol/net_io.h"
+#include "game/protocol/player.h"
+#include "game/ui/media/custom_audio.h"
+#include "game/ui/screen/ccb_loader.h"
+
+using namespace Town;
+
+namespace {
+
+constexpr engine::Size kRowSize{720, 120};
+constexpr int kCloseSound = 1005;
+
+// The head picture of a hero of the head list, or 0 when it has no character row.
+int headOfHero(int heroId) {
+    DBManager* database = DBManager::getInstance();
+    const T_CHARACTER* row = database ? database->queryCharacter(heroId) : nullptr;
+    return row ? row->headId : 0;
+}
+
+int headCount() {
+    return static_cast<int>(model().headPortraits.size());
+}
+
+}  // namespace
+
+Events::EVENT_EXE UIMainLogic::onHeadChooserShow(Events::EventInfo& info) {
+    if (!info.param) {
+        MyAssert(__FILE__, __LINE__, __func__, "pParam", "CE_PLAYER_HEAD_CHOOSE_SHOW without a parameter");
+        return Events::EVENT_EXE_DONE;
+    }
+    player_.createRoleMode = info.param->i4 == 0;
+    player_.legionFlagMode = false;
+    showUIPlayerChooseIcon(info.param->i0);
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIMainLogic::onHeadChosen(Events::EventInfo&) {
+    hideUIPlayerChooseIcon();
+    return Events::EVENT_EXE_DONE;
+}
+
+void UIMainLogic::showUIPlayerChooseIcon(int headId) {
+    const bool shown = player_.chooser;
+    if (!openScreen(player_.chooser)) return;
+    UIPlayerChooseIcon* chooser = player_.chooser;
+    if (!shown) {
+        chooser->centerToParentWindow();
+        if (CustomTableView* table = chooser->UIPlayerChooseIconTableView) {
+            table->setDataSource(this);
+            table->setFillOrder(engine::FillOrder::TopDown);
+        }
+    }
+    player_.chosenHead = headId;
+    player_.selectedIcon = nullptr;
+    if (chooser->UIPlayerChooseIconTableView) chooser->UIPlayerChooseIconTableView->reloadData();
+    refreshHeadConfirm();
+}
+
+void UIMainLogic::hideUIPlayerChooseIcon() {
+    player_.chosenHead = 0;
+    player_.selectedIcon = nullptr;
+    closeScreen(player_.chooser);
+}
+
+unsigned UIMainLogic::numberOfCellsInTableView(engine::TableView&) {
+    return static_cast<unsigned>(PlayerRules::chooserRows(headCount()));
+}
+
+engine::Size UIMainLogic::cellSizeForTable(engine::TableView&) {
+    return kRowSize;
+}
+
+engine::TableViewCell* UIMainLogic::tableCellAtIndex(engine::TableView& table, unsigned index) {
+    auto* cell = dynamic_cast<UIPlayerChooseIconTableViewCell*>(table.dequeueCell());
+    if (!cell) {
+        cell = UIPlayerChooseIconTableViewCell::create();
+        engine::Node* loaded = CCBLoader::GetMe()->GetNode(UIPlayerChooseIconScrollView::kLayout, this);
+        cell->row = dynamic_cast<UIPlayerChooseIconScrollView*>(loaded);
+        if (cell->row) cell->addChild(cell->row);
+    }
+    if (!cell->row) return cell;
+    cell->row->setIsClickAndVisible(true, true);
+    const int heads = headCount();
+    for (int column = 0; column < UIPlayerChooseIconScrollView::kHeads; ++column) {
+        UIPlayerActionClick* icon = cell->row->icons[static_cast<std::size_t>(column)];
+        if (!icon) continue;
+        const int slot = static_cast<int>(index) * UIPlayerChooseIconScrollView::kHeads + column;
+        icon->setVisible(slot < heads);
+        if (slot >= heads) continue;
+        const int heroId = model().getPlayerHeadId(slot);
+        const int head = headOfHero(heroId);
+        icon->initViewToAI(head, 0, 0, this, Selector(&UIMainLogic::callBackChoosePlayerIcon), nullptr, false);
+        icon->setIsUse(model().getPlayerHeadIsUse(heroId));
+        icon->setTag(head);
+        if (icon == player_.selectedIcon) player_.selectedIcon = nullptr;  // the cell is reused for another row
+        if (head == player_.chosenHead) selectHeadIcon(icon);
+    }
+    return cell;
+}
+
+void UIMainLogic::callBackChoosePlayerIcon(engine::Object* icon) {
+    if (auto* head = dynamic_cast<UIPlayerActionClick*>(icon)) selectHeadIcon(head);
+}
+
+void UIMainLogic::selectHeadIcon(UIPlayerActionClick* icon) {
+    if (player_.selectedIcon && player_.selectedIcon != icon) player_.selectedIcon->setSelected(false);
+    icon->setSelected(true);
+    player_.selectedIcon = icon;
+    player_.chosenHead = icon->tag();
+    refreshHeadConfirm();
+}
+
+// Only a head the player may wear can be chosen: a leader's head, or that of a hero the player has.
+void UIMainLogic::refreshHeadConfirm() {
+    if (!player_.chooser) return;
+    DBManager* database = DBManager::getInstance();
+    const T_CHARACTER* row = database ? database->queryCharacterForHeadId(player_.chosenHead) : nullptr;
+    const bool owned = row && model().getFollowerData(row->id) && model().getPlayerHeadIsUse(row->id);
+    setEnabled(player_.chooser->UIPlayerChooseIconConfirmBtn, owned);
+}
+
+void UIMainLogic::onClickButtonCallBack_UIPlayerChooseIconConfirmBtn(engine::Object*, engine::ControlEvent) {
+    const int chosen = player_.chosenHead;
+    if (player_.legionFlagMode) {
+        raise(Events::CE_LEGION_FLAG_CHOSEN, chosen);
+        hideUIPlayerChooseIcon();
+    } else if (player_.createRoleMode) {
+        raise(Events::CE_LOGIN_HEAD_SELECTED, chosen);
+        hideUIPlayerChooseIcon();
+    } else {
+        // The chooser stays until the server's answer closes it.
+        Packets::CGPlayerChooseHead request;
+        request.headId = chosen;
+        Packets::send(request);
+    }
+}
+
+void UIMainLogic::onClickButtonCallBack_UIPlayerChooseIconCloseBtn(engine::Object*, engine::ControlEvent) {
+    CustomAudio::getInstance()->playMusicEffect(kCloseSound);
+    hideUIPlayerChooseIcon();
+}

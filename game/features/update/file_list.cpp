@@ -1,0 +1,64 @@
+#include "game/features/update/file_list.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <system_error>
+
+#include "engine/assets/files.h"
+#include "game/features/update/update_archive.h"
+
+namespace FileList {
+namespace {
+
+std::string readText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+std::vector<std::string> read(const std::filesystem::path& saveFolder) {
+    std::string text = readText(saveFolder / kFileName);
+    if (!text.empty() && text.back() == ',') text.pop_back();
+    std::vector<std::string> names;
+    std::size_t start = 0;
+    while (start <= text.size() && !text.empty()) {
+        const auto end = std::min(text.find(',', start), text.size());
+        std::string name = text.substr(start, end - start);
+        std::erase_if(name, [](char c) { return c == '\r' || c == '\n'; });
+        if (!name.empty()) names.push_back(std::move(name));
+        start = end + 1;
+    }
+    return names;
+}
+
+bool merge(const std::filesystem::path& saveFolder, const std::vector<std::string>& names) {
+    std::set<std::string> all;
+    for (std::string& name : read(saveFolder)) all.insert(std::move(name));
+    all.insert(names.begin(), names.end());
+    std::string text;
+    for (const std::string& name : all) text += (text.empty() ? "" : ",") + name;
+    return engine::Files::writeAtomic(saveFolder / kFileName, text);
+}
+
+std::vector<std::string> pending(const std::filesystem::path& saveFolder) {
+    std::vector<std::string> missing;
+    for (const std::string& name : read(saveFolder)) {
+        if (!UpdateArchive::isSafeName(name)) continue;
+        std::error_code error;
+        if (!std::filesystem::exists(saveFolder / name, error)) missing.push_back(name);
+    }
+    return missing;
+}
+
+std::vector<std::string> fetchPending(
+    const std::filesystem::path& saveFolder,
+    const std::function<bool(const std::string& name, const std::filesystem::path& target)>& fetch) {
+    std::vector<std::string> missing = pending(saveFolder);
+    while (!missing.empty() && fetch(missing.front(), saveFolder / missing.front())) missing.erase(missing.begin());
+    return missing;
+}
+
+}  // namespace FileList

@@ -1,0 +1,82 @@
+#include "game/world/effects/bone_animat_manager.h"
+
+#include <fmt/format.h>
+
+#include "game/data/tables/db_manager.h"
+#include "game/ui/screen/base_layer.h"
+#include "game/ui/screen/ccb_loader.h"
+
+namespace world {
+
+void CBoneAnimatManager::registerAnimationClasses(const std::map<int, T_RESOURCE>& table) {
+    // An animation's layout is a panel without code of its own, its root class named as its file.
+    CCBLoader* classes = CCBLoader::GetMe();
+    for (const auto& [id, row] : table) {
+        const std::string_view name = std::string_view(row.name).substr(0, row.name.rfind(".ccbi"));
+        if (!name.empty() && !classes->find(name)) classes->add<UIDefaultPanel>(name);
+    }
+}
+
+CBoneAnimatManager& CBoneAnimatManager::getInstance() {
+    static CBoneAnimatManager manager;
+    return manager;
+}
+
+bool CBoneAnimatManager::freshKeepsRow(const T_RESOURCE& row) {
+    return row.pooled > 0 || row.offsetMode > 0 || row.repeat > 1;
+}
+
+engine::Node* CBoneAnimatManager::getBoneAnimat(int id, bool pooled) {
+    if (!pooled) return initCCBIAnimat(id, false);
+    std::vector<Pooled>& pool = pools_[id];
+    for (const Pooled& entry : pool) {
+        if (entry.node->tag() == 0) return entry.node.get();
+    }
+    if (pool.size() >= kPoolSize) return nullptr;
+    return initCCBIAnimat(id, true);
+}
+
+engine::Node* CBoneAnimatManager::initCCBIAnimat(int id, bool pooled) {
+    const auto pool = pools_.find(id);
+    if (pooled && pool == pools_.end()) return nullptr;
+    DBManager* db = DBManager::getInstance();
+    if (!db) return nullptr;
+    const auto& table = db->getAnimatTable();
+    const auto row = table.find(id);
+    if (row == table.end()) return nullptr;
+    registerAnimationClasses(table);
+    const std::string path = row->second.folder + row->second.name;
+    engine::Node* node = CCBLoader::GetMe()->GetNode(path.c_str(), nullptr);
+    if (!node) return nullptr;
+    node->setTag(0);
+    if (pooled) pool->second.push_back({engine::Ref<engine::Node>(node), &row->second});
+    return node;
+}
+
+void CBoneAnimatManager::reSet() {
+    for (auto& [id, pool] : pools_) {
+        for (Pooled& entry : pool) {
+            if (!entry.node->parent()) continue;
+            entry.node->stopAllActions();
+            entry.node->setTag(0);
+            entry.node->removeFromParent(true);
+        }
+        pool.clear();
+    }
+}
+
+const T_RESOURCE* CBoneAnimatManager::userData(const engine::Node* node) const {
+    for (const auto& [id, pool] : pools_) {
+        for (const Pooled& entry : pool) {
+            if (entry.node.get() == node) return entry.row;
+        }
+    }
+    return nullptr;
+}
+
+std::size_t CBoneAnimatManager::poolSize(int id) const {
+    const auto pool = pools_.find(id);
+    return pool == pools_.end() ? 0 : pool->second.size();
+}
+
+}  // namespace world

@@ -1,0 +1,159 @@
+#include "game/world/effects/fly_skills.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/sprite_frame_cache.h"
+#include "game/core/utils/geometry.h"
+#include "game/data/tables/db_manager.h"
+#include "game/ui/screen/layout_animation.h"
+#include "game/world/combat/fight_manager.h"
+
+namespace world {
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+constexpr float kRise = 75;           // pixels
+constexpr float kRiseSeconds = 0.3f;  // then it waits at the top
+constexpr float kRiseWait = 0.2f;
+constexpr float kArcAngle = 30;  // degrees
+
+engine::Vec2 bezier(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, engine::Vec2 d, float t) {
+    const float u = 1 - t;
+    return a * (u * u * u) + b * (3 * u * u * t) + c * (3 * u * t * t) + d * (t * t * t);
+}
+
+}  // namespace
+
+std::string FlySkills::frameNameOf(const std::string& resourceName) {
+    if (resourceName.size() < 14) return {};
+    return "NewBiuBiu0" + resourceName.substr(6, 8) + ".png";
+}
+
+bool FlySkills::launch(FightManager& fight, const QueuedSkill& hit, const SkillDef& skill, float speedBonus) {
+    DBManager* db = DBManager::getInstance();
+    if (!db) return false;
+    const auto& table = db->getAnimatTable();
+    const auto row = table.find(skill.flyResource);
+    if (row == table.end()) return false;
+    const std::string frameName = frameNameOf(row->second.name);
+    engine::SpriteFrame* frame = engine::SpriteFrameCache::instance().find(frameName);
+    if (frameName.empty() || (layer_ && !frame)) return false;
+    Fighter* caster = fight.getTageSprite(hit.casterId, kMember);
+    if (!caster || caster->IsDeath()) return false;
+    const engine::Vec2 offset(static_cast<float>(row->second.offsetX), static_cast<float>(row->second.offsetY) + 25);
+    const engine::Vec2 start = caster->position + offset;
+    const engine::Size size = frame ? frame->originalSize() : engine::Size();
+    const int speed = static_cast<int>(static_cast<float>(skill.flySpeed) + speedBonus);
+    bool launched = false;
+    for (std::size_t i = 0; i < hit.ids.size() && i < hit.values.size() && i < hit.effects.size(); ++i) {
+        Fighter* target = fight.getTageSprite(hit.ids[i], kMember);
+        if (!target || target->IsDeath()) continue;
+        const float angle = Utils::getPointForDegree(target->position - caster->position);
+        const float radians = angle * kPi / 180.0f;
+        const engine::Vec2 aim(target->position.x + std::sin(radians) * size.width,
+                               target->position.y + std::cos(radians) * size.height);
+        engine::Ref<FlySkillData> record(FlySkillData::create());
+        record->setTargetPoint(aim);
+        record->setKillSpeed(speed);
+        record->setSkillId(skill.id);
+        record->setCasterID(hit.casterId);
+        record->setCasterType(kMember);
+        record->setTargetID(hit.ids[i]);
+        record->setTargetType(kMember);
+        record->setValue(hit.values[i]);
+        record->setEffectType(hit.effects[i]);
+        record->position = start;
+        record->rotation = angle;
+        record->flyType = skill.flyType;
+        record->launchFrom = start;
+        if (skill.flyType == 1 && speed > 0) {
+            record->setParabola(true);
+            record->launchTo = aim;
+            record->launchTime = start.distanceTo(aim) / static_cast<float>(speed);
+        } else if (skill.flyType == 2) {
+            record->setParabola(true);
+            record->launchTo = start + engine::Vec2(0, kRise);
+            record->launchTime = kRiseSeconds + kRiseWait;
+        }
+        Flying flying{record, nullptr};
+        if (layer_) {
+            flying.sprite = engine::Sprite::createWithFrame(frame);
+            layer_->addChild(flying.sprite.get(), 100000);
+            show(flying);
+        }
+        flying_.push_back(std::move(flying));
+        launched = true;
+    }
+    return launched;
+}
+
+void FlySkills::advanceLaunch(FlySkillData& record, float dt) {
+    record.launchElapsed += dt;
+    const float t = record.launchTime > 0 ? std::min(record.launchElapsed / record.launchTime, 1.0f) : 1.0f;
+    if (record.flyType == 1) {
+        const auto [first, second] = ParabolaTo::controlPoints(record.launchFrom, record.launchTo, 0, kArcAngle);
+        record.position = bezier(record.launchFrom, first, second, record.launchTo, t);
+    } else {
+        const float rise = std::min(record.launchElapsed / kRiseSeconds, 1.0f);
+        record.position = record.launchFrom + (record.launchTo - record.launchFrom) * rise;
+    }
+    if (t >= 1.0f) removeBezierForSkill(record);
+}
+
+void FlySkills::show(const Flying& flying) {
+    if (!flying.sprite) return;
+    flying.sprite->setPosition(flying.record->position);
+    flying.sprite->setRotation(flying.record->rotation);
+}
+
+void FlySkills::refreshFlySkillEffect(FightManager& fight, float dt) {
+    const float step = std::min(dt, kLongestStep);
+    // Landing a hit may kill, queue or launch more; the walk goes over the projectiles flying when it began.
+    const std::vector<Flying> snapshot = flying_;
+    std::vector<FlySkillData*> dropped;
+    for (const Flying& flying : snapshot) {
+        FlySkillData& record = *flying.record;
+        Fighter* target = fight.getTageSprite(record.getTargetID(), record.getTargetType());
+        const engine::Vec2 aim = target && !target->IsDeath() ? target->position : record.getTargetPoint();
+        const engine::Vec2 before = record.position;
+        if (record.getParabola()) {
+            advanceLaunch(record, step);
+            record.rotation =
+                std::fmod(Utils::getPointForDegree(record.position - record.getTargetPoint()) + 180, 360.0f);
+            show(flying);
+            if (record.position.distanceTo(record.getTargetPoint()) > kArrival) continue;
+            record.setParabola(false);
+        } else {
+            record.setTargetPoint(aim);
+            record.position = Utils::getLinePoint(before, aim, step * static_cast<float>(record.getKillSpeed()), true);
+            record.rotation = std::fmod(Utils::getPointForDegree(before - aim) + 180, 360.0f);
+            show(flying);
+            if (before.distanceTo(aim) > kArrival) continue;
+        }
+        if (flying.sprite) flying.sprite->removeFromParent(true);
+        dropped.push_back(flying.record.get());
+        if (!target) continue;
+        if (const SkillDef* skill = fight.skill(record.getSkillId())) {
+            fight.skillToTaget(*target, record.getValue(), record.getEffectType(), record.getCasterID(), *skill);
+            fight.noteLanded(record.getSkillId(), record.getCasterID(), record.getTargetID(), true);
+        }
+    }
+    std::erase_if(flying_, [&](const Flying& flying) {
+        return std::find(dropped.begin(), dropped.end(), flying.record.get()) != dropped.end();
+    });
+}
+
+void FlySkills::removeFlySkillFromMap() {
+    for (Flying& flying : flying_) {
+        if (flying.sprite) flying.sprite->removeFromParent(true);
+        flying.sprite = nullptr;
+    }
+}
+
+void FlySkills::clear() {
+    removeFlySkillFromMap();
+    flying_.clear();
+}
+
+}  // namespace world

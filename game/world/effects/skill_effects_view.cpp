@@ -1,0 +1,105 @@
+#include "game/world/effects/skill_effects_view.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/actions/actions.h"
+#include "engine/layout/timeline_player.h"
+#include "engine/render/sprite_frame_cache.h"
+#include "game/core/text/icons.h"
+#include "game/data/tables/db_manager.h"
+#include "game/world/combat/fight_manager.h"
+#include "game/world/effects/bone_animat_manager.h"
+#include "game/world/effects/particle_manager.h"
+#include "game/world/map/game_map.h"
+
+namespace world {
+namespace {
+
+constexpr int kEffectZ = 100001;       // over the figures
+constexpr float kSparkSeconds = 0.7f;  // the burst and the life of its last spark
+constexpr float kChest = 30;           // pixels above a figure's feet where its hits show
+
+}  // namespace
+
+void SkillEffectsView::attach(FightManager* fight, engine::Node* layer, bool loadSheet) {
+    fight_ = fight;
+    layer_ = layer;
+    if (!fight_) return;
+    fight_->flySkills().setLayer(layer);
+    fight_->setKeepLandedHits(layer != nullptr);
+    if (loadSheet) engine::SpriteFrameCache::instance().addSheet(FlySkills::kSheet);
+}
+
+void SkillEffectsView::detach() {
+    if (fight_) {
+        fight_->flySkills().removeFlySkillFromMap();
+        fight_->flySkills().setLayer(nullptr);
+        fight_->setKeepLandedHits(false);
+        fight_->landedHits().clear();
+    }
+    fight_ = nullptr;
+    layer_ = nullptr;
+}
+
+void SkillEffectsView::refresh() {
+    if (!fight_ || !layer_) return;
+    const std::vector<FightManager::LandedHit> landed = std::move(fight_->landedHits());
+    fight_->landedHits().clear();
+    for (const FightManager::LandedHit& hit : landed) {
+        const Fighter* target = fight_->findMember(hit.targetId);
+        if (!target) continue;
+        const engine::Vec2 at = target->position + engine::Vec2(0, kChest);
+        if (const SkillDef* skill = fight_->skill(hit.skillId); skill && skill->hitResource > 0)
+            playHit(skill->hitResource, at);
+        if (hit.flew) sparksAt(at);
+    }
+}
+
+void SkillEffectsView::playHit(int animationId, engine::Vec2 at) {
+    DBManager* db = DBManager::getInstance();
+    if (!db) return;
+    const auto& table = db->getAnimatTable();
+    const auto row = table.find(animationId);
+    if (row == table.end()) return;
+    // A full pool shows nothing more for this hit.
+    engine::Node* node = CBoneAnimatManager::getInstance().getBoneAnimat(animationId, true);
+    auto* player = node ? engine::layout::TimelinePlayer::of(node) : nullptr;
+    const std::string timeline = fmt::format("{}", animationId);
+    if (!player) return;
+    const std::vector<std::string> names = player->names();
+    if (std::find(names.begin(), names.end(), timeline) == names.end()) return;
+    node->setTag(1);
+    node->setVisible(true);
+    node->setScale(row->second.scale > 0 ? row->second.scale : 1.0f);
+    node->setPosition(at +
+                      engine::Vec2(static_cast<float>(row->second.offsetX), static_cast<float>(row->second.offsetY)));
+    if (node->parent() != layer_) {
+        node->removeFromParent(false);
+        layer_->addChild(node, kEffectZ);
+    }
+    player->setCompletion([](engine::Node* root, const std::string&) { GameMap::magicCallBackDown(root); });
+    player->play(timeline);
+    ++animations_;
+}
+
+void SkillEffectsView::sparksAt(engine::Vec2 at) {
+    ParticleManager& particles = ParticleManager::getInstance();
+    engine::Node* cached = particles.getParticleWithCache(PARTICLE_HIT_SPARKS);
+    engine::Node* node = cached ? cached : particles.getParticle(PARTICLE_HIT_SPARKS);
+    if (!node) return;
+    if (!cached) particles.addParticleToCache(PARTICLE_HIT_SPARKS, node);
+    if (node->parent() != layer_) {
+        node->removeFromParent(false);
+        layer_->addChild(node, kEffectZ);
+    }
+    Utils::resetParticleSystem(node);
+    node->setPosition(at);
+    // Hidden once its sparks are out, so that the cache may hand it out again.
+    node->stopAllActions();
+    node->runAction(engine::sequence({engine::delay(kSparkSeconds), engine::hide()}));
+    ++sparks_;
+}
+
+}  // namespace world

@@ -1,0 +1,76 @@
+// Whole teams moved by the fight: knocked back from an attacker, scattered, or charging along a line. The manager
+// decides which members move, where to (as far as the walkable line reaches) and for how long; the members jump
+// there over that time, and a member already in a motion is not pushed again.
+#pragma once
+
+#include <map>
+
+#include "engine/base/geometry.h"
+
+namespace world {
+
+class FightManager;
+class Fighter;
+class Team;
+
+class SpecialEffectsManager {
+public:
+    static constexpr float kCarried = 160;  // pixels a charge impact throws a team
+    static constexpr float kScatter = 50;   // pixels a scattered member flies
+    static constexpr float kCharge = 200;   // pixels a charge runs at most
+
+    explicit SpecialEffectsManager(FightManager& fight) : fight_(fight) {}
+    // The manager of the shared fight.
+    static SpecialEffectsManager& getInstance();
+
+    // Knock-back from an attacker (effect kind 9): every member not already in a knock-back jumps away along the
+    // line from the attacker to the team; the team loses its target.
+    void BezierForBeatBacked(Team& team, int attackerId, int attackerType, float distance, bool flag);
+    // A charge impact: the team and its members are thrown away from the team's own target.
+    void BezierForBeatBacked(Team& team, bool flag);
+    void BeatBacked(Team& team) { BezierForBeatBacked(team, false); }
+    void skillEffectForSprite(Team& team, int kind) {
+        if (kind == 1) BeatBacked(team);
+    }
+    // Scatter (effect kind 10): each member flies away from the attacker; the team stays apart as long as the
+    // longest flight lasts.
+    void BreakUp(Team& team, int attackerId, int attackerType);
+    void Charge(Team& team, engine::Vec2 vector, bool flag);
+    void toCharge(Fighter& member, engine::Vec2 vector);
+    void stopEffects(Team& team);
+
+    // Moves the members along their jumps; the fight calls it every frame.
+    void update(float dt);
+    bool getBeatBacked(const Fighter& member) const;
+    bool getCharge(const Fighter& member) const;
+    float getBreakUp(const Fighter& member) const;
+    // A team with a member in a motion does not walk.
+    bool moving(const Team& team) const;
+    void clear() {
+        motions_.clear();
+        anchors_.clear();
+    }
+
+    // The seconds a jump of that many pixels lasts.
+    static float jumpSeconds(float distance) { return 0.15f + distance / 600.0f; }
+
+private:
+    struct Motion {
+        engine::Vec2 from, to;
+        float seconds = 0, elapsed = 0;
+        bool charge = false;
+        float breakUp = 0;  // seconds the member stays out of its line-up
+    };
+    // The point a member reaches along a direction; the whole distance where the fight has no walk grid.
+    engine::Vec2 reach(engine::Vec2 from, engine::Vec2 direction, float limit) const;
+    // A direction away from where the team faces, for an attacker that stands on the team's own point.
+    engine::Vec2 reverseOf(const Team& team) const;
+    float jump(Fighter& member, engine::Vec2 to, bool charge);
+    void stopTeam(Team& team);
+
+    FightManager& fight_;
+    std::map<int, Motion> motions_;  // by member id
+    std::map<int, Motion> anchors_;  // by team id: a team's point goes with its leader's jump
+};
+
+}  // namespace world

@@ -1,0 +1,33 @@
+// The player's settings: music, sound effects and skill names, kept for the role and sent back at every login.
+#include "game/protocol/scene.h"
+#include "server/core/roles.h"
+#include "server/rules/features.h"
+
+namespace server {
+namespace {
+
+using namespace Packets;
+
+void settings(Context& context) {
+    GCGameSet message;
+    message.music = static_cast<std::uint8_t>(Roles::value(context.db, context.link.roleId, "setting_music", 1));
+    message.effects = static_cast<std::uint8_t>(Roles::value(context.db, context.link.roleId, "setting_effects", 1));
+    message.skillNames = static_cast<std::uint8_t>(Roles::value(context.db, context.link.roleId, "setting_names", 1));
+    context.send(message);
+}
+
+void saveSettings(Context& context, const CGGameSet& request) {
+    // A setting is on only when its byte is 1.
+    Roles::setValue(context.db, context.link.roleId, "setting_music", request.music == 1);
+    Roles::setValue(context.db, context.link.roleId, "setting_effects", request.effects == 1);
+    Roles::setValue(context.db, context.link.roleId, "setting_names", request.skillNames == 1);
+}
+
+}  // namespace
+
+void addSettingsRules(Rules& rules) {
+    rules.on<CGGameSet>(Access::Role, saveSettings);
+    rules.onEnter(80, settings);
+}
+
+}  // namespace server

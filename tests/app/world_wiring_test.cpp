@@ -1,0 +1,74 @@
+#include "game/app/world_wiring.h"
+
+#include <gtest/gtest.h>
+
+#include "game/handlers/handler.h"
+#include "game/handlers/handlers.h"
+#include "game/protocol/pvp.h"
+#include "game/world/combat/fight_manager.h"
+#include "game/world/combat/figure.h"
+
+namespace {
+
+using namespace world;
+
+class WorldWiringTest : public testing::Test {
+protected:
+    void SetUp() override {
+        fight.reinitAI();
+        team = &fight.addTeam(7, kPlayerTeam, 0, {100, 100});
+        for (int id : {71, 72}) {
+            Fighter& member = fight.addMember(*team, id, id - 71, {});
+            member.setTotalHp(100);
+            member.setTotalMp(40);
+            member.setHp(100);
+        }
+        previous = Handlers::worldHooks();
+        WorldWiring::install();
+        Handlers::registerHandlers();
+    }
+    void TearDown() override {
+        Handlers::worldHooks() = previous;
+        fight.reinitAI();
+    }
+
+    FightManager& fight = FightManager::getInstance();
+    Team* team = nullptr;
+    Handlers::WorldHooks previous;
+};
+
+TEST_F(WorldWiringTest, TheRevivePushBringsTheUnitsHeroesBackAndPassesOverUnitsNotOnTheMap) {
+    team->memberById(72)->setDeath();
+    ASSERT_TRUE(team->memberById(72)->IsDeath());
+    ASSERT_EQ(team->deadIds, std::vector<int>{72});
+
+    Packets::GCPVPRevive revive;
+    Packets::PvpShortUnit gone;  // not on the map
+    gone.type = kPlayerTeam;
+    gone.id = 99;
+    gone.members.resize(1);
+    Packets::PvpShortUnit unit;
+    unit.type = kPlayerTeam;
+    unit.id = 7;
+    unit.members.resize(3);
+    unit.members[0].followerId = 72;
+    unit.members[0].nowHp = 60;
+    unit.members[0].nowMp = 500;        // more than the hero holds
+    unit.members[1].followerId = 1234;  // a hero the unit does not hold
+    unit.members[2].followerId = 71;
+    unit.members[2].nowHp = 30;
+    unit.members[2].nowMp = 5;
+    revive.units = {gone, unit};
+    EXPECT_EQ(revive.Execute(), 0);
+
+    Fighter* back = team->memberById(72);
+    EXPECT_FALSE(back->IsDeath());
+    EXPECT_EQ(back->getHp(), 60);
+    EXPECT_EQ(back->getMp(), 40);
+    EXPECT_TRUE(team->deadIds.empty());
+    EXPECT_EQ(team->memberById(71)->getHp(), 30) << "the heroes after an unknown one still come back";
+    EXPECT_EQ(team->memberById(71)->getMp(), 5);
+    EXPECT_FALSE(WorldWiring::reviveFollower(99, kPlayerTeam, 72, 1, 1));
+}
+
+}  // namespace

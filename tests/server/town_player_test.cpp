@@ -1,0 +1,95 @@
+#include <gmock/gmock.h>
+
+#include "game/core/utils/md5.h"
+#include "game/data/model/signing.h"
+#include "game/protocol/catalogue.h"
+#include "server/rules/player.h"
+#include "server/rules/prompts.h"
+#include "tests/server/harness.h"
+
+namespace server::testing {
+namespace {
+
+using namespace Packets;
+
+// The player's own requests in town: a new name, another head, the steward and a revival.
+class TownPlayer : public ServerTest {
+protected:
+    std::unique_ptr<GameClient> enter(const std::string& account, const std::string& role) {
+        const GatewayLogin login = registerAndLogIn(account);
+        auto client = std::make_unique<GameClient>(server->gamePort());
+        EXPECT_EQ(gameLogin(*client, login, 1), 1);
+        client->send(ID_CG_CREATE_ROLE, Writer().i32(10002).str(role).i32(10002));
+        EXPECT_EQ(decoded<GCCreateRole>(client->receive(ID_GC_CREATE_ROLE)).result, 0);
+        return client;
+    }
+    static std::int32_t gold(GameClient& client) {
+        return decoded<GCPlayerAttribute>(client.receive(ID_GC_PLAYER_ATTRIBUTE)).gold;
+    }
+};
+
+TEST_F(TownPlayer, ARenameFollowsTheRulesOfANewNameAndTheRecordComesBackWithIt) {
+    auto other = enter("brida", "Bridan");
+    auto client = enter("ansel", "Anselm");
+    struct Case {
+        std::string name;
+        std::int32_t refusal;
+    };
+    for (const Case& c : std::vector<Case>{{"ab", Prompt::kNameTooShort},
+                                           {"Bridan", Prompt::kNameTaken},
+                                           {"Mae lis", Prompt::kNameBadCharacters},
+                                           {"Maeliswyn", Prompt::kNameTooLong}}) {
+        client->send(ID_CG_PLAYER_MODIFY_NAME, Writer().str(c.name));
+        EXPECT_EQ(decoded<GCShowMsg>(client->receive(ID_GC_SHOW_MSG)).showMsgId, c.refusal) << c.name;
+    }
+    client->send(ID_CG_PLAYER_MODIFY_NAME, Writer().str("Maelis"));
+    EXPECT_EQ(decoded<GCPlayerAttribute>(client->receive(ID_GC_PLAYER_ATTRIBUTE)).name, "Maelis");
+    other->send(ID_CG_PLAYER_MODIFY_NAME, Writer().str("Maelis"));
+    EXPECT_EQ(decoded<GCShowMsg>(other->receive(ID_GC_SHOW_MSG)).showMsgId, Prompt::kNameTaken) << "now taken";
+}
+
+TEST_F(TownPlayer, AHeadOfNoHeroTheRoleHasIsRefused) {
+    auto client = enter("ansel", "Anselm");
+    client->send(ID_CG_PLAYER_CHOOSE_HEAD, Writer().i32(424242));
+    EXPECT_EQ(decoded<GCShowMsg>(client->receive(ID_GC_SHOW_MSG)).showMsgId, Prompt::kHeadNotOwned);
+}
+
+TEST_F(TownPlayer, TheStewardTakesOrdersOnlyOnceHiredAndHiringCostsItsPrice) {
+    auto client = enter("ansel", "Anselm");
+    client->send(ID_CG_ASSISTANT);
+    const auto before = decoded<GCAssistant>(client->receive(ID_GC_ASSISTANT));
+    EXPECT_EQ(before.result, 1) << "not hired";
+    EXPECT_GT(before.price, 0);
+    client->send(ID_CG_ASSISTANT_SET, Writer().u8(1).u8(0).u8(1).i32(0));
+    EXPECT_EQ(decoded<GCShowMsg>(client->receive(ID_GC_SHOW_MSG)).showMsgId, Prompt::kStewardNotHired);
+    client->send(ID_CG_PLAYER_MODIFY_NAME, Writer().str("Anselm"));  // the same name: only the record
+    const std::int32_t held = gold(*client);
+    client->send(ID_CG_ASSISTANT_OPEN);
+    EXPECT_EQ(gold(*client), held - before.price);
+    const auto hired = decoded<GCAssistant>(client->receive(ID_GC_ASSISTANT));
+    EXPECT_EQ(hired.result, 0);
+    client->send(ID_CG_ASSISTANT_SET, Writer().u8(1).u8(1).u8(2).i32(999999));
+    EXPECT_EQ(decoded<GCShowMsg>(client->receive(ID_GC_SHOW_MSG)).showMsgId, Prompt::kStewardNoTarget)
+        << "an instance of no won chapter";
+    client->send(ID_CG_ASSISTANT_SET, Writer().u8(1).u8(1).u8(1).i32(0));
+    const auto running = decoded<GCAssistant>(client->receive(ID_GC_ASSISTANT));
+    EXPECT_EQ(running.isRun, 1);
+    EXPECT_EQ(running.type, 1);
+    EXPECT_EQ(running.isAutoBuySweep, 1);
+}
+
+TEST_F(TownPlayer, ARevivalIsPaidInGoldAndEachAnswerIsSignedWithATimeNewerThanTheLast) {
+    auto client = enter("ansel", "Anselm");
+    std::int64_t last = 0;
+    for (int i = 0; i < 2; ++i) {
+        client->send(ID_CG_ORNAMENT_RESURRECTION);
+        const auto answer = decoded<GCOrnamentResurrection>(client->receive(ID_GC_ORNAMENT_RESURRECTION));
+        EXPECT_EQ(answer.result, 0);
+        EXPECT_GT(answer.time, last);
+        EXPECT_EQ(answer.digest, UtilMd5::hex(fmt::format("{}{}", answer.time, kBattleSigningText)));
+        last = answer.time;
+    }
+}
+
+}  // namespace
+}  // namespace server::testing

@@ -1,0 +1,206 @@
+// Projectiles of flying skills with the pack's projectile rows (70101-70103).
+#include "game/world/effects/fly_skills.h"
+
+#include <gtest/gtest.h>
+
+#include "combat_fixture.h"
+#include "engine/render/sprite_frame_cache.h"
+#include "game/world/combat/fight_manager.h"
+#include "game/world/effects/skill_effects_view.h"
+#include "tests/data/database_fixture.h"
+#include "tests/engine/gl_fixture.h"
+
+namespace world {
+namespace {
+
+constexpr int kBolt = 9001;
+
+class FlySkillsTest : public PackDatabase {
+protected:
+    void SetUp() override {
+        PackDatabase::SetUp();
+        if (!std::filesystem::exists(contentFolder() / "high" / "kx5_gamedata"))
+            GTEST_SKIP() << "no content pack built";
+        engine::Files::setSearchPaths({contentFolder() / "high", contentFolder()});
+        database();
+        // Both teams on one side: nobody casts by himself, the test throws every skill.
+        Team& own = fight.addTeam(1, kPlayerTeam, 0, {100, 100});
+        Team& foe = fight.addTeam(2, kPlayerTeam, 0, {400, 100});
+        caster = &addFighter(fight, own, 11, 0, 1000);
+        target = &addFighter(fight, foe, 21, 0, 1000);
+        caster->position = {100, 100};
+        target->position = {400, 100};
+    }
+
+    void bolt(int resource, int flyType = 0) {
+        SkillDef skill;
+        skill.id = kBolt;
+        skill.lagMs = 0;
+        skill.flySpeed = 300;
+        skill.flyResource = resource;
+        skill.flyType = flyType;
+        fight.addSkill(skill);
+        fight.activeSkill(kBolt, caster->getID(), {target->getID()}, {50}, {0});
+    }
+
+    void step(int frames, float dt = 1.0f / 30) {
+        for (int i = 0; i < frames; ++i) fight.updateAI(dt);
+    }
+
+    const FlySkillData& flying() { return *fight.flySkills().flying().front().record; }
+
+    FightManager fight;
+    Fighter* caster = nullptr;
+    Fighter* target = nullptr;
+};
+
+TEST_F(FlySkillsTest, TheHitLandsWhenTheProjectileArrives) {
+    bolt(70101);
+    step(1);
+    ASSERT_EQ(fight.flySkills().flying().size(), 1u);
+    // Launched from above the caster's feet, by the row's 10 and 25 more.
+    EXPECT_EQ(flying().getValue(), 50);
+    EXPECT_EQ(flying().getTargetID(), target->getID());
+    EXPECT_EQ(flying().launchFrom, engine::Vec2(100, 135));
+    // About 300 px at 300 px a second.
+    step(25);
+    EXPECT_EQ(target->getHp(), 1000);
+    step(15);
+    EXPECT_EQ(target->getHp(), 950);
+    EXPECT_TRUE(fight.flySkills().flying().empty());
+}
+
+TEST_F(FlySkillsTest, ALongFrameMovesAsATenthOfASecond) {
+    bolt(70101);
+    step(1);
+    const engine::Vec2 before = flying().position;
+    step(1, 0.5f);
+    EXPECT_NEAR(flying().position.distanceTo(before), 30.0f, 1e-3);
+}
+
+TEST_F(FlySkillsTest, AProjectileWhoseTargetDiedEndsAtItsLastPointWithoutAHit) {
+    bolt(70101);
+    step(10);
+    target->setDeath();
+    const int hp = target->getHp();
+    target->position = {400, 600};  // a dead figure is no longer followed
+    step(30);
+    ASSERT_TRUE(fight.flySkills().flying().empty());
+    EXPECT_EQ(target->getHp(), hp);
+}
+
+TEST_F(FlySkillsTest, ARisingProjectileWaitsForItsLaunchThenFlies) {
+    bolt(70103, 2);
+    step(1);
+    const engine::Vec2 start = flying().launchFrom;
+    EXPECT_TRUE(flying().getParabola());
+    step(8);  // 0.3 s in all: up 75 px, straight up
+    EXPECT_NEAR(flying().position.x, start.x, 1e-3);
+    EXPECT_NEAR(flying().position.y, start.y + 75, 1.0f);
+    step(5);  // waiting at the top
+    EXPECT_NEAR(flying().position.x, start.x, 1e-3);
+    step(3);
+    EXPECT_FALSE(flying().getParabola());
+    EXPECT_GT(flying().position.x, start.x + 5);
+    step(60);
+    EXPECT_EQ(target->getHp(), 950);
+}
+
+TEST_F(FlySkillsTest, AnArcEndsOnItsAimAndLands) {
+    bolt(70102, 1);
+    step(1);
+    EXPECT_TRUE(flying().getParabola());
+    float highest = 0;
+    for (int i = 0; i < 60 && !fight.flySkills().flying().empty(); ++i) {
+        highest = std::max(highest, flying().position.y);
+        step(1);
+    }
+    EXPECT_GT(highest, 140.0f);  // it rose above its launch height on the way
+    EXPECT_EQ(target->getHp(), 950);
+}
+
+TEST_F(FlySkillsTest, AHitWhoseProjectileCannotBeMadeLandsAtOnce) {
+    // No such row.
+    bolt(424242);
+    step(1);
+    EXPECT_TRUE(fight.flySkills().flying().empty());
+    EXPECT_EQ(target->getHp(), 950);
+    // A layer to draw on but no frame loaded: nothing can be shown, so nothing waits for it.
+    engine::Ref<engine::Node> layer = engine::makeRef<engine::Node>();
+    fight.flySkills().setLayer(layer.get());
+    engine::SpriteFrameCache::instance().clear();
+    bolt(70101);
+    step(1);
+    EXPECT_TRUE(fight.flySkills().flying().empty());
+    EXPECT_EQ(target->getHp(), 900);
+    fight.flySkills().setLayer(nullptr);
+}
+
+TEST(FlySkillFrames, NamesComeFromTheRowsName) {
+    EXPECT_EQ(FlySkills::frameNameOf("BiuBiufireball"), "NewBiuBiu0fireball.png");
+    EXPECT_EQ(FlySkills::frameNameOf("BiuBiufireball.ccbi"), "NewBiuBiu0fireball.png");
+    EXPECT_EQ(FlySkills::frameNameOf("short"), "");
+}
+
+// Drawn: the sprite rides its record, leaves with it, and the view plays the hit's animation and sparks.
+class DrawnFlySkills : public FlySkillsTest {
+protected:
+    void SetUp() override {
+        FlySkillsTest::SetUp();
+        if (IsSkipped()) return;
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        surface = engine::Surface::open({.title = "test", .resizable = false, .hidden = true});
+        ASSERT_TRUE(surface) << "no off-screen GL ES 2.0 surface";
+        pinGlDrivers();
+    }
+    void TearDown() override {
+        fight.reinitAI();
+        engine::SpriteFrameCache::instance().clear();
+        engine::TextureCache::instance().clear();
+        surface.reset();
+        FlySkillsTest::TearDown();
+    }
+    std::unique_ptr<engine::Surface> surface;
+};
+
+TEST_F(DrawnFlySkills, SpritesFollowTheirProjectilesAndHitsShow) {
+    engine::Ref<engine::Node> layer = engine::makeRef<engine::Node>();
+    SkillEffectsView view;
+    view.attach(&fight, layer.get());
+    SkillDef skill;
+    skill.id = kBolt;
+    skill.lagMs = 0;
+    skill.flySpeed = 300;
+    skill.flyResource = 70101;
+    skill.hitResource = 70001;
+    fight.addSkill(skill);
+    fight.activeSkill(kBolt, caster->getID(), {target->getID()}, {50}, {0});
+    step(5);
+    ASSERT_EQ(fight.flySkills().flying().size(), 1u);
+    const engine::Ref<engine::Sprite> sprite = fight.flySkills().flying().front().sprite;
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->parent(), layer.get());
+    EXPECT_EQ(sprite->position(), flying().position);
+    EXPECT_NEAR(sprite->rotation(), 6.7f, 1.0f);  // a little down to the right, toward the target's feet
+    for (int i = 0; i < 60 && !fight.flySkills().flying().empty(); ++i) {
+        step(1);
+        view.refresh();
+    }
+    EXPECT_EQ(sprite->parent(), nullptr);
+    EXPECT_EQ(target->getHp(), 950);
+    EXPECT_EQ(view.shownAnimations(), 1);
+    EXPECT_EQ(view.shownSparks(), 1);
+    EXPECT_GE(layer->childCount(), 2u);  // the hit's animation and the sparks
+
+    // Taken off the map, a projectile flies on undrawn and still lands.
+    fight.activeSkill(kBolt, caster->getID(), {target->getID()}, {50}, {0});
+    step(2);
+    fight.flySkills().removeFlySkillFromMap();
+    EXPECT_EQ(fight.flySkills().flying().front().sprite, nullptr);
+    step(60);
+    EXPECT_EQ(target->getHp(), 900);
+    view.detach();
+}
+
+}  // namespace
+}  // namespace world

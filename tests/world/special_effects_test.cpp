@@ -1,0 +1,110 @@
+#include "game/world/effects/special_effects_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "combat_fixture.h"
+#include "game/world/combat/fight_manager.h"
+
+namespace world {
+namespace {
+
+// An open floor of 40 x 20 cells with a wall along column 30; a team of two at (400, 160) and an attacker to its
+// left on the same row.
+struct Floor {
+    WalkGrid grid{40, 20};
+    FightManager fight;
+    Team* team = nullptr;
+    Team* foes = nullptr;
+    Fighter* attacker = nullptr;
+
+    Floor() {
+        for (int x = 0; x < 40; ++x) {
+            for (int y = 0; y < 20; ++y) grid.set(x, y, x == 30 ? 1 : 0);
+        }
+        fight.setWalkGrid(&grid);
+        team = &fight.addTeam(1, kMonsterTeam, 1, {400, 160});
+        foes = &fight.addTeam(2, kPlayerTeam, 0, {200, 160});
+        addFighter(fight, *team, 11, 0, 1000).position = {400, 160};
+        addFighter(fight, *team, 12, 1, 1000).position = {400, 200};
+        attacker = &addFighter(fight, *foes, 21, 0, 1000);
+        attacker->position = {200, 160};
+        team->enemyId = foes->id;
+        team->enemyType = kPlayerTeam;
+    }
+    Fighter& member(int i) { return *team->members[static_cast<std::size_t>(i)]; }
+    SpecialEffectsManager& motions() { return fight.specialEffects(); }
+};
+
+TEST(SpecialEffects, AKnockBackStopsAtTheWallAndTheTeamLosesItsTarget) {
+    Floor floor;
+    floor.member(0).position = {440, 168};
+    floor.motions().BezierForBeatBacked(*floor.team, 21, kMember, 160, true);
+    EXPECT_EQ(floor.team->enemyId, 0);
+    EXPECT_TRUE(floor.motions().getBeatBacked(floor.member(0)));
+    EXPECT_TRUE(floor.motions().moving(*floor.team));
+    floor.motions().update(0.05f);
+    EXPECT_GT(floor.member(0).position.x, 440);  // on its way
+    floor.motions().update(1);
+    // Column 30 (pixels 480-495) is a wall: the line ends on the last walkable step before it.
+    EXPECT_LT(floor.member(0).position.x, 480 - 8 + 1);
+    EXPECT_GT(floor.member(0).position.x, 440 + 16);
+    EXPECT_FALSE(floor.motions().moving(*floor.team));
+
+    // With the wall right behind it, a member stays put, and the team still drops its target.
+    floor.team->enemyId = floor.foes->id;
+    floor.member(0).position = {472, 168};
+    floor.motions().BezierForBeatBacked(*floor.team, 21, kMember, 160, true);
+    floor.motions().update(1);
+    EXPECT_EQ(floor.member(0).position, engine::Vec2(472, 168));
+    EXPECT_EQ(floor.team->enemyId, 0);
+}
+
+TEST(SpecialEffects, AMemberInAMotionIsNotPushedAgain) {
+    Floor floor;
+    floor.motions().BezierForBeatBacked(*floor.team, 21, kMember, 64, true);
+    floor.motions().update(0.05f);
+    const engine::Vec2 midway = floor.member(0).position;
+    // A second knock-back and a scatter leave the flying members alone, but the team loses its target again.
+    floor.team->enemyId = floor.foes->id;
+    floor.motions().BezierForBeatBacked(*floor.team, 21, kMember, 160, true);
+    floor.motions().BreakUp(*floor.team, 21, kMember);
+    EXPECT_EQ(floor.team->enemyId, 0);
+    floor.motions().update(1);
+    EXPECT_NEAR(floor.member(0).position.distanceTo(midway) + midway.distanceTo({400, 160}), 64, 0.5f);
+}
+
+TEST(SpecialEffects, ScatterKeepsTheTeamApartForItsLongestFlight) {
+    Floor floor;
+    floor.motions().BreakUp(*floor.team, 21, kMember);
+    const float longest = floor.motions().getBreakUp(floor.member(1));
+    EXPECT_GE(longest, floor.motions().getBreakUp(floor.member(0)));
+    EXPECT_NEAR(longest, SpecialEffectsManager::jumpSeconds(48), 1e-4);  // three 16-pixel steps of the 50
+    floor.motions().update(1);
+    EXPECT_NEAR(floor.member(0).position.distanceTo({400, 160}), SpecialEffectsManager::kScatter, 16.0f);
+    EXPECT_FALSE(floor.motions().moving(*floor.team));
+}
+
+TEST(SpecialEffects, ChargesStartOnceAndAZeroLineTurnsAway) {
+    Floor floor;
+    floor.motions().Charge(*floor.team, {-1, 0}, true);
+    EXPECT_TRUE(floor.motions().getCharge(floor.member(0)));
+    floor.motions().update(0.05f);
+    const engine::Vec2 running = floor.member(0).position;
+    floor.motions().Charge(*floor.team, {0, 1}, true);  // already charging: nothing new
+    floor.motions().update(1);
+    EXPECT_NEAR(floor.member(0).position.y, running.y, 1e-3);
+    EXPECT_NEAR(floor.member(0).position.x, 400 - SpecialEffectsManager::kCharge, 16.0f);
+    floor.motions().Charge(*floor.team, {1, 0}, false);  // no flag, no charge
+    EXPECT_FALSE(floor.motions().getCharge(floor.member(0)));
+
+    // An attacker on the team's own point: the team is thrown away from the enemy it faces.
+    Floor still;
+    still.attacker->position = still.team->anchor;
+    still.member(0).position = still.team->anchor;
+    still.motions().BezierForBeatBacked(*still.team, 21, kMember, 32, true);
+    still.motions().update(1);
+    EXPECT_GT(still.member(0).position.x, 400);
+}
+
+}  // namespace
+}  // namespace world
