@@ -16,7 +16,6 @@ void installRules(Rules& rules) {
     addHeadRules(rules);
     addNameRules(rules);
     addAssistantRules(rules);
-    addRevivalRules(rules);
     addSettingsRules(rules);
 }
 

@@ -26,8 +26,6 @@ void addInstanceRules(Rules& rules);
 void addTownRules(Rules& rules);
 // The steward that fights while the player is away.
 void addAssistantRules(Rules& rules);
-// Revival in an expedition battle.
-void addRevivalRules(Rules& rules);
 // Music, sound effects and skill names.
 void addSettingsRules(Rules& rules);
 // The head a player wears.

@@ -196,7 +196,9 @@ void revive(Context& context, const CGOrnamentResurrection&) {
     const std::int64_t role = context.link.roleId;
     GCOrnamentResurrection answer;
     answer.result = 1;
-    answer.time = context.nowMs();
+    // Never the same time twice, even for two answers within one millisecond: the client keeps only newer ones.
+    answer.time = std::max<std::int64_t>(context.nowMs(), Roles::value(context.db, role, "revival_time") + 1);
+    Roles::setValue(context.db, role, "revival_time", answer.time);
     const auto refuse = [&](std::int32_t prompt) {
         answer.digest = UtilMd5::hex(fmt::format("{}{}", answer.time, kBattleSigningText));
         context.send(answer);

@@ -74,7 +74,6 @@ TEST(TowerMap, FloorNumbersKeepAllTheirDigits) {
 class TowerTest : public PackTest {
 public:
     void SetUp() override {
-        CCBLoader::addFeature(widgetsUnlessRegistered);
         PackTest::SetUp();
         DataManager::purgeSharedDataManager();
         UIManager::clearLogicList();

@@ -14,7 +14,6 @@ namespace {
 class TreasureInstanceTest : public PackTest {
 public:
     void SetUp() override {
-        CCBLoader::addFeature(widgetsUnlessRegistered);
         PackTest::SetUp();
         DataManager::purgeSharedDataManager();
         UIManager::clearLogicList();

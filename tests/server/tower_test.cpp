@@ -29,19 +29,19 @@ protected:
         }
     }
     GCBabel floors() {
-        client->sendRaw(Codec::frameOf(CGBabel{}));
+        client->sendRaw(frameOf(CGBabel{}));
         return decoded<GCBabel>(client->receive(ID_GC_BABEL));
     }
     std::int32_t climb(std::int32_t instanceId, std::int32_t seconds) {
         CGBabelBattle enter;
         enter.instanceId = instanceId;
-        client->sendRaw(Codec::frameOf(enter));
+        client->sendRaw(frameOf(enter));
         const std::string key = decoded<GCBabelBattle>(client->receive(ID_GC_BABEL_BATTLE)).publicKey;
         CGBabelBattleEnd end;
         end.result = 1;
         end.fightTime = seconds;
         end.digest = UtilMd5::hex(fmt::format("{}{}{}{}{}", key, 1, kBattleSigningText, seconds, strength));
-        client->sendRaw(Codec::frameOf(end));
+        client->sendRaw(frameOf(end));
         return decoded<GCBabelBattleEnd>(client->receive(ID_GC_BABEL_BATTLE_END)).verdict;
     }
 
@@ -59,11 +59,11 @@ TEST_F(Tower, AClearedFloorOpensTheNextAndRanksItsClimber) {
 
     CGBabelBattle locked;
     locked.instanceId = 700203;
-    client->sendRaw(Codec::frameOf(locked));
+    client->sendRaw(frameOf(locked));
     EXPECT_EQ(decoded<GCShowMsg>(client->receive(ID_GC_SHOW_MSG)).showMsgId, Prompt::kFloorLocked);
     CGBabelBattle chapter;
     chapter.instanceId = 700001;
-    client->sendRaw(Codec::frameOf(chapter));
+    client->sendRaw(frameOf(chapter));
     EXPECT_EQ(decoded<GCShowMsg>(client->receive(ID_GC_SHOW_MSG)).showMsgId, Prompt::kNoSuchFloor);
 
     EXPECT_EQ(climb(700201, 50), VERDICT_WON);
@@ -74,7 +74,7 @@ TEST_F(Tower, AClearedFloorOpensTheNextAndRanksItsClimber) {
 
     CGBabelRanking ranking;
     ranking.kind = 1;
-    client->sendRaw(Codec::frameOf(ranking));
+    client->sendRaw(frameOf(ranking));
     const auto climbers = decoded<GCBabelRanking>(client->receive(ID_GC_BABEL_RANKING));
     ASSERT_EQ(climbers.entries.size(), 1u);
     EXPECT_EQ(climbers.entries[0].name, "Rhian1");
@@ -83,7 +83,7 @@ TEST_F(Tower, AClearedFloorOpensTheNextAndRanksItsClimber) {
     CGInstanceCompeteSpeed speed;
     speed.sceneType = 6;
     speed.id = 700201;
-    client->sendRaw(Codec::frameOf(speed));
+    client->sendRaw(frameOf(speed));
     const auto fastest = decoded<GCInstanceCompeteSpeed>(client->receive(ID_GC_INSTANCE_COMPETE_SPEED));
     EXPECT_EQ(fastest.type, 6);
     EXPECT_EQ(fastest.time, 50);
@@ -96,22 +96,22 @@ TEST_F(Tower, ASweepNeedsThreeStarsAndPaysWithoutABattle) {
     CGInstanceSweep sweep;
     sweep.chapterLine = 301;
     sweep.id = 600001;
-    client->sendRaw(Codec::frameOf(sweep));
+    client->sendRaw(frameOf(sweep));
     EXPECT_EQ(decoded<GCShowMsg>(client->receive(ID_GC_SHOW_MSG)).showMsgId, Prompt::kChapterLocked);
 
     CGChapterJoin join;
     join.chapterLine = 301;
     join.chapterId = 600001;
-    client->sendRaw(Codec::frameOf(join));
+    client->sendRaw(frameOf(join));
     const std::string key = decoded<GCChapterJoin>(client->receive(ID_GC_CHAPTER_JOIN)).publicKey;
     CGChapterEnd end;
     end.result = 1;
     end.fightTime = 30;
     end.digest = UtilMd5::hex(fmt::format("{}{}{}{}{}", key, 1, kBattleSigningText, 30, strength));
-    client->sendRaw(Codec::frameOf(end));
+    client->sendRaw(frameOf(end));
     ASSERT_EQ(decoded<GCChapterEnd>(client->receive(ID_GC_CHAPTER_END)).verdict, VERDICT_WON);
 
-    client->sendRaw(Codec::frameOf(sweep));
+    client->sendRaw(frameOf(sweep));
     const auto swept = decoded<GCInstanceSweep>(client->receive(ID_GC_INSTANCE_SWEEP));
     EXPECT_EQ(swept.id, 600001);
     EXPECT_FALSE(swept.rewards.empty());
@@ -126,7 +126,7 @@ namespace {
 
 TEST_F(Tower, ATreasureRoomOpensTheNextAndItsBattleSellsAFewRevivals) {
     enterAs("elin", "Elin01");
-    client->sendRaw(Codec::frameOf(CGOrnamentType{}));
+    client->sendRaw(frameOf(CGOrnamentType{}));
     const auto kinds = decoded<GCOrnamentType>(client->receive(ID_GC_ORNAMENT_TYPE));
     ASSERT_FALSE(kinds.types.empty());
     EXPECT_EQ(kinds.types[0].isOpen, 1);
@@ -134,7 +134,7 @@ TEST_F(Tower, ATreasureRoomOpensTheNextAndItsBattleSellsAFewRevivals) {
 
     CGOrnament rooms;
     rooms.value = 1;
-    client->sendRaw(Codec::frameOf(rooms));
+    client->sendRaw(frameOf(rooms));
     const auto before = decoded<GCOrnament>(client->receive(ID_GC_ORNAMENT));
     EXPECT_EQ(before.openLevel, 5);
     ASSERT_EQ(before.entries.size(), 1u);
@@ -142,21 +142,21 @@ TEST_F(Tower, ATreasureRoomOpensTheNextAndItsBattleSellsAFewRevivals) {
     CGOrnamentInto locked;
     locked.key = 2;
     locked.ornamentType = 1;
-    client->sendRaw(Codec::frameOf(locked));
+    client->sendRaw(frameOf(locked));
     EXPECT_EQ(decoded<GCShowMsg>(client->receive(ID_GC_SHOW_MSG)).showMsgId, Prompt::kChapterLocked);
 
     CGOrnamentInto into;
     into.key = 1;
     into.ornamentType = 1;
-    client->sendRaw(Codec::frameOf(into));
+    client->sendRaw(frameOf(into));
     const std::string key = decoded<GCOrnamentInto>(client->receive(ID_GC_ORNAMENT_INTO)).publicKey;
     for (int revival = 0; revival < 3; ++revival) {
-        client->sendRaw(Codec::frameOf(CGOrnamentResurrection{}));
+        client->sendRaw(frameOf(CGOrnamentResurrection{}));
         const auto answer = decoded<GCOrnamentResurrection>(client->receive(ID_GC_ORNAMENT_RESURRECTION));
         EXPECT_EQ(answer.result, 0) << revival;
         EXPECT_EQ(answer.digest, UtilMd5::hex(fmt::format("{}{}", answer.time, kBattleSigningText)));
     }
-    client->sendRaw(Codec::frameOf(CGOrnamentResurrection{}));
+    client->sendRaw(frameOf(CGOrnamentResurrection{}));
     EXPECT_EQ(decoded<GCOrnamentResurrection>(client->receive(ID_GC_ORNAMENT_RESURRECTION)).result, 1);
     EXPECT_EQ(decoded<GCShowMsg>(client->receive(ID_GC_SHOW_MSG)).showMsgId, Prompt::kNoRevivalLeft);
 
@@ -164,16 +164,16 @@ TEST_F(Tower, ATreasureRoomOpensTheNextAndItsBattleSellsAFewRevivals) {
     exit.result = 1;
     exit.secondsUsed = 40;
     exit.digest = UtilMd5::hex(fmt::format("{}{}{}{}{}", key, 1, kBattleSigningText, 40, strength));
-    client->sendRaw(Codec::frameOf(exit));
+    client->sendRaw(frameOf(exit));
     const auto won = decoded<GCOrnamentExit>(client->receive(ID_GC_ORNAMENT_EXIT));
     EXPECT_EQ(won.result, 0);
     EXPECT_EQ(won.star, 3);
-    client->sendRaw(Codec::frameOf(rooms));
+    client->sendRaw(frameOf(rooms));
     const auto after = decoded<GCOrnament>(client->receive(ID_GC_ORNAMENT));
     ASSERT_EQ(after.entries.size(), 2u);
     EXPECT_EQ(after.entries[0].value2, 3);
 
-    client->sendRaw(Codec::frameOf(CGOrnamentResurrection{}));
+    client->sendRaw(frameOf(CGOrnamentResurrection{}));
     EXPECT_EQ(decoded<GCOrnamentResurrection>(client->receive(ID_GC_ORNAMENT_RESURRECTION)).result, 1)
         << "no revival outside a battle";
 }

@@ -80,6 +80,12 @@ TEST_F(TownPlayer, TheStewardTakesOrdersOnlyOnceHiredAndHiringCostsItsPrice) {
 
 TEST_F(TownPlayer, ARevivalIsPaidInGoldAndEachAnswerIsSignedWithATimeNewerThanTheLast) {
     auto client = enter("ansel", "Anselm");
+    // Revivals are sold during a treasure battle.
+    CGOrnamentInto into;
+    into.key = 1;
+    into.ornamentType = 1;
+    client->sendRaw(frameOf(into));
+    client->receive(ID_GC_ORNAMENT_INTO);
     std::int64_t last = 0;
     for (int i = 0; i < 2; ++i) {
         client->send(ID_CG_ORNAMENT_RESURRECTION);

@@ -323,7 +323,7 @@ public:
             onEvent(Events::CE_QUERY_BATTLE_TIME_LEFT, &L::onTimeLeftQuery),
             onEvent(Events::CE_MAIN_FUNC_ATTACK_SPREAD, &L::onAttackSpread),
             onEvent(Events::CE_PVP_SKILL_UPDATE, &L::onPvpSkill),
-            onEvent(Events::CE_PVP_TARGET_REFRESH, &L::onPvpTarget), onEvent(Events::CE_PVP_DEATH, &L::onPvpDeath);
+            onEvent(Events::CE_PVP_TARGET_REFRESH, &L::onPvpTarget), onEvent(Events::CE_PVP_DEATH, &L::onPvpDeath));
     }
 
     static constexpr auto events() {
