@@ -6,21 +6,23 @@ from .context import BuildError
 def tower(plan, where):
     """The tower: for each difficulty, `floors` floors, each one instance of type 6 with its t_tower row. Floor f
     (1-based) is instance `first_instance + f - 1`; its recommended power grows by `growth` a floor; every tenth floor
-    gets a reward row of its own, `reward_base + f / 10`, which grows with the height. `scenes` lists the floors'
-    battlefields in turn, each a scene and its goal ("team*count" of the teams it places)."""
+    gets a reward row of its own, `reward_base + f / 10`, which grows with the height."""
     floors = plan.get("floors", 0)
     if floors < 1:
         raise BuildError(f"{where}: a tower needs at least one floor")
     scenes = plan.get("scenes") or []
     if not scenes:
         raise BuildError(f"{where}: a tower needs scenes for its floors")
+    # A floor's goal: the monster teams its scene fields, "team*count", one entry for each scene.
+    stages = plan.get("stages") or []
+    if len(stages) != len(scenes):
+        raise BuildError(f"{where}: a tower needs a goal in `stages` for each of its scenes")
     goods_cycle = plan.get("goods") or []
     for kind in plan.get("difficulties", []):
         first = kind["first_instance"]
         power = float(kind["power"])
         for floor in range(1, floors + 1):
             instance = first + floor - 1
-            scene = scenes[(floor - 1) % len(scenes)]
             tenth = floor % 10 == 0
             reward = kind["reward_base"] + floor // 10 if tenth else kind["rewards"][(floor - 1) % len(kind["rewards"])]
             goods = goods_cycle[(floor - 1) % len(goods_cycle)] if goods_cycle else ""
@@ -35,9 +37,10 @@ def tower(plan, where):
             yield "t_instance", {
                 "f_id": instance, "f_name": f"{kind['name']} {floor}",
                 "f_desc": f"Floor {floor} of the tower. {kind['desc']}", "f_type": 6,
-                "f_difficulty": kind["difficulty"], "f_scenes": scene["scene"], "f_stages": scene["stages"],
+                "f_difficulty": kind["difficulty"], "f_scenes": scenes[(floor - 1) % len(scenes)],
                 "f_sp_cost": kind["sp_cost"], "f_sp_value": kind["sp_cost"], "f_min_grade": plan.get("min_grade", 1),
                 "f_reward_id": reward, "f_recommend_power": int(round(power)),
+                "f_stages": stages[(floor - 1) % len(stages)],
                 "f_battle_time": 180, "f_star_time_3": 60, "f_star_time_2": 120, "f_sweep": 1}
             yield "t_tower", {
                 "f_id": kind["difficulty"] * 1000 + floor, "f_instance_id": instance, "f_level": floor,

@@ -16,6 +16,7 @@ void installRules(Rules& rules) {
     addHeadRules(rules);
     addNameRules(rules);
     addAssistantRules(rules);
+    addRevivalRules(rules);
     addSettingsRules(rules);
 }
 

@@ -18,7 +18,7 @@ void addHeroRules(Rules& rules);
 void addChapterRules(Rules& rules);
 // The tower's floors, battles and ranking.
 void addTowerRules(Rules& rules);
-// The timed treasure instances and their revivals.
+// The timed treasure instances.
 void addTreasureInstanceRules(Rules& rules);
 // Daily entries, sweeps and speed rankings.
 void addInstanceRules(Rules& rules);
@@ -26,6 +26,8 @@ void addInstanceRules(Rules& rules);
 void addTownRules(Rules& rules);
 // The steward that fights while the player is away.
 void addAssistantRules(Rules& rules);
+// Revival during a battle the server keeps open (treasure, chapter, tower).
+void addRevivalRules(Rules& rules);
 // Music, sound effects and skill names.
 void addSettingsRules(Rules& rules);
 // The head a player wears.

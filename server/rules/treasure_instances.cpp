@@ -27,7 +27,6 @@ constexpr std::uint8_t kWon = 1;
 constexpr std::int32_t kLongestFightSeconds = 3'600;
 constexpr std::int32_t kPermanent = -1;
 constexpr std::int32_t kFullPrice = 6;
-constexpr std::int32_t kRevivalsPerBattle = 3;
 constexpr std::int64_t kDayMs = 86'400'000;
 // Answers of the end: won, back to town, nothing more.
 constexpr std::int32_t kExitWon = 0, kExitNothing = 2;
@@ -191,46 +190,16 @@ void leave(Context& context, const CGOrnamentExit& request) {
     context.send(Player::attributes(context, role));
 }
 
-// A revival during an open treasure battle, for gold, a few times a battle. The answer is signed with its time.
-void revive(Context& context, const CGOrnamentResurrection&) {
-    const std::int64_t role = context.link.roleId;
-    GCOrnamentResurrection answer;
-    answer.result = 1;
-    // Never the same time twice, even for two answers within one millisecond: the client keeps only newer ones.
-    answer.time = std::max<std::int64_t>(context.nowMs(), Roles::value(context.db, role, "revival_time") + 1);
-    Roles::setValue(context.db, role, "revival_time", answer.time);
-    const auto refuse = [&](std::int32_t prompt) {
-        answer.digest = UtilMd5::hex(fmt::format("{}{}", answer.time, kBattleSigningText));
-        context.send(answer);
-        context.showMsg(prompt);
-    };
-    if (!Battles::peek(context.db, role, kBattleKind)) return refuse(Prompt::kNoSuchInstance);
-    const std::int64_t used = context.db.integer("SELECT used FROM role_revivals WHERE role_id = ?", role).value_or(0);
-    if (used >= kRevivalsPerBattle) return refuse(Prompt::kNoRevivalLeft);
-    if (Roles::value(context.db, role, Value::kGold) < Player::kResurrectionPrice)
-        return refuse(Prompt::kNotEnoughGold);
-    Roles::addValue(context.db, role, Value::kGold, -Player::kResurrectionPrice);
-    context.db.run(
-        "INSERT INTO role_revivals (role_id, used) VALUES (?, 1) ON CONFLICT (role_id) DO UPDATE SET used = used + 1",
-        role);
-    answer.result = 0;
-    answer.digest = UtilMd5::hex(fmt::format("{}{}", answer.time, kBattleSigningText));
-    context.send(answer);
-    context.send(Player::attributes(context, role));
-}
-
 }  // namespace
 
 void addTreasureInstanceRules(Rules& rules) {
     rules.addSchema(
         "CREATE TABLE IF NOT EXISTS role_treasure (role_id INTEGER NOT NULL, kind INTEGER NOT NULL, position INTEGER "
         "NOT NULL, stars INTEGER NOT NULL, best_time INTEGER NOT NULL, PRIMARY KEY (role_id, kind, position))");
-    rules.addSchema("CREATE TABLE IF NOT EXISTS role_revivals (role_id INTEGER PRIMARY KEY, used INTEGER NOT NULL)");
     rules.on<CGOrnamentType>(Access::Role, kinds);
     rules.on<CGOrnament>(Access::Role, rooms);
     rules.on<CGOrnamentInto>(Access::Role, enter);
     rules.on<CGOrnamentExit>(Access::Role, leave);
-    rules.on<CGOrnamentResurrection>(Access::Role, revive);
 }
 
 }  // namespace server

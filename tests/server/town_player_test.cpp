@@ -80,12 +80,14 @@ TEST_F(TownPlayer, TheStewardTakesOrdersOnlyOnceHiredAndHiringCostsItsPrice) {
 
 TEST_F(TownPlayer, ARevivalIsPaidInGoldAndEachAnswerIsSignedWithATimeNewerThanTheLast) {
     auto client = enter("ansel", "Anselm");
-    // Revivals are sold during a treasure battle.
-    CGOrnamentInto into;
-    into.key = 1;
-    into.ornamentType = 1;
-    client->sendRaw(frameOf(into));
-    client->receive(ID_GC_ORNAMENT_INTO);
+    client->send(ID_CG_ORNAMENT_RESURRECTION);
+    EXPECT_EQ(decoded<GCOrnamentResurrection>(client->receive(ID_GC_ORNAMENT_RESURRECTION)).result, 1)
+        << "no revival outside a battle";
+    CGChapterJoin join;
+    join.chapterLine = 301;
+    join.chapterId = 600001;
+    client->sendRaw(frameOf(join));
+    ASSERT_TRUE(client->receive(ID_GC_CHAPTER_JOIN));
     std::int64_t last = 0;
     for (int i = 0; i < 2; ++i) {
         client->send(ID_CG_ORNAMENT_RESURRECTION);

@@ -141,6 +141,7 @@ void UIMainLogic::showBattleHud() {
     show(hud->UIMainWarEnemySkillLayer, false);
     battle_.targetId = battle_.targetType = 0;
     functionAttackSpread(true);
+    refreshUImainWarTitle();
     refreshUIInstanceTarget(true);
     if (!data()->getGuideState(kGuideBattle)) {
         raise(Events::CE_GUIDE_STATE_SEND, kGuideBattle);
@@ -156,8 +157,9 @@ void UIMainLogic::showBattleHud() {
 
 void UIMainLogic::hideBattleHud() {
     engine::Scheduler::instance().unschedule(this, kFrameTimer);
-    // The clock stops with the HUD, so that a logout in battle leaves no tick behind.
-    gameOver();
+    // The clock stops with the HUD, so that a logout in battle leaves no tick behind. The teardown of the scene that
+    // a battle is joined from hides a HUD that is not the battle's, and leaves the battle's clock running.
+    if (battle_.hud) gameOver();
     if (battle_.hud) {
         engine::Ref<UIMainWar> hud(battle_.hud);
         hud->removeAllChildren();
