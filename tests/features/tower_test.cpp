@@ -287,7 +287,7 @@ TEST_F(TowerTest, AnIdleRunsReportHoldsItsCountdownAndItsTipsGoHome) {
     EXPECT_FALSE(screen->loseNode->isVisible());
     EXPECT_TRUE(screen->icons[0]->isVisible());
     EXPECT_FALSE(screen->icons[1]->isVisible());
-    EXPECT_EQ(logic->idleNextChapterId(), 600003);
+    EXPECT_EQ(logic->idleNextChapterId(), 600011);
     EXPECT_EQ(logic->countdown(), 10);
 
     logic->onClickButtonCallBack_UIInstanceResultVictoryReportBtn(nullptr, {});

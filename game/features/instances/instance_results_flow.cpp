@@ -38,6 +38,19 @@ void show(engine::Node* node, bool shown) {
 void playEffect(int sound) {
     if (CustomAudio* audio = CustomAudio::getInstance()) audio->playMusicEffect(sound);
 }
+// The shown reward icons, side by side in the middle of their row.
+void centreIcons(UIInstanceVictoryNew* screen, std::size_t count) {
+    engine::Node* row = screen->icons[0] ? screen->icons[0]->parent() : nullptr;
+    if (!row || count == 0) return;
+    const float width = screen->icons[0]->contentSize().width;
+    const float first = row->contentSize().width / 2 - width * float(count) / 2;
+    for (std::size_t i = 0; i < count; ++i) {
+        UIItemClick* icon = screen->icons[i];
+        if (!icon) continue;
+        const engine::Vec2 anchor = icon->anchorPointInPoints();
+        icon->setPosition(first + width * float(i) + anchor.x, icon->position().y);
+    }
+}
 void goHome() {
     if (DataManager::getInstance()->getSceneType() != 0)
         Events::EventInterface::ExecuteCallbackEvent(Events::CE_GO_HOME);
@@ -146,6 +159,7 @@ void UIInstanceLogic::fillVictory(const InstanceResultData& result) {
                            engine::box(result.rewardIds[i]));
         }
     }
+    centreIcons(screen, rewards);
 
     int gold = result.getGold(), exp = result.getExp();
     if (!result.getIsUse()) {
@@ -304,6 +318,7 @@ void UIInstanceLogic::showOrnamentVictory(int stars, int exp, int gold, const Re
         ++shown;
     }
     for (std::size_t i = shown; i < screen->icons.size(); ++i) show(screen->icons[i], false);
+    centreIcons(screen, shown);
 
     // The next room of the same vault, once this one is cleared.
     result_.nextOrnamentType = result_.nextOrnamentLevel = 0;
