@@ -24,6 +24,7 @@ constexpr std::string_view kCountdownTimer = "autoBabelNext";
 constexpr float kCountdownSeconds = 1.1f;
 constexpr int kCountdownFrom = 10;
 enum : LanguageID { TEXT_NEXT_FLOOR_IN = 900612, TEXT_NEXT_FLOOR = 911094 };
+const engine::Color kCountdownInk{255, 250, 224, 255};
 constexpr int kNoNextChapter = 600001;  // the first chapter's victory goes back to the story, never on
 constexpr int SOUND_VICTORY = 2001;
 constexpr int SOUND_DEFEAT = 2002;
@@ -196,6 +197,15 @@ void UIInstanceLogic::fillVictory(const InstanceResultData& result) {
         setTitleForAllStates(screen->nextBtn, "");
         result_.countdown = kCountdownFrom;
         show(screen->countdown, true);
+        // The count stands on the button it will press.
+        if (screen->countdown && screen->nextBtn && screen->countdown->parent() == screen->nextBtn->parent()) {
+            const engine::Vec2 middle =
+                screen->nextBtn->position() - screen->nextBtn->anchorPointInPoints() +
+                engine::Vec2(screen->nextBtn->contentSize().width / 2, screen->nextBtn->contentSize().height / 2);
+            screen->countdown->setAnchorPoint({0.5f, 0.5f});
+            screen->countdown->setPosition(middle);
+            screen->countdown->setColor(kCountdownInk);
+        }
         setText(screen->countdown, Language::GetText(TEXT_NEXT_FLOOR_IN, "%d", result_.countdown));
         engine::Scheduler::instance().schedule(this, kCountdownTimer, kCountdownSeconds,
                                                [this](float) { autoBabelNext(); });
