@@ -84,7 +84,14 @@ bool UpdateScene::init() {
 
 UpdateScene::~UpdateScene() {
     stop_->store(true);
-    if (worker_.joinable()) worker_.join();
+    if (!worker_.joinable()) return;
+    // Each worker hands its reference to the scene back to the main thread, so the last one is not dropped here;
+    // should it be, the worker cannot wait for itself.
+    if (worker_.get_id() == std::this_thread::get_id()) {
+        worker_.detach();
+    } else {
+        worker_.join();
+    }
 }
 
 void UpdateScene::onEnter() {
@@ -202,7 +209,7 @@ void UpdateScene::download() {
     engine::Ref<UpdateScene> self(this);
     auto stop = stop_;
     engine::PendingWork pending;
-    worker_ = std::thread([self, url, target, stop, pending] {
+    worker_ = std::thread([self, url, target, stop, pending]() mutable {
         const auto result = DownloadWorker::fetch(
             url, target,
             [self](int percent) {
@@ -211,7 +218,8 @@ void UpdateScene::download() {
                 });
             },
             stop.get());
-        engine::MainThread::post([self, error = static_cast<int>(result.error)] { self->downloaded(error); });
+        engine::MainThread::post(
+            [self = std::move(self), error = static_cast<int>(result.error)] { self->downloaded(error); });
     });
 }
 
@@ -267,12 +275,12 @@ void UpdateScene::checkFiles() {
     auto stop = stop_;
     const std::string base = offer_.base + "/AssetsManager/";
     engine::PendingWork pending;
-    worker_ = std::thread([self, base, stop, pending] {
+    worker_ = std::thread([self, base, stop, pending]() mutable {
         const auto left =
             FileList::fetchPending(saveRoot(), [&](const std::string& name, const std::filesystem::path& target) {
                 return DownloadWorker::fetch(base + name, target, {}, stop.get()).error == DownloadWorker::Error::None;
             });
-        engine::MainThread::post([self, missing = left.size()] {
+        engine::MainThread::post([self = std::move(self), missing = left.size()] {
             if (missing > 0) return self->fail("A file of the game could not be fetched.", true);
             self->updateWebRes();
         });
@@ -327,14 +335,14 @@ void UpdateScene::downloadWebRes() {
     auto stop = stop_;
     const std::string url = offer_.webUrl;
     engine::PendingWork pending;
-    worker_ = std::thread([self, url, stop, pending] {
+    worker_ = std::thread([self, url, stop, pending]() mutable {
         const auto result = DownloadWorker::fetch(
             url, webResFile(),
             [self](int percent) {
                 engine::MainThread::post([self, percent] { self->show(Language::GetText(911082), percent); });
             },
             stop.get());
-        engine::MainThread::post([self, ok = result.error == DownloadWorker::Error::None] {
+        engine::MainThread::post([self = std::move(self), ok = result.error == DownloadWorker::Error::None] {
             if (!ok) return self->fail("The download broke off. OK resumes it.", true);
             if (!LogoScene::looksWhole(webResFile())) {
                 std::error_code ignored;
