@@ -164,11 +164,7 @@ std::int32_t pay(Context& context, std::int32_t chapterId, std::int32_t stars, s
         " best_time = min(best_time, excluded.best_time), wins = wins + 1",
         role, chapterId, stars, seconds);
     const auto instance = instanceOf(context, chapterId);
-    if (instance) {
-        // Checked at the entry; spent by other requests since, it takes what is left.
-        if (!Player::spendStamina(context, role, instance->spCost))
-            Player::spendStamina(context, role, Player::stamina(context, role));
-    }
+    if (instance) Player::spendBattleStamina(context, role, instance->spCost);
     if (const auto reward = instance ? context.data.byId<T_GAMEREWARD>(instance->rewardId) : std::nullopt) {
         Roles::addValue(context.db, role, Value::kSilver, reward->silver);
         Roles::addValue(context.db, role, Value::kGold, reward->gold);
