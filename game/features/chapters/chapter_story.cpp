@@ -43,15 +43,16 @@ void showOwnTeam(bool visible) {
     }
 }
 
-// The picture of a speaker: a hero's face, a monster's, or the id itself taken as an icon.
+// The picture of a speaker: a monster's face, a hero's, or the id itself taken as an icon.
 int portraitOf(int speaker) {
     DBManager* database = DBManager::getInstance();
     if (!database) return speaker;
-    if (const T_CHARACTER* hero = database->queryCharacter(speaker)) return hero->iconId;
     T_MONSTER_MODEL monster;
     monster.id = speaker;
     database->queryMonster(monster);
-    return monster.iconId > 0 ? monster.iconId : speaker;
+    if (monster.iconId > 0) return monster.iconId;
+    const T_CHARACTER* hero = database->queryCharacter(speaker);
+    return hero ? hero->iconId : speaker;
 }
 
 void showSpeaker(const UIChapterDevilStart::Speaker& speaker, int id) {
