@@ -20,9 +20,9 @@ namespace {
 
 constexpr int kLevelUpTag = 999;
 constexpr const char* kLevelUpMark = "UI_LvUP.png";
-constexpr float kLevelUpScale = 0.7f;
-constexpr float kStep = 80;  // points between two figures
-constexpr int kWalk = 5;     // the figure sheets' walking action
+constexpr float kLevelUpScale = 0.3f;  // of the figure's own scale: about 70 points wide, within a figure's step
+constexpr float kStep = 80;            // points between two figures
+constexpr int kWalk = 5;               // the figure sheets' walking action
 enum Facing { FACING_UP = 0, FACING_RIGHT = 2, FACING_DOWN = 4, FACING_LEFT = 6 };
 constexpr float kHop = 50;            // points
 constexpr float kHopSeconds = 0.25f;  // up, and as long down
@@ -70,7 +70,8 @@ engine::Node* levelUpMark(engine::Sprite* figure) {
     if (!mark) return nullptr;
     mark->setScale(kLevelUpScale);
     const engine::Size size = figure->contentSize();
-    mark->setPosition(size.width * 0.5f, size.height + 10);
+    // Just over the head, which stands at three quarters of the frame.
+    mark->setPosition(size.width * 0.5f, size.height * 0.75f + 10);
     figure->addChild(mark, 0, kLevelUpTag);
     return mark;
 }
