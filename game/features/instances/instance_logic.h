@@ -45,7 +45,8 @@ public:
             onEvent(Events::CE_INSTANCE_RANKING_HIDE, &L::onSpeedRankingHide),
             onEvent(Events::CE_INSTANCE_REPORT_SHOW, &L::onReportShow),
             onEvent(Events::CE_GUAJI_RESULT_SHOW, &L::onIdleResultShow),
-            onEvent(Events::CE_ORNAMENT_VICTORY_SHOW, &L::onOrnamentVictory));
+            onEvent(Events::CE_ORNAMENT_VICTORY_SHOW, &L::onOrnamentVictory),
+            onEvent(Events::CE_ARENA_BATTLE_END, &L::onArenaBattleEnd));
     }
 
     Events::EVENT_EXE onDeleteAll(Events::EventInfo&);
@@ -68,6 +69,7 @@ public:
     Events::EVENT_EXE onReportShow(Events::EventInfo&);
     Events::EVENT_EXE onIdleResultShow(Events::EventInfo& info);
     Events::EVENT_EXE onOrnamentVictory(Events::EventInfo& info);
+    Events::EVENT_EXE onArenaBattleEnd(Events::EventInfo& info);
     // The victory of a treasure room, offering the vault's next room once this one is cleared.
     void showOrnamentVictory(int stars, int exp, int gold, const RefList<OrnamentItemData>& items,
                              const std::vector<int>& goodsIds, const std::vector<int>& goodsCounts, int time,
@@ -170,6 +172,15 @@ public:
     void showUIInstanceResult(int kind, InstanceResultData* result);
     void showUIInstanceVictory(InstanceResultData* result);
     void showUIInstanceLose();
+    // An arena match's end: a win when a is above 0; the five values are the server's, b to e its points.
+    void showArena(int a, int b, int c, int d, int e);
+    void showUIInstanceVictory(int a, int b, int c, int d, int e);
+    void showUIInstanceLose(int points, int total);
+    // A hero that rose a level: marked at once on an open victory, else on the next victory's figures.
+    void showInstanceVictoryFollowerUpGrade(int heroId);
+    // On to the next chapter, floor or treasure room the victory offers; the victory closes unless kept.
+    void victoryNextInstance(bool keepScreen);
+    void victoryNextInstanceOk(engine::Object*) { victoryNextInstance(false); }
     void hideUIInstanceVictory();
     void hideUIInstanceLose();
     UIInstanceVictoryNew* victory() const { return result_.victory; }
@@ -192,6 +203,11 @@ public:
     void onClickButtonCallBack_UIInstanceLoseTips2Btn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIInstanceLoseTips3Btn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIInstanceLoseTips4Btn(engine::Object*, engine::ControlEvent);
+    // The older result screens' own buttons: the victory's goes home as the close button does, the defeat's is inert.
+    void onClickButtonCallBack_UIInstanceVictoryBtn(engine::Object* sender, engine::ControlEvent event) {
+        onClickButtonCallBack_UIInstanceVictoryNewBtn(sender, event);
+    }
+    void onClickButtonCallBack_UIInstanceLoseBtn(engine::Object*, engine::ControlEvent) {}
     void callBackGoodItem(engine::Object* icon);
 
     // Story dialogs (story_dialogs.cpp).
@@ -283,6 +299,14 @@ private:
         std::vector<int> levelUpHeroIds;
     };
 
+    // The victory screen loaded and centred with nothing offered yet, or null; presentVictory() then shows it.
+    UIInstanceVictoryNew* openVictory();
+    void presentVictory();
+    UIInstanceLoseNew* openLose();
+    // The line-up across a result screen; a victory's figures cheer, and with `marks` those that rose a level say so.
+    void placeTeamAvatars(TeamAvatars& avatars, bool victory, bool marks);
+    // Next hidden and Back moved between the two where the victory offers nothing further.
+    void offerNothingNext(UIInstanceVictoryNew* screen);
     void fillVictory(const InstanceResultData& result);
     void offerNextChapter(const InstanceResultData& result);
     void offerNextFloor(const InstanceResultData& result);
