@@ -65,8 +65,8 @@ void Fight(benchmark::State& state) {
     for (std::size_t n = 0; n < all.size(); ++n) {
         const int pair = static_cast<int>(n % (all.size() / 2));
         const float side = static_cast<float>(all[n]->side);
-        all[n]->anchor = {static_cast<float>(200 * (pair / 10)) + 70 * side, static_cast<float>(160 * (pair % 10))};
-        for (auto& member : all[n]->members) {
+        all[n]->position = {static_cast<float>(200 * (pair / 10)) + 70 * side, static_cast<float>(160 * (pair % 10))};
+        for (BaseSprite* member : all[n]->members()) {
             member->setTotalHp(1 << 30);
             member->setHp(1 << 30);
         }
@@ -111,7 +111,7 @@ void DrawBattle(benchmark::State& state) {
     setUpSkirmish(fight, {1, 5, 160, map->getNetForMapPoint({8, 34}) + engine::Vec2(40, 0)}, 20261228);
     // Long enough a fight that every measured frame is of its middle.
     for (const auto& team : fight.teams()) {
-        for (auto& member : team->members) {
+        for (BaseSprite* member : team->members()) {
             member->setTotalHp(member->getTotalHp() * 100);
             member->setHp(member->getTotalHp());
         }

@@ -85,7 +85,7 @@ WorldHooks& worldHooks() {
     static WorldHooks installed{[](bool music, bool effects, bool skillNames) {
         CustomAudio::getInstance()->setIsPlay(music);
         CustomAudio::getInstance()->setIsPlayEffect(effects);
-        world::FightManager::getInstance().setShowSkillName(skillNames);
+        world::FightManager::getInstance().setIsSkillName(skillNames);
     }};
     return installed;
 }

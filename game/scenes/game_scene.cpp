@@ -6,6 +6,7 @@
 
 #include "engine/actions/actions.h"
 #include "engine/render/sprite_frame_cache.h"
+#include "engine/render/surface.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "engine/scene/sprite.h"
@@ -18,6 +19,8 @@
 #include "game/core/utils/util_time.h"
 #include "game/data/model/arena_records.h"
 #include "game/data/model/data_manager.h"
+#include "game/data/tables/db_manager.h"
+#include "game/data/tables/rows_world.h"
 #include "game/net/net_manager.h"
 #include "game/protocol/login.h"
 #include "game/protocol/scene.h"
@@ -45,28 +48,11 @@ void raise(Events::CallbackEventID id, Events::EVENTPARAM* param = nullptr) {
     Events::EventInterface::ExecuteCallbackEvent(id, param);
 }
 
-// The events the layer answers, in the order it subscribes to them.
+// The events the layer answers, in the order it subscribes to them; the population answers those of what is on the
+// map (line-up, summons, notices, triggers, the transfer point, revival and replayed skills).
 constexpr Events::CallbackEventID kEvents[] = {
-    Events::CE_MY_RANK_DATA_CHANGED,
-    Events::CE_MONSTER_CALLED_OUT,
-    Events::CE_SHOW_PROMPT,
-    Events::CE_SHOW_MESSAGE_POWER,
-    Events::CE_TO_LOGIN_SCENE,
-    Events::CE_MONSTER_TRIGGER,
-    Events::CE_HEARTBEAT_RECEIVED,
-    Events::CE_TRANSPORT_OPEN,
-    Events::CE_SLIDE_SCREEN,
-    Events::CE_GONGGAO_RECEIVED,
-    Events::CE_RESURRECTION,
-    Events::CE_NET_CONNECTION_CONFIRMED,
-    Events::CE_NET_RECONNECTED,
-    Events::CE_PVP_INTO_VIEW,
-    Events::CE_PVP_LEAVE_VIEW,
-    Events::CE_PVP_WALK,
-    Events::CE_PVP_USE_SKILL,
-    Events::CE_PVP_RESERVED_497,
-    Events::CE_FIRST_INSTANCE_NEW_FOLLOWER,
-    Events::CE_TO_LOGIN_SCENE_AFTER_LOGOUT,
+    Events::CE_TO_LOGIN_SCENE,  Events::CE_HEARTBEAT_RECEIVED,          Events::CE_NET_CONNECTION_CONFIRMED,
+    Events::CE_NET_RECONNECTED, Events::CE_TO_LOGIN_SCENE_AFTER_LOGOUT,
 };
 
 // Music by scene type; -1 for none.
@@ -142,6 +128,7 @@ bool GameScene::init(int sceneId, engine::Vec2 cell) {
     skillEffects_.attach(&world::FightManager::getInstance(), map_, false);
     runAction(engine::sequence({engine::delay(kStartDelay), engine::callFunction([this] { addSceneCache(); })}));
     DataManager::getInstance()->setSceneOver(false);
+    populate();
     return true;
 }
 
@@ -177,10 +164,7 @@ void GameScene::addSceneCache() {
 }
 
 GameScene::~GameScene() {
-    screenNoticeQueue_.clear();
-    specialNoticeQueue_.clear();
-    powerNoticeQueue_.clear();
-    announcementQueue_.clear();
+    if (figures_) figures_->removeFromParent();
     skillEffects_.detach();
     if (map_) {
         map_->resetMap();
@@ -306,8 +290,11 @@ void GameScene::updateGame(float dt) {
     Events::EventInterface::Tick(static_cast<unsigned>(dt));
     UtilTime::tick(dt);
     updataUI(dt);
+    if (population_) population_->update(dt);
     world::FightManager::getInstance().updateAI(dt);
+    if (figures_) figures_->refresh(dt);
     skillEffects_.refresh();
+    showNotices();
     if (map_) map_->updateVibration(dt);
 }
 
@@ -408,10 +395,6 @@ Events::EVENT_EXE GameScene::onEvent(Events::EventInfo& info) {
                 static_cast<std::int64_t>((static_cast<std::uint64_t>(static_cast<std::uint32_t>(param->i8)) << 32) |
                                           static_cast<std::uint32_t>(param->i64)));
             break;
-        case Events::CE_PVP_USE_SKILL:
-            if (auto* use = param ? dynamic_cast<PvpUseSkillData*>(param->obj180) : nullptr)
-                world::FightManager::getInstance().activeSkill(*use);
-            break;
         default: break;
     }
     return Events::EVENT_EXE_DONE;
@@ -443,6 +426,50 @@ void GameScene::onKey(engine::Key key) {
                                if (ConfigData::getInstance()->getPlatformType() == 6) UtilJNI::recycleSourceVanto();
                                Utils::gameOff();
                            }));
+}
+
+void GameScene::showNotices() {
+    // The population's notice board, on the layer's labels from the bottom of the screen up.
+    const auto show = [](const std::vector<NoticeLabel>& board, const auto& labels) {
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            engine::Label* label = labels[i].get();
+            const bool shown = i < board.size() && board[i].age >= 0;
+            label->setVisible(shown);
+            if (!shown) continue;
+            label->setString(board[i].text);
+            label->setColor(board[i].colour);
+            label->setPosition(engine::kLogicalSize.width / 2, board[i].y);
+        }
+    };
+    if (!population_) return;
+    show(population_->screenLabels(), screenNotices_);
+    show(population_->powerLabels(), powerNotices_);
+}
+
+void GameScene::populate() {
+    population_ = engine::makeRef<WorldPopulation>(sceneId_);
+    population_->registerEvents();
+    DataManager* data = DataManager::getInstance();
+    // A scene the loading did not type (an instance's) fights as its row says.
+    int type = data->getSceneType();
+    if (type == 0 && sceneId_ != 400000) {
+        T_SCENE row;
+        row.id = sceneId_;
+        if (DBManager* db = DBManager::getInstance()) db->queryScene(row);
+        type = row.type;
+    }
+    world::FightManager& fight = world::FightManager::getInstance();
+    fight.setWalkGrid(&map_->grid());
+    population_->initScenePlayer(cell_);
+    if (type == 1 || type == 2 || type == 5 || type == 6) population_->initMonster();
+    if (type == 3) population_->otherPlayerIntoScene(data->getOtherPlayerData());
+    // The own team's skill effects are loaded with the scene.
+    for (int id : population_->skillEffectIds()) ++skillEffectCounts_[id];
+    if (type != 0) {
+        figures_ = engine::makeRef<world::BattleView>();
+        figures_->initFigures(&fight, {static_cast<float>(map_->width()), static_cast<float>(map_->height())});
+        map_->addChild(figures_.get(), 1000);
+    }
 }
 
 }  // namespace scenes

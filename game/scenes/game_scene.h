@@ -13,7 +13,9 @@
 #include "engine/scene/layer.h"
 #include "engine/text/label.h"
 #include "game/core/events/event_system.h"
+#include "game/scenes/world_population.h"
 #include "game/world/effects/skill_effects_view.h"
+#include "game/world/figures/battle_view.h"
 
 namespace world {
 class EffectLayer;
@@ -21,12 +23,6 @@ class GameMap;
 }  // namespace world
 
 namespace scenes {
-
-// One queued notice: its text and colour.
-struct MsgData {
-    std::string text;
-    engine::Color colour{255, 255, 255, 255};
-};
 
 // The number of world scenes entered since the program started.
 struct StaticVariable {
@@ -52,6 +48,7 @@ public:
     ~GameScene() override;
 
     int sceneId() const { return sceneId_; }
+    WorldPopulation* population() const { return population_.get(); }
     engine::Vec2 cell() const { return cell_; }
     void onEnter() override;
     void onExit() override;
@@ -84,16 +81,15 @@ public:
     const std::array<engine::Ref<engine::Label>, 6>& screenNotices() const { return screenNotices_; }
     const std::array<engine::Ref<engine::Label>, 10>& powerNotices() const { return powerNotices_; }
     engine::Node* specialNotice() const { return specialNotice_.get(); }
-    std::vector<MsgData>& screenNoticeQueue() { return screenNoticeQueue_; }
-    std::vector<MsgData>& powerNoticeQueue() { return powerNoticeQueue_; }
-    std::vector<MsgData>& specialNoticeQueue() { return specialNoticeQueue_; }
-    std::vector<MsgData>& announcementQueue() { return announcementQueue_; }
     std::map<int, int>& skillEffectCounts() { return skillEffectCounts_; }
 
 private:
     void registerEvent();
     void initTipLabel();
     void addSceneCache();
+    void showNotices();
+    // The own team, and the scene's monsters or the arena's opponent.
+    void populate();
 
     int sceneId_ = 0;
     engine::Vec2 cell_;
@@ -110,8 +106,9 @@ private:
     std::array<engine::Ref<engine::Label>, 6> screenNotices_;
     std::array<engine::Ref<engine::Label>, 10> powerNotices_;
     engine::Ref<engine::Node> specialNotice_;
-    std::vector<MsgData> screenNoticeQueue_, powerNoticeQueue_, specialNoticeQueue_, announcementQueue_;
     std::map<int, int> skillEffectCounts_;  // skill effect id -> figures that use it
+    engine::Ref<WorldPopulation> population_;
+    engine::Ref<world::BattleView> figures_;  // battle scenes: the fighters over the map
 };
 
 }  // namespace scenes

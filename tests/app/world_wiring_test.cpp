@@ -6,7 +6,6 @@
 #include "game/handlers/handlers.h"
 #include "game/protocol/pvp.h"
 #include "game/world/combat/fight_manager.h"
-#include "game/world/combat/figure.h"
 
 namespace {
 
@@ -18,7 +17,7 @@ protected:
         fight.reinitAI();
         team = &fight.addTeam(7, kPlayerTeam, 0, {100, 100});
         for (int id : {71, 72}) {
-            Fighter& member = fight.addMember(*team, id, id - 71, {});
+            Follower& member = fight.addMember(*team, id, id - 71, {});
             member.setTotalHp(100);
             member.setTotalMp(40);
             member.setHp(100);
@@ -33,14 +32,16 @@ protected:
     }
 
     FightManager& fight = FightManager::getInstance();
-    Team* team = nullptr;
+    BaseSprite* team = nullptr;
     Handlers::WorldHooks previous;
 };
 
 TEST_F(WorldWiringTest, TheRevivePushBringsTheUnitsHeroesBackAndPassesOverUnitsNotOnTheMap) {
+    // The fallen hero leaves its team's lists, as the fight's step has it.
     team->memberById(72)->setDeath();
-    ASSERT_TRUE(team->memberById(72)->IsDeath());
-    ASSERT_EQ(team->deadIds, std::vector<int>{72});
+    team->removeFollwerForId2(72);
+    ASSERT_EQ(team->memberById(72), nullptr);
+    ASSERT_EQ(team->removedMembers(), std::vector<int>{72});
 
     Packets::GCPVPRevive revive;
     Packets::PvpShortUnit gone;  // not on the map
@@ -61,11 +62,12 @@ TEST_F(WorldWiringTest, TheRevivePushBringsTheUnitsHeroesBackAndPassesOverUnitsN
     revive.units = {gone, unit};
     EXPECT_EQ(revive.Execute(), 0);
 
-    Fighter* back = team->memberById(72);
+    BaseSprite* back = team->memberById(72);
+    ASSERT_NE(back, nullptr);
     EXPECT_FALSE(back->IsDeath());
     EXPECT_EQ(back->getHp(), 60);
     EXPECT_EQ(back->getMp(), 40);
-    EXPECT_TRUE(team->deadIds.empty());
+    EXPECT_TRUE(team->removedMembers().empty());
     EXPECT_EQ(team->memberById(71)->getHp(), 30) << "the heroes after an unknown one still come back";
     EXPECT_EQ(team->memberById(71)->getMp(), 5);
     EXPECT_FALSE(WorldWiring::reviveFollower(99, kPlayerTeam, 72, 1, 1));

@@ -219,7 +219,7 @@ TEST_F(Heroes, MonsterFightersFromTheirModels) {
     T_MONSTER_MODEL troll;
     troll.id = 800002;
     database().queryMonster(troll);
-    EXPECT_EQ(FollowerData::create(troll)->getMaxHp(), 1800);  // its HP ratio 1.5 scales 1200
+    EXPECT_EQ(FollowerData::create(troll)->getMaxHp(), 450);  // its HP ratio 1.5 scales 300
 }
 
 TEST_F(Heroes, ALineUpMakesTheCombinationSkillsOfItsMembers) {

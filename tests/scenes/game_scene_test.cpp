@@ -70,13 +70,13 @@ TEST_F(GameSceneTest, CampScenesKeepTheQueueAndTheWorldStepsEachFrame) {
     engine::Director& director = engine::Director::instance();
     director.runWithScene(GameScene::scene(430002, {83, 44}));
     world::FightManager& fight = world::FightManager::getInstance();
-    world::Team& a = fight.addTeam(1, world::kPlayerTeam, 0, {100, 100});
-    world::Team& b = fight.addTeam(2, world::kMonsterTeam, 1, {400, 100});
+    world::BaseSprite& a = fight.addTeam(1, world::kPlayerTeam, 0, {100, 100});
+    world::BaseSprite& b = fight.addTeam(2, world::kMonsterTeam, 1, {400, 100});
     fight.addMember(a, 11, 0, {}).setMoveSpeed(90);
     fight.addMember(b, 21, 0, {});
     for (int frame = 0; frame < 30; ++frame) director.step(1.0f / 30);
     EXPECT_EQ(data->getUIOpenActions().size(), 1u);  // camp scenes do not open queued screens
-    EXPECT_GT(a.anchor.x, 150);                      // the combat step ran: the team walked toward its target
+    EXPECT_GT(a.position.x, 150);                    // the combat step ran: the team walked toward its target
     // Leaving empties the fight registry, which outlives scenes.
     director.replaceScene(engine::create<engine::Scene>());
     director.step(1.0f / 30);

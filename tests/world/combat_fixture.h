@@ -19,9 +19,9 @@ inline void seedSuch(const std::function<bool()>& draws) {
     }
 }
 
-inline Fighter& addFighter(FightManager& fight, Team& team, int id, int slot, int hp, int strength = 100,
-                           int stamina = 0) {
-    Fighter& f = fight.addMember(team, id, slot, {});
+inline BaseSprite& addFighter(FightManager& fight, BaseSprite& team, int id, int slot, int hp, int strength = 100,
+                              int stamina = 0) {
+    Follower& f = fight.addMember(team, id, slot, {});
     f.setTotalHp(hp);
     f.setHp(hp);
     f.setTotalMp(100);

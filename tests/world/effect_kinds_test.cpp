@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <tuple>
 
 #include "combat_fixture.h"
+#include "game/core/events/event_ids.h"
+#include "game/core/events/event_system.h"
 #include "game/data/model/arena_records.h"
 #include "game/world/combat/skirmish.h"
 
@@ -10,24 +13,24 @@ namespace {
 // A caster in team 1 against a target team 2 of three members, HP 1000, MP 100 of 400.
 struct Field {
     FightManager fight;
-    Team* own = nullptr;
-    Team* foe = nullptr;
-    Fighter* caster = nullptr;
-    std::vector<Fighter*> targets;
+    BaseSprite* own = nullptr;
+    BaseSprite* foe = nullptr;
+    BaseSprite* caster = nullptr;
+    std::vector<BaseSprite*> targets;
     Field() {
         own = &fight.addTeam(1, kPlayerTeam, 0, {100, 100});
         foe = &fight.addTeam(2, kMonsterTeam, 1, {140, 100});
         caster = &addFighter(fight, *own, 11, 0, 1000, 500);
         addFighter(fight, *own, 12, 1, 1000).setHp(300);
         for (int i = 0; i < 3; ++i) {
-            Fighter& f = addFighter(fight, *foe, 21 + i, i, 1000);
+            BaseSprite& f = addFighter(fight, *foe, 21 + i, i, 1000);
             f.setTotalMp(400);
             targets.push_back(&f);
         }
-        own->enemyId = 2;
-        foe->enemyId = 1;
+        own->setEnemy(2, kMonsterTeam);
+        foe->setEnemy(1, kPlayerTeam);
     }
-    void apply(const T_SKILL_EFFECT& row, Fighter& member) { fight.addSkillEffect(member, row, *caster); }
+    void apply(const T_SKILL_EFFECT& row, BaseSprite& member) { fight.addSkillEffect(member, row, *caster); }
 };
 
 TEST(EffectKinds, StatusKindsTurnRowsIntoTheirArguments) {
@@ -35,27 +38,27 @@ TEST(EffectKinds, StatusKindsTurnRowsIntoTheirArguments) {
         int kind;
         const char* values;
         int mode;
-        std::function<bool(const Fighter&)> check;
+        std::function<bool(const BaseSprite&)> check;
     };
     const Case cases[] = {
-        {1, "500", 2, [](const Fighter& f) { return f.block(Status::Bleeding).number == 50; }},  // of base total HP
-        {2, "25", 1, [](const Fighter& f) { return f.block(Status::ManaBurning).number == 25; }},
-        {13, "1000", 2, [](const Fighter& f) { return f.block(Status::RecoveryHP).number == 100; }},
-        {14, "1000", 2, [](const Fighter& f) { return f.block(Status::RecoveryMP).number == 40; }},
-        {4, "", 1, [](const Fighter& f) { return f.is(Status::Dizzy); }},
-        {22, "2500", 1, [](const Fighter& f) { return f.reductionFactor() == 0.75f; }},
+        {1, "500", 2, [](const BaseSprite& f) { return f.block(Status::Bleeding).number == 50; }},  // of base total HP
+        {2, "25", 1, [](const BaseSprite& f) { return f.block(Status::ManaBurning).number == 25; }},
+        {13, "1000", 2, [](const BaseSprite& f) { return f.block(Status::RecoveryHP).number == 100; }},
+        {14, "1000", 2, [](const BaseSprite& f) { return f.block(Status::RecoveryMP).number == 40; }},
+        {4, "", 1, [](const BaseSprite& f) { return f.is(Status::Dizzy); }},
+        {22, "2500", 1, [](const BaseSprite& f) { return f.reductionFactor() == 0.75f; }},
         {30, "5000", 2,
-         [](const Fighter& f) { return f.valueOf(Status::Thorns) == 0.02f; }},  // ceil(400 * 0.5) / 10000
-        {37, "5000,3000", 2, [](const Fighter& f) { return f.block(Status::ManaShield).number == 200; }},
-        {41, "5000,300", 2, [](const Fighter& f) { return f.block(Status::EnslaveUndead).number == 50; }},
-        {44, "40,2500", 1, [](const Fighter& f) { return f.block(Status::Rage).number == 40; }},
-        {46, "500,100", 1, [](const Fighter& f) { return f.block(Status::Resurrection).value == 0.5f; }},
-        {60, "3000,2,1", 2, [](const Fighter& f) { return f.block(Status::Shield).number == 300; }},
-        {61, "100,200,3001,3002", 1, [](const Fighter& f) { return f.inspireSkills().size() == 2; }},
-        {1912, "1000", 2, [](const Fighter& f) { return f.getTotalMp() == 440; }},
-        {2013, "30", 1, [](const Fighter& f) { return f.getStrength() == 70; }},
-        {1918, "10,20", 1, [](const Fighter& f) { return f.getStrength() == 110 && f.getIntelligence() == 30; }},
-        {37, "5000", 2, [](const Fighter& f) { return !f.is(Status::ManaShield); }},  // too few numbers
+         [](const BaseSprite& f) { return f.valueOf(Status::Thorns) == 0.02f; }},  // ceil(400 * 0.5) / 10000
+        {37, "5000,3000", 2, [](const BaseSprite& f) { return f.block(Status::ManaShield).number == 200; }},
+        {41, "5000,300", 2, [](const BaseSprite& f) { return f.block(Status::EnslaveUndead).number == 50; }},
+        {44, "40,2500", 1, [](const BaseSprite& f) { return f.block(Status::Rage).number == 40; }},
+        {46, "500,100", 1, [](const BaseSprite& f) { return f.block(Status::Resurrection).value == 0.5f; }},
+        {60, "3000,2,1", 2, [](const BaseSprite& f) { return f.block(Status::Shield).number == 300; }},
+        {61, "100,200,3001,3002", 1, [](const BaseSprite& f) { return f.inspireSkills().size() == 2; }},
+        {1912, "1000", 2, [](const BaseSprite& f) { return f.getTotalMp() == 440; }},
+        {2013, "30", 1, [](const BaseSprite& f) { return f.getStrength() == 70; }},
+        {1918, "10,20", 1, [](const BaseSprite& f) { return f.getStrength() == 110 && f.getIntelligence() == 30; }},
+        {37, "5000", 2, [](const BaseSprite& f) { return !f.is(Status::ManaShield); }},  // too few numbers
     };
     for (const Case& c : cases) {
         Field field;
@@ -89,24 +92,26 @@ TEST(EffectKinds, InstantKindsActAtOnce) {
         Utils::seedRandom(5);
         field.apply(effectRow(47, "100,3,1"), *field.caster);
         int lost = 0;
-        for (Fighter* t : field.targets) lost += 1000 - t->getHp();
+        for (BaseSprite* t : field.targets) lost += 1000 - t->getHp();
         EXPECT_EQ(lost, 100);
     }
     {
         // Salvation picks the lowest HP at or under 500 and gives it 200; die trying costs 100 and heals 50 % of it.
         Field field;
         field.apply(effectRow(54, "1,500,200,1"), *field.caster);
-        EXPECT_EQ(field.own->members[1]->getHp(), 500);
+        EXPECT_EQ(field.own->members()[1]->getHp(), 500);
         field.apply(effectRow(53, "100,5000,1,2"), *field.caster);
         EXPECT_EQ(field.caster->getHp(), 900);
-        EXPECT_EQ(field.own->members[1]->getHp(), 550);
+        EXPECT_EQ(field.own->members()[1]->getHp(), 550);
     }
     {
         // Lethal kills; revive of mode 6 brings back the last to die with the row's HP; damnation gives MP.
         Field field;
         field.apply(effectRow(62, ""), *field.targets[1]);
         EXPECT_TRUE(field.targets[1]->IsDeath());
-        Fighter& friendOf = *field.targets[0];
+        field.targets[1]->endDeath(0);  // as the fight does once it has seen the death: the team forgets it
+        EXPECT_EQ(field.foe->removedMembers(), std::vector<int>{22});
+        BaseSprite& friendOf = *field.targets[0];
         field.fight.addSkillEffect(friendOf, effectRow(64, "300,10,1,6"), *field.caster);
         EXPECT_FALSE(field.targets[1]->IsDeath());
         EXPECT_EQ(field.targets[1]->getHp(), 300);
@@ -124,7 +129,8 @@ TEST(EffectKinds, InstantKindsActAtOnce) {
         T_SKILL_EFFECT dispel = effectRow(17, "");
         dispel.dispelCount = 1;
         field.apply(dispel, *field.targets[0]);
-        EXPECT_FALSE(field.targets[0]->is(Status::Immune));
+        field.targets[0]->updataSkillEffectAttribute(0.01f);  // the kept candidate ends at the next update
+        EXPECT_NE(field.targets[0]->is(Status::Immune), field.targets[0]->is(Status::Protect));
         EXPECT_FALSE(FightManager::isNoImmune(2005));
         EXPECT_TRUE(FightManager::isNoImmune(55));
     }
@@ -148,18 +154,18 @@ TEST(EffectKinds, RowsReachTheMembersTheirSideNames) {
     row.side = 3;
     field.fight.activeSkillEffect(*field.caster, field.foe, row);
     EXPECT_TRUE(field.caster->is(Status::Silence));
-    EXPECT_FALSE(field.own->members[1]->is(Status::Silence));
+    EXPECT_FALSE(field.own->members()[1]->is(Status::Silence));
     // Knock-back throws the whole team 3 cells away from the caster, over a short jump.
     T_SKILL_EFFECT knock = effectRow(9, "", 0, 2);
     knock.knockBack = 3;
-    const engine::Vec2 before = field.foe->anchor;
+    const engine::Vec2 before = field.foe->position;
     const engine::Vec2 away = (before - field.caster->position).normalized() * 48.0f;
     field.fight.activeSkillEffect(*field.caster, field.foe, knock);
     EXPECT_TRUE(field.fight.specialEffects().moving(*field.foe));
     field.fight.specialEffects().update(1.0f);
     EXPECT_FALSE(field.fight.specialEffects().moving(*field.foe));
-    EXPECT_NEAR(field.foe->anchor.x, before.x + away.x, 0.01f);
-    EXPECT_NEAR(field.foe->anchor.y, before.y + away.y, 0.01f);
+    EXPECT_NEAR(field.foe->position.x, before.x + away.x, 0.01f);
+    EXPECT_NEAR(field.foe->position.y, before.y + away.y, 0.01f);
 }
 
 }  // namespace
@@ -171,11 +177,11 @@ namespace {
 TEST(PvpReplay, QueuesTheServersTargetsWithoutValues) {
     FightManager fight;
     addSkirmishSkills(fight);
-    Team& own = fight.addTeam(1, kPlayerTeam, 0, {100, 100});
-    Team& foe = fight.addTeam(2, kPlayerTeam, 0, {300, 100});  // one side: nobody casts on their own
-    Fighter& caster = addFighter(fight, own, 11, 0, 1000);
-    Fighter& a = addFighter(fight, foe, 21, 0, 1000);
-    Fighter& b = addFighter(fight, foe, 22, 1, 1000);
+    BaseSprite& own = fight.addTeam(1, kPlayerTeam, 0, {100, 100});
+    BaseSprite& foe = fight.addTeam(2, kPlayerTeam, 0, {300, 100});  // one side: nobody casts on their own
+    BaseSprite& caster = addFighter(fight, own, 11, 0, 1000);
+    BaseSprite& a = addFighter(fight, foe, 21, 0, 1000);
+    BaseSprite& b = addFighter(fight, foe, 22, 1, 1000);
     PvpUseSkillData* use = PvpUseSkillData::create();
     use->setFollowerId(caster.getID());
     use->setSkillId(2001);
@@ -193,6 +199,38 @@ TEST(PvpReplay, QueuesTheServersTargetsWithoutValues) {
     for (int i = 0; i < 30; ++i) fight.updateAI(1.0f / 30);
     EXPECT_EQ(a.getHp(), 1000);
     EXPECT_EQ(b.getHp(), 1000);
+}
+
+}  // namespace
+}  // namespace world
+
+namespace world {
+namespace {
+
+struct Summons : engine::Object {
+    std::vector<std::tuple<int, int, int, std::string>> heard;  // time, caster id, caster type, team ids
+    Summons() { Events::EventInterface::PushCallbackEvent(Events::CE_MONSTER_CALLED_OUT, this, &Summons::on); }
+    ~Summons() override { Events::EventInterface::DelCallbackEventByObject(this); }
+    Events::EVENT_EXE on(Events::EventInfo& info) {
+        const std::string* teams = engine::unbox<std::string>(info.param->obj184);
+        heard.emplace_back(info.param->i0, info.param->i8, info.param->i12, teams ? *teams : "");
+        return Events::EVENT_EXE_DONE;
+    }
+};
+
+TEST(EffectKinds, ASummonAsksTheSceneForItsTeamsAndLeavesTheSummonerAlone) {
+    FightManager fight;
+    BaseSprite& team = fight.addTeam(1, kPlayerTeam, 0, {0, 0});
+    BaseSprite& caster = addFighter(fight, team, 11, 0, 1000);
+    T_SKILL_EFFECT summon = effectRow(18, "", 8000, 3);
+    summon.summon = "810001,810002";
+    Summons summons;
+    fight.addSkillEffect(caster, summon, caster);
+    ASSERT_EQ(summons.heard.size(), 1u);
+    EXPECT_EQ(summons.heard[0], std::make_tuple(8000, 11, int(kMember), std::string("810001,810002")));
+    EXPECT_FALSE(caster.is(Status::CalledOut));
+    for (int i = 0; i < 30 * 9; ++i) caster.updataSkillEffectAttribute(1.0f / 30);
+    EXPECT_FALSE(caster.IsDeath());
 }
 
 }  // namespace

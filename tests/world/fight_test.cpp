@@ -25,7 +25,7 @@ Outcome fightOut(std::int64_t seed, SkirmishSize size) {
     outcome.winner = fight.winnerSide();
     outcome.digest = fightDigest(fight);
     for (const auto& team : fight.teams()) {
-        for (const auto& m : team->members) {
+        for (const auto& m : team->members()) {
             EXPECT_GE(m->getHp(), 0);
             EXPECT_LE(m->getHp(), m->getTotalHp());
         }
@@ -54,10 +54,10 @@ TEST(Fight, ManyTeamsOnTwoSidesEnd) {
 TEST(Fight, TeamsWalkIntoRangeAndCast) {
     FightManager fight;
     setUpSkirmish(fight, {1, 5}, 1);
-    const float start = fight.teams()[0]->anchor.x;
+    const float start = fight.teams()[0]->position.x;
     for (int i = 0; i < 30; ++i) fight.updateAI(1.0f / 30);
-    EXPECT_GT(fight.teams()[0]->anchor.x, start);  // walked toward the other side
-    EXPECT_EQ(fight.teams()[0]->enemyId, fight.teams()[1]->id);
+    EXPECT_GT(fight.teams()[0]->position.x, start);  // walked toward the other side
+    EXPECT_EQ(fight.teams()[0]->getEnemyId(), fight.teams()[1]->getID());
     for (int i = 0; i < 30 * 5; ++i) fight.updateAI(1.0f / 30);
     EXPECT_GT(fight.castCount(), 10);
 }
@@ -93,15 +93,15 @@ TEST(Fight, SkillsComeFromTheirRowsAndTheHudCasts) {
 
     FightManager fight;
     setUpSkirmish(fight, {1, 5}, 3);
-    Team& own = *fight.teams()[0];
-    Team& foe = *fight.teams()[1];
-    EXPECT_EQ(fight.getTageSprite(own.id, kPlayerTeam), own.leader());
-    EXPECT_EQ(&fight.addTeam(own.id, kPlayerTeam, 0, {0, 0}), &own);  // announced again: ignored
+    BaseSprite& own = *fight.teams()[0];
+    BaseSprite& foe = *fight.teams()[1];
+    EXPECT_EQ(fight.getTageSprite(own.getID(), kPlayerTeam), &own);        // the team sprite itself
+    EXPECT_EQ(&fight.addTeam(own.getID(), kPlayerTeam, 0, {0, 0}), &own);  // announced again: ignored
     EXPECT_EQ(fight.teams().size(), 2u);
-    EXPECT_EQ(fight.getTageSprite(own.id, kMonsterTeam), nullptr);
+    EXPECT_EQ(fight.getTageSprite(own.getID(), kMonsterTeam), nullptr);
     // From the HUD, with a search: the team takes the nearest enemy and the skill queues.
-    EXPECT_GT(fight.casterSkill(own.members[1]->getID(), kMember, 2002, 1, true), 0);
-    EXPECT_EQ(own.enemyId, foe.id);
+    EXPECT_GT(fight.casterSkill(own.members()[1]->getID(), kMember, 2002, 1, true), 0);
+    EXPECT_EQ(own.getEnemyId(), foe.getID());
     fight.setMonstersAllDeath();
     EXPECT_EQ(fight.winnerSide(), 0);
 }
@@ -119,24 +119,25 @@ TEST(Fight, MonsterTeamsWanderInTheirAreaAndNoticeWithinTheirAlert) {
     FightManager fight;
     addSkirmishSkills(fight);
     Utils::seedRandom(4);
-    Team& monsters = fight.addTeam(2, kMonsterTeam, 1, {1000, 1000});
+    auto& monsters = static_cast<GeneralMonster&>(fight.addTeam(2, kMonsterTeam, 1, {1000, 1000}));
     fight.addMember(monsters, 21, 0, {}).setMoveSpeed(96);
-    monsters.walkArea = engine::Rect(920, 920, 160, 160);
-    monsters.alertDistance = 300;
-    Team& heroes = fight.addTeam(1, kPlayerTeam, 0, {100, 100});
+    monsters.setWalkArea(engine::Rect(920, 920, 160, 160));
+    monsters.setAttackArea(300);
+    monsters.setMonsterType(1);
+    BaseSprite& heroes = fight.addTeam(1, kPlayerTeam, 0, {100, 100});
     fight.addMember(heroes, 11, 0, {}).setMoveSpeed(0);  // stands far off
     bool moved = false;
     for (int frame = 0; frame < 30 * 40; ++frame) {
         fight.updateAI(1.0f / 30);
-        const engine::Vec2 at = monsters.anchor;
+        const engine::Vec2 at = monsters.position;
         moved = moved || at.x != 1000 || at.y != 1000;
         ASSERT_TRUE(at.x >= 919 && at.x <= 1081 && at.y >= 919 && at.y <= 1081) << at.x << " " << at.y;
     }
     EXPECT_TRUE(moved);
-    EXPECT_EQ(monsters.enemyId, 0);  // the heroes stand beyond its alert distance
-    heroes.anchor = {1100, 1000};
+    EXPECT_FALSE(monsters.getIsEnemy());  // the heroes stand beyond its alert distance
+    heroes.position = {1100, 1000};
     fight.updateAI(1.0f / 30);
-    EXPECT_EQ(monsters.enemyId, heroes.id);
+    EXPECT_EQ(monsters.getEnemyId(), heroes.getID());
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ protected:
         engine::Files::setSearchPaths({contentFolder() / "high", contentFolder()});
         database();
         // Both teams on one side: nobody casts by himself, the test throws every skill.
-        Team& own = fight.addTeam(1, kPlayerTeam, 0, {100, 100});
-        Team& foe = fight.addTeam(2, kPlayerTeam, 0, {400, 100});
+        BaseSprite& own = fight.addTeam(1, kPlayerTeam, 0, {100, 100});
+        BaseSprite& foe = fight.addTeam(2, kPlayerTeam, 0, {400, 100});
         caster = &addFighter(fight, own, 11, 0, 1000);
         target = &addFighter(fight, foe, 21, 0, 1000);
         caster->position = {100, 100};
@@ -37,7 +37,7 @@ protected:
         skill.id = kBolt;
         skill.lagMs = 0;
         skill.flySpeed = 300;
-        skill.flyResource = resource;
+        skill.startResource = resource;
         skill.flyType = flyType;
         fight.addSkill(skill);
         fight.activeSkill(kBolt, caster->getID(), {target->getID()}, {50}, {0});
@@ -50,8 +50,8 @@ protected:
     const FlySkillData& flying() { return *fight.flySkills().flying().front().record; }
 
     FightManager fight;
-    Fighter* caster = nullptr;
-    Fighter* target = nullptr;
+    BaseSprite* caster = nullptr;
+    BaseSprite* target = nullptr;
 };
 
 TEST_F(FlySkillsTest, TheHitLandsWhenTheProjectileArrives) {
@@ -171,8 +171,8 @@ TEST_F(DrawnFlySkills, SpritesFollowTheirProjectilesAndHitsShow) {
     skill.id = kBolt;
     skill.lagMs = 0;
     skill.flySpeed = 300;
-    skill.flyResource = 70101;
-    skill.hitResource = 70001;
+    skill.startResource = 70101;
+    skill.effectResource = 70001;
     fight.addSkill(skill);
     fight.activeSkill(kBolt, caster->getID(), {target->getID()}, {50}, {0});
     step(5);

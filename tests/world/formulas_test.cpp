@@ -62,16 +62,16 @@ TEST(Formulas, RawDamageAndHealing) {
 
 struct Duel {
     FightManager fight;
-    Team* own = nullptr;
-    Team* foe = nullptr;
-    Fighter* caster = nullptr;
-    Fighter* target = nullptr;
+    BaseSprite* own = nullptr;
+    BaseSprite* foe = nullptr;
+    BaseSprite* caster = nullptr;
+    BaseSprite* target = nullptr;
     Duel() {
         own = &fight.addTeam(1, kPlayerTeam, 0, {100, 100});
         foe = &fight.addTeam(2, kMonsterTeam, 1, {140, 100});
         caster = &addFighter(fight, *own, 11, 0, 1000, 1000);
         target = &addFighter(fight, *foe, 21, 0, 2000, 100, 400);
-        own->enemyId = 2;
+        own->setEnemy(2, kMonsterTeam);
     }
 };
 
@@ -87,7 +87,7 @@ TEST(Formulas, AttackValueThroughItsSteps) {
     {
         // A fixed hurt HP skips every test; easy hurt then adds half.
         Duel duel;
-        duel.target->hurtHp = 40;
+        duel.target->setHurtHp(40);
         duel.target->initEasyHurt(1000, 5000);
         const HitValue hit = attackValue(*duel.caster, casterStatsOf(*duel.caster), *duel.target, skill, 0);
         EXPECT_EQ(hit.value, 60);
@@ -95,7 +95,7 @@ TEST(Formulas, AttackValueThroughItsSteps) {
     {
         // Percentage attack: 10 % of 2000, then a critical raises it to 300.
         Duel duel;
-        duel.caster->attackHp = 1000;
+        duel.caster->setAttackHp(1000);
         seedSuch([] { return Utils::getRandom_0_1() < 0.1f; });
         const HitValue hit = attackValue(*duel.caster, casterStatsOf(*duel.caster), *duel.target, skill, 0);
         EXPECT_EQ(hit.value, 300);
@@ -115,7 +115,7 @@ TEST(Formulas, AttackValueThroughItsSteps) {
         duel.caster->initSigning(1000, 20);
         duel.caster->block(Status::Signing).third = 3;
         duel.caster->initExile(1000, 1000);
-        duel.target->hurtHp = 100;
+        duel.target->setHurtHp(100);
         const HitValue hit =
             attackValue(*duel.caster, casterStatsOf(*duel.caster), *duel.target, {kOrdinaryAttack, 10000, 0, false}, 0);
         EXPECT_EQ(hit.value, 176);  // trunc((100 + 60) * 1.1)
@@ -130,7 +130,7 @@ TEST(Formulas, AppliedValueMeetsShieldsAndSharing) {
         Duel duel;
         duel.target->initShield(5000, 100, 0, 1);
         duel.target->block(Status::Shield).second = 30;
-        duel.fight.skillToTaget(*duel.target, 50, 0, 11, attack);
+        duel.fight.skillToTaget(*duel.target, 50, 0, 11, kMember, attack);
         EXPECT_EQ(duel.target->getHp(), 2000);
         EXPECT_EQ(duel.target->block(Status::Shield).second, 80);
     }
@@ -139,7 +139,7 @@ TEST(Formulas, AppliedValueMeetsShieldsAndSharing) {
         Duel duel;
         duel.target->initShield(5000, 60, 0, 1);
         duel.target->initReductionHurt(5000, 5000);
-        duel.fight.skillToTaget(*duel.target, 100, 0, 11, attack);
+        duel.fight.skillToTaget(*duel.target, 100, 0, 11, kMember, attack);
         EXPECT_EQ(duel.target->getHp(), 1950);
         EXPECT_EQ(duel.target->block(Status::Shield).second, 60);
     }
@@ -150,8 +150,8 @@ TEST(Formulas, AppliedValueMeetsShieldsAndSharing) {
         addFighter(duel.fight, *duel.foe, 23, 2, 2000);
         duel.target->initSoulLink(5000);
         duel.target->initThorns(5000, 5000);
-        duel.fight.skillToTaget(*duel.target, 100, 0, 11, attack);
-        for (auto& member : duel.foe->members) EXPECT_EQ(member->getHp(), 1966);
+        duel.fight.skillToTaget(*duel.target, 100, 0, 11, kMember, attack);
+        for (auto& member : duel.foe->members()) EXPECT_EQ(member->getHp(), 1966);
         EXPECT_EQ(duel.caster->getHp(), 983);
     }
     {
@@ -159,25 +159,71 @@ TEST(Formulas, AppliedValueMeetsShieldsAndSharing) {
         Duel duel;
         duel.target->setHp(1000);
         duel.target->initLightEcho(5000, 2000);
-        duel.fight.skillToTaget(*duel.target, 100, 0, 11, attack);
+        duel.fight.skillToTaget(*duel.target, 100, 0, 11, kMember, attack);
         EXPECT_EQ(duel.target->getHp(), 1020);
         duel.target->clean(Status::LightEcho);
         duel.target->initReflex(5000, 3000);
-        duel.fight.skillToTaget(*duel.target, 100, 0, 11, attack);
+        duel.fight.skillToTaget(*duel.target, 100, 0, 11, kMember, attack);
         EXPECT_EQ(duel.caster->getHp(), 970);
         EXPECT_EQ(duel.target->getHp(), 1020);
     }
     {
         // A dead figure is not hit again, and negative damage stops at the total.
         Duel duel;
-        duel.fight.skillToTaget(*duel.target, 5000, 0, 11, attack);
+        duel.fight.skillToTaget(*duel.target, 5000, 0, 11, kMember, attack);
         EXPECT_TRUE(duel.target->IsDeath());
         EXPECT_EQ(duel.caster->kills, 1);
-        duel.fight.skillToTaget(*duel.target, 5000, 0, 11, attack);
+        duel.fight.skillToTaget(*duel.target, 5000, 0, 11, kMember, attack);
         EXPECT_EQ(duel.caster->kills, 1);
         duel.caster->hurt(-500, 0, 0, true);
         EXPECT_EQ(duel.caster->getHp(), 1000);
     }
+    {
+        // Drains: type 2 heals ceil(203 x 0.3) = 61 of the damage dealt, type 1 its value; blue smoke gives MP.
+        Duel duel;
+        duel.caster->setHp(500);
+        duel.caster->initSuckblood(5000, 3000, 2);
+        duel.fight.skillToTaget(*duel.target, 203, 0, 11, kMember, attack);
+        EXPECT_EQ(duel.caster->getHp(), 561);
+        duel.caster->initSuckblood(5000, 25, 1);
+        duel.caster->setMp(0);
+        duel.caster->initBlueSmoke(5000, 40, 1);
+        duel.fight.skillToTaget(*duel.target, 203, 0, 11, kMember, attack);
+        EXPECT_EQ(duel.caster->getHp(), 586);
+        EXPECT_EQ(duel.caster->getMp(), 40);
+        // A heal drains too: the helper gains the share of what it healed.
+        SkillDef heal;
+        heal.id = 2002;
+        heal.type = 2;
+        duel.fight.skillToTaget(*duel.caster, 10, 0, 11, kMember, heal);
+        EXPECT_EQ(duel.caster->getHp(), 621);  // 586 + 10 healed + 25 drained
+    }
+}
+
+}  // namespace
+}  // namespace world
+
+namespace world {
+namespace {
+
+TEST(Formulas, ACombinationCastsWithItsHeroesAverages) {
+    FightManager fight;
+    BaseSprite& team = fight.addTeam(1, kPlayerTeam, 0, {0, 0});
+    BaseSprite& a = addFighter(fight, team, 11, 0, 1000, 100, 20);
+    BaseSprite& b = addFighter(fight, team, 12, 1, 1000, 51, 31);
+    addFighter(fight, team, 13, 2, 1000, 999, 999).setCharacterSetupId(10003);  // not of the combination
+    a.setCharacterSetupId(10001);
+    b.setCharacterSetupId(10002);
+    b.setGrade(13);
+    CasterStats stats = casterStatsOf(a);
+    // Three heroes listed, one absent: ceil((100 + 51) / 3) = 51, ceil((20 + 31) / 3) = 17, grades ceil(23 / 3) = 8,
+    // total MP ceil(200 / 3) = 67.
+    combineStats(a, {10001, 10002, 10099}, stats);
+    EXPECT_EQ(stats.strength, 51);
+    EXPECT_EQ(stats.stamina, 17);
+    EXPECT_EQ(stats.grade, 8);
+    EXPECT_EQ(stats.baseTotalMp, 67);
+    EXPECT_EQ(stats.intelligence, 7);  // ceil(20 / 3)
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ TEST_F(PackFight, HeroesFightWithTheirTablesSkillsToTheEnd) {
         Utils::seedRandom(99);
         ASSERT_TRUE(fight.loadSkill(kOrdinaryAttack, 1));
         for (int side = 0; side < 2; ++side) {
-            Team& team =
+            BaseSprite& team =
                 fight.addTeam(side + 1, side == 0 ? kPlayerTeam : kMonsterTeam, side, {side == 0 ? 200.f : 420.f, 300});
             for (int slot = 0; slot < 5; ++slot) {
                 const int hero = 10001 + side * 5 + slot;
@@ -36,7 +36,8 @@ TEST_F(PackFight, HeroesFightWithTheirTablesSkillsToTheEnd) {
                     ASSERT_TRUE(fight.loadSkill(skill, 1)) << skill;
                     for (int effectId : fight.skill(skill)->effectIds) kinds.insert(fight.effect(effectId)->kind);
                 }
-                Fighter& f = fight.addMember(team, hero * 10 + side, slot, {hero * 10 + 1, hero * 10 + 2});
+                Follower& f = fight.addMember(team, hero * 10 + side, slot, {hero * 10 + 1, hero * 10 + 2});
+                f.setIsOther(true);  // nobody plays the buttons: each casts its skills by itself
                 f.setTotalHp(5000);
                 f.setHp(5000);
                 f.setTotalMp(400);

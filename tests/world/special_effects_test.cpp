@@ -13,9 +13,9 @@ namespace {
 struct Floor {
     WalkGrid grid{40, 20};
     FightManager fight;
-    Team* team = nullptr;
-    Team* foes = nullptr;
-    Fighter* attacker = nullptr;
+    BaseSprite* team = nullptr;
+    BaseSprite* foes = nullptr;
+    BaseSprite* attacker = nullptr;
 
     Floor() {
         for (int x = 0; x < 40; ++x) {
@@ -28,10 +28,9 @@ struct Floor {
         addFighter(fight, *team, 12, 1, 1000).position = {400, 200};
         attacker = &addFighter(fight, *foes, 21, 0, 1000);
         attacker->position = {200, 160};
-        team->enemyId = foes->id;
-        team->enemyType = kPlayerTeam;
+        team->setEnemy(foes->getID(), kPlayerTeam);
     }
-    Fighter& member(int i) { return *team->members[static_cast<std::size_t>(i)]; }
+    BaseSprite& member(int i) { return *team->members()[static_cast<std::size_t>(i)]; }
     SpecialEffectsManager& motions() { return fight.specialEffects(); }
 };
 
@@ -39,7 +38,7 @@ TEST(SpecialEffects, AKnockBackStopsAtTheWallAndTheTeamLosesItsTarget) {
     Floor floor;
     floor.member(0).position = {440, 168};
     floor.motions().BezierForBeatBacked(*floor.team, 21, kMember, 160, true);
-    EXPECT_EQ(floor.team->enemyId, 0);
+    EXPECT_FALSE(floor.team->getIsEnemy());
     EXPECT_TRUE(floor.motions().getBeatBacked(floor.member(0)));
     EXPECT_TRUE(floor.motions().moving(*floor.team));
     floor.motions().update(0.05f);
@@ -51,12 +50,12 @@ TEST(SpecialEffects, AKnockBackStopsAtTheWallAndTheTeamLosesItsTarget) {
     EXPECT_FALSE(floor.motions().moving(*floor.team));
 
     // With the wall right behind it, a member stays put, and the team still drops its target.
-    floor.team->enemyId = floor.foes->id;
+    floor.team->setEnemy(floor.foes->getID(), kPlayerTeam);
     floor.member(0).position = {472, 168};
     floor.motions().BezierForBeatBacked(*floor.team, 21, kMember, 160, true);
     floor.motions().update(1);
     EXPECT_EQ(floor.member(0).position, engine::Vec2(472, 168));
-    EXPECT_EQ(floor.team->enemyId, 0);
+    EXPECT_FALSE(floor.team->getIsEnemy());
 }
 
 TEST(SpecialEffects, AMemberInAMotionIsNotPushedAgain) {
@@ -65,10 +64,10 @@ TEST(SpecialEffects, AMemberInAMotionIsNotPushedAgain) {
     floor.motions().update(0.05f);
     const engine::Vec2 midway = floor.member(0).position;
     // A second knock-back and a scatter leave the flying members alone, but the team loses its target again.
-    floor.team->enemyId = floor.foes->id;
+    floor.team->setEnemy(floor.foes->getID(), kPlayerTeam);
     floor.motions().BezierForBeatBacked(*floor.team, 21, kMember, 160, true);
     floor.motions().BreakUp(*floor.team, 21, kMember);
-    EXPECT_EQ(floor.team->enemyId, 0);
+    EXPECT_FALSE(floor.team->getIsEnemy());
     floor.motions().update(1);
     EXPECT_NEAR(floor.member(0).position.distanceTo(midway) + midway.distanceTo({400, 160}), 64, 0.5f);
 }
@@ -99,8 +98,8 @@ TEST(SpecialEffects, ChargesStartOnceAndAZeroLineTurnsAway) {
 
     // An attacker on the team's own point: the team is thrown away from the enemy it faces.
     Floor still;
-    still.attacker->position = still.team->anchor;
-    still.member(0).position = still.team->anchor;
+    still.attacker->position = still.team->position;
+    still.member(0).position = still.team->position;
     still.motions().BezierForBeatBacked(*still.team, 21, kMember, 32, true);
     still.motions().update(1);
     EXPECT_GT(still.member(0).position.x, 400);

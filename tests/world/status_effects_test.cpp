@@ -127,8 +127,8 @@ TEST(Statuses, ValuesKeptAsFractionsAndShieldsEndWhenFull) {
 
 TEST(Statuses, FigureEffectiveStatsAndGates) {
     FightManager fight;
-    Team& team = fight.addTeam(1, kPlayerTeam, 0, {0, 0});
-    Fighter& f = addFighter(fight, team, 1, 0, 500, 100);
+    BaseSprite& team = fight.addTeam(1, kPlayerTeam, 0, {0, 0});
+    BaseSprite& f = addFighter(fight, team, 1, 0, 500, 100);
     f.initAddAttribute(1000, "1", "50");
     f.initChangeAttribute(0, 1000, 7);
     f.initReduceAttribute(1000, "1", "20");
@@ -154,8 +154,8 @@ TEST(Statuses, FigureEffectiveStatsAndGates) {
 
 TEST(Statuses, TimedTauntLeavesTheTeamsListWhenItEnds) {
     FightManager fight;
-    Team& team = fight.addTeam(1, kPlayerTeam, 0, {0, 0});
-    Fighter& f = addFighter(fight, team, 1, 0, 500);
+    BaseSprite& team = fight.addTeam(1, kPlayerTeam, 0, {0, 0});
+    BaseSprite& f = addFighter(fight, team, 1, 0, 500);
     fight.addSkillEffect(f, effectRow(27, "", 500), f);
     EXPECT_EQ(team.getTauntFollwer(), &f);
     for (int i = 0; i < 20; ++i) f.updataSkillEffectAttribute(0.05f);
@@ -170,8 +170,8 @@ namespace {
 
 TEST(StatusRegistry, IconsFollowTheirStatusesAndTheSetting) {
     FightManager fight;
-    Team& team = fight.addTeam(1, kPlayerTeam, 0, {0, 0});
-    Fighter& f = addFighter(fight, team, 1, 0, 500);
+    BaseSprite& team = fight.addTeam(1, kPlayerTeam, 0, {0, 0});
+    BaseSprite& f = addFighter(fight, team, 1, 0, 500);
     T_SKILL_EFFECT silence = effectRow(5, "", 500);
     silence.iconId = 300010;
     silence.animationId = 180014;
@@ -194,13 +194,13 @@ TEST(StatusRegistry, IconsFollowTheirStatusesAndTheSetting) {
     f.shownStatuses.clear();
     T_SKILL_EFFECT lethal = effectRow(62, "");
     lethal.iconId = 300012;
-    Fighter& g = addFighter(fight, team, 2, 1, 500);
+    BaseSprite& g = addFighter(fight, team, 2, 1, 500);
     fight.addSkillEffect(g, lethal, f);
     EXPECT_EQ(g.getBuffIcon(0), 0);
     EXPECT_EQ(g.shownStatuses, std::vector<int>{62});
-    Fighter::noSpecialEffects = true;
+    BaseSprite::noSpecialEffects = true;
     fight.addSkillEffect(f, silence, f);
-    Fighter::noSpecialEffects = false;
+    BaseSprite::noSpecialEffects = false;
     EXPECT_EQ(f.getBuffIcon(1), 0);
     EXPECT_EQ(f.shownStatuses, std::vector<int>{5});
     // Death takes every icon away.

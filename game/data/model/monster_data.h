@@ -42,6 +42,9 @@ public:
     bool loadMonsterData(int teamId);
 
     const RefList<FollowerData>& getFollowerDatas() const { return fighters_; }
+    void addFollowerData(FollowerData* fighter) {
+        if (fighter) fighters_.emplace_back(fighter);
+    }
     // The birth cell.
     Vec2 getBirthPoint() const { return Vec2(getSceneX(), getSceneY()); }
     // Adds a tenth of the value, rounded up, to every fighter's strength.

@@ -56,6 +56,32 @@ public:
     void setAttackSpeed(int v) { attackSpeed_ = v; }
     void setMoveSpeed(int v) { moveSpeed_ = v; }
 
+    // Ratings as the data model gives them; the combat formulas read the primary attributes instead.
+    int getAttack() const { return attack_; }
+    void setAttack(int v) { attack_ = v; }
+    int getDefence() const { return defence_; }
+    void setDefence(int v) { defence_ = v; }
+    int getHit() const { return hit_; }
+    void setHit(int v) { hit_ = v; }
+    int getCrt() const { return crt_; }
+    void setCrt(int v) { crt_ = v; }
+    int getDodge() const { return dodge_; }
+    void setDodge(int v) { dodge_ = v; }
+    int getTough() const { return tough_; }
+    void setTough(int v) { tough_ = v; }
+    int getGuardBreak() const { return guardBreak_; }
+    void setGuardBreak(int v) { guardBreak_ = v; }
+    int getPenetrate() const { return penetrate_; }
+    void setPenetrate(int v) { penetrate_ = v; }
+    int getBaseAttack() const { return attack_; }
+    int getBaseDefence() const { return defence_; }
+    int getBaseHit() const { return hit_; }
+    int getBaseCrt() const { return crt_; }
+    int getBaseDodge() const { return dodge_; }
+    int getBaseTough() const { return tough_; }
+    int getBaseGuardBreak() const { return guardBreak_; }
+    int getBasePenetrate() const { return penetrate_; }
+
     int getHp() const { return hp_; }
     void setHp(int hp) { hp_ = hp; }
     int getMp() const { return mp_; }
@@ -74,6 +100,7 @@ private:
     int strength_ = 0, intelligence_ = 0, agility_ = 0, stamina_ = 0;
     int totalHp_ = 0, totalMp_ = 0, attackSpeed_ = 0, moveSpeed_ = 0;
     int hp_ = 0, mp_ = 0;
+    int attack_ = 0, defence_ = 0, hit_ = 0, crt_ = 0, dodge_ = 0, tough_ = 0, guardBreak_ = 0, penetrate_ = 0;
 };
 
 inline int BaseAttribute::baseOf(int property) const {

@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 
+#include "game/core/events/event_ids.h"
+#include "game/core/events/event_system.h"
 #include "game/core/utils/random.h"
 #include "game/core/utils/strings.h"
 #include "game/world/combat/fight_manager.h"
@@ -31,28 +33,28 @@ int truncShare(int stat, int tenThousandths) {
 
 struct Context {
     FightManager& fight;
-    Fighter& member;
+    BaseSprite& member;
     const Row& row;
-    Fighter& caster;
+    BaseSprite& caster;
     std::vector<int> v;  // the value text's numbers
     int t = 0;           // the whole value text read as one integer
     bool mode2() const { return row.valueMode == 2; }
-    Team* enemyTeam() const { return member.team ? fight.teamById(member.team->enemyId) : nullptr; }
+    BaseSprite* enemyTeam() const { return member.team ? member.team->getEnemy() : nullptr; }
 };
 
 // Answers false when the effect shows no icon.
 using Handler = std::function<bool(Context&)>;
 
-void stopWalking(Fighter& member) {
+void stopWalking(BaseSprite& member) {
     if (member.state == kWalking) member.state = kStanding;
 }
 
 // Each of `count` members of a team, by a rule, living ones only.
 template <class Each>
-void eachTarget(Team* team, int count, int rule, Each each) {
+void eachTarget(BaseSprite* team, int count, int rule, Each each) {
     if (!team) return;
     for (int i = 0; i < count; ++i) {
-        if (Fighter* target = team->getAttackTarget(rule, i); target && !target->IsDeath()) each(*target);
+        if (BaseSprite* target = team->getAttackTarget(rule, i); target && !target->IsDeath()) each(*target);
     }
 }
 
@@ -84,7 +86,7 @@ Handler drain(void (SkillEffectAttribute::*init)(int, int, int)) {
     };
 }
 // A value of total MP for mode 2, else t, then an action.
-Handler ofTotalMp(std::function<void(Fighter&, int)> action) {
+Handler ofTotalMp(std::function<void(BaseSprite&, int)> action) {
     return [action](Context& c) {
         action(c.member, c.row.valueMode == 1 ? c.t : ceilShare(c.member.getTotalMp(), c.t));
         return true;
@@ -126,7 +128,7 @@ const std::map<int, Handler>& handlers() {
         h[5] = timed(&A::initSilence);
         h[6] = [](Context& c) {
             stopWalking(c.member);
-            if (c.member.team) c.member.team->enemyId = 0;
+            if (c.member.team) c.member.team->cleanEnemy();
             c.member.initFear(c.row.duration);
             return true;
         };
@@ -139,7 +141,16 @@ const std::map<int, Handler>& handlers() {
         };
         h[17] = [](Context& c) { return c.member.setDispel(c.row.dispelCount), true; };
         h[18] = [](Context& c) {
-            return c.member.initCalledOut(c.row.duration, c.member.getID(), c.member.spriteType), true;
+            // The scene brings the summoned teams in and starts their clock. The summoner takes no clock of its own:
+            // when one ends, its team falls, which is for the summoned team, not the summoner's.
+            Events::EVENTPARAM param;
+            param.i0 = c.row.duration;
+            param.i8 = c.member.getID();
+            param.i12 = c.member.getSpriteType();
+            engine::Ref<engine::Object> teams = engine::box(c.row.summon);
+            param.obj184 = teams;
+            Events::EventInterface::ExecuteCallbackEvent(Events::CE_MONSTER_CALLED_OUT, &param);
+            return true;
         };
         for (int kind : {21, 27, 29, 36, 52, 55}) {
             static constexpr std::pair<int, void (A::*)(int)> kTimed[] = {
@@ -170,8 +181,8 @@ const std::map<int, Handler>& handlers() {
             c.member.replyBlue(ceilShare(x, c.t), 0);
             return true;
         };
-        h[32] = ofTotalMp([](Fighter& m, int value) { m.toManaBurning(value); });
-        h[33] = ofTotalMp([](Fighter& m, int value) { m.replyBlue(value, 0); });
+        h[32] = ofTotalMp([](BaseSprite& m, int value) { m.toManaBurning(value); });
+        h[33] = ofTotalMp([](BaseSprite& m, int value) { m.replyBlue(value, 0); });
         h[35] = [](Context& c) { return c.member.purify(c.row.dispelCount), true; };
         h[37] = needs(2, [](Context& c) {
             const int capacity = c.mode2() ? ceilShare(c.member.getBaseTotalMp(), c.v[0]) : c.v[0];
@@ -185,8 +196,8 @@ const std::map<int, Handler>& handlers() {
         h[42] = needs(2, [](Context& c) {
             const int bonus = std::min(c.v[0] * c.member.getPowerDead(), c.v[1]);
             const SkillDef* ordinary = c.fight.skill(kOrdinaryAttack);
-            if (Team* enemy = c.enemyTeam(); enemy && ordinary) {
-                for (auto& target : enemy->members) {
+            if (BaseSprite* enemy = c.enemyTeam(); enemy && ordinary) {
+                for (BaseSprite* target : std::vector<BaseSprite*>(enemy->members())) {
                     const int raw =
                         getHurt(target->getStrength(), target->getStamina(), ordinary->ratio, ordinary->flat);
                     target->hurt(raw + bonus, 0, c.member.getID(), true);
@@ -205,19 +216,20 @@ const std::map<int, Handler>& handlers() {
             c.member.initResurrection(c.row.duration, hp, mp);
         });
         h[47] = needs(3, [](Context& c) {
-            Team* enemy = c.enemyTeam();
+            BaseSprite* enemy = c.enemyTeam();
             if (!enemy || !c.member.team || !c.member.team->alive()) return;
-            const int k = std::min(c.v[1], static_cast<int>(enemy->members.size()));
+            const int k = std::min(c.v[1], static_cast<int>(enemy->members().size()));
             int rest = c.v[0];
             for (int i = 0; i < k; ++i) {
                 const int share = i == k - 1 ? rest : Utils::getRand(0, rest);
-                if (Fighter* target = enemy->getAttackTarget(c.v[2], i)) target->hurt(share, 0, c.member.getID(), true);
+                if (BaseSprite* target = enemy->getAttackTarget(c.v[2], i))
+                    target->hurt(share, 0, c.member.getID(), true);
                 rest -= share;
             }
         });
         h[49] = needs(2, [](Context& c) {
-            Team* enemy = c.enemyTeam();
-            Fighter* target = enemy ? enemy->getAttackTarget(c.v[1], 0) : nullptr;
+            BaseSprite* enemy = c.enemyTeam();
+            BaseSprite* target = enemy ? enemy->getAttackTarget(c.v[1], 0) : nullptr;
             const SkillDef* ordinary = c.fight.skill(kOrdinaryAttack);
             if (!target || !ordinary) return;
             const int raw = getHurt(target->getStrength(), target->getStamina(), ordinary->ratio, ordinary->flat);
@@ -228,51 +240,52 @@ const std::map<int, Handler>& handlers() {
             c.member.recovery(heal, 0);
         });
         h[50] = needs(4, [](Context& c) {
-            eachTarget(c.enemyTeam(), c.v[2], c.v[3], [&](Fighter& target) {
+            eachTarget(c.enemyTeam(), c.v[2], c.v[3], [&](BaseSprite& target) {
                 const int g = c.mode2() ? ceilShare(target.getMp(), c.v[0]) : c.v[0];
                 target.toManaBurning(g);
                 target.hurt(ceilShare(g, c.v[1]), 0, c.member.getID(), true);
             });
         });
         h[51] = needs(3, [](Context& c) {
-            eachTarget(c.enemyTeam(), c.v[1], c.v[2], [&](Fighter& target) {
+            eachTarget(c.enemyTeam(), c.v[1], c.v[2], [&](BaseSprite& target) {
                 target.hurt(ceilShare(target.getTotalMp() - target.getMp(), c.v[0]), 0, c.member.getID(), true);
             });
         });
         h[53] = needs(4, [](Context& c) {
             const int x = c.mode2() ? truncShare(c.member.getHp(), c.v[0]) : c.v[0];
             c.member.hurt(x, 0, 0, true);
-            eachTarget(c.member.team, c.v[2], c.v[3], [&](Fighter& ally) { ally.recovery(truncShare(x, c.v[1]), 0); });
+            eachTarget(c.member.team, c.v[2], c.v[3],
+                       [&](BaseSprite& ally) { ally.recovery(truncShare(x, c.v[1]), 0); });
         });
         h[54] = needs(4, [](Context& c) {
             if (!c.member.team) return;
-            Fighter* pick = nullptr;
+            BaseSprite* pick = nullptr;
             float best = 0;
-            for (auto& ally : c.member.team->members) {
+            for (BaseSprite* ally : c.member.team->members()) {
                 if (ally->IsDeath()) continue;
                 const float ratio = ally->getTotalHp() > 0
                                         ? static_cast<float>(ally->getHp()) / static_cast<float>(ally->getTotalHp())
                                         : 0;
                 const bool under = c.mode2() ? ratio <= static_cast<float>(c.v[1]) / 10000.0f : ally->getHp() <= c.v[1];
                 const float key = c.v[0] == 1 ? static_cast<float>(ally->getHp()) : ratio;
-                if (under && (!pick || key < best)) pick = ally.get(), best = key;
+                if (under && (!pick || key < best)) pick = ally, best = key;
             }
             if (pick) pick->recovery(c.v[3] == 2 ? ceilShare(pick->getTotalHp(), c.v[2]) : c.v[2], 0);
         });
         h[57] = needs(3, [](Context& c) {
             const int x = truncShare(c.member.getMp(), c.v[0]);
-            eachTarget(c.enemyTeam(), c.v[1], c.v[2], [&](Fighter& target) { target.replyBlue(x, 0); });
+            eachTarget(c.enemyTeam(), c.v[1], c.v[2], [&](BaseSprite& target) { target.replyBlue(x, 0); });
         });
         h[58] = needs(3, [](Context& c) {
             const int x = truncShare(c.member.getHp(), c.v[0]);
             eachTarget(c.enemyTeam(), c.v[1], c.v[2],
-                       [&](Fighter& target) { target.hurt(x, 0, c.member.getID(), true); });
+                       [&](BaseSprite& target) { target.hurt(x, 0, c.member.getID(), true); });
         });
         h[59] = needs(4, [](Context& c) {
             const int e = c.mode2() ? truncShare(c.member.getHp(), c.v[0]) : c.v[0];
             c.member.hurt(e, 0, 0, true);
             eachTarget(c.enemyTeam(), c.v[2], c.v[3],
-                       [&](Fighter& target) { target.hurt(truncShare(e, c.v[1]), 0, c.member.getID(), true); });
+                       [&](BaseSprite& target) { target.hurt(truncShare(e, c.v[1]), 0, c.member.getID(), true); });
         });
         h[60] = needs(3, [](Context& c) {
             const int value = c.mode2() ? truncShare(c.member.getTotalHp(), c.v[0]) : c.v[0];
@@ -285,7 +298,7 @@ const std::map<int, Handler>& handlers() {
         });
         h[62] = [](Context& c) { return c.member.hurt(c.member.getHp(), 0, 0, false), true; };
         h[63] = needs(3, [](Context& c) {
-            eachTarget(c.member.team, c.v[1], c.v[2], [&](Fighter& ally) {
+            eachTarget(c.member.team, c.v[1], c.v[2], [&](BaseSprite& ally) {
                 int stat = 0, reference = 0;
                 switch (c.v[2]) {
                     case 1:
@@ -310,22 +323,18 @@ const std::map<int, Handler>& handlers() {
             });
         });
         h[64] = needs(4, [](Context& c) {
-            Team* team = c.member.team;
-            for (int n = 0; team && n < c.v[2] && !team->deadIds.empty(); ++n) {
-                Fighter* revived = nullptr;
-                if (c.v[3] == 6) {
-                    revived = team->memberById(team->deadIds.back());
-                } else if (c.v[3] == 7) {
-                    for (auto& m : team->members) {
-                        if (m->IsDeath()) {
-                            revived = m.get();
-                            break;
-                        }
-                    }
-                }
-                if (!revived) return;
-                team->deadIds.erase(std::find(team->deadIds.begin(), team->deadIds.end(), revived->getID()));
-                revived->state = kStanding;
+            BaseSprite* team = c.member.team;
+            for (int n = 0; team && n < c.v[2] && !team->removedMembers().empty(); ++n) {
+                // 6 the last to fall, 7 the first.
+                const std::vector<int>& fallen = team->removedMembers();
+                const int id = c.v[3] == 6 ? fallen.back() : c.v[3] == 7 ? fallen.front() : 0;
+                BaseSprite* revived = id ? c.fight.findMember(id) : nullptr;
+                if (!revived || !revived->IsDeath()) return;
+                team->reviveFollower(id);
+                team->addFollwerForId(revived, kMember, revived->getPositionId(), revived->getPositionId());
+                revived->deathEnded = false;
+                revived->setState(kStanding);
+                revived->setDirection(kDown);
                 revived->setHp(std::max(1, c.row.valueMode == 2 ? ceilShare(revived->getTotalHp(), c.v[0]) : c.v[0]));
                 revived->setMp(c.row.valueMode == 2 ? ceilShare(revived->getTotalMp(), c.v[1]) : c.v[1]);
             }
@@ -358,14 +367,15 @@ const std::map<int, Handler>& handlers() {
 }
 
 // Knock-back, hit spread and charge move a whole team.
-void moveWholeTeam(FightManager& fight, Team& team, Fighter& caster, const Row& row) {
-    Team* casterTeam = caster.team;
+void moveWholeTeam(FightManager& fight, BaseSprite& team, BaseSprite& caster, const Row& row) {
+    BaseSprite* casterTeam = caster.team;
     if (!casterTeam) return;
     SpecialEffectsManager& motions = fight.specialEffects();
     if (row.kind == 9)
-        motions.BezierForBeatBacked(team, caster.getID(), kMember, static_cast<float>(row.knockBack * 16), true);
-    if (row.kind == 10) motions.BreakUp(team, caster.getID(), kMember);
-    if (row.kind == 34 && team.leader()) motions.Charge(*casterTeam, team.anchor - casterTeam->anchor, true);
+        motions.BezierForBeatBacked(team, caster.getID(), caster.getSpriteType(),
+                                    static_cast<float>(row.knockBack * 16), true);
+    if (row.kind == 10) motions.BreakUp(team, caster.getID(), caster.getSpriteType());
+    if (row.kind == 34 && team.leader()) motions.Charge(*casterTeam, team.position - casterTeam->position, true);
 }
 
 }  // namespace
@@ -374,11 +384,11 @@ bool FightManager::isNoImmune(int kind) {
     return !((kind >= 1 && kind <= 7) || kind == 15 || kind == 16 || (kind >= 2001 && kind <= 2018));
 }
 
-void FightManager::activeSkillEffect(Fighter& caster, Team* target, const T_SKILL_EFFECT& row) {
-    Team* casterTeam = caster.team;
+void FightManager::activeSkillEffect(BaseSprite& caster, BaseSprite* target, const T_SKILL_EFFECT& row) {
+    BaseSprite* casterTeam = caster.team;
     if (!casterTeam || row.kind == 0) return;
     const bool wholeTeam = row.kind == 9 || row.kind == 10 || row.kind == 34;
-    Team* team = row.side == 2 ? target : casterTeam;
+    BaseSprite* team = row.side == 2 ? target : casterTeam;
     if (!team) return;
     if (wholeTeam) {
         moveWholeTeam(*this, *team, caster, row);
@@ -389,14 +399,14 @@ void FightManager::activeSkillEffect(Fighter& caster, Team* target, const T_SKIL
         return;
     }
     for (int i = 0; i < row.memberCount; ++i) {
-        Fighter* member = team->getAttackTarget(row.memberRule, i);
+        BaseSprite* member = team->getAttackTarget(row.memberRule, i);
         if (!member || member->IsDeath()) continue;
         if (member->is(Status::Immune) && !isNoImmune(row.kind)) continue;
         addSkillEffect(*member, row, caster);
     }
 }
 
-void FightManager::addSkillEffect(Fighter& member, const T_SKILL_EFFECT& row, Fighter& caster) {
+void FightManager::addSkillEffect(BaseSprite& member, const T_SKILL_EFFECT& row, BaseSprite& caster) {
     if (member.IsDeath()) return;
     const int kind = row.kind;
     if (member.is(Status::Immune) &&
@@ -410,7 +420,7 @@ void FightManager::addSkillEffect(Fighter& member, const T_SKILL_EFFECT& row, Fi
     if (it->second(context)) member.addEffectExcess(kind, row.animationId, row.iconId);
 }
 
-std::string FightManager::getChanageValueStr(const Fighter& member, const T_SKILL_EFFECT& row) const {
+std::string FightManager::getChanageValueStr(const BaseSprite& member, const T_SKILL_EFFECT& row) const {
     if (row.valueMode != 2) return row.valueList;
     const std::vector<int> properties = numbersOf(row.propertyList), values = numbersOf(row.valueList);
     std::string text;

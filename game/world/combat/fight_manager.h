@@ -1,4 +1,5 @@
-// The fight simulation: teams find targets, walk into range, cast their skills, and queued hits land after their delay.
+// The fight simulation: the registry of every figure on the map, and the combat step in which teams find targets,
+// walk into range, cast their skills, and queued hits land after their delay.
 // Same seed and inputs give the same fight: everything is walked in insertion order and drawn from one generator.
 #pragma once
 
@@ -8,43 +9,24 @@
 #include <vector>
 
 #include "game/data/tables/rows_heroes.h"
-#include "game/world/combat/figure.h"
 #include "game/world/combat/formulas.h"
 #include "game/world/effects/fly_skills.h"
 #include "game/world/effects/special_effects_manager.h"
+#include "game/world/figures/base_sprite.h"
+#include "game/world/figures/follower.h"
+#include "game/world/figures/general_monster.h"
+#include "game/world/figures/player.h"
 #include "game/world/map/path_finder.h"
 
 class PvpUseSkillData;
 
 namespace world {
 
-// A skill at one grade: the skill row's numbers and the upgrade row's ratio and flat amount.
-struct SkillDef {
-    int id = 0;
-    int type = 1;        // 1 and 3 attack, 2 and 4 help
-    int targetKind = 2;  // 1 own team, 2 target team, 3 one target
-    int useLimit = 1;    // members hit
-    int order = 1;       // member choice rule
-    int distance = 64;   // pixels
-    int cooldownMs = 1000;
-    int lagMs = 200;
-    int flySpeed = 0;     // pixels a second; 0 lands without a projectile
-    int flyResource = 0;  // the projectile's animation row; without one the flight is only a longer delay
-    int flyType = 0;      // 1 an arc, 2 a rise before it flies
-    int hitResource = 0;  // the animation played where a hit lands
-    int teamCount = 1;
-    int ratio = 10000;
-    int flat = 0;
-    std::vector<int> effectIds;
-};
-
-// A skill as the skill row and its upgrade row at one grade describe it; distances in the rows are cells.
-SkillDef skillFromRows(const T_SKILL& skill, const T_SKILL_UPGRADE& grade);
-
 // A hit waiting for its delay or projectile: the parallel target arrays of one cast on one team.
 struct QueuedSkill {
     int skillId = 0;
     int casterId = 0;
+    int casterType = kMember;
     float delay = 0;
     float elapsed = 0;
     std::vector<int> ids;
@@ -54,37 +36,68 @@ struct QueuedSkill {
 
 class FightManager {
 public:
+    FightManager();
+    ~FightManager();
+    FightManager(const FightManager&) = delete;
+    FightManager& operator=(const FightManager&) = delete;
     static FightManager& getInstance();
+    // At shutdown: the registry, the own team and the skill book are let go.
+    static void purgeSharedFightManager();
 
-    void addSkill(SkillDef skill) { skills_[skill.id] = std::move(skill); }
+    void addSkill(SkillDef skill) { book_.add(std::move(skill)); }
+    // A member's skill by the book: active (trigger type 1) or passive; false when the skill is unknown.
+    bool fileSkill(BaseSprite& member, int skillId, int grade) const;
     void addEffect(const T_SKILL_EFFECT& row) { effects_[row.id] = row; }
-    const SkillDef* skill(int id) const;
+    const SkillDef* skill(int id) const { return book_.find(id); }
+    const SkillBook& skillBook() const { return book_; }
     // Takes a skill, its grade's numbers and its effect rows from the static database; false without the rows.
     bool loadSkill(int skillId, int grade);
-    // The member of an id (types 4-6), or the leader of a team (types 1 and 2); null when gone.
-    Fighter* getTageSprite(int id, int type) const;
-    // The HUD's skill buttons: a member casts at once, searching for a target when asked.
-    int casterSkill(int casterId, int casterType, int skillId, int grade, bool search);
-    // Every member of every monster team that is not an escort or a summon dies.
-    void setMonstersAllDeath();
-    bool getShowSkillName() const { return showSkillName_; }
-    void setShowSkillName(bool show) { showSkillName_ = show; }
     const T_SKILL_EFFECT* effect(int id) const;
 
-    // The team of an id; one already present is returned unchanged.
-    Team& addTeam(int id, int spriteType, int side, engine::Vec2 anchor);
-    // A member standing at its formation slot; it takes the ordinary attack and the given skills.
-    Fighter& addMember(Team& team, int id, int slot, std::vector<int> skillIds);
-    const std::vector<std::unique_ptr<Team>>& teams() const { return teams_; }
-    Team* teamById(int id) const;
-    Fighter* findMember(int id) const;
+    // The registry. Sprites are taken from their pool before new ones are made, and come back blank.
+    GeneralMonster* getMonster(int id);
+    GeneralMonster* getMonsterCalledOut(int id);
+    OtherPlayer* getOtherPlayer(int id);
+    // Id 0 takes the next of 900001, 900002, ...
+    Follower* getFollower(int id);
+    MyPlayer* getCurrentPlayer();
+    BaseSprite* getCurrentPlayer(int id) const;
+    MyPlayer* getCurrentPlayerIfAny() const { return player_.get(); }
+    GeneralMonster* getCurrentMonster(int id) const;
+    GeneralMonster* getCurrentMonsterCalledOut(int id) const;
+    Follower* getCurrentFollower(int id) const;
+    std::vector<BaseSprite*> getCurrentPlayers() const;
+    std::vector<GeneralMonster*> getCurrentMonsters() const;
+    OtherPlayer* getCurrentOtherPlayer() const;
+    // The first living escort (kind 5).
+    GeneralMonster* getNPC() const;
+    // Type 1 the own team or another player, 2, 5 and 6 a monster or a summon, 4 a member; null when gone.
+    BaseSprite* getTageSprite(int id, int type) const;
+    // Back to its pool, hidden; a monster first offers its drops and wakes the monster it triggers.
+    void removeSprite(int id, int type);
+    void removeFollower(int id);
+    int getNewMosterCalledOutId() { return calledOutCounter_++; }
+
+    // The team of an id; one already present is returned unchanged. The first player team is the own one.
+    BaseSprite& addTeam(int id, int spriteType, int side, engine::Vec2 anchor);
+    // A member standing at its formation slot; it takes the ordinary attack and the given active skills.
+    Follower& addMember(BaseSprite& team, int id, int slot, std::vector<int> skillIds);
+    // Every member in the registry, in the order it entered.
+    std::vector<Follower*> followers() const;
+    // Every team sprite in the order it entered.
+    const std::vector<BaseSprite*>& teams() const { return teams_; }
+    BaseSprite* teamById(int id) const;
+    BaseSprite* findMember(int id) const;
+    // Where the member of a slot stands when its team's anchor is at the team sprite.
+    engine::Vec2 slotPoint(const BaseSprite& team, int slot) const;
     // With a grid, teams walk to their targets by routes around what blocks them.
     void setWalkGrid(const WalkGrid* grid) {
         grid_ = grid;
         if (grid) finder_.resize(grid->width(), grid->height());
     }
+    engine::Size mapSize() const;
     void setRestraintPercent(float percent) { restraintPercent_ = percent; }
-    // Empties the registry and the queue.
+    // Empties the registry, the pools and the queue; the own team is given up but kept until the next reset.
     void reinitAI();
 
     // One frame: statuses, targets, movement, casts, then the queued hits.
@@ -95,32 +108,81 @@ public:
     bool fightOver() const;
     const std::vector<QueuedSkill>& queued() const { return queue_; }
 
-    // Casts a skill of a member on its team's target (attack) or its own team (help); returns the sum of the values.
-    int casterSkill(Fighter& caster, int skillId, int grade);
+    // The own team is registered and stands. Without one the step waits, unless the field fights without it.
+    bool isExistedMainPlayer() const;
+    void setWithoutOwnTeam(bool without) { withoutOwnTeam_ = without; }
+    // Line-up: the team walks in formation to a point (dir -1 faces its target or the way it goes).
+    void LinedUpWalkFollower(BaseSprite& team, engine::Vec2 point, int dir);
+    void LinedUpWalkFollower1(BaseSprite& team, engine::Vec2 point);
+    void LinedUpAttackFollower(BaseSprite& team, engine::Vec2 point);
+    void formationFollower2(BaseSprite& team, engine::Vec2 point, int dir);
+    void stopFollower(BaseSprite& member);
+    // A swipe on the battle map: the team charges along the vector.
+    void SlidingScreen(engine::Vec2 vector, BaseSprite& team);
+    int getWanderDirection() const { return wanderDirection_; }
+    // A tap on a figure: in a fight the own team takes on its team; otherwise it speaks.
+    void clickSpriteCallBack(BaseSprite* sprite);
+    // Back from more than 300 s in the background counts as a lost link.
+    void setEnterBackground(bool background);
+    // Up to count more teams within the radius of the point, never the caster's team or the primary target.
+    std::vector<BaseSprite*> selectAttackTage(engine::Vec2 point, float radius, int count, const BaseSprite& casterTeam,
+                                              const BaseSprite* primary, bool help) const;
+    std::vector<BaseSprite*> selectReplyTage(engine::Vec2 point, float radius, int count, const BaseSprite& casterTeam,
+                                             const BaseSprite* primary) const;
+    bool getVibration() const { return vibration_; }
+    void setVibration(bool on) { vibration_ = on; }
+    bool getAnolog() const { return analog_; }
+    void setAnolog(bool on) { analog_ = on; }
+    float getAutomaticRecoveryTime() const { return recoveryTime_; }
+    void setAutomaticRecoveryTime(float t) { recoveryTime_ = t; }
+    int getRefreshMonsterNum() const { return refreshMonsterNum_; }
+    void setRefreshMonsterNum(int n) { refreshMonsterNum_ = n; }
+
+    // Targeting: the nearest enemy team inside a rectangle (strictly nearer replaces), the target of a monster, and
+    // taking a target.
+    void searchEnemy(const BaseSprite& searcher, const engine::Rect& rect, int& outId, int& outType) const;
+    BaseSprite* choiceMonsterTarget(engine::Vec2 point, const engine::Rect& rect) const;
+    void setAttackTarget(BaseSprite& team, int id, int type);
+    void EnemyCancel(BaseSprite& team);
+    // Every member of every monster team that is not an escort or a summon dies.
+    void setMonstersAllDeath();
+    void outCombatMonster(GeneralMonster& monster);
+    int getNowMonsterOrder();
+    bool getIsSkillName() const { return showSkillName_; }
+    void setIsSkillName(bool show) { showSkillName_ = show; }
+    bool getIsCamp() const { return camp_; }
+    void setIsCamp(bool camp) { camp_ = camp; }
+
+    // A cast by id and sprite type (a member, or a team sprite for its passives), searching for a target when asked.
+    int casterSkill(int casterId, int casterType, int skillId, int grade, bool search);
+    // Casts a skill of a figure on its team's target (attack) or its own team (help); returns the sum of the values.
+    int casterSkill(BaseSprite& caster, int skillId, int grade);
     // Applies one stored value: light echo, reflection, shield, reduction, mana shield, soul link, thorns and the rest.
-    void skillToTaget(Fighter& target, int value, int effect, int casterId, const SkillDef& skill);
-    int soulLinkSprite(Fighter& target, int damage, int effect, int casterId);
-    void dedicationSprite(Fighter& target, float amount);
-    void selflessSprite(Fighter& target, float amount);
-    void burstShield(Fighter& owner);
+    void skillToTaget(BaseSprite& target, int value, int effect, int casterId, int casterType, const SkillDef& skill);
+    // A hit team without a target turns on its attacker: the own team is drawn onto a monster team it can reach.
+    void counterTarget(BaseSprite& target, BaseSprite* caster);
+    int soulLinkSprite(BaseSprite& target, int damage, int effect, int casterId);
+    void dedicationSprite(BaseSprite& target, float amount);
+    void selflessSprite(BaseSprite& target, float amount);
+    void burstShield(BaseSprite& owner);
 
     // Effect rows: the members a row reaches, and the handler of its kind for one member.
-    void activeSkillEffect(Fighter& caster, Team* target, const T_SKILL_EFFECT& row);
-    void addSkillEffect(Fighter& member, const T_SKILL_EFFECT& row, Fighter& caster);
+    void activeSkillEffect(BaseSprite& caster, BaseSprite* target, const T_SKILL_EFFECT& row);
+    void addSkillEffect(BaseSprite& member, const T_SKILL_EFFECT& row, BaseSprite& caster);
     static bool isNoImmune(int kind);
-    std::string getChanageValueStr(const Fighter& member, const T_SKILL_EFFECT& row) const;
+    std::string getChanageValueStr(const BaseSprite& member, const T_SKILL_EFFECT& row) const;
 
     // Queues a skill with target arrays computed elsewhere; the PvP replay's values are 0.
     void activeSkill(int skillId, int casterId, std::vector<int> ids, std::vector<int> values,
                      std::vector<int> effects);
     // A skill the server says a member used: cast animation, delay and projectiles, no HP change.
     void activeSkill(const ::PvpUseSkillData& use);
-    // The team whose skill uses raise the HUD's events, and the own team's id.
-    void setOwnTeamId(int id) { ownTeamId_ = id; }
     // Offers what a monster leaves behind to whoever shows drops.
     static void monsterDropGoods(int monsterId, engine::Vec2 point);
 
     int castCount() const { return casts_; }
+    // Changes whenever a sprite enters or leaves the registry, and every frame; never 0.
+    unsigned registryStamp() const { return stamp_; }
 
     // Projectiles in flight, and where they are drawn.
     FlySkills& flySkills() { return flySkills_; }
@@ -142,33 +204,72 @@ public:
     void setKeepLandedHits(bool keep) { keepLanded_ = keep; }
 
 private:
-    void chooseTarget(Team& team);
-    void moveTeam(Team& team, float dt);
-    void walkTeam(Team& team, engine::Vec2 goal, float reach, float dt);
-    void wander(Team& team, float dt);
-    engine::Vec2 nextWaypoint(Team& team, engine::Vec2 goal);
-    void placeMembers(Team& team);
-    void stepMember(Fighter& member, float dt);
-    int castOnTeam(Fighter& caster, const SkillDef& skill, Team* target, bool primary);
+    template <class T>
+    T* takeFromPool(std::vector<std::unique_ptr<T>>& pool);
+    void registerTeam(BaseSprite& team);
+    void unregisterTeam(int id);
+    BaseSprite* casterTeamOf(BaseSprite& caster) const;
+    void chooseTarget(BaseSprite& team);
+    // A team that no longer stands offers its drops and ends its dying once; true when it has fallen.
+    bool endFallenTeam(BaseSprite& team, float dt);
+    void stepTeam(BaseSprite& team, float dt, bool search);
+    void refreshUI();
+    void endFallen(float dt);
+    // The map's view follows the own team.
+    void moveHorizons(float dt);
+    void refreshMainPlayer(float dt);
+    void refreshOtherPlayer(float dt);
+    void refreshMonster(float dt);
+    void refreshCalledOutMonster(float dt);
+    void moveTeam(BaseSprite& team, float dt);
+    void walkTeam(BaseSprite& team, engine::Vec2 goal, float reach, float dt, float speed = 0);
+    void wander(GeneralMonster& team, float dt);
+    engine::Vec2 nextWaypoint(BaseSprite& team, engine::Vec2 goal);
+    void placeMembers(BaseSprite& team);
+    void refreshFollower(float dt);
+    int castOnTeam(BaseSprite& caster, const SkillDef& skill, BaseSprite* target, bool primary);
     void refreshSkill(float dt);
 
-    std::map<int, SkillDef> skills_;
+    SkillBook book_;
     std::map<int, T_SKILL_EFFECT> effects_;
-    std::vector<std::unique_ptr<Team>> teams_;
-    std::map<int, Fighter*> members_;
-    std::map<int, Team*> teamIndex_;
+    OrderedMap<int, std::unique_ptr<GeneralMonster>> monsters_, calledOut_;
+    OrderedMap<int, std::unique_ptr<OtherPlayer>> otherPlayers_;
+    OrderedMap<int, std::unique_ptr<Follower>> followers_;
+    std::unique_ptr<MyPlayer> player_;
+    std::unique_ptr<MyPlayer> retiredPlayer_;  // the outgoing scene may still show it
+    std::vector<std::unique_ptr<GeneralMonster>> monsterPool_;
+    std::vector<std::unique_ptr<OtherPlayer>> otherPlayerPool_;
+    std::vector<std::unique_ptr<Follower>> followerPool_;
+    std::vector<BaseSprite*> teams_;
+    std::map<int, BaseSprite*> teamIndex_;
     std::vector<QueuedSkill> queue_;
     const WalkGrid* grid_ = nullptr;
     PathFinder finder_;
     std::map<int, RouteSet> routes_;  // by team id
     float restraintPercent_ = 0;
+    float recoveryTime_ = 0;
     int casts_ = 0;
-    int ownTeamId_ = 0;
+    int removals_ = 0;
+    unsigned stamp_ = 1;
+    void touchRegistry() {
+        stamp_ = stamp_ + 1 == 0 ? 1 : stamp_ + 1;
+    }  // members taken off the registry, so that a walk can tell
+    int followerCounter_ = 900000;
+    int calledOutCounter_ = 9999;
+    int currentWave_ = 1;
+    bool waveSeen_ = false;
+    int refreshMonsterNum_ = -1;
+    int wanderDirection_ = kRight;
+    std::int32_t backgroundTime_ = 0;  // seconds; 0 while in the foreground
     bool showSkillName_ = true;
     FlySkills flySkills_;
     SpecialEffectsManager specialEffects_{*this};
     std::vector<LandedHit> landed_;
     bool keepLanded_ = false;
+    bool camp_ = false;
+    bool withoutOwnTeam_ = false;
+    bool vibration_ = false, analog_ = false;
+    static constexpr float kFightReach = 6 * 16;  // teams close in to six cells, within which members fight
 };
 
 }  // namespace world

@@ -1,10 +1,11 @@
 #include "game/world/combat/formulas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/core/utils/geometry.h"
 #include "game/core/utils/random.h"
-#include "game/world/combat/figure.h"
+#include "game/world/figures/base_sprite.h"
 
 namespace world {
 
@@ -35,9 +36,9 @@ int getRecovery(int a, int b, int c) {
         std::ceil(static_cast<float>(a) * spread * (static_cast<float>(b) / 10000.0f) + static_cast<float>(c)));
 }
 
-CasterStats casterStatsOf(const Fighter& caster) {
+CasterStats casterStatsOf(const BaseSprite& caster) {
     CasterStats stats{caster.getGrade(),   caster.getStrength(),    caster.getIntelligence(), caster.getAgility(),
-                      caster.getStamina(), caster.getBaseTotalMp(), caster.attributeType};
+                      caster.getStamina(), caster.getBaseTotalMp(), caster.getAttributeType()};
     if (caster.is(Status::EnslaveUndead)) {
         const StatusBlock& b = caster.block(Status::EnslaveUndead);
         const int gain = b.number * b.third;
@@ -46,7 +47,27 @@ CasterStats casterStatsOf(const Fighter& caster) {
     return stats;
 }
 
-HitValue attackValue(Fighter& caster, const CasterStats& stats, const Fighter& target, const SkillNumbers& skill,
+void combineStats(const BaseSprite& caster, const std::vector<int>& setupIds, CasterStats& stats) {
+    const BaseSprite* team = caster.getHoster();
+    if (!team || setupIds.empty()) return;
+    long long sums[6] = {};
+    for (const BaseSprite* member : team->members()) {
+        if (std::find(setupIds.begin(), setupIds.end(), member->getCharacterSetupId()) == setupIds.end()) continue;
+        const int values[6] = {member->getGrade(),   member->getStrength(), member->getIntelligence(),
+                               member->getAgility(), member->getStamina(),  member->getTotalMp()};
+        for (int i = 0; i < 6; ++i) sums[i] += values[i];
+    }
+    const long long n = static_cast<long long>(setupIds.size());
+    const auto average = [n](long long sum) { return static_cast<int>((sum + n - 1) / n); };
+    stats.grade = average(sums[0]);
+    stats.strength = average(sums[1]);
+    stats.intelligence = average(sums[2]);
+    stats.agility = average(sums[3]);
+    stats.stamina = average(sums[4]);
+    stats.baseTotalMp = average(sums[5]);
+}
+
+HitValue attackValue(BaseSprite& caster, const CasterStats& stats, const BaseSprite& target, const SkillNumbers& skill,
                      float restraintPercent) {
     if (caster.is(Status::Blindness) || target.is(Status::AvoidInjury) || target.is(Status::Protect)) {
         return {0, kEffectNone};
@@ -65,7 +86,7 @@ HitValue attackValue(Fighter& caster, const CasterStats& stats, const Fighter& t
     const float burst = caster.valueOf(Status::Burst);
     int h = 0;
     HitValue result;
-    const float q = static_cast<float>(caster.attackHp) / 10000.0f;
+    const float q = static_cast<float>(caster.getAttackHp()) / 10000.0f;
     if (q > 0) {
         h = static_cast<int>(static_cast<float>(target.getTotalHp()) * q);
         if (IsCrit(stats.agility, target.getAgility(), burst)) {
@@ -73,8 +94,8 @@ HitValue attackValue(Fighter& caster, const CasterStats& stats, const Fighter& t
             h = static_cast<int>(skill.singleTarget ? std::trunc(raised) : std::ceil(raised));
             result.effect = kEffectCritical;
         }
-    } else if (target.hurtHp > 0) {
-        h = target.hurtHp;
+    } else if (target.getHurtHp() > 0) {
+        h = target.getHurtHp();
     } else {
         h = getHurt(stats.strength, target.getStamina(), skill.ratio, skill.flat);
         if (!IsHit(stats.grade, target.getGrade(), stats.intelligence, target.getIntelligence())) {
@@ -87,7 +108,7 @@ HitValue attackValue(Fighter& caster, const CasterStats& stats, const Fighter& t
     }
     if (h > 0) {
         h = static_cast<int>(Utils::getAttributeHurt(static_cast<float>(h), restraintPercent / 100.0f,
-                                                     stats.attributeType, target.attributeType));
+                                                     stats.attributeType, target.getAttributeType()));
     }
     int v = h + extra;
     if (skill.skillId == kOrdinaryAttack) {
@@ -109,7 +130,7 @@ HitValue attackValue(Fighter& caster, const CasterStats& stats, const Fighter& t
     return result;
 }
 
-HitValue helpValue(const Fighter& caster, const CasterStats& stats, const SkillNumbers& skill) {
+HitValue helpValue(const BaseSprite& caster, const CasterStats& stats, const SkillNumbers& skill) {
     if (caster.is(Status::Blindness)) return {0, kEffectNormal};
     return {getRecovery(stats.baseTotalMp, skill.ratio, skill.flat), kEffectNormal};
 }

@@ -2,12 +2,13 @@
 // Free of nodes; every draw comes from the game's one random generator, in a fixed order.
 #pragma once
 
+#include <vector>
+
 namespace world {
 
-class Fighter;
+class BaseSprite;
 
 enum AttackEffect { kEffectNormal = 0, kEffectNone = 1, kEffectGlancing = 2, kEffectCritical = 3 };
-inline constexpr int kOrdinaryAttack = 10000;
 
 // Attacker and target grade, then intelligence. Equal values hit 90 %.
 bool IsHit(int attackerGrade, int targetGrade, int attackerIntelligence, int targetIntelligence);
@@ -21,7 +22,11 @@ int getRecovery(int baseTotalMp, int ratio, int flat);
 struct CasterStats {
     int grade = 0, strength = 0, intelligence = 0, agility = 0, stamina = 0, baseTotalMp = 0, attributeType = 0;
 };
-CasterStats casterStatsOf(const Fighter& caster);
+CasterStats casterStatsOf(const BaseSprite& caster);
+// A combination skill casts with the averages over its heroes: the members of the caster's team whose set-up id is
+// listed add their grade, four attributes and total MP, and each sum is divided, rounded up, by the list's length
+// (an absent hero counts as 0). The attribute type stays the caster's.
+void combineStats(const BaseSprite& caster, const std::vector<int>& setupIds, CasterStats& stats);
 
 struct HitValue {
     int value = 0;
@@ -37,8 +42,8 @@ struct SkillNumbers {
 };
 
 // The restraint ratio is the game-wide percentage of the data model.
-HitValue attackValue(Fighter& caster, const CasterStats& stats, const Fighter& target, const SkillNumbers& skill,
+HitValue attackValue(BaseSprite& caster, const CasterStats& stats, const BaseSprite& target, const SkillNumbers& skill,
                      float restraintPercent);
-HitValue helpValue(const Fighter& caster, const CasterStats& stats, const SkillNumbers& skill);
+HitValue helpValue(const BaseSprite& caster, const CasterStats& stats, const SkillNumbers& skill);
 
 }  // namespace world

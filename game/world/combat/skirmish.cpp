@@ -41,9 +41,9 @@ constexpr int kSkillsOfHero[][2] = {{2001, 2003}, {2002, 2004}, {2005, 2003}, {2
 
 // The pack's animation rows: hit animations 70000-70004, projectiles 70101-70103. Without the database the
 // projectiles cannot be made, and their hits land at the end of the delay.
-SkillDef looks(SkillDef s, int hit, int projectile = 0, int flyType = 0) {
-    s.hitResource = hit;
-    s.flyResource = projectile;
+SkillDef looks(SkillDef s, int hit, int projectile = -1, int flyType = 0) {
+    s.effectResource = hit;
+    s.startResource = projectile;
     s.flyType = flyType;
     return s;
 }
@@ -66,13 +66,17 @@ void addSkirmishSkills(FightManager& fight) {
     fight.addEffect(row(5007, 27, "", 3, 1, 3000));          // taunt
     fight.addEffect(row(5008, 22, "2000", 3, 1, 3000));      // reduced hurt
     fight.addEffect(row(5009, 2013, "25", 2, 3, 4000));      // strength down
-    fight.addEffect(row(5010, 11, "3000", 3, 1, 5000));      // suck blood
-    fight.addEffect(row(5011, 5, "", 2, 2, 2000));           // silence
-    fight.addEffect(row(5012, 58, "1000,2,1", 3, 1, 0));     // blood
-    fight.addEffect(row(5013, 30, "1500", 3, 1, 4000));      // thorns
-    fight.addEffect(row(5015, 45, "1500", 3, 1, 5000));      // burst
-    fight.addEffect(row(5016, 29, "", 2, 1, 3000));          // soul link
-    fight.addEffect(row(5017, 64, "300,50,1,6", 1, 1, 0));   // revive
+    fight.addEffect([] {
+        T_SKILL_EFFECT r = row(5010, 11, "3000", 3, 1, 5000);  // suck blood: 30 % of the damage dealt
+        r.valueMode = 2;
+        return r;
+    }());
+    fight.addEffect(row(5011, 5, "", 2, 2, 2000));          // silence
+    fight.addEffect(row(5012, 58, "1000,2,1", 3, 1, 0));    // blood
+    fight.addEffect(row(5013, 30, "1500", 3, 1, 4000));     // thorns
+    fight.addEffect(row(5015, 45, "1500", 3, 1, 5000));     // burst
+    fight.addEffect(row(5016, 29, "", 2, 1, 3000));         // soul link
+    fight.addEffect(row(5017, 64, "300,50,1,6", 1, 1, 0));  // revive
     fight.addEffect([] {
         T_SKILL_EFFECT knock = row(5014, 9, "", 2, 1, 0);  // knock-back
         knock.knockBack = 2;
@@ -88,6 +92,7 @@ void addSkirmishSkills(FightManager& fight) {
 void setUpSkirmish(FightManager& fight, SkirmishSize size, std::int64_t seed) {
     Utils::seedRandom(seed);
     addSkirmishSkills(fight);
+    fight.setWithoutOwnTeam(true);
     const int rows = size.teamsPerSide < 5 ? size.teamsPerSide : 5;
     int memberId = 1000;
     for (int side = 0; side < 2; ++side) {
@@ -95,13 +100,17 @@ void setUpSkirmish(FightManager& fight, SkirmishSize size, std::int64_t seed) {
             const float column = static_cast<float>(n / rows), row = static_cast<float>(n % rows);
             const float x =
                 side == 0 ? size.origin.x - column * size.spacing : size.origin.x + 320 + column * size.spacing;
-            Team& team = fight.addTeam(side * 100000 + n + 1, side == 0 ? kPlayerTeam : kMonsterTeam, side,
-                                       {x, size.origin.y + row * size.spacing});
+            BaseSprite& team = fight.addTeam(side * 100000 + n + 1, side == 0 ? kPlayerTeam : kMonsterTeam, side,
+                                             {x, size.origin.y + row * size.spacing});
+            // Monsters that look for a fight.
+            if (auto* monster = dynamic_cast<GeneralMonster*>(&team)) monster->setMonsterType(1);
             for (int slot = 0; slot < size.membersPerTeam; ++slot) {
                 const auto& skills = kSkillsOfHero[slot % 5];
-                Fighter& f =
+                Follower& f =
                     fight.addMember(team, ++memberId, slot,
                                     side == 0 ? std::vector<int>{skills[0], skills[1]} : std::vector<int>{skills[0]});
+                // Nobody plays the buttons here: every member casts its skills by itself.
+                f.setIsOther(true);
                 const int hp = Utils::getRand(6000, 8000);
                 f.setTotalHp(hp);
                 f.setHp(hp);
@@ -113,7 +122,7 @@ void setUpSkirmish(FightManager& fight, SkirmishSize size, std::int64_t seed) {
                 f.setIntelligence(Utils::getRand(20, 40));
                 f.setGrade(10);
                 f.setMoveSpeed(96);
-                f.attributeType = slot % 3;
+                f.setAttributeType(slot % 3);
             }
         }
     }
@@ -122,13 +131,11 @@ void setUpSkirmish(FightManager& fight, SkirmishSize size, std::int64_t seed) {
 std::uint64_t fightDigest(const FightManager& fight) {
     std::uint64_t digest = 1469598103934665603ull;
     const auto mix = [&](std::int64_t v) { digest = (digest ^ static_cast<std::uint64_t>(v)) * 1099511628211ull; };
-    for (const auto& team : fight.teams()) {
-        mix(static_cast<std::int64_t>(team->anchor.x * 16));
-        for (const auto& m : team->members) {
-            mix(m->getHp());
-            mix(m->getMp());
-            mix(m->kills);
-        }
+    for (const BaseSprite* team : fight.teams()) mix(static_cast<std::int64_t>(team->position.x * 16));
+    for (const Follower* m : fight.followers()) {
+        mix(m->getHp());
+        mix(m->getMp());
+        mix(m->kills);
     }
     mix(fight.castCount());
     return digest;

@@ -1,5 +1,7 @@
 #include "game/world/combat/status_effects.h"
 
+#include <algorithm>
+
 #include <cstdlib>
 
 #include "game/core/utils/strings.h"
@@ -173,6 +175,7 @@ void SkillEffectAttribute::startBase(Status s, int durationMs, const std::string
 
 void SkillEffectAttribute::initChangeAttribute(int index, int durationMs, int value) {
     if (index < 0 || index >= static_cast<int>(change_.size())) return;
+    armed_ = true;
     StatusBlock& entry = change_[index];
     entry = {};
     entry.total = static_cast<float>(durationMs) / 1000.0f;
@@ -219,7 +222,7 @@ void SkillEffectAttribute::initInspire(int durationMs, int lowerHp, int upperHp,
 }
 
 void SkillEffectAttribute::clean(Status s) {
-    block(s) = {};
+    blocks_[static_cast<std::size_t>(s)] = {};
     if (s == S::AddAttribute) add_ = {};
     if (s == S::ReduceAttribute) reduce_ = {};
     if (s == S::AddBaseAttribute) addBase_ = {};
@@ -239,7 +242,7 @@ void SkillEffectAttribute::finish(Status s) {
 }
 
 void SkillEffectAttribute::advance(Status s, float dt) {
-    StatusBlock& b = block(s);
+    StatusBlock& b = blocks_[static_cast<std::size_t>(s)];
     if (!b.on) return;
     const StatusInfo& info = statusInfo(s);
     if (s == S::Resurrection && b.busy) return;
@@ -250,7 +253,7 @@ void SkillEffectAttribute::advance(Status s, float dt) {
             b.intervalElapsed = 0;
             onTick(s, b.number);
         }
-        if (block(s).on && block(s).elapsed > block(s).total) finish(s);
+        if (b.on && b.elapsed > b.total) finish(s);
         return;
     }
     if (s == S::Inspire) {
@@ -267,9 +270,14 @@ void SkillEffectAttribute::advance(Status s, float dt) {
 }
 
 void SkillEffectAttribute::updataSkillEffectAttribute(float dt) {
+    if (!armed_) return;
+    // Whatever starts a status from here on arms the next update again.
+    armed_ = false;
+    bool on = false;
     for (int i = 0; i < kStatusCount; ++i) {
         const auto s = static_cast<Status>(i);
-        advance(s, dt);
+        if (blocks_[static_cast<std::size_t>(i)].on) advance(s, dt);
+        on = on || blocks_[static_cast<std::size_t>(i)].on;
         if (s == S::ReduceBaseAttribute) {
             for (int index = 0; index < static_cast<int>(change_.size()); ++index) {
                 StatusBlock& entry = change_[index];
@@ -278,10 +286,14 @@ void SkillEffectAttribute::updataSkillEffectAttribute(float dt) {
                 if (entry.elapsed >= entry.total) {
                     entry = {};
                     onEndChange(index);
+                } else {
+                    on = true;
                 }
             }
         }
     }
+    // An end hook may start another status, which arms the update again.
+    armed_ = armed_ || on;
 }
 
 void SkillEffectAttribute::reinit() {

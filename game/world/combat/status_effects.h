@@ -89,7 +89,11 @@ public:
     virtual ~SkillEffectAttribute() = default;
 
     const StatusBlock& block(Status s) const { return blocks_[static_cast<int>(s)]; }
-    StatusBlock& block(Status s) { return blocks_[static_cast<int>(s)]; }
+    // Writing access arms the update, which a figure without statuses skips.
+    StatusBlock& block(Status s) {
+        armed_ = true;
+        return blocks_[static_cast<int>(s)];
+    }
     bool is(Status s) const { return block(s).on; }
     float valueOf(Status s) const { return is(s) ? block(s).value : 0.0f; }
 
@@ -164,6 +168,16 @@ public:
     void initEasyHurt(int durationMs, int v) { startFraction(Status::EasyHurt, durationMs, v); }
 
     void clean(Status s);
+    // Brings a status (or an entry of the attribute changes) to its end, which comes with its end hook at the next
+    // update.
+    void endSoon(Status s) {
+        if (is(s)) block(s).elapsed = block(s).total;
+    }
+    void endChangeSoon(int index) {
+        armed_ = true;
+        if (change_[index].on) change_[index].elapsed = change_[index].total;
+    }
+    bool changeOn(int index) const { return change_[index].on; }
     void cleanChangeAttribute(int index) { change_[index] = {}; }
     // Advances every status once, in table order.
     void updataSkillEffectAttribute(float dt);
@@ -216,6 +230,7 @@ private:
     std::array<StatusBlock, 24> change_{};
     std::vector<int> inspireSkills_;
     int powerDead_ = 0;
+    bool armed_ = false;  // some status may be on
 };
 
 // The kind an entry of the attribute changes removes when it ends; 0 for entries 16-23.

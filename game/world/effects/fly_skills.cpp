@@ -34,12 +34,12 @@ bool FlySkills::launch(FightManager& fight, const QueuedSkill& hit, const SkillD
     DBManager* db = DBManager::getInstance();
     if (!db) return false;
     const auto& table = db->getAnimatTable();
-    const auto row = table.find(skill.flyResource);
+    const auto row = table.find(skill.startResource);
     if (row == table.end()) return false;
     const std::string frameName = frameNameOf(row->second.name);
     engine::SpriteFrame* frame = engine::SpriteFrameCache::instance().find(frameName);
     if (frameName.empty() || (layer_ && !frame)) return false;
-    Fighter* caster = fight.getTageSprite(hit.casterId, kMember);
+    BaseSprite* caster = fight.getTageSprite(hit.casterId, hit.casterType);
     if (!caster || caster->IsDeath()) return false;
     const engine::Vec2 offset(static_cast<float>(row->second.offsetX), static_cast<float>(row->second.offsetY) + 25);
     const engine::Vec2 start = caster->position + offset;
@@ -47,7 +47,7 @@ bool FlySkills::launch(FightManager& fight, const QueuedSkill& hit, const SkillD
     const int speed = static_cast<int>(static_cast<float>(skill.flySpeed) + speedBonus);
     bool launched = false;
     for (std::size_t i = 0; i < hit.ids.size() && i < hit.values.size() && i < hit.effects.size(); ++i) {
-        Fighter* target = fight.getTageSprite(hit.ids[i], kMember);
+        BaseSprite* target = fight.getTageSprite(hit.ids[i], kMember);
         if (!target || target->IsDeath()) continue;
         const float angle = Utils::getPointForDegree(target->position - caster->position);
         const float radians = angle * kPi / 180.0f;
@@ -58,7 +58,7 @@ bool FlySkills::launch(FightManager& fight, const QueuedSkill& hit, const SkillD
         record->setKillSpeed(speed);
         record->setSkillId(skill.id);
         record->setCasterID(hit.casterId);
-        record->setCasterType(kMember);
+        record->setCasterType(hit.casterType);
         record->setTargetID(hit.ids[i]);
         record->setTargetType(kMember);
         record->setValue(hit.values[i]);
@@ -114,7 +114,7 @@ void FlySkills::refreshFlySkillEffect(FightManager& fight, float dt) {
     std::vector<FlySkillData*> dropped;
     for (const Flying& flying : snapshot) {
         FlySkillData& record = *flying.record;
-        Fighter* target = fight.getTageSprite(record.getTargetID(), record.getTargetType());
+        BaseSprite* target = fight.getTageSprite(record.getTargetID(), record.getTargetType());
         const engine::Vec2 aim = target && !target->IsDeath() ? target->position : record.getTargetPoint();
         const engine::Vec2 before = record.position;
         if (record.getParabola()) {
@@ -135,7 +135,8 @@ void FlySkills::refreshFlySkillEffect(FightManager& fight, float dt) {
         dropped.push_back(flying.record.get());
         if (!target) continue;
         if (const SkillDef* skill = fight.skill(record.getSkillId())) {
-            fight.skillToTaget(*target, record.getValue(), record.getEffectType(), record.getCasterID(), *skill);
+            fight.skillToTaget(*target, record.getValue(), record.getEffectType(), record.getCasterID(),
+                               record.getCasterType(), *skill);
             fight.noteLanded(record.getSkillId(), record.getCasterID(), record.getTargetID(), true);
         }
     }

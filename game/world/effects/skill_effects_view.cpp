@@ -48,11 +48,11 @@ void SkillEffectsView::refresh() {
     const std::vector<FightManager::LandedHit> landed = std::move(fight_->landedHits());
     fight_->landedHits().clear();
     for (const FightManager::LandedHit& hit : landed) {
-        const Fighter* target = fight_->findMember(hit.targetId);
+        const BaseSprite* target = fight_->findMember(hit.targetId);
         if (!target) continue;
         const engine::Vec2 at = target->position + engine::Vec2(0, kChest);
-        if (const SkillDef* skill = fight_->skill(hit.skillId); skill && skill->hitResource > 0)
-            playHit(skill->hitResource, at);
+        if (const SkillDef* skill = fight_->skill(hit.skillId); skill && skill->effectResource > 0)
+            playHit(skill->effectResource, at);
         if (hit.flew) sparksAt(at);
     }
 }

@@ -10,8 +10,7 @@
 namespace world {
 
 class FightManager;
-class Fighter;
-class Team;
+class BaseSprite;
 
 class SpecialEffectsManager {
 public:
@@ -25,27 +24,27 @@ public:
 
     // Knock-back from an attacker (effect kind 9): every member not already in a knock-back jumps away along the
     // line from the attacker to the team; the team loses its target.
-    void BezierForBeatBacked(Team& team, int attackerId, int attackerType, float distance, bool flag);
+    void BezierForBeatBacked(BaseSprite& team, int attackerId, int attackerType, float distance, bool flag);
     // A charge impact: the team and its members are thrown away from the team's own target.
-    void BezierForBeatBacked(Team& team, bool flag);
-    void BeatBacked(Team& team) { BezierForBeatBacked(team, false); }
-    void skillEffectForSprite(Team& team, int kind) {
+    void BezierForBeatBacked(BaseSprite& team, bool flag);
+    void BeatBacked(BaseSprite& team) { BezierForBeatBacked(team, false); }
+    void skillEffectForSprite(BaseSprite& team, int kind) {
         if (kind == 1) BeatBacked(team);
     }
     // Scatter (effect kind 10): each member flies away from the attacker; the team stays apart as long as the
     // longest flight lasts.
-    void BreakUp(Team& team, int attackerId, int attackerType);
-    void Charge(Team& team, engine::Vec2 vector, bool flag);
-    void toCharge(Fighter& member, engine::Vec2 vector);
-    void stopEffects(Team& team);
+    void BreakUp(BaseSprite& team, int attackerId, int attackerType);
+    void Charge(BaseSprite& team, engine::Vec2 vector, bool flag);
+    void toCharge(BaseSprite& member, engine::Vec2 vector);
+    void stopEffects(BaseSprite& team);
 
     // Moves the members along their jumps; the fight calls it every frame.
     void update(float dt);
-    bool getBeatBacked(const Fighter& member) const;
-    bool getCharge(const Fighter& member) const;
-    float getBreakUp(const Fighter& member) const;
+    bool getBeatBacked(const BaseSprite& member) const;
+    bool getCharge(const BaseSprite& member) const;
+    float getBreakUp(const BaseSprite& member) const;
     // A team with a member in a motion does not walk.
-    bool moving(const Team& team) const;
+    bool moving(const BaseSprite& team) const;
     void clear() {
         motions_.clear();
         anchors_.clear();
@@ -64,9 +63,9 @@ private:
     // The point a member reaches along a direction; the whole distance where the fight has no walk grid.
     engine::Vec2 reach(engine::Vec2 from, engine::Vec2 direction, float limit) const;
     // A direction away from where the team faces, for an attacker that stands on the team's own point.
-    engine::Vec2 reverseOf(const Team& team) const;
-    float jump(Fighter& member, engine::Vec2 to, bool charge);
-    void stopTeam(Team& team);
+    engine::Vec2 reverseOf(const BaseSprite& team) const;
+    float jump(BaseSprite& member, engine::Vec2 to, bool charge);
+    void stopTeam(BaseSprite& team);
 
     FightManager& fight_;
     std::map<int, Motion> motions_;  // by member id

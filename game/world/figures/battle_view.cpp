@@ -43,11 +43,10 @@ bool FigureView::init(int avatar) {
     return true;
 }
 
-void FigureView::follow(const Fighter& member, int facing, float dt) {
+void FigureView::follow(const BaseSprite& member, int facing, float dt) {
     setPosition(member.position);
     const bool dead = member.IsDeath();
-    const bool moving =
-        member.state == kWalking || (member.team && member.team->leader() && member.team->leader()->state == kWalking);
+    const bool moving = member.state == kWalking || (member.team && member.team->state == kWalking);
     if (!dead && (moving || member.state == kAttacking)) clock_ += dt;
     const int row = facing <= 4 ? facing : 8 - facing;
     const int frame = dead ? 0 : static_cast<int>(clock_ / kFrameSeconds) % 3;
@@ -83,6 +82,16 @@ bool BattleView::init(FightManager* fight, int mapId, engine::Size mapCells, std
     return true;
 }
 
+bool BattleView::initFigures(FightManager* fight, engine::Size mapCells) {
+    fight_ = fight;
+    mapCells_ = mapCells;
+    avatars_ = {std::vector<int>{10001}, std::vector<int>{20001}};
+    camera_ = false;
+    setAnchorPoint({0, 0});
+    engine::SpriteFrameCache::instance().addSheet(kNumberSheet);
+    return true;
+}
+
 void BattleView::placeGround() {
     const int columns = static_cast<int>(mapCells_.width) * 16 / 256,
               rows = static_cast<int>(mapCells_.height) * 16 / 256;
@@ -106,8 +115,8 @@ int BattleView::facingOf(engine::Vec2 v) {
     return sector;
 }
 
-void BattleView::showNumbers(Fighter& member) {
-    for (const Fighter::ShownNumber& shown : member.shownNumbers) {
+void BattleView::showNumbers(BaseSprite& member) {
+    for (const BaseSprite::ShownNumber& shown : member.shownNumbers) {
         const int type = figureTypeOf(shown.value, shown.effect);
         engine::Node* text = makeCombatText(type, shown.value);
         if (!text) {
@@ -132,23 +141,28 @@ void BattleView::refresh(float dt) {
     const float mapHeightPx = mapCells_.height * 16;
     engine::Vec2 sum;
     int living = 0;
-    for (const auto& team : fight_->teams()) {
-        const Team* enemy = fight_->teamById(team->enemyId);
-        const int facing = enemy ? facingOf(enemy->anchor - team->anchor) : (team->side == 0 ? 2 : 6);
-        for (std::size_t i = 0; i < team->members.size(); ++i) {
-            Fighter& member = *team->members[i];
-            auto& view = figures_[member.getID()];
-            if (!view) {
-                view = engine::makeRef<FigureView>();
-                const auto& list = avatars_[team->side == 0 ? 0 : 1];
-                view->init(list[static_cast<std::size_t>(member.slot) % list.size()]);
-                addChild(view.get());
-            }
-            view->follow(member, facing, dt);
-            reorderChild(view.get(), drawOrderOf(member.position.y, static_cast<int>(mapCells_.height)));
-            showNumbers(member);
-            if (!member.IsDeath()) sum += member.position, ++living;
+    // Every member on the map, the fallen too, which lie where they fell.
+    for (Follower* follower : fight_->followers()) {
+        Follower& member = *follower;
+        const BaseSprite* team = member.getHoster();
+        if (!team) continue;
+        const BaseSprite* enemy = team->getEnemy();
+        const int facing = enemy ? facingOf(enemy->position - team->position) : (team->side == 0 ? 2 : 6);
+        auto& view = figures_[member.getID()];
+        if (!view) {
+            view = engine::makeRef<FigureView>();
+            const auto& list = avatars_[team->side == 0 ? 0 : 1];
+            const int avatar = member.getAvatarId() > 0 && !camera_
+                                   ? member.getAvatarId()
+                                   : list[static_cast<std::size_t>(member.getPositionId()) % list.size()];
+            view->init(avatar);
+            addChild(view.get());
         }
+        view->setVisible(member.getVisible());
+        view->follow(member, facing, dt);
+        reorderChild(view.get(), drawOrderOf(member.position.y, static_cast<int>(mapCells_.height)));
+        showNumbers(member);
+        if (!member.IsDeath()) sum += member.position, ++living;
     }
     effects_.refresh();
     for (auto it = texts_.begin(); it != texts_.end();) {
@@ -163,7 +177,7 @@ void BattleView::refresh(float dt) {
             ++it;
         }
     }
-    if (living > 0) {
+    if (living > 0 && camera_) {
         const engine::Vec2 centre = sum / static_cast<float>(living);
         const engine::Size screen = engine::kLogicalSize;
         const float x =

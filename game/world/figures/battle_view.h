@@ -19,7 +19,7 @@ class FigureView : public engine::Node {
 public:
     bool init(int avatar);
     // Places, faces and animates the figure after its member; a dead one lies faded.
-    void follow(const Fighter& member, int facing, float dt);
+    void follow(const BaseSprite& member, int facing, float dt);
 
 private:
     int avatar_ = 0;
@@ -35,6 +35,9 @@ public:
     // The map's pictures are named by its id ("tmap/<id>/layer_<row>_<column>.jpg"); the size is in cells.
     // Members of side s take the avatars of list s, by formation slot.
     bool init(FightManager* fight, int mapId, engine::Size mapCells, std::array<std::vector<int>, 2> avatars);
+    // Only the figures and their numbers, over a map that draws its own ground and moves its own camera. A figure
+    // shows its own avatar.
+    bool initFigures(FightManager* fight, engine::Size mapCells);
     // Follows the fight after a step: figures, combat text, and the camera on the middle of the living.
     void refresh(float dt);
     // Facing of a vector, 0 up clockwise to 7 up-left.
@@ -47,7 +50,7 @@ private:
         float slide;  // pixels a second to the side; 0 rises
     };
     void placeGround();
-    void showNumbers(Fighter& member);
+    void showNumbers(BaseSprite& member);
 
     FightManager* fight_ = nullptr;
     int mapId_ = 0;
@@ -56,6 +59,7 @@ private:
     std::map<int, engine::Ref<FigureView>> figures_;
     std::vector<FloatingText> texts_;
     SkillEffectsView effects_;  // projectiles, hit animations and sparks
+    bool camera_ = true;  // the view follows the fight itself
 };
 
 }  // namespace world

@@ -1,0 +1,587 @@
+#include "game/scenes/world_population.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include <fmt/printf.h>
+
+#include "engine/base/log.h"
+#include "game/core/events/event_ids.h"
+#include "game/core/text/language.h"
+#include "game/core/utils/geometry.h"
+#include "game/core/utils/random.h"
+#include "game/core/utils/strings.h"
+#include "game/data/model/arena_records.h"
+#include "game/data/model/data_manager.h"
+#include "game/data/model/rank_data.h"
+#include "game/data/tables/db_manager.h"
+#include "game/protocol/pvp.h"
+#include "game/world/map/game_map.h"
+
+namespace scenes {
+namespace {
+
+using world::BaseSprite;
+using world::FightManager;
+
+constexpr float kHalfWidth = 640, kHalfHeight = 360;  // the logical screen's halves
+constexpr float kNoticeStep = 1.2f;                   // seconds between notice steps
+
+engine::Vec2 pixelOf(engine::Vec2 cell) {
+    return world::GameMap::getInstance()->getNetForMapPoint(cell);
+}
+
+// 0, 2 or 4.
+int newTeamFacing() {
+    return Utils::getRand(0, 3) * 2;
+}
+
+}  // namespace
+
+WorldPopulation::WorldPopulation(int sceneId) : sceneId_(sceneId), screenLabels_(6), powerLabels_(10) {}
+
+WorldPopulation::~WorldPopulation() {
+    Events::EventInterface::DelCallbackEventByObject(this);
+}
+
+void WorldPopulation::registerEvents() {
+    using Events::EventInterface;
+    EventInterface::PushCallbackEvent(Events::CE_RESURRECTION, this, &WorldPopulation::onRevive);
+    EventInterface::PushCallbackEvent(Events::CE_MY_RANK_DATA_CHANGED, this, &WorldPopulation::onLineUp);
+    EventInterface::PushCallbackEvent(Events::CE_MONSTER_CALLED_OUT, this, &WorldPopulation::onCalledOut);
+    EventInterface::PushCallbackEvent(Events::CE_SHOW_PROMPT, this, &WorldPopulation::onPrompt);
+    EventInterface::PushCallbackEvent(Events::CE_SHOW_MESSAGE_POWER, this, &WorldPopulation::onPower);
+    EventInterface::PushCallbackEvent(Events::CE_GONGGAO_RECEIVED, this, &WorldPopulation::onAnnouncement);
+    EventInterface::PushCallbackEvent(Events::CE_MONSTER_TRIGGER, this, &WorldPopulation::onTrigger);
+    EventInterface::PushCallbackEvent(Events::CE_TRANSPORT_OPEN, this, &WorldPopulation::onTransport);
+    EventInterface::PushCallbackEvent(Events::CE_PVP_USE_SKILL, this, &WorldPopulation::onPvpUseSkill);
+}
+
+world::Follower* WorldPopulation::attachFighter(BaseSprite& team, FollowerData* record, int count,
+                                                engine::Vec2 anchorCell, int facing, const Attach& how) {
+    if (!record) return nullptr;
+    FightManager& fight = FightManager::getInstance();
+    DBManager* db = DBManager::getInstance();
+    // Heroes only: a monster fighter's looks come from its model.
+    const T_CHARACTER* setup =
+        db && (how.looks || how.regen) ? db->queryCharacter(record->getCharacterSetupId()) : nullptr;
+    if (how.looks && setup) {
+        record->setAvatar(setup->avatarId);
+        record->setIcon(setup->iconId);
+        record->setCommonAttackEffect(setup->commonAttackEffect);
+        record->setQuality(setup->quality);
+        record->setOccupation(setup->occupation);
+        if (how.moveSpeed > 0) record->setMoveSpeeds(how.moveSpeed);
+    }
+    world::Follower* fighter = fight.getFollower(how.useRecordId ? record->getFollowerId() : 0);
+    if (!fighter) return nullptr;  // skipped: the team is built with the others
+    record->setFollowerId(fighter->getID());
+    const int slot = record->getIndexId(how.formationId, false);
+    if (how.regen && setup && db) {
+        T_CHARACTER_UPDATE grade;
+        grade.grade = record->getGrade();
+        grade.quality = setup->quality;
+        grade.occupation = setup->occupation;
+        grade.qualityLevel = setup->qualityLevel;
+        db->queryCharacterUpdate(grade);
+        record->setHpRegen(grade.hpRegen);
+        record->setMpRegen(grade.mpRegen);
+    }
+    fighter->initFollower(record, how.isOther);
+    fighter->setHostId(team.getID());
+    fighter->setHostType(team.getSpriteType());
+    fighter->team = &team;
+    fighter->side = team.side;
+    fighter->setWalkingSP(how.ownSide);
+    fighter->setPositionId(slot);
+    team.position = pixelOf(anchorCell);
+    fighter->position = fight.slotPoint(team, slot);
+    fighter->setState(world::kStanding);
+    fighter->setDirection(facing);
+    if (team.getSpriteType() == world::kPlayerTeam) {
+        static_cast<world::Player&>(team).addSkills(record->getSkills());
+    } else {
+        team.addPassivitySkill(record->getSkillId());
+    }
+    team.addFollwerForId(fighter, world::kMember, slot, -1);
+    team.addFollowerIconQuaOccId(record->getIcon(), record->getQuality(), record->getOccupation(), record->getGrade(),
+                                 record->getStarLevel(), record->getAttribute(), slot);
+    if (how.monsterKind == 5) fighter->showTop();
+    if (how.monsterKind == 4) fighter->setDeathAnimation(false);
+    (void)count;
+    return fighter;
+}
+
+void WorldPopulation::attachLineUp(world::MyPlayer& team, engine::Vec2 cell, int facing, std::vector<int>* leftOver) {
+    DataManager* data = DataManager::getInstance();
+    RankData* lineUp = data ? data->getRankData(-1) : nullptr;
+    if (!lineUp) return;
+    Attach how;
+    how.formationId = lineUp->getID();
+    how.looks = how.regen = how.ownSide = true;
+    how.moveSpeed = lineUp->getMoveSpeed();
+    DBManager* db = DBManager::getInstance();
+    for (const Ref<FollowerData>& hero : lineUp->Followers) {
+        if (!hero) continue;
+        world::Follower* fighter =
+            attachFighter(team, hero.get(), static_cast<int>(lineUp->Followers.size()), cell, facing, how);
+        if (!fighter) continue;
+        if (leftOver) std::erase(*leftOver, fighter->getID());
+        if (!leftOver) {
+            data->AddStatisticsHurt(fighter->getID(), hero->getCharacterSetupId());
+            const T_CHARACTER* setup = db ? db->queryCharacter(hero->getCharacterSetupId()) : nullptr;
+            if (setup && setup->followerKind == 0) fighter->setIsLead(true);
+            for (int id : fighter->getSkillAllEffctIDs()) skillEffectIds_.push_back(id);
+        }
+    }
+}
+
+world::MyPlayer* WorldPopulation::initScenePlayer(engine::Vec2 cell) {
+    DataManager* data = DataManager::getInstance();
+    PlayerData* record = data ? data->getPlayerData(true) : nullptr;
+    if (!record || !data->getRankData(-1)) return nullptr;
+    FightManager& fight = FightManager::getInstance();
+    world::MyPlayer* team = fight.getCurrentPlayer();
+    player_ = team;
+    team->reborn();
+    data->StatisticsHurtClear();
+    team->initPlayer(record, true);
+    team->position = pixelOf(cell);
+    attachLineUp(*team, cell, newTeamFacing(), nullptr);
+    // A team without heroes is not put on the map.
+    if (!team->members().empty()) fight.addTeam(team->getID(), world::kPlayerTeam, 0, team->position);
+    if (data->getSceneType() == 4) team->setVisibleAndFollower(false);
+    return team;
+}
+
+world::MyPlayer* WorldPopulation::ownTeam() const {
+    FightManager& fight = FightManager::getInstance();
+    world::MyPlayer* team = fight.getCurrentPlayerIfAny();
+    return team && team == player_ && fight.teamById(team->getID()) == team ? team : nullptr;
+}
+
+bool WorldPopulation::isOwnTeam(int teamId) const {
+    const world::MyPlayer* team = ownTeam();
+    return team && team->getID() == teamId;
+}
+
+int WorldPopulation::monsterTeamOf(int teamId) {
+    const world::GeneralMonster* monster = FightManager::getInstance().getCurrentMonster(teamId);
+    const MonsterData* data = monster ? monster->getMonsterData() : nullptr;
+    return data ? data->getMonsterTeamId() : 0;
+}
+
+void WorldPopulation::resurrection() {
+    FightManager& fight = FightManager::getInstance();
+    world::MyPlayer* team = fight.getCurrentPlayer();
+    player_ = team;
+    const engine::Vec2 cell = world::GameMap::getInstance()->getMapToNetPoint(team->getDeathPoint());
+    team->reborn();
+    DataManager* data = DataManager::getInstance();
+    PlayerData* record = data ? data->getPlayerData(true) : nullptr;
+    if (!record || !data->getRankData(-1)) return;
+    team->initPlayer(record, true);
+    team->position = pixelOf(cell);
+    attachLineUp(*team, cell, newTeamFacing(), nullptr);
+    if (!team->members().empty()) fight.addTeam(team->getID(), world::kPlayerTeam, 0, team->position);
+    if (data->getSceneType() == 4) team->setVisibleAndFollower(false);
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_RE_SKILL_UPDATE, nullptr);
+}
+
+void WorldPopulation::refreshMyRankData() {
+    FightManager& fight = FightManager::getInstance();
+    world::MyPlayer* team = fight.getCurrentPlayerIfAny();
+    DataManager* data = DataManager::getInstance();
+    if (!team || !team->getLeader() || !data || !data->getPlayerData(true) || !data->getRankData(-1)) return;
+    player_ = team;
+    team->cleanInitiativeSkill();
+    team->cleanPassivitySkill();
+    const int facing = team->getLeader()->getDirection();
+    const engine::Vec2 cell = world::GameMap::getInstance()->getMapToNetPoint(team->position);
+    std::vector<int> leftOver = team->getFollwerIdAndType().keys();
+    team->reborn();
+    fight.addTeam(team->getID(), world::kPlayerTeam, 0, team->position);
+    attachLineUp(*team, cell, facing, &leftOver);
+    // Heroes no longer in the line-up leave; those still in it keep their sprites.
+    for (int id : leftOver) {
+        leaveFollower(id);
+        team->removeFollwerForId(id);
+    }
+    team->initPlayer(data->getPlayerData(true), false);
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_BATTLE_SKILLS_UPDATE, nullptr);
+}
+
+void WorldPopulation::leaveFollower(int followerId) {
+    FightManager::getInstance().removeFollower(followerId);
+}
+
+void WorldPopulation::otherPlayerIntoScene(OtherPlayerData* data, bool) {
+    FightManager& fight = FightManager::getInstance();
+    // A player announced again is already on the map.
+    if (!data || fight.getCurrentPlayer(data->getId())) return;
+    world::OtherPlayer* team = fight.getOtherPlayer(data->getId());
+    team->initPlayer(data);
+    team->side = 1;
+    Attach how;
+    how.looks = how.regen = how.isOther = true;
+    how.moveSpeed = data->getMoveSpeed();
+    const int facing = newTeamFacing();
+    for (const Ref<FollowerData>& hero : data->heroes) {
+        attachFighter(*team, hero.get(), static_cast<int>(data->heroes.size()), data->getPosition(), facing, how);
+    }
+    team->setIsOther(true);
+    team->updateCombinationSkill();
+}
+
+void WorldPopulation::initMonster() {
+    DBManager* db = DBManager::getInstance();
+    if (!db) return;
+    T_SCENE scene;
+    scene.id = sceneId_;
+    db->queryScene(scene);
+    std::vector<std::string> choices;
+    Utils::split(scene.randomPaths, ",", choices);
+    std::vector<engine::Vec2> cells;
+    if (!choices.empty() && std::atoi(choices[0].c_str()) > 0) {
+        const std::string& choice =
+            choices[static_cast<std::size_t>(Utils::getRand(0, static_cast<int>(choices.size())))];
+        std::vector<std::string> parts;
+        Utils::split(db->querySceneMonsterRandomPath(std::atoi(choice.c_str())), ";", parts);
+        for (const std::string& part : parts) {
+            std::vector<std::string> xy;
+            Utils::split(part, ",", xy);
+            if (xy.size() >= 2) cells.emplace_back(std::atoi(xy[0].c_str()), std::atoi(xy[1].c_str()));
+        }
+    }
+    const std::vector<T_SCENE_MONSTER> rows = db->querySceneMonsterForTeam(sceneId_);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        MonsterData* data = MonsterData::createMonsterData(rows[i]);
+        if (!data) continue;
+        if (!cells.empty()) {
+            const engine::Vec2 cell = cells[i % cells.size()];
+            data->setSceneX(static_cast<int>(cell.x));
+            data->setSceneY(static_cast<int>(cell.y));
+            engine::Log::info("{}", fmt::sprintf("initMonster %d  %f,%f", data->getMonsterId(), cell.x, cell.y));
+        }
+        pending_.emplace_back(data);
+    }
+}
+
+bool WorldPopulation::canEnter(MonsterData& data) {
+    DataManager* model = DataManager::getInstance();
+    switch (data.getRevivificationType()) {
+        case 0: {
+            // Its birth cell lies on the screen at the camera.
+            world::GameMap* map = world::GameMap::getInstance();
+            const engine::Vec2 at = map->getNetForMapPoint(data.getBirthPoint());
+            const engine::Vec2 camera = -map->position();
+            return engine::Rect(camera, engine::Size(2 * kHalfWidth, 2 * kHalfHeight)).contains(at);
+        }
+        case 1: return data.getOrder() <= FightManager::getInstance().getNowMonsterOrder();
+        case 2: return model && data.getWaitTime() <= model->getPKTime();
+        case 4:
+        case 5: return true;
+        default: return false;  // 3 waits for its trigger
+    }
+}
+
+void WorldPopulation::updateAddMonster() {
+    RefList<MonsterData> waiting;
+    for (const Ref<MonsterData>& data : RefList<MonsterData>(pending_)) {
+        if (data && canEnter(*data)) {
+            monsterIntoScene(data.get());
+        } else {
+            waiting.push_back(data);
+        }
+    }
+    pending_ = std::move(waiting);
+    FightManager::getInstance().setRefreshMonsterNum(static_cast<int>(pending_.size()));
+}
+
+void WorldPopulation::monsterTrigger(int triggerId, engine::Vec2 point) {
+    RefList<MonsterData> waiting;
+    for (const Ref<MonsterData>& data : RefList<MonsterData>(pending_)) {
+        if (data && data->getRevivificationType() == 3 && data->getMonsterId() == triggerId) {
+            data->setSceneX(static_cast<int>(point.x));
+            data->setSceneY(static_cast<int>(point.y));
+            monsterIntoScene(data.get());
+        } else {
+            waiting.push_back(data);
+        }
+    }
+    pending_ = std::move(waiting);
+    FightManager::getInstance().setRefreshMonsterNum(static_cast<int>(pending_.size()));
+}
+
+world::GeneralMonster* WorldPopulation::monsterIntoScene(MonsterData* data) {
+    FightManager& fight = FightManager::getInstance();
+    if (!data || fight.getCurrentMonster(data->getMonsterId())) return nullptr;
+    world::GeneralMonster* team = fight.getMonster(data->getMonsterId());
+    team->initGeneralMonster(data);
+    team->side = 1;
+    team->initSpriteData();
+    Attach how;
+    how.useRecordId = false;
+    how.monsterKind = data->getType();
+    const int facing = newTeamFacing();
+    const RefList<FollowerData>& fighters = data->getFollowerDatas();
+    for (const Ref<FollowerData>& record : fighters) {
+        attachFighter(*team, record.get(), static_cast<int>(fighters.size()), data->getBirthPoint(), facing, how);
+    }
+    return team;
+}
+
+void WorldPopulation::addMonsterCalledOut(int casterId, int casterType, const std::string& teamIds, int timeMs) {
+    std::vector<std::string> ids;
+    Utils::split(teamIds, ",", ids);
+    for (const std::string& id : ids) {
+        Ref<MonsterData> data = MonsterData::createMonsterData(std::atoi(id.c_str()));
+        if (data) monsterCalledOutIntoScene(data.get(), casterId, casterType, timeMs);
+    }
+}
+
+world::GeneralMonster* WorldPopulation::monsterCalledOutIntoScene(MonsterData* data, int casterId, int casterType,
+                                                                  int timeMs) {
+    FightManager& fight = FightManager::getInstance();
+    BaseSprite* caster = fight.getTageSprite(casterId, casterType);
+    if (!data || !caster || caster->IsDeath()) return nullptr;
+    data->addAttributePlus(caster->getAgility());
+    BaseSprite* owner = caster->getHoster();
+    const engine::Vec2 anchor = owner ? owner->position : caster->position;
+    const engine::Vec2 point =
+        anchor + engine::Vec2(static_cast<float>(Utils::getRand(-64, 64)), static_cast<float>(Utils::getRand(-64, 64)));
+    const int id = fight.getNewMosterCalledOutId();
+    if (fight.getCurrentMonsterCalledOut(id)) return nullptr;
+    data->setMonsterId(id);
+    world::GeneralMonster* summon = fight.getMonsterCalledOut(id);
+    summon->initGeneralMonster(data);
+    summon->initSpriteData();
+    summon->setSpriteType(world::kSummonA);
+    summon->side = owner ? owner->side : 0;
+    summon->setHostId(owner ? owner->getID() : 0);
+    summon->setHostType(owner ? owner->getSpriteType() : 0);
+    Attach how;
+    how.useRecordId = false;
+    how.ownSide = owner && owner == player_;
+    const world::GameMap* map = world::GameMap::getInstance();
+    const RefList<FollowerData>& fighters = data->getFollowerDatas();
+    for (const Ref<FollowerData>& record : fighters) {
+        attachFighter(*summon, record.get(), static_cast<int>(fighters.size()), map->getMapToNetPoint(point),
+                      caster->getDirection(), how);
+    }
+    summon->position = point;
+    summon->initCalledOut(timeMs, casterId, casterType);
+    return summon;
+}
+
+void WorldPopulation::aiLeaveView(const std::vector<int>& types, const std::vector<int>& ids) {
+    for (std::size_t i = 0; i < std::min(types.size(), ids.size()); ++i) leaveView(types[i], ids[i]);
+}
+
+void WorldPopulation::leaveView(int type, int id) {
+    FightManager& fight = FightManager::getInstance();
+    if (type != world::kMember) {
+        if (BaseSprite* team = fight.getTageSprite(id, type)) {
+            for (int member : std::vector<int>(team->getFollwerIDs())) fight.removeSprite(member, world::kMember);
+        }
+    }
+    fight.removeSprite(id, type);
+}
+
+void WorldPopulation::walkAI(int kind, int type, int id, engine::Vec2 cell) {
+    FightManager& fight = FightManager::getInstance();
+    BaseSprite* team = fight.getTageSprite(id, type);
+    if (!team || team->IsDeath()) return;
+    if (kind != 0) {
+        fight.SlidingScreen(cell, *team);
+    } else {
+        fight.LinedUpWalkFollower(*team, pixelOf(cell), -1);
+    }
+}
+
+void WorldPopulation::pvpUseSkill(const PvpUseSkillData* use) {
+    if (use) FightManager::getInstance().activeSkill(*use);
+}
+
+void WorldPopulation::transportOpen() {
+    showMessageForScreen(Language::GetText(static_cast<LanguageID>(900520)), engine::Color(255, 255, 255));
+    transferOpen_ = true;
+}
+
+void WorldPopulation::updateSCPoint(float dt) {
+    if (!transferOpen_) return;
+    transferClock_ += dt;
+    if (transferClock_ >= 2.0f)
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_NEXT_SCENE_TO_INSTANCE, nullptr);
+}
+
+void WorldPopulation::onTouchMap(engine::Vec2 down, engine::Vec2 up) {
+    FightManager& fight = FightManager::getInstance();
+    if (!player_ || player_->getState() == world::kDead) return;
+    const float d = Utils::getTwoPointDistance(down, up);
+    fight.EnemyCancel(*player_);
+    if (sceneId_ != 400000) {
+        Events::EVENTPARAM none;
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_ATTACK_TARGET_CHANGED, &none);
+    }
+    BaseSprite* leader = player_->getLeader();
+    if (!leader || !leader->getCanMove() || !leader->CanMove()) return;
+    const world::GameMap* map = world::GameMap::getInstance();
+    const float scale = map->scale() > 0 ? map->scale() : 1.0f;
+    const engine::Vec2 p = up / scale;
+    fight.LinedUpWalkFollower(*player_, p, -1);
+    if (d < 16) {
+        // A tap: the walk order is given a second time, as the map's own scale asks.
+        fight.LinedUpWalkFollower(*player_, p / scale, -1);
+        return;
+    }
+    Events::EVENTPARAM query;
+    if (Events::EventInterface::ExecuteCallbackEvent(Events::CE_QUERY_ENERGY_FOR_CHARGE, &query) == 0) return;
+    if (query.i0 == 1) {
+        const engine::Vec2 vector(std::trunc(up.x - down.x), std::trunc(up.y - down.y));
+        fight.SlidingScreen(vector, *player_);
+        sendSlidingScreen(static_cast<int>(vector.x), static_cast<int>(vector.y));
+    } else if (sceneId_ != 400000) {
+        showMessageForScreen(Language::GetText(static_cast<LanguageID>(900596)), engine::Color(255, 255, 255));
+    }
+}
+
+void WorldPopulation::sendSlidingScreen(int dx, int dy) {
+    if (!player_ || !player_->getLeader() || player_->getLeader()->IsDeath()) return;
+    const engine::Vec2 anchor = player_->position;
+    const int rows = world::GameMap::getInstance()->height();
+    Packets::CGWalk walk;
+    walk.mode = 1;
+    walk.fromX = static_cast<int>(anchor.x / 16);
+    walk.fromY = rows - static_cast<int>(anchor.y / 16) - 1;
+    walk.toX = dx;
+    walk.toY = dy;
+    Packets::send(walk);
+}
+
+void WorldPopulation::showMessageForScreen(const std::string& text, engine::Color colour) {
+    if (!screen_.empty() && screen_.back().text == text) return;
+    screen_.push_back({text, colour});
+}
+
+void WorldPopulation::showPrompt(int, const std::string& text, int red, int green, int blue) {
+    showMessageForScreen(text, engine::Color(static_cast<std::uint8_t>(red), static_cast<std::uint8_t>(green),
+                                             static_cast<std::uint8_t>(blue)));
+}
+
+void WorldPopulation::showMessagePower(const std::string& text, engine::Color colour) {
+    if (!power_.empty() && power_.back().text == text) return;
+    power_.push_back({text, colour});
+}
+
+void WorldPopulation::addGongGao(const std::string& text) {
+    announcements_.push_back({text, engine::Color(255, 255, 255)});
+}
+
+void WorldPopulation::showNotice(std::vector<NoticeLabel>& labels, std::deque<MsgData>& queue, float startY) {
+    if (queue.empty()) return;
+    const auto free = std::find_if(labels.begin(), labels.end(), [](const NoticeLabel& l) { return l.age < 0; });
+    if (free == labels.end()) return;  // every label is up: the notice waits
+    free->text = queue.front().text;
+    free->colour = queue.front().colour;
+    free->y = startY;
+    free->age = 0;
+    queue.pop_front();
+}
+
+void WorldPopulation::messagePowerLogic() {
+    showNotice(powerLabels_, power_, 1.15f * kHalfHeight);
+}
+
+void WorldPopulation::updateMessage(float dt) {
+    // Screen notices rise from 1.25 to 1.55 half heights in 2.5 s, power notices from 1.15 in 2.2 s; a label is
+    // hidden once its rise has ended.
+    const auto rise = [dt](std::vector<NoticeLabel>& labels, float from, float seconds) {
+        for (NoticeLabel& label : labels) {
+            if (label.age < 0) continue;
+            label.age += dt;
+            label.y = from + (1.55f * kHalfHeight - from) * std::min(label.age / seconds, 1.0f);
+            if (label.age >= seconds && label.y >= 1.3f * kHalfHeight) label.age = -1;
+        }
+    };
+    rise(screenLabels_, 1.25f * kHalfHeight, 2.5f);
+    rise(powerLabels_, 1.15f * kHalfHeight, 2.2f);
+    noticeClock_ += dt;
+    if (noticeClock_ <= kNoticeStep) return;
+    noticeClock_ = 0;
+    showNotice(screenLabels_, screen_, 1.25f * kHalfHeight);
+    messagePowerLogic();
+    if (!announcements_.empty()) announcements_.pop_front();
+}
+
+void WorldPopulation::update(float dt) {
+    updateAddMonster();
+    updateSCPoint(dt);
+    updateMessage(dt);
+}
+
+namespace {
+std::string textOf(const Events::EVENTPARAM& p, bool at184) {
+    const char* text = at184 ? p.text184 : p.text180;
+    if (text) return text;
+    const std::string* boxed = engine::unbox<std::string>(at184 ? p.obj184 : p.obj180);
+    return boxed ? *boxed : std::string();
+}
+}  // namespace
+
+Events::EVENT_EXE WorldPopulation::onRevive(Events::EventInfo&) {
+    resurrection();
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE WorldPopulation::onLineUp(Events::EventInfo&) {
+    refreshMyRankData();
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE WorldPopulation::onCalledOut(Events::EventInfo& info) {
+    if (info.param) addMonsterCalledOut(info.param->i8, info.param->i12, textOf(*info.param, true), info.param->i0);
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE WorldPopulation::onPrompt(Events::EventInfo& info) {
+    if (info.param)
+        showPrompt(info.param->i0, textOf(*info.param, true), info.param->i8, info.param->i12, info.param->i16);
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE WorldPopulation::onPower(Events::EventInfo& info) {
+    if (info.param) {
+        const Events::EVENTPARAM& p = *info.param;
+        showMessagePower(textOf(p, true),
+                         engine::Color(static_cast<std::uint8_t>(p.i8), static_cast<std::uint8_t>(p.i12),
+                                       static_cast<std::uint8_t>(p.i16)));
+    }
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE WorldPopulation::onAnnouncement(Events::EventInfo& info) {
+    if (info.param && info.param->obj180) addGongGao(textOf(*info.param, false));
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE WorldPopulation::onTrigger(Events::EventInfo& info) {
+    if (info.param) {
+        const engine::Vec2 cell = world::GameMap::getInstance()->getMapToNetPoint({info.param->f124, info.param->f128});
+        monsterTrigger(info.param->i0, cell);
+    }
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE WorldPopulation::onTransport(Events::EventInfo&) {
+    transportOpen();
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE WorldPopulation::onPvpUseSkill(Events::EventInfo& info) {
+    if (info.param) pvpUseSkill(dynamic_cast<PvpUseSkillData*>(info.param->obj180));
+    return Events::EVENT_EXE_DONE;
+}
+
+}  // namespace scenes

@@ -1,0 +1,294 @@
+// Casting: a skill becomes queued hits on the members its rules pick, and landed hits pass the target's statuses.
+#include "game/world/combat/fight_manager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/core/events/event_ids.h"
+#include "game/core/events/event_system.h"
+#include "game/core/utils/geometry.h"
+#include "game/core/utils/random.h"
+#include "game/data/model/arena_records.h"
+#include "game/data/model/data_manager.h"
+#include "game/data/tables/db_manager.h"
+
+namespace world {
+
+BaseSprite* FightManager::casterTeamOf(BaseSprite& caster) const {
+    return caster.getHoster();
+}
+
+int FightManager::casterSkill(int casterId, int casterType, int skillId, int grade, bool search) {
+    BaseSprite* caster = getTageSprite(casterId, casterType);
+    if (!caster || caster->IsDeath() || !caster->getHoster()) return 0;
+    if (search) chooseTarget(*caster->getHoster());
+    return casterSkill(*caster, skillId, grade);
+}
+
+int FightManager::casterSkill(BaseSprite& caster, int skillId, int grade) {
+    (void)grade;
+    const SkillDef* def = skill(skillId);
+    BaseSprite* team = casterTeamOf(caster);
+    if (!def || !team || caster.IsDeath() || !team->alive()) return 0;
+    ++casts_;
+    if (caster.getIsCamp()) caster.addSkillCount(skillId);
+    team->addScriptSkillCount(skillId);
+    const bool help = def->helps();
+    BaseSprite* target = help ? team : team->getEnemy();
+    int total = castOnTeam(caster, *def, target, !help);
+    if (def->teamCount > 1) {
+        const float radius = static_cast<float>(def->distance);
+        const std::vector<BaseSprite*> more =
+            help ? selectReplyTage(team->position, radius, def->teamCount - 1, *team, target)
+                 : selectAttackTage(team->position, radius, def->teamCount - 1, *team, target, false);
+        for (BaseSprite* other : more) total += castOnTeam(caster, *def, other, false);
+    }
+    if (def->id == kOrdinaryAttack || def->id <= 0) return total;
+    for (int effectId : def->effectIds) {
+        const T_SKILL_EFFECT* row = effect(effectId);
+        if (!row) continue;  // a missing row: the effect is skipped
+        BaseSprite* effectTarget = row->side == 1 || row->side == 3 ? team : team->getEnemy();
+        activeSkillEffect(caster, effectTarget, *row);
+    }
+    return total;
+}
+
+int FightManager::castOnTeam(BaseSprite& caster, const SkillDef& def, BaseSprite* target, bool primary) {
+    QueuedSkill queued;
+    queued.skillId = def.id;
+    queued.casterId = caster.getID();
+    queued.casterType = caster.getSpriteType();
+    queued.delay = static_cast<float>(def.lagMs) / 1000.0f;
+    BaseSprite* casterTeam = caster.getHoster();
+    if (target && target->alive() && !caster.IsDeath()) {
+        if (primary && target->getSpriteType() == kMonsterTeam && !target->getIsEnemy() && casterTeam) {
+            target->setEnemy(casterTeam->getID(), casterTeam->getSpriteType());
+        }
+        CasterStats stats = casterStatsOf(caster);
+        if (def.combine) {
+            DBManager* db = DBManager::getInstance();
+            if (db) combineStats(caster, db->querySkillCombineForFollower(def.id), stats);
+        }
+        const SkillNumbers numbers{def.id, def.ratio, def.flat, def.targetKind == 3};
+        const bool help = def.helps();
+        BaseSprite* pool = def.targetKind == 1 ? casterTeam : target;
+        const int picks = def.targetKind == 3 ? 1 : std::max(def.useLimit, 1);
+        for (int i = 0; i < picks && pool; ++i) {
+            BaseSprite* member = nullptr;
+            if (def.targetKind == 3 && help) {
+                member = &caster;
+            } else if (!help) {
+                member = pool->getTauntFollwer();
+                if (!member) member = pool->getAttackTarget(def.order, i);
+            } else {
+                member = pool->getAttackTarget(def.order, i);
+            }
+            if (!member || member->IsDeath()) continue;
+            const HitValue hit = help ? helpValue(caster, stats, numbers)
+                                      : attackValue(caster, stats, *member, numbers, restraintPercent_);
+            queued.ids.push_back(member->getID());
+            queued.values.push_back(hit.value);
+            queued.effects.push_back(hit.effect);
+        }
+        // A projectile carries its own time; a speed alone only lengthens the delay.
+        if (def.flySpeed > 0 && def.startResource <= 0) {
+            queued.delay +=
+                Utils::getTwoPointDistance(caster.position, target->position) / static_cast<float>(def.flySpeed);
+        }
+    }
+    int total = 0;
+    for (int v : queued.values) total += v;
+    queue_.push_back(std::move(queued));
+    return total;
+}
+
+void FightManager::refreshSkill(float dt) {
+    // Hits may queue more skills (inspire) and kill casters, so the landed ones are taken out first and walked after.
+    std::vector<QueuedSkill> landing, waiting;
+    waiting.reserve(queue_.size());
+    for (QueuedSkill& queued : queue_) {
+        queued.elapsed += dt;
+        (queued.elapsed >= queued.delay ? landing : waiting).push_back(std::move(queued));
+    }
+    queue_ = std::move(waiting);
+    for (const QueuedSkill& queued : landing) {
+        const SkillDef* def = skill(queued.skillId);
+        if (!def) continue;
+        // A hit whose projectile cannot be made lands at once. Projectiles fly faster in the camp war's battlefield.
+        const float bonus = DataManager::getInstance() && DataManager::getInstance()->getSceneType() == 4 ? 100.0f : 0;
+        if (def->startResource > 0 && flySkills_.launch(*this, queued, *def, bonus)) continue;
+        for (std::size_t i = 0; i < queued.ids.size(); ++i) {
+            BaseSprite* member = findMember(queued.ids[i]);
+            if (member && !member->IsDeath()) {
+                skillToTaget(*member, queued.values[i], queued.effects[i], queued.casterId, queued.casterType, *def);
+                noteLanded(queued.skillId, queued.casterId, queued.ids[i], false);
+            }
+        }
+    }
+}
+
+void FightManager::skillToTaget(BaseSprite& target, int v, int effect, int casterId, int casterType,
+                                const SkillDef& def) {
+    if (target.IsDeath()) return;
+    BaseSprite* caster = getTageSprite(casterId, casterType);
+    if (camp_) target.addSkillCount(def.id);
+    const auto share = [](int amount, float fraction) {
+        return static_cast<int>(static_cast<float>(amount) * fraction);
+    };
+    if (!def.helps()) {
+        if (target.is(Status::LightEcho)) {
+            target.recovery(share(v, target.valueOf(Status::LightEcho)), 0);
+        } else if (target.is(Status::Reflex)) {
+            if (caster) caster->hurt(share(v, target.valueOf(Status::Reflex)), 0, target.getID(), true);
+        } else if (v > 0) {
+            int d = v;
+            if (target.is(Status::Shield)) {
+                StatusBlock& shield = target.block(Status::Shield);
+                const int absorbed = std::min(v, shield.number - shield.second);
+                shield.second += absorbed;
+                d = v - absorbed;
+            }
+            // From the incoming value, not from what the shield left.
+            if (target.is(Status::ReductionHurt)) d = share(v, target.reductionFactor());
+            if (target.is(Status::ManaShield)) {
+                const int m = std::min({target.manaShieldToHurt(), target.getMp(), d});
+                target.toManaBurning(m);
+                target.block(Status::ManaShield).second += m;
+                d = static_cast<int>(static_cast<float>(d) -
+                                     std::ceil(static_cast<float>(m) * target.block(Status::ManaShield).value));
+            }
+            if (target.is(Status::SoulLink)) {
+                d = soulLinkSprite(target, d, effect, casterId);
+            } else {
+                target.hurt(d, effect, casterId, true);
+            }
+            if (target.is(Status::Thorns) && caster)
+                caster->hurt(share(d, target.valueOf(Status::Thorns)), 0, target.getID(), true);
+            if (target.is(Status::Redemption)) target.replyBlue(share(d, target.valueOf(Status::Redemption)), 0);
+            if (target.is(Status::Dedication))
+                dedicationSprite(target, static_cast<float>(d) * target.valueOf(Status::Dedication));
+            if (target.is(Status::Selfless))
+                selflessSprite(target, static_cast<float>(d) * target.valueOf(Status::Selfless));
+            if (caster) {
+                caster->toSuckblood(d);
+                caster->toBlueSmoke(d);
+            }
+        }
+    } else if (v > 0) {
+        target.recovery(v, effect);
+        if (caster) {
+            caster->toSuckblood(v);
+            caster->toBlueSmoke(v);
+        }
+    }
+    counterTarget(target, caster);
+}
+
+void FightManager::counterTarget(BaseSprite& target, BaseSprite* caster) {
+    BaseSprite* casterTeam = caster ? caster->getHoster() : nullptr;
+    BaseSprite* targetTeam = target.getHoster();
+    if (!casterTeam || !targetTeam || targetTeam == casterTeam || targetTeam->getIsEnemy()) return;
+    if (targetTeam->getEnemyId() == casterTeam->getID()) return;
+    const auto tellHud = [](const BaseSprite& team) {
+        Events::EVENTPARAM param;
+        param.i0 = team.getID();
+        param.i4 = team.getSpriteType();
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_ATTACK_TARGET_CHANGED, &param);
+    };
+    if (auto* monster = dynamic_cast<GeneralMonster*>(targetTeam)) {
+        // A hit monster team draws the own team onto it, unless it is a box, an escort or harmless.
+        const int kind = monster->getMonsterType();
+        if (!player_ || !player_->canAttack() || kind == 4 || kind == 5 || kind == 6) return;
+        setAttackTarget(*player_, monster->getID(), monster->getSpriteType());
+        tellHud(*monster);
+    } else if (targetTeam == player_.get()) {
+        if (!player_->canAttack()) return;
+        setAttackTarget(*player_, casterTeam->getID(), casterTeam->getSpriteType());
+        tellHud(*casterTeam);
+    } else {
+        setAttackTarget(*targetTeam, casterTeam->getID(), casterTeam->getSpriteType());
+    }
+}
+
+int FightManager::soulLinkSprite(BaseSprite& target, int d, int effect, int casterId) {
+    BaseSprite* team = target.getHoster();
+    if (!team || team->members().empty()) return d;
+    const int n = static_cast<int>(team->members().size());
+    const int share = static_cast<int>(std::ceil(static_cast<float>(d) / static_cast<float>(n)));
+    for (int i = 0; i < n; ++i) {
+        if (BaseSprite* member = team->getAttackTarget(1, i))
+            member->hurt(share, member == &target ? effect : 0, casterId, true);
+    }
+    return share;
+}
+
+void FightManager::dedicationSprite(BaseSprite& target, float amount) {
+    BaseSprite* team = target.getHoster();
+    if (!team || team->members().empty()) return;
+    const float n = static_cast<float>(team->members().size());
+    const std::vector<BaseSprite*> members = team->members();
+    for (BaseSprite* member : members) member->recovery(static_cast<int>(std::ceil(amount / n)), 0);
+}
+
+void FightManager::selflessSprite(BaseSprite& target, float amount) {
+    BaseSprite* team = target.getHoster();
+    if (!team || team->members().empty()) return;
+    const float n = static_cast<float>(team->members().size());
+    const std::vector<BaseSprite*> members = team->members();
+    for (BaseSprite* member : members) member->replyBlue(static_cast<int>(std::ceil(amount / n)), 0);
+}
+
+void FightManager::burstShield(BaseSprite& owner) {
+    BaseSprite* team = owner.getHoster();
+    if (!team || !team->alive()) return;
+    BaseSprite* enemy = team->getEnemy();
+    if (!enemy) return;
+    const StatusBlock& shield = owner.block(Status::Shield);
+    const int n = std::min(shield.third, static_cast<int>(enemy->members().size()));
+    if (n <= 0) return;
+    const int damage = static_cast<int>(std::ceil(static_cast<float>(shield.number) / static_cast<float>(n)));
+    for (int i = 0; i < n; ++i) {
+        if (BaseSprite* member = enemy->getAttackTarget(shield.fourth, i)) member->hurt(damage, 0, owner.getID(), true);
+    }
+}
+
+void FightManager::activeSkill(int skillId, int casterId, std::vector<int> ids, std::vector<int> values,
+                               std::vector<int> effects) {
+    const SkillDef* def = skill(skillId);
+    BaseSprite* caster = findMember(casterId);
+    if (!def || !caster) return;
+    QueuedSkill queued;
+    queued.skillId = skillId;
+    queued.casterId = casterId;
+    queued.delay = static_cast<float>(def->lagMs) / 1000.0f;
+    const std::size_t n = std::min({ids.size(), values.size(), effects.size()});
+    ids.resize(n), values.resize(n), effects.resize(n);
+    if (def->flySpeed > 0 && def->startResource <= 0 && n > 0) {
+        if (BaseSprite* first = findMember(ids[0])) {
+            queued.delay +=
+                Utils::getTwoPointDistance(caster->position, first->position) / static_cast<float>(def->flySpeed);
+        }
+    }
+    queued.ids = std::move(ids);
+    queued.values = std::move(values);
+    queued.effects = std::move(effects);
+    queue_.push_back(std::move(queued));
+}
+
+void FightManager::activeSkill(const ::PvpUseSkillData& use) {
+    BaseSprite* caster = findMember(use.getFollowerId());
+    if (!caster || caster->IsDeath()) return;
+    if (player_ && caster->getHoster() == player_.get()) {
+        Events::EVENTPARAM param;
+        param.f120 = static_cast<float>(use.getSkillId());
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_PVP_SKILL_UPDATE, &param);
+    }
+    const std::size_t entries = std::min(static_cast<std::size_t>(std::max(use.getLen(), 0)), use.targets.size());
+    for (std::size_t e = 0; e < entries; ++e) {
+        const std::vector<int>& ids = use.targets[e].values;
+        activeSkill(use.getSkillId(), use.getFollowerId(), ids, std::vector<int>(ids.size(), 0),
+                    std::vector<int>(ids.size(), 0));
+    }
+}
+
+}  // namespace world

@@ -1,0 +1,517 @@
+// The combat step: teams pick and chase their targets, wander, and their members cast; in insertion order.
+#include "game/world/combat/fight_manager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/surface.h"
+#include "game/core/events/event_ids.h"
+#include "game/core/events/event_system.h"
+#include "game/core/utils/geometry.h"
+#include "game/core/utils/random.h"
+#include "game/core/utils/time_text.h"
+#include "game/data/model/arena_records.h"
+#include "game/data/model/data_manager.h"
+#include "game/data/tables/db_manager.h"
+#include "game/world/map/game_map.h"
+
+namespace world {
+
+void FightManager::searchEnemy(const BaseSprite& searcher, const engine::Rect& rect, int& outId, int& outType) const {
+    outId = -1;
+    outType = 0;
+    if (searcher.IsDeath() || !searcher.alive()) return;
+    float best = 9999;
+    for (BaseSprite* other : teams_) {
+        if (other == &searcher || other->side == searcher.side || !other->getLeader() || !other->alive()) continue;
+        if (const auto* monster = dynamic_cast<const GeneralMonster*>(other)) {
+            const int kind = monster->getMonsterType();
+            if (kind == 4) continue;
+            if ((kind == 5 || kind == 6) && searcher.getSpriteType() == kPlayerTeam) continue;
+        }
+        if (!rect.contains(other->position)) continue;
+        const float d = Utils::getTwoPointDistance(searcher.position, other->position);
+        if (d < best) {
+            best = d;
+            outId = other->getID();
+            outType = other->getSpriteType();
+        }
+    }
+}
+
+BaseSprite* FightManager::choiceMonsterTarget(engine::Vec2 point, const engine::Rect& rect) const {
+    (void)point;
+    for (GeneralMonster* monster : getCurrentMonsters()) {
+        if (monster->getMonsterType() == 5 && monster->getLeader() && rect.contains(monster->position)) return monster;
+    }
+    for (int id : calledOut_.order()) {
+        GeneralMonster* summon = calledOut_.find(id)->get();
+        if (summon->alive() && summon->getHostType() == kPlayerTeam) return summon;
+    }
+    if (player_ && player_->alive()) return player_.get();
+    return nullptr;
+}
+
+void FightManager::setAttackTarget(BaseSprite& team, int id, int type) {
+    BaseSprite* target = getTageSprite(id, type);
+    if (!target || !target->getLeader()) return;
+    team.setEnemy(id, type);
+    team.setISFighting(false);
+    team.setAutomaticSearchTime(0);
+}
+
+void FightManager::EnemyCancel(BaseSprite& team) {
+    if (BaseSprite* enemy = team.getEnemy()) enemy->setISFighting(false);
+    team.cleanEnemy();
+    team.setAutomaticSearchTime(0);
+}
+
+void FightManager::setMonstersAllDeath() {
+    for (GeneralMonster* monster : getCurrentMonsters()) {
+        const int kind = monster->getMonsterType();
+        if (kind == 4 || kind == 5 || kind == 6) continue;
+        const std::vector<BaseSprite*> members = monster->members();
+        for (BaseSprite* member : members) member->setDeath();
+    }
+}
+
+void FightManager::outCombatMonster(GeneralMonster& monster) {
+    for (BaseSprite* member : monster.members()) {
+        if (member->getIsReset()) member->setResetHPAndMp();
+    }
+}
+
+int FightManager::getNowMonsterOrder() {
+    bool exists = false;
+    for (GeneralMonster* monster : getCurrentMonsters()) {
+        if (monster->getRevivificationType() != 1) continue;
+        if (monster->getMonsterOrder() == currentWave_) waveSeen_ = true;
+        exists = true;
+    }
+    if (exists) return currentWave_;
+    if (waveSeen_) {
+        ++currentWave_;
+        waveSeen_ = false;
+    }
+    return currentWave_;
+}
+
+void FightManager::chooseTarget(BaseSprite& team) {
+    if (team.getIsEnemy()) {
+        BaseSprite* current = getTageSprite(team.getEnemyId(), team.getEnemyType());
+        if (current && current->alive()) return;
+        team.cleanEnemy();
+    }
+    engine::Rect area(0, 0, 1e7f, 1e7f);
+    if (auto* monster = dynamic_cast<GeneralMonster*>(&team); monster && monster->getAttackArea() > 0)
+        area = monster->getAttackArea(team.position);
+    int id = -1, type = 0;
+    searchEnemy(team, area, id, type);
+    if (id > 0 && type > 0) setAttackTarget(team, id, type);
+}
+
+void FightManager::placeMembers(BaseSprite& team) {
+    const bool walking = team.state == kWalking;
+    for (BaseSprite* member : team.members()) {
+        if (member->IsDeath()) continue;
+        member->setWalk(slotPoint(team, member->getPositionId()));
+        member->setState(walking ? kWalking : kStanding);
+    }
+}
+
+void FightManager::moveTeam(BaseSprite& team, float dt) {
+    BaseSprite* leader = team.getLeader();
+    if (!leader || !leader->getCanMove() || !team.CanMove() || specialEffects_.moving(team)) return;
+    if (BaseSprite* enemy = team.getEnemy()) {
+        team.setIsFormation(false);
+        const float d = Utils::getTwoPointDistance(team.position, enemy->position);
+        if (d <= kFightReach && !team.getISFighting()) {
+            // Within six cells the members fight from where they stand.
+            team.setISFighting(true);
+            routes_.erase(team.getID());
+        } else if (d > kFightReach) {
+            team.setISFighting(false);
+        }
+        walkTeam(team, enemy->position, kFightReach, dt);
+        return;
+    }
+    if (team.getIsFormation()) {
+        walkTeam(team, team.getTargetPoint(), 2.0f, dt);
+        if (Utils::getTwoPointDistance(team.position, team.getTargetPoint()) <= 2.0f || team.state != kWalking)
+            team.setIsFormation(false);
+        return;
+    }
+    if (auto* monster = dynamic_cast<GeneralMonster*>(&team); monster && monster->IsDynamic()) wander(*monster, dt);
+}
+
+void FightManager::wander(GeneralMonster& team, float dt) {
+    const engine::Rect area = team.WalkingArea();
+    if (area.size.width <= 0) return;
+    if (team.state == kStanding) team.updateMoveTime(dt);
+    if (!team.IsCanRandomMove()) return;
+    // Pauses of 4 to 14 whole seconds between walks to a random point of the area.
+    team.reSetMoveTimeTotal();
+    LinedUpWalkFollower(team,
+                        {area.origin.x + static_cast<float>(Utils::getRand(0, static_cast<int>(area.size.width))),
+                         area.origin.y + static_cast<float>(Utils::getRand(0, static_cast<int>(area.size.height)))},
+                        -1);
+}
+
+void FightManager::walkTeam(BaseSprite& team, engine::Vec2 goal, float reach, float dt, float speed) {
+    BaseSprite* leader = team.getLeader();
+    const float d = Utils::getTwoPointDistance(team.position, goal);
+    if (d <= reach) {
+        if (team.state != kStanding) {
+            team.setState(kStanding);
+            placeMembers(team);
+        }
+        return;
+    }
+    if (speed <= 0) speed = static_cast<float>(leader->getMoveSpeed());
+    const float step = std::min(d - reach + 1.0f, speed * dt);
+    engine::Vec2 next;
+    if (grid_) {
+        const engine::Vec2 waypoint = nextWaypoint(team, goal);
+        const float left = Utils::getTwoPointDistance(team.position, waypoint);
+        next = left <= step || left == 0 ? waypoint : team.position + (waypoint - team.position) * (step / left);
+    } else {
+        next = team.position + (goal - team.position) / d * step;
+    }
+    team.setState(next.x == team.position.x && next.y == team.position.y ? kStanding : kWalking);
+    team.position = next;
+    placeMembers(team);
+}
+
+engine::Vec2 FightManager::nextWaypoint(BaseSprite& team, engine::Vec2 goal) {
+    RouteSet& route = routes_[team.getID()];
+    goal = correctionPoint(*grid_, goal, route.layer);
+    const int x = static_cast<int>(team.position.x), y = static_cast<int>(team.position.y);
+    // A new route when there is none, or when the goal has moved a cell or more from the one it was found for.
+    if (route.status != kPathFound || Utils::getTwoPointDistance(route.target, goal) >= 16.0f) {
+        route.removeAllPath();
+        if (finder_.findAIPath(*grid_, route, x, y, static_cast<int>(goal.x), static_cast<int>(goal.y)) != kPathFound) {
+            route.target = goal;
+            return team.position;
+        }
+    }
+    PathFinder::readAIPath(route, x, y, 2.0f);
+    if (route.status != kPathFound) return goal;
+    return {static_cast<float>(route.waypointX), static_cast<float>(route.waypointY)};
+}
+
+bool FightManager::endFallenTeam(BaseSprite& team, float dt) {
+    if (team.alive()) return false;
+    auto* monster = dynamic_cast<GeneralMonster*>(&team);
+    if (monster && !monster->dropped && team.IsDeath()) {
+        monster->dropped = true;
+        monsterDropGoods(team.getID(), team.position);
+    }
+    if (team.IsDeath() && !team.deathEnded) {
+        team.deathEnded = true;
+        team.endDeath(dt);
+    }
+    return true;
+}
+
+void FightManager::stepTeam(BaseSprite& team, float dt, bool search) {
+    team.updateTimers(dt);
+    team.updateSkill(dt);
+    team.addAutomaticSearchTime(dt);
+    if (team.getCharge()) {
+        walkTeam(team, team.getTargetPoint(), 2.0f, dt, 500.0f);
+        if (team.state != kWalking) team.setCharge(false);
+        return;
+    }
+    if (search || team.getIsEnemy()) chooseTarget(team);
+    moveTeam(team, dt);
+}
+
+void FightManager::refreshMainPlayer(float dt) {
+    if (!player_ || teamById(player_->getID()) != player_.get()) return;
+    if (endFallenTeam(*player_, dt)) return;
+    BaseSprite* leader = player_->getLeader();
+    if (leader && leader->is(Status::Fear)) return;
+    DataManager* data = DataManager::getInstance();
+    const int before = player_->getEnemyId();
+    stepTeam(*player_, dt, !data || data->getIsAutoFighting());
+    if (player_->getEnemyId() != before && player_->getIsEnemy()) {
+        Events::EVENTPARAM param;
+        param.i0 = player_->getEnemyId();
+        param.i4 = player_->getEnemyType();
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_ATTACK_TARGET_CHANGED, &param);
+    }
+}
+
+void FightManager::refreshOtherPlayer(float dt) {
+    DataManager* data = DataManager::getInstance();
+    const bool pvp = data && data->getIsPVP();
+    for (int id : otherPlayers_.keys()) {
+        auto* entry = otherPlayers_.find(id);
+        if (!entry || endFallenTeam(**entry, dt)) continue;
+        // On the shared map the server moves other players.
+        if (pvp) {
+            (*entry)->updateTimers(dt);
+            continue;
+        }
+        stepTeam(**entry, dt, true);
+    }
+}
+
+void FightManager::refreshMonster(float dt) {
+    for (int id : monsters_.keys()) {
+        auto* entry = monsters_.find(id);
+        if (!entry) continue;
+        GeneralMonster& monster = **entry;
+        if (endFallenTeam(monster, dt) || !monster.IsNotPeace()) continue;
+        BaseSprite* leader = monster.getLeader();
+        if (!leader || leader->is(Status::Fear)) continue;
+        if (monster.IsTurret()) {
+            // A turret never moves: it takes on whoever comes within 96 px.
+            monster.updateTimers(dt);
+            monster.updateSkill(dt);
+            BaseSprite* enemy = monster.getEnemy();
+            if (enemy && Utils::getTwoPointDistance(monster.position, enemy->position) > 96) monster.cleanEnemy();
+            if (!monster.getIsEnemy()) chooseTarget(monster);
+            if (BaseSprite* target = monster.getEnemy();
+                target && Utils::getTwoPointDistance(monster.position, target->position) > 96) {
+                monster.cleanEnemy();
+            }
+            continue;
+        }
+        // A chased enemy that leaves the pursuit area is let go, and the members heal up.
+        if (BaseSprite* enemy = monster.getEnemy();
+            enemy && monster.getPursuitArea() > 0 &&
+            !monster.getPursuitArea(monster.position).contains(enemy->position)) {
+            monster.cleanEnemy();
+            outCombatMonster(monster);
+        }
+        stepTeam(monster, dt, monster.IsAutomatic() && monster.CanAutomaticSearch());
+    }
+}
+
+void FightManager::refreshCalledOutMonster(float dt) {
+    for (int id : calledOut_.keys()) {
+        auto* entry = calledOut_.find(id);
+        if (!entry) continue;
+        GeneralMonster& summon = **entry;
+        if (endFallenTeam(summon, dt)) continue;
+        const StatusBlock& called = summon.block(Status::CalledOut);
+        BaseSprite* summoner = getTageSprite(called.number, called.second);
+        BaseSprite* summonerTeam = summoner ? summoner->getHoster() : nullptr;
+        if (called.number != 0 && (!summoner || summoner->IsDeath() || !summonerTeam || !summonerTeam->alive())) {
+            // The summon ends with its summoner.
+            summon.clean(Status::CalledOut);
+            const std::vector<BaseSprite*> members = summon.members();
+            for (BaseSprite* member : members) member->setDeath();
+            continue;
+        }
+        if (summonerTeam && summonerTeam->getIsEnemy()) {
+            summon.setISFighting(false);
+            summon.setEnemy(summonerTeam->getEnemyId(), summonerTeam->getEnemyType());
+        }
+        if (!summon.getIsEnemy() && summonerTeam && summon.getLeader() && summon.getLeader()->state == kStanding &&
+            Utils::getTwoPointDistance(summon.position, summonerTeam->position) > 96) {
+            LinedUpWalkFollower(summon,
+                                summonerTeam->position + engine::Vec2(static_cast<float>(Utils::getRand(-64, 64)),
+                                                                      static_cast<float>(Utils::getRand(-64, 64))),
+                                -1);
+        }
+        stepTeam(summon, dt, false);
+    }
+}
+
+void FightManager::refreshFollower(float dt) {
+    recoveryTime_ += dt;
+    const bool tick = recoveryTime_ > 3.0f;
+    if (tick) recoveryTime_ = 0;
+    DataManager* data = DataManager::getInstance();
+    const bool pvp = data && data->getIsPVP();
+    // A snapshot: members may be summoned or leave while they are walked. A member that left is skipped.
+    const std::vector<Follower*> members = followers();
+    const int removals = removals_;
+    for (Follower* walked : members) {
+        if (removals_ != removals && getCurrentFollower(walked->getID()) != walked) continue;
+        Follower& member = *walked;
+        member.updateTimers(dt);
+        BaseSprite* host = member.getHoster();
+        if (member.IsDeath()) continue;
+        if (pvp || !host || !host->alive()) continue;
+        member.updateSkill(dt);
+        member.recovery(tick);
+    }
+}
+
+bool FightManager::isExistedMainPlayer() const {
+    return player_ && teamById(player_->getID()) == player_.get() && player_->alive();
+}
+
+void FightManager::endFallen(float dt) {
+    for (Follower* member : followers()) {
+        BaseSprite* host = member->getHoster();
+        // Seen once: the team forgets the fallen member and the HUD is told.
+        if (member->IsDeath() && !member->isReviving() && host && host->memberById(member->getID()))
+            member->endDeath(dt);
+    }
+}
+
+void FightManager::updateAI(float dt) {
+    touchRegistry();
+    DataManager* data = DataManager::getInstance();
+    if (data) data->setMemoryTotalTime(data->getMemoryTotalTime() + dt);
+    // The end of dying runs on its own clock, whatever stops the rest of the step, so that a fallen leader hands
+    // its team on.
+    endFallen(dt);
+    if (data && (data->getSceneOver() || data->getISNetReconnect())) return;
+    Events::EVENTPARAM step;
+    step.f120 = dt;
+    specialEffects_.update(dt);
+    if (camp_) {
+        refreshFollower(dt);
+        refreshSkill(dt);
+        flySkills_.refreshFlySkillEffect(*this, dt);
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_FACTION_BATTLE_UPDATE, &step);
+        return;
+    }
+    if (data && data->getCurrentInstanceDialog()) return;
+    if (!isExistedMainPlayer() && !withoutOwnTeam_) return;
+    moveHorizons(dt);
+    refreshUI();
+    refreshMainPlayer(dt);
+    refreshOtherPlayer(dt);
+    refreshFollower(dt);
+    refreshMonster(dt);
+    refreshCalledOutMonster(dt);
+    refreshSkill(dt);
+    flySkills_.refreshFlySkillEffect(*this, dt);
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_ENERGY_REFRESH, &step);
+}
+
+void FightManager::moveHorizons(float dt) {
+    (void)dt;
+    // Only the world's own fight moves the world's map; a fight of a test or a benchmark leaves it alone.
+    if (this != &getInstance() || !isExistedMainPlayer()) return;
+    GameMap* map = GameMap::getInstance();
+    if (map->width() <= 0 || !map->parent()) return;
+    const engine::Size screen = engine::kLogicalSize;
+    const engine::Size size = map->getMapSize();
+    const engine::Vec2 at = player_->position;
+    const float x = std::clamp(at.x - screen.width / 2, 0.0f, std::max(0.0f, size.width - screen.width));
+    const float y = std::clamp(at.y - screen.height / 2, 0.0f, std::max(0.0f, size.height - screen.height));
+    map->setPosition(-x, -y);
+}
+
+void FightManager::refreshUI() {
+    DataManager* data = DataManager::getInstance();
+    const int type = data ? data->getSceneType() : 0;
+    if (type == 1 || type == 2 || type == 3 || (type >= 5 && type <= 7))
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_MAIN_WAR_DATA_REFRESH, nullptr);
+}
+
+void FightManager::LinedUpWalkFollower(BaseSprite& team, engine::Vec2 point, int dir) {
+    BaseSprite* leader = team.getLeader();
+    if (!leader || !leader->getCanMove()) return;
+    if (dir == -1) {
+        if (point.x == team.position.x && point.y == team.position.y) {
+            BaseSprite* enemy = team.getEnemy();
+            dir = enemy && enemy->alive() ? Utils::getPointForDir(enemy->position - team.position)
+                                          : leader->getDirection();
+        } else {
+            dir = Utils::getPointForDir(point - team.position);
+        }
+    }
+    for (BaseSprite* member : team.members()) member->setDirection(dir);
+    team.setTargetPoint(point);
+    team.setIsFormation(true);
+}
+
+void FightManager::LinedUpWalkFollower1(BaseSprite& team, engine::Vec2 point) {
+    BaseSprite* leader = team.getLeader();
+    LinedUpWalkFollower(team, point, leader ? leader->getDirection() : kDown);
+}
+
+void FightManager::LinedUpAttackFollower(BaseSprite& team, engine::Vec2 point) {
+    LinedUpWalkFollower(team, point, -1);
+}
+
+void FightManager::formationFollower2(BaseSprite& team, engine::Vec2 point, int dir) {
+    const engine::Vec2 anchor = team.position;
+    team.position = point;
+    for (BaseSprite* member : team.members()) {
+        if (member->IsDeath()) continue;
+        member->position = slotPoint(team, member->getPositionId());
+        member->setDirection(dir);
+    }
+    team.position = anchor;
+}
+
+void FightManager::stopFollower(BaseSprite& member) {
+    if (BaseSprite* host = member.getHoster(); host && host->getLeader())
+        member.setDirection(host->getLeader()->getDirection());
+    member.setState(kStanding);
+}
+
+void FightManager::SlidingScreen(engine::Vec2 vector, BaseSprite& team) {
+    BaseSprite* leader = team.getLeader();
+    if (!leader || !leader->getVisible() || team.getCharge()) return;
+    routes_.erase(team.getID());
+    wanderDirection_ = team.getDirection(vector);
+    team.setCharge(true);
+    team.setTargetPoint(team.position + vector);
+}
+
+void FightManager::clickSpriteCallBack(BaseSprite* sprite) {
+    if (!sprite || !isExistedMainPlayer()) return;
+    BaseSprite* tappedTeam = sprite->getHoster();
+    if (!player_->getLeader()->getVisible() || !tappedTeam || tappedTeam == sprite) {
+        DBManager* db = DBManager::getInstance();
+        if (const T_CHARACTER* row = db ? db->queryCharacter(sprite->getCharacterSetupId()) : nullptr)
+            sprite->talk(row->desc);
+        return;
+    }
+    if (!tappedTeam->alive() || tappedTeam == player_.get() || tappedTeam->getHostId() == player_->getID()) return;
+    auto* monster = dynamic_cast<GeneralMonster*>(tappedTeam);
+    const int kind = monster ? monster->getMonsterType() : 0;
+    if (kind != 4 && kind != 5 && kind != 6)
+        setAttackTarget(*player_, tappedTeam->getID(), tappedTeam->getSpriteType());
+    if (kind == 4) sprite->setDeath();  // the box opens
+    Events::EVENTPARAM param;
+    param.i0 = tappedTeam->getID();
+    param.i4 = tappedTeam->getSpriteType();
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_ATTACK_TARGET_CHANGED, &param);
+}
+
+void FightManager::setEnterBackground(bool background) {
+    if (background) {
+        backgroundTime_ = Utils::getSecondTime();
+        return;
+    }
+    if (backgroundTime_ == 0) return;
+    if (Utils::getSecondTime() - backgroundTime_ > 300)
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_NET_BREAK_OFF_SHOW, nullptr);
+    backgroundTime_ = 0;
+}
+
+std::vector<BaseSprite*> FightManager::selectAttackTage(engine::Vec2 point, float radius, int count,
+                                                        const BaseSprite& casterTeam, const BaseSprite* primary,
+                                                        bool help) const {
+    std::vector<BaseSprite*> found;
+    for (BaseSprite* other : teams_) {
+        if (static_cast<int>(found.size()) >= count) break;
+        if (other == &casterTeam || other == primary || !other->getLeader() || !other->alive()) continue;
+        if ((other->side == casterTeam.side) != help) continue;
+        if (const auto* monster = dynamic_cast<const GeneralMonster*>(other)) {
+            const int kind = monster->getMonsterType();
+            if (kind == 4 || kind == 5 || kind == 6) continue;
+        }
+        if (Utils::getTwoPointDistance(point, other->position) < radius) found.push_back(other);
+    }
+    return found;
+}
+
+std::vector<BaseSprite*> FightManager::selectReplyTage(engine::Vec2 point, float radius, int count,
+                                                       const BaseSprite& casterTeam, const BaseSprite* primary) const {
+    // Only monster teams help other teams.
+    if (casterTeam.getSpriteType() != kMonsterTeam) return {};
+    return selectAttackTage(point, radius, count, casterTeam, primary, true);
+}
+}  // namespace world

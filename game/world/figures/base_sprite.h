@@ -1,0 +1,251 @@
+// The base of every fighting figure and of the sprites that lead a team of figures: stats, statuses and skills, the
+// facing and state its frames follow, the team structure, the current enemy, and how hits and heals land on it.
+// The fight never draws: views read these values.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/base/geometry.h"
+#include "game/data/model/record.h"
+#include "game/world/combat/attributes.h"
+#include "game/world/combat/status_effects.h"
+#include "game/world/figures/ordered_map.h"
+#include "game/world/figures/skill.h"
+
+namespace world {
+
+class FightManager;
+
+enum SpriteType { kPlayerTeam = 1, kMonsterTeam = 2, kMember = 4, kSummonA = 5, kSummonB = 6 };
+enum FigureState { kDead = 0, kStanding = 4, kWalking = 5, kAttacking = 6 };
+// Facings run clockwise from up; 8 means dead. Facings 5-7 show the frames of 3-1 mirrored.
+enum Direction { kUp = 0, kUpRight = 1, kRight = 2, kDownRight = 3, kDown = 4, kDownLeft = 5, kLeft = 6, kUpLeft = 7 };
+inline constexpr int kDirectionDead = 8;
+
+// The facing of an angle in degrees (clockwise from +x, 90 down the screen) for art of 2, 4, 5 or 8 facings.
+int computeDirection(float angle, int count);
+
+class BaseSprite : public BaseAttribute, public SkillControl, public SkillEffectAttribute {
+    DATA_VALUE(int, PositionId, 0)  // formation slot 0-9
+    DATA_VALUE(bool, ShowFigure, true)
+    DATA_VALUE(bool, DeathAnimation, true)
+    DATA_VALUE(bool, IsFollower, true)
+    DATA_VALUE(int, DirectionNumTotal, 4)
+    DATA_VALUE(engine::Size, SearchAttackSize, {})
+    DATA_VALUE(int, AvatarId, 0)
+    DATA_VALUE(int, Quality, 0)
+    DATA_VALUE(int, Occupation, 0)
+    DATA_VALUE(int, StartGrade, 0)
+    DATA_VALUE(int, IconID, 0)
+    DATA_VALUE(int, CharacterSetupId, 0)
+    DATA_VALUE(int, EnemyId, -1)
+    DATA_VALUE(int, EnemyType, -1)
+    DATA_VALUE(bool, Charge, false)
+    DATA_VALUE(bool, BreakUp, false)
+    DATA_VALUE(bool, Blink, false)
+    DATA_VALUE(int, SpriteType, kMember)
+    DATA_VALUE(int, HostId, 0)
+    DATA_VALUE(int, HostType, 0)
+    DATA_VALUE(engine::Vec2, TargetPoint, {})
+    DATA_VALUE(bool, IsFormation, false)
+    DATA_VALUE(bool, ISFighting, false)
+    DATA_VALUE(float, PursuitTime, 0)
+    DATA_VALUE(bool, IsCamp, false)
+    DATA_VALUE(int, CampSkillCount, 0)
+    DATA_VALUE(bool, ResourcesLoadComplete, false)
+    DATA_VALUE(bool, IsReset, false)
+    DATA_VALUE(int, HurtHp, 0)    // fixed damage taken
+    DATA_VALUE(int, AttackHp, 0)  // ten-thousandths of the target's total HP
+    DATA_VALUE(bool, IsOther, false)
+    DATA_VALUE(engine::Vec2, DeathPoint, {})
+    DATA_VALUE(int, ScriptMonsterFollowerId, 0)
+    DATA_VALUE(bool, IsLead, false)
+    DATA_VALUE(int, AttributeType, 0)
+    DATA_VALUE(int, HurtValueAll, 0)
+    DATA_VALUE(bool, KnockedBack, false)
+    DATA_VALUE(bool, Visible, true)
+    DATA_VALUE(float, Scale, 1.0f)
+    DATA_VALUE(bool, VisibleTop, false)      // name and HP bar above the head
+    DATA_VALUE(bool, WalkingOwnSide, false)  // the ring under the feet: own side or the other
+    DATA_VALUE(float, AutomaticSearchTime, 0)
+
+public:
+    BaseSprite() = default;
+    BaseSprite(const BaseSprite&) = delete;
+    BaseSprite& operator=(const BaseSprite&) = delete;
+    ~BaseSprite() override = default;
+
+    int getStrength() const override;
+    int getIntelligence() const override;
+    int getAgility() const override;
+    int getStamina() const override;
+    int getTotalHp() const override;
+    int getTotalMp() const override;
+    int getAttackSpeed() const override;
+    int getMoveSpeed() const override;
+
+    // Frames, facing and state.
+    virtual bool initSpriteData() { return true; }
+    int getState() const { return state; }
+    void setState(int s);
+    int getDirection() const { return direction_; }
+    void setDirection(int d);
+    void setDirection(engine::Vec2 from, engine::Vec2 to);
+    int getDirection(engine::Vec2 vector) const;
+    // The facing whose frames show, and whether they are mirrored.
+    int frameDirection() const { return direction_ >= 5 && direction_ <= 7 ? 8 - direction_ : direction_; }
+    bool frameMirrored() const { return direction_ >= 5 && direction_ <= 7; }
+    // Faces towards the point and stands there at once; false when already there.
+    bool setWalk(engine::Vec2 point);
+    void showTop() { setVisibleTop(true); }
+    void hideTop() { setVisibleTop(false); }
+    void setWalkingSP(bool ownSide) { setWalkingOwnSide(ownSide); }
+    // The bubble over the head: ignored until the frames are built; it closes after 2 s.
+    virtual void talk(const std::string& text);
+    const std::string& talkText() const { return talk_; }
+    float talkLeft() const { return talkLeft_; }
+    engine::Vec2 getActualPosition() const { return position + engine::Vec2(0, 25); }
+    engine::Vec2 getReverseDedication() const;
+
+    // Damage: nothing on a dead figure or while protected; HP stays within 0 and the total. The killer gains a kill.
+    void hurt(int damage, int effect, int attackerId, bool showNumber);
+    void recovery(int amount, int effect);
+    void replyBlue(int amount, int effect);
+    void toManaBurning(int amount);
+    void setResetHPAndMp();
+    virtual void setDeath();
+    bool IsDeath() const { return state == kDead; }
+    // A revival in progress: down for a second, then standing with the stored shares.
+    bool isReviving() const { return reviveLeft_ > 0; }
+    void resurrection();
+    // Runs the revival's clock and the bubble's; the fight calls it every frame.
+    void updateTimers(float dt);
+    // The fight calls it once the death has been seen; the actors remove the figure.
+    virtual void endDeath(float dt) { (void)dt; }
+    // A pooled figure comes back blank.
+    virtual void reborn();
+    virtual bool CanAutomaticSearch() const;
+    bool CanMove() const { return !getKnockedBack() && !getCharge() && !getBreakUp() && !getBlink(); }
+    bool getBeatBacked() const { return getKnockedBack() || state == kWalking; }
+    void stopEffects();
+    bool getCanMove() const;
+    bool getCanSkill() const;
+    bool getCanBaseSkill() const;
+    void setDispel(int count);
+    void purify(int count);
+    void freedom();
+    void toSuckblood(int amount);
+    void toBlueSmoke(int amount);
+    // Camp war: the normal attack counts 1, other skills 2; above 4 the figure falls.
+    void addSkillCount(int skillId);
+    void addScriptSkillCount(int skillId) { ++scriptSkillCounts_[skillId]; }
+    int getScriptSkillCount(int skillId) const;
+    void setScriptSkillCount(int skillId, int n) { scriptSkillCounts_[skillId] = n; }
+
+    // The status registry: an effect node and an icon by kind, and the icons in the order shown. With special
+    // effects off, or for instant kinds, only the floating picture shows (`shownStatuses`).
+    void addEffectExcess(int kind, int animationId, int iconId);
+    void removeEffectExcess(int kind);
+    void removeAllEffectExcess();
+    bool isExistenceBuff(int kind) const { return effectNodes.count(kind) != 0; }
+    // The n-th icon shown, 0 past the end.
+    int getBuffIcon(std::size_t n) const { return n < buffIcons.size() ? buffIcons[n] : 0; }
+    std::map<int, int> effectNodes;  // kind -> animation id playing on the figure
+    std::map<int, int> iconOfKind;
+    std::vector<int> buffIcons;
+    std::vector<int> shownStatuses;  // kinds whose floating picture is due, newest last
+    static bool noSpecialEffects;    // the player's setting: no effect nodes and no icons
+
+    // Team: a team sprite lists its members in joining order (the first leads) and its formation by slot.
+    void addFollwerForId(BaseSprite* member, int type, int slot, int order);
+    void addFollowerIconQuaOccId(int icon, int quality, int occupation, int grade, int starGrade, int attributeType,
+                                 int slot);
+    void removeFollwerForId(int memberId);
+    // A member died: it leaves the lists and is remembered once; with none left the team falls.
+    void removeFollwerForId2(int memberId);
+    virtual void reviveFollower(int memberId);
+    const std::vector<BaseSprite*>& members() const { return members_; }
+    const std::vector<int>& getFollwerIDs() const { return orderedIds_; }
+    int getFollwerTotal() const { return static_cast<int>(orderedIds_.size()); }
+    const OrderedMap<int, int>& getFollwerIdAndType() const { return memberTypes_; }
+    BaseSprite* GetFollowerId(int slot) const;
+    const std::vector<int>& removedMembers() const { return removed_; }
+    BaseSprite* getLeader() const { return members_.empty() ? nullptr : members_.front(); }
+    BaseSprite* leader() const { return getLeader(); }
+    BaseSprite* getHoster() const { return team; }
+    // A team stands while its sprite does and its leader lives or is reviving.
+    bool alive() const;
+    int livingCount() const;
+    engine::Vec2 getRanksPoint() const;
+    engine::Size getRanksSize() const;
+    bool isFormationEnd() const;
+    void setVisibleAndFollower(bool visible);
+    // The member an order picks for the i-th target: 1 by slot, 2 from the last slot, 3 at random, 4 and 5 the
+    // i-th largest HP or MP (the later member first among equals); any other order the i-th slot.
+    BaseSprite* getAttackTarget(int order, int i) const;
+    int getMinHpForIndex(int i) const;
+    int getMinMpForIndex(int i) const;
+    // The member an enemy aiming at a slot 0-9 meets: the front slot first, then its neighbours in the row.
+    BaseSprite* getAttackTargetForComm(int slot) const;
+    BaseSprite* getTauntFollwer() const;
+    BaseSprite* memberById(int memberId) const;
+    void addTauntFollwerId(int memberId, int type = kMember);
+    void removeTauntFollwerId(int memberId);
+    // Every member keeps or loses its combination skills so that one holds each shared skill.
+    void updateCombinationSkill();
+    void setTeamPassivityCommCD();
+
+    void setEnemy(int id, int type);
+    void cleanEnemy();
+    bool getIsEnemy() const { return getEnemyId() != -1 && getEnemyType() != -1; }
+    // The registry's sprite for the enemy id and type; remembered until the registry or the enemy changes.
+    BaseSprite* getEnemy() const;
+    void addAutomaticSearchTime(float dt);
+    bool canAttack() const { return getAutomaticSearchTime() >= searchInterval_; }
+    void addPursuitTime(float dt) { setPursuitTime(getPursuitTime() + dt); }
+
+    int state = kWalking;
+    int side = 0;  // teams of one side never fight each other
+    int kills = 0;
+    bool deathEnded = false;     // the fight has run the end of dying
+    engine::Vec2 position;       // map pixels; a team sprite stands at its formation anchor
+    BaseSprite* team = nullptr;  // the host team sprite; a team sprite is its own host
+    FightManager* fight = nullptr;
+    // The last hits (negative) and heals it took with their attack effect, newest last; cleared by whoever reads
+    // them (combat text).
+    struct ShownNumber {
+        int value;
+        int effect;
+        bool operator==(const ShownNumber&) const = default;
+    };
+    std::vector<ShownNumber> shownNumbers;
+
+protected:
+    void onTick(Status status, int number) override;
+    void onEnd(Status status) override;
+    void onEndChange(int index) override { removeEffectExcess(changeAttributeKind(index)); }
+    bool updataHpInspire(int lower, int upper) override { return lower <= getHp() && getHp() <= upper; }
+    // The members of the registry (type 4) that an index rule ranks.
+    int rankedIndex(int i, bool byHp) const;
+
+private:
+    int direction_ = kDown;
+    float searchInterval_ = 1.0f;
+    float reviveLeft_ = 0;
+    std::string talk_;
+    float talkLeft_ = 0;
+    std::vector<BaseSprite*> members_;
+    OrderedMap<int, int> memberTypes_;
+    std::map<int, int> formation_;  // slot -> member id
+    std::vector<int> removed_;
+    std::vector<int> orderedIds_;
+    std::map<int, std::array<int, 6>> cards_;  // slot -> icon, quality, occupation, grade, star grade, element
+    OrderedMap<int, int> taunters_;            // id -> sprite type
+    std::map<int, int> scriptSkillCounts_;
+    mutable BaseSprite* enemyCache_ = nullptr;
+    mutable unsigned enemyStamp_ = 0;  // 0: not remembered
+};
+
+}  // namespace world

@@ -1,0 +1,79 @@
+// A dictionary keyed by id that is walked in the order its keys were first added, as the fight's registries are.
+#pragma once
+
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace world {
+
+template <class Key, class Value>
+class OrderedMap {
+public:
+    OrderedMap() = default;
+    // The walk order holds pointers into the index, so a copy rebuilds it.
+    OrderedMap(const OrderedMap& other) { *this = other; }
+    OrderedMap& operator=(const OrderedMap& other) {
+        if (this == &other) return *this;
+        clear();
+        other.forEach([this](const Key& key, const Value& value) { insert(key, value); });
+        return *this;
+    }
+
+    bool contains(const Key& key) const { return index_.count(key) != 0; }
+    std::size_t size() const { return order_.size(); }
+    bool empty() const { return order_.empty(); }
+
+    // The value of a key, or null.
+    Value* find(const Key& key) {
+        const auto it = index_.find(key);
+        return it != index_.end() ? &it->second : nullptr;
+    }
+    const Value* find(const Key& key) const {
+        const auto it = index_.find(key);
+        return it != index_.end() ? &it->second : nullptr;
+    }
+    // A second insert of a key replaces its value and keeps its place.
+    Value& insert(const Key& key, Value value) {
+        auto [it, added] = index_.insert_or_assign(key, std::move(value));
+        if (added) {
+            order_.push_back(key);
+            values_.push_back(&it->second);
+        }
+        return it->second;
+    }
+    void erase(const Key& key) {
+        if (index_.erase(key) == 0) return;
+        const auto at = std::find(order_.begin(), order_.end(), key) - order_.begin();
+        order_.erase(order_.begin() + at);
+        values_.erase(values_.begin() + at);
+    }
+    void clear() {
+        index_.clear();
+        order_.clear();
+        values_.clear();
+    }
+    // Keys in insertion order; a copy, so that the walk survives changes made while walking it.
+    std::vector<Key> keys() const { return order_; }
+    const std::vector<Key>& order() const { return order_; }
+    // The i-th value in insertion order.
+    Value& valueAt(std::size_t i) { return *values_[i]; }
+    const Key* firstKey() const { return order_.empty() ? nullptr : &order_.front(); }
+    template <class Each>
+    void forEach(Each each) {
+        for (std::size_t i = 0; i < order_.size(); ++i) each(order_[i], *values_[i]);
+    }
+    template <class Each>
+    void forEach(Each each) const {
+        for (std::size_t i = 0; i < order_.size(); ++i) each(order_[i], static_cast<const Value&>(*values_[i]));
+    }
+
+private:
+    // Nodes of an unordered map keep their place when it grows, so the walk's pointers stay good.
+    std::unordered_map<Key, Value> index_;
+    std::vector<Key> order_;
+    std::vector<Value*> values_;
+};
+
+}  // namespace world

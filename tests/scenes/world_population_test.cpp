@@ -1,0 +1,130 @@
+#include "game/scenes/world_population.h"
+
+#include <gtest/gtest.h>
+
+#include "game/data/model/data_manager.h"
+#include "game/data/model/rank_data.h"
+#include "game/data/tables/rows_world.h"
+#include "game/world/map/game_map.h"
+
+namespace scenes {
+namespace {
+
+Ref<FollowerData> hero(int id, int hp = 1000) {
+    Ref<FollowerData> record = FollowerData::create();
+    record->setFollowerId(id);
+    record->setMaxHp(hp);
+    record->setMoveSpeeds(96);
+    return record;
+}
+
+Ref<MonsterData> monster(int id, int revival, int order = 1) {
+    Ref<MonsterData> data = MonsterData::createMonsterData(T_SCENE_MONSTER{});
+    data->setMonsterId(id);
+    data->setRevivificationType(revival);
+    data->setOrder(order);
+    data->setType(1);
+    data->addFollowerData(hero(id * 10).get());
+    return data;
+}
+
+class WorldPopulationTest : public testing::Test {
+protected:
+    void TearDown() override {
+        world::FightManager::getInstance().reinitAI();
+        world::GameMap::purgeSharedGameMap();
+    }
+};
+
+TEST_F(WorldPopulationTest, NoticesQueueWithoutRepeatsAndRiseOnePerStep) {
+    WorldPopulation population;
+    const engine::Color white(255, 255, 255);
+    population.showMessageForScreen("a", white);
+    population.showMessageForScreen("a", white);  // the same as the last: once
+    population.showMessageForScreen("b", white);
+    population.showMessageForScreen("a", white);  // another between them: again
+    EXPECT_EQ(population.screenNotices().size(), 3u);
+    for (int i = 0; i < 5; ++i) population.showMessageForScreen(std::to_string(i), white);
+
+    int mostShown = 0;
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 30 * 14; ++frame) {
+        population.updateMessage(1.0f / 30);
+        int up = 0;
+        for (const NoticeLabel& label : population.screenLabels()) {
+            if (label.age < 0) continue;
+            ++up;
+            if (label.age == 0) shown.push_back(label.text);
+            EXPECT_LE(label.y, 1.55f * 360);  // from 450 up to 558
+        }
+        mostShown = std::max(mostShown, up);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"a", "b", "a", "0", "1", "2", "3", "4"}));  // in order, one a step
+    EXPECT_EQ(mostShown, 3);  // a label hides when its 2.5 s rise ends
+    for (const NoticeLabel& label : population.screenLabels()) EXPECT_LT(label.age, 0);
+}
+
+TEST_F(WorldPopulationTest, MonstersWaitForTheirRuleAndATriggerBringsBoth) {
+    DataManager::getInstance()->setPKTime(0);
+    WorldPopulation population;
+    population.addPendingMonster(monster(1, 4).get());  // at once
+    population.addPendingMonster(monster(2, 2).get());  // after its wait time
+    population.pendingMonsters().back()->setWaitTime(5);
+    population.addPendingMonster(monster(3, 3).get());  // only when triggered
+    population.addPendingMonster(monster(4, 3).get());
+    population.pendingMonsters().back()->setMonsterId(3);
+    population.addPendingMonster(monster(5, 9).get());  // never
+    world::FightManager& fight = world::FightManager::getInstance();
+    population.updateAddMonster();
+    EXPECT_NE(fight.getCurrentMonster(1), nullptr);
+    EXPECT_EQ(fight.getCurrentMonster(2), nullptr);
+    EXPECT_EQ(fight.getRefreshMonsterNum(), 4);
+    DataManager::getInstance()->setPKTime(5);
+    population.updateAddMonster();
+    EXPECT_NE(fight.getCurrentMonster(2), nullptr);
+    population.monsterTrigger(3, {12, 7});
+    // Both pending monsters of that trigger come in; the second bears the same id and is not added twice.
+    EXPECT_NE(fight.getCurrentMonster(3), nullptr);
+    EXPECT_EQ(population.pendingMonsters().size(), 1u);
+    EXPECT_EQ(fight.getCurrentMonster(3)->getMonsterData()->getBirthPoint(), engine::Vec2(12, 7));
+    EXPECT_EQ(fight.getCurrentMonster(1)->members().size(), 1u);
+    EXPECT_EQ(population.monsterIntoScene(monster(1, 4).get()), nullptr);  // already there
+}
+
+TEST_F(WorldPopulationTest, APlayerAnnouncedTwiceIsPlacedOnce) {
+    WorldPopulation population;
+    Ref<OtherPlayerData> other = OtherPlayerData::create();
+    other->setId(77);
+    other->heroes.emplace_back(hero(771));
+    other->heroes.emplace_back(hero(772));
+    population.otherPlayerIntoScene(other.get());
+    population.otherPlayerIntoScene(other.get());
+    world::BaseSprite* team = world::FightManager::getInstance().getCurrentPlayer(77);
+    ASSERT_NE(team, nullptr);
+    EXPECT_EQ(team->members().size(), 2u);
+    EXPECT_TRUE(team->getIsOther());
+    EXPECT_TRUE(world::FightManager::getInstance().getCurrentFollower(771)->getIsOther());
+}
+
+TEST_F(WorldPopulationTest, ALineUpChangeKeepsTheStayingHeroesAndRemovesTheRest) {
+    RankData* lineUp = DataManager::getInstance()->getRankData(-1);
+    Ref<FollowerData> a = hero(11), b = hero(12), c = hero(13);
+    lineUp->addFollower(a.get());
+    lineUp->addFollower(b.get());
+    WorldPopulation population;
+    world::MyPlayer* team = population.initScenePlayer({10, 10});
+    ASSERT_NE(team, nullptr);
+    world::FightManager& fight = world::FightManager::getInstance();
+    EXPECT_TRUE(fight.isExistedMainPlayer());
+    world::Follower* staying = fight.getCurrentFollower(11);
+    lineUp->leaveFollowerId(12);
+    lineUp->addFollower(c.get());
+    population.refreshMyRankData();
+    EXPECT_EQ(fight.getCurrentFollower(11), staying);
+    EXPECT_EQ(fight.getCurrentFollower(12), nullptr);
+    EXPECT_NE(fight.getCurrentFollower(13), nullptr);
+    EXPECT_EQ(team->members().size(), 2u);
+}
+
+}  // namespace
+}  // namespace scenes

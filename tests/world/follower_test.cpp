@@ -1,0 +1,143 @@
+#include "game/world/figures/follower.h"
+
+#include <gtest/gtest.h>
+
+#include "combat_fixture.h"
+#include "game/data/model/battle_records.h"
+#include "game/data/tables/rows_world.h"
+
+namespace world {
+namespace {
+
+// A monster member far from the own team, and two skills that help the caster's side.
+struct Field {
+    FightManager fight;
+    BaseSprite* monsters;
+    BaseSprite* heroes;
+    Follower* member;
+    Field() {
+        for (int id : {400, 401, 402}) {
+            SkillDef heal;
+            heal.id = id;
+            heal.type = 2;
+            heal.targetKind = 3;
+            heal.cooldownMs = 1000;
+            fight.addSkill(heal);
+        }
+        heroes = &fight.addTeam(1, kPlayerTeam, 0, {100, 100});
+        addFighter(fight, *heroes, 11, 0, 1000);
+        monsters = &fight.addTeam(2, kMonsterTeam, 1, {100 + 20 * 16, 100});
+        member = &static_cast<Follower&>(addFighter(fight, *monsters, 21, 0, 1000));
+        monsters->setEnemy(1, kPlayerTeam);
+    }
+    ScriptData* script(int type, int value, int valueType, int repeats, int delayMs = 0) {
+        T_MONSTER_SCRIPT row;
+        row.id = 1;
+        row.type = type;
+        row.conditionValue = value;
+        row.conditionValueType = valueType;
+        row.triggerSkill = "400*1";
+        row.repeatInterval = repeats;
+        row.triggerDelay = delayMs;
+        ScriptData* step = ScriptData::create(row);
+        member->addScript(step);
+        return step;
+    }
+    int castsAfter(float dt = 1.0f / 30) {
+        const int before = fight.castCount();
+        member->updateSkill(dt);
+        return fight.castCount() - before;
+    }
+};
+
+TEST(Follower, AnHpScriptFiresAtItsShareAgainOnlyAfterRisingAndUpToItsCount) {
+    Field field;
+    field.script(1, 3000, 2, 2);
+    Follower& m = *field.member;
+    EXPECT_EQ(field.castsAfter(), 0);  // at full HP
+    m.setHp(300);                      // exactly 30 %: met, and with no delay cast in the same frame
+    EXPECT_EQ(field.castsAfter(), 1);
+    EXPECT_EQ(field.castsAfter(), 0);  // still low: already complete
+    m.setHp(301);
+    EXPECT_EQ(field.castsAfter(), 0);  // above: re-armed
+    m.setHp(100);
+    EXPECT_EQ(field.castsAfter(), 1);
+    m.setHp(900);
+    EXPECT_EQ(field.castsAfter(), 0);
+    m.setHp(100);
+    EXPECT_EQ(field.castsAfter(), 0);  // two firings were its count
+}
+
+TEST(Follower, ADelayedScriptCastsOnceItsDelayHasRun) {
+    Field field;
+    field.script(3, 1, 0, 0, 500);  // the host team has at most one member
+    // The frame that meets the condition counts twice: 0.15 + 0.15, then 0.45, then 0.6 > 0.5.
+    EXPECT_EQ(field.castsAfter(0.15f), 0);
+    EXPECT_EQ(field.castsAfter(0.15f), 0);
+    EXPECT_EQ(field.castsAfter(0.15f), 1);
+    // A trigger text without a grade fires nothing, and the pending firing is cleared all the same.
+    ScriptData* broken = field.script(3, 1, 0, 0);
+    broken->setTrrigerSkill("400");
+    broken->setIsComplete(false);
+    EXPECT_EQ(field.castsAfter(), 0);
+    EXPECT_FLOAT_EQ(broken->getRecordTrrigerDelay(), 0.0f);
+}
+
+TEST(Follower, ItsOwnSkillsOnlyWhenItPlaysByItselfAndOneAFrame) {
+    Field field;
+    Follower& m = *field.member;
+    m.addInitiativeSkill(401, 1);
+    m.addInitiativeSkill(402, 1);
+    EXPECT_EQ(field.castsAfter(1.1f), 0);  // a member of the own side waits for the buttons
+    m.setIsOther(true);
+    m.initiativeSkills().find(401)->setCDTime(0);
+    m.initiativeSkills().find(402)->setCDTime(0);
+    EXPECT_EQ(field.castsAfter(1.1f), 1);  // both ready: the first in order
+    EXPECT_EQ(field.castsAfter(0.0f), 1);  // then the other
+    EXPECT_EQ(field.castsAfter(0.0f), 0);
+    // Without a living enemy a member of the own side does nothing at all.
+    field.monsters->cleanEnemy();
+    m.setIsOther(false);
+    field.script(3, 1, 0, 0);
+    EXPECT_EQ(field.castsAfter(), 0);
+}
+
+TEST(Follower, RangeIsSixWholeCellsBetweenTheTeams) {
+    BaseSprite a, b;
+    a.position = {0, 0};
+    for (auto [cells, inRange] : {std::pair{7.0f, false}, {6.9f, true}, {6.0f, true}}) {
+        b.position = {cells * 16, 0};
+        EXPECT_EQ(Follower::inRange(a, b), inRange) << cells;
+    }
+}
+
+TEST(Follower, RegeneratesOnTicksAndDiesIntoItsTeamsRecord) {
+    Field field;
+    Ref<FollowerData> data = FollowerData::create();
+    data->setMaxHp(1000);
+    data->setMaxMp(200);
+    data->setHpRegen(40);
+    data->setMpRegen(500);
+    data->setMultiple(10);
+    Follower& m = *field.member;
+    m.initFollower(data.get(), false);
+    EXPECT_FLOAT_EQ(m.getScale(), 1.5f);
+    m.setHp(500);
+    m.setMp(0);
+    m.recovery(false);
+    EXPECT_EQ(m.getHp(), 500);
+    m.recovery(true);
+    EXPECT_EQ(m.getHp(), 540);
+    EXPECT_EQ(m.getMp(), 200);  // never past the total
+    m.position = {77, 88};
+    m.hurt(5000, 0, 11, false);
+    EXPECT_EQ(field.fight.getCurrentFollower(11)->kills, 1);
+    m.hurt(5000, 0, 11, false);  // a dead figure is not hit again, nor counted twice
+    EXPECT_EQ(field.fight.getCurrentFollower(11)->kills, 1);
+    m.endDeath(0);
+    EXPECT_EQ(field.monsters->getDeathPoint(), engine::Vec2(77, 88));
+    EXPECT_TRUE(field.monsters->IsDeath());  // its only member fell
+}
+
+}  // namespace
+}  // namespace world
