@@ -10,19 +10,16 @@ namespace WorldWiring {
 bool reviveFollower(int unitId, int unitType, int followerId, int hp, int mp) {
     world::FightManager& fight = world::FightManager::getInstance();
     world::BaseSprite* unit = fight.getTageSprite(unitId, unitType);
-    world::BaseSprite* team = unit ? unit->getHoster() : nullptr;
-    if (!team) return false;
-    world::BaseSprite* member = team->memberById(followerId);
-    if (!member) {
-        // A fallen hero has left its team's lists; the fight still holds its figure.
-        world::Follower* fallen = fight.getCurrentFollower(followerId);
-        // A hero the unit does not hold is passed over; the unit's other heroes still come back.
-        if (!fallen || fallen->getHoster() != team) return true;
-        team->addFollwerForId(fallen, world::kMember, fallen->getPositionId(), -1);
-        member = fallen;
-    }
+    if (!unit || !unit->getHoster()) return false;
+    world::BaseSprite& team = *unit->getHoster();
+    // The registry keeps the team's fallen, which the team itself has let go.
+    world::BaseSprite* member = fight.findMember(followerId);
+    // A hero the unit does not hold is passed over; the unit's other heroes still come back.
+    if (!member || member->getHoster() != &team) return true;
     if (member->IsDeath()) {
-        team->reviveFollower(followerId);
+        team.reviveFollower(followerId);
+        if (!team.memberById(followerId))
+            team.addFollwerForId(member, world::kMember, member->getPositionId(), member->getPositionId());
         member->deathEnded = false;
         member->setState(world::kStanding);
         member->setDirection(world::kDown);

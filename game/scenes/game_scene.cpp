@@ -460,6 +460,7 @@ void GameScene::populate() {
     }
     world::FightManager& fight = world::FightManager::getInstance();
     fight.setWalkGrid(&map_->grid());
+    population_->setBattle(type != 0);
     population_->initScenePlayer(cell_);
     if (type == 1 || type == 2 || type == 5 || type == 6) population_->initMonster();
     if (type == 3) population_->otherPlayerIntoScene(data->getOtherPlayerData());
@@ -467,8 +468,10 @@ void GameScene::populate() {
     for (int id : population_->skillEffectIds()) ++skillEffectCounts_[id];
     if (type != 0) {
         figures_ = engine::makeRef<world::BattleView>();
-        figures_->initFigures(&fight, {static_cast<float>(map_->width()), static_cast<float>(map_->height())});
+        // The figures stand on the map, which draws the ground; the map's view follows the own team.
+        figures_->initFigures(&fight, map_->getMapSize() / 16.0f);
         map_->addChild(figures_.get(), 1000);
+        fight.setFollowOwnTeam(true);
     }
 }
 

@@ -47,7 +47,6 @@ WorldPopulation::~WorldPopulation() {
 
 void WorldPopulation::registerEvents() {
     using Events::EventInterface;
-    EventInterface::PushCallbackEvent(Events::CE_RESURRECTION, this, &WorldPopulation::onRevive);
     EventInterface::PushCallbackEvent(Events::CE_MY_RANK_DATA_CHANGED, this, &WorldPopulation::onLineUp);
     EventInterface::PushCallbackEvent(Events::CE_MONSTER_CALLED_OUT, this, &WorldPopulation::onCalledOut);
     EventInterface::PushCallbackEvent(Events::CE_SHOW_PROMPT, this, &WorldPopulation::onPrompt);
@@ -120,6 +119,7 @@ void WorldPopulation::attachLineUp(world::MyPlayer& team, engine::Vec2 cell, int
     Attach how;
     how.formationId = lineUp->getID();
     how.looks = how.regen = how.ownSide = true;
+    how.isOther = battle_;
     how.moveSpeed = lineUp->getMoveSpeed();
     DBManager* db = DBManager::getInstance();
     for (const Ref<FollowerData>& hero : lineUp->Followers) {
@@ -271,13 +271,7 @@ void WorldPopulation::initMonster() {
 bool WorldPopulation::canEnter(MonsterData& data) {
     DataManager* model = DataManager::getInstance();
     switch (data.getRevivificationType()) {
-        case 0: {
-            // Its birth cell lies on the screen at the camera.
-            world::GameMap* map = world::GameMap::getInstance();
-            const engine::Vec2 at = map->getNetForMapPoint(data.getBirthPoint());
-            const engine::Vec2 camera = -map->position();
-            return engine::Rect(camera, engine::Size(2 * kHalfWidth, 2 * kHalfHeight)).contains(at);
-        }
+        case 0: return world::GameMap::getInstance()->CanMonsterBirth(data.getBirthPoint());
         case 1: return data.getOrder() <= FightManager::getInstance().getNowMonsterOrder();
         case 2: return model && data.getWaitTime() <= model->getPKTime();
         case 4:
@@ -324,6 +318,7 @@ world::GeneralMonster* WorldPopulation::monsterIntoScene(MonsterData* data) {
     Attach how;
     how.useRecordId = false;
     how.monsterKind = data->getType();
+    how.isOther = battle_;
     const int facing = newTeamFacing();
     const RefList<FollowerData>& fighters = data->getFollowerDatas();
     for (const Ref<FollowerData>& record : fighters) {
@@ -529,11 +524,6 @@ std::string textOf(const Events::EVENTPARAM& p, bool at184) {
     return boxed ? *boxed : std::string();
 }
 }  // namespace
-
-Events::EVENT_EXE WorldPopulation::onRevive(Events::EventInfo&) {
-    resurrection();
-    return Events::EVENT_EXE_DONE;
-}
 
 Events::EVENT_EXE WorldPopulation::onLineUp(Events::EventInfo&) {
     refreshMyRankData();

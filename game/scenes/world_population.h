@@ -40,6 +40,9 @@ public:
     // transfer point 398 and the shared map's 494 to 496.
     void registerEvents();
 
+    // In a battle scene every fighter casts its own skills, the own heroes too (their portraits cast once more on
+    // a tap); elsewhere the own heroes wait for the player.
+    void setBattle(bool battle) { battle_ = battle; }
     // The own team at the spawn cell (net cell): the line-up's heroes in their formation slots.
     world::MyPlayer* initScenePlayer(engine::Vec2 cell);
     void resurrection();
@@ -123,6 +126,7 @@ private:
     Events::EVENT_EXE onPvpUseSkill(Events::EventInfo& info);
 
     int sceneId_ = 0;
+    bool battle_ = false;
     world::MyPlayer* player_ = nullptr;  // the fight manager owns it
     RefList<MonsterData> pending_;
     std::deque<MsgData> screen_, power_, announcements_;

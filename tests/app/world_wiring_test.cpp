@@ -17,7 +17,7 @@ protected:
         fight.reinitAI();
         team = &fight.addTeam(7, kPlayerTeam, 0, {100, 100});
         for (int id : {71, 72}) {
-            Follower& member = fight.addMember(*team, id, id - 71, {});
+            BaseSprite& member = fight.addMember(*team, id, id - 71, {});
             member.setTotalHp(100);
             member.setTotalMp(40);
             member.setHp(100);
@@ -37,10 +37,9 @@ protected:
 };
 
 TEST_F(WorldWiringTest, TheRevivePushBringsTheUnitsHeroesBackAndPassesOverUnitsNotOnTheMap) {
-    // The fallen hero leaves its team's lists, as the fight's step has it.
     team->memberById(72)->setDeath();
-    team->removeFollwerForId2(72);
-    ASSERT_EQ(team->memberById(72), nullptr);
+    ASSERT_TRUE(fight.findMember(72)->IsDeath());
+    fight.findMember(72)->endDeath(0);  // as the fight does: the team forgets its fallen member
     ASSERT_EQ(team->removedMembers(), std::vector<int>{72});
 
     Packets::GCPVPRevive revive;
@@ -63,7 +62,6 @@ TEST_F(WorldWiringTest, TheRevivePushBringsTheUnitsHeroesBackAndPassesOverUnitsN
     EXPECT_EQ(revive.Execute(), 0);
 
     BaseSprite* back = team->memberById(72);
-    ASSERT_NE(back, nullptr);
     EXPECT_FALSE(back->IsDeath());
     EXPECT_EQ(back->getHp(), 60);
     EXPECT_EQ(back->getMp(), 40);

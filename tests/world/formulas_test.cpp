@@ -191,7 +191,7 @@ TEST(Formulas, AppliedValueMeetsShieldsAndSharing) {
         duel.fight.skillToTaget(*duel.target, 203, 0, 11, kMember, attack);
         EXPECT_EQ(duel.caster->getHp(), 586);
         EXPECT_EQ(duel.caster->getMp(), 40);
-        // A heal drains too: the helper gains the share of what it healed.
+        // A heal drains too: the healer gains the share of what it healed.
         SkillDef heal;
         heal.id = 2002;
         heal.type = 2;

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/surface.h"
 #include "game/core/events/event_ids.h"
 #include "game/core/events/event_system.h"
 #include "game/core/utils/geometry.h"
@@ -231,9 +230,9 @@ void FightManager::refreshMainPlayer(float dt) {
     if (endFallenTeam(*player_, dt)) return;
     BaseSprite* leader = player_->getLeader();
     if (leader && leader->is(Status::Fear)) return;
-    DataManager* data = DataManager::getInstance();
     const int before = player_->getEnemyId();
-    stepTeam(*player_, dt, !data || data->getIsAutoFighting());
+    // The own team finds the nearest enemy in manual fight too: the HUD's buttons cast on the team's target.
+    stepTeam(*player_, dt, true);
     if (player_->getEnemyId() != before && player_->getIsEnemy()) {
         Events::EVENTPARAM param;
         param.i0 = player_->getEnemyId();
@@ -361,6 +360,7 @@ void FightManager::updateAI(float dt) {
     // The end of dying runs on its own clock, whatever stops the rest of the step, so that a fallen leader hands
     // its team on.
     endFallen(dt);
+    specialEffects_.update(dt);
     if (data && (data->getSceneOver() || data->getISNetReconnect())) return;
     Events::EVENTPARAM step;
     step.f120 = dt;
@@ -389,15 +389,9 @@ void FightManager::updateAI(float dt) {
 void FightManager::moveHorizons(float dt) {
     (void)dt;
     // Only the world's own fight moves the world's map; a fight of a test or a benchmark leaves it alone.
-    if (this != &getInstance() || !isExistedMainPlayer()) return;
+    if (!followOwnTeam_ || this != &getInstance() || !isExistedMainPlayer()) return;
     GameMap* map = GameMap::getInstance();
-    if (map->width() <= 0 || !map->parent()) return;
-    const engine::Size screen = engine::kLogicalSize;
-    const engine::Size size = map->getMapSize();
-    const engine::Vec2 at = player_->position;
-    const float x = std::clamp(at.x - screen.width / 2, 0.0f, std::max(0.0f, size.width - screen.width));
-    const float y = std::clamp(at.y - screen.height / 2, 0.0f, std::max(0.0f, size.height - screen.height));
-    map->setPosition(-x, -y);
+    if (map->width() > 0 && map->parent()) map->updateMap(player_->position);
 }
 
 void FightManager::refreshUI() {

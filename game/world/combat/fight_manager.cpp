@@ -360,6 +360,7 @@ void FightManager::reinitAI() {
     waveSeen_ = false;
     refreshMonsterNum_ = -1;
     backgroundTime_ = 0;
+    followOwnTeam_ = false;
 }
 
 void FightManager::purgeSharedFightManager() {

@@ -111,6 +111,8 @@ public:
     // The own team is registered and stands. Without one the step waits, unless the field fights without it.
     bool isExistedMainPlayer() const;
     void setWithoutOwnTeam(bool without) { withoutOwnTeam_ = without; }
+    // The step puts the map's view on the own team; a fight emptied for the next scene stops doing so.
+    void setFollowOwnTeam(bool follow) { followOwnTeam_ = follow; }
     // Line-up: the team walks in formation to a point (dir -1 faces its target or the way it goes).
     void LinedUpWalkFollower(BaseSprite& team, engine::Vec2 point, int dir);
     void LinedUpWalkFollower1(BaseSprite& team, engine::Vec2 point);
@@ -215,7 +217,7 @@ private:
     void stepTeam(BaseSprite& team, float dt, bool search);
     void refreshUI();
     void endFallen(float dt);
-    // The map's view follows the own team.
+    // The map's view follows the own team, when the scene asks for it.
     void moveHorizons(float dt);
     void refreshMainPlayer(float dt);
     void refreshOtherPlayer(float dt);
@@ -268,6 +270,7 @@ private:
     bool keepLanded_ = false;
     bool camp_ = false;
     bool withoutOwnTeam_ = false;
+    bool followOwnTeam_ = false;
     bool vibration_ = false, analog_ = false;
     static constexpr float kFightReach = 6 * 16;  // teams close in to six cells, within which members fight
 };

@@ -16,8 +16,9 @@ namespace {
 constexpr float kFrameSeconds = 0.15f;
 constexpr float kTextSeconds = 0.9f;
 constexpr float kBarWidth = 40;
-constexpr float kFigureScale = 1.5f;  // figures are drawn half again their sheet size
-constexpr float kBarHeight = 72;
+constexpr float kFigureScale = 2.5f;  // the sheets' frames are small beside the map's 16-pixel cells
+constexpr float kBarHeight = 72;      // pixels above the feet until a frame is shown
+constexpr float kBarGap = 4;          // pixels between the head and the HP bar
 
 engine::Node* bar(engine::Color color, float width) {
     auto* layer = engine::ColorLayer::create(color, engine::Size(width, 4));
@@ -58,6 +59,12 @@ void FigureView::follow(const BaseSprite& member, int facing, float dt) {
     body_->setFlippedX(facing > 4);
     // A figure under Larger grows by its factor.
     body_->setScale(kFigureScale * (member.is(Status::Larger) ? member.block(Status::Larger).value : 1.0f));
+    // The HP bar rides just over the head, which stands at about half the frame's height, padding included.
+    const float top = body_->contentSize().height * 0.55f * body_->scaleY() + kBarGap;
+    if (top > kBarGap) {
+        hpBack_->setPosition(-kBarWidth / 2, top);
+        hpFill_->setPosition(-kBarWidth / 2, top);
+    }
     body_->setOpacity(dead ? 90 : 255);
     body_->setRotation(dead ? 90.0f : 0.0f);
     const float share =
@@ -82,13 +89,16 @@ bool BattleView::init(FightManager* fight, int mapId, engine::Size mapCells, std
     return true;
 }
 
-bool BattleView::initFigures(FightManager* fight, engine::Size mapCells) {
+bool BattleView::initFigures(FightManager* fight, engine::Size mapCells, std::array<std::vector<int>, 2> avatars) {
     fight_ = fight;
     mapCells_ = mapCells;
-    avatars_ = {std::vector<int>{10001}, std::vector<int>{20001}};
+    avatars_ = std::move(avatars);
+    if (avatars_[0].empty()) avatars_[0].push_back(10001);
+    if (avatars_[1].empty()) avatars_[1].push_back(20001);
     camera_ = false;
     setAnchorPoint({0, 0});
     engine::SpriteFrameCache::instance().addSheet(kNumberSheet);
+    // The scene draws the fight's projectiles and hit effects on its map.
     return true;
 }
 
@@ -152,9 +162,10 @@ void BattleView::refresh(float dt) {
         if (!view) {
             view = engine::makeRef<FigureView>();
             const auto& list = avatars_[team->side == 0 ? 0 : 1];
-            const int avatar = member.getAvatarId() > 0 && !camera_
-                                   ? member.getAvatarId()
-                                   : list[static_cast<std::size_t>(member.getPositionId()) % list.size()];
+            const int listed = list[static_cast<std::size_t>(member.getPositionId()) % list.size()];
+            const int avatar = member.getAvatarId() > 0 && !camera_ ? member.getAvatarId()
+                               : listed > 0                         ? listed
+                                                                    : 10001;
             view->init(avatar);
             addChild(view.get());
         }

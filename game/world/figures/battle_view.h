@@ -36,8 +36,8 @@ public:
     // Members of side s take the avatars of list s, by formation slot.
     bool init(FightManager* fight, int mapId, engine::Size mapCells, std::array<std::vector<int>, 2> avatars);
     // Only the figures and their numbers, over a map that draws its own ground and moves its own camera. A figure
-    // shows its own avatar.
-    bool initFigures(FightManager* fight, engine::Size mapCells);
+    // shows its own avatar, else the one of its side's list for its slot.
+    bool initFigures(FightManager* fight, engine::Size mapCells, std::array<std::vector<int>, 2> avatars = {});
     // Follows the fight after a step: figures, combat text, and the camera on the middle of the living.
     void refresh(float dt);
     // Facing of a vector, 0 up clockwise to 7 up-left.
@@ -59,7 +59,7 @@ private:
     std::map<int, engine::Ref<FigureView>> figures_;
     std::vector<FloatingText> texts_;
     SkillEffectsView effects_;  // projectiles, hit animations and sparks
-    bool camera_ = true;  // the view follows the fight itself
+    bool camera_ = true;        // the view follows the fight itself
 };
 
 }  // namespace world

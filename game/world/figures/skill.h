@@ -43,9 +43,11 @@ struct SkillDef {
     int costValue = 0;
     int costMode = 1;  // 1 a fixed amount, else ten-thousandths of the total
     bool combine = false;
+    // Animation rows, -1 for none: where a hit lands, the projectile (without one a speed only lengthens the
+    // delay), the caster's end and the ground's.
     int effectResource = -1, startResource = -1, endResource = -1, groundResource = -1;
     int soundId = 0;
-    int flyType = 0;
+    int flyType = 0;  // 1 an arc, 2 a rise before it flies
     std::vector<int> effectIds;
 
     bool helps() const { return type == 2 || type == 4; }
@@ -181,6 +183,7 @@ public:
     std::vector<int> getSkillAllEffctIDs() const;
 
     OrderedMap<int, Skill>& initiativeSkills() { return initiative_; }
+    const OrderedMap<int, Skill>& initiativeSkills() const { return initiative_; }
     OrderedMap<int, Skill>& combinedSkills() { return combined_; }
     OrderedMap<int, Skill>& passiveSkills() { return passive_; }
     std::vector<int>& passiveList() { return passiveList_; }
