@@ -175,6 +175,7 @@ GameScene::~GameScene() {
         effectLayer_->removeFromParent(true);
     }
     world::FightManager::getInstance().reinitAI();
+    world::FightManager::getInstance().setWalkGrid(nullptr);
     Events::EventInterface::DelCallbackEventByObject(this);
     raise(Events::CE_MAIN_UI_HIDE);
     CustomAudio::getInstance()->stopBackgroundMusic();
@@ -459,7 +460,8 @@ void GameScene::populate() {
         type = row.type;
     }
     world::FightManager& fight = world::FightManager::getInstance();
-    fight.setWalkGrid(&map_->grid());
+    // Teams walk around what blocks them on a loaded map; without one they walk straight.
+    fight.setWalkGrid(map_->grid().width() > 0 ? &map_->grid() : nullptr);
     population_->setBattle(type != 0);
     population_->initScenePlayer(cell_);
     if (type == 1 || type == 2 || type == 5 || type == 6) population_->initMonster();
