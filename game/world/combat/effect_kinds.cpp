@@ -16,14 +16,6 @@ namespace {
 
 using Row = T_SKILL_EFFECT;
 
-std::vector<int> numbersOf(const std::string& text) {
-    std::vector<std::string> pieces;
-    Utils::split(text, ",", pieces);
-    std::vector<int> numbers;
-    for (const std::string& piece : pieces) numbers.push_back(std::atoi(piece.c_str()));
-    return numbers;
-}
-
 int ceilShare(int stat, int tenThousandths) {
     return static_cast<int>(std::ceil(static_cast<double>(stat) * tenThousandths / 10000.0));
 }
@@ -416,13 +408,14 @@ void FightManager::addSkillEffect(BaseSprite& member, const T_SKILL_EFFECT& row,
     const auto& table = handlers();
     const auto it = table.find(kind);
     if (it == table.end()) return;
-    Context context{*this, member, row, caster, numbersOf(row.valueList), std::atoi(row.valueList.c_str())};
+    Context context{*this, member, row, caster, Utils::splitNumbers(row.valueList), std::atoi(row.valueList.c_str())};
     if (it->second(context)) member.addEffectExcess(kind, row.animationId, row.iconId);
 }
 
 std::string FightManager::getChanageValueStr(const BaseSprite& member, const T_SKILL_EFFECT& row) const {
     if (row.valueMode != 2) return row.valueList;
-    const std::vector<int> properties = numbersOf(row.propertyList), values = numbersOf(row.valueList);
+    const std::vector<int> properties = Utils::splitNumbers(row.propertyList),
+                           values = Utils::splitNumbers(row.valueList);
     std::string text;
     for (std::size_t i = 0; i < properties.size() && i < values.size(); ++i) {
         if (i > 0) text += ",";
