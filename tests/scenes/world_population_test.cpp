@@ -126,5 +126,31 @@ TEST_F(WorldPopulationTest, ALineUpChangeKeepsTheStayingHeroesAndRemovesTheRest)
     EXPECT_EQ(team->members().size(), 2u);
 }
 
+TEST_F(WorldPopulationTest, TheHudReadsTheOwnTeamAndTheMonsterTeamsFromThePopulation) {
+    RankData* lineUp = DataManager::getInstance()->getRankData(-1);
+    Ref<FollowerData> a = hero(21);
+    lineUp->addFollower(a.get());
+    WorldPopulation population;
+    population.setBattle(true);
+    EXPECT_EQ(population.ownTeam(), nullptr);  // nothing placed yet
+    world::MyPlayer* team = population.initScenePlayer({10, 10});
+    ASSERT_NE(team, nullptr);
+    EXPECT_EQ(population.ownTeam(), team);
+    EXPECT_TRUE(population.isOwnTeam(team->getID()));
+    // In a battle every fighter casts by itself, the own heroes and the monsters alike.
+    EXPECT_TRUE(world::FightManager::getInstance().getCurrentFollower(21)->getIsOther());
+    Ref<MonsterData> pack = monster(6, 4);
+    pack->setMonsterTeamId(810001);
+    world::GeneralMonster* placed = population.monsterIntoScene(pack.get());
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(WorldPopulation::monsterTeamOf(placed->getID()), 810001);
+    EXPECT_EQ(WorldPopulation::monsterTeamOf(team->getID()), 0);  // not a scene monster
+    EXPECT_FALSE(population.isOwnTeam(placed->getID()));
+    // Once the fight is emptied for the next scene there is no own team to show.
+    world::FightManager::getInstance().reinitAI();
+    EXPECT_EQ(population.ownTeam(), nullptr);
+    lineUp->leaveFollowerId(21);
+}
+
 }  // namespace
 }  // namespace scenes
