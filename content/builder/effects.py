@@ -89,7 +89,7 @@ def effect_layout(name, animation_id, sheet, frame_names, size, step):
     root.set("contentSize", "size", (0.0, 0.0))
     root.set("anchorPoint", "point", (0.0, 0.0))
     root.set("position", "point", (0.0, 0.0))
-    sprite = Node("Sprite", "Sprite")
+    sprite = Node("Sprite", "Sprite", member=f"{name}Sprite")
     sprite.set("picture", "picture", (sheet, frame_names[0]))
     sprite.set("contentSize", "size", size)
     sprite.set("anchorPoint", "point", (0.5, 0.5))

@@ -15,6 +15,7 @@ from .theme_frames import (BAR_COLOURS, backdrop, bar_back, bar_fill, bars, bubb
                            framed_panel, panels, tip_backs)
 from .theme_icons import head_backs, vip_marks
 from .theme_tower import tower_pictures
+from .theme_town import buildings
 from .theme_marks import (GLYPHS, badges, coins, combat_numbers, digits, faces, glows, guide, hud_badges, marks,
                           projectiles, quality_pictures, rune_circle, vip_badges, words)
 
@@ -78,6 +79,7 @@ def files():
         f"{names.RESOURCES}/ui_common_down.png": bar_fill((792, 20), *BAR_COLOURS["Gold"]),
         "fangchengmi.png": notice(),
         f"{names.RESOURCES}/GooglePlay.png": store_notice(),
+        **buildings(),
     }
 
 def notice():

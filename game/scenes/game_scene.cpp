@@ -11,6 +11,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/sprite.h"
 #include "game/core/config/config_data.h"
+#include "game/core/diagnostics/assert.h"
 #include "game/core/events/event_ids.h"
 #include "game/core/host/util_jni.h"
 #include "game/core/storage/files.h"
@@ -103,6 +104,7 @@ engine::Scene* GameScene::scene(int sceneId, engine::Vec2 cell) {
         world::CBoneAnimatManager::getInstance().preLoading(layer->skillEffectCounts_);
     layer->skillEffectCounts_.clear();
     world::GameMap::getInstance()->reviseMapPostion(cell);
+    world::GameMap::getInstance()->initPointMonsters(sceneId);
     world::GameMap::getInstance()->moveFinish();
     return scene;
 }
@@ -243,6 +245,7 @@ void GameScene::initUIMain() {
 void GameScene::enterScene() {
     DataManager* data = DataManager::getInstance();
     map_->setVisible(true);
+    world::FightManager::getInstance().setIsCamp(false);
     const int type = data->getSceneType();
     if (const int music = musicOfType(type); music >= 0) {
         CustomAudio::getInstance()->playBackgroundMusic(music);
@@ -264,7 +267,10 @@ void GameScene::enterScene() {
             break;
         }
         case 3: raise(Events::CE_ARENA_DATA_INIT); break;
-        case 4: raise(Events::CE_FACTION_BATTLE_SHOW); break;
+        case 4:
+            world::FightManager::getInstance().setIsCamp(true);
+            raise(Events::CE_FACTION_BATTLE_SHOW);
+            break;
         default: break;
     }
     if (data->getIsLoseBetByBackGround()) {
@@ -296,7 +302,7 @@ void GameScene::updateGame(float dt) {
     if (figures_) figures_->refresh(dt);
     skillEffects_.refresh();
     showNotices();
-    if (map_) map_->updateVibration(dt);
+    if (map_) map_->walkPlayerSprite(dt);
 }
 
 void GameScene::updataUI(float dt) {
@@ -389,7 +395,10 @@ Events::EVENT_EXE GameScene::onEvent(Events::EventInfo& info) {
         case Events::CE_TO_LOGIN_SCENE:
         case Events::CE_TO_LOGIN_SCENE_AFTER_LOGOUT: toLoginScene(); break;
         case Events::CE_HEARTBEAT_RECEIVED:
-            if (!param) break;
+            if (!param) {
+                MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);
+                break;
+            }
             heartbeatSeconds_ = param->i0;
             startHeartbeat();
             judgeGameTime(

@@ -1,10 +1,13 @@
 #include "game/scenes/loading_game_scene.h"
 
 #include "engine/scene/director.h"
+#include "game/core/text/language.h"
 #include "game/data/model/data_manager.h"
 #include "game/scenes/game_scene.h"
 #include "game/ui/media/custom_asset_manager.h"
 #include "game/ui/screen/ccb_loader.h"
+#include "game/world/effects/bone_animat_manager.h"
+#include "game/world/effects/particle_manager.h"
 #include "game/world/map/game_map.h"
 
 namespace scenes {
@@ -12,6 +15,7 @@ namespace {
 
 constexpr int kSheetAsset = 4;
 constexpr int kTextureAsset = 2;
+constexpr int kTown = 400000;
 
 }  // namespace
 
@@ -23,6 +27,14 @@ engine::Scene* LoadingGameScene::scene(int sceneId, engine::Vec2 cell) {
     loading->initLoading(sceneId, cell);
     scene->addChild(loading);
     return scene;
+}
+
+LoadingGameScene* LoadingGameScene::running() {
+    engine::Scene* scene = engine::Director::instance().runningScene();
+    if (!scene) return nullptr;
+    for (const auto& child : scene->children())
+        if (auto* loading = dynamic_cast<LoadingGameScene*>(child.get())) return loading;
+    return nullptr;
 }
 
 void LoadingGameScene::bind(Binder& layout) {
@@ -80,7 +92,13 @@ void LoadingGameScene::initLoading(int sceneId, engine::Vec2 cell) {
                      [](const std::string& sheet) {
                          CustomAssetManager::sharedAssetManager()->loadAssetToSpriteFrameCache(sheet, kSheetAsset);
                      },
-                     [this] { world::GameMap::getInstance()->initData(sceneId_, cell_); },
+                     [this] {
+                         // The town shows its own picture over the map: its ground is not loaded.
+                         world::GameMap* map = world::GameMap::getInstance();
+                         map->setGroundShown(sceneId_ != kTown);
+                         map->initData(sceneId_, cell_);
+                         world::ParticleManager::getInstance().initParticleCache();
+                     },
                      [] {
                          for (const std::string& sheet : hudTextures()) {
                              CustomAssetManager::sharedAssetManager()->loadAsset(sheet, kTextureAsset);
@@ -96,6 +114,22 @@ void LoadingGameScene::update(float dt) {
     if (!handOver) return;
     unscheduleUpdate();
     engine::Director::instance().replaceScene(GameScene::scene(sceneId_, cell_));
+}
+
+void LoadingGameScene::onEnter() {
+    if (desc1_) desc1_->setString(Language::GetText(900509));
+    if (desc2_) desc2_->setString(Language::GetText(900510));
+    if (desc3_) desc3_->setString(Language::GetText(910376));
+    world::CBoneAnimatManager::getInstance().reSet();
+    Screen<LoadingGameScene, UIBaseLogic, BaseLoading>::onEnter();
+}
+
+void LoadingGameScene::loadAssetAsyncCallBack() {
+    BaseLoading::loadAssetAsyncCallBack();
+    if (bar_ && assetsCount() > 0) bar_->setPercentage(static_cast<float>(loadedCount() * 100 / assetsCount()));
+    if (loadedCount() < assetsCount()) return;
+    world::GameMap::getInstance()->initData(sceneId_, cell_);
+    if (progress_) progress_->endNow();
 }
 
 void addSceneClasses(CCBLoader& classes) {

@@ -8,6 +8,7 @@
 #include "engine/scene/progress_timer.h"
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
+#include "game/scenes/base_loading.h"
 #include "game/scenes/loading_progress.h"
 #include "game/ui/screen/screen.h"
 
@@ -15,16 +16,23 @@ class CCBLoader;
 
 namespace scenes {
 
-class LoadingGameScene : public Screen<LoadingGameScene> {
+class LoadingGameScene : public Screen<LoadingGameScene, UIBaseLogic, BaseLoading> {
 public:
     static constexpr const char* kLayout = "20130603/Files/Login/LoadingGameScene.ccbi";
 
     // The loading scene of a target; an empty scene when the layout's root is no loading screen.
     static engine::Scene* scene(int sceneId, engine::Vec2 cell);
+    // The loading screen of the running scene, or null.
+    static LoadingGameScene* running();
 
     void bind(Binder& layout);
     void initLoading(int sceneId, engine::Vec2 cell);
     void update(float dt) override;
+    // The captions, and every pooled effect node given back before the next scene.
+    void onEnter() override;
+    // Sheets loaded on the loader thread fill the bar as they come; once all are in, the map follows and the
+    // loading ends.
+    void loadAssetAsyncCallBack() override;
     int sceneId() const { return sceneId_; }
     const LoadingProgress* progress() const { return progress_.get(); }
     float barPercent() const { return bar_ ? bar_->percentage() : 0; }

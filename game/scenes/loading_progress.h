@@ -33,6 +33,12 @@ public:
     int percent() const { return percent_; }
     int stage() const { return stage_; }
     bool ended() const { return ended_; }
+    // The loading is over by other means (the sheets loaded on the loader thread are in): a full bar.
+    void endNow() {
+        ended_ = true;
+        percent_ = 100;
+        next_ = queue_.size();
+    }
 
 private:
     void stageStep();

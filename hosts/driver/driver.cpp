@@ -24,6 +24,8 @@
 #include "game/core/events/event_ids.h"
 #include "game/core/events/event_system.h"
 #include "game/net/socket_client.h"
+#include "game/scenes/game_scene.h"
+#include "game/scenes/loading_game_scene.h"
 #include "hosts/desktop/game_host.h"
 #include "hosts/driver/log_watch.h"
 #include "hosts/driver/scene_query.h"
@@ -40,6 +42,13 @@ constexpr std::chrono::microseconds kServerPatience(1'000);
 constexpr int kHighestEventId = 4096;
 // A frame's own work may take this long, outside scene changes, for the game to keep its 60 frames a second.
 constexpr float kFrameBudgetMs = 16;
+// Frame times are a property of the optimised build: unoptimised and sanitized builds report them and hold
+// nothing to them.
+#ifdef NDEBUG
+constexpr bool kFrameTimesHeld = true;
+#else
+constexpr bool kFrameTimesHeld = false;
+#endif
 
 template <class T>
 std::optional<T> number(std::string_view text) {
@@ -142,7 +151,12 @@ void Driver::frame() {
     const auto began = std::chrono::steady_clock::now();
     host_.frame(kFrame);
     const float took = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - began).count();
-    if (engine::Director::instance().runningScene() == before && took > worstSteadyMs_) {
+    // Scene loading is no steady frame: the frame that changes the scene, the loading scene's own, and the world
+    // scene's until it starts its frame loop.
+    const scenes::GameScene* world = scenes::GameScene::running();
+    const bool steady = engine::Director::instance().runningScene() == before && (!world || world->started()) &&
+                        !scenes::LoadingGameScene::running();
+    if (steady && took > worstSteadyMs_) {
         worstSteadyMs_ = took;
         worstSteadyAt_ = current_ ? current_->origin + " " + current_->command + " " + current_->rest : "start";
     }
@@ -350,8 +364,8 @@ std::optional<std::string> Driver::stats(const ScriptLine& line) {
         // Resident memory may breathe a little with the allocator's pools; 5 % is growth.
         if (now.residentBytes * 100 > baseline_->residentBytes * 105)
             drift += failure(" resident bytes {} -> {} (over 5 %);", baseline_->residentBytes, now.residentBytes);
-        if (worstSteadyMs_ > kFrameBudgetMs)
-            drift += failure(" a frame outside a scene change took {:.2f} ms, in {};", worstSteadyMs_, worstSteadyAt_);
+        if (kFrameTimesHeld && worstSteadyMs_ > kFrameBudgetMs)
+            drift += failure(" a frame outside scene loading took {:.2f} ms, in {};", worstSteadyMs_, worstSteadyAt_);
         if (!drift.empty()) return "since `stats keep`:" + drift;
     } else if (!line.rest.empty()) {
         return "stats, stats keep or stats hold";

@@ -43,6 +43,8 @@ public:
 
     // One frame of the virtual clock.
     void frame();
+    // The line that runs, or null between lines.
+    const ScriptLine* current() const { return current_; }
 
 private:
     using Command = std::optional<std::string> (Driver::*)(const ScriptLine&);

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "engine/base/clock.h"
+#include "game/core/storage/files.h"
 #include "hosts/desktop/game_host.h"
 #include "hosts/driver/driver.h"
 #include "hosts/driver/log_watch.h"
@@ -127,7 +128,20 @@ int main(int argc, char** argv) {
     bool passed = false;
     {
         hosts::Driver driver(*host, log, driverOptions, std::cout);
+        // The game's own end (its quit box, say): rough play carries on where it was; any other line fails, since
+        // a script that the game cut short did not run.
+        Utils::setGameOffHandler([&driver] {
+            const hosts::ScriptLine* line = driver.current();
+            if (line && line->command == "monkey") {
+                std::cout << "monkey: the game asked to end; playing on\n";
+                return;
+            }
+            std::cout << (line ? line->origin + ": " : std::string()) << "the game ended itself\nfailed\n";
+            std::cout.flush();
+            std::_Exit(1);
+        });
         passed = driver.run(script);
+        Utils::setGameOffHandler(nullptr);
     }
     tap.reset();
     host.reset();

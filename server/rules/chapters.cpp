@@ -1,5 +1,6 @@
 // Chapter progress and chapter battles: entering opens a battle with a fresh key, and its signed result is taken once.
 #include <algorithm>
+#include <set>
 
 #include "game/data/tables/rows_tasks.h"
 #include "game/data/tables/rows_world.h"
@@ -57,11 +58,14 @@ std::int32_t stars(Context& context, std::int32_t chapter) {
             .value_or(-1));
 }
 
-// The chapters a role may enter: every one it has won, and the first one it has not.
+// The chapters a role may enter: every one it has won, and at each difficulty the first one it has not; normal and
+// hard climb apart. The open and current chapters are those of the normal climb.
 void fill(Context& context, std::int32_t plot, std::int32_t& open, std::int32_t& current,
           Wire::List<std::int32_t, ProgressEntry>& entries) {
     open = current = 0;
+    std::set<int> stopped;  // difficulties whose first unwon chapter is listed
     for (const auto& chapter : line(context, plot).chapters) {
+        if (stopped.contains(chapter.difficulty)) continue;
         const std::int32_t won = stars(context, chapter.id);
         ProgressEntry entry;
         entry.id = chapter.id;
@@ -71,12 +75,8 @@ void fill(Context& context, std::int32_t plot, std::int32_t& open, std::int32_t&
         entry.freeNum = instance ? Entries::left(context, context.link.roleId, *instance) : Entries::kUnlimited;
         entry.isCanEnter = entry.freeNum > 0 ? 1 : 0;
         entries.push_back(entry);
-        current = chapter.id;
-        if (won < 0) {
-            open = chapter.id;
-            return;
-        }
-        open = chapter.id;
+        if (won < 0) stopped.insert(chapter.difficulty);
+        if (chapter.difficulty <= 1) current = open = chapter.id;
     }
 }
 
@@ -95,10 +95,9 @@ bool mayEnter(Context& context, const T_CHAPTER& chapter) {
     if (stars(context, chapter.id) >= 0) return true;
     for (const std::int32_t plot : {kDemonLine, kAngelLine}) {
         for (const auto& entry : line(context, plot).chapters) {
-            if (stars(context, entry.id) < 0) {
-                if (entry.id == chapter.id) return true;
-                break;
-            }
+            if (entry.difficulty != chapter.difficulty || stars(context, entry.id) >= 0) continue;
+            if (entry.id == chapter.id) return true;
+            break;
         }
     }
     return false;
@@ -165,11 +164,7 @@ std::int32_t pay(Context& context, std::int32_t chapterId, std::int32_t stars, s
         " best_time = min(best_time, excluded.best_time), wins = wins + 1",
         role, chapterId, stars, seconds);
     const auto instance = instanceOf(context, chapterId);
-    if (instance) {
-        // Checked at the entry; spent by other requests since, it takes what is left.
-        if (!Player::spendStamina(context, role, instance->spCost))
-            Player::spendStamina(context, role, Player::stamina(context, role));
-    }
+    if (instance) Player::spendBattleStamina(context, role, instance->spCost);
     if (const auto reward = instance ? context.data.byId<T_GAMEREWARD>(instance->rewardId) : std::nullopt) {
         Roles::addValue(context.db, role, Value::kSilver, reward->silver);
         Roles::addValue(context.db, role, Value::kGold, reward->gold);

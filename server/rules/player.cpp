@@ -161,6 +161,10 @@ bool spendStamina(Context& context, std::int64_t role, std::int64_t amount) {
     return true;
 }
 
+void spendBattleStamina(Context& context, std::int64_t role, std::int64_t amount) {
+    if (!spendStamina(context, role, amount)) spendStamina(context, role, stamina(context, role));
+}
+
 std::int32_t maxStamina(Context& context, std::int32_t grade) {
     const auto row = gradeRow(context, grade);
     return row ? row->maxSp : 60 + grade;

@@ -40,18 +40,18 @@ void revive(Context& context, const CGOrnamentResurrection&) {
                                    [&](std::string_view kind) { return Battles::peek(context.db, role, kind); });
     if (open == kBattleKinds.end()) return refuse(Prompt::kNoSuchInstance);
     const bool treasure = open == kBattleKinds.begin();
-    if (treasure &&
-        context.db.integer("SELECT used FROM role_revivals WHERE role_id = ?", role).value_or(0) >=
-            kRevivalsPerTreasureBattle)
+    if (treasure && context.db.integer("SELECT used FROM role_revivals WHERE role_id = ?", role).value_or(0) >=
+                        kRevivalsPerTreasureBattle)
         return refuse(Prompt::kNoRevivalLeft);
     if (Roles::value(context.db, role, Value::kGold) < Player::kResurrectionPrice)
         return refuse(Prompt::kNotEnoughGold);
     Roles::addValue(context.db, role, Value::kGold, -Player::kResurrectionPrice);
     Roles::setValue(context.db, role, "revival_time", answer.time);
     if (treasure)
-        context.db.run("INSERT INTO role_revivals (role_id, used) VALUES (?, 1) ON CONFLICT (role_id) DO UPDATE SET "
-                       "used = used + 1",
-                       role);
+        context.db.run(
+            "INSERT INTO role_revivals (role_id, used) VALUES (?, 1) ON CONFLICT (role_id) DO UPDATE SET "
+            "used = used + 1",
+            role);
     answer.result = 0;
     context.send(answer);
     context.send(Player::attributes(context, role));

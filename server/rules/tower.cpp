@@ -114,8 +114,7 @@ void end(Context& context, const CGBabelBattleEnd& request) {
         role, floor->type, floor->level, answer.star, request.fightTime);
     answer.minTime =
         static_cast<std::int32_t>(std::min<std::int64_t>(best.value_or(request.fightTime), request.fightTime));
-    if (instance && !Player::spendStamina(context, role, instance->spCost))
-        Player::spendStamina(context, role, Player::stamina(context, role));
+    if (instance) Player::spendBattleStamina(context, role, instance->spCost);
     if (instance) {
         if (const auto reward = context.data.byId<T_GAMEREWARD>(instance->rewardId)) {
             answer.gold = reward->silver;

@@ -176,8 +176,7 @@ void leave(Context& context, const CGOrnamentExit& request) {
         role, room->type, room->index, answer.star, request.secondsUsed);
     answer.minTime =
         static_cast<std::int32_t>(std::min<std::int64_t>(best.value_or(request.secondsUsed), request.secondsUsed));
-    if (instance && !Player::spendStamina(context, role, instance->spValue))
-        Player::spendStamina(context, role, Player::stamina(context, role));
+    if (instance) Player::spendBattleStamina(context, role, instance->spValue);
     // The treasures a room names are what it may give; this server keeps no treasure store, so it pays the rest.
     if (const auto reward = instance ? context.data.byId<T_GAMEREWARD>(instance->rewardId) : std::nullopt) {
         answer.gold = reward->silver;

@@ -211,8 +211,8 @@ TEST_F(ChapterMapTest, TheNextChapterFollowsTheLinkedListOfTheWonInstance) {
     EXPECT_EQ(UIChapterLogic::nextChapterFor(700011), 600012);
     progress()->setOpenChapterId(600011);
     EXPECT_EQ(UIChapterLogic::nextChapterFor(700011), 600011);
-    // The last chapter of a run has no linked chapters: nothing is raised.
-    EXPECT_EQ(UIChapterLogic::nextChapterFor(700013), -1);
+    // The last chapter of a line has no linked chapters: nothing is raised.
+    EXPECT_EQ(UIChapterLogic::nextChapterFor(700022), -1);
 }
 
 }  // namespace

@@ -114,8 +114,8 @@ TEST_F(InstanceResultTest, AVictoryShowsItsStarsTimesAndRewardsAndNextJoinsTheFo
     EXPECT_EQ(logic->victory(), nullptr);
 }
 
-TEST_F(InstanceResultTest, NoNextAfterTheFirstChapterOrTheOpenOneOrTheLastOfASection) {
-    const std::pair<int, int> cases[] = {{700001, 0}, {700011, 600011}, {700013, 0}};
+TEST_F(InstanceResultTest, NoNextAfterTheFirstChapterOrTheOpenOneOrTheLastOfALine) {
+    const std::pair<int, int> cases[] = {{700001, 0}, {700011, 600011}, {700022, 0}};
     for (auto [instance, open] : cases) {
         DataManager::getInstance()->getChapterData()->setOpenChapterId(open);
         win(instance, 3, 30, 30);

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <json/reader.h>
 
+#include "engine/base/log.h"
+#include "engine/base/main_thread.h"
 #include "game/core/events/event_system.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/model/server_list_data.h"
@@ -117,4 +119,28 @@ TEST(LoginRoleName, CutsAtACharactersBoundary) {
     EXPECT_EQ(RoleName::cut("日本語", 6), "日本");
     EXPECT_EQ(RoleName::cut("a😀", 4), "a");
     EXPECT_EQ(RoleName::cut("😀", 2), "");
+}
+
+// Nothing the player keeps secret reaches the log: not a failed request's password, nor a login's token and session.
+TEST(LoginGateway, LogsNoPasswordTokenOrSession) {
+    std::vector<std::string> lines;
+    const auto previous =
+        engine::Log::setSink([&lines](engine::Log::Level, std::string_view text) { lines.emplace_back(text); });
+    bool answered = false;
+    // Nothing listens on port 1: the request fails and says so.
+    Gateway::get("http://127.0.0.1:1/GameLoginGateway/PlayerLogin.qst?loginname=wren&password=hush-pass7", "t", false,
+                 [&answered](bool, const Json::Value&) { answered = true; });
+    for (int i = 0; i < 200 && !answered; ++i) {
+        engine::PendingWork::waitUntilIdle(std::chrono::milliseconds(20));
+        engine::MainThread::runPosted();
+    }
+    Gateway::readLoginSuccess(parse(R"({"ret": 0, "token": "tok-hush", "accountid": 9, "sessionid": "sess-hush",
+        "areaListNum": 0, "showServerList": 1, "areaList": []})"));
+    engine::Log::setSink(previous);
+    EXPECT_TRUE(answered);
+    for (const std::string& line : lines) {
+        for (const char* secret : {"hush-pass7", "tok-hush", "sess-hush"}) {
+            EXPECT_EQ(line.find(secret), std::string::npos) << line;
+        }
+    }
 }

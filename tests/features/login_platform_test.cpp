@@ -157,3 +157,75 @@ TEST_F(PlatformLoginTest, OwnAccountsOpenTheWindowAndChannelLoginsAskThePlatform
         engine::drainPool();
     }
 }
+
+// A visitor of the regional edition binds the account: the platform login that follows sends the visitor's own
+// account with it, and the bound account is then forgotten on the device. Back on the binding page undoes it.
+TEST_F(PlatformLoginTest, ABindingSendsTheVisitorsAccountAndBackLeavesAPlainLogin) {
+    usePlatform(2);
+    std::vector<std::string> saved;
+    auto table = std::make_shared<engine::Host::MethodTable>();
+    table->add(UtilJNI::kBridgeClass, "getPlatformType", "()I", [] { return std::int32_t{2}; });
+    const std::string base = "http://127.0.0.1:" + std::to_string(port);
+    table->add(UtilJNI::kBridgeClass, "getGatewayBase", "()Ljava/lang/String;", [base] { return base; });
+    table->add(UtilJNI::kBridgeClass, "ptLogin", "(I)V", [this](std::int32_t kind) { kinds.push_back(kind); });
+    table->add(UtilJNI::kBridgeClass, "getUserMsg", "()Ljava/lang/String;", [] { return std::string("wren*moss42"); });
+    table->add(
+        UtilJNI::kBridgeClass, "setUserMsg", "(Ljava/lang/String;Ljava/lang/String;)V",
+        [&saved](const std::string& name, const std::string& password) { saved.push_back(name + "*" + password); });
+    engine::Host::install(table);
+    ConfigData::getInstance()->initData();
+
+    engine::Ref<UILoginLogic> logic(UILoginLogic::create());
+    logic->onClickButtonCallBack_UILoginKRFBBindBtn(nullptr, {});
+    EXPECT_TRUE(logic->bindPending());
+    LoginResults::onLoginFinished("10102;tok;fb-7");
+    settle();
+    {
+        std::lock_guard lock(mutex);
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(requests[0].rfind("BindAccount.qst?", 0), 0u) << requests[0];
+        for (const char* part : {"bindloginname=fb-7", "oldloginname=wren", "oldpassword=moss42"}) {
+            EXPECT_NE(requests[0].find(part), std::string::npos) << requests[0];
+        }
+        requests.clear();
+    }
+    EXPECT_FALSE(logic->bindPending());
+    EXPECT_EQ(saved, std::vector<std::string>{"*"});
+
+    heard.lists = 0;
+    logic->onClickButtonCallBack_UILoginKRFBBindBtn(nullptr, {});
+    logic->onClickButtonCallBack_UILoginKRBindReturnBtn(nullptr, {});
+    EXPECT_FALSE(logic->bindPending());
+    LoginResults::onLoginFinished("10102;tok;fb-7");
+    settle();
+    EXPECT_EQ(kinds, (std::vector<int>{10102, 10102}));
+    logic = nullptr;
+    engine::drainPool();
+    std::lock_guard lock(mutex);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].rfind("FBGooglePlayerLogin.qst?", 0), 0u) << requests[0];
+}
+
+// On the distribution SDK's platform an account switch sends the game back to the login; elsewhere it means nothing.
+TEST_F(PlatformLoginTest, TheDistributionSdksAccountSwitchLeavesForTheLogin) {
+    struct Exits : engine::Object {
+        int heard = 0;
+        Events::EVENT_EXE onExit(Events::EventInfo&) {
+            ++heard;
+            return Events::EVENT_EXE_DONE;
+        }
+    } exits;
+    Events::EventInterface::PushCallbackEvent(Events::CE_SWITCH_ACCOUNT_EXIT_GAME, &exits, &Exits::onExit);
+    for (const int type : {8, 0}) {
+        SCOPED_TRACE(type);
+        usePlatform(type);
+        exits.heard = 0;
+        engine::Ref<UILoginLogic> logic(UILoginLogic::create());
+        LoginResults::onLoginFinished("11001;acc-3;tok-3;SwitchAccount");
+        for (int i = 0; i < 5; ++i) engine::Scheduler::instance().update(0.02f);
+        EXPECT_EQ(exits.heard, type == 8 ? 1 : 0);
+        logic = nullptr;
+        engine::drainPool();
+    }
+    Events::EventInterface::DelCallbackEventByMemberFunc(Events::CE_SWITCH_ACCOUNT_EXIT_GAME, &exits, &Exits::onExit);
+}

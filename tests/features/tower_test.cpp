@@ -258,3 +258,53 @@ TEST_F(TowerTest, AFloorWonCountsDownToTheNextOneWhenItsStaminaIsThere) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TowerTest, AnIdleRunsReportHoldsItsCountdownAndItsTipsGoHome) {
+    DataManager* data = DataManager::getInstance();
+    data->getPlayerData(true)->setNowSp(60);
+    Events::EVENTPARAM bar;
+    bar.i0 = 1;
+    bar.i4 = UIInstanceLogic::kNormal;
+    bar.i8 = 301;
+    bar.i12 = 600002;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_BAR_SHOW, &bar);
+    engine::Ref<InstanceResultData_GuaJi> result = InstanceResultData_GuaJi::create();
+    result->setChapterId(600002);
+    result->setIsWin(true);
+    result->rewardIds = {330001};
+    result->rewardCounts = {2};
+    Events::EVENTPARAM shown;
+    shown.i0 = 1;
+    shown.obj184 = result;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_GUAJI_RESULT_SHOW, &shown);
+    frame();
+    UIInstanceResult* screen = logic->idleResult();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->unbound().empty()) << screen->unbound().front();
+    EXPECT_TRUE(screen->victoryNode->isVisible());
+    EXPECT_FALSE(screen->loseNode->isVisible());
+    EXPECT_TRUE(screen->icons[0]->isVisible());
+    EXPECT_FALSE(screen->icons[1]->isVisible());
+    EXPECT_EQ(logic->idleNextChapterId(), 600011);
+    EXPECT_EQ(logic->countdown(), 10);
+
+    logic->onClickButtonCallBack_UIInstanceResultVictoryReportBtn(nullptr, {});
+    frame();
+    ASSERT_NE(logic->idleReport(), nullptr);
+    EXPECT_TRUE(logic->idleReport()->unbound().empty()) << logic->idleReport()->unbound().front();
+    EXPECT_TRUE(logic->countdownPaused());
+    logic->autoBabelNextGuaJi();
+    EXPECT_EQ(logic->countdown(), 10) << "the count waits while the report is open";
+    logic->onClickButtonCallBack_UIInstanceResultReportCloseBtn(nullptr, {});
+    EXPECT_FALSE(logic->countdownPaused());
+    logic->autoBabelNextGuaJi();
+    EXPECT_EQ(logic->countdown(), 9);
+
+    logic->onClickButtonCallBack_UIInstanceResultLoseTips4Btn(nullptr, {});
+    EXPECT_EQ(logic->idleResult(), nullptr);
+    EXPECT_EQ(logic->bar(), nullptr);
+}
+
+}  // namespace

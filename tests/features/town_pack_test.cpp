@@ -6,11 +6,15 @@
 #include "game/data/model/data_manager.h"
 #include "game/data/model/player_data.h"
 #include "game/data/model/social_data.h"
+#include "game/features/town/assistant_screens.h"
 #include "game/features/town/main_logic.h"
 #include "game/features/town/main_screen.h"
 #include "game/features/town/player_screens.h"
 #include "game/features/town/popups.h"
 #include "game/features/town/town_scroll.h"
+#include "game/protocol/net_io.h"
+#include "game/protocol/player.h"
+#include "game/protocol/wire.h"
 #include "tests/ui/pack_fixture.h"
 
 using namespace engine;
@@ -123,6 +127,68 @@ TEST_F(TownPackTest, ClosingTheLevelUpAnnouncesWhatTheNewLevelOpensAndWithoutATo
     logic()->onClickButtonCallBack_UISystemOpenCloseBtn(nullptr, {});
     EXPECT_FALSE(logic()->systemOpenPanel());
     StaticVariable::s_bIsArena = false;
+}
+
+TEST_F(TownPackTest, AnOwnHeadWithoutACharacterRowGivesNoOwnFigureAndTheOthersStillWalk) {
+    DataManager::getInstance()->getPlayerData(true)->setHeadId(424242);
+    Events::EVENTPARAM town;
+    town.i0 = UIMainLogic::UI_TYPE_MAIN_TOWN;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_MAIN_UI_OPEN, &town);
+    ASSERT_TRUE(logic()->scrollLayer());
+    walkers({{100002, "Brenna", 7, 100003}, {100004, "Cael", 2, 100005}});
+    EXPECT_EQ(names(), (std::vector<std::string>{"Lv.2 Cael", "Lv.7 Brenna"})) << "tried once, and given up";
+    walkers({{100002, "Brenna", 9, 100003}});
+    EXPECT_EQ(names(), (std::vector<std::string>{"Lv.9 Brenna"})) << "each player's own name and level";
+    EXPECT_EQ(DataManager::getInstance()->getPlayerData(true)->getName(), "Aldric") << "the own record is untouched";
+}
+
+TEST_F(TownPackTest, TheStewardSendsItsOrdersOnlyWhenTheyChangeWhatItDoes) {
+    std::vector<Packets::CGAssistantSet> orders;
+    const CNetIO::Sender previous = CNetIO::setSender([&orders](NetData& data) {
+        auto frame = data.frame();
+        const int id = frame[2] << 24 | frame[3] << 16 | frame[4] << 8 | frame[5];
+        if (id != Packets::CGAssistantSet::kId) return;
+        Packets::CGAssistantSet read;
+        SocketInputStream in(frame.data() + 6, frame.size() - 6);
+        Wire::read(in, read);
+        orders.push_back(read);
+    });
+    AssistantData* record = DataManager::getInstance()->getAssistantData();
+    record->setResult(0);  // hired
+    record->setChapterId(600001);
+    record->setType(1);
+    record->setIsRun(1);
+    record->instanceIds = {500001, 500002};
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_ASSISTANT_RECEIVED);
+    ASSERT_TRUE(logic()->assistantPanel());
+
+    logic()->onClickButtonCallBack_UIManagerStartBtn2(nullptr, {});
+    EXPECT_TRUE(orders.empty()) << "switching from the latest chapter asks first";
+    logic()->onClickButtonCallBack_UIAssistantAutoBuyBtn(nullptr, {});
+    ASSERT_EQ(orders.size(), 1u) << "a running steward hears of the new auto-buy at once";
+    EXPECT_EQ(orders[0].isAutoBuySweep, 1);
+    EXPECT_EQ(orders[0].type, 1);
+    EXPECT_EQ(orders[0].targetId, 600001) << "the latest chapter, by its record";
+    logic()->onClickButtonCallBack_UIAssistantStopBtn(nullptr, {});
+    ASSERT_EQ(orders.size(), 2u);
+    EXPECT_EQ(orders[1].isRun, 0);
+    EXPECT_EQ(orders[1].type, 0);
+    logic()->onClickButtonCallBack_UIAssistantAutoBuyBtn(nullptr, {});
+    EXPECT_EQ(orders.size(), 2u) << "a stopped steward is not told";
+
+    logic()->showUIManagerChooseInstance();
+    ASSERT_TRUE(logic()->instanceChooser());
+    EXPECT_EQ(logic()->assistantSelection(), 0) << "the first row is chosen on opening";
+    logic()->selectUIManagerChooseInstance(5);
+    EXPECT_EQ(logic()->assistantSelection(), 0) << "a row that is not there changes nothing";
+    logic()->selectUIManagerChooseInstance(1);
+    logic()->onClickButtonCallBack_UIManagerChooseInstanceBtn_(nullptr, {});
+    EXPECT_FALSE(logic()->instanceChooser());
+    logic()->onClickButtonCallBack_UIManagerStartBtn2(nullptr, {});
+    ASSERT_EQ(orders.size(), 3u);
+    EXPECT_EQ(orders[2].type, 2);
+    EXPECT_EQ(orders[2].targetId, 500002) << "the chosen instance";
+    CNetIO::setSender(previous);
 }
 
 }  // namespace

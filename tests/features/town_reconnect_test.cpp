@@ -94,4 +94,26 @@ TEST_F(TownReconnectTest, AKickedPlayerOrALossOutsideTheGameSceneStartsNoReconne
     EXPECT_FALSE(model().getIsLoseBetByBackGround()) << "a connect that succeeds forgets the earlier loss";
 }
 
+TEST_F(TownReconnectTest, TryingAgainFromTheBoxKeepsTheNormalRoadThatIdentifiesThePlayer) {
+    for (int i = 0; i < 3; ++i) lose();
+    logic->oncallback_NetToBreakLoginAgain(nullptr);
+    EXPECT_TRUE(model().getISNetReconnect()) << "so that the connect raises 229, not 227";
+    EXPECT_EQ(model().getNetReconnectCount(), 1);
+    // The world scene checks the new link (229); its confirmation identifies the player, once.
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_NET_CONNECTION_CONFIRMED);
+    ASSERT_EQ(reconnects.size(), 1u);
+    EXPECT_EQ(reconnects[0].characterId, 4242);
+    EXPECT_FALSE(model().getISNetReconnect());
+}
+
+TEST_F(TownReconnectTest, GoingBackToLoginDropsTheRequestsHeldForTheLink) {
+    CNetIO::setSender(previous);  // the transport's own road, which holds requests while the link is away
+    lose();
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_MAIN_FUNC_ASSISTANT);
+    EXPECT_EQ(NetManager::getInstance()->pendingFrames(), 1u) << "held while the link is away";
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_TO_LOGIN_SCENE);
+    EXPECT_EQ(NetManager::getInstance()->pendingFrames(), 0u) << "the next account must not send them";
+    EXPECT_FALSE(model().getISNetReconnect()) << "the model starts afresh";
+}
+
 }  // namespace

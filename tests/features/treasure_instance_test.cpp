@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/data/model/data_manager.h"
+#include "game/features/instances/instance_logic.h"
 #include "game/features/instances/instances_feature.h"
 #include "game/features/instances/ornament_logic.h"
 #include "game/protocol/expedition.h"
@@ -107,6 +108,53 @@ TEST_F(TreasureInstanceTest, RoomsStopAtTheRevealedOnesAndLockedOnesTakeNoBattle
     EXPECT_EQ(logic->staminaCost(700103, 1), 4);
     EXPECT_EQ(logic->staminaCost(700105, 1), 5);
     EXPECT_EQ(logic->staminaCost(700106, 2), 6);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TreasureInstanceTest, ARoomWonOffersTheNextRoomOfItsVault) {
+    UIInstanceLogic* instances = UIManager::getInstance()->logic<UIInstanceLogic>();
+    ASSERT_NE(instances, nullptr);
+    DataManager* data = DataManager::getInstance();
+    data->getPlayerData(true)->setNowSp(60);
+    data->setSceneType(5);
+    data->setInstanceId(700101);
+    Events::EVENTPARAM param;
+    param.i0 = 3;
+    param.i4 = 120;
+    param.i8 = 600;
+    param.i24 = 65;
+    param.i28 = 65;
+    param.i32 = 1;
+    const engine::Ref<engine::Object> ids = engine::box(std::vector<int>{330001});
+    const engine::Ref<engine::Object> counts = engine::box(std::vector<int>{2});
+    param.obj196 = ids;
+    param.obj200 = counts;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_ORNAMENT_VICTORY_SHOW, &param);
+    frame();
+    ASSERT_NE(instances->victory(), nullptr);
+    EXPECT_EQ(instances->victory()->gold->string(), "600");
+    EXPECT_EQ(instances->victory()->nowTime->string(), "01:05");
+    EXPECT_TRUE(instances->victory()->icons[0]->isVisible());
+    EXPECT_FALSE(instances->victory()->icons[1]->isVisible());
+    EXPECT_EQ(instances->nextOrnamentType(), 1);
+    EXPECT_EQ(instances->nextOrnamentLevel(), 2);
+    instances->onClickButtonCallBack_UIInstanceVictoryNewNextBtn(nullptr, {});
+    const auto entered = sent.of<Packets::CGOrnamentInto>();
+    ASSERT_EQ(entered.size(), 1u);
+    EXPECT_EQ(entered[0].key, 2);
+    EXPECT_EQ(entered[0].ornamentType, 1);
+    EXPECT_EQ(instances->victory(), nullptr);
+
+    // The last room of a vault offers nothing after it.
+    data->setInstanceId(700105);
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_ORNAMENT_VICTORY_SHOW, &param);
+    frame();
+    ASSERT_NE(instances->victory(), nullptr);
+    EXPECT_FALSE(instances->victory()->nextBtn->isVisible());
+    instances->hideUIInstanceVictory();
 }
 
 }  // namespace

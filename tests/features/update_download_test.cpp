@@ -37,6 +37,9 @@ protected:
             }
             response.set_content(body, "application/octet-stream");
         });
+        server.Get("/empty.txt", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content("", "text/plain");
+        });
         server.Get("/elsewhere.zip", [](const httplib::Request&, httplib::Response& response) {
             response.set_redirect("file:///etc/hostname");
         });
@@ -116,4 +119,26 @@ TEST_F(DownloadTest, AnErrorPageOrAnotherSchemeIsNoFile) {
     const auto redirected = DownloadWorker::fetch(url("/elsewhere.zip"), target, {});
     EXPECT_EQ(redirected.error, DownloadWorker::Error::Network);
     EXPECT_FALSE(std::filesystem::exists(target));
+}
+
+// A whole answer counts by its status and its transfer, not by a percent: an empty file, whose size is 0, arrives
+// whole, and a second transfer reports its own percents from the start.
+TEST_F(DownloadTest, EachTransferIsJudgedByItsOwnBytes) {
+    const auto empty = folder.path() / "empty.txt";
+    std::vector<int> percents;
+    EXPECT_EQ(DownloadWorker::fetch(url("/empty.txt"), empty, [&](int p) { percents.push_back(p); }).error,
+              DownloadWorker::Error::None);
+    EXPECT_TRUE(std::filesystem::exists(empty));
+    EXPECT_EQ(std::filesystem::file_size(empty), 0u);
+    EXPECT_TRUE(percents.empty());
+
+    for (const char* name : {"one.zip", "two.zip"}) {
+        percents.clear();
+        EXPECT_EQ(
+            DownloadWorker::fetch(url("/whole.zip"), folder.path() / name, [&](int p) { percents.push_back(p); }).error,
+            DownloadWorker::Error::None);
+        ASSERT_FALSE(percents.empty()) << name;
+        EXPECT_EQ(percents.back(), 100) << name;
+        EXPECT_EQ(readFile(folder.path() / name), body) << name;
+    }
 }

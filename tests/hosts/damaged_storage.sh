@@ -26,7 +26,7 @@ killed_at() {  # killed_at CASE SCRIPT SECONDS: starts afresh, kills the game af
     recovers "$1" "$state"
 }
 
-for seconds in 0.3 0.6 1 2; do killed_at "killed ${seconds}s into the first start" "$journeys/login_first_start.play" $seconds; done
+for seconds in 0.3 0.6 1 2 3 4; do killed_at "killed ${seconds}s into the first start" "$journeys/login_first_start.play" $seconds; done
 for seconds in 1 2 3 5; do killed_at "killed ${seconds}s into an update" "$here/storage/update.play" $seconds; done
 
 # A save folder that has seen a whole first start, then each of its files cut to half, and to nothing.

@@ -6,10 +6,12 @@ picture.zip   the login's moor at dusk, a chime that lands as a plain file of th
 hostile.zip   the same picture beside an entry that climbs out with ".." and one with an absolute name
 unsigned.zip  the same picture beside a library whose signature is not the key's
 library.zip   a new native library alone, signed by the stand-in key
+webres.db     a web resource package: a package of the engine's format with one picture
 
 Entries are stored, not deflated, so that a transfer cut after a fixed count of bytes stops well inside the file.
 """
 import io
+import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -49,6 +51,17 @@ def write(path, entries):
             archive.writestr(zipfile.ZipInfo(name, (2026, 1, 1, 0, 0, 0)), data)
 
 
+def package(path, entries):
+    """A package as the engine reads it: an SQLite file of named blobs with the engine's marks."""
+    path.unlink(missing_ok=True)
+    with sqlite3.connect(path) as db:
+        db.execute(f"PRAGMA application_id = {0x42524D50}")
+        db.execute("PRAGMA user_version = 1")
+        db.execute("CREATE TABLE entries (name TEXT PRIMARY KEY NOT NULL, bytes BLOB NOT NULL)")
+        db.executemany("INSERT INTO entries VALUES (?, ?)", entries)
+    db.close()
+
+
 def main():
     out, content, keys = (Path(argument) for argument in sys.argv[1:4])
     out.mkdir(parents=True, exist_ok=True)
@@ -64,6 +77,7 @@ def main():
                                 ("/tmp/brenmoor-escaped.txt", b"anywhere at all\n")])
     if key.exists():
         write(out / "library.zip", signed)
+    package(out / "webres.db", [("images/web/welcome.jpg", picture[1])])
     forged = bytearray(sign(library, key) if key.exists() else bytes(64))
     forged[0] ^= 0xFF
     write(out / "unsigned.zip", [picture, (LIBRARY, library), (LIBRARY + ".sig", bytes(forged))])

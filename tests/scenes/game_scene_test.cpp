@@ -74,9 +74,13 @@ TEST_F(GameSceneTest, CampScenesKeepTheQueueAndTheWorldStepsEachFrame) {
     world::BaseSprite& b = fight.addTeam(2, world::kMonsterTeam, 1, {400, 100});
     fight.addMember(a, 11, 0, {}).setMoveSpeed(90);
     fight.addMember(b, 21, 0, {});
+    // The camp war's step hands the teams' moves to the camp war, a frame at a time.
+    const engine::Ref<Heard> heard =
+        engine::makeRef<Heard>(std::initializer_list<int>{Events::CE_FACTION_BATTLE_UPDATE});
     for (int frame = 0; frame < 30; ++frame) director.step(1.0f / 30);
     EXPECT_EQ(data->getUIOpenActions().size(), 1u);  // camp scenes do not open queued screens
-    EXPECT_GT(a.position.x, 150);                    // the combat step ran: the team walked toward its target
+    EXPECT_TRUE(fight.getIsCamp());
+    EXPECT_GE(heard->events.size(), 25u);  // every frame after the scene's start
     // Leaving empties the fight registry, which outlives scenes.
     director.replaceScene(engine::create<engine::Scene>());
     director.step(1.0f / 30);

@@ -6,6 +6,7 @@
 #include "game/data/model/data_manager.h"
 #include "game/scenes/game_scene.h"
 #include "game/ui/screen/ccb_loader.h"
+#include "game/world/effects/bone_animat_manager.h"
 #include "game/world/map/game_map.h"
 #include "tests/data/database_fixture.h"
 
@@ -49,6 +50,42 @@ TEST_F(LoadingGameSceneTest, LoadsTheMapAndHandsOverOnceTheSceneDataCame) {
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->sceneId(), 430004);
     EXPECT_EQ(world::GameMap::getInstance()->parent(), game);
+}
+
+TEST_F(LoadingGameSceneTest, SheetsFromTheLoaderThreadFillTheBarAndThenTheMapIsMade) {
+    BaseLoading::AsyncLoad previous = BaseLoading::asyncLoad();
+    std::vector<std::function<void(engine::Texture*)>> waiting;
+    BaseLoading::asyncLoad() = [&](const std::string&, int, std::function<void(engine::Texture*)> done) {
+        waiting.push_back(std::move(done));
+    };
+    auto* loading =
+        dynamic_cast<LoadingGameScene*>(LoadingGameScene::scene(430005, {12, 56})->children().front().get());
+    ASSERT_NE(loading, nullptr);
+    loading->loadSpriteSheetAssetAsync({"images/ai/10001_1.plist", "images/ai/10002_1.plist"}, 4, true);
+    ASSERT_EQ(waiting.size(), 1u);
+    auto first = std::move(waiting.front());
+    first(nullptr);
+    EXPECT_EQ(loading->barPercent(), 50.0f);
+    EXPECT_FALSE(loading->progress()->ended());
+    ASSERT_EQ(waiting.size(), 2u);
+    waiting.back()(nullptr);
+    EXPECT_EQ(loading->barPercent(), 100.0f);
+    EXPECT_TRUE(loading->progress()->ended());
+    EXPECT_EQ(world::GameMap::getInstance()->getGameMapId(), 430005);
+    BaseLoading::asyncLoad() = previous;
+}
+
+TEST_F(LoadingGameSceneTest, EnteringGivesBackThePooledEffects) {
+    engine::Ref<engine::Node> stage = engine::makeRef<engine::Node>();
+    engine::Ref<engine::Node> effect(world::CBoneAnimatManager::getInstance().getBoneAnimat(180001, true));
+    ASSERT_NE(effect, nullptr);
+    effect->setTag(1);
+    stage->addChild(effect.get());
+    engine::Director& director = engine::Director::instance();
+    director.runWithScene(LoadingGameScene::scene(430004, {8, 34}));
+    director.step(1.0f / 30);
+    EXPECT_EQ(effect->parent(), nullptr);
+    EXPECT_EQ(world::CBoneAnimatManager::getInstance().poolSize(180001), 0u);
 }
 
 TEST_F(LoadingGameSceneTest, SetsTheSceneTypeOfTheCampsAndTheTown) {

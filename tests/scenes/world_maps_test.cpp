@@ -97,6 +97,13 @@ TEST_F(WorldMaps, EachSceneStreamsItsGroundAroundTheViewAndSpawnsOnAWalkableCell
         world::GameMap* map = world::GameMap::getInstance();
         EXPECT_TRUE(map->checkPoint(map->getNetForMapPoint(engine::Vec2(x, y)))) << id << ": spawn on a blocked cell";
         if (map->mapType() != 0) blockMaps.insert(id);
+        if (id == 400000) {
+            // The town walks on its map but shows its own picture instead of the ground.
+            EXPECT_FALSE(map->groundShown());
+            EXPECT_TRUE(map->tiledManager()->tiles().empty());
+            EXPECT_EQ(map->width(), 224);
+            continue;
+        }
         // The window around the view: at most 8 columns, every block of it drawn.
         settle();
         const auto& tiles = map->tiledManager()->tiles();

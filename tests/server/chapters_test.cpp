@@ -301,5 +301,23 @@ TEST_F(Chapters, StaminaComesBackWithTheClockUpToTheCeiling) {
     EXPECT_EQ(staminaAfter(0).first, ceiling);
 }
 
+TEST_F(Chapters, ASectionsTaskIdsComeBackForItsPanel) {
+    const GatewayLogin login = registerAndLogIn("tamsin");
+    GameClient client(server->gamePort());
+    ASSERT_EQ(gameLogin(client, login), 1);
+    client.send(ID_CG_CREATE_ROLE, Writer().i32(10001).str("Tamsin").i32(10001));
+    ASSERT_EQ(decoded<GCCreateRole>(client.receive(ID_GC_CREATE_ROLE)).result, 0);
+    enter(client);
+    CGChaptersTaskReward request;
+    request.sectionId = 1;
+    for (const std::int32_t task : {4001, 0, 4003}) request.addTaskId(task);
+    client.sendRaw(frameOf(request));
+    const auto answer = decoded<GCChaptersTaskReward>(client.receive(ID_GC_CHAPTERS_TASK_REWARD));
+    EXPECT_EQ(answer.sectionId, 1);
+    // A chapter without a task sends 0, which names no task.
+    EXPECT_EQ(std::vector<std::int32_t>(answer.taskIds.begin(), answer.taskIds.end()),
+              (std::vector<std::int32_t>{4001, 4003}));
+}
+
 }  // namespace
 }  // namespace server::testing

@@ -80,8 +80,10 @@ TEST_F(Entry, ANewRoleIsPushedIntoTheTownInTheClientsOrder) {
     const auto chapters = decoded<GCChapter>(
         *std::find_if(frames.begin(), frames.end(), [](const Frame& f) { return f.id == ID_GC_CHAPTER; }));
     EXPECT_GT(chapters.openChapterId, 0);
-    ASSERT_EQ(chapters.chapters.size(), 1u);
+    // The first chapter of each difficulty: normal and hard climb apart.
+    ASSERT_EQ(chapters.chapters.size(), 2u);
     EXPECT_EQ(chapters.chapters[0].id, chapters.openChapterId);
+    EXPECT_NE(chapters.chapters[0].type, chapters.chapters[1].type);
 
     // Tutorial steps and settings are kept for the next login.
     CGNoviceBoot guide;

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "game/core/utils/md5.h"
 #include "game/data/model/signing.h"
 #include "game/protocol/catalogue.h"
@@ -110,6 +112,14 @@ TEST_F(Tower, ASweepNeedsThreeStarsAndPaysWithoutABattle) {
     end.digest = UtilMd5::hex(fmt::format("{}{}{}{}{}", key, 1, kBattleSigningText, 30, strength));
     client->sendRaw(frameOf(end));
     ASSERT_EQ(decoded<GCChapterEnd>(client->receive(ID_GC_CHAPTER_END)).verdict, VERDICT_WON);
+
+    // Normal and hard climb apart: the first clear opens the next normal chapter beside the first hard one.
+    client->sendRaw(frameOf(CGChapter{}));
+    const auto progress = decoded<GCChapter>(client->receive(ID_GC_CHAPTER));
+    std::set<std::int32_t> listed;
+    for (const auto& entry : progress.chapters) listed.insert(entry.id);
+    EXPECT_EQ(listed, (std::set<std::int32_t>{600001, 600002, 600014}));
+    EXPECT_EQ(progress.openChapterId, 600002);
 
     client->sendRaw(frameOf(sweep));
     const auto swept = decoded<GCInstanceSweep>(client->receive(ID_GC_INSTANCE_SWEEP));

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "game/protocol/catalogue.h"
@@ -28,11 +30,18 @@ TEST_F(TownWalkers, TheTownShowsThePlayersOfTheServerWithThePlayersOwnRoleFirst)
     first->send(ID_CG_PLAYER_ARENA_MAIN_WALK);
     const auto walk = decoded<GCPlayerArenaMainWalk>(first->receive(ID_GC_PLAYER_ARENA_MAIN_WALK));
     EXPECT_GT(walk.interval, 0);
-    ASSERT_EQ(walk.walkers.size(), 2u) << "a role of another server does not walk here";
+    ASSERT_GE(walk.walkers.size(), 2u);
     EXPECT_EQ(walk.walkers[0].name, "Anselm");
     EXPECT_EQ(walk.walkers[1].name, "Bridan");
-    EXPECT_GE(walk.walkers[1].value3, 1) << "a level";
-    EXPECT_GT(walk.walkers[1].value4, 0) << "a head";
+    for (const auto& walker : walk.walkers) {
+        EXPECT_NE(walker.name, "Corvin") << "a role of another server does not walk here";
+        EXPECT_GE(walker.value3, 1) << "a level";
+        EXPECT_GT(walker.value4, 0) << "a head";
+    }
+    EXPECT_EQ(walk.walkers.size(), 8u) << "townsfolk make up a crowd on a young server";
+    std::set<std::int32_t> ids;
+    for (const auto& walker : walk.walkers) ids.insert(walker.value1);
+    EXPECT_EQ(ids.size(), walk.walkers.size()) << "each walks once";
 }
 
 }  // namespace

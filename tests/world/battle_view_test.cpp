@@ -41,29 +41,29 @@ protected:
     std::string version;
 };
 
-// Draws the middle of a seeded fight of two full teams on the temple road. The picture goes to BRENMOOR_SHOTS when
-// that names a folder, so that a person can look at it.
+// Draws the middle of a seeded fight of two full teams in the open field of the farm. The picture goes to
+// BRENMOOR_SHOTS when that names a folder, so that a person can look at it.
 TEST_F(BattleViewTest, DrawsTheMiddleOfAFight) {
     // The pack is built by the content target; without it there is nothing to draw.
     if (!std::filesystem::exists(contentFolder() / "high" / "kx5_gamedata")) GTEST_SKIP() << "no content pack built";
     engine::Files::setSearchPaths({contentFolder() / "high", contentFolder()});
     ASSERT_NE(DBManager::getInstance(), nullptr);
-    // The temple road, its walk grid from the pack, and the two teams by its spawn cell (8, 34).
+    // The farm, its walk grid from the pack, and the two teams in the field about cell (112, 45).
     T_MAP road;
-    road.mapId = 430004;
-    road.width = 128;
-    road.height = 80;
+    road.mapId = 410002;
+    road.width = 160;
+    road.height = 96;
     GameMap* map = GameMap::getInstance();
     map->loadMapData(road, [](const std::string& name) { return engine::Files::read(name).value_or(""); });
-    ASSERT_TRUE(map->checkPoint(map->getNetForMapPoint({8, 34})));
+    ASSERT_TRUE(map->checkPoint(map->getNetForMapPoint({112, 45})));
     FightManager fight;
     fight.setWalkGrid(&map->grid());
-    setUpSkirmish(fight, {1, 5, 160, map->getNetForMapPoint({8, 34}) + engine::Vec2(40, 0)}, 20261228);
+    setUpSkirmish(fight, {1, 5, 160, map->getNetForMapPoint({112, 45})}, 20261228);
     engine::Director& director = engine::Director::instance();
     director.setSurface(surface.get());
     engine::Scene* scene = engine::create<engine::Scene>();
     engine::Ref<BattleView> view = engine::makeRef<BattleView>();
-    ASSERT_TRUE(view->init(&fight, 430004, {128, 80},
+    ASSERT_TRUE(view->init(&fight, 410002, {160, 96},
                            {{{10001, 10002, 10003, 10004, 10005}, {20001, 20002, 20003, 20004, 20005}}}));
     scene->addChild(view.get());
     director.runWithScene(scene);

@@ -70,6 +70,13 @@ TEST_F(FlySkillsTest, TheHitLandsWhenTheProjectileArrives) {
     EXPECT_TRUE(fight.flySkills().flying().empty());
 }
 
+TEST_F(FlySkillsTest, ProjectilesFlyFasterOnTheCampBattlefield) {
+    fight.setIsCamp(true);
+    bolt(70101);
+    step(1);
+    EXPECT_EQ(flying().getKillSpeed(), 400);
+}
+
 TEST_F(FlySkillsTest, ALongFrameMovesAsATenthOfASecond) {
     bolt(70101);
     step(1);

@@ -63,5 +63,41 @@ TEST(GameMap, TeleportsAndHostCopies) {
     GameMap::purgeSharedGameMap();
 }
 
+TEST(GameMap, FolkShowWithinHalfAScreenOfTheOwnTeam) {
+    GameMap* map = GameMap::getInstance();
+    engine::Ref<engine::Node> npc = engine::makeRef<engine::Node>();
+    map->addNPC(3, npc.get());
+    EXPECT_EQ(map->getNPCWithID(3), npc.get());
+    EXPECT_EQ(map->getNPCWithID(4), nullptr);
+    const engine::Vec2 own(1000, 500);
+    struct Case {
+        engine::Vec2 at;
+        bool shown;
+    };
+    for (const Case& c : {Case{{1640, 500}, true}, Case{{1641, 500}, false}, Case{{360, 500}, true},
+                          Case{{359, 500}, false}, Case{{1000, 860}, true}, Case{{1000, 861}, false}}) {
+        npc->setPosition(c.at);
+        map->setRender(npc.get(), own);
+        EXPECT_EQ(npc->isVisible(), c.shown) << c.at.x << "," << c.at.y;
+    }
+    map->resetMap();
+    EXPECT_EQ(map->getNPCWithID(3), nullptr);
+    EXPECT_EQ(npc->parent(), nullptr);
+    GameMap::purgeSharedGameMap();
+}
+
+TEST(GameMap, ShakesDueInOneFrameRunAsOne) {
+    GameMap* map = GameMap::getInstance();
+    map->addVibration(0.1f);
+    map->addVibration(0.1f);
+    map->addVibration(0.5f);
+    map->updateVibration(0.2f);
+    EXPECT_EQ(map->pendingVibrations(), 1u);
+    EXPECT_EQ(map->runningActionCount(), 1);  // one shake for the two due
+    map->updateVibration(0.4f);
+    EXPECT_EQ(map->pendingVibrations(), 0u);
+    GameMap::purgeSharedGameMap();
+}
+
 }  // namespace
 }  // namespace world

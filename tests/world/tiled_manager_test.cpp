@@ -11,6 +11,8 @@
 #include "engine/base/main_thread.h"
 #include "engine/render/image.h"
 #include "game/data/tables/rows_world.h"
+#include "game/world/combat/fight_manager.h"
+#include "game/world/map/game_camera.h"
 #include "game/world/map/game_map.h"
 #include "tests/engine/gl_fixture.h"
 #include "tests/support/folders.h"
@@ -145,6 +147,51 @@ TEST_F(TiledManagerTest, SkipsBlocksOutsideTheMapAndItsList) {
     map->startGround({0, 0});
     map->tiledManager()->upDateTiled({-300, 900});
     EXPECT_TRUE(map->tiledManager()->tiles().empty());
+}
+
+TEST_F(TiledManagerTest, TheCameraFollowsTheOwnTeamAndKeepsToTheMap) {
+    GameMap* map = blockMap(12, 6);  // 3072 x 1536 pixels
+    map->startGround({100, 100});
+    FightManager& fight = FightManager::getInstance();
+    BaseSprite& own = fight.addTeam(7, kPlayerTeam, 0, {1500, 800});
+    fight.addMember(own, 71, 0, {});
+    // Half the width and 40 % of the height of the view from the team, but never past the map's edges.
+    for (const auto& [anchor, camera] : std::vector<std::pair<engine::Vec2, engine::Vec2>>{
+             {{1500, 800}, {860, 512}}, {{50, 50}, {0, 0}}, {{3000, 1500}, {1792, 816}}}) {
+        own.position = anchor;
+        map->walkPlayerSprite(1.0f / 30);
+        EXPECT_EQ(GameCamera::getInstance().getCameraPoint(), camera) << anchor.x;
+    }
+    // The ground went along: the blocks from two columns left of the view's to the map's right edge.
+    std::set<int> columns;
+    for (const auto& [key, tile] : map->tiledManager()->tiles()) columns.insert(tile->column());
+    EXPECT_EQ(*columns.begin(), 5);
+    EXPECT_EQ(*columns.rbegin(), 11);
+    fight.reinitAI();
+}
+
+TEST_F(TiledManagerTest, TheCoverOverlayStaysOnTheOwnTeam) {
+    std::filesystem::create_directories(folder.path() / "images");
+    engine::savePng(engine::Image{4, 4, std::vector<std::uint8_t>(64, 90)},
+                    folder.path() / "images/ornament_covoer.png");
+    GameMap* map = blockMap(4, 3);
+    FightManager& fight = FightManager::getInstance();
+    BaseSprite& own = fight.addTeam(7, kPlayerTeam, 0, {300, 200});
+    fight.addMember(own, 71, 0, {});
+    map->initOrnamentCovoer(true);
+    const engine::Ref<engine::Node> cover(map->coverOverlay());
+    ASSERT_NE(cover, nullptr);
+    EXPECT_EQ(cover->parent(), map);
+    EXPECT_EQ(cover->zOrder(), 999);
+    EXPECT_EQ(cover->scale(), 20.0f);
+    EXPECT_EQ(cover->position(), engine::Vec2(300, 200));
+    own.position = {500, 260};
+    map->walkPlayerSprite(1.0f / 30);
+    EXPECT_EQ(cover->position(), engine::Vec2(500, 260));
+    map->initOrnamentCovoer(false);
+    EXPECT_EQ(map->coverOverlay(), nullptr);
+    EXPECT_EQ(cover->parent(), nullptr);
+    fight.reinitAI();
 }
 
 TEST(TiledManager, BlockIndexAndKey) {

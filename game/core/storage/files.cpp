@@ -173,7 +173,19 @@ void deleteSdCardResource() {
     wipe();
 }
 
+namespace {
+std::function<void()>& gameOffHandler() {
+    static std::function<void()> handler;
+    return handler;
+}
+}  // namespace
+
+void setGameOffHandler(std::function<void()> handler) {
+    gameOffHandler() = std::move(handler);
+}
+
 void gameOff() {
+    if (gameOffHandler()) return gameOffHandler()();
     endDirector();
     std::exit(0);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,10 @@ void deleteSdCardResource();
 inline std::string switchPath(const std::string& path) {
     return path;
 }
+// Ends the game and the process, or, with a handler set, only calls it: a host that runs the game from a script
+// decides itself what the game's own end means.
 void gameOff();
+void setGameOffHandler(std::function<void()> handler);
 inline bool judgeJumpMapResLevelRank(int = 0) {
     return true;
 }

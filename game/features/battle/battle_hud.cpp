@@ -21,6 +21,7 @@
 #include "game/ui/screen/ccb_loader.h"
 #include "game/ui/screen/show_msg.h"
 #include "game/world/combat/fight_manager.h"
+#include "game/world/figures/battle_view.h"
 #include "game/world/map/game_map.h"
 
 namespace {
@@ -69,6 +70,8 @@ void setPicture(engine::ControlButton* button, const char* frame) {
 }  // namespace
 
 void UIMainLogic::showBattleHud() {
+    // A second build replaces the first, which would otherwise stay on the scene.
+    if (battle_.hud) hideBattleHud();
     engine::Ref<UIMainWar> hud(dynamic_cast<UIMainWar*>(CCBLoader::GetMe()->GetNode(UIMainWar::kLayout, this)));
     if (!hud) return;
     hud->setUILogic(this);
@@ -97,6 +100,11 @@ void UIMainLogic::showBattleHud() {
         if (DBManager* database = DBManager::getInstance()) database->queryInstance(instance);
         battle_.judgeType = instance.battleKind;
         setText(hud->UIMainWarRequirementLabel[0], instance.winText.empty() ? instance.desc : instance.winText);
+        // One requirement, the goal; the other rows stay empty and are not shown.
+        for (std::size_t row = 1; row < hud->UIMainWarRequirementLabel.size(); ++row) {
+            show(hud->UIMainWarRequirementLabel[row], false);
+            show(hud->UIMainWarRequirementTick[row], false);
+        }
         const bool survivors = BattleRules::starsCountSurvivors(sceneType, battle_.judgeType);
         for (std::size_t i = 0; i < 3; ++i) {
             setText(hud->UIMainWarStarTimeLimit[i],
@@ -239,6 +247,17 @@ void UIMainLogic::refreshUIMainWarData() {
             portrait->setMpBar(0);
             portrait->setDeath(true);
             continue;
+        }
+        // The first instance's prologue starts once, when the player's own hero first stands on the field.
+        if (data()->getFirstInstanceFight() && data()->getCanEnterStartDialog() &&
+            member->getID() == data()->getPlayerData(true)->getFollowerId()) {
+            data()->setCanEnterStartDialog(false);
+            Events::EVENTPARAM facing;
+            facing.i0 = world::BattleView::facingOf(member->position - team->position);
+            Events::EventInterface::ExecuteCallbackEvent(Events::CE_FIRST_INSTANCE_NEW_FOLLOWER, &facing);
+            raise(Events::CE_INSTANCE_START_DIALOG_SHOW, 2);
+            member->setHp(member->getTotalHp());
+            data()->setSlowLoseHp(true);
         }
         portrait->setHpBar(share(member->getHp(), member->getTotalHp()));
         portrait->setMpBar(share(member->getMp(), member->getTotalMp()));

@@ -30,6 +30,7 @@ constexpr float kChargeCost = 2;
 constexpr int kSceneArena = 3;
 constexpr int kSceneChapter = 2;
 constexpr int kSceneTower = 6;
+constexpr int kSceneTreasure = 5;
 
 DataManager* data() {
     return DataManager::getInstance();
@@ -78,6 +79,9 @@ void UIMainLogic::initInstanceData(int instanceId, int timeLeft) {
         for (int fallen : data()->fallenHeroes)
             if (world::BaseSprite* member = fight.findMember(fallen)) member->setDeath();
     }
+    // A battle that begins, or goes on in its next scene, is not over.
+    data()->setGameOver(false);
+    data()->setSceneOver(false);
     battle_.cooldownsRunning = true;
     battle_.arena = false;
     battle_.opponentIdle = 0;
@@ -203,6 +207,12 @@ void UIMainLogic::enemyDeath(int id, int type) {
             if (!data()->getIsPVP()) {
                 if (BattleTeams::isOwnTeam(id)) {
                     refreshUIMainWarData();
+                    // A treasure battle offers a revival first; the verdict waits for the answer.
+                    if (data()->getSceneType() == kSceneTreasure) {
+                        offerRevival();
+                        battle_.revivePending = battle_.reviveTip = true;
+                        return;
+                    }
                 } else {
                     battle_.normalLeft = std::max(battle_.normalLeft - 1, 0);
                 }
@@ -247,15 +257,11 @@ Events::EVENT_EXE UIMainLogic::onSceneInstanceInit(Events::EventInfo&) {
 Events::EVENT_EXE UIMainLogic::onInstanceJoined(Events::EventInfo& info) {
     if (!hasParam(info)) return Events::EVENT_EXE_DONE;
     data()->fallenHeroes.clear();
-    data()->setGameOver(false);
-    data()->setSceneOver(false);
     initInstanceData(info.param->i0, 0);
     return Events::EVENT_EXE_DONE;
 }
 
 Events::EVENT_EXE UIMainLogic::onInstanceDataInit(Events::EventInfo&) {
-    data()->setGameOver(false);
-    data()->setSceneOver(false);
     initInstanceData(battle_.instanceId, data()->instanceTimeCarried);
     return Events::EVENT_EXE_DONE;
 }

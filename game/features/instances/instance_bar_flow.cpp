@@ -133,6 +133,9 @@ void UIInstanceLogic::deleteUI() {
     hideUIInstanceLose();
     hideUIInstanceDialog(false);
     hideUIInstanceRanking();
+    hideUIInstanceReport();
+    hideUIInstanceResult();
+    hideUIInstanceResultReport();
     hideUITowerBar();
     hideUITowerReward();
     hideUITowerRanking();
@@ -159,6 +162,8 @@ void UIInstanceLogic::showUIInstanceBar(int chapterToSelect) {
 }
 
 void UIInstanceLogic::hideUIInstanceBar() {
+    hideUIInstanceResult();
+    hideUIInstanceRanking();
     if (bar_.scrollBar) bar_.scrollBar->removeFromParent();
     bar_.scrollBar = nullptr;
     closeScreen(bar_.screen);

@@ -7,7 +7,10 @@
 
 #include "game/core/events/event_ids.h"
 #include "game/data/model/instance_records.h"
+#include "game/data/model/ornament_data.h"
 #include "game/data/tables/db_manager.h"
+#include "game/features/instances/battle_report.h"
+#include "game/features/instances/idle_result.h"
 #include "game/features/instances/instance_bar.h"
 #include "game/features/instances/instance_dialog.h"
 #include "game/features/instances/instance_results.h"
@@ -39,7 +42,10 @@ public:
             onEvent(Events::CE_BABEL_RANKING_RECEIVED, &L::onBabelRanking),
             onEvent(Events::CE_INSTANCE_SPEED_RANKING_RECEIVED, &L::onSpeedRanking),
             onEvent(Events::CE_INSTANCE_SPEED_RANKING_REQUEST, &L::onSpeedRankingRequest),
-            onEvent(Events::CE_INSTANCE_RANKING_HIDE, &L::onSpeedRankingHide));
+            onEvent(Events::CE_INSTANCE_RANKING_HIDE, &L::onSpeedRankingHide),
+            onEvent(Events::CE_INSTANCE_REPORT_SHOW, &L::onReportShow),
+            onEvent(Events::CE_GUAJI_RESULT_SHOW, &L::onIdleResultShow),
+            onEvent(Events::CE_ORNAMENT_VICTORY_SHOW, &L::onOrnamentVictory));
     }
 
     Events::EVENT_EXE onDeleteAll(Events::EventInfo&);
@@ -59,6 +65,50 @@ public:
     Events::EVENT_EXE onSpeedRanking(Events::EventInfo& info);
     Events::EVENT_EXE onSpeedRankingRequest(Events::EventInfo& info);
     Events::EVENT_EXE onSpeedRankingHide(Events::EventInfo&);
+    Events::EVENT_EXE onReportShow(Events::EventInfo&);
+    Events::EVENT_EXE onIdleResultShow(Events::EventInfo& info);
+    Events::EVENT_EXE onOrnamentVictory(Events::EventInfo& info);
+    // The victory of a treasure room, offering the vault's next room once this one is cleared.
+    void showOrnamentVictory(int stars, int exp, int gold, const RefList<OrnamentItemData>& items,
+                             const std::vector<int>& goodsIds, const std::vector<int>& goodsCounts, int time,
+                             int bestTime, bool completes);
+    void callBackOrnamentItem(engine::Object* icon);
+    int nextOrnamentType() const { return result_.nextOrnamentType; }
+    int nextOrnamentLevel() const { return result_.nextOrnamentLevel; }
+
+    // The idle chapter's result and its report (idle_result.cpp).
+    void showUIInstanceResultGuaJi(int kind, InstanceResultData_GuaJi* result);
+    void initUIInstanceResultGuaJi(bool won, InstanceResultData_GuaJi* result);
+    void hideUIInstanceResult();
+    void showUIInstanceResultReport();
+    void hideUIInstanceResultReport();
+    void initUIInstanceResultReport();
+    void sendIdleChapterJoin(int chapterId);
+    void autoBabelNextGuaJi();
+    UIInstanceResult* idleResult() const { return idle_.screen; }
+    UIInstanceResultReport* idleReport() const { return idle_.report; }
+    int idleNextChapterId() const { return idle_.nextChapterId; }
+    bool countdownPaused() const { return result_.countdownPaused; }
+    void onClickButtonCallBack_UIInstanceResultCloseBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIInstanceResultVictoryNextBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIInstanceResultLoseNextBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIInstanceResultLoseTips1Btn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIInstanceResultLoseTips2Btn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIInstanceResultLoseTips3Btn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIInstanceResultLoseTips4Btn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIInstanceResultVictoryReportBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIInstanceResultLoseReportBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIInstanceResultReportCloseBtn(engine::Object*, engine::ControlEvent);
+
+    // The battle report (battle_report.cpp).
+    void showUIInstanceReport();
+    void hideUIInstanceReport();
+    void refreshUIInstanceReportData();
+    UIInstanceReport* report() const { return report_.screen; }
+    bool reportOnTeamPage() const { return report_.teamPage; }
+    void onClickButtonCallBack_UIInstanceReportCloseBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIInstanceReportMemberBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIInstanceReportTeamBtn(engine::Object*, engine::ControlEvent);
 
     // The tower (tower_flow.cpp, tower_lists.cpp).
     void sendBabel();
@@ -134,6 +184,9 @@ public:
     void onClickButtonCallBack_UIInstanceVictoryNewNextBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIInstanceVictoryNewBackBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIInstanceVictoryNewReportBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIInstanceLoseNewReportBtn(engine::Object*, engine::ControlEvent) {
+        showUIInstanceReport();
+    }
     void onClickButtonCallBack_UIInstanceLoseNewBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIInstanceLoseTips1Btn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIInstanceLoseTips2Btn(engine::Object*, engine::ControlEvent);
@@ -223,6 +276,8 @@ private:
         int nextPlot = 0;
         int nextSpCost = 0;  // the next chapter's or floor's undiscounted stamina
         int nextTowerInstanceId = 0;
+        int nextOrnamentType = 0, nextOrnamentLevel = 0;
+        RefList<OrnamentItemData> ornamentItems;
         int countdown = -1;  // seconds left before the next floor starts by itself; -1 while none runs
         bool countdownPaused = false;
         std::vector<int> levelUpHeroIds;
@@ -270,8 +325,24 @@ private:
     std::optional<unsigned> towerCellCount(engine::TableView& view) const;
     std::optional<engine::Size> towerCellSize(engine::TableView& view) const;
 
+    struct IdleState {
+        engine::Ref<UIInstanceResult> screen;
+        engine::Ref<UIInstanceResultReport> report;
+        engine::Ref<InstanceResultData_GuaJi> result;
+        int nextChapterId = 0;
+    };
+    void idleTip(Events::CallbackEventID tip);
+
+    struct ReportState {
+        engine::Ref<UIInstanceReport> screen;
+        engine::Ref<CustomScrollBar> scrollBar;
+        bool teamPage = true;
+    };
+
     BarState bar_;
     DialogState dialog_;
+    ReportState report_;
+    IdleState idle_;
     ResultState result_;
     TowerState tower_;
     SpeedState speed_;

@@ -38,7 +38,8 @@ void UIInstanceLoseNew::bind(Binder& layout) {
     layout.member("UIInstanceLoseNewReportBtn", reportBtn);
     layout.members("UIInstanceLoseTips{}Btn", tips);
     layout.button("onClickUIInstanceLoseNewBtn:", &L::onClickButtonCallBack_UIInstanceLoseNewBtn);
-    layout.button("onClickUIInstanceLoseNewReportBtn:", &L::onClickButtonCallBack_UIInstanceVictoryNewReportBtn);
+    // The layout's selector says New twice; it is matched as it stands.
+    layout.button("onClickUIInstanceLoseNewNewReportBtn:", &L::onClickButtonCallBack_UIInstanceLoseNewReportBtn);
     layout.button("onClickUIInstanceLoseTips1Btn:", &L::onClickButtonCallBack_UIInstanceLoseTips1Btn);
     layout.button("onClickUIInstanceLoseTips2Btn:", &L::onClickButtonCallBack_UIInstanceLoseTips2Btn);
     layout.button("onClickUIInstanceLoseTips3Btn:", &L::onClickButtonCallBack_UIInstanceLoseTips3Btn);

@@ -19,10 +19,12 @@ namespace {
 enum ResultKind { RESULT_LOST = 0, RESULT_WON = 1 };
 constexpr int kSceneChapter = 2;
 constexpr int kSceneTower = 6;
+constexpr int kSceneTreasure = 5;
 constexpr std::string_view kCountdownTimer = "autoBabelNext";
 constexpr float kCountdownSeconds = 1.1f;
 constexpr int kCountdownFrom = 10;
 enum : LanguageID { TEXT_NEXT_FLOOR_IN = 900612, TEXT_NEXT_FLOOR = 911094 };
+const engine::Color kCountdownInk{255, 250, 224, 255};
 constexpr int kNoNextChapter = 600001;  // the first chapter's victory goes back to the story, never on
 constexpr int SOUND_VICTORY = 2001;
 constexpr int SOUND_DEFEAT = 2002;
@@ -36,6 +38,19 @@ void show(engine::Node* node, bool shown) {
 }
 void playEffect(int sound) {
     if (CustomAudio* audio = CustomAudio::getInstance()) audio->playMusicEffect(sound);
+}
+// The shown reward icons, side by side in the middle of their row.
+void centreIcons(UIInstanceVictoryNew* screen, std::size_t count) {
+    engine::Node* row = screen->icons[0] ? screen->icons[0]->parent() : nullptr;
+    if (!row || count == 0) return;
+    const float width = screen->icons[0]->contentSize().width;
+    const float first = row->contentSize().width / 2 - width * float(count) / 2;
+    for (std::size_t i = 0; i < count; ++i) {
+        UIItemClick* icon = screen->icons[i];
+        if (!icon) continue;
+        const engine::Vec2 anchor = icon->anchorPointInPoints();
+        icon->setPosition(first + width * float(i) + anchor.x, icon->position().y);
+    }
 }
 void goHome() {
     if (DataManager::getInstance()->getSceneType() != 0)
@@ -145,6 +160,7 @@ void UIInstanceLogic::fillVictory(const InstanceResultData& result) {
                            engine::box(result.rewardIds[i]));
         }
     }
+    centreIcons(screen, rewards);
 
     int gold = result.getGold(), exp = result.getExp();
     if (!result.getIsUse()) {
@@ -181,6 +197,15 @@ void UIInstanceLogic::fillVictory(const InstanceResultData& result) {
         setTitleForAllStates(screen->nextBtn, "");
         result_.countdown = kCountdownFrom;
         show(screen->countdown, true);
+        // The count stands on the button it will press.
+        if (screen->countdown && screen->nextBtn && screen->countdown->parent() == screen->nextBtn->parent()) {
+            const engine::Vec2 middle =
+                screen->nextBtn->position() - screen->nextBtn->anchorPointInPoints() +
+                engine::Vec2(screen->nextBtn->contentSize().width / 2, screen->nextBtn->contentSize().height / 2);
+            screen->countdown->setAnchorPoint({0.5f, 0.5f});
+            screen->countdown->setPosition(middle);
+            screen->countdown->setColor(kCountdownInk);
+        }
         setText(screen->countdown, Language::GetText(TEXT_NEXT_FLOOR_IN, "%d", result_.countdown));
         engine::Scheduler::instance().schedule(this, kCountdownTimer, kCountdownSeconds,
                                                [this](float) { autoBabelNext(); });
@@ -252,7 +277,100 @@ void UIInstanceLogic::offerNextChapter(const InstanceResultData& result) {
     result_.nextPlot = section.plotId;
 }
 
+Events::EVENT_EXE UIInstanceLogic::onOrnamentVictory(Events::EventInfo& info) {
+    if (!info.param) {
+        MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);
+        return Events::EVENT_EXE_DONE;
+    }
+    const Events::EVENTPARAM& p = *info.param;
+    const auto* items = engine::unbox<RefList<OrnamentItemData>>(p.obj192);
+    const auto* ids = engine::unbox<std::vector<int>>(p.obj196);
+    const auto* counts = engine::unbox<std::vector<int>>(p.obj200);
+    showOrnamentVictory(p.i0, p.i4, p.i8, items ? *items : RefList<OrnamentItemData>{}, ids ? *ids : std::vector<int>{},
+                        counts ? *counts : std::vector<int>{}, p.i24, p.i28, p.i32 == 1);
+    return Events::EVENT_EXE_DONE;
+}
+
+void UIInstanceLogic::showOrnamentVictory(int stars, int exp, int gold, const RefList<OrnamentItemData>& items,
+                                          const std::vector<int>& goodsIds, const std::vector<int>& goodsCounts,
+                                          int time, int bestTime, bool completes) {
+    openScreen(result_.victory, UIInstanceVictoryNew::kLayout);
+    UIInstanceVictoryNew* screen = result_.victory;
+    if (!screen) return;
+    screen->centerToParentWindow();
+    result_.nextSpCost = 0;
+    result_.ornamentItems = items;
+    show(screen->arenaNode, false);
+    show(screen->normalNode, true);
+    show(screen->reportBtn, true);
+    for (int i = 0; i < 3; ++i) show(screen->stars[i], stars > i);
+    setText(screen->gold, fmt::format("{}", gold));
+    setText(screen->exp, fmt::format("{}", exp));
+    show(screen->timeNode, time > 0 && bestTime > 0);
+    setText(screen->nowTime, clockText(time));
+    setText(screen->bestTime, clockText(bestTime));
+
+    // Treasures first, then goods, ten at most.
+    std::size_t shown = 0;
+    for (std::size_t i = 0; i < items.size() && shown < screen->icons.size(); ++i) {
+        UIItemClick* icon = screen->icons[shown];
+        if (!icon || !items[i]) continue;
+        icon->initViewOrnament(items[i]->getOrnamentRealId(), 1, items[i]->getQuality(), this,
+                               &UIInstanceLogic::callBackOrnamentItem, engine::box(int(i)));
+        icon->setVisible(true);
+        ++shown;
+    }
+    for (std::size_t i = 0; i < goodsIds.size() && i < goodsCounts.size() && shown < screen->icons.size(); ++i) {
+        UIItemClick* icon = screen->icons[shown];
+        if (!icon) continue;
+        icon->initView(goodsIds[i], goodsCounts[i], this, &UIInstanceLogic::callBackGoodItem, engine::box(goodsIds[i]));
+        icon->setVisible(true);
+        ++shown;
+    }
+    for (std::size_t i = shown; i < screen->icons.size(); ++i) show(screen->icons[i], false);
+    centreIcons(screen, shown);
+
+    // The next room of the same vault, once this one is cleared.
+    result_.nextOrnamentType = result_.nextOrnamentLevel = 0;
+    DataManager* data = DataManager::getInstance();
+    DBManager* database = DBManager::getInstance();
+    if (database && completes && data->getSceneType() == kSceneTreasure) {
+        const T_ORNAMENTINSTANCE* room = database->queryOrnamentInstanceforInstanceId(data->getInstanceId());
+        const T_ORNAMENTINSTANCE* next = room ? database->queryOrnamentInstance(room->type, room->index + 1) : nullptr;
+        if (next) {
+            T_INSTANCE instance;
+            instance.id = next->instanceId;
+            database->queryInstance(instance);
+            result_.nextSpCost = instance.spValue;
+            result_.nextOrnamentType = next->type;
+            result_.nextOrnamentLevel = next->index;
+        }
+    }
+    const bool next = result_.nextOrnamentType > 0;
+    show(screen->nextBtn, next);
+    show(screen->backBtn, true);
+    if (!next && screen->backBtn && screen->nextBtn) {
+        const engine::Vec2 at = screen->backBtn->position();
+        screen->backBtn->setPosition((at.x + screen->nextBtn->position().x) * 0.5f, at.y);
+    }
+    show(screen->countdown, false);
+    if (CustomAudio* audio = CustomAudio::getInstance()) audio->stopBackgroundMusic();
+    playEffect(SOUND_VICTORY);
+    screen->setIsClickAndVisible(true, true);
+}
+
+void UIInstanceLogic::callBackOrnamentItem(engine::Object* icon) {
+    auto* item = dynamic_cast<BaseAction*>(icon);
+    const int* index = item ? engine::unbox<int>(item->userObject()) : engine::unbox<int>(icon);
+    if (!index || *index < 0 || std::size_t(*index) >= result_.ornamentItems.size()) return;
+    Events::EVENTPARAM param;
+    param.obj180 = result_.ornamentItems[std::size_t(*index)];
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_TREASURE_CLICK_SHOW, &param);
+}
+
 void UIInstanceLogic::hideUIInstanceVictory() {
+    result_.nextOrnamentType = result_.nextOrnamentLevel = 0;
+    result_.ornamentItems.clear();
     engine::Scheduler::instance().unschedule(this, kCountdownTimer);
     result_.countdown = -1;
     result_.nextTowerInstanceId = 0;
@@ -298,11 +416,18 @@ void UIInstanceLogic::onClickButtonCallBack_UIInstanceVictoryNewNextBtn(engine::
     const int scene = DataManager::getInstance()->getSceneType();
     if (scene == kSceneChapter) sendChapterJoin(result_.nextChapterId, result_.nextPlot);
     if (scene == kSceneTower) sendBabelBattle(result_.nextTowerInstanceId);
+    if (scene == kSceneTreasure && result_.nextOrnamentType > 0 && result_.nextOrnamentLevel > 0) {
+        // The entry event carries the room's position first, then its vault.
+        Events::EVENTPARAM param;
+        param.i0 = result_.nextOrnamentLevel;
+        param.i4 = result_.nextOrnamentType;
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_ORNAMENT_INTO_REQUEST, &param);
+    }
     hideUIInstanceVictory();
 }
 
 void UIInstanceLogic::onClickButtonCallBack_UIInstanceVictoryNewReportBtn(engine::Object*, engine::ControlEvent) {
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_REPORT_SHOW);
+    showUIInstanceReport();
 }
 
 void UIInstanceLogic::onClickButtonCallBack_UIInstanceLoseNewBtn(engine::Object*, engine::ControlEvent) {

@@ -27,6 +27,10 @@ void registerInstanceFeature() {
         classes.add<UITowerRankingScrollView>("UITowerRankingScrollView");
         classes.add<UITowerReward>("UITowerReward");
         classes.add<UITowerRewardScrollView>("UITowerRewardScrollView");
+        classes.add<UIInstanceReport>("UIInstanceReport");
+        classes.add<UIInstanceResult>("UIInstanceResult");
+        classes.add<UIInstanceResultReport>("UIInstanceResultReport");
+        classes.add<UIInstanceReportScrollView>("UIInstanceReportScrollView");
         classes.add<UIOrnament>("UIOrnament");
         classes.add<UIOrnamentSelect>("UIOrnamentSelect");
         classes.add<UIOrnamentBar>("UIOrnamentBar");

@@ -235,6 +235,17 @@ Events::EVENT_EXE UILoginLogic::onPmqzLogin(Events::EventInfo&) {
     return Events::EVENT_EXE_DONE;
 }
 
+Events::EVENT_EXE UILoginLogic::onPmqzSwitchAccount(Events::EventInfo&) {
+    if (platformType() != 8) return Events::EVENT_EXE_DONE;
+    engine::Log::info("CE_PLATFORM_SWITCH_ACCOUNT_PMQZ");
+    engine::Scheduler::instance().scheduleOnce(this, "pmqzSwitchAccount", 0.01f, [this] { pmqzSwitchAccount(); });
+    return Events::EVENT_EXE_DONE;
+}
+
+void UILoginLogic::pmqzSwitchAccount() {
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_SWITCH_ACCOUNT_EXIT_GAME);
+}
+
 void UILoginLogic::onClickButtonCallBack_UILoginEnterBtn(engine::Object*, engine::ControlEvent) {
     switch (platformType()) {
         case 5: return UtilJNI::ptLogin(2);
@@ -263,6 +274,35 @@ void UILoginLogic::onClickButtonCallBack_UILoginYouKeEnterBtn(engine::Object*, e
 
 void UILoginLogic::onClickButtonCallBack_UILoginAnnouncementBtn(engine::Object*, engine::ControlEvent) {
     if (!noticeTitle_.empty() && !noticeContent_.empty()) raiseNotice(noticeTitle_, noticeContent_);
+}
+
+void UILoginLogic::showPlatformButtons() {
+    if (!login_) return;
+    const int type = platformType();
+    const bool publisher = type == 1 || type == 7;
+    if (login_->enter) login_->enter->setVisible(!publisher && !regional());
+    if (login_->messengerEnter) login_->messengerEnter->setVisible(publisher);
+    if (login_->chatEnter) login_->chatEnter->setVisible(publisher);
+    if (login_->visitorEnter) login_->visitorEnter->setVisible(false);
+    if (regional()) {
+        showUILoginKR();
+    } else if (login_->regionPanel) {
+        login_->regionPanel->setVisible(false);
+    }
+}
+
+void UILoginLogic::autoLogin() {
+    DataManager* data = DataManager::getInstance();
+    if (data->getIsGongGaoShow20084() || !data->getIsAutoLogin()) return;
+    data->setIsAutoLogin(false);
+    data->setShowMsgLoginSuc(true);
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_PLATFORM_LOGIN_START);
+}
+
+void UILoginLogic::autoLoginPMQZ() {
+    DataManager* data = DataManager::getInstance();
+    if (data->getAnnOccurFromSwithAccount() && platformType() == 8) UtilJNI::ptLogin(0);
+    data->setAnnOccurFromSwithAccount(false);
 }
 
 Events::EVENT_EXE UILoginLogic::onInit(Events::EventInfo&) {

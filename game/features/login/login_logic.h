@@ -44,7 +44,8 @@ public:
             onEvent(Events::CE_PLATFORM_SDK_LOGIN, &L::onSdkLogin),
             onEvent(Events::CE_CHANNEL_LOGIN_NEW, &L::onChannelLogin),
             onEvent(Events::CE_PLATFORM_LOGIN_START, &L::onPlatformReady),
-            onEvent(Events::CE_PLATFORM_LOGIN_SUCCEEDED, &L::onPmqzLogin));
+            onEvent(Events::CE_PLATFORM_LOGIN_SUCCEEDED, &L::onPmqzLogin),
+            onEvent(Events::CE_PLATFORM_SWITCH_ACCOUNT_PMQZ, &L::onPmqzSwitchAccount));
     }
     UILoginLogic();
     ~UILoginLogic() override;
@@ -67,6 +68,9 @@ public:
     Events::EVENT_EXE onSdkLogin(Events::EventInfo&);
     Events::EVENT_EXE onChannelLogin(Events::EventInfo&);
     Events::EVENT_EXE onPmqzLogin(Events::EventInfo&);
+    // The distribution SDK switched accounts: the game goes back to the login, out of a running battle too.
+    Events::EVENT_EXE onPmqzSwitchAccount(Events::EventInfo&);
+    void pmqzSwitchAccount();
 
     // The login flows (login_flows.cpp).
     void youKe();
@@ -78,6 +82,13 @@ public:
     void jqLogin();
     void yijieLogin();
     void otherLogin();
+    // The login layer's buttons for the platform type: the enter button, the publisher's two, or the regional panel.
+    void showPlatformButtons();
+    // A player who logged in before on the publisher's platform goes in again without a tap, unless the server's
+    // announcement is on screen; its closing starts the login then.
+    void autoLogin();
+    // After an account switch the distribution SDK's login opens by itself.
+    void autoLoginPMQZ();
     // The login notice: fetched once the login layer shows, opened by itself the first time.
     void sendGongGao();
     void onReply(const std::string& tag, bool ok, const Json::Value& body);

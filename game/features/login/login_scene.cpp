@@ -13,6 +13,8 @@ namespace {
 
 // The login layer presses its enter button by itself this long after it shows, in seconds.
 constexpr float kAutoEnter = 0.1f;
+// The publisher's platforms log in again by themselves this long after the layer shows, in seconds.
+constexpr float kAutoLogin = 1.f;
 
 }  // namespace
 
@@ -40,6 +42,7 @@ bool LoginScene::init() {
 void LoginScene::onEnter() {
     engine::Scene::onEnter();
     Events::EventInterface::ExecuteCallbackEvent(Events::CE_LOGIN_UI_INIT);
+    logic_->showPlatformButtons();
     // Channels whose login is the platform's own screen wait for a tap; the rest start at once.
     engine::Ref<UILoginLogic> logic = logic_;
     engine::Scheduler::instance().scheduleOnce(this, "autoEnter", kAutoEnter, [logic] {
@@ -49,6 +52,13 @@ void LoginScene::onEnter() {
         if (UILoginLogic::regionalPlatform() && UtilJNI::getIsFirstLogin()) return logic->showUIAgreementKR();
         logic->sendGongGao();
     });
+    const int type = ConfigData::getInstance()->getPlatformType();
+    if (type == 7)
+        engine::Scheduler::instance().scheduleOnce(this, "autoLogin", kAutoLogin, [logic] { logic->autoLogin(); });
+    if (type == 8) {
+        engine::Scheduler::instance().scheduleOnce(this, "autoLoginPMQZ", kAutoLogin,
+                                                   [logic] { logic->autoLoginPMQZ(); });
+    }
 }
 
 void LoginScene::onExit() {

@@ -208,7 +208,7 @@ void UIPassportLogic::onClickButtonCallBack_PassportModifyBtn(engine::Object*, e
 
 void UIPassportLogic::onClickButtonCallBack_PassportFindPasswordBtn(engine::Object*, engine::ControlEvent) {
     // The gateway has no way to find a forgotten password: the player is told where to turn.
-    UITips1::createAndShow(Language::GetText(910418));
+    UITips1::createAndShow(Language::GetText(911075));
 }
 
 void UIPassportLogic::onClickButtonCallBack_ModifyReturnBtn(engine::Object*, engine::ControlEvent) {
@@ -227,7 +227,7 @@ void UIPassportLogic::passwordModify() {
     EditBox* again = window_->secrets[UIPassport::kAgainSecret];
     if (!old || !fresh || !again) return;
     // A mistyped new password would lock the player out: both must agree before anything is sent.
-    if (fresh->text() != again->text()) return showError(window_->modifyErrorTip, Language::GetText(910407));
+    if (fresh->text() != again->text()) return showError(window_->modifyErrorTip, Language::GetText(911079));
     const std::string format = ConfigData::getInstance()->getMyPlayerModifyPasswordUrl();
     request(Gateway::fill(format, {window_->modifyAccount->text(), channelId(), old->text(), fresh->text()}),
             kModifyTag);

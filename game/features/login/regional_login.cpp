@@ -66,17 +66,13 @@ Events::EVENT_EXE UILoginLogic::onBindShow(Events::EventInfo&) {
     return Events::EVENT_EXE_DONE;
 }
 
-// The panel stands where the enter button was: one of the two shows.
+// The panel stands in the enter button's place, which the regional edition never shows.
 void UILoginLogic::showUILoginKR() {
-    if (!login_) return;
-    if (login_->regionPanel) login_->regionPanel->setVisible(true);
-    if (login_->enter) login_->enter->setVisible(false);
+    if (login_ && login_->regionPanel) login_->regionPanel->setVisible(true);
 }
 
 void UILoginLogic::hideUILoginKR() {
-    if (!login_) return;
-    if (login_->regionPanel) login_->regionPanel->setVisible(false);
-    if (login_->enter) login_->enter->setVisible(true);
+    if (login_ && login_->regionPanel) login_->regionPanel->setVisible(false);
 }
 
 void UILoginLogic::onClickButtonCallBack_UILoginKRFBBtn(engine::Object*, engine::ControlEvent) {

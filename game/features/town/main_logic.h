@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <map>
 #include <string>
 #include <vector>
@@ -57,7 +58,7 @@ public:
             onEvent(Events::CE_UI_DELETE_ALL, &L::onHide), onEvent(Events::CE_MAIN_UI_OPEN, &L::onOpen),
             onEvent(Events::CE_MAIN_UI_HIDE, &L::onHide), onEvent(Events::CE_MAIN_UI_SHOW, &L::onShow),
             onEvent(Events::CE_MAIN_UI_HIDE_ONLY, &L::onHideOnly), onEvent(Events::CE_ARENA_SHOW, &L::onArena),
-            onEvent(Events::CE_NET_RECONNECTED, &L::onIgnored), onEvent(Events::CE_MAIN_RESERVED_259, &L::onIgnored),
+            onEvent(Events::CE_MAIN_RESERVED_259, &L::onIgnored),
             onEvent(Events::CE_ENERGY_RECHARGE_DATA_REQUEST, &L::onEnergyRequest),
             onEvent(Events::CE_MAIN_FUNC_YUANZHENG, &L::onExpedition),
             onEvent(Events::CE_MAIN_FUNC_INSTANCE, &L::onInstance), onEvent(Events::CE_MAIN_FUNC_LEGION, &L::onLegion),
@@ -323,7 +324,14 @@ public:
             onEvent(Events::CE_QUERY_BATTLE_TIME_LEFT, &L::onTimeLeftQuery),
             onEvent(Events::CE_MAIN_FUNC_ATTACK_SPREAD, &L::onAttackSpread),
             onEvent(Events::CE_PVP_SKILL_UPDATE, &L::onPvpSkill),
-            onEvent(Events::CE_PVP_TARGET_REFRESH, &L::onPvpTarget), onEvent(Events::CE_PVP_DEATH, &L::onPvpDeath));
+            onEvent(Events::CE_PVP_TARGET_REFRESH, &L::onPvpTarget), onEvent(Events::CE_PVP_DEATH, &L::onPvpDeath),
+            onEvent(Events::CE_ARENA_DATA_INIT, &L::onArenaDataInit), onEvent(Events::CE_ARENA_GO, &L::onArenaGo),
+            onEvent(Events::CE_CAMP_ENTER, &L::onCampEnter),
+            onEvent(Events::CE_ORNAMENT_RESURRECTION, &L::onReviveAnswer),
+            onEvent(Events::CE_RESURRECTION_TIP_REFRESH, &L::onReviveTipRefresh),
+            onEvent(Events::CE_RECHARGE_FAILED, &L::onRechargeFailed),
+            onEvent(Events::CE_COMBINE_SKILL_ADD, &L::onCombineSkillAdd),
+            onEvent(Events::CE_COMBINE_SKILL_CLICK, &L::onCombineSkillClick));
     }
 
     static constexpr auto events() {
@@ -409,6 +417,18 @@ private:
     Events::EVENT_EXE onPvpSkill(Events::EventInfo& info);
     Events::EVENT_EXE onPvpTarget(Events::EventInfo& info);
     Events::EVENT_EXE onPvpDeath(Events::EventInfo& info);
+    Events::EVENT_EXE onArenaDataInit(Events::EventInfo&);
+    Events::EVENT_EXE onArenaGo(Events::EventInfo&);
+    Events::EVENT_EXE onCampEnter(Events::EventInfo&);
+    Events::EVENT_EXE onReviveAnswer(Events::EventInfo& info);
+    Events::EVENT_EXE onReviveTipRefresh(Events::EventInfo&);
+    Events::EVENT_EXE onRechargeFailed(Events::EventInfo&);
+    Events::EVENT_EXE onCombineSkillAdd(Events::EventInfo&);
+    Events::EVENT_EXE onCombineSkillClick(Events::EventInfo&);
+    void offerRevival();
+    void reviveAccepted(engine::Object*);
+    void reviveToRecharge(engine::Object*);
+    void onResurrection_no(engine::Object* = nullptr);
     void tickBattleClock(float dt);
     void refreshTargetPanel(int id, int type);
     void restartOtherCooldowns(int pressed, float extra);
@@ -458,6 +478,9 @@ private:
     Events::EVENT_EXE onPlatformLogout(Events::EventInfo&);
     Events::EVENT_EXE onSwitchAccount(Events::EventInfo&);
     void reconnect(int count);
+    // The link (by its connect time) that the last CGReconnect went out on: a link is identified once, however
+    // often its check is confirmed.
+    std::chrono::microseconds identifiedLink_{-1};
     void askAfterLoss();
     void toLogin(engine::Object*);
     void endProgram(engine::Object*);

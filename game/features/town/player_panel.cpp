@@ -8,6 +8,7 @@
 #include "game/core/diagnostics/assert.h"
 #include "game/core/host/device.h"
 #include "game/core/switches/static_variable.h"
+#include "game/core/text/names.h"
 #include "game/features/town/main_logic.h"
 #include "game/features/town/main_screen.h"
 #include "game/features/town/player_screens.h"
@@ -278,9 +279,13 @@ void UIMainLogic::showUIPlayerLevelUpResult() {
     setText(panel->UIPlayerLevelUpResultNewNowSP, fmt::format("{}", newSp));
     const bool first = oldLevel == 1 && newLevel == 2;
     setVisible(panel->UIPlayerLevelUpResultNewGotoTeamBtn, !first);
-    if (first && panel->UIPlayerLevelUpResultNewCloseBtn2) {
+    // Alone, the close button stands at the middle of the screen.
+    if (first && panel->UIPlayerLevelUpResultNewCloseBtn2 && panel->UIPlayerLevelUpResultNewCloseBtn2->parent()) {
         engine::Node* close = panel->UIPlayerLevelUpResultNewCloseBtn2;
-        close->setPosition({panel->contentSize().width / 2, close->position().y});
+        const engine::Vec2 world = close->parent()->convertToWorldSpace(close->position());
+        const engine::Vec2 middle = close->parent()->convertToNodeSpace({Utils::getGameLogicHalfW(), world.y});
+        const float offset = (close->anchorPoint().x - 0.5f) * close->contentSize().width * close->scaleX();
+        close->setPosition({middle.x + offset, close->position().y});
     }
 }
 
@@ -335,7 +340,7 @@ void UIMainLogic::showUIPlayerInfoModifyName() {
     if (!openScreen(player_.rename)) return;
     centre(player_.rename.get(), shown);
     if (!shown) player_.rename->prepareInput();
-    if (CustomEditBox* box = player_.rename->UIPlayerInfoModifyNameInputBox) box->setText("");
+    if (engine::EditBox* box = player_.rename->UIPlayerInfoModifyNameInputBox) box->setText("");
 }
 
 void UIMainLogic::hideUIPlayerInfoModifyName() {
@@ -348,8 +353,8 @@ void UIMainLogic::onClickButtonCallBack_UIPlayerInfoModifyNameCloseBtn(engine::O
 
 void UIMainLogic::onClickButtonCallBack_UIPlayerInfoModifyNameConfirmBtn(engine::Object*, engine::ControlEvent) {
     if (!player_.rename) return;
-    CustomEditBox* box = player_.rename->UIPlayerInfoModifyNameInputBox;
-    const std::string name = box ? box->getText() : std::string();
+    engine::EditBox* box = player_.rename->UIPlayerInfoModifyNameInputBox;
+    const std::string name = box ? box->text() : std::string();
     if (name.empty()) {
         prompt(kEmptyNameText);
         return;
@@ -368,11 +373,11 @@ void UIMainLogic::showUIPlayerInfoBindAccount() {
     UIPlayerInfoBindAccount* box = player_.bind;
     centre(box, shown);
     if (!shown) box->prepareInput();
-    if (CustomEditBox* account = box->UIPlayerInfoBindAccountAccount) {
+    if (engine::EditBox* account = box->UIPlayerInfoBindAccountAccount) {
         account->setText("");
         account->setPlaceholder(text(kAccountPlaceholder));
     }
-    if (CustomEditBox* password = box->UIPlayerInfoBindAccountPassword) {
+    if (engine::EditBox* password = box->UIPlayerInfoBindAccountPassword) {
         password->setText("");
         password->setPlaceholder(text(kPasswordPlaceholder));
     }
@@ -388,7 +393,7 @@ void UIMainLogic::onClickButtonCallBack_UIPlayerInfoBindAccountPasswordSeeBtn(en
     if (!player_.bind) return;
     player_.passwordHidden = !player_.passwordHidden;
     UIPlayerInfoBindAccount* box = player_.bind;
-    if (CustomEditBox* password = box->UIPlayerInfoBindAccountPassword) {
+    if (engine::EditBox* password = box->UIPlayerInfoBindAccountPassword) {
         password->setInputFlag(player_.passwordHidden ? engine::InputFlag::Password : engine::InputFlag::Sensitive);
     }
     setVisible(box->UIPlayerInfoBindAccountPasswordSeenIcon, !player_.passwordHidden);
@@ -398,10 +403,9 @@ void UIMainLogic::onClickButtonCallBack_UIPlayerInfoBindAccountPasswordSeeBtn(en
 void UIMainLogic::onClickButtonCallBack_UIPlayerInfoBindAccountConfirmBtn(engine::Object*, engine::ControlEvent) {
     if (!player_.bind) return;
     UIPlayerInfoBindAccount* box = player_.bind;
-    const std::string account =
-        box->UIPlayerInfoBindAccountAccount ? box->UIPlayerInfoBindAccountAccount->getText() : "";
+    const std::string account = box->UIPlayerInfoBindAccountAccount ? box->UIPlayerInfoBindAccountAccount->text() : "";
     const std::string password =
-        box->UIPlayerInfoBindAccountPassword ? box->UIPlayerInfoBindAccountPassword->getText() : "";
+        box->UIPlayerInfoBindAccountPassword ? box->UIPlayerInfoBindAccountPassword->text() : "";
     if (!PlayerRules::bindable(account, password)) {
         prompt(kBadBindText);
         return;

@@ -151,9 +151,8 @@ void UIPlayerInfoModifyName::onEnter() {
 }
 
 void UIPlayerInfoModifyName::prepareInput() {
-    CustomEditBox* box = UIPlayerInfoModifyNameInputBox;
+    engine::EditBox* box = UIPlayerInfoModifyNameInputBox;
     if (!box) return;
-    box->initString(64, nullptr);
     box->setDelegate(this);
     box->setInputMode(engine::InputMode::Any);
     box->setMaxLength(kMaxCharacters);
@@ -195,9 +194,8 @@ void UIPlayerInfoBindAccount::onEnter() {
 }
 
 void UIPlayerInfoBindAccount::prepareInput() {
-    const auto prepare = [this](CustomEditBox* box, int maxLength) {
+    const auto prepare = [this](engine::EditBox* box, int maxLength) {
         if (!box) return;
-        box->initString(64, nullptr);
         box->setDelegate(this);
         box->setInputMode(engine::InputMode::Any);
         box->setMaxLength(maxLength);

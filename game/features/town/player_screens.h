@@ -139,7 +139,7 @@ public:
 
     engine::Ref<engine::ControlButton> UIPlayerInfoModifyNameCloseBtn;
     engine::Ref<engine::Label> UIPlayerInfoModifyNameDescLabel01;
-    engine::Ref<CustomEditBox> UIPlayerInfoModifyNameInputBox;
+    engine::Ref<engine::EditBox> UIPlayerInfoModifyNameInputBox;
     engine::Ref<CCSpriteButton> UIPlayerInfoModifyNameConfirmBtn;
     engine::Ref<engine::Label> UIPlayerInfoModifyNameTitle;
     engine::Ref<engine::Label> UIPlayerInfoModifyNameDescLabel02;
@@ -157,9 +157,9 @@ public:
     static constexpr const char* kLayout = "20130603/Files/Player/UIPlayerInfoBindAccount.ccbi";
 
     engine::Ref<engine::Label> UIPlayerInfoBindAccountDescLabel01;
-    engine::Ref<CustomEditBox> UIPlayerInfoBindAccountAccount;
+    engine::Ref<engine::EditBox> UIPlayerInfoBindAccountAccount;
     engine::Ref<engine::Label> UIPlayerInfoBindAccountDescLabel02;
-    engine::Ref<CustomEditBox> UIPlayerInfoBindAccountPassword;
+    engine::Ref<engine::EditBox> UIPlayerInfoBindAccountPassword;
     engine::Ref<engine::ControlButton> UIPlayerInfoBindAccountPasswordSeeBtn;
     engine::Ref<engine::Sprite> UIPlayerInfoBindAccountPasswordSeenIcon;
     engine::Ref<engine::Sprite> UIPlayerInfoBindAccountPasswordunSeenIcon;

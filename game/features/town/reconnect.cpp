@@ -104,6 +104,9 @@ Events::EVENT_EXE UIMainLogic::onLinkRestored(Events::EventInfo&) {
 }
 
 void UIMainLogic::sendReconnect() {
+    const std::chrono::microseconds link = NetManager::getInstance()->getConnectTime();
+    if (link == identifiedLink_) return;
+    identifiedLink_ = link;
     if (PlayerData* player = model().getPlayerData(true)) {
         Packets::CGReconnect request;
         request.characterId = player->getCharacterId();
@@ -186,6 +189,8 @@ void UIMainLogic::showLogin() {
     town_.bagMark = town_.taskReward = false;
     engine::Scheduler::instance().unscheduleAll(this);
     marks_.timerRunning = false;
+    // Requests held back for a reconnect belong to the account that leaves; the next must not send them.
+    NetManager::getInstance()->clearSendData();
     DataManager::purgeSharedDataManager();
     runLoginScene();
 }
@@ -248,7 +253,12 @@ Events::EVENT_EXE UIMainLogic::onPlatformLogout(Events::EventInfo&) {
 }
 
 Events::EVENT_EXE UIMainLogic::onSwitchAccount(Events::EventInfo&) {
-    if (!townHud()) return Events::EVENT_EXE_DONE;  // the battle's own end comes with the battle HUD
+    if (!townHud()) {
+        // In battle the fight ends first, reported lost, unless it is over already.
+        if (!battleHud() || DataManager::getInstance()->getGameOver()) return Events::EVENT_EXE_DONE;
+        gameOver();
+        sendChapterEnd(0);
+    }
     engine::Scheduler::instance().scheduleOnce(this, "delayCallBackToLogin", 1.0f, [] {
         if (!onSdkChannel()) return;
         NetManager::getInstance()->disconnect();

@@ -1,12 +1,11 @@
 #include "game/features/town/settings.h"
 
 #include <chrono>
-#include <cstdlib>
 #include <thread>
 
-#include "engine/scene/director.h"
 #include "game/core/config/config_data.h"
 #include "game/core/host/util_jni.h"
+#include "game/core/storage/files.h"
 #include "game/core/switches/static_variable.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
@@ -226,8 +225,7 @@ void UISettingLogic::confirmQuit(engine::Object*) {
         socket->dispatchRecvCallback(0);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    engine::Director::instance().end();
-    std::exit(0);
+    Utils::gameOff();
 }
 
 void UISettingLogic::onClickButtonCallBack_UISettingBattleLeaveBtn(engine::Object*, engine::ControlEvent) {

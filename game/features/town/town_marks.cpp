@@ -128,7 +128,8 @@ void UIMainLogic::refreshUIMain(int) {
     setText(hud->MainCoinLabel, Utils::getNumber_B_M_K(me->getSilver()));
     setText(hud->MainBindDiamondLabel, Utils::getNumber_B_M_K(me->getBindGold()));
     setText(hud->MainEnergyDefaultLabel, fmt::format("{}/{}", me->getNowSp(), me->getMaxSp()));
-    if (hud->MainPlayerHead) {
+    // A player without a head yet (no record from the server) keeps the layout's picture.
+    if (hud->MainPlayerHead && me->getHeadId() > 0) {
         hud->MainPlayerHead->initViewToAI(me->getHeadId(), me->getGrade(), this,
                                           Selector(&UIMainLogic::callBackPlayerhead), nullptr);
     }

@@ -164,9 +164,21 @@ void UIMainScrollLayer::addPlayersWalk() {
 void UIMainScrollLayer::onEnter() {
     engine::Layer::onEnter();
     engine::TouchDispatcher::instance().add(this, kTouchPriority, false);
+    scheduleUpdate();
+}
+
+void UIMainScrollLayer::update(float) {
+    if (!foreground_ || !foreground_->playerNode) return;
+    const float left = -foreground_->position().x - kDrawMargin;
+    const float right = left + Utils::getGameLogicW() + 2 * kDrawMargin;
+    for (const auto& walker : foreground_->playerNode->children()) {
+        const float x = walker->position().x;
+        walker->setVisible(x >= left && x <= right);
+    }
 }
 
 void UIMainScrollLayer::onExit() {
+    unscheduleUpdate();
     engine::TouchDispatcher::instance().remove(this);
     engine::Layer::onExit();
 }

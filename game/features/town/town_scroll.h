@@ -128,6 +128,8 @@ public:
 
     void onEnter() override;
     void onExit() override;
+    // Walkers off the screen are not drawn; they walk on unseen.
+    void update(float dt) override;
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;

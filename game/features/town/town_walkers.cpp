@@ -18,7 +18,8 @@ namespace {
 constexpr int kHeadBase = 9990000;  // a head id below this names a face; the figure's row is this much above
 constexpr float kRoadEnd = 8800;
 constexpr float kOwnReach = 9000;
-constexpr float kOwnStart = 1280 * 0.5f + 4760;
+// The middle of the screen the town opens on (the strip at x = -5400), so that the player sees their own figure.
+constexpr float kOwnStart = 1280 * 0.5f + 5400;
 constexpr float kFigureScale = 3.5f;  // about 80 points tall, beside buildings of 400
 const engine::Color kOwnColour(73, 227, 255);
 const engine::Color kOtherColour(255, 255, 255);
@@ -73,7 +74,9 @@ void TownWalker::showName(int level, const std::string& name, bool own) {
     }
     name_->setString(fmt::format("Lv.{} {}", level, name));
     name_->setColor(own ? kOwnColour : kOtherColour);
-    const float top = body_ ? body_->contentSize().height * body_->scaleY() : 60;
+    // The sheets leave room above the head for raised weapons; the name sits just over the head itself.
+    constexpr float kHeadShare = 0.72f;
+    const float top = body_ ? body_->contentSize().height * body_->scaleY() * kHeadShare : 60;
     name_->setPosition({0, top + 4});
 }
 

@@ -84,12 +84,14 @@ engine::Object* LogoScene::run() {
 }
 
 void LogoScene::initLoginScene(engine::Node* layer) {
+    // Each step holds the layer until it has run; a node's timers outlive it when it goes without a clean-up.
     engine::Ref<engine::Node> keep(layer);
     layer->scheduleOnce(kStartKey, kStartDelay, [keep] {
         engine::Node* layer = keep.get();
         const bool regional = ConfigData::getInstance()->getPlatformType() == kRegionalPlatform;
         engine::Sprite* picture = engine::Sprite::create(regional ? kStorePicture : kNoticePicture);
         if (!picture) {
+            // A start that stopped here would never reach the login: it goes on without the picture.
             engine::Log::warn("logo: the first picture cannot be shown; the start goes on without it");
             return nextAutoJump(layer, nullptr);
         }

@@ -11,15 +11,19 @@
 #include "engine/scene/sprite.h"
 #include "game/core/build_settings.h"
 #include "game/core/config/config_data.h"
+#include "game/core/events/event_system.h"
+#include "game/core/host/login_results.h"
 #include "game/core/host/util_jni.h"
 #include "game/core/storage/files.h"
 #include "game/core/storage/res_config.h"
 #include "game/core/text/language.h"
 #include "game/core/utils/strings.h"
+#include "game/data/model/data_manager.h"
 #include "game/features/login/gateway.h"
 #include "game/features/login/login_scene.h"
 #include "game/features/update/download_worker.h"
 #include "game/features/update/file_list.h"
+#include "game/features/update/logo_scene.h"
 #include "game/features/update/update_archive.h"
 #include "game/ui/screen/tips.h"
 
@@ -80,7 +84,14 @@ bool UpdateScene::init() {
 
 UpdateScene::~UpdateScene() {
     stop_->store(true);
-    if (worker_.joinable()) worker_.join();
+    if (!worker_.joinable()) return;
+    // Each worker hands its reference to the scene back to the main thread, so the last one is not dropped here;
+    // should it be, the worker cannot wait for itself.
+    if (worker_.get_id() == std::this_thread::get_id()) {
+        worker_.detach();
+    } else {
+        worker_.join();
+    }
 }
 
 void UpdateScene::onEnter() {
@@ -111,6 +122,8 @@ bool UpdateScene::readOffer(const Json::Value& body, const std::string& installe
     if (sizes.size() < kSizes) return false;
     offer.base = Gateway::text(body, "url");
     offer.version = std::to_string(Gateway::number(body, "lastupver"));
+    offer.webUrl = Gateway::text(body, "resourcesurl");
+    offer.webBytes = static_cast<std::uint64_t>(std::max<long long>(0, Gateway::number(body, "resourcessize")));
     offer.kind = updateKind(installed, offer.version);
     // The sizes of the application package, the library and the resource pack come first, in that order.
     switch (offer.kind) {
@@ -142,6 +155,21 @@ UpdateScene::Kind UpdateScene::updateKind(const std::string& installed, const st
 }
 
 void UpdateScene::onOffer(bool ok, const Json::Value& body) {
+    // The gateway's refusals of this copy of the game: each says why, and the game cannot go on.
+    static constexpr std::pair<long long, int> kRefusals[] = {{-1, 900517}, {-2, 900518}, {-3, 900519}};
+    for (const auto& [ret, text] : kRefusals) {
+        if (!ok || !body.isMember("ret") || Gateway::number(body, "ret") != ret) continue;
+        if (ret == -3) {
+            Events::EVENTPARAM param;
+            param.i0 = 2;
+            Events::EventInterface::ExecuteCallbackEvent(Events::CE_STAT_CHEAT, &param);
+        }
+        show(Language::GetText(text), 0);
+        UITips1::createAndShow(
+            Language::GetText(text),
+            TipCallback(std::function<void(engine::Object*)>([](engine::Object*) { Utils::gameOff(); })));
+        return;
+    }
     if (!ok || !readOffer(body, Utils::getVersionForRes(), offer_)) {
         return fail("The update could not be checked.", true);
     }
@@ -181,7 +209,7 @@ void UpdateScene::download() {
     engine::Ref<UpdateScene> self(this);
     auto stop = stop_;
     engine::PendingWork pending;
-    worker_ = std::thread([self, url, target, stop, pending] {
+    worker_ = std::thread([self, url, target, stop, pending]() mutable {
         const auto result = DownloadWorker::fetch(
             url, target,
             [self](int percent) {
@@ -190,7 +218,8 @@ void UpdateScene::download() {
                 });
             },
             stop.get());
-        engine::MainThread::post([self, error = static_cast<int>(result.error)] { self->downloaded(error); });
+        engine::MainThread::post(
+            [self = std::move(self), error = static_cast<int>(result.error)] { self->downloaded(error); });
     });
 }
 
@@ -240,20 +269,87 @@ void UpdateScene::checkFiles() {
     step_ = Step::Files;
     if (worker_.joinable()) worker_.join();
     const std::vector<std::string> missing = FileList::pending(saveRoot());
-    if (missing.empty()) return toLogin();
+    if (missing.empty()) return updateWebRes();
     show(fmt::format("Fetching {} missing file{}...", missing.size(), missing.size() == 1 ? "" : "s"), 0);
     engine::Ref<UpdateScene> self(this);
     auto stop = stop_;
     const std::string base = offer_.base + "/AssetsManager/";
     engine::PendingWork pending;
-    worker_ = std::thread([self, base, stop, pending] {
+    worker_ = std::thread([self, base, stop, pending]() mutable {
         const auto left =
             FileList::fetchPending(saveRoot(), [&](const std::string& name, const std::filesystem::path& target) {
                 return DownloadWorker::fetch(base + name, target, {}, stop.get()).error == DownloadWorker::Error::None;
             });
-        engine::MainThread::post([self, missing = left.size()] {
+        engine::MainThread::post([self = std::move(self), missing = left.size()] {
             if (missing > 0) return self->fail("A file of the game could not be fetched.", true);
-            self->toLogin();
+            self->updateWebRes();
+        });
+    });
+}
+
+namespace {
+
+std::filesystem::path webResFile() {
+    return saveRoot() / "high" / "webres.db";
+}
+
+}  // namespace
+
+void UpdateScene::mountWebRes() {
+    const std::optional<std::filesystem::path> found = engine::Files::locate("webres.db");
+    if (!found || engine::Files::mounted(*found)) return;
+    std::shared_ptr<engine::Package> package;
+    if (LogoScene::looksWhole(*found)) {
+        package = engine::Package::open(*found, engine::Package::Access::ReadWrite);
+        if (!package) package = engine::Package::open(*found, engine::Package::Access::ReadOnly);
+    }
+    if (package) {
+        engine::Files::mount(package);
+    } else {
+        engine::Log::info("load zpk error ! Path = {}", found->string());
+    }
+}
+
+void UpdateScene::updateWebRes() {
+    step_ = Step::WebResources;
+    // A copy cut short by a killed start is no copy.
+    std::error_code error;
+    if (std::filesystem::exists(webResFile(), error) && !LogoScene::looksWhole(webResFile())) {
+        std::filesystem::remove(webResFile(), error);
+    }
+    if (engine::Files::locate("webres.db") || offer_.webBytes == 0 || offer_.webUrl.empty()) {
+        mountWebRes();
+        return toLogin();
+    }
+    engine::Ref<UpdateScene> self(this);
+    UITips2::createAndShow(
+        Language::GetText(911070, "%d", megabytes(offer_.webBytes)),
+        TipCallback(std::function<void(engine::Object*)>([self](engine::Object*) { self->downloadWebRes(); })),
+        TipCallback(std::function<void(engine::Object*)>([](engine::Object*) { Utils::gameOff(); })));
+}
+
+void UpdateScene::downloadWebRes() {
+    if (worker_.joinable()) worker_.join();
+    show(Language::GetText(911082), 0);
+    engine::Ref<UpdateScene> self(this);
+    auto stop = stop_;
+    const std::string url = offer_.webUrl;
+    engine::PendingWork pending;
+    worker_ = std::thread([self, url, stop, pending]() mutable {
+        const auto result = DownloadWorker::fetch(
+            url, webResFile(),
+            [self](int percent) {
+                engine::MainThread::post([self, percent] { self->show(Language::GetText(911082), percent); });
+            },
+            stop.get());
+        engine::MainThread::post([self = std::move(self), ok = result.error == DownloadWorker::Error::None] {
+            if (!ok) return self->fail("The download broke off. OK resumes it.", true);
+            if (!LogoScene::looksWhole(webResFile())) {
+                std::error_code ignored;
+                std::filesystem::remove(webResFile(), ignored);
+                return self->fail("The download was damaged. OK fetches it again.", true);
+            }
+            self->updateWebRes();
         });
     });
 }
@@ -267,6 +363,7 @@ void UpdateScene::fail(const std::string& text, bool retry) {
                                switch (self->step_) {
                                    case Step::Download: return self->download();
                                    case Step::Files: return self->checkFiles();
+                                   case Step::WebResources: return self->downloadWebRes();
                                    case Step::Check: return self->check();
                                }
                            })));
@@ -275,6 +372,12 @@ void UpdateScene::fail(const std::string& text, bool retry) {
 void UpdateScene::toLogin() {
     if (leaving_) return;
     leaving_ = true;
+    DataManager::getInstance()->setIsGongGaoShow20084(false);
+    // The platform says the player has logged in before: the login goes in by itself.
+    if (std::atoi(qv_isFirstLogin.c_str()) == 0) {
+        engine::Log::info("autologin = 0");
+        DataManager::getInstance()->setIsAutoLogin(true);
+    }
     runLoginScene();
 }
 

@@ -34,6 +34,8 @@ public:
         Kind kind = Kind::None;
         std::string package;      // the file below "/AssetsManager/"
         std::uint64_t bytes = 0;  // its size, as the answer gives it
+        std::string webUrl;       // the web resource package, fetched once
+        std::uint64_t webBytes = 0;
     };
     // The size that the box before a download names: whole megabytes, at least 1.
     static int megabytes(std::uint64_t bytes);
@@ -49,8 +51,12 @@ private:
     void apply();
     // A new library is put to use by a start of the game over it.
     void restart();
-    // Fetches the listed files that have gone from the save folder, then goes on to the login.
+    // Fetches the listed files that have gone from the save folder, then the web resources.
     void checkFiles();
+    // Offers the web resource package when it is not there yet, then mounts it and goes on to the login.
+    void updateWebRes();
+    void downloadWebRes();
+    static void mountWebRes();
     void fail(const std::string& text, bool retry);
     void toLogin();
     void show(const std::string& text, int percent);
@@ -59,7 +65,7 @@ private:
     engine::Ref<engine::Node> bar_;
     Offer offer_;
     // What a retry after a failure does again.
-    enum class Step { Check, Download, Files } step_ = Step::Check;
+    enum class Step { Check, Download, Files, WebResources } step_ = Step::Check;
     std::thread worker_;
     std::shared_ptr<std::atomic<bool>> stop_ = std::make_shared<std::atomic<bool>>(false);
     bool leaving_ = false;

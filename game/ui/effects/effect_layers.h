@@ -30,7 +30,9 @@ public:
 };
 class Emoji023 : public Screen<Emoji023> {
 public:
-    void bind(Binder&) {}
+    engine::Ref<engine::Sprite> sprite;  // the face, stepped by the layout's timeline
+
+    void bind(Binder& layout) { layout.member("Emoji023Sprite", sprite); }
 };
 class EFFArrow1Left : public Screen<EFFArrow1Left> {
 public:

@@ -83,3 +83,20 @@ class UIDefaultPanel final : public UIBaseLayer {
 public:
     static UIDefaultPanel* create() { return engine::create<UIDefaultPanel>(); }
 };
+
+// A layer for the pack's animation layouts: one sprite, named "<root>Sprite", that the layout's timeline steps.
+class UIAnimationPanel final : public UIBaseLayer {
+public:
+    static UIAnimationPanel* create() { return engine::create<UIAnimationPanel>(); }
+    bool bindMember(std::string_view name, engine::Node* node, const engine::layout::LoadInfo& info) override {
+        if (!sprite_ && name.ends_with("Sprite")) {
+            sprite_ = node;
+            return true;
+        }
+        return UIBaseLayer::bindMember(name, node, info);
+    }
+    engine::Node* sprite() const { return sprite_.get(); }
+
+private:
+    engine::Ref<engine::Node> sprite_;
+};

@@ -115,7 +115,7 @@ void FightManager::refreshSkill(float dt) {
         const SkillDef* def = skill(queued.skillId);
         if (!def) continue;
         // A hit whose projectile cannot be made lands at once. Projectiles fly faster in the camp war's battlefield.
-        const float bonus = DataManager::getInstance() && DataManager::getInstance()->getSceneType() == 4 ? 100.0f : 0;
+        const float bonus = getIsCamp() ? 100.0f : 0;
         if (def->startResource > 0 && flySkills_.launch(*this, queued, *def, bonus)) continue;
         for (std::size_t i = 0; i < queued.ids.size(); ++i) {
             BaseSprite* member = findMember(queued.ids[i]);

@@ -351,6 +351,11 @@ void FightManager::endFallen(float dt) {
         if (member->IsDeath() && !member->isReviving() && host && host->memberById(member->getID()))
             member->endDeath(dt);
     }
+    // A team whose last member fell ends its dying here too: the own team's fall stops the rest of the step.
+    const std::vector<BaseSprite*> teams = teams_;
+    for (BaseSprite* team : teams) {
+        if (teamById(team->getID()) == team) endFallenTeam(*team, dt);
+    }
 }
 
 void FightManager::updateAI(float dt) {
@@ -364,7 +369,6 @@ void FightManager::updateAI(float dt) {
     if (data && (data->getSceneOver() || data->getISNetReconnect())) return;
     Events::EVENTPARAM step;
     step.f120 = dt;
-    specialEffects_.update(dt);
     if (camp_) {
         refreshFollower(dt);
         refreshSkill(dt);

@@ -9,12 +9,21 @@
 namespace world {
 
 void CBoneAnimatManager::registerAnimationClasses(const std::map<int, T_RESOURCE>& table) {
-    // An animation's layout is a panel without code of its own, its root class named as its file.
+    // An animation's layout is a panel without code of its own but its sprite, its root class named as its file.
     CCBLoader* classes = CCBLoader::GetMe();
     for (const auto& [id, row] : table) {
         const std::string_view name = std::string_view(row.name).substr(0, row.name.rfind(".ccbi"));
-        if (!name.empty() && !classes->find(name)) classes->add<UIDefaultPanel>(name);
+        if (!name.empty() && !classes->find(name)) classes->add<UIAnimationPanel>(name);
     }
+}
+
+const T_RESOURCE* CBoneAnimatManager::row(int id) {
+    if (DBManager::place().saveFolder.empty()) return nullptr;
+    DBManager* db = DBManager::getInstance();
+    if (!db) return nullptr;
+    const auto& table = db->getAnimatTable();
+    const auto found = table.find(id);
+    return found == table.end() ? nullptr : &found->second;
 }
 
 CBoneAnimatManager& CBoneAnimatManager::getInstance() {

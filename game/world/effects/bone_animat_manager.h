@@ -28,6 +28,8 @@ public:
     // The game scene hands over the effects its figures will use; they load on first use.
     void preLoading(const std::map<int, int>& counts) { (void)counts; }
 
+    // The animation row of an id, or null; quietly null while the game has no database (a fight run bare).
+    static const T_RESOURCE* row(int id);
     // The row a pooled node was loaded from, or null.
     const T_RESOURCE* userData(const engine::Node* node) const;
     // Whether a fresh, unpooled node keeps its row: columns 5 or 6 above 0, or column 9 above 1.

@@ -5,9 +5,10 @@
 
 #include "engine/render/sprite_frame_cache.h"
 #include "game/core/utils/geometry.h"
-#include "game/data/tables/db_manager.h"
+#include "game/data/tables/rows_heroes.h"
 #include "game/ui/screen/layout_animation.h"
 #include "game/world/combat/fight_manager.h"
+#include "game/world/effects/bone_animat_manager.h"
 
 namespace world {
 namespace {
@@ -31,17 +32,14 @@ std::string FlySkills::frameNameOf(const std::string& resourceName) {
 }
 
 bool FlySkills::launch(FightManager& fight, const QueuedSkill& hit, const SkillDef& skill, float speedBonus) {
-    DBManager* db = DBManager::getInstance();
-    if (!db) return false;
-    const auto& table = db->getAnimatTable();
-    const auto row = table.find(skill.startResource);
-    if (row == table.end()) return false;
-    const std::string frameName = frameNameOf(row->second.name);
+    const T_RESOURCE* row = CBoneAnimatManager::row(skill.startResource);
+    if (!row) return false;
+    const std::string frameName = frameNameOf(row->name);
     engine::SpriteFrame* frame = engine::SpriteFrameCache::instance().find(frameName);
     if (frameName.empty() || (layer_ && !frame)) return false;
     BaseSprite* caster = fight.getTageSprite(hit.casterId, hit.casterType);
     if (!caster || caster->IsDeath()) return false;
-    const engine::Vec2 offset(static_cast<float>(row->second.offsetX), static_cast<float>(row->second.offsetY) + 25);
+    const engine::Vec2 offset(static_cast<float>(row->offsetX), static_cast<float>(row->offsetY) + 25);
     const engine::Vec2 start = caster->position + offset;
     const engine::Size size = frame ? frame->originalSize() : engine::Size();
     const int speed = static_cast<int>(static_cast<float>(skill.flySpeed) + speedBonus);

@@ -8,7 +8,7 @@
 #include "engine/layout/timeline_player.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "game/core/text/icons.h"
-#include "game/data/tables/db_manager.h"
+#include "game/data/tables/rows_heroes.h"
 #include "game/world/combat/fight_manager.h"
 #include "game/world/effects/bone_animat_manager.h"
 #include "game/world/effects/particle_manager.h"
@@ -58,11 +58,8 @@ void SkillEffectsView::refresh() {
 }
 
 void SkillEffectsView::playHit(int animationId, engine::Vec2 at) {
-    DBManager* db = DBManager::getInstance();
-    if (!db) return;
-    const auto& table = db->getAnimatTable();
-    const auto row = table.find(animationId);
-    if (row == table.end()) return;
+    const T_RESOURCE* row = CBoneAnimatManager::row(animationId);
+    if (!row) return;
     // A full pool shows nothing more for this hit.
     engine::Node* node = CBoneAnimatManager::getInstance().getBoneAnimat(animationId, true);
     auto* player = node ? engine::layout::TimelinePlayer::of(node) : nullptr;
@@ -72,9 +69,8 @@ void SkillEffectsView::playHit(int animationId, engine::Vec2 at) {
     if (std::find(names.begin(), names.end(), timeline) == names.end()) return;
     node->setTag(1);
     node->setVisible(true);
-    node->setScale(row->second.scale > 0 ? row->second.scale : 1.0f);
-    node->setPosition(at +
-                      engine::Vec2(static_cast<float>(row->second.offsetX), static_cast<float>(row->second.offsetY)));
+    node->setScale(row->scale > 0 ? row->scale : 1.0f);
+    node->setPosition(at + engine::Vec2(static_cast<float>(row->offsetX), static_cast<float>(row->offsetY)));
     if (node->parent() != layer_) {
         node->removeFromParent(false);
         layer_->addChild(node, kEffectZ);

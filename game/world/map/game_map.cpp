@@ -3,11 +3,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/actions/action.h"
 #include "engine/actions/actions.h"
 #include "engine/layout/timeline_player.h"
+#include "engine/render/sprite_frame_cache.h"
+#include "engine/scene/director.h"
 #include "game/core/storage/files.h"
 #include "game/core/text/icons.h"
 #include "game/core/utils/random.h"
@@ -15,8 +18,10 @@
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
 #include "game/ui/widgets/link_router.h"
+#include "game/world/combat/fight_manager.h"
 #include "game/world/effects/bone_animat_manager.h"
 #include "game/world/effects/particle_manager.h"
+#include "game/world/figures/player.h"
 #include "game/world/map/game_camera.h"
 
 namespace world {
@@ -73,6 +78,8 @@ void GameMap::initData(int sceneId, engine::Vec2 spawnCell) {
 
 void GameMap::startGround(engine::Vec2 spawnPixel) {
     setContentSize(getMapSize());
+    tiles_->clear();
+    if (!groundShown_) return;
     tiles_->initParameters(spawnPixel, {CTiledManager::kBlock, CTiledManager::kBlock}, this, mapId_);
 }
 
@@ -130,11 +137,14 @@ void GameMap::setTeleports(const std::string& list, engine::Vec2 offset) {
 void GameMap::resetMap() {
     if (tapMarker_) tapMarker_->removeFromParent(true);
     tapMarker_ = nullptr;
+    for (const auto& [id, npc] : npcs_) npc->removeFromParent(true);
+    npcs_.clear();
     setPosition({0, 0});
     ParticleManager::getInstance().resetPlayerEffect();
     routes_.clear();
     walkData_.clear();
     removeAllChildren(true);
+    cover_ = nullptr;
     tiles_->clear();
     shakes_.clear();
     shakeClock_ = 0;
@@ -165,21 +175,19 @@ void GameMap::updateMap(engine::Vec2 formationPoint) {
     const engine::Vec2 camera =
         (engine::Vec2(x, y) + engine::Vec2((v.width - l.width) * 0.5f, (v.height - l.height) * 0.4f)) / s;
     GameCamera::getInstance().setCameraPoint(camera);
-    tiles_->upDateTiled(camera);
+    if (groundShown_) tiles_->upDateTiled(camera);
 }
 
 float GameMap::addEffect(int animationId, engine::Vec2 point) {
-    const auto& animations = DBManager::getInstance()->getAnimatTable();
-    const auto row = animations.find(animationId);
-    if (row == animations.end()) return -1;
+    const T_RESOURCE* row = CBoneAnimatManager::row(animationId);
+    if (!row) return -1;
     engine::Node* node = CBoneAnimatManager::getInstance().getBoneAnimat(animationId, true);
     if (!node) return -1;
     engine::layout::TimelinePlayer* player = engine::layout::TimelinePlayer::of(node);
     const std::string timeline = fmt::format("{}", animationId);
     const std::vector<std::string> names = player ? player->names() : std::vector<std::string>();
     if (std::find(names.begin(), names.end(), timeline) == names.end()) return 0;
-    node->setPosition(
-        point + engine::Vec2(static_cast<float>(row->second.offsetX), static_cast<float>(row->second.offsetY) + 25));
+    node->setPosition(point + engine::Vec2(static_cast<float>(row->offsetX), static_cast<float>(row->offsetY) + 25));
     if (node->parent() == this) {
         reorderChild(node, height());
     } else {
@@ -191,8 +199,8 @@ float GameMap::addEffect(int animationId, engine::Vec2 point) {
     node->stopAllActions();
     player->play(timeline);
     // A row with a delay shakes the screen that many milliseconds after the effect starts.
-    if (row->second.delay <= 0) return 0;
-    const float delay = static_cast<float>(row->second.delay) / 1000.0f;
+    if (row->delay <= 0) return 0;
+    const float delay = static_cast<float>(row->delay) / 1000.0f;
     addVibration(delay);
     return delay;
 }
@@ -216,6 +224,74 @@ void GameMap::showTapMarker(engine::Vec2 target) {
             player->play(player->autoplay());
     }
     tapMarker_->setPosition(target + tapMarker_->position());
+}
+
+void GameMap::toScene(engine::Scene* scene) {
+    if (scene) engine::Director::instance().replaceScene(scene);
+}
+
+void GameMap::loadRes(const std::vector<std::string>& sheets) {
+    for (const std::string& sheet : sheets) engine::SpriteFrameCache::instance().addSheet(sheet);
+}
+
+void GameMap::releaseRes(const std::vector<std::string>& sheets) {
+    for (const std::string& sheet : sheets) engine::SpriteFrameCache::instance().removeSheet(sheet);
+}
+
+bool GameMap::addMapDataXML(int blockColumn, int blockRow) {
+    const std::string name = mapType_ == 1 || mapType_ == 2
+                                 ? fmt::format("xml_ran/{}.xml", blockId(blockColumn, blockRow))
+                                 : fmt::format("xml/{}.xml", mapId_);
+    return grid_.readXml(readGameFile(name), blockColumn, blockRow);
+}
+
+void GameMap::addNPC(int id, engine::Node* npc) {
+    if (!npc) return;
+    npcs_[id] = npc;
+    if (!npc->parent()) addChild(npc, drawOrderOf(npc->position().y, height()));
+}
+
+engine::Node* GameMap::getNPCWithID(int id) const {
+    const auto found = npcs_.find(id);
+    return found == npcs_.end() ? nullptr : found->second.get();
+}
+
+void GameMap::setRender(engine::Node* npc, engine::Vec2 ownTeam) const {
+    if (!npc) return;
+    const engine::Vec2 at = npc->position();
+    npc->setVisible(std::fabs(at.x - ownTeam.x) <= visible_.width / 2 &&
+                    std::fabs(at.y - ownTeam.y) <= visible_.height / 2);
+}
+
+void GameMap::setNPCRender() {
+    const MyPlayer* own = FightManager::getInstance().getCurrentPlayerIfAny();
+    if (!own) return;
+    for (const auto& [id, npc] : npcs_) setRender(npc.get(), own->position);
+}
+
+void GameMap::initPointMonsters(int sceneId) {
+    (void)sceneId;
+    setNPCRender();
+}
+
+void GameMap::walkPlayerSprite(float dt) {
+    const MyPlayer* own = FightManager::getInstance().getCurrentPlayerIfAny();
+    updateVibration(dt);
+    if (!own || !own->leader()) return;
+    if (cover_) cover_->setPosition(own->position);
+    updateMap(own->position);
+}
+
+void GameMap::initOrnamentCovoer(bool show) {
+    if (cover_) cover_->removeFromParent(true);
+    cover_ = nullptr;
+    if (!show) return;
+    engine::Sprite* cover = engine::Sprite::create("images/ornament_covoer.png");
+    if (!cover) return;
+    cover->setScale(20);
+    cover_ = cover;
+    addChild(cover, 999);
+    walkPlayerSprite(0);
 }
 
 void GameMap::reviseMapPostion(engine::Vec2 cell) {

@@ -31,11 +31,35 @@ public:
     void setTeleports(const std::string& list, engine::Vec2 offset);
     // Empties the map when the game scene ends: the tap marker, the ground, the routes, the teleport point.
     void resetMap();
-    // Starts the ground of the loaded map around a map pixel.
+    // Starts the ground of the loaded map around a map pixel, unless the ground is not shown.
     void startGround(engine::Vec2 spawnPixel);
+    // The town keeps its map for walking and hides its ground under the town's own picture.
+    void setGroundShown(bool shown) { groundShown_ = shown; }
+    bool groundShown() const { return groundShown_; }
     CTiledManager* tiledManager() const { return tiles_.get(); }
 
     int getGameMapId() const { return mapId_; }
+    void setGameMapId(int id) { mapId_ = id; }
+    bool getAutoSick() const { return autoSick_; }
+    void setAutoSick(bool on) { autoSick_ = on; }
+    bool getPlayerTopShow() const { return playerTopShow_; }
+    void setPlayerTopShow(bool on) { playerTopShow_ = on; }
+
+    // The layer's scene operations: itself, a scene change, and the sprite sheets it adds and removes.
+    GameMap* goLayer() { return this; }
+    void toScene(engine::Scene* scene);
+    void loadRes(const std::vector<std::string>& sheets);
+    void releaseRes(const std::vector<std::string>& sheets);
+    // Reads a walk file into a block of the grid; the map's own file for a map of one piece.
+    bool addMapDataXML(int blockColumn, int blockRow);
+
+    // Town folk on the map by id. A figure stands shown only within half a screen of the own team on both axes.
+    void addNPC(int id, engine::Node* npc);
+    engine::Node* getNPCWithID(int id) const;
+    void setNPCRender();
+    void setRender(engine::Node* npc, engine::Vec2 ownTeam) const;
+    // The scene's monster points come again (the tables hold none); then the folk are culled.
+    void initPointMonsters(int sceneId);
     int width() const { return grid_.width(); }
     int height() const { return grid_.height(); }
     int mapType() const { return mapType_; }
@@ -60,6 +84,11 @@ public:
     // Puts the camera on a team's formation point (at half the width and 40 % of the height of the view, kept on
     // the map) and streams the ground for it.
     void updateMap(engine::Vec2 formationPoint);
+    // The own team's view each frame: the cover overlay and the camera on its formation point, and the shakes.
+    void walkPlayerSprite(float dt);
+    // The dark cover around the own team, or none.
+    void initOrnamentCovoer(bool show);
+    engine::Node* coverOverlay() const { return cover_.get(); }
     // Takes over the walk layer of a net cell and puts the view on it.
     void reviseMapPostion(engine::Vec2 cell);
     int walkLayer() const { return walkLayer_; }
@@ -119,6 +148,11 @@ private:
     float shakeClock_ = 0;
     std::function<void()> walkEnd_;
     int walkLayer_ = 0;  // of the own team: 0 or 2
+    bool autoSick_ = false;
+    bool groundShown_ = true;
+    bool playerTopShow_ = false;
+    std::map<int, engine::Ref<engine::Node>> npcs_;
+    engine::Ref<engine::Node> cover_;
 };
 
 }  // namespace world

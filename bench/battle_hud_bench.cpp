@@ -1,0 +1,120 @@
+// What a whole frame of a battle costs with its HUD over it: the first chapter's scene fielded with five heroes
+// against its goblins, the fight stepped, the figures and the HUD drawn from the built pack. Compare with
+// draw/floor.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "engine/assets/files.h"
+#include "engine/render/gl.h"
+#include "engine/render/renderer.h"
+#include "engine/render/surface.h"
+#include "engine/scene/director.h"
+#include "game/core/events/event_system.h"
+#include "game/data/model/data_manager.h"
+#include "game/data/tables/database_file.h"
+#include "game/data/tables/db_manager.h"
+#include "game/features/battle/battle_screen.h"
+#include "game/features/battle/battle_teams.h"
+#include "game/scenes/game_scene.h"
+#include "game/ui/icons/icon_classes.h"
+#include "game/ui/screen/ccb_loader.h"
+#include "game/ui/screen/ui_manager.h"
+#include "game/ui/widgets/widget_classes.h"
+#include "game/world/combat/fight_manager.h"
+#include "game/world/map/game_map.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr int kScene = 430004;
+constexpr int kInstance = 700001;
+
+std::filesystem::path packFolder() {
+    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "content" / "high";
+}
+
+// Five heroes of the main line-up, each with a skill, tough enough that the fight outlasts the measure.
+void lineUp() {
+    DataManager* data = DataManager::getInstance();
+    for (int n = 0; n < 5; ++n) {
+        Ref<FollowerData> hero(FollowerData::create());
+        hero->setFollowerId(10001 + n);
+        hero->setCharacterSetupId(10001 + n);
+        hero->setGrade(10);
+        hero->setStrength(30);
+        hero->setStamina(30);
+        hero->setAgility(20);
+        hero->setIntelligence(20);
+        hero->setMaxHp(500000);
+        hero->setMaxMp(200);
+        hero->addSkill(SkillData::create(100011 + 10 * n, 1));
+        data->addFollowerData(hero);
+        data->getRankData(-1)->addFollower(hero);
+    }
+}
+
+void DrawBattleHud(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    std::unique_ptr<Surface> surface = Surface::open({.title = "bench", .resizable = false, .hidden = true});
+    if (!surface) return state.SkipWithError("no off-screen GL ES 2.0 surface");
+    const std::filesystem::path save = std::filesystem::temp_directory_path() / "brenmoor-bench-battle";
+    std::filesystem::create_directories(save);
+    // The pack's files by their names, and its database by the packaged "high/" path.
+    Files::setSearchPaths({packFolder(), packFolder().parent_path()});
+    std::string version;
+    DatabasePlace place;
+    place.saveFolder = save;
+    place.readVersion = [&version] { return version; };
+    place.writeVersion = [&version](const std::string& v) { version = v; };
+    DBManager::setPlace(place);
+    DBManager::getInstance();
+
+    CCBLoader::addFeature(registerWidgetClasses);
+    CCBLoader::addFeature(registerIconClasses);
+    registerTownFeature();
+    registerBattleFeature();
+    lineUp();
+    DataManager* data = DataManager::getInstance();
+    data->setSceneType(2);
+    data->setCurrentInstanceID(kInstance);
+    data->currentSceneId = kScene;
+    world::GameMap::getInstance()->initData(kScene, {8, 34});
+    Director& director = Director::instance();
+    director.setSurface(surface.get());
+    director.runWithScene(scenes::GameScene::scene(kScene, {8, 34}));
+    director.step(1.f / 30);
+    UIManager::getInstance();
+    Events::EVENTPARAM joined;
+    joined.i0 = kInstance;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_JOINED, &joined);
+    UIMainLogic* logic = UIManager::getInstance()->logic<UIMainLogic>();
+    if (!logic) return state.SkipWithError("no main controller");
+    logic->ShowUIMain(UIMainLogic::UI_TYPE_MAIN_BATTLE);
+    if (!logic->battleHud() || !BattleTeams::ownTeam()) return state.SkipWithError("no battle: is the pack built?");
+    // The goblins too last the measure.
+    for (const auto& team : world::FightManager::getInstance().teams()) {
+        for (world::BaseSprite* member : team->members()) {
+            member->setTotalHp(member->getTotalHp() * 200);
+            member->setHp(member->getTotalHp());
+        }
+    }
+    const auto frame = [&] {
+        director.step(1.0f / 30);
+        glFinish();
+    };
+    for (int i = 0; i < 150; ++i) frame();
+    for (auto _ : state) frame();
+    state.counters["draw_calls"] = director.stats().drawCalls;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_MAIN_UI_HIDE);
+    director.end();
+    UIManager::purgeSharedUIManager();
+    world::GameMap::purgeSharedGameMap();
+    std::filesystem::remove_all(save);
+}
+BENCHMARK(DrawBattleHud)->Name("draw/battle_hud")->Iterations(300)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,327 @@
+"""The ten buildings of the town strip, painted here: each its own shape and colours, so that a player tells the
+harbour from the tower at a glance. Every picture stands on its lower edge and is transparent around the building."""
+from PIL import Image, ImageDraw, ImageFilter
+
+from . import paint
+
+STONE = ((92, 88, 84), (168, 160, 148))
+SANDSTONE = ((150, 112, 70), (222, 188, 132))
+TIMBER = ((70, 42, 22), (128, 84, 46))
+SLATE = ((44, 52, 70), (86, 98, 124))
+TILE = ((120, 40, 30), (186, 74, 50))
+WARM = (255, 206, 110)
+COOL = (150, 200, 255)
+
+
+def _texture(size, colours, seed, cell=(18, 12)):
+    """A surface of two colours mixed by soft noise: stone, wood, tiles."""
+    return paint.blend_colors(paint.smooth_noise(size, cell, seed), *colours).convert("RGBA")
+
+
+def _fill(canvas, shape, colours, seed, cell=(18, 12)):
+    """Paints a polygon (or a box) with a texture, and darkens its lower part a little for depth."""
+    mask = Image.new("L", canvas.size, 0)
+    draw = ImageDraw.Draw(mask)
+    if len(shape) == 4 and not isinstance(shape[0], tuple):
+        draw.rectangle(shape, fill=255)
+    else:
+        draw.polygon(shape, fill=255)
+    canvas.paste(_texture(canvas.size, colours, seed, cell), (0, 0), mask)
+
+
+def _outline(canvas, shape, width=3, colour=(30, 18, 10, 255)):
+    draw = ImageDraw.Draw(canvas)
+    if len(shape) == 4 and not isinstance(shape[0], tuple):
+        draw.rectangle(shape, outline=colour, width=width)
+    else:
+        draw.line(list(shape) + [shape[0]], fill=colour, width=width, joint="curve")
+
+
+def _windows(canvas, boxes, light=WARM):
+    draw = ImageDraw.Draw(canvas)
+    for x0, y0, x1, y1 in boxes:
+        draw.rounded_rectangle((x0, y0, x1, y1), radius=max(2, (x1 - x0) // 3), fill=light + (255,),
+                               outline=(30, 18, 10, 255), width=3)
+        draw.line(((x0 + x1) // 2, y0, (x0 + x1) // 2, y1), fill=(60, 36, 18, 255), width=2)
+
+
+def _door(canvas, x, bottom, width, height, colour=(52, 30, 14)):
+    draw = ImageDraw.Draw(canvas)
+    draw.rounded_rectangle((x, bottom - height, x + width, bottom + width // 2), radius=width // 2,
+                           fill=colour + (255,), outline=(24, 14, 6, 255), width=3)
+    draw.rectangle((x - 3, bottom, x + width + 3, bottom + 6), fill=(24, 14, 6, 0))
+
+
+def _flag(canvas, x, top, colour):
+    draw = ImageDraw.Draw(canvas)
+    draw.line((x, top, x, top + 70), fill=(40, 30, 20, 255), width=4)
+    draw.polygon([(x + 2, top + 2), (x + 46, top + 14), (x + 2, top + 28)], fill=colour + (255,),
+                 outline=(30, 18, 10, 255))
+
+
+def _ground_shadow(canvas, box):
+    shade = Image.new("L", canvas.size, 0)
+    ImageDraw.Draw(shade).ellipse(box, fill=120)
+    shadow = Image.new("RGBA", canvas.size, (10, 6, 4, 0))
+    shadow.putalpha(shade.filter(ImageFilter.GaussianBlur(10)))
+    return Image.alpha_composite(shadow, canvas)
+
+
+def harbour(size):
+    w, h = size
+    c = Image.new("RGBA", size, (0, 0, 0, 0))
+    draw = ImageDraw.Draw(c)
+    # The pier, the hull and two masts with full sails.
+    _fill(c, (0, h - 40, w, h - 4), TIMBER, 11, (30, 6))
+    hull = [(30, h - 150), (w - 20, h - 150), (w - 60, h - 60), (70, h - 60)]
+    _fill(c, hull, ((60, 34, 18), (140, 90, 50)), 12, (40, 8))
+    _outline(c, hull)
+    for x, top, sail in ((140, 40, 120), (270, 80, 100)):
+        draw.line((x, top, x, h - 150), fill=(50, 30, 16, 255), width=8)
+        _fill(c, [(x + 6, top + 20), (x + sail, top + 60), (x + sail, top + 60 + sail), (x + 6, top + 40 + sail)],
+              ((214, 200, 170), (250, 244, 228)), 13 + x, (30, 30))
+        _outline(c, [(x + 6, top + 20), (x + sail, top + 60), (x + sail, top + 60 + sail), (x + 6, top + 40 + sail)],
+                 2)
+    _flag(c, 140, 0, (40, 110, 200))
+    for x in range(90, w - 70, 46):
+        draw.ellipse((x, h - 128, x + 18, h - 110), fill=(30, 20, 12, 255), outline=(200, 170, 90, 255), width=2)
+    return _ground_shadow(c, (10, h - 30, w - 10, h + 10))
+
+
+def tavern(size):
+    w, h = size
+    c = Image.new("RGBA", size, (0, 0, 0, 0))
+    wall = (40, 130, w - 40, h - 10)
+    _fill(c, wall, ((190, 170, 130), (236, 222, 186)), 21, (24, 24))
+    draw = ImageDraw.Draw(c)
+    # Timber framing over plaster.
+    for x in range(40, w - 30, 80):
+        draw.line((x, 130, x, h - 10), fill=(70, 42, 22, 255), width=8)
+    draw.line((40, 230, w - 40, 230), fill=(70, 42, 22, 255), width=8)
+    roof = [(10, 140), (w // 2, 20), (w - 10, 140)]
+    _fill(c, roof, TILE, 22, (16, 8))
+    _outline(c, roof)
+    _outline(c, wall)
+    _windows(c, [(70, 160, 120, 210), (w - 120, 160, w - 70, 210), (70, 260, 120, 310)])
+    _door(c, w // 2 - 40, h - 10, 80, 110)
+    # The hanging sign with a mug.
+    draw.line((w - 110, 240, w - 20, 240), fill=(40, 24, 12, 255), width=5)
+    draw.rounded_rectangle((w - 100, 250, w - 30, 300), radius=8, fill=(140, 90, 40, 255), outline=(30, 18, 10, 255),
+                           width=3)
+    draw.rectangle((w - 80, 260, w - 56, 290), fill=WARM + (255,), outline=(30, 18, 10, 255), width=2)
+    draw.arc((w - 62, 266, w - 46, 284), 270, 90, fill=(30, 18, 10, 255), width=3)
+    draw.rectangle((w // 2 + 60, 40, w // 2 + 90, 110), fill=(120, 100, 90, 255), outline=(30, 18, 10, 255), width=3)
+    return _ground_shadow(c, (20, h - 25, w - 20, h + 10))
+
+
+def barracks(size):
+    w, h = size
+    c = Image.new("RGBA", size, (0, 0, 0, 0))
+    body = (30, 120, w - 30, h - 10)
+    _fill(c, body, STONE, 31, (30, 16))
+    draw = ImageDraw.Draw(c)
+    for y in range(140, h - 10, 34):
+        draw.line((30, y, w - 30, y), fill=(70, 66, 62, 255), width=2)
+    # Crenellations along the top.
+    for x in range(30, w - 40, 56):
+        _fill(c, (x, 84, x + 34, 124), STONE, 32 + x, (10, 10))
+        _outline(c, (x, 84, x + 34, 124), 3)
+    _outline(c, body)
+    for x, colour in ((70, (170, 30, 30)), (w - 110, (170, 30, 30))):
+        draw.rectangle((x, 150, x + 40, 260), fill=colour + (255,), outline=(30, 18, 10, 255), width=3)
+        draw.polygon([(x, 260), (x + 20, 282), (x + 40, 260)], fill=colour + (255,))
+        draw.ellipse((x + 10, 180, x + 30, 200), fill=(230, 190, 80, 255))
+    _door(c, w // 2 - 50, h - 10, 100, 130, (60, 50, 44))
+    _flag(c, w // 2, 14, (170, 30, 30))
+    return _ground_shadow(c, (10, h - 25, w - 10, h + 10))
+
+
+def arena(size):
+    w, h = size
+    c = Image.new("RGBA", size, (0, 0, 0, 0))
+    # A round wall of three tiers of arches.
+    wall = [(20, h - 10), (20, 140), (w // 2, 100), (w - 20, 140), (w - 20, h - 10)]
+    _fill(c, wall, SANDSTONE, 41, (26, 16))
+    draw = ImageDraw.Draw(c)
+    draw.ellipse((20, 100, w - 20, 180), fill=(200, 162, 108, 255), outline=(30, 18, 10, 255), width=3)
+    draw.ellipse((60, 116, w - 60, 166), fill=(120, 84, 50, 255))
+    for row, (top, height) in enumerate(((200, 60), (286, 60), (h - 110, 100))):
+        for x in range(36, w - 60, 62):
+            draw.rounded_rectangle((x + 8, top, x + 44, top + height), radius=18,
+                                   fill=(60, 38, 22, 255) if row < 2 else (40, 24, 14, 255))
+        draw.line((20, top - 12, w - 20, top - 12), fill=(120, 86, 50, 255), width=6)
+    _outline(c, wall)
+    for x in (60, w // 2, w - 60):
+        _flag(c, x, 40, (210, 160, 40))
+    return _ground_shadow(c, (10, h - 25, w - 10, h + 10))
+
+
+def camp(size):
+    w, h = size
+    c = Image.new("RGBA", size, (0, 0, 0, 0))
+    draw = ImageDraw.Draw(c)
+    for x, top, width, colours, seed in ((10, 170, 200, ((110, 40, 30), (180, 80, 50)), 51),
+                                         (w - 230, 150, 220, ((40, 80, 50), (90, 150, 90)), 52),
+                                         (100, 90, 200, ((150, 120, 60), (220, 196, 130)), 53)):
+        tent = [(x, h - 10), (x + width // 2, top), (x + width, h - 10)]
+        _fill(c, tent, colours, seed, (20, 40))
+        _outline(c, tent)
+        draw.polygon([(x + width // 2 - 26, h - 10), (x + width // 2, h - 100), (x + width // 2 + 26, h - 10)],
+                     fill=(30, 18, 10, 255))
+        draw.line((x + width // 2, top - 30, x + width // 2, top + 4), fill=(50, 30, 16, 255), width=5)
+    _flag(c, 200, 30, (40, 110, 200))
+    # A camp fire in front.
+    draw.ellipse((w // 2 - 30, h - 40, w // 2 + 30, h - 10), fill=(70, 50, 30, 255))
+    draw.polygon([(w // 2 - 18, h - 26), (w // 2, h - 86), (w // 2 + 18, h - 26)], fill=(250, 150, 40, 255))
+    draw.polygon([(w // 2 - 8, h - 26), (w // 2, h - 60), (w // 2 + 8, h - 26)], fill=(255, 230, 120, 255))
+    return _ground_shadow(c, (0, h - 25, w, h + 10))
+
+
+def market(size):
+    w, h = size
+    c = Image.new("RGBA", size, (0, 0, 0, 0))
+    draw = ImageDraw.Draw(c)
+    body = (30, 170, w - 30, h - 10)
+    _fill(c, body, TIMBER, 61, (30, 8))
+    _outline(c, body)
+    # A striped awning and a counter with goods.
+    stripes = 8
+    step = (w - 20) / stripes
+    for i in range(stripes):
+        colour = (200, 40, 40, 255) if i % 2 == 0 else (245, 232, 200, 255)
+        x0 = 10 + i * step
+        draw.polygon([(x0, 170), (x0 + step, 170), (x0 + step - 6, 110), (x0 + 6, 110)], fill=colour)
+        draw.pieslice((x0, 150, x0 + step, 190), 0, 180, fill=colour, outline=(30, 18, 10, 255), width=2)
+    draw.line((10, 110, w - 10, 110), fill=(30, 18, 10, 255), width=4)
+    draw.rectangle((40, h - 110, w - 40, h - 80), fill=(150, 100, 50, 255), outline=(30, 18, 10, 255), width=3)
+    for i, colour in enumerate(((230, 190, 60), (200, 60, 60), (80, 160, 80), (230, 190, 60), (90, 120, 210))):
+        x = 60 + i * ((w - 140) // 4)
+        draw.ellipse((x, h - 136, x + 36, h - 108), fill=colour + (255,), outline=(30, 18, 10, 255), width=2)
+    for x in (30, w - 42):
+        draw.rectangle((x, 110, x + 12, h - 10), fill=(60, 36, 18, 255))
+    draw.rounded_rectangle((w // 2 - 90, 40, w // 2 + 90, 96), radius=10, fill=(120, 70, 30, 255),
+                           outline=(230, 190, 90, 255), width=4)
+    draw.ellipse((w // 2 - 22, 50, w // 2 + 22, 86), fill=(240, 200, 80, 255), outline=(120, 80, 20, 255), width=3)
+    return _ground_shadow(c, (10, h - 25, w - 10, h + 10))
+
+
+def tower(size):
+    w, h = size
+    c = Image.new("RGBA", size, (0, 0, 0, 0))
+    shaft = [(w // 2 - 90, h - 10), (w // 2 - 70, 150), (w // 2 + 70, 150), (w // 2 + 90, h - 10)]
+    _fill(c, shaft, SLATE, 71, (24, 14))
+    draw = ImageDraw.Draw(c)
+    for y in range(170, h - 10, 30):
+        draw.line((w // 2 - 90, y, w // 2 + 90, y), fill=(30, 36, 50, 255), width=2)
+    _outline(c, shaft)
+    roof = [(w // 2 - 100, 160), (w // 2, 0), (w // 2 + 100, 160)]
+    _fill(c, roof, ((60, 30, 80), (120, 70, 160)), 72, (12, 12))
+    _outline(c, roof)
+    for y in range(190, h - 120, 90):
+        _windows(c, [(w // 2 - 18, y, w // 2 + 18, y + 50)], COOL)
+    # A glow at the top of the tower.
+    glow = Image.new("L", size, 0)
+    ImageDraw.Draw(glow).ellipse((w // 2 - 40, 150, w // 2 + 40, 230), fill=160)
+    light = Image.new("RGBA", size, COOL + (0,))
+    light.putalpha(glow.filter(ImageFilter.GaussianBlur(14)))
+    c = Image.alpha_composite(c, light)
+    _door(c, w // 2 - 32, h - 10, 64, 100, (40, 44, 60))
+    return _ground_shadow(c, (w // 2 - 140, h - 25, w // 2 + 140, h + 10))
+
+
+def chronicle_hall(size):
+    w, h = size
+    c = Image.new("RGBA", size, (0, 0, 0, 0))
+    marble = ((190, 186, 176), (244, 240, 228))
+    base = (20, h - 50, w - 20, h - 10)
+    _fill(c, base, marble, 81, (30, 10))
+    _outline(c, base)
+    pediment = [(10, 150), (w // 2, 50), (w - 10, 150)]
+    _fill(c, pediment, marble, 82, (20, 20))
+    _outline(c, pediment)
+    beam = (20, 150, w - 20, 180)
+    _fill(c, beam, marble, 83, (30, 10))
+    _outline(c, beam)
+    draw = ImageDraw.Draw(c)
+    for x in range(40, w - 40, 66):
+        column = (x, 180, x + 32, h - 50)
+        _fill(c, column, marble, 84 + x, (8, 40))
+        for k in range(x + 8, x + 30, 8):
+            draw.line((k, 184, k, h - 54), fill=(160, 156, 146, 255), width=2)
+        _outline(c, column, 2)
+    draw.ellipse((w // 2 - 24, 96, w // 2 + 24, 140), fill=(200, 160, 60, 255), outline=(90, 60, 20, 255), width=3)
+    draw.rectangle((w // 2 - 10, 106, w // 2 + 10, 130), fill=(120, 70, 30, 255))
+    return _ground_shadow(c, (0, h - 25, w, h + 10))
+
+
+def keep(size):
+    w, h = size
+    c = Image.new("RGBA", size, (0, 0, 0, 0))
+    draw = ImageDraw.Draw(c)
+    for x0, x1, top in ((20, 110, 110), (w - 110, w - 20, 110)):
+        _fill(c, (x0, top, x1, h - 10), STONE, 91 + x0, (20, 14))
+        _outline(c, (x0, top, x1, h - 10))
+        roof = [(x0 - 10, top), ((x0 + x1) // 2, top - 90), (x1 + 10, top)]
+        _fill(c, roof, ((30, 60, 120), (60, 110, 190)), 92 + x0, (12, 12))
+        _outline(c, roof)
+        _windows(c, [((x0 + x1) // 2 - 14, top + 40, (x0 + x1) // 2 + 14, top + 84)])
+    body = (100, 170, w - 100, h - 10)
+    _fill(c, body, STONE, 93, (20, 14))
+    for x in range(100, w - 110, 40):
+        _fill(c, (x, 140, x + 24, 170), STONE, 94 + x, (8, 8))
+        _outline(c, (x, 140, x + 24, 170), 2)
+    _outline(c, body)
+    draw.rounded_rectangle((w // 2 - 34, 200, w // 2 + 34, 280), radius=12, fill=(30, 60, 120, 255),
+                           outline=(230, 190, 90, 255), width=4)
+    draw.polygon([(w // 2, 212), (w // 2 + 18, 240), (w // 2, 268), (w // 2 - 18, 240)], fill=(230, 190, 90, 255))
+    _door(c, w // 2 - 40, h - 10, 80, 110, (50, 44, 40))
+    _flag(c, 65, 0, (30, 60, 120))
+    _flag(c, w - 65, 0, (30, 60, 120))
+    return _ground_shadow(c, (0, h - 25, w, h + 10))
+
+
+def expedition_gate(size):
+    w, h = size
+    c = Image.new("RGBA", size, (0, 0, 0, 0))
+    draw = ImageDraw.Draw(c)
+    frame = [(20, h - 10), (20, 120), (w - 20, 120), (w - 20, h - 10), (w - 90, h - 10), (w - 90, 250),
+             (w // 2, 170), (90, 250), (90, h - 10)]
+    _fill(c, frame, SANDSTONE, 101, (20, 14))
+    _outline(c, frame)
+    # The road beyond, a dusk sky through the arch, and the raised portcullis.
+    opening = [(90, h - 10), (90, 250), (w // 2, 170), (w - 90, 250), (w - 90, h - 10)]
+    sky = paint.vertical_gradient((w, h), (250, 170, 90), (120, 70, 120)).convert("RGBA")
+    mask = Image.new("L", size, 0)
+    ImageDraw.Draw(mask).polygon(opening, fill=255)
+    c.paste(sky, (0, 0), mask)
+    draw = ImageDraw.Draw(c)
+    draw.polygon([(w // 2 - 20, h - 10), (w // 2 - 4, 300), (w // 2 + 4, 300), (w // 2 + 20, h - 10)],
+                 fill=(170, 130, 80, 255))
+    for x in range(100, w - 90, 26):
+        draw.line((x, 190 if abs(x - w // 2) < 60 else 240, x, 270), fill=(50, 40, 36, 255), width=5)
+    draw.line((92, 268, w - 92, 268), fill=(50, 40, 36, 255), width=6)
+    for x in range(20, w - 30, 50):
+        _fill(c, (x, 86, x + 30, 120), SANDSTONE, 102 + x, (8, 8))
+        _outline(c, (x, 86, x + 30, 120), 2)
+    _flag(c, 40, 10, (210, 120, 30))
+    _flag(c, w - 60, 10, (210, 120, 30))
+    return _ground_shadow(c, (0, h - 25, w, h + 10))
+
+
+# The pack file of each building and the painter and size of its picture.
+BUILDINGS = {
+    "images/town/harbour.png": (harbour, (400, 340)),
+    "images/town/tavern.png": (tavern, (400, 300)),
+    "images/town/barracks.png": (barracks, (400, 320)),
+    "images/town/arena.png": (arena, (400, 360)),
+    "images/town/camp.png": (camp, (400, 290)),
+    "images/town/market.png": (market, (400, 300)),
+    "images/town/tower.png": (tower, (400, 440)),
+    "images/town/chronicle_hall.png": (chronicle_hall, (400, 330)),
+    "images/town/keep.png": (keep, (400, 380)),
+    "images/town/expedition_gate.png": (expedition_gate, (400, 340)),
+}
+
+
+def buildings():
+    return {name: painter(size) for name, (painter, size) in BUILDINGS.items()}

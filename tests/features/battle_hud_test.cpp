@@ -1,0 +1,324 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/scheduler.h"
+#include "game/core/events/event_system.h"
+#include "game/core/utils/md5.h"
+#include "game/data/model/data_manager.h"
+#include "game/features/battle/battle_screen.h"
+#include "game/features/battle/battle_teams.h"
+#include "game/protocol/chapter.h"
+#include "game/scenes/game_scene.h"
+#include "game/ui/screen/tips.h"
+#include "game/world/combat/fight_manager.h"
+#include "game/world/map/game_map.h"
+#include "tests/features/feature_fixture.h"
+#include "tests/ui/pack_fixture.h"
+
+namespace {
+
+constexpr int kInstance = 700001;  // the first chapter: one goblin pack in scene 430004, 180 s, stars 180/120/60
+constexpr int kScene = 430004;
+
+// Keeps the parameter of every event of one id.
+class Probe : public engine::Object {
+public:
+    std::vector<Events::EVENTPARAM> seen;
+    Events::EVENT_EXE onEvent(Events::EventInfo& info) {
+        seen.push_back(info.param ? *info.param : Events::EVENTPARAM{});
+        return Events::EVENT_EXE_DONE;
+    }
+};
+
+class BattleHudTest : public PackTest {
+public:
+    void SetUp() override {
+        PackTest::SetUp();
+        DataManager::purgeSharedDataManager();
+        UIManager::clearLogicList();
+        registerTownFeature();
+        registerBattleFeature();
+        logic = UIManager::getInstance()->logic<UIMainLogic>();
+        ASSERT_NE(logic, nullptr);
+        for (auto id : {Events::CE_INSTANCE_DIALOG, Events::CE_INSTANCE_RESULT_SHOW, Events::CE_TRANSPORT_OPEN,
+                        Events::CE_ORNAMENT_EXIT_SEND, Events::CE_RESURRECTION}) {
+            probes[id] = engine::makeRef<Probe>();
+            Events::EventInterface::PushCallbackEvent(id, probes[id].get(), &Probe::onEvent);
+        }
+        DataManager* data = DataManager::getInstance();
+        for (int n = 0; n < 3; ++n) {
+            engine::Ref<FollowerData> hero(FollowerData::create());
+            hero->setFollowerId(10001 + n);
+            hero->setCharacterSetupId(10001 + n);
+            hero->setGrade(1);
+            hero->setMaxHp(300);
+            hero->addSkill(SkillData::create(100011 + 10 * n, 1));
+            data->addFollowerData(hero);
+            data->getRankData(-1)->addFollower(hero);
+        }
+        data->setSceneType(2);
+        data->setPublicKey("k3y");
+        data->instanceScenes = {kScene};
+        data->currentSceneId = kScene;
+        world::GameMap::getInstance()->initData(kScene, {8, 34});
+    }
+    void TearDown() override {
+        for (auto& [id, probe] : probes) Events::EventInterface::DelCallbackEventByObject(probe.get());
+        if (logic) logic->hideUIMain();
+        UITipsWaiting::hideUI();
+        if (game) game->removeFromParent();
+        game = nullptr;
+        logic = nullptr;
+        UIManager::clearLogicList();
+        DataManager::purgeSharedDataManager();
+        PackTest::TearDown();
+    }
+
+    // The join of the first chapter, then its scene, whose entry builds the HUD; nobody hurts anybody.
+    void enterBattle() {
+        DataManager::getInstance()->setCurrentInstanceID(kInstance);
+        Events::EVENTPARAM joined;
+        joined.i0 = kInstance;
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_JOINED, &joined);
+        if (game) game->removeFromParent();
+        game = engine::makeRef<scenes::GameScene>();
+        game->init(kScene, {8, 34});
+        scene->addChild(game.get(), 0, scenes::GameScene::kTag);
+        ASSERT_NE(hud(), nullptr);
+        ASSERT_NE(BattleTeams::ownTeam(), nullptr);
+        // The scene's frames start a moment after it is built; its first one lets the monsters in.
+        for (int i = 0; i < 30 && !monsterTeam(); ++i) frame();
+        ASSERT_NE(monsterTeam(), nullptr);
+        for (const auto& team : world::FightManager::getInstance().teams())
+            for (world::BaseSprite* member : team->members()) member->initProtect(100'000'000);
+    }
+    UIMainWar* hud() const { return logic->battleHud(); }
+    static world::BaseSprite* monsterTeam() {
+        for (world::BaseSprite* team : world::FightManager::getInstance().teams())
+            if (team->getSpriteType() == world::kMonsterTeam) return team;
+        return nullptr;
+    }
+    std::string text(const engine::Ref<engine::Label>& label) const { return label ? label->string() : "-"; }
+    static bool shown(engine::Node* node) { return node && node->isVisible(); }
+
+    // The clock's seconds, one tick each.
+    void seconds(int count) {
+        for (int i = 0; i < count; ++i) engine::Scheduler::instance().update(1.0f);
+    }
+    void killMonsters() {
+        for (const auto& team : world::FightManager::getInstance().teams())
+            if (team->getSpriteType() == world::kMonsterTeam)
+                for (world::BaseSprite* member : team->members()) member->setDeath();
+        frame();
+    }
+    void killHeroes() {
+        for (world::BaseSprite* member : BattleTeams::ownTeam()->members()) member->setDeath();
+        frame();
+    }
+    void runOut() { seconds(180); }
+    void fall() {
+        seconds(12);
+        killHeroes();
+    }
+    void quit() {
+        seconds(12);
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_BATTLE_QUIT);
+    }
+    void switchAccount() {
+        seconds(12);
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_SWITCH_ACCOUNT_EXIT_GAME);
+    }
+    // The dialogs asked for at a battle's end (type 2); the scene asks for its opening one (type 1) itself.
+    std::vector<Events::EVENTPARAM> closingDialogs() {
+        std::vector<Events::EVENTPARAM> closing;
+        for (const auto& seen : probes[Events::CE_INSTANCE_DIALOG]->seen)
+            if (seen.i4 == 2) closing.push_back(seen);
+        return closing;
+    }
+    Packets::CGChapterEnd onlyReport() const {
+        const auto sent = frames.of<Packets::CGChapterEnd>();
+        EXPECT_EQ(sent.size(), 1u);
+        return sent.empty() ? Packets::CGChapterEnd{} : sent.front();
+    }
+
+    UIMainLogic* logic = nullptr;
+    engine::Ref<scenes::GameScene> game;
+    std::map<int, engine::Ref<Probe>> probes;
+    SentFrames frames;
+};
+
+TEST_F(BattleHudTest, TheTitleAndStarsFollowTheClock) {
+    enterBattle();
+    EXPECT_EQ(text(hud()->UIMainWarInformationLabel1), "Time left");
+    EXPECT_EQ(text(hud()->UIMainWarInformationLabel2), "03:00");
+    EXPECT_EQ(text(hud()->UIMainWarInformationLabel4), "1");
+    EXPECT_EQ(text(hud()->UIMainWarStarTimeLimit[2]), "60 s");
+    struct Step {
+        int seconds;
+        const char* clock;
+        bool three, two, one;
+    };
+    // Three stars within 60 s, two within 120 s, one within 180 s.
+    const Step steps[] = {{0, "03:00", true, true, true},
+                          {60, "02:00", true, true, true},
+                          {1, "01:59", false, true, true},
+                          {60, "00:59", false, false, true},
+                          {58, "00:01", false, false, true}};
+    for (const Step& step : steps) {
+        seconds(step.seconds);
+        EXPECT_EQ(text(hud()->UIMainWarInformationLabel2), step.clock);
+        EXPECT_EQ(shown(hud()->UIMainWarRequirementStar6), step.three) << step.clock;
+        EXPECT_EQ(shown(hud()->UIMainWarStarLine2), step.three) << step.clock;
+        EXPECT_EQ(shown(hud()->UIMainWarRequirementStar4), step.two) << step.clock;
+        EXPECT_EQ(shown(hud()->UIMainWarRequirementStar1), step.one) << step.clock;
+    }
+    EXPECT_TRUE(frames.of<Packets::CGChapterEnd>().empty());
+}
+
+TEST_F(BattleHudTest, TheLastMonsterWinsAndTheDialogsEndSendsTheSignedReport) {
+    enterBattle();
+    seconds(35);
+    killMonsters();
+    // The win asks for the instance's closing dialog, whose end (event 142) sends the report.
+    ASSERT_EQ(closingDialogs().size(), 1u);
+    const Events::EVENTPARAM dialog = closingDialogs().front();
+    EXPECT_EQ(dialog.i0, kInstance);
+    EXPECT_EQ(dialog.i4, 2);
+    EXPECT_EQ(dialog.i8, 2);
+    EXPECT_EQ(text(hud()->UIMainWarInformationLabel4), "0");
+    EXPECT_TRUE(frames.of<Packets::CGChapterEnd>().empty());
+    seconds(5);  // the clock has stopped
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_CHAPTER_END_SEND);
+    const Packets::CGChapterEnd report = onlyReport();
+    DataManager* data = DataManager::getInstance();
+    EXPECT_EQ(report.result, 1);
+    EXPECT_EQ(report.fightTime, 35);
+    EXPECT_EQ(report.heroesLeft, 3);
+    EXPECT_EQ(report.killMonsterNum, 1);
+    EXPECT_EQ(report.digest, UtilMd5::hex(data->getKeyStr(1, 35)));
+    EXPECT_EQ(data->getKeyStr(1, 35).substr(0, 4), "k3y1");
+    EXPECT_EQ(data->getCurrentInstanceID(), 0);
+    EXPECT_TRUE(probes[Events::CE_INSTANCE_RESULT_SHOW]->seen.empty());
+}
+
+TEST_F(BattleHudTest, LossesAndTheQuitAreReportedWithTheirResults) {
+    struct Case {
+        const char* what;
+        void (BattleHudTest::*end)();
+        int result;
+        int seconds;
+        bool lossScreen;
+    };
+    const Case cases[] = {
+        {"the clock runs out", &BattleHudTest::runOut, 0, 180, true},
+        {"the heroes fall", &BattleHudTest::fall, 0, 12, true},
+        {"the player quits", &BattleHudTest::quit, 2, 12, false},
+        {"the account is switched", &BattleHudTest::switchAccount, 0, 12, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        probes[Events::CE_INSTANCE_RESULT_SHOW]->seen.clear();
+        enterBattle();
+        // What this battle sends; leaving the last one's scene hands the link's sender back.
+        SentFrames sent;
+        (this->*c.end)();
+        const auto reports = sent.of<Packets::CGChapterEnd>();
+        ASSERT_EQ(reports.size(), 1u);
+        const Packets::CGChapterEnd& report = reports.front();
+        EXPECT_EQ(report.result, c.result);
+        EXPECT_EQ(report.fightTime, c.seconds);
+        EXPECT_EQ(report.digest, UtilMd5::hex(DataManager::getInstance()->getKeyStr(c.result, c.seconds)));
+        EXPECT_EQ(probes[Events::CE_INSTANCE_RESULT_SHOW]->seen.size(), c.lossScreen ? 1u : 0u);
+        EXPECT_TRUE(closingDialogs().empty());
+        EXPECT_FALSE(logic->battleClockRunning());
+        logic->hideUIMain();
+    }
+}
+
+TEST_F(BattleHudTest, OnlyTheScenesOwnMonstersCountAndATownHudReportsNothing) {
+    enterBattle();
+    // A team the scene did not field, a summoned one, falls: the goal is as it was.
+    world::FightManager::getInstance().addTeam(990, world::kMonsterTeam, 1, {0, 0});
+    Events::EVENTPARAM summoned;
+    summoned.i0 = 990;
+    summoned.i4 = world::kMonsterTeam;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_ENEMY_DEATH, &summoned);
+    EXPECT_EQ(logic->battleNormalLeft(), 1);
+    EXPECT_TRUE(closingDialogs().empty());
+    logic->hideUIMain();
+    logic->ShowUIMain(UIMainLogic::UI_TYPE_MAIN_TOWN);
+    ASSERT_NE(logic->townHud(), nullptr);
+    DataManager::getInstance()->setCurrentInstanceID(kInstance);
+    logic->sendChapterEnd(1);
+    EXPECT_TRUE(frames.of<Packets::CGChapterEnd>().empty());
+    EXPECT_EQ(DataManager::getInstance()->getCurrentInstanceID(), kInstance);
+}
+
+TEST_F(BattleHudTest, LeavingTheBattleStopsItsClockAndClearsTheSharedBattle) {
+    enterBattle();
+    DataManager::getInstance()->setIsPVP(true);
+    seconds(3);
+    logic->hideUIMain();
+    EXPECT_FALSE(logic->battleClockRunning());
+    EXPECT_FALSE(DataManager::getInstance()->getIsPVP());
+    const int left = logic->battleTimeLeft();
+    seconds(5);
+    EXPECT_EQ(logic->battleTimeLeft(), left);
+    EXPECT_EQ(BattleTeams::ownTeam(), nullptr);
+}
+
+TEST_F(BattleHudTest, TheNextSceneStartsWithTheFallen) {
+    DataManager::getInstance()->instanceScenes = {kScene, 430005};
+    enterBattle();
+    world::BaseSprite* fallen = BattleTeams::ownTeam()->members().back();
+    fallen->setDeath();
+    seconds(10);
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_NEXT_SCENE_TO_INSTANCE);
+    EXPECT_EQ(DataManager::getInstance()->fallenHeroes, std::vector<int>{fallen->getID()});
+    EXPECT_EQ(DataManager::getInstance()->instanceTimeCarried, 170);
+    EXPECT_EQ(DataManager::getInstance()->currentSceneId, 430005);
+}
+
+TEST_F(BattleHudTest, ATreasureBattleOffersARevivalBeforeItsLossGoesToTheExpedition) {
+    DataManager::getInstance()->setSceneType(5);
+    DataManager::getInstance()->setResurrectionPrice(50);
+    enterBattle();
+    seconds(20);
+    killHeroes();
+    // The offer holds the verdict and the clock.
+    ASSERT_NE(UITips2::shown(), nullptr);
+    seconds(4);
+    EXPECT_EQ(logic->battleTimeLeft(), 160);
+    EXPECT_TRUE(probes[Events::CE_INSTANCE_RESULT_SHOW]->seen.empty());
+    // Refused by the server: the loss goes to the expedition, which sends its own exit; nothing is sent here.
+    Events::EVENTPARAM refused;
+    refused.i0 = 1;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_ORNAMENT_RESURRECTION, &refused);
+    EXPECT_EQ(probes[Events::CE_INSTANCE_RESULT_SHOW]->seen.size(), 1u);
+    ASSERT_EQ(probes[Events::CE_ORNAMENT_EXIT_SEND]->seen.size(), 1u);
+    EXPECT_EQ(probes[Events::CE_ORNAMENT_EXIT_SEND]->seen.front().i0, 0);
+    EXPECT_EQ(probes[Events::CE_ORNAMENT_EXIT_SEND]->seen.front().i4, 20);
+    EXPECT_TRUE(frames.of<Packets::CGChapterEnd>().empty());
+    EXPECT_TRUE(probes[Events::CE_RESURRECTION]->seen.empty());
+    UITips2::hideUI();
+}
+
+TEST_F(BattleHudTest, BattlesBetweenPlayersReadTheirEventsAtTheirOwnPlaces) {
+    enterBattle();
+    world::BaseSprite* hero = BattleTeams::ownTeam()->members().front();
+    Events::EVENTPARAM dead;
+    dead.i0 = 7;  // not the id
+    dead.i8 = hero->getID();
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_PVP_DEATH, &dead);
+    EXPECT_TRUE(hero->IsDeath());
+    Events::EVENTPARAM counters;
+    counters.i0 = 42;
+    counters.i4 = 3;
+    counters.i8 = 1;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_PVP_TARGET_REFRESH, &counters);
+    EXPECT_EQ(logic->battleTimeLeft(), 42);
+    EXPECT_EQ(logic->battleNormalLeft(), 3);
+    EXPECT_EQ(logic->battleBossLeft(), 1);
+    EXPECT_EQ(text(hud()->UIMainWarInformationLabel2), "00:42");
+}
+
+}  // namespace
