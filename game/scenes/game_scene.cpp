@@ -197,6 +197,7 @@ void GameScene::onEnter() {
     engine::Layer::onEnter();
     CustomAssetManager::sharedAssetManager()->setInGameScene(true);
     engine::KeypadDispatcher::instance().add(this);
+    engine::TouchDispatcher::instance().add(this, kMapTouchPriority, true);
     if (!entered_) {
         entered_ = true;
         loadSceneSuccess();
@@ -207,8 +208,21 @@ void GameScene::onEnter() {
 
 void GameScene::onExit() {
     engine::KeypadDispatcher::instance().remove(this);
+    engine::TouchDispatcher::instance().remove(this);
     CustomAssetManager::sharedAssetManager()->setInGameScene(false);
     engine::Layer::onExit();
+}
+
+bool GameScene::onTouchBegan(const engine::Touch& touch) {
+    // The town's map lies hidden under the town's own picture, which takes the touches.
+    if (!map_ || !map_->groundShown() || !population_) return false;
+    map_->moveFinishCancel();
+    touchDown_ = convertToNodeSpace(touch.location);
+    return true;
+}
+
+void GameScene::onTouchEnded(const engine::Touch& touch) {
+    if (population_) population_->onTouchMap(touchDown_, convertToNodeSpace(touch.location));
 }
 
 void GameScene::loadSceneSuccess() {

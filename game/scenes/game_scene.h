@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/input/keypad.h"
+#include "engine/input/touch_dispatcher.h"
 #include "engine/scene/layer.h"
 #include "engine/text/label.h"
 #include "game/core/events/event_system.h"
@@ -29,7 +30,7 @@ struct StaticVariable {
     static unsigned s_uEnterSceneCount;
 };
 
-class GameScene : public engine::Layer, public engine::KeypadHandler {
+class GameScene : public engine::Layer, public engine::KeypadHandler, public engine::TouchHandler {
 public:
     // Screens, the spinner and the HUD find the layer as the running scene's child with this tag.
     static constexpr int kTag = 123456789;
@@ -77,6 +78,11 @@ public:
 
     void toLoginScene();
     void onKey(engine::Key key) override;
+    // Touches on the shown map (priority 3, swallowed): the walk-end callback is dropped when one goes down, and
+    // where it comes up walks or charges the own team. Figures take theirs first.
+    static constexpr int kMapTouchPriority = 3;
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
 
     const std::array<engine::Ref<engine::Label>, 6>& screenNotices() const { return screenNotices_; }
     const std::array<engine::Ref<engine::Label>, 10>& powerNotices() const { return powerNotices_; }
@@ -98,6 +104,7 @@ private:
     float secondClock_ = 0;
     float threeSecondClock_ = 2.99f;  // so that the first refresh of hero icons comes after the first frame
     bool iconToggle_ = true;
+    engine::Vec2 touchDown_;  // layer points
     int heartbeatSeconds_ = 5;
     bool checkPending_ = false;
     world::EffectLayer* effectLayer_ = nullptr;  // a singleton

@@ -96,6 +96,8 @@ world::Follower* WorldPopulation::attachFighter(BaseSprite& team, FollowerData* 
     fighter->setPositionId(slot);
     team.position = pixelOf(anchorCell);
     fighter->position = fight.slotPoint(team, slot);
+    world::GameMap* map = world::GameMap::getInstance();
+    if (map->width() > 0) map->addFollower(fighter, map->getMapToNetPoint(fighter->position), 0);
     fighter->setState(world::kStanding);
     fighter->setDirection(facing);
     if (team.getSpriteType() == world::kPlayerTeam) {
@@ -149,6 +151,7 @@ world::MyPlayer* WorldPopulation::initScenePlayer(engine::Vec2 cell) {
     team->initPlayer(record, true);
     team->position = pixelOf(cell);
     attachLineUp(*team, cell, newTeamFacing(), nullptr);
+    world::GameMap::getInstance()->addPlayer(team, cell);
     // A team without heroes is not put on the map.
     if (!team->members().empty()) fight.addTeam(team->getID(), world::kPlayerTeam, 0, team->position);
     if (data->getSceneType() == 4) team->setVisibleAndFollower(false);
@@ -184,6 +187,7 @@ void WorldPopulation::resurrection() {
     team->initPlayer(record, true);
     team->position = pixelOf(cell);
     attachLineUp(*team, cell, newTeamFacing(), nullptr);
+    world::GameMap::getInstance()->addPlayer(team, cell);
     if (!team->members().empty()) fight.addTeam(team->getID(), world::kPlayerTeam, 0, team->position);
     if (data->getSceneType() == 4) team->setVisibleAndFollower(false);
     Events::EventInterface::ExecuteCallbackEvent(Events::CE_RE_SKILL_UPDATE, nullptr);
@@ -422,13 +426,14 @@ void WorldPopulation::onTouchMap(engine::Vec2 down, engine::Vec2 up) {
     }
     BaseSprite* leader = player_->getLeader();
     if (!leader || !leader->getCanMove() || !leader->CanMove()) return;
-    const world::GameMap* map = world::GameMap::getInstance();
+    world::GameMap* map = world::GameMap::getInstance();
+    if (map->width() <= 0) return;
     const float scale = map->scale() > 0 ? map->scale() : 1.0f;
     const engine::Vec2 p = up / scale;
-    fight.LinedUpWalkFollower(*player_, p, -1);
+    map->movePlayerTo(p, 0);
     if (d < 16) {
         // A tap: the walk order is given a second time, as the map's own scale asks.
-        fight.LinedUpWalkFollower(*player_, p / scale, -1);
+        map->movePlayerTo(p / scale, 0);
         return;
     }
     Events::EVENTPARAM query;

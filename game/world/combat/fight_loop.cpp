@@ -109,11 +109,23 @@ void FightManager::chooseTarget(BaseSprite& team) {
     if (id > 0 && type > 0) setAttackTarget(team, id, type);
 }
 
-void FightManager::placeMembers(BaseSprite& team) {
+void FightManager::placeMembers(BaseSprite& team, float carried) {
     const bool walking = team.state == kWalking;
+    GameMap* map = onWorldMap() ? GameMap::getInstance() : nullptr;
     for (BaseSprite* member : team.members()) {
         if (member->IsDeath()) continue;
-        member->setWalk(slotPoint(team, member->getPositionId()));
+        const engine::Vec2 slot = slotPoint(team, member->getPositionId());
+        // A member thrown off its place (a knock-back, a scatter) walks back to it rather than jumping there.
+        if (auto* follower = dynamic_cast<Follower*>(member);
+            map && follower && member->position.distanceTo(slot) > carried + kCell) {
+            const RouteSet* route = map->findRoute(member->getID());
+            if (route && (route->status != kPathFound || route->target.distanceTo(slot) >= kCell))
+                map->moveFollowerTo(follower, slot);
+            if (route && route->status == kPathFound) continue;
+        }
+        if (map) map->cleanAIPath(member);
+        member->setWalk(slot);
+        if (grid_) member->setIsActionOpacity(grid_->isTran(slot));
         member->setState(walking ? kWalking : kStanding);
     }
 }
@@ -162,7 +174,7 @@ void FightManager::walkTeam(BaseSprite& team, engine::Vec2 goal, float reach, fl
     if (d <= reach) {
         if (team.state != kStanding) {
             team.setState(kStanding);
-            placeMembers(team);
+            placeMembers(team, 0);
         }
         return;
     }
@@ -178,7 +190,7 @@ void FightManager::walkTeam(BaseSprite& team, engine::Vec2 goal, float reach, fl
     }
     team.setState(next.x == team.position.x && next.y == team.position.y ? kStanding : kWalking);
     team.position = next;
-    placeMembers(team);
+    placeMembers(team, step);
 }
 
 engine::Vec2 FightManager::nextWaypoint(BaseSprite& team, engine::Vec2 goal) {
@@ -191,6 +203,11 @@ engine::Vec2 FightManager::nextWaypoint(BaseSprite& team, engine::Vec2 goal) {
         if (finder_.findAIPath(*grid_, route, x, y, static_cast<int>(goal.x), static_cast<int>(goal.y)) != kPathFound) {
             route.target = goal;
             return team.position;
+        }
+        // The server hears where the own team walks once it has been lined up, not on every turn of a chase.
+        if (&team == player_.get() && walkToTell_ && onWorldMap()) {
+            walkToTell_ = false;
+            GameMap::getInstance()->sendWalkPlayer(team.getLeader());
         }
     }
     PathFinder::readAIPath(route, x, y, 2.0f);
@@ -231,8 +248,10 @@ void FightManager::refreshMainPlayer(float dt) {
     BaseSprite* leader = player_->getLeader();
     if (leader && leader->is(Status::Fear)) return;
     const int before = player_->getEnemyId();
-    // The own team finds the nearest enemy in manual fight too: the HUD's buttons cast on the team's target.
-    stepTeam(*player_, dt, true);
+    // The own team finds the nearest enemy in manual fight too, for the HUD's buttons cast on the team's target;
+    // but not on its way where the player sent it.
+    const DataManager* data = DataManager::getInstance();
+    stepTeam(*player_, dt, (data && data->getIsAutoFighting()) || !player_->getIsFormation());
     if (player_->getEnemyId() != before && player_->getIsEnemy()) {
         Events::EVENTPARAM param;
         param.i0 = player_->getEnemyId();
@@ -328,16 +347,25 @@ void FightManager::refreshFollower(float dt) {
     // A snapshot: members may be summoned or leave while they are walked. A member that left is skipped.
     const std::vector<Follower*> members = followers();
     const int removals = removals_;
+    GameMap* map = onWorldMap() ? GameMap::getInstance() : nullptr;
     for (Follower* walked : members) {
         if (removals_ != removals && getCurrentFollower(walked->getID()) != walked) continue;
         Follower& member = *walked;
         member.updateTimers(dt);
         BaseSprite* host = member.getHoster();
         if (member.IsDeath()) continue;
+        // Members on a route of their own (back to their slot) step along it.
+        if (const RouteSet* route = map ? map->findRoute(member.getID()) : nullptr;
+            route && route->status == kPathFound)
+            map->walkFollower(&member, dt);
         if (pvp || !host || !host->alive()) continue;
         member.updateSkill(dt);
         member.recovery(tick);
     }
+}
+
+bool FightManager::onWorldMap() const {
+    return grid_ && this == &getInstance() && grid_ == &GameMap::getInstance()->grid();
 }
 
 bool FightManager::isExistedMainPlayer() const {
@@ -420,6 +448,7 @@ void FightManager::LinedUpWalkFollower(BaseSprite& team, engine::Vec2 point, int
     for (BaseSprite* member : team.members()) member->setDirection(dir);
     team.setTargetPoint(point);
     team.setIsFormation(true);
+    if (&team == player_.get()) walkToTell_ = true;
 }
 
 void FightManager::LinedUpWalkFollower1(BaseSprite& team, engine::Vec2 point) {

@@ -191,6 +191,12 @@ public:
     // Knock-backs, scatters and charges of whole teams.
     SpecialEffectsManager& specialEffects() { return specialEffects_; }
     const WalkGrid* walkGrid() const { return grid_; }
+    // The route a team walks to its goal; null while it has none.
+    const RouteSet* teamRoute(int teamId) const {
+        const auto it = routes_.find(teamId);
+        return it == routes_.end() ? nullptr : &it->second;
+    }
+    void dropTeamRoute(int teamId) { routes_.erase(teamId); }
     // Hits as they land, newest last, for whoever shows them (hit animations, sparks); cleared by that reader.
     struct LandedHit {
         int skillId = 0;
@@ -227,7 +233,10 @@ private:
     void walkTeam(BaseSprite& team, engine::Vec2 goal, float reach, float dt, float speed = 0);
     void wander(GeneralMonster& team, float dt);
     engine::Vec2 nextWaypoint(BaseSprite& team, engine::Vec2 goal);
-    void placeMembers(BaseSprite& team);
+    // Members stand at their slots; one farther than this frame's step and a cell walks back to it on the map.
+    void placeMembers(BaseSprite& team, float carried);
+    // This is the world's fight, walking on the loaded map's own grid.
+    bool onWorldMap() const;
     void refreshFollower(float dt);
     int castOnTeam(BaseSprite& caster, const SkillDef& skill, BaseSprite* target, bool primary);
     void refreshSkill(float dt);
@@ -271,6 +280,7 @@ private:
     bool camp_ = false;
     bool withoutOwnTeam_ = false;
     bool followOwnTeam_ = false;
+    bool walkToTell_ = false;  // the own team was lined up: its route goes to the server once found
     bool vibration_ = false, analog_ = false;
     static constexpr float kFightReach = 6 * 16;  // teams close in to six cells, within which members fight
 };

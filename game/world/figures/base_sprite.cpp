@@ -345,6 +345,7 @@ void BaseSprite::reborn() {
     reinit();
     taunters_.clear();
     setVisible(true);
+    setIsActionOpacity(false);
     setScale(1.0f);
     removeAllSkills();
     setIsFormation(false);

@@ -70,6 +70,7 @@ class BaseSprite : public BaseAttribute, public SkillControl, public SkillEffect
     DATA_VALUE(bool, VisibleTop, false)      // name and HP bar above the head
     DATA_VALUE(bool, WalkingOwnSide, false)  // the ring under the feet: own side or the other
     DATA_VALUE(float, AutomaticSearchTime, 0)
+    DATA_VALUE(bool, IsActionOpacity, false)  // stands under cover: drawn translucent
 
 public:
     BaseSprite() = default;

@@ -8,6 +8,7 @@
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/surface.h"
 #include "game/world/effects/combat_text.h"
+#include "game/world/map/game_map.h"
 #include "game/world/map/walk_grid.h"
 
 namespace world {
@@ -116,6 +117,29 @@ void BattleView::placeGround() {
             addChild(block, -1000);
         }
     }
+}
+
+void BattleView::onEnter() {
+    engine::Layer::onEnter();
+    engine::TouchDispatcher::instance().add(this, kFigureTouchPriority, true);
+}
+
+void BattleView::onExit() {
+    engine::TouchDispatcher::instance().remove(this);
+    engine::Layer::onExit();
+}
+
+bool BattleView::onTouchBegan(const engine::Touch& touch) {
+    if (!fight_ || !isVisible()) return false;
+    // Over the world's map the map's camera and scale place the point; a view of its own moves itself.
+    const engine::Vec2 point =
+        camera_ ? convertToNodeSpace(touch.location) : GameMap::getInstance()->getUIToMap(touch.location);
+    for (Follower* member : fight_->followers()) {
+        if (member->IsDeath() || !member->touchBegan(point)) continue;
+        fight_->clickSpriteCallBack(member);
+        return true;
+    }
+    return false;
 }
 
 int BattleView::facingOf(engine::Vec2 v) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/input/touch_dispatcher.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
@@ -30,8 +31,13 @@ private:
     engine::Node* hpFill_ = nullptr;
 };
 
-class BattleView : public engine::Layer {
+class BattleView : public engine::Layer, public engine::TouchHandler {
 public:
+    // Figures take a tap before the map does (priority 2, swallowed): the fight answers it.
+    static constexpr int kFigureTouchPriority = 2;
+    void onEnter() override;
+    void onExit() override;
+    bool onTouchBegan(const engine::Touch& touch) override;
     // The map's pictures are named by its id ("tmap/<id>/layer_<row>_<column>.jpg"); the size is in cells.
     // Members of side s take the avatars of list s, by formation slot.
     bool init(FightManager* fight, int mapId, engine::Size mapCells, std::array<std::vector<int>, 2> avatars);
