@@ -110,6 +110,8 @@ world::Follower* WorldPopulation::attachFighter(BaseSprite& team, FollowerData* 
                                  record->getStarLevel(), record->getAttribute(), slot);
     if (how.monsterKind == 5) fighter->showTop();
     if (how.monsterKind == 4) fighter->setDeathAnimation(false);
+    if (how.monsterKind == 6) fighter->setWalkingBg(false);
+    if (how.summoned) fighter->showZhaoHuan(true, how.ownSide);
     (void)count;
     return fighter;
 }
@@ -363,6 +365,7 @@ world::GeneralMonster* WorldPopulation::monsterCalledOutIntoScene(MonsterData* d
     Attach how;
     how.useRecordId = false;
     how.ownSide = owner && owner == player_;
+    how.summoned = true;
     const world::GameMap* map = world::GameMap::getInstance();
     const RefList<FollowerData>& fighters = data->getFollowerDatas();
     for (const Ref<FollowerData>& record : fighters) {

@@ -106,8 +106,9 @@ private:
         bool ownSide = false;  // the walking marker of the own side
         bool isOther = false;  // the hero casts by itself
         bool useRecordId = true;
-        int moveSpeed = 0;    // with looks: the team's pace
-        int monsterKind = 0;  // flags of monster fighters
+        int moveSpeed = 0;      // with looks: the team's pace
+        int monsterKind = 0;    // flags of monster fighters
+        bool summoned = false;  // the summon mark over the head
     };
     world::Follower* attachFighter(world::BaseSprite& team, FollowerData* record, int count, engine::Vec2 anchorCell,
                                    int facing, const Attach& how);

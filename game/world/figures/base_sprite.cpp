@@ -354,6 +354,8 @@ void BaseSprite::reborn() {
     setKnockedBack(false);
     talk_.clear();
     talkLeft_ = 0;
+    walkingBg_ = true;
+    summonShown_ = summonOwnSide_ = false;
     cleanEnemy();
     setIsCamp(false);
     setCampSkillCount(0);

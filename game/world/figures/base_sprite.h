@@ -103,6 +103,16 @@ public:
     void showTop() { setVisibleTop(true); }
     void hideTop() { setVisibleTop(false); }
     void setWalkingSP(bool ownSide) { setWalkingOwnSide(ownSide); }
+    // The ring under the feet shows unless a team's kind hides it.
+    void setWalkingBg(bool shown) { walkingBg_ = shown; }
+    bool walkingBg() const { return walkingBg_; }
+    // The mark over the head of a summoned fighter, in its side's colour.
+    void showZhaoHuan(bool visible, bool ownSide) {
+        summonShown_ = visible;
+        summonOwnSide_ = ownSide;
+    }
+    bool summonShown() const { return summonShown_; }
+    bool summonOwnSide() const { return summonOwnSide_; }
     // The bubble over the head: ignored until the frames are built; it closes after 2 s.
     virtual void talk(const std::string& text);
     const std::string& talkText() const { return talk_; }
@@ -237,6 +247,8 @@ private:
     float reviveLeft_ = 0;
     std::string talk_;
     float talkLeft_ = 0;
+    bool walkingBg_ = true;
+    bool summonShown_ = false, summonOwnSide_ = false;
     std::vector<BaseSprite*> members_;
     OrderedMap<int, int> memberTypes_;
     std::map<int, int> formation_;  // slot -> member id
