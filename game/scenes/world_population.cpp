@@ -7,6 +7,7 @@
 #include <fmt/printf.h>
 
 #include "engine/base/log.h"
+#include "game/core/diagnostics/assert.h"
 #include "game/core/events/event_ids.h"
 #include "game/core/text/language.h"
 #include "game/core/utils/geometry.h"
@@ -15,6 +16,7 @@
 #include "game/data/model/arena_records.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/model/rank_data.h"
+#include "game/data/model/world_records.h"
 #include "game/data/tables/db_manager.h"
 #include "game/protocol/pvp.h"
 #include "game/world/map/game_map.h"
@@ -27,6 +29,7 @@ using world::FightManager;
 
 constexpr float kHalfWidth = 640, kHalfHeight = 360;  // the logical screen's halves
 constexpr float kNoticeStep = 1.2f;                   // seconds between notice steps
+constexpr float kIntoViewStep = 0.1f;                 // seconds between units coming into view
 
 engine::Vec2 pixelOf(engine::Vec2 cell) {
     return world::GameMap::getInstance()->getNetForMapPoint(cell);
@@ -55,6 +58,9 @@ void WorldPopulation::registerEvents() {
     EventInterface::PushCallbackEvent(Events::CE_MONSTER_TRIGGER, this, &WorldPopulation::onTrigger);
     EventInterface::PushCallbackEvent(Events::CE_TRANSPORT_OPEN, this, &WorldPopulation::onTransport);
     EventInterface::PushCallbackEvent(Events::CE_PVP_USE_SKILL, this, &WorldPopulation::onPvpUseSkill);
+    EventInterface::PushCallbackEvent(Events::CE_PVP_INTO_VIEW, this, &WorldPopulation::onIntoView);
+    EventInterface::PushCallbackEvent(Events::CE_PVP_LEAVE_VIEW, this, &WorldPopulation::onLeaveView);
+    EventInterface::PushCallbackEvent(Events::CE_PVP_WALK, this, &WorldPopulation::onWalk);
 }
 
 world::Follower* WorldPopulation::attachFighter(BaseSprite& team, FollowerData* record, int count,
@@ -377,6 +383,130 @@ world::GeneralMonster* WorldPopulation::monsterCalledOutIntoScene(MonsterData* d
     return summon;
 }
 
+void WorldPopulation::updatePvpInto(float dt) {
+    if (!pvpPending_) return;
+    pvpClock_ += dt;
+    if (pvpClock_ <= kIntoViewStep) return;
+    pvpClock_ = 0;
+    DataManager* data = DataManager::getInstance();
+    if (!data || data->sceneObjects.empty()) {
+        pvpPending_ = false;
+        return;
+    }
+    pvpPending_ = data->sceneObjects.size() > 1;
+    const Ref<engine::Object> entry = data->sceneObjects.front();
+    data->sceneObjects.erase(data->sceneObjects.begin());
+    auto* unit = dynamic_cast<PvpRankData*>(entry.get());
+    if (!unit) return;
+    switch (unit->getType()) {
+        case world::kPlayerTeam: playerIntoView(*unit); break;
+        case world::kMonsterTeam: monsterIntoView(*unit); break;
+        case world::kSummonA:
+        case world::kSummonB: callMonsterIntoView(*unit); break;
+        default: break;  // dropped
+    }
+}
+
+Ref<FollowerData> WorldPopulation::unitMember(const PvpRankData& unit, std::size_t i, bool monster) {
+    const PvpRankData::Member& m = unit.members[i];
+    DBManager* db = DBManager::getInstance();
+    Ref<FollowerData> record;
+    if (monster) {
+        T_MONSTER_MODEL model;
+        model.id = m.characterId;
+        if (db) db->queryMonster(model);
+        record = FollowerData::create(model);
+    } else {
+        record = FollowerData::create();
+        record->setCharacterSetupId(m.characterId);
+    }
+    record->setFollowerId(m.followerId);
+    record->setGrade(m.grade);
+    record->setStrength(m.strength);
+    record->setStamina(m.stamina);
+    record->setIntelligence(m.intelligence);
+    record->setAgility(m.agility);
+    record->setMaxHp(m.maxHp);
+    record->setMaxMp(m.maxMp);
+    record->setMoveSpeed(m.moveSpeed);
+    record->setMoveSpeeds(m.moveSpeed);
+    record->setAttackSpeed(m.attackSpeed);
+    record->setStarLevel(m.starLevel);
+    record->setSkillId(m.skillIds);
+    // A hero's list is "id*grade" entries; the team takes them as its skills.
+    std::vector<std::string> entries;
+    Utils::split(m.skillIds, ",", entries);
+    for (const std::string& entry : entries) {
+        std::vector<std::string> idAndGrade;
+        Utils::split(entry, "*", idAndGrade);
+        if (idAndGrade.size() < 2) continue;
+        record->addSkill(SkillData::create(std::atoi(idAndGrade[0].c_str()),
+                                           static_cast<std::int16_t>(std::atoi(idAndGrade[1].c_str()))));
+    }
+    return record;
+}
+
+void WorldPopulation::playerIntoView(PvpRankData& unit) {
+    FightManager& fight = FightManager::getInstance();
+    if (fight.getCurrentPlayer(unit.getId())) return;
+    world::OtherPlayer* team = fight.getOtherPlayer(unit.getId());
+    if (!team) return;
+    team->initPlayer(&unit);
+    team->side = 1;
+    const engine::Vec2 cell(static_cast<float>(unit.getPointX()), static_cast<float>(unit.getPointY()));
+    team->position = pixelOf(cell);
+    Attach how;
+    how.looks = how.isOther = true;
+    const int facing = newTeamFacing();
+    for (std::size_t i = 0; i < unit.members.size(); ++i) {
+        const Ref<FollowerData> record = unitMember(unit, i, false);
+        how.moveSpeed = record->getMoveSpeed();
+        attachFighter(*team, record.get(), static_cast<int>(unit.members.size()), cell, facing, how);
+    }
+    team->setIsOther(true);
+    team->updateCombinationSkill();
+}
+
+world::GeneralMonster* WorldPopulation::monsterIntoView(PvpRankData& unit) {
+    FightManager& fight = FightManager::getInstance();
+    T_MONSTER_TEAM row;
+    row.id = unit.getTeamId();
+    if (DBManager* db = DBManager::getInstance()) db->queryMonsterTeam(row);
+    // Summons of the shared map are monster teams too, whose sprite type names the side that called them.
+    const bool summon = unit.getType() == world::kSummonA || unit.getType() == world::kSummonB;
+    if (fight.getCurrentMonster(unit.getId())) return nullptr;
+    world::GeneralMonster* team = fight.getMonster(unit.getId());
+    team->initGeneralMonster(&unit);
+    team->initSpriteData();
+    team->setSpriteType(unit.getType());
+    team->side = unit.getType() == world::kSummonA ? 0 : 1;
+    const engine::Vec2 cell(static_cast<float>(unit.getPointX()), static_cast<float>(unit.getPointY()));
+    team->position = pixelOf(cell);
+    if (world::GameMap::getInstance()->width() <= 0) return team;
+    Attach how;
+    how.useRecordId = true;
+    how.monsterKind = row.type;
+    how.summoned = summon;
+    how.ownSide = unit.getType() == world::kSummonA;
+    const int facing = newTeamFacing();
+    for (std::size_t i = 0; i < unit.members.size(); ++i) {
+        const Ref<FollowerData> record = unitMember(unit, i, true);
+        world::Follower* fighter =
+            attachFighter(*team, record.get(), static_cast<int>(unit.members.size()), cell, facing, how);
+        if (!fighter) continue;
+        fighter->setHp(unit.members[i].hp);
+        fighter->setMp(unit.members[i].mp);
+    }
+    return team;
+}
+
+void WorldPopulation::callMonsterIntoView(PvpRankData& unit) {
+    const BaseSprite* owner = FightManager::getInstance().getTageSprite(unit.getOwnerId(), unit.getOwnerType());
+    if (!owner || owner->IsDeath()) return;
+    if (world::GeneralMonster* summon = monsterIntoView(unit))
+        summon->initCalledOut(0, unit.getOwnerId(), unit.getOwnerType());
+}
+
 void WorldPopulation::aiLeaveView(const std::vector<int>& types, const std::vector<int>& ids) {
     for (std::size_t i = 0; i < std::min(types.size(), ids.size()); ++i) leaveView(types[i], ids[i]);
 }
@@ -519,6 +649,7 @@ void WorldPopulation::updateMessage(float dt) {
 }
 
 void WorldPopulation::update(float dt) {
+    updatePvpInto(dt);
     updateAddMonster();
     updateSCPoint(dt);
     updateMessage(dt);
@@ -579,6 +710,32 @@ Events::EVENT_EXE WorldPopulation::onTransport(Events::EventInfo&) {
 
 Events::EVENT_EXE WorldPopulation::onPvpUseSkill(Events::EventInfo& info) {
     if (info.param) pvpUseSkill(dynamic_cast<PvpUseSkillData*>(info.param->obj180));
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE WorldPopulation::onIntoView(Events::EventInfo&) {
+    aiIntoView();
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE WorldPopulation::onLeaveView(Events::EventInfo& info) {
+    const auto* types = info.param ? engine::unbox<std::vector<int>>(info.param->obj180) : nullptr;
+    const auto* ids = info.param ? engine::unbox<std::vector<int>>(info.param->obj184) : nullptr;
+    if (!types || !ids) {
+        MY_ASSERT("pParam", "onLeaveView: event %d without parameters", info.id);
+        return Events::EVENT_EXE_DONE;
+    }
+    aiLeaveView(*types, *ids);
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE WorldPopulation::onWalk(Events::EventInfo& info) {
+    const auto* path = info.param ? dynamic_cast<NetPathStructure*>(info.param->obj180) : nullptr;
+    if (!path) {
+        MY_ASSERT("pParam", "onWalk: event %d without parameters", info.id);
+        return Events::EVENT_EXE_DONE;
+    }
+    walkAI(path->getMode(), path->getFigureType(), path->getFigureId(), path->getCurrentPoint());
     return Events::EVENT_EXE_DONE;
 }
 

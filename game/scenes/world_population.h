@@ -13,6 +13,7 @@
 #include "game/data/model/social_records.h"
 #include "game/world/combat/fight_manager.h"
 
+class PvpRankData;
 class PvpUseSkillData;
 
 namespace scenes {
@@ -62,7 +63,14 @@ public:
     }
     const RefList<MonsterData>& pendingMonsters() const { return pending_; }
 
-    // The shared map: teams leave the view, walk and replay skills as the server says.
+    // The shared map: units the server announces come into view one each 0.1 s, in the order they came, so that a
+    // crowd does not stall a frame; teams leave the view, walk and replay skills as the server says.
+    void aiIntoView() { pvpPending_ = true; }
+    bool pvpPending() const { return pvpPending_; }
+    void updatePvpInto(float dt);
+    void playerIntoView(PvpRankData& unit);
+    world::GeneralMonster* monsterIntoView(PvpRankData& unit);
+    void callMonsterIntoView(PvpRankData& unit);
     void aiLeaveView(const std::vector<int>& types, const std::vector<int>& ids);
     void leaveView(int type, int id);
     void walkAI(int kind, int type, int id, engine::Vec2 cell);
@@ -125,6 +133,11 @@ private:
     Events::EVENT_EXE onTrigger(Events::EventInfo& info);
     Events::EVENT_EXE onTransport(Events::EventInfo& info);
     Events::EVENT_EXE onPvpUseSkill(Events::EventInfo& info);
+    Events::EVENT_EXE onIntoView(Events::EventInfo& info);
+    Events::EVENT_EXE onLeaveView(Events::EventInfo& info);
+    Events::EVENT_EXE onWalk(Events::EventInfo& info);
+    // A fighter record of a unit's lists; looks from the set-up row for a hero, from the model row for a monster.
+    static Ref<FollowerData> unitMember(const PvpRankData& unit, std::size_t i, bool monster);
 
     int sceneId_ = 0;
     bool battle_ = false;
@@ -133,6 +146,8 @@ private:
     std::deque<MsgData> screen_, power_, announcements_;
     std::vector<NoticeLabel> screenLabels_, powerLabels_;
     float noticeClock_ = 0;
+    bool pvpPending_ = false;
+    float pvpClock_ = 0;
     bool transferOpen_ = false;
     float transferClock_ = 0;
     std::vector<int> skillEffectIds_;  // effects of the own team's skills, once per use
