@@ -9,6 +9,7 @@
 #include "game/core/events/event_system.h"
 #include "game/core/utils/random.h"
 #include "game/core/utils/strings.h"
+#include "game/data/tables/db_manager.h"
 #include "game/world/combat/fight_manager.h"
 
 namespace world {
@@ -410,6 +411,24 @@ void FightManager::addSkillEffect(BaseSprite& member, const T_SKILL_EFFECT& row,
     if (it == table.end()) return;
     Context context{*this, member, row, caster, Utils::splitNumbers(row.valueList), std::atoi(row.valueList.c_str())};
     if (it->second(context)) member.addEffectExcess(kind, row.animationId, row.iconId);
+}
+
+const T_SKILL_EFFECT* FightManager::anyEffect(int id) const {
+    if (const T_SKILL_EFFECT* loaded = effect(id)) return loaded;
+    const DBManager* db = DBManager::getInstance();
+    return db ? db->querySkillEffect(id) : nullptr;
+}
+
+void FightManager::pvpAddEffectExcess(int rowId, int memberId) {
+    BaseSprite* member = findMember(memberId);
+    const T_SKILL_EFFECT* row = anyEffect(rowId);
+    if (member && row) member->addEffectExcess(row->kind, row->animationId, row->iconId);
+}
+
+void FightManager::pvpSubEffectExcess(int rowId, int memberId) {
+    BaseSprite* member = findMember(memberId);
+    const T_SKILL_EFFECT* row = anyEffect(rowId);
+    if (member && row) member->removeEffectExcess(row->kind);
 }
 
 std::string FightManager::getChanageValueStr(const BaseSprite& member, const T_SKILL_EFFECT& row) const {

@@ -204,10 +204,9 @@ engine::Vec2 FightManager::nextWaypoint(BaseSprite& team, engine::Vec2 goal) {
             route.target = goal;
             return team.position;
         }
-        // The server hears where the own team walks once it has been lined up, not on every turn of a chase.
-        if (&team == player_.get() && walkToTell_ && onWorldMap()) {
+        if (&team == player_.get() && walkToTell_) {
             walkToTell_ = false;
-            GameMap::getInstance()->sendWalkPlayer(team.getLeader());
+            synchroMyPlayerPath();
         }
     }
     PathFinder::readAIPath(route, x, y, 2.0f);
@@ -362,6 +361,15 @@ void FightManager::refreshFollower(float dt) {
         member.updateSkill(dt);
         member.recovery(tick);
     }
+}
+
+void FightManager::synchroMyPlayerPath() {
+    // On the shared map the server hears where the own team walks once it has been lined up, not on every turn
+    // of a chase.
+    const DataManager* data = DataManager::getInstance();
+    if (!data || !data->getIsPVP() || !player_ || !onWorldMap()) return;
+    const BaseSprite* leader = player_->getLeader();
+    if (leader && !leader->IsDeath()) GameMap::getInstance()->sendWalkPlayer(leader);
 }
 
 bool FightManager::onWorldMap() const {

@@ -53,6 +53,8 @@ public:
     // Takes a skill, its grade's numbers and its effect rows from the static database; false without the rows.
     bool loadSkill(int skillId, int grade);
     const T_SKILL_EFFECT* effect(int id) const;
+    // A loaded effect row, else the static database's.
+    const T_SKILL_EFFECT* anyEffect(int id) const;
 
     // The registry. Sprites are taken from their pool before new ones are made, and come back blank.
     GeneralMonster* getMonster(int id);
@@ -119,6 +121,8 @@ public:
     void LinedUpAttackFollower(BaseSprite& team, engine::Vec2 point);
     void formationFollower2(BaseSprite& team, engine::Vec2 point, int dir);
     void stopFollower(BaseSprite& member);
+    // On the shared map, tells the server the own team's route once it has been lined up.
+    void synchroMyPlayerPath();
     // A swipe on the battle map: the team charges along the vector.
     void SlidingScreen(engine::Vec2 vector, BaseSprite& team);
     int getWanderDirection() const { return wanderDirection_; }
@@ -172,6 +176,9 @@ public:
     void activeSkillEffect(BaseSprite& caster, BaseSprite* target, const T_SKILL_EFFECT& row);
     void addSkillEffect(BaseSprite& member, const T_SKILL_EFFECT& row, BaseSprite& caster);
     static bool isNoImmune(int kind);
+    // On the shared map the server reports statuses: they show and go, and set no values.
+    void pvpAddEffectExcess(int rowId, int memberId);
+    void pvpSubEffectExcess(int rowId, int memberId);
     std::string getChanageValueStr(const BaseSprite& member, const T_SKILL_EFFECT& row) const;
 
     // Queues a skill with target arrays computed elsewhere; the PvP replay's values are 0.
