@@ -27,9 +27,10 @@ namespace {
 using world::BaseSprite;
 using world::FightManager;
 
-constexpr float kHalfWidth = 640, kHalfHeight = 360;  // the logical screen's halves
-constexpr float kNoticeStep = 1.2f;                   // seconds between notice steps
-constexpr float kIntoViewStep = 0.1f;                 // seconds between units coming into view
+constexpr float kHalfWidth = 640, kHalfHeight = 360;    // the logical screen's halves
+constexpr float kNoticeStep = 1.2f;                     // seconds between notice steps
+constexpr float kIntoViewStep = 0.1f;                   // seconds between units coming into view
+constexpr int kFirstInstanceHeroes[] = {10227, 10094};  // set-up ids of the two who join the first battle
 
 engine::Vec2 pixelOf(engine::Vec2 cell) {
     return world::GameMap::getInstance()->getNetForMapPoint(cell);
@@ -61,6 +62,7 @@ void WorldPopulation::registerEvents() {
     EventInterface::PushCallbackEvent(Events::CE_PVP_INTO_VIEW, this, &WorldPopulation::onIntoView);
     EventInterface::PushCallbackEvent(Events::CE_PVP_LEAVE_VIEW, this, &WorldPopulation::onLeaveView);
     EventInterface::PushCallbackEvent(Events::CE_PVP_WALK, this, &WorldPopulation::onWalk);
+    EventInterface::PushCallbackEvent(Events::CE_FIRST_INSTANCE_NEW_FOLLOWER, this, &WorldPopulation::onFirstInstance);
 }
 
 world::Follower* WorldPopulation::attachFighter(BaseSprite& team, FollowerData* record, int count,
@@ -105,7 +107,7 @@ world::Follower* WorldPopulation::attachFighter(BaseSprite& team, FollowerData* 
     world::GameMap* map = world::GameMap::getInstance();
     if (map->width() > 0) map->addFollower(fighter, map->getMapToNetPoint(fighter->position), 0);
     fighter->setState(world::kStanding);
-    fighter->setDirection(facing);
+    if (facing >= 0) fighter->setDirection(facing);
     if (team.getSpriteType() == world::kPlayerTeam) {
         static_cast<world::Player&>(team).addSkills(record->getSkills());
     } else {
@@ -222,6 +224,55 @@ void WorldPopulation::refreshMyRankData() {
     }
     team->initPlayer(data->getPlayerData(true), false);
     Events::EventInterface::ExecuteCallbackEvent(Events::CE_BATTLE_SKILLS_UPDATE, nullptr);
+}
+
+void WorldPopulation::addNewFollowerForFirstInstance(int facing) {
+    engine::Log::info("kan-dir___{}", facing);
+    FightManager& fight = FightManager::getInstance();
+    world::MyPlayer* team = fight.getCurrentPlayerIfAny();
+    DataManager* data = DataManager::getInstance();
+    DBManager* db = DBManager::getInstance();
+    RankData* lineUp = data ? data->getRankData(-1) : nullptr;
+    if (!team || !lineUp || !db) return;
+    Attach how;
+    how.formationId = lineUp->getID();
+    how.looks = how.regen = how.ownSide = true;
+    how.isOther = battle_;
+    how.useRecordId = false;
+    how.moveSpeed = lineUp->getMoveSpeed();
+    world::GameMap* map = world::GameMap::getInstance();
+    const engine::Vec2 cells[] = {{30, 20}, {30, 30}};
+    int placed = 0;
+    for (const int setupId : kFirstInstanceHeroes) {
+        const T_CHARACTER* setup = db->queryCharacter(setupId);
+        if (!setup) continue;
+        Ref<FollowerData> record = FollowerData::create();
+        record->setCharacterSetupId(setupId);
+        record->setGrade(std::max(setup->baseGrade, 1));
+        record->setName(setup->name);
+        // The two come with the figures of their grade, so that they fight beside the heroes.
+        T_CHARACTER_UPDATE grade;
+        grade.grade = record->getGrade();
+        grade.quality = setup->quality;
+        grade.occupation = setup->occupation;
+        grade.qualityLevel = setup->qualityLevel;
+        db->queryCharacterUpdate(grade);
+        record->setStrength(grade.strength);
+        record->setIntelligence(grade.intelligence);
+        record->setAgility(grade.agility);
+        record->setStamina(grade.stamina);
+        record->setMaxHp(grade.maxHp);
+        record->setMaxMp(grade.maxMp);
+        const engine::Vec2 cell = cells[placed++];
+        // They join the team where it stands and come from their own cells to their places.
+        world::Follower* fighter = attachFighter(*team, record.get(), team->getFollwerTotal() + 1,
+                                                 map->getMapToNetPoint(team->position), -1, how);
+        if (!fighter) continue;
+        if (setup->followerKind == 0) fighter->setIsLead(true);
+        if (map->width() > 0) map->addFollower(fighter, cell, 0);
+        for (int id : fighter->getSkillAllEffctIDs()) skillEffectIds_.push_back(id);
+    }
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_COMBINE_SKILL_ADD, nullptr);
 }
 
 void WorldPopulation::leaveFollower(int followerId) {
@@ -710,6 +761,11 @@ Events::EVENT_EXE WorldPopulation::onTransport(Events::EventInfo&) {
 
 Events::EVENT_EXE WorldPopulation::onPvpUseSkill(Events::EventInfo& info) {
     if (info.param) pvpUseSkill(dynamic_cast<PvpUseSkillData*>(info.param->obj180));
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE WorldPopulation::onFirstInstance(Events::EventInfo& info) {
+    addNewFollowerForFirstInstance(info.param ? info.param->i0 : 0);
     return Events::EVENT_EXE_DONE;
 }
 

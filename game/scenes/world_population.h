@@ -49,6 +49,8 @@ public:
     void resurrection();
     void refreshMyRankData();
     void leaveFollower(int followerId);
+    // The two heroes who join the own team in the first battle (the facing is only logged).
+    void addNewFollowerForFirstInstance(int facing);
     void otherPlayerIntoScene(OtherPlayerData* data, bool unused = false);
 
     // Scene monsters wait until their revival rule lets them in.
@@ -134,6 +136,7 @@ private:
     Events::EVENT_EXE onTransport(Events::EventInfo& info);
     Events::EVENT_EXE onPvpUseSkill(Events::EventInfo& info);
     Events::EVENT_EXE onIntoView(Events::EventInfo& info);
+    Events::EVENT_EXE onFirstInstance(Events::EventInfo& info);
     Events::EVENT_EXE onLeaveView(Events::EventInfo& info);
     Events::EVENT_EXE onWalk(Events::EventInfo& info);
     // A fighter record of a unit's lists; looks from the set-up row for a hero, from the model row for a monster.

@@ -8,6 +8,7 @@
 #include "game/data/model/rank_data.h"
 #include "game/data/tables/rows_world.h"
 #include "game/world/map/game_map.h"
+#include "tests/data/database_fixture.h"
 
 namespace scenes {
 namespace {
@@ -227,6 +228,41 @@ TEST_F(WorldPopulationTest, UnitsComeIntoViewOneEachTenthOfASecondInTheirOrder) 
     EXPECT_TRUE(summon->members().front()->summonShown());
     EXPECT_FALSE(summon->members().front()->summonOwnSide());  // called by the other side
     EXPECT_EQ(summon->block(world::Status::CalledOut).number, 501);
+}
+
+class FirstInstanceHeroes : public PackDatabase {
+protected:
+    void SetUp() override {
+        PackDatabase::SetUp();
+        if (!std::filesystem::exists(contentFolder() / "high" / "kx5_gamedata"))
+            GTEST_SKIP() << "no content pack built";
+    }
+    void TearDown() override {
+        world::FightManager::getInstance().reinitAI();
+        world::GameMap::purgeSharedGameMap();
+        PackDatabase::TearDown();
+    }
+};
+
+TEST_F(FirstInstanceHeroes, TwoHeroesJoinTheOwnTeamWithTheFiguresOfTheirGrade) {
+    database();
+    RankData* lineUp = DataManager::getInstance()->getRankData(-1);
+    lineUp->addFollower(hero(11).get());
+    WorldPopulation population;
+    population.registerEvents();
+    world::MyPlayer* team = population.initScenePlayer({10, 10});
+    ASSERT_NE(team, nullptr);
+    Events::EVENTPARAM facing;
+    facing.i0 = 2;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_FIRST_INSTANCE_NEW_FOLLOWER, &facing);
+    ASSERT_EQ(team->members().size(), 3u);
+    const world::BaseSprite* first = team->members()[1];
+    const world::BaseSprite* second = team->members()[2];
+    EXPECT_EQ(first->getCharacterSetupId(), 10227);
+    EXPECT_EQ(second->getCharacterSetupId(), 10094);
+    EXPECT_GT(first->getTotalHp(), 0);
+    EXPECT_EQ(first->getHp(), first->getTotalHp());
+    EXPECT_TRUE(first->getWalkingOwnSide());
 }
 
 }  // namespace

@@ -116,11 +116,10 @@ void FightManager::placeMembers(BaseSprite& team, float carried) {
         if (member->IsDeath()) continue;
         const engine::Vec2 slot = slotPoint(team, member->getPositionId());
         // A member thrown off its place (a knock-back, a scatter) walks back to it rather than jumping there.
-        if (auto* follower = dynamic_cast<Follower*>(member);
-            map && follower && member->position.distanceTo(slot) > carried + kCell) {
+        if (map && member->position.distanceTo(slot) > carried + kCell) {
             const RouteSet* route = map->findRoute(member->getID());
             if (route && (route->status != kPathFound || route->target.distanceTo(slot) >= kCell))
-                map->moveFollowerTo(follower, slot);
+                map->moveFollowerTo(static_cast<Follower*>(member), slot);
             if (route && route->status == kPathFound) continue;
         }
         if (map) map->cleanAIPath(member);
