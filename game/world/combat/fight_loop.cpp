@@ -21,14 +21,15 @@ void FightManager::searchEnemy(const BaseSprite& searcher, const engine::Rect& r
     outType = 0;
     if (searcher.IsDeath() || !searcher.alive()) return;
     float best = 9999;
+    // The cheap tests first: a crowd of teams is mostly out of the rectangle.
     for (BaseSprite* other : teams_) {
-        if (other == &searcher || other->side == searcher.side || !other->getLeader() || !other->alive()) continue;
+        if (other == &searcher || other->side == searcher.side || !rect.contains(other->position)) continue;
+        if (!other->getLeader() || !other->alive()) continue;
         if (const auto* monster = dynamic_cast<const GeneralMonster*>(other)) {
             const int kind = monster->getMonsterType();
             if (kind == 4) continue;
             if ((kind == 5 || kind == 6) && searcher.getSpriteType() == kPlayerTeam) continue;
         }
-        if (!rect.contains(other->position)) continue;
         const float d = Utils::getTwoPointDistance(searcher.position, other->position);
         if (d < best) {
             best = d;
@@ -387,9 +388,11 @@ void FightManager::endFallen(float dt) {
             member->endDeath(dt);
     }
     // A team whose last member fell ends its dying here too: the own team's fall stops the rest of the step.
+    const auto fallen = [](const BaseSprite* team) { return team->IsDeath() && !team->deathEnded; };
+    if (std::none_of(teams_.begin(), teams_.end(), fallen)) return;
     const std::vector<BaseSprite*> teams = teams_;
     for (BaseSprite* team : teams) {
-        if (teamById(team->getID()) == team) endFallenTeam(*team, dt);
+        if (fallen(team) && teamById(team->getID()) == team) endFallenTeam(*team, dt);
     }
 }
 
@@ -531,13 +534,15 @@ std::vector<BaseSprite*> FightManager::selectAttackTage(engine::Vec2 point, floa
     std::vector<BaseSprite*> found;
     for (BaseSprite* other : teams_) {
         if (static_cast<int>(found.size()) >= count) break;
-        if (other == &casterTeam || other == primary || !other->getLeader() || !other->alive()) continue;
-        if ((other->side == casterTeam.side) != help) continue;
+        // The cheap tests first: a crowd of teams is mostly out of reach.
+        if (other == &casterTeam || other == primary || (other->side == casterTeam.side) != help) continue;
+        if (Utils::getTwoPointDistance(point, other->position) >= radius) continue;
+        if (!other->getLeader() || !other->alive()) continue;
         if (const auto* monster = dynamic_cast<const GeneralMonster*>(other)) {
             const int kind = monster->getMonsterType();
             if (kind == 4 || kind == 5 || kind == 6) continue;
         }
-        if (Utils::getTwoPointDistance(point, other->position) < radius) found.push_back(other);
+        found.push_back(other);
     }
     return found;
 }
