@@ -36,6 +36,17 @@ engine::Vec2 pixelOf(engine::Vec2 cell) {
     return world::GameMap::getInstance()->getNetForMapPoint(cell);
 }
 
+// The grade row of a hero's grade and set-up.
+T_CHARACTER_UPDATE gradeRow(DBManager& db, const T_CHARACTER& setup, int gradeOfHero) {
+    T_CHARACTER_UPDATE grade;
+    grade.grade = gradeOfHero;
+    grade.quality = setup.quality;
+    grade.occupation = setup.occupation;
+    grade.qualityLevel = setup.qualityLevel;
+    db.queryCharacterUpdate(grade);
+    return grade;
+}
+
 // 0, 2 or 4.
 int newTeamFacing() {
     return Utils::getRand(0, 3) * 2;
@@ -86,12 +97,7 @@ world::Follower* WorldPopulation::attachFighter(BaseSprite& team, FollowerData* 
     record->setFollowerId(fighter->getID());
     const int slot = record->getIndexId(how.formationId, false);
     if (how.regen && setup && db) {
-        T_CHARACTER_UPDATE grade;
-        grade.grade = record->getGrade();
-        grade.quality = setup->quality;
-        grade.occupation = setup->occupation;
-        grade.qualityLevel = setup->qualityLevel;
-        db->queryCharacterUpdate(grade);
+        const T_CHARACTER_UPDATE grade = gradeRow(*db, *setup, record->getGrade());
         record->setHpRegen(grade.hpRegen);
         record->setMpRegen(grade.mpRegen);
     }
@@ -251,12 +257,7 @@ void WorldPopulation::addNewFollowerForFirstInstance(int facing) {
         record->setGrade(std::max(setup->baseGrade, 1));
         record->setName(setup->name);
         // The two come with the figures of their grade, so that they fight beside the heroes.
-        T_CHARACTER_UPDATE grade;
-        grade.grade = record->getGrade();
-        grade.quality = setup->quality;
-        grade.occupation = setup->occupation;
-        grade.qualityLevel = setup->qualityLevel;
-        db->queryCharacterUpdate(grade);
+        const T_CHARACTER_UPDATE grade = gradeRow(*db, *setup, record->getGrade());
         record->setStrength(grade.strength);
         record->setIntelligence(grade.intelligence);
         record->setAgility(grade.agility);

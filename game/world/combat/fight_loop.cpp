@@ -312,10 +312,10 @@ void FightManager::refreshCalledOutMonster(float dt) {
         if (!entry) continue;
         GeneralMonster& summon = **entry;
         if (endFallenTeam(summon, dt)) continue;
-        const StatusBlock& called = summon.block(Status::CalledOut);
-        BaseSprite* summoner = getTageSprite(called.number, called.second);
-        BaseSprite* summonerTeam = summoner ? summoner->getHoster() : nullptr;
-        if (called.number != 0 && (!summoner || summoner->IsDeath() || !summonerTeam || !summonerTeam->alive())) {
+        const BaseSprite* summoner = summon.getCalledOuter();
+        BaseSprite* summonerTeam = summon.getHostCalledOuter();
+        if (summon.block(Status::CalledOut).number != 0 &&
+            (!summoner || summoner->IsDeath() || !summonerTeam || !summonerTeam->alive())) {
             // The summon ends with its summoner.
             summon.clean(Status::CalledOut);
             const std::vector<BaseSprite*> members = summon.members();

@@ -475,6 +475,17 @@ BaseSprite* BaseSprite::GetFollowerId(int slot) const {
     return it != formation_.end() ? memberById(it->second) : nullptr;
 }
 
+BaseSprite* BaseSprite::getCalledOuter() const {
+    const StatusBlock& called = block(S::CalledOut);
+    return fight ? fight->getTageSprite(called.number, called.second) : nullptr;
+}
+
+BaseSprite* BaseSprite::getHostCalledOuter() const {
+    const BaseSprite* caller = getCalledOuter();
+    BaseSprite* host = caller ? caller->getHoster() : nullptr;
+    return host && !host->IsDeath() ? host : nullptr;
+}
+
 bool BaseSprite::alive() const {
     const BaseSprite* lead = getLeader();
     return !IsDeath() && lead && (!lead->IsDeath() || lead->isReviving());

@@ -186,6 +186,9 @@ public:
     BaseSprite* getLeader() const { return members_.empty() ? nullptr : members_.front(); }
     BaseSprite* leader() const { return getLeader(); }
     BaseSprite* getHoster() const { return team; }
+    // A summon's caller (the CalledOut status's id and type) from the registry, and the caller's team unless dead.
+    BaseSprite* getCalledOuter() const;
+    BaseSprite* getHostCalledOuter() const;
     // A team stands while its sprite does and its leader lives or is reviving.
     bool alive() const;
     int livingCount() const;

@@ -174,6 +174,8 @@ private:
     // The walk layer of a cell's low digit when it is one (reviseMapPostion also reads 1 as layer 0).
     void takeOverLayer(engine::Vec2 pixel, bool blockedIsGround);
     void dropRoutes(BaseSprite& sprite);
+    // The own team lines up for a target on its layer; the point it walks to.
+    engine::Vec2 sendOwnTeam(MyPlayer& own, engine::Vec2 target);
 
     int mapId_ = 0;
     int mapType_ = 0;

@@ -74,6 +74,21 @@ void GameMap::addPlayer(MyPlayer* player, engine::Vec2 cell) {
     updateMap(player->position);
 }
 
+engine::Vec2 GameMap::sendOwnTeam(MyPlayer& own, engine::Vec2 target) {
+    // A target on another layer, or blocked, gives way to the nearest cell of the own team's layer.
+    const GridCell cell = gridCellOf(target);
+    if (grid_.at(cell.x, cell.y) % 10 != walkLayer_)
+        target = cellCentre(world::getShortThroughSquare(grid_, cell, walkLayer_));
+    walkTarget_ = target;
+    FightManager& fight = FightManager::getInstance();
+    if (own.getIsEnemy()) {
+        fight.LinedUpAttackFollower(own, target);
+    } else {
+        fight.LinedUpWalkFollower(own, target, -1);
+    }
+    return target;
+}
+
 void GameMap::movePlayerTo(engine::Vec2 screen, int unused) {
     (void)unused;
     markerDue_ = true;
@@ -82,22 +97,13 @@ void GameMap::movePlayerTo(engine::Vec2 screen, int unused) {
 
 int GameMap::movePlayerTo(engine::Vec2 screen) {
     engine::Log::info("{}", fmt::sprintf("GameMap::movePlayerTo %f,%f", screen.x, screen.y));
-    FightManager& fight = FightManager::getInstance();
-    MyPlayer* own = fight.getCurrentPlayerIfAny();
+    MyPlayer* own = FightManager::getInstance().getCurrentPlayerIfAny();
     if (!own || !own->getLeader()) return kWalkRefused;
     if (!checkPoint(own->position)) return kWalkRefused;
     takeOverLayer(own->position, false);
-    engine::Vec2 target = screen + GameCamera::getInstance().getCameraPoint();
-    if (isNoWalk(target) == 0) return kWalkOffMap;
-    const GridCell cell = gridCellOf(target);
-    if (grid_.at(cell.x, cell.y) % 10 != walkLayer_)
-        target = cellCentre(world::getShortThroughSquare(grid_, cell, walkLayer_));
-    walkTarget_ = target;
-    if (own->getIsEnemy()) {
-        fight.LinedUpAttackFollower(*own, target);
-    } else {
-        fight.LinedUpWalkFollower(*own, target, -1);
-    }
+    const engine::Vec2 tapped = screen + GameCamera::getInstance().getCameraPoint();
+    if (isNoWalk(tapped) == 0) return kWalkOffMap;
+    const engine::Vec2 target = sendOwnTeam(*own, tapped);
     if (markerDue_) {
         markerDue_ = false;
         showTapMarker(target);
@@ -113,22 +119,12 @@ void GameMap::movePlayerTo(engine::Vec2 cell, bool fromBottom) {
 int GameMap::movePlayerTo_InMap(engine::Vec2 pixel) {
     const DataManager* data = DataManager::getInstance();
     if (data && (data->getDuelGuide() || data->getInstanceGuide())) return kWalkRefused;
-    FightManager& fight = FightManager::getInstance();
-    MyPlayer* own = fight.getCurrentPlayerIfAny();
+    MyPlayer* own = FightManager::getInstance().getCurrentPlayerIfAny();
     if (!own || !own->getLeader() || !own->CanMove()) return kWalkRefused;
     if (isNoWalk(own->position) == 0) return kWalkRefused;
     takeOverLayer(own->position, false);
     if (!checkPoint(pixel)) return kWalkOffMap;
-    engine::Vec2 target = pixel;
-    const GridCell cell = gridCellOf(target);
-    if (grid_.at(cell.x, cell.y) % 10 != walkLayer_)
-        target = cellCentre(world::getShortThroughSquare(grid_, cell, walkLayer_));
-    walkTarget_ = target;
-    if (own->getIsEnemy()) {
-        fight.LinedUpAttackFollower(*own, target);
-    } else {
-        fight.LinedUpWalkFollower(*own, target, -1);
-    }
+    sendOwnTeam(*own, pixel);
     return kWalkGivenInMap;
 }
 
