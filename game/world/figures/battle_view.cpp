@@ -53,7 +53,8 @@ bool FigureView::init(int avatar) {
 void FigureView::follow(const BaseSprite& member, int facing, float dt, const SpecialEffectsManager* motions) {
     setPosition(member.position);
     const bool dead = member.IsDeath();
-    const bool charging = motions && motions->getCharge(member);
+    // A member charges alone (a skill's charge) or with its whole team (a swipe).
+    const bool charging = (motions && motions->getCharge(member)) || (member.team && member.team->getCharge());
     const bool moving = member.state == kWalking || (member.team && member.team->state == kWalking) || charging;
     // A charge runs its legs three times as fast.
     if (!dead && (moving || member.state == kAttacking)) clock_ += charging ? 3 * dt : dt;
