@@ -4,8 +4,8 @@
 #include "game/core/events/event_system.h"
 #include "game/core/utils/md5.h"
 #include "game/data/model/data_manager.h"
-#include "game/features/battle/battle_field.h"
 #include "game/features/battle/battle_screen.h"
+#include "game/features/battle/battle_teams.h"
 #include "game/protocol/chapter.h"
 #include "game/scenes/game_scene.h"
 #include "game/ui/screen/tips.h"
@@ -84,11 +84,19 @@ public:
         game->init(kScene, {8, 34});
         scene->addChild(game.get(), 0, scenes::GameScene::kTag);
         ASSERT_NE(hud(), nullptr);
-        ASSERT_NE(BattleField::ownTeam(), nullptr);
+        ASSERT_NE(BattleTeams::ownTeam(), nullptr);
+        // The scene's frames start a moment after it is built; its first one lets the monsters in.
+        for (int i = 0; i < 30 && !monsterTeam(); ++i) frame();
+        ASSERT_NE(monsterTeam(), nullptr);
         for (const auto& team : world::FightManager::getInstance().teams())
             for (world::BaseSprite* member : team->members()) member->initProtect(100'000'000);
     }
     UIMainWar* hud() const { return logic->battleHud(); }
+    static world::BaseSprite* monsterTeam() {
+        for (world::BaseSprite* team : world::FightManager::getInstance().teams())
+            if (team->getSpriteType() == world::kMonsterTeam) return team;
+        return nullptr;
+    }
     std::string text(const engine::Ref<engine::Label>& label) const { return label ? label->string() : "-"; }
     static bool shown(engine::Node* node) { return node && node->isVisible(); }
 
@@ -103,7 +111,7 @@ public:
         frame();
     }
     void killHeroes() {
-        for (world::BaseSprite* member : BattleField::ownTeam()->members()) member->setDeath();
+        for (world::BaseSprite* member : BattleTeams::ownTeam()->members()) member->setDeath();
         frame();
     }
     void runOut() { seconds(180); }
@@ -255,13 +263,13 @@ TEST_F(BattleHudTest, LeavingTheBattleStopsItsClockAndClearsTheSharedBattle) {
     const int left = logic->battleTimeLeft();
     seconds(5);
     EXPECT_EQ(logic->battleTimeLeft(), left);
-    EXPECT_EQ(BattleField::ownTeam(), nullptr);
+    EXPECT_EQ(BattleTeams::ownTeam(), nullptr);
 }
 
 TEST_F(BattleHudTest, TheNextSceneStartsWithTheFallen) {
     DataManager::getInstance()->instanceScenes = {kScene, 430005};
     enterBattle();
-    world::BaseSprite* fallen = BattleField::ownTeam()->members().back();
+    world::BaseSprite* fallen = BattleTeams::ownTeam()->members().back();
     fallen->setDeath();
     seconds(10);
     Events::EventInterface::ExecuteCallbackEvent(Events::CE_NEXT_SCENE_TO_INSTANCE);
@@ -296,7 +304,7 @@ TEST_F(BattleHudTest, ATreasureBattleOffersARevivalBeforeItsLossGoesToTheExpedit
 
 TEST_F(BattleHudTest, BattlesBetweenPlayersReadTheirEventsAtTheirOwnPlaces) {
     enterBattle();
-    world::BaseSprite* hero = BattleField::ownTeam()->members().front();
+    world::BaseSprite* hero = BattleTeams::ownTeam()->members().front();
     Events::EVENTPARAM dead;
     dead.i0 = 7;  // not the id
     dead.i8 = hero->getID();

@@ -7,9 +7,9 @@
 #include "game/core/utils/random.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
-#include "game/features/battle/battle_field.h"
 #include "game/features/battle/battle_rules.h"
 #include "game/features/battle/battle_screen.h"
+#include "game/features/battle/battle_teams.h"
 #include "game/protocol/pvp.h"
 #include "game/protocol/scene.h"
 #include "game/scenes/loading_game_scene.h"
@@ -124,7 +124,7 @@ void UIMainLogic::tickBattleClock(float dt) {
     // The arena opponent charges at the own leader now and then, when it can pay for it.
     world::FightManager& fight = world::FightManager::getInstance();
     for (const auto& team : fight.teams()) {
-        if (team->getSpriteType() != world::kPlayerTeam || team->getID() == BattleField::kOwnTeamId || !team->alive())
+        if (team->getSpriteType() != world::kPlayerTeam || BattleTeams::isOwnTeam(team->getID()) || !team->alive())
             continue;
         if (!team->getIsEnemy()) battle_.opponentIdle += dt;
         if (team->leader()->getCanMove() && battle_.opponentIdle >= battle_.opponentThreshold &&
@@ -144,7 +144,7 @@ void UIMainLogic::gameOver() {
 
 void UIMainLogic::judgeInstance(bool reached) {
     if (town_.hud || data()->getGameOver()) return;
-    const world::BaseSprite* team = BattleField::ownTeam();
+    const world::MyPlayer* team = BattleTeams::ownTeam();
     BattleRules::Situation situation;
     situation.judgeType = battle_.judgeType;
     situation.timeLeft = battle_.timeLeft;
@@ -183,7 +183,7 @@ void UIMainLogic::enemyDeath(int id, int type) {
         case world::kMonsterTeam: {
             if (data()->getIsPVP()) break;
             // Only the scene's own monster teams count towards the goal; a summoned team does not.
-            const int monsterTeam = BattleField::monsterTeamOf(id);
+            const int monsterTeam = BattleTeams::monsterTeamOf(id);
             auto counted = battle_.monsters.find(monsterTeam);
             if (counted == battle_.monsters.end()) break;
             DBManager* database = DBManager::getInstance();
@@ -205,7 +205,7 @@ void UIMainLogic::enemyDeath(int id, int type) {
         }
         case world::kPlayerTeam:
             if (!data()->getIsPVP()) {
-                if (id == BattleField::kOwnTeamId) {
+                if (BattleTeams::isOwnTeam(id)) {
                     refreshUIMainWarData();
                     // A treasure battle offers a revival first; the verdict waits for the answer.
                     if (data()->getSceneType() == kSceneTreasure) {
@@ -355,13 +355,11 @@ Events::EVENT_EXE UIMainLogic::onReviveSkills(Events::EventInfo& info) {
     UIMainWar* hud = battle_.hud;
     if (!hud) return Events::EVENT_EXE_DONE;
     const int id = info.id == Events::CE_RE_SKILL_UPDATE_PARAM && info.param ? info.param->i0 : 0;
-    const world::BaseSprite* team = BattleField::ownTeam();
+    const world::MyPlayer* team = BattleTeams::ownTeam();
     for (int i = 0; i < 10; ++i) {
         UICharacterClickWar* portrait = hud->UIMainWarSkillButton[static_cast<std::size_t>(i)];
         if (!portrait || !team) continue;
-        const world::BaseSprite* member = nullptr;
-        for (world::Follower* m : world::FightManager::getInstance().followers())
-            if (m->getHoster() == team && m->getPositionId() == Utils::UIPotionToIndex(i)) member = m;
+        const world::BaseSprite* member = BattleTeams::heroAtSlot(team, Utils::UIPotionToIndex(i));
         if (id >= 1 && (!member || member->getID() != id)) continue;
         portrait->setHpBar(1);
         portrait->reCDTime();
@@ -385,7 +383,7 @@ Events::EVENT_EXE UIMainLogic::onTargetChanged(Events::EventInfo& info) {
         target.targetId = id;
         Packets::send(target);
     }
-    if (type == world::kPlayerTeam && id == BattleField::kOwnTeamId) return Events::EVENT_EXE_DONE;
+    if (type == world::kPlayerTeam && BattleTeams::isOwnTeam(id)) return Events::EVENT_EXE_DONE;
     battle_.targetId = id;
     battle_.targetType = type;
     refreshTargetPanel(id, type);
@@ -396,10 +394,7 @@ Events::EVENT_EXE UIMainLogic::onNextScene(Events::EventInfo&) {
     data()->instanceTimeCarried = battle_.timeLeft;
     // The next scene starts with the heroes that fell here fallen.
     data()->fallenHeroes.clear();
-    if (const world::BaseSprite* team = BattleField::ownTeam()) {
-        for (const auto& member : team->members())
-            if (member->IsDeath()) data()->fallenHeroes.push_back(member->getID());
-    }
+    if (const world::MyPlayer* team = BattleTeams::ownTeam()) data()->fallenHeroes = BattleTeams::fallenOf(team);
     const std::vector<int>& scenes = data()->instanceScenes;
     const auto current = std::find(scenes.begin(), scenes.end(), data()->currentSceneId);
     if (current == scenes.end() || current + 1 == scenes.end()) return Events::EVENT_EXE_DONE;
