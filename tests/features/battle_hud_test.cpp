@@ -3,6 +3,7 @@
 #include "engine/base/scheduler.h"
 #include "game/core/events/event_system.h"
 #include "game/core/utils/md5.h"
+#include "game/data/model/arena_records.h"
 #include "game/data/model/data_manager.h"
 #include "game/features/battle/battle_field.h"
 #include "game/features/battle/battle_screen.h"
@@ -311,6 +312,26 @@ TEST_F(BattleHudTest, BattlesBetweenPlayersReadTheirEventsAtTheirOwnPlaces) {
     EXPECT_EQ(logic->battleNormalLeft(), 3);
     EXPECT_EQ(logic->battleBossLeft(), 1);
     EXPECT_EQ(text(hud()->UIMainWarInformationLabel2), "00:42");
+
+    // The server's statuses: shown and taken away by their effect row, on the member the record names.
+    world::BaseSprite* other = BattleField::ownTeam()->members().back();
+    const world::SkillDef* skill = world::FightManager::getInstance().skill(100031);
+    ASSERT_TRUE(skill && !skill->effectIds.empty());
+    const T_SKILL_EFFECT* row = DBManager::getInstance()->querySkillEffect(skill->effectIds.front());
+    ASSERT_NE(row, nullptr);
+    auto buffs = [&](std::uint8_t operation) {
+        engine::Ref<PvpBuffInfo> buff = PvpBuffInfo::create();
+        buff->setId(other->getID());
+        buff->kinds = {operation};
+        buff->values = {row->id};
+        Events::EVENTPARAM param(engine::box(RefList<PvpBuffInfo>{buff}));
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_PVP_ADD_BUFF, &param);
+    };
+    buffs(1);
+    EXPECT_TRUE(other->isExistenceBuff(row->kind));
+    EXPECT_FALSE(BattleField::ownTeam()->members().front()->isExistenceBuff(row->kind)) << "only the named member";
+    buffs(2);
+    EXPECT_FALSE(other->isExistenceBuff(row->kind));
 }
 
 }  // namespace

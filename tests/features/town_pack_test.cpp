@@ -14,7 +14,10 @@
 #include "game/features/town/town_scroll.h"
 #include "game/protocol/net_io.h"
 #include "game/protocol/player.h"
+#include "game/protocol/recharge.h"
 #include "game/protocol/wire.h"
+#include "game/ui/screen/tips.h"
+#include "tests/features/feature_fixture.h"
 #include "tests/ui/pack_fixture.h"
 
 using namespace engine;
@@ -189,6 +192,30 @@ TEST_F(TownPackTest, TheStewardSendsItsOrdersOnlyWhenTheyChangeWhatItDoes) {
     EXPECT_EQ(orders[2].type, 2);
     EXPECT_EQ(orders[2].targetId, 500002) << "the chosen instance";
     CNetIO::setSender(previous);
+}
+
+// The server's offer names its price and what it gives; only OK buys, and the server checks the gold.
+TEST_F(TownPackTest, TheStaminaOfferAsksWithTheServersFiguresAndOnlyOkBuys) {
+    SentFrames sent;
+    Events::EVENTPARAM offer;
+    offer.i0 = 2;   // bought today
+    offer.i4 = 80;  // gold
+    offer.i8 = 60;  // stamina
+    for (const bool confirm : {false, true}) {
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_ENERGY_RECHARGE_DATA_RECEIVED, &offer);
+        UITips2* box = UITips2::shown();
+        ASSERT_TRUE(box && box->text);
+        EXPECT_EQ(box->text->string(), "Spend 80 gold on 60 stamina?");
+        if (confirm) {
+            box->onClickButtonCallBack_UITips2ConfirmBtn(nullptr, {});
+        } else {
+            box->onClickButtonCallBack_UITips2CancelBtn(nullptr, {});
+        }
+        EXPECT_EQ(sent.of<Packets::CGEnergyRecharge>().size(), confirm ? 1u : 0u);
+    }
+    EXPECT_TRUE(sent.of<Packets::CGEnergyRechargedata>().empty());
+    logic()->onClickButtonCallBack_MainAddEnergyButton(nullptr, {});
+    EXPECT_EQ(sent.of<Packets::CGEnergyRechargedata>().size(), 1u) << "the bar's plus asks for the offer";
 }
 
 }  // namespace

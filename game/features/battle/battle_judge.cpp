@@ -5,6 +5,7 @@
 #include "game/core/diagnostics/assert.h"
 #include "game/core/events/event_system.h"
 #include "game/core/utils/random.h"
+#include "game/data/model/arena_records.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
 #include "game/features/battle/battle_field.h"
@@ -31,6 +32,8 @@ constexpr int kSceneArena = 3;
 constexpr int kSceneChapter = 2;
 constexpr int kSceneTower = 6;
 constexpr int kSceneTreasure = 5;
+constexpr std::uint8_t kPvpStatusOn = 1;
+constexpr std::uint8_t kPvpStatusOff = 2;
 
 DataManager* data() {
     return DataManager::getInstance();
@@ -466,6 +469,28 @@ Events::EVENT_EXE UIMainLogic::onPvpTarget(Events::EventInfo& info) {
     battle_.normalLeft = info.param->i4;
     battle_.bossLeft = info.param->i8;
     refreshUIInstanceTarget(false);
+    return Events::EVENT_EXE_DONE;
+}
+
+// The statuses the server gives and takes in a battle between players: each record names a member, then pairs of an
+// effect row and an operation, 1 to show the status and 2 to take it away.
+Events::EVENT_EXE UIMainLogic::onPvpBuffs(Events::EventInfo& info) {
+    if (!hasParam(info)) return Events::EVENT_EXE_DONE;
+    const auto* buffs = engine::unbox<RefList<PvpBuffInfo>>(info.param->obj180);
+    if (!buffs) return Events::EVENT_EXE_DONE;
+    world::FightManager& fight = world::FightManager::getInstance();
+    DBManager* database = DBManager::getInstance();
+    for (const auto& buff : *buffs) {
+        world::BaseSprite* member = fight.getTageSprite(buff->getId(), world::kMember);
+        if (!member) continue;
+        for (std::size_t i = 0; i < buff->kinds.size() && i < buff->values.size(); ++i) {
+            const T_SKILL_EFFECT* row = fight.effect(buff->values[i]);
+            if (!row && database) row = database->querySkillEffect(buff->values[i]);
+            if (!row) continue;
+            if (buff->kinds[i] == kPvpStatusOn) member->addEffectExcess(row->kind, row->animationId, row->iconId);
+            if (buff->kinds[i] == kPvpStatusOff) member->removeEffectExcess(row->kind);
+        }
+    }
     return Events::EVENT_EXE_DONE;
 }
 
