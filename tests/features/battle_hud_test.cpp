@@ -11,6 +11,7 @@
 #include "game/scenes/game_scene.h"
 #include "game/ui/screen/tips.h"
 #include "game/world/combat/fight_manager.h"
+#include "game/world/map/game_camera.h"
 #include "game/world/map/game_map.h"
 #include "tests/features/feature_fixture.h"
 #include "tests/ui/pack_fixture.h"
@@ -293,6 +294,34 @@ TEST_F(BattleHudTest, ATreasureBattleOffersARevivalBeforeItsLossGoesToTheExpedit
     EXPECT_TRUE(frames.of<Packets::CGChapterEnd>().empty());
     EXPECT_TRUE(probes[Events::CE_RESURRECTION]->seen.empty());
     UITips2::hideUI();
+}
+
+// A box's place is a map point, and the team's walk takes map points: the team goes to the box itself, wherever the
+// camera looks, and the box opens; a box already open and the monsters that fight are left alone.
+TEST_F(BattleHudTest, TheTeamWalksToEachStandingBoxAndOpensIt) {
+    enterBattle();
+    world::FightManager& fight = world::FightManager::getInstance();
+    world::GameCamera::getInstance().setCameraPoint({640, 200});
+    const engine::Vec2 place(900, 420);
+    auto addBox = [&](int id) -> world::BaseSprite& {
+        world::BaseSprite& box = fight.addTeam(id, world::kMonsterTeam, 1, place);
+        static_cast<world::GeneralMonster&>(box).setMonsterType(4);
+        fight.addMember(box, 9'000'000 + id, 0, {}).setTotalHp(10);
+        return box;
+    };
+    world::BaseSprite& box = addBox(901);
+    world::BaseSprite& open = addBox(902);
+    open.members().front()->setDeath();
+    EXPECT_EQ(BattleField::openBoxes(), std::vector<int>{901});
+    EXPECT_TRUE(box.members().front()->IsDeath());
+    const engine::Vec2 target = BattleField::ownTeam()->getTargetPoint();
+    EXPECT_FLOAT_EQ(target.x, place.x);
+    EXPECT_FLOAT_EQ(target.y, place.y);
+    for (const auto& team : fight.teams()) {
+        if (team->getSpriteType() == world::kMonsterTeam && team != &box && team != &open) {
+            EXPECT_TRUE(team->alive()) << "only boxes open";
+        }
+    }
 }
 
 TEST_F(BattleHudTest, BattlesBetweenPlayersReadTheirEventsAtTheirOwnPlaces) {

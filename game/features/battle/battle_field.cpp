@@ -25,7 +25,8 @@ constexpr int kOrdinaryAttack = 10000;
 constexpr int kFirstMonsterMember = 5'000'000;
 constexpr int kFirstMonsterTeam = 100;
 constexpr int kDefaultMoveSpeed = 120;  // pixels a second
-constexpr int kViewZOrder = 1000;  // on the map, over its ground blocks
+constexpr int kViewZOrder = 1000;       // on the map, over its ground blocks
+constexpr int kBoxKind = 4;             // a monster team that is a treasure box: it does not fight, it is opened
 
 struct Field {
     engine::Ref<world::BattleView> view;
@@ -206,6 +207,24 @@ void reportFallen() {
         field().target = own->getEnemyId();
         raise(Events::CE_ATTACK_TARGET_CHANGED, own->getEnemyId(), own->getEnemyType());
     }
+}
+
+std::vector<int> openBoxes() {
+    std::vector<int> opened;
+    BaseSprite* own = ownTeam();
+    if (!own || !own->alive()) return opened;
+    FightManager& fight = FightManager::getInstance();
+    // A copy: opening a box may change the fight's teams.
+    const std::vector<BaseSprite*> teams = fight.teams();
+    for (BaseSprite* team : teams) {
+        const auto* box = dynamic_cast<const world::GeneralMonster*>(team);
+        if (!box || box->getMonsterType() != kBoxKind || !box->alive()) continue;
+        fight.LinedUpWalkFollower(*own, box->position, -1);
+        for (BaseSprite* member : team->members())
+            if (!member->IsDeath()) member->setDeath();
+        opened.push_back(box->getID());
+    }
+    return opened;
 }
 
 void refreshView(float dt) {

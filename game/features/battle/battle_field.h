@@ -2,6 +2,8 @@
 // a battle view in the game scene; and the deaths of the fight, told to the HUD as events 139 and 140.
 #pragma once
 
+#include <vector>
+
 namespace world {
 class BaseSprite;
 }
@@ -20,6 +22,9 @@ int monsterTeamOf(int fightTeamId);
 // Members and teams that fell since the last call: 140 (member id, 4) for each member, then 139 (team id, 2) for a
 // monster team and 139 (team id, 1) for the own team; then 261 (team id, type) when the own team turns to another.
 void reportFallen();
+// The treasure boxes of the scene, once nothing else is left to fight: the own team walks to each box's map point,
+// the point its walk takes, and opens it. Answers the ids of the boxes opened.
+std::vector<int> openBoxes();
 // One frame of the view: figures follow the fight.
 void refreshView(float dt);
 void clear();

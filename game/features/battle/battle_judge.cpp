@@ -204,6 +204,9 @@ void UIMainLogic::enemyDeath(int id, int type) {
             }
             refreshUIInstanceTarget(false);
             judgeInstance(false);
+            // Nothing left to fight but treasure boxes: the team goes to open them, and their opening wins.
+            if (battle_.judgeType == BattleRules::kKillAll && battle_.normalLeft == 0 && battle_.bossLeft >= 1)
+                BattleField::openBoxes();
             break;
         }
         case world::kPlayerTeam:
