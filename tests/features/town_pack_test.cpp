@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/image.h"
+#include "engine/render/sprite_frame_cache.h"
+#include "engine/scene/nine_slice_sprite.h"
 #include "game/core/events/event_system.h"
 #include "game/core/switches/static_variable.h"
 #include "game/data/model/data_manager.h"
@@ -29,6 +31,8 @@ class TownPackTest : public PackTest {
 public:
     void SetUp() override {
         PackTest::SetUp();
+        // The loading scene puts the HUD's badges in place before the town opens.
+        SpriteFrameCache::instance().addSheet("20130603/ResourcesNew/UI_Main_i_1.plist");
         registerTownFeature();
         UIManager::getInstance();
         PlayerData* me = DataManager::getInstance()->getPlayerData(true);
@@ -79,6 +83,18 @@ TEST_F(TownPackTest, TheTownOpensWithItsBuildingsAndThePlayersWalkingIt) {
     EXPECT_EQ(logic()->townHud()->MainPlayerNameLabel->string(), "Aldric");
     ASSERT_TRUE(logic()->townHud()->MainPlayerHead && logic()->townHud()->MainPlayerHead->level);
     EXPECT_EQ(logic()->townHud()->MainPlayerHead->level->string(), "3") << "the level rides on the head";
+    // The first-recharge offer wears its badge in each state it can show, and bound gold shows only once there is some.
+    UIMain* hud = logic()->townHud();
+    for (ControlState state : {ControlState::Normal, ControlState::Highlighted, ControlState::Disabled}) {
+        auto* picture = dynamic_cast<NineSliceSprite*>(hud->MainActivityButton2->backgroundForState(state));
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->spriteFrame(), SpriteFrameCache::instance().find("UI_Main_Above_Icon_FirstPay.png"));
+    }
+    EXPECT_FALSE(hud->MainBindDiamondLabel->isVisible());
+    DataManager::getInstance()->getPlayerData(true)->setBindGold(120);
+    logic()->refreshUIMain(UIMainLogic::UI_TYPE_MAIN_REFRESH_PLAYER);
+    EXPECT_TRUE(hud->MainBindDiamondLabel->isVisible());
+    EXPECT_EQ(hud->MainBindDiamondLabel->string(), "120");
 
     walkers({{100002, "Brenna", 7, 100003}, {100003, "Nohead", 4, 424242}, {100004, "Cael", 2, 100005}});
     EXPECT_EQ(names(), (std::vector<std::string>{"Lv.2 Cael", "Lv.3 Aldric", "Lv.7 Brenna"}))
