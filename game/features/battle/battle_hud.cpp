@@ -490,6 +490,8 @@ void UIMainLogic::callBackKillButton(engine::Object* index) {
     }
     fight.casterSkill(member->getID(), world::kMember, skillId, 1, false);
     if (UICharacterClickWar* portrait = hud->UIMainWarSkillButton[static_cast<std::size_t>(i)]) portrait->reCDTime();
+    // The team's shared cooldown holds the other heroes' skills a little.
+    restartOtherCooldowns(i, team->getInitiativePRCDTime());
 }
 
 void UIMainLogic::callBackKillButton2(engine::Object* index) {

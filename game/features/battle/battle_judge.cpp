@@ -459,9 +459,14 @@ Events::EVENT_EXE UIMainLogic::onPvpSkill(Events::EventInfo& info) {
         if (battle_.combined[k].skillId == skillId && hud->UIMainWarCombineSkillButton[k])
             hud->UIMainWarCombineSkillButton[k]->reCDTime();
     }
+    const world::SkillDef* skill = world::FightManager::getInstance().skill(skillId);
+    if (!skill || skill->triggerType != 1) return Events::EVENT_EXE_DONE;
     for (int i = 0; i < 10; ++i) {
         UICharacterClickWar* portrait = hud->UIMainWarSkillButton[static_cast<std::size_t>(i)];
-        if (portrait && portrait->isVisible() && portrait->getSkillId() == skillId) portrait->reCDTime();
+        if (!portrait || !portrait->isVisible() || portrait->getSkillId() != skillId) continue;
+        portrait->reCDTime();
+        if (const world::BaseSprite* team = BattleField::ownTeam())
+            restartOtherCooldowns(i, team->getInitiativePRCDTime());
     }
     return Events::EVENT_EXE_DONE;
 }
