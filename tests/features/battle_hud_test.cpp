@@ -298,6 +298,27 @@ TEST_F(BattleHudTest, ATreasureBattleOffersARevivalBeforeItsLossGoesToTheExpedit
 
 // A box's place is a map point, and the team's walk takes map points: the team goes to the box itself, wherever the
 // camera looks, and the box opens; a box already open and the monsters that fight are left alone.
+// A fallen hero's combined skill cannot be cast; once the hero is revived it can again.
+TEST_F(BattleHudTest, ACombinedSkillComesBackWithTheHeroesItNeeds) {
+    enterBattle();
+    UISkillClickBattle* button = hud()->UIMainWarCombineSkillButton[0];
+    ASSERT_TRUE(button && button->isVisible()) << "the first two heroes share a combined skill";
+    EXPECT_TRUE(button->isAvailable());
+    world::BaseSprite* hero = world::FightManager::getInstance().findMember(10001);
+    ASSERT_NE(hero, nullptr);
+    hero->setDeath();
+    frame();
+    EXPECT_FALSE(button->isAvailable());
+    Events::EVENTPARAM revived;
+    revived.i0 = 10003;  // another hero: the skill still needs the fallen one
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_RE_SKILL_UPDATE_PARAM, &revived);
+    EXPECT_FALSE(button->isAvailable());
+    hero->setState(4);
+    revived.i0 = 10001;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_RE_SKILL_UPDATE_PARAM, &revived);
+    EXPECT_TRUE(button->isAvailable());
+}
+
 TEST_F(BattleHudTest, TheTeamWalksToEachStandingBoxAndOpensIt) {
     enterBattle();
     world::FightManager& fight = world::FightManager::getInstance();

@@ -372,7 +372,26 @@ Events::EVENT_EXE UIMainLogic::onReviveSkills(Events::EventInfo& info) {
         portrait->setHpBar(1);
         portrait->reCDTime();
     }
-    if (id < 1) updateSkill();
+    if (id < 1) {
+        updateSkill();
+        return Events::EVENT_EXE_DONE;
+    }
+    // One hero back: the combined skills whose heroes all stand again may be cast again.
+    if (!team) return Events::EVENT_EXE_DONE;
+    std::vector<int> standing;
+    for (const world::BaseSprite* member : team->members()) {
+        const FollowerData* hero = data()->getFollowerData(member->getID());
+        if (hero && !member->IsDeath()) standing.push_back(hero->getCharacterSetupId());
+    }
+    for (std::size_t k = 0; k < battle_.combined.size() && k < hud->UIMainWarCombineSkillButton.size(); ++k) {
+        UISkillClickBattle* button = hud->UIMainWarCombineSkillButton[k];
+        if (!button || !button->isVisible() || button->isAvailable()) continue;
+        const std::vector<int>& needed = battle_.combined[k].followerIds;
+        if (std::all_of(needed.begin(), needed.end(), [&](int character) {
+                return std::find(standing.begin(), standing.end(), character) != standing.end();
+            }))
+            button->setAvailable(true);
+    }
     return Events::EVENT_EXE_DONE;
 }
 
