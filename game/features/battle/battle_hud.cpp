@@ -18,6 +18,7 @@
 #include "game/features/battle/battle_teams.h"
 #include "game/protocol/pvp.h"
 #include "game/scenes/game_scene.h"
+#include "game/ui/screen/button_title.h"
 #include "game/ui/screen/ccb_loader.h"
 #include "game/ui/screen/show_msg.h"
 #include "game/world/combat/fight_manager.h"
@@ -60,11 +61,7 @@ void raise(Events::CallbackEventID id, int first = 0) {
 
 // The button's pictures for its normal and highlighted states, when the pack has the frame.
 void setPicture(engine::ControlButton* button, const char* frame) {
-    if (!button) return;
-    engine::SpriteFrame* picture = engine::SpriteFrameCache::instance().find(frame);
-    if (!picture) return;
-    button->setBackgroundSpriteFrameForState(picture, engine::ControlState::Normal);
-    button->setBackgroundSpriteFrameForState(picture, engine::ControlState::Highlighted);
+    setPictureForStates(button, frame, {engine::ControlState::Normal, engine::ControlState::Highlighted});
 }
 
 }  // namespace
@@ -474,6 +471,8 @@ void UIMainLogic::callBackKillButton(engine::Object* index) {
     }
     fight.casterSkill(member->getID(), world::kMember, skillId, 1, false);
     if (UICharacterClickWar* portrait = hud->UIMainWarSkillButton[static_cast<std::size_t>(i)]) portrait->reCDTime();
+    // The team's shared cooldown holds the other heroes' skills a little.
+    restartOtherCooldowns(i, team->getInitiativePRCDTime());
 }
 
 void UIMainLogic::callBackKillButton2(engine::Object* index) {

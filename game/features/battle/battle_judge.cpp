@@ -5,6 +5,7 @@
 #include "game/core/diagnostics/assert.h"
 #include "game/core/events/event_system.h"
 #include "game/core/utils/random.h"
+#include "game/data/model/arena_records.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
 #include "game/features/battle/battle_rules.h"
@@ -31,6 +32,8 @@ constexpr int kSceneArena = 3;
 constexpr int kSceneChapter = 2;
 constexpr int kSceneTower = 6;
 constexpr int kSceneTreasure = 5;
+constexpr std::uint8_t kPvpStatusOn = 1;
+constexpr std::uint8_t kPvpStatusOff = 2;
 
 DataManager* data() {
     return DataManager::getInstance();
@@ -201,6 +204,9 @@ void UIMainLogic::enemyDeath(int id, int type) {
             }
             refreshUIInstanceTarget(false);
             judgeInstance(false);
+            // Nothing left to fight but treasure boxes: the team goes to open them, and their opening wins.
+            if (battle_.judgeType == BattleRules::kKillAll && battle_.normalLeft == 0 && battle_.bossLeft >= 1)
+                BattleTeams::openBoxes();
             break;
         }
         case world::kPlayerTeam:
@@ -364,7 +370,26 @@ Events::EVENT_EXE UIMainLogic::onReviveSkills(Events::EventInfo& info) {
         portrait->setHpBar(1);
         portrait->reCDTime();
     }
-    if (id < 1) updateSkill();
+    if (id < 1) {
+        updateSkill();
+        return Events::EVENT_EXE_DONE;
+    }
+    // One hero back: the combined skills whose heroes all stand again may be cast again.
+    if (!team) return Events::EVENT_EXE_DONE;
+    std::vector<int> standing;
+    for (const world::BaseSprite* member : team->members()) {
+        const FollowerData* hero = data()->getFollowerData(member->getID());
+        if (hero && !member->IsDeath()) standing.push_back(hero->getCharacterSetupId());
+    }
+    for (std::size_t k = 0; k < battle_.combined.size() && k < hud->UIMainWarCombineSkillButton.size(); ++k) {
+        UISkillClickBattle* button = hud->UIMainWarCombineSkillButton[k];
+        if (!button || !button->isVisible() || button->isAvailable()) continue;
+        const std::vector<int>& needed = battle_.combined[k].followerIds;
+        if (std::all_of(needed.begin(), needed.end(), [&](int character) {
+                return std::find(standing.begin(), standing.end(), character) != standing.end();
+            }))
+            button->setAvailable(true);
+    }
     return Events::EVENT_EXE_DONE;
 }
 
@@ -448,9 +473,14 @@ Events::EVENT_EXE UIMainLogic::onPvpSkill(Events::EventInfo& info) {
         if (battle_.combined[k].skillId == skillId && hud->UIMainWarCombineSkillButton[k])
             hud->UIMainWarCombineSkillButton[k]->reCDTime();
     }
+    const world::SkillDef* skill = world::FightManager::getInstance().skill(skillId);
+    if (!skill || skill->triggerType != 1) return Events::EVENT_EXE_DONE;
     for (int i = 0; i < 10; ++i) {
         UICharacterClickWar* portrait = hud->UIMainWarSkillButton[static_cast<std::size_t>(i)];
-        if (portrait && portrait->isVisible() && portrait->getSkillId() == skillId) portrait->reCDTime();
+        if (!portrait || !portrait->isVisible() || portrait->getSkillId() != skillId) continue;
+        portrait->reCDTime();
+        if (const world::BaseSprite* team = BattleTeams::ownTeam())
+            restartOtherCooldowns(i, team->getInitiativePRCDTime());
     }
     return Events::EVENT_EXE_DONE;
 }
@@ -461,6 +491,28 @@ Events::EVENT_EXE UIMainLogic::onPvpTarget(Events::EventInfo& info) {
     battle_.normalLeft = info.param->i4;
     battle_.bossLeft = info.param->i8;
     refreshUIInstanceTarget(false);
+    return Events::EVENT_EXE_DONE;
+}
+
+// The statuses the server gives and takes in a battle between players: each record names a member, then pairs of an
+// effect row and an operation, 1 to show the status and 2 to take it away.
+Events::EVENT_EXE UIMainLogic::onPvpBuffs(Events::EventInfo& info) {
+    if (!hasParam(info)) return Events::EVENT_EXE_DONE;
+    const auto* buffs = engine::unbox<RefList<PvpBuffInfo>>(info.param->obj180);
+    if (!buffs) return Events::EVENT_EXE_DONE;
+    world::FightManager& fight = world::FightManager::getInstance();
+    DBManager* database = DBManager::getInstance();
+    for (const auto& buff : *buffs) {
+        world::BaseSprite* member = fight.getTageSprite(buff->getId(), world::kMember);
+        if (!member) continue;
+        for (std::size_t i = 0; i < buff->kinds.size() && i < buff->values.size(); ++i) {
+            const T_SKILL_EFFECT* row = fight.effect(buff->values[i]);
+            if (!row && database) row = database->querySkillEffect(buff->values[i]);
+            if (!row) continue;
+            if (buff->kinds[i] == kPvpStatusOn) member->addEffectExcess(row->kind, row->animationId, row->iconId);
+            if (buff->kinds[i] == kPvpStatusOff) member->removeEffectExcess(row->kind);
+        }
+    }
     return Events::EVENT_EXE_DONE;
 }
 

@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "game/scenes/game_scene.h"
+#include "game/world/figures/general_monster.h"
 
 namespace BattleTeams {
 namespace {
+
+constexpr int kBoxKind = 4;  // a monster team that is a treasure box: it does not fight, it is opened
 
 bool& fielded() {
     static bool state = false;
@@ -69,6 +72,24 @@ int activeSkillOf(world::BaseSprite& member) {
     for (int id : member.initiativeSkills().keys())
         if (id != world::kOrdinaryAttack) return id;
     return 0;
+}
+
+std::vector<int> openBoxes() {
+    std::vector<int> opened;
+    world::MyPlayer* own = ownTeam();
+    if (!own || !own->alive()) return opened;
+    world::FightManager& fight = world::FightManager::getInstance();
+    // A copy: opening a box may change the fight's teams.
+    const std::vector<world::BaseSprite*> teams = fight.teams();
+    for (world::BaseSprite* team : teams) {
+        const auto* box = dynamic_cast<const world::GeneralMonster*>(team);
+        if (!box || box->getMonsterType() != kBoxKind || !box->alive()) continue;
+        fight.LinedUpWalkFollower(*own, box->position, -1);
+        for (world::BaseSprite* member : team->members())
+            if (!member->IsDeath()) member->setDeath();
+        opened.push_back(box->getID());
+    }
+    return opened;
 }
 
 }  // namespace BattleTeams

@@ -22,5 +22,8 @@ std::vector<int> fallenOf(const world::BaseSprite* team);
 int monsterTeamOf(int teamId);
 // The first active skill of a hero other than the ordinary attack; 0 without one.
 int activeSkillOf(world::BaseSprite& member);
+// The treasure boxes of the scene, once nothing else is left to fight: the own team walks to each box's map point,
+// the point its walk takes, and opens it. Answers the ids of the boxes opened.
+std::vector<int> openBoxes();
 
 }  // namespace BattleTeams
