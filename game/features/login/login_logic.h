@@ -7,10 +7,14 @@
 #include <functional>
 #include <string>
 
+#include "engine/controls/table_view.h"
 #include "game/ui/screen/base_logic.h"
 
 class UILogin;
 class UIServerList;
+class UIServerListScroll;
+class UIServerListButton;
+class CustomScrollBar;
 class UIPlayerInputName;
 class UICreateRole;
 class UIMovie01_07;
@@ -36,6 +40,7 @@ public:
             onEvent(Events::CE_ROLE_DATA_READY, &L::onRoleReady),
             onEvent(Events::CE_RANDOM_NAME_RECEIVED, &L::onRandomName),
             onEvent(Events::CE_CHECK_NAME_RESULT, &L::onCheckName),
+            onEvent(Events::CE_LOGIN_HEAD_SELECTED, &L::onHeadSelected),
             onEvent(Events::CE_PLATFORM_LOGIN_READY, &L::onPlatformReady),
             onEvent(Events::CE_OTHER_LOGIN, &L::onOtherLogin),
             onEvent(Events::CE_SERVER_LIST_RECEIVED, &L::onServerList),
@@ -60,6 +65,7 @@ public:
     Events::EVENT_EXE onRoleReady(Events::EventInfo&);
     Events::EVENT_EXE onRandomName(Events::EventInfo&);
     Events::EVENT_EXE onCheckName(Events::EventInfo&);
+    Events::EVENT_EXE onHeadSelected(Events::EventInfo&);
     Events::EVENT_EXE onPlatformReady(Events::EventInfo&);
     Events::EVENT_EXE onOtherLogin(Events::EventInfo&);
     Events::EVENT_EXE onServerList(Events::EventInfo&);
@@ -122,10 +128,17 @@ public:
     void onClickButtonCallBack_UIAgreementKREnterBtn(engine::Object*, engine::ControlEvent);
     bool bindPending() const { return bindPending_; }
 
-    // The server choice and the game login (server_choice.cpp).
+    // The server choice and the game login (server_choice.cpp). The window's two tables ask these for their cells:
+    // the page tabs, and the servers of the page shown.
     void showUIServerList();
     void hideUIServerList();
-    void refreshServerList();
+    void createAndInitScrollBar();
+    unsigned numberOfCellsInTableView(engine::TableView& table);
+    engine::Size cellSizeForTable(engine::TableView& table);
+    engine::TableViewCell* tableCellAtIndex(engine::TableView& table, unsigned index);
+    void setUIServerListButtonInfo(UIServerListButton* tab, int index);
+    void setUIServerListScrollInfo(UIServerListScroll* row, int index);
+    void selectServer(UIServerListScroll* row);
     void chooseServer(int page, int index, bool report);
     void connectGame();
     void sendLogin();
@@ -134,6 +147,9 @@ public:
     void onClickButtonCallBack_UIServerListScrollBtn(engine::Object* sender, engine::ControlEvent);
     void onClickButtonCallBack_UIServerListEnterBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIServerListCancelBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIActivityCloseBtn(engine::Object*, engine::ControlEvent);
+    int serverPage() const { return serverPage_; }
+    int serverIndex() const { return serverIndex_; }
 
     // The opening movie (role_creation.cpp): once a run, before the first name page.
     void showUIMovie0107();
@@ -146,6 +162,10 @@ public:
     void showUIPlayerInputName();
     void hideUIPlayerInputName();
     void setCheckName(int result);
+    // The head chooser answers with the head the new role wears.
+    void showUIplayerChooseIcon(int headId);
+    void callBackChooseIcon(engine::Object*);
+    void onClickButtonCallBack_UIPlayerInputNameChangeIconBtn(engine::Object*, engine::ControlEvent);
     void showUICreateRole();
     void hideUICreateRole();
     void setHostId(int id);
@@ -153,7 +173,9 @@ public:
     void onClickButtonCallBack_UIPlayerInputNameDice(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIPlayerInputNameConfirmBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIPlayerInputNameReturnBtn(engine::Object*, engine::ControlEvent);
-    void onClickButtonCallBack_UICreateRoleHeroBtn(engine::Object* sender, engine::ControlEvent);
+    // A starting hero's icon hands over itself, holding its hero id; a skill's icon hands over its skill.
+    void callBackPlayerButton(engine::Object* icon);
+    void callBackUIKillInfo(engine::Object* skill);
     void onClickButtonCallBack_UICreateRoleEnterBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UICreateRoleReturnBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UICreateRolePreviousBtn(engine::Object*, engine::ControlEvent);
@@ -165,6 +187,8 @@ public:
 
     const std::string& roleName() const { return roleName_; }
     int chosenHero() const { return chosenHero_; }
+    int shownHero() const { return shownHero_; }
+    int headId() const { return headId_; }
 
 private:
     void request(const std::string& url, const char* tag, bool wait);
@@ -186,6 +210,8 @@ private:
     std::string roleName_;
     int serverPage_ = 0;
     int serverIndex_ = 0;
+    UIServerListScroll* selectedRow_ = nullptr;  // a row of the open window, whose mark is shown
+    engine::Ref<CustomScrollBar> scrollBar_;
     bool bindPending_ = false;
     std::string noticeTitle_, noticeContent_;
     bool leaving_ = false;
