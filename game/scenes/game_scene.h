@@ -115,4 +115,8 @@ private:
     engine::Ref<WorldPopulation> population_;
 };
 
+// The back key's question: leave the game? OK ends it through the game's own end, or through the distribution
+// SDK's on its platform, which asks nothing.
+void askToQuit();
+
 }  // namespace scenes

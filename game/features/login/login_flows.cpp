@@ -1,6 +1,7 @@
 // The gateway login of each platform type, up to the server list.
 #include "engine/base/log.h"
 #include "engine/base/scheduler.h"
+#include "engine/scene/director.h"
 #include "game/core/config/config_data.h"
 #include "game/core/host/device.h"
 #include "game/core/host/login_results.h"
@@ -227,6 +228,34 @@ Events::EVENT_EXE UILoginLogic::onChannelLogin(Events::EventInfo&) {
     return Events::EVENT_EXE_DONE;
 }
 
+Events::EVENT_EXE UILoginLogic::onChannelLoginNamed(Events::EventInfo& info) {
+    const std::string* name = info.param ? engine::unbox<std::string>(info.param->obj180) : nullptr;
+    vantoLogin(name ? *name : game_login_parameter_0);
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UILoginLogic::onAfficheClosed(Events::EventInfo& info) {
+    const int type = platformType();
+    if (afficheOnce_ && (type == 5 || type == 6)) {
+        afficheOnce_ = false;
+        engine::Scheduler::instance().scheduleOnce(this, "vantoLogin", 0.01f,
+                                                   [this] { onClickButtonCallBack_UILoginEnterBtn(nullptr, {}); });
+    }
+    return onChannelLogin(info);
+}
+
+Events::EVENT_EXE UILoginLogic::onShowPrompt(Events::EventInfo& info) {
+    const std::string* text = info.param ? engine::unbox<std::string>(info.param->obj184) : nullptr;
+    showPrompt(info.param ? info.param->i0 : 0, text ? *text : std::string());
+    return Events::EVENT_EXE_DONE;
+}
+
+void UILoginLogic::showPrompt(int, const std::string& text) {
+    engine::Scene* running = engine::Director::instance().runningScene();
+    if (!running || running->childByTag(kGameLayerTag)) return;
+    tip(text);
+}
+
 Events::EVENT_EXE UILoginLogic::onPmqzLogin(Events::EventInfo&) {
     if (platformType() == 8) {
         engine::Scheduler::instance().scheduleOnce(
@@ -251,21 +280,28 @@ void UILoginLogic::onClickButtonCallBack_UILoginEnterBtn(engine::Object*, engine
         case 5: return UtilJNI::ptLogin(2);
         case 6:
         case 8: return UtilJNI::ptLogin(0);
-        case 1:
-        case 7: return UtilJNI::ptLogin(1);
-        case 2:
-        case 3:
-        case 4: return showUILoginKR();
         default: Events::EventInterface::ExecuteCallbackEvent(Events::CE_PASSPORT_SHOW);
     }
 }
 
+namespace {
+
+// The publisher's two logins: the platform's own screen, and the ad tracker hears that a login began.
+void publisherLogin(int kind) {
+    UtilJNI::ptLogin(kind);
+    Events::EVENTPARAM param;
+    param.i0 = 0;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_AD_TRACKING_REPORT, &param);
+}
+
+}  // namespace
+
 void UILoginLogic::onClickButtonCallBack_UILoginZBEnterBtn(engine::Object*, engine::ControlEvent) {
-    UtilJNI::ptLogin(1);
+    publisherLogin(1);
 }
 
 void UILoginLogic::onClickButtonCallBack_UILoginChirPaEnterBtn(engine::Object*, engine::ControlEvent) {
-    UtilJNI::ptLogin(2);
+    publisherLogin(2);
 }
 
 void UILoginLogic::onClickButtonCallBack_UILoginYouKeEnterBtn(engine::Object*, engine::ControlEvent) {
@@ -289,6 +325,11 @@ void UILoginLogic::showPlatformButtons() {
     } else if (login_->regionPanel) {
         login_->regionPanel->setVisible(false);
     }
+}
+
+void UILoginLogic::autoEnterBtn() {
+    onClickButtonCallBack_UILoginEnterBtn(nullptr, {});
+    sendGongGao();
 }
 
 void UILoginLogic::autoLogin() {

@@ -47,7 +47,10 @@ public:
             onEvent(Events::CE_PLATFORM_REGION_LOGIN, &L::onRegionLogin),
             onEvent(Events::CE_PLATFORM_BIND_SHOW, &L::onBindShow),
             onEvent(Events::CE_PLATFORM_SDK_LOGIN, &L::onSdkLogin),
+            onEvent(Events::CE_CHANNEL_LOGIN, &L::onChannelLoginNamed),
             onEvent(Events::CE_CHANNEL_LOGIN_NEW, &L::onChannelLogin),
+            onEvent(Events::CE_CHANNEL_LOGIN_AFTER_AFFICHE, &L::onAfficheClosed),
+            onEvent(Events::CE_SHOW_PROMPT, &L::onShowPrompt),
             onEvent(Events::CE_PLATFORM_LOGIN_START, &L::onPlatformReady),
             onEvent(Events::CE_PLATFORM_LOGIN_SUCCEEDED, &L::onPmqzLogin),
             onEvent(Events::CE_PLATFORM_SWITCH_ACCOUNT_PMQZ, &L::onPmqzSwitchAccount));
@@ -73,6 +76,12 @@ public:
     Events::EVENT_EXE onBindShow(Events::EventInfo&);
     Events::EVENT_EXE onSdkLogin(Events::EventInfo&);
     Events::EVENT_EXE onChannelLogin(Events::EventInfo&);
+    Events::EVENT_EXE onChannelLoginNamed(Events::EventInfo&);
+    // The announcement's first close on the channels that log in by an SDK presses enter for the player.
+    Events::EVENT_EXE onAfficheClosed(Events::EventInfo&);
+    Events::EVENT_EXE onShowPrompt(Events::EventInfo&);
+    // A server's prompt while the login scene runs: in the one-button box; the game scene has its own.
+    void showPrompt(int id, const std::string& text);
     Events::EVENT_EXE onPmqzLogin(Events::EventInfo&);
     // The distribution SDK switched accounts: the game goes back to the login, out of a running battle too.
     Events::EVENT_EXE onPmqzSwitchAccount(Events::EventInfo&);
@@ -90,6 +99,8 @@ public:
     void otherLogin();
     // The login layer's buttons for the platform type: the enter button, the publisher's two, or the regional panel.
     void showPlatformButtons();
+    // Shortly after the layer shows, on the channels that log in at once: the enter button, then the notice.
+    void autoEnterBtn();
     // A player who logged in before on the publisher's platform goes in again without a tap, unless the server's
     // announcement is on screen; its closing starts the login then.
     void autoLogin();
@@ -213,6 +224,7 @@ private:
     UIServerListScroll* selectedRow_ = nullptr;  // a row of the open window, whose mark is shown
     engine::Ref<CustomScrollBar> scrollBar_;
     bool bindPending_ = false;
+    bool afficheOnce_ = true;
     std::string noticeTitle_, noticeContent_;
     bool leaving_ = false;
 };
