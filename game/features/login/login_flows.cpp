@@ -149,7 +149,11 @@ void raiseNotice(const std::string& title, const std::string& content) {
 }  // namespace
 
 void UILoginLogic::onReply(const std::string& tag, bool ok, const Json::Value& body) {
-    if (!ok) return;
+    // A login that got no answer may be tried again from the regional panel.
+    if (!ok) {
+        if (regional()) showUILoginKR();
+        return;
+    }
     if (tag == "notice_url") {
         DataManager* data = DataManager::getInstance();
         data->setIsNoticeReturnByServer(Gateway::number(body, "ret") == Gateway::kOk);
@@ -168,9 +172,11 @@ void UILoginLogic::onReply(const std::string& tag, bool ok, const Json::Value& b
     const long long ret = Gateway::number(body, "ret");
     const int type = platformType();
     const bool ownAccountHere = regional() || type == 7;
+    // A refused visitor's account leaves the regional panel up again, or the player would have no way on.
     if (ownAccountHere && tag == UIPassportLogic::kAutoRegisterTag) {
         if (ret != Gateway::kOk) {
             tip(Language::GetText(ret == Gateway::kNameTaken ? Gateway::kTextNameTaken : Gateway::kTextRefused));
+            if (regional()) showUILoginKR();
             return;
         }
         const std::string name = Gateway::text(body, "loginname");
@@ -180,7 +186,11 @@ void UILoginLogic::onReply(const std::string& tag, bool ok, const Json::Value& b
         return;
     }
     if (ownAccountHere && tag == UIPassportLogic::kLoginTag) {
-        if (ret != Gateway::kOk) return tip(Gateway::text(body, "loginmsg"));
+        if (ret != Gateway::kOk) {
+            tip(Gateway::text(body, "loginmsg"));
+            if (regional()) showUILoginKR();
+            return;
+        }
         Gateway::saveAccount(my_loginname, my_password);
         Gateway::readLoginSuccess(body);
         return;
