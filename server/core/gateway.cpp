@@ -114,7 +114,7 @@ Json::Value Gateway::answer(const std::string& servlet, const Query& query, cons
     // A registration's refusal says nothing: the client names it by its code.
     if (const auto code = takeRefusal(servlet)) {
         const bool registration = servlet == "AutoRegister.qst" || servlet == "PlayerRegister.qst";
-        return refusal(*code, registration ? "" : "The login service is busy; try again in a moment.");
+        return refusal(*code, registration ? "" : "The login service is busy; try again.");
     }
     const std::int64_t now = clock_.seconds();
     if (servlet == "AutoRegister.qst" || servlet == "PlayerRegister.qst") {
