@@ -86,6 +86,7 @@ void UIPassport::bind(Binder& layout) {
     layout.member("ModifyReturnBtn", modifyReturn);
     layout.member("ModifyErrorTip", modifyErrorTip);
     layout.member("PassportNode3", modifyPage);
+    for (std::size_t i = 0; i < kBoxCaptions.size(); ++i) layout.member(kBoxCaptions[i].first, boxCaptions[i]);
     for (std::size_t i = 0; i < kSecrets; ++i) {
         const std::string name = kSecretNames[i];
         layout.member(name, secrets[i]);
@@ -114,6 +115,7 @@ void UIPassport::onEnter() {
     setCaption(loginCaption, 910384);
     setCaption(registerCaption, 910393);
     setCaption(modifyCaption, 910399);
+    for (std::size_t i = 0; i < kBoxCaptions.size(); ++i) setCaption(boxCaptions[i], kBoxCaptions[i].second);
     setButtonTitle(enter, 910389);
     setButtonTitle(oneClick, 910390);
     setButtonTitle(registerButton, 910391);

@@ -57,6 +57,16 @@ public:
     Ref<ControlButton> enter, oneClick, registerButton, registerConfirm, registerReturn, modify, findPassword,
         modifyConfirm, modifyReturn;
     Ref<Label> loginCaption, registerCaption, modifyCaption, errorTip, registerErrorTip, modifyErrorTip;
+    // The captions beside the boxes, by box: each page's account, then its passwords in the order above.
+    static constexpr std::array<std::pair<const char*, int>, 8> kBoxCaptions = {{{"UIPassportDescLabel04", 910385},
+                                                                                 {"UIPassportDescLabel05", 910386},
+                                                                                 {"UIPassportDescLabel08", 910394},
+                                                                                 {"UIPassportDescLabel09", 910395},
+                                                                                 {"UIPassportDescLabel10", 910400},
+                                                                                 {"UIPassportDescLabel11", 910401},
+                                                                                 {"UIPassportDescLabel12", 910402},
+                                                                                 {"UIPassportDescLabel13", 910403}}};
+    std::array<Ref<Label>, kBoxCaptions.size()> boxCaptions;
     Ref<Node> loginPage, registerPage, modifyPage;
 
     EditBox* password() const { return secrets[kLoginSecret]; }
