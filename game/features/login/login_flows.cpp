@@ -363,6 +363,7 @@ Events::EVENT_EXE UILoginLogic::onInit(Events::EventInfo&) {
 
 Events::EVENT_EXE UILoginLogic::onDeleteAll(Events::EventInfo&) {
     hideUIServerList();
+    hideUIMovieCloseBtn();
     hideUIMovie0107();
     return Events::EVENT_EXE_DONE;
 }

@@ -165,9 +165,12 @@ public:
     // The opening movie (role_creation.cpp): once a run, before the first name page.
     void showUIMovie0107();
     void hideUIMovie0107();
+    void showUIMovieCloseBtn();
+    void hideUIMovieCloseBtn();
     void movieEnded();
     void onClickButtonCallBack_UIMovieCloseBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIMovieCloseBtn2(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIInstanceLoseNewBtn(engine::Object*, engine::ControlEvent);
 
     // Naming and creating the role (role_creation.cpp).
     void showUIPlayerInputName();

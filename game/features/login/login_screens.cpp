@@ -1,5 +1,6 @@
 #include "game/features/login/login_screens.h"
 
+#include "engine/layout/timeline_player.h"
 #include "game/core/text/language.h"
 #include "game/features/login/role_name.h"
 #include "game/ui/screen/ccb_loader.h"
@@ -299,8 +300,10 @@ void UICreateRole::onEnter() {
 
 void UIMovie01_07::bind(Binder& layout) {
     layout.members("UIMovieScene{}", scenes);
-    layout.member("UIMovieContinueBtn", continueButton);
-    layout.button("onClickUIMovieCloseBtn2:", &UILoginLogic::onClickButtonCallBack_UIMovieCloseBtn2);
+    layout.member("UIInstanceLoseNewBtn", lastPictureButton);
+    layout.member("UIInstanceLoseTip2Label", tip);
+    layout.members("UIInstanceLoseNewAvatar{}", avatars);
+    layout.button("onClickUIInstanceLoseNewBtn:", &UILoginLogic::onClickButtonCallBack_UIInstanceLoseNewBtn);
     layout.callback("onMovieDone:", &UIMovie01_07::onMovieDone);
 }
 
@@ -308,8 +311,14 @@ void UIMovie01_07::onMovieDone(Node*) {
     if (UILoginLogic* owner = logic()) owner->movieEnded();
 }
 
+void UIMovie01_07::showLastPicture() {
+    if (auto* player = engine::layout::TimelinePlayer::of(this)) player->play(kLastPicture);
+}
+
 void UIMovieCloseBtn::bind(Binder& layout) {
-    layout.member("UIMovieSkipBtn", skip);
+    layout.member("UIMovieCloseBtn2", continueButton);
+    layout.member("UIMovieCloseBtn", skip);
+    layout.button("onClickUIMovieCloseBtn2:", &UILoginLogic::onClickButtonCallBack_UIMovieCloseBtn2);
     layout.button("onClickUIMovieCloseBtn:", &UILoginLogic::onClickButtonCallBack_UIMovieCloseBtn);
 }
 

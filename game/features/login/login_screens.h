@@ -182,23 +182,28 @@ public:
     void onEnter() override;
 };
 
-// The opening movie's page: its scenes play on a timeline that ends by offering the continue button.
+// The opening movie's page: its scenes play on a timeline, and its last picture shows the heroes who wait.
 class UIMovie01_07 : public Screen<UIMovie01_07, UILoginLogic> {
 public:
     static constexpr const char* kLayout = "20130603/Files/Movies/UIMovie01-07.ccbi";
+    static constexpr const char* kLastPicture = "190072";  // the timeline of the last picture
 
     std::array<Ref<Node>, 4> scenes;
-    Ref<ControlButton> continueButton;
+    Ref<ControlButton> lastPictureButton;  // takes the taps over the last picture, and does nothing with them
+    Ref<Label> tip;
+    std::array<Ref<Sprite>, 10> avatars;
 
     void bind(Binder& layout);
     void onMovieDone(Node*);
+    void showLastPicture();
 };
 
+// The buttons over the movie: skip at any time, continue once the last picture shows.
 class UIMovieCloseBtn : public Screen<UIMovieCloseBtn, UILoginLogic> {
 public:
     static constexpr const char* kLayout = "20130603/Files/Movies/UIMovieCloseBtn.ccbi";
 
-    Ref<ControlButton> skip;
+    Ref<ControlButton> continueButton, skip;
 
     void bind(Binder& layout);
 };

@@ -56,6 +56,7 @@ Events::EVENT_EXE UILoginLogic::onLoggedIn(Events::EventInfo& info) {
         } else {
             movieShown = true;
             showUIMovie0107();
+            showUIMovieCloseBtn();
         }
     }
     showLoginEnter(false);
@@ -65,30 +66,43 @@ Events::EVENT_EXE UILoginLogic::onLoggedIn(Events::EventInfo& info) {
 void UILoginLogic::showUIMovie0107() {
     movieEnded_ = false;
     openScreen(movie_, UIMovie01_07::kLayout);
-    openScreen(movieButtons_, UIMovieCloseBtn::kLayout);
 }
 
 void UILoginLogic::hideUIMovie0107() {
-    closeScreen(movieButtons_);
     closeScreen(movie_);
 }
 
+void UILoginLogic::showUIMovieCloseBtn() {
+    openScreen(movieButtons_, UIMovieCloseBtn::kLayout);
+}
+
+void UILoginLogic::hideUIMovieCloseBtn() {
+    closeScreen(movieButtons_);
+}
+
+// The scenes have played: the last picture shows, and the skip button gives way to continue.
 void UILoginLogic::movieEnded() {
     movieEnded_ = true;
-    if (movie_ && movie_->continueButton) movie_->continueButton->setVisible(true);
-    if (movieButtons_) movieButtons_->setVisible(false);
+    if (movie_) movie_->showLastPicture();
+    if (!movieButtons_) return;
+    if (movieButtons_->skip) movieButtons_->skip->setVisible(false);
+    if (movieButtons_->continueButton) movieButtons_->continueButton->setVisible(true);
 }
 
 void UILoginLogic::onClickButtonCallBack_UIMovieCloseBtn(engine::Object*, engine::ControlEvent) {
+    hideUIMovieCloseBtn();
     hideUIMovie0107();
     showUIPlayerInputName();
 }
 
 void UILoginLogic::onClickButtonCallBack_UIMovieCloseBtn2(engine::Object*, engine::ControlEvent) {
     if (!movie_ || !movieEnded_) return;
+    hideUIMovieCloseBtn();
     hideUIMovie0107();
     showUIPlayerInputName();
 }
+
+void UILoginLogic::onClickButtonCallBack_UIInstanceLoseNewBtn(engine::Object*, engine::ControlEvent) {}
 
 void UILoginLogic::showUIPlayerInputName() {
     if (!login_) return;
