@@ -14,6 +14,7 @@
 #include "game/core/text/language.h"
 #include "game/features/update/update_scene.h"
 #include "game/ui/screen/tips.h"
+#include "tests/features/feature_fixture.h"
 #include "tests/ui/pack_fixture.h"
 
 namespace {
@@ -46,13 +47,8 @@ public:
         PackTest::TearDown();
     }
 
-    // Frames and the HTTP client's answers, until a box shows or time is up.
     void settle() {
-        for (int i = 0; i < 200 && !UITips1::shown() && !UITips2::shown(); ++i) {
-            frame();
-            engine::PendingWork::waitUntilIdle(std::chrono::milliseconds(20));
-            engine::MainThread::runPosted();
-        }
+        settleUntil([this] { frame(); }, [] { return UITips1::shown() || UITips2::shown(); });
     }
 
     httplib::Server http;

@@ -12,6 +12,7 @@
 #include "game/features/login/gateway.h"
 #include "game/features/login/login_logic.h"
 #include "game/features/login/login_screens.h"
+#include "game/ui/media/custom_audio.h"
 #include "game/ui/screen/tips.h"
 
 namespace {
@@ -357,8 +358,15 @@ void UILoginLogic::autoLoginPMQZ() {
 }
 
 Events::EVENT_EXE UILoginLogic::onInit(Events::EventInfo&) {
-    if (login_ && login_->versionNumber) login_->versionNumber->setString(Utils::getVersion());
+    initUILogin();
     return Events::EVENT_EXE_DONE;
+}
+
+// A login starts from a clean model, also after a logout; the login shares its track with the town.
+void UILoginLogic::initUILogin() {
+    DataManager::getInstance()->resetData();
+    if (login_ && login_->versionNumber) login_->versionNumber->setString(Utils::getVersion());
+    CustomAudio::getInstance()->playBackgroundMusic(CustomAudio::kLoginScene);
 }
 
 Events::EVENT_EXE UILoginLogic::onDeleteAll(Events::EventInfo&) {

@@ -63,6 +63,7 @@ public:
 
     Events::EVENT_EXE onDeleteAll(Events::EventInfo&);
     Events::EVENT_EXE onInit(Events::EventInfo&);
+    void initUILogin();
     Events::EVENT_EXE onConnected(Events::EventInfo&);
     Events::EVENT_EXE onLoggedIn(Events::EventInfo&);
     Events::EVENT_EXE onRoleReady(Events::EventInfo&);
