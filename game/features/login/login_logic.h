@@ -151,6 +151,7 @@ public:
     void setUIServerListButtonInfo(UIServerListButton* tab, int index);
     void setUIServerListScrollInfo(UIServerListScroll* row, int index);
     void selectServer(UIServerListScroll* row);
+    int windowTouchPriority() const;
     void chooseServer(int page, int index, bool report);
     void connectGame();
     void sendLogin();

@@ -127,6 +127,12 @@ void UILoginLogic::setUIServerListButtonInfo(UIServerListButton* tab, int index)
     setTitleForAllStates(tab->button, servers()->getEachName(index));
     tab->button->setEnabled(index != serverPage_);
     tab->button->setTag(index);
+    tab->button->setTouchPriority(windowTouchPriority());
+}
+
+// Cells come after the window was shown: their buttons take the window's place among the touches.
+int UILoginLogic::windowTouchPriority() const {
+    return serverList_ && serverList_->enter ? serverList_->enter->touchPriority() : 0;
 }
 
 void UILoginLogic::setUIServerListScrollInfo(UIServerListScroll* row, int index) {
@@ -159,7 +165,10 @@ void UILoginLogic::setUIServerListScrollInfo(UIServerListScroll* row, int index)
         }
     }
     if (row->selected) row->selected->setVisible(false);
-    if (row->button) row->button->setTag(index);
+    if (row->button) {
+        row->button->setTag(index);
+        row->button->setTouchPriority(windowTouchPriority());
+    }
     if (index == serverIndex_) selectServer(row);
 }
 
