@@ -427,7 +427,7 @@ HUD_BADGES = {
     "UI_Main_Below_Second_Icon_Instance.png": 12, "UI_Main_Below_Second_Icon_Tower.png": 19,
     "UI_Main_Below_Second_Icon_Treasure.png": 21, "UI_MainBattle_Button_Auto_Start_1.png": 9,
     "UI_MainBattle_Button_Auto_Cancel_1.png": 9, "UI_Awaken.png": 7, "UI_member_Icon.png": 29,
-    "UI_Button_GameCenter.png": 26, "UI_Activity_AnswerBook.png": 28, "UI_Activity_TanXian.png": 22,
+    "UI_Activity_AnswerBook.png": 28, "UI_Activity_TanXian.png": 22,
 }
 
 GLYPHS = "fantasycore/images/icons/icons.png"

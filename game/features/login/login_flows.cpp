@@ -332,6 +332,7 @@ void UILoginLogic::showPlatformButtons() {
     if (login_->chatEnter) login_->chatEnter->setVisible(publisher);
     if (login_->visitorEnter) login_->visitorEnter->setVisible(false);
     if (regional()) {
+        dressSecondPlatform(login_->regionGoogle);
         showUILoginKR();
     } else if (login_->regionPanel) {
         login_->regionPanel->setVisible(false);

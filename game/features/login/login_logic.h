@@ -15,6 +15,9 @@ class UIServerList;
 class UIServerListScroll;
 class UIServerListButton;
 class CustomScrollBar;
+namespace engine {
+class ControlButton;
+}
 class UIPlayerInputName;
 class UICreateRole;
 class UIMovie01_07;
@@ -123,6 +126,7 @@ public:
     void showUILoginKR();
     void hideUILoginKR();
     void showUILoginKRBind();
+    static void dressSecondPlatform(engine::ControlButton* button);
     void hideUILoginKRBind();
     void showUIAgreementKR();
     void hideUIAgreementKR();

@@ -8,6 +8,7 @@
 #include "game/core/storage/res_config.h"
 #include "game/features/login/login_screens.h"
 #include "game/scenes/game_scene.h"
+#include "game/ui/media/custom_asset_manager.h"
 #include "game/ui/screen/ccb_loader.h"
 
 namespace {
@@ -25,6 +26,8 @@ LoginScene* LoginScene::create() {
 }
 
 bool LoginScene::init() {
+    // The login's sheets: the regional edition's second platform wears a picture of the interface sheet.
+    CustomAssetManager::sharedAssetManager()->loadAsset("20130603/ResourcesNew/UI_Main_i_1.plist", CUSTOM_ASSET_UI);
     logic_ = UILoginLogic::create();
     passport_ = UIPassportLogic::create();
     if (!logic_ || !passport_) return false;
