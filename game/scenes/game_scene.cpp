@@ -433,7 +433,10 @@ void GameScene::toLoginScene() {
 }
 
 void GameScene::onKey(engine::Key key) {
-    if (key != engine::Key::Back) return;
+    if (key == engine::Key::Back) askToQuit();
+}
+
+void askToQuit() {
     if (ConfigData::getInstance()->getPlatformType() == 8) {
         DataManager* data = DataManager::getInstance();
         PlayerData* player = data->getPlayerData(true);

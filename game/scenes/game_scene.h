@@ -118,4 +118,8 @@ private:
     engine::Ref<world::BattleView> figures_;  // battle scenes: the fighters over the map
 };
 
+// The back key's question: leave the game? OK ends it through the game's own end, or through the distribution
+// SDK's on its platform, which asks nothing.
+void askToQuit();
+
 }  // namespace scenes
