@@ -303,12 +303,12 @@ struct T_INSTANCETYPE {
     int teamSize = 0;
     int minPower = 0;
     int picture = 0;
-    int musicId = 0;
+    int style = 0;  // 1 heroes, 2 items, 3 activities: the screen's tab and the card's back
 
     static auto fields(auto& r) {
         return std::tie(r.instanceTypeId, r.nameI18n, r.name, r.kind, r.nextInstanceTypeId, r.openGrade, r.iconId,
                         r.order, r.spDiscount, r.openTime, r.days, r.descI18n, r.desc, r.rewardI18n, r.reward,
-                        r.maxTimes, r.tipI18n, r.tip, r.teamSize, r.minPower, r.picture, r.musicId);
+                        r.maxTimes, r.tipI18n, r.tip, r.teamSize, r.minPower, r.picture, r.style);
     }
 };
 

@@ -19,13 +19,18 @@ public:
     static constexpr const char* kLayout = "20130603/Files/Instance/UIInstanceBar.ccbi";
 
     engine::Ref<engine::Label> title, desc, force, forceLabel, gold, exp, countLabel, count, payInTip;
+    engine::Ref<engine::Label> goodOrEvilTip, goodOrEvilLabel, goodOrEvilNum, itemNum, itemCount, followerExp,
+        followerExpLabel, enemiesLabel, rewardsLabel, ticketLabel, stockLabel;
+    std::array<engine::Ref<engine::Label>, 4> battle;  // goal caption and goal, note caption and note
+    engine::Ref<engine::Sprite> expIcon, goldIcon;
     engine::Ref<engine::ControlButton> closeBtn, normalBtn, hardBtn;
-    engine::Ref<CustomControlButton> battleBtn, autoBtn;
+    engine::Ref<CustomControlButton> battleBtn, autoBtn, rankingBtn;
     engine::Ref<CCSpriteButton> previousBtn, nextBtn;
-    engine::Ref<CustomTableView> list;
+    engine::Ref<CustomTableView> list, enemies, rewards;
     engine::Ref<engine::NineSliceSprite> barTrack, barThumb;
 
     void bind(Binder& layout);
+    void onEnter() override;
 };
 
 // One row of the bar's list; its button's tag is the row's instance id.
@@ -33,16 +38,17 @@ class UIInstanceBarScrollView : public Screen<UIInstanceBarScrollView, UIInstanc
 public:
     static constexpr const char* kLayout = "20130603/Files/Instance/UIInstanceBarScrollView.ccbi";
 
-    engine::Ref<engine::Label> number, name, difficult, spCount;
+    engine::Ref<engine::Label> number, name, difficult, spCount, count, enterLevel, enterLevelWord;
     std::array<engine::Ref<engine::Sprite>, 3> stars;
-    engine::Ref<engine::NineSliceSprite> select, select2;
+    engine::Ref<engine::NineSliceSprite> select, select2, mask;
     engine::Ref<CustomControlButton> button;
     engine::Ref<engine::Node> enterLevelNode;
 
     void bind(Binder& layout);
+    void onEnter() override;
     void setStars(int score);
     void setSelected(bool shown);
-    // The lock of a row that cannot be entered yet.
+    // The veil over a row whose level limits keep the player out.
     void setMaskVisible(bool shown);
 };
 

@@ -4,8 +4,10 @@
 
 #include "engine/base/scheduler.h"
 #include "game/core/diagnostics/assert.h"
+#include "game/core/switches/static_variable.h"
 #include "game/core/text/language.h"
 #include "game/data/model/data_manager.h"
+#include "game/features/instances/instance_lists.h"
 #include "game/features/instances/instance_logic.h"
 #include "game/protocol/chapter.h"
 #include "game/protocol/instance.h"
@@ -26,12 +28,30 @@ enum : LanguageID {
     TEXT_PRICE = 900289,
     TEXT_BATTLE = 911093,
     TEXT_SECTION_TOO_STRONG = 900531,
+    TEXT_GOOD_BONUS = 900287,
+    TEXT_EVIL_BONUS = 900288,
+    TEXT_SCENES = 900566,
+    TEXT_LEVELS = 900414,
+    TEXT_FROM_LEVEL = 900413,
+    TEXT_UP_TO_LEVEL = 900415,
+    TEXT_GOAL_ALL = 900505,  // to 900508, one for each battle kind
 };
+constexpr int kBattleKinds = 4;
+constexpr int kSweepTickets[] = {400010, 400011};
+constexpr int kTieredTypes[] = {800011, 800013, 800014, 800015};
+constexpr int kHeroTiers[] = {30001, 20001, 10001};  // the first of four heroes of tiers 3, 2 and 1
+constexpr int kGuideInstanceBar = 11;
+constexpr int kGuideBefore = 10;
+constexpr std::string_view kGuideTimer = "updateGuide";
+constexpr float kGuideSeconds = 0.5f;
+constexpr float kRankingPitch = 160;  // between the buttons; without the ranking button the others close up
 constexpr int SOUND_CLOSE = 1005;
 constexpr float kJoinWaitSeconds = 15;
 constexpr int kDealInstanceSection = 2;  // the task-id reply then raises event 136
 constexpr int kRowsInView = 5;
 constexpr int kUnlimited = 255;
+constexpr int kFirstChapter = 600001;
+constexpr int kSceneInstance = 1, kSceneChapter = 2;
 
 const engine::Color kFullPrice{255, 245, 230, 255};
 const engine::Color kDiscounted{62, 232, 25, 255};
@@ -68,6 +88,16 @@ Events::EVENT_EXE UIInstanceLogic::onDeleteAll(Events::EventInfo&) {
 
 Events::EVENT_EXE UIInstanceLogic::onInstanceHide(Events::EventInfo&) {
     hideUIInstanceBar();
+    hideUIInstance();
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIInstanceLogic::onBarShowPart(Events::EventInfo& info) {
+    if (!info.param) {
+        MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);
+        return Events::EVENT_EXE_DONE;
+    }
+    showUIInstanceBarForPart(info.param->i0);
     return Events::EVENT_EXE_DONE;
 }
 
@@ -80,6 +110,11 @@ Events::EVENT_EXE UIInstanceLogic::onBarShow(Events::EventInfo& info) {
     bar_.difficulty = info.param->i4;
     bar_.mode = info.param->i8;
     showUIInstanceBar(info.param->i12);
+    // The tutorial step that points at the bar follows the one before it.
+    const DataManager* data = DataManager::getInstance();
+    if (data->getGuideState(kGuideBefore) && !data->getGuideState(kGuideInstanceBar)) {
+        engine::Scheduler::instance().schedule(this, kGuideTimer, kGuideSeconds, [this](float) { updateGuide(); });
+    }
     return Events::EVENT_EXE_DONE;
 }
 
@@ -127,7 +162,15 @@ UIInstanceLogic::~UIInstanceLogic() {
     engine::Scheduler::instance().unscheduleAll(this);
 }
 
+void UIInstanceLogic::updateGuide() {
+    engine::Scheduler::instance().unschedule(this, kGuideTimer);
+    Events::EVENTPARAM param;
+    param.i0 = kGuideInstanceBar;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_GUIDE_SHOW, &param);
+}
+
 void UIInstanceLogic::deleteUI() {
+    hideUIInstance();
     hideUIInstanceBar();
     hideUIInstanceVictory();
     hideUIInstanceLose();
@@ -140,6 +183,8 @@ void UIInstanceLogic::deleteUI() {
     hideUITowerReward();
     hideUITowerRanking();
     hideUITower();
+    hideUIInstanceDialogGuide();
+    hideUIStartDialog();
 }
 
 void UIInstanceLogic::showUIInstanceBar(int chapterToSelect) {
@@ -147,27 +192,46 @@ void UIInstanceLogic::showUIInstanceBar(int chapterToSelect) {
         bar_.screen = openScreen<UIInstanceBar>(UIInstanceBar::kLayout);
         if (!bar_.screen) return;
         bar_.screen->centerToParentWindow();
-        if (CustomTableView* list = bar_.screen->list) {
-            list->setDataSource(this);
-            list->setTableDelegate(this);
+        for (CustomTableView* table :
+             {bar_.screen->list.get(), bar_.screen->enemies.get(), bar_.screen->rewards.get()}) {
+            if (!table) continue;
+            table->setDataSource(this);
+            table->setTableDelegate(this);
+        }
+        for (CustomTableView* table : {bar_.screen->enemies.get(), bar_.screen->rewards.get()}) {
+            if (table) table->setFillOrder(engine::FillOrder::TopDown);
         }
     }
     UIInstanceBar* screen = bar_.screen;
+    bar_.part = 0;
     refreshUIInstanceBarLeft(chapterToSelect);
     show(screen->normalBtn, isChapterMode());
-    show(screen->hardBtn, isChapterMode());
+    show(screen->hardBtn, isChapterMode() && StaticVariable::s_bGuideDayAndEliteTask);
     refreshUIInstanceBarPageBtn();
     attachScrollBar(bar_.scrollBar, screen, screen->barTrack, screen->barThumb, screen->list);
     screen->setIsClickAndVisible(true, true);
 }
 
+void UIInstanceLogic::showUIInstanceBarForPart(int part) {
+    bar_.part = part;
+    if (!openScreen(bar_.screen)) return;
+    bar_.screen->centerToParentWindow();
+    attachScrollBar(bar_.scrollBar, bar_.screen, bar_.screen->barTrack, bar_.screen->barThumb, bar_.screen->list);
+    bar_.screen->setIsClickAndVisible(true, true);
+}
+
 void UIInstanceLogic::hideUIInstanceBar() {
+    engine::Scheduler::instance().unschedule(this, kGuideTimer);
     hideUIInstanceResult();
     hideUIInstanceRanking();
     if (bar_.scrollBar) bar_.scrollBar->removeFromParent();
     bar_.scrollBar = nullptr;
     closeScreen(bar_.screen);
     bar_.rows.clear();
+    bar_.monsterTeamIds.clear();
+    bar_.rewardGoodsIds.clear();
+    bar_.autoX.reset();
+    bar_.battleX.reset();
     Events::EventInterface::ExecuteCallbackEvent(Events::CE_ITEM_INFO_HIDE);
 }
 
@@ -184,8 +248,24 @@ void UIInstanceLogic::refreshUIInstanceBarLeft(int chapterToSelect) {
         if (bar_.screen->normalBtn) bar_.screen->normalBtn->setEnabled(bar_.difficulty != kNormal);
         if (bar_.screen->hardBtn) bar_.screen->hardBtn->setEnabled(bar_.difficulty != kHard);
         bar_.rows = database->queryInstanceListForChapter(bar_.sectionId, bar_.difficulty);
+    } else if (database) {
+        // Some types list one instance for the rank of the player's best heroes.
+        int tier = 0;
+        if (std::ranges::find(kTieredTypes, bar_.sectionId) != std::end(kTieredTypes)) {
+            DataManager* data = DataManager::getInstance();
+            for (std::size_t rank = 0; rank < std::size(kHeroTiers) && tier == 0; ++rank) {
+                for (int hero = kHeroTiers[rank]; hero < kHeroTiers[rank] + 4; ++hero) {
+                    if (data->getFollowerData(hero)) tier = int(std::size(kHeroTiers) - rank);
+                }
+            }
+        }
+        bar_.rows = database->queryInstanceListForId(bar_.sectionId, tier);
     }
     std::erase_if(bar_.rows, [](const T_INSTANCE& row) { return row.id <= 0; });
+    bar_.rowDiscount = typeDiscount();
+    if (isChapterMode() && chapters()) {
+        bar_.rowDiscount = bar_.difficulty == kHard ? chapters()->getDiffSpDiscount() : chapters()->getCommSpDiscount();
+    }
     // The first row of the chapter to select, else the first row.
     std::size_t selected = 0;
     for (std::size_t i = 0; i < bar_.rows.size(); ++i) {
@@ -221,36 +301,95 @@ void UIInstanceLogic::refreshUIInstanceBar() {
     reward.rewardId = instance.rewardId;
     if (reward.rewardId > 0) database->queryGameReward(reward);
 
+    // The fastest clears, for the battles that keep them; the first normal chapter keeps none.
+    const bool ranked = StaticVariable::s_bInstanceSpeed && instance.id > 0 && instance.battleKind == 0 &&
+                        !(isChapterMode() && bar_.difficulty == kNormal && chapterOfChosen() == kFirstChapter);
+    placeBarButtons(ranked);
+
     setTitleForAllStates(screen->battleBtn, Language::GetText(TEXT_BATTLE));
     setText(screen->title, instance.name);
     setText(screen->desc, instance.desc);
+    const int kind = std::clamp(instance.battleKind, 0, kBattleKinds - 1);
+    setText(screen->battle[1], Language::GetText(static_cast<LanguageID>(TEXT_GOAL_ALL + kind)));
+    setText(screen->battle[3], instance.tip);
+    show(screen->goodOrEvilTip, false);
+    show(screen->goodOrEvilLabel, false);
+    show(screen->goodOrEvilNum, false);
+    setText(screen->itemNum, "1");
+    int tickets = 0;
+    for (int goods : kSweepTickets) {
+        if (const PackageData* stock = DataManager::getInstance()->getPackageData(goods)) tickets += stock->getAmount();
+    }
+    setText(screen->itemCount, fmt::format("{}", tickets));
     setText(screen->force, fmt::format("{}", instance.recommendPower));
     show(screen->force, true);
     show(screen->forceLabel, true);
+    const bool heroExp = isChapterMode() && reward.heroExp > 0;
+    show(screen->followerExpLabel, heroExp);
+    show(screen->followerExp, heroExp);
+    if (heroExp) setText(screen->followerExp, fmt::format("{}", reward.heroExp));
+    refreshEntry(instance);
+
+    // A type without instances shows no enemies and no rewards of the one before.
+    bar_.monsterTeamIds = instance.id > 0 ? InstanceLists::enemyTeams(instance) : std::vector<int>{};
+    bar_.rewardGoodsIds = InstanceLists::goodsIds(reward.goods);
     setText(screen->gold, fmt::format("{}", reward.silver));
     setText(screen->exp, fmt::format("{}", reward.exp));
+    if (screen->enemies) screen->enemies->updateViewContent(true);
+    if (screen->rewards) screen->rewards->updateViewContent(true);
+}
+
+void UIInstanceLogic::placeBarButtons(bool ranked) {
+    UIInstanceBar* screen = bar_.screen;
+    if (!screen->autoBtn || !screen->battleBtn) return;
+    if (!bar_.autoX) bar_.autoX = screen->autoBtn->position().x;
+    if (!bar_.battleX) bar_.battleX = screen->battleBtn->position().x;
+    const float shift = ranked ? 0 : kRankingPitch / 2;
+    screen->autoBtn->setPosition(*bar_.autoX + shift, screen->autoBtn->position().y);
+    screen->battleBtn->setPosition(*bar_.battleX + shift, screen->battleBtn->position().y);
+    show(screen->rankingBtn, ranked);
+}
+
+// Entries left, or the price of a paid one, and whether battle and sweep may be pressed.
+void UIInstanceLogic::refreshEntry(const T_INSTANCE& instance) {
+    UIInstanceBar* screen = bar_.screen;
     show(screen->payInTip, false);
     show(screen->countLabel, false);
     show(screen->count, false);
-
-    const ChapterDataItem* entry = nullptr;
-    if (isChapterMode() && chapters()) entry = chapters()->getChapterDataItem(chapterOfChosen());
-    const bool canEnter = entry && entry->getIsCanEnter() == 1;
-    if (screen->battleBtn) screen->battleBtn->setEnabled(canEnter);
-    if (screen->autoBtn) screen->autoBtn->setEnabled(canEnter && entry->getScore() > 2);
-    if (!entry) return;
+    int score = 0, free = 0, price = 0;
+    bool known = false, canEnter = false;
+    if (isChapterMode()) {
+        if (const ChapterDataItem* entry = chapters() ? chapters()->getChapterDataItem(chapterOfChosen()) : nullptr) {
+            known = true;
+            score = entry->getScore();
+            free = entry->getFreeNum();
+            price = entry->getPrice();
+            canEnter = entry->getIsCanEnter() == 1;
+        }
+    } else if (instance.id > 0) {
+        InstanceData* instances = DataManager::getInstance()->getInstanceData();
+        if (const InstanceDataItem* entry = instances ? instances->getInstanceDataItem(instance.id) : nullptr) {
+            known = true;
+            score = entry->getScore();
+            free = entry->getFreeNum();
+            price = entry->getPrice();
+            canEnter = entry->getIsCanEnter() == 1;
+        }
+    }
+    if (screen->battleBtn) screen->battleBtn->setEnabled(known && canEnter);
+    if (screen->autoBtn) screen->autoBtn->setEnabled(known && canEnter && score > 2);
+    if (!known) return;
     if (canEnter) {
-        const int free = entry->getFreeNum();
         if (free >= 1 && free < kUnlimited) {
             show(screen->countLabel, true);
             show(screen->count, true);
             setText(screen->count, fmt::format("{}", free));
-            screen->count->setColor(kFreeCount);
+            if (screen->count) screen->count->setColor(kFreeCount);
         } else if (free != kUnlimited && free != -1) {
             show(screen->payInTip, true);
-            setText(screen->payInTip, Language::GetText(TEXT_PRICE, "%d", entry->getPrice()));
+            setText(screen->payInTip, Language::GetText(TEXT_PRICE, "%d", price));
         }
-    } else {
+    } else if (isChapterMode()) {
         show(screen->countLabel, true);
         show(screen->count, true);
         setText(screen->count, "0");
@@ -366,22 +505,54 @@ engine::TableViewCell* UIInstanceLogic::tableCellAtIndex(engine::TableView& view
 }
 
 void UIInstanceLogic::fillRow(UIInstanceBarScrollView* row, const T_INSTANCE& instance) const {
-    const bool chapter = isChapterMode();
-    setText(row->number, chapter ? instance.chapterText : instance.viewText);
     setText(row->name, instance.name);
-    setText(row->difficult, Language::GetText(!chapter ? TEXT_INSTANCE_ROW
-                                                       : (bar_.difficulty == kHard ? TEXT_HARD_ROW : TEXT_NORMAL_ROW)));
-    const ChapterDataItem* entry = chapter && chapters() ? chapters()->getChapterDataItem(instance.chapterId) : nullptr;
-    row->setStars(entry ? entry->getScore() : 0);
-    int discount = 6;
-    if (chapter && chapters()) {
-        discount = bar_.difficulty == kHard ? chapters()->getDiffSpDiscount() : chapters()->getCommSpDiscount();
+    const std::size_t scenes = InstanceLists::goodsIds(instance.scenes).size();
+    show(row->count, scenes >= 2);
+    if (scenes >= 2) setText(row->count, Language::GetText(TEXT_SCENES, "%d", int(scenes)));
+    if (isChapterMode()) {
+        fillChapterRow(row, instance);
+    } else {
+        fillInstanceRow(row, instance);
     }
-    setText(row->spCount, fmt::format("{}", discountedCost(instance.spCost, discount, chapter)));
-    if (row->spCount) row->spCount->setColor(discount > 5 ? kFullPrice : kDiscounted);
-    row->setMaskVisible(chapter && !entry);
+    if (row->spCount) row->spCount->setColor(bar_.rowDiscount > 5 ? kFullPrice : kDiscounted);
     row->setSelected(instance.id == bar_.instanceId);
     if (row->button) row->button->setTag(instance.id);
+}
+
+void UIInstanceLogic::fillChapterRow(UIInstanceBarScrollView* row, const T_INSTANCE& instance) const {
+    setText(row->number, instance.chapterText);
+    setText(row->difficult, Language::GetText(bar_.difficulty == kHard ? TEXT_HARD_ROW : TEXT_NORMAL_ROW));
+    const ChapterDataItem* entry = chapters() ? chapters()->getChapterDataItem(instance.chapterId) : nullptr;
+    row->setStars(entry ? entry->getScore() : 0);
+    setText(row->spCount, fmt::format("{}", discountedCost(instance.spCost, bar_.rowDiscount, true)));
+    show(row->enterLevelNode, !entry);
+    row->setMaskVisible(!entry);
+    show(row->enterLevel, false);
+    show(row->enterLevelWord, false);
+}
+
+void UIInstanceLogic::fillInstanceRow(UIInstanceBarScrollView* row, const T_INSTANCE& instance) const {
+    setText(row->number, instance.viewText);
+    setText(row->difficult, Language::GetText(TEXT_INSTANCE_ROW));
+    InstanceData* instances = DataManager::getInstance()->getInstanceData();
+    const InstanceDataItem* entry = instances ? instances->getInstanceDataItem(instance.id) : nullptr;
+    row->setStars(entry ? entry->getScore() : 0);
+    setText(row->spCount, fmt::format("{}", discountedCost(instance.spCost, bar_.rowDiscount, false)));
+    show(row->enterLevelNode, !entry || entry->getIsCanEnter() != 1);
+    std::string limits;
+    if (instance.minGrade > 0 && instance.maxGrade > 0) {
+        limits = Language::GetText(TEXT_LEVELS, "%d%d", instance.minGrade, instance.maxGrade);
+    } else if (instance.minGrade > 0) {
+        limits = Language::GetText(TEXT_FROM_LEVEL, "%d", instance.minGrade);
+    } else if (instance.maxGrade > 0) {
+        limits = Language::GetText(TEXT_UP_TO_LEVEL, "%d", instance.maxGrade);
+    }
+    // Only limits that keep the player out veil the row.
+    const bool barred = !limits.empty() && !getInsanceIsOpen(instance);
+    row->setMaskVisible(barred);
+    show(row->enterLevel, barred);
+    show(row->enterLevelWord, barred);
+    if (barred) setText(row->enterLevel, limits);
 }
 
 void UIInstanceLogic::onClickButtonCallBack_UIInstanceBarCloseBtn(engine::Object*, engine::ControlEvent) {
@@ -439,6 +610,12 @@ void UIInstanceLogic::onClickButtonCallBack_UIInstanceBarScrollViewBtn(engine::O
     auto* node = dynamic_cast<engine::Node*>(sender);
     if (!node || node->tag() <= 0) return;
     bar_.instanceId = node->tag();
+    if (bar_.part > 0) bar_.mode = 0;
     if (bar_.screen && bar_.screen->list) bar_.screen->list->refreshViewContent(true);
     refreshUIInstanceBar();
+}
+
+void UIInstanceLogic::onClickButtonCallBack_UIInstanceBarRankingBtn(engine::Object*, engine::ControlEvent) {
+    if (bar_.instanceId == 0) return;
+    sendInstanceCompeteSpeed(isChapterMode() ? kSceneChapter : kSceneInstance, bar_.instanceId);
 }

@@ -10,6 +10,7 @@
 #include "game/core/utils/md5.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
+#include "game/features/instances/instance_lists.h"
 #include "game/features/instances/speed_ranking.h"
 #include "game/protocol/expedition.h"
 #include "game/protocol/net_io.h"
@@ -17,17 +18,14 @@
 #include "game/ui/icons/item_icons.h"
 #include "game/ui/screen/ccb_loader.h"
 #include "game/ui/screen/tips.h"
-#include "game/ui/widgets/time_label.h"
 
 namespace {
 
-enum : LanguageID { TEXT_PERMANENT = 900559, TEXT_SCENES = 900566 };
-constexpr int kCountdownTag = 999;
+enum : LanguageID { TEXT_SCENES = 900566 };
 constexpr int kIconsInView = 6;
 constexpr int kRowsInView = 5;
 constexpr int kPassiveTeamKind = 6;  // teams that stand in a scene without fighting
 constexpr float kExitWaitSeconds = 15;
-constexpr int kPermanent = -1;
 constexpr float kBattleX = 340, kRankingX = 530, kBattleAloneX = 435;
 
 const engine::Color kFullPriceInk{120, 60, 20, 255};
@@ -206,46 +204,9 @@ void UIOrnamentBarLogic::buildCard(const InstanceDataTypeItem& entry, int index,
     T_ORNAMENTTYPE type;
     type.ornamentTypeId = entry.getInstanceTypeID();
     if (DBManager* db = database()) db->queryOrnamentType(type);
-    const int variant = variantOf(type.order);
-    for (int b = 0; b < 3; ++b) show(card->backs[b], b + 1 == variant);
-    if (card->icon) {
-        card->icon->initView(type.iconId, 0, this, &UIOrnamentBarLogic::callBackUIOrnamentSelect,
-                             engine::box(type.ornamentTypeId));
-        card->icon->setLock(!entry.getIsOpen());
-    }
-    setText(card->name, type.name);
-    setText(card->type, type.rewardText);
-    setText(card->desc, entry.getOpenTimeStr());
-    setText(card->desc02, entry.getDesc());
-    card->setLock(!entry.getIsOpen());
-
-    const int remaining = entry.getRemainingTime();
-    auto* countdown = dynamic_cast<CustomTimeLabel*>(card->childByTag(kCountdownTag));
-    const float size = card->endTime ? card->endTime->fontSize() : 20;
-    if (countdown) {
-        countdown->init(std::max(remaining, 0), nullptr, size);
-    } else if ((countdown = CustomTimeLabel::create(std::max(remaining, 0), nullptr, size))) {
-        card->addChild(countdown, 0, kCountdownTag);
-    }
-    bool enabled = true;
-    if (remaining >= 1) {
-        if (countdown && card->endTime) {
-            countdown->setColor(card->endTime->color());
-            countdown->setAnchorPoint(card->endTime->anchorPoint());
-            countdown->setPosition(card->endTime->position());
-        }
-        show(countdown, true);
-        if (countdown) countdown->onVisible(true);
-        show(card->endTime, false);
-    } else if (remaining == kPermanent) {
-        show(card->endTime, true);
-        setText(card->endTime, Language::GetText(TEXT_PERMANENT));
-        show(countdown, false);
-    } else {
-        show(card->endTime, false);
-        show(countdown, false);
-        enabled = false;
-    }
+    const bool enabled =
+        InstanceLists::fillTypeCard(*card, entry, {type.name, type.rewardText, type.iconId, variantOf(type.order)},
+                                    this, &UIOrnamentBarLogic::callBackUIOrnamentSelect);
     if (card->button) {
         card->button->setTag(entry.getInstanceTypeID());
         card->button->setEnabled(enabled);

@@ -1,0 +1,37 @@
+#include "game/features/instances/instance_lists.h"
+
+#include <set>
+
+namespace InstanceLists {
+
+namespace {
+constexpr int kStandingTeamKinds[] = {5, 6};
+}
+
+std::vector<int> enemyTeams(const T_INSTANCE& instance) {
+    DBManager* database = DBManager::getInstance();
+    const int firstScene = std::atoi(instance.scenes.substr(0, instance.scenes.find(',')).c_str());
+    std::vector<int> teams;
+    if (!database || firstScene <= 0) return teams;
+    for (int teamId : database->querySceneMonsterForTeamId(firstScene)) {
+        T_MONSTER_TEAM team;
+        team.id = teamId;
+        database->queryMonsterTeam(team);
+        if (team.id <= 0 || std::ranges::find(kStandingTeamKinds, team.type) != std::end(kStandingTeamKinds)) continue;
+        teams.push_back(teamId);
+    }
+    return teams;
+}
+
+std::vector<int> goodsIds(const std::string& list) {
+    std::set<int> ids;
+    for (std::size_t at = 0; at < list.size();) {
+        const std::size_t comma = std::min(list.find(',', at), list.size());
+        const int id = std::atoi(list.substr(at, comma - at).c_str());
+        if (id > 0) ids.insert(id);
+        at = comma + 1;
+    }
+    return {ids.begin(), ids.end()};
+}
+
+}  // namespace InstanceLists
