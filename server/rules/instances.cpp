@@ -5,13 +5,13 @@
 #include "game/data/tables/rows_goods.h"
 #include "game/protocol/chapter.h"
 #include "game/protocol/instance.h"
-#include "server/core/roles.h"
 #include "server/core/battles.h"
 #include "server/core/log.h"
+#include "server/core/roles.h"
 #include "server/rules/entries.h"
+#include "server/rules/features.h"
 #include "server/rules/heroes.h"
 #include "server/rules/instances.h"
-#include "server/rules/features.h"
 #include "server/rules/player.h"
 #include "server/rules/prompts.h"
 #include "server/rules/rewards.h"
@@ -294,8 +294,8 @@ bool Instances::end(Context& context, const CGChapterEnd& request) {
     }
     answer.verdict = VERDICT_WON;
     answer.star = static_cast<std::uint8_t>(Rewards::starsFor(instance, request.fightTime));
-    const auto best = context.db.integer(
-        "SELECT best_time FROM role_instances WHERE role_id = ? AND instance_id = ?", role, instance->id);
+    const auto best = context.db.integer("SELECT best_time FROM role_instances WHERE role_id = ? AND instance_id = ?",
+                                         role, instance->id);
     context.db.run(
         "INSERT INTO role_instances (role_id, instance_id, stars, best_time) VALUES (?, ?, ?, ?)"
         " ON CONFLICT (role_id, instance_id) DO UPDATE SET stars = max(stars, excluded.stars),"

@@ -53,7 +53,8 @@ constexpr int kUnlimited = 255;
 constexpr int kFirstChapter = 600001;
 constexpr int kSceneInstance = 1, kSceneChapter = 2;
 
-const engine::Color kFullPrice{255, 245, 230, 255};
+// Full price in the panel's dark ink; a light colour would not read on its parchment.
+const engine::Color kFullPrice{120, 60, 20, 255};
 const engine::Color kDiscounted{62, 232, 25, 255};
 const engine::Color kFreeCount{102, 59, 0, 255};
 const engine::Color kNoneLeft{255, 61, 45, 255};
@@ -312,6 +313,8 @@ void UIInstanceLogic::refreshUIInstanceBar() {
     const int kind = std::clamp(instance.battleKind, 0, kBattleKinds - 1);
     setText(screen->battle[1], Language::GetText(static_cast<LanguageID>(TEXT_GOAL_ALL + kind)));
     setText(screen->battle[3], instance.tip);
+    show(screen->battle[2], !instance.tip.empty());
+    show(screen->battle[3], !instance.tip.empty());
     show(screen->goodOrEvilTip, false);
     show(screen->goodOrEvilLabel, false);
     show(screen->goodOrEvilNum, false);
@@ -548,7 +551,7 @@ void UIInstanceLogic::fillInstanceRow(UIInstanceBarScrollView* row, const T_INST
         limits = Language::GetText(TEXT_UP_TO_LEVEL, "%d", instance.maxGrade);
     }
     // Only limits that keep the player out veil the row.
-    const bool barred = !limits.empty() && !getInsanceIsOpen(instance);
+    const bool barred = (instance.minGrade > 0 || instance.maxGrade > 0) && !getInsanceIsOpen(instance);
     row->setMaskVisible(barred);
     show(row->enterLevel, barred);
     show(row->enterLevelWord, barred);

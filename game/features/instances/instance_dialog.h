@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 #include "engine/controls/table_view.h"
+#include "engine/scene/nine_slice_sprite.h"
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
 
@@ -71,7 +72,8 @@ public:
     static constexpr const char* kLayout = "20130603/Files/Instance/UIStartDialog.ccbi";
 
     engine::Ref<engine::Label> name1, name2, text;
-    engine::Ref<engine::Sprite> npc1Shadow, npc1Icon, npc1Selected, npc2Shadow, npc2Icon, npc2Selected;
+    engine::Ref<engine::Sprite> npc1Icon, npc2Icon;
+    engine::Ref<engine::NineSliceSprite> npc1Shadow, npc1Selected, npc2Shadow, npc2Selected;
     engine::Ref<CustomControlButton> nextBtn, skipBtn;
     engine::Ref<engine::Node> node;
 

@@ -19,7 +19,8 @@ public:
     static constexpr const char* kLayout = "20130603/Files/Instance/UIInstance.ccbi";
 
     engine::Ref<engine::Label> name;
-    engine::Ref<CCSpriteButton> closeBtn, previousBtn, nextBtn, itemBtn, activityBtn, heroBtn;
+    engine::Ref<engine::ControlButton> closeBtn;
+    engine::Ref<CCSpriteButton> previousBtn, nextBtn, itemBtn, activityBtn, heroBtn;
     engine::Ref<CustomScrollView> list;
     engine::Ref<engine::NineSliceSprite> track, thumb;
 
