@@ -187,6 +187,8 @@ void UIInstanceLogic::initUIStartDialog(int instanceId, int type) {
     raise(Events::CE_SKILL_CD_STOP, 0);
     DBManager* database = DBManager::getInstance();
     start_.lines = database ? database->queryInstanceDialog(instanceId, type) : std::vector<T_INSTANCE_DIALOG>{};
+    // A query without a match answers one empty row; it is no line to show.
+    std::erase_if(start_.lines, [](const T_INSTANCE_DIALOG& line) { return line.id < 1; });
     start_.line = 0;
     refreshUIStartDialog(0);
 }
