@@ -104,6 +104,10 @@ void UIInstanceBarScrollView::bind(Binder& layout) {
     layout.member("UIInstanceBarScrollViewDifficult", difficult);
     layout.member("UIInstanceBarScrollViewSPCount", spCount);
     layout.members("UIInstanceBarScrollViewStar{}", stars);
+    layout.members("UIInstanceBarScrollViewStarBack{}", starBacks);
+    layout.member("UIInstanceBarScrollViewTaskRewardNode", taskRewardNode);
+    layout.member("UIInstanceBarScrollViewTaskRewardNodeText", taskRewardText);
+    layout.members("UIInstanceBarScrollViewTaskRewardNodeIcon{}", taskRewards);
     layout.member("UIInstanceBarScrollViewSelect", select);
     layout.member("UIInstanceBarScrollViewSelect2", select2);
     layout.member("UIInstanceBarScrollViewBtn", button);

@@ -8,6 +8,7 @@
 #include "engine/scene/nine_slice_sprite.h"
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
+#include "game/ui/icons/item_icons.h"
 #include "game/ui/screen/screen.h"
 #include "game/ui/widgets/buttons.h"
 #include "game/ui/widgets/custom_table_view.h"
@@ -39,7 +40,10 @@ public:
     static constexpr const char* kLayout = "20130603/Files/Instance/UIInstanceBarScrollView.ccbi";
 
     engine::Ref<engine::Label> number, name, difficult, spCount, count, enterLevel, enterLevelWord;
-    std::array<engine::Ref<engine::Sprite>, 3> stars;
+    std::array<engine::Ref<engine::Sprite>, 3> stars, starBacks;
+    engine::Ref<engine::Node> taskRewardNode;
+    engine::Ref<engine::Label> taskRewardText;
+    std::array<engine::Ref<UIItemClickSlider>, 3> taskRewards;
     engine::Ref<engine::NineSliceSprite> select, select2, mask;
     engine::Ref<CustomControlButton> button;
     engine::Ref<engine::Node> enterLevelNode;

@@ -507,7 +507,7 @@ engine::TableViewCell* UIInstanceLogic::tableCellAtIndex(engine::TableView& view
     return cell;
 }
 
-void UIInstanceLogic::fillRow(UIInstanceBarScrollView* row, const T_INSTANCE& instance) const {
+void UIInstanceLogic::fillRow(UIInstanceBarScrollView* row, const T_INSTANCE& instance) {
     setText(row->name, instance.name);
     const std::size_t scenes = InstanceLists::goodsIds(instance.scenes).size();
     show(row->count, scenes >= 2);
@@ -522,7 +522,7 @@ void UIInstanceLogic::fillRow(UIInstanceBarScrollView* row, const T_INSTANCE& in
     if (row->button) row->button->setTag(instance.id);
 }
 
-void UIInstanceLogic::fillChapterRow(UIInstanceBarScrollView* row, const T_INSTANCE& instance) const {
+void UIInstanceLogic::fillChapterRow(UIInstanceBarScrollView* row, const T_INSTANCE& instance) {
     setText(row->number, instance.chapterText);
     setText(row->difficult, Language::GetText(bar_.difficulty == kHard ? TEXT_HARD_ROW : TEXT_NORMAL_ROW));
     const ChapterDataItem* entry = chapters() ? chapters()->getChapterDataItem(instance.chapterId) : nullptr;
@@ -532,14 +532,49 @@ void UIInstanceLogic::fillChapterRow(UIInstanceBarScrollView* row, const T_INSTA
     row->setMaskVisible(!entry);
     show(row->enterLevel, false);
     show(row->enterLevelWord, false);
+    fillTaskReward(row, instance.chapterId, entry ? entry->getScore() : 0);
 }
 
-void UIInstanceLogic::fillInstanceRow(UIInstanceBarScrollView* row, const T_INSTANCE& instance) const {
+// The reward of the section's task for a chapter's first clear, beside a chapter not won yet.
+void UIInstanceLogic::fillTaskReward(UIInstanceBarScrollView* row, int chapterId, int score) {
+    show(row->taskRewardNode, false);
+    show(row->difficult, true);
+    for (engine::Sprite* back : row->starBacks) show(back, true);
+    DBManager* database = DBManager::getInstance();
+    const auto& sections = DataManager::getInstance()->sectionTaskIds;
+    const auto states = sections.find(bar_.sectionId);
+    if (!database || states == sections.end() || score >= 1) return;
+    T_TASK task;
+    task.target = fmt::format("{}", chapterId);
+    database->queryTaskByTarget(task);
+    if (task.id <= 0 || !states->second.contains(task.id)) return;
+    T_GAMEREWARD reward;
+    reward.rewardId = task.rewardId;
+    if (reward.rewardId > 0) database->queryGameReward(reward);
+    const std::vector<std::pair<int, int>> goods = InstanceLists::goodsWithCounts(reward.goods);
+    for (std::size_t i = 0; i < row->taskRewards.size(); ++i) {
+        UIItemClickSlider* icon = row->taskRewards[i];
+        if (!icon) continue;
+        show(icon, i < goods.size());
+        if (i < goods.size()) {
+            icon->initView(goods[i].first, goods[i].second, this, &UIInstanceLogic::lookGoods,
+                           engine::box(goods[i].first));
+        }
+    }
+    // In the place of the difficulty and the stars, which an unwon chapter has none of.
+    show(row->taskRewardNode, true);
+    show(row->difficult, false);
+    for (engine::Sprite* back : row->starBacks) show(back, false);
+}
+
+void UIInstanceLogic::fillInstanceRow(UIInstanceBarScrollView* row, const T_INSTANCE& instance) {
     setText(row->number, instance.viewText);
     setText(row->difficult, Language::GetText(TEXT_INSTANCE_ROW));
     InstanceData* instances = DataManager::getInstance()->getInstanceData();
     const InstanceDataItem* entry = instances ? instances->getInstanceDataItem(instance.id) : nullptr;
     row->setStars(entry ? entry->getScore() : 0);
+    show(row->taskRewardNode, false);
+    for (engine::Sprite* back : row->starBacks) show(back, true);
     setText(row->spCount, fmt::format("{}", discountedCost(instance.spCost, bar_.rowDiscount, false)));
     show(row->enterLevelNode, !entry || entry->getIsCanEnter() != 1);
     std::string limits;

@@ -34,4 +34,18 @@ std::vector<int> goodsIds(const std::string& list) {
     return {ids.begin(), ids.end()};
 }
 
+std::vector<std::pair<int, int>> goodsWithCounts(const std::string& list) {
+    std::vector<std::pair<int, int>> goods;
+    for (std::size_t at = 0; at < list.size();) {
+        const std::size_t comma = std::min(list.find(',', at), list.size());
+        const std::string entry = list.substr(at, comma - at);
+        const std::size_t hash = entry.find('#');
+        if (hash != std::string::npos && hash > 0 && hash + 1 < entry.size()) {
+            goods.emplace_back(std::atoi(entry.c_str()), std::atoi(entry.c_str() + hash + 1));
+        }
+        at = comma + 1;
+    }
+    return goods;
+}
+
 }  // namespace InstanceLists

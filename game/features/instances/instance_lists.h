@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/core/text/language.h"
@@ -17,6 +18,8 @@ namespace InstanceLists {
 std::vector<int> enemyTeams(const T_INSTANCE& instance);
 // The ids of a goods list ("id#count" or plain ids, "," between), ascending, each once.
 std::vector<int> goodsIds(const std::string& list);
+// (id, count) pairs of a goods list, "id#count" entries separated by ","; an entry without both parts is skipped.
+std::vector<std::pair<int, int>> goodsWithCounts(const std::string& list);
 
 constexpr int kCountdownTag = 999;
 constexpr int kPermanent = -1;  // remaining seconds of a type that never closes

@@ -327,8 +327,9 @@ private:
     };
     // The stamina discount of the bar's instance type, in sixths.
     int typeDiscount() const;
-    void fillInstanceRow(UIInstanceBarScrollView* row, const T_INSTANCE& instance) const;
-    void fillChapterRow(UIInstanceBarScrollView* row, const T_INSTANCE& instance) const;
+    void fillInstanceRow(UIInstanceBarScrollView* row, const T_INSTANCE& instance);
+    void fillChapterRow(UIInstanceBarScrollView* row, const T_INSTANCE& instance);
+    void fillTaskReward(UIInstanceBarScrollView* row, int chapterId, int score);
     void refreshEntry(const T_INSTANCE& instance);
     void placeBarButtons(bool ranked);
 
@@ -348,7 +349,7 @@ private:
         std::optional<float> autoX, battleX;  // the buttons' places in the layout, beside the ranking button
     };
 
-    void fillRow(UIInstanceBarScrollView* row, const T_INSTANCE& instance) const;
+    void fillRow(UIInstanceBarScrollView* row, const T_INSTANCE& instance);
     int chapterOfChosen() const;
     // Raises event 132 for the section's first chapter, asking the server for its task ids first when unknown.
     void openSection(int sectionId);

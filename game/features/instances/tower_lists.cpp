@@ -4,6 +4,7 @@
 
 #include "game/core/text/language.h"
 #include "game/data/model/data_manager.h"
+#include "game/features/instances/instance_lists.h"
 #include "game/features/instances/instance_logic.h"
 #include "game/features/instances/tower_map.h"
 #include "game/ui/icons/hero_icons.h"
@@ -42,21 +43,6 @@ UITowerRowCell<Content>* rowCell(engine::TableView& view, const char* path, engi
         cell->row = loadInto<Content>(cell, path, owner);
     }
     return cell;
-}
-
-// (id, count) pairs of a goods list, "id#count" entries separated by ","; an entry without both parts is skipped.
-std::vector<std::pair<int, int>> goodsWithCounts(const std::string& list) {
-    std::vector<std::pair<int, int>> goods;
-    for (std::size_t at = 0; at < list.size();) {
-        const std::size_t comma = std::min(list.find(',', at), list.size());
-        const std::string entry = list.substr(at, comma - at);
-        const std::size_t hash = entry.find('#');
-        if (hash != std::string::npos && hash > 0 && hash + 1 < entry.size()) {
-            goods.emplace_back(std::atoi(entry.c_str()), std::atoi(entry.c_str() + hash + 1));
-        }
-        at = comma + 1;
-    }
-    return goods;
 }
 
 }  // namespace
@@ -170,7 +156,7 @@ void UIInstanceLogic::fillTowerRewardRow(UITowerRewardScrollView* row, unsigned 
     T_GAMEREWARD reward;
     reward.rewardId = instance.rewardId;
     if (reward.rewardId > 0) database->queryGameReward(reward);
-    const auto goods = goodsWithCounts(reward.goods);
+    const auto goods = InstanceLists::goodsWithCounts(reward.goods);
     for (std::size_t i = 0; i < row->items.size() && i < goods.size(); ++i) {
         UIItemClickSlider* item = row->items[i];
         if (!item) continue;
