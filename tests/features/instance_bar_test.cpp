@@ -8,29 +8,13 @@
 #include "game/protocol/task.h"
 #include "game/ui/screen/tips.h"
 #include "tests/features/feature_fixture.h"
+#include "tests/features/instance_fixture.h"
 #include "tests/ui/pack_fixture.h"
 
 namespace {
 
-class InstanceBarTest : public PackTest {
+class InstanceBarTest : public InstanceFeatureTest<UIInstanceLogic> {
 public:
-    void SetUp() override {
-        PackTest::SetUp();
-        DataManager::purgeSharedDataManager();
-        UIManager::clearLogicList();
-        registerInstanceFeature();
-        logic = UIManager::getInstance()->logic<UIInstanceLogic>();
-        ASSERT_NE(logic, nullptr);
-    }
-    void TearDown() override {
-        if (logic) logic->deleteUI();
-        UITipsWaiting::hideUI();
-        logic = nullptr;
-        UIManager::clearLogicList();
-        DataManager::purgeSharedDataManager();
-        PackTest::TearDown();
-    }
-
     static void enter(int chapterId, int score, int canEnter, int free = 3) {
         auto* item = ChapterDataItem::create();
         item->setChapterId(chapterId);
@@ -56,7 +40,6 @@ public:
         return shown;
     }
 
-    UIInstanceLogic* logic = nullptr;
     SentFrames sent;
 };
 
@@ -114,6 +97,36 @@ TEST_F(InstanceBarTest, ARowPickAndTheDifficultyButtonsChooseWhatTheBattleJoins)
     EXPECT_TRUE(logic->bar()->normalBtn->isEnabled());
     EXPECT_EQ(logic->rows().front().chapterId, 600014);
     EXPECT_FALSE(logic->bar()->battleBtn->isEnabled()) << "a chapter without progress cannot be entered";
+}
+
+// A chapter not won yet shows its first-clear task's reward in place of its stars, once the section's task ids are in.
+TEST_F(InstanceBarTest, UnwonChaptersOfTheSectionsTasksShowTheirFirstClearReward) {
+    DBManager* database = DBManager::getInstance();
+    std::map<int, int> states;
+    for (const int chapter : {600001, 600002}) {
+        T_TASK task;
+        task.target = std::to_string(chapter);
+        database->queryTaskByTarget(task);
+        ASSERT_GT(task.id, 0) << chapter;
+        states[task.id] = 1;
+    }
+    DataManager::getInstance()->addSectionWithTaskids(1, states);
+    enter(600001, 3, 1);
+    enter(600002, 0, 1);
+    showBar(1, UIInstanceLogic::kNormal, 301, 0);
+    const std::vector<UIInstanceBarScrollView*> shown = rows();
+    ASSERT_EQ(shown.size(), 5u);
+    EXPECT_FALSE(shown[0]->taskRewardNode->isVisible()) << "won already";
+    EXPECT_TRUE(shown[0]->starBacks[0]->isVisible());
+    EXPECT_TRUE(shown[1]->taskRewardNode->isVisible());
+    EXPECT_TRUE(shown[1]->taskRewards[0]->isVisible());
+    EXPECT_FALSE(shown[1]->starBacks[0]->isVisible());
+    EXPECT_FALSE(shown[2]->taskRewardNode->isVisible()) << "its task is not among the section's";
+
+    // A section without task ids shows none.
+    DataManager::getInstance()->sectionTaskIds.clear();
+    logic->refreshUIInstanceBarLeft(0);
+    for (UIInstanceBarScrollView* row : rows()) EXPECT_FALSE(row->taskRewardNode->isVisible());
 }
 
 TEST_F(InstanceBarTest, TheNextSectionAsksForItsTaskIdsOnceAndIsRefusedBelowItsPower) {

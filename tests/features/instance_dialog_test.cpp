@@ -7,6 +7,7 @@
 #include "game/features/instances/instances_feature.h"
 #include "game/ui/screen/tips.h"
 #include "tests/features/feature_fixture.h"
+#include "tests/features/instance_fixture.h"
 #include "tests/ui/pack_fixture.h"
 
 namespace {
@@ -26,26 +27,18 @@ public:
     }
 };
 
-class InstanceDialogTest : public PackTest {
+class InstanceDialogTest : public InstanceFeatureTest<UIInstanceLogic> {
 public:
     void SetUp() override {
-        PackTest::SetUp();
-        DataManager::purgeSharedDataManager();
-        UIManager::clearLogicList();
-        registerInstanceFeature();
-        logic = UIManager::getInstance()->logic<UIInstanceLogic>();
-        ASSERT_NE(logic, nullptr);
+        InstanceFeatureTest::SetUp();
+        if (HasFatalFailure()) return;
         probe = engine::create<EndProbe>();
         Events::EventInterface::PushCallbackEvent(Events::CE_CHAPTER_END_SEND, probe.get(), &EndProbe::onEndSend);
         Events::EventInterface::PushCallbackEvent(Events::CE_SKILL_CD_STOP, probe.get(), &EndProbe::onCooldown);
     }
     void TearDown() override {
         Events::EventInterface::DelCallbackEventByObject(probe.get());
-        if (logic) logic->deleteUI();
-        logic = nullptr;
-        UIManager::clearLogicList();
-        DataManager::purgeSharedDataManager();
-        PackTest::TearDown();
+        InstanceFeatureTest::TearDown();
     }
     static void dialog(int instanceId, int type, int mode) {
         Events::EVENTPARAM param;
@@ -55,7 +48,6 @@ public:
         Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_DIALOG, &param);
     }
 
-    UIInstanceLogic* logic = nullptr;
     engine::Ref<EndProbe> probe;
 };
 

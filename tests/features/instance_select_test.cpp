@@ -7,29 +7,15 @@
 #include "game/protocol/instance.h"
 #include "game/protocol/tower.h"
 #include "tests/features/feature_fixture.h"
+#include "tests/features/instance_fixture.h"
 #include "tests/ui/pack_fixture.h"
 
 namespace {
 
 using Lists = std::map<int, RefList<InstanceDataTypeItem>>;
 
-class InstanceSelectTest : public PackTest {
+class InstanceSelectTest : public InstanceFeatureTest<UIInstanceLogic> {
 public:
-    void SetUp() override {
-        PackTest::SetUp();
-        DataManager::purgeSharedDataManager();
-        UIManager::clearLogicList();
-        registerInstanceFeature();
-        logic = UIManager::getInstance()->logic<UIInstanceLogic>();
-        ASSERT_NE(logic, nullptr);
-    }
-    void TearDown() override {
-        if (logic) logic->deleteUI();
-        logic = nullptr;
-        UIManager::clearLogicList();
-        DataManager::purgeSharedDataManager();
-        PackTest::TearDown();
-    }
     static engine::Ref<InstanceDataTypeItem> type(int id, bool open = true) {
         engine::Ref<InstanceDataTypeItem> item = InstanceDataTypeItem::create();
         item->setInstanceTypeID(id);
@@ -61,7 +47,6 @@ public:
         return nullptr;
     }
 
-    UIInstanceLogic* logic = nullptr;
     SentFrames sent;
 };
 

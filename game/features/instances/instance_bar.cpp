@@ -1,5 +1,7 @@
 #include "game/features/instances/instance_bar.h"
 
+#include <fmt/format.h>
+
 #include "game/core/text/language.h"
 #include "game/features/instances/instance_logic.h"
 #include "game/ui/screen/button_title.h"
@@ -138,4 +140,22 @@ void UIInstanceBarScrollView::setSelected(bool shown) {
 
 void UIInstanceBarScrollView::setMaskVisible(bool shown) {
     if (mask) mask->setVisible(shown);
+}
+
+void UIInstanceDifficulty::bind(Binder& layout) {
+    layout.member("UIInstanceDifficultyCloseBtn", closeBtn);
+    layout.member("UIInstanceDifficultyTitle", title);
+    for (std::size_t n = 1; n <= levels.size(); ++n) {
+        Level& level = levels[n - 1];
+        const std::string node = fmt::format("UIInstanceDifficultyNode{}", n);
+        layout.member(node + "Btn", level.button);
+        layout.member(node + "Lock", level.lock);
+        layout.members(node + "Star{}", level.stars);
+        layout.member(node + "Label", level.label);
+        layout.member(node + "Selected", level.selected);
+        layout.member(node, level.node);
+        layout.button(fmt::format("onClick{}Btn:", node), &UIInstanceDifficulty::onClickButtonCallBack_UIInstanceDifficultyNodeBtn);
+    }
+    layout.button("onClickUIInstanceDifficultyCloseBtn:",
+                  &UIInstanceDifficulty::onClickButtonCallBack_UIInstanceDifficultyCloseBtn);
 }

@@ -56,6 +56,27 @@ public:
     void setMaskVisible(bool shown);
 };
 
+// A chooser of six difficulty levels, each with its lock, three stars, name and selection mark. A layout may embed
+// one; nothing fills it, and its buttons do nothing.
+class UIInstanceDifficulty : public Screen<UIInstanceDifficulty, UIInstanceLogic> {
+public:
+    struct Level {
+        engine::Ref<engine::ControlButton> button;
+        engine::Ref<engine::Sprite> lock, selected;
+        std::array<engine::Ref<engine::Sprite>, 3> stars;
+        engine::Ref<engine::Label> label;
+        engine::Ref<engine::Node> node;
+    };
+
+    engine::Ref<CCSpriteButton> closeBtn;
+    engine::Ref<engine::Label> title;
+    std::array<Level, 6> levels;
+
+    void bind(Binder& layout);
+    void onClickButtonCallBack_UIInstanceDifficultyCloseBtn(engine::Object*, engine::ControlEvent) {}
+    void onClickButtonCallBack_UIInstanceDifficultyNodeBtn(engine::Object*, engine::ControlEvent) {}
+};
+
 class UIInstanceBarScrollViewCell : public engine::TableViewCell {
 public:
     static UIInstanceBarScrollViewCell* create() { return engine::create<UIInstanceBarScrollViewCell>(); }

@@ -14,6 +14,7 @@ void registerInstanceFeature() {
         classes.add<UIInstanceSelect>("UIInstanceSelect");
         classes.add<UIInstanceBar>("UIInstanceBar");
         classes.add<UIInstanceBarScrollView>("UIInstanceBarScrollView");
+        classes.add<UIInstanceDifficulty>("UIInstanceDifficulty");
         classes.add<UIInstanceDialog>("UIInstanceDialog");
         classes.add<UIStartDialog>("UIStartDialog");
         classes.add<UIInstanceDialogGuide>("UIInstanceDialogGuide");
