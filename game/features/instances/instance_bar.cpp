@@ -154,7 +154,8 @@ void UIInstanceDifficulty::bind(Binder& layout) {
         layout.member(node + "Label", level.label);
         layout.member(node + "Selected", level.selected);
         layout.member(node, level.node);
-        layout.button(fmt::format("onClick{}Btn:", node), &UIInstanceDifficulty::onClickButtonCallBack_UIInstanceDifficultyNodeBtn);
+        layout.button(fmt::format("onClick{}Btn:", node),
+                      &UIInstanceDifficulty::onClickButtonCallBack_UIInstanceDifficultyNodeBtn);
     }
     layout.button("onClickUIInstanceDifficultyCloseBtn:",
                   &UIInstanceDifficulty::onClickButtonCallBack_UIInstanceDifficultyCloseBtn);

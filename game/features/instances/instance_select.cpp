@@ -38,22 +38,9 @@ void UIInstance::setUILogic(engine::Object* logic) {
 }
 
 void UIInstanceSelect::bind(Binder& layout) {
-    layout.members("UIInstanceSelectBack{}", backs);
-    layout.member("UIInstanceBarButton", button);
-    layout.member("UIInstanceBarName", name);
-    layout.member("UIInstanceBarIcon", icon);
-    layout.member("UIInstanceSelectActivityFlag", activityFlag);
-    layout.member("UIInstanceSelectType", type);
-    layout.member("UIInstanceSelectDesc02", desc02);
-    layout.member("UIInstanceSelectEndTime", endTime);
-    layout.member("UIInstanceSelectDesc", desc);
-    layout.member("UIInstanceSelectNotOpen", notOpen);
+    bindCard(layout, {"UIInstanceSelect", "UIInstanceBarButton", "UIInstanceBarName", "UIInstanceBarIcon"});
     // The layout names this one selector without the "o" of the others.
     layout.button("nClickUIInstanceBarButton:", &UIInstanceSelect::onClickButtonCallBack_UIInstanceBarButton);
-}
-
-void UIInstanceSelect::setLock(bool locked) {
-    if (notOpen) notOpen->setVisible(locked);
 }
 
 void UIInstanceSelect::onClickButtonCallBack_UIInstanceBarButton(engine::Object* sender, engine::ControlEvent event) {

@@ -1,13 +1,11 @@
 // The instance screen: a tab for each group of instance types, and a card for each type with its opening times.
 #pragma once
 
-#include <array>
-
 #include "engine/controls/control_button.h"
 #include "engine/scene/nine_slice_sprite.h"
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
-#include "game/ui/icons/small_icons.h"
+#include "game/features/instances/type_card.h"
 #include "game/ui/screen/screen.h"
 #include "game/ui/widgets/buttons.h"
 #include "game/ui/widgets/custom_scroll_view.h"
@@ -30,20 +28,11 @@ public:
 };
 
 // One type of the list; its button's tag is the type id.
-class UIInstanceSelect : public Screen<UIInstanceSelect, UIInstanceLogic> {
+class UIInstanceSelect : public TypeCard<UIInstanceSelect, UIInstanceLogic> {
 public:
     static constexpr const char* kLayout = "20130603/Files/Instance/UIInstanceSelect.ccbi";
-    static constexpr float kHeight = 110;  // the cards' pitch in the list
-
-    std::array<engine::Ref<engine::NineSliceSprite>, 3> backs;
-    engine::Ref<CustomControlButton> button;
-    engine::Ref<engine::Label> name, type, desc02, endTime, desc;
-    engine::Ref<UIChapterClickSlider> icon;
-    engine::Ref<engine::Sprite> activityFlag;
-    engine::Ref<engine::Node> notOpen;
 
     void bind(Binder& layout);
-    void setLock(bool locked);
     // A locked type ignores the touch.
     void onClickButtonCallBack_UIInstanceBarButton(engine::Object* sender, engine::ControlEvent event);
 };

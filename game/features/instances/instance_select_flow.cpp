@@ -3,8 +3,8 @@
 
 #include "game/core/diagnostics/assert.h"
 #include "game/data/model/data_manager.h"
-#include "game/features/instances/instance_lists.h"
 #include "game/features/instances/instance_logic.h"
+#include "game/features/instances/type_card.h"
 #include "game/protocol/instance.h"
 #include "game/protocol/net_io.h"
 #include "game/ui/media/custom_audio.h"
