@@ -5,6 +5,7 @@
 #include "game/features/instances/instance_logic.h"
 #include "game/features/instances/instances_feature.h"
 #include "game/protocol/chapter.h"
+#include "game/protocol/instance.h"
 #include "game/protocol/task.h"
 #include "game/ui/screen/tips.h"
 #include "tests/features/feature_fixture.h"
@@ -127,6 +128,41 @@ TEST_F(InstanceBarTest, UnwonChaptersOfTheSectionsTasksShowTheirFirstClearReward
     DataManager::getInstance()->sectionTaskIds.clear();
     logic->refreshUIInstanceBarLeft(0);
     for (UIInstanceBarScrollView* row : rows()) EXPECT_FALSE(row->taskRewardNode->isVisible());
+}
+
+// A chapter whose free entries are spent is paid for: battle and sweep ask first, and only OK sends.
+TEST_F(InstanceBarTest, APaidEntryAsksBeforeItsBattleOrSweepAndCancelSendsNothing) {
+    enter(600001, 3, 1, 0);
+    showBar(1, UIInstanceLogic::kNormal, 301, 600001);
+    UIInstanceBar* bar = logic->bar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->payInTip->isVisible());
+    for (auto press : {&UIInstanceLogic::onClickButtonCallBack_UIInstanceBarBattleBtn,
+                       &UIInstanceLogic::onClickButtonCallBack_UIInstanceBarAutoBtn}) {
+        const std::size_t before = sent.frames.size();
+        (logic->*press)(nullptr, engine::ControlEvent::TouchUpInside);
+        ASSERT_NE(UITips2::shown(), nullptr);
+        EXPECT_EQ(sent.frames.size(), before);
+        UITips2::shown()->onClickButtonCallBack_UITips2CancelBtn(nullptr, engine::ControlEvent::TouchUpInside);
+        frame();
+        EXPECT_EQ(sent.frames.size(), before);
+        (logic->*press)(nullptr, engine::ControlEvent::TouchUpInside);
+        ASSERT_NE(UITips2::shown(), nullptr);
+        UITips2::shown()->onClickButtonCallBack_UITips2ConfirmBtn(nullptr, engine::ControlEvent::TouchUpInside);
+        frame();
+    }
+    ASSERT_EQ(sent.of<Packets::CGChapterJoin>().size(), 1u);
+    EXPECT_EQ(sent.of<Packets::CGChapterJoin>()[0].chapterId, 600001);
+    ASSERT_EQ(sent.of<Packets::CGInstanceSweep>().size(), 1u);
+    EXPECT_EQ(sent.of<Packets::CGInstanceSweep>()[0].id, 600001);
+
+    // With free entries left nothing is asked.
+    enter(600001, 3, 1, 2);
+    logic->refreshUIInstanceBar();
+    EXPECT_FALSE(bar->payInTip->isVisible());
+    logic->onClickButtonCallBack_UIInstanceBarBattleBtn(nullptr, engine::ControlEvent::TouchUpInside);
+    EXPECT_EQ(UITips2::shown(), nullptr);
+    EXPECT_EQ(sent.of<Packets::CGChapterJoin>().size(), 2u);
 }
 
 TEST_F(InstanceBarTest, TheNextSectionAsksForItsTaskIdsOnceAndIsRefusedBelowItsPower) {

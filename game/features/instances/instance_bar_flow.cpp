@@ -35,6 +35,8 @@ enum : LanguageID {
     TEXT_FROM_LEVEL = 900413,
     TEXT_UP_TO_LEVEL = 900415,
     TEXT_GOAL_ALL = 900505,  // to 900508, one for each battle kind
+    TEXT_PAID_SWEEP = 900437,
+    TEXT_PAID_BATTLE = 900438,
 };
 constexpr int kBattleKinds = 4;
 constexpr int kSweepTickets[] = {400010, 400011};
@@ -361,6 +363,7 @@ void UIInstanceLogic::refreshEntry(const T_INSTANCE& instance) {
     show(screen->count, false);
     int score = 0, free = 0, price = 0;
     bool known = false, canEnter = false;
+    bar_.price = 0;
     if (isChapterMode()) {
         if (const ChapterDataItem* entry = chapters() ? chapters()->getChapterDataItem(chapterOfChosen()) : nullptr) {
             known = true;
@@ -391,6 +394,7 @@ void UIInstanceLogic::refreshEntry(const T_INSTANCE& instance) {
         } else if (free != kUnlimited && free != -1) {
             show(screen->payInTip, true);
             setText(screen->payInTip, Language::GetText(TEXT_PRICE, "%d", price));
+            bar_.price = price;
         }
     } else if (isChapterMode()) {
         show(screen->countLabel, true);
@@ -609,8 +613,17 @@ void UIInstanceLogic::onClickButtonCallBack_UIInstanceBarHardBtn(engine::Object*
     refreshUIInstanceBarLeft(0);
 }
 
-// A paid entry is refused by the server when it cannot be paid; the bar shows the price beside the button.
+// A paid entry asks first, with its price; a free one goes at once.
 void UIInstanceLogic::onClickButtonCallBack_UIInstanceBarBattleBtn(engine::Object*, engine::ControlEvent) {
+    if (bar_.screen && bar_.screen->payInTip && bar_.screen->payInTip->isVisible()) {
+        UITips2::createAndShow(Language::GetText(TEXT_PAID_BATTLE, "%d", bar_.price), this,
+                               &UIInstanceLogic::confirmBattle, nullptr, &UIInstanceLogic::oncallback_no);
+        return;
+    }
+    confirmBattle(nullptr);
+}
+
+void UIInstanceLogic::confirmBattle(engine::Object*) {
     if (isChapterMode()) {
         sendChapterJoin();
     } else {
@@ -619,6 +632,15 @@ void UIInstanceLogic::onClickButtonCallBack_UIInstanceBarBattleBtn(engine::Objec
 }
 
 void UIInstanceLogic::onClickButtonCallBack_UIInstanceBarAutoBtn(engine::Object*, engine::ControlEvent) {
+    if (bar_.screen && bar_.screen->payInTip && bar_.screen->payInTip->isVisible()) {
+        UITips2::createAndShow(Language::GetText(TEXT_PAID_SWEEP, "%d", bar_.price), this,
+                               &UIInstanceLogic::confirmSweep, nullptr, &UIInstanceLogic::oncallback_no);
+        return;
+    }
+    confirmSweep(nullptr);
+}
+
+void UIInstanceLogic::confirmSweep(engine::Object*) {
     bar_.sweepResult = true;
     sendInstanceSweep();
 }

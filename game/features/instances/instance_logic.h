@@ -309,6 +309,10 @@ public:
     void onClickButtonCallBack_UIInstanceBarNextBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIInstanceBarScrollViewBtn(engine::Object* sender, engine::ControlEvent);
     void onClickButtonCallBack_UIInstanceBarRankingBtn(engine::Object*, engine::ControlEvent);
+    // The confirmed paid entry of the chosen row, or its free one.
+    void confirmBattle(engine::Object*);
+    void confirmSweep(engine::Object*);
+    void oncallback_no(engine::Object*) {}
 
 private:
     struct SelectState {
@@ -341,6 +345,7 @@ private:
         int mode = 0;         // 0 instance mode, else the plot of the section (301, 302)
         int part = 0;         // above 0 while the bar was opened without a list
         int rowDiscount = 6;  // of the rows' stamina, in sixths
+        int price = 0;        // of the chosen row's paid entry, 0 when it is free
         int difficulty = kNormal;
         bool sweepResult = false;
         std::vector<T_INSTANCE> rows;
