@@ -186,10 +186,34 @@ void join(Context& context, const CGInstanceJoin& request) {
     context.send(answer);
 }
 
+// An instance won with three stars is swept in the same way, at its type's discount.
+void sweepInstance(Context& context, const CGInstanceSweep& request) {
+    const std::int64_t role = context.link.roleId;
+    const auto instance = context.data.byId<T_INSTANCE>(request.id);
+    if (!instance) return context.showMsg(Prompt::kNoSuchInstance);
+    if (const std::int32_t refusal = refusalFor(context, role, *instance)) return context.showMsg(refusal);
+    if (starsOf(context, role, instance->id) < kSweepStars) return context.showMsg(Prompt::kSweepNeedsStars);
+    const auto type = typeOf(context, instance->id);
+    if (!Player::spendStamina(context, role, instance->spCost * discountOf(*type) / 6))
+        return context.showMsg(Prompt::kNotEnoughStamina);
+    Entries::use(context, role, *instance);
+
+    GCInstanceSweep answer;
+    answer.id = instance->id;
+    const ProgressEntry after = progressOf(context, role, *instance);
+    answer.freeNum = after.freeNum;
+    answer.type = after.type;
+    answer.isCanEnter = after.isCanEnter;
+    Rewards::grant(context, role, instance->rewardId, answer.rewards);
+    context.send(answer);
+    context.send(Player::attributes(context, role));
+    context.send(Player::bag(context, role));
+}
+
 // A chapter won with three stars is swept: its cost and entry are taken and its reward given, with no battle.
 void sweep(Context& context, const CGInstanceSweep& request) {
     const std::int64_t role = context.link.roleId;
-    if (request.chapterLine == 0) return context.showMsg(Prompt::kNoSuchInstance);
+    if (request.chapterLine == 0) return sweepInstance(context, request);
     const auto chapter = context.data.byId<T_CHAPTER>(request.id);
     if (!chapter) return context.showMsg(Prompt::kNoSuchChapter);
     const auto stars =

@@ -241,6 +241,19 @@ TEST_F(Tower, InstanceTypesOpenByLevelAndAnInstanceWonCountsItsEntry) {
     client->sendRaw(frameOf(end));
     EXPECT_EQ(decoded<GCChapterEnd>(client->receive(ID_GC_CHAPTER_END)).verdict, Prompt::kResultRejected)
         << "a result is taken once";
+
+    // Three stars sweep it, counting another entry; one not won cannot be swept.
+    CGInstanceSweep sweep;
+    sweep.id = 720001;
+    client->sendRaw(frameOf(sweep));
+    const auto swept = decoded<GCInstanceSweep>(client->receive(ID_GC_INSTANCE_SWEEP));
+    EXPECT_EQ(swept.chapterLine, 0);
+    EXPECT_EQ(swept.freeNum, 3);
+    EXPECT_EQ(swept.isCanEnter, 1);
+    EXPECT_FALSE(swept.rewards.empty());
+    sweep.id = 710001;
+    client->sendRaw(frameOf(sweep));
+    EXPECT_EQ(decoded<GCShowMsg>(client->receive(ID_GC_SHOW_MSG)).showMsgId, Prompt::kSweepNeedsStars);
 }
 
 }  // namespace
