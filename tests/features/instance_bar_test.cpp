@@ -165,6 +165,30 @@ TEST_F(InstanceBarTest, APaidEntryAsksBeforeItsBattleOrSweepAndCancelSendsNothin
     EXPECT_EQ(sent.of<Packets::CGChapterJoin>().size(), 2u);
 }
 
+// A return to town that asked for the bar brings it back once, and the tutorial's step presses its battle.
+TEST_F(InstanceBarTest, TheBarComesBackOnceWhenAskedAndTheGuidePressesItsBattle) {
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_GUIDE_INSTANCE_BATTLE);
+    EXPECT_TRUE(sent.frames.empty()) << "no bar, no battle";
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_BAR_RESTORE);
+    EXPECT_EQ(logic->bar(), nullptr) << "nothing asked for it";
+
+    enter(600002, 0, 1);
+    DataManager* data = DataManager::getInstance();
+    data->setShowUIInstanceBar(true);
+    data->setsectionId(1);
+    data->setdifficulty(UIInstanceLogic::kNormal);
+    data->setplotId(301);
+    data->setchapterId(600002);
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_BAR_RESTORE);
+    ASSERT_NE(logic->bar(), nullptr);
+    EXPECT_EQ(logic->instanceId(), 700002);
+    EXPECT_FALSE(data->getShowUIInstanceBar());
+
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_GUIDE_INSTANCE_BATTLE);
+    ASSERT_EQ(sent.of<Packets::CGChapterJoin>().size(), 1u);
+    EXPECT_EQ(sent.of<Packets::CGChapterJoin>()[0].chapterId, 600002);
+}
+
 TEST_F(InstanceBarTest, TheNextSectionAsksForItsTaskIdsOnceAndIsRefusedBelowItsPower) {
     DataManager::getInstance()->getChapterData()->setOpenMaxSectionId(2);
     showBar(1, UIInstanceLogic::kNormal, 301, 0);

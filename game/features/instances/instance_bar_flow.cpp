@@ -95,6 +95,32 @@ Events::EVENT_EXE UIInstanceLogic::onInstanceHide(Events::EventInfo&) {
     return Events::EVENT_EXE_DONE;
 }
 
+// The bar that a return to town asked for again.
+Events::EVENT_EXE UIInstanceLogic::onBarRestore(Events::EventInfo&) {
+    DataManager* data = DataManager::getInstance();
+    if (!data->getShowUIInstanceBar()) return Events::EVENT_EXE_DONE;
+    data->setShowUIInstanceBar(false);
+    Events::EVENTPARAM param;
+    param.i0 = data->getsectionId();
+    param.i4 = data->getdifficulty();
+    param.i8 = data->getplotId();
+    param.i12 = data->getchapterId();
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_BAR_SHOW, &param);
+    return Events::EVENT_EXE_DONE;
+}
+
+// The tutorial's step on the bar presses its battle button.
+Events::EVENT_EXE UIInstanceLogic::onGuideBattle(Events::EventInfo&) {
+    if (bar_.screen)
+        onClickButtonCallBack_UIInstanceBarBattleBtn(bar_.screen->battleBtn, engine::ControlEvent::TouchUpInside);
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIInstanceLogic::onTaskRewardClosed(Events::EventInfo&) {
+    result_.countdownPaused = false;
+    return Events::EVENT_EXE_DONE;
+}
+
 Events::EVENT_EXE UIInstanceLogic::onBarShowPart(Events::EventInfo& info) {
     if (!info.param) {
         MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);

@@ -45,6 +45,9 @@ public:
             onEvent(Events::CE_INSTANCE_BAR_SHOW_PART, &L::onBarShowPart),
             onEvent(Events::CE_INSTANCE_DATA_REFRESH, &L::onInstanceDataRefresh),
             onEvent(Events::CE_INSTANCE_START_DIALOG_SHOW, &L::onStartDialogShow),
+            onEvent(Events::CE_INSTANCE_BAR_RESTORE, &L::onBarRestore),
+            onEvent(Events::CE_GUIDE_INSTANCE_BATTLE, &L::onGuideBattle),
+            onEvent(Events::CE_TASK_REWARD_CLOSED, &L::onTaskRewardClosed),
             onEvent(Events::CE_INSTANCE_RESULT_SHOW, &L::onResultShow),
             onEvent(Events::CE_VICTORY_FOLLOWER_UPGRADE, &L::onFollowerUpgrade),
             onEvent(Events::CE_BABEL_REQUEST, &L::onBabelRequest), onEvent(Events::CE_BABEL_SHOW, &L::onBabelShow),
@@ -64,6 +67,9 @@ public:
     Events::EVENT_EXE onInstanceDataRefresh(Events::EventInfo&);
     Events::EVENT_EXE onBarShowPart(Events::EventInfo& info);
     Events::EVENT_EXE onStartDialogShow(Events::EventInfo& info);
+    Events::EVENT_EXE onBarRestore(Events::EventInfo&);
+    Events::EVENT_EXE onGuideBattle(Events::EventInfo&);
+    Events::EVENT_EXE onTaskRewardClosed(Events::EventInfo&);
     Events::EVENT_EXE onInstanceHide(Events::EventInfo&);
     Events::EVENT_EXE onBarShow(Events::EventInfo& info);
     Events::EVENT_EXE onChapterInfo(Events::EventInfo&);
