@@ -8,6 +8,22 @@ namespace {
 constexpr int kStandingTeamKinds[] = {5, 6};
 }
 
+T_INSTANCE instanceRow(int instanceId) {
+    T_INSTANCE instance;
+    instance.id = instanceId;
+    if (DBManager* database = DBManager::getInstance(); database && instanceId > 0) database->queryInstance(instance);
+    return instance;
+}
+
+T_GAMEREWARD rewardOf(const T_INSTANCE& instance) {
+    T_GAMEREWARD reward;
+    reward.rewardId = instance.rewardId;
+    if (DBManager* database = DBManager::getInstance(); database && reward.rewardId > 0) {
+        database->queryGameReward(reward);
+    }
+    return reward;
+}
+
 std::vector<int> enemyTeams(const T_INSTANCE& instance) {
     DBManager* database = DBManager::getInstance();
     const int firstScene = std::atoi(instance.scenes.substr(0, instance.scenes.find(',')).c_str());

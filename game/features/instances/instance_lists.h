@@ -9,6 +9,9 @@
 
 namespace InstanceLists {
 
+// The instance's row, empty for an id of 0 or one the database lacks; its reward row, empty without one.
+T_INSTANCE instanceRow(int instanceId);
+T_GAMEREWARD rewardOf(const T_INSTANCE& instance);
 // The fighting teams of the instance's first scene, in the scene's order; teams that only stand about are left out.
 std::vector<int> enemyTeams(const T_INSTANCE& instance);
 // The ids of a goods list ("id#count" or plain ids, "," between), ascending, each once.

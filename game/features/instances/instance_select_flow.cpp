@@ -4,6 +4,7 @@
 #include "game/core/diagnostics/assert.h"
 #include "game/data/model/data_manager.h"
 #include "game/features/instances/instance_logic.h"
+#include "game/features/instances/panel_nodes.h"
 #include "game/features/instances/type_card.h"
 #include "game/protocol/instance.h"
 #include "game/protocol/net_io.h"
@@ -12,13 +13,11 @@
 
 namespace {
 
+using InstancePanels::show;
+
 enum : LanguageID { TEXT_TITLE = 900388 };
 constexpr int SOUND_CLOSE = 1005;
 constexpr int kCardsInView = 4;
-
-void show(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
 
 }  // namespace
 

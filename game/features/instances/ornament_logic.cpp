@@ -10,6 +10,8 @@
 #include "game/core/utils/md5.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
+#include "game/features/instances/instance_lists.h"
+#include "game/features/instances/panel_nodes.h"
 #include "game/features/instances/speed_ranking.h"
 #include "game/features/instances/type_card.h"
 #include "game/protocol/expedition.h"
@@ -21,6 +23,10 @@
 
 namespace {
 
+using InstancePanels::kDiscounted;
+using InstancePanels::setText;
+using InstancePanels::show;
+
 enum : LanguageID { TEXT_SCENES = 900566 };
 constexpr int kIconsInView = 6;
 constexpr int kRowsInView = 5;
@@ -28,15 +34,6 @@ constexpr int kPassiveTeamKind = 6;  // teams that stand in a scene without figh
 constexpr float kExitWaitSeconds = 15;
 constexpr float kBattleX = 340, kRankingX = 530, kBattleAloneX = 435;
 
-const engine::Color kFullPriceInk{120, 60, 20, 255};
-const engine::Color kDiscounted{62, 232, 25, 255};
-
-void setText(engine::Label* label, std::string_view text) {
-    if (label) label->setString(text);
-}
-void show(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
 DBManager* database() {
     return DBManager::getInstance();
 }
@@ -302,10 +299,7 @@ void UIOrnamentBarLogic::selectedLeftItem(int position) {
             db->queryMonsterTeam(found);
             if (found.id > 0 && found.type != kPassiveTeamKind) monsterTeamIds_.push_back(team);
         }
-        T_GAMEREWARD reward;
-        reward.rewardId = instance.rewardId;
-        if (reward.rewardId > 0) db->queryGameReward(reward);
-        rewardIds_ = leadingIds(reward.goods);
+        rewardIds_ = leadingIds(InstanceLists::rewardOf(instance).goods);
         setText(bar_->force, fmt::format("{}", instance.recommendPower));
         if (bar_->battleBtn) bar_->battleBtn->setEnabled(position <= unlockedCount());
     }
@@ -428,7 +422,8 @@ void UIOrnamentBarLogic::fillRow(UIOrnamentBarScrollView* row, unsigned index) {
         setText(row->spCount, fmt::format("{}", staminaCost(ornament->instanceId, type)));
         const auto found = discounts_.find(type);
         if (row->spCount)
-            row->spCount->setColor(found == discounts_.end() || found->second > 5 ? kFullPriceInk : kDiscounted);
+            row->spCount->setColor(found == discounts_.end() || found->second > 5 ? InstancePanels::kFullPrice
+                                                                                  : kDiscounted);
     }
     if (position == selected_) {
         // A reused row that now holds the selected instance becomes the marked one.

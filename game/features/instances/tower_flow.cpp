@@ -9,6 +9,7 @@
 #include "game/data/model/data_manager.h"
 #include "game/features/instances/instance_lists.h"
 #include "game/features/instances/instance_logic.h"
+#include "game/features/instances/panel_nodes.h"
 #include "game/features/instances/tower_map.h"
 #include "game/protocol/net_io.h"
 #include "game/protocol/tower.h"
@@ -17,20 +18,14 @@
 
 namespace {
 
+using InstancePanels::kDiscounted;
+using InstancePanels::kFullPrice;
+using InstancePanels::setText;
+using InstancePanels::show;
+
 constexpr int TEXT_OPENS_AT = 900525;  // a prompt of the server texts
 constexpr std::string_view kTowerTimer = "updateTime";
 constexpr int kSceneTower = 6;
-
-// Full price in the panel's dark ink; the light colour of the dark bars would not read on its parchment.
-const engine::Color kFullPrice{120, 60, 20, 255};
-const engine::Color kDiscounted{62, 232, 25, 255};
-
-void setText(engine::Label* label, std::string_view text) {
-    if (label) label->setString(text);
-}
-void show(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
 
 }  // namespace
 
@@ -287,9 +282,7 @@ void UIInstanceLogic::initUITowerBar(int floor) {
     row.type = tower_.difficulty;
     database->queryTowerForLevel(row);
     tower_.instanceId = row.instanceId;
-    T_INSTANCE instance;
-    instance.id = row.instanceId;
-    if (instance.id > 0) database->queryInstance(instance);
+    const T_INSTANCE instance = InstanceLists::instanceRow(row.instanceId);
     if (speed_.data) fillSpeedRanking(bar->myTime, bar->ranking, speed_.data);
 
     setText(bar->title, instance.name);
@@ -299,9 +292,7 @@ void UIInstanceLogic::initUITowerBar(int floor) {
     if (bar->costSp) bar->costSp->setColor(discount > 5 ? kFullPrice : kDiscounted);
 
     tower_.monsterTeamIds = InstanceLists::enemyTeams(instance);
-    T_GAMEREWARD reward;
-    reward.rewardId = instance.rewardId;
-    if (reward.rewardId > 0) database->queryGameReward(reward);
+    const T_GAMEREWARD reward = InstanceLists::rewardOf(instance);
     tower_.rewardGoodsIds = InstanceLists::goodsIds(reward.goods);
     show(bar->leftIcon, !tower_.rewardGoodsIds.empty());
     show(bar->rightIcon, !tower_.rewardGoodsIds.empty());

@@ -6,23 +6,20 @@
 #include "game/data/model/data_manager.h"
 #include "game/features/instances/instance_lists.h"
 #include "game/features/instances/instance_logic.h"
+#include "game/features/instances/panel_nodes.h"
 #include "game/features/instances/tower_map.h"
 #include "game/ui/icons/hero_icons.h"
 #include "game/ui/screen/ccb_loader.h"
 
 namespace {
 
+using InstancePanels::setText;
+using InstancePanels::show;
+
 enum : LanguageID { TEXT_FLOOR_REWARD = 900607 };
 constexpr int kIconsInView = 6;
 constexpr int kRowsInView = 5;
 constexpr int kTenth = 10;
-
-void setText(engine::Label* label, std::string_view text) {
-    if (label) label->setString(text);
-}
-void show(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
 
 template <class Content>
 Content* loadInto(engine::TableViewCell* cell, const char* path, engine::Object* owner) {
@@ -150,13 +147,8 @@ void UIInstanceLogic::fillTowerRewardRow(UITowerRewardScrollView* row, unsigned 
     tower.level = floor;
     tower.type = tower_.rewardDifficulty;
     database->queryTowerForLevel(tower);
-    T_INSTANCE instance;
-    instance.id = tower.instanceId;
-    if (instance.id > 0) database->queryInstance(instance);
-    T_GAMEREWARD reward;
-    reward.rewardId = instance.rewardId;
-    if (reward.rewardId > 0) database->queryGameReward(reward);
-    const auto goods = InstanceLists::goodsWithCounts(reward.goods);
+    const auto goods =
+        InstanceLists::goodsWithCounts(InstanceLists::rewardOf(InstanceLists::instanceRow(tower.instanceId)).goods);
     for (std::size_t i = 0; i < row->items.size() && i < goods.size(); ++i) {
         UIItemClickSlider* item = row->items[i];
         if (!item) continue;
