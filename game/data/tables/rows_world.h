@@ -329,6 +329,14 @@ struct T_INSTANCEVIEW {
     }
 };
 
+// The kinds of story dialog ("t_instance_dialog" f_dialog_type): a battle's opening, its closing (in the first
+// instance, the word to the leader as it first stands), and the first instance's end.
+enum DB_INSTANCE_DIALOG : int {
+    INSTANCE_DIALOG_OPENING = 1,
+    INSTANCE_DIALOG_CLOSING = 2,
+    INSTANCE_DIALOG_PROLOGUE_END = 3
+};
+
 // One row of "t_instance_dialog": one step of a story dialog.
 struct T_INSTANCE_DIALOG {
     static constexpr std::string_view table = "t_instance_dialog";

@@ -258,7 +258,7 @@ public:
     void onClickButtonCallBack_UIInstanceDialogGuideCloseBtn(engine::Object*, engine::ControlEvent);
 
     // Story dialogs (story_dialogs.cpp).
-    static constexpr int kDialogBattleEnd = 2;  // the closing dialog of a battle; its end sends the result
+    static constexpr int kDialogBattleEnd = INSTANCE_DIALOG_CLOSING;  // its end sends the result
     static constexpr float kDialogLineSeconds = 2;
     static constexpr int kDialogBubblesInView = 6;
     void autoSkipBtn();

@@ -13,10 +13,10 @@ namespace {
 constexpr std::string_view kDialogTimer = "updateDialog";
 constexpr std::string_view kCombineTimer = "delayForCombineSkill";
 constexpr float kCombineSeconds = 3;
-constexpr int kDevilStoryInstance = 500000;  // its dialog's end closes the devil storyline's opening
-constexpr int kPlayer = 10001;               // a speaker who is the player's own hero
-constexpr int kPrologueLeader = 2;  // the prologue's word as the leader first stands; the combined skill follows
-constexpr int kPrologueEnd = 3;     // the prologue's end, which sends the battle's result
+constexpr int kDevilStoryInstance = 500000;                 // its dialog's end closes the devil storyline's opening
+constexpr int kPlayer = 10001;                              // a speaker who is the player's own hero
+constexpr int kPrologueLeader = INSTANCE_DIALOG_CLOSING;    // the combined skill follows the word to the leader
+constexpr int kPrologueEnd = INSTANCE_DIALOG_PROLOGUE_END;  // it sends the battle's result
 constexpr int SOUND_CLOSE = 1005;
 enum Occupation { ATTACK = 1, HEAL = 2, ASSIST = 3, DEFENCE = 4 };
 enum : LanguageID { TEXT_GUIDE_FIRST = 911088 };  // to 911091

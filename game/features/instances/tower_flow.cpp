@@ -76,6 +76,8 @@ Events::EVENT_EXE UIInstanceLogic::onBabelBattleStart(Events::EventInfo&) {
     hideUITowerRanking();
     hideUITowerReward();
     hideUITower();
+    // The tower may have been opened from the instance screen's card.
+    hideUIInstance();
     return Events::EVENT_EXE_DONE;
 }
 
