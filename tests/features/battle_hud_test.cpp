@@ -258,6 +258,21 @@ TEST_F(BattleHudTest, LeavingTheBattleStopsItsClockAndClearsTheSharedBattle) {
     EXPECT_EQ(BattleField::ownTeam(), nullptr);
 }
 
+// Next on a victory joins the following battle while the won one's scene is still up; that scene's teardown must
+// not stop the new battle's clock, or its stars and its time limit would never count.
+TEST_F(BattleHudTest, ABattleJoinedFromAWonOneKeepsItsOwnClock) {
+    enterBattle();
+    seconds(10);
+    killMonsters();
+    ASSERT_FALSE(logic->battleClockRunning());
+    enterBattle();
+    seconds(5);
+    EXPECT_TRUE(logic->battleClockRunning());
+    EXPECT_EQ(logic->battleTimeLeft(), 175);
+    logic->hideUIMain();
+    EXPECT_FALSE(logic->battleClockRunning()) << "leaving the new battle still stops its clock";
+}
+
 TEST_F(BattleHudTest, TheNextSceneStartsWithTheFallen) {
     DataManager::getInstance()->instanceScenes = {kScene, 430005};
     enterBattle();

@@ -257,6 +257,7 @@ Events::EVENT_EXE UIMainLogic::onSceneInstanceInit(Events::EventInfo&) {
 Events::EVENT_EXE UIMainLogic::onInstanceJoined(Events::EventInfo& info) {
     if (!hasParam(info)) return Events::EVENT_EXE_DONE;
     data()->fallenHeroes.clear();
+    ++battle_.joins;
     initInstanceData(info.param->i0, 0);
     return Events::EVENT_EXE_DONE;
 }
