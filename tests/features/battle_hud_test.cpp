@@ -309,6 +309,33 @@ TEST_F(BattleHudTest, ATreasureBattleOffersARevivalBeforeItsLossGoesToTheExpedit
     UITips2::hideUI();
 }
 
+// A granted revival raises the fallen where they fell, and a team that falls again is offered another one: each fall
+// of the same team is told, not only its first.
+TEST_F(BattleHudTest, ARevivedTeamStandsAgainAndItsNextFallIsOfferedToo) {
+    DataManager::getInstance()->setSceneType(5);
+    enterBattle();
+    seconds(20);
+    killHeroes();
+    ASSERT_NE(UITips2::shown(), nullptr);
+    UITips2::hideUI();
+    Events::EVENTPARAM granted;
+    granted.i0 = 0;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_ORNAMENT_RESURRECTION, &granted);
+    EXPECT_EQ(probes[Events::CE_RESURRECTION]->seen.size(), 1u);
+    frame(40);  // the rise takes a second
+    const world::BaseSprite* team = BattleField::ownTeam();
+    ASSERT_NE(team, nullptr);
+    EXPECT_TRUE(team->alive());
+    for (const world::BaseSprite* member : team->members()) {
+        EXPECT_FALSE(member->IsDeath()) << member->getID();
+        EXPECT_EQ(member->getHp(), member->getTotalHp()) << member->getID();
+    }
+    killHeroes();
+    EXPECT_NE(UITips2::shown(), nullptr) << "the second fall is offered a revival too";
+    EXPECT_TRUE(probes[Events::CE_INSTANCE_RESULT_SHOW]->seen.empty());
+    UITips2::hideUI();
+}
+
 TEST_F(BattleHudTest, BattlesBetweenPlayersReadTheirEventsAtTheirOwnPlaces) {
     enterBattle();
     world::BaseSprite* hero = BattleField::ownTeam()->members().front();

@@ -25,7 +25,9 @@ constexpr int kOrdinaryAttack = 10000;
 constexpr int kFirstMonsterMember = 5'000'000;
 constexpr int kFirstMonsterTeam = 100;
 constexpr int kDefaultMoveSpeed = 120;  // pixels a second
-constexpr int kViewZOrder = 1000;  // on the map, over its ground blocks
+constexpr int kViewZOrder = 1000;       // on the map, over its ground blocks
+constexpr int kRevivalMs = 1'000;
+constexpr int kWhole = 10'000;  // ten-thousandths of health and mana a revival gives back
 
 struct Field {
     engine::Ref<world::BattleView> view;
@@ -190,12 +192,17 @@ void reportFallen() {
     if (!field().fielded) return;
     // The teams walked are a copy: a handler may end the fight.
     std::vector<std::pair<int, int>> fellMembers, fellTeams;
+    // Each fall is told once; one that stands again (a revived team) is forgotten, so that its next fall is told too.
+    const auto fell = [](std::set<int>& fallen, int id, bool dead) {
+        if (!dead) fallen.erase(id);
+        return dead && fallen.insert(id).second;
+    };
     for (const auto& team : FightManager::getInstance().teams()) {
         for (const auto& member : team->members()) {
-            if (member->IsDeath() && field().fallenMembers.insert(member->getID()).second)
+            if (fell(field().fallenMembers, member->getID(), member->IsDeath()))
                 fellMembers.emplace_back(member->getID(), world::kMember);
         }
-        if (!team->alive() && field().fallenTeams.insert(team->getID()).second)
+        if (fell(field().fallenTeams, team->getID(), !team->alive()))
             fellTeams.emplace_back(team->getID(), team->getSpriteType());
     }
     for (const auto& [id, type] : fellMembers) raise(Events::CE_SPRITE_DEATH, id, type);
@@ -205,6 +212,16 @@ void reportFallen() {
         own && own->alive() && own->getIsEnemy() && own->getEnemyId() != field().target) {
         field().target = own->getEnemyId();
         raise(Events::CE_ATTACK_TARGET_CHANGED, own->getEnemyId(), own->getEnemyType());
+    }
+}
+
+void reviveOwnTeam() {
+    BaseSprite* team = ownTeam();
+    if (!team) return;
+    for (BaseSprite* member : team->members()) {
+        if (!member->IsDeath()) continue;
+        member->initResurrection(kRevivalMs, kWhole, kWhole);
+        member->resurrection();
     }
 }
 

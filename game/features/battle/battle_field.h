@@ -20,6 +20,8 @@ int monsterTeamOf(int fightTeamId);
 // Members and teams that fell since the last call: 140 (member id, 4) for each member, then 139 (team id, 2) for a
 // monster team and 139 (team id, 1) for the own team; then 261 (team id, type) when the own team turns to another.
 void reportFallen();
+// A bought revival: the own team's fallen rise where they fell, at full health, over a second.
+void reviveOwnTeam();
 // One frame of the view: figures follow the fight.
 void refreshView(float dt);
 void clear();

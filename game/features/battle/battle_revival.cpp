@@ -73,6 +73,7 @@ void UIMainLogic::onResurrection_no(engine::Object*) {
 Events::EVENT_EXE UIMainLogic::onReviveAnswer(Events::EventInfo& info) {
     battle_.revivePending = false;
     if (info.param && info.param->i0 == 0) {
+        BattleField::reviveOwnTeam();
         Events::EventInterface::ExecuteCallbackEvent(Events::CE_RESURRECTION);
     } else {
         judgeInstance(false);
