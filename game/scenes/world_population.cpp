@@ -63,6 +63,7 @@ WorldPopulation::~WorldPopulation() {
 void WorldPopulation::registerEvents() {
     using Events::EventInterface;
     EventInterface::PushCallbackEvent(Events::CE_MY_RANK_DATA_CHANGED, this, &WorldPopulation::onLineUp);
+    EventInterface::PushCallbackEvent(Events::CE_RESURRECTION, this, &WorldPopulation::onResurrection);
     EventInterface::PushCallbackEvent(Events::CE_MONSTER_CALLED_OUT, this, &WorldPopulation::onCalledOut);
     EventInterface::PushCallbackEvent(Events::CE_SHOW_PROMPT, this, &WorldPopulation::onPrompt);
     EventInterface::PushCallbackEvent(Events::CE_SHOW_MESSAGE_POWER, this, &WorldPopulation::onPower);
@@ -718,6 +719,11 @@ std::string textOf(const Events::EVENTPARAM& p, bool at184) {
 
 Events::EVENT_EXE WorldPopulation::onLineUp(Events::EventInfo&) {
     refreshMyRankData();
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE WorldPopulation::onResurrection(Events::EventInfo&) {
+    if (FightManager::getInstance().getCurrentPlayerIfAny()) resurrection();
     return Events::EVENT_EXE_DONE;
 }
 

@@ -128,6 +128,7 @@ private:
 
     Events::EVENT_EXE onRevive(Events::EventInfo& info);
     Events::EVENT_EXE onLineUp(Events::EventInfo& info);
+    Events::EVENT_EXE onResurrection(Events::EventInfo& info);
     Events::EVENT_EXE onCalledOut(Events::EventInfo& info);
     Events::EVENT_EXE onPrompt(Events::EventInfo& info);
     Events::EVENT_EXE onPower(Events::EventInfo& info);

@@ -120,18 +120,23 @@ std::unique_ptr<GameHost> GameHost::open(const HostOptions& options, std::string
     // Glyphs at the window's pixels per logical point, so that text stays sharp on a dense screen.
     fonts.setDensity(std::max(1.f, host->surface_->viewport().size.height / engine::kLogicalSize.height));
 
-    host->start(options.sample);
+    host->start(options);
     return host;
 }
 
-void GameHost::start(bool sample) {
+void GameHost::start(const HostOptions& options) {
     engine::Director& director = engine::Director::instance();
     director.setSurface(surface_.get());
+    if (options.empty) {
+        director.runWithScene(engine::create<engine::Scene>());
+        director.step(0);
+        return;
+    }
     const engine::Size drawable = surface_->drawableSize();
     GameApplication::startRenderer(static_cast<int>(drawable.width), static_cast<int>(drawable.height));
     // The first frame brings the start scene in, if the library has one.
     director.step(0);
-    if (sample || !director.runningScene()) {
+    if (options.sample || !director.runningScene()) {
         sample_ = true;
         director.runWithScene(SampleScene::create());
         director.step(0);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <ctime>
 #include <fstream>
 #include <thread>
 
@@ -49,6 +50,14 @@ constexpr bool kFrameTimesHeld = true;
 #else
 constexpr bool kFrameTimesHeld = false;
 #endif
+
+// The processor time this thread has used. A frame's own work is measured in it: on a busy machine the time that
+// passes also holds the time other processes had the processor.
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1'000 + static_cast<double>(now.tv_nsec) / 1'000'000;
+}
 
 template <class T>
 std::optional<T> number(std::string_view text) {
@@ -148,9 +157,9 @@ void Driver::frame() {
         engine::Log::warn("driver: a worker is still busy after {} s", kWorkerPatience.count() / 1000);
     engine::Clock::advance(kFrameTime);
     const engine::Scene* before = engine::Director::instance().runningScene();
-    const auto began = std::chrono::steady_clock::now();
+    const double began = threadMilliseconds();
     host_.frame(kFrame);
-    const float took = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - began).count();
+    const auto took = static_cast<float>(threadMilliseconds() - began);
     // Scene loading is no steady frame: the frame that changes the scene, the loading scene's own, and the world
     // scene's until it starts its frame loop.
     const scenes::GameScene* world = scenes::GameScene::running();

@@ -54,6 +54,7 @@ int main(int argc, char** argv) {
     app.add_option("--gateway", gateway, "Base URL of a login gateway to use instead of the stand-in server");
     app.add_option("--wire", wire, "File to write every TCP frame to, as lines \"> HEX\" and \"< HEX\"");
     app.add_flag("--sample", options.sample, "Run the host's sample scene instead of the game's start scene");
+    app.add_flag("--empty", options.empty, "Run an empty scene and never start the game, to weigh a bare window");
     app.add_option("--content", options.content, "Folder of the content pack")->capture_default_str();
     app.add_option("--patience", patience, "Game seconds that wait, gone and expect keep trying")
         ->capture_default_str();

@@ -268,6 +268,21 @@ TEST_F(BattleHudTest, LeavingTheBattleStopsItsClockAndClearsTheSharedBattle) {
     EXPECT_EQ(BattleTeams::ownTeam(), nullptr);
 }
 
+// Next on a victory joins the following battle while the won one's scene is still up; that scene's teardown must
+// not stop the new battle's clock, or its stars and its time limit would never count.
+TEST_F(BattleHudTest, ABattleJoinedFromAWonOneKeepsItsOwnClock) {
+    enterBattle();
+    seconds(10);
+    killMonsters();
+    ASSERT_FALSE(logic->battleClockRunning());
+    enterBattle();
+    seconds(5);
+    EXPECT_TRUE(logic->battleClockRunning());
+    EXPECT_EQ(logic->battleTimeLeft(), 175);
+    logic->hideUIMain();
+    EXPECT_FALSE(logic->battleClockRunning()) << "leaving the new battle still stops its clock";
+}
+
 TEST_F(BattleHudTest, TheNextSceneStartsWithTheFallen) {
     DataManager::getInstance()->instanceScenes = {kScene, 430005};
     enterBattle();
@@ -304,8 +319,6 @@ TEST_F(BattleHudTest, ATreasureBattleOffersARevivalBeforeItsLossGoesToTheExpedit
     UITips2::hideUI();
 }
 
-// A box's place is a map point, and the team's walk takes map points: the team goes to the box itself, wherever the
-// camera looks, and the box opens; a box already open and the monsters that fight are left alone.
 // A fallen hero's combined skill cannot be cast; once the hero is revived it can again.
 TEST_F(BattleHudTest, ACombinedSkillComesBackWithTheHeroesItNeeds) {
     enterBattle();
@@ -327,6 +340,8 @@ TEST_F(BattleHudTest, ACombinedSkillComesBackWithTheHeroesItNeeds) {
     EXPECT_TRUE(button->isAvailable());
 }
 
+// A box's place is a map point, and the team's walk takes map points: the team goes to the box itself, wherever the
+// camera looks, and the box opens; a box already open and the monsters that fight are left alone.
 TEST_F(BattleHudTest, TheTeamWalksToEachStandingBoxAndOpensIt) {
     enterBattle();
     world::FightManager& fight = world::FightManager::getInstance();
@@ -351,6 +366,33 @@ TEST_F(BattleHudTest, TheTeamWalksToEachStandingBoxAndOpensIt) {
             EXPECT_TRUE(team->alive()) << "only boxes open";
         }
     }
+}
+
+// A granted revival raises the fallen where they fell, and a team that falls again is offered another one: each fall
+// of the same team is told, not only its first.
+TEST_F(BattleHudTest, ARevivedTeamStandsAgainAndItsNextFallIsOfferedToo) {
+    DataManager::getInstance()->setSceneType(5);
+    enterBattle();
+    seconds(20);
+    killHeroes();
+    ASSERT_NE(UITips2::shown(), nullptr);
+    UITips2::hideUI();
+    Events::EVENTPARAM granted;
+    granted.i0 = 0;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_ORNAMENT_RESURRECTION, &granted);
+    EXPECT_EQ(probes[Events::CE_RESURRECTION]->seen.size(), 1u);
+    frame(40);  // the rise takes a second
+    const world::BaseSprite* team = BattleTeams::ownTeam();
+    ASSERT_NE(team, nullptr);
+    EXPECT_TRUE(team->alive());
+    for (const world::BaseSprite* member : team->members()) {
+        EXPECT_FALSE(member->IsDeath()) << member->getID();
+        EXPECT_EQ(member->getHp(), member->getTotalHp()) << member->getID();
+    }
+    killHeroes();
+    EXPECT_NE(UITips2::shown(), nullptr) << "the second fall is offered a revival too";
+    EXPECT_TRUE(probes[Events::CE_INSTANCE_RESULT_SHOW]->seen.empty());
+    UITips2::hideUI();
 }
 
 TEST_F(BattleHudTest, BattlesBetweenPlayersReadTheirEventsAtTheirOwnPlaces) {

@@ -73,6 +73,7 @@ void UIMainLogic::showBattleHud() {
     if (!hud) return;
     hud->setUILogic(this);
     battle_.hud = hud;
+    battle_.hudJoin = battle_.joins;
     battle_.combined.clear();
     for (auto& portrait : hud->UIMainWarSkillButton)
         if (portrait) portrait->initUI();
@@ -146,8 +147,9 @@ void UIMainLogic::showBattleHud() {
 void UIMainLogic::hideBattleHud() {
     engine::Scheduler::instance().unschedule(this, kFrameTimer);
     // The clock stops with the HUD, so that a logout in battle leaves no tick behind. The teardown of the scene that
-    // a battle is joined from hides a HUD that is not the battle's, and leaves the battle's clock running.
-    if (battle_.hud) gameOver();
+    // a battle is joined from (the town, or the battle before a Next) hides a HUD that is not the battle's, and
+    // leaves the battle's clock running.
+    if (battle_.hud && battle_.hudJoin == battle_.joins) gameOver();
     if (battle_.hud) {
         engine::Ref<UIMainWar> hud(battle_.hud);
         hud->removeAllChildren();

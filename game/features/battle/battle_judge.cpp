@@ -263,6 +263,7 @@ Events::EVENT_EXE UIMainLogic::onSceneInstanceInit(Events::EventInfo&) {
 Events::EVENT_EXE UIMainLogic::onInstanceJoined(Events::EventInfo& info) {
     if (!hasParam(info)) return Events::EVENT_EXE_DONE;
     data()->fallenHeroes.clear();
+    ++battle_.joins;
     initInstanceData(info.param->i0, 0);
     return Events::EVENT_EXE_DONE;
 }
@@ -377,7 +378,7 @@ Events::EVENT_EXE UIMainLogic::onReviveSkills(Events::EventInfo& info) {
     // One hero back: the combined skills whose heroes all stand again may be cast again.
     if (!team) return Events::EVENT_EXE_DONE;
     std::vector<int> standing;
-    for (const world::BaseSprite* member : team->members()) {
+    for (const world::BaseSprite* member : BattleTeams::heroesOf(team)) {
         const FollowerData* hero = data()->getFollowerData(member->getID());
         if (hero && !member->IsDeath()) standing.push_back(hero->getCharacterSetupId());
     }

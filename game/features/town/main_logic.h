@@ -565,6 +565,8 @@ private:
         bool revivePending = false, reviveTip = false;
         bool nextSceneRaised = false;
         int pendingCombined = -1;
+        int joins = 0;    // battles joined so far
+        int hudJoin = 0;  // the join whose battle the shown HUD belongs to
     } battle_;
 };
 
