@@ -82,6 +82,7 @@ public:
 
 class UIPlayerInputName : public Screen<UIPlayerInputName, UILoginLogic> {
 public:
+    static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Login/UIPlayerInputName.ccbi";
 
     Ref<EditBox> input;
@@ -94,6 +95,7 @@ public:
 
 class UICreateRole : public Screen<UICreateRole, UILoginLogic> {
 public:
+    static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Login/UICreateRole.ccbi";
 
     Ref<Label> pageTitle, caption, name, heroTitle, faction, race, talk, desc, occupationText, sexText;
