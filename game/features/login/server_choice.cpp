@@ -63,10 +63,13 @@ void UILoginLogic::refreshServerList() {
         tab->setEnabled(static_cast<int>(i) != serverPage_);
         tab->setTag(static_cast<int>(i));
     }
+    // Rows past the page's own servers stay empty: the list answers its first server for any index beyond them.
+    const int onPage = list->getEachServerLen(serverPage_);
     for (std::size_t i = 0; i < serverList_->rows.size(); ++i) {
         ControlButton* row = serverList_->rows[i];
         if (!row) continue;
-        ServerItemData* entry = list->getEachServerItemData(serverPage_, static_cast<int>(i));
+        ServerItemData* entry =
+            static_cast<int>(i) < onPage ? list->getEachServerItemData(serverPage_, static_cast<int>(i)) : nullptr;
         if (Node* line = row->parent()) line->setVisible(entry != nullptr);
         row->setTag(static_cast<int>(i));
         if (!entry) continue;
