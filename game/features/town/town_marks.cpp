@@ -127,6 +127,8 @@ void UIMainLogic::refreshUIMain(int) {
     setText(hud->MainMoneyLabel, Utils::getNumber_B_M_K(me->getGold()));
     setText(hud->MainCoinLabel, Utils::getNumber_B_M_K(me->getSilver()));
     setText(hud->MainBindDiamondLabel, Utils::getNumber_B_M_K(me->getBindGold()));
+    // A lone "0" under the coins says nothing: the bound count shows once there is one.
+    if (hud->MainBindDiamondLabel) hud->MainBindDiamondLabel->setVisible(me->getBindGold() > 0);
     setText(hud->MainEnergyDefaultLabel, fmt::format("{}/{}", me->getNowSp(), me->getMaxSp()));
     // A player without a head yet (no record from the server) keeps the layout's picture.
     if (hud->MainPlayerHead && me->getHeadId() > 0) {
