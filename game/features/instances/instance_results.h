@@ -12,6 +12,7 @@ class UIInstanceLogic;
 
 class UIInstanceVictoryNew : public Screen<UIInstanceVictoryNew, UIInstanceLogic> {
 public:
+    static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Instance/UIInstanceVictoryNew.ccbi";
     static constexpr int kIcons = 10;
 
@@ -27,6 +28,7 @@ public:
 
 class UIInstanceLoseNew : public Screen<UIInstanceLoseNew, UIInstanceLogic> {
 public:
+    static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Instance/UIInstanceLoseNew.ccbi";
 
     engine::Ref<engine::Node> btnNode, arenaNode;
