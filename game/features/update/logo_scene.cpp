@@ -162,7 +162,7 @@ void LogoScene::CopyZpkRes() {
                !(package = engine::Package::open(downloaded, engine::Package::Access::ReadWrite))) {
         // A damaged package of downloads: everything downloaded goes, and the next update check fetches it again.
         Utils::downloadErrorCatch("addres.apkDestroy", 99);
-        Utils::removefile(saveFolder().string(), 0);
+        Utils::wipeDownloadedResources();
         package = engine::Package::create(downloaded);
         Utils::resetRawResourceRankLevel();
     }
