@@ -54,7 +54,11 @@ std::filesystem::path defaultState() {
     return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "brenmoor";
 }
 
-std::unique_ptr<GameHost> GameHost::open(const HostOptions& options, std::string& reason) {
+std::unique_ptr<GameHost> GameHost::open(const HostOptions& given, std::string& reason) {
+    // The game looks a relative name up under the content's folders: the player's folder is named whole.
+    HostOptions options = given;
+    std::error_code error;
+    options.state = std::filesystem::absolute(options.state, error);
     // The pack keeps everything under high/, which the game searches.
     const std::filesystem::path packed = options.content / "high";
     if (!std::filesystem::is_regular_file(packed / "font.ttf")) {
@@ -65,6 +69,8 @@ std::unique_ptr<GameHost> GameHost::open(const HostOptions& options, std::string
         reason = "cannot create the state folder " + options.state.string();
         return nullptr;
     }
+    // A kill in the middle of a write leaves its temporary; the host's own files lie here beside the game's.
+    engine::Files::removeUnfinished(options.state);
     if (options.offscreen) setenv("SDL_VIDEODRIVER", "offscreen", 1);
     constexpr const char* kNoDisplay = "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set)";
     const auto set = [](const char* name) { return std::getenv(name) && *std::getenv(name); };

@@ -1,12 +1,11 @@
 #include "game/core/storage/sealed_file.h"
 
-#include <fcntl.h>
 #include <sodium.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
+
+#include "engine/assets/files.h"
 
 namespace SealedFile {
 
@@ -20,15 +19,10 @@ std::optional<std::string> readAll(const std::filesystem::path& path) {
     return bytes.str();
 }
 
-// Written whole to a private neighbour and renamed over the file.
+// Only the player may read it.
 bool writePrivate(const std::filesystem::path& path, const std::string& bytes) {
-    const std::string temporary = path.string() + ".new";
-    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (fd < 0) return false;
-    fchmod(fd, 0600);
-    const bool written = ::write(fd, bytes.data(), bytes.size()) == static_cast<long>(bytes.size());
-    close(fd);
-    return written && rename(temporary.c_str(), path.c_str()) == 0;
+    return engine::Files::writeAtomic(path, bytes,
+                                      std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 std::optional<std::string> key(const std::filesystem::path& keyFile, bool create) {

@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <charconv>
-#include <fstream>
 #include <system_error>
 
 #include "engine/assets/files.h"
@@ -40,24 +39,8 @@ bool copyData(const DatabasePlace& place) {
     }
     const fs::path target = place.workingCopy();
     if (createFolder(target) != 0) return false;
-    fs::path temporary = target;
-    temporary += ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
-        out.close();
-        if (!out) {
-            engine::Log::error("cannot write the static database to {}", temporary.string());
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code error;
-    fs::rename(temporary, target, error);
-    if (error) {
-        engine::Log::error("cannot put the static database in place at {}: {}", target.string(), error.message());
-        fs::remove(temporary, error);
+    if (!engine::Files::writeAtomic(target, *bytes)) {
+        engine::Log::error("cannot put the static database in place at {}", target.string());
         return false;
     }
     return true;

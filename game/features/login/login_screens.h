@@ -139,6 +139,7 @@ using UIServerListScrollTableViewCell = ServerListCell<UIServerListScroll>;
 // The name page: the new role's head, its name typed or rolled, and what a name must be.
 class UIPlayerInputName : public Screen<UIPlayerInputName, UILoginLogic>, public engine::EditBoxDelegate {
 public:
+    static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Login/UIPlayerInputName.ccbi";
     // Return cuts a name that an input method let grow past the box's limit, at a character's boundary.
     static constexpr std::size_t kReturnCutFrom = 18;
@@ -163,6 +164,7 @@ private:
 
 class UICreateRole : public Screen<UICreateRole, UILoginLogic> {
 public:
+    static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Login/UICreateRole.ccbi";
     static constexpr std::size_t kHeroes = 4;
     static constexpr std::size_t kSkills = 4;

@@ -269,7 +269,9 @@ void UILoginLogic::setHostId(int id) {
     set(page.heroTitle, row->title);
     set(page.faction, Language::GetText(row->faction == 1 ? 100002 : row->faction == 2 ? 100003 : 100001));
     set(page.race, Language::GetText(row->race >= 0 && row->race <= 10 ? 100004 + row->race : 100004));
-    if (page.avatar) Utils::setTexture2DByIconID(page.avatar, row->iconId);
+    // A portrait stretches whole into its box: the thirds of a frame's slicing would pull its middle apart.
+    if (page.avatar && Utils::setTexture2DByIconID(page.avatar, row->iconId))
+        page.avatar->setCapInsets(engine::Rect({}, page.avatar->originalSize()));
     set(page.talk, row->speech);
     set(page.desc, row->desc);
     const std::vector<int> skills = DBManager::getInstance()->queryCharacterForSkill(id);

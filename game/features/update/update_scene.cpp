@@ -40,6 +40,7 @@ constexpr int kBarPoints = 5;
 constexpr float kBarStep = 0.1f;
 constexpr float kBarWidth = 792;
 constexpr float kBarY = 90;
+constexpr long kNoSuchFile = 404;  // HTTP status
 
 std::string packageName(const std::string& version) {
     return "assets" + version + ".zip";
@@ -286,7 +287,13 @@ void UpdateScene::checkFiles() {
     worker_ = std::thread([self, base, stop, pending]() mutable {
         const auto left =
             FileList::fetchPending(saveRoot(), [&](const std::string& name, const std::filesystem::path& target) {
-                return DownloadWorker::fetch(base + name, target, {}, stop.get()).error == DownloadWorker::Error::None;
+                const DownloadWorker::Result result = DownloadWorker::fetch(base + name, target, {}, stop.get());
+                // A name the server has never heard of came from a damaged list: asking again would never end.
+                if (result.code == kNoSuchFile) {
+                    engine::Log::warn("update: the list names {}, which the download server does not have", name);
+                    return FileList::forget(saveRoot(), name);
+                }
+                return result.error == DownloadWorker::Error::None;
             });
         engine::MainThread::post([self = std::move(self), missing = left.size()] {
             if (missing > 0) return self->fail(Failure::Network);
