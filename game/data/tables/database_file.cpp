@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <charconv>
-#include <fstream>
 #include <system_error>
 
 #include "engine/assets/files.h"
@@ -19,18 +18,6 @@ int versionNumber(std::string_view text) {
     return error == std::errc() ? value : 0;
 }
 
-int createFolder(const fs::path& file) {
-    const fs::path folder = file.parent_path();
-    if (folder.empty()) return 0;
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error) {
-        engine::Log::error("cannot create the folder {}: {}", folder.string(), error.message());
-        return -1;
-    }
-    return 0;
-}
-
 bool copyData(const DatabasePlace& place) {
     const std::string packaged = "high/" + place.name;
     const std::optional<std::string> bytes = engine::Files::read(packaged);
@@ -38,29 +25,7 @@ bool copyData(const DatabasePlace& place) {
         engine::Log::error("the packaged static database {} cannot be read", packaged);
         return false;
     }
-    const fs::path target = place.workingCopy();
-    if (createFolder(target) != 0) return false;
-    fs::path temporary = target;
-    temporary += ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
-        out.close();
-        if (!out) {
-            engine::Log::error("cannot write the static database to {}", temporary.string());
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code error;
-    fs::rename(temporary, target, error);
-    if (error) {
-        engine::Log::error("cannot put the static database in place at {}: {}", target.string(), error.message());
-        fs::remove(temporary, error);
-        return false;
-    }
-    return true;
+    return engine::Files::writeAtomic(place.workingCopy(), *bytes);
 }
 
 std::optional<fs::path> placeDatabase(const DatabasePlace& place) {
