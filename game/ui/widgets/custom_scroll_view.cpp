@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr float kDeceleration = 0.95f;
-constexpr float kStopSpeed = 1;
-
 float clampTo(float value, float low, float high) {
     return std::max(low, std::min(high, value));
 }
@@ -78,19 +75,19 @@ void CustomScrollView::rolling(DIR_ROLL dir, int pages) {
 }
 
 void CustomScrollView::topContent() {
-    if (container()) setContentOffset({0, viewSize().height - containerSize().height}, false);
+    scrollToEdge(engine::ScrollEdge::Top);
 }
 
 void CustomScrollView::bottomContent() {
-    if (container()) setContentOffset({0, 0}, false);
+    scrollToEdge(engine::ScrollEdge::Bottom);
 }
 
 void CustomScrollView::leftContent() {
-    if (container()) setContentOffset({0, 0}, false);
+    scrollToEdge(engine::ScrollEdge::Left);
 }
 
 void CustomScrollView::rightContent() {
-    if (container()) setContentOffset({viewSize().width - containerSize().width, 0}, false);
+    scrollToEdge(engine::ScrollEdge::Right);
 }
 
 void CustomScrollView::setContainer(engine::Node* node) {
