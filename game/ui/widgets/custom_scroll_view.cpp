@@ -74,22 +74,6 @@ void CustomScrollView::rolling(DIR_ROLL dir, int pages) {
     relocateContainer(true);
 }
 
-void CustomScrollView::topContent() {
-    scrollToEdge(engine::ScrollEdge::Top);
-}
-
-void CustomScrollView::bottomContent() {
-    scrollToEdge(engine::ScrollEdge::Bottom);
-}
-
-void CustomScrollView::leftContent() {
-    scrollToEdge(engine::ScrollEdge::Left);
-}
-
-void CustomScrollView::rightContent() {
-    scrollToEdge(engine::ScrollEdge::Right);
-}
-
 void CustomScrollView::setContainer(engine::Node* node) {
     ScrollView::setContainer(node);
     setBounceable(true);

@@ -27,22 +27,6 @@ void CustomScrollView2::onResetTouch() {
     touches_.clear();
 }
 
-void CustomScrollView2::toContentTop(bool animated) {
-    scrollToEdge(engine::ScrollEdge::Top, animated);
-}
-
-void CustomScrollView2::toContentBottom(bool animated) {
-    scrollToEdge(engine::ScrollEdge::Bottom, animated);
-}
-
-void CustomScrollView2::toContentLeft(bool animated) {
-    scrollToEdge(engine::ScrollEdge::Left, animated);
-}
-
-void CustomScrollView2::toContentRight(bool animated) {
-    scrollToEdge(engine::ScrollEdge::Right, animated);
-}
-
 void CustomScrollView21::onTouchEnded(const engine::Touch& touch) {
     if (hasTouch(touch.id)) {
         if (touches_.size() == 1 && touchMoved_) {
@@ -94,22 +78,6 @@ void CustomScrollView3::setPageChangedCallBack(engine::Object* target, std::func
 
 void CustomScrollView3::callHandler() {
     if (target_ && handler_) handler_(static_cast<float>(current_));
-}
-
-void CustomScrollView3::topContent() {
-    scrollToEdge(engine::ScrollEdge::Top);
-}
-
-void CustomScrollView3::bottomContent() {
-    scrollToEdge(engine::ScrollEdge::Bottom);
-}
-
-void CustomScrollView3::leftContent() {
-    scrollToEdge(engine::ScrollEdge::Left);
-}
-
-void CustomScrollView3::rightContent() {
-    scrollToEdge(engine::ScrollEdge::Right);
 }
 
 void CustomScrollView3::onTouchEnded(const engine::Touch& touch) {
