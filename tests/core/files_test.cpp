@@ -28,6 +28,18 @@ TEST(Files, CreateFolderMakesTheFoldersOfAPathAndNoFile) {
     EXPECT_EQ(Utils::createFolder((folder.path() / "blocked/x/y").string()), -1);
 }
 
+TEST(Files, ACopyReadsThroughTheSearchPathsAndWritesWholeIntoNewFolders) {
+    TempFolder pack, save;
+    pack.write("high/notes.txt", std::string("bytes\0kept", 10));
+    engine::Files::setSearchPaths({pack.path()});
+    const fs::path target = save.path() / "a/b/notes.txt";
+    Utils::copyFile("high/notes.txt", target.string());
+    EXPECT_EQ(engine::Files::readAt(target), std::string("bytes\0kept", 10));
+    Utils::copyFile("high/missing.txt", (save.path() / "missing.txt").string());
+    EXPECT_FALSE(fs::exists(save.path() / "missing.txt"));
+    engine::Files::setSearchPaths({});
+}
+
 TEST(Files, TheWipeEmptiesFoldersFollowsNoLinkAndNeedsARoot) {
     TempFolder save, outside;
     save.write("a.db", "x");
