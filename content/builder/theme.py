@@ -84,22 +84,20 @@ def files():
 
 def notice():
     """The play-time notice shown before login."""
-    panel = framed_panel((640, 300), 24, 18, 131)
-    draw = ImageDraw.Draw(panel)
-    draw.text((320, 110), "Play in moderation.", font=font(34), anchor="mm", fill=(92, 46, 18, 255))
-    plain = font(24, SANS)
-    draw.text((320, 170), "Rest your eyes now and then,", font=plain, anchor="mm", fill=(70, 42, 22, 255))
-    draw.text((320, 204), "and mind the time you spend.", font=plain, anchor="mm", fill=(70, 42, 22, 255))
-    return panel
+    return notice_panel("Play in moderation.", "Rest your eyes now and then,", "and mind the time you spend.")
 
 def store_notice():
     """The first picture of the regional edition: where the game comes from."""
+    return notice_panel("The regional edition", "Sign in with a platform account,", "or play at once as a visitor.")
+
+def notice_panel(title, *lines):
+    """A framed panel with a title and lines of plain text below it."""
     panel = framed_panel((640, 300), 24, 18, 131)
     draw = ImageDraw.Draw(panel)
-    draw.text((320, 110), "The regional edition", font=font(34), anchor="mm", fill=(92, 46, 18, 255))
+    draw.text((320, 110), title, font=font(34), anchor="mm", fill=(92, 46, 18, 255))
     plain = font(24, SANS)
-    draw.text((320, 170), "Sign in with a platform account,", font=plain, anchor="mm", fill=(70, 42, 22, 255))
-    draw.text((320, 204), "or play at once as a visitor.", font=plain, anchor="mm", fill=(70, 42, 22, 255))
+    for row, line in enumerate(lines):
+        draw.text((320, 170 + 34 * row), line, font=plain, anchor="mm", fill=(70, 42, 22, 255))
     return panel
 
 def ring_under_feet(colour):

@@ -36,14 +36,6 @@ State& state() {
     return instance;
 }
 
-std::optional<std::string> readWhole(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
-}
-
 // The folders a relative name is tried under: the search paths, then the resource root itself.
 std::vector<std::filesystem::path> searchedFolders() {
     const std::shared_lock lock(state().mutex);
@@ -117,7 +109,7 @@ std::optional<std::string> tryRead(std::string_view name) {
         if (auto package = packageHolding(name)) return package->read(name);
     }
     auto path = locate(name);
-    return path ? readWhole(*path) : std::nullopt;
+    return path ? readAt(*path) : std::nullopt;
 }
 
 std::optional<std::string> read(std::string_view name) {
@@ -142,7 +134,15 @@ bool exists(std::string_view name) {
     return locate(name).has_value();
 }
 
-bool writeAtomic(const std::filesystem::path& path, std::string_view bytes, std::filesystem::perms permissions) {
+std::optional<std::string> readAt(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return std::move(bytes).str();
+}
+
+bool writeAtomic(const std::filesystem::path& path, std::string_view bytes, std::filesystem::perms mode) {
     std::error_code error;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
     std::string temporary = path.string() + std::string(kUnfinished) + std::string(kUniqueLength, 'X');
@@ -151,8 +151,8 @@ bool writeAtomic(const std::filesystem::path& path, std::string_view bytes, std:
         Log::error("cannot write \"{}\": {}", path.string(), std::strerror(errno));
         return false;
     }
-    // mkstemp makes the file private; a saved file is as readable as asked.
-    ::fchmod(descriptor, static_cast<mode_t>(permissions));
+    // mkstemp makes the file private; most saved files are as readable as any other.
+    ::fchmod(descriptor, static_cast<mode_t>(mode));
     std::size_t written = 0;
     while (written < bytes.size()) {
         const auto count = ::write(descriptor, bytes.data() + written, bytes.size() - written);

@@ -43,13 +43,16 @@ std::optional<std::string> tryRead(std::string_view name);
 
 bool exists(std::string_view name);
 
+// The whole file at this path as it stands, never searched for; nothing, and no log line, when it cannot be read.
+std::optional<std::string> readAt(const std::filesystem::path& path);
+
 // Writes through a temporary file beside `path` and a rename, so a reader sees the old file or the new one, never half
-// of one. Creates missing parent folders. False, with one log line, on failure.
+// of one. Creates missing parent folders; the file gets `mode`. False, with one log line, on failure.
 bool writeAtomic(const std::filesystem::path& path, std::string_view bytes,
-                 std::filesystem::perms permissions = std::filesystem::perms::owner_read |
-                                                      std::filesystem::perms::owner_write |
-                                                      std::filesystem::perms::group_read |
-                                                      std::filesystem::perms::others_read);
+                 std::filesystem::perms mode = std::filesystem::perms::owner_read |
+                                               std::filesystem::perms::owner_write |
+                                               std::filesystem::perms::group_read |
+                                               std::filesystem::perms::others_read);
 // The temporaries that writes killed on their way left behind, below the folder: removed. The number removed.
 std::size_t removeUnfinished(const std::filesystem::path& folder);
 // Called with a write's file once its new bytes are on disk under the temporary name, just before the rename: a

@@ -11,9 +11,6 @@ namespace {
 constexpr std::string_view kDecelerateKey = "scroll.decelerate";
 constexpr std::string_view kAnimatedKey = "scroll.animated";
 constexpr int kSlideTag = 0x5c011;
-// The glide loses this share of its speed every frame, and stops below a point a frame.
-constexpr float kDeceleration = 0.95f;
-constexpr float kStopSpeed = 1;
 
 }  // namespace
 
@@ -92,6 +89,17 @@ void ScrollView::setContentOffset(Vec2 offset, bool animated) {
     }
     container_->setPosition(offset);
     didScroll();
+}
+
+void ScrollView::scrollToEdge(ScrollEdge edge, bool animated) {
+    if (!container_) return;
+    const Size view = viewSize(), content = containerSize();
+    switch (edge) {
+        case ScrollEdge::Top: setContentOffset({0, view.height - content.height}, animated); break;
+        case ScrollEdge::Right: setContentOffset({view.width - content.width, 0}, animated); break;
+        case ScrollEdge::Bottom:
+        case ScrollEdge::Left: setContentOffset({0, 0}, animated); break;
+    }
 }
 
 void ScrollView::setContentOffsetInDuration(Vec2 offset, float seconds) {
@@ -258,6 +266,24 @@ void ScrollView::deaccelerateScrolling(float) {
     const bool atEdge = (direction_ != ScrollDirection::Vertical && (kept.x == low.x || kept.x == high.x)) ||
                         (direction_ != ScrollDirection::Horizontal && (kept.y == low.y || kept.y == high.y));
     if (slow || atEdge) {
+        stopDeceleration();
+        relocateContainer(true);
+    }
+}
+
+void ScrollView::glidePastLimits() {
+    if (dragging_ || !container_) {
+        stopDeceleration();
+        return;
+    }
+    const Vec2 low = bounceable_ ? minInset() : minContainerOffset();
+    const Vec2 high = bounceable_ ? maxInset() : maxContainerOffset();
+    const Vec2 at = container_->position() + scrollDistance_;
+    scrollDistance_ = scrollDistance_ * kDeceleration;
+    setContentOffset(at, false);
+    const bool slow = std::abs(scrollDistance_.x) <= kStopSpeed && std::abs(scrollDistance_.y) <= kStopSpeed;
+    const bool outside = at.y >= high.y || at.y <= low.y || at.x >= high.x || at.x <= low.x;
+    if (slow || outside) {
         stopDeceleration();
         relocateContainer(true);
     }

@@ -18,6 +18,7 @@ public:
 };
 
 enum class ScrollDirection { Horizontal = 0, Vertical = 1, Both = 2 };
+enum class ScrollEdge { Top, Bottom, Left, Right };
 
 // The node's content size is the view size; the container, a child, holds what scrolls and its content size is the
 // size of what scrolls. The content offset is the container's position: (0, 0) shows the container's bottom left
@@ -32,6 +33,9 @@ public:
     static constexpr float kBounceFraction = 0.2f;
     // Seconds of the slide of setContentOffset(…, true).
     static constexpr float kSlideSeconds = 0.15f;
+    // A glide keeps this share of its speed every frame, and stops below a point a frame.
+    static constexpr float kDeceleration = 0.95f;
+    static constexpr float kStopSpeed = 1;
 
     ScrollView();
     ~ScrollView() override;
@@ -61,6 +65,8 @@ public:
     virtual void setContentOffset(Vec2 offset, bool animated = false);
     // Slides to the offset; stoppedAnimatedScroll() is called when it arrives.
     virtual void setContentOffsetInDuration(Vec2 offset, float seconds);
+    // Brings that edge of the content to the same edge of the view, and the other axis to 0.
+    void scrollToEdge(ScrollEdge edge, bool animated = false);
     bool isAnimating() const;
     // The limits of the content offset: the far end of the content, and (0, 0).
     Vec2 minContainerOffset() const;
@@ -96,6 +102,9 @@ protected:
     // Each frame after a release that moved the view: glides on by the last step, slowing, until the step is small or
     // an edge is reached; then relocates.
     virtual void deaccelerateScrolling(float seconds);
+    // The glide of views that are not held at their limits: it moves on by the whole step, slowing, until the step
+    // is small or the content has passed a limit; then relocates, which brings it back.
+    void glidePastLimits();
     // Brings the content back within the limits.
     virtual void relocateContainer(bool animated);
     // Called when an animated slide arrives. Subclasses that override it call it.

@@ -102,8 +102,6 @@ public:
 
     // The shown cells, ordered by index.
     const std::vector<Ref<TableViewCell>>& usedCells() const { return usedCells_; }
-    const std::set<unsigned>& shownIndices() const { return shownIndices_; }
-    std::size_t queuedCellCount() const { return freeCells_.size(); }
 
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;

@@ -53,7 +53,7 @@ varying vec4 v_color;
 void main() {
     vec4 color = texture2D(u_texture, v_texCoord);
     float grey = dot(color.rgb, vec3(0.299, 0.587, 0.114));
-    gl_FragColor = vec4(grey, grey, grey, color.a) * v_color;
+    gl_FragColor = vec4(grey, grey, grey, color.a);
 }
 )";
 

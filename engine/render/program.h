@@ -57,7 +57,8 @@ std::string_view vertexSource();
 Program* textured();
 // Like textured(), but discards fragments whose alpha is at most u_alphaThreshold: for stencil masks.
 Program* alphaTest();
-// Texture luminance times vertex colour, for greyed-out pictures.
+// Texture luminance with the texture's own alpha, the vertex colour left out: a greyed-out picture keeps its look
+// whatever its tint and opacity.
 Program* grey();
 // Forgets the programs; the renderer calls it when its context ends.
 void reset();

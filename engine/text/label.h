@@ -62,10 +62,6 @@ public:
     BlendFunc blendFunc() const { return blend_; }
     void setBlendFunc(BlendFunc blend) { blend_ = blend; }
 
-    // The colour that rich text built from labels gives its links. Stored only: the label draws in its own colour.
-    Color linkColor() const { return linkColor_; }
-    void setLinkColor(Color color) { linkColor_ = color; }
-
     int lineCount() const { return lines_; }
     // Where each character of the text lies after layout: its pen position (on the baseline) in the label's space.
     const std::vector<Vec2>& characterPositions() const { return pens_; }
@@ -89,7 +85,6 @@ private:
     float lineSpacing_ = 0;
     float letterSpacing_ = 0;
     int lines_ = 0;
-    Color linkColor_ = Color(0, 255, 255);
     Color outlineColor_ = kBlack;
     float outlineWidth_ = 0;
     bool shadow_ = false;

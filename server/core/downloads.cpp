@@ -3,10 +3,9 @@
 #include <httplib.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <memory>
 
+#include "engine/assets/files.h"
 #include "server/core/gateway.h"
 #include "server/core/log.h"
 
@@ -51,8 +50,7 @@ void Downloads::mount(httplib::Server& http) {
             response.status = 404;
             return;
         }
-        std::ifstream in(*file, std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string bytes = engine::Files::readAt(*file).value_or("");
         const std::uintmax_t cut = cutAfter_.exchange(0);
         if (cut == 0) {
             // The library answers a Range header with 206 and the part, or 416 when it lies outside the file.

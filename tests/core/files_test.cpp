@@ -10,6 +10,7 @@
 #include "game/core/config/config_data.h"
 #include "game/core/host/device.h"
 #include "game/core/storage/res_config.h"
+#include "game/core/storage/sealed_file.h"
 #include "tests/support/folders.h"
 
 namespace fs = std::filesystem;
@@ -25,6 +26,18 @@ TEST(Files, CreateFolderMakesTheFoldersOfAPathAndNoFile) {
     EXPECT_EQ(Utils::createFolder(path), 0);
     folder.write("blocked", "a file where a folder should go");
     EXPECT_EQ(Utils::createFolder((folder.path() / "blocked/x/y").string()), -1);
+}
+
+TEST(Files, ACopyReadsThroughTheSearchPathsAndWritesWholeIntoNewFolders) {
+    TempFolder pack, save;
+    pack.write("high/notes.txt", std::string("bytes\0kept", 10));
+    engine::Files::setSearchPaths({pack.path()});
+    const fs::path target = save.path() / "a/b/notes.txt";
+    Utils::copyFile("high/notes.txt", target.string());
+    EXPECT_EQ(engine::Files::readAt(target), std::string("bytes\0kept", 10));
+    Utils::copyFile("high/missing.txt", (save.path() / "missing.txt").string());
+    EXPECT_FALSE(fs::exists(save.path() / "missing.txt"));
+    engine::Files::setSearchPaths({});
 }
 
 TEST(Files, TheWipeEmptiesFoldersFollowsNoLinkAndNeedsARoot) {
@@ -116,6 +129,34 @@ TEST(Files, ZipEntriesByPrefixAndFileDigests) {
     const fs::path text = folder.write("abc.txt", "abc");
     EXPECT_EQ(Utils::getFileMd5WithFile(text.string()), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_EQ(Utils::getFileMd5WithFile((folder.path() / "missing").string()), "");
+}
+
+TEST(Files, SealedSecretsReadBackOnlyWithTheirOwnKeyAndStayPrivate) {
+    TempFolder folder;
+    const fs::path file = folder.path() / "account.bin", key = folder.path() / "account.key";
+    EXPECT_FALSE(SealedFile::read(file, key));
+    ASSERT_TRUE(SealedFile::write(file, key, "name*secret"));
+    ASSERT_TRUE(SealedFile::write(file, key, "name*changed"));
+    EXPECT_EQ(SealedFile::read(file, key), "name*changed");
+    for (const fs::path& written : {file, key})
+        EXPECT_EQ(fs::status(written).permissions(), fs::perms::owner_read | fs::perms::owner_write) << written;
+    EXPECT_EQ(engine::Files::listFiles(folder.path())->size(), 2u);
+
+    const std::string sealed = *engine::Files::readAt(file);
+    EXPECT_EQ(sealed.find("changed"), std::string::npos);
+    std::string flipped = sealed;
+    flipped.back() = static_cast<char>(flipped.back() ^ 1);
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    for (const Case& c : {Case{"flipped", flipped}, Case{"cut short", sealed.substr(0, 10)}, Case{"empty", ""}}) {
+        folder.write("account.bin", c.bytes);
+        EXPECT_FALSE(SealedFile::read(file, key)) << c.what;
+    }
+    ASSERT_TRUE(SealedFile::write(file, key, "name*again"));
+    folder.write("account.key", "another key");
+    EXPECT_FALSE(SealedFile::read(file, key));
 }
 
 }  // namespace

@@ -6,19 +6,8 @@
 
 namespace {
 
-class Bag : public PackDatabase {
+class Bag : public PackModel {
 protected:
-    void SetUp() override {
-        PackDatabase::SetUp();
-        DataManager::purgeSharedDataManager();
-        database();
-    }
-    void TearDown() override {
-        DataManager::purgeSharedDataManager();
-        PackDatabase::TearDown();
-    }
-    DataManager& model() { return *DataManager::getInstance(); }
-
     void hold(int goodsId, int amount) {
         PackageData* stack = PackageData::create();
         stack->setGoodsId(goodsId);

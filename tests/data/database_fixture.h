@@ -1,5 +1,5 @@
 // A static database placed from the built content pack into a temporary save folder, with the installed version
-// kept in memory.
+// kept in memory; and the same with a fresh model over it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/assets/files.h"
+#include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
 #include "tests/support/folders.h"
 
@@ -42,4 +43,19 @@ protected:
 
     TempFolder save;
     std::string installedVersion;
+};
+
+// The database open and a model of its own for each test.
+class PackModel : public PackDatabase {
+protected:
+    void SetUp() override {
+        PackDatabase::SetUp();
+        DataManager::purgeSharedDataManager();
+        database();
+    }
+    void TearDown() override {
+        DataManager::purgeSharedDataManager();
+        PackDatabase::TearDown();
+    }
+    DataManager& model() { return *DataManager::getInstance(); }
 };

@@ -5,19 +5,8 @@
 
 namespace {
 
-class Heroes : public PackDatabase {
+class Heroes : public PackModel {
 protected:
-    void SetUp() override {
-        PackDatabase::SetUp();
-        DataManager::purgeSharedDataManager();
-        database();
-    }
-    void TearDown() override {
-        DataManager::purgeSharedDataManager();
-        PackDatabase::TearDown();
-    }
-    DataManager& model() { return *DataManager::getInstance(); }
-
     FollowerData* add(int id, int grade, int star = 0, int power = 0) {
         const T_CHARACTER* row = database().queryCharacter(id);
         FollowerData* hero = FollowerData::create();

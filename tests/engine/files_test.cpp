@@ -32,12 +32,17 @@ TEST(Files, AtomicWritesReplaceWholeFilesAndLeaveNoTemporaries) {
     EXPECT_EQ(engine::Files::listFiles(folder.path())->size(), 1u);
     EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::others_read,
               std::filesystem::perms::others_read);
+    const auto ownerOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+    ASSERT_TRUE(engine::Files::writeAtomic(file, "private", ownerOnly));
+    EXPECT_EQ(std::filesystem::status(file).permissions(), ownerOnly);
+    EXPECT_EQ(engine::Files::readAt(file), "private");
+    EXPECT_FALSE(engine::Files::readAt(folder.path() / "missing"));
 
     LogCapture log;
     EXPECT_FALSE(engine::Files::writeAtomic(file / "under-a-file", "x"));
     ASSERT_EQ(log.errors.size(), 1u);
     EXPECT_NE(log.errors[0].find("under-a-file"), std::string::npos);
-    EXPECT_EQ(engine::Files::read(file.string()), std::string(100'000, 'n'));
+    EXPECT_EQ(engine::Files::read(file.string()), "private");
 }
 
 TEST(Files, AWriteKilledBeforeItsRenameKeepsTheOldFileAndItsTemporaryIsSweptAway) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/controls/scroll_view.h"
 #include "engine/controls/table_view.h"
 #include "engine/scene/clipping.h"
@@ -98,6 +100,19 @@ TEST_F(ControlsTest, ContentOffsetsAreKeptWithinTheLimitsOrSlideToThem) {
     EXPECT_EQ(view->contentOffset(), Vec2(0, -300));
     EXPECT_EQ(view->stops, 1);
     EXPECT_FALSE(view->isAnimating());
+
+    // Each edge of a container wider and taller than the view, brought to the view's same edge.
+    view->setDirection(ScrollDirection::Both);
+    view->setContainerSize(Size(1000, 1200));
+    const std::pair<ScrollEdge, Vec2> edges[] = {{ScrollEdge::Top, Vec2(0, -900)},
+                                                 {ScrollEdge::Right, Vec2(-600, 0)},
+                                                 {ScrollEdge::Bottom, Vec2(0, 0)},
+                                                 {ScrollEdge::Left, Vec2(0, 0)}};
+    for (const auto& [edge, offset] : edges) {
+        view->setContentOffset(Vec2(-300, -300));
+        view->scrollToEdge(edge);
+        EXPECT_EQ(view->contentOffset(), offset) << static_cast<int>(edge);
+    }
 }
 
 TEST_F(ControlsTest, AScrollViewSharesItsTouchesAndIgnoresThemUnderAHiddenParent) {

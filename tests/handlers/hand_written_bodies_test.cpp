@@ -2,7 +2,6 @@
 // with two fields swapped, or a handler that files a value in the wrong place, fails here.
 #include <cstdint>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,27 +12,13 @@
 #include "game/data/model/team_data.h"
 #include "game/protocol/catalogue.h"
 #include "tests/handlers/handler_fixture.h"
+#include "tests/support/hex_bytes.h"
 
 namespace {
 
 using namespace Packets;
 using namespace Events;
 using Bytes = std::vector<std::uint8_t>;
-
-// "00 01 'ab'" gives 00 01 61 62.
-Bytes hex(std::string_view text) {
-    Bytes out;
-    std::istringstream in{std::string(text)};
-    std::string word;
-    while (in >> word) {
-        if (word.front() == '\'') {
-            for (char c : word.substr(1, word.size() - 2)) out.push_back(static_cast<std::uint8_t>(c));
-        } else {
-            out.push_back(static_cast<std::uint8_t>(std::stoul(word, nullptr, 16)));
-        }
-    }
-    return out;
-}
 
 struct Case {
     const char* what;

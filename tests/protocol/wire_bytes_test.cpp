@@ -4,31 +4,16 @@
 
 #include <cstdint>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "game/protocol/catalogue.h"
+#include "tests/support/hex_bytes.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 using namespace Packets;
-
-// "00 01 'ab'" gives 00 01 61 62.
-Bytes hex(std::string_view text) {
-    Bytes out;
-    std::istringstream in{std::string(text)};
-    std::string word;
-    while (in >> word) {
-        if (word.front() == '\'') {
-            for (char c : word.substr(1, word.size() - 2)) out.push_back(static_cast<std::uint8_t>(c));
-        } else {
-            out.push_back(static_cast<std::uint8_t>(std::stoul(word, nullptr, 16)));
-        }
-    }
-    return out;
-}
 
 template <class M>
 std::function<void(Packet&)> as(std::function<void(const M&)> check) {

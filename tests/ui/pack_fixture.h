@@ -4,20 +4,17 @@
 #include <filesystem>
 
 #include "engine/assets/files.h"
-#include "engine/input/touch_dispatcher.h"
-#include "engine/scene/director.h"
 #include "engine/scene/layer.h"
 #include "game/data/tables/db_manager.h"
 #include "game/ui/screen/base_layer.h"
 #include "game/ui/screen/ccb_loader.h"
 #include "game/ui/screen/ui_manager.h"
+#include "tests/engine/scene_finger.h"
 #include "tests/engine/gl_fixture.h"
 #include "tests/support/folders.h"
 
-class PackTest : public GlTest {
+class PackTest : public GlTest, public SceneFinger {
 public:
-    static constexpr float kFrame = 1.f / 30;
-
     void SetUp() override {
         GlTest::SetUp();
         const std::filesystem::path pack = contentFolder() / "high";
@@ -50,28 +47,6 @@ public:
         GlTest::TearDown();
     }
 
-    void frame(int count = 1) {
-        for (int i = 0; i < count; ++i) director.step(kFrame);
-    }
-
-    void tap(engine::Vec2 where) {
-        dispatcher.began(1, where);
-        frame();
-        dispatcher.ended(1, where);
-        frame();
-    }
-
-    void drag(engine::Vec2 from, engine::Vec2 to, int steps = 10) {
-        dispatcher.began(1, from);
-        frame();
-        for (int i = 1; i <= steps; ++i) {
-            dispatcher.moved(1, from + (to - from) * (float(i) / steps));
-            frame();
-        }
-        dispatcher.ended(1, to);
-        frame();
-    }
-
     // The running scene as the screen shows it.
     engine::Image draw() {
         beginFrame(engine::Color(40, 44, 52));
@@ -79,8 +54,6 @@ public:
         return endFrame();
     }
 
-    engine::Director& director = engine::Director::instance();
-    engine::TouchDispatcher& dispatcher = engine::TouchDispatcher::instance();
     engine::Scene* scene = nullptr;
     TempFolder save;
     std::string version;

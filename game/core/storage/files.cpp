@@ -5,7 +5,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/assets/files.h"
 #include "engine/base/log.h"
@@ -87,11 +86,7 @@ std::string readFile(const std::string& name) {
 }
 
 void copyFile(const std::string& from, const std::string& to) {
-    std::optional<std::string> bytes = engine::Files::read(from);
-    if (!bytes) return;
-    createFolder(to);
-    std::ofstream out(to, std::ios::binary | std::ios::trunc);
-    if (out) out << *bytes;
+    if (const std::optional<std::string> bytes = engine::Files::read(from)) engine::Files::writeAtomic(to, *bytes);
 }
 
 bool F_WRITE(const void* data, std::size_t length, std::FILE* file) {

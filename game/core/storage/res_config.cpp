@@ -3,8 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string_view>
 
 #include "engine/assets/files.h"
@@ -43,8 +41,7 @@ std::string raisedVersion(const char* key) {
 bool endsWhole(const std::string& path) {
     std::error_code error;
     if (!std::filesystem::exists(path, error)) return true;
-    std::ifstream in(path, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string text = engine::Files::readAt(path).value_or("");
     const auto last = text.find_last_not_of(" \t\r\n");
     return last != std::string::npos && std::string_view(text).substr(0, last + 1).ends_with("</plist>");
 }

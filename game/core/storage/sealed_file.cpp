@@ -2,36 +2,22 @@
 
 #include <sodium.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/assets/files.h"
 
 namespace SealedFile {
 
 namespace {
 
-std::optional<std::string> readAll(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
-
-// Only the player may read it.
-bool writePrivate(const std::filesystem::path& path, const std::string& bytes) {
-    return engine::Files::writeAtomic(path, bytes,
-                                      std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-}
+constexpr auto kOwnerOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
 
 std::optional<std::string> key(const std::filesystem::path& keyFile, bool create) {
     if (sodium_init() < 0) return std::nullopt;
-    if (auto existing = readAll(keyFile); existing && existing->size() == crypto_secretbox_KEYBYTES) return existing;
+    if (auto existing = engine::Files::readAt(keyFile); existing && existing->size() == crypto_secretbox_KEYBYTES)
+        return existing;
     if (!create) return std::nullopt;
     std::string fresh(crypto_secretbox_KEYBYTES, '\0');
     randombytes_buf(fresh.data(), fresh.size());
-    if (!writePrivate(keyFile, fresh)) return std::nullopt;
+    if (!engine::Files::writeAtomic(keyFile, fresh, kOwnerOnly)) return std::nullopt;
     return fresh;
 }
 
@@ -45,12 +31,12 @@ bool write(const std::filesystem::path& file, const std::filesystem::path& keyFi
     randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
     crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char*>(secret.data()),
                           secret.size(), nonce, reinterpret_cast<const unsigned char*>(k->data()));
-    return writePrivate(file, sealed);
+    return engine::Files::writeAtomic(file, sealed, kOwnerOnly);
 }
 
 std::optional<std::string> read(const std::filesystem::path& file, const std::filesystem::path& keyFile) {
     const std::optional<std::string> k = key(keyFile, false);
-    const std::optional<std::string> sealed = readAll(file);
+    const std::optional<std::string> sealed = engine::Files::readAt(file);
     if (!k || !sealed || sealed->size() < crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES) return std::nullopt;
     const auto* nonce = reinterpret_cast<const unsigned char*>(sealed->data());
     const std::size_t length = sealed->size() - crypto_secretbox_NONCEBYTES;

@@ -32,7 +32,7 @@ engine::Texture* getTexture2DByIconID(int iconId) {
     engine::TextureCache& cache = engine::TextureCache::instance();
     if (engine::Texture* texture = cache.find(path)) return texture;
     if (engine::Texture* texture = cache.get(path)) return texture;
-    return cache.get(kMissingIconPicture);
+    return cache.get(kTransparentPicture);
 }
 
 bool setTexture2DByIconID(engine::Sprite* sprite, int iconId) {
@@ -51,7 +51,7 @@ bool setTexture2DByIconID(engine::NineSliceSprite* sprite, int iconId) {
 
 engine::NineSliceSprite* getScale9SpriteByIconID(int iconId) {
     engine::Texture* texture = getTexture2DByIconID(iconId);
-    if (!texture) return engine::NineSliceSprite::create(kMissingIconPicture);
+    if (!texture) return engine::NineSliceSprite::create(kTransparentPicture);
     return engine::NineSliceSprite::createWithFrame(engine::SpriteFrame::of(texture));
 }
 

@@ -38,7 +38,8 @@ int getWingLevel(int level);
 
 // The icon picture of an id ("images/icon1/...png"); empty for -1.
 std::string iconPath(int iconId);
-inline constexpr const char* kMissingIconPicture = "20130603/ResourcesNew/gap_transparent1x1.png";
+// The transparent picture of one pixel: the picture of a missing or emptied icon, and of a blank background.
+inline constexpr const char* kTransparentPicture = "20130603/ResourcesNew/gap_transparent1x1.png";
 
 inline constexpr float getGameLogicW() {
     return 1280;

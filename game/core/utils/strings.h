@@ -34,11 +34,6 @@ int strColorToInt(char c);
 engine::Color setColorToString(std::string_view text);
 // RFC 3986: every byte but letters, digits and "-._~" as %XX.
 std::string urlEncode(std::string_view text);
-
-}  // namespace Utils
-
-namespace Utils {
-
 // The safe stand-in for printf over a text that came from a file: "%s" and "%d" take the next text, "%%" is "%",
 // and anything else, a placeholder without a text included, stays as it stands.
 std::string fillPlaceholders(std::string_view format, const std::vector<std::string>& texts);

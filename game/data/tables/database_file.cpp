@@ -18,18 +18,6 @@ int versionNumber(std::string_view text) {
     return error == std::errc() ? value : 0;
 }
 
-int createFolder(const fs::path& file) {
-    const fs::path folder = file.parent_path();
-    if (folder.empty()) return 0;
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error) {
-        engine::Log::error("cannot create the folder {}: {}", folder.string(), error.message());
-        return -1;
-    }
-    return 0;
-}
-
 bool copyData(const DatabasePlace& place) {
     const std::string packaged = "high/" + place.name;
     const std::optional<std::string> bytes = engine::Files::read(packaged);

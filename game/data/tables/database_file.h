@@ -25,9 +25,6 @@ struct DatabasePlace {
 // The decimal value of the text's leading digits (after an optional sign); 0 when there are none.
 int versionNumber(std::string_view text);
 
-// Creates every missing folder on the way to the file path: 0, or -1 when one cannot be made.
-int createFolder(const std::filesystem::path& file);
-
 // Copies the packaged "high/<name>" to the working copy through a temporary file, so that a failed read or write
 // never leaves a cut-short copy behind. False, with a logged reason, when the copy was not made.
 bool copyData(const DatabasePlace& place);

@@ -1,7 +1,6 @@
 // DBManager's single values, counts, texts and the computations over several rows.
-#include <fstream>
-#include <iterator>
 
+#include "engine/assets/files.h"
 #include "game/core/utils/md5.h"
 #include "game/core/utils/random.h"
 #include "game/data/tables/db_query_steps.h"
@@ -269,12 +268,8 @@ int DBManager::queryLoadingCharacter() {
 
 // The working copy that is open, as the update check reports it.
 std::string DBManager::getMD5() const {
-    std::ifstream in(helper_->path(), std::ios::binary);
-    if (!in) return {};
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    UtilMd5 digest;
-    digest.GenerateMD5(bytes);
-    return digest.ToString();
+    const std::optional<std::string> bytes = engine::Files::readAt(helper_->path());
+    return bytes ? UtilMd5::hex(*bytes) : std::string();
 }
 
 DBManager::Strengthening DBManager::queryEuipmentStrengThen(int goodsId, int grade) {

@@ -6,6 +6,7 @@
 #include "engine/scene/nine_slice_sprite.h"
 #include "game/core/events/event_system.h"
 #include "game/core/text/icons.h"
+#include "game/core/text/names.h"
 
 namespace Icons {
 
@@ -51,7 +52,7 @@ void setIcon(engine::Node* node, int iconId) {
 
 void setTransparent(engine::Sprite* sprite) {
     if (!sprite) return;
-    engine::Texture* texture = engine::TextureCache::instance().get(kTransparent);
+    engine::Texture* texture = engine::TextureCache::instance().get(Utils::kTransparentPicture);
     if (engine::Sprite* empty = texture ? engine::Sprite::createWithTexture(texture) : nullptr) {
         sprite->setSpriteFrame(empty->spriteFrame());
     } else {

@@ -48,8 +48,6 @@ inline constexpr QualityFrames kSkillEdges = {"UI_p3.png", "UI_b4.png", "UI_lv4.
 inline constexpr std::array<std::string_view, 5> kAttributeFrames = {"UI_Attribute_Light.png", "UI_Attribute_Dark.png",
                                                                      "UI_Attribute_Fire.png", "UI_Attribute_Water.png",
                                                                      "UI_Attribute_Tree.png"};
-// The picture of an emptied icon.
-inline constexpr std::string_view kTransparent = "20130603/ResourcesNew/gap_transparent1x1.png";
 
 inline bool isQuality(int q) {
     return q >= 0 && q < kQualities;

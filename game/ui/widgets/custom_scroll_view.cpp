@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr float kDeceleration = 0.95f;
-constexpr float kStopSpeed = 1;
-
 float clampTo(float value, float low, float high) {
     return std::max(low, std::min(high, value));
 }
@@ -75,22 +72,6 @@ void CustomScrollView::rolling(DIR_ROLL dir, int pages) {
     }
     container()->setPosition(at);
     relocateContainer(true);
-}
-
-void CustomScrollView::topContent() {
-    if (container()) setContentOffset({0, viewSize().height - containerSize().height}, false);
-}
-
-void CustomScrollView::bottomContent() {
-    if (container()) setContentOffset({0, 0}, false);
-}
-
-void CustomScrollView::leftContent() {
-    if (container()) setContentOffset({0, 0}, false);
-}
-
-void CustomScrollView::rightContent() {
-    if (container()) setContentOffset({viewSize().width - containerSize().width, 0}, false);
 }
 
 void CustomScrollView::setContainer(engine::Node* node) {

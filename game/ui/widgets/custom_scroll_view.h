@@ -35,10 +35,10 @@ public:
 
     void rolling(DIR_ROLL dir);
     void rolling(DIR_ROLL dir, int pages);
-    void topContent();
-    void bottomContent();
-    void leftContent();
-    void rightContent();
+    void topContent() { scrollToEdge(engine::ScrollEdge::Top); }
+    void bottomContent() { scrollToEdge(engine::ScrollEdge::Bottom); }
+    void leftContent() { scrollToEdge(engine::ScrollEdge::Left); }
+    void rightContent() { scrollToEdge(engine::ScrollEdge::Right); }
 
     void setContainer(engine::Node* container) override;
 

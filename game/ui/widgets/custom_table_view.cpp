@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr float kDeceleration = 0.95f;
-constexpr float kStopSpeed = 1;
 // The visible rectangle of the hiding pass starts this far in and is this much smaller than the view.
 constexpr float kHideInset = 0.01f;
 constexpr float kHideShrink = 5;
@@ -151,21 +149,7 @@ void CustomTableView::onTouchEnded(const engine::Touch& touch) {
 }
 
 void CustomTableView::deaccelerateScrolling(float) {
-    if (dragging_ || !container()) {
-        stopDeceleration();
-        return;
-    }
-    const engine::Vec2 low = isBounceable() ? minInset() : minContainerOffset();
-    const engine::Vec2 high = isBounceable() ? maxInset() : maxContainerOffset();
-    const engine::Vec2 at = container()->position() + scrollDistance_;
-    scrollDistance_ = scrollDistance_ * kDeceleration;
-    setContentOffset(at, false);
-    const bool slow = std::abs(scrollDistance_.x) <= kStopSpeed && std::abs(scrollDistance_.y) <= kStopSpeed;
-    const bool outside = at.y >= high.y || at.y <= low.y || at.x >= high.x || at.x <= low.x;
-    if (slow || outside) {
-        stopDeceleration();
-        relocateContainer(true);
-    }
+    glidePastLimits();
 }
 
 void CustomTableView::relocateContainer(bool animated) {

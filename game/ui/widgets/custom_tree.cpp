@@ -3,12 +3,7 @@
 #include "engine/assets/plist.h"
 #include "engine/base/log.h"
 #include "engine/scene/nine_slice_sprite.h"
-
-namespace {
-
-constexpr const char* kBackground = "20130603/ResourcesNew/gap_transparent1x1.png";
-
-}  // namespace
+#include "game/core/text/names.h"
 
 CustomTree* CustomTree::createWithPlist(std::string_view path) {
     engine::Ref<CustomTree> tree(new CustomTree);
@@ -24,8 +19,8 @@ void CustomTree::setLayerVisibleAndTouch(engine::Node* layer, bool shown) {
 }
 
 engine::ControlButton* CustomTree::button(const std::string& title) {
-    engine::ControlButton* made =
-        engine::ControlButton::create(title, "default", 30, engine::NineSliceSprite::create(kBackground));
+    engine::ControlButton* made = engine::ControlButton::create(
+        title, "default", 30, engine::NineSliceSprite::create(Utils::kTransparentPicture));
     made->setAnchorPoint({0, 0.5f});
     return made;
 }

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr float kDeceleration = 0.95f;
-constexpr float kStopSpeed = 1;
 constexpr std::string_view kHandlerKey = "scroll3.handler";
 
 }  // namespace
@@ -27,22 +25,6 @@ void CustomScrollView2::onResetTouch() {
     dragging_ = false;
     touchMoved_ = false;
     touches_.clear();
-}
-
-void CustomScrollView2::toContentTop(bool animated) {
-    if (container()) setContentOffset({0, viewSize().height - containerSize().height}, animated);
-}
-
-void CustomScrollView2::toContentBottom(bool animated) {
-    if (container()) setContentOffset({0, 0}, animated);
-}
-
-void CustomScrollView2::toContentLeft(bool animated) {
-    if (container()) setContentOffset({0, 0}, animated);
-}
-
-void CustomScrollView2::toContentRight(bool animated) {
-    if (container()) setContentOffset({viewSize().width - containerSize().width, 0}, animated);
 }
 
 void CustomScrollView21::onTouchEnded(const engine::Touch& touch) {
@@ -63,20 +45,7 @@ void CustomScrollView21::onTouchEnded(const engine::Touch& touch) {
 }
 
 void CustomScrollView21::deaccelerateScrolling(float) {
-    if (dragging_ || !container()) {
-        stopDeceleration();
-        return;
-    }
-    const engine::Vec2 low = isBounceable() ? minInset() : minContainerOffset();
-    const engine::Vec2 high = isBounceable() ? maxInset() : maxContainerOffset();
-    const engine::Vec2 at = container()->position() + scrollDistance_;
-    scrollDistance_ = scrollDistance_ * kDeceleration;
-    setContentOffset(at, false);
-    const bool slow = std::abs(scrollDistance_.x) <= kStopSpeed && std::abs(scrollDistance_.y) <= kStopSpeed;
-    if (slow || at.y >= high.y || at.y <= low.y || at.x >= high.x || at.x <= low.x) {
-        stopDeceleration();
-        relocateContainer(true);
-    }
+    glidePastLimits();
 }
 
 void CustomScrollView21::relocateContainer(bool animated) {
@@ -109,22 +78,6 @@ void CustomScrollView3::setPageChangedCallBack(engine::Object* target, std::func
 
 void CustomScrollView3::callHandler() {
     if (target_ && handler_) handler_(static_cast<float>(current_));
-}
-
-void CustomScrollView3::topContent() {
-    if (container()) setContentOffset({0, viewSize().height - containerSize().height}, false);
-}
-
-void CustomScrollView3::bottomContent() {
-    if (container()) setContentOffset({0, 0}, false);
-}
-
-void CustomScrollView3::leftContent() {
-    if (container()) setContentOffset({0, 0}, false);
-}
-
-void CustomScrollView3::rightContent() {
-    if (container()) setContentOffset({viewSize().width - containerSize().width, 0}, false);
 }
 
 void CustomScrollView3::onTouchEnded(const engine::Touch& touch) {

@@ -11,10 +11,10 @@ public:
     static CustomScrollView2* create() { return engine::create<CustomScrollView2>(); }
 
     void onResetTouch();
-    void toContentTop(bool animated);
-    void toContentBottom(bool animated);
-    void toContentLeft(bool animated);
-    void toContentRight(bool animated);
+    void toContentTop(bool animated) { scrollToEdge(engine::ScrollEdge::Top, animated); }
+    void toContentBottom(bool animated) { scrollToEdge(engine::ScrollEdge::Bottom, animated); }
+    void toContentLeft(bool animated) { scrollToEdge(engine::ScrollEdge::Left, animated); }
+    void toContentRight(bool animated) { scrollToEdge(engine::ScrollEdge::Right, animated); }
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onExit() override;
@@ -52,10 +52,10 @@ public:
     void setPageChangedCallBack(engine::Object* target, std::function<void(float item)> handler);
     void scrollToPage(int item, bool jump, float seconds);
     void callHandler();
-    void topContent();
-    void bottomContent();
-    void leftContent();
-    void rightContent();
+    void topContent() { scrollToEdge(engine::ScrollEdge::Top); }
+    void bottomContent() { scrollToEdge(engine::ScrollEdge::Bottom); }
+    void leftContent() { scrollToEdge(engine::ScrollEdge::Left); }
+    void rightContent() { scrollToEdge(engine::ScrollEdge::Right); }
 
     void onTouchEnded(const engine::Touch& touch) override;
 

@@ -11,25 +11,8 @@
 
 namespace {
 
-// Texture luminance, with the texture's own alpha and no vertex colour.
-constexpr const char* kGreyFragment = R"(
-precision mediump float;
-uniform sampler2D u_texture;
-varying vec2 v_texCoord;
-varying vec4 v_color;
-void main() {
-    vec4 color = texture2D(u_texture, v_texCoord);
-    float grey = dot(color.rgb, vec3(0.299, 0.587, 0.114));
-    gl_FragColor = vec4(grey, grey, grey, color.a);
-}
-)";
-
 constexpr std::array<engine::Vec2, 4> kCopyOffsets = {engine::Vec2(0, 1), engine::Vec2(-1, 0), engine::Vec2(1, 0),
                                                       engine::Vec2(0, -1)};
-
-engine::Ref<engine::Program> greyProgram() {
-    return engine::Program::fromSource(engine::Programs::vertexSource(), kGreyFragment, "GraySprite");
-}
 
 }  // namespace
 
@@ -90,7 +73,7 @@ GraySprite* GraySprite::createGraySprite() {
 }
 
 void GraySprite::useGreyProgram() {
-    setProgram(greyProgram());
+    setProgram(engine::Programs::grey());
 }
 
 Gray9Sprite* Gray9Sprite::createGray9SpriteWithSpriteFrame(const char* frameName) {
@@ -101,7 +84,7 @@ Gray9Sprite* Gray9Sprite::createGray9SpriteWithSpriteFrame(const char* frameName
     }
     auto* sprite = engine::create<Gray9Sprite>();
     sprite->setSpriteFrame(frame);
-    sprite->setProgram(greyProgram());
+    sprite->setProgram(engine::Programs::grey());
     return sprite;
 }
 
