@@ -144,7 +144,7 @@ public:
     void moveFinish() {
         if (walkEnd_) walkEnd_();
     }
-    // Also drops the route of an auto-walk link.
+    // Also drops the route of an auto-walk link; a touch on the map cancels both.
     void moveFinishCancel();
 
     // Screen shakes: one scheduled `delay` seconds from now; shakes due in one frame run as one.
