@@ -1,5 +1,6 @@
 // The one world map: its walk grid and path finder, the block layout of assembled maps, the hosts' grid copies,
-// the walkers' routes, the teleport point, and every conversion between net cells, map pixels and the screen.
+// the walkers' routes and steps, the own team's walk orders and tap marker, the teleport point, and every conversion
+// between net cells, map pixels and the screen.
 #pragma once
 
 #include <array>
