@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/data/model/data_manager.h"
 #include "game/data/tables/rows_world.h"
 #include "game/protocol/pvp.h"
 #include "game/world/combat/fight_manager.h"
@@ -229,6 +230,18 @@ TEST_F(MapMovementTest, AMemberThrownOffItsPlaceWalksBackAsItsTeamWalks) {
     EXPECT_LE(longest, 16.0f);
     EXPECT_FALSE(own->getIsFormation());
     EXPECT_EQ(gridCellOf(member.position), gridCellOf(fight.slotPoint(*own, member.getPositionId())));
+}
+
+TEST_F(MapMovementTest, ATouchForgetsTheWalkEndButLeavesTheBattlesAutomaticFight) {
+    DataManager* data = DataManager::getInstance();
+    data->setIsAutoFighting(true);
+    bool called = false;
+    map->moveFinishCallBack([&] { called = true; });
+    map->moveFinishCancel();
+    map->moveFinish();
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(data->getIsAutoFighting());
+    data->setIsAutoFighting(false);
 }
 
 }  // namespace

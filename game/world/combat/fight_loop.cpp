@@ -381,11 +381,16 @@ bool FightManager::isExistedMainPlayer() const {
 }
 
 void FightManager::endFallen(float dt) {
-    for (Follower* member : followers()) {
-        BaseSprite* host = member->getHoster();
-        // Seen once: the team forgets the fallen member and the HUD is told.
-        if (member->IsDeath() && !member->isReviving() && host && host->memberById(member->getID()))
-            member->endDeath(dt);
+    // Most frames nobody has fallen: look before copying the registry, which the end of a death may change.
+    bool anyFallen = false;
+    followers_.forEach([&](int, const std::unique_ptr<Follower>& f) { anyFallen = anyFallen || f->IsDeath(); });
+    if (anyFallen) {
+        for (Follower* member : followers()) {
+            BaseSprite* host = member->getHoster();
+            // Seen once: the team forgets the fallen member and the HUD is told.
+            if (member->IsDeath() && !member->isReviving() && host && host->memberById(member->getID()))
+                member->endDeath(dt);
+        }
     }
     // A team whose last member fell ends its dying here too: the own team's fall stops the rest of the step.
     const auto fallen = [](const BaseSprite* team) { return team->IsDeath() && !team->deathEnded; };

@@ -296,8 +296,8 @@ void GameMap::initOrnamentCovoer(bool show) {
 
 void GameMap::moveFinishCancel() {
     walkEnd_ = nullptr;
+    // The link's own walking stops; a battle's automatic fight is the HUD's and stays as it is.
     CustomLabelLinkManage::getInstance()->moveListClear();
-    if (DataManager* data = DataManager::getInstance()) data->setIsAutoFighting(false);
 }
 
 void GameMap::addVibration(float delay) {

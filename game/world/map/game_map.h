@@ -1,5 +1,6 @@
 // The one world map: its walk grid and path finder, the block layout of assembled maps, the hosts' grid copies,
-// the walkers' routes, the teleport point, and every conversion between net cells, map pixels and the screen.
+// the walkers' routes and steps, the own team's walk orders and tap marker, the teleport point, and every conversion
+// between net cells, map pixels and the screen.
 #pragma once
 
 #include <array>
@@ -144,7 +145,7 @@ public:
     void moveFinish() {
         if (walkEnd_) walkEnd_();
     }
-    // Also drops the route of an auto-walk link.
+    // Also drops the route of an auto-walk link; a touch on the map cancels both.
     void moveFinishCancel();
 
     // Screen shakes: one scheduled `delay` seconds from now; shakes due in one frame run as one.
