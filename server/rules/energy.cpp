@@ -1,8 +1,11 @@
-// Buying stamina with gold from the town's bar: a few times a server day, each purchase dearer than the one before.
-// The price is the server's own: a purchase that the role's gold does not cover is refused and changes nothing.
+// Stamina in town: the countdown to the next point that comes back by itself, told on entering the world and when the
+// role is changed from outside, and buying stamina with gold from the town's bar, a few times a server day, each
+// purchase dearer than the one before. The price is the server's own: a purchase that the role's gold does not cover is
+// refused and changes nothing.
 #include <algorithm>
 
 #include "game/protocol/recharge.h"
+#include "game/protocol/scene.h"
 #include "server/core/roles.h"
 #include "server/rules/entries.h"
 #include "server/rules/features.h"
@@ -23,6 +26,18 @@ std::int32_t boughtToday(Context& context, std::int64_t role) {
                                          .integer("SELECT bought FROM role_energy WHERE role_id = ? AND day = ?", role,
                                                   context.nowMs() / Entries::kDayMs)
                                          .value_or(0));
+}
+
+// Below the grade's ceiling, the milliseconds until the next point comes back.
+void recoveryTimer(Context& context) {
+    const std::int64_t role = context.link.roleId;
+    const std::int64_t current = Player::stamina(context, role);
+    const auto grade = static_cast<std::int32_t>(Roles::value(context.db, role, Value::kLevel, 1));
+    if (current >= Player::maxStamina(context, grade)) return;
+    const std::int64_t since = Roles::value(context.db, role, "stamina_since", context.nowMs());
+    GCVitalityRecoveryTimerOpen timer;
+    timer.nextTime = static_cast<std::int32_t>(Player::kStaminaPointMs - (context.nowMs() - since));
+    context.send(timer);
 }
 
 // The purchases made today, the price of the next and the stamina it gives.
@@ -56,6 +71,8 @@ void addEnergyRules(Rules& rules) {
     rules.addSchema(
         "CREATE TABLE IF NOT EXISTS role_energy (role_id INTEGER PRIMARY KEY, day INTEGER NOT NULL,"
         " bought INTEGER NOT NULL)");
+    rules.onEnter(35, recoveryTimer);
+    rules.onRefresh(recoveryTimer);
     rules.on<CGEnergyRechargedata>(Access::Role, offer);
     rules.on<CGEnergyRecharge>(Access::Role, buy);
 }

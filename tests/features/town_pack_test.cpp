@@ -212,6 +212,7 @@ TEST_F(TownPackTest, TheStewardSendsItsOrdersOnlyWhenTheyChangeWhatItDoes) {
 
 // The server's offer names its price and what it gives; only OK buys, and the server checks the gold.
 TEST_F(TownPackTest, TheStaminaOfferAsksWithTheServersFiguresAndOnlyOkBuys) {
+    registerTownFeature();  // again: the town's controller is still the only one, and buys once
     SentFrames sent;
     Events::EVENTPARAM offer;
     offer.i0 = 2;   // bought today

@@ -99,6 +99,17 @@ TEST_F(TownPlayer, ARevivalIsPaidInGoldAndEachAnswerIsSignedWithATimeNewerThanTh
     }
 }
 
+TEST_F(TownPlayer, AnEntryBelowTheStaminaCeilingIsToldWhenTheNextPointComesBack) {
+    enter("ansel", "Anselm").reset();
+    // A new grade raises the ceiling over what the role holds.
+    ASSERT_TRUE(server->grantLevels(*server->findRole("Anselm"), 1));
+    GameClient again(server->gamePort());
+    EXPECT_EQ(gameLogin(again, logIn("ansel"), 1), 0);
+    const auto timer = decoded<GCVitalityRecoveryTimerOpen>(again.receive(ID_GC_VITALITY_RECOVERY_TIMER_OPEN));
+    EXPECT_GT(timer.nextTime, 0);
+    EXPECT_LE(timer.nextTime, Player::kStaminaPointMs);
+}
+
 TEST_F(TownPlayer, StaminaIsBoughtAtTheServersDoublingPriceAndAPurchaseTheGoldDoesNotCoverChangesNothing) {
     auto client = enter("ansel", "Anselm");
     client->send(ID_CG_PLAYER_MODIFY_NAME, Writer().str("Anselm"));  // the same name: only the record

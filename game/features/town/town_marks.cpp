@@ -131,6 +131,11 @@ void UIMainLogic::refreshUIMain(int) {
     setText(hud->MainBindDiamondLabel, Utils::getNumber_B_M_K(me->getBindGold()));
     setVisible(hud->MainBindDiamondLabel, me->getBindGold() > 0);
     setText(hud->MainEnergyDefaultLabel, fmt::format("{}/{}", me->getNowSp(), me->getMaxSp()));
+    // At the ceiling nothing comes back by itself, so there is nothing to count down to.
+    if (me->getMaxSp() > 0 && me->getNowSp() >= me->getMaxSp()) {
+        model().setVitalityRecoveryNextTime(0);
+        closeVitalityRecoveryTimer();
+    }
     // A player without a head yet (no record from the server) keeps the layout's picture.
     if (hud->MainPlayerHead && me->getHeadId() > 0) {
         hud->MainPlayerHead->initViewToAI(me->getHeadId(), me->getGrade(), this,
