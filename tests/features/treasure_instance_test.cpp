@@ -5,29 +5,16 @@
 #include "game/features/instances/instances_feature.h"
 #include "game/features/instances/ornament_logic.h"
 #include "game/protocol/expedition.h"
+#include "game/ui/screen/tips.h"
 #include "game/ui/widgets/time_label.h"
 #include "tests/features/feature_fixture.h"
+#include "tests/features/instance_fixture.h"
 #include "tests/ui/pack_fixture.h"
 
 namespace {
 
-class TreasureInstanceTest : public PackTest {
+class TreasureInstanceTest : public InstanceFeatureTest<UIOrnamentBarLogic> {
 public:
-    void SetUp() override {
-        PackTest::SetUp();
-        DataManager::purgeSharedDataManager();
-        UIManager::clearLogicList();
-        registerInstanceFeature();
-        logic = UIManager::getInstance()->logic<UIOrnamentBarLogic>();
-        ASSERT_NE(logic, nullptr);
-    }
-    void TearDown() override {
-        if (logic) logic->deleteUI();
-        logic = nullptr;
-        UIManager::clearLogicList();
-        DataManager::purgeSharedDataManager();
-        PackTest::TearDown();
-    }
     static engine::Ref<InstanceDataTypeItem> kind(int id, bool open, int remaining, int discount = 6) {
         engine::Ref<InstanceDataTypeItem> item = InstanceDataTypeItem::create();
         item->setInstanceTypeID(id);
@@ -44,7 +31,6 @@ public:
         return found;
     }
 
-    UIOrnamentBarLogic* logic = nullptr;
     SentFrames sent;
 };
 
@@ -141,12 +127,25 @@ TEST_F(TreasureInstanceTest, ARoomWonOffersTheNextRoomOfItsVault) {
     EXPECT_FALSE(instances->victory()->icons[1]->isVisible());
     EXPECT_EQ(instances->nextOrnamentType(), 1);
     EXPECT_EQ(instances->nextOrnamentLevel(), 2);
+    // The next room asks for more power than the line-up has and has not been cleared: the player confirms first.
     instances->onClickButtonCallBack_UIInstanceVictoryNewNextBtn(nullptr, {});
+    frame();
+    EXPECT_TRUE(sent.of<Packets::CGOrnamentInto>().empty());
+    ASSERT_NE(UITips2::shown(), nullptr);
+    ASSERT_NE(UITips2::shown()->confirmButton, nullptr);
+    tap(UITips2::shown()->confirmButton->convertToWorldSpaceAR({}));
     const auto entered = sent.of<Packets::CGOrnamentInto>();
     ASSERT_EQ(entered.size(), 1u);
     EXPECT_EQ(entered[0].key, 2);
     EXPECT_EQ(entered[0].ornamentType, 1);
     EXPECT_EQ(instances->victory(), nullptr);
+
+    // A room cleared before is entered at once, whatever its power.
+    data->getOrnamentData()->setOrnamentType(1);
+    data->getOrnamentData()->instanceStars = {3, 1};
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_ORNAMENT_VICTORY_SHOW, &param);
+    instances->onClickButtonCallBack_UIInstanceVictoryNewNextBtn(nullptr, {});
+    EXPECT_EQ(sent.of<Packets::CGOrnamentInto>().size(), 2u);
 
     // The last room of a vault offers nothing after it.
     data->setInstanceId(700105);

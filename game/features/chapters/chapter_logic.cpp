@@ -65,8 +65,14 @@ void setText(engine::Label* label, std::string_view text) {
 }  // namespace
 
 Events::EVENT_EXE UIChapterLogic::onDeleteAll(Events::EventInfo&) {
-    hideUIChapter();
+    deleteUI();
     return Events::EVENT_EXE_DONE;
+}
+
+void UIChapterLogic::deleteUI() {
+    hideUIChapter();
+    hideUIChapterGameStart(false);
+    hideUIChapterDevilStart(false);
 }
 
 Events::EVENT_EXE UIChapterLogic::onShowAt(Events::EventInfo& info) {

@@ -2,10 +2,14 @@
 // pick to the instance controller's section panel.
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "engine/actions/actions.h"
 #include "game/core/events/event_ids.h"
+#include "game/data/tables/rows_world.h"
 #include "game/features/chapters/chapter_screens.h"
+#include "game/features/chapters/chapter_story.h"
 #include "game/ui/screen/base_logic.h"
 #include "game/ui/widgets/scroll_bar.h"
 
@@ -25,7 +29,9 @@ public:
             onEvent(Events::CE_CHAPTER_SHOW, &L::onShow), onEvent(Events::CE_CHAPTER_SHOW_NEXT, &L::onShowNext),
             onEvent(Events::CE_CHAPTER_HIDE, &L::onHide), onEvent(Events::CE_CHAPTER_REQUEST, &L::onRequest),
             onEvent(Events::CE_CHAPTER_REFRESH, &L::onRefresh), onEvent(Events::CE_CHAPTER_SP_REFRESH, &L::onSpRefresh),
-            onEvent(Events::CE_CHAPTER_DIALOG_SHOW, &L::onDialogShow));
+            onEvent(Events::CE_CHAPTER_DIALOG_SHOW, &L::onDialogShow),
+            onEvent(Events::CE_LOGIN_FIRST_GAME_FLAG, &L::onFirstGame),
+            onEvent(Events::CE_CHAPTER_DEVIL_START_HIDE, &L::onDevilStartHide));
     }
 
     Events::EVENT_EXE onDeleteAll(Events::EventInfo&);
@@ -37,6 +43,10 @@ public:
     Events::EVENT_EXE onRefresh(Events::EventInfo&);
     Events::EVENT_EXE onSpRefresh(Events::EventInfo&);
     Events::EVENT_EXE onDialogShow(Events::EventInfo& info);
+    Events::EVENT_EXE onFirstGame(Events::EventInfo& info);
+    Events::EVENT_EXE onDevilStartHide(Events::EventInfo&);
+
+    void deleteUI();
 
     void showUIChapter(int plot);
     void hideUIChapter();
@@ -71,6 +81,33 @@ public:
     void onClickButtonCallBack_UIChapterCloseBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIChapterBarButton(engine::Object* sender, engine::ControlEvent);
 
+    // The introduction of a first game (chapter_story.cpp): its end opens the devil storyline's dialog.
+    void showUIChapterGameStart();
+    void hideUIChapterGameStart(bool backToTown);
+    void magicCallBackDown(engine::Node*);
+    UIChapterGameStart* intro() const { return intro_; }
+    bool showsIntro() const { return showIntro_; }
+    void onClickButtonCallBack_UIChapterGameStartSkipBtn(engine::Object*, engine::ControlEvent) {
+        hideUIChapterGameStart(true);
+    }
+
+    // The two-speaker story dialog: initDialog reads the lines of an instance's dialog into the open layer.
+    static constexpr int kOwnHero = 10001;  // a speaker that stands for the player's own leading hero
+    void showUIChapterDevilStart();
+    void hideUIChapterDevilStart(bool backToTown);
+    void initDialog(int instanceId, int type);
+    void showDialogIndex(int step);
+    void emojimagicCallBackDown(engine::Node*);
+    // The walk of a figure in one direction, three frames of 0.5 s, kept as the story's "walk" until it closes.
+    engine::FiniteAction* createAnimate(int avatar, int direction);
+    UIChapterDevilStart* story() const { return story_; }
+    int dialogStep() const { return dialogStep_; }
+    std::size_t dialogCount() const { return dialogs_.size(); }
+    void onClickButtonCallBack_UIChapterDevilStartNextBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIChapterDevilStartSkipBtn(engine::Object*, engine::ControlEvent) {
+        hideUIChapterDevilStart(true);
+    }
+
 private:
     void openAtTarget();
     void openFocusSection();
@@ -87,4 +124,17 @@ private:
     engine::Ref<CustomScrollBar> scrollBar_;
     int plot_ = kDevilPlot;
     int focusChapter_ = 0;
+
+    // The town view comes back after the intro or the story: the HUD, the notices, the own figure, the first guide.
+    void backToTownView();
+    // Asks for the activity list when any activity has a reward waiting.
+    void remindActivities();
+
+    engine::Ref<UIChapterGameStart> intro_;
+    bool showIntro_ = false;
+    engine::Ref<UIChapterDevilStart> story_;
+    int dialogStep_ = 0;
+    std::vector<T_INSTANCE_DIALOG> dialogs_;
+    std::optional<engine::Animation> walk_;
+    std::vector<std::string> walkSheets_;
 };

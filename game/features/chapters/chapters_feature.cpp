@@ -9,6 +9,8 @@ void registerChapterFeature() {
     CCBLoader::addFeature([](CCBLoader& classes) {
         classes.add<UIChapter>("UIChapter");
         classes.add<UIChapterBar>("UIChapterBar");
+        classes.add<UIChapterGameStart>("UIChapterGameStart");
+        classes.add<UIChapterDevilStart>("UIChapterDevilStart");
         // The icons the map's entries hold, while the framework does not name them itself.
         if (!classes.find("UIItemClick")) registerIconClasses(classes);
     });

@@ -32,3 +32,32 @@ void UIInstanceDialogBubble::fill(const std::string& speaker, const std::string&
         back->setScaleX(bubbleWidth(text->contentSize().width) / kBackWidth);
     }
 }
+
+void UIStartDialog::bind(Binder& layout) {
+    using L = UIInstanceLogic;
+    layout.member("UIStartDialogName1", name1);
+    layout.member("UIStartDialogNPC1Shadow", npc1Shadow);
+    layout.member("UIStartDialogNPC1Icon", npc1Icon);
+    layout.member("UIStartDialogNPC1Selected", npc1Selected);
+    layout.member("UIStartDialogName2", name2);
+    layout.member("UIStartDialogNPC2Shadow", npc2Shadow);
+    layout.member("UIStartDialogNPC2Icon", npc2Icon);
+    layout.member("UIStartDialogNPC2Selected", npc2Selected);
+    layout.member("UIStartDialogText", text);
+    layout.member("UIStartDialogNextBtn", nextBtn);
+    layout.member("UIStartDialogSkipBtn", skipBtn);
+    layout.member("UIStartDialogNode", node);
+    layout.button("onClickUIStartDialogNextBtn:", &L::onClickButtonCallBack_UIStartDialogNextBtn);
+    layout.button("onClickUIStartDialogSkipBtn:", &L::onClickButtonCallBack_UIStartDialogSkipBtn);
+}
+
+void UIInstanceDialogGuide::bind(Binder& layout) {
+    layout.members("UIInstanceDialogGuideDescLabel{:02}", descs);
+    layout.member("UIInstanceDialogGuideLeaderDefence", leaderDefence);
+    layout.member("UIInstanceDialogGuideLeaderAssitant", leaderAssitant);
+    layout.member("UIInstanceDialogGuideLeaderAttack", leaderAttack);
+    layout.member("UIInstanceDialogGuideLeaderHeal", leaderHeal);
+    layout.member("UIInstanceDialogGuideCloseBtn", closeBtn);
+    layout.button("onClickUIInstanceDialogGuideCloseBtn:",
+                  &UIInstanceLogic::onClickButtonCallBack_UIInstanceDialogGuideCloseBtn);
+}

@@ -1,8 +1,12 @@
-// The story dialog of a battle: speech bubbles that come one every two seconds, with next and skip.
+// The story told in battles: the dialog of speech bubbles that come one every two seconds, the first instance's
+// prologue of two speakers, and its lesson on the leading hero's role.
 #pragma once
+
+#include <array>
 
 #include <fmt/format.h>
 #include "engine/controls/table_view.h"
+#include "engine/scene/nine_slice_sprite.h"
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
 
@@ -60,4 +64,30 @@ class UIInstanceDialogCell : public engine::TableViewCell {
 public:
     static UIInstanceDialogCell* create() { return engine::create<UIInstanceDialogCell>(); }
     engine::Ref<UIInstanceDialogBubble> bubble;
+};
+
+// The prologue of the first instance: one line at a time, the speaking side marked.
+class UIStartDialog : public Screen<UIStartDialog, UIInstanceLogic> {
+public:
+    static constexpr const char* kLayout = "20130603/Files/Instance/UIStartDialog.ccbi";
+
+    engine::Ref<engine::Label> name1, name2, text;
+    engine::Ref<engine::Sprite> npc1Icon, npc2Icon;
+    engine::Ref<engine::NineSliceSprite> npc1Shadow, npc1Selected, npc2Shadow, npc2Selected;
+    engine::Ref<CustomControlButton> nextBtn, skipBtn;
+    engine::Ref<engine::Node> node;
+
+    void bind(Binder& layout);
+};
+
+// The first instance's lesson: what the leading hero's role does; one of the four role pictures is shown.
+class UIInstanceDialogGuide : public Screen<UIInstanceDialogGuide, UIInstanceLogic> {
+public:
+    static constexpr const char* kLayout = "20130603/Files/Instance/UIInstanceDialogGuide.ccbi";
+
+    std::array<engine::Ref<engine::Label>, 4> descs;
+    engine::Ref<engine::Sprite> leaderDefence, leaderAssitant, leaderAttack, leaderHeal;
+    engine::Ref<engine::ControlButton> closeBtn;
+
+    void bind(Binder& layout);
 };

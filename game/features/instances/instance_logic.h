@@ -1,7 +1,9 @@
-// The instance controller: the instance bar of a section's chapters or a type's instances, the join and sweep
-// requests sent from it, and the section navigation between bars.
+// The instance controller: the instance screen of instance types, the instance bar of a section's chapters or a
+// type's instances, the join and sweep requests sent from it, the section navigation between bars, the battles' story
+// dialogs, results, rankings and the tower.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -14,8 +16,11 @@
 #include "game/features/instances/instance_bar.h"
 #include "game/features/instances/instance_dialog.h"
 #include "game/features/instances/instance_results.h"
+#include "game/features/instances/instance_select.h"
 #include "game/features/instances/speed_ranking.h"
 #include "game/features/instances/tower_screens.h"
+#include "game/ui/icons/hero_icons.h"
+#include "game/ui/icons/item_icons.h"
 #include "game/ui/screen/base_logic.h"
 #include "game/ui/widgets/scroll_bar.h"
 
@@ -29,12 +34,20 @@ public:
     static constexpr auto events() {
         using L = UIInstanceLogic;
         return eventTable(
-            onEvent(Events::CE_UI_DELETE_ALL, &L::onDeleteAll), onEvent(Events::CE_INSTANCE_HIDE, &L::onInstanceHide),
-            onEvent(Events::CE_INSTANCE_BAR_SHOW, &L::onBarShow),
+            onEvent(Events::CE_UI_DELETE_ALL, &L::onDeleteAll),
+            onEvent(Events::CE_INSTANCE_TYPE_OPEN_RECEIVED, &L::onTypeOpenReceived),
+            onEvent(Events::CE_INSTANCE_HIDE, &L::onInstanceHide), onEvent(Events::CE_INSTANCE_BAR_SHOW, &L::onBarShow),
             onEvent(Events::CE_CHAPTER_INFO_RECEIVED, &L::onChapterInfo),
             onEvent(Events::CE_INSTANCE_SWEEP_BAR_REFRESH, &L::onSweepRefresh),
             onEvent(Events::CE_INSTANCE_SECTION_SHOW, &L::onSectionShow),
             onEvent(Events::CE_INSTANCE_DIALOG, &L::onDialog), onEvent(Events::CE_INSTANCE_JOINED, &L::onJoined),
+            onEvent(Events::CE_INSTANCE_TYPE_OPEN_REQUEST, &L::onTypeOpenRequest),
+            onEvent(Events::CE_INSTANCE_BAR_SHOW_PART, &L::onBarShowPart),
+            onEvent(Events::CE_INSTANCE_DATA_REFRESH, &L::onInstanceDataRefresh),
+            onEvent(Events::CE_INSTANCE_START_DIALOG_SHOW, &L::onStartDialogShow),
+            onEvent(Events::CE_INSTANCE_BAR_RESTORE, &L::onBarRestore),
+            onEvent(Events::CE_GUIDE_INSTANCE_BATTLE, &L::onGuideBattle),
+            onEvent(Events::CE_TASK_REWARD_CLOSED, &L::onTaskRewardClosed),
             onEvent(Events::CE_INSTANCE_RESULT_SHOW, &L::onResultShow),
             onEvent(Events::CE_VICTORY_FOLLOWER_UPGRADE, &L::onFollowerUpgrade),
             onEvent(Events::CE_BABEL_REQUEST, &L::onBabelRequest), onEvent(Events::CE_BABEL_SHOW, &L::onBabelShow),
@@ -45,10 +58,19 @@ public:
             onEvent(Events::CE_INSTANCE_RANKING_HIDE, &L::onSpeedRankingHide),
             onEvent(Events::CE_INSTANCE_REPORT_SHOW, &L::onReportShow),
             onEvent(Events::CE_GUAJI_RESULT_SHOW, &L::onIdleResultShow),
-            onEvent(Events::CE_ORNAMENT_VICTORY_SHOW, &L::onOrnamentVictory));
+            onEvent(Events::CE_ORNAMENT_VICTORY_SHOW, &L::onOrnamentVictory),
+            onEvent(Events::CE_ARENA_BATTLE_END, &L::onArenaBattleEnd));
     }
 
     Events::EVENT_EXE onDeleteAll(Events::EventInfo&);
+    Events::EVENT_EXE onTypeOpenRequest(Events::EventInfo&);
+    Events::EVENT_EXE onTypeOpenReceived(Events::EventInfo& info);
+    Events::EVENT_EXE onInstanceDataRefresh(Events::EventInfo&);
+    Events::EVENT_EXE onBarShowPart(Events::EventInfo& info);
+    Events::EVENT_EXE onStartDialogShow(Events::EventInfo& info);
+    Events::EVENT_EXE onBarRestore(Events::EventInfo&);
+    Events::EVENT_EXE onGuideBattle(Events::EventInfo&);
+    Events::EVENT_EXE onTaskRewardClosed(Events::EventInfo&);
     Events::EVENT_EXE onInstanceHide(Events::EventInfo&);
     Events::EVENT_EXE onBarShow(Events::EventInfo& info);
     Events::EVENT_EXE onChapterInfo(Events::EventInfo&);
@@ -68,6 +90,7 @@ public:
     Events::EVENT_EXE onReportShow(Events::EventInfo&);
     Events::EVENT_EXE onIdleResultShow(Events::EventInfo& info);
     Events::EVENT_EXE onOrnamentVictory(Events::EventInfo& info);
+    Events::EVENT_EXE onArenaBattleEnd(Events::EventInfo& info);
     // The victory of a treasure room, offering the vault's next room once this one is cleared.
     void showOrnamentVictory(int stars, int exp, int gold, const RefList<OrnamentItemData>& items,
                              const std::vector<int>& goodsIds, const std::vector<int>& goodsCounts, int time,
@@ -170,6 +193,15 @@ public:
     void showUIInstanceResult(int kind, InstanceResultData* result);
     void showUIInstanceVictory(InstanceResultData* result);
     void showUIInstanceLose();
+    // An arena match's end: a win when a is above 0; the five values are the server's, b to e its points.
+    void showArena(int a, int b, int c, int d, int e);
+    void showUIInstanceVictory(int a, int b, int c, int d, int e);
+    void showUIInstanceLose(int points, int total);
+    // A hero that rose a level: marked at once on an open victory, else on the next victory's figures.
+    void showInstanceVictoryFollowerUpGrade(int heroId);
+    // On to the next chapter, floor or treasure room the victory offers; the victory closes unless kept.
+    void victoryNextInstance(bool keepScreen);
+    void victoryNextInstanceOk(engine::Object*) { victoryNextInstance(false); }
     void hideUIInstanceVictory();
     void hideUIInstanceLose();
     UIInstanceVictoryNew* victory() const { return result_.victory; }
@@ -192,10 +224,57 @@ public:
     void onClickButtonCallBack_UIInstanceLoseTips2Btn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIInstanceLoseTips3Btn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIInstanceLoseTips4Btn(engine::Object*, engine::ControlEvent);
+    // The older result screens' own buttons: the victory's goes home as the close button does, the defeat's is inert.
+    void onClickButtonCallBack_UIInstanceVictoryBtn(engine::Object* sender, engine::ControlEvent event) {
+        onClickButtonCallBack_UIInstanceVictoryNewBtn(sender, event);
+    }
+    void onClickButtonCallBack_UIInstanceLoseBtn(engine::Object*, engine::ControlEvent) {}
     void callBackGoodItem(engine::Object* icon);
 
+    // The instance screen of instance types (instance_select_flow.cpp); tabs 1 heroes, 2 items, 3 activities.
+    static constexpr int kTabHeroes = 1, kTabItems = 2, kTabActivities = 3;
+    static constexpr int kTowerType = 800017;
+    void sendInstanceTypeOpen();
+    void sendInstanceInfo();
+    void showUIInstance();
+    void initUIInstance();
+    void refreshInstanceData();
+    void hideUIInstance();
+    UIInstance* instanceScreen() const { return select_.screen; }
+    int instanceTab() const { return select_.tab; }
+    const RefList<UIInstanceSelect>& instanceCards() const { return select_.cards; }
+    // Whether the player's level lies within the instance's limits; a limit of 0 is none.
+    static bool getInsanceIsOpen(const T_INSTANCE& instance);
+    void callBackUIInstanceSelect(engine::Object*) {}
+    void onClickButtonCallBack_UIInstanceCloseBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIInstancePreviousBtn(engine::Object*, engine::ControlEvent) {}
+    void onClickButtonCallBack_UIInstanceNextBtn(engine::Object*, engine::ControlEvent) {}
+    void onClickButtonCallBack_UIInstanceHeroBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIInstanceItemBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIInstanceActivityBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIInstanceBarButton(engine::Object* sender, engine::ControlEvent);
+
+    // The first instance's prologue and lesson (story_dialogs.cpp).
+    static constexpr int kFirstInstance = 500001;
+    void showUIStartDialog(int instanceId, int type);
+    void initUIStartDialog(int instanceId, int type);
+    void refreshUIStartDialog(int line);
+    void hideUIStartDialog();
+    void showUIInstanceDialogGuide();
+    void initUIInstanceDialogGuide();
+    void hideUIInstanceDialogGuide();
+    void delayForCombineSkill();
+    void updateGuide();
+    UIStartDialog* startDialog() const { return start_.screen; }
+    int startDialogLine() const { return start_.line; }
+    std::size_t startDialogLineCount() const { return start_.lines.size(); }
+    UIInstanceDialogGuide* dialogGuide() const { return guide_; }
+    void onClickButtonCallBack_UIStartDialogNextBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIStartDialogSkipBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIInstanceDialogGuideCloseBtn(engine::Object*, engine::ControlEvent);
+
     // Story dialogs (story_dialogs.cpp).
-    static constexpr int kDialogBattleEnd = 2;  // the closing dialog of a battle; its end sends the result
+    static constexpr int kDialogBattleEnd = INSTANCE_DIALOG_CLOSING;  // its end sends the result
     static constexpr float kDialogLineSeconds = 2;
     static constexpr int kDialogBubblesInView = 6;
     void autoSkipBtn();
@@ -212,6 +291,8 @@ public:
     void deleteUI();
     ~UIInstanceLogic() override;
     void showUIInstanceBar(int chapterToSelect);
+    // The bar without a list: its first chosen row turns it to instance mode.
+    void showUIInstanceBarForPart(int part);
     void hideUIInstanceBar();
     // The left list, selecting the row of the chapter (the first row when none matches), then the right side.
     void refreshUIInstanceBarLeft(int chapterToSelect);
@@ -224,12 +305,18 @@ public:
     // The stamina a row costs: instances truncate the discounted cost, chapters round it up; discounts in sixths.
     static int discountedCost(int cost, int discount, bool chapter);
 
+    // The cells of the bar's and the tower bar's enemy and reward lists.
+    void setUIInstanceBarScrollView1BarInfo(UICharacterClickSlider* icon, int teamId);
+    void setUIInstanceBarScrollView2BarInfo(UIItemClickSlider* icon, int goodsId);
+
     bool isChapterMode() const { return bar_.mode >= 1; }
     UIInstanceBar* bar() const { return bar_.screen; }
     int sectionId() const { return bar_.sectionId; }
     int instanceId() const { return bar_.instanceId; }
     int difficulty() const { return bar_.difficulty; }
     const std::vector<T_INSTANCE>& rows() const { return bar_.rows; }
+    const std::vector<int>& barEnemies() const { return bar_.monsterTeamIds; }
+    const std::vector<int>& barRewardGoods() const { return bar_.rewardGoodsIds; }
 
     unsigned numberOfCellsInTableView(engine::TableView& view) override;
     engine::Size tableCellSizeForIndex(engine::TableView& view, unsigned index) override;
@@ -243,20 +330,53 @@ public:
     void onClickButtonCallBack_UIInstanceBarPreviousBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIInstanceBarNextBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIInstanceBarScrollViewBtn(engine::Object* sender, engine::ControlEvent);
+    void onClickButtonCallBack_UIInstanceBarRankingBtn(engine::Object*, engine::ControlEvent);
+    // The confirmed paid entry of the chosen row, or its free one.
+    void confirmBattle(engine::Object*);
+    void confirmSweep(engine::Object*);
+    void oncallback_no(engine::Object*) {}
 
 private:
+    struct SelectState {
+        engine::Ref<UIInstance> screen;
+        engine::Ref<CustomScrollBar> scrollBar;
+        std::map<int, RefList<InstanceDataTypeItem>> lists;  // by tab
+        int tab = 0;
+        RefList<UIInstanceSelect> cards;
+        std::map<int, int> spDiscounts;  // type id -> stamina discount in sixths
+    };
+    struct StartDialogState {
+        engine::Ref<UIStartDialog> screen;
+        int line = 0;  // 0-based
+        int type = 0;
+        std::vector<T_INSTANCE_DIALOG> lines;
+    };
+    // The stamina discount of the bar's instance type, in sixths.
+    int typeDiscount() const;
+    void fillInstanceRow(UIInstanceBarScrollView* row, const T_INSTANCE& instance);
+    void fillChapterRow(UIInstanceBarScrollView* row, const T_INSTANCE& instance);
+    void fillTaskReward(UIInstanceBarScrollView* row, int chapterId, int score);
+    void refreshEntry(const T_INSTANCE& instance);
+    void placeBarButtons(bool ranked);
+
     struct BarState {
         engine::Ref<UIInstanceBar> screen;
         engine::Ref<CustomScrollBar> scrollBar;
-        int sectionId = 0;   // chapter mode: a section; instance mode: an instance type
-        int instanceId = 0;  // the chosen row
-        int mode = 0;        // 0 instance mode, else the plot of the section (301, 302)
+        int sectionId = 0;    // chapter mode: a section; instance mode: an instance type
+        int instanceId = 0;   // the chosen row
+        int mode = 0;         // 0 instance mode, else the plot of the section (301, 302)
+        int part = 0;         // above 0 while the bar was opened without a list
+        int rowDiscount = 6;  // of the rows' stamina, in sixths
+        int price = 0;        // of the chosen row's paid entry, 0 when it is free
         int difficulty = kNormal;
         bool sweepResult = false;
         std::vector<T_INSTANCE> rows;
+        std::vector<int> monsterTeamIds;
+        std::vector<int> rewardGoodsIds;
+        std::optional<float> autoX, battleX;  // the buttons' places in the layout, beside the ranking button
     };
 
-    void fillRow(UIInstanceBarScrollView* row, const T_INSTANCE& instance) const;
+    void fillRow(UIInstanceBarScrollView* row, const T_INSTANCE& instance);
     int chapterOfChosen() const;
     // Raises event 132 for the section's first chapter, asking the server for its task ids first when unknown.
     void openSection(int sectionId);
@@ -283,6 +403,14 @@ private:
         std::vector<int> levelUpHeroIds;
     };
 
+    // The victory screen loaded and centred with nothing offered yet, or null; presentVictory() then shows it.
+    UIInstanceVictoryNew* openVictory();
+    void presentVictory();
+    UIInstanceLoseNew* openLose();
+    // The line-up across a result screen; a victory's figures cheer, and with `marks` those that rose a level say so.
+    void placeTeamAvatars(TeamAvatars& avatars, bool victory, bool marks);
+    // Next hidden and Back moved between the two where the victory offers nothing further.
+    void offerNothingNext(UIInstanceVictoryNew* screen);
     void fillVictory(const InstanceResultData& result);
     void offerNextChapter(const InstanceResultData& result);
     void offerNextFloor(const InstanceResultData& result);
@@ -320,7 +448,10 @@ private:
     void fillTowerRankingRow(UITowerRankingScrollView* row, unsigned index);
     void fillTowerRewardRow(UITowerRewardScrollView* row, unsigned index);
     const std::vector<BabelData::Floor>* towerFloors(int difficulty) const;
-    // The cells of the tower's lists, or null for a table that is none of them.
+    // The enemy teams or reward goods a table of the bar or the tower bar lists, or null for another table.
+    const std::vector<int>* enemyList(engine::TableView& view) const;
+    const std::vector<int>* rewardList(engine::TableView& view) const;
+    // The cells of the tower's lists and of the enemy and reward lists, or null for a table that is none of them.
     engine::TableViewCell* towerCellAtIndex(engine::TableView& view, unsigned index);
     std::optional<unsigned> towerCellCount(engine::TableView& view) const;
     std::optional<engine::Size> towerCellSize(engine::TableView& view) const;
@@ -339,8 +470,11 @@ private:
         bool teamPage = true;
     };
 
+    SelectState select_;
     BarState bar_;
     DialogState dialog_;
+    StartDialogState start_;
+    engine::Ref<UIInstanceDialogGuide> guide_;
     ReportState report_;
     IdleState idle_;
     ResultState result_;

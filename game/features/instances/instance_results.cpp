@@ -2,7 +2,39 @@
 
 #include <fmt/format.h>
 
+#include "game/core/text/language.h"
 #include "game/features/instances/instance_logic.h"
+#include "game/ui/icons/icon_look.h"
+#include "game/ui/screen/button_title.h"
+
+namespace {
+
+enum : LanguageID {
+    TEXT_ARENA_TIP = 910235,
+    TEXT_GROW_STRONGER = 910236,
+    TEXT_LOSE_TIP = 910237,
+    TEXT_VICTORY = 910241,
+    TEXT_BACK = 910242,
+    TEXT_NEXT = 910243,
+    TEXT_VICTORY_TIP = 910244,
+    TEXT_BEST_TIME = 910245,
+    TEXT_THIS_TIME = 910246,
+};
+
+void setText(engine::Label* label, LanguageID id) {
+    Icons::setText(label, Language::GetText(id));
+}
+
+// Both defeat screens, the older and the one in use, send their four tips to the same handlers.
+void bindLoseTips(Binder& layout) {
+    using L = UIInstanceLogic;
+    layout.button("onClickUIInstanceLoseTips1Btn:", &L::onClickButtonCallBack_UIInstanceLoseTips1Btn);
+    layout.button("onClickUIInstanceLoseTips2Btn:", &L::onClickButtonCallBack_UIInstanceLoseTips2Btn);
+    layout.button("onClickUIInstanceLoseTips3Btn:", &L::onClickButtonCallBack_UIInstanceLoseTips3Btn);
+    layout.button("onClickUIInstanceLoseTips4Btn:", &L::onClickButtonCallBack_UIInstanceLoseTips4Btn);
+}
+
+}  // namespace
 
 std::string clockText(int seconds) {
     return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
@@ -10,7 +42,19 @@ std::string clockText(int seconds) {
 
 void UIInstanceVictoryNew::bind(Binder& layout) {
     using L = UIInstanceLogic;
+    layout.member("UIInstanceVictoryNewAni1", animation);
     layout.members("UIInstanceVictoryNewStar{}", stars);
+    layout.member("UIInstanceVictoryNewDescLabel", desc);
+    layout.member("UIInstanceVictoryNewGetEXP", expIcon);
+    layout.member("UIInstanceVictoryNewGetGold", goldIcon);
+    layout.member("UIInstanceVictoryNewTip", tip);
+    layout.member("UIInstanceVictoryNewDescLabel02", bestCaption);
+    layout.member("UIInstanceVictoryNewDescLabel03", nowCaption);
+    layout.member("UIInstanceVictoryNewArenaNodeItemIcon1", arenaItem);
+    layout.member("UIInstanceVictoryNewArenaNodeGetPointsNum", arenaGained);
+    layout.member("UIInstanceVictoryNewArenaNodePointsCountNum", arenaTotal);
+    layout.member("UIInstanceVictoryNewArenaNodeCount", arenaCount);
+    layout.members("UIInstanceVictoryNewAvatar{}", avatars);
     layout.member("UIInstanceVictoryNewTimeNode", timeNode);
     layout.member("UIInstanceVictoryNewNormalNode", normalNode);
     layout.member("UIInstanceVictoryNewArenaNode", arenaNode);
@@ -33,6 +77,12 @@ void UIInstanceVictoryNew::bind(Binder& layout) {
 void UIInstanceLoseNew::bind(Binder& layout) {
     using L = UIInstanceLogic;
     layout.member("UIInstanceLoseBtnNode", btnNode);
+    layout.member("UIInstanceLoseArenaNodePointsNum", arenaPoints);
+    layout.member("UIInstanceLoseArenaNodePointsCountNum", arenaTotal);
+    layout.member("UIInstanceLoseArenaNodeTip", arenaTip);
+    layout.member("UIInstanceLoseTip2Label", tip2);
+    layout.member("UIInstanceLoseTip", tip);
+    layout.members("UIInstanceLoseNewAvatar{}", avatars);
     layout.member("UIInstanceLoseArenaNode", arenaNode);
     layout.member("UIInstanceLoseNewBtn", townBtn);
     layout.member("UIInstanceLoseNewReportBtn", reportBtn);
@@ -40,8 +90,66 @@ void UIInstanceLoseNew::bind(Binder& layout) {
     layout.button("onClickUIInstanceLoseNewBtn:", &L::onClickButtonCallBack_UIInstanceLoseNewBtn);
     // The layout's selector says New twice; it is matched as it stands.
     layout.button("onClickUIInstanceLoseNewNewReportBtn:", &L::onClickButtonCallBack_UIInstanceLoseNewReportBtn);
-    layout.button("onClickUIInstanceLoseTips1Btn:", &L::onClickButtonCallBack_UIInstanceLoseTips1Btn);
-    layout.button("onClickUIInstanceLoseTips2Btn:", &L::onClickButtonCallBack_UIInstanceLoseTips2Btn);
-    layout.button("onClickUIInstanceLoseTips3Btn:", &L::onClickButtonCallBack_UIInstanceLoseTips3Btn);
-    layout.button("onClickUIInstanceLoseTips4Btn:", &L::onClickButtonCallBack_UIInstanceLoseTips4Btn);
+    bindLoseTips(layout);
+}
+
+void UIInstanceVictoryNew::onEnter() {
+    Screen::onEnter();
+    setText(desc, TEXT_VICTORY);
+    setTitleForAllStates(backBtn, Language::GetText(TEXT_BACK));
+    setTitleForAllStates(nextBtn, Language::GetText(TEXT_NEXT));
+    setText(tip, TEXT_VICTORY_TIP);
+    setText(bestCaption, TEXT_BEST_TIME);
+    setText(nowCaption, TEXT_THIS_TIME);
+}
+
+void UIInstanceLoseNew::onEnter() {
+    Screen::onEnter();
+    setText(arenaTip, TEXT_ARENA_TIP);
+    setText(tip2, TEXT_GROW_STRONGER);
+    setText(tip, TEXT_LOSE_TIP);
+}
+
+void UIInstanceVictory::bind(Binder& layout) {
+    using L = UIInstanceLogic;
+    layout.member("UIInstanceVictoryBtn", button);
+    layout.member("UIInstanceVictoryAni1", animation);
+    layout.member("UIInstanceVictoryPlayerIcon", playerIcon);
+    layout.members("UIInstanceVictoryStar{}", stars);
+    layout.member("UIInstanceVictoryDescLabel", desc);
+    layout.members("UIInstanceVictoryItemIcon{}", icons);
+    layout.member("UIInstanceVictoryGetEXP", expIcon);
+    layout.member("UIInstanceVictoryGetEXPNum", exp);
+    layout.member("UIInstanceVictoryGetGoldNum", gold);
+    layout.member("UIInstanceVictoryGetGood", good);
+    layout.member("UIInstanceVictoryGetGoodorEvilNum", goodOrEvil);
+    layout.member("UIInstanceVictoryGetEvil", evil);
+    layout.member("UIInstanceVictoryGetGold", goldIcon);
+    layout.member("UIInstanceVictoryNormalNode", normalNode);
+    layout.member("UIInstanceVictoryArenaNodeItemIcon1", arenaItem);
+    layout.member("UIInstanceVictoryArenaNodeGetPointsNum", arenaGained);
+    layout.member("UIInstanceVictoryArenaNodePointsCountNum", arenaTotal);
+    layout.member("UIInstanceVictoryArenaNodeCount", arenaCount);
+    layout.member("UIInstanceVictoryArenaNode", arenaNode);
+    layout.member("UIInstanceVictoryTip", tip);
+    layout.member("UIInstanceVictoryAni2", animation2);
+    layout.button("onClickUIInstanceVictoryBtn:", &L::onClickButtonCallBack_UIInstanceVictoryBtn);
+}
+
+void UIInstanceLose::bind(Binder& layout) {
+    using L = UIInstanceLogic;
+    layout.member("UIInstanceLoseBtn", button);
+    layout.member("UIInstanceLosePlayerIcon", playerIcon);
+    layout.member("UIInstanceLoseArenaNodePoints", points);
+    layout.member("UIInstanceLoseArenaNodePointsNum", pointsNum);
+    layout.member("UIInstanceLoseArenaNodePointsCount", pointsCount);
+    layout.member("UIInstanceLoseArenaNodePointsCountNum", pointsCountNum);
+    layout.member("UIInstanceLoseArenaNodeTip", arenaTip);
+    layout.member("UIInstanceLoseArenaNode", arenaNode);
+    layout.member("UIInstanceLoseTip2Label", tip2);
+    layout.members("UIInstanceLoseTips{}Btn", tips);
+    layout.member("UIInstanceLoseTip", tip);
+    layout.member("UIInstanceLoseBtnNode", btnNode);
+    layout.button("onClickUIInstanceLoseBtn:", &L::onClickButtonCallBack_UIInstanceLoseBtn);
+    bindLoseTips(layout);
 }

@@ -1,14 +1,19 @@
-// The victory and defeat screens of a battle.
+// The victory and defeat screens of a battle, and the older pair of them that the game no longer opens.
 #pragma once
 
 #include <array>
 
+#include "engine/scene/sprite.h"
 #include "engine/text/label.h"
 #include "game/ui/icons/item_icons.h"
+#include "game/ui/icons/player_heads.h"
 #include "game/ui/screen/screen.h"
 #include "game/ui/widgets/buttons.h"
 
 class UIInstanceLogic;
+
+// The figures of the line-up standing across a result screen, the first ten heroes of the main team.
+using TeamAvatars = std::array<engine::Ref<engine::Sprite>, 10>;
 
 class UIInstanceVictoryNew : public Screen<UIInstanceVictoryNew, UIInstanceLogic> {
 public:
@@ -16,13 +21,18 @@ public:
     static constexpr int kIcons = 10;
 
     std::array<engine::Ref<engine::Sprite>, 3> stars;
-    engine::Ref<engine::Node> timeNode, normalNode, arenaNode;
-    engine::Ref<engine::Label> nowTime, bestTime, gold, exp, countdown;
+    engine::Ref<engine::Node> animation, timeNode, normalNode, arenaNode;
+    engine::Ref<engine::Label> desc, nowCaption, nowTime, bestCaption, bestTime, gold, exp, countdown, tip;
+    engine::Ref<engine::Sprite> expIcon, goldIcon;
     std::array<engine::Ref<UIItemClick>, kIcons> icons;
+    engine::Ref<UIItemClick> arenaItem;
+    engine::Ref<engine::Label> arenaGained, arenaTotal, arenaCount;
+    TeamAvatars avatars;
     engine::Ref<engine::ControlButton> closeBtn;
     engine::Ref<CustomControlButton> nextBtn, backBtn, reportBtn;
 
     void bind(Binder& layout);
+    void onEnter() override;
 };
 
 class UIInstanceLoseNew : public Screen<UIInstanceLoseNew, UIInstanceLogic> {
@@ -30,8 +40,52 @@ public:
     static constexpr const char* kLayout = "20130603/Files/Instance/UIInstanceLoseNew.ccbi";
 
     engine::Ref<engine::Node> btnNode, arenaNode;
+    engine::Ref<engine::Label> arenaPoints, arenaTotal, arenaTip, tip2, tip;
     engine::Ref<CustomControlButton> townBtn, reportBtn;
     std::array<engine::Ref<CustomControlButton>, 4> tips;
+    TeamAvatars avatars;
+
+    void bind(Binder& layout);
+    void onEnter() override;
+};
+
+// The earlier victory screen: a single button home, the rewards, and a part for arena points.
+class UIInstanceVictory : public Screen<UIInstanceVictory, UIInstanceLogic> {
+public:
+    static constexpr const char* kLayout = "20130603/Files/Instance/UIInstanceVictory.ccbi";
+
+    engine::Ref<engine::ControlButton> button;
+    engine::Ref<engine::Node> animation;
+    engine::Ref<UICharacterActionClick1> playerIcon;
+    std::array<engine::Ref<engine::Sprite>, 3> stars;
+    engine::Ref<engine::Label> desc;
+    std::array<engine::Ref<UIItemClick>, 7> icons;
+    engine::Ref<engine::Sprite> expIcon;
+    engine::Ref<engine::Label> exp, gold, good, goodOrEvil, evil;
+    engine::Ref<engine::Sprite> goldIcon;
+    engine::Ref<engine::Node> normalNode;
+    engine::Ref<UIItemClick> arenaItem;
+    engine::Ref<engine::Label> arenaGained, arenaTotal, arenaCount;
+    engine::Ref<engine::Node> arenaNode;
+    engine::Ref<engine::Label> tip;
+    engine::Ref<engine::Node> animation2;
+
+    void bind(Binder& layout);
+};
+
+// The earlier defeat screen: the four ways to grow stronger, and a part for arena points.
+class UIInstanceLose : public Screen<UIInstanceLose, UIInstanceLogic> {
+public:
+    static constexpr const char* kLayout = "20130603/Files/Instance/UIInstanceLose.ccbi";
+
+    engine::Ref<engine::ControlButton> button;
+    engine::Ref<UICharacterActionClick1> playerIcon;
+    engine::Ref<engine::Label> points, pointsNum, pointsCount, pointsCountNum, arenaTip;
+    engine::Ref<engine::Node> arenaNode;
+    engine::Ref<engine::Label> tip2;
+    std::array<engine::Ref<engine::ControlButton>, 4> tips;
+    engine::Ref<engine::Label> tip;
+    engine::Ref<engine::Node> btnNode;
 
     void bind(Binder& layout);
 };

@@ -7,12 +7,17 @@
 #include "game/data/model/data_manager.h"
 #include "game/data/model/instance_records.h"
 #include "game/features/instances/instance_logic.h"
+#include "game/handlers/handler.h"
 #include "game/protocol/chapter.h"
 #include "game/protocol/net_io.h"
 #include "game/scenes/loading_game_scene.h"
+#include "game/ui/icons/icon_look.h"
 #include "game/ui/media/custom_audio.h"
 #include "game/ui/screen/button_title.h"
 #include "game/ui/screen/tips.h"
+
+using Icons::setText;
+using Icons::show;
 
 namespace {
 
@@ -23,19 +28,16 @@ constexpr int kSceneTreasure = 5;
 constexpr std::string_view kCountdownTimer = "autoBabelNext";
 constexpr float kCountdownSeconds = 1.1f;
 constexpr int kCountdownFrom = 10;
-enum : LanguageID { TEXT_NEXT_FLOOR_IN = 900612, TEXT_NEXT_FLOOR = 911094 };
+enum : LanguageID { TEXT_NEXT_FLOOR_IN = 900612, TEXT_NEXT_FLOOR = 911094, TEXT_ROOM_TOO_STRONG = 911072 };
 const engine::Color kCountdownInk{255, 250, 224, 255};
 constexpr int kNoNextChapter = 600001;  // the first chapter's victory goes back to the story, never on
 constexpr int SOUND_VICTORY = 2001;
 constexpr int SOUND_DEFEAT = 2002;
 constexpr float kJoinWaitSeconds = 15;
+// The first victories of the tutorial, each reported once with its statistics kind.
+constexpr struct { int instanceId, guide, statKind; } kGuideVictories[] = {{500005, 205, 1}, {570060, 212, 8}};
+constexpr int kGuideBackToTown = 218;
 
-void setText(engine::Label* label, std::string_view text) {
-    if (label) label->setString(text);
-}
-void show(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
 void playEffect(int sound) {
     if (CustomAudio* audio = CustomAudio::getInstance()) audio->playMusicEffect(sound);
 }
@@ -119,7 +121,11 @@ Events::EVENT_EXE UIInstanceLogic::onResultShow(Events::EventInfo& info) {
 }
 
 Events::EVENT_EXE UIInstanceLogic::onFollowerUpgrade(Events::EventInfo& info) {
-    if (info.param) result_.levelUpHeroIds.push_back(info.param->i0);
+    if (!info.param) {
+        MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);
+        return Events::EVENT_EXE_DONE;
+    }
+    showInstanceVictoryFollowerUpGrade(info.param->i0);
     return Events::EVENT_EXE_DONE;
 }
 
@@ -128,15 +134,33 @@ void UIInstanceLogic::showUIInstanceResult(int kind, InstanceResultData* result)
     if (kind == RESULT_WON && result) showUIInstanceVictory(result);
 }
 
-void UIInstanceLogic::showUIInstanceVictory(InstanceResultData* result) {
+UIInstanceVictoryNew* UIInstanceLogic::openVictory() {
     openScreen(result_.victory, UIInstanceVictoryNew::kLayout);
-    if (!result_.victory) return;
+    if (!result_.victory) return nullptr;
     result_.victory->centerToParentWindow();
     result_.nextSpCost = 0;
-    fillVictory(*result);
+    show(result_.victory->countdown, false);
+    return result_.victory;
+}
+
+void UIInstanceLogic::presentVictory() {
     if (CustomAudio* audio = CustomAudio::getInstance()) audio->stopBackgroundMusic();
     playEffect(SOUND_VICTORY);
-    result_.victory->setIsClickAndVisible(true, true);
+    if (result_.victory) result_.victory->setIsClickAndVisible(true, true);
+}
+
+void UIInstanceLogic::offerNothingNext(UIInstanceVictoryNew* screen) {
+    show(screen->nextBtn, false);
+    if (screen->backBtn && screen->nextBtn) {
+        const engine::Vec2 at = screen->backBtn->position();
+        screen->backBtn->setPosition((at.x + screen->nextBtn->position().x) * 0.5f, at.y);
+    }
+}
+
+void UIInstanceLogic::showUIInstanceVictory(InstanceResultData* result) {
+    if (!openVictory()) return;
+    fillVictory(*result);
+    presentVictory();
 }
 
 void UIInstanceLogic::fillVictory(const InstanceResultData& result) {
@@ -179,18 +203,20 @@ void UIInstanceLogic::fillVictory(const InstanceResultData& result) {
     }
     setText(screen->gold, fmt::format("{}", gold));
     setText(screen->exp, fmt::format("{}", exp));
+    placeTeamAvatars(screen->avatars, true, true);
     result_.levelUpHeroIds.clear();
+
+    const int current = DataManager::getInstance()->getInstanceId();
+    for (const auto& guide : kGuideVictories) {
+        if (current == guide.instanceId) Handlers::reportGuideStep(guide.guide, guide.statKind);
+    }
 
     offerNextChapter(result);
     offerNextFloor(result);
     const bool next = result_.nextChapterId > 0 || result_.nextTowerInstanceId > 0;
     show(screen->nextBtn, next);
     show(screen->backBtn, result.getIsChapterOk());
-    if (!next && screen->backBtn && screen->nextBtn) {
-        const engine::Vec2 at = screen->backBtn->position();
-        screen->backBtn->setPosition((at.x + screen->nextBtn->position().x) * 0.5f, at.y);
-    }
-    show(screen->countdown, false);
+    if (!next) offerNothingNext(screen);
     // On the tower the next floor starts by itself after a count of ten, when the stamina for it is there.
     const PlayerData* player = DataManager::getInstance()->getPlayerData(true);
     if (result_.nextTowerInstanceId > 0 && player && player->getNowSp() >= result_.nextSpCost) {
@@ -294,11 +320,8 @@ Events::EVENT_EXE UIInstanceLogic::onOrnamentVictory(Events::EventInfo& info) {
 void UIInstanceLogic::showOrnamentVictory(int stars, int exp, int gold, const RefList<OrnamentItemData>& items,
                                           const std::vector<int>& goodsIds, const std::vector<int>& goodsCounts,
                                           int time, int bestTime, bool completes) {
-    openScreen(result_.victory, UIInstanceVictoryNew::kLayout);
-    UIInstanceVictoryNew* screen = result_.victory;
+    UIInstanceVictoryNew* screen = openVictory();
     if (!screen) return;
-    screen->centerToParentWindow();
-    result_.nextSpCost = 0;
     result_.ornamentItems = items;
     show(screen->arenaNode, false);
     show(screen->normalNode, true);
@@ -329,6 +352,7 @@ void UIInstanceLogic::showOrnamentVictory(int stars, int exp, int gold, const Re
     }
     for (std::size_t i = shown; i < screen->icons.size(); ++i) show(screen->icons[i], false);
     centreIcons(screen, shown);
+    placeTeamAvatars(screen->avatars, true, false);
 
     // The next room of the same vault, once this one is cleared.
     result_.nextOrnamentType = result_.nextOrnamentLevel = 0;
@@ -349,14 +373,8 @@ void UIInstanceLogic::showOrnamentVictory(int stars, int exp, int gold, const Re
     const bool next = result_.nextOrnamentType > 0;
     show(screen->nextBtn, next);
     show(screen->backBtn, true);
-    if (!next && screen->backBtn && screen->nextBtn) {
-        const engine::Vec2 at = screen->backBtn->position();
-        screen->backBtn->setPosition((at.x + screen->nextBtn->position().x) * 0.5f, at.y);
-    }
-    show(screen->countdown, false);
-    if (CustomAudio* audio = CustomAudio::getInstance()) audio->stopBackgroundMusic();
-    playEffect(SOUND_VICTORY);
-    screen->setIsClickAndVisible(true, true);
+    if (!next) offerNothingNext(screen);
+    presentVictory();
 }
 
 void UIInstanceLogic::callBackOrnamentItem(engine::Object* icon) {
@@ -379,16 +397,23 @@ void UIInstanceLogic::hideUIInstanceVictory() {
     closeScreen(result_.victory);
 }
 
-void UIInstanceLogic::showUIInstanceLose() {
+UIInstanceLoseNew* UIInstanceLogic::openLose() {
     openScreen(result_.lose, UIInstanceLoseNew::kLayout);
-    if (!result_.lose) return;
+    if (!result_.lose) return nullptr;
     result_.lose->centerToParentWindow();
-    show(result_.lose->arenaNode, false);
-    show(result_.lose->btnNode, true);
-    show(result_.lose->reportBtn, !bar_.sweepResult);
-    DataManager::getInstance()->setAutomaticOpenTask(false);
+    placeTeamAvatars(result_.lose->avatars, false, false);
     playEffect(SOUND_DEFEAT);
-    result_.lose->setIsClickAndVisible(true, true);
+    return result_.lose;
+}
+
+void UIInstanceLogic::showUIInstanceLose() {
+    UIInstanceLoseNew* screen = openLose();
+    if (!screen) return;
+    show(screen->arenaNode, false);
+    show(screen->btnNode, true);
+    show(screen->reportBtn, !bar_.sweepResult);
+    DataManager::getInstance()->setAutomaticOpenTask(false);
+    screen->setIsClickAndVisible(true, true);
 }
 
 void UIInstanceLogic::hideUIInstanceLose() {
@@ -403,15 +428,44 @@ void UIInstanceLogic::onClickButtonCallBack_UIInstanceVictoryNewBtn(engine::Obje
 void UIInstanceLogic::onClickButtonCallBack_UIInstanceVictoryNewBackBtn(engine::Object*, engine::ControlEvent) {
     hideUIInstanceVictory();
     goHome();
+    if (!DataManager::getInstance()->getGuideState(kGuideBackToTown)) {
+        Events::EVENTPARAM guide;
+        guide.i0 = kGuideBackToTown;
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_GUIDE_STATE_SEND, &guide);
+        Events::EVENTPARAM step(engine::box(std::string("BackMainScene")));
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_STAT_STEP, &step);
+    }
 }
 
-// The stamina asked is the chapter's full cost, before any discount.
+// The stamina asked is the chapter's full cost, before any discount. A treasure room not yet cleared that is stronger
+// than the team is entered only once the player confirms.
 void UIInstanceLogic::onClickButtonCallBack_UIInstanceVictoryNewNextBtn(engine::Object*, engine::ControlEvent) {
-    const PlayerData* player = DataManager::getInstance()->getPlayerData(true);
+    DataManager* data = DataManager::getInstance();
+    const PlayerData* player = data->getPlayerData(true);
     if (!player || player->getNowSp() < result_.nextSpCost) {
         Events::EventInterface::ExecuteCallbackEvent(Events::CE_ENERGY_RECHARGE_DATA_REQUEST);
         return;
     }
+    DBManager* database = DBManager::getInstance();
+    const OrnamentData* vault = data->getOrnamentData();
+    if (data->getSceneType() == kSceneTreasure && database && result_.nextOrnamentType > 0) {
+        const std::size_t room = std::size_t(std::max(result_.nextOrnamentLevel, 1) - 1);
+        const bool cleared = vault && vault->getOrnamentType() == result_.nextOrnamentType &&
+                             room < vault->instanceStars.size() && vault->instanceStars[room] > 0;
+        const T_ORNAMENTINSTANCE* next =
+            database->queryOrnamentInstance(result_.nextOrnamentType, result_.nextOrnamentLevel);
+        const RankData* team = data->getRankData(-1);
+        if (!cleared && next &&
+            (team ? team->getZhanDouLi() : 0) < database->queryInstanceRecommendPower(next->instanceId)) {
+            UITips2::createAndShow(Language::GetText(TEXT_ROOM_TOO_STRONG), this,
+                                   &UIInstanceLogic::victoryNextInstanceOk);
+            return;
+        }
+    }
+    victoryNextInstance(false);
+}
+
+void UIInstanceLogic::victoryNextInstance(bool keepScreen) {
     result_.countdown = -1;
     const int scene = DataManager::getInstance()->getSceneType();
     if (scene == kSceneChapter) sendChapterJoin(result_.nextChapterId, result_.nextPlot);
@@ -423,7 +477,7 @@ void UIInstanceLogic::onClickButtonCallBack_UIInstanceVictoryNewNextBtn(engine::
         param.i4 = result_.nextOrnamentType;
         Events::EventInterface::ExecuteCallbackEvent(Events::CE_ORNAMENT_INTO_REQUEST, &param);
     }
-    hideUIInstanceVictory();
+    if (!keepScreen) hideUIInstanceVictory();
 }
 
 void UIInstanceLogic::onClickButtonCallBack_UIInstanceVictoryNewReportBtn(engine::Object*, engine::ControlEvent) {

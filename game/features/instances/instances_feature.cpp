@@ -1,5 +1,6 @@
 #include "game/features/instances/instances_feature.h"
 
+#include "game/features/instances/battle_dialogs.h"
 #include "game/features/instances/instance_logic.h"
 #include "game/features/instances/ornament_logic.h"
 #include "game/ui/icons/icon_classes.h"
@@ -10,11 +11,18 @@ void registerInstanceFeature() {
     CCBLoader::addFeature([](CCBLoader& classes) {
         // The icons of the bar and the result screens, while the framework does not name them itself.
         if (!classes.find("UIItemClick")) registerIconClasses(classes);
+        classes.add<UIInstance>("UIInstance");
+        classes.add<UIInstanceSelect>("UIInstanceSelect");
         classes.add<UIInstanceBar>("UIInstanceBar");
         classes.add<UIInstanceBarScrollView>("UIInstanceBarScrollView");
+        classes.add<UIInstanceDifficulty>("UIInstanceDifficulty");
         classes.add<UIInstanceDialog>("UIInstanceDialog");
+        classes.add<UIStartDialog>("UIStartDialog");
+        classes.add<UIInstanceDialogGuide>("UIInstanceDialogGuide");
         classes.add<UIInstanceVictoryNew>("UIInstanceVictoryNew");
         classes.add<UIInstanceLoseNew>("UIInstanceLoseNew");
+        classes.add<UIInstanceVictory>("UIInstanceVictory");
+        classes.add<UIInstanceLose>("UIInstanceLose");
         classes.add<UIInstanceDialogScrollView<1>>("UIInstanceDialogScrollView1");
         classes.add<UIInstanceDialogScrollView<2>>("UIInstanceDialogScrollView2");
         classes.add<UIInstanceDialogScrollView<3>>("UIInstanceDialogScrollView3");
@@ -35,6 +43,7 @@ void registerInstanceFeature() {
         classes.add<UIOrnamentSelect>("UIOrnamentSelect");
         classes.add<UIOrnamentBar>("UIOrnamentBar");
         classes.add<UIOrnamentBarScrollView>("UIOrnamentBarScrollView");
+        registerBattleDialogClasses(classes);
     });
     UIManager::addLogic<UIInstanceLogic>("UIInstanceLogic");
     UIManager::addLogic<UIOrnamentBarLogic>("UIOrnamentBarLogic");

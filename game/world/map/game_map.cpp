@@ -294,15 +294,6 @@ void GameMap::initOrnamentCovoer(bool show) {
     walkPlayerSprite(0);
 }
 
-void GameMap::reviseMapPostion(engine::Vec2 cell) {
-    const engine::Vec2 pixel = getNetForMapPoint(cell);
-    if (grid_.contains(gridCoordOf(pixel.x), gridCoordOf(pixel.y))) {
-        const int digit = grid_.at(gridCoordOf(pixel.x), gridCoordOf(pixel.y)) % 10;
-        walkLayer_ = digit == 2 ? 2 : 0;
-    }
-    updateMap(pixel);
-}
-
 void GameMap::moveFinishCancel() {
     walkEnd_ = nullptr;
     CustomLabelLinkManage::getInstance()->moveListClear();

@@ -1,0 +1,278 @@
+#include "game/features/chapters/chapter_story.h"
+
+#include <fmt/format.h>
+
+#include "engine/layout/timeline_player.h"
+#include "engine/render/sprite_frame_cache.h"
+#include "game/core/diagnostics/assert.h"
+#include "game/core/switches/static_variable.h"
+#include "game/core/text/language.h"
+#include "game/data/model/activity_data.h"
+#include "game/data/model/data_manager.h"
+#include "game/data/tables/db_manager.h"
+#include "game/features/chapters/chapter_logic.h"
+#include "game/ui/icons/icon_look.h"
+#include "game/ui/media/custom_asset_manager.h"
+#include "game/ui/screen/button_title.h"
+#include "game/world/combat/fight_manager.h"
+#include "game/world/effects/bone_animat_manager.h"
+
+namespace {
+
+using Icons::show;
+
+enum : LanguageID { TEXT_STORY_SKIP = 910107, TEXT_INTRO_FIRST = 910108, TEXT_INTRO_SKIP = 910121 };
+constexpr int kDevilStoryInstance = 500000;  // its opening dialog follows the intro
+constexpr int kOpeningDialog = 1;
+constexpr int kFirstGuide = 1;
+constexpr int kWalk = 5;  // the figure sheets' walking action
+constexpr float kWalkFrameSeconds = 0.5f;
+constexpr int kWalkTag = 9999;
+
+void raise(Events::CallbackEventID id, std::initializer_list<int> values = {}) {
+    Events::EVENTPARAM param;
+    int* slots[] = {&param.i0, &param.i4};
+    int at = 0;
+    for (int value : values) *slots[at++] = value;
+    Events::EventInterface::ExecuteCallbackEvent(id, &param);
+}
+
+void showOwnTeam(bool visible) {
+    if (world::MyPlayer* player = world::FightManager::getInstance().getCurrentPlayerIfAny()) {
+        player->setVisibleAndFollower(visible);
+    }
+}
+
+// The picture of a speaker: a monster's face, a hero's, or the id itself taken as an icon.
+int portraitOf(int speaker) {
+    DBManager* database = DBManager::getInstance();
+    if (!database) return speaker;
+    T_MONSTER_MODEL monster;
+    monster.id = speaker;
+    database->queryMonster(monster);
+    if (monster.iconId > 0) return monster.iconId;
+    const T_CHARACTER* hero = database->queryCharacter(speaker);
+    return hero ? hero->iconId : speaker;
+}
+
+void showSpeaker(const UIChapterDevilStart::Speaker& speaker, int id) {
+    show(speaker.icon, id > 0);
+    show(speaker.shadow, id > 0);
+    if (id > 0) Icons::setIcon(speaker.icon, portraitOf(id));
+}
+
+}  // namespace
+
+void UIChapterGameStart::bind(Binder& layout) {
+    layout.members("UIChapterGameStartDescLabel{:02}", lines);
+    layout.member("UIChapterGameStartSkipBtn", skipBtn);
+    layout.button("onClickUIChapterGameStartSkipBtn:",
+                  &UIChapterLogic::onClickButtonCallBack_UIChapterGameStartSkipBtn);
+}
+
+void UIChapterGameStart::onEnter() {
+    Screen::onEnter();
+    for (int i = 0; i < kLines; ++i) Icons::setText(lines[std::size_t(i)], Language::GetText(TEXT_INTRO_FIRST + i));
+    setTitleForAllStates(skipBtn, Language::GetText(TEXT_INTRO_SKIP));
+}
+
+void UIChapterDevilStart::bind(Binder& layout) {
+    using L = UIChapterLogic;
+    // "Positon" is the layout's spelling.
+    layout.members("UIChapterDevilStartPositon{}", positions);
+    layout.member("UIChapterDevilStartName", name);
+    layout.member("UIChapterDevilStartText", text);
+    layout.member("UIChapterDevilStartNextBtn", nextBtn);
+    layout.member("UIChapterDevilStartSkipBtn", skipBtn);
+    layout.member("UIChapterDevilStartNode", node);
+    for (int n = 1; n <= 2; ++n) {
+        Speaker& speaker = speakers[std::size_t(n - 1)];
+        layout.member(fmt::format("UIChapterDevilStartNPC{}Shadow", n), speaker.shadow);
+        layout.member(fmt::format("UIChapterDevilStartNPC{}Icon", n), speaker.icon);
+        layout.member(fmt::format("UIChapterDevilStartNPC{}Selected", n), speaker.selected);
+    }
+    layout.member("UIChapterDevilStartNPC1Emoji", emoji);
+    layout.button("onClickUIChapterDevilStartNextBtn:", &L::onClickButtonCallBack_UIChapterDevilStartNextBtn);
+    layout.button("onClickUIChapterDevilStartSkipBtn:", &L::onClickButtonCallBack_UIChapterDevilStartSkipBtn);
+}
+
+void UIChapterDevilStart::onEnter() {
+    Screen::onEnter();
+    setTitleForAllStates(skipBtn, Language::GetText(TEXT_STORY_SKIP));
+}
+
+Events::EVENT_EXE UIChapterLogic::onFirstGame(Events::EventInfo& info) {
+    if (!info.param) {
+        MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);
+        return Events::EVENT_EXE_DONE;
+    }
+    showIntro_ = info.param->i0 != 0;
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIChapterLogic::onDevilStartHide(Events::EventInfo&) {
+    hideUIChapterDevilStart(true);
+    return Events::EVENT_EXE_DONE;
+}
+
+// Without a first game the intro stays closed, and the first entry into a scene only reminds of the activities.
+void UIChapterLogic::showUIChapterGameStart() {
+    if (!showIntro_) {
+        if (StaticVariable::s_uEnterSceneCount <= 1) remindActivities();
+        return;
+    }
+    if (!intro_) {
+        if (!openScreen(intro_)) return;
+        intro_->centerToParentWindow();
+    }
+    intro_->setIsClickAndVisible(true, true);
+    intro_->stopAllActions();
+    if (auto* player = engine::layout::TimelinePlayer::of(intro_)) {
+        player->setCompletion([this](engine::Node* root, const std::string&) { magicCallBackDown(root); });
+        player->play(UIChapterGameStart::kTimeline);
+    }
+    showOwnTeam(false);
+    raise(Events::CE_MAIN_UI_HIDE_ONLY);
+    showIntro_ = false;
+}
+
+void UIChapterLogic::magicCallBackDown(engine::Node*) {
+    closeScreen(intro_);
+    raise(Events::CE_INSTANCE_DIALOG, {kDevilStoryInstance, kOpeningDialog});
+}
+
+void UIChapterLogic::hideUIChapterGameStart(bool backToTown) {
+    closeScreen(intro_);
+    if (backToTown) backToTownView();
+}
+
+void UIChapterLogic::backToTownView() {
+    raise(Events::CE_MAIN_UI_SHOW);
+    raise(Events::CE_AFFICHE_REQUEST, {1});
+    showOwnTeam(true);
+    if (!DataManager::getInstance()->getGuideState(kFirstGuide)) raise(Events::CE_GUIDE_SHOW, {1, 0});
+    remindActivities();
+}
+
+void UIChapterLogic::remindActivities() {
+    if (!StaticVariable::s_bIsOpenActivity) return;
+    DataManager* data = DataManager::getInstance();
+    const PlayerData* player = data->getPlayerData(true);
+    const ActivityData* a = data->getActivityData();
+    const bool waiting =
+        (player && player->getShowIsTodayReceive_7Day() && player->getIsTodayReceive_7Day() == 0) ||
+        (player && player->getShowIsTodayReceive_SignIn() && player->getIsTodayReceive_SignIn() == 0) ||
+        (a && (a->getCanReceiveGrade() || a->getCanReceivePower() || a->getCanReceiveArena() ||
+               a->getCanArenaTimeLimited() || a->getCanRechargeEveryDay() || a->getCanCumulativeRecharge() ||
+               a->getCanLotteryCount() || a->getCanZBGroup() || a->getCanCarnival() || a->getCanRechargeOne()));
+    if (waiting) Events::EventInterface::ExecuteCallbackEvent(Events::CE_ACTIVITY_LIST_REQUEST);
+}
+
+// Opens the story layer for initDialog to fill.
+void UIChapterLogic::showUIChapterDevilStart() {
+    if (!story_) {
+        if (!openScreen(story_)) return;
+        story_->centerToParentWindow();
+    }
+    story_->setIsClickAndVisible(true, true);
+}
+
+void UIChapterLogic::hideUIChapterDevilStart(bool backToTown) {
+    for (const std::string& sheet : walkSheets_) engine::SpriteFrameCache::instance().removeSheet(sheet);
+    walkSheets_.clear();
+    walk_.reset();
+    DataManager::getInstance()->setCurrentInstanceDialog(false);
+    dialogStep_ = 0;
+    raise(Events::CE_SKILL_CD_STOP, {1});
+    dialogs_.clear();
+    if (story_) emojimagicCallBackDown(nullptr);
+    closeScreen(story_);
+    if (backToTown) backToTownView();
+}
+
+void UIChapterLogic::initDialog(int instanceId, int type) {
+    dialogs_.clear();
+    if (!story_) return;
+    DBManager* database = DBManager::getInstance();
+    if (database) dialogs_ = database->queryInstanceDialog(instanceId, type);
+    if (dialogs_.empty() || dialogs_.front().id < 1) {
+        hideUIChapterDevilStart(true);
+        return;
+    }
+    DataManager::getInstance()->setCurrentInstanceDialog(true);
+    dialogStep_ = 1;
+    showDialogIndex(1);
+    raise(Events::CE_SKILL_CD_STOP, {0});
+}
+
+// The line shown is the last one numbered with the step; a step without a line leaves the screen as it was.
+void UIChapterLogic::showDialogIndex(int step) {
+    if (!story_ || step < 1 || step > static_cast<int>(dialogs_.size())) return;
+    dialogStep_ = step;
+    const T_INSTANCE_DIALOG* line = nullptr;
+    for (const T_INSTANCE_DIALOG& row : dialogs_) {
+        if (row.step == step) line = &row;
+    }
+    if (!line) return;
+    const bool first = line->side == 1;
+    Icons::setText(story_->name, first ? line->leftName : line->rightName);
+    show(story_->speakers[0].selected, first);
+    show(story_->speakers[1].selected, !first);
+    const int own = DataManager::getInstance()->getPlayerData(true)->getFollowerId();
+    showSpeaker(story_->speakers[0], line->leftId == kOwnHero ? own : line->leftId);
+    showSpeaker(story_->speakers[1], line->rightId == kOwnHero ? own : line->rightId);
+    Icons::setText(story_->text, line->text);
+
+    if (line->leftEmote <= 0) return;
+    emojimagicCallBackDown(nullptr);
+    engine::Node* emote = world::CBoneAnimatManager::getInstance().getBoneAnimat(line->leftEmote, true);
+    if (!emote) return;
+    const engine::Vec2 at = story_->emoji ? story_->emoji->position() : engine::Vec2();
+    emote->setPosition(at - engine::Vec2(emote->contentSize().width / 2, emote->contentSize().height / 2));
+    if (emote->parent()) {
+        emote->parent()->reorderChild(emote, UIChapterDevilStart::kEmojiZ);
+        emote->setTag(UIChapterDevilStart::kEmojiTag);
+    } else {
+        story_->addChild(emote, UIChapterDevilStart::kEmojiZ, UIChapterDevilStart::kEmojiTag);
+    }
+    if (auto* player = engine::layout::TimelinePlayer::of(emote)) {
+        player->setCompletion([this](engine::Node* root, const std::string&) { emojimagicCallBackDown(root); });
+        player->play(fmt::format("{}", line->leftEmote));
+    }
+}
+
+// Takes the emote off the story layer and hands it back to its pool.
+void UIChapterLogic::emojimagicCallBackDown(engine::Node*) {
+    if (!story_) return;
+    engine::Node* emote = story_->childByTag(UIChapterDevilStart::kEmojiTag);
+    if (!emote) return;
+    engine::Ref<engine::Node> keep(emote);
+    if (auto* player = engine::layout::TimelinePlayer::of(emote)) player->setCompletion({});
+    emote->setTag(0);
+    emote->removeFromParent();
+}
+
+void UIChapterLogic::onClickButtonCallBack_UIChapterDevilStartNextBtn(engine::Object*, engine::ControlEvent) {
+    if (story_ && dialogStep_ < static_cast<int>(dialogs_.size())) {
+        showDialogIndex(dialogStep_ + 1);
+    } else {
+        hideUIChapterDevilStart(true);
+    }
+}
+
+engine::FiniteAction* UIChapterLogic::createAnimate(int avatar, int direction) {
+    const std::string sheet = CustomAssetManager::characterSheet(avatar);
+    engine::SpriteFrameCache& frames = engine::SpriteFrameCache::instance();
+    if (!frames.hasSheet(sheet) && frames.addSheet(sheet)) walkSheets_.push_back(sheet);
+    engine::Animation walk;
+    walk.delay = kWalkFrameSeconds;
+    for (int frame = 0; frame < 3; ++frame) {
+        if (engine::SpriteFrame* found = frames.find(fmt::format("{}_{}_{}_{}.png", avatar, kWalk, direction, frame))) {
+            walk.frames.emplace_back(found);
+        }
+    }
+    walk_ = walk;
+    engine::FiniteAction* action = engine::animate(std::move(walk));
+    action->setTag(kWalkTag);
+    return action;
+}
