@@ -15,8 +15,10 @@
 #include "game/features/login/login_scene.h"
 #include "game/features/login/login_screens.h"
 #include "game/net/socket.h"
+#include "game/protocol/login.h"
 #include "game/protocol/session.h"
 #include "game/ui/screen/tips.h"
+#include "tests/features/feature_fixture.h"
 #include "tests/ui/pack_fixture.h"
 
 namespace {
@@ -233,6 +235,41 @@ TEST_F(LoginScreensTest, TheRolePageShowsTheHeroChosenWithItsSkills) {
     ASSERT_EQ(heard.seen.size(), 1u);
     EXPECT_EQ(heard.seen[0].i0, DBManager::getInstance()->queryCharacterForSkill(10002).front());
     EXPECT_EQ(heard.seen[0].i4, 1);
+}
+
+TEST_F(LoginScreensTest, ARoleIsCreatedWithItsNameItsHeroAndTheHeadChosen) {
+    SentFrames sent;
+    const auto named = [&](const std::string& name) {
+        logic->showUIPlayerInputName();
+        frame();
+        UIPlayerInputName* page = findScreen<UIPlayerInputName>();
+        page->input->setText(name);
+        logic->setCheckName(0);  // the server took the name
+        frame();
+        return findScreen<UICreateRole>();
+    };
+    // Two bytes are too few for a role: nothing is sent.
+    ASSERT_NE(named("Al"), nullptr);
+    logic->onClickButtonCallBack_UICreateRoleEnterBtn(nullptr, {});
+    EXPECT_TRUE(sent.of<Packets::CGCreateRole>().empty());
+
+    // Without a head chosen the role wears its hero's own; with one, the head chosen.
+    UICreateRole* page = named("Aldric");
+    page->heroes[2]->onClickButtonCallBack_UIPlayerActionClickBtn(nullptr, {});
+    logic->onClickButtonCallBack_UICreateRoleEnterBtn(nullptr, {});
+    logic->onClickButtonCallBack_UICreateRoleReturnBtn(nullptr, {});
+    page = named("Aldric");
+    page->heroes[2]->onClickButtonCallBack_UIPlayerActionClickBtn(nullptr, {});
+    logic->showUIplayerChooseIcon(100001);
+    logic->onClickButtonCallBack_UICreateRoleEnterBtn(nullptr, {});
+
+    const auto created = sent.of<Packets::CGCreateRole>();
+    ASSERT_EQ(created.size(), 2u);
+    EXPECT_EQ(created[0].characterId, 10003);
+    EXPECT_EQ(created[0].name, "Aldric");
+    EXPECT_EQ(created[0].headId, DBManager::getInstance()->queryCharacter(10003)->headId);
+    EXPECT_EQ(created[1].characterId, 10003);
+    EXPECT_EQ(created[1].headId, 100001);
 }
 
 TEST_F(LoginScreensTest, TheBackKeyAsksBeforeTheGameEnds) {

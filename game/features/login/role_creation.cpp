@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/actions/actions.h"
 #include "engine/base/log.h"
 #include "engine/base/scheduler.h"
 #include "game/core/config/config_data.h"
@@ -37,6 +38,18 @@ constexpr int kTextEmptyName = 900401;
 // The opening movie plays once in a run, however many new accounts log in.
 bool movieShown = false;
 constexpr int kGuideNamed = 213;
+
+// The arrows beside the other forms of a hero sway outwards and back, for as long as the page lives.
+void nudgeArrows(UICreateRole& page) {
+    constexpr float kSway = 6;           // points
+    constexpr float kHalfSwing = 0.45f;  // seconds
+    const std::pair<engine::Node*, float> arrows[] = {{page.arrowLeft.get(), -kSway}, {page.arrowRight.get(), kSway}};
+    for (const auto& [arrow, outward] : arrows) {
+        if (!arrow) continue;
+        arrow->runAction(engine::forever(
+            engine::sequence({engine::moveBy(kHalfSwing, {outward, 0}), engine::moveBy(kHalfSwing, {-outward, 0})})));
+    }
+}
 
 }  // namespace
 
@@ -223,6 +236,7 @@ void UILoginLogic::showUICreateRole() {
     if (!rolePage_) {
         rolePage_ = openScreen<UICreateRole>(UICreateRole::kLayout, login_);
         if (!rolePage_) return;
+        nudgeArrows(*rolePage_);
     } else {
         rolePage_->setIsClickAndVisible(true, true);
     }
