@@ -29,6 +29,23 @@ void raise(Events::CallbackEventID id, int i0) {
     Events::EventInterface::ExecuteCallbackEvent(id, &param);
 }
 
+// A speaker's portrait: a monster's, else a hero's (the player's own for 10001).
+void showSpeaker(UICharacterClickSlider* icon, int speaker) {
+    DBManager* database = DBManager::getInstance();
+    if (!database || speaker <= 0) return;
+    T_MONSTER_MODEL monster;
+    monster.id = speaker;
+    database->queryMonster(monster);
+    if (monster.id > 0) {
+        icon->initViewToAI(monster.iconId, monster.quality, 0, monster.attribute, nullptr, {}, nullptr);
+        return;
+    }
+    const PlayerData* player = DataManager::getInstance()->getPlayerData(true);
+    const T_CHARACTER* hero =
+        database->queryCharacter(speaker == kPlayer && player ? player->getFollowerId() : speaker);
+    if (hero) icon->initViewToAI(hero->iconId, hero->quality, 0, hero->attribute, nullptr, {}, nullptr);
+}
+
 }  // namespace
 
 Events::EVENT_EXE UIInstanceLogic::onDialog(Events::EventInfo& info) {
@@ -134,6 +151,7 @@ engine::TableViewCell* UIInstanceLogic::dialogCellAtIndex(engine::TableView& vie
     if (cell->bubble) {
         const std::string& speaker = side == 1 ? line.leftName : (side == 2 ? line.rightName : std::string());
         cell->bubble->fill(speaker, line.text);
+        if (cell->bubble->icon) showSpeaker(cell->bubble->icon, side == 1 ? line.leftId : line.rightId);
     }
     return cell;
 }
