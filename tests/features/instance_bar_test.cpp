@@ -189,6 +189,36 @@ TEST_F(InstanceBarTest, TheBarComesBackOnceWhenAskedAndTheGuidePressesItsBattle)
     EXPECT_EQ(sent.of<Packets::CGChapterJoin>()[0].chapterId, 600002);
 }
 
+// Records the tutorial steps shown.
+class GuideProbe : public engine::Object {
+public:
+    std::vector<int> shown;  // guide types
+    Events::EVENT_EXE onShow(Events::EventInfo& info) {
+        if (info.param) shown.push_back(info.param->i0);
+        return Events::EVENT_EXE_DONE;
+    }
+};
+
+// After the step before it, the tutorial points at the bar half a second after it opens; a bar closed by then does not.
+TEST_F(InstanceBarTest, TheTutorialsStepOnTheBarFollowsItOnceAndNotAClosedOne) {
+    engine::Ref<GuideProbe> probe = engine::create<GuideProbe>();
+    Events::EventInterface::PushCallbackEvent(Events::CE_GUIDE_SHOW, probe.get(), &GuideProbe::onShow);
+    showBar(1, UIInstanceLogic::kNormal, 301, 0);
+    frame(int(0.6f / kFrame));
+    EXPECT_TRUE(probe->shown.empty()) << "the step before it is not done";
+
+    DataManager::getInstance()->setGuideState(10, true);
+    showBar(1, UIInstanceLogic::kNormal, 301, 0);
+    logic->hideUIInstanceBar();
+    frame(int(0.6f / kFrame));
+    EXPECT_TRUE(probe->shown.empty());
+
+    showBar(1, UIInstanceLogic::kNormal, 301, 0);
+    frame(int(1.6f / kFrame));
+    EXPECT_EQ(probe->shown, (std::vector<int>{11}));
+    Events::EventInterface::DelCallbackEventByObject(probe.get());
+}
+
 TEST_F(InstanceBarTest, TheNextSectionAsksForItsTaskIdsOnceAndIsRefusedBelowItsPower) {
     DataManager::getInstance()->getChapterData()->setOpenMaxSectionId(2);
     showBar(1, UIInstanceLogic::kNormal, 301, 0);

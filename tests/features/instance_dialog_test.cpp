@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/base/scheduler.h"
 #include "game/core/events/event_system.h"
 #include "game/data/model/data_manager.h"
@@ -99,6 +101,32 @@ TEST_F(InstanceDialogTest, AStoryDialogEndsWithoutAResultAndAMissingOneEndsAtOnc
     EXPECT_EQ(logic->dialog(), nullptr);
     EXPECT_FALSE(engine::Scheduler::instance().isScheduled(logic, "updateDialog"));
     EXPECT_EQ(probe->resultsSent, 2);
+}
+
+// A left line's band grows to the right from its head, a right line's to the left from its tail, as wide as the text.
+TEST_F(InstanceDialogTest, EachLinesBandGrowsFromItsSpeakersSide) {
+    dialog(700002, 1, 0);
+    logic->onClickButtonCallBack_UIInstanceDialogNextBtn(nullptr, engine::ControlEvent::TouchUpInside);
+    ASSERT_NE(logic->dialog(), nullptr);
+    std::map<int, UIInstanceDialogBubble*> bubbles;
+    for (const auto& cell : logic->dialog()->list->usedCells()) {
+        UIInstanceDialogBubble* bubble = dynamic_cast<UIInstanceDialogCell*>(cell.get())->bubble;
+        bubbles[bubble->layoutPath() == UIInstanceDialogBubble::layoutFor(1) ? 1 : 2] = bubble;
+    }
+    ASSERT_EQ(bubbles.size(), 2u);
+    for (const auto& [side, bubble] : bubbles) {
+        EXPECT_TRUE(bubble->unbound().empty()) << bubble->unbound().front();
+        const float width = UIInstanceDialogBubble::bubbleWidth(bubble->text->contentSize().width);
+        EXPECT_FLOAT_EQ(bubble->back2->scaleX(), width / UIInstanceDialogBubble::kBackWidth) << side;
+        if (side == 1) {
+            EXPECT_FLOAT_EQ(bubble->back3->position().x, bubble->back2->position().x + width);
+        } else {
+            EXPECT_FLOAT_EQ(bubble->back2->position().x + width + bubble->back3->contentSize().width,
+                            bubble->back3->position().x);
+            EXPECT_FLOAT_EQ(bubble->back1->position().x, bubble->back2->position().x);
+            EXPECT_FLOAT_EQ(bubble->text->position().x, bubble->back2->position().x + 8);
+        }
+    }
 }
 
 TEST(InstanceDialogBubble, WidthsKeepWithinTheirBounds) {

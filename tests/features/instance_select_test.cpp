@@ -127,6 +127,20 @@ TEST_F(InstanceSelectTest, ALockedCardIgnoresItsTouchTheTowerAsksForItselfAndATy
     logic->onClickButtonCallBack_UIInstanceBarBattleBtn(nullptr, {});
     ASSERT_EQ(sent.of<Packets::CGInstanceJoin>().size(), 1u);
     EXPECT_EQ(sent.of<Packets::CGInstanceJoin>()[0].instanceId, 720001);
+    // The first seam's fastest clears are asked for as an instance's; the second's battle keeps none.
+    EXPECT_TRUE(bar->rankingBtn->isVisible());
+    const float rankedBattleX = bar->battleBtn->position().x;
+    logic->onClickButtonCallBack_UIInstanceBarRankingBtn(nullptr, {});
+    ASSERT_EQ(sent.of<Packets::CGInstanceCompeteSpeed>().size(), 1u);
+    EXPECT_EQ(sent.of<Packets::CGInstanceCompeteSpeed>()[0].sceneType, 1);
+    EXPECT_EQ(sent.of<Packets::CGInstanceCompeteSpeed>()[0].id, 720001);
+    for (const auto& cell : bar->list->usedCells()) {
+        UIInstanceBarScrollView* row = dynamic_cast<UIInstanceBarScrollViewCell*>(cell.get())->row;
+        if (row->button->tag() == 720002) logic->onClickButtonCallBack_UIInstanceBarScrollViewBtn(row->button, {});
+    }
+    EXPECT_EQ(logic->instanceId(), 720002);
+    EXPECT_FALSE(bar->rankingBtn->isVisible());
+    EXPECT_FLOAT_EQ(bar->battleBtn->position().x, rankedBattleX + 80) << "the others close up";
 }
 
 // The rows a type's instances show: the discounted stamina truncated, the rooms of several scenes, and the veil of

@@ -28,9 +28,16 @@ void UIInstanceDialogBubble::fill(const std::string& speaker, const std::string&
     if (name) name->setString(speaker);
     if (!text) return;
     text->setString(line);
-    if (back && back->contentSize().width > 0) {
-        back->setScaleX(bubbleWidth(text->contentSize().width) / kBackWidth);
+    if (!back1 || !back2 || !back3) return;
+    const float width = bubbleWidth(text->contentSize().width);
+    back2->setScaleX(width / kBackWidth);
+    if (side_ == 1) {
+        back3->setPosition(back2->position().x + width, back3->position().y);
+        return;
     }
+    back2->setPosition(back3->position().x - width - back3->contentSize().width, back2->position().y);
+    back1->setPosition(back2->position().x, back1->position().y);
+    text->setPosition(back2->position().x + kTextInset, text->position().y);
 }
 
 void UIStartDialog::bind(Binder& layout) {

@@ -10,6 +10,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
 
+#include "game/ui/icons/hero_icons.h"
 #include "game/ui/screen/screen.h"
 #include "game/ui/widgets/buttons.h"
 #include "game/ui/widgets/custom_table_view.h"
@@ -26,35 +27,47 @@ public:
     void bind(Binder& layout);
 };
 
-// One bubble: side 1 speaks on the left, 2 on the right, any other side is narration.
+// One line: side 1 speaks on the left, 2 on the right, any other side is narration. A speaker's line stands in a band
+// of three pieces, the middle one stretched to the text.
 class UIInstanceDialogBubble : public UIBaseLayer {
 public:
-    static constexpr float kBackWidth = 577;  // the bubble picture's own width, points
+    static constexpr float kBackWidth = 577;  // the middle piece's own width, points
     static constexpr float kMinWidth = 240;
     static constexpr float kMaxWidth = 560;
+    static constexpr float kTextInset = 8;  // of a right line's text in its band
 
     static const char* layoutFor(int side);
-    // The bubble's width for a text of the given width: 20 points of margin, within the bounds above.
+    // The band's middle for a text of the given width: 20 points of margin, within the bounds above.
     static float bubbleWidth(float textWidth);
 
     engine::Ref<engine::Label> name, text;
-    engine::Ref<engine::Sprite> back;
+    engine::Ref<engine::NineSliceSprite> back1, back2, back3;
     engine::Ref<engine::Node> emoji;
+    engine::Ref<UICharacterClickSlider> icon;
 
+    // Left lines grow to the right from the head piece; right lines grow to the left from the tail piece.
     void fill(const std::string& speaker, const std::string& line);
+
+protected:
+    int side_ = 3;
 };
 
-// The three bubble layouts, whose members carry the layout's number.
+// The three line layouts, whose members carry the layout's number.
 template <int N>
 class UIInstanceDialogScrollView
     : public Screen<UIInstanceDialogScrollView<N>, UIInstanceLogic, UIInstanceDialogBubble> {
 public:
+    UIInstanceDialogScrollView() { this->side_ = N; }
+
     void bind(Binder& layout) {
         const std::string prefix = fmt::format("UIInstanceDialogScrollView{}", N);
         if constexpr (N != 3) {
+            layout.member(prefix + "Back1", this->back1);
+            layout.member(prefix + "Back2", this->back2);
+            layout.member(prefix + "Back3", this->back3);
             layout.member(prefix + "Name", this->name);
-            layout.member(prefix + "Back1", this->back);
             layout.member(prefix + "Emoji", this->emoji);
+            layout.member(prefix + "Icon", this->icon);
         }
         layout.member(prefix + "Text", this->text);
     }

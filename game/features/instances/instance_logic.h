@@ -282,6 +282,9 @@ public:
     void showUIInstanceDialog(int instanceId, int type);
     void showUIInstanceDialogIndex(int line);
     void hideUIInstanceDialog(bool notify);
+    // A speaker's face at the end of its animation: back to its pool.
+    void magicCallBackDown(engine::Node* node);
+    std::size_t dialogFacesPlaying() const { return dialog_.faces.size(); }
     UIInstanceDialog* dialog() const { return dialog_.screen; }
     int dialogLine() const { return dialog_.line; }
     std::size_t dialogLineCount() const { return dialog_.lines.size(); }
@@ -387,7 +390,9 @@ private:
         int type = 0;
         int line = 0;  // 1-based, the last line shown
         std::vector<T_INSTANCE_DIALOG> lines;
+        std::vector<engine::Ref<engine::Node>> faces;  // playing over the lines, each taken from its pool
     };
+    void playFace(UIInstanceDialogBubble* bubble, int face, int side);
 
     struct ResultState {
         engine::Ref<UIInstanceVictoryNew> victory;

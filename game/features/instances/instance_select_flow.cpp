@@ -119,7 +119,6 @@ void UIInstanceLogic::refreshInstanceData() {
         InstanceLists::fillTypeCard(*card, *entry, {type.name, type.reward, type.iconId, type.style}, this,
                                     &UIInstanceLogic::callBackUIInstanceSelect);
         if (card->button) card->button->setTag(entry->getInstanceTypeID());
-        card->setIsClickAndVisible(true, true);
         ++shown;
     }
     for (std::size_t i = shown; i < select_.cards.size(); ++i) show(select_.cards[i], false);

@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include "engine/base/scheduler.h"
+#include "engine/layout/timeline_player.h"
 #include "game/core/diagnostics/assert.h"
 #include "game/core/text/icons.h"
 #include "game/core/text/language.h"
@@ -7,6 +10,7 @@
 #include "game/ui/media/custom_audio.h"
 #include "game/ui/screen/ccb_loader.h"
 #include "game/world/combat/fight_manager.h"
+#include "game/world/effects/bone_animat_manager.h"
 
 namespace {
 
@@ -18,6 +22,8 @@ constexpr int kPlayer = 10001;                              // a speaker who is 
 constexpr int kPrologueLeader = INSTANCE_DIALOG_CLOSING;    // the combined skill follows the word to the leader
 constexpr int kPrologueEnd = INSTANCE_DIALOG_PROLOGUE_END;  // it sends the battle's result
 constexpr int SOUND_CLOSE = 1005;
+constexpr int kFaceZ = 999;
+constexpr int kLeftFaceTag = 888888, kRightFaceTag = 888889;
 enum Occupation { ATTACK = 1, HEAL = 2, ASSIST = 3, DEFENCE = 4 };
 enum : LanguageID { TEXT_GUIDE_FIRST = 911088 };  // to 911091
 
@@ -27,6 +33,23 @@ void raise(Events::CallbackEventID id, int i0) {
     Events::EVENTPARAM param;
     param.i0 = i0;
     Events::EventInterface::ExecuteCallbackEvent(id, &param);
+}
+
+// A speaker's portrait: a monster's, else a hero's (the player's own for 10001).
+void showSpeaker(UICharacterClickSlider* icon, int speaker) {
+    DBManager* database = DBManager::getInstance();
+    if (!database || speaker <= 0) return;
+    T_MONSTER_MODEL monster;
+    monster.id = speaker;
+    database->queryMonster(monster);
+    if (monster.id > 0) {
+        icon->initViewToAI(monster.iconId, monster.quality, 0, monster.attribute, nullptr, {}, nullptr);
+        return;
+    }
+    const PlayerData* player = DataManager::getInstance()->getPlayerData(true);
+    const T_CHARACTER* hero =
+        database->queryCharacter(speaker == kPlayer && player ? player->getFollowerId() : speaker);
+    if (hero) icon->initViewToAI(hero->iconId, hero->quality, 0, hero->attribute, nullptr, {}, nullptr);
 }
 
 }  // namespace
@@ -134,12 +157,46 @@ engine::TableViewCell* UIInstanceLogic::dialogCellAtIndex(engine::TableView& vie
     if (cell->bubble) {
         const std::string& speaker = side == 1 ? line.leftName : (side == 2 ? line.rightName : std::string());
         cell->bubble->fill(speaker, line.text);
+        if (cell->bubble->icon) showSpeaker(cell->bubble->icon, side == 1 ? line.leftId : line.rightId);
+        // The face is made as the line comes, not each time the list is drawn again.
+        const int face = side == 1 ? line.leftEmote : (side == 2 ? line.rightEmote : 0);
+        if (face > 0 && static_cast<int>(index) + 1 == dialog_.line) playFace(cell->bubble, face, side);
     }
     return cell;
 }
 
+// A speaker's face over the line, from the pool of animations; at its end it goes back to the pool.
+void UIInstanceLogic::playFace(UIInstanceDialogBubble* bubble, int face, int side) {
+    engine::Node* node = world::CBoneAnimatManager::getInstance().getBoneAnimat(face, true);
+    engine::layout::TimelinePlayer* player = node ? engine::layout::TimelinePlayer::of(node) : nullptr;
+    if (!player) return;
+    const engine::Vec2 at = bubble->emoji ? bubble->emoji->position() : engine::Vec2{};
+    const engine::Size size = node->contentSize();
+    node->setPosition(at.x - size.width / 2, at.y - size.height / 2);
+    if (node->parent() != bubble) {
+        node->removeFromParent(false);
+        bubble->addChild(node, kFaceZ);
+    } else {
+        bubble->reorderChild(node, kFaceZ);
+    }
+    node->setTag(side == 1 ? kLeftFaceTag : kRightFaceTag);
+    dialog_.faces.emplace_back(node);
+    player->setCompletion([this](engine::Node* root, const std::string&) { magicCallBackDown(root); });
+    node->stopAllActions();
+    player->play(fmt::format("{}", face));
+}
+
+void UIInstanceLogic::magicCallBackDown(engine::Node* node) {
+    if (!node) return;
+    node->setTag(0);
+    node->removeFromParent(true);
+    std::erase_if(dialog_.faces, [node](const engine::Ref<engine::Node>& face) { return face.get() == node; });
+}
+
 void UIInstanceLogic::hideUIInstanceDialog(bool notify) {
     engine::Scheduler::instance().unschedule(this, kDialogTimer);
+    // Faces still playing go back to their pool with the lines.
+    while (!dialog_.faces.empty()) magicCallBackDown(dialog_.faces.back());
     DataManager::getInstance()->setCurrentInstanceDialog(false);
     dialog_.line = 0;
     if (notify) {
