@@ -9,6 +9,7 @@
 
 #include "engine/base/object.h"
 #include "game/net/socket.h"
+#include "game/protocol/net_data.h"
 
 class SocketClient : public engine::Object {
 public:
@@ -16,7 +17,7 @@ public:
 
     // Four frames at 30 frames a second.
     static constexpr float kPollPeriod = 0.13333334f;
-    static constexpr std::size_t BUF_MAX_SIZE = 51200;
+    static constexpr std::size_t BUF_MAX_SIZE = NetData::kMaxAccepted;
     static constexpr int kConnectTimeoutSeconds = 9;
 
     // Created on first use, and its poll scheduled for the whole run.

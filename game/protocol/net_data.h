@@ -19,6 +19,8 @@ public:
     // The length prefix is 16 bits wide and counts itself.
     static constexpr std::size_t kMaxFrame = 0xFFFF;
     static constexpr std::size_t kPrefix = 2;
+    // The largest frame either side accepts, length bytes included: the client's receive buffer, the server's limit.
+    static constexpr std::size_t kMaxAccepted = 51'200;
 
     // An empty outgoing frame; capacity is reserved, never a limit (a size of 0 or less takes the default).
     static NetData* create(int size = -1);

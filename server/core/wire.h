@@ -8,12 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "game/protocol/net_data.h"
+
 namespace server {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// The largest frame either side accepts, length bytes included.
-constexpr std::size_t kMaxFrame = 51'200;
+constexpr std::size_t kMaxFrame = NetData::kMaxAccepted;
 constexpr std::size_t kFrameHeader = 6;  // length and id
 
 class Writer {

@@ -24,7 +24,7 @@ public:
         dispatcher.clear();
     }
 
-    // Writes down every event a control sends, as "name:event".
+    // Writes down every event a control sends, as "name event".
     void record(engine::Control* control, const std::string& name) {
         control->addHandler(engine::kAllControlEvents, [this, name](engine::Object*, engine::ControlEvent event) {
             events.push_back(name + " " + eventName(event));

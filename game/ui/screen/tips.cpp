@@ -60,6 +60,17 @@ T* raise(T*& pointer, std::string_view text, bool reuse) {
     return pointer;
 }
 
+// Runs the chosen callback once, then closes the box, unless the callback raised a box that reuses this one: that
+// one stays, with its new callbacks.
+template <class T>
+void answer(T* box, T* const& pointer, TipCallback& chosen) {
+    engine::Ref<T> hold(box);
+    const unsigned raised = g_raised;
+    TipCallback call = std::move(chosen);
+    call();
+    if (g_raised == raised && pointer == box) T::hideUI();
+}
+
 template <class T>
 void hide(T*& pointer) {
     if (!pointer) return;
@@ -105,11 +116,7 @@ void UITips1::onEnter() {
 }
 
 void UITips1::onClickButtonCallBack_UITips1ConfirmBtn(engine::Object*, engine::ControlEvent) {
-    engine::Ref<UITips1> hold(this);
-    const unsigned raised = g_raised;
-    TipCallback chosen = std::move(confirm_);
-    chosen();
-    if (g_raised == raised && g_tips1 == this) hideUI();
+    answer(this, g_tips1, confirm_);
 }
 
 // The confirm box.
@@ -149,22 +156,13 @@ void UITips2::onEnter() {
     setTitleForAllStates(confirmButton, Language::GetText(kTipsConfirm));
 }
 
-void UITips2::answer(TipCallback& chosen, bool cancel) {
-    engine::Ref<UITips2> hold(this);
-    const unsigned raised = g_raised;
-    TipCallback call = std::move(chosen);
-    call();
-    if (cancel) CustomAudio::getInstance()->playMusicEffect(kCancelSound);
-    // A box raised by the callback reuses this one: it stays, with its new callbacks.
-    if (g_raised == raised && g_tips2 == this) hideUI();
-}
-
 void UITips2::onClickButtonCallBack_UITips2CancelBtn(engine::Object*, engine::ControlEvent) {
-    answer(cancel_, true);
+    answer(this, g_tips2, cancel_);
+    CustomAudio::getInstance()->playMusicEffect(kCancelSound);
 }
 
 void UITips2::onClickButtonCallBack_UITips2ConfirmBtn(engine::Object*, engine::ControlEvent) {
-    answer(confirm_, false);
+    answer(this, g_tips2, confirm_);
 }
 
 // The three-answer box.
@@ -208,24 +206,16 @@ void UITips4::onEnter() {
     setTitleForAllStates(confirmButton, Language::GetText(kTipsGuestConfirm));
 }
 
-void UITips4::answer(TipCallback& chosen) {
-    engine::Ref<UITips4> hold(this);
-    const unsigned raised = g_raised;
-    TipCallback call = std::move(chosen);
-    call();
-    if (g_raised == raised && g_tips4 == this) hideUI();
-}
-
 void UITips4::onClickButtonCallBack_UITips4CancelBtn(engine::Object*, engine::ControlEvent) {
-    answer(cancel_);
+    answer(this, g_tips4, cancel_);
 }
 
 void UITips4::onClickButtonCallBack_UITips4ConfirmBtn(engine::Object*, engine::ControlEvent) {
-    answer(confirm_);
+    answer(this, g_tips4, confirm_);
 }
 
 void UITips4::onClickButtonCallBack_UITips4BindBtn(engine::Object*, engine::ControlEvent) {
-    answer(bind_);
+    answer(this, g_tips4, bind_);
 }
 
 // The network wait.

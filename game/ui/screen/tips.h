@@ -78,8 +78,6 @@ public:
     void onClickButtonCallBack_UITips2ConfirmBtn(engine::Object* sender, engine::ControlEvent event);
 
 private:
-    void answer(TipCallback& chosen, bool cancel);
-
     TipCallback confirm_;
     TipCallback cancel_;
 };
@@ -123,8 +121,6 @@ public:
     void onClickButtonCallBack_UITips4BindBtn(engine::Object* sender, engine::ControlEvent event);
 
 private:
-    void answer(TipCallback& chosen);
-
     TipCallback confirm_;
     TipCallback bind_;
     TipCallback cancel_;
