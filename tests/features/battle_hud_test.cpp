@@ -341,7 +341,8 @@ TEST_F(BattleHudTest, ACombinedSkillComesBackWithTheHeroesItNeeds) {
 }
 
 // A box's place is a map point, and the team's walk takes map points: the team goes to the box itself, wherever the
-// camera looks, and the box opens; a box already open and the monsters that fight are left alone.
+// camera looks, and the box plays its opening and falls; a box already open and the monsters that fight are left
+// alone.
 TEST_F(BattleHudTest, TheTeamWalksToEachStandingBoxAndOpensIt) {
     enterBattle();
     world::FightManager& fight = world::FightManager::getInstance();
@@ -357,7 +358,13 @@ TEST_F(BattleHudTest, TheTeamWalksToEachStandingBoxAndOpensIt) {
     world::BaseSprite& open = addBox(902);
     open.members().front()->setDeath();
     EXPECT_EQ(BattleTeams::openBoxes(), std::vector<int>{901});
-    EXPECT_TRUE(box.members().front()->IsDeath());
+    world::BaseSprite* chest = box.members().front();
+    EXPECT_TRUE(chest->openingBox());
+    frame(3);
+    EXPECT_FALSE(chest->IsDeath()) << "the box falls only when its opening has played";
+    frame(30);
+    EXPECT_TRUE(chest->IsDeath());
+    EXPECT_FALSE(chest->openingBox());
     const engine::Vec2 target = BattleTeams::ownTeam()->getTargetPoint();
     EXPECT_FLOAT_EQ(target.x, place.x);
     EXPECT_FLOAT_EQ(target.y, place.y);

@@ -85,8 +85,7 @@ std::vector<int> openBoxes() {
         const auto* box = dynamic_cast<const world::GeneralMonster*>(team);
         if (!box || box->getMonsterType() != kBoxKind || !box->alive()) continue;
         fight.LinedUpWalkFollower(*own, box->position, -1);
-        for (world::BaseSprite* member : team->members())
-            if (!member->IsDeath()) member->setDeath();
+        for (world::BaseSprite* member : team->members()) member->showOpenBox();
         opened.push_back(box->getID());
     }
     return opened;

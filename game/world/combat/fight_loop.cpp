@@ -515,7 +515,7 @@ void FightManager::clickSpriteCallBack(BaseSprite* sprite) {
     const int kind = monster ? monster->getMonsterType() : 0;
     if (kind != 4 && kind != 5 && kind != 6)
         setAttackTarget(*player_, tappedTeam->getID(), tappedTeam->getSpriteType());
-    if (kind == 4) sprite->setDeath();  // the box opens
+    if (kind == 4) sprite->showOpenBox();
     Events::EVENTPARAM param;
     param.i0 = tappedTeam->getID();
     param.i4 = tappedTeam->getSpriteType();

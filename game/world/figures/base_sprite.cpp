@@ -356,6 +356,7 @@ void BaseSprite::reborn() {
     talkLeft_ = 0;
     walkingBg_ = true;
     summonShown_ = summonOwnSide_ = false;
+    openingBox_ = false;
     cleanEnemy();
     setIsCamp(false);
     setCampSkillCount(0);

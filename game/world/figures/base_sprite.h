@@ -112,6 +112,15 @@ public:
         summonOwnSide_ = ownSide;
     }
     bool summonShown() const { return summonShown_; }
+    // A treasure box's figure opens once: its view plays the opening, and the figure falls when that ends.
+    void showOpenBox() {
+        if (!openingBox_ && !IsDeath()) openingBox_ = true;
+    }
+    bool openingBox() const { return openingBox_; }
+    void endOpenBox() {
+        openingBox_ = false;
+        setDeath();
+    }
     bool summonOwnSide() const { return summonOwnSide_; }
     // The bubble over the head: ignored until the frames are built; it closes after 2 s.
     virtual void talk(const std::string& text);
@@ -252,6 +261,7 @@ private:
     float talkLeft_ = 0;
     bool walkingBg_ = true;
     bool summonShown_ = false, summonOwnSide_ = false;
+    bool openingBox_ = false;
     std::vector<BaseSprite*> members_;
     OrderedMap<int, int> memberTypes_;
     std::map<int, int> formation_;  // slot -> member id

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/layout/timeline_player.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/surface.h"
 #include "engine/scene/nine_slice_sprite.h"
+#include "game/ui/screen/ccb_loader.h"
 #include "game/world/effects/combat_text.h"
 #include "game/world/map/game_map.h"
 #include "game/world/map/walk_grid.h"
@@ -25,6 +27,8 @@ constexpr float kMarkGap = 16;        // pixels from the HP bar up to the middle
 constexpr float kRingScale = 0.9f;    // the ring under the feet, about as wide as a drawn hero
 constexpr float kBubbleWidth = 150;   // pixels of text a bubble line holds
 constexpr float kBubbleLine = 20;     // pixels a further line of the bubble takes
+constexpr const char* kOpenBoxLayout = "20130603/Files/Effect/EFFOpenBox.ccbi";
+constexpr const char* kOpenBoxTimeline = "EFFOpenBox";
 
 engine::Node* bar(engine::Color color, float width) {
     auto* layer = engine::ColorLayer::create(color, engine::Size(width, 4));
@@ -251,6 +255,30 @@ void BattleView::showNumbers(BaseSprite& member) {
     member.shownNumbers.clear();
 }
 
+// A box being opened plays its opening over its figure and falls when the opening ends; one whose opening cannot be
+// shown falls at once. The end finds the member again by id, since the fight may have let it go meanwhile.
+void BattleView::playOpenBox(BaseSprite& member, FigureView& view) {
+    if (!member.openingBox() || view.openBox) return;
+    engine::Node* node = CCBLoader::GetMe()->GetNode(kOpenBoxLayout, nullptr);
+    auto* player = node ? engine::layout::TimelinePlayer::of(node) : nullptr;
+    const std::vector<std::string> names = player ? player->names() : std::vector<std::string>();
+    if (std::find(names.begin(), names.end(), kOpenBoxTimeline) == names.end()) {
+        member.endOpenBox();
+        return;
+    }
+    const engine::Size size = node->contentSize();
+    node->setPosition(-size.width / 2, size.height / 2);
+    view.openBox = node;
+    view.addChild(node, 4);
+    // The opening is the figure's child: while it plays, the figure is there.
+    player->setCompletion([this, id = member.getID(), figure = &view](engine::Node* root, const std::string&) {
+        figure->openBox = nullptr;
+        root->removeFromParent();
+        if (BaseSprite* box = fight_->findMember(id); box && box->openingBox()) box->endOpenBox();
+    });
+    player->play(kOpenBoxTimeline);
+}
+
 void BattleView::refresh(float dt) {
     const float mapHeightPx = mapCells_.height * 16;
     engine::Vec2 sum;
@@ -281,6 +309,7 @@ void BattleView::refresh(float dt) {
         view->follow(member, facing, dt, &fight_->specialEffects());
         reorderChild(view.get(), drawOrderOf(member.position.y, static_cast<int>(mapCells_.height)));
         showNumbers(member);
+        playOpenBox(member, *view);
         if (!member.IsDeath()) sum += member.position, ++living;
     }
     effects_.refresh();

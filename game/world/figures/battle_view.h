@@ -26,6 +26,8 @@ public:
     engine::Node* bubble() const { return bubble_; }
     engine::Sprite* body() const { return body_; }
     engine::Sprite* summonMarker() const { return summon_; }
+    // The opening a treasure box's figure plays, while it plays.
+    engine::Ref<engine::Node> openBox;
 
 private:
     void showBubble(const BaseSprite& member, int facing, float headTop);
@@ -71,6 +73,7 @@ private:
     };
     void placeGround();
     void showNumbers(BaseSprite& member);
+    void playOpenBox(BaseSprite& member, FigureView& view);
 
     FightManager* fight_ = nullptr;
     int mapId_ = 0;
