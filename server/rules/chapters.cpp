@@ -17,6 +17,7 @@
 #include "server/rules/instances.h"
 #include "server/rules/player.h"
 #include "server/rules/prompts.h"
+#include "server/rules/rewards.h"
 
 namespace server {
 namespace {
@@ -125,30 +126,6 @@ void join(Context& context, const CGChapterJoin& request) {
     context.send(answer);
 }
 
-std::int32_t starsFor(const std::optional<T_INSTANCE>& instance, std::int32_t seconds) {
-    if (!instance || instance->starTime3 <= 0) return 3;
-    if (seconds <= instance->starTime3) return 3;
-    if (instance->starTime2 <= 0 || seconds <= instance->starTime2) return 2;
-    return 1;
-}
-
-// Goods of a reward row, as "id#count" items separated by ",".
-std::vector<GoodsCount> rewardGoods(const std::string& text) {
-    std::vector<GoodsCount> goods;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = std::min(text.find(',', start), text.size());
-        const std::string item = text.substr(start, end - start);
-        const std::size_t hash = item.find('#');
-        GoodsCount entry;
-        entry.goodsId = std::atoi(item.c_str());
-        entry.count = hash == std::string::npos ? 1 : std::atoi(item.c_str() + hash + 1);
-        if (entry.goodsId > 0 && entry.count > 0) goods.push_back(entry);
-        start = end + 1;
-    }
-    return goods;
-}
-
 std::optional<T_INSTANCE> instanceOf(Context& context, std::int32_t chapterId) {
     const auto chapter = context.data.byId<T_CHAPTER>(chapterId);
     return chapter ? context.data.byId<T_INSTANCE>(chapter->instanceId) : std::nullopt;
@@ -171,7 +148,7 @@ std::int32_t pay(Context& context, std::int32_t chapterId, std::int32_t stars, s
         Roles::addValue(context.db, role, Value::kSilver, reward->silver);
         Roles::addValue(context.db, role, Value::kGold, reward->gold);
         Player::addExperience(context, role, reward->exp);
-        for (const auto& goods : rewardGoods(reward->goods)) {
+        for (const auto& goods : Rewards::goodsOf(reward->goods)) {
             Roles::addGoods(context.db, role, goods.goodsId, goods.count);
             rewards.push_back(goods);
         }
@@ -204,7 +181,7 @@ void end(Context& context, const CGChapterEnd& request) {
     const auto instance = instanceOf(context, battle->target);
     const bool firstClear = stars(context, battle->target) < 0;
     answer.verdict = VERDICT_WON;
-    answer.star = static_cast<std::uint8_t>(starsFor(instance, request.fightTime));
+    answer.star = static_cast<std::uint8_t>(Rewards::starsFor(instance, request.fightTime));
     answer.minTime = pay(context, battle->target, answer.star, request.fightTime, answer.rewards);
     // A first clear opens the next chapter: the client learns of it before the verdict, whose screen offers it.
     if (firstClear) context.send(progress(context));

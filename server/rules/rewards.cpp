@@ -31,6 +31,13 @@ std::int32_t starsFor(const std::optional<T_INSTANCE>& instance, std::int32_t se
     return 1;
 }
 
+std::int32_t starsBySurvivors(std::int32_t living, std::int32_t teamSize, bool revived) {
+    if (living < 1 || teamSize < 1) return 0;
+    if (revived) return 1;
+    if (living >= teamSize) return 3;
+    return living * 3 >= 2 * teamSize ? 2 : 1;
+}
+
 void grant(Context& context, std::int64_t role, std::int32_t rewardId,
            Wire::List<std::int32_t, Packets::GoodsCount>& granted) {
     const auto reward = rewardId > 0 ? context.data.byId<T_GAMEREWARD>(rewardId) : std::nullopt;

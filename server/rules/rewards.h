@@ -17,6 +17,9 @@ namespace server::Rewards {
 std::vector<Packets::GoodsCount> goodsOf(const std::string& text);
 // Three stars within the instance's third time limit, two within its second, else one; no limit gives three.
 std::int32_t starsFor(const std::optional<T_INSTANCE>& instance, std::int32_t seconds);
+// By the heroes still standing of a line-up of `teamSize`: three for all, two for two thirds rounded up, one for any;
+// a team that fell and was revived keeps one at most.
+std::int32_t starsBySurvivors(std::int32_t living, std::int32_t teamSize, bool revived);
 // Silver, gold, experience and goods of the reward row; the goods granted are appended to `granted`.
 void grant(Context& context, std::int64_t role, std::int32_t rewardId,
            Wire::List<std::int32_t, Packets::GoodsCount>& granted);

@@ -150,6 +150,7 @@ void leave(Context& context, const CGOrnamentExit& request) {
     GCOrnamentExit answer;
     answer.time = request.secondsUsed;
     const auto battle = Battles::take(context.db, role, kBattleKind);
+    const bool revived = context.db.integer("SELECT used FROM role_revivals WHERE role_id = ?", role).value_or(0) > 0;
     context.db.run("DELETE FROM role_revivals WHERE role_id = ?", role);
     if (request.result != kWon) {
         answer.result = kExitNothing;
@@ -165,7 +166,9 @@ void leave(Context& context, const CGOrnamentExit& request) {
     }
     const auto instance = context.data.byId<T_INSTANCE>(room->instanceId);
     answer.result = kExitWon;
-    answer.star = static_cast<std::uint8_t>(Rewards::starsFor(instance, request.secondsUsed));
+    // A treasure room rates the heroes that came through it, not the time it took.
+    const auto lineUp = static_cast<std::int32_t>(Heroes::team(context, role, Heroes::kMainTeam).size());
+    answer.star = static_cast<std::uint8_t>(Rewards::starsBySurvivors(request.heroes, lineUp, revived));
     const auto best =
         context.db.integer("SELECT best_time FROM role_treasure WHERE role_id = ? AND kind = ? AND position = ?", role,
                            room->type, room->index);
@@ -177,13 +180,22 @@ void leave(Context& context, const CGOrnamentExit& request) {
     answer.minTime =
         static_cast<std::int32_t>(std::min<std::int64_t>(best.value_or(request.secondsUsed), request.secondsUsed));
     if (instance) Player::spendBattleStamina(context, role, instance->spValue);
-    // The treasures a room names are what it may give; this server keeps no treasure store, so it pays the rest.
+    // The goods of a room's reward name the treasures (t_ornament ids) it gives, shown on the victory. This server
+    // keeps no treasure store, so it pays the rest of the row.
     if (const auto reward = instance ? context.data.byId<T_GAMEREWARD>(instance->rewardId) : std::nullopt) {
         answer.gold = reward->silver;
         answer.exp = reward->exp;
         Roles::addValue(context.db, role, Value::kSilver, reward->silver);
         Roles::addValue(context.db, role, Value::kGold, reward->gold);
         Player::addExperience(context, role, reward->exp);
+        for (const GoodsCount& named : Rewards::goodsOf(reward->goods)) {
+            const auto row = context.data.byId<T_ORNAMENT>(named.goodsId);
+            if (!row) continue;
+            OrnamentBrief treasure;
+            treasure.ornamentRealId = row->id;
+            treasure.quality = static_cast<std::uint8_t>(row->quality);
+            answer.ornaments.push_back(treasure);
+        }
     }
     context.send(answer);
     context.send(Player::attributes(context, role));

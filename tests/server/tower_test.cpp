@@ -5,6 +5,7 @@
 #include "game/data/model/signing.h"
 #include "game/protocol/catalogue.h"
 #include "server/rules/prompts.h"
+#include "server/rules/rewards.h"
 #include "tests/server/harness.h"
 
 namespace server::testing {
@@ -174,15 +175,18 @@ TEST_F(Tower, ATreasureRoomOpensTheNextAndItsBattleSellsAFewRevivals) {
     CGOrnamentExit exit;
     exit.result = 1;
     exit.secondsUsed = 40;
+    exit.heroes = 10;
     exit.digest = UtilMd5::hex(fmt::format("{}{}{}{}{}", key, 1, kBattleSigningText, 40, strength));
     client->sendRaw(frameOf(exit));
     const auto won = decoded<GCOrnamentExit>(client->receive(ID_GC_ORNAMENT_EXIT));
     EXPECT_EQ(won.result, 0);
-    EXPECT_EQ(won.star, 3);
+    EXPECT_EQ(won.star, 1) << "a team that fell and was revived, though all stand at the end";
+    EXPECT_FALSE(won.ornaments.empty()) << "the treasures the room's reward names";
+    for (const auto& treasure : won.ornaments) EXPECT_GT(treasure.quality, 0) << treasure.ornamentRealId;
     client->sendRaw(frameOf(rooms));
     const auto after = decoded<GCOrnament>(client->receive(ID_GC_ORNAMENT));
     ASSERT_EQ(after.entries.size(), 2u);
-    EXPECT_EQ(after.entries[0].value2, 3);
+    EXPECT_EQ(after.entries[0].value2, 1);
 
     client->sendRaw(frameOf(CGOrnamentResurrection{}));
     EXPECT_EQ(decoded<GCOrnamentResurrection>(client->receive(ID_GC_ORNAMENT_RESURRECTION)).result, 1)
@@ -194,6 +198,20 @@ TEST_F(Tower, ATreasureRoomOpensTheNextAndItsBattleSellsAFewRevivals) {
 
 namespace server::testing {
 namespace {
+
+TEST(TreasureStars, CountTheHeroesStandingAndATeamRevivedKeepsOne) {
+    struct Case {
+        std::int32_t living, teamSize;
+        bool revived;
+        std::int32_t stars;
+    };
+    for (const Case c :
+         {Case{5, 5, false, 3}, Case{6, 5, false, 3}, Case{4, 5, false, 2}, Case{3, 4, false, 2}, Case{3, 5, false, 1},
+          Case{1, 1, false, 3}, Case{5, 5, true, 1}, Case{0, 5, false, 0}, Case{3, 0, false, 0}}) {
+        EXPECT_EQ(Rewards::starsBySurvivors(c.living, c.teamSize, c.revived), c.stars)
+            << c.living << " of " << c.teamSize << (c.revived ? ", revived" : "");
+    }
+}
 
 TEST_F(Tower, InstanceTypesOpenByLevelAndAnInstanceWonCountsItsEntry) {
     enterAs("carys", "Carys1");

@@ -20,6 +20,8 @@
 #include "game/ui/icons/item_icons.h"
 #include "game/ui/screen/ccb_loader.h"
 #include "game/ui/screen/tips.h"
+#include "game/world/combat/fight_manager.h"
+#include "game/world/figures/player.h"
 
 namespace {
 
@@ -163,8 +165,9 @@ void UIOrnamentBarLogic::sendOrnamentExit(int result, int seconds) {
     request.digest = UtilMd5::hex(data->getKeyStr(result, seconds));
     request.result = static_cast<std::uint8_t>(result);
     request.secondsUsed = seconds;
-    RankData* team = data->getRankData(-1);
-    request.heroes = static_cast<std::uint8_t>(team ? std::min<std::size_t>(team->getTeamIds().size(), 255) : 0);
+    // The heroes still standing, which the room's stars are counted by, not the line-up that went in.
+    const world::MyPlayer* team = world::FightManager::getInstance().getCurrentPlayerIfAny();
+    request.heroes = static_cast<std::uint8_t>(team ? std::clamp(team->livingCount(), 0, 255) : 0);
     request.killMonsterNum = data->getKillMonsterNum();
     Packets::send(request);
 }
