@@ -16,8 +16,8 @@
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/database_file.h"
 #include "game/data/tables/db_manager.h"
-#include "game/features/battle/battle_field.h"
 #include "game/features/battle/battle_screen.h"
+#include "game/features/battle/battle_teams.h"
 #include "game/scenes/game_scene.h"
 #include "game/ui/icons/icon_classes.h"
 #include "game/ui/screen/ccb_loader.h"
@@ -94,7 +94,7 @@ void DrawBattleHud(benchmark::State& state) {
     UIMainLogic* logic = UIManager::getInstance()->logic<UIMainLogic>();
     if (!logic) return state.SkipWithError("no main controller");
     logic->ShowUIMain(UIMainLogic::UI_TYPE_MAIN_BATTLE);
-    if (!logic->battleHud() || !BattleField::ownTeam()) return state.SkipWithError("no battle: is the pack built?");
+    if (!logic->battleHud() || !BattleTeams::ownTeam()) return state.SkipWithError("no battle: is the pack built?");
     // The goblins too last the measure.
     for (const auto& team : world::FightManager::getInstance().teams()) {
         for (world::BaseSprite* member : team->members()) {

@@ -60,6 +60,8 @@ def particle_layout(context, name, entry, effects):
         root, timelines = effect_layout(name, name, sheet, frame_names, sheets.frame_size(context.output / sheet,
                                         frame_names[0]), frame_time(effects[entry["effect"]]))
         root.children[0].set("position", "point", entry["at"])
+        # Nobody binds the sheet of a particle effect by name: the world only places and restarts the whole.
+        root.children[0].member = ""
     else:
         # A plain layer: the layout has no class of its own.
         root = Node("Layer", "Layer")

@@ -41,7 +41,8 @@ def tower(plan, where):
                 "f_sp_cost": kind["sp_cost"], "f_sp_value": kind["sp_cost"], "f_min_grade": plan.get("min_grade", 1),
                 "f_reward_id": reward, "f_recommend_power": int(round(power)),
                 "f_stages": stages[(floor - 1) % len(stages)],
-                "f_battle_time": 180, "f_star_time_3": 60, "f_star_time_2": 120, "f_sweep": 1}
+                "f_battle_time": 180, "f_star_time_1": 180, "f_star_time_2": 120, "f_star_time_3": 60,
+                "f_sweep": 1}
             yield "t_tower", {
                 "f_id": kind["difficulty"] * 1000 + floor, "f_instance_id": instance, "f_level": floor,
                 "f_type": kind["difficulty"], "f_goods": goods.split("#")[0] if goods else "",

@@ -247,10 +247,8 @@ class LayoutFile(Items):
             given = dict(given)
             given["open"] = {
                 "duration": 0.25,
-                "tracks": [
-                    {"node": "panel", "property": "scale", "keys": [[0, 0.86, "backOut"], [0.25, 1.0]]},
-                    {"node": "panel", "property": "opacity", "keys": [[0, 0, "out"], [0.15, 255]]},
-                ],
+                # Scale only: a fade of the panel alone would leave its contents drawn on nothing.
+                "tracks": [{"node": "panel", "property": "scale", "keys": [[0, 0.86, "backOut"], [0.25, 1.0]]}],
             }
         ids = layout_binary.number_nodes(self.ids["root"])
         for name, timeline in given.items():

@@ -177,6 +177,8 @@ def buttons():
     pictures.update(button_states("UI_Button", (140, 60), 14, (184, 52, 40), (96, 20, 16), 61))
     pictures.update(button_states("UI_Button_Wood", (140, 60), 14, (140, 92, 52), (70, 42, 22), 62))
     pictures.update(button_states("UI_Button_Green", (140, 60), 14, (70, 150, 60), (28, 76, 26), 63))
+    # The regional edition's second platform on type 4: one face for all its states.
+    pictures["UI_Button_GameCenter.png"] = button_face((140, 60), 14, (60, 120, 170), (22, 50, 86), 66)
 
     def cross(picture, dim):
         draw = ImageDraw.Draw(picture)

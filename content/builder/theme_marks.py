@@ -107,6 +107,7 @@ def marks():
             draw.ellipse((3, 3, 33, 21), outline=(250, 236, 200, 255), width=3)
             draw.ellipse((12, 6, 24, 18), fill=(60, 30, 10, 255), outline=(250, 236, 200, 255), width=2)
         pictures[name] = eye
+    pictures.update(server_conditions())
     pictures["UI_Star.png"] = star((34, 34), GOLD_LIGHT, GOLD, GOLD_DARK)
     pictures["UI_Star_Empty.png"] = star((34, 34), (120, 110, 100), (70, 62, 54), (30, 24, 20))
     for grade in range(1, 6):
@@ -118,6 +119,21 @@ def marks():
     for element, colour in (("Dark", (110, 60, 150)), ("Fire", (230, 80, 30)), ("Light", (250, 230, 120)),
                             ("Tree", (80, 170, 60)), ("Water", (60, 140, 230))):
         pictures[f"UI_Attribute_{element}.png"] = paint.gem((30, 30), colour)
+    return pictures
+
+def server_conditions():
+    """A server's condition by the last digit of its state: 1 smooth, 2 busy, 3 full, 4 closed for work; the rest
+    draw as smooth."""
+    colours = {1: (80, 200, 70), 2: (240, 190, 40), 3: (220, 50, 40), 4: (130, 130, 130)}
+    pictures = {}
+    for state in range(1, 10):
+        colour = colours.get(state, colours[1])
+        light = Image.new("RGBA", (26, 26), (0, 0, 0, 0))
+        draw = ImageDraw.Draw(light)
+        draw.ellipse((1, 1, 25, 25), fill=(30, 20, 10, 200))
+        draw.ellipse((4, 4, 22, 22), fill=colour + (255,))
+        draw.ellipse((8, 6, 14, 11), fill=(255, 255, 255, 150))
+        pictures[f"UI_Server_Condition_{state}.png"] = light
     return pictures
 
 def _box_mask(size, box, radius):
@@ -411,7 +427,7 @@ HUD_BADGES = {
     "UI_Main_Below_Second_Icon_Instance.png": 12, "UI_Main_Below_Second_Icon_Tower.png": 19,
     "UI_Main_Below_Second_Icon_Treasure.png": 21, "UI_MainBattle_Button_Auto_Start_1.png": 9,
     "UI_MainBattle_Button_Auto_Cancel_1.png": 9, "UI_Awaken.png": 7, "UI_member_Icon.png": 29,
-    "UI_Button_GameCenter.png": 26, "UI_Activity_AnswerBook.png": 28, "UI_Activity_TanXian.png": 22,
+    "UI_Activity_AnswerBook.png": 28, "UI_Activity_TanXian.png": 22,
 }
 
 GLYPHS = "fantasycore/images/icons/icons.png"

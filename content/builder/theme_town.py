@@ -18,15 +18,37 @@ def _texture(size, colours, seed, cell=(18, 12)):
     return paint.blend_colors(paint.smooth_noise(size, cell, seed), *colours).convert("RGBA")
 
 
+def _courses(surface, colours, box, height=22, length=44):
+    """Mortar between the blocks of a stone wall: rows `height` apart, each row's joints half a block along."""
+    draw = ImageDraw.Draw(surface)
+    mortar = tuple(c * 3 // 4 for c in colours[0]) + (255,)
+    x0, y0, x1, y1 = box
+    for row, y in enumerate(range(y0 + height, y1, height)):
+        draw.line((x0, y, x1, y), fill=mortar, width=2)
+        for x in range(x0 + (row % 2) * length // 2, x1, length):
+            draw.line((x, y - height, x, y), fill=mortar, width=2)
+
+
 def _fill(canvas, shape, colours, seed, cell=(18, 12)):
-    """Paints a polygon (or a box) with a texture, and darkens its lower part a little for depth."""
+    """Paints a polygon (or a box) with a texture, stone in courses, and darkens its lower part for depth."""
     mask = Image.new("L", canvas.size, 0)
     draw = ImageDraw.Draw(mask)
     if len(shape) == 4 and not isinstance(shape[0], tuple):
         draw.rectangle(shape, fill=255)
     else:
         draw.polygon(shape, fill=255)
-    canvas.paste(_texture(canvas.size, colours, seed, cell), (0, 0), mask)
+    surface = _texture(canvas.size, colours, seed, cell)
+    box = mask.getbbox()
+    if box and colours in (STONE, SANDSTONE):
+        _courses(surface, colours, box)
+    if box:
+        # From the light at the top of the shape to a shade at its foot.
+        x0, y0, x1, y1 = box
+        ramp = Image.linear_gradient("L").resize((x1 - x0, y1 - y0)).point(lambda v: v * 80 // 255)
+        shade = Image.new("L", canvas.size, 0)
+        shade.paste(ramp, (x0, y0))
+        surface = Image.composite(Image.new("RGBA", canvas.size, (20, 12, 6, 255)), surface, shade)
+    canvas.paste(surface, (0, 0), mask)
 
 
 def _outline(canvas, shape, width=3, colour=(30, 18, 10, 255)):

@@ -24,7 +24,12 @@ struct State {
     std::filesystem::path root = ".";
     std::filesystem::path writable = ".";
     std::vector<std::shared_ptr<Package>> packages;
+    std::function<void(const std::filesystem::path&)> writeWatch;
 };
+
+// A write's temporary is its file's name, this mark and the six characters that mkstemp chooses.
+constexpr std::string_view kUnfinished = ".unfinished-";
+constexpr std::size_t kUniqueLength = 6;
 
 State& state() {
     static auto& instance = *new State;
@@ -140,7 +145,7 @@ std::optional<std::string> readAt(const std::filesystem::path& path) {
 bool writeAtomic(const std::filesystem::path& path, std::string_view bytes, std::filesystem::perms mode) {
     std::error_code error;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
-    std::string temporary = path.string() + ".XXXXXX";
+    std::string temporary = path.string() + std::string(kUnfinished) + std::string(kUniqueLength, 'X');
     const int descriptor = mkstemp(temporary.data());
     if (descriptor < 0) {
         Log::error("cannot write \"{}\": {}", path.string(), std::strerror(errno));
@@ -159,12 +164,36 @@ bool writeAtomic(const std::filesystem::path& path, std::string_view bytes, std:
     const bool complete = written == bytes.size() && ::fsync(descriptor) == 0;
     const int savedErrno = errno;
     ::close(descriptor);
+    if (complete) {
+        std::function<void(const std::filesystem::path&)> watch;
+        {
+            const std::shared_lock lock(state().mutex);
+            watch = state().writeWatch;
+        }
+        if (watch) watch(path);
+    }
     if (!complete || ::rename(temporary.c_str(), path.c_str()) != 0) {
         Log::error("cannot write \"{}\": {}", path.string(), std::strerror(complete ? errno : savedErrno));
         ::unlink(temporary.c_str());
         return false;
     }
     return true;
+}
+
+std::size_t removeUnfinished(const std::filesystem::path& folder) {
+    std::size_t removed = 0;
+    for (const auto& file : listFiles(folder).value_or(std::vector<std::filesystem::path>())) {
+        const std::string name = file.filename().string();
+        const auto mark = name.rfind(kUnfinished);
+        if (mark != std::string::npos && mark > 0 && name.size() == mark + kUnfinished.size() + kUniqueLength)
+            removed += removeFile(file) ? 1 : 0;
+    }
+    return removed;
+}
+
+void setWriteWatch(std::function<void(const std::filesystem::path& file)> watch) {
+    const std::unique_lock lock(state().mutex);
+    state().writeWatch = std::move(watch);
 }
 
 void mount(std::shared_ptr<Package> package) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,6 +53,11 @@ bool writeAtomic(const std::filesystem::path& path, std::string_view bytes,
                                                std::filesystem::perms::owner_write |
                                                std::filesystem::perms::group_read |
                                                std::filesystem::perms::others_read);
+// The temporaries that writes killed on their way left behind, below the folder: removed. The number removed.
+std::size_t removeUnfinished(const std::filesystem::path& folder);
+// Called with a write's file once its new bytes are on disk under the temporary name, just before the rename: a
+// process ended there leaves what a kill in the middle of that write leaves. Empty to stop.
+void setWriteWatch(std::function<void(const std::filesystem::path& file)> watch);
 
 // Mounted packages are searched in the order they were mounted, before every folder. Mounting a package whose file is
 // already mounted replaces that one in its place.

@@ -1,5 +1,6 @@
 #include "engine/base/log.h"
 
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 #include <utility>
@@ -15,6 +16,7 @@ void writeToStandardError(Level level, std::string_view text) {
 struct State {
     std::recursive_mutex mutex;
     Sink sink = writeToStandardError;
+    std::atomic<bool> showsDebug = false;
 };
 
 State& state() {
@@ -29,7 +31,12 @@ Sink setSink(Sink sink) {
     return std::exchange(state().sink, std::move(sink));
 }
 
+void setShowsDebug(bool shows) {
+    state().showsDebug = shows;
+}
+
 void write(Level level, fmt::string_view format, fmt::format_args args) {
+    if (level == Level::Debug && !state().showsDebug) return;
     const std::string text = fmt::vformat(format, args);
     const std::lock_guard lock(state().mutex);
     state().sink(level, text);

@@ -191,6 +191,11 @@ void ControlButton::needsLayout() {
         label_->setString(title);
         label_->setColor(titleColorForState(shown));
         label_->setVisible(!title.empty());
+        label_->setScale(1);
+        // A title longer than a sized button shrinks to stay inside its rims rather than spill over them.
+        const float room = preferredSize_.width - 2 * marginH_;
+        if (!title.empty() && room > 0 && label_->contentSize().width > room)
+            label_->setScale(room / label_->contentSize().width);
         if (!title.empty()) text = label_->boundingBox().size;
     }
 

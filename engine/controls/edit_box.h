@@ -37,7 +37,7 @@ enum class LabelAlignment { Left = 0, Center = 1, Right = 2 };
 // clipped to the box, kPadding points in from its sides.
 class EditBox : public ControlButton, public TextReceiver {
 public:
-    static constexpr float kPadding = 5;
+    static constexpr float kPadding = 12;
 
     EditBox();
     ~EditBox() override;

@@ -15,6 +15,28 @@ std::uint64_t renderers = 0;
 
 // Indices are 16-bit.
 constexpr std::size_t kMaxVertices = 65'536;
+// How many batches back a drawing may look for its own state. Each step is one box test.
+constexpr std::size_t kBatchLookBack = 64;
+
+Rect boundsOf(std::span<const Vertex> vertices) {
+    Vec2 low = vertices.front().position, high = low;
+    for (const Vertex& vertex : vertices) {
+        low = Vec2(std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y));
+        high = Vec2(std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y));
+    }
+    return {low, Size(high.x - low.x, high.y - low.y)};
+}
+
+Rect unite(const Rect& a, const Rect& b) {
+    const Vec2 low(std::min(a.minX(), b.minX()), std::min(a.minY(), b.minY()));
+    const Vec2 high(std::max(a.maxX(), b.maxX()), std::max(a.maxY(), b.maxY()));
+    return {low, Size(high.x - low.x, high.y - low.y)};
+}
+
+// Whether two boxes share more than an edge: quads that only touch may change places.
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+}
 
 }  // namespace
 
@@ -31,6 +53,7 @@ Renderer::Renderer() : serial_(++renderers), context_(GlContext::current()) {
     glGenBuffers(1, &indexBuffer_);
     vertices_.reserve(4096);
     indices_.reserve(6144);
+    batches_.reserve(64);
     const Image pixel{1, 1, {255, 255, 255, 255}};
     white_ = Texture::fromImage(pixel, "white");
     targets_.push_back({0, Rect(0, 0, 1, 1), Size(1, 1), {}, 0});
@@ -109,31 +132,41 @@ void Renderer::drawTriangles(const DrawState& state, std::span<const Vertex> ver
         Log::error("{} vertices in one drawing: more than 16-bit indices reach; split it", vertices.size());
         return;
     }
+    if (vertices.empty() || indices.empty()) return;
     DrawState wanted = state;
     if (!wanted.texture) wanted.texture = white_;
     if (!wanted.program) wanted.program = Programs::textured();
-    if (!(wanted == state_) || vertices_.size() + vertices.size() > kMaxVertices) {
-        flush();
-        state_ = wanted;
-    }
+    if (vertices_.size() + vertices.size() > kMaxVertices) flush();
+    Batch& batch = batchFor(wanted, boundsOf(vertices));
     const auto base = static_cast<std::uint16_t>(vertices_.size());
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-    for (std::uint16_t index : indices) indices_.push_back(static_cast<std::uint16_t>(base + index));
+    for (std::uint16_t index : indices) batch.indices.push_back(static_cast<std::uint16_t>(base + index));
+}
+
+Renderer::Batch& Renderer::batchFor(const DrawState& state, const Rect& bounds) {
+    // Back through the pending batches: the drawing joins one of its state unless a batch after that one overlaps it.
+    const std::size_t stop = batchesUsed_ > kBatchLookBack ? batchesUsed_ - kBatchLookBack : 0;
+    for (std::size_t i = batchesUsed_; i-- > stop;) {
+        Batch& batch = batches_[i];
+        if (batch.state == state) {
+            batch.bounds = unite(batch.bounds, bounds);
+            return batch;
+        }
+        if (overlaps(batch.bounds, bounds)) break;
+    }
+    if (batchesUsed_ == batches_.size()) batches_.emplace_back();
+    Batch& batch = batches_[batchesUsed_++];
+    batch.state = state;
+    batch.bounds = bounds;
+    batch.indices.clear();
+    return batch;
 }
 
 void Renderer::flush() {
-    if (indices_.empty()) return;
-    Program* program = state_.program;
-    glUseProgram(program->id());
-    if (program->projectionStamp != projectionStamp_) {
-        glUniformMatrix4fv(program->projectionLocation(), 1, GL_FALSE, projection_.data());
-        glUniform1i(program->textureLocation(), 0);
-        program->projectionStamp = projectionStamp_;
-    }
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, state_.texture->id());
-    glBlendFunc(state_.blend.source, state_.blend.destination);
-
+    if (batchesUsed_ == 0) return;
+    indices_.clear();
+    for (std::size_t i = 0; i < batchesUsed_; ++i)
+        indices_.insert(indices_.end(), batches_[i].indices.begin(), batches_[i].indices.end());
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                  GL_STREAM_DRAW);
@@ -148,12 +181,30 @@ void Renderer::flush() {
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, u)));
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
                           reinterpret_cast<const void*>(offsetof(Vertex, color)));
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_SHORT, nullptr);
+    glActiveTexture(GL_TEXTURE0);
 
-    ++stats_.drawCalls;
-    stats_.triangles += static_cast<int>(indices_.size() / 3);
+    std::size_t first = 0;
+    const DrawState* last = nullptr;
+    for (std::size_t i = 0; i < batchesUsed_; ++i) {
+        const Batch& batch = batches_[i];
+        const DrawState& state = batch.state;
+        if (!last || state.program != last->program) glUseProgram(state.program->id());
+        if (state.program->projectionStamp != projectionStamp_) {
+            glUniformMatrix4fv(state.program->projectionLocation(), 1, GL_FALSE, projection_.data());
+            glUniform1i(state.program->textureLocation(), 0);
+            state.program->projectionStamp = projectionStamp_;
+        }
+        if (!last || state.texture != last->texture) glBindTexture(GL_TEXTURE_2D, state.texture->id());
+        if (!last || !(state.blend == last->blend)) glBlendFunc(state.blend.source, state.blend.destination);
+        last = &state;
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_SHORT,
+                       reinterpret_cast<const void*>(first * sizeof(std::uint16_t)));
+        first += batch.indices.size();
+        ++stats_.drawCalls;
+        stats_.triangles += static_cast<int>(batch.indices.size() / 3);
+    }
     vertices_.clear();
-    indices_.clear();
+    batchesUsed_ = 0;
 }
 
 void Renderer::pushScissor(const Rect& rect) {

@@ -1,5 +1,7 @@
 // The batched drawer. Nodes hand it triangles in points, already placed in the world; it draws them in as few calls
-// as their textures, programs and blending allow, and keeps the clipping and render-target stacks.
+// as their textures, programs and blending allow, and keeps the clipping and render-target stacks. A drawing may join
+// an earlier batch of its state when nothing drawn since overlaps it, so that text and the pictures around it, which
+// take turns, still go in a few calls; what overlaps is drawn in the order given.
 #pragma once
 
 #include <array>
@@ -112,12 +114,21 @@ private:
         int stencilLevel;
     };
 
+    // Pending drawings of one state: their indices into the frame's vertices, and the box they cover.
+    struct Batch {
+        DrawState state;
+        Rect bounds;
+        std::vector<std::uint16_t> indices;
+    };
+
     void applyTarget();
     void applyScissor();
+    Batch& batchFor(const DrawState& state, const Rect& bounds);
 
     std::vector<Vertex> vertices_;
-    std::vector<std::uint16_t> indices_;
-    DrawState state_;
+    std::vector<Batch> batches_;
+    std::size_t batchesUsed_ = 0;         // batches_ keeps its spent batches, so that their index storage is reused
+    std::vector<std::uint16_t> indices_;  // of every batch, in drawing order, as uploaded
     unsigned vertexBuffer_ = 0;
     unsigned indexBuffer_ = 0;
     unsigned projectionStamp_ = 1;

@@ -49,7 +49,7 @@ void Director::step(float seconds) {
         scheduler.update(scaled);
         ActionManager::instance().update(scaled);
     }
-    draw(true);
+    if (drawing_) draw(true);
     drainPool();
     ++frames_;
     stats_.textureBytes = TextureCache::instance().bytes() + GlyphAtlas::instance().bytes();
@@ -86,6 +86,7 @@ void Director::end() {
     drainPool();
     setSurface(nullptr);
     paused_ = false;
+    drawing_ = true;
     stats_ = {};
 }
 

@@ -49,6 +49,10 @@ public:
     void resume() { paused_ = false; }
     bool isPaused() const { return paused_; }
 
+    // Off, steps leave drawing out (a headless run that only looks now and then); screenshot() still draws.
+    void setDrawing(bool drawing) { drawing_ = drawing; }
+    bool isDrawing() const { return drawing_; }
+
     // Draws the running scene again and reads it back, without presenting: for screenshots.
     Image screenshot();
 
@@ -72,6 +76,7 @@ private:
     Ref<Scene> next_;
     float interval_ = 1.f / 30;
     bool paused_ = false;
+    bool drawing_ = true;
     Stats stats_;
     std::uint64_t frames_ = 0;
 };

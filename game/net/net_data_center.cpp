@@ -36,7 +36,7 @@ void CCNetDataCenter::analyticalData(const std::uint8_t* bytes, std::size_t leng
 }
 
 void CCNetDataCenter::callbackMessageHandle(Packets::PacketID id, const std::uint8_t* body, std::size_t length) {
-    engine::Log::info("=============server Proto = {}================={}", id, engine::Clock::milliseconds());
+    engine::Log::debug("=============server Proto = {}================={}", id, engine::Clock::milliseconds());
     if (!g_pPacketFactoryManager || !g_pPacketFactoryManager->CheckPacketID(id)) return;
     try {
         std::unique_ptr<Packets::Packet> packet = g_pPacketFactoryManager->CreatePacket(id);

@@ -68,7 +68,7 @@ SocketOutputStream& SocketOutputStream::WritePacket(const Packets::Packet* packe
     try {
         *this << packet->GetPacketID();
         bool written = packet->Writes(*this);
-        engine::Log::info("SENG MSG ID: {}", packet->GetPacketID());
+        engine::Log::debug("SENG MSG ID: {}", packet->GetPacketID());
         if (!written) {
             unsendable_ = true;
             Packets::reportFault(packet->GetPacketName(), "Writes");

@@ -6,6 +6,7 @@
 
 #include "engine/actions/actions.h"
 #include "engine/render/sprite_frame_cache.h"
+#include "engine/render/surface.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "engine/scene/sprite.h"
@@ -48,28 +49,11 @@ void raise(Events::CallbackEventID id, Events::EVENTPARAM* param = nullptr) {
     Events::EventInterface::ExecuteCallbackEvent(id, param);
 }
 
-// The events the layer answers, in the order it subscribes to them.
+// The events the layer answers, in the order it subscribes to them; the population answers those of what is on the
+// map (line-up, summons, notices, triggers, the transfer point, revival and replayed skills).
 constexpr Events::CallbackEventID kEvents[] = {
-    Events::CE_MY_RANK_DATA_CHANGED,
-    Events::CE_MONSTER_CALLED_OUT,
-    Events::CE_SHOW_PROMPT,
-    Events::CE_SHOW_MESSAGE_POWER,
-    Events::CE_TO_LOGIN_SCENE,
-    Events::CE_MONSTER_TRIGGER,
-    Events::CE_HEARTBEAT_RECEIVED,
-    Events::CE_TRANSPORT_OPEN,
-    Events::CE_SLIDE_SCREEN,
-    Events::CE_GONGGAO_RECEIVED,
-    Events::CE_RESURRECTION,
-    Events::CE_NET_CONNECTION_CONFIRMED,
-    Events::CE_NET_RECONNECTED,
-    Events::CE_PVP_INTO_VIEW,
-    Events::CE_PVP_LEAVE_VIEW,
-    Events::CE_PVP_WALK,
-    Events::CE_PVP_USE_SKILL,
-    Events::CE_PVP_RESERVED_497,
-    Events::CE_FIRST_INSTANCE_NEW_FOLLOWER,
-    Events::CE_TO_LOGIN_SCENE_AFTER_LOGOUT,
+    Events::CE_TO_LOGIN_SCENE,  Events::CE_HEARTBEAT_RECEIVED,          Events::CE_NET_CONNECTION_CONFIRMED,
+    Events::CE_NET_RECONNECTED, Events::CE_TO_LOGIN_SCENE_AFTER_LOGOUT,
 };
 
 // Music by scene type; -1 for none.
@@ -144,9 +128,9 @@ bool GameScene::init(int sceneId, engine::Vec2 cell) {
     initTipLabel();
     // Projectiles and hit effects of the scene's fight are drawn on the map.
     skillEffects_.attach(&world::FightManager::getInstance(), map_, false);
-    populate();
     runAction(engine::sequence({engine::delay(kStartDelay), engine::callFunction([this] { addSceneCache(); })}));
     DataManager::getInstance()->setSceneOver(false);
+    populate();
     return true;
 }
 
@@ -182,10 +166,7 @@ void GameScene::addSceneCache() {
 }
 
 GameScene::~GameScene() {
-    screenNoticeQueue_.clear();
-    specialNoticeQueue_.clear();
-    powerNoticeQueue_.clear();
-    announcementQueue_.clear();
+    if (figures_) figures_->removeFromParent();
     skillEffects_.detach();
     if (map_) {
         map_->resetMap();
@@ -196,6 +177,7 @@ GameScene::~GameScene() {
         effectLayer_->removeFromParent(true);
     }
     world::FightManager::getInstance().reinitAI();
+    world::FightManager::getInstance().setWalkGrid(nullptr);
     Events::EventInterface::DelCallbackEventByObject(this);
     raise(Events::CE_MAIN_UI_HIDE);
     CustomAudio::getInstance()->stopBackgroundMusic();
@@ -215,6 +197,7 @@ void GameScene::onEnter() {
     engine::Layer::onEnter();
     CustomAssetManager::sharedAssetManager()->setInGameScene(true);
     engine::KeypadDispatcher::instance().add(this);
+    engine::TouchDispatcher::instance().add(this, kMapTouchPriority, true);
     if (!entered_) {
         entered_ = true;
         loadSceneSuccess();
@@ -225,8 +208,21 @@ void GameScene::onEnter() {
 
 void GameScene::onExit() {
     engine::KeypadDispatcher::instance().remove(this);
+    engine::TouchDispatcher::instance().remove(this);
     CustomAssetManager::sharedAssetManager()->setInGameScene(false);
     engine::Layer::onExit();
+}
+
+bool GameScene::onTouchBegan(const engine::Touch& touch) {
+    // The town's map lies hidden under the town's own picture, which takes the touches.
+    if (!map_ || !map_->groundShown() || !population_) return false;
+    map_->moveFinishCancel();
+    touchDown_ = convertToNodeSpace(touch.location);
+    return true;
+}
+
+void GameScene::onTouchEnded(const engine::Touch& touch) {
+    if (population_) population_->onTouchMap(touchDown_, convertToNodeSpace(touch.location));
 }
 
 void GameScene::loadSceneSuccess() {
@@ -317,34 +313,10 @@ void GameScene::updateGame(float dt) {
     updataUI(dt);
     if (population_) population_->update(dt);
     world::FightManager::getInstance().updateAI(dt);
+    if (figures_) figures_->refresh(dt);
     skillEffects_.refresh();
     showNotices();
     if (map_) map_->walkPlayerSprite(dt);
-}
-
-void GameScene::populate() {
-    population_ = engine::makeRef<WorldPopulation>(sceneId_);
-    // The battle HUD fields a battle's teams and draws them (BattleField); the scene keeps the population's
-    // events, spawns, summons and notices.
-    population_->registerEvents();
-}
-
-void GameScene::showNotices() {
-    if (!population_) return;
-    const auto show = [](auto& labels, const std::vector<NoticeLabel>& board) {
-        for (std::size_t i = 0; i < labels.size() && i < board.size(); ++i) {
-            engine::Label* label = labels[i].get();
-            if (!label) continue;
-            const NoticeLabel& notice = board[i];
-            label->setVisible(notice.age >= 0);
-            if (notice.age < 0) continue;
-            if (label->string() != notice.text) label->setString(notice.text);
-            label->setColor(notice.colour);
-            label->setPosition(640, notice.y);
-        }
-    };
-    show(screenNotices_, population_->screenLabels());
-    show(powerNotices_, population_->powerLabels());
 }
 
 void GameScene::updataUI(float dt) {
@@ -447,13 +419,6 @@ Events::EVENT_EXE GameScene::onEvent(Events::EventInfo& info) {
                 static_cast<std::int64_t>((static_cast<std::uint64_t>(static_cast<std::uint32_t>(param->i8)) << 32) |
                                           static_cast<std::uint32_t>(param->i64)));
             break;
-        case Events::CE_PVP_USE_SKILL:
-            if (auto* use = param ? dynamic_cast<PvpUseSkillData*>(param->obj180) : nullptr) {
-                world::FightManager::getInstance().activeSkill(*use);
-            } else {
-                MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);
-            }
-            break;
         default: break;
     }
     return Events::EVENT_EXE_DONE;
@@ -468,7 +433,10 @@ void GameScene::toLoginScene() {
 }
 
 void GameScene::onKey(engine::Key key) {
-    if (key != engine::Key::Back) return;
+    if (key == engine::Key::Back) askToQuit();
+}
+
+void askToQuit() {
     if (ConfigData::getInstance()->getPlatformType() == 8) {
         DataManager* data = DataManager::getInstance();
         PlayerData* player = data->getPlayerData(true);
@@ -485,6 +453,54 @@ void GameScene::onKey(engine::Key key) {
                                if (ConfigData::getInstance()->getPlatformType() == 6) UtilJNI::recycleSourceVanto();
                                Utils::gameOff();
                            }));
+}
+
+void GameScene::showNotices() {
+    // The population's notice board, on the layer's labels from the bottom of the screen up.
+    const auto show = [](const std::vector<NoticeLabel>& board, const auto& labels) {
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            engine::Label* label = labels[i].get();
+            const bool shown = i < board.size() && board[i].age >= 0;
+            label->setVisible(shown);
+            if (!shown) continue;
+            label->setString(board[i].text);
+            label->setColor(board[i].colour);
+            label->setPosition(engine::kLogicalSize.width / 2, board[i].y);
+        }
+    };
+    if (!population_) return;
+    show(population_->screenLabels(), screenNotices_);
+    show(population_->powerLabels(), powerNotices_);
+}
+
+void GameScene::populate() {
+    population_ = engine::makeRef<WorldPopulation>(sceneId_);
+    population_->registerEvents();
+    DataManager* data = DataManager::getInstance();
+    // A scene the loading did not type (an instance's) fights as its row says.
+    int type = data->getSceneType();
+    if (type == 0 && sceneId_ != 400000) {
+        T_SCENE row;
+        row.id = sceneId_;
+        if (DBManager* db = DBManager::getInstance()) db->queryScene(row);
+        type = row.type;
+    }
+    world::FightManager& fight = world::FightManager::getInstance();
+    // Teams walk around what blocks them on a loaded map; without one they walk straight.
+    fight.setWalkGrid(map_->grid().width() > 0 ? &map_->grid() : nullptr);
+    population_->setBattle(type != 0);
+    population_->initScenePlayer(cell_);
+    if (type == 1 || type == 2 || type == 5 || type == 6) population_->initMonster();
+    if (type == 3) population_->otherPlayerIntoScene(data->getOtherPlayerData());
+    // The own team's skill effects are loaded with the scene.
+    for (int id : population_->skillEffectIds()) ++skillEffectCounts_[id];
+    if (type != 0) {
+        figures_ = engine::makeRef<world::BattleView>();
+        // The figures stand on the map, which draws the ground; the map's view follows the own team.
+        figures_->initFigures(&fight, map_->getMapSize() / 16.0f);
+        map_->addChild(figures_.get(), 1000);
+        fight.setFollowOwnTeam(true);
+    }
 }
 
 }  // namespace scenes

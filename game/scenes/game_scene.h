@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "engine/input/keypad.h"
+#include "engine/input/touch_dispatcher.h"
 #include "engine/scene/layer.h"
 #include "engine/text/label.h"
 #include "game/core/events/event_system.h"
 #include "game/scenes/world_population.h"
 #include "game/world/effects/skill_effects_view.h"
+#include "game/world/figures/battle_view.h"
 
 namespace world {
 class EffectLayer;
@@ -28,7 +30,7 @@ struct StaticVariable {
     static unsigned s_uEnterSceneCount;
 };
 
-class GameScene : public engine::Layer, public engine::KeypadHandler {
+class GameScene : public engine::Layer, public engine::KeypadHandler, public engine::TouchHandler {
 public:
     // Screens, the spinner and the HUD find the layer as the running scene's child with this tag.
     static constexpr int kTag = 123456789;
@@ -76,24 +78,24 @@ public:
 
     void toLoginScene();
     void onKey(engine::Key key) override;
+    // Touches on the shown map (priority 3, swallowed): the walk-end callback is dropped when one goes down, and
+    // where it comes up walks or charges the own team. Figures take theirs first.
+    static constexpr int kMapTouchPriority = 3;
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
 
     const std::array<engine::Ref<engine::Label>, 6>& screenNotices() const { return screenNotices_; }
     const std::array<engine::Ref<engine::Label>, 10>& powerNotices() const { return powerNotices_; }
     engine::Node* specialNotice() const { return specialNotice_.get(); }
-    std::vector<MsgData>& screenNoticeQueue() { return screenNoticeQueue_; }
-    std::vector<MsgData>& powerNoticeQueue() { return powerNoticeQueue_; }
-    std::vector<MsgData>& specialNoticeQueue() { return specialNoticeQueue_; }
-    std::vector<MsgData>& announcementQueue() { return announcementQueue_; }
     std::map<int, int>& skillEffectCounts() { return skillEffectCounts_; }
 
 private:
     void registerEvent();
-    // What enters and leaves the world while the scene runs, and its notices.
-    void populate();
-    // The notice labels show what the population's notice board holds.
-    void showNotices();
     void initTipLabel();
     void addSceneCache();
+    void showNotices();
+    // The own team, and the scene's monsters or the arena's opponent.
+    void populate();
 
     int sceneId_ = 0;
     engine::Vec2 cell_;
@@ -102,6 +104,7 @@ private:
     float secondClock_ = 0;
     float threeSecondClock_ = 2.99f;  // so that the first refresh of hero icons comes after the first frame
     bool iconToggle_ = true;
+    engine::Vec2 touchDown_;  // layer points
     int heartbeatSeconds_ = 5;
     bool checkPending_ = false;
     world::EffectLayer* effectLayer_ = nullptr;  // a singleton
@@ -110,9 +113,13 @@ private:
     std::array<engine::Ref<engine::Label>, 6> screenNotices_;
     std::array<engine::Ref<engine::Label>, 10> powerNotices_;
     engine::Ref<engine::Node> specialNotice_;
-    std::vector<MsgData> screenNoticeQueue_, powerNoticeQueue_, specialNoticeQueue_, announcementQueue_;
     std::map<int, int> skillEffectCounts_;  // skill effect id -> figures that use it
     engine::Ref<WorldPopulation> population_;
+    engine::Ref<world::BattleView> figures_;  // battle scenes: the fighters over the map
 };
+
+// The back key's question: leave the game? OK ends it through the game's own end, or through the distribution
+// SDK's on its platform, which asks nothing.
+void askToQuit();
 
 }  // namespace scenes

@@ -7,6 +7,7 @@
 #include <fmt/printf.h>
 
 #include "engine/base/log.h"
+#include "game/core/diagnostics/assert.h"
 #include "game/core/events/event_ids.h"
 #include "game/core/text/language.h"
 #include "game/core/utils/geometry.h"
@@ -15,6 +16,7 @@
 #include "game/data/model/arena_records.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/model/rank_data.h"
+#include "game/data/model/world_records.h"
 #include "game/data/tables/db_manager.h"
 #include "game/protocol/pvp.h"
 #include "game/world/map/game_map.h"
@@ -25,11 +27,24 @@ namespace {
 using world::BaseSprite;
 using world::FightManager;
 
-constexpr float kHalfWidth = 640, kHalfHeight = 360;  // the logical screen's halves
-constexpr float kNoticeStep = 1.2f;                   // seconds between notice steps
+constexpr float kHalfWidth = 640, kHalfHeight = 360;    // the logical screen's halves
+constexpr float kNoticeStep = 1.2f;                     // seconds between notice steps
+constexpr float kIntoViewStep = 0.1f;                   // seconds between units coming into view
+constexpr int kFirstInstanceHeroes[] = {10227, 10094};  // set-up ids of the two who join the first battle
 
 engine::Vec2 pixelOf(engine::Vec2 cell) {
     return world::GameMap::getInstance()->getNetForMapPoint(cell);
+}
+
+// The grade row of a hero's grade and set-up.
+T_CHARACTER_UPDATE gradeRow(DBManager& db, const T_CHARACTER& setup, int gradeOfHero) {
+    T_CHARACTER_UPDATE grade;
+    grade.grade = gradeOfHero;
+    grade.quality = setup.quality;
+    grade.occupation = setup.occupation;
+    grade.qualityLevel = setup.qualityLevel;
+    db.queryCharacterUpdate(grade);
+    return grade;
 }
 
 // 0, 2 or 4.
@@ -48,6 +63,7 @@ WorldPopulation::~WorldPopulation() {
 void WorldPopulation::registerEvents() {
     using Events::EventInterface;
     EventInterface::PushCallbackEvent(Events::CE_MY_RANK_DATA_CHANGED, this, &WorldPopulation::onLineUp);
+    EventInterface::PushCallbackEvent(Events::CE_RESURRECTION, this, &WorldPopulation::onResurrection);
     EventInterface::PushCallbackEvent(Events::CE_MONSTER_CALLED_OUT, this, &WorldPopulation::onCalledOut);
     EventInterface::PushCallbackEvent(Events::CE_SHOW_PROMPT, this, &WorldPopulation::onPrompt);
     EventInterface::PushCallbackEvent(Events::CE_SHOW_MESSAGE_POWER, this, &WorldPopulation::onPower);
@@ -55,6 +71,10 @@ void WorldPopulation::registerEvents() {
     EventInterface::PushCallbackEvent(Events::CE_MONSTER_TRIGGER, this, &WorldPopulation::onTrigger);
     EventInterface::PushCallbackEvent(Events::CE_TRANSPORT_OPEN, this, &WorldPopulation::onTransport);
     EventInterface::PushCallbackEvent(Events::CE_PVP_USE_SKILL, this, &WorldPopulation::onPvpUseSkill);
+    EventInterface::PushCallbackEvent(Events::CE_PVP_INTO_VIEW, this, &WorldPopulation::onIntoView);
+    EventInterface::PushCallbackEvent(Events::CE_PVP_LEAVE_VIEW, this, &WorldPopulation::onLeaveView);
+    EventInterface::PushCallbackEvent(Events::CE_PVP_WALK, this, &WorldPopulation::onWalk);
+    EventInterface::PushCallbackEvent(Events::CE_FIRST_INSTANCE_NEW_FOLLOWER, this, &WorldPopulation::onFirstInstance);
 }
 
 world::Follower* WorldPopulation::attachFighter(BaseSprite& team, FollowerData* record, int count,
@@ -78,12 +98,7 @@ world::Follower* WorldPopulation::attachFighter(BaseSprite& team, FollowerData* 
     record->setFollowerId(fighter->getID());
     const int slot = record->getIndexId(how.formationId, false);
     if (how.regen && setup && db) {
-        T_CHARACTER_UPDATE grade;
-        grade.grade = record->getGrade();
-        grade.quality = setup->quality;
-        grade.occupation = setup->occupation;
-        grade.qualityLevel = setup->qualityLevel;
-        db->queryCharacterUpdate(grade);
+        const T_CHARACTER_UPDATE grade = gradeRow(*db, *setup, record->getGrade());
         record->setHpRegen(grade.hpRegen);
         record->setMpRegen(grade.mpRegen);
     }
@@ -96,8 +111,10 @@ world::Follower* WorldPopulation::attachFighter(BaseSprite& team, FollowerData* 
     fighter->setPositionId(slot);
     team.position = pixelOf(anchorCell);
     fighter->position = fight.slotPoint(team, slot);
+    world::GameMap* map = world::GameMap::getInstance();
+    if (map->width() > 0) map->addFollower(fighter, map->getMapToNetPoint(fighter->position), 0);
     fighter->setState(world::kStanding);
-    fighter->setDirection(facing);
+    if (facing >= 0) fighter->setDirection(facing);
     if (team.getSpriteType() == world::kPlayerTeam) {
         static_cast<world::Player&>(team).addSkills(record->getSkills());
     } else {
@@ -108,6 +125,8 @@ world::Follower* WorldPopulation::attachFighter(BaseSprite& team, FollowerData* 
                                  record->getStarLevel(), record->getAttribute(), slot);
     if (how.monsterKind == 5) fighter->showTop();
     if (how.monsterKind == 4) fighter->setDeathAnimation(false);
+    if (how.monsterKind == 6) fighter->setWalkingBg(false);
+    if (how.summoned) fighter->showZhaoHuan(true, how.ownSide);
     (void)count;
     return fighter;
 }
@@ -119,6 +138,7 @@ void WorldPopulation::attachLineUp(world::MyPlayer& team, engine::Vec2 cell, int
     Attach how;
     how.formationId = lineUp->getID();
     how.looks = how.regen = how.ownSide = true;
+    how.isOther = battle_;
     how.moveSpeed = lineUp->getMoveSpeed();
     DBManager* db = DBManager::getInstance();
     for (const Ref<FollowerData>& hero : lineUp->Followers) {
@@ -148,10 +168,28 @@ world::MyPlayer* WorldPopulation::initScenePlayer(engine::Vec2 cell) {
     team->initPlayer(record, true);
     team->position = pixelOf(cell);
     attachLineUp(*team, cell, newTeamFacing(), nullptr);
+    world::GameMap::getInstance()->addPlayer(team, cell);
     // A team without heroes is not put on the map.
     if (!team->members().empty()) fight.addTeam(team->getID(), world::kPlayerTeam, 0, team->position);
     if (data->getSceneType() == 4) team->setVisibleAndFollower(false);
     return team;
+}
+
+world::MyPlayer* WorldPopulation::ownTeam() const {
+    FightManager& fight = FightManager::getInstance();
+    world::MyPlayer* team = fight.getCurrentPlayerIfAny();
+    return team && team == player_ && fight.teamById(team->getID()) == team ? team : nullptr;
+}
+
+bool WorldPopulation::isOwnTeam(int teamId) const {
+    const world::MyPlayer* team = ownTeam();
+    return team && team->getID() == teamId;
+}
+
+int WorldPopulation::monsterTeamOf(int teamId) {
+    const world::GeneralMonster* monster = FightManager::getInstance().getCurrentMonster(teamId);
+    const MonsterData* data = monster ? monster->getMonsterData() : nullptr;
+    return data ? data->getMonsterTeamId() : 0;
 }
 
 void WorldPopulation::resurrection() {
@@ -166,6 +204,7 @@ void WorldPopulation::resurrection() {
     team->initPlayer(record, true);
     team->position = pixelOf(cell);
     attachLineUp(*team, cell, newTeamFacing(), nullptr);
+    world::GameMap::getInstance()->addPlayer(team, cell);
     if (!team->members().empty()) fight.addTeam(team->getID(), world::kPlayerTeam, 0, team->position);
     if (data->getSceneType() == 4) team->setVisibleAndFollower(false);
     Events::EventInterface::ExecuteCallbackEvent(Events::CE_RE_SKILL_UPDATE, nullptr);
@@ -192,6 +231,50 @@ void WorldPopulation::refreshMyRankData() {
     }
     team->initPlayer(data->getPlayerData(true), false);
     Events::EventInterface::ExecuteCallbackEvent(Events::CE_BATTLE_SKILLS_UPDATE, nullptr);
+}
+
+void WorldPopulation::addNewFollowerForFirstInstance(int facing) {
+    engine::Log::info("kan-dir___{}", facing);
+    FightManager& fight = FightManager::getInstance();
+    world::MyPlayer* team = fight.getCurrentPlayerIfAny();
+    DataManager* data = DataManager::getInstance();
+    DBManager* db = DBManager::getInstance();
+    RankData* lineUp = data ? data->getRankData(-1) : nullptr;
+    if (!team || !lineUp || !db) return;
+    Attach how;
+    how.formationId = lineUp->getID();
+    how.looks = how.regen = how.ownSide = true;
+    how.isOther = battle_;
+    how.useRecordId = false;
+    how.moveSpeed = lineUp->getMoveSpeed();
+    world::GameMap* map = world::GameMap::getInstance();
+    const engine::Vec2 cells[] = {{30, 20}, {30, 30}};
+    int placed = 0;
+    for (const int setupId : kFirstInstanceHeroes) {
+        const T_CHARACTER* setup = db->queryCharacter(setupId);
+        if (!setup) continue;
+        Ref<FollowerData> record = FollowerData::create();
+        record->setCharacterSetupId(setupId);
+        record->setGrade(std::max(setup->baseGrade, 1));
+        record->setName(setup->name);
+        // The two come with the figures of their grade, so that they fight beside the heroes.
+        const T_CHARACTER_UPDATE grade = gradeRow(*db, *setup, record->getGrade());
+        record->setStrength(grade.strength);
+        record->setIntelligence(grade.intelligence);
+        record->setAgility(grade.agility);
+        record->setStamina(grade.stamina);
+        record->setMaxHp(grade.maxHp);
+        record->setMaxMp(grade.maxMp);
+        const engine::Vec2 cell = cells[placed++];
+        // They join the team where it stands and come from their own cells to their places.
+        world::Follower* fighter = attachFighter(*team, record.get(), team->getFollwerTotal() + 1,
+                                                 map->getMapToNetPoint(team->position), -1, how);
+        if (!fighter) continue;
+        if (setup->followerKind == 0) fighter->setIsLead(true);
+        if (map->width() > 0) map->addFollower(fighter, cell, 0);
+        for (int id : fighter->getSkillAllEffctIDs()) skillEffectIds_.push_back(id);
+    }
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_COMBINE_SKILL_ADD, nullptr);
 }
 
 void WorldPopulation::leaveFollower(int followerId) {
@@ -300,6 +383,7 @@ world::GeneralMonster* WorldPopulation::monsterIntoScene(MonsterData* data) {
     Attach how;
     how.useRecordId = false;
     how.monsterKind = data->getType();
+    how.isOther = battle_;
     const int facing = newTeamFacing();
     const RefList<FollowerData>& fighters = data->getFollowerDatas();
     for (const Ref<FollowerData>& record : fighters) {
@@ -340,6 +424,7 @@ world::GeneralMonster* WorldPopulation::monsterCalledOutIntoScene(MonsterData* d
     Attach how;
     how.useRecordId = false;
     how.ownSide = owner && owner == player_;
+    how.summoned = true;
     const world::GameMap* map = world::GameMap::getInstance();
     const RefList<FollowerData>& fighters = data->getFollowerDatas();
     for (const Ref<FollowerData>& record : fighters) {
@@ -349,6 +434,130 @@ world::GeneralMonster* WorldPopulation::monsterCalledOutIntoScene(MonsterData* d
     summon->position = point;
     summon->initCalledOut(timeMs, casterId, casterType);
     return summon;
+}
+
+void WorldPopulation::updatePvpInto(float dt) {
+    if (!pvpPending_) return;
+    pvpClock_ += dt;
+    if (pvpClock_ <= kIntoViewStep) return;
+    pvpClock_ = 0;
+    DataManager* data = DataManager::getInstance();
+    if (!data || data->sceneObjects.empty()) {
+        pvpPending_ = false;
+        return;
+    }
+    pvpPending_ = data->sceneObjects.size() > 1;
+    const Ref<engine::Object> entry = data->sceneObjects.front();
+    data->sceneObjects.erase(data->sceneObjects.begin());
+    auto* unit = dynamic_cast<PvpRankData*>(entry.get());
+    if (!unit) return;
+    switch (unit->getType()) {
+        case world::kPlayerTeam: playerIntoView(*unit); break;
+        case world::kMonsterTeam: monsterIntoView(*unit); break;
+        case world::kSummonA:
+        case world::kSummonB: callMonsterIntoView(*unit); break;
+        default: break;  // dropped
+    }
+}
+
+Ref<FollowerData> WorldPopulation::unitMember(const PvpRankData& unit, std::size_t i, bool monster) {
+    const PvpRankData::Member& m = unit.members[i];
+    DBManager* db = DBManager::getInstance();
+    Ref<FollowerData> record;
+    if (monster) {
+        T_MONSTER_MODEL model;
+        model.id = m.characterId;
+        if (db) db->queryMonster(model);
+        record = FollowerData::create(model);
+    } else {
+        record = FollowerData::create();
+        record->setCharacterSetupId(m.characterId);
+    }
+    record->setFollowerId(m.followerId);
+    record->setGrade(m.grade);
+    record->setStrength(m.strength);
+    record->setStamina(m.stamina);
+    record->setIntelligence(m.intelligence);
+    record->setAgility(m.agility);
+    record->setMaxHp(m.maxHp);
+    record->setMaxMp(m.maxMp);
+    record->setMoveSpeed(m.moveSpeed);
+    record->setMoveSpeeds(m.moveSpeed);
+    record->setAttackSpeed(m.attackSpeed);
+    record->setStarLevel(m.starLevel);
+    record->setSkillId(m.skillIds);
+    // A hero's list is "id*grade" entries; the team takes them as its skills.
+    std::vector<std::string> entries;
+    Utils::split(m.skillIds, ",", entries);
+    for (const std::string& entry : entries) {
+        std::vector<std::string> idAndGrade;
+        Utils::split(entry, "*", idAndGrade);
+        if (idAndGrade.size() < 2) continue;
+        record->addSkill(SkillData::create(std::atoi(idAndGrade[0].c_str()),
+                                           static_cast<std::int16_t>(std::atoi(idAndGrade[1].c_str()))));
+    }
+    return record;
+}
+
+void WorldPopulation::playerIntoView(PvpRankData& unit) {
+    FightManager& fight = FightManager::getInstance();
+    if (fight.getCurrentPlayer(unit.getId())) return;
+    world::OtherPlayer* team = fight.getOtherPlayer(unit.getId());
+    if (!team) return;
+    team->initPlayer(&unit);
+    team->side = 1;
+    const engine::Vec2 cell(static_cast<float>(unit.getPointX()), static_cast<float>(unit.getPointY()));
+    team->position = pixelOf(cell);
+    Attach how;
+    how.looks = how.isOther = true;
+    const int facing = newTeamFacing();
+    for (std::size_t i = 0; i < unit.members.size(); ++i) {
+        const Ref<FollowerData> record = unitMember(unit, i, false);
+        how.moveSpeed = record->getMoveSpeed();
+        attachFighter(*team, record.get(), static_cast<int>(unit.members.size()), cell, facing, how);
+    }
+    team->setIsOther(true);
+    team->updateCombinationSkill();
+}
+
+world::GeneralMonster* WorldPopulation::monsterIntoView(PvpRankData& unit) {
+    FightManager& fight = FightManager::getInstance();
+    T_MONSTER_TEAM row;
+    row.id = unit.getTeamId();
+    if (DBManager* db = DBManager::getInstance()) db->queryMonsterTeam(row);
+    // Summons of the shared map are monster teams too, whose sprite type names the side that called them.
+    const bool summon = unit.getType() == world::kSummonA || unit.getType() == world::kSummonB;
+    if (fight.getCurrentMonster(unit.getId())) return nullptr;
+    world::GeneralMonster* team = fight.getMonster(unit.getId());
+    team->initGeneralMonster(&unit);
+    team->initSpriteData();
+    team->setSpriteType(unit.getType());
+    team->side = unit.getType() == world::kSummonA ? 0 : 1;
+    const engine::Vec2 cell(static_cast<float>(unit.getPointX()), static_cast<float>(unit.getPointY()));
+    team->position = pixelOf(cell);
+    if (world::GameMap::getInstance()->width() <= 0) return team;
+    Attach how;
+    how.useRecordId = true;
+    how.monsterKind = row.type;
+    how.summoned = summon;
+    how.ownSide = unit.getType() == world::kSummonA;
+    const int facing = newTeamFacing();
+    for (std::size_t i = 0; i < unit.members.size(); ++i) {
+        const Ref<FollowerData> record = unitMember(unit, i, true);
+        world::Follower* fighter =
+            attachFighter(*team, record.get(), static_cast<int>(unit.members.size()), cell, facing, how);
+        if (!fighter) continue;
+        fighter->setHp(unit.members[i].hp);
+        fighter->setMp(unit.members[i].mp);
+    }
+    return team;
+}
+
+void WorldPopulation::callMonsterIntoView(PvpRankData& unit) {
+    const BaseSprite* owner = FightManager::getInstance().getTageSprite(unit.getOwnerId(), unit.getOwnerType());
+    if (!owner || owner->IsDeath()) return;
+    if (world::GeneralMonster* summon = monsterIntoView(unit))
+        summon->initCalledOut(0, unit.getOwnerId(), unit.getOwnerType());
 }
 
 void WorldPopulation::aiLeaveView(const std::vector<int>& types, const std::vector<int>& ids) {
@@ -403,13 +612,14 @@ void WorldPopulation::onTouchMap(engine::Vec2 down, engine::Vec2 up) {
     }
     BaseSprite* leader = player_->getLeader();
     if (!leader || !leader->getCanMove() || !leader->CanMove()) return;
-    const world::GameMap* map = world::GameMap::getInstance();
+    world::GameMap* map = world::GameMap::getInstance();
+    if (map->width() <= 0) return;
     const float scale = map->scale() > 0 ? map->scale() : 1.0f;
     const engine::Vec2 p = up / scale;
-    fight.LinedUpWalkFollower(*player_, p, -1);
+    map->movePlayerTo(p, 0);
     if (d < 16) {
         // A tap: the walk order is given a second time, as the map's own scale asks.
-        fight.LinedUpWalkFollower(*player_, p / scale, -1);
+        map->movePlayerTo(p / scale, 0);
         return;
     }
     Events::EVENTPARAM query;
@@ -492,6 +702,7 @@ void WorldPopulation::updateMessage(float dt) {
 }
 
 void WorldPopulation::update(float dt) {
+    updatePvpInto(dt);
     updateAddMonster();
     updateSCPoint(dt);
     updateMessage(dt);
@@ -508,6 +719,11 @@ std::string textOf(const Events::EVENTPARAM& p, bool at184) {
 
 Events::EVENT_EXE WorldPopulation::onLineUp(Events::EventInfo&) {
     refreshMyRankData();
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE WorldPopulation::onResurrection(Events::EventInfo&) {
+    if (FightManager::getInstance().getCurrentPlayerIfAny()) resurrection();
     return Events::EVENT_EXE_DONE;
 }
 
@@ -552,6 +768,37 @@ Events::EVENT_EXE WorldPopulation::onTransport(Events::EventInfo&) {
 
 Events::EVENT_EXE WorldPopulation::onPvpUseSkill(Events::EventInfo& info) {
     if (info.param) pvpUseSkill(dynamic_cast<PvpUseSkillData*>(info.param->obj180));
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE WorldPopulation::onFirstInstance(Events::EventInfo& info) {
+    addNewFollowerForFirstInstance(info.param ? info.param->i0 : 0);
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE WorldPopulation::onIntoView(Events::EventInfo&) {
+    aiIntoView();
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE WorldPopulation::onLeaveView(Events::EventInfo& info) {
+    const auto* types = info.param ? engine::unbox<std::vector<int>>(info.param->obj180) : nullptr;
+    const auto* ids = info.param ? engine::unbox<std::vector<int>>(info.param->obj184) : nullptr;
+    if (!types || !ids) {
+        MY_ASSERT("pParam", "onLeaveView: event %d without parameters", info.id);
+        return Events::EVENT_EXE_DONE;
+    }
+    aiLeaveView(*types, *ids);
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE WorldPopulation::onWalk(Events::EventInfo& info) {
+    const auto* path = info.param ? dynamic_cast<NetPathStructure*>(info.param->obj180) : nullptr;
+    if (!path) {
+        MY_ASSERT("pParam", "onWalk: event %d without parameters", info.id);
+        return Events::EVENT_EXE_DONE;
+    }
+    walkAI(path->getMode(), path->getFigureType(), path->getFigureId(), path->getCurrentPoint());
     return Events::EVENT_EXE_DONE;
 }
 

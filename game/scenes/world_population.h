@@ -13,14 +13,15 @@
 #include "game/data/model/social_records.h"
 #include "game/world/combat/fight_manager.h"
 
+class PvpRankData;
 class PvpUseSkillData;
 
 namespace scenes {
 
-// One queued notice: its text and colour.
+// One queued notice.
 struct MsgData {
     std::string text;
-    engine::Color colour{255, 255, 255, 255};
+    engine::Color colour;
 };
 
 // A label of the notice board: where it is on its way up, and whether it shows.
@@ -36,15 +37,20 @@ public:
     explicit WorldPopulation(int sceneId = 0);
     ~WorldPopulation() override;
 
-    // The scene's events: line-up 251, summons 273, notices 274, 275 and 459, triggers 357, the
+    // The scene's events: revival 90, line-up 251, summons 273, notices 274, 275 and 459, triggers 357, the
     // transfer point 398 and the shared map's 494 to 496.
     void registerEvents();
 
+    // In a battle scene every fighter casts its own skills, the own heroes too (their portraits cast once more on
+    // a tap); elsewhere the own heroes wait for the player.
+    void setBattle(bool battle) { battle_ = battle; }
     // The own team at the spawn cell (net cell): the line-up's heroes in their formation slots.
     world::MyPlayer* initScenePlayer(engine::Vec2 cell);
     void resurrection();
     void refreshMyRankData();
     void leaveFollower(int followerId);
+    // The two heroes who join the own team in the first battle (the facing is only logged).
+    void addNewFollowerForFirstInstance(int facing);
     void otherPlayerIntoScene(OtherPlayerData* data, bool unused = false);
 
     // Scene monsters wait until their revival rule lets them in.
@@ -59,7 +65,14 @@ public:
     }
     const RefList<MonsterData>& pendingMonsters() const { return pending_; }
 
-    // The shared map: teams leave the view, walk and replay skills as the server says.
+    // The shared map: units the server announces come into view one each 0.1 s, in the order they came, so that a
+    // crowd does not stall a frame; teams leave the view, walk and replay skills as the server says.
+    void aiIntoView() { pvpPending_ = true; }
+    bool pvpPending() const { return pvpPending_; }
+    void updatePvpInto(float dt);
+    void playerIntoView(PvpRankData& unit);
+    world::GeneralMonster* monsterIntoView(PvpRankData& unit);
+    void callMonsterIntoView(PvpRankData& unit);
     void aiLeaveView(const std::vector<int>& types, const std::vector<int>& ids);
     void leaveView(int type, int id);
     void walkAI(int kind, int type, int id, engine::Vec2 cell);
@@ -87,7 +100,12 @@ public:
     // Every frame: spawns, the transfer point and the notices.
     void update(float dt);
     world::MyPlayer* player() const { return player_; }
-    // The effect ids of the own team's skills, once per use, for the scene to preload.
+    // The own team while it stands registered on the map; null before it is placed and after the fight is emptied.
+    world::MyPlayer* ownTeam() const;
+    bool isOwnTeam(int teamId) const;
+    // The monster team (t_monster_team id) a scene monster stands for; 0 for a summon or any other team.
+    static int monsterTeamOf(int teamId);
+    // The effects of the own team's skills, once for each use.
     const std::vector<int>& skillEffectIds() const { return skillEffectIds_; }
 
 private:
@@ -98,8 +116,9 @@ private:
         bool ownSide = false;  // the walking marker of the own side
         bool isOther = false;  // the hero casts by itself
         bool useRecordId = true;
-        int moveSpeed = 0;    // with looks: the team's pace
-        int monsterKind = 0;  // flags of monster fighters
+        int moveSpeed = 0;      // with looks: the team's pace
+        int monsterKind = 0;    // flags of monster fighters
+        bool summoned = false;  // the summon mark over the head
     };
     world::Follower* attachFighter(world::BaseSprite& team, FollowerData* record, int count, engine::Vec2 anchorCell,
                                    int facing, const Attach& how);
@@ -107,7 +126,9 @@ private:
     bool canEnter(MonsterData& data);
     static void showNotice(std::vector<NoticeLabel>& labels, std::deque<MsgData>& queue, float startY);
 
+    Events::EVENT_EXE onRevive(Events::EventInfo& info);
     Events::EVENT_EXE onLineUp(Events::EventInfo& info);
+    Events::EVENT_EXE onResurrection(Events::EventInfo& info);
     Events::EVENT_EXE onCalledOut(Events::EventInfo& info);
     Events::EVENT_EXE onPrompt(Events::EventInfo& info);
     Events::EVENT_EXE onPower(Events::EventInfo& info);
@@ -115,13 +136,22 @@ private:
     Events::EVENT_EXE onTrigger(Events::EventInfo& info);
     Events::EVENT_EXE onTransport(Events::EventInfo& info);
     Events::EVENT_EXE onPvpUseSkill(Events::EventInfo& info);
+    Events::EVENT_EXE onIntoView(Events::EventInfo& info);
+    Events::EVENT_EXE onFirstInstance(Events::EventInfo& info);
+    Events::EVENT_EXE onLeaveView(Events::EventInfo& info);
+    Events::EVENT_EXE onWalk(Events::EventInfo& info);
+    // A fighter record of a unit's lists; looks from the set-up row for a hero, from the model row for a monster.
+    static Ref<FollowerData> unitMember(const PvpRankData& unit, std::size_t i, bool monster);
 
     int sceneId_ = 0;
+    bool battle_ = false;
     world::MyPlayer* player_ = nullptr;  // the fight manager owns it
     RefList<MonsterData> pending_;
     std::deque<MsgData> screen_, power_, announcements_;
     std::vector<NoticeLabel> screenLabels_, powerLabels_;
     float noticeClock_ = 0;
+    bool pvpPending_ = false;
+    float pvpClock_ = 0;
     bool transferOpen_ = false;
     float transferClock_ = 0;
     std::vector<int> skillEffectIds_;  // effects of the own team's skills, once per use

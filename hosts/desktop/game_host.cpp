@@ -54,7 +54,11 @@ std::filesystem::path defaultState() {
     return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "brenmoor";
 }
 
-std::unique_ptr<GameHost> GameHost::open(const HostOptions& options, std::string& reason) {
+std::unique_ptr<GameHost> GameHost::open(const HostOptions& given, std::string& reason) {
+    // The game looks a relative name up under the content's folders: the player's folder is named whole.
+    HostOptions options = given;
+    std::error_code error;
+    options.state = std::filesystem::absolute(options.state, error);
     // The pack keeps everything under high/, which the game searches.
     const std::filesystem::path packed = options.content / "high";
     if (!std::filesystem::is_regular_file(packed / "font.ttf")) {
@@ -65,6 +69,8 @@ std::unique_ptr<GameHost> GameHost::open(const HostOptions& options, std::string
         reason = "cannot create the state folder " + options.state.string();
         return nullptr;
     }
+    // A kill in the middle of a write leaves its temporary; the host's own files lie here beside the game's.
+    engine::Files::removeUnfinished(options.state);
     if (options.offscreen) setenv("SDL_VIDEODRIVER", "offscreen", 1);
     constexpr const char* kNoDisplay = "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set)";
     const auto set = [](const char* name) { return std::getenv(name) && *std::getenv(name); };
@@ -120,18 +126,23 @@ std::unique_ptr<GameHost> GameHost::open(const HostOptions& options, std::string
     // Glyphs at the window's pixels per logical point, so that text stays sharp on a dense screen.
     fonts.setDensity(std::max(1.f, host->surface_->viewport().size.height / engine::kLogicalSize.height));
 
-    host->start(options.sample);
+    host->start(options);
     return host;
 }
 
-void GameHost::start(bool sample) {
+void GameHost::start(const HostOptions& options) {
     engine::Director& director = engine::Director::instance();
     director.setSurface(surface_.get());
+    if (options.empty) {
+        director.runWithScene(engine::create<engine::Scene>());
+        director.step(0);
+        return;
+    }
     const engine::Size drawable = surface_->drawableSize();
     GameApplication::startRenderer(static_cast<int>(drawable.width), static_cast<int>(drawable.height));
     // The first frame brings the start scene in, if the library has one.
     director.step(0);
-    if (sample || !director.runningScene()) {
+    if (options.sample || !director.runningScene()) {
         sample_ = true;
         director.runWithScene(SampleScene::create());
         director.step(0);

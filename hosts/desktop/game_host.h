@@ -24,6 +24,7 @@ struct HostOptions {
     std::string gateway;            // the login gateway's base URL; empty keeps the build's own
     bool offscreen = false;         // a hidden surface that needs no display
     bool sample = false;            // the host's sample scene even when the game has a start scene
+    bool empty = false;             // an empty scene, the game never started: what a bare window costs
     int platformType = 0;           // 0-8: the login and payment road of the platform the host stands in for
     int width = 1280;               // window points
     int height = 720;
@@ -73,7 +74,7 @@ public:
 
 private:
     GameHost() = default;
-    void start(bool sample);
+    void start(const HostOptions& options);
 
     std::unique_ptr<DesktopBridge::Bridge> bridge_;
     std::unique_ptr<engine::Surface> surface_;

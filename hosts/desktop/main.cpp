@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "engine/base/log.h"
 #include "hosts/desktop/game_host.h"
 #include "hosts/desktop/window_loop.h"
 
@@ -20,7 +21,10 @@ int main(int argc, char** argv) {
     app.add_option("--gateway", options.gateway, "Base URL of the login gateway, such as http://127.0.0.1:8480");
     app.add_flag("--sample", options.sample, "Show the host's sample scene of the engine's controls instead");
     app.add_option("--content", options.content, "Folder of the content pack")->capture_default_str();
+    bool verbose = false;
+    app.add_flag("--verbose", verbose, "Also print the game's traces: layouts loaded, messages sent and received");
     CLI11_PARSE(app, argc, argv);
+    engine::Log::setShowsDebug(verbose);
 
     std::string reason;
     auto host = hosts::GameHost::open(options, reason);

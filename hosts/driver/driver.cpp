@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <ctime>
 #include <fstream>
 #include <thread>
 
@@ -49,6 +50,14 @@ constexpr bool kFrameTimesHeld = true;
 #else
 constexpr bool kFrameTimesHeld = false;
 #endif
+
+// The processor time this thread has used. A frame's own work is measured in it: on a busy machine the time that
+// passes also holds the time other processes had the processor.
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1'000 + static_cast<double>(now.tv_nsec) / 1'000'000;
+}
 
 template <class T>
 std::optional<T> number(std::string_view text) {
@@ -147,10 +156,11 @@ void Driver::frame() {
     if (!engine::PendingWork::waitUntilIdle(kWorkerPatience))
         engine::Log::warn("driver: a worker is still busy after {} s", kWorkerPatience.count() / 1000);
     engine::Clock::advance(kFrameTime);
+    engine::Director::instance().setDrawing(engine::Director::instance().frames() % drawEvery_ == 0);
     const engine::Scene* before = engine::Director::instance().runningScene();
-    const auto began = std::chrono::steady_clock::now();
+    const double began = threadMilliseconds();
     host_.frame(kFrame);
-    const float took = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - began).count();
+    const auto took = static_cast<float>(threadMilliseconds() - began);
     // Scene loading is no steady frame: the frame that changes the scene, the loading scene's own, and the world
     // scene's until it starts its frame loop.
     const scenes::GameScene* world = scenes::GameScene::running();
@@ -237,11 +247,16 @@ std::optional<std::string> Driver::tap(const ScriptLine& line) {
             return std::nullopt;
         }
     }
-    const auto selector = Selector::parse(line.rest);
-    if (!selector) return "tap NAME, NAME#N or X Y";
+    // "tap NAME unless GOAL": a question that a start may or may not ask before it reaches GOAL.
+    const bool conditional = line.words.size() == 3 && line.words[1] == "unless";
+    const auto selector = Selector::parse(conditional ? line.words[0] : line.rest);
+    const auto goal = conditional ? Selector::parse(line.words[2]) : std::nullopt;
+    if (!selector || (conditional && !goal)) return "tap NAME, NAME#N, X Y or NAME unless GOAL";
     engine::Node* target = nullptr;
-    if (!until([&] { return (target = find(root(), *selector)) != nullptr; }))
-        return failure("no visible {} after {} s", line.rest, options_.patience);
+    if (!until([&] { return (target = find(root(), *selector)) || (goal && find(root(), *goal)); }))
+        return failure("no visible {} after {} s", conditional ? line.words[0] + " nor " + line.words[2] : line.rest,
+                       options_.patience);
+    if (!target) return std::nullopt;
     const engine::Vec2 point = worldBox(*target).center();
     if (auto why = covered(target, point))
         return failure("{} at ({:.0f}, {:.0f}) {}", line.rest, point.x, point.y, *why);

@@ -91,6 +91,9 @@ private:
     float worstSteadyMs_ = 0;
     std::string worstSteadyAt_;
     const ScriptLine* current_ = nullptr;
+    // Frames draw one in this many: rough play leaves most of its frames undrawn, since rasterising in software
+    // takes most of their time and every picture it shows stays for more frames than this.
+    int drawEvery_ = 1;
 };
 
 }  // namespace hosts

@@ -1,10 +1,14 @@
 // brenmoor-drive: runs the game off screen from a script, on a virtual clock, against the stand-in server.
+#include <unistd.h>
 #include <CLI/CLI.hpp>
 
+#include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
+#include "engine/assets/files.h"
 #include "engine/base/clock.h"
 #include "game/core/storage/files.h"
 #include "hosts/desktop/game_host.h"
@@ -32,6 +36,16 @@ struct ScratchFolder {
     }
 };
 
+// Kills the process, as a phone's system does, in the middle of the game's `nth` whole-file write below `folder`.
+void killAtWrite(int nth, const std::filesystem::path& folder) {
+    auto seen = std::make_shared<std::atomic<int>>(0);
+    engine::Files::setWriteWatch([nth, folder, seen](const std::filesystem::path& file) {
+        if (file.lexically_relative(folder).native().starts_with("..") || ++*seen != nth) return;
+        std::fprintf(stderr, "brenmoor-drive: killed in write %d, of %s\n", nth, file.c_str());
+        ::kill(::getpid(), SIGKILL);
+    });
+}
+
 int fail(const std::string& message) {
     std::fprintf(stderr, "brenmoor-drive: %s\n", message.c_str());
     return 2;
@@ -54,9 +68,13 @@ int main(int argc, char** argv) {
     app.add_option("--gateway", gateway, "Base URL of a login gateway to use instead of the stand-in server");
     app.add_option("--wire", wire, "File to write every TCP frame to, as lines \"> HEX\" and \"< HEX\"");
     app.add_flag("--sample", options.sample, "Run the host's sample scene instead of the game's start scene");
+    app.add_flag("--empty", options.empty, "Run an empty scene and never start the game, to weigh a bare window");
     app.add_option("--content", options.content, "Folder of the content pack")->capture_default_str();
     app.add_option("--patience", patience, "Game seconds that wait, gone and expect keep trying")
         ->capture_default_str();
+    int killWrite = 0;
+    app.add_option("--kill-at-write", killWrite,
+                   "Kill the process in the middle of the game's Nth write of a whole file, as a phone may");
     app.add_option("script", scriptName, "The script, or - for the standard input")->required();
     CLI11_PARSE(app, argc, argv);
 
@@ -82,6 +100,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder = state.empty() ? scratch.path : std::filesystem::path(state);
     if (folder.empty()) return fail("cannot make a folder for the run");
     options.state = folder / "client";
+    if (killWrite > 0) killAtWrite(killWrite, options.state);
 
     // Sound plays on silently, the same on every machine.
     setenv("SDL_AUDIODRIVER", "dummy", 0);

@@ -27,6 +27,8 @@ namespace {
 
 // A frame under the sanitizers may take a second or two; one that takes this long is hung.
 constexpr std::chrono::seconds kHangLimit(120);
+// Frames drawn, one in so many.
+constexpr int kDrawEvery = 4;
 // Weights out of 100, in the order of MonkeyMove.
 constexpr int kMovesTable[] = {62, 12, 9, 6, 5, 4, 2};
 constexpr const char* kTyped[] = {"a", "Brenmoor", "42", "日本", " ", "ÆØÅ", "x@y", "!!!!!!!!!!!!!!!!!!!!!!!!"};
@@ -144,6 +146,11 @@ std::optional<std::string> Driver::monkey(const ScriptLine& line) {
     if (steps <= 0) return "monkey TAPS SEED: at least one tap";
 
     installCrashReport();
+    drawEvery_ = kDrawEvery;
+    const auto drawAll = [this](std::optional<std::string> result) {
+        drawEvery_ = 1;
+        return result;
+    };
     MonkeyDice dice(seed);
     HangWatch watch(kHangLimit);
     int counts[std::size(kMovesTable)] = {};
@@ -215,7 +222,8 @@ std::optional<std::string> Driver::monkey(const ScriptLine& line) {
             case MonkeyMove::Rest: runSeconds(dice.between(0.2f, 2.f)); break;
             case MonkeyMove::DropLink: {
                 std::string text;
-                if (auto problem = options_.server("drop", text)) return where + ": the server refused: " + *problem;
+                if (auto problem = options_.server("drop", text))
+                    return drawAll(where + ": the server refused: " + *problem);
                 frame();
                 break;
             }
@@ -223,7 +231,7 @@ std::optional<std::string> Driver::monkey(const ScriptLine& line) {
         // Answers in flight land in the next frames, so each step leaves the game one more before the next.
         frame();
         watch.beat();
-        if (auto errors = log_.take(); !errors.empty()) return where + ": error: " + errors.front();
+        if (auto errors = log_.take(); !errors.empty()) return drawAll(where + ": error: " + errors.front());
     }
     HangWatch::setStep("after the last step");
     out_ << fmt::format(
@@ -231,7 +239,7 @@ std::optional<std::string> Driver::monkey(const ScriptLine& line) {
         "{} dropped links; {} frames\n",
         steps, seed, counts[0], counts[1], counts[2], counts[3], counts[4], counts[5], counts[6],
         engine::Director::instance().frames());
-    return std::nullopt;
+    return drawAll(std::nullopt);
 }
 
 }  // namespace hosts

@@ -14,6 +14,9 @@ public:
     std::int64_t milliseconds() const { return engine::Clock::milliseconds() + offset_.load(); }
     std::int64_t seconds() const { return milliseconds() / 1'000; }
     void move(std::chrono::milliseconds step) { offset_ += step.count(); }
+    // The time that passes for a link: the process clock alone. A test that moves the game's days on has kept no
+    // link silent, and its heartbeats a second before the move still count.
+    static std::int64_t linkMilliseconds() { return engine::Clock::milliseconds(); }
 
 private:
     std::atomic<std::int64_t> offset_ = 0;

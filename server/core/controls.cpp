@@ -113,6 +113,12 @@ ControlResult runControl(Server& server, std::string_view line) {
         server.cutNextDownload(bytes);
         return done(fmt::format("the next download stops after {} bytes", bytes));
     }
+    if (command == "refuse-login" && args == 2) {
+        int code = 0;
+        if (!number(words[2], code) || code == 0) return fail("usage: refuse-login SERVLET CODE");
+        if (!server.refuseGateway(words[1], code)) return fail("no servlet " + words[1]);
+        return done(fmt::format("the next {} is refused with {}", words[1], code));
+    }
     if (command == "grant-levels" && args == 2) {
         const auto found = role(1);
         int levels = 0;

@@ -16,7 +16,8 @@ struct Area {
 };
 
 struct Directory {
-    std::vector<Area> areas = {{1, "Ashmere", 21, 1}, {2, "Thornvale", 12, 1}};
+    std::vector<Area> areas = {
+        {1, "Ashmere", 21, 1}, {2, "Thornvale", 12, 1}, {3, "Cinderfell", 23, 1}, {4, "Duskholm", 11, 1}};
     std::string gameHost = "127.0.0.1";
     std::uint16_t gamePort = 0;
     std::uint16_t httpPort = 0;

@@ -84,7 +84,7 @@ void GameServer::accept() {
             const auto remote = connection->socket.remote_endpoint(ignored);
             connection->peer = fmt::format("{}:{}", remote.address().to_string(), remote.port());
             connection->socket.set_option(asio::ip::tcp::no_delay(true), ignored);
-            connection->lastSeenMs = clock_.milliseconds();
+            connection->lastSeenMs = ServerClock::linkMilliseconds();
             links_[connection->link.id] = connection;
             read(connection);
         }
@@ -100,7 +100,7 @@ void GameServer::read(const std::shared_ptr<Connection>& connection) {
                 close(connection, error == asio::error::eof ? "the client closed the link" : error.message());
                 return;
             }
-            connection->lastSeenMs = clock_.milliseconds();
+            connection->lastSeenMs = ServerClock::linkMilliseconds();
             connection->cutter.feed(std::span(connection->buffer).first(count));
             while (auto frame = connection->cutter.next()) {
                 handle(connection, *frame);
@@ -300,7 +300,7 @@ bool GameServer::apply(std::int64_t role, const std::function<bool(Context&)>& c
 }
 
 void GameServer::expireIdle() {
-    const std::int64_t now = clock_.milliseconds();
+    const std::int64_t now = ServerClock::linkMilliseconds();
     auto links = links_;
     for (auto& [id, connection] : links) {
         const std::int64_t allowed = connection->link.accountId != 0 ? kIdleMs : kIdleBeforeLoginMs;

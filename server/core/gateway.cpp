@@ -96,7 +96,26 @@ void Gateway::mount(httplib::Server& http) {
              });
 }
 
+void Gateway::refuseNext(const std::string& servlet, int code) {
+    std::lock_guard lock(refusalsMutex_);
+    refusals_[servlet].push_back(code);
+}
+
+std::optional<int> Gateway::takeRefusal(const std::string& servlet) {
+    std::lock_guard lock(refusalsMutex_);
+    auto found = refusals_.find(servlet);
+    if (found == refusals_.end() || found->second.empty()) return std::nullopt;
+    const int code = found->second.front();
+    found->second.pop_front();
+    return code;
+}
+
 Json::Value Gateway::answer(const std::string& servlet, const Query& query, const std::string& gameHost) {
+    // A registration's refusal says nothing: the client names it by its code.
+    if (const auto code = takeRefusal(servlet)) {
+        const bool registration = servlet == "AutoRegister.qst" || servlet == "PlayerRegister.qst";
+        return refusal(*code, registration ? "" : "The login service is busy; try again.");
+    }
     const std::int64_t now = clock_.seconds();
     if (servlet == "AutoRegister.qst" || servlet == "PlayerRegister.qst") {
         const bool automatic = servlet == "AutoRegister.qst";

@@ -3,7 +3,11 @@
 
 #include <json/json.h>
 
+#include <deque>
 #include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
 #include <string>
 
 #include "server/core/clock.h"
@@ -31,13 +35,21 @@ public:
 
     static std::string text(const Json::Value& reply);
 
+    // Test control: the next call of the servlet ("QVPlayerLogin.qst") is refused with the code, as the gateway
+    // refuses a login or a registration; calls after it are answered as usual.
+    void refuseNext(const std::string& servlet, int code);
+
 private:
+    std::optional<int> takeRefusal(const std::string& servlet);
+
     Json::Value loggedIn(Storage::Transaction& db, std::int64_t account, const std::string& gameHost);
     Json::Value channelLogin(const std::string& kind, const std::string& externalId, const std::string& gameHost);
 
     Storage& storage_;
     const Directory& directory_;
     const ServerClock& clock_;
+    std::mutex refusalsMutex_;  // controls come from another thread than the HTTP answers
+    std::map<std::string, std::deque<int>> refusals_;
 };
 
 // The host part of a request's Host header, for addresses that must be reachable from where the client stands.

@@ -245,6 +245,12 @@ void Server::cutNextDownload(std::uintmax_t bytes) {
     if (parts_) parts_->downloads.cutNext(bytes);
 }
 
+bool Server::refuseGateway(const std::string& servlet, int code) {
+    if (!parts_ || !servlet.ends_with(".qst")) return false;
+    parts_->gateway.refuseNext(servlet, code);
+    return true;
+}
+
 bool Server::grantLevels(std::int64_t role, int levels) {
     if (!running()) return false;
     return parts_->onIo([&] {

@@ -55,6 +55,8 @@ public:
     bool publishDownload(const std::string& name, const std::filesystem::path& file);
     // The next file of the download server breaks off after `bytes` of its body.
     void cutNextDownload(std::uintmax_t bytes);
+    // The gateway refuses the next call of the servlet with the code; false when the servlet is unknown.
+    bool refuseGateway(const std::string& servlet, int code);
     // Changes a role while the server is up, and brings its client up to date when it is online.
     bool grantLevels(std::int64_t role, int levels);
     bool grantGoods(std::int64_t role, std::int32_t goods, std::int64_t count);

@@ -17,6 +17,7 @@ void installRules(Rules& rules) {
     addNameRules(rules);
     addAssistantRules(rules);
     addRevivalRules(rules);
+    addEnergyRules(rules);
     addSettingsRules(rules);
 }
 

@@ -14,6 +14,7 @@
 #include "server/rules/entries.h"
 #include "server/rules/features.h"
 #include "server/rules/heroes.h"
+#include "server/rules/instances.h"
 #include "server/rules/player.h"
 #include "server/rules/prompts.h"
 
@@ -117,6 +118,7 @@ void join(Context& context, const CGChapterJoin& request) {
     if (instance && Entries::left(context, context.link.roleId, *instance) == 0)
         return context.showMsg(Prompt::kNoEntriesLeft);
 
+    Battles::take(context.db, context.link.roleId, Instances::kBattleKind);
     GCChapterJoin answer;
     answer.publicKey = Battles::open(context.db, context.link.roleId, kBattleKind, chapter->id, context.nowMs());
     answer.chapterId = chapter->id;
@@ -178,6 +180,7 @@ std::int32_t pay(Context& context, std::int32_t chapterId, std::int32_t stars, s
 }
 
 void end(Context& context, const CGChapterEnd& request) {
+    if (Instances::end(context, request)) return;
     const std::int64_t role = context.link.roleId;
     GCChapterEnd answer;
     answer.chapterFlag = 1;

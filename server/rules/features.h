@@ -24,6 +24,8 @@ void addTreasureInstanceRules(Rules& rules);
 void addInstanceRules(Rules& rules);
 // The players walking the town.
 void addTownRules(Rules& rules);
+// Stamina bought with gold.
+void addEnergyRules(Rules& rules);
 // The steward that fights while the player is away.
 void addAssistantRules(Rules& rules);
 // Revival during a battle the server keeps open (treasure, chapter, tower).

@@ -1,13 +1,17 @@
-// Instances outside the story's own battles: daily entries, sweeps of chapters won with three stars, and the speed
-// rankings of every kind of battle.
+// Instances outside the story's own battles: the open instance types, daily entries, entering an instance and its
+// signed result, sweeps of chapters won with three stars, and the speed rankings of every kind of battle.
 #include <algorithm>
 
 #include "game/data/tables/rows_goods.h"
 #include "game/protocol/chapter.h"
 #include "game/protocol/instance.h"
+#include "server/core/battles.h"
+#include "server/core/log.h"
 #include "server/core/roles.h"
 #include "server/rules/entries.h"
 #include "server/rules/features.h"
+#include "server/rules/heroes.h"
+#include "server/rules/instances.h"
 #include "server/rules/player.h"
 #include "server/rules/prompts.h"
 #include "server/rules/rewards.h"
@@ -56,11 +60,160 @@ constexpr std::uint8_t kSceneChapter = 2;
 constexpr std::uint8_t kSceneTreasure = 5;
 constexpr std::uint8_t kSceneTower = 6;
 constexpr std::int64_t kRankingSize = 20;
+using Instances::kBattleKind;
+constexpr std::string_view kChapterBattleKind = "chapter";
+constexpr std::uint8_t kWon = 1;
+constexpr std::uint8_t kQuit = 2;
+constexpr std::int32_t kLongestFightSeconds = 3'600;
+constexpr std::int32_t kPermanent = -1;
+constexpr std::int32_t kFullPrice = 6;
+constexpr int kTowerType = 800017;  // the tower's card, which opens the tower's own screens
+
+// A type whose opening time is "HH:MM-HH:MM" is open between those hours of the server's clock at UTC, and says how
+// long it stays open; any other text (say "Every day") is always open.
+struct Opening {
+    bool open = true;
+    std::int32_t remaining = kPermanent;  // seconds
+};
+
+std::int32_t minutesOf(std::string_view clock) {
+    const int hours = std::atoi(std::string(clock).c_str());
+    const std::size_t colon = clock.find(':');
+    return hours * 60 + (colon == std::string_view::npos ? 0 : std::atoi(std::string(clock.substr(colon + 1)).c_str()));
+}
+
+Opening openingOf(Context& context, const T_INSTANCETYPE& type) {
+    Opening opening;
+    const std::size_t dash = type.openTime.find('-');
+    if (dash == std::string::npos || type.openTime.find(':') == std::string::npos) return opening;
+    const std::int32_t from = minutesOf(std::string_view(type.openTime).substr(0, dash));
+    const std::int32_t to = minutesOf(std::string_view(type.openTime).substr(dash + 1));
+    const std::int64_t ofDay = context.nowMs() % Entries::kDayMs;
+    const std::int32_t minute = static_cast<std::int32_t>(ofDay / 60'000);
+    opening.open = minute >= from && minute < to;
+    opening.remaining = opening.open ? static_cast<std::int32_t>((std::int64_t(to) * 60'000 - ofDay) / 1000) : 0;
+    return opening;
+}
+
+// The type an instance is listed under, if any.
+std::optional<T_INSTANCETYPE> typeOf(Context& context, std::int32_t instanceId) {
+    const auto view = context.data.byId<T_INSTANCEVIEW>(instanceId);
+    return view ? context.data.byId<T_INSTANCETYPE>(view->instanceTypeId) : std::nullopt;
+}
+
+std::int32_t discountOf(const T_INSTANCETYPE& type) {
+    return type.spDiscount > 0 ? type.spDiscount : kFullPrice;
+}
+
+// Every type of the screen's three tabs, and the tower's card; the client groups them by their rows.
+void typesOpen(Context& context, const CGInstanceTypeOpen&) {
+    const std::int64_t level = Roles::value(context.db, context.link.roleId, Value::kLevel, 1);
+    GCInstanceTypeOpen answer;
+    for (const auto& type : context.data.all<T_INSTANCETYPE>()) {
+        if (type.style < 1 || type.style > 3) continue;
+        const Opening opening = openingOf(context, type);
+        InstanceTypeEntry entry;
+        entry.instanceTypeId = type.instanceTypeId;
+        entry.isOpen = opening.open && level >= type.openGrade ? 1 : 0;
+        entry.openTimeStr = type.openTime;
+        entry.type = static_cast<std::uint8_t>(type.kind);
+        entry.remainingTime = entry.isOpen ? opening.remaining : 0;
+        entry.desc = type.desc;
+        entry.spDiscount = discountOf(type);
+        answer.types.push_back(entry);
+    }
+    context.send(answer);
+}
+
+std::int32_t starsOf(Context& context, std::int64_t role, std::int32_t instanceId) {
+    return static_cast<std::int32_t>(
+        context.db.integer("SELECT stars FROM role_instances WHERE role_id = ? AND instance_id = ?", role, instanceId)
+            .value_or(0));
+}
+
+// The refusal of an instance the role cannot enter now, or 0.
+std::int32_t refusalFor(Context& context, std::int64_t role, const T_INSTANCE& instance) {
+    const auto type = typeOf(context, instance.id);
+    if (!type || type->instanceTypeId == kTowerType) return Prompt::kNoSuchInstance;
+    const std::int64_t level = Roles::value(context.db, role, Value::kLevel, 1);
+    if (level < type->openGrade || (instance.minGrade > 0 && level < instance.minGrade) ||
+        (instance.maxGrade > 0 && level > instance.maxGrade)) {
+        return Prompt::kLevelTooLow;
+    }
+    if (!openingOf(context, *type).open) return Prompt::kTypeClosed;
+    if (Entries::left(context, role, instance) == 0) return Prompt::kNoEntriesLeft;
+    return 0;
+}
+
+ProgressEntry progressOf(Context& context, std::int64_t role, const T_INSTANCE& instance) {
+    ProgressEntry entry;
+    entry.id = instance.id;
+    entry.score = static_cast<std::uint8_t>(starsOf(context, role, instance.id));
+    entry.freeNum = Entries::left(context, role, instance);
+    entry.type = static_cast<std::uint8_t>(instance.difficulty);
+    entry.isCanEnter = refusalFor(context, role, instance) == 0 ? 1 : 0;
+    return entry;
+}
+
+// Stars, entries left and whether each listed instance may be entered now.
+GCInstanceInfo progress(Context& context) {
+    GCInstanceInfo answer;
+    for (const auto& view : context.data.all<T_INSTANCEVIEW>()) {
+        const auto instance = context.data.byId<T_INSTANCE>(view.instanceId);
+        if (instance && typeOf(context, instance->id)) {
+            answer.instances.push_back(progressOf(context, context.link.roleId, *instance));
+        }
+    }
+    return answer;
+}
+
+void info(Context& context, const CGInstanceInfo&) {
+    context.send(progress(context));
+}
+
+void join(Context& context, const CGInstanceJoin& request) {
+    const std::int64_t role = context.link.roleId;
+    const auto instance = context.data.byId<T_INSTANCE>(request.instanceId);
+    if (!instance) return context.showMsg(Prompt::kNoSuchInstance);
+    if (const std::int32_t refusal = refusalFor(context, role, *instance)) return context.showMsg(refusal);
+    const auto type = typeOf(context, instance->id);
+    const std::int64_t cost = instance->spCost * discountOf(*type) / 6;
+    if (Player::stamina(context, role) < cost) return context.showMsg(Prompt::kNotEnoughStamina);
+    Battles::take(context.db, role, kChapterBattleKind);
+    GCInstanceJoin answer;
+    answer.publicKey = Battles::open(context.db, role, kBattleKind, instance->id, context.nowMs());
+    answer.instanceId = instance->id;
+    context.send(answer);
+}
+
+// An instance won with three stars is swept in the same way, at its type's discount.
+void sweepInstance(Context& context, const CGInstanceSweep& request) {
+    const std::int64_t role = context.link.roleId;
+    const auto instance = context.data.byId<T_INSTANCE>(request.id);
+    if (!instance) return context.showMsg(Prompt::kNoSuchInstance);
+    if (const std::int32_t refusal = refusalFor(context, role, *instance)) return context.showMsg(refusal);
+    if (starsOf(context, role, instance->id) < kSweepStars) return context.showMsg(Prompt::kSweepNeedsStars);
+    const auto type = typeOf(context, instance->id);
+    if (!Player::spendStamina(context, role, instance->spCost * discountOf(*type) / 6))
+        return context.showMsg(Prompt::kNotEnoughStamina);
+    Entries::use(context, role, *instance);
+
+    GCInstanceSweep answer;
+    answer.id = instance->id;
+    const ProgressEntry after = progressOf(context, role, *instance);
+    answer.freeNum = after.freeNum;
+    answer.type = after.type;
+    answer.isCanEnter = after.isCanEnter;
+    Rewards::grant(context, role, instance->rewardId, answer.rewards);
+    context.send(answer);
+    context.send(Player::attributes(context, role));
+    context.send(Player::bag(context, role));
+}
 
 // A chapter won with three stars is swept: its cost and entry are taken and its reward given, with no battle.
 void sweep(Context& context, const CGInstanceSweep& request) {
     const std::int64_t role = context.link.roleId;
-    if (request.chapterLine == 0) return context.showMsg(Prompt::kNoSuchInstance);
+    if (request.chapterLine == 0) return sweepInstance(context, request);
     const auto chapter = context.data.byId<T_CHAPTER>(request.id);
     if (!chapter) return context.showMsg(Prompt::kNoSuchChapter);
     const auto stars =
@@ -141,8 +294,58 @@ void speed(Context& context, const CGInstanceCompeteSpeed& request) {
 
 }  // namespace
 
+bool Instances::end(Context& context, const CGChapterEnd& request) {
+    const std::int64_t role = context.link.roleId;
+    const auto battle = Battles::take(context.db, role, kBattleKind);
+    if (!battle) return false;
+    GCChapterEnd answer;
+    answer.chapterFlag = 0;
+    answer.id = battle->target;
+    answer.time = request.fightTime;
+    if (request.result != kWon) {
+        answer.verdict = request.result == kQuit ? VERDICT_GO_HOME : VERDICT_LOST;
+        context.send(answer);
+        return true;
+    }
+    const bool signedRight = Battles::verify(request.digest, battle->key, request.result, request.fightTime,
+                                             Heroes::mainStrength(context, role));
+    const auto instance = context.data.byId<T_INSTANCE>(battle->target);
+    if (!signedRight || !instance || request.fightTime < 0 || request.fightTime > kLongestFightSeconds) {
+        Log::warn("link {}: instance result of role {} rejected", context.link.id, role);
+        answer.verdict = Prompt::kResultRejected;
+        context.send(answer);
+        return true;
+    }
+    answer.verdict = VERDICT_WON;
+    answer.star = static_cast<std::uint8_t>(Rewards::starsFor(instance, request.fightTime));
+    const auto best = context.db.integer("SELECT best_time FROM role_instances WHERE role_id = ? AND instance_id = ?",
+                                         role, instance->id);
+    context.db.run(
+        "INSERT INTO role_instances (role_id, instance_id, stars, best_time) VALUES (?, ?, ?, ?)"
+        " ON CONFLICT (role_id, instance_id) DO UPDATE SET stars = max(stars, excluded.stars),"
+        " best_time = min(best_time, excluded.best_time)",
+        role, instance->id, answer.star, request.fightTime);
+    answer.minTime =
+        static_cast<std::int32_t>(std::min<std::int64_t>(best.value_or(request.fightTime), request.fightTime));
+    const auto type = typeOf(context, instance->id);
+    Player::spendBattleStamina(context, role, instance->spCost * (type ? discountOf(*type) : kFullPrice) / 6);
+    Entries::use(context, role, *instance);
+    Rewards::grant(context, role, instance->rewardId, answer.rewards);
+    context.send(progress(context));
+    context.send(answer);
+    context.send(Player::attributes(context, role));
+    context.send(Player::bag(context, role));
+    return true;
+}
+
 void addInstanceRules(Rules& rules) {
     Entries::addSchema(rules);
+    rules.addSchema(
+        "CREATE TABLE IF NOT EXISTS role_instances (role_id INTEGER NOT NULL, instance_id INTEGER NOT NULL,"
+        " stars INTEGER NOT NULL, best_time INTEGER NOT NULL, PRIMARY KEY (role_id, instance_id))");
+    rules.on<CGInstanceTypeOpen>(Access::Role, typesOpen);
+    rules.on<CGInstanceInfo>(Access::Role, info);
+    rules.on<CGInstanceJoin>(Access::Role, join);
     rules.on<CGInstanceSweep>(Access::Role, sweep);
     rules.on<CGInstanceCompeteSpeed>(Access::Role, speed);
 }

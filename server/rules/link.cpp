@@ -4,6 +4,7 @@
 #include "server/core/log.h"
 #include "server/core/roles.h"
 #include "server/rules/features.h"
+#include "server/rules/player.h"
 
 namespace server {
 namespace {
@@ -56,6 +57,8 @@ void login(Context& context, const CGLogin& request) {
     if (role) {
         context.db.run("UPDATE roles SET session_id = ? WHERE id = ?", request.sessionId, role->id);
         enterWorld(context, *role);
+    } else {
+        Player::gameOpen(context);
     }
 }
 

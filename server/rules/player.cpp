@@ -64,21 +64,6 @@ void startingKit(Context& context) {
     }
 }
 
-// The pushes after a login or a creation. The hero catalogue comes first, before any hero; the line-ups come last,
-// because they end the login scene.
-void gameOpen(Context& context) {
-    GCGameOpen message;
-    for (const auto& hero : context.data.all<T_CHARACTER>()) message.heroIds.push_back(hero.id);
-    if (message.heroIds.empty()) message.heroIds.assign(kStartingHeroes.begin(), kStartingHeroes.end());
-    const auto grades = context.data.all<T_PLAYERGRADE>();
-    message.maxHeroGrade = static_cast<std::int16_t>(grades.empty() ? 100 : grades.back().grade);
-    message.heroOpenGrade = kFeatureGrade;
-    message.legionCreateGrade = 20;
-    message.resurrectionPrice = kResurrectionPrice;
-    message.attributeHurtRatio = 20;  // percent
-    context.send(message);
-}
-
 void gameUiOpen(Context& context) {
     GCGameUIOpen message;
     for (auto* flag :
@@ -139,6 +124,19 @@ void lineUps(Context& context) {
 }
 
 }  // namespace
+
+void gameOpen(Context& context) {
+    GCGameOpen message;
+    for (const auto& hero : context.data.all<T_CHARACTER>()) message.heroIds.push_back(hero.id);
+    if (message.heroIds.empty()) message.heroIds.assign(kStartingHeroes.begin(), kStartingHeroes.end());
+    const auto grades = context.data.all<T_PLAYERGRADE>();
+    message.maxHeroGrade = static_cast<std::int16_t>(grades.empty() ? 100 : grades.back().grade);
+    message.heroOpenGrade = kFeatureGrade;
+    message.legionCreateGrade = 20;
+    message.resurrectionPrice = kResurrectionPrice;
+    message.attributeHurtRatio = 20;  // percent
+    context.send(message);
+}
 
 std::int64_t stamina(Context& context, std::int64_t role) {
     const std::int64_t now = context.nowMs();

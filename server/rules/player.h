@@ -23,6 +23,9 @@ void spendBattleStamina(Context& context, std::int64_t role, std::int64_t amount
 // Adds experience and raises the grade as far as it reaches; returns the grades gained.
 std::int32_t addExperience(Context& context, std::int64_t role, std::int64_t amount);
 Packets::GCPlayerAttribute attributes(Context& context, std::int64_t role);
+// The hero catalogue and the game-wide numbers, the first push of every game login: an account without a role reads
+// its heads and its starting heroes from it.
+void gameOpen(Context& context);
 Packets::GCPackage bag(Context& context, std::int64_t role);
 
 }  // namespace server::Player

@@ -36,6 +36,8 @@ inline constexpr std::int32_t kNoRevivalLeft = 2138;
 inline constexpr std::int32_t kHeadNotOwned = 2139;
 inline constexpr std::int32_t kStewardNotHired = 2140;
 inline constexpr std::int32_t kStewardNoTarget = 2141;
+inline constexpr std::int32_t kNoStaminaPurchaseLeft = 2143;
+inline constexpr std::int32_t kTypeClosed = 2144;
 
 inline constexpr std::array kTexts = {
     Entry{kNameTooShort, "A name needs at least six letters, or two wide characters."},
@@ -61,6 +63,8 @@ inline constexpr std::array kTexts = {
     Entry{kHeadNotOwned, "Only the head of a hero you have can be worn."},
     Entry{kStewardNotHired, "Hire the steward first."},
     Entry{kStewardNoTarget, "The steward can fight only chapters you have won."},
+    Entry{kNoStaminaPurchaseLeft, "No more stamina can be bought today."},
+    Entry{kTypeClosed, "This instance is not open now."},
 };
 
 }  // namespace server::Prompt

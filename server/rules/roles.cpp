@@ -1,6 +1,7 @@
 // Role names and role creation: the name dice, the name check and the creation of a role with its starting kit.
 #include <array>
 
+#include "game/data/tables/rows_heroes.h"
 #include "game/protocol/login.h"
 #include "server/core/accounts.h"
 #include "server/core/log.h"
@@ -84,6 +85,17 @@ void randomName(Context& context, const CGRandomName&) {
     context.send(answer);
 }
 
+// A new role wears a leader's head, which is free to all, or its starting hero's; anything else becomes the hero's.
+std::int32_t startingHead(Context& context, const CGCreateRole& request) {
+    const auto hero = context.data.byId<T_CHARACTER>(request.characterId);
+    const std::int32_t own = hero && hero->headId > 0 ? hero->headId : 1;
+    if (request.headId == own) return own;
+    for (const auto& row : context.data.all<T_CHARACTER>()) {
+        if (row.followerKind == 0 && row.headId == request.headId) return request.headId;
+    }
+    return own;
+}
+
 void createRole(Context& context, const CGCreateRole& request) {
     GCCreateRole answer;
     answer.name = request.name;
@@ -100,7 +112,7 @@ void createRole(Context& context, const CGCreateRole& request) {
     if (const std::int32_t refusal = nameRefusal(context.db, request.name)) return refuse(refusal);
 
     const Role role = Roles::create(context.db, context.link.accountId, context.link.serverId, request.name,
-                                    request.characterId, request.headId > 0 ? request.headId : 1, context.nowMs());
+                                    request.characterId, startingHead(context, request), context.nowMs());
     context.db.run("UPDATE roles SET session_id = ? WHERE id = ?", context.link.sessionId, role.id);
     Log::info("link {}: account {} created role {} \"{}\" on server {}", context.link.id, context.link.accountId,
               role.id, role.name, role.serverId);

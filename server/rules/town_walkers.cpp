@@ -2,6 +2,7 @@
 // server is young, townsfolk to make up a crowd.
 #include "game/data/tables/rows_heroes.h"
 #include "game/protocol/arena.h"
+#include "game/protocol/pvp.h"
 #include "server/rules/features.h"
 
 namespace server {
@@ -59,6 +60,8 @@ void walkers(Context& context, const CGPlayerArenaMainWalk&) {
 
 void addTownRules(Rules& rules) {
     rules.on<CGPlayerArenaMainWalk>(Access::Role, walkers);
+    // The stand-in keeps no shared map, so where the own team walks needs no answer.
+    rules.on<CGWalk>(Access::Role, [](Context&, const CGWalk&) {});
 }
 
 }  // namespace server

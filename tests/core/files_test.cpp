@@ -86,6 +86,28 @@ TEST(Files, DownloadedResourcesOlderThanThePackageAreWiped) {
     Utils::m_strSDcardPath.clear();
 }
 
+TEST(Files, AWipeForgetsTheVersionOfWhatItWiped) {
+    // The package of downloads is lost while the store of versions, already read, still names the update in it: the
+    // store must not save that version again, or no update check would bring the update back.
+    TempFolder storage, writable;
+    Utils::m_strSDcardPath = storage.path().string() + "/";
+    Utils::m_strPackageName = "org.example.game";
+    engine::Files::setWritablePath(writable.path());
+    PlistHandler::deletePlistContent();
+    PlistHandler::sharedConfig()->setContent("current_assets_version_code", "10002");
+    PlistHandler::sharedConfig()->saveDataToFile();
+    storage.write("Android/data/org.example.game/assets/high/radio/chime.mp3", "downloaded");
+    Utils::deleteSdCardResource();
+    EXPECT_FALSE(fs::exists(Utils::getSaveFilePath() + "high/radio/chime.mp3"));
+    EXPECT_NE(PlistHandler::sharedConfig()->getPath("current_assets_version_code"), "10002");
+    PlistHandler::sharedConfig()->saveDataToFile();
+    PlistHandler::deletePlistContent();
+    EXPECT_NE(PlistHandler::sharedConfig()->getPath("current_assets_version_code"), "10002");
+    PlistHandler::deletePlistContent();
+    engine::Files::setWritablePath({});
+    Utils::m_strSDcardPath.clear();
+}
+
 TEST(Files, ZipEntriesByPrefixAndFileDigests) {
     TempFolder folder;
     const std::string path = (folder.path() / "update.zip").string();

@@ -202,7 +202,7 @@ TEST_F(Heroes, MonsterFightersFromTheirModels) {
     EXPECT_EQ(fighter->getCharacterSetupId(), 800001);
     EXPECT_EQ(fighter->getStrength(), 5);  // ceil(150 / 10000 x 300)
     EXPECT_EQ(fighter->getAgility(), 9);
-    EXPECT_EQ(fighter->getMaxHp(), 2400);
+    EXPECT_EQ(fighter->getMaxHp(), 1500);
     EXPECT_EQ(fighter->getMoveSpeeds(), 120);
     EXPECT_EQ(fighter->getName(), "Goblin");
     T_MONSTER_MODEL troll;

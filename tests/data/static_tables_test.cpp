@@ -148,6 +148,24 @@ TEST(TableReadWithoutHelper, ReportsAndLeavesTargetsAlone) {
     EXPECT_NE(log.errors[0].find("m_pDataInterface"), std::string::npos);
 }
 
+TEST_F(StaticTables, EveryBattleJudgedByItsTimeGivesEachStarATimeWithinTheBattle) {
+    // The treasure rooms count survivors instead; every other battle shows its three times on the HUD.
+    constexpr int kTreasureRooms = 5;
+    Sqlite3Helper& helper = *database().helper();
+    ASSERT_TRUE(helper.select("SELECT f_id, f_star_time_1, f_star_time_2, f_star_time_3, f_battle_time FROM t_instance "
+                              "WHERE f_type != ?",
+                              {std::int64_t{kTreasureRooms}}));
+    int rows = 0;
+    for (; !helper.atEnd(); helper.nextRowData(), ++rows) {
+        const int id = helper.getIntDataFromColumn(0), first = helper.getIntDataFromColumn(1);
+        const int second = helper.getIntDataFromColumn(2), third = helper.getIntDataFromColumn(3);
+        EXPECT_TRUE(0 < third && third <= second && second <= first && first <= helper.getIntDataFromColumn(4))
+            << id << ": " << first << ", " << second << ", " << third;
+    }
+    helper.resetStmt();
+    EXPECT_GT(rows, 200);
+}
+
 TEST_F(StaticTables, ReadingPastTheRowsGivesNullFallbacks) {
     Sqlite3Helper& helper = *database().helper();
     ASSERT_TRUE(helper.select("SELECT f_id, f_name, f_scale FROM t_skill_resource WHERE f_id=?", {std::int64_t{1}}));

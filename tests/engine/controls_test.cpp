@@ -268,6 +268,13 @@ TEST_F(ControlsTest, AButtonShowsTheLookOfItsStateAndFallsBackToTheNormalOne) {
     EXPECT_EQ(normal->contentSize(), Size(240, 80));
     EXPECT_EQ(pressed->contentSize(), Size(240, 80));
     EXPECT_EQ(b->contentSize(), Size(240, 80));
+    EXPECT_FLOAT_EQ(b->titleLabel()->scale(), 1);
+    // A title wider than the button shrinks to fit inside its margins, and grows back when it is short again.
+    b->setTitleForState("A title far too long for the button that holds it", ControlState::Normal);
+    EXPECT_FLOAT_EQ(b->titleLabel()->boundingBox().size.width, 240 - 2 * b->horizontalMargin());
+    EXPECT_EQ(b->contentSize(), Size(240, 80));
+    b->setTitleForState("Buy", ControlState::Normal);
+    EXPECT_FLOAT_EQ(b->titleLabel()->scale(), 1);
 
     // A press zooms in over 0.05 s and the release zooms back; a selected button does not zoom.
     dispatcher.began(1, Vec2(640, 360));

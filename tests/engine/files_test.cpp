@@ -45,6 +45,36 @@ TEST(Files, AtomicWritesReplaceWholeFilesAndLeaveNoTemporaries) {
     EXPECT_EQ(engine::Files::read(file.string()), "private");
 }
 
+TEST(Files, AWriteKilledBeforeItsRenameKeepsTheOldFileAndItsTemporaryIsSweptAway) {
+    TempFolder folder;
+    const auto file = folder.path() / "high" / "account.bin";
+    ASSERT_TRUE(engine::Files::writeAtomic(file, "old",
+                                           std::filesystem::perms::owner_read | std::filesystem::perms::owner_write));
+    EXPECT_EQ(std::filesystem::status(file).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    // A kill cannot be caught in a test; an exception leaves the write where a kill would.
+    std::vector<std::filesystem::path> watched;
+    engine::Files::setWriteWatch([&watched](const std::filesystem::path& written) {
+        watched.push_back(written);
+        throw std::runtime_error("killed");
+    });
+    EXPECT_THROW(engine::Files::writeAtomic(file, "new"), std::runtime_error);
+    engine::Files::setWriteWatch(nullptr);
+    EXPECT_EQ(watched, std::vector<std::filesystem::path>{file});
+    EXPECT_EQ(engine::Files::read(file.string()), "old");
+    EXPECT_EQ(engine::Files::listFiles(folder.path())->size(), 2u);
+
+    // Only a write's own temporaries go: names that merely look alike stay.
+    folder.write("high/notes.unfinished-1", "kept");
+    folder.write(".unfinished-abcdef", "kept");
+    EXPECT_EQ(engine::Files::removeUnfinished(folder.path()), 1u);
+    EXPECT_EQ(engine::Files::listFiles(folder.path()),
+              (std::vector<std::filesystem::path>{folder.path() / ".unfinished-abcdef", file,
+                                                  folder.path() / "high/notes.unfinished-1"}));
+    EXPECT_EQ(engine::Files::removeUnfinished(folder.path() / "none"), 0u);
+}
+
 TEST(Files, DirectoryHelpersListAndEmptyFolders) {
     TempFolder folder;
     const auto save = folder.path() / "save";

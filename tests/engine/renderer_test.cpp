@@ -40,6 +40,32 @@ TEST_F(GlTest, ChangingBlendingOrTextureStartsANewBatch) {
     EXPECT_EQ(renderer->stats().drawCalls, 3);
 }
 
+// Text and the pictures under it take turns: drawings that overlap nothing drawn since join their state's batch, and
+// an overlap keeps the order that was given.
+TEST_F(GlTest, TakingTurnsStatesBatchApartUnlessTheyOverlap) {
+    const Image pixel{1, 1, {255, 255, 255, 255}};
+    Ref<Texture> other = Texture::fromImage(pixel, "other");
+    beginFrame();
+    for (int i = 0; i < 20; ++i) {
+        renderer->drawQuad({}, box(Rect(40 * i, 0, 20, 20), Color(255, 0, 0)));
+        renderer->drawQuad({.texture = other}, box(Rect(40 * i + 20, 0, 20, 20), Color(0, 255, 0)));
+    }
+    endFrame();
+    EXPECT_EQ(renderer->stats().drawCalls, 2);
+
+    beginFrame();
+    renderer->drawQuad({}, box(Rect(0, 100, 50, 50), Color(255, 0, 0)));
+    renderer->drawQuad({.texture = other}, box(Rect(25, 100, 50, 50), Color(0, 255, 0)));
+    renderer->drawQuad({}, box(Rect(50, 100, 50, 50), Color(0, 0, 255)));
+    renderer->drawQuad({.texture = other}, box(Rect(300, 100, 10, 10), Color(0, 255, 0)));
+    const Image frame = endFrame();
+    EXPECT_EQ(renderer->stats().drawCalls, 3);
+    EXPECT_EQ(pixelAt(frame, 10, 120), 0xff0000ffu);
+    EXPECT_EQ(pixelAt(frame, 40, 120), 0x00ff00ffu);
+    EXPECT_EQ(pixelAt(frame, 60, 120), 0x0000ffffu);
+    EXPECT_EQ(pixelAt(frame, 305, 105), 0x00ff00ffu);
+}
+
 TEST_F(GlTest, NestedScissorsCutEachOther) {
     beginFrame();
     renderer->pushScissor(Rect(0, 0, 100, 100));

@@ -3,13 +3,15 @@
 #include "engine/base/scheduler.h"
 #include "game/core/events/event_system.h"
 #include "game/core/utils/md5.h"
+#include "game/data/model/arena_records.h"
 #include "game/data/model/data_manager.h"
-#include "game/features/battle/battle_field.h"
 #include "game/features/battle/battle_screen.h"
+#include "game/features/battle/battle_teams.h"
 #include "game/protocol/chapter.h"
 #include "game/scenes/game_scene.h"
 #include "game/ui/screen/tips.h"
 #include "game/world/combat/fight_manager.h"
+#include "game/world/map/game_camera.h"
 #include "game/world/map/game_map.h"
 #include "tests/features/feature_fixture.h"
 #include "tests/ui/pack_fixture.h"
@@ -84,11 +86,19 @@ public:
         game->init(kScene, {8, 34});
         scene->addChild(game.get(), 0, scenes::GameScene::kTag);
         ASSERT_NE(hud(), nullptr);
-        ASSERT_NE(BattleField::ownTeam(), nullptr);
+        ASSERT_NE(BattleTeams::ownTeam(), nullptr);
+        // The scene's frames start a moment after it is built; its first one lets the monsters in.
+        for (int i = 0; i < 30 && !monsterTeam(); ++i) frame();
+        ASSERT_NE(monsterTeam(), nullptr);
         for (const auto& team : world::FightManager::getInstance().teams())
             for (world::BaseSprite* member : team->members()) member->initProtect(100'000'000);
     }
     UIMainWar* hud() const { return logic->battleHud(); }
+    static world::BaseSprite* monsterTeam() {
+        for (world::BaseSprite* team : world::FightManager::getInstance().teams())
+            if (team->getSpriteType() == world::kMonsterTeam) return team;
+        return nullptr;
+    }
     std::string text(const engine::Ref<engine::Label>& label) const { return label ? label->string() : "-"; }
     static bool shown(engine::Node* node) { return node && node->isVisible(); }
 
@@ -103,7 +113,7 @@ public:
         frame();
     }
     void killHeroes() {
-        for (world::BaseSprite* member : BattleField::ownTeam()->members()) member->setDeath();
+        for (world::BaseSprite* member : BattleTeams::ownTeam()->members()) member->setDeath();
         frame();
     }
     void runOut() { seconds(180); }
@@ -255,13 +265,28 @@ TEST_F(BattleHudTest, LeavingTheBattleStopsItsClockAndClearsTheSharedBattle) {
     const int left = logic->battleTimeLeft();
     seconds(5);
     EXPECT_EQ(logic->battleTimeLeft(), left);
-    EXPECT_EQ(BattleField::ownTeam(), nullptr);
+    EXPECT_EQ(BattleTeams::ownTeam(), nullptr);
+}
+
+// Next on a victory joins the following battle while the won one's scene is still up; that scene's teardown must
+// not stop the new battle's clock, or its stars and its time limit would never count.
+TEST_F(BattleHudTest, ABattleJoinedFromAWonOneKeepsItsOwnClock) {
+    enterBattle();
+    seconds(10);
+    killMonsters();
+    ASSERT_FALSE(logic->battleClockRunning());
+    enterBattle();
+    seconds(5);
+    EXPECT_TRUE(logic->battleClockRunning());
+    EXPECT_EQ(logic->battleTimeLeft(), 175);
+    logic->hideUIMain();
+    EXPECT_FALSE(logic->battleClockRunning()) << "leaving the new battle still stops its clock";
 }
 
 TEST_F(BattleHudTest, TheNextSceneStartsWithTheFallen) {
     DataManager::getInstance()->instanceScenes = {kScene, 430005};
     enterBattle();
-    world::BaseSprite* fallen = BattleField::ownTeam()->members().back();
+    world::BaseSprite* fallen = BattleTeams::ownTeam()->members().back();
     fallen->setDeath();
     seconds(10);
     Events::EventInterface::ExecuteCallbackEvent(Events::CE_NEXT_SCENE_TO_INSTANCE);
@@ -294,9 +319,85 @@ TEST_F(BattleHudTest, ATreasureBattleOffersARevivalBeforeItsLossGoesToTheExpedit
     UITips2::hideUI();
 }
 
+// A fallen hero's combined skill cannot be cast; once the hero is revived it can again.
+TEST_F(BattleHudTest, ACombinedSkillComesBackWithTheHeroesItNeeds) {
+    enterBattle();
+    UISkillClickBattle* button = hud()->UIMainWarCombineSkillButton[0];
+    ASSERT_TRUE(button && button->isVisible()) << "the first two heroes share a combined skill";
+    EXPECT_TRUE(button->isAvailable());
+    world::BaseSprite* hero = world::FightManager::getInstance().findMember(10001);
+    ASSERT_NE(hero, nullptr);
+    hero->setDeath();
+    frame();
+    EXPECT_FALSE(button->isAvailable());
+    Events::EVENTPARAM revived;
+    revived.i0 = 10003;  // another hero: the skill still needs the fallen one
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_RE_SKILL_UPDATE_PARAM, &revived);
+    EXPECT_FALSE(button->isAvailable());
+    hero->setState(4);
+    revived.i0 = 10001;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_RE_SKILL_UPDATE_PARAM, &revived);
+    EXPECT_TRUE(button->isAvailable());
+}
+
+// A box's place is a map point, and the team's walk takes map points: the team goes to the box itself, wherever the
+// camera looks, and the box opens; a box already open and the monsters that fight are left alone.
+TEST_F(BattleHudTest, TheTeamWalksToEachStandingBoxAndOpensIt) {
+    enterBattle();
+    world::FightManager& fight = world::FightManager::getInstance();
+    world::GameCamera::getInstance().setCameraPoint({640, 200});
+    const engine::Vec2 place(900, 420);
+    auto addBox = [&](int id) -> world::BaseSprite& {
+        world::BaseSprite& box = fight.addTeam(id, world::kMonsterTeam, 1, place);
+        static_cast<world::GeneralMonster&>(box).setMonsterType(4);
+        fight.addMember(box, 9'000'000 + id, 0, {}).setTotalHp(10);
+        return box;
+    };
+    world::BaseSprite& box = addBox(901);
+    world::BaseSprite& open = addBox(902);
+    open.members().front()->setDeath();
+    EXPECT_EQ(BattleTeams::openBoxes(), std::vector<int>{901});
+    EXPECT_TRUE(box.members().front()->IsDeath());
+    const engine::Vec2 target = BattleTeams::ownTeam()->getTargetPoint();
+    EXPECT_FLOAT_EQ(target.x, place.x);
+    EXPECT_FLOAT_EQ(target.y, place.y);
+    for (const auto& team : fight.teams()) {
+        if (team->getSpriteType() == world::kMonsterTeam && team != &box && team != &open) {
+            EXPECT_TRUE(team->alive()) << "only boxes open";
+        }
+    }
+}
+
+// A granted revival raises the fallen where they fell, and a team that falls again is offered another one: each fall
+// of the same team is told, not only its first.
+TEST_F(BattleHudTest, ARevivedTeamStandsAgainAndItsNextFallIsOfferedToo) {
+    DataManager::getInstance()->setSceneType(5);
+    enterBattle();
+    seconds(20);
+    killHeroes();
+    ASSERT_NE(UITips2::shown(), nullptr);
+    UITips2::hideUI();
+    Events::EVENTPARAM granted;
+    granted.i0 = 0;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_ORNAMENT_RESURRECTION, &granted);
+    EXPECT_EQ(probes[Events::CE_RESURRECTION]->seen.size(), 1u);
+    frame(40);  // the rise takes a second
+    const world::BaseSprite* team = BattleTeams::ownTeam();
+    ASSERT_NE(team, nullptr);
+    EXPECT_TRUE(team->alive());
+    for (const world::BaseSprite* member : team->members()) {
+        EXPECT_FALSE(member->IsDeath()) << member->getID();
+        EXPECT_EQ(member->getHp(), member->getTotalHp()) << member->getID();
+    }
+    killHeroes();
+    EXPECT_NE(UITips2::shown(), nullptr) << "the second fall is offered a revival too";
+    EXPECT_TRUE(probes[Events::CE_INSTANCE_RESULT_SHOW]->seen.empty());
+    UITips2::hideUI();
+}
+
 TEST_F(BattleHudTest, BattlesBetweenPlayersReadTheirEventsAtTheirOwnPlaces) {
     enterBattle();
-    world::BaseSprite* hero = BattleField::ownTeam()->members().front();
+    world::BaseSprite* hero = BattleTeams::ownTeam()->members().front();
     Events::EVENTPARAM dead;
     dead.i0 = 7;  // not the id
     dead.i8 = hero->getID();
@@ -311,6 +412,26 @@ TEST_F(BattleHudTest, BattlesBetweenPlayersReadTheirEventsAtTheirOwnPlaces) {
     EXPECT_EQ(logic->battleNormalLeft(), 3);
     EXPECT_EQ(logic->battleBossLeft(), 1);
     EXPECT_EQ(text(hud()->UIMainWarInformationLabel2), "00:42");
+
+    // The server's statuses: shown and taken away by their effect row, on the member the record names.
+    world::BaseSprite* other = BattleTeams::ownTeam()->members().back();
+    const world::SkillDef* skill = world::FightManager::getInstance().skill(100031);
+    ASSERT_TRUE(skill && !skill->effectIds.empty());
+    const T_SKILL_EFFECT* row = DBManager::getInstance()->querySkillEffect(skill->effectIds.front());
+    ASSERT_NE(row, nullptr);
+    auto buffs = [&](std::uint8_t operation) {
+        engine::Ref<PvpBuffInfo> buff = PvpBuffInfo::create();
+        buff->setId(other->getID());
+        buff->kinds = {operation};
+        buff->values = {row->id};
+        Events::EVENTPARAM param(engine::box(RefList<PvpBuffInfo>{buff}));
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_PVP_ADD_BUFF, &param);
+    };
+    buffs(1);
+    EXPECT_TRUE(other->isExistenceBuff(row->kind));
+    EXPECT_FALSE(BattleTeams::ownTeam()->members().front()->isExistenceBuff(row->kind)) << "only the named member";
+    buffs(2);
+    EXPECT_FALSE(other->isExistenceBuff(row->kind));
 }
 
 }  // namespace

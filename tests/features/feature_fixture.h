@@ -1,8 +1,11 @@
-// What the feature tests share: the frames the client sends.
+// What the feature tests share: the frames the client sends, and a wait for answers that other threads post.
 #pragma once
 
+#include <chrono>
 #include <span>
 #include <vector>
+
+#include "engine/base/main_thread.h"
 
 #include "game/protocol/net_io.h"
 #include "game/protocol/wire.h"
@@ -41,3 +44,14 @@ struct SentFrames {
         return found;
     }
 };
+
+// Runs `step` (a frame, or the timers), then lets the HTTP client's answers reach the main thread, until `done` says
+// so or 200 rounds have passed.
+template <class Step, class Done>
+void settleUntil(Step step, Done done) {
+    for (int i = 0; i < 200 && !done(); ++i) {
+        step();
+        engine::PendingWork::waitUntilIdle(std::chrono::milliseconds(50));
+        engine::MainThread::runPosted();
+    }
+}

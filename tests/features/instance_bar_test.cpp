@@ -5,32 +5,17 @@
 #include "game/features/instances/instance_logic.h"
 #include "game/features/instances/instances_feature.h"
 #include "game/protocol/chapter.h"
+#include "game/protocol/instance.h"
 #include "game/protocol/task.h"
 #include "game/ui/screen/tips.h"
 #include "tests/features/feature_fixture.h"
+#include "tests/features/instance_fixture.h"
 #include "tests/ui/pack_fixture.h"
 
 namespace {
 
-class InstanceBarTest : public PackTest {
+class InstanceBarTest : public InstanceFeatureTest<UIInstanceLogic> {
 public:
-    void SetUp() override {
-        PackTest::SetUp();
-        DataManager::purgeSharedDataManager();
-        UIManager::clearLogicList();
-        registerInstanceFeature();
-        logic = UIManager::getInstance()->logic<UIInstanceLogic>();
-        ASSERT_NE(logic, nullptr);
-    }
-    void TearDown() override {
-        if (logic) logic->deleteUI();
-        UITipsWaiting::hideUI();
-        logic = nullptr;
-        UIManager::clearLogicList();
-        DataManager::purgeSharedDataManager();
-        PackTest::TearDown();
-    }
-
     static void enter(int chapterId, int score, int canEnter, int free = 3) {
         auto* item = ChapterDataItem::create();
         item->setChapterId(chapterId);
@@ -56,7 +41,6 @@ public:
         return shown;
     }
 
-    UIInstanceLogic* logic = nullptr;
     SentFrames sent;
 };
 
@@ -114,6 +98,125 @@ TEST_F(InstanceBarTest, ARowPickAndTheDifficultyButtonsChooseWhatTheBattleJoins)
     EXPECT_TRUE(logic->bar()->normalBtn->isEnabled());
     EXPECT_EQ(logic->rows().front().chapterId, 600014);
     EXPECT_FALSE(logic->bar()->battleBtn->isEnabled()) << "a chapter without progress cannot be entered";
+}
+
+// A chapter not won yet shows its first-clear task's reward in place of its stars, once the section's task ids are in.
+TEST_F(InstanceBarTest, UnwonChaptersOfTheSectionsTasksShowTheirFirstClearReward) {
+    DBManager* database = DBManager::getInstance();
+    std::map<int, int> states;
+    for (const int chapter : {600001, 600002}) {
+        T_TASK task;
+        task.target = std::to_string(chapter);
+        database->queryTaskByTarget(task);
+        ASSERT_GT(task.id, 0) << chapter;
+        states[task.id] = 1;
+    }
+    DataManager::getInstance()->addSectionWithTaskids(1, states);
+    enter(600001, 3, 1);
+    enter(600002, 0, 1);
+    showBar(1, UIInstanceLogic::kNormal, 301, 0);
+    const std::vector<UIInstanceBarScrollView*> shown = rows();
+    ASSERT_EQ(shown.size(), 5u);
+    EXPECT_FALSE(shown[0]->taskRewardNode->isVisible()) << "won already";
+    EXPECT_TRUE(shown[0]->starBacks[0]->isVisible());
+    EXPECT_TRUE(shown[1]->taskRewardNode->isVisible());
+    EXPECT_TRUE(shown[1]->taskRewards[0]->isVisible());
+    EXPECT_FALSE(shown[1]->starBacks[0]->isVisible());
+    EXPECT_FALSE(shown[2]->taskRewardNode->isVisible()) << "its task is not among the section's";
+
+    // A section without task ids shows none.
+    DataManager::getInstance()->sectionTaskIds.clear();
+    logic->refreshUIInstanceBarLeft(0);
+    for (UIInstanceBarScrollView* row : rows()) EXPECT_FALSE(row->taskRewardNode->isVisible());
+}
+
+// A chapter whose free entries are spent is paid for: battle and sweep ask first, and only OK sends.
+TEST_F(InstanceBarTest, APaidEntryAsksBeforeItsBattleOrSweepAndCancelSendsNothing) {
+    enter(600001, 3, 1, 0);
+    showBar(1, UIInstanceLogic::kNormal, 301, 600001);
+    UIInstanceBar* bar = logic->bar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->payInTip->isVisible());
+    for (auto press : {&UIInstanceLogic::onClickButtonCallBack_UIInstanceBarBattleBtn,
+                       &UIInstanceLogic::onClickButtonCallBack_UIInstanceBarAutoBtn}) {
+        const std::size_t before = sent.frames.size();
+        (logic->*press)(nullptr, engine::ControlEvent::TouchUpInside);
+        ASSERT_NE(UITips2::shown(), nullptr);
+        EXPECT_EQ(sent.frames.size(), before);
+        UITips2::shown()->onClickButtonCallBack_UITips2CancelBtn(nullptr, engine::ControlEvent::TouchUpInside);
+        frame();
+        EXPECT_EQ(sent.frames.size(), before);
+        (logic->*press)(nullptr, engine::ControlEvent::TouchUpInside);
+        ASSERT_NE(UITips2::shown(), nullptr);
+        UITips2::shown()->onClickButtonCallBack_UITips2ConfirmBtn(nullptr, engine::ControlEvent::TouchUpInside);
+        frame();
+    }
+    ASSERT_EQ(sent.of<Packets::CGChapterJoin>().size(), 1u);
+    EXPECT_EQ(sent.of<Packets::CGChapterJoin>()[0].chapterId, 600001);
+    ASSERT_EQ(sent.of<Packets::CGInstanceSweep>().size(), 1u);
+    EXPECT_EQ(sent.of<Packets::CGInstanceSweep>()[0].id, 600001);
+
+    // With free entries left nothing is asked.
+    enter(600001, 3, 1, 2);
+    logic->refreshUIInstanceBar();
+    EXPECT_FALSE(bar->payInTip->isVisible());
+    logic->onClickButtonCallBack_UIInstanceBarBattleBtn(nullptr, engine::ControlEvent::TouchUpInside);
+    EXPECT_EQ(UITips2::shown(), nullptr);
+    EXPECT_EQ(sent.of<Packets::CGChapterJoin>().size(), 2u);
+}
+
+// A return to town that asked for the bar brings it back once, and the tutorial's step presses its battle.
+TEST_F(InstanceBarTest, TheBarComesBackOnceWhenAskedAndTheGuidePressesItsBattle) {
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_GUIDE_INSTANCE_BATTLE);
+    EXPECT_TRUE(sent.frames.empty()) << "no bar, no battle";
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_BAR_RESTORE);
+    EXPECT_EQ(logic->bar(), nullptr) << "nothing asked for it";
+
+    enter(600002, 0, 1);
+    DataManager* data = DataManager::getInstance();
+    data->setShowUIInstanceBar(true);
+    data->setsectionId(1);
+    data->setdifficulty(UIInstanceLogic::kNormal);
+    data->setplotId(301);
+    data->setchapterId(600002);
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_BAR_RESTORE);
+    ASSERT_NE(logic->bar(), nullptr);
+    EXPECT_EQ(logic->instanceId(), 700002);
+    EXPECT_FALSE(data->getShowUIInstanceBar());
+
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_GUIDE_INSTANCE_BATTLE);
+    ASSERT_EQ(sent.of<Packets::CGChapterJoin>().size(), 1u);
+    EXPECT_EQ(sent.of<Packets::CGChapterJoin>()[0].chapterId, 600002);
+}
+
+// Records the tutorial steps shown.
+class GuideProbe : public engine::Object {
+public:
+    std::vector<int> shown;  // guide types
+    Events::EVENT_EXE onShow(Events::EventInfo& info) {
+        if (info.param) shown.push_back(info.param->i0);
+        return Events::EVENT_EXE_DONE;
+    }
+};
+
+// After the step before it, the tutorial points at the bar half a second after it opens; a bar closed by then does not.
+TEST_F(InstanceBarTest, TheTutorialsStepOnTheBarFollowsItOnceAndNotAClosedOne) {
+    engine::Ref<GuideProbe> probe = engine::create<GuideProbe>();
+    Events::EventInterface::PushCallbackEvent(Events::CE_GUIDE_SHOW, probe.get(), &GuideProbe::onShow);
+    showBar(1, UIInstanceLogic::kNormal, 301, 0);
+    frame(int(0.6f / kFrame));
+    EXPECT_TRUE(probe->shown.empty()) << "the step before it is not done";
+
+    DataManager::getInstance()->setGuideState(10, true);
+    showBar(1, UIInstanceLogic::kNormal, 301, 0);
+    logic->hideUIInstanceBar();
+    frame(int(0.6f / kFrame));
+    EXPECT_TRUE(probe->shown.empty());
+
+    showBar(1, UIInstanceLogic::kNormal, 301, 0);
+    frame(int(1.6f / kFrame));
+    EXPECT_EQ(probe->shown, (std::vector<int>{11}));
+    Events::EventInterface::DelCallbackEventByObject(probe.get());
 }
 
 TEST_F(InstanceBarTest, TheNextSectionAsksForItsTaskIdsOnceAndIsRefusedBelowItsPower) {

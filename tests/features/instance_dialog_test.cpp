@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/base/scheduler.h"
 #include "game/core/events/event_system.h"
 #include "game/data/model/data_manager.h"
@@ -7,6 +9,7 @@
 #include "game/features/instances/instances_feature.h"
 #include "game/ui/screen/tips.h"
 #include "tests/features/feature_fixture.h"
+#include "tests/features/instance_fixture.h"
 #include "tests/ui/pack_fixture.h"
 
 namespace {
@@ -26,26 +29,18 @@ public:
     }
 };
 
-class InstanceDialogTest : public PackTest {
+class InstanceDialogTest : public InstanceFeatureTest<UIInstanceLogic> {
 public:
     void SetUp() override {
-        PackTest::SetUp();
-        DataManager::purgeSharedDataManager();
-        UIManager::clearLogicList();
-        registerInstanceFeature();
-        logic = UIManager::getInstance()->logic<UIInstanceLogic>();
-        ASSERT_NE(logic, nullptr);
+        InstanceFeatureTest::SetUp();
+        if (HasFatalFailure()) return;
         probe = engine::create<EndProbe>();
         Events::EventInterface::PushCallbackEvent(Events::CE_CHAPTER_END_SEND, probe.get(), &EndProbe::onEndSend);
         Events::EventInterface::PushCallbackEvent(Events::CE_SKILL_CD_STOP, probe.get(), &EndProbe::onCooldown);
     }
     void TearDown() override {
         Events::EventInterface::DelCallbackEventByObject(probe.get());
-        if (logic) logic->deleteUI();
-        logic = nullptr;
-        UIManager::clearLogicList();
-        DataManager::purgeSharedDataManager();
-        PackTest::TearDown();
+        InstanceFeatureTest::TearDown();
     }
     static void dialog(int instanceId, int type, int mode) {
         Events::EVENTPARAM param;
@@ -55,7 +50,6 @@ public:
         Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_DIALOG, &param);
     }
 
-    UIInstanceLogic* logic = nullptr;
     engine::Ref<EndProbe> probe;
 };
 
@@ -109,10 +103,162 @@ TEST_F(InstanceDialogTest, AStoryDialogEndsWithoutAResultAndAMissingOneEndsAtOnc
     EXPECT_EQ(probe->resultsSent, 2);
 }
 
+// A left line's band grows to the right from its head, a right line's to the left from its tail, as wide as the text.
+TEST_F(InstanceDialogTest, EachLinesBandGrowsFromItsSpeakersSide) {
+    dialog(700002, 1, 0);
+    logic->onClickButtonCallBack_UIInstanceDialogNextBtn(nullptr, engine::ControlEvent::TouchUpInside);
+    ASSERT_NE(logic->dialog(), nullptr);
+    std::map<int, UIInstanceDialogBubble*> bubbles;
+    for (const auto& cell : logic->dialog()->list->usedCells()) {
+        UIInstanceDialogBubble* bubble = dynamic_cast<UIInstanceDialogCell*>(cell.get())->bubble;
+        bubbles[bubble->layoutPath() == UIInstanceDialogBubble::layoutFor(1) ? 1 : 2] = bubble;
+    }
+    ASSERT_EQ(bubbles.size(), 2u);
+    for (const auto& [side, bubble] : bubbles) {
+        EXPECT_TRUE(bubble->unbound().empty()) << bubble->unbound().front();
+        const float width = UIInstanceDialogBubble::bubbleWidth(bubble->text->contentSize().width);
+        EXPECT_FLOAT_EQ(bubble->back2->scaleX(), width / UIInstanceDialogBubble::kBackWidth) << side;
+        if (side == 1) {
+            EXPECT_FLOAT_EQ(bubble->back3->position().x, bubble->back2->position().x + width);
+        } else {
+            EXPECT_FLOAT_EQ(bubble->back2->position().x + width + bubble->back3->contentSize().width,
+                            bubble->back3->position().x);
+            EXPECT_FLOAT_EQ(bubble->back1->position().x, bubble->back2->position().x);
+            EXPECT_FLOAT_EQ(bubble->text->position().x, bubble->back2->position().x + 8);
+        }
+    }
+}
+
 TEST(InstanceDialogBubble, WidthsKeepWithinTheirBounds) {
     EXPECT_EQ(UIInstanceDialogBubble::bubbleWidth(100), 240);
     EXPECT_EQ(UIInstanceDialogBubble::bubbleWidth(300), 320);
     EXPECT_EQ(UIInstanceDialogBubble::bubbleWidth(900), 560);
+}
+
+}  // namespace
+
+namespace {
+
+// Counts the presses of the combined skill that the prologue's word to the leader brings.
+class CombineProbe : public engine::Object {
+public:
+    int presses = 0;
+    Events::EVENT_EXE onPress(Events::EventInfo&) {
+        ++presses;
+        return Events::EVENT_EXE_DONE;
+    }
+};
+
+class StartDialogTest : public InstanceDialogTest {
+public:
+    void SetUp() override {
+        InstanceDialogTest::SetUp();
+        PlayerData* player = DataManager::getInstance()->getPlayerData(true);
+        player->setName("Rhian");
+        player->setFollowerId(10002);
+        combine = engine::create<CombineProbe>();
+        Events::EventInterface::PushCallbackEvent(Events::CE_COMBINE_SKILL_CLICK, combine.get(),
+                                                  &CombineProbe::onPress);
+    }
+    void TearDown() override {
+        Events::EventInterface::DelCallbackEventByObject(combine.get());
+        InstanceDialogTest::TearDown();
+    }
+    void next() { logic->onClickButtonCallBack_UIStartDialogNextBtn(nullptr, engine::ControlEvent::TouchUpInside); }
+
+    engine::Ref<CombineProbe> combine;
+};
+
+TEST_F(StartDialogTest, ThePrologueGoesLineByLineAndOnlyItsEndSendsTheResult) {
+    DataManager* data = DataManager::getInstance();
+    dialog(UIInstanceLogic::kFirstInstance, 1, 3);
+    UIStartDialog* screen = logic->startDialog();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->unbound().empty()) << screen->unbound().front();
+    EXPECT_TRUE(data->getFirstInstanceFight());
+    EXPECT_TRUE(data->getCurrentInstanceDialog());
+    EXPECT_EQ(probe->cooldowns, (std::vector<int>{0}));
+    ASSERT_EQ(logic->startDialogLineCount(), 3u);
+    EXPECT_EQ(screen->text->string(), "Wake up. The mist is rising over the moor.");
+    EXPECT_TRUE(screen->npc2Selected->isVisible()) << "the right speaker talks";
+    EXPECT_FALSE(screen->npc1Selected->isVisible());
+    EXPECT_EQ(screen->name1->string(), "Rhian") << "the player speaks under the role's own name";
+    EXPECT_EQ(screen->name2->string(), "Old Maren");
+
+    next();
+    EXPECT_EQ(logic->startDialogLine(), 1);
+    EXPECT_TRUE(screen->npc1Selected->isVisible());
+    next();
+    next();
+    EXPECT_EQ(logic->startDialog(), nullptr) << "past the last line it ends as Skip does";
+    EXPECT_EQ(logic->startDialogLineCount(), 0u);
+    EXPECT_FALSE(data->getCurrentInstanceDialog());
+    EXPECT_EQ(probe->cooldowns, (std::vector<int>{0, 1}));
+    EXPECT_EQ(probe->resultsSent, 0) << "the opening sends no result";
+    EXPECT_TRUE(data->getFirstInstanceFight()) << "the first fight goes on";
+
+    // The end of the first fight: its last line sends the result and closes the first fight's flags.
+    data->setSlowLoseHp(true);
+    dialog(UIInstanceLogic::kFirstInstance, 3, 3);
+    ASSERT_NE(logic->startDialog(), nullptr);
+    logic->onClickButtonCallBack_UIStartDialogSkipBtn(nullptr, engine::ControlEvent::TouchUpInside);
+    EXPECT_EQ(probe->resultsSent, 1);
+    EXPECT_FALSE(data->getFirstInstanceFight());
+    EXPECT_FALSE(data->getSlowLoseHp());
+}
+
+TEST_F(StartDialogTest, APrologueWithoutLinesEndsAsSkipAndTheLeadersWordPressesTheCombinedSkillLater) {
+    DataManager* data = DataManager::getInstance();
+    logic->showUIStartDialog(700003, 3);
+    EXPECT_EQ(logic->startDialog(), nullptr) << "no blank line is shown";
+    EXPECT_EQ(probe->resultsSent, 1);
+    EXPECT_EQ(probe->cooldowns, (std::vector<int>{0, 1}));
+    EXPECT_FALSE(data->getCurrentInstanceDialog());
+
+    Events::EVENTPARAM leader;
+    leader.i0 = 2;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_START_DIALOG_SHOW, &leader);
+    ASSERT_NE(logic->startDialog(), nullptr);
+    logic->onClickButtonCallBack_UIStartDialogSkipBtn(nullptr, engine::ControlEvent::TouchUpInside);
+    frame(int(2.9f / kFrame));
+    EXPECT_EQ(combine->presses, 0);
+    frame(int(0.3f / kFrame));
+    EXPECT_EQ(combine->presses, 1);
+    frame(int(3.1f / kFrame));
+    EXPECT_EQ(combine->presses, 1) << "once";
+
+    // Event 39 between the word and the press stops the press with the screens.
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_START_DIALOG_SHOW, &leader);
+    logic->onClickButtonCallBack_UIStartDialogSkipBtn(nullptr, engine::ControlEvent::TouchUpInside);
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_UI_DELETE_ALL);
+    frame(int(3.1f / kFrame));
+    EXPECT_EQ(combine->presses, 1);
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_START_DIALOG_SHOW, &leader);
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_UI_DELETE_ALL);
+    EXPECT_EQ(logic->startDialog(), nullptr);
+    EXPECT_EQ(logic->startDialogLineCount(), 0u) << "the lines go with it";
+}
+
+TEST_F(StartDialogTest, TheLessonShowsTheLeadersRoleAndItsCloseEndsTheBattle) {
+    DBManager* database = DBManager::getInstance();
+    ASSERT_NE(database, nullptr);
+    for (const int hero : {10001, 10002, 10003, 10004}) {
+        const T_CHARACTER* character = database->queryCharacter(hero);
+        ASSERT_NE(character, nullptr);
+        DataManager::getInstance()->getPlayerData(true)->setFollowerId(hero);
+        dialog(UIInstanceLogic::kFirstInstance, 2, 2);
+        UIInstanceDialogGuide* guide = logic->dialogGuide();
+        ASSERT_NE(guide, nullptr);
+        EXPECT_TRUE(guide->unbound().empty()) << guide->unbound().front();
+        EXPECT_EQ(guide->leaderAttack->isVisible(), character->occupation == 1) << hero;
+        EXPECT_EQ(guide->leaderHeal->isVisible(), character->occupation == 2) << hero;
+        EXPECT_EQ(guide->leaderAssitant->isVisible(), character->occupation == 3) << hero;
+        EXPECT_EQ(guide->leaderDefence->isVisible(), character->occupation == 4) << hero;
+        EXPECT_FALSE(guide->descs[3]->string().empty());
+        logic->onClickButtonCallBack_UIInstanceDialogGuideCloseBtn(nullptr, engine::ControlEvent::TouchUpInside);
+        EXPECT_EQ(logic->dialogGuide(), nullptr);
+    }
+    EXPECT_EQ(probe->resultsSent, 4);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/protocol/chapter.h"
 #include "game/ui/screen/tips.h"
 #include "tests/features/feature_fixture.h"
+#include "tests/features/instance_fixture.h"
 #include "tests/ui/pack_fixture.h"
 
 namespace {
@@ -25,15 +26,11 @@ public:
     }
 };
 
-class InstanceResultTest : public PackTest {
+class InstanceResultTest : public InstanceFeatureTest<UIInstanceLogic> {
 public:
     void SetUp() override {
-        PackTest::SetUp();
-        DataManager::purgeSharedDataManager();
-        UIManager::clearLogicList();
-        registerInstanceFeature();
-        logic = UIManager::getInstance()->logic<UIInstanceLogic>();
-        ASSERT_NE(logic, nullptr);
+        InstanceFeatureTest::SetUp();
+        if (HasFatalFailure()) return;
         home = engine::create<Counter>();
         recharge = engine::create<Counter>();
         Events::EventInterface::PushCallbackEvent(Events::CE_GO_HOME, home.get(), &Counter::onEvent);
@@ -46,12 +43,7 @@ public:
     void TearDown() override {
         Events::EventInterface::DelCallbackEventByObject(home.get());
         Events::EventInterface::DelCallbackEventByObject(recharge.get());
-        if (logic) logic->deleteUI();
-        UITipsWaiting::hideUI();
-        logic = nullptr;
-        UIManager::clearLogicList();
-        DataManager::purgeSharedDataManager();
-        PackTest::TearDown();
+        InstanceFeatureTest::TearDown();
     }
 
     // A chapter victory of the instance the data model holds as current.
@@ -69,7 +61,6 @@ public:
         Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_RESULT_SHOW, &param);
     }
 
-    UIInstanceLogic* logic = nullptr;
     engine::Ref<Counter> home, recharge;
     SentFrames sent;
 };

@@ -14,6 +14,7 @@
 #include "game/core/host/util_jni.h"
 #include "game/features/login/login_logic.h"
 #include "game/protocol/session.h"
+#include "tests/features/feature_fixture.h"
 
 namespace {
 
@@ -76,11 +77,7 @@ protected:
 
     // Timers, then the answers of the HTTP client, until the list arrives or time is up.
     void settle() {
-        for (int i = 0; i < 200 && heard.lists == 0; ++i) {
-            engine::Scheduler::instance().update(0.02f);
-            engine::PendingWork::waitUntilIdle(std::chrono::milliseconds(50));
-            engine::MainThread::runPosted();
-        }
+        settleUntil([] { engine::Scheduler::instance().update(0.02f); }, [this] { return heard.lists != 0; });
     }
 
     httplib::Server server;

@@ -7,6 +7,7 @@
 #include "game/protocol/instance.h"
 #include "game/protocol/tower.h"
 #include "tests/features/feature_fixture.h"
+#include "tests/features/instance_fixture.h"
 #include "tests/ui/pack_fixture.h"
 
 namespace {
@@ -71,24 +72,8 @@ TEST(TowerMap, FloorNumbersKeepAllTheirDigits) {
     EXPECT_EQ(TowerMap::digitsOf(0), (std::vector<int>{0}));
 }
 
-class TowerTest : public PackTest {
+class TowerTest : public InstanceFeatureTest<UIInstanceLogic> {
 public:
-    void SetUp() override {
-        PackTest::SetUp();
-        DataManager::purgeSharedDataManager();
-        UIManager::clearLogicList();
-        registerInstanceFeature();
-        logic = UIManager::getInstance()->logic<UIInstanceLogic>();
-        ASSERT_NE(logic, nullptr);
-    }
-    void TearDown() override {
-        if (logic) logic->deleteUI();
-        logic = nullptr;
-        UIManager::clearLogicList();
-        DataManager::purgeSharedDataManager();
-        PackTest::TearDown();
-    }
-
     void openTower(int normalOpen, int cleared) {
         engine::Ref<BabelData> babel = BabelData::create();
         babel->setSpDiscount(5);
@@ -109,7 +94,6 @@ public:
         return shown;
     }
 
-    UIInstanceLogic* logic = nullptr;
     SentFrames sent;
 };
 

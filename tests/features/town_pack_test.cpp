@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/image.h"
+#include "engine/render/sprite_frame_cache.h"
+#include "engine/scene/nine_slice_sprite.h"
 #include "game/core/events/event_system.h"
 #include "game/core/switches/static_variable.h"
 #include "game/data/model/data_manager.h"
@@ -14,7 +16,10 @@
 #include "game/features/town/town_scroll.h"
 #include "game/protocol/net_io.h"
 #include "game/protocol/player.h"
+#include "game/protocol/recharge.h"
 #include "game/protocol/wire.h"
+#include "game/ui/screen/tips.h"
+#include "tests/features/feature_fixture.h"
 #include "tests/ui/pack_fixture.h"
 
 using namespace engine;
@@ -26,6 +31,8 @@ class TownPackTest : public PackTest {
 public:
     void SetUp() override {
         PackTest::SetUp();
+        // The loading scene puts the HUD's badges in place before the town opens.
+        SpriteFrameCache::instance().addSheet("20130603/ResourcesNew/UI_Main_i_1.plist");
         registerTownFeature();
         UIManager::getInstance();
         PlayerData* me = DataManager::getInstance()->getPlayerData(true);
@@ -76,6 +83,18 @@ TEST_F(TownPackTest, TheTownOpensWithItsBuildingsAndThePlayersWalkingIt) {
     EXPECT_EQ(logic()->townHud()->MainPlayerNameLabel->string(), "Aldric");
     ASSERT_TRUE(logic()->townHud()->MainPlayerHead && logic()->townHud()->MainPlayerHead->level);
     EXPECT_EQ(logic()->townHud()->MainPlayerHead->level->string(), "3") << "the level rides on the head";
+    // The first-recharge offer wears its badge in each state it can show, and bound gold shows only once there is some.
+    UIMain* hud = logic()->townHud();
+    for (ControlState state : {ControlState::Normal, ControlState::Highlighted, ControlState::Disabled}) {
+        auto* picture = dynamic_cast<NineSliceSprite*>(hud->MainActivityButton2->backgroundForState(state));
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->spriteFrame(), SpriteFrameCache::instance().find("UI_Main_Above_Icon_FirstPay.png"));
+    }
+    EXPECT_FALSE(hud->MainBindDiamondLabel->isVisible());
+    DataManager::getInstance()->getPlayerData(true)->setBindGold(120);
+    logic()->refreshUIMain(UIMainLogic::UI_TYPE_MAIN_REFRESH_PLAYER);
+    EXPECT_TRUE(hud->MainBindDiamondLabel->isVisible());
+    EXPECT_EQ(hud->MainBindDiamondLabel->string(), "120");
 
     walkers({{100002, "Brenna", 7, 100003}, {100003, "Nohead", 4, 424242}, {100004, "Cael", 2, 100005}});
     EXPECT_EQ(names(), (std::vector<std::string>{"Lv.2 Cael", "Lv.3 Aldric", "Lv.7 Brenna"}))
@@ -189,6 +208,31 @@ TEST_F(TownPackTest, TheStewardSendsItsOrdersOnlyWhenTheyChangeWhatItDoes) {
     EXPECT_EQ(orders[2].type, 2);
     EXPECT_EQ(orders[2].targetId, 500002) << "the chosen instance";
     CNetIO::setSender(previous);
+}
+
+// The server's offer names its price and what it gives; only OK buys, and the server checks the gold.
+TEST_F(TownPackTest, TheStaminaOfferAsksWithTheServersFiguresAndOnlyOkBuys) {
+    registerTownFeature();  // again: the town's controller is still the only one, and buys once
+    SentFrames sent;
+    Events::EVENTPARAM offer;
+    offer.i0 = 2;   // bought today
+    offer.i4 = 80;  // gold
+    offer.i8 = 60;  // stamina
+    for (const bool confirm : {false, true}) {
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_ENERGY_RECHARGE_DATA_RECEIVED, &offer);
+        UITips2* box = UITips2::shown();
+        ASSERT_TRUE(box && box->text);
+        EXPECT_EQ(box->text->string(), "Spend 80 gold on 60 stamina?");
+        if (confirm) {
+            box->onClickButtonCallBack_UITips2ConfirmBtn(nullptr, {});
+        } else {
+            box->onClickButtonCallBack_UITips2CancelBtn(nullptr, {});
+        }
+        EXPECT_EQ(sent.of<Packets::CGEnergyRecharge>().size(), confirm ? 1u : 0u);
+    }
+    EXPECT_TRUE(sent.of<Packets::CGEnergyRechargedata>().empty());
+    logic()->onClickButtonCallBack_MainAddEnergyButton(nullptr, {});
+    EXPECT_EQ(sent.of<Packets::CGEnergyRechargedata>().size(), 1u) << "the bar's plus asks for the offer";
 }
 
 }  // namespace

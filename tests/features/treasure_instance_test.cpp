@@ -8,27 +8,13 @@
 #include "game/ui/screen/tips.h"
 #include "game/ui/widgets/time_label.h"
 #include "tests/features/feature_fixture.h"
+#include "tests/features/instance_fixture.h"
 #include "tests/ui/pack_fixture.h"
 
 namespace {
 
-class TreasureInstanceTest : public PackTest {
+class TreasureInstanceTest : public InstanceFeatureTest<UIOrnamentBarLogic> {
 public:
-    void SetUp() override {
-        PackTest::SetUp();
-        DataManager::purgeSharedDataManager();
-        UIManager::clearLogicList();
-        registerInstanceFeature();
-        logic = UIManager::getInstance()->logic<UIOrnamentBarLogic>();
-        ASSERT_NE(logic, nullptr);
-    }
-    void TearDown() override {
-        if (logic) logic->deleteUI();
-        logic = nullptr;
-        UIManager::clearLogicList();
-        DataManager::purgeSharedDataManager();
-        PackTest::TearDown();
-    }
     static engine::Ref<InstanceDataTypeItem> kind(int id, bool open, int remaining, int discount = 6) {
         engine::Ref<InstanceDataTypeItem> item = InstanceDataTypeItem::create();
         item->setInstanceTypeID(id);
@@ -45,7 +31,6 @@ public:
         return found;
     }
 
-    UIOrnamentBarLogic* logic = nullptr;
     SentFrames sent;
 };
 

@@ -45,6 +45,15 @@ TEST(FileList, PendingIsWhatIsMissingAndNeverAPlaceOutsideTheFolder) {
     EXPECT_EQ(FileList::pending(folder.path()), std::vector<std::string>{"high/also.mp3"});
 }
 
+TEST(FileList, AForgottenNameLeavesTheListAndTheOthersStay) {
+    TempFolder folder;
+    folder.write("plist.txt", "high/a.mp3,high/radio/up,high/b.mp3");
+    ASSERT_TRUE(FileList::forget(folder.path(), "high/radio/up"));
+    EXPECT_EQ(FileList::read(folder.path()), (std::vector<std::string>{"high/a.mp3", "high/b.mp3"}));
+    ASSERT_TRUE(FileList::forget(folder.path(), "high/none.mp3"));
+    EXPECT_EQ(FileList::read(folder.path()), (std::vector<std::string>{"high/a.mp3", "high/b.mp3"}));
+}
+
 TEST(FileList, NoListMeansNothingPending) {
     TempFolder folder;
     EXPECT_TRUE(FileList::read(folder.path()).empty());

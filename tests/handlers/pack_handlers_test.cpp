@@ -103,6 +103,9 @@ TEST_F(BagHandlers, CatalogueBuildsEveryKnownHeroAndReportsTheRest) {
     EXPECT_EQ(hero->getGrade(), 0);
     EXPECT_EQ(data()->getFollowerIndex(1, 1), (std::vector<int>{10002}));
     EXPECT_EQ(data()->getRewardTaskData()->getRewardTaskType(1), "b");
+    // Every game login sends the catalogue again; the roster lists each hero once.
+    run(open);
+    EXPECT_EQ(data()->getFollowerIndex(1, 1), (std::vector<int>{10002}));
 }
 
 }  // namespace

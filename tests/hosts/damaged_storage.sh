@@ -1,44 +1,85 @@
 #!/usr/bin/env bash
 # damaged_storage.sh DRIVER JOURNEYS: damages the player's files in the ways a phone does and checks that the next
-# start reaches the login. Kills the game at moments of its first start and of an update, and cuts short each file
-# of the save folder in turn. Prints one line for each case and fails when any start does not recover.
+# start recovers: it reaches the login, with the update in place where one was under way, and leaves no half-written
+# file behind. Kills the game in each whole-file write of its first start and of an update, and at moments of an
+# update's transfer, then cuts short each file of the save folder in turn. Runs in the folder that holds the update
+# packages (updates/). Prints one line for each case and fails when any start does not recover.
 set -uo pipefail
 driver=$1 journeys=$2
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
+start=$here/storage/start.play
+update=$here/storage/update.play
+again=$here/storage/update_again.play
+picture=20130603/ResourcesNew/bg_dynamic2.jpg
 
-recovers() {  # recovers CASE STATE: the next start, with the same files, must reach the login
-    local output
-    if output=$("$driver" --state "$2" "$here/storage/start.play" 2>&1); then
-        echo "recovered: $1"
-    else
-        echo "NOT RECOVERED: $1: $(grep -m1 -E '(^start|\.play:[0-9]+): ' <<<"$output")"
-        failed=1
-    fi
+broken() {  # broken CASE WHY
+    echo "NOT RECOVERED: $1: $2"
+    failed=1
 }
 
-killed_at() {  # killed_at CASE SCRIPT SECONDS: starts afresh, kills the game after SECONDS of real time
+why() {  # why OUTPUT: the driver's line that says what failed, or its last line
+    grep -m1 -E '(^start|\.play:[0-9]+|^brenmoor-drive): ' <<<"$1" || tail -n1 <<<"$1"
+}
+
+recovers() {  # recovers CASE STATE SCRIPT: the next start, with the same files, runs SCRIPT through
+    local output leftovers downloads
+    if ! output=$("$driver" --state "$2" "$3" 2>&1); then
+        broken "$1" "$(why "$output")"
+        return
+    fi
+    leftovers=$(find "$2/client" -name '*.unfinished-??????')
+    [[ -z $leftovers ]] || { broken "$1" "a killed write's temporary is left: $leftovers"; return; }
+    downloads=$(find "$2/client" -name addres.db)
+    if [[ $3 == "$again" && $(sqlite3 "$downloads" "select count(*) from entries where name = '$picture'") != 1 ]]; then
+        broken "$1" "the login shows the new version, but its picture is not among the downloads"
+        return
+    fi
+    echo "recovered: $1"
+}
+
+killed_in_writes() {  # killed_in_writes CASE SCRIPT NEXT: kills SCRIPT from a fresh start in its 1st, 2nd, ... write
+    local n output state=$work/killed
+    for ((n = 1; ; n++)); do
+        rm -rf "$state"
+        output=$("$driver" --kill-at-write $n --state "$state" "$2" 2>&1) && break
+        if ! grep -q 'killed in write' <<<"$output"; then
+            broken "$1" "the run failed before write $n: $(why "$output")"
+            return
+        fi
+        recovers "$1, $(grep -m1 -o 'write [0-9]*, of .*' <<<"$output" | sed "s|$state/client/||")" "$state" "$3"
+    done
+    ((n > 1)) || broken "$1" "the game wrote no file"
+}
+
+killed_at() {  # killed_at CASE SCRIPT SECONDS NEXT: starts afresh, kills the game after SECONDS of real time
     local state=$work/$1
     rm -rf "$state"
-    (timeout -s KILL "$3" "$driver" --state "$state" "$2" >/dev/null 2>&1) 2>/dev/null
-    recovers "$1" "$state"
+    # Waited for in the background, so that the shell does not report the kill.
+    timeout -s KILL "$3" "$driver" --state "$state" "$2" >/dev/null 2>&1 &
+    wait $! 2>/dev/null
+    recovers "$1" "$state" "$4"
 }
 
-for seconds in 0.3 0.6 1 2 3 4; do killed_at "killed ${seconds}s into the first start" "$journeys/login_first_start.play" $seconds; done
-for seconds in 1 2 3 5; do killed_at "killed ${seconds}s into an update" "$here/storage/update.play" $seconds; done
+cut_each() {  # cut_each CASE SCRIPT NEXT: SCRIPT's save folder, then each of its files cut to half, and to nothing
+    local full=$work/full state=$work/cut file keep size output
+    rm -rf "$full"
+    output=$("$driver" --state "$full" "$2" 2>&1) || { broken "$1" "the run to damage failed: $(why "$output")"; return; }
+    while IFS= read -r file; do
+        for keep in half none; do
+            rm -rf "$state" && cp -a "$full" "$state"
+            size=$(stat -c %s "$state/client/$file")
+            truncate -s $([[ $keep == half ]] && echo $((size / 2)) || echo 0) "$state/client/$file"
+            recovers "$1: $file cut to $keep of $size bytes" "$state" "$3"
+        done
+    done < <(cd "$full/client" && find . -type f | sed 's|^\./||' | sort)
+}
 
-# A save folder that has seen a whole first start, then each of its files cut to half, and to nothing.
-full=$work/full
-"$driver" --state "$full" "$journeys/login_first_start.play" >/dev/null 2>&1 || { echo "the first start failed"; exit 2; }
-while IFS= read -r file; do
-    for keep in half none; do
-        state=$work/cut
-        rm -rf "$state" && cp -a "$full" "$state"
-        size=$(stat -c %s "$state/client/$file")
-        truncate -s $([[ $keep == half ]] && echo $((size / 2)) || echo 0) "$state/client/$file"
-        recovers "$file cut to $keep of $size bytes" "$state"
-    done
-done < <(cd "$full/client" && find . -type f | sed 's|^\./||' | sort)
+killed_in_writes "killed in a first start" "$journeys/login_first_start.play" "$start"
+killed_in_writes "killed in an update" "$update" "$again"
+for seconds in 3 4 5 6; do killed_at "killed ${seconds}s into an update" "$update" $seconds "$again"; done
+cut_each "after a first start" "$journeys/login_first_start.play" "$start"
+cut_each "after an update" "$update" "$again"
 exit $failed

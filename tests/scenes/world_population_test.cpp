@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "game/core/events/event_system.h"
+#include "game/data/model/arena_records.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/model/rank_data.h"
 #include "game/data/tables/rows_world.h"
 #include "game/world/map/game_map.h"
+#include "tests/data/database_fixture.h"
 
 namespace scenes {
 namespace {
@@ -124,6 +127,142 @@ TEST_F(WorldPopulationTest, ALineUpChangeKeepsTheStayingHeroesAndRemovesTheRest)
     EXPECT_EQ(fight.getCurrentFollower(12), nullptr);
     EXPECT_NE(fight.getCurrentFollower(13), nullptr);
     EXPECT_EQ(team->members().size(), 2u);
+}
+
+TEST_F(WorldPopulationTest, TheHudReadsTheOwnTeamAndTheMonsterTeamsFromThePopulation) {
+    RankData* lineUp = DataManager::getInstance()->getRankData(-1);
+    Ref<FollowerData> a = hero(21);
+    lineUp->addFollower(a.get());
+    WorldPopulation population;
+    population.setBattle(true);
+    EXPECT_EQ(population.ownTeam(), nullptr);  // nothing placed yet
+    world::MyPlayer* team = population.initScenePlayer({10, 10});
+    ASSERT_NE(team, nullptr);
+    EXPECT_EQ(population.ownTeam(), team);
+    EXPECT_TRUE(population.isOwnTeam(team->getID()));
+    // In a battle every fighter casts by itself, the own heroes and the monsters alike.
+    EXPECT_TRUE(world::FightManager::getInstance().getCurrentFollower(21)->getIsOther());
+    Ref<MonsterData> pack = monster(6, 4);
+    pack->setMonsterTeamId(810001);
+    world::GeneralMonster* placed = population.monsterIntoScene(pack.get());
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(WorldPopulation::monsterTeamOf(placed->getID()), 810001);
+    EXPECT_EQ(WorldPopulation::monsterTeamOf(team->getID()), 0);  // not a scene monster
+    EXPECT_FALSE(population.isOwnTeam(placed->getID()));
+    // Once the fight is emptied for the next scene there is no own team to show.
+    world::FightManager::getInstance().reinitAI();
+    EXPECT_EQ(population.ownTeam(), nullptr);
+    lineUp->leaveFollowerId(21);
+}
+
+// A unit of the shared map with one fighter for each follower id.
+Ref<PvpRankData> unit(int type, int id, std::vector<int> followers, int owner = 0, int ownerType = 0) {
+    Ref<PvpRankData> u = PvpRankData::create();
+    u->setType(static_cast<std::uint8_t>(type));
+    u->setId(id);
+    u->setOwnerId(owner);
+    u->setOwnerType(static_cast<std::uint8_t>(ownerType));
+    u->setPointX(10);
+    u->setPointY(10);
+    for (int follower : followers) {
+        PvpRankData::Member m;
+        m.followerId = follower;
+        m.maxHp = 900;
+        m.hp = 450;
+        m.moveSpeed = 100;
+        m.skillIds = "10000*1";
+        u->members.push_back(m);
+    }
+    return u;
+}
+
+TEST_F(WorldPopulationTest, UnitsComeIntoViewOneEachTenthOfASecondInTheirOrder) {
+    T_MAP row;
+    row.mapId = 1;
+    row.width = 32;
+    row.height = 32;
+    world::GameMap::getInstance()->loadMapData(row, [](const std::string&) {
+        return std::string("<map><info><grid grid_h='32' grid_v='32'/></info><cells></cells></map>");
+    });
+    DataManager* data = DataManager::getInstance();
+    data->sceneObjects.clear();
+    for (const Ref<PvpRankData>& u : {unit(1, 501, {5011, 5012}), unit(3, 502, {5021}), unit(5, 503, {5031}, 99, 1),
+                                      unit(2, 601, {6011}), unit(6, 602, {6021}, 501, 1)})
+        data->sceneObjects.emplace_back(u.get());
+    WorldPopulation population;
+    population.registerEvents();
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_PVP_INTO_VIEW);
+    ASSERT_TRUE(population.pvpPending());
+    world::FightManager& fight = world::FightManager::getInstance();
+
+    population.updatePvpInto(0.1f);
+    EXPECT_EQ(fight.getCurrentPlayer(501), nullptr);  // a step waits for more than a tenth of a second
+    struct Step {
+        const char* what;
+        std::size_t left;
+        bool pending;
+    };
+    const Step steps[] = {{"the player", 4, true},
+                          {"a unit of an unknown kind, dropped", 3, true},
+                          {"a summon whose caller is not here, dropped", 2, true},
+                          {"the monster", 1, true},
+                          {"the summon of the player", 0, false}};
+    for (const Step& step : steps) {
+        population.updatePvpInto(0.11f);
+        EXPECT_EQ(data->sceneObjects.size(), step.left) << step.what;
+        EXPECT_EQ(population.pvpPending(), step.pending) << step.what;
+    }
+    world::BaseSprite* player = fight.getCurrentPlayer(501);
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->members().size(), 2u);
+    EXPECT_TRUE(player->getIsOther());
+    EXPECT_EQ(fight.getCurrentMonster(503), nullptr);
+    world::GeneralMonster* monster = fight.getCurrentMonster(601);
+    ASSERT_NE(monster, nullptr);
+    ASSERT_EQ(monster->members().size(), 1u);
+    EXPECT_EQ(monster->members().front()->getHp(), 450);
+    EXPECT_FALSE(monster->members().front()->summonShown());
+    world::GeneralMonster* summon = fight.getCurrentMonster(602);
+    ASSERT_NE(summon, nullptr);
+    ASSERT_EQ(summon->members().size(), 1u);
+    EXPECT_TRUE(summon->members().front()->summonShown());
+    EXPECT_FALSE(summon->members().front()->summonOwnSide());  // called by the other side
+    EXPECT_EQ(summon->block(world::Status::CalledOut).number, 501);
+}
+
+class FirstInstanceHeroes : public PackDatabase {
+protected:
+    void SetUp() override {
+        PackDatabase::SetUp();
+        if (!std::filesystem::exists(contentFolder() / "high" / "kx5_gamedata"))
+            GTEST_SKIP() << "no content pack built";
+    }
+    void TearDown() override {
+        world::FightManager::getInstance().reinitAI();
+        world::GameMap::purgeSharedGameMap();
+        PackDatabase::TearDown();
+    }
+};
+
+TEST_F(FirstInstanceHeroes, TwoHeroesJoinTheOwnTeamWithTheFiguresOfTheirGrade) {
+    database();
+    RankData* lineUp = DataManager::getInstance()->getRankData(-1);
+    lineUp->addFollower(hero(11).get());
+    WorldPopulation population;
+    population.registerEvents();
+    world::MyPlayer* team = population.initScenePlayer({10, 10});
+    ASSERT_NE(team, nullptr);
+    Events::EVENTPARAM facing;
+    facing.i0 = 2;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_FIRST_INSTANCE_NEW_FOLLOWER, &facing);
+    ASSERT_EQ(team->members().size(), 3u);
+    const world::BaseSprite* first = team->members()[1];
+    const world::BaseSprite* second = team->members()[2];
+    EXPECT_EQ(first->getCharacterSetupId(), 10227);
+    EXPECT_EQ(second->getCharacterSetupId(), 10094);
+    EXPECT_GT(first->getTotalHp(), 0);
+    EXPECT_EQ(first->getHp(), first->getTotalHp());
+    EXPECT_TRUE(first->getWalkingOwnSide());
 }
 
 }  // namespace

@@ -119,5 +119,30 @@ TEST_F(Entry, ANewRoleIsPushedIntoTheTownInTheClientsOrder) {
     EXPECT_EQ(settings.effects, 1);
 }
 
+TEST_F(Entry, AnAccountWithoutARoleReadsTheCatalogueAndItsNewRoleWearsALeadersHeadOrItsHerosOwn) {
+    // Heads of the pack: the leader's, free to all, and that of a hero the new role does not start with.
+    constexpr std::int32_t kLeaderHead = 100001, kArcanistHead = 100005, kStrikerHead = 100003;
+    const struct {
+        const char* account;
+        const char* name;
+        std::int32_t hero;
+        std::int32_t asked;
+        std::int32_t worn;
+    } cases[] = {{"maren", "Marenn", 10003, kLeaderHead, kLeaderHead},
+                 {"tobin", "Tobinn", 10002, kArcanistHead, kStrikerHead},
+                 {"wyla", "Wylaaa", 10002, 0, kStrikerHead}};
+    for (const auto& c : cases) {
+        GameClient client(server->gamePort());
+        ASSERT_EQ(gameLogin(client, registerAndLogIn(c.account)), 1) << c.account;
+        const auto open = client.receive();
+        ASSERT_TRUE(open);
+        ASSERT_EQ(open->id, ID_GC_GAME_OPEN) << c.account;
+        EXPECT_THAT(decoded<GCGameOpen>(*open).heroIds, ::testing::IsSupersetOf({10001, 10002, 10003, 10004}));
+        client.send(ID_CG_CREATE_ROLE, Writer().i32(c.hero).str(c.name).i32(c.asked));
+        ASSERT_EQ(decoded<GCCreateRole>(client.receive(ID_GC_CREATE_ROLE)).result, 0) << c.account;
+        EXPECT_EQ(logIn(c.account).reply["areaList"][0]["headIconId"].asInt(), c.worn) << c.account;
+    }
+}
+
 }  // namespace
 }  // namespace server::testing

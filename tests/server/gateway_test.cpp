@@ -1,3 +1,4 @@
+#include "server/core/controls.h"
 #include "tests/server/harness.h"
 
 namespace server::testing {
@@ -52,6 +53,25 @@ TEST_F(Gateway, RefusesWithTheCodesTheClientReads) {
         EXPECT_FALSE(reply.json.isMember("token")) << item.query;
     }
     EXPECT_EQ(gateway("Nothing.qst").status, 404);
+}
+
+TEST_F(Gateway, TheRefusalControlRefusesTheNextCallOfItsServletOnly) {
+    const std::string channel = "VanToPlayerLogin.qst?username=u1&deviceid=d&deviceinfo=no&channelid=1&version=1";
+    EXPECT_TRUE(runControl(*server, "refuse-login VanToPlayerLogin.qst 1").ok);
+    EXPECT_TRUE(runControl(*server, "refuse-login AutoRegister.qst -3").ok);
+    EXPECT_FALSE(runControl(*server, "refuse-login VanToPlayerLogin.qst 0").ok);
+    EXPECT_FALSE(runControl(*server, "refuse-login Nothing 1").ok);
+
+    const Reply refused = gateway(channel);
+    EXPECT_EQ(refused.json["ret"].asInt(), 1);
+    EXPECT_FALSE(refused.json["loginmsg"].asString().empty());
+    EXPECT_FALSE(refused.json.isMember("token"));
+    // A registration's refusal is named by its code alone.
+    const Reply taken = gateway("AutoRegister.qst?deviceid=d&deviceinfo=no&channelid=11001");
+    EXPECT_EQ(taken.json["ret"].asInt(), -3);
+    EXPECT_EQ(taken.json["loginmsg"].asString(), "");
+    EXPECT_EQ(gateway(channel).json["ret"].asInt(), 0);
+    EXPECT_EQ(gateway("AutoRegister.qst?deviceid=d&deviceinfo=no&channelid=11001").json["ret"].asInt(), 0);
 }
 
 TEST_F(Gateway, StoresOnlyAHashAndChangesPasswords) {

@@ -1,3 +1,4 @@
+#include "engine/base/clock.h"
 #include "game/protocol/bag.h"
 #include "game/protocol/hero.h"
 #include "server/core/controls.h"
@@ -143,17 +144,23 @@ TEST_F(Links, AClientThatDoesNotReadIsLetGo) {
     EXPECT_TRUE(alive(*other));
 }
 
-TEST_F(Links, SilentLinksCloseOnTheServersClock) {
+// Silence is the time that passes for the link; moving the game's days on, as tests of stamina do, is none.
+TEST_F(Links, SilentLinksCloseOnTheProcessClockAlone) {
     auto silent = playing("sian", "Sianed");
     auto talking = playing("tegid", "Tegid1");
     GameClient anonymous(server->gamePort());
     ASSERT_TRUE(alive(anonymous));
-    server->moveClock(std::chrono::milliseconds(GameServer::kIdleBeforeLoginMs + 1'000));
+    server->moveClock(std::chrono::hours(1));
+    EXPECT_FALSE(anonymous.closedByServer(2s));
+    EXPECT_FALSE(silent->closedByServer(0s));
+    engine::Clock::setVirtual(engine::Clock::now());
+    engine::Clock::advance(std::chrono::milliseconds(GameServer::kIdleBeforeLoginMs + 1'000));
     EXPECT_TRUE(anonymous.closedByServer(3s));
     ASSERT_TRUE(alive(*talking));
-    server->moveClock(std::chrono::milliseconds(GameServer::kIdleMs - GameServer::kIdleBeforeLoginMs));
+    engine::Clock::advance(std::chrono::milliseconds(GameServer::kIdleMs - GameServer::kIdleBeforeLoginMs));
     EXPECT_TRUE(silent->closedByServer(3s));
     EXPECT_TRUE(alive(*talking));
+    engine::Clock::setReal();
 }
 
 TEST_F(Links, RolesOutliveARestart) {

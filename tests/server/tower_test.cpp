@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "game/core/utils/md5.h"
@@ -186,6 +187,73 @@ TEST_F(Tower, ATreasureRoomOpensTheNextAndItsBattleSellsAFewRevivals) {
     client->sendRaw(frameOf(CGOrnamentResurrection{}));
     EXPECT_EQ(decoded<GCOrnamentResurrection>(client->receive(ID_GC_ORNAMENT_RESURRECTION)).result, 1)
         << "no revival outside a battle";
+}
+
+}  // namespace
+}  // namespace server::testing
+
+namespace server::testing {
+namespace {
+
+TEST_F(Tower, InstanceTypesOpenByLevelAndAnInstanceWonCountsItsEntry) {
+    enterAs("carys", "Carys1");
+    client->sendRaw(frameOf(CGInstanceTypeOpen{}));
+    std::map<std::int32_t, InstanceTypeEntry> types;
+    for (const auto& entry : decoded<GCInstanceTypeOpen>(client->receive(ID_GC_INSTANCE_TYPE_OPEN)).types)
+        types[entry.instanceTypeId] = entry;
+    ASSERT_TRUE(types.contains(800011) && types.contains(800022) && types.contains(800017));
+    EXPECT_EQ(types[800011].isOpen, 1);
+    EXPECT_EQ(types[800011].remainingTime, -1) << "a type without hours never closes";
+    EXPECT_EQ(types[800021].spDiscount, 4);
+    EXPECT_EQ(types[800022].isOpen, 0) << "it opens at level 30";
+    EXPECT_EQ(types[800022].remainingTime, 0);
+
+    // Refused: a type above the level, an instance above it, and the tower's own floors.
+    for (const std::int32_t refused : {720011, 710002, 700201}) {
+        CGInstanceJoin join;
+        join.instanceId = refused;
+        client->sendRaw(frameOf(join));
+        EXPECT_NE(decoded<GCShowMsg>(client->receive(ID_GC_SHOW_MSG)).showMsgId, 0) << refused;
+    }
+
+    CGInstanceJoin join;
+    join.instanceId = 720001;
+    client->sendRaw(frameOf(join));
+    const auto joined = decoded<GCInstanceJoin>(client->receive(ID_GC_INSTANCE_JOIN));
+    EXPECT_EQ(joined.instanceId, 720001);
+    CGChapterEnd end;
+    end.result = 1;
+    end.fightTime = 40;
+    end.digest = UtilMd5::hex(fmt::format("{}{}{}{}{}", joined.publicKey, 1, kBattleSigningText, 40, strength));
+    client->sendRaw(frameOf(end));
+    std::optional<ProgressEntry> mine;
+    for (const auto& entry : decoded<GCInstanceInfo>(client->receive(ID_GC_INSTANCE_INFO)).instances)
+        if (entry.id == 720001) mine = entry;
+    ASSERT_TRUE(mine);
+    EXPECT_EQ(mine->score, 3);
+    EXPECT_EQ(mine->freeNum, 4) << "five a day, one used";
+    const auto won = decoded<GCChapterEnd>(client->receive(ID_GC_CHAPTER_END));
+    EXPECT_EQ(won.verdict, VERDICT_WON);
+    EXPECT_EQ(won.chapterFlag, 0);
+    EXPECT_EQ(won.id, 720001);
+    EXPECT_FALSE(won.rewards.empty());
+
+    client->sendRaw(frameOf(end));
+    EXPECT_EQ(decoded<GCChapterEnd>(client->receive(ID_GC_CHAPTER_END)).verdict, Prompt::kResultRejected)
+        << "a result is taken once";
+
+    // Three stars sweep it, counting another entry; one not won cannot be swept.
+    CGInstanceSweep sweep;
+    sweep.id = 720001;
+    client->sendRaw(frameOf(sweep));
+    const auto swept = decoded<GCInstanceSweep>(client->receive(ID_GC_INSTANCE_SWEEP));
+    EXPECT_EQ(swept.chapterLine, 0);
+    EXPECT_EQ(swept.freeNum, 3);
+    EXPECT_EQ(swept.isCanEnter, 1);
+    EXPECT_FALSE(swept.rewards.empty());
+    sweep.id = 710001;
+    client->sendRaw(frameOf(sweep));
+    EXPECT_EQ(decoded<GCShowMsg>(client->receive(ID_GC_SHOW_MSG)).showMsgId, Prompt::kSweepNeedsStars);
 }
 
 }  // namespace

@@ -99,5 +99,46 @@ TEST_F(TownPlayer, ARevivalIsPaidInGoldAndEachAnswerIsSignedWithATimeNewerThanTh
     }
 }
 
+TEST_F(TownPlayer, AnEntryBelowTheStaminaCeilingIsToldWhenTheNextPointComesBack) {
+    enter("ansel", "Anselm").reset();
+    // A new grade raises the ceiling over what the role holds.
+    ASSERT_TRUE(server->grantLevels(*server->findRole("Anselm"), 1));
+    GameClient again(server->gamePort());
+    EXPECT_EQ(gameLogin(again, logIn("ansel"), 1), 0);
+    const auto timer = decoded<GCVitalityRecoveryTimerOpen>(again.receive(ID_GC_VITALITY_RECOVERY_TIMER_OPEN));
+    EXPECT_GT(timer.nextTime, 0);
+    EXPECT_LE(timer.nextTime, Player::kStaminaPointMs);
+}
+
+TEST_F(TownPlayer, StaminaIsBoughtAtTheServersDoublingPriceAndAPurchaseTheGoldDoesNotCoverChangesNothing) {
+    auto client = enter("ansel", "Anselm");
+    client->send(ID_CG_PLAYER_MODIFY_NAME, Writer().str("Anselm"));  // the same name: only the record
+    auto record = decoded<GCPlayerAttribute>(client->receive(ID_GC_PLAYER_ATTRIBUTE));
+    std::int32_t price = 0;
+    for (int bought = 0;; ++bought) {
+        client->send(ID_CG_ENERGY_RECHARGEDATA);
+        const auto offer = decoded<GCEnergyRechargedata>(client->receive(ID_GC_ENERGY_RECHARGEDATA));
+        EXPECT_EQ(offer.value1, bought);
+        if (price > 0) {
+            EXPECT_EQ(offer.value2, 2 * price) << "each purchase of the day is dearer";
+        }
+        price = offer.value2;
+        client->send(ID_CG_ENERGY_RECHARGE);
+        if (record.gold < price) {
+            EXPECT_EQ(decoded<GCShowMsg>(client->receive(ID_GC_SHOW_MSG)).showMsgId, Prompt::kNotEnoughGold);
+            break;
+        }
+        const auto after = decoded<GCPlayerAttribute>(client->receive(ID_GC_PLAYER_ATTRIBUTE));
+        EXPECT_EQ(after.gold, record.gold - price);
+        EXPECT_EQ(after.nowSp, record.nowSp + offer.value3);
+        record = after;
+        ASSERT_LT(bought, 10) << "the starting gold runs out";
+    }
+    client->send(ID_CG_PLAYER_MODIFY_NAME, Writer().str("Anselm"));
+    const auto unchanged = decoded<GCPlayerAttribute>(client->receive(ID_GC_PLAYER_ATTRIBUTE));
+    EXPECT_EQ(unchanged.gold, record.gold);
+    EXPECT_EQ(unchanged.nowSp, record.nowSp);
+}
+
 }  // namespace
 }  // namespace server::testing

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/assets/files.h"
+#include "engine/render/sprite_frame_cache.h"
 #include "engine/scene/director.h"
 #include "game/data/tables/db_manager.h"
 #include "game/data/tables/rows_world.h"
@@ -94,6 +95,47 @@ TEST_F(BattleViewTest, DrawsTheMiddleOfAFight) {
     EXPECT_GT(colours.size(), 200u);
     director.end();
     GameMap::purgeSharedGameMap();
+}
+
+// A figure shows what its member does: it speaks in a bubble for two seconds, wears the mark of a summon in its
+// side's colour, rises over its line while flung, and loses its ring when its team's kind hides it.
+TEST_F(BattleViewTest, AFigureShowsItsBubbleItsMarksAndItsFlight) {
+    if (!std::filesystem::exists(contentFolder() / "high" / "kx5_gamedata")) GTEST_SKIP() << "no content pack built";
+    engine::Files::setSearchPaths({contentFolder() / "high", contentFolder()});
+    for (const char* sheet : {"UI_Main_i_1", "UI_Main_f_1"})
+        engine::SpriteFrameCache::instance().addSheet(fmt::format("20130603/ResourcesNew/{}.plist", sheet));
+    FightManager fight;
+    BaseSprite& team = fight.addTeam(1, kPlayerTeam, 0, {400, 300});
+    BaseSprite& foes = fight.addTeam(2, kMonsterTeam, 1, {300, 300});
+    Follower& member = fight.addMember(team, 11, 0, {});
+    member.position = {400, 300};
+    Follower& attacker = fight.addMember(foes, 21, 0, {});
+    attacker.position = {300, 300};
+    engine::Ref<FigureView> figure = engine::makeRef<FigureView>();
+    ASSERT_TRUE(figure->init(10001));
+
+    member.talk("Aldric's Strike !");
+    figure->follow(member, kLeft, 1.0f / 30, &fight.specialEffects());
+    ASSERT_NE(figure->bubble(), nullptr);
+    EXPECT_TRUE(figure->bubble()->isVisible());
+    member.updateTimers(2.1f);
+    figure->follow(member, kLeft, 1.0f / 30, &fight.specialEffects());
+    EXPECT_FALSE(figure->bubble()->isVisible());
+
+    EXPECT_EQ(figure->summonMarker(), nullptr);
+    member.showZhaoHuan(true, false);
+    figure->follow(member, kLeft, 1.0f / 30, &fight.specialEffects());
+    ASSERT_NE(figure->summonMarker(), nullptr);
+    EXPECT_EQ(figure->summonMarker()->spriteFrame(),
+              engine::SpriteFrameCache::instance().find("UI_Character_Icon_Occupation_3_red.png"));
+
+    fight.specialEffects().BezierForBeatBacked(team, 21, kMember, 96, true);
+    fight.specialEffects().update(SpecialEffectsManager::jumpSeconds(96) / 2);
+    figure->follow(member, kLeft, 1.0f / 30, &fight.specialEffects());
+    EXPECT_NEAR(figure->body()->position().y, SpecialEffectsManager::jumpPeak(96), 0.5f);
+    fight.specialEffects().update(1);
+    figure->follow(member, kLeft, 1.0f / 30, &fight.specialEffects());
+    EXPECT_FLOAT_EQ(figure->body()->position().y, 0);
 }
 
 }  // namespace

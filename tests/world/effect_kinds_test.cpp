@@ -201,6 +201,27 @@ TEST(PvpReplay, QueuesTheServersTargetsWithoutValues) {
     EXPECT_EQ(b.getHp(), 1000);
 }
 
+TEST(PvpReplay, TheServersStatusesShowAndGoWithoutValues) {
+    Field field;
+    BaseSprite& target = *field.targets[0];
+    field.fight.addEffect(effectRow(2002, "500", 3000));  // a kind that would lower a stat
+    T_SKILL_EFFECT shown = *field.fight.effect(2002);
+    shown.iconId = 4;
+    shown.animationId = 70004;
+    field.fight.addEffect(shown);
+    const int strength = target.getStrength();
+    field.fight.pvpAddEffectExcess(2002, target.getID());
+    EXPECT_TRUE(target.isExistenceBuff(2002));
+    EXPECT_EQ(target.getBuffIcon(0), 4);
+    EXPECT_EQ(target.getStrength(), strength);
+    field.fight.pvpSubEffectExcess(2002, target.getID());
+    EXPECT_FALSE(target.isExistenceBuff(2002));
+    EXPECT_EQ(target.getBuffIcon(0), 0);
+    field.fight.pvpAddEffectExcess(9999, target.getID());  // an unknown row shows nothing
+    field.fight.pvpAddEffectExcess(2002, 4242);            // nor does a member that is gone
+    EXPECT_FALSE(target.isExistenceBuff(9999));
+}
+
 }  // namespace
 }  // namespace world
 

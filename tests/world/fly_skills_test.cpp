@@ -37,7 +37,7 @@ protected:
         skill.id = kBolt;
         skill.lagMs = 0;
         skill.flySpeed = 300;
-        skill.flyResource = resource;
+        skill.startResource = resource;
         skill.flyType = flyType;
         fight.addSkill(skill);
         fight.activeSkill(kBolt, caster->getID(), {target->getID()}, {50}, {0});
@@ -178,8 +178,8 @@ TEST_F(DrawnFlySkills, SpritesFollowTheirProjectilesAndHitsShow) {
     skill.id = kBolt;
     skill.lagMs = 0;
     skill.flySpeed = 300;
-    skill.flyResource = 70101;
-    skill.hitResource = 70001;
+    skill.startResource = 70101;
+    skill.effectResource = 70001;
     fight.addSkill(skill);
     fight.activeSkill(kBolt, caster->getID(), {target->getID()}, {50}, {0});
     step(5);

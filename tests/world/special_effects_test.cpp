@@ -105,5 +105,25 @@ TEST(SpecialEffects, ChargesStartOnceAndAZeroLineTurnsAway) {
     EXPECT_GT(still.member(0).position.x, 400);
 }
 
+TEST(SpecialEffects, AFlungMemberFliesInAnArcAndAChargingOneRunsOnTheGround) {
+    Floor floor;
+    floor.motions().BezierForBeatBacked(*floor.team, 21, kMember, 48, true);
+    BaseSprite& flung = floor.member(0);
+    EXPECT_FLOAT_EQ(floor.motions().jumpHeight(flung), 0);
+    const float seconds = SpecialEffectsManager::jumpSeconds(48);
+    floor.motions().update(seconds / 2);
+    EXPECT_NEAR(floor.motions().jumpHeight(flung), SpecialEffectsManager::jumpPeak(48), 0.01f);
+    floor.motions().update(seconds / 4);
+    EXPECT_NEAR(floor.motions().jumpHeight(flung), 0.75f * SpecialEffectsManager::jumpPeak(48), 0.01f);
+    floor.motions().update(seconds);
+    EXPECT_FLOAT_EQ(floor.motions().jumpHeight(flung), 0);
+
+    BaseSprite& runner = *floor.foes->members().front();
+    floor.motions().Charge(*floor.foes, {100, 0}, true);
+    floor.motions().update(0.05f);
+    EXPECT_TRUE(floor.motions().getCharge(runner));
+    EXPECT_FLOAT_EQ(floor.motions().jumpHeight(runner), 0);
+}
+
 }  // namespace
 }  // namespace world

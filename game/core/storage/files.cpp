@@ -140,32 +140,34 @@ std::string getFileMd5WithFile(const std::string& name) {
     return bytes ? UtilMd5::hex(*bytes) : "";
 }
 
+void wipeDownloadedResources() {
+    const std::string save = getSaveFilePath();
+    const std::string writable = getWritablePath();
+    const std::string application = getApplicationPath();
+    std::error_code error;
+    removefile(save, 0);
+    if (!writable.empty()) fs::remove(writable + "res_config.plist", error);
+    if (!application.empty()) fs::remove(application + "lib/libgame.so", error);
+    // The store in memory would write the versions of what is gone back on its next save.
+    PlistHandler::deletePlistContent();
+}
+
 void deleteSdCardResource() {
     const std::string save = getSaveFilePath();
     const std::string packages = save.empty() ? "" : save + "addres.db";
     const std::string writable = getWritablePath();
     const std::string config = writable.empty() ? "" : writable + "res_config.plist";
-    const std::string application = getApplicationPath();
-    const std::string library = application.empty() ? "" : application + "lib/libgame.so";
     std::error_code error;
     const bool hasPackages = !packages.empty() && fs::exists(packages, error);
     const bool hasConfig = !config.empty() && fs::exists(config, error);
     if (hasPackages && !hasConfig) downloadErrorCatch("res_config.plistNotExist", 88);
     if (!hasPackages && hasConfig) downloadErrorCatch("addres.apkNotExist", 77);
-    auto wipe = [&] {
-        removefile(save, 0);
-        if (!config.empty()) fs::remove(config, error);
-        if (!library.empty()) fs::remove(library, error);
-    };
     if (hasPackages && hasConfig) {
         const std::string version = PlistHandler::sharedConfig()->getPath("current_assets_version_code");
-        if (std::atol(version.c_str()) < std::atol(getStageAssetsVersionCode().c_str())) {
-            wipe();
-            PlistHandler::deletePlistContent();
-        }
+        if (std::atol(version.c_str()) < std::atol(getStageAssetsVersionCode().c_str())) wipeDownloadedResources();
         return;
     }
-    wipe();
+    wipeDownloadedResources();
 }
 
 namespace {

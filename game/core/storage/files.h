@@ -28,6 +28,9 @@ bool getDirFileName(std::string folder, std::vector<std::string>& list);
 bool getZipContentName(const std::string& zipPath, std::vector<std::string>& list, const std::string& prefix);
 // Empty when the file cannot be read.
 std::string getFileMd5WithFile(const std::string& name);
+// Everything downloaded goes: the save folder's files, the recorded resource versions and a downloaded library, so
+// that the next update check fetches it all again.
+void wipeDownloadedResources();
 // Wipes downloaded resources that are older than the installed package, or half there.
 void deleteSdCardResource();
 inline std::string switchPath(const std::string& path) {

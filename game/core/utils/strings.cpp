@@ -1,8 +1,18 @@
 #include "game/core/utils/strings.h"
 
 #include <cctype>
+#include <cstdlib>
 
 namespace Utils {
+
+std::vector<int> splitNumbers(std::string_view text) {
+    std::vector<std::string> pieces;
+    split(text, ",", pieces);
+    std::vector<int> numbers;
+    numbers.reserve(pieces.size());
+    for (const std::string& piece : pieces) numbers.push_back(std::atoi(piece.c_str()));
+    return numbers;
+}
 
 void split(std::string_view text, std::string_view delimiter, std::vector<std::string>& list) {
     for (std::string& piece : splitKeepingEmpty(text, delimiter)) {

@@ -12,6 +12,8 @@ namespace Utils {
 
 // Appends the pieces between delimiters, leaving out empty ones.
 void split(std::string_view text, std::string_view delimiter, std::vector<std::string>& list);
+// The numbers of a ","-separated list, empty pieces left out; a piece that is no number counts 0.
+std::vector<int> splitNumbers(std::string_view text);
 // Every piece, empty ones included: "a;;b" gives "a", "", "b".
 std::vector<std::string> splitKeepingEmpty(std::string_view text, std::string_view delimiter);
 // In place; each search resumes after the text just inserted.

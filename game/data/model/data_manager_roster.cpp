@@ -26,6 +26,8 @@ void DataManager::addFollowerIndex(int heroId, int quality, int occupation) {
     std::vector<std::vector<int>>& byOccupation = heroIndex_[quality];
     byOccupation.resize(std::max<std::size_t>(byOccupation.size(), 4));
     std::vector<int>& ids = byOccupation[static_cast<std::size_t>(occupation - 1)];
+    // Every game login lists the catalogue again: a hero is indexed once.
+    if (std::binary_search(ids.begin(), ids.end(), heroId)) return;
     ids.insert(std::upper_bound(ids.begin(), ids.end(), heroId), heroId);
 }
 

@@ -25,7 +25,13 @@ bool copyData(const DatabasePlace& place) {
         engine::Log::error("the packaged static database {} cannot be read", packaged);
         return false;
     }
-    return engine::Files::writeAtomic(place.workingCopy(), *bytes);
+    const fs::path target = place.workingCopy();
+    if (createFolder(target) != 0) return false;
+    if (!engine::Files::writeAtomic(target, *bytes)) {
+        engine::Log::error("cannot put the static database in place at {}", target.string());
+        return false;
+    }
+    return true;
 }
 
 std::optional<fs::path> placeDatabase(const DatabasePlace& place) {

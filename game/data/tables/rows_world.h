@@ -303,12 +303,12 @@ struct T_INSTANCETYPE {
     int teamSize = 0;
     int minPower = 0;
     int picture = 0;
-    int musicId = 0;
+    int style = 0;  // 1 heroes, 2 items, 3 activities: the screen's tab and the card's back
 
     static auto fields(auto& r) {
         return std::tie(r.instanceTypeId, r.nameI18n, r.name, r.kind, r.nextInstanceTypeId, r.openGrade, r.iconId,
                         r.order, r.spDiscount, r.openTime, r.days, r.descI18n, r.desc, r.rewardI18n, r.reward,
-                        r.maxTimes, r.tipI18n, r.tip, r.teamSize, r.minPower, r.picture, r.musicId);
+                        r.maxTimes, r.tipI18n, r.tip, r.teamSize, r.minPower, r.picture, r.style);
     }
 };
 
@@ -327,6 +327,14 @@ struct T_INSTANCEVIEW {
     static auto fields(auto& r) {
         return std::tie(r.instanceId, r.order, r.iconId, r.openGrade, r.instanceTypeId, r.nameI18n, r.name);
     }
+};
+
+// The kinds of story dialog ("t_instance_dialog" f_dialog_type): a battle's opening, its closing (in the first
+// instance, the word to the leader as it first stands), and the first instance's end.
+enum DB_INSTANCE_DIALOG : int {
+    INSTANCE_DIALOG_OPENING = 1,
+    INSTANCE_DIALOG_CLOSING = 2,
+    INSTANCE_DIALOG_PROLOGUE_END = 3
 };
 
 // One row of "t_instance_dialog": one step of a story dialog.

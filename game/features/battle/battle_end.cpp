@@ -5,8 +5,8 @@
 #include "game/core/events/event_system.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
-#include "game/features/battle/battle_field.h"
 #include "game/features/battle/battle_rules.h"
+#include "game/features/battle/battle_teams.h"
 #include "game/features/town/main_logic.h"
 #include "game/protocol/arena.h"
 #include "game/protocol/chapter.h"
@@ -60,7 +60,7 @@ void UIMainLogic::sendChapterEnd(int result) {
     DataManager* data = DataManager::getInstance();
     const int seconds = battle_.timeTotal - battle_.timeLeft;
     data->setStatisticsBattleTime(seconds);
-    const world::BaseSprite* own = BattleField::ownTeam();
+    const world::MyPlayer* own = BattleTeams::ownTeam();
     const int living = own ? own->livingCount() : 0;
     const auto outcome = static_cast<BattleRules::Result>(result);
     switch (data->getSceneType()) {
@@ -70,8 +70,8 @@ void UIMainLogic::sendChapterEnd(int result) {
             const world::BaseSprite* side = nullptr;
             if (result == BattleRules::kWon) side = own;
             if (result == BattleRules::kLost) {
-                for (const auto& team : world::FightManager::getInstance().teams())
-                    if (team->getSpriteType() == world::kPlayerTeam && team->getID() != BattleField::kOwnTeamId)
+                for (world::BaseSprite* team : world::FightManager::getInstance().teams())
+                    if (team->getSpriteType() == world::kPlayerTeam && !BattleTeams::isOwnTeam(team->getID()))
                         side = team;
             }
             Packets::CGArenaBattleEnd message;
@@ -83,7 +83,7 @@ void UIMainLogic::sendChapterEnd(int result) {
             message.result = static_cast<std::uint8_t>(result);
             message.fightTime = seconds;
             message.heroesLeft = static_cast<std::uint8_t>(side ? side->livingCount() : 0);
-            message.heroesTotal = static_cast<std::uint8_t>(side ? side->members().size() : 0);
+            message.heroesTotal = static_cast<std::uint8_t>(side ? side->getFollwerTotal() : 0);
             Packets::send(message);
             break;
         }

@@ -13,11 +13,12 @@
 #include "game/core/text/names.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
-#include "game/features/battle/battle_field.h"
 #include "game/features/battle/battle_rules.h"
 #include "game/features/battle/battle_screen.h"
+#include "game/features/battle/battle_teams.h"
 #include "game/protocol/pvp.h"
 #include "game/scenes/game_scene.h"
+#include "game/ui/screen/button_title.h"
 #include "game/ui/screen/ccb_loader.h"
 #include "game/ui/screen/show_msg.h"
 #include "game/world/combat/fight_manager.h"
@@ -60,25 +61,7 @@ void raise(Events::CallbackEventID id, int first = 0) {
 
 // The button's pictures for its normal and highlighted states, when the pack has the frame.
 void setPicture(engine::ControlButton* button, const char* frame) {
-    if (!button) return;
-    engine::SpriteFrame* picture = engine::SpriteFrameCache::instance().find(frame);
-    if (!picture) return;
-    button->setBackgroundSpriteFrameForState(picture, engine::ControlState::Normal);
-    button->setBackgroundSpriteFrameForState(picture, engine::ControlState::Highlighted);
-}
-
-// The team's member of a slot, fallen ones too: a team forgets its fallen, the registry keeps them.
-world::BaseSprite* memberAtSlot(const world::BaseSprite* team, int slot) {
-    if (!team) return nullptr;
-    for (world::Follower* member : world::FightManager::getInstance().followers())
-        if (member->getHoster() == team && member->getPositionId() == slot) return member;
-    return nullptr;
-}
-
-int activeSkill(const world::BaseSprite& member) {
-    for (int id : member.initiativeSkills().order())
-        if (id != 10000) return id;
-    return 0;
+    setPictureForStates(button, frame, {engine::ControlState::Normal, engine::ControlState::Highlighted});
 }
 
 }  // namespace
@@ -90,6 +73,7 @@ void UIMainLogic::showBattleHud() {
     if (!hud) return;
     hud->setUILogic(this);
     battle_.hud = hud;
+    battle_.hudJoin = battle_.joins;
     battle_.combined.clear();
     for (auto& portrait : hud->UIMainWarSkillButton)
         if (portrait) portrait->initUI();
@@ -97,7 +81,7 @@ void UIMainLogic::showBattleHud() {
         if (portrait) portrait->initUI();
     if (engine::Node* parent = screenParent()) parent->addChild(hud, kHudZOrder);
     world::GameMap::getInstance()->setVisible(true);
-    if (scenes::GameScene* scene = scenes::GameScene::running()) BattleField::field(scene->sceneId());
+    BattleTeams::setFielded(true);
     updateSkill();
     hud->setIsClickAndVisible(true, true);
     town_.hud = nullptr;
@@ -157,18 +141,15 @@ void UIMainLogic::showBattleHud() {
         Events::EVENTPARAM step(engine::box(std::string("EnterBattleScene")));
         Events::EventInterface::ExecuteCallbackEvent(Events::CE_STAT_STEP, &step);
     }
-    engine::Scheduler::instance().schedule(this, kFrameTimer, 0, [this](float dt) {
-        BattleField::refreshView(dt);
-        BattleField::reportFallen();
-        refreshUIMainWarData();
-    });
+    engine::Scheduler::instance().schedule(this, kFrameTimer, 0, [this](float) { refreshUIMainWarData(); });
 }
 
 void UIMainLogic::hideBattleHud() {
     engine::Scheduler::instance().unschedule(this, kFrameTimer);
     // The clock stops with the HUD, so that a logout in battle leaves no tick behind. The teardown of the scene that
-    // a battle is joined from hides a HUD that is not the battle's, and leaves the battle's clock running.
-    if (battle_.hud) gameOver();
+    // a battle is joined from (the town, or the battle before a Next) hides a HUD that is not the battle's, and
+    // leaves the battle's clock running.
+    if (battle_.hud && battle_.hudJoin == battle_.joins) gameOver();
     if (battle_.hud) {
         engine::Ref<UIMainWar> hud(battle_.hud);
         hud->removeAllChildren();
@@ -178,7 +159,7 @@ void UIMainLogic::hideBattleHud() {
     battle_.hud = nullptr;
     battle_.autoEffect = nullptr;
     battle_.combined.clear();
-    BattleField::clear();
+    BattleTeams::setFielded(false);
     // A battle between players ends with its HUD: the next battle casts and drops again.
     data()->setIsPVP(false);
 }
@@ -186,21 +167,21 @@ void UIMainLogic::hideBattleHud() {
 void UIMainLogic::updateSkill() {
     UIMainWar* hud = battle_.hud;
     if (!hud) return;
-    const world::BaseSprite* team = BattleField::ownTeam();
+    const world::MyPlayer* team = BattleTeams::ownTeam();
     world::FightManager& fight = world::FightManager::getInstance();
     DBManager* database = DBManager::getInstance();
     std::vector<int> setupIds;
     for (int i = 0; i < 10; ++i) {
         UICharacterClickWar* portrait = hud->UIMainWarSkillButton[static_cast<std::size_t>(i)];
         if (!portrait) continue;
-        world::BaseSprite* member = memberAtSlot(team, Utils::UIPotionToIndex(i));
+        world::BaseSprite* member = BattleTeams::heroAtSlot(team, Utils::UIPotionToIndex(i));
         FollowerData* hero = member ? data()->getFollowerData(member->getID()) : nullptr;
         if (!member || !hero) {
             portrait->setVisible(false);
             continue;
         }
         setupIds.push_back(hero->getCharacterSetupId());
-        const int skillId = activeSkill(*member);
+        const int skillId = BattleTeams::activeSkillOf(*member);
         const world::SkillDef* skill = skillId ? fight.skill(skillId) : nullptr;
         const float cooldown = skill ? static_cast<float>(skill->cooldownMs) / 1000.0f : UICharacterClickWar::kNoSkill;
         // The hero's record may leave its look to its character row.
@@ -251,14 +232,14 @@ void UIMainLogic::updateSkill() {
 void UIMainLogic::refreshUIMainWarData() {
     UIMainWar* hud = battle_.hud;
     if (!hud) return;
-    const world::BaseSprite* team = BattleField::ownTeam();
+    const world::MyPlayer* team = BattleTeams::ownTeam();
     if (!team) return;
     const bool autoCast = battle_.autoFight && team->alive() && team->getIsEnemy() && !data()->getIsPVP();
     bool triggered = false;
     for (int i = 0; i < 10; ++i) {
         UICharacterClickWar* portrait = hud->UIMainWarSkillButton[static_cast<std::size_t>(i)];
         if (!portrait || !portrait->isVisible()) continue;
-        world::BaseSprite* member = team->alive() ? memberAtSlot(team, Utils::UIPotionToIndex(i)) : nullptr;
+        world::BaseSprite* member = team->alive() ? BattleTeams::heroAtSlot(team, Utils::UIPotionToIndex(i)) : nullptr;
         if (!member || member->IsDeath()) {
             portrait->showUICharacterClickWarBuff(0, 0, 0);
             portrait->setHpBar(0);
@@ -294,7 +275,7 @@ void UIMainLogic::refreshTargetPanel(int id, int type) {
     if (!leader) return;
     FollowerData* look = nullptr;
     engine::Ref<FollowerData> monster;
-    if (const int monsterTeam = BattleField::monsterTeamOf(id)) {
+    if (const int monsterTeam = BattleTeams::monsterTeamOf(id)) {
         T_MONSTER_TEAM row;
         row.id = monsterTeam;
         if (DBManager* database = DBManager::getInstance()) {
@@ -315,8 +296,8 @@ void UIMainLogic::refreshTargetPanel(int id, int type) {
     }
     // The team's HP and MP together, so that the bar empties as the team falls.
     std::int64_t hp = 0, totalHp = 0, mp = 0, totalMp = 0;
-    if (const world::BaseSprite* team = leader->team) {
-        for (const auto& member : team->members()) {
+    if (const world::BaseSprite* team = leader->getHoster()) {
+        for (const world::BaseSprite* member : BattleTeams::heroesOf(team)) {
             hp += member->getHp();
             totalHp += member->getTotalHp();
             mp += member->getMp();
@@ -393,9 +374,8 @@ void UIMainLogic::refreshStar() {
     if (!hud || !hud->UIMainWarRequirementLayer || !hud->UIMainWarRequirementLayer->isVisible()) return;
     BattleRules::Stars stars;
     if (BattleRules::starsCountSurvivors(data()->getSceneType(), battle_.judgeType)) {
-        const world::BaseSprite* team = BattleField::ownTeam();
-        stars = BattleRules::starsBySurvivors(team ? team->livingCount() : 0,
-                                              team ? static_cast<int>(team->members().size()) : 0);
+        const world::MyPlayer* team = BattleTeams::ownTeam();
+        stars = BattleRules::starsBySurvivors(team ? team->livingCount() : 0, team ? team->getFollwerTotal() : 0);
     } else {
         stars = BattleRules::starsByTime(battle_.timeTotal - battle_.timeLeft, battle_.starLimits);
     }
@@ -468,9 +448,9 @@ void UIMainLogic::callBackKillButton(engine::Object* index) {
     const auto* boxed = engine::unbox<int>(index);
     if (!hud || !boxed || *boxed < 0 || *boxed >= 10) return;
     const int i = *boxed;
-    const world::BaseSprite* team = BattleField::ownTeam();
-    world::BaseSprite* member = memberAtSlot(team, Utils::UIPotionToIndex(i));
-    const int skillId = member ? activeSkill(*member) : 0;
+    const world::MyPlayer* team = BattleTeams::ownTeam();
+    world::BaseSprite* member = BattleTeams::heroAtSlot(team, Utils::UIPotionToIndex(i));
+    const int skillId = member ? BattleTeams::activeSkillOf(*member) : 0;
     world::FightManager& fight = world::FightManager::getInstance();
     const world::SkillDef* skill = skillId ? fight.skill(skillId) : nullptr;
     if (!member || member->IsDeath() || !skill) return;
@@ -493,6 +473,8 @@ void UIMainLogic::callBackKillButton(engine::Object* index) {
     }
     fight.casterSkill(member->getID(), world::kMember, skillId, 1, false);
     if (UICharacterClickWar* portrait = hud->UIMainWarSkillButton[static_cast<std::size_t>(i)]) portrait->reCDTime();
+    // The team's shared cooldown holds the other heroes' skills a little.
+    restartOtherCooldowns(i, team->getInitiativePRCDTime());
 }
 
 void UIMainLogic::callBackKillButton2(engine::Object* index) {
@@ -502,11 +484,11 @@ void UIMainLogic::callBackKillButton2(engine::Object* index) {
     world::FightManager& fight = world::FightManager::getInstance();
     // The skill names the heroes it needs by their character; each must stand in the own team and may cast.
     std::vector<world::BaseSprite*> casters;
-    const world::BaseSprite* team = BattleField::ownTeam();
+    const world::MyPlayer* team = BattleTeams::ownTeam();
     if (!team) return;
     for (int character : skill.followerIds) {
         world::BaseSprite* caster = nullptr;
-        for (const auto& member : team->members()) {
+        for (world::BaseSprite* member : BattleTeams::heroesOf(team)) {
             const FollowerData* hero = data()->getFollowerData(member->getID());
             if (hero && hero->getCharacterSetupId() == character) caster = member;
         }

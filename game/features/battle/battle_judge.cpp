@@ -5,11 +5,12 @@
 #include "game/core/diagnostics/assert.h"
 #include "game/core/events/event_system.h"
 #include "game/core/utils/random.h"
+#include "game/data/model/arena_records.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
-#include "game/features/battle/battle_field.h"
 #include "game/features/battle/battle_rules.h"
 #include "game/features/battle/battle_screen.h"
+#include "game/features/battle/battle_teams.h"
 #include "game/protocol/pvp.h"
 #include "game/protocol/scene.h"
 #include "game/scenes/loading_game_scene.h"
@@ -31,6 +32,8 @@ constexpr int kSceneArena = 3;
 constexpr int kSceneChapter = 2;
 constexpr int kSceneTower = 6;
 constexpr int kSceneTreasure = 5;
+constexpr std::uint8_t kPvpStatusOn = 1;
+constexpr std::uint8_t kPvpStatusOff = 2;
 
 DataManager* data() {
     return DataManager::getInstance();
@@ -124,7 +127,7 @@ void UIMainLogic::tickBattleClock(float dt) {
     // The arena opponent charges at the own leader now and then, when it can pay for it.
     world::FightManager& fight = world::FightManager::getInstance();
     for (const auto& team : fight.teams()) {
-        if (team->getSpriteType() != world::kPlayerTeam || team->getID() == BattleField::kOwnTeamId || !team->alive())
+        if (team->getSpriteType() != world::kPlayerTeam || BattleTeams::isOwnTeam(team->getID()) || !team->alive())
             continue;
         if (!team->getIsEnemy()) battle_.opponentIdle += dt;
         if (team->leader()->getCanMove() && battle_.opponentIdle >= battle_.opponentThreshold &&
@@ -144,7 +147,7 @@ void UIMainLogic::gameOver() {
 
 void UIMainLogic::judgeInstance(bool reached) {
     if (town_.hud || data()->getGameOver()) return;
-    const world::BaseSprite* team = BattleField::ownTeam();
+    const world::MyPlayer* team = BattleTeams::ownTeam();
     BattleRules::Situation situation;
     situation.judgeType = battle_.judgeType;
     situation.timeLeft = battle_.timeLeft;
@@ -183,7 +186,7 @@ void UIMainLogic::enemyDeath(int id, int type) {
         case world::kMonsterTeam: {
             if (data()->getIsPVP()) break;
             // Only the scene's own monster teams count towards the goal; a summoned team does not.
-            const int monsterTeam = BattleField::monsterTeamOf(id);
+            const int monsterTeam = BattleTeams::monsterTeamOf(id);
             auto counted = battle_.monsters.find(monsterTeam);
             if (counted == battle_.monsters.end()) break;
             DBManager* database = DBManager::getInstance();
@@ -201,11 +204,14 @@ void UIMainLogic::enemyDeath(int id, int type) {
             }
             refreshUIInstanceTarget(false);
             judgeInstance(false);
+            // Nothing left to fight but treasure boxes: the team goes to open them, and their opening wins.
+            if (battle_.judgeType == BattleRules::kKillAll && battle_.normalLeft == 0 && battle_.bossLeft >= 1)
+                BattleTeams::openBoxes();
             break;
         }
         case world::kPlayerTeam:
             if (!data()->getIsPVP()) {
-                if (id == BattleField::kOwnTeamId) {
+                if (BattleTeams::isOwnTeam(id)) {
                     refreshUIMainWarData();
                     // A treasure battle offers a revival first; the verdict waits for the answer.
                     if (data()->getSceneType() == kSceneTreasure) {
@@ -257,6 +263,7 @@ Events::EVENT_EXE UIMainLogic::onSceneInstanceInit(Events::EventInfo&) {
 Events::EVENT_EXE UIMainLogic::onInstanceJoined(Events::EventInfo& info) {
     if (!hasParam(info)) return Events::EVENT_EXE_DONE;
     data()->fallenHeroes.clear();
+    ++battle_.joins;
     initInstanceData(info.param->i0, 0);
     return Events::EVENT_EXE_DONE;
 }
@@ -355,18 +362,35 @@ Events::EVENT_EXE UIMainLogic::onReviveSkills(Events::EventInfo& info) {
     UIMainWar* hud = battle_.hud;
     if (!hud) return Events::EVENT_EXE_DONE;
     const int id = info.id == Events::CE_RE_SKILL_UPDATE_PARAM && info.param ? info.param->i0 : 0;
-    const world::BaseSprite* team = BattleField::ownTeam();
+    const world::MyPlayer* team = BattleTeams::ownTeam();
     for (int i = 0; i < 10; ++i) {
         UICharacterClickWar* portrait = hud->UIMainWarSkillButton[static_cast<std::size_t>(i)];
         if (!portrait || !team) continue;
-        const world::BaseSprite* member = nullptr;
-        for (world::Follower* m : world::FightManager::getInstance().followers())
-            if (m->getHoster() == team && m->getPositionId() == Utils::UIPotionToIndex(i)) member = m;
+        const world::BaseSprite* member = BattleTeams::heroAtSlot(team, Utils::UIPotionToIndex(i));
         if (id >= 1 && (!member || member->getID() != id)) continue;
         portrait->setHpBar(1);
         portrait->reCDTime();
     }
-    if (id < 1) updateSkill();
+    if (id < 1) {
+        updateSkill();
+        return Events::EVENT_EXE_DONE;
+    }
+    // One hero back: the combined skills whose heroes all stand again may be cast again.
+    if (!team) return Events::EVENT_EXE_DONE;
+    std::vector<int> standing;
+    for (const world::BaseSprite* member : BattleTeams::heroesOf(team)) {
+        const FollowerData* hero = data()->getFollowerData(member->getID());
+        if (hero && !member->IsDeath()) standing.push_back(hero->getCharacterSetupId());
+    }
+    for (std::size_t k = 0; k < battle_.combined.size() && k < hud->UIMainWarCombineSkillButton.size(); ++k) {
+        UISkillClickBattle* button = hud->UIMainWarCombineSkillButton[k];
+        if (!button || !button->isVisible() || button->isAvailable()) continue;
+        const std::vector<int>& needed = battle_.combined[k].followerIds;
+        if (std::all_of(needed.begin(), needed.end(), [&](int character) {
+                return std::find(standing.begin(), standing.end(), character) != standing.end();
+            }))
+            button->setAvailable(true);
+    }
     return Events::EVENT_EXE_DONE;
 }
 
@@ -385,7 +409,7 @@ Events::EVENT_EXE UIMainLogic::onTargetChanged(Events::EventInfo& info) {
         target.targetId = id;
         Packets::send(target);
     }
-    if (type == world::kPlayerTeam && id == BattleField::kOwnTeamId) return Events::EVENT_EXE_DONE;
+    if (type == world::kPlayerTeam && BattleTeams::isOwnTeam(id)) return Events::EVENT_EXE_DONE;
     battle_.targetId = id;
     battle_.targetType = type;
     refreshTargetPanel(id, type);
@@ -396,10 +420,7 @@ Events::EVENT_EXE UIMainLogic::onNextScene(Events::EventInfo&) {
     data()->instanceTimeCarried = battle_.timeLeft;
     // The next scene starts with the heroes that fell here fallen.
     data()->fallenHeroes.clear();
-    if (const world::BaseSprite* team = BattleField::ownTeam()) {
-        for (const auto& member : team->members())
-            if (member->IsDeath()) data()->fallenHeroes.push_back(member->getID());
-    }
+    if (const world::MyPlayer* team = BattleTeams::ownTeam()) data()->fallenHeroes = BattleTeams::fallenOf(team);
     const std::vector<int>& scenes = data()->instanceScenes;
     const auto current = std::find(scenes.begin(), scenes.end(), data()->currentSceneId);
     if (current == scenes.end() || current + 1 == scenes.end()) return Events::EVENT_EXE_DONE;
@@ -453,9 +474,14 @@ Events::EVENT_EXE UIMainLogic::onPvpSkill(Events::EventInfo& info) {
         if (battle_.combined[k].skillId == skillId && hud->UIMainWarCombineSkillButton[k])
             hud->UIMainWarCombineSkillButton[k]->reCDTime();
     }
+    const world::SkillDef* skill = world::FightManager::getInstance().skill(skillId);
+    if (!skill || skill->triggerType != 1) return Events::EVENT_EXE_DONE;
     for (int i = 0; i < 10; ++i) {
         UICharacterClickWar* portrait = hud->UIMainWarSkillButton[static_cast<std::size_t>(i)];
-        if (portrait && portrait->isVisible() && portrait->getSkillId() == skillId) portrait->reCDTime();
+        if (!portrait || !portrait->isVisible() || portrait->getSkillId() != skillId) continue;
+        portrait->reCDTime();
+        if (const world::BaseSprite* team = BattleTeams::ownTeam())
+            restartOtherCooldowns(i, team->getInitiativePRCDTime());
     }
     return Events::EVENT_EXE_DONE;
 }
@@ -466,6 +492,28 @@ Events::EVENT_EXE UIMainLogic::onPvpTarget(Events::EventInfo& info) {
     battle_.normalLeft = info.param->i4;
     battle_.bossLeft = info.param->i8;
     refreshUIInstanceTarget(false);
+    return Events::EVENT_EXE_DONE;
+}
+
+// The statuses the server gives and takes in a battle between players: each record names a member, then pairs of an
+// effect row and an operation, 1 to show the status and 2 to take it away.
+Events::EVENT_EXE UIMainLogic::onPvpBuffs(Events::EventInfo& info) {
+    if (!hasParam(info)) return Events::EVENT_EXE_DONE;
+    const auto* buffs = engine::unbox<RefList<PvpBuffInfo>>(info.param->obj180);
+    if (!buffs) return Events::EVENT_EXE_DONE;
+    world::FightManager& fight = world::FightManager::getInstance();
+    DBManager* database = DBManager::getInstance();
+    for (const auto& buff : *buffs) {
+        world::BaseSprite* member = fight.getTageSprite(buff->getId(), world::kMember);
+        if (!member) continue;
+        for (std::size_t i = 0; i < buff->kinds.size() && i < buff->values.size(); ++i) {
+            const T_SKILL_EFFECT* row = fight.effect(buff->values[i]);
+            if (!row && database) row = database->querySkillEffect(buff->values[i]);
+            if (!row) continue;
+            if (buff->kinds[i] == kPvpStatusOn) member->addEffectExcess(row->kind, row->animationId, row->iconId);
+            if (buff->kinds[i] == kPvpStatusOff) member->removeEffectExcess(row->kind);
+        }
+    }
     return Events::EVENT_EXE_DONE;
 }
 

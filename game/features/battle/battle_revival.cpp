@@ -8,9 +8,9 @@
 #include "game/core/utils/random.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
-#include "game/features/battle/battle_field.h"
 #include "game/features/battle/battle_rules.h"
 #include "game/features/battle/battle_screen.h"
+#include "game/features/battle/battle_teams.h"
 #include "game/protocol/treasure.h"
 #include "game/scenes/loading_game_scene.h"
 #include "game/ui/screen/tips.h"
@@ -124,7 +124,7 @@ Events::EVENT_EXE UIMainLogic::onCampEnter(Events::EventInfo&) {
 // A scripted scene gives the team a combined skill of two of its heroes, on the first free button.
 Events::EVENT_EXE UIMainLogic::onCombineSkillAdd(Events::EventInfo&) {
     UIMainWar* hud = battle_.hud;
-    const world::BaseSprite* team = BattleField::ownTeam();
+    const world::BaseSprite* team = BattleTeams::ownTeam();
     if (!hud || !team) return Events::EVENT_EXE_DONE;
     CombinedSkill skill{kScriptedCombinedSkill, {}};
     for (const world::BaseSprite* member : team->members()) {

@@ -4,9 +4,12 @@
 
 #include "engine/base/scheduler.h"
 #include "game/core/diagnostics/assert.h"
+#include "game/core/switches/static_variable.h"
 #include "game/core/text/language.h"
 #include "game/data/model/data_manager.h"
+#include "game/features/instances/instance_lists.h"
 #include "game/features/instances/instance_logic.h"
+#include "game/features/instances/panel_nodes.h"
 #include "game/protocol/chapter.h"
 #include "game/protocol/instance.h"
 #include "game/protocol/net_io.h"
@@ -19,31 +22,21 @@
 
 namespace {
 
+using InstancePanels::show;
+
 enum : LanguageID {
-    TEXT_NORMAL_ROW = 900443,
-    TEXT_HARD_ROW = 900444,
-    TEXT_INSTANCE_ROW = 900388,
-    TEXT_PRICE = 900289,
-    TEXT_BATTLE = 911093,
     TEXT_SECTION_TOO_STRONG = 900531,
+    TEXT_PAID_SWEEP = 900437,
+    TEXT_PAID_BATTLE = 900438,
 };
+constexpr int kGuideInstanceBar = 11;
+constexpr int kGuideBefore = 10;
+constexpr std::string_view kGuideTimer = "updateGuide";
+constexpr float kGuideSeconds = 0.5f;
 constexpr int SOUND_CLOSE = 1005;
 constexpr float kJoinWaitSeconds = 15;
 constexpr int kDealInstanceSection = 2;  // the task-id reply then raises event 136
-constexpr int kRowsInView = 5;
-constexpr int kUnlimited = 255;
-
-const engine::Color kFullPrice{255, 245, 230, 255};
-const engine::Color kDiscounted{62, 232, 25, 255};
-const engine::Color kFreeCount{102, 59, 0, 255};
-const engine::Color kNoneLeft{255, 61, 45, 255};
-
-void setText(engine::Label* label, std::string_view text) {
-    if (label) label->setString(text);
-}
-void show(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
+constexpr int kSceneInstance = 1, kSceneChapter = 2;
 
 ChapterData* chapters() {
     return DataManager::getInstance()->getChapterData();
@@ -68,6 +61,42 @@ Events::EVENT_EXE UIInstanceLogic::onDeleteAll(Events::EventInfo&) {
 
 Events::EVENT_EXE UIInstanceLogic::onInstanceHide(Events::EventInfo&) {
     hideUIInstanceBar();
+    hideUIInstance();
+    return Events::EVENT_EXE_DONE;
+}
+
+// The bar that a return to town asked for again.
+Events::EVENT_EXE UIInstanceLogic::onBarRestore(Events::EventInfo&) {
+    DataManager* data = DataManager::getInstance();
+    if (!data->getShowUIInstanceBar()) return Events::EVENT_EXE_DONE;
+    data->setShowUIInstanceBar(false);
+    Events::EVENTPARAM param;
+    param.i0 = data->getsectionId();
+    param.i4 = data->getdifficulty();
+    param.i8 = data->getplotId();
+    param.i12 = data->getchapterId();
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_BAR_SHOW, &param);
+    return Events::EVENT_EXE_DONE;
+}
+
+// The tutorial's step on the bar presses its battle button.
+Events::EVENT_EXE UIInstanceLogic::onGuideBattle(Events::EventInfo&) {
+    if (bar_.screen)
+        onClickButtonCallBack_UIInstanceBarBattleBtn(bar_.screen->battleBtn, engine::ControlEvent::TouchUpInside);
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIInstanceLogic::onTaskRewardClosed(Events::EventInfo&) {
+    result_.countdownPaused = false;
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIInstanceLogic::onBarShowPart(Events::EventInfo& info) {
+    if (!info.param) {
+        MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);
+        return Events::EVENT_EXE_DONE;
+    }
+    showUIInstanceBarForPart(info.param->i0);
     return Events::EVENT_EXE_DONE;
 }
 
@@ -80,6 +109,11 @@ Events::EVENT_EXE UIInstanceLogic::onBarShow(Events::EventInfo& info) {
     bar_.difficulty = info.param->i4;
     bar_.mode = info.param->i8;
     showUIInstanceBar(info.param->i12);
+    // The tutorial step that points at the bar follows the one before it.
+    const DataManager* data = DataManager::getInstance();
+    if (data->getGuideState(kGuideBefore) && !data->getGuideState(kGuideInstanceBar)) {
+        engine::Scheduler::instance().schedule(this, kGuideTimer, kGuideSeconds, [this](float) { updateGuide(); });
+    }
     return Events::EVENT_EXE_DONE;
 }
 
@@ -127,7 +161,15 @@ UIInstanceLogic::~UIInstanceLogic() {
     engine::Scheduler::instance().unscheduleAll(this);
 }
 
+void UIInstanceLogic::updateGuide() {
+    engine::Scheduler::instance().unschedule(this, kGuideTimer);
+    Events::EVENTPARAM param;
+    param.i0 = kGuideInstanceBar;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_GUIDE_SHOW, &param);
+}
+
 void UIInstanceLogic::deleteUI() {
+    hideUIInstance();
     hideUIInstanceBar();
     hideUIInstanceVictory();
     hideUIInstanceLose();
@@ -140,6 +182,8 @@ void UIInstanceLogic::deleteUI() {
     hideUITowerReward();
     hideUITowerRanking();
     hideUITower();
+    hideUIInstanceDialogGuide();
+    hideUIStartDialog();
 }
 
 void UIInstanceLogic::showUIInstanceBar(int chapterToSelect) {
@@ -147,59 +191,47 @@ void UIInstanceLogic::showUIInstanceBar(int chapterToSelect) {
         bar_.screen = openScreen<UIInstanceBar>(UIInstanceBar::kLayout);
         if (!bar_.screen) return;
         bar_.screen->centerToParentWindow();
-        if (CustomTableView* list = bar_.screen->list) {
-            list->setDataSource(this);
-            list->setTableDelegate(this);
+        for (CustomTableView* table :
+             {bar_.screen->list.get(), bar_.screen->enemies.get(), bar_.screen->rewards.get()}) {
+            if (!table) continue;
+            table->setDataSource(this);
+            table->setTableDelegate(this);
+        }
+        for (CustomTableView* table : {bar_.screen->enemies.get(), bar_.screen->rewards.get()}) {
+            if (table) table->setFillOrder(engine::FillOrder::TopDown);
         }
     }
     UIInstanceBar* screen = bar_.screen;
+    bar_.part = 0;
     refreshUIInstanceBarLeft(chapterToSelect);
     show(screen->normalBtn, isChapterMode());
-    show(screen->hardBtn, isChapterMode());
+    show(screen->hardBtn, isChapterMode() && StaticVariable::s_bGuideDayAndEliteTask);
     refreshUIInstanceBarPageBtn();
     attachScrollBar(bar_.scrollBar, screen, screen->barTrack, screen->barThumb, screen->list);
     screen->setIsClickAndVisible(true, true);
 }
 
+void UIInstanceLogic::showUIInstanceBarForPart(int part) {
+    bar_.part = part;
+    if (!openScreen(bar_.screen)) return;
+    bar_.screen->centerToParentWindow();
+    attachScrollBar(bar_.scrollBar, bar_.screen, bar_.screen->barTrack, bar_.screen->barThumb, bar_.screen->list);
+    bar_.screen->setIsClickAndVisible(true, true);
+}
+
 void UIInstanceLogic::hideUIInstanceBar() {
+    engine::Scheduler::instance().unschedule(this, kGuideTimer);
     hideUIInstanceResult();
     hideUIInstanceRanking();
     if (bar_.scrollBar) bar_.scrollBar->removeFromParent();
     bar_.scrollBar = nullptr;
     closeScreen(bar_.screen);
     bar_.rows.clear();
+    bar_.monsterTeamIds.clear();
+    bar_.rewardGoodsIds.clear();
+    bar_.autoX.reset();
+    bar_.battleX.reset();
     Events::EventInterface::ExecuteCallbackEvent(Events::CE_ITEM_INFO_HIDE);
-}
-
-int UIInstanceLogic::discountedCost(int cost, int discount, bool chapter) {
-    const std::int64_t scaled = std::int64_t(cost) * discount;
-    return static_cast<int>(chapter ? (scaled + 5) / 6 : scaled / 6);
-}
-
-void UIInstanceLogic::refreshUIInstanceBarLeft(int chapterToSelect) {
-    if (!bar_.screen) return;
-    DBManager* database = DBManager::getInstance();
-    bar_.rows.clear();
-    if (database && isChapterMode()) {
-        if (bar_.screen->normalBtn) bar_.screen->normalBtn->setEnabled(bar_.difficulty != kNormal);
-        if (bar_.screen->hardBtn) bar_.screen->hardBtn->setEnabled(bar_.difficulty != kHard);
-        bar_.rows = database->queryInstanceListForChapter(bar_.sectionId, bar_.difficulty);
-    }
-    std::erase_if(bar_.rows, [](const T_INSTANCE& row) { return row.id <= 0; });
-    // The first row of the chapter to select, else the first row.
-    std::size_t selected = 0;
-    for (std::size_t i = 0; i < bar_.rows.size(); ++i) {
-        if (chapterToSelect != 0 && bar_.rows[i].chapterId == chapterToSelect) {
-            selected = i;
-            break;
-        }
-    }
-    bar_.instanceId = bar_.rows.empty() ? 0 : bar_.rows[selected].id;
-    if (CustomTableView* list = bar_.screen->list) {
-        list->updateViewContent(true);
-        if (selected >= kRowsInView) list->tableViewNextPage(static_cast<int>(selected) - (kRowsInView - 1));
-    }
-    refreshUIInstanceBar();
 }
 
 int UIInstanceLogic::chapterOfChosen() const {
@@ -209,55 +241,6 @@ int UIInstanceLogic::chapterOfChosen() const {
     DBManager* database = DBManager::getInstance();
     return database && bar_.instanceId > 0 ? database->queryChapterForInstanceId(bar_.instanceId) : 0;
 }
-
-void UIInstanceLogic::refreshUIInstanceBar() {
-    UIInstanceBar* screen = bar_.screen;
-    DBManager* database = DBManager::getInstance();
-    if (!screen || !database) return;
-    T_INSTANCE instance;
-    instance.id = bar_.instanceId;
-    if (instance.id > 0) database->queryInstance(instance);
-    T_GAMEREWARD reward;
-    reward.rewardId = instance.rewardId;
-    if (reward.rewardId > 0) database->queryGameReward(reward);
-
-    setTitleForAllStates(screen->battleBtn, Language::GetText(TEXT_BATTLE));
-    setText(screen->title, instance.name);
-    setText(screen->desc, instance.desc);
-    setText(screen->force, fmt::format("{}", instance.recommendPower));
-    show(screen->force, true);
-    show(screen->forceLabel, true);
-    setText(screen->gold, fmt::format("{}", reward.silver));
-    setText(screen->exp, fmt::format("{}", reward.exp));
-    show(screen->payInTip, false);
-    show(screen->countLabel, false);
-    show(screen->count, false);
-
-    const ChapterDataItem* entry = nullptr;
-    if (isChapterMode() && chapters()) entry = chapters()->getChapterDataItem(chapterOfChosen());
-    const bool canEnter = entry && entry->getIsCanEnter() == 1;
-    if (screen->battleBtn) screen->battleBtn->setEnabled(canEnter);
-    if (screen->autoBtn) screen->autoBtn->setEnabled(canEnter && entry->getScore() > 2);
-    if (!entry) return;
-    if (canEnter) {
-        const int free = entry->getFreeNum();
-        if (free >= 1 && free < kUnlimited) {
-            show(screen->countLabel, true);
-            show(screen->count, true);
-            setText(screen->count, fmt::format("{}", free));
-            screen->count->setColor(kFreeCount);
-        } else if (free != kUnlimited && free != -1) {
-            show(screen->payInTip, true);
-            setText(screen->payInTip, Language::GetText(TEXT_PRICE, "%d", entry->getPrice()));
-        }
-    } else {
-        show(screen->countLabel, true);
-        show(screen->count, true);
-        setText(screen->count, "0");
-        if (screen->count) screen->count->setColor(kNoneLeft);
-    }
-}
-
 void UIInstanceLogic::refreshUIInstanceBarPageBtn() {
     UIInstanceBar* screen = bar_.screen;
     if (!screen) return;
@@ -329,61 +312,6 @@ void UIInstanceLogic::openSection(int sectionId) {
     UITipsWaiting::showUI(kJoinWaitSeconds);
 }
 
-unsigned UIInstanceLogic::numberOfCellsInTableView(engine::TableView& view) {
-    if (const auto tower = towerCellCount(view)) return *tower;
-    if (dialog_.screen && &view == dialog_.screen->list.get()) return static_cast<unsigned>(std::max(dialog_.line, 0));
-    return bar_.screen && &view == bar_.screen->list.get() ? static_cast<unsigned>(bar_.rows.size()) : 0;
-}
-
-engine::Size UIInstanceLogic::tableCellSizeForIndex(engine::TableView& view, unsigned) {
-    if (const auto tower = towerCellSize(view)) return *tower;
-    if (dialog_.screen && &view == dialog_.screen->list.get()) {
-        return {view.viewSize().width, view.viewSize().height / kDialogBubblesInView};
-    }
-    if (!bar_.screen || &view != bar_.screen->list.get()) return {};
-    const engine::Size size = view.viewSize();
-    return {size.width, size.height / kRowsInView};
-}
-
-engine::TableViewCell* UIInstanceLogic::tableCellAtIndex(engine::TableView& view, unsigned index) {
-    if (engine::TableViewCell* tower = towerCellAtIndex(view, index)) return tower;
-    if (dialog_.screen && &view == dialog_.screen->list.get()) return dialogCellAtIndex(view, index);
-    auto* cell = dynamic_cast<UIInstanceBarScrollViewCell*>(view.dequeueCell());
-    if (!cell) {
-        cell = UIInstanceBarScrollViewCell::create();
-        engine::Node* loaded = CCBLoader::GetMe()->GetNode(UIInstanceBarScrollView::kLayout, this);
-        cell->row = dynamic_cast<UIInstanceBarScrollView*>(loaded);
-        if (cell->row) {
-            cell->row->setUILogic(this);
-            cell->addChild(cell->row);
-        }
-    }
-    if (cell->row && index < bar_.rows.size()) {
-        cell->row->setIsClickAndVisible(true, true);
-        fillRow(cell->row, bar_.rows[index]);
-    }
-    return cell;
-}
-
-void UIInstanceLogic::fillRow(UIInstanceBarScrollView* row, const T_INSTANCE& instance) const {
-    const bool chapter = isChapterMode();
-    setText(row->number, chapter ? instance.chapterText : instance.viewText);
-    setText(row->name, instance.name);
-    setText(row->difficult, Language::GetText(!chapter ? TEXT_INSTANCE_ROW
-                                                       : (bar_.difficulty == kHard ? TEXT_HARD_ROW : TEXT_NORMAL_ROW)));
-    const ChapterDataItem* entry = chapter && chapters() ? chapters()->getChapterDataItem(instance.chapterId) : nullptr;
-    row->setStars(entry ? entry->getScore() : 0);
-    int discount = 6;
-    if (chapter && chapters()) {
-        discount = bar_.difficulty == kHard ? chapters()->getDiffSpDiscount() : chapters()->getCommSpDiscount();
-    }
-    setText(row->spCount, fmt::format("{}", discountedCost(instance.spCost, discount, chapter)));
-    if (row->spCount) row->spCount->setColor(discount > 5 ? kFullPrice : kDiscounted);
-    row->setMaskVisible(chapter && !entry);
-    row->setSelected(instance.id == bar_.instanceId);
-    if (row->button) row->button->setTag(instance.id);
-}
-
 void UIInstanceLogic::onClickButtonCallBack_UIInstanceBarCloseBtn(engine::Object*, engine::ControlEvent) {
     if (CustomAudio* audio = CustomAudio::getInstance()) audio->playMusicEffect(SOUND_CLOSE);
     Events::EventInterface::ExecuteCallbackEvent(Events::CE_CHAPTER_REFRESH);
@@ -400,8 +328,17 @@ void UIInstanceLogic::onClickButtonCallBack_UIInstanceBarHardBtn(engine::Object*
     refreshUIInstanceBarLeft(0);
 }
 
-// A paid entry is refused by the server when it cannot be paid; the bar shows the price beside the button.
+// A paid entry asks first, with its price; a free one goes at once.
 void UIInstanceLogic::onClickButtonCallBack_UIInstanceBarBattleBtn(engine::Object*, engine::ControlEvent) {
+    if (bar_.screen && bar_.screen->payInTip && bar_.screen->payInTip->isVisible()) {
+        UITips2::createAndShow(Language::GetText(TEXT_PAID_BATTLE, "%d", bar_.price), this,
+                               &UIInstanceLogic::confirmBattle, nullptr, &UIInstanceLogic::oncallback_no);
+        return;
+    }
+    confirmBattle(nullptr);
+}
+
+void UIInstanceLogic::confirmBattle(engine::Object*) {
     if (isChapterMode()) {
         sendChapterJoin();
     } else {
@@ -410,6 +347,15 @@ void UIInstanceLogic::onClickButtonCallBack_UIInstanceBarBattleBtn(engine::Objec
 }
 
 void UIInstanceLogic::onClickButtonCallBack_UIInstanceBarAutoBtn(engine::Object*, engine::ControlEvent) {
+    if (bar_.screen && bar_.screen->payInTip && bar_.screen->payInTip->isVisible()) {
+        UITips2::createAndShow(Language::GetText(TEXT_PAID_SWEEP, "%d", bar_.price), this,
+                               &UIInstanceLogic::confirmSweep, nullptr, &UIInstanceLogic::oncallback_no);
+        return;
+    }
+    confirmSweep(nullptr);
+}
+
+void UIInstanceLogic::confirmSweep(engine::Object*) {
     bar_.sweepResult = true;
     sendInstanceSweep();
 }
@@ -439,6 +385,12 @@ void UIInstanceLogic::onClickButtonCallBack_UIInstanceBarScrollViewBtn(engine::O
     auto* node = dynamic_cast<engine::Node*>(sender);
     if (!node || node->tag() <= 0) return;
     bar_.instanceId = node->tag();
+    if (bar_.part > 0) bar_.mode = 0;
     if (bar_.screen && bar_.screen->list) bar_.screen->list->refreshViewContent(true);
     refreshUIInstanceBar();
+}
+
+void UIInstanceLogic::onClickButtonCallBack_UIInstanceBarRankingBtn(engine::Object*, engine::ControlEvent) {
+    if (bar_.instanceId == 0) return;
+    sendInstanceCompeteSpeed(isChapterMode() ? kSceneChapter : kSceneInstance, bar_.instanceId);
 }

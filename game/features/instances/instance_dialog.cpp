@@ -28,7 +28,43 @@ void UIInstanceDialogBubble::fill(const std::string& speaker, const std::string&
     if (name) name->setString(speaker);
     if (!text) return;
     text->setString(line);
-    if (back && back->contentSize().width > 0) {
-        back->setScaleX(bubbleWidth(text->contentSize().width) / kBackWidth);
+    if (!back1 || !back2 || !back3) return;
+    const float width = bubbleWidth(text->contentSize().width);
+    back2->setScaleX(width / kBackWidth);
+    if (side_ == 1) {
+        back3->setPosition(back2->position().x + width, back3->position().y);
+        return;
     }
+    back2->setPosition(back3->position().x - width - back3->contentSize().width, back2->position().y);
+    back1->setPosition(back2->position().x, back1->position().y);
+    text->setPosition(back2->position().x + kTextInset, text->position().y);
+}
+
+void UIStartDialog::bind(Binder& layout) {
+    using L = UIInstanceLogic;
+    layout.member("UIStartDialogName1", name1);
+    layout.member("UIStartDialogNPC1Shadow", npc1Shadow);
+    layout.member("UIStartDialogNPC1Icon", npc1Icon);
+    layout.member("UIStartDialogNPC1Selected", npc1Selected);
+    layout.member("UIStartDialogName2", name2);
+    layout.member("UIStartDialogNPC2Shadow", npc2Shadow);
+    layout.member("UIStartDialogNPC2Icon", npc2Icon);
+    layout.member("UIStartDialogNPC2Selected", npc2Selected);
+    layout.member("UIStartDialogText", text);
+    layout.member("UIStartDialogNextBtn", nextBtn);
+    layout.member("UIStartDialogSkipBtn", skipBtn);
+    layout.member("UIStartDialogNode", node);
+    layout.button("onClickUIStartDialogNextBtn:", &L::onClickButtonCallBack_UIStartDialogNextBtn);
+    layout.button("onClickUIStartDialogSkipBtn:", &L::onClickButtonCallBack_UIStartDialogSkipBtn);
+}
+
+void UIInstanceDialogGuide::bind(Binder& layout) {
+    layout.members("UIInstanceDialogGuideDescLabel{:02}", descs);
+    layout.member("UIInstanceDialogGuideLeaderDefence", leaderDefence);
+    layout.member("UIInstanceDialogGuideLeaderAssitant", leaderAssitant);
+    layout.member("UIInstanceDialogGuideLeaderAttack", leaderAttack);
+    layout.member("UIInstanceDialogGuideLeaderHeal", leaderHeal);
+    layout.member("UIInstanceDialogGuideCloseBtn", closeBtn);
+    layout.button("onClickUIInstanceDialogGuideCloseBtn:",
+                  &UIInstanceLogic::onClickButtonCallBack_UIInstanceDialogGuideCloseBtn);
 }

@@ -1,11 +1,16 @@
-// The story dialog of a battle: speech bubbles that come one every two seconds, with next and skip.
+// The story told in battles: the dialog of speech bubbles that come one every two seconds, the first instance's
+// prologue of two speakers, and its lesson on the leading hero's role.
 #pragma once
+
+#include <array>
 
 #include <fmt/format.h>
 #include "engine/controls/table_view.h"
+#include "engine/scene/nine_slice_sprite.h"
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
 
+#include "game/ui/icons/hero_icons.h"
 #include "game/ui/screen/screen.h"
 #include "game/ui/widgets/buttons.h"
 #include "game/ui/widgets/custom_table_view.h"
@@ -22,35 +27,47 @@ public:
     void bind(Binder& layout);
 };
 
-// One bubble: side 1 speaks on the left, 2 on the right, any other side is narration.
+// One line: side 1 speaks on the left, 2 on the right, any other side is narration. A speaker's line stands in a band
+// of three pieces, the middle one stretched to the text.
 class UIInstanceDialogBubble : public UIBaseLayer {
 public:
-    static constexpr float kBackWidth = 577;  // the bubble picture's own width, points
+    static constexpr float kBackWidth = 577;  // the middle piece's own width, points
     static constexpr float kMinWidth = 240;
     static constexpr float kMaxWidth = 560;
+    static constexpr float kTextInset = 8;  // of a right line's text in its band
 
     static const char* layoutFor(int side);
-    // The bubble's width for a text of the given width: 20 points of margin, within the bounds above.
+    // The band's middle for a text of the given width: 20 points of margin, within the bounds above.
     static float bubbleWidth(float textWidth);
 
     engine::Ref<engine::Label> name, text;
-    engine::Ref<engine::Sprite> back;
+    engine::Ref<engine::NineSliceSprite> back1, back2, back3;
     engine::Ref<engine::Node> emoji;
+    engine::Ref<UICharacterClickSlider> icon;
 
+    // Left lines grow to the right from the head piece; right lines grow to the left from the tail piece.
     void fill(const std::string& speaker, const std::string& line);
+
+protected:
+    int side_ = 3;
 };
 
-// The three bubble layouts, whose members carry the layout's number.
+// The three line layouts, whose members carry the layout's number.
 template <int N>
 class UIInstanceDialogScrollView
     : public Screen<UIInstanceDialogScrollView<N>, UIInstanceLogic, UIInstanceDialogBubble> {
 public:
+    UIInstanceDialogScrollView() { this->side_ = N; }
+
     void bind(Binder& layout) {
         const std::string prefix = fmt::format("UIInstanceDialogScrollView{}", N);
         if constexpr (N != 3) {
+            layout.member(prefix + "Back1", this->back1);
+            layout.member(prefix + "Back2", this->back2);
+            layout.member(prefix + "Back3", this->back3);
             layout.member(prefix + "Name", this->name);
-            layout.member(prefix + "Back1", this->back);
             layout.member(prefix + "Emoji", this->emoji);
+            layout.member(prefix + "Icon", this->icon);
         }
         layout.member(prefix + "Text", this->text);
     }
@@ -60,4 +77,30 @@ class UIInstanceDialogCell : public engine::TableViewCell {
 public:
     static UIInstanceDialogCell* create() { return engine::create<UIInstanceDialogCell>(); }
     engine::Ref<UIInstanceDialogBubble> bubble;
+};
+
+// The prologue of the first instance: one line at a time, the speaking side marked.
+class UIStartDialog : public Screen<UIStartDialog, UIInstanceLogic> {
+public:
+    static constexpr const char* kLayout = "20130603/Files/Instance/UIStartDialog.ccbi";
+
+    engine::Ref<engine::Label> name1, name2, text;
+    engine::Ref<engine::Sprite> npc1Icon, npc2Icon;
+    engine::Ref<engine::NineSliceSprite> npc1Shadow, npc1Selected, npc2Shadow, npc2Selected;
+    engine::Ref<CustomControlButton> nextBtn, skipBtn;
+    engine::Ref<engine::Node> node;
+
+    void bind(Binder& layout);
+};
+
+// The first instance's lesson: what the leading hero's role does; one of the four role pictures is shown.
+class UIInstanceDialogGuide : public Screen<UIInstanceDialogGuide, UIInstanceLogic> {
+public:
+    static constexpr const char* kLayout = "20130603/Files/Instance/UIInstanceDialogGuide.ccbi";
+
+    std::array<engine::Ref<engine::Label>, 4> descs;
+    engine::Ref<engine::Sprite> leaderDefence, leaderAssitant, leaderAttack, leaderHeal;
+    engine::Ref<engine::ControlButton> closeBtn;
+
+    void bind(Binder& layout);
 };

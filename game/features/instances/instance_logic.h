@@ -1,7 +1,9 @@
-// The instance controller: the instance bar of a section's chapters or a type's instances, the join and sweep
-// requests sent from it, and the section navigation between bars.
+// The instance controller: the instance screen of instance types, the instance bar of a section's chapters or a
+// type's instances, the join and sweep requests sent from it, the section navigation between bars, the battles' story
+// dialogs, results, rankings and the tower.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -14,8 +16,11 @@
 #include "game/features/instances/instance_bar.h"
 #include "game/features/instances/instance_dialog.h"
 #include "game/features/instances/instance_results.h"
+#include "game/features/instances/instance_select.h"
 #include "game/features/instances/speed_ranking.h"
 #include "game/features/instances/tower_screens.h"
+#include "game/ui/icons/hero_icons.h"
+#include "game/ui/icons/item_icons.h"
 #include "game/ui/screen/base_logic.h"
 #include "game/ui/widgets/scroll_bar.h"
 
@@ -29,12 +34,20 @@ public:
     static constexpr auto events() {
         using L = UIInstanceLogic;
         return eventTable(
-            onEvent(Events::CE_UI_DELETE_ALL, &L::onDeleteAll), onEvent(Events::CE_INSTANCE_HIDE, &L::onInstanceHide),
-            onEvent(Events::CE_INSTANCE_BAR_SHOW, &L::onBarShow),
+            onEvent(Events::CE_UI_DELETE_ALL, &L::onDeleteAll),
+            onEvent(Events::CE_INSTANCE_TYPE_OPEN_RECEIVED, &L::onTypeOpenReceived),
+            onEvent(Events::CE_INSTANCE_HIDE, &L::onInstanceHide), onEvent(Events::CE_INSTANCE_BAR_SHOW, &L::onBarShow),
             onEvent(Events::CE_CHAPTER_INFO_RECEIVED, &L::onChapterInfo),
             onEvent(Events::CE_INSTANCE_SWEEP_BAR_REFRESH, &L::onSweepRefresh),
             onEvent(Events::CE_INSTANCE_SECTION_SHOW, &L::onSectionShow),
             onEvent(Events::CE_INSTANCE_DIALOG, &L::onDialog), onEvent(Events::CE_INSTANCE_JOINED, &L::onJoined),
+            onEvent(Events::CE_INSTANCE_TYPE_OPEN_REQUEST, &L::onTypeOpenRequest),
+            onEvent(Events::CE_INSTANCE_BAR_SHOW_PART, &L::onBarShowPart),
+            onEvent(Events::CE_INSTANCE_DATA_REFRESH, &L::onInstanceDataRefresh),
+            onEvent(Events::CE_INSTANCE_START_DIALOG_SHOW, &L::onStartDialogShow),
+            onEvent(Events::CE_INSTANCE_BAR_RESTORE, &L::onBarRestore),
+            onEvent(Events::CE_GUIDE_INSTANCE_BATTLE, &L::onGuideBattle),
+            onEvent(Events::CE_TASK_REWARD_CLOSED, &L::onTaskRewardClosed),
             onEvent(Events::CE_INSTANCE_RESULT_SHOW, &L::onResultShow),
             onEvent(Events::CE_VICTORY_FOLLOWER_UPGRADE, &L::onFollowerUpgrade),
             onEvent(Events::CE_BABEL_REQUEST, &L::onBabelRequest), onEvent(Events::CE_BABEL_SHOW, &L::onBabelShow),
@@ -50,6 +63,14 @@ public:
     }
 
     Events::EVENT_EXE onDeleteAll(Events::EventInfo&);
+    Events::EVENT_EXE onTypeOpenRequest(Events::EventInfo&);
+    Events::EVENT_EXE onTypeOpenReceived(Events::EventInfo& info);
+    Events::EVENT_EXE onInstanceDataRefresh(Events::EventInfo&);
+    Events::EVENT_EXE onBarShowPart(Events::EventInfo& info);
+    Events::EVENT_EXE onStartDialogShow(Events::EventInfo& info);
+    Events::EVENT_EXE onBarRestore(Events::EventInfo&);
+    Events::EVENT_EXE onGuideBattle(Events::EventInfo&);
+    Events::EVENT_EXE onTaskRewardClosed(Events::EventInfo&);
     Events::EVENT_EXE onInstanceHide(Events::EventInfo&);
     Events::EVENT_EXE onBarShow(Events::EventInfo& info);
     Events::EVENT_EXE onChapterInfo(Events::EventInfo&);
@@ -210,8 +231,50 @@ public:
     void onClickButtonCallBack_UIInstanceLoseBtn(engine::Object*, engine::ControlEvent) {}
     void callBackGoodItem(engine::Object* icon);
 
+    // The instance screen of instance types (instance_select_flow.cpp); tabs 1 heroes, 2 items, 3 activities.
+    static constexpr int kTabHeroes = 1, kTabItems = 2, kTabActivities = 3;
+    static constexpr int kTowerType = 800017;
+    void sendInstanceTypeOpen();
+    void sendInstanceInfo();
+    void showUIInstance();
+    void initUIInstance();
+    void refreshInstanceData();
+    void hideUIInstance();
+    UIInstance* instanceScreen() const { return select_.screen; }
+    int instanceTab() const { return select_.tab; }
+    const RefList<UIInstanceSelect>& instanceCards() const { return select_.cards; }
+    // Whether the player's level lies within the instance's limits; a limit of 0 is none.
+    static bool getInsanceIsOpen(const T_INSTANCE& instance);
+    void callBackUIInstanceSelect(engine::Object*) {}
+    void onClickButtonCallBack_UIInstanceCloseBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIInstancePreviousBtn(engine::Object*, engine::ControlEvent) {}
+    void onClickButtonCallBack_UIInstanceNextBtn(engine::Object*, engine::ControlEvent) {}
+    void onClickButtonCallBack_UIInstanceHeroBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIInstanceItemBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIInstanceActivityBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIInstanceBarButton(engine::Object* sender, engine::ControlEvent);
+
+    // The first instance's prologue and lesson (story_dialogs.cpp).
+    static constexpr int kFirstInstance = 500001;
+    void showUIStartDialog(int instanceId, int type);
+    void initUIStartDialog(int instanceId, int type);
+    void refreshUIStartDialog(int line);
+    void hideUIStartDialog();
+    void showUIInstanceDialogGuide();
+    void initUIInstanceDialogGuide();
+    void hideUIInstanceDialogGuide();
+    void delayForCombineSkill();
+    void updateGuide();
+    UIStartDialog* startDialog() const { return start_.screen; }
+    int startDialogLine() const { return start_.line; }
+    std::size_t startDialogLineCount() const { return start_.lines.size(); }
+    UIInstanceDialogGuide* dialogGuide() const { return guide_; }
+    void onClickButtonCallBack_UIStartDialogNextBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIStartDialogSkipBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIInstanceDialogGuideCloseBtn(engine::Object*, engine::ControlEvent);
+
     // Story dialogs (story_dialogs.cpp).
-    static constexpr int kDialogBattleEnd = 2;  // the closing dialog of a battle; its end sends the result
+    static constexpr int kDialogBattleEnd = INSTANCE_DIALOG_CLOSING;  // its end sends the result
     static constexpr float kDialogLineSeconds = 2;
     static constexpr int kDialogBubblesInView = 6;
     void autoSkipBtn();
@@ -219,6 +282,9 @@ public:
     void showUIInstanceDialog(int instanceId, int type);
     void showUIInstanceDialogIndex(int line);
     void hideUIInstanceDialog(bool notify);
+    // A speaker's face at the end of its animation: back to its pool.
+    void magicCallBackDown(engine::Node* node);
+    std::size_t dialogFacesPlaying() const { return dialog_.faces.size(); }
     UIInstanceDialog* dialog() const { return dialog_.screen; }
     int dialogLine() const { return dialog_.line; }
     std::size_t dialogLineCount() const { return dialog_.lines.size(); }
@@ -228,6 +294,8 @@ public:
     void deleteUI();
     ~UIInstanceLogic() override;
     void showUIInstanceBar(int chapterToSelect);
+    // The bar without a list: its first chosen row turns it to instance mode.
+    void showUIInstanceBarForPart(int part);
     void hideUIInstanceBar();
     // The left list, selecting the row of the chapter (the first row when none matches), then the right side.
     void refreshUIInstanceBarLeft(int chapterToSelect);
@@ -240,12 +308,18 @@ public:
     // The stamina a row costs: instances truncate the discounted cost, chapters round it up; discounts in sixths.
     static int discountedCost(int cost, int discount, bool chapter);
 
+    // The cells of the bar's and the tower bar's enemy and reward lists.
+    void setUIInstanceBarScrollView1BarInfo(UICharacterClickSlider* icon, int teamId);
+    void setUIInstanceBarScrollView2BarInfo(UIItemClickSlider* icon, int goodsId);
+
     bool isChapterMode() const { return bar_.mode >= 1; }
     UIInstanceBar* bar() const { return bar_.screen; }
     int sectionId() const { return bar_.sectionId; }
     int instanceId() const { return bar_.instanceId; }
     int difficulty() const { return bar_.difficulty; }
     const std::vector<T_INSTANCE>& rows() const { return bar_.rows; }
+    const std::vector<int>& barEnemies() const { return bar_.monsterTeamIds; }
+    const std::vector<int>& barRewardGoods() const { return bar_.rewardGoodsIds; }
 
     unsigned numberOfCellsInTableView(engine::TableView& view) override;
     engine::Size tableCellSizeForIndex(engine::TableView& view, unsigned index) override;
@@ -259,20 +333,53 @@ public:
     void onClickButtonCallBack_UIInstanceBarPreviousBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIInstanceBarNextBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIInstanceBarScrollViewBtn(engine::Object* sender, engine::ControlEvent);
+    void onClickButtonCallBack_UIInstanceBarRankingBtn(engine::Object*, engine::ControlEvent);
+    // The confirmed paid entry of the chosen row, or its free one.
+    void confirmBattle(engine::Object*);
+    void confirmSweep(engine::Object*);
+    void oncallback_no(engine::Object*) {}
 
 private:
+    struct SelectState {
+        engine::Ref<UIInstance> screen;
+        engine::Ref<CustomScrollBar> scrollBar;
+        std::map<int, RefList<InstanceDataTypeItem>> lists;  // by tab
+        int tab = 0;
+        RefList<UIInstanceSelect> cards;
+        std::map<int, int> spDiscounts;  // type id -> stamina discount in sixths
+    };
+    struct StartDialogState {
+        engine::Ref<UIStartDialog> screen;
+        int line = 0;  // 0-based
+        int type = 0;
+        std::vector<T_INSTANCE_DIALOG> lines;
+    };
+    // The stamina discount of the bar's instance type, in sixths.
+    int typeDiscount() const;
+    void fillInstanceRow(UIInstanceBarScrollView* row, const T_INSTANCE& instance);
+    void fillChapterRow(UIInstanceBarScrollView* row, const T_INSTANCE& instance);
+    void fillTaskReward(UIInstanceBarScrollView* row, int chapterId, int score);
+    void refreshEntry(const T_INSTANCE& instance);
+    void placeBarButtons(bool ranked);
+
     struct BarState {
         engine::Ref<UIInstanceBar> screen;
         engine::Ref<CustomScrollBar> scrollBar;
-        int sectionId = 0;   // chapter mode: a section; instance mode: an instance type
-        int instanceId = 0;  // the chosen row
-        int mode = 0;        // 0 instance mode, else the plot of the section (301, 302)
+        int sectionId = 0;    // chapter mode: a section; instance mode: an instance type
+        int instanceId = 0;   // the chosen row
+        int mode = 0;         // 0 instance mode, else the plot of the section (301, 302)
+        int part = 0;         // above 0 while the bar was opened without a list
+        int rowDiscount = 6;  // of the rows' stamina, in sixths
+        int price = 0;        // of the chosen row's paid entry, 0 when it is free
         int difficulty = kNormal;
         bool sweepResult = false;
         std::vector<T_INSTANCE> rows;
+        std::vector<int> monsterTeamIds;
+        std::vector<int> rewardGoodsIds;
+        std::optional<float> autoX, battleX;  // the buttons' places in the layout, beside the ranking button
     };
 
-    void fillRow(UIInstanceBarScrollView* row, const T_INSTANCE& instance) const;
+    void fillRow(UIInstanceBarScrollView* row, const T_INSTANCE& instance);
     int chapterOfChosen() const;
     // Raises event 132 for the section's first chapter, asking the server for its task ids first when unknown.
     void openSection(int sectionId);
@@ -283,7 +390,9 @@ private:
         int type = 0;
         int line = 0;  // 1-based, the last line shown
         std::vector<T_INSTANCE_DIALOG> lines;
+        std::vector<engine::Ref<engine::Node>> faces;  // playing over the lines, each taken from its pool
     };
+    void playFace(UIInstanceDialogBubble* bubble, int face, int side);
 
     struct ResultState {
         engine::Ref<UIInstanceVictoryNew> victory;
@@ -344,7 +453,10 @@ private:
     void fillTowerRankingRow(UITowerRankingScrollView* row, unsigned index);
     void fillTowerRewardRow(UITowerRewardScrollView* row, unsigned index);
     const std::vector<BabelData::Floor>* towerFloors(int difficulty) const;
-    // The cells of the tower's lists, or null for a table that is none of them.
+    // The enemy teams or reward goods a table of the bar or the tower bar lists, or null for another table.
+    const std::vector<int>* enemyList(engine::TableView& view) const;
+    const std::vector<int>* rewardList(engine::TableView& view) const;
+    // The cells of the tower's lists and of the enemy and reward lists, or null for a table that is none of them.
     engine::TableViewCell* towerCellAtIndex(engine::TableView& view, unsigned index);
     std::optional<unsigned> towerCellCount(engine::TableView& view) const;
     std::optional<engine::Size> towerCellSize(engine::TableView& view) const;
@@ -363,8 +475,11 @@ private:
         bool teamPage = true;
     };
 
+    SelectState select_;
     BarState bar_;
     DialogState dialog_;
+    StartDialogState start_;
+    engine::Ref<UIInstanceDialogGuide> guide_;
     ReportState report_;
     IdleState idle_;
     ResultState result_;

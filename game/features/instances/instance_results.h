@@ -17,6 +17,7 @@ using TeamAvatars = std::array<engine::Ref<engine::Sprite>, 10>;
 
 class UIInstanceVictoryNew : public Screen<UIInstanceVictoryNew, UIInstanceLogic> {
 public:
+    static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Instance/UIInstanceVictoryNew.ccbi";
     static constexpr int kIcons = 10;
 
@@ -37,6 +38,7 @@ public:
 
 class UIInstanceLoseNew : public Screen<UIInstanceLoseNew, UIInstanceLogic> {
 public:
+    static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Instance/UIInstanceLoseNew.ccbi";
 
     engine::Ref<engine::Node> btnNode, arenaNode;

@@ -11,9 +11,14 @@ void registerInstanceFeature() {
     CCBLoader::addFeature([](CCBLoader& classes) {
         // The icons of the bar and the result screens, while the framework does not name them itself.
         if (!classes.find("UIItemClick")) registerIconClasses(classes);
+        classes.add<UIInstance>("UIInstance");
+        classes.add<UIInstanceSelect>("UIInstanceSelect");
         classes.add<UIInstanceBar>("UIInstanceBar");
         classes.add<UIInstanceBarScrollView>("UIInstanceBarScrollView");
+        classes.add<UIInstanceDifficulty>("UIInstanceDifficulty");
         classes.add<UIInstanceDialog>("UIInstanceDialog");
+        classes.add<UIStartDialog>("UIStartDialog");
+        classes.add<UIInstanceDialogGuide>("UIInstanceDialogGuide");
         classes.add<UIInstanceVictoryNew>("UIInstanceVictoryNew");
         classes.add<UIInstanceLoseNew>("UIInstanceLoseNew");
         classes.add<UIInstanceVictory>("UIInstanceVictory");

@@ -10,35 +10,30 @@
 #include "game/core/utils/md5.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
+#include "game/features/instances/instance_lists.h"
+#include "game/features/instances/panel_nodes.h"
 #include "game/features/instances/speed_ranking.h"
+#include "game/features/instances/type_card.h"
 #include "game/protocol/expedition.h"
 #include "game/protocol/net_io.h"
 #include "game/ui/icons/hero_icons.h"
 #include "game/ui/icons/item_icons.h"
 #include "game/ui/screen/ccb_loader.h"
 #include "game/ui/screen/tips.h"
-#include "game/ui/widgets/time_label.h"
 
 namespace {
 
-enum : LanguageID { TEXT_PERMANENT = 900559, TEXT_SCENES = 900566 };
-constexpr int kCountdownTag = 999;
+using InstancePanels::kDiscounted;
+using InstancePanels::setText;
+using InstancePanels::show;
+
+enum : LanguageID { TEXT_SCENES = 900566 };
 constexpr int kIconsInView = 6;
 constexpr int kRowsInView = 5;
 constexpr int kPassiveTeamKind = 6;  // teams that stand in a scene without fighting
 constexpr float kExitWaitSeconds = 15;
-constexpr int kPermanent = -1;
 constexpr float kBattleX = 340, kRankingX = 530, kBattleAloneX = 435;
 
-const engine::Color kFullPriceInk{120, 60, 20, 255};
-const engine::Color kDiscounted{62, 232, 25, 255};
-
-void setText(engine::Label* label, std::string_view text) {
-    if (label) label->setString(text);
-}
-void show(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
 DBManager* database() {
     return DBManager::getInstance();
 }
@@ -206,46 +201,9 @@ void UIOrnamentBarLogic::buildCard(const InstanceDataTypeItem& entry, int index,
     T_ORNAMENTTYPE type;
     type.ornamentTypeId = entry.getInstanceTypeID();
     if (DBManager* db = database()) db->queryOrnamentType(type);
-    const int variant = variantOf(type.order);
-    for (int b = 0; b < 3; ++b) show(card->backs[b], b + 1 == variant);
-    if (card->icon) {
-        card->icon->initView(type.iconId, 0, this, &UIOrnamentBarLogic::callBackUIOrnamentSelect,
-                             engine::box(type.ornamentTypeId));
-        card->icon->setLock(!entry.getIsOpen());
-    }
-    setText(card->name, type.name);
-    setText(card->type, type.rewardText);
-    setText(card->desc, entry.getOpenTimeStr());
-    setText(card->desc02, entry.getDesc());
-    card->setLock(!entry.getIsOpen());
-
-    const int remaining = entry.getRemainingTime();
-    auto* countdown = dynamic_cast<CustomTimeLabel*>(card->childByTag(kCountdownTag));
-    const float size = card->endTime ? card->endTime->fontSize() : 20;
-    if (countdown) {
-        countdown->init(std::max(remaining, 0), nullptr, size);
-    } else if ((countdown = CustomTimeLabel::create(std::max(remaining, 0), nullptr, size))) {
-        card->addChild(countdown, 0, kCountdownTag);
-    }
-    bool enabled = true;
-    if (remaining >= 1) {
-        if (countdown && card->endTime) {
-            countdown->setColor(card->endTime->color());
-            countdown->setAnchorPoint(card->endTime->anchorPoint());
-            countdown->setPosition(card->endTime->position());
-        }
-        show(countdown, true);
-        if (countdown) countdown->onVisible(true);
-        show(card->endTime, false);
-    } else if (remaining == kPermanent) {
-        show(card->endTime, true);
-        setText(card->endTime, Language::GetText(TEXT_PERMANENT));
-        show(countdown, false);
-    } else {
-        show(card->endTime, false);
-        show(countdown, false);
-        enabled = false;
-    }
+    const bool enabled =
+        InstanceLists::fillTypeCard(*card, entry, {type.name, type.rewardText, type.iconId, variantOf(type.order)},
+                                    this, &UIOrnamentBarLogic::callBackUIOrnamentSelect);
     if (card->button) {
         card->button->setTag(entry.getInstanceTypeID());
         card->button->setEnabled(enabled);
@@ -341,10 +299,7 @@ void UIOrnamentBarLogic::selectedLeftItem(int position) {
             db->queryMonsterTeam(found);
             if (found.id > 0 && found.type != kPassiveTeamKind) monsterTeamIds_.push_back(team);
         }
-        T_GAMEREWARD reward;
-        reward.rewardId = instance.rewardId;
-        if (reward.rewardId > 0) db->queryGameReward(reward);
-        rewardIds_ = leadingIds(reward.goods);
+        rewardIds_ = leadingIds(InstanceLists::rewardOf(instance).goods);
         setText(bar_->force, fmt::format("{}", instance.recommendPower));
         if (bar_->battleBtn) bar_->battleBtn->setEnabled(position <= unlockedCount());
     }
@@ -467,7 +422,8 @@ void UIOrnamentBarLogic::fillRow(UIOrnamentBarScrollView* row, unsigned index) {
         setText(row->spCount, fmt::format("{}", staminaCost(ornament->instanceId, type)));
         const auto found = discounts_.find(type);
         if (row->spCount)
-            row->spCount->setColor(found == discounts_.end() || found->second > 5 ? kFullPriceInk : kDiscounted);
+            row->spCount->setColor(found == discounts_.end() || found->second > 5 ? InstancePanels::kFullPrice
+                                                                                  : kDiscounted);
     }
     if (position == selected_) {
         // A reused row that now holds the selected instance becomes the marked one.

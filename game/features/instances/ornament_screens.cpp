@@ -47,21 +47,8 @@ void UIOrnament::onEnter() {
 }
 
 void UIOrnamentSelect::bind(Binder& layout) {
-    layout.members("UIOrnamentSelectBack{}", backs);
-    layout.member("UIOrnamentSelectButton", button);
-    layout.member("UIOrnamentSelectName", name);
-    layout.member("UIOrnamentSelectIcon", icon);
-    layout.member("UIOrnamentSelectActivityFlag", activityFlag);
-    layout.member("UIOrnamentSelectType", type);
-    layout.member("UIOrnamentSelectDesc02", desc02);
-    layout.member("UIOrnamentSelectEndTime", endTime);
-    layout.member("UIOrnamentSelectDesc", desc);
-    layout.member("UIOrnamentSelectNotOpen", notOpen);
+    bindCard(layout, {"UIOrnamentSelect", "UIOrnamentSelectButton", "UIOrnamentSelectName", "UIOrnamentSelectIcon"});
     layout.button("onClickUIOrnamentSelectButton:", &UIOrnamentBarLogic::onClickButtonCallBack_UIOrnamentSelectButton);
-}
-
-void UIOrnamentSelect::setLock(bool locked) {
-    show(notOpen, locked);
 }
 
 void UIOrnamentBar::bind(Binder& layout) {

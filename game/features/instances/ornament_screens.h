@@ -9,6 +9,7 @@
 #include "engine/scene/nine_slice_sprite.h"
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
+#include "game/features/instances/type_card.h"
 #include "game/ui/icons/small_icons.h"
 #include "game/ui/screen/screen.h"
 #include "game/ui/widgets/buttons.h"
@@ -30,20 +31,11 @@ public:
     void onEnter() override;
 };
 
-class UIOrnamentSelect : public Screen<UIOrnamentSelect, UIOrnamentBarLogic> {
+class UIOrnamentSelect : public TypeCard<UIOrnamentSelect, UIOrnamentBarLogic> {
 public:
     static constexpr const char* kLayout = "20130603/Files/Ornament/UIOrnamentSelect.ccbi";
-    static constexpr float kHeight = 110;  // the cards' pitch in the list
-
-    std::array<engine::Ref<engine::NineSliceSprite>, 3> backs;
-    engine::Ref<CustomControlButton> button;
-    engine::Ref<engine::Label> name, type, desc02, endTime, desc;
-    engine::Ref<UIChapterClickSlider> icon;
-    engine::Ref<engine::Sprite> activityFlag;
-    engine::Ref<engine::Node> notOpen;
 
     void bind(Binder& layout);
-    void setLock(bool locked);
 };
 
 class UIOrnamentBar : public Screen<UIOrnamentBar, UIOrnamentBarLogic> {

@@ -7,7 +7,9 @@
 #include "game/core/diagnostics/assert.h"
 #include "game/core/utils/time_text.h"
 #include "game/data/model/data_manager.h"
+#include "game/features/instances/instance_lists.h"
 #include "game/features/instances/instance_logic.h"
+#include "game/features/instances/panel_nodes.h"
 #include "game/features/instances/tower_map.h"
 #include "game/protocol/net_io.h"
 #include "game/protocol/tower.h"
@@ -16,33 +18,14 @@
 
 namespace {
 
+using InstancePanels::kDiscounted;
+using InstancePanels::kFullPrice;
+using InstancePanels::setText;
+using InstancePanels::show;
+
 constexpr int TEXT_OPENS_AT = 900525;  // a prompt of the server texts
 constexpr std::string_view kTowerTimer = "updateTime";
 constexpr int kSceneTower = 6;
-constexpr int kHiddenTeamKinds[] = {5, 6};  // teams that stand in a scene without fighting
-
-// Full price in the panel's dark ink; the light colour of the dark bars would not read on its parchment.
-const engine::Color kFullPrice{120, 60, 20, 255};
-const engine::Color kDiscounted{62, 232, 25, 255};
-
-void setText(engine::Label* label, std::string_view text) {
-    if (label) label->setString(text);
-}
-void show(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
-
-// The ids of a goods list ("id#count" or plain ids, "," between), ascending, each once.
-std::vector<int> goodsIds(const std::string& list) {
-    std::set<int> ids;
-    for (std::size_t at = 0; at < list.size();) {
-        const std::size_t comma = std::min(list.find(',', at), list.size());
-        const int id = std::atoi(list.substr(at, comma - at).c_str());
-        if (id > 0) ids.insert(id);
-        at = comma + 1;
-    }
-    return {ids.begin(), ids.end()};
-}
 
 }  // namespace
 
@@ -93,6 +76,8 @@ Events::EVENT_EXE UIInstanceLogic::onBabelBattleStart(Events::EventInfo&) {
     hideUITowerRanking();
     hideUITowerReward();
     hideUITower();
+    // The tower may have been opened from the instance screen's card.
+    hideUIInstance();
     return Events::EVENT_EXE_DONE;
 }
 
@@ -299,9 +284,7 @@ void UIInstanceLogic::initUITowerBar(int floor) {
     row.type = tower_.difficulty;
     database->queryTowerForLevel(row);
     tower_.instanceId = row.instanceId;
-    T_INSTANCE instance;
-    instance.id = row.instanceId;
-    if (instance.id > 0) database->queryInstance(instance);
+    const T_INSTANCE instance = InstanceLists::instanceRow(row.instanceId);
     if (speed_.data) fillSpeedRanking(bar->myTime, bar->ranking, speed_.data);
 
     setText(bar->title, instance.name);
@@ -310,22 +293,9 @@ void UIInstanceLogic::initUITowerBar(int floor) {
     setText(bar->costSp, fmt::format("{}", discountedCost(instance.spCost, discount, true)));
     if (bar->costSp) bar->costSp->setColor(discount > 5 ? kFullPrice : kDiscounted);
 
-    tower_.monsterTeamIds.clear();
-    const std::size_t comma = instance.scenes.find(',');
-    const int firstScene = std::atoi(instance.scenes.substr(0, comma).c_str());
-    if (firstScene > 0) {
-        for (int teamId : database->querySceneMonsterForTeamId(firstScene)) {
-            T_MONSTER_TEAM team;
-            team.id = teamId;
-            database->queryMonsterTeam(team);
-            if (team.id <= 0 || std::ranges::find(kHiddenTeamKinds, team.type) != std::end(kHiddenTeamKinds)) continue;
-            tower_.monsterTeamIds.push_back(teamId);
-        }
-    }
-    T_GAMEREWARD reward;
-    reward.rewardId = instance.rewardId;
-    if (reward.rewardId > 0) database->queryGameReward(reward);
-    tower_.rewardGoodsIds = goodsIds(reward.goods);
+    tower_.monsterTeamIds = InstanceLists::enemyTeams(instance);
+    const T_GAMEREWARD reward = InstanceLists::rewardOf(instance);
+    tower_.rewardGoodsIds = InstanceLists::goodsIds(reward.goods);
     show(bar->leftIcon, !tower_.rewardGoodsIds.empty());
     show(bar->rightIcon, !tower_.rewardGoodsIds.empty());
     setText(bar->gold, fmt::format("{}", reward.silver));

@@ -1,27 +1,25 @@
-// The tower's table views: the floor map's pages, the floor panel's enemies and rewards, the ranking's climbers and
-// the tenth floors' rewards.
+// The tower's table views: the floor map's pages, the ranking's climbers and the tenth floors' rewards; and the
+// enemies and rewards of the tower's floor panel and of the instance bar.
 #include <fmt/format.h>
 
 #include "game/core/text/language.h"
 #include "game/data/model/data_manager.h"
+#include "game/features/instances/instance_lists.h"
 #include "game/features/instances/instance_logic.h"
+#include "game/features/instances/panel_nodes.h"
 #include "game/features/instances/tower_map.h"
 #include "game/ui/icons/hero_icons.h"
 #include "game/ui/screen/ccb_loader.h"
 
 namespace {
 
+using InstancePanels::setText;
+using InstancePanels::show;
+
 enum : LanguageID { TEXT_FLOOR_REWARD = 900607 };
 constexpr int kIconsInView = 6;
 constexpr int kRowsInView = 5;
 constexpr int kTenth = 10;
-
-void setText(engine::Label* label, std::string_view text) {
-    if (label) label->setString(text);
-}
-void show(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
 
 template <class Content>
 Content* loadInto(engine::TableViewCell* cell, const char* path, engine::Object* owner) {
@@ -44,30 +42,27 @@ UITowerRowCell<Content>* rowCell(engine::TableView& view, const char* path, engi
     return cell;
 }
 
-// (id, count) pairs of a goods list, "id#count" entries separated by ","; an entry without both parts is skipped.
-std::vector<std::pair<int, int>> goodsWithCounts(const std::string& list) {
-    std::vector<std::pair<int, int>> goods;
-    for (std::size_t at = 0; at < list.size();) {
-        const std::size_t comma = std::min(list.find(',', at), list.size());
-        const std::string entry = list.substr(at, comma - at);
-        const std::size_t hash = entry.find('#');
-        if (hash != std::string::npos && hash > 0 && hash + 1 < entry.size()) {
-            goods.emplace_back(std::atoi(entry.c_str()), std::atoi(entry.c_str() + hash + 1));
-        }
-        at = comma + 1;
-    }
-    return goods;
+}  // namespace
+
+const std::vector<int>* UIInstanceLogic::enemyList(engine::TableView& view) const {
+    if (tower_.bar && &view == tower_.bar->enemies.get()) return &tower_.monsterTeamIds;
+    if (bar_.screen && &view == bar_.screen->enemies.get()) return &bar_.monsterTeamIds;
+    return nullptr;
 }
 
-}  // namespace
+const std::vector<int>* UIInstanceLogic::rewardList(engine::TableView& view) const {
+    if (tower_.bar && &view == tower_.bar->rewards.get()) return &tower_.rewardGoodsIds;
+    if (bar_.screen && &view == bar_.screen->rewards.get()) return &bar_.rewardGoodsIds;
+    return nullptr;
+}
 
 std::optional<unsigned> UIInstanceLogic::towerCellCount(engine::TableView& view) const {
     DBManager* database = DBManager::getInstance();
     if (tower_.screen && &view == tower_.screen->map.get()) {
         return database ? unsigned(TowerMap::pageCount(database->queryTowerSize(tower_.difficulty))) : 0u;
     }
-    if (tower_.bar && &view == tower_.bar->enemies.get()) return unsigned(tower_.monsterTeamIds.size());
-    if (tower_.bar && &view == tower_.bar->rewards.get()) return unsigned(tower_.rewardGoodsIds.size());
+    if (const std::vector<int>* teams = enemyList(view)) return unsigned(teams->size());
+    if (const std::vector<int>* goods = rewardList(view)) return unsigned(goods->size());
     if (tower_.reward && &view == tower_.reward->list.get()) {
         const int floors = database ? database->queryTowerSize(tower_.rewardDifficulty) : 0;
         return floors > 0 ? unsigned((floors - 1) / kTenth + 1) : 0u;
@@ -81,9 +76,7 @@ std::optional<unsigned> UIInstanceLogic::towerCellCount(engine::TableView& view)
 std::optional<engine::Size> UIInstanceLogic::towerCellSize(engine::TableView& view) const {
     const engine::Size size = view.viewSize();
     if (tower_.screen && &view == tower_.screen->map.get()) return size;
-    if (tower_.bar && (&view == tower_.bar->enemies.get() || &view == tower_.bar->rewards.get())) {
-        return engine::Size{size.width / kIconsInView, size.height};
-    }
+    if (enemyList(view) || rewardList(view)) return engine::Size{size.width / kIconsInView, size.height};
     if ((tower_.reward && &view == tower_.reward->list.get()) ||
         (tower_.ranking && &view == tower_.ranking->list.get())) {
         return engine::Size{size.width, size.height / kRowsInView};
@@ -92,33 +85,19 @@ std::optional<engine::Size> UIInstanceLogic::towerCellSize(engine::TableView& vi
 }
 
 engine::TableViewCell* UIInstanceLogic::towerCellAtIndex(engine::TableView& view, unsigned index) {
-    DBManager* database = DBManager::getInstance();
     if (tower_.screen && &view == tower_.screen->map.get()) {
         auto* cell = rowCell<UITowerScrollView>(view, UITowerScrollView::kLayout, this);
         if (cell->row) fillTowerPage(cell->row, static_cast<int>(index));
         return cell;
     }
-    if (tower_.bar && &view == tower_.bar->enemies.get()) {
+    if (const std::vector<int>* teams = enemyList(view)) {
         auto* cell = rowCell<UICharacterClickSlider>(view, UICharacterClickSlider::kPath, this);
-        if (!cell->row || index >= tower_.monsterTeamIds.size() || !database) return cell;
-        cell->row->setIsClickAndVisible(true, true);
-        T_MONSTER_TEAM team;
-        team.id = tower_.monsterTeamIds[index];
-        database->queryMonsterTeam(team);
-        const int first = std::atoi(team.members.c_str());
-        T_MONSTER_MODEL model;
-        model.id = first;
-        if (first > 0) database->queryMonster(model);
-        cell->row->initViewToAI(model.iconId, model.quality, 0, model.attribute, this, &UIInstanceLogic::lookMonster,
-                                engine::box(team.id));
+        if (index < teams->size()) setUIInstanceBarScrollView1BarInfo(cell->row, (*teams)[index]);
         return cell;
     }
-    if (tower_.bar && &view == tower_.bar->rewards.get()) {
+    if (const std::vector<int>* goods = rewardList(view)) {
         auto* cell = rowCell<UIItemClickSlider>(view, UIItemClickSlider::kPath, this);
-        if (!cell->row || index >= tower_.rewardGoodsIds.size()) return cell;
-        cell->row->setIsClickAndVisible(true, true);
-        const int goods = tower_.rewardGoodsIds[index];
-        cell->row->initView(goods, 0, this, &UIInstanceLogic::lookGoods, engine::box(goods));
+        if (index < goods->size()) setUIInstanceBarScrollView2BarInfo(cell->row, (*goods)[index]);
         return cell;
     }
     if (tower_.reward && &view == tower_.reward->list.get()) {
@@ -134,6 +113,28 @@ engine::TableViewCell* UIInstanceLogic::towerCellAtIndex(engine::TableView& view
     return nullptr;
 }
 
+void UIInstanceLogic::setUIInstanceBarScrollView1BarInfo(UICharacterClickSlider* icon, int teamId) {
+    DBManager* database = DBManager::getInstance();
+    if (!icon || !database) return;
+    icon->setIsClickAndVisible(true, true);
+    T_MONSTER_TEAM team;
+    team.id = teamId;
+    database->queryMonsterTeam(team);
+    const int first = std::atoi(team.members.c_str());
+    if (first <= 0) return;
+    T_MONSTER_MODEL model;
+    model.id = first;
+    database->queryMonster(model);
+    icon->initViewToAI(model.iconId, model.quality, 0, model.attribute, this, &UIInstanceLogic::lookMonster,
+                       engine::box(team.id));
+}
+
+void UIInstanceLogic::setUIInstanceBarScrollView2BarInfo(UIItemClickSlider* icon, int goodsId) {
+    if (!icon) return;
+    icon->setIsClickAndVisible(true, true);
+    icon->initView(goodsId, 0, this, &UIInstanceLogic::lookGoods, engine::box(goodsId));
+}
+
 void UIInstanceLogic::fillTowerRewardRow(UITowerRewardScrollView* row, unsigned index) {
     DBManager* database = DBManager::getInstance();
     const int floor = kTenth * (int(index) + 1);
@@ -146,13 +147,8 @@ void UIInstanceLogic::fillTowerRewardRow(UITowerRewardScrollView* row, unsigned 
     tower.level = floor;
     tower.type = tower_.rewardDifficulty;
     database->queryTowerForLevel(tower);
-    T_INSTANCE instance;
-    instance.id = tower.instanceId;
-    if (instance.id > 0) database->queryInstance(instance);
-    T_GAMEREWARD reward;
-    reward.rewardId = instance.rewardId;
-    if (reward.rewardId > 0) database->queryGameReward(reward);
-    const auto goods = goodsWithCounts(reward.goods);
+    const auto goods =
+        InstanceLists::goodsWithCounts(InstanceLists::rewardOf(InstanceLists::instanceRow(tower.instanceId)).goods);
     for (std::size_t i = 0; i < row->items.size() && i < goods.size(); ++i) {
         UIItemClickSlider* item = row->items[i];
         if (!item) continue;

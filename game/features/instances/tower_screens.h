@@ -51,6 +51,8 @@ public:
 
 class UITowerBar : public Screen<UITowerBar, UIInstanceLogic> {
 public:
+    // Opened over the tower, which it dims.
+    static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Tower/UITowerBar.ccbi";
 
     engine::Ref<engine::ControlButton> closeBtn;
@@ -72,6 +74,7 @@ public:
 // The climbers' ranking and the tenth floors' rewards share their shape: two tabs over a list with its scroll bar.
 class UITowerRanking : public Screen<UITowerRanking, UIInstanceLogic> {
 public:
+    static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Tower/UITowerRanking.ccbi";
 
     engine::Ref<engine::ControlButton> closeBtn, normalBtn, hardBtn;
@@ -97,6 +100,7 @@ public:
 
 class UITowerReward : public Screen<UITowerReward, UIInstanceLogic> {
 public:
+    static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Tower/UITowerReward.ccbi";
 
     engine::Ref<engine::ControlButton> closeBtn, normalBtn, hardBtn;

@@ -1,6 +1,7 @@
 // The gateway login of each platform type, up to the server list.
 #include "engine/base/log.h"
 #include "engine/base/scheduler.h"
+#include "engine/scene/director.h"
 #include "game/core/config/config_data.h"
 #include "game/core/host/device.h"
 #include "game/core/host/login_results.h"
@@ -11,6 +12,7 @@
 #include "game/features/login/gateway.h"
 #include "game/features/login/login_logic.h"
 #include "game/features/login/login_screens.h"
+#include "game/ui/media/custom_audio.h"
 #include "game/ui/screen/tips.h"
 
 namespace {
@@ -148,7 +150,11 @@ void raiseNotice(const std::string& title, const std::string& content) {
 }  // namespace
 
 void UILoginLogic::onReply(const std::string& tag, bool ok, const Json::Value& body) {
-    if (!ok) return;
+    // A login that got no answer may be tried again from the regional panel.
+    if (!ok) {
+        if (regional()) showUILoginKR();
+        return;
+    }
     if (tag == "notice_url") {
         DataManager* data = DataManager::getInstance();
         data->setIsNoticeReturnByServer(Gateway::number(body, "ret") == Gateway::kOk);
@@ -167,9 +173,11 @@ void UILoginLogic::onReply(const std::string& tag, bool ok, const Json::Value& b
     const long long ret = Gateway::number(body, "ret");
     const int type = platformType();
     const bool ownAccountHere = regional() || type == 7;
+    // A refused visitor's account leaves the regional panel up again, or the player would have no way on.
     if (ownAccountHere && tag == UIPassportLogic::kAutoRegisterTag) {
         if (ret != Gateway::kOk) {
             tip(Language::GetText(ret == Gateway::kNameTaken ? Gateway::kTextNameTaken : Gateway::kTextRefused));
+            if (regional()) showUILoginKR();
             return;
         }
         const std::string name = Gateway::text(body, "loginname");
@@ -179,7 +187,11 @@ void UILoginLogic::onReply(const std::string& tag, bool ok, const Json::Value& b
         return;
     }
     if (ownAccountHere && tag == UIPassportLogic::kLoginTag) {
-        if (ret != Gateway::kOk) return tip(Gateway::text(body, "loginmsg"));
+        if (ret != Gateway::kOk) {
+            tip(Gateway::text(body, "loginmsg"));
+            if (regional()) showUILoginKR();
+            return;
+        }
         Gateway::saveAccount(my_loginname, my_password);
         Gateway::readLoginSuccess(body);
         return;
@@ -227,6 +239,34 @@ Events::EVENT_EXE UILoginLogic::onChannelLogin(Events::EventInfo&) {
     return Events::EVENT_EXE_DONE;
 }
 
+Events::EVENT_EXE UILoginLogic::onChannelLoginNamed(Events::EventInfo& info) {
+    const std::string* name = info.param ? engine::unbox<std::string>(info.param->obj180) : nullptr;
+    vantoLogin(name ? *name : game_login_parameter_0);
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UILoginLogic::onAfficheClosed(Events::EventInfo& info) {
+    const int type = platformType();
+    if (afficheOnce_ && (type == 5 || type == 6)) {
+        afficheOnce_ = false;
+        engine::Scheduler::instance().scheduleOnce(this, "vantoLogin", 0.01f,
+                                                   [this] { onClickButtonCallBack_UILoginEnterBtn(nullptr, {}); });
+    }
+    return onChannelLogin(info);
+}
+
+Events::EVENT_EXE UILoginLogic::onShowPrompt(Events::EventInfo& info) {
+    const std::string* text = info.param ? engine::unbox<std::string>(info.param->obj184) : nullptr;
+    showPrompt(info.param ? info.param->i0 : 0, text ? *text : std::string());
+    return Events::EVENT_EXE_DONE;
+}
+
+void UILoginLogic::showPrompt(int, const std::string& text) {
+    engine::Scene* running = engine::Director::instance().runningScene();
+    if (!running || running->childByTag(kGameLayerTag)) return;
+    tip(text);
+}
+
 Events::EVENT_EXE UILoginLogic::onPmqzLogin(Events::EventInfo&) {
     if (platformType() == 8) {
         engine::Scheduler::instance().scheduleOnce(
@@ -251,21 +291,28 @@ void UILoginLogic::onClickButtonCallBack_UILoginEnterBtn(engine::Object*, engine
         case 5: return UtilJNI::ptLogin(2);
         case 6:
         case 8: return UtilJNI::ptLogin(0);
-        case 1:
-        case 7: return UtilJNI::ptLogin(1);
-        case 2:
-        case 3:
-        case 4: return showUILoginKR();
         default: Events::EventInterface::ExecuteCallbackEvent(Events::CE_PASSPORT_SHOW);
     }
 }
 
+namespace {
+
+// The publisher's two logins: the platform's own screen, and the ad tracker hears that a login began.
+void publisherLogin(int kind) {
+    UtilJNI::ptLogin(kind);
+    Events::EVENTPARAM param;
+    param.i0 = 0;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_AD_TRACKING_REPORT, &param);
+}
+
+}  // namespace
+
 void UILoginLogic::onClickButtonCallBack_UILoginZBEnterBtn(engine::Object*, engine::ControlEvent) {
-    UtilJNI::ptLogin(1);
+    publisherLogin(1);
 }
 
 void UILoginLogic::onClickButtonCallBack_UILoginChirPaEnterBtn(engine::Object*, engine::ControlEvent) {
-    UtilJNI::ptLogin(2);
+    publisherLogin(2);
 }
 
 void UILoginLogic::onClickButtonCallBack_UILoginYouKeEnterBtn(engine::Object*, engine::ControlEvent) {
@@ -285,10 +332,16 @@ void UILoginLogic::showPlatformButtons() {
     if (login_->chatEnter) login_->chatEnter->setVisible(publisher);
     if (login_->visitorEnter) login_->visitorEnter->setVisible(false);
     if (regional()) {
+        dressSecondPlatform(login_->regionGoogle);
         showUILoginKR();
     } else if (login_->regionPanel) {
         login_->regionPanel->setVisible(false);
     }
+}
+
+void UILoginLogic::autoEnterBtn() {
+    onClickButtonCallBack_UILoginEnterBtn(nullptr, {});
+    sendGongGao();
 }
 
 void UILoginLogic::autoLogin() {
@@ -306,12 +359,20 @@ void UILoginLogic::autoLoginPMQZ() {
 }
 
 Events::EVENT_EXE UILoginLogic::onInit(Events::EventInfo&) {
-    if (login_ && login_->versionNumber) login_->versionNumber->setString(Utils::getVersion());
+    initUILogin();
     return Events::EVENT_EXE_DONE;
+}
+
+// A login starts from a clean model, also after a logout; the login shares its track with the town.
+void UILoginLogic::initUILogin() {
+    DataManager::getInstance()->resetData();
+    if (login_ && login_->versionNumber) login_->versionNumber->setString(Utils::getVersion());
+    CustomAudio::getInstance()->playBackgroundMusic(CustomAudio::kLoginScene);
 }
 
 Events::EVENT_EXE UILoginLogic::onDeleteAll(Events::EventInfo&) {
     hideUIServerList();
+    hideUIMovieCloseBtn();
     hideUIMovie0107();
     return Events::EVENT_EXE_DONE;
 }

@@ -7,10 +7,17 @@
 #include <functional>
 #include <string>
 
+#include "engine/controls/table_view.h"
 #include "game/ui/screen/base_logic.h"
 
 class UILogin;
 class UIServerList;
+class UIServerListScroll;
+class UIServerListButton;
+class CustomScrollBar;
+namespace engine {
+class ControlButton;
+}
 class UIPlayerInputName;
 class UICreateRole;
 class UIMovie01_07;
@@ -36,13 +43,17 @@ public:
             onEvent(Events::CE_ROLE_DATA_READY, &L::onRoleReady),
             onEvent(Events::CE_RANDOM_NAME_RECEIVED, &L::onRandomName),
             onEvent(Events::CE_CHECK_NAME_RESULT, &L::onCheckName),
+            onEvent(Events::CE_LOGIN_HEAD_SELECTED, &L::onHeadSelected),
             onEvent(Events::CE_PLATFORM_LOGIN_READY, &L::onPlatformReady),
             onEvent(Events::CE_OTHER_LOGIN, &L::onOtherLogin),
             onEvent(Events::CE_SERVER_LIST_RECEIVED, &L::onServerList),
             onEvent(Events::CE_PLATFORM_REGION_LOGIN, &L::onRegionLogin),
             onEvent(Events::CE_PLATFORM_BIND_SHOW, &L::onBindShow),
             onEvent(Events::CE_PLATFORM_SDK_LOGIN, &L::onSdkLogin),
+            onEvent(Events::CE_CHANNEL_LOGIN, &L::onChannelLoginNamed),
             onEvent(Events::CE_CHANNEL_LOGIN_NEW, &L::onChannelLogin),
+            onEvent(Events::CE_CHANNEL_LOGIN_AFTER_AFFICHE, &L::onAfficheClosed),
+            onEvent(Events::CE_SHOW_PROMPT, &L::onShowPrompt),
             onEvent(Events::CE_PLATFORM_LOGIN_START, &L::onPlatformReady),
             onEvent(Events::CE_PLATFORM_LOGIN_SUCCEEDED, &L::onPmqzLogin),
             onEvent(Events::CE_PLATFORM_SWITCH_ACCOUNT_PMQZ, &L::onPmqzSwitchAccount));
@@ -55,11 +66,13 @@ public:
 
     Events::EVENT_EXE onDeleteAll(Events::EventInfo&);
     Events::EVENT_EXE onInit(Events::EventInfo&);
+    void initUILogin();
     Events::EVENT_EXE onConnected(Events::EventInfo&);
     Events::EVENT_EXE onLoggedIn(Events::EventInfo&);
     Events::EVENT_EXE onRoleReady(Events::EventInfo&);
     Events::EVENT_EXE onRandomName(Events::EventInfo&);
     Events::EVENT_EXE onCheckName(Events::EventInfo&);
+    Events::EVENT_EXE onHeadSelected(Events::EventInfo&);
     Events::EVENT_EXE onPlatformReady(Events::EventInfo&);
     Events::EVENT_EXE onOtherLogin(Events::EventInfo&);
     Events::EVENT_EXE onServerList(Events::EventInfo&);
@@ -67,6 +80,12 @@ public:
     Events::EVENT_EXE onBindShow(Events::EventInfo&);
     Events::EVENT_EXE onSdkLogin(Events::EventInfo&);
     Events::EVENT_EXE onChannelLogin(Events::EventInfo&);
+    Events::EVENT_EXE onChannelLoginNamed(Events::EventInfo&);
+    // The announcement's first close on the channels that log in by an SDK presses enter for the player.
+    Events::EVENT_EXE onAfficheClosed(Events::EventInfo&);
+    Events::EVENT_EXE onShowPrompt(Events::EventInfo&);
+    // A server's prompt while the login scene runs: in the one-button box; the game scene has its own.
+    void showPrompt(int id, const std::string& text);
     Events::EVENT_EXE onPmqzLogin(Events::EventInfo&);
     // The distribution SDK switched accounts: the game goes back to the login, out of a running battle too.
     Events::EVENT_EXE onPmqzSwitchAccount(Events::EventInfo&);
@@ -84,6 +103,8 @@ public:
     void otherLogin();
     // The login layer's buttons for the platform type: the enter button, the publisher's two, or the regional panel.
     void showPlatformButtons();
+    // Shortly after the layer shows, on the channels that log in at once: the enter button, then the notice.
+    void autoEnterBtn();
     // A player who logged in before on the publisher's platform goes in again without a tap, unless the server's
     // announcement is on screen; its closing starts the login then.
     void autoLogin();
@@ -105,6 +126,7 @@ public:
     void showUILoginKR();
     void hideUILoginKR();
     void showUILoginKRBind();
+    static void dressSecondPlatform(engine::ControlButton* button);
     void hideUILoginKRBind();
     void showUIAgreementKR();
     void hideUIAgreementKR();
@@ -122,10 +144,18 @@ public:
     void onClickButtonCallBack_UIAgreementKREnterBtn(engine::Object*, engine::ControlEvent);
     bool bindPending() const { return bindPending_; }
 
-    // The server choice and the game login (server_choice.cpp).
+    // The server choice and the game login (server_choice.cpp). The window's two tables ask these for their cells:
+    // the page tabs, and the servers of the page shown.
     void showUIServerList();
     void hideUIServerList();
-    void refreshServerList();
+    void createAndInitScrollBar();
+    unsigned numberOfCellsInTableView(engine::TableView& table);
+    engine::Size cellSizeForTable(engine::TableView& table);
+    engine::TableViewCell* tableCellAtIndex(engine::TableView& table, unsigned index);
+    void setUIServerListButtonInfo(UIServerListButton* tab, int index);
+    void setUIServerListScrollInfo(UIServerListScroll* row, int index);
+    void selectServer(UIServerListScroll* row);
+    int windowTouchPriority() const;
     void chooseServer(int page, int index, bool report);
     void connectGame();
     void sendLogin();
@@ -134,18 +164,28 @@ public:
     void onClickButtonCallBack_UIServerListScrollBtn(engine::Object* sender, engine::ControlEvent);
     void onClickButtonCallBack_UIServerListEnterBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIServerListCancelBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIActivityCloseBtn(engine::Object*, engine::ControlEvent);
+    int serverPage() const { return serverPage_; }
+    int serverIndex() const { return serverIndex_; }
 
     // The opening movie (role_creation.cpp): once a run, before the first name page.
     void showUIMovie0107();
     void hideUIMovie0107();
+    void showUIMovieCloseBtn();
+    void hideUIMovieCloseBtn();
     void movieEnded();
     void onClickButtonCallBack_UIMovieCloseBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIMovieCloseBtn2(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIInstanceLoseNewBtn(engine::Object*, engine::ControlEvent);
 
     // Naming and creating the role (role_creation.cpp).
     void showUIPlayerInputName();
     void hideUIPlayerInputName();
     void setCheckName(int result);
+    // The head chooser answers with the head the new role wears.
+    void showUIplayerChooseIcon(int headId);
+    void callBackChooseIcon(engine::Object*);
+    void onClickButtonCallBack_UIPlayerInputNameChangeIconBtn(engine::Object*, engine::ControlEvent);
     void showUICreateRole();
     void hideUICreateRole();
     void setHostId(int id);
@@ -153,7 +193,9 @@ public:
     void onClickButtonCallBack_UIPlayerInputNameDice(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIPlayerInputNameConfirmBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIPlayerInputNameReturnBtn(engine::Object*, engine::ControlEvent);
-    void onClickButtonCallBack_UICreateRoleHeroBtn(engine::Object* sender, engine::ControlEvent);
+    // A starting hero's icon hands over itself, holding its hero id; a skill's icon hands over its skill.
+    void callBackPlayerButton(engine::Object* icon);
+    void callBackUIKillInfo(engine::Object* skill);
     void onClickButtonCallBack_UICreateRoleEnterBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UICreateRoleReturnBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UICreateRolePreviousBtn(engine::Object*, engine::ControlEvent);
@@ -165,6 +207,8 @@ public:
 
     const std::string& roleName() const { return roleName_; }
     int chosenHero() const { return chosenHero_; }
+    int shownHero() const { return shownHero_; }
+    int headId() const { return headId_; }
 
 private:
     void request(const std::string& url, const char* tag, bool wait);
@@ -186,7 +230,10 @@ private:
     std::string roleName_;
     int serverPage_ = 0;
     int serverIndex_ = 0;
+    UIServerListScroll* selectedRow_ = nullptr;  // a row of the open window, whose mark is shown
+    engine::Ref<CustomScrollBar> scrollBar_;
     bool bindPending_ = false;
+    bool afficheOnce_ = true;
     std::string noticeTitle_, noticeContent_;
     bool leaving_ = false;
 };

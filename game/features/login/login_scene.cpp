@@ -7,6 +7,8 @@
 #include "game/core/host/util_jni.h"
 #include "game/core/storage/res_config.h"
 #include "game/features/login/login_screens.h"
+#include "game/scenes/game_scene.h"
+#include "game/ui/media/custom_asset_manager.h"
 #include "game/ui/screen/ccb_loader.h"
 
 namespace {
@@ -24,6 +26,8 @@ LoginScene* LoginScene::create() {
 }
 
 bool LoginScene::init() {
+    // The login's sheets: the regional edition's second platform wears a picture of the interface sheet.
+    CustomAssetManager::sharedAssetManager()->loadAsset("20130603/ResourcesNew/UI_Main_i_1.plist", CUSTOM_ASSET_UI);
     logic_ = UILoginLogic::create();
     passport_ = UIPassportLogic::create();
     if (!logic_ || !passport_) return false;
@@ -41,18 +45,23 @@ bool LoginScene::init() {
 
 void LoginScene::onEnter() {
     engine::Scene::onEnter();
+    engine::KeypadDispatcher::instance().add(this);
     Events::EventInterface::ExecuteCallbackEvent(Events::CE_LOGIN_UI_INIT);
     logic_->showPlatformButtons();
-    // Channels whose login is the platform's own screen wait for a tap; the rest start at once.
     engine::Ref<UILoginLogic> logic = logic_;
-    engine::Scheduler::instance().scheduleOnce(this, "autoEnter", kAutoEnter, [logic] {
-        const int type = ConfigData::getInstance()->getPlatformType();
-        if (type == 0 || type == 5 || type == 6 || type == 8) logic->onClickButtonCallBack_UILoginEnterBtn(nullptr, {});
-        // The regional edition asks for its agreements on the first start, in place of the notice.
-        if (UILoginLogic::regionalPlatform() && UtilJNI::getIsFirstLogin()) return logic->showUIAgreementKR();
-        logic->sendGongGao();
-    });
     const int type = ConfigData::getInstance()->getPlatformType();
+    // The own accounts and the platform SDK of kind 2 press enter by themselves; the other channels wait for a tap.
+    if (type == 0 || type == 5) {
+        engine::Scheduler::instance().scheduleOnce(this, "autoEnterBtn", kAutoEnter,
+                                                   [logic] { logic->autoEnterBtn(); });
+        return;
+    }
+    // The regional edition asks for its agreements on the first start, in place of the notice.
+    if (UILoginLogic::regionalPlatform() && UtilJNI::getIsFirstLogin()) {
+        logic->showUIAgreementKR();
+    } else if (type >= 1 && type <= 8) {
+        logic->sendGongGao();
+    }
     if (type == 7)
         engine::Scheduler::instance().scheduleOnce(this, "autoLogin", kAutoLogin, [logic] { logic->autoLogin(); });
     if (type == 8) {
@@ -62,8 +71,17 @@ void LoginScene::onEnter() {
 }
 
 void LoginScene::onExit() {
+    engine::KeypadDispatcher::instance().remove(this);
     engine::Scheduler::instance().unscheduleAll(this);
     engine::Scene::onExit();
+}
+
+void LoginScene::onKey(engine::Key key) {
+    if (key == engine::Key::Back) keyBackClicked();
+}
+
+void LoginScene::keyBackClicked() {
+    scenes::askToQuit();
 }
 
 void runLoginScene() {

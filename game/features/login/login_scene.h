@@ -1,16 +1,20 @@
 // The login scene: the login layer and the two controllers that live as long as it does.
 #pragma once
 
+#include "engine/input/keypad.h"
 #include "engine/scene/layer.h"
 #include "game/features/login/login_logic.h"
 #include "game/features/login/passport_logic.h"
 
-class LoginScene : public engine::Scene {
+class LoginScene : public engine::Scene, public engine::KeypadHandler {
 public:
     static LoginScene* create();
     bool init();
     void onEnter() override;
     void onExit() override;
+    void onKey(engine::Key key) override;
+    // Asks whether to leave the game, or on the distribution SDK's platform leaves through it.
+    void keyBackClicked();
 
     UILoginLogic* logic() const { return logic_; }
 

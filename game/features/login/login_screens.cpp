@@ -1,6 +1,8 @@
 #include "game/features/login/login_screens.h"
 
+#include "engine/layout/timeline_player.h"
 #include "game/core/text/language.h"
+#include "game/features/login/role_name.h"
 #include "game/ui/screen/ccb_loader.h"
 #include "game/ui/screen/tips.h"
 
@@ -85,6 +87,7 @@ void UIPassport::bind(Binder& layout) {
     layout.member("ModifyReturnBtn", modifyReturn);
     layout.member("ModifyErrorTip", modifyErrorTip);
     layout.member("PassportNode3", modifyPage);
+    for (std::size_t i = 0; i < kBoxCaptions.size(); ++i) layout.member(kBoxCaptions[i].first, boxCaptions[i]);
     for (std::size_t i = 0; i < kSecrets; ++i) {
         const std::string name = kSecretNames[i];
         layout.member(name, secrets[i]);
@@ -113,6 +116,7 @@ void UIPassport::onEnter() {
     setCaption(loginCaption, 910384);
     setCaption(registerCaption, 910393);
     setCaption(modifyCaption, 910399);
+    for (std::size_t i = 0; i < kBoxCaptions.size(); ++i) setCaption(boxCaptions[i], kBoxCaptions[i].second);
     setButtonTitle(enter, 910389);
     setButtonTitle(oneClick, 910390);
     setButtonTitle(registerButton, 910391);
@@ -130,21 +134,26 @@ void UIPassport::onEnter() {
 
 void UIServerList::bind(Binder& layout) {
     using L = UILoginLogic;
+    layout.member("UIActivityCloseBtn", close);
     layout.member("UIServerListTitle", title);
-    layout.members("UIServerListButtonBtn{}", pages);
-    layout.members("UIServerListScrollBtn{}", rows);
-    layout.members("UIServerListScrollServerName{}", rowNames);
-    layout.members("UIServerListScrollPlayerName{}", rowRoles);
-    layout.members("UIServerListScrollSelected{}", rowSelected);
-    layout.members("UIServerListScrollNewIcon{}", rowNew);
+    layout.member("UIServerListScrollView", pages);
+    layout.member("UIServerListScrollView2", servers);
+    layout.member("UIServerListProgressBarBack", track);
+    layout.member("UIServerListProgressBar", thumb);
     layout.member("UIServerListEnterBtn", enter);
     layout.member("UIServerListCancelBtn", cancel);
-    layout.member("UIActivityCloseBtn", close);
-    layout.button("onClickUIServerListButtonBtn:", &L::onClickButtonCallBack_UIServerListButtonBtn);
-    layout.button("onClickUIServerListScrollBtn:", &L::onClickButtonCallBack_UIServerListScrollBtn);
+    layout.button("onClickUIActivityCloseBtn:", &L::onClickButtonCallBack_UIActivityCloseBtn);
     layout.button("onClickUIServerListEnterBtn:", &L::onClickButtonCallBack_UIServerListEnterBtn);
     layout.button("onClickUIServerListCancelBtn:", &L::onClickButtonCallBack_UIServerListCancelBtn);
-    layout.button("onClickUIActivityCloseBtn:", &L::onClickButtonCallBack_UIServerListCancelBtn);
+}
+
+void UIServerList::onLoaded() {
+    for (CustomTableView* table : {pages.get(), servers.get()}) {
+        if (!table) continue;
+        table->setDataSource(this);
+        table->setDelegate(this);
+        table->setFillOrder(engine::FillOrder::TopDown);
+    }
 }
 
 void UIServerList::onEnter() {
@@ -154,19 +163,68 @@ void UIServerList::onEnter() {
     setButtonTitle(cancel, 910416);
 }
 
+unsigned UIServerList::numberOfCellsInTableView(engine::TableView& table) {
+    UILoginLogic* owner = logic();
+    return owner ? owner->numberOfCellsInTableView(table) : 0;
+}
+
+engine::Size UIServerList::cellSizeForTable(engine::TableView& table) {
+    UILoginLogic* owner = logic();
+    return owner ? owner->cellSizeForTable(table) : engine::Size{};
+}
+
+engine::Size UIServerList::tableCellSizeForIndex(engine::TableView& table, unsigned) {
+    return cellSizeForTable(table);
+}
+
+engine::TableViewCell* UIServerList::tableCellAtIndex(engine::TableView& table, unsigned index) {
+    UILoginLogic* owner = logic();
+    return owner ? owner->tableCellAtIndex(table, index) : nullptr;
+}
+
+void UIServerListScroll::bind(Binder& layout) {
+    layout.member("UIServerListScrollBtn", button);
+    layout.member("UIServerListScrollServerNum", number);
+    layout.member("UIServerListScrollServerName", name);
+    layout.member("UIServerListScrollPlayerIcon", roleIcon);
+    layout.member("UIServerListScrollPlayerName", roleName);
+    layout.member("UIServerListScrollServerOccupation", occupation);
+    layout.member("UIServerListScrollPlayerNode", roleNode);
+    layout.member("UIServerListScrollNewIcon", newMark);
+    layout.member("UIServerListScrollServerCondition", condition);
+    layout.member("UIServerListScrollSelected", selected);
+    layout.button("onClickUIServerListScrollBtn:", &UILoginLogic::onClickButtonCallBack_UIServerListScrollBtn);
+}
+
+void UIServerListButton::bind(Binder& layout) {
+    layout.member("UIServerListButtonBtn", button);
+    layout.button("onClickUIServerListButtonBtn:", &UILoginLogic::onClickButtonCallBack_UIServerListButtonBtn);
+}
+
 void UIPlayerInputName::bind(Binder& layout) {
     using L = UILoginLogic;
+    layout.member("UIPlayerInputNamePlayerIcon", head);
+    layout.member("UIPlayerInputNameChangeIconBtn", changeHead);
+    layout.member("UIPlayerInputNameDescLabel01", caption);
     layout.member("UIPlayerInputNameInputBox", input);
     layout.member("UIPlayerInputNameDice", dice);
+    layout.member("UIPlayerInputNameErrTip1", errorTip);
+    layout.member("UIPlayerInputNameErrTip2", hintTip);
     layout.member("UIPlayerInputNameReturnBtn", returnButton);
     layout.member("UIPlayerInputNameConfirmBtn", confirm);
     layout.member("UIPlayerInputNameTitle", title);
-    layout.member("UIPlayerInputNameDescLabel01", caption);
-    layout.member("UIPlayerInputNameErrTip1", errorTip);
-    layout.member("UIPlayerInputNameErrTip2", hintTip);
+    layout.button("onClickUIPlayerInputNameChangeIconBtn:", &L::onClickButtonCallBack_UIPlayerInputNameChangeIconBtn);
     layout.button("onClickUIPlayerInputNameDice:", &L::onClickButtonCallBack_UIPlayerInputNameDice);
     layout.button("onClickUIPlayerInputNameReturnBtn:", &L::onClickButtonCallBack_UIPlayerInputNameReturnBtn);
     layout.button("onClickUIPlayerInputNameConfirmBtn:", &L::onClickButtonCallBack_UIPlayerInputNameConfirmBtn);
+}
+
+void UIPlayerInputName::onLoaded() {
+    prepare(input, UILoginLogic::kNameCharacters, false, engine::InputMode::SingleLine);
+    if (input) {
+        input->setDelegate(this);
+        input->setLabelDirection(engine::LabelAlignment::Center);
+    }
 }
 
 void UIPlayerInputName::onEnter() {
@@ -176,9 +234,23 @@ void UIPlayerInputName::onEnter() {
     setCaption(errorTip, 910409);
     // The hint says what a name must be: the server takes six letters, or two to six wide characters.
     setCaption(hintTip, 910410);
+    setButtonTitle(changeHead, 910407);
     setButtonTitle(returnButton, 910411);
     setButtonTitle(confirm, 910412);
-    prepare(input, UILoginLogic::kNameCharacters, false, engine::InputMode::SingleLine);
+}
+
+// Tapping the box and leaving it without typing keeps the name it had.
+void UIPlayerInputName::editBoxEditingDidBegin(EditBox& box) {
+    remembered_ = box.text();
+    box.setText("");
+}
+
+void UIPlayerInputName::editBoxEditingDidEnd(EditBox& box) {
+    if (box.text().empty()) box.setText(remembered_);
+}
+
+void UIPlayerInputName::editBoxReturn(EditBox& box) {
+    if (box.text().size() > kReturnCutFrom) box.setText(RoleName::cut(box.text(), kReturnCutTo));
 }
 
 void UICreateRole::bind(Binder& layout) {
@@ -186,27 +258,31 @@ void UICreateRole::bind(Binder& layout) {
     layout.member("UICreateRoleTitle2", pageTitle);
     layout.member("UICreateRoleDesclabel01", caption);
     layout.members("UICreateRoleIcon{}", heroes);
+    layout.member("UICreateRoleReturnBtn", returnButton);
+    layout.member("UICreateRoleEnterBtn", enter);
     layout.member("UICreateRoleOccupationAttack", occupations[0]);
     layout.member("UICreateRoleOccupationHeal", occupations[1]);
     layout.member("UICreateRoleOccupationAssist", occupations[2]);
     layout.member("UICreateRoleOccupationDefence", occupations[3]);
-    layout.member("UICreateRoleSexMale", sexes[0]);
-    layout.member("UICreateRoleSexFemale", sexes[1]);
-    layout.member("UICreateRoleSexUnknown", sexes[2]);
     layout.member("UICreateRoleName", name);
     layout.member("UICreateRoleAvatar", avatar);
     layout.member("UICreateRoleTitle", heroTitle);
     layout.member("UICreateRoleFaction", faction);
     layout.member("UICreateRoleRace", race);
+    layout.member("UICreateRoleSexMale", sexes[0]);
+    layout.member("UICreateRoleSexFemale", sexes[1]);
+    layout.member("UICreateRoleSexUnknown", sexes[2]);
     layout.member("UICreateRoleTalk", talk);
     layout.member("UICreateRoleDesc", desc);
+    layout.member("UIMemberMainPlayerQuality", quality);
+    layout.members("UICreateRoleMemberSkillIcon{}", skills);
     layout.member("UICreateRoleOccupationDesc", occupationText);
     layout.member("UICreateRoleSexDesc", sexText);
-    layout.member("UICreateRoleReturnBtn", returnButton);
-    layout.member("UICreateRoleEnterBtn", enter);
+    layout.member("UICreateRoleDesc2", skillCaption);
     layout.member("UICreateRolePreviousBtn", previous);
     layout.member("UICreateRoleNextBtn", next);
-    layout.button("onClickUICreateRoleHeroBtn:", &L::onClickButtonCallBack_UICreateRoleHeroBtn);
+    layout.member("UICreateRoleArrowLeftEFF", arrowLeft);
+    layout.member("UICreateRoleArrowRightEFF", arrowRight);
     layout.button("onClickUICreateRoleReturnBtn:", &L::onClickButtonCallBack_UICreateRoleReturnBtn);
     layout.button("onClickUICreateRoleEnterBtn:", &L::onClickButtonCallBack_UICreateRoleEnterBtn);
     layout.button("onClickUICreateRolePreviousBtn:", &L::onClickButtonCallBack_UICreateRolePreviousBtn);
@@ -217,14 +293,17 @@ void UICreateRole::onEnter() {
     UIBaseLayer::onEnter();
     setCaption(pageTitle, 910377);
     setCaption(caption.get(), 910378);
+    setCaption(skillCaption, 910948);
     setButtonTitle(returnButton, 910379);
     setButtonTitle(enter, 910380);
 }
 
 void UIMovie01_07::bind(Binder& layout) {
     layout.members("UIMovieScene{}", scenes);
-    layout.member("UIMovieContinueBtn", continueButton);
-    layout.button("onClickUIMovieCloseBtn2:", &UILoginLogic::onClickButtonCallBack_UIMovieCloseBtn2);
+    layout.member("UIInstanceLoseNewBtn", lastPictureButton);
+    layout.member("UIInstanceLoseTip2Label", tip);
+    layout.members("UIInstanceLoseNewAvatar{}", avatars);
+    layout.button("onClickUIInstanceLoseNewBtn:", &UILoginLogic::onClickButtonCallBack_UIInstanceLoseNewBtn);
     layout.callback("onMovieDone:", &UIMovie01_07::onMovieDone);
 }
 
@@ -232,8 +311,14 @@ void UIMovie01_07::onMovieDone(Node*) {
     if (UILoginLogic* owner = logic()) owner->movieEnded();
 }
 
+void UIMovie01_07::showLastPicture() {
+    if (auto* player = engine::layout::TimelinePlayer::of(this)) player->play(kLastPicture);
+}
+
 void UIMovieCloseBtn::bind(Binder& layout) {
-    layout.member("UIMovieSkipBtn", skip);
+    layout.member("UIMovieCloseBtn2", continueButton);
+    layout.member("UIMovieCloseBtn", skip);
+    layout.button("onClickUIMovieCloseBtn2:", &UILoginLogic::onClickButtonCallBack_UIMovieCloseBtn2);
     layout.button("onClickUIMovieCloseBtn:", &UILoginLogic::onClickButtonCallBack_UIMovieCloseBtn);
 }
 
@@ -303,6 +388,8 @@ void registerLoginScreens() {
         classes.add<UILogin>("UILogin");
         classes.add<UIPassport>("UIPassport");
         classes.add<UIServerList>("UIServerList");
+        classes.add<UIServerListScroll>("UIServerListScroll");
+        classes.add<UIServerListButton>("UIServerListButton");
         classes.add<UIPlayerInputName>("UIPlayerInputName");
         classes.add<UICreateRole>("UICreateRole");
         classes.add<UIMovie01_07>("UIMovie01_07");

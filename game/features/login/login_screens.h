@@ -11,8 +11,13 @@
 #include "engine/text/label.h"
 #include "game/features/login/login_logic.h"
 #include "game/features/login/passport_logic.h"
+#include "game/ui/effects/effect_layers.h"
+#include "game/ui/icons/player_heads.h"
+#include "game/ui/icons/skill_icons.h"
 #include "game/ui/screen/binder.h"
 #include "game/ui/screen/screen.h"
+#include "game/ui/widgets/buttons.h"
+#include "game/ui/widgets/custom_table_view.h"
 
 using engine::ControlButton;
 using engine::EditBox;
@@ -52,6 +57,16 @@ public:
     Ref<ControlButton> enter, oneClick, registerButton, registerConfirm, registerReturn, modify, findPassword,
         modifyConfirm, modifyReturn;
     Ref<Label> loginCaption, registerCaption, modifyCaption, errorTip, registerErrorTip, modifyErrorTip;
+    // The captions beside the boxes, by box: each page's account, then its passwords in the order above.
+    static constexpr std::array<std::pair<const char*, int>, 8> kBoxCaptions = {{{"UIPassportDescLabel04", 910385},
+                                                                                 {"UIPassportDescLabel05", 910386},
+                                                                                 {"UIPassportDescLabel08", 910394},
+                                                                                 {"UIPassportDescLabel09", 910395},
+                                                                                 {"UIPassportDescLabel10", 910400},
+                                                                                 {"UIPassportDescLabel11", 910401},
+                                                                                 {"UIPassportDescLabel12", 910402},
+                                                                                 {"UIPassportDescLabel13", 910403}}};
+    std::array<Ref<Label>, kBoxCaptions.size()> boxCaptions;
     Ref<Node> loginPage, registerPage, modifyPage;
 
     EditBox* password() const { return secrets[kLoginSecret]; }
@@ -61,69 +76,136 @@ public:
     void onEnter() override;
 };
 
-class UIServerList : public Screen<UIServerList, UILoginLogic> {
+// The server list: page tabs down the left, the servers of the chosen page beside them. Both tables ask the logic
+// for their cells; a row is chosen by its own button, never by a tap on the table.
+class UIServerList : public Screen<UIServerList, UILoginLogic>,
+                     public engine::TableViewDataSource,
+                     public engine::TableViewDelegate {
 public:
     static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Login/UIServerList.ccbi";
-    static constexpr std::size_t kPages = 4;
-    static constexpr std::size_t kRows = 6;
 
+    Ref<ControlButton> close, enter, cancel;
     Ref<Label> title;
-    std::array<Ref<ControlButton>, kPages> pages;
-    std::array<Ref<ControlButton>, kRows> rows;
-    std::array<Ref<Label>, kRows> rowNames, rowRoles;
-    std::array<Ref<Sprite>, kRows> rowSelected;
-    std::array<Ref<Sprite>, kRows> rowNew;
-    Ref<ControlButton> enter, cancel, close;
+    Ref<CustomTableView> pages, servers;
+    Ref<engine::NineSliceSprite> track, thumb;
 
     void bind(Binder& layout);
+    void onLoaded() override;
     void onEnter() override;
+
+    unsigned numberOfCellsInTableView(engine::TableView& table) override;
+    engine::Size cellSizeForTable(engine::TableView& table) override;
+    engine::Size tableCellSizeForIndex(engine::TableView& table, unsigned index) override;
+    engine::TableViewCell* tableCellAtIndex(engine::TableView& table, unsigned index) override;
 };
 
-class UIPlayerInputName : public Screen<UIPlayerInputName, UILoginLogic> {
+// One server of the list: its condition and name, a new server's mark, and the player's role there.
+class UIServerListScroll : public Screen<UIServerListScroll, UILoginLogic> {
 public:
-    static constexpr const char* kLayout = "20130603/Files/Login/UIPlayerInputName.ccbi";
+    static constexpr const char* kLayout = "20130603/Files/Login/UIServerListScroll.ccbi";
 
+    Ref<CustomControlButton> button;  // the whole row; its tag is the row's index
+    Ref<Label> number, name, roleName;
+    Ref<UIPlayerActionClick> roleIcon;
+    Ref<Sprite> occupation, newMark, condition;
+    Ref<Node> roleNode;
+    Ref<engine::NineSliceSprite> selected;
+
+    void bind(Binder& layout);
+};
+
+// One page tab of the server list; its tag is the page's index.
+class UIServerListButton : public Screen<UIServerListButton, UILoginLogic> {
+public:
+    static constexpr const char* kLayout = "20130603/Files/Login/UIServerListButton.ccbi";
+
+    Ref<ControlButton> button;
+
+    void bind(Binder& layout);
+};
+
+// A table cell holding one tab or one row; the cell is reused for whatever index the table asks for next.
+template <class Content>
+class ServerListCell : public engine::TableViewCell {
+public:
+    using ContentType = Content;
+    static ServerListCell* create() { return engine::create<ServerListCell>(); }
+    Ref<Content> content;
+};
+using UIServerListButtonTableViewCell = ServerListCell<UIServerListButton>;
+using UIServerListScrollTableViewCell = ServerListCell<UIServerListScroll>;
+
+// The name page: the new role's head, its name typed or rolled, and what a name must be.
+class UIPlayerInputName : public Screen<UIPlayerInputName, UILoginLogic>, public engine::EditBoxDelegate {
+public:
+    static constexpr bool kCover = true;
+    static constexpr const char* kLayout = "20130603/Files/Login/UIPlayerInputName.ccbi";
+    // Return cuts a name that an input method let grow past the box's limit, at a character's boundary.
+    static constexpr std::size_t kReturnCutFrom = 18;
+    static constexpr std::size_t kReturnCutTo = 24;
+
+    Ref<UIPlayerActionClick> head;
     Ref<EditBox> input;
-    Ref<ControlButton> dice, returnButton, confirm;
+    Ref<ControlButton> changeHead, dice, returnButton, confirm;
     Ref<Label> title, caption, errorTip, hintTip;
 
     void bind(Binder& layout);
+    void onLoaded() override;
     void onEnter() override;
+
+    void editBoxEditingDidBegin(EditBox& box) override;
+    void editBoxEditingDidEnd(EditBox& box) override;
+    void editBoxReturn(EditBox& box) override;
+
+private:
+    std::string remembered_;  // the box's text when editing began
 };
 
 class UICreateRole : public Screen<UICreateRole, UILoginLogic> {
 public:
+    static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Login/UICreateRole.ccbi";
+    static constexpr std::size_t kHeroes = 4;
+    static constexpr std::size_t kSkills = 4;
 
-    Ref<Label> pageTitle, caption, name, heroTitle, faction, race, talk, desc, occupationText, sexText;
-    std::array<Ref<ControlButton>, 4> heroes;
+    Ref<Label> pageTitle, caption, name, heroTitle, faction, race, talk, desc, occupationText, sexText, skillCaption;
+    std::array<Ref<UIPlayerActionClick>, kHeroes> heroes;
     std::array<Ref<Sprite>, 4> occupations;
     std::array<Ref<Sprite>, 3> sexes;  // male, female, unknown
+    std::array<Ref<UISkillClickWar>, kSkills> skills;
+    Ref<Sprite> quality;
     Ref<ControlButton> returnButton, enter, previous, next;
     Ref<engine::NineSliceSprite> avatar;  // a sized picture
+    Ref<EFFArrow1Left> arrowLeft;
+    Ref<EFFArrow1Right> arrowRight;
 
     void bind(Binder& layout);
     void onEnter() override;
 };
 
-// The opening movie's page: its scenes play on a timeline that ends by offering the continue button.
+// The opening movie's page: its scenes play on a timeline, and its last picture shows the heroes who wait.
 class UIMovie01_07 : public Screen<UIMovie01_07, UILoginLogic> {
 public:
     static constexpr const char* kLayout = "20130603/Files/Movies/UIMovie01-07.ccbi";
+    static constexpr const char* kLastPicture = "190072";  // the timeline of the last picture
 
     std::array<Ref<Node>, 4> scenes;
-    Ref<ControlButton> continueButton;
+    Ref<ControlButton> lastPictureButton;  // takes the taps over the last picture, and does nothing with them
+    Ref<Label> tip;
+    std::array<Ref<Sprite>, 10> avatars;
 
     void bind(Binder& layout);
     void onMovieDone(Node*);
+    void showLastPicture();
 };
 
+// The buttons over the movie: skip at any time, continue once the last picture shows.
 class UIMovieCloseBtn : public Screen<UIMovieCloseBtn, UILoginLogic> {
 public:
     static constexpr const char* kLayout = "20130603/Files/Movies/UIMovieCloseBtn.ccbi";
 
-    Ref<ControlButton> skip;
+    Ref<ControlButton> continueButton, skip;
 
     void bind(Binder& layout);
 };

@@ -103,13 +103,17 @@ void UILoginLogic::oncallback_KRBangDing(engine::Object*) {
 void UILoginLogic::showUILoginKRBind() {
     if (!login_) return;
     if (!openScreen(bindPage_, login_.get())) return;
-    // Type 4's second platform has a button of its own.
-    if (platformType() != 4 || !bindPage_->google) return;
-    if (engine::SpriteFrame* frame = engine::SpriteFrameCache::instance().get("UI_Button_GameCenter.png")) {
-        for (auto state : {engine::ControlState::Normal, engine::ControlState::Highlighted,
-                           engine::ControlState::Disabled, engine::ControlState::Selected}) {
-            bindPage_->google->setBackgroundSpriteFrameForState(frame, state);
-        }
+    dressSecondPlatform(bindPage_->google);
+}
+
+// Type 4's second platform has a button of its own, in all four states.
+void UILoginLogic::dressSecondPlatform(ControlButton* button) {
+    if (platformType() != 4 || !button) return;
+    engine::SpriteFrame* frame = engine::SpriteFrameCache::instance().get("UI_Button_GameCenter.png");
+    if (!frame) return;
+    for (auto state : {engine::ControlState::Normal, engine::ControlState::Highlighted, engine::ControlState::Disabled,
+                       engine::ControlState::Selected}) {
+        button->setBackgroundSpriteFrameForState(frame, state);
     }
 }
 

@@ -1,5 +1,8 @@
 // A new account's road: the name page, the choice of a starting hero, and leaving the login scene.
 
+#include <fmt/format.h>
+
+#include "engine/actions/actions.h"
 #include "engine/base/log.h"
 #include "engine/base/scheduler.h"
 #include "game/core/config/config_data.h"
@@ -8,6 +11,7 @@
 #include "game/core/text/names.h"
 #include "game/core/utils/random.h"
 #include "game/data/model/data_manager.h"
+#include "game/data/model/goods_records.h"
 #include "game/data/tables/db_manager.h"
 #include "game/features/login/login_logic.h"
 #include "game/features/login/login_screens.h"
@@ -35,6 +39,18 @@ constexpr int kTextEmptyName = 900401;
 bool movieShown = false;
 constexpr int kGuideNamed = 213;
 
+// The arrows beside the other forms of a hero sway outwards and back, for as long as the page lives.
+void nudgeArrows(UICreateRole& page) {
+    constexpr float kSway = 6;           // points
+    constexpr float kHalfSwing = 0.45f;  // seconds
+    const std::pair<engine::Node*, float> arrows[] = {{page.arrowLeft.get(), -kSway}, {page.arrowRight.get(), kSway}};
+    for (const auto& [arrow, outward] : arrows) {
+        if (!arrow) continue;
+        arrow->runAction(engine::forever(
+            engine::sequence({engine::moveBy(kHalfSwing, {outward, 0}), engine::moveBy(kHalfSwing, {-outward, 0})})));
+    }
+}
+
 }  // namespace
 
 UILoginLogic::EnterWorld& UILoginLogic::enterWorld() {
@@ -53,6 +69,7 @@ Events::EVENT_EXE UILoginLogic::onLoggedIn(Events::EventInfo& info) {
         } else {
             movieShown = true;
             showUIMovie0107();
+            showUIMovieCloseBtn();
         }
     }
     showLoginEnter(false);
@@ -62,30 +79,43 @@ Events::EVENT_EXE UILoginLogic::onLoggedIn(Events::EventInfo& info) {
 void UILoginLogic::showUIMovie0107() {
     movieEnded_ = false;
     openScreen(movie_, UIMovie01_07::kLayout);
-    openScreen(movieButtons_, UIMovieCloseBtn::kLayout);
 }
 
 void UILoginLogic::hideUIMovie0107() {
-    closeScreen(movieButtons_);
     closeScreen(movie_);
 }
 
+void UILoginLogic::showUIMovieCloseBtn() {
+    openScreen(movieButtons_, UIMovieCloseBtn::kLayout);
+}
+
+void UILoginLogic::hideUIMovieCloseBtn() {
+    closeScreen(movieButtons_);
+}
+
+// The scenes have played: the last picture shows, and the skip button gives way to continue.
 void UILoginLogic::movieEnded() {
     movieEnded_ = true;
-    if (movie_ && movie_->continueButton) movie_->continueButton->setVisible(true);
-    if (movieButtons_) movieButtons_->setVisible(false);
+    if (movie_) movie_->showLastPicture();
+    if (!movieButtons_) return;
+    if (movieButtons_->skip) movieButtons_->skip->setVisible(false);
+    if (movieButtons_->continueButton) movieButtons_->continueButton->setVisible(true);
 }
 
 void UILoginLogic::onClickButtonCallBack_UIMovieCloseBtn(engine::Object*, engine::ControlEvent) {
+    hideUIMovieCloseBtn();
     hideUIMovie0107();
     showUIPlayerInputName();
 }
 
 void UILoginLogic::onClickButtonCallBack_UIMovieCloseBtn2(engine::Object*, engine::ControlEvent) {
     if (!movie_ || !movieEnded_) return;
+    hideUIMovieCloseBtn();
     hideUIMovie0107();
     showUIPlayerInputName();
 }
+
+void UILoginLogic::onClickButtonCallBack_UIInstanceLoseNewBtn(engine::Object*, engine::ControlEvent) {}
 
 void UILoginLogic::showUIPlayerInputName() {
     if (!login_) return;
@@ -98,7 +128,37 @@ void UILoginLogic::showUIPlayerInputName() {
     headId_ = 0;
     if (namePage_->errorTip) namePage_->errorTip->setVisible(false);
     if (namePage_->hintTip) namePage_->hintTip->setVisible(true);
+    // No head is chosen yet: the icon shows once the chooser has answered.
+    if (UIPlayerActionClick* head = namePage_->head) {
+        head->setClick(this, Selector(&UILoginLogic::callBackChooseIcon), nullptr);
+        head->setVisible(false);
+    }
     if (namePage_->input) namePage_->input->setText(roleName_);
+}
+
+void UILoginLogic::callBackChooseIcon(engine::Object*) {
+    EVENTPARAM param;
+    param.i0 = headId_;
+    param.i4 = 0;  // the chooser answers the role creation, not the town
+    raise(Events::CE_PLAYER_HEAD_CHOOSE_SHOW, param);
+}
+
+void UILoginLogic::onClickButtonCallBack_UIPlayerInputNameChangeIconBtn(engine::Object* sender, engine::ControlEvent) {
+    callBackChooseIcon(sender);
+}
+
+Events::EVENT_EXE UILoginLogic::onHeadSelected(Events::EventInfo& info) {
+    if (info.param) showUIplayerChooseIcon(info.param->i0);
+    return Events::EVENT_EXE_DONE;
+}
+
+void UILoginLogic::showUIplayerChooseIcon(int headId) {
+    headId_ = headId;
+    if (!namePage_ || !namePage_->head) return;
+    namePage_->head->setVisible(headId_ > 0);
+    if (headId_ > 0) {
+        namePage_->head->initViewToAI(headId_, 0, 0, this, Selector(&UILoginLogic::callBackChooseIcon), nullptr, false);
+    }
 }
 
 void UILoginLogic::hideUIPlayerInputName() {
@@ -176,16 +236,18 @@ void UILoginLogic::showUICreateRole() {
     if (!rolePage_) {
         rolePage_ = openScreen<UICreateRole>(UICreateRole::kLayout, login_);
         if (!rolePage_) return;
+        nudgeArrows(*rolePage_);
     } else {
         rolePage_->setIsClickAndVisible(true, true);
     }
+    DBManager* database = DBManager::getInstance();
     for (std::size_t i = 0; i < rolePage_->heroes.size(); ++i) {
-        ControlButton* hero = rolePage_->heroes[i];
+        UIPlayerActionClick* hero = rolePage_->heroes[i];
         if (!hero) continue;
         const int id = kFirstHero + static_cast<int>(i);
-        hero->setTag(id);
-        if (const T_CHARACTER* row = DBManager::getInstance()->queryCharacter(id))
-            setTitleForAllStates(hero, row->name);
+        const T_CHARACTER* row = database ? database->queryCharacter(id) : nullptr;
+        hero->initViewToAI(row ? row->headId : 0, 0, 0, this, Selector(&UILoginLogic::callBackPlayerButton),
+                           engine::box(id), false);
     }
     chosenHero_ = kFirstHero + Utils::getRand(1, 5) - 1;
     shownHero_ = chosenHero_;
@@ -204,6 +266,7 @@ void UILoginLogic::setHostId(int id) {
     for (std::size_t i = 0; i < page.heroes.size(); ++i) {
         if (page.heroes[i]) page.heroes[i]->setSelected(kFirstHero + static_cast<int>(i) == chosenHero_);
     }
+    if (page.quality) page.quality->setSpriteFrame(fmt::format("UI_Character_Quality_{}.png", row->quality));
     for (std::size_t i = 0; i < page.occupations.size(); ++i) {
         if (page.occupations[i]) page.occupations[i]->setVisible(row->occupation == static_cast<int>(i) + 1);
     }
@@ -220,16 +283,39 @@ void UILoginLogic::setHostId(int id) {
     set(page.heroTitle, row->title);
     set(page.faction, Language::GetText(row->faction == 1 ? 100002 : row->faction == 2 ? 100003 : 100001));
     set(page.race, Language::GetText(row->race >= 0 && row->race <= 10 ? 100004 + row->race : 100004));
-    if (page.avatar) Utils::setTexture2DByIconID(page.avatar, row->iconId);
+    // A portrait stretches whole into its box: the thirds of a frame's slicing would pull its middle apart.
+    if (page.avatar && Utils::setTexture2DByIconID(page.avatar, row->iconId))
+        page.avatar->setCapInsets(engine::Rect({}, page.avatar->originalSize()));
     set(page.talk, row->speech);
     set(page.desc, row->desc);
+    const std::vector<int> skills = DBManager::getInstance()->queryCharacterForSkill(id);
+    for (std::size_t k = 0; k < page.skills.size(); ++k) {
+        UISkillClickWar* icon = page.skills[k];
+        if (!icon) continue;
+        icon->setVisible(k < skills.size());
+        if (k >= skills.size()) continue;
+        constexpr std::int16_t kFirstLevel = 1;
+        icon->initViewToSkill(skills[k], 0, this, Selector(&UILoginLogic::callBackUIKillInfo),
+                              SkillData::create(skills[k], kFirstLevel));
+    }
 }
 
-void UILoginLogic::onClickButtonCallBack_UICreateRoleHeroBtn(engine::Object* sender, engine::ControlEvent) {
-    auto* hero = dynamic_cast<Node*>(sender);
-    if (!hero) return;
-    chosenHero_ = shownHero_ = hero->tag();
+void UILoginLogic::callBackPlayerButton(engine::Object* icon) {
+    auto* head = dynamic_cast<BaseAction*>(icon);
+    const int* id = head ? engine::unbox<int>(head->userObject()) : nullptr;
+    if (!id) return;
+    chosenHero_ = shownHero_ = *id;
     setHostId(chosenHero_);
+}
+
+void UILoginLogic::callBackUIKillInfo(engine::Object* skill) {
+    auto* data = dynamic_cast<SkillData*>(skill);
+    if (!data) return;
+    EVENTPARAM param;
+    param.i0 = data->getId();
+    param.i4 = data->getLevel();
+    param.i8 = 0;
+    raise(Events::CE_SKILL_INFO_SHOW, param);
 }
 
 void UILoginLogic::onClickButtonCallBack_UICreateRolePreviousBtn(engine::Object*, engine::ControlEvent) {
@@ -252,7 +338,8 @@ void UILoginLogic::onClickButtonCallBack_UICreateRoleEnterBtn(engine::Object*, e
     Packets::CGCreateRole request;
     request.characterId = chosenHero_;
     request.name = roleName_;
-    request.headId = row ? row->headId : 0;
+    // The head chosen on the name page, else the hero's own.
+    request.headId = headId_ > 0 ? headId_ : row ? row->headId : 0;
     Packets::send(request);
 }
 

@@ -1,6 +1,8 @@
 // The server list, the choice of a server and the game login on the new connection.
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "game/core/config/config_data.h"
 #include "game/core/host/device.h"
 #include "game/core/host/util_jni.h"
@@ -17,7 +19,9 @@
 #include "game/protocol/login.h"
 #include "game/protocol/net_io.h"
 #include "game/protocol/session.h"
+#include "game/ui/screen/ccb_loader.h"
 #include "game/ui/screen/tips.h"
+#include "game/ui/widgets/scroll_bar.h"
 
 namespace {
 
@@ -27,6 +31,7 @@ ServerListData* servers() {
 
 // A state below 20 marks a new server.
 constexpr int kNewServerBelow = 20;
+constexpr float kRowsInView = 6;
 
 }  // namespace
 
@@ -40,60 +45,155 @@ Events::EVENT_EXE UILoginLogic::onServerList(Events::EventInfo&) {
 }
 
 void UILoginLogic::showUIServerList() {
+    const bool shown = serverList_;
+    if (!openScreen(serverList_)) return;
+    if (!shown) serverList_->centerToParentWindow();
+    createAndInitScrollBar();
     serverPage_ = 0;
     serverIndex_ = 0;
-    openScreen(serverList_, UIServerList::kLayout);
-    refreshServerList();
+    selectedRow_ = nullptr;
+    if (serverList_->pages) serverList_->pages->updateViewContent(true);
+    if (serverList_->servers) serverList_->servers->updateViewContent(true);
+    DataManager* data = DataManager::getInstance();
+    if (data->getShowMsgLoginSuc()) {
+        data->setShowMsgLoginSuc(false);
+        UtilJNI::showLoginSuc();
+    }
 }
 
 void UILoginLogic::hideUIServerList() {
+    scrollBar_ = nullptr;
+    selectedRow_ = nullptr;
     closeScreen(serverList_);
 }
 
-void UILoginLogic::refreshServerList() {
-    if (!serverList_) return;
+// The layout's track and thumb become the server table's scroll bar, once for each window.
+void UILoginLogic::createAndInitScrollBar() {
+    if (scrollBar_ || !serverList_ || !serverList_->servers || !serverList_->track || !serverList_->thumb) return;
+    engine::Ref<engine::NineSliceSprite> track = serverList_->track;
+    engine::Ref<engine::NineSliceSprite> thumb = serverList_->thumb;
+    track->removeFromParent(false);
+    thumb->removeFromParent(false);
+    scrollBar_ = CustomScrollBar::create(track, thumb, serverList_->servers, SclBarVertical);
+    if (scrollBar_) serverList_->addChild(scrollBar_, 2);
+}
+
+unsigned UILoginLogic::numberOfCellsInTableView(engine::TableView& table) {
+    if (!serverList_) return 0;
     ServerListData* list = servers();
-    for (std::size_t i = 0; i < serverList_->pages.size(); ++i) {
-        ControlButton* tab = serverList_->pages[i];
-        if (!tab) continue;
-        const bool exists = static_cast<int>(i) < list->getEachNameLen();
-        tab->setVisible(exists);
-        if (!exists) continue;
-        setTitleForAllStates(tab, list->getEachName(static_cast<int>(i)));
-        tab->setEnabled(static_cast<int>(i) != serverPage_);
-        tab->setTag(static_cast<int>(i));
+    const int cells = &table == serverList_->pages.get() ? list->getEachNameLen() : list->getEachServerLen(serverPage_);
+    return static_cast<unsigned>(std::max(cells, 0));
+}
+
+// Six cells fill a table's height.
+engine::Size UILoginLogic::cellSizeForTable(engine::TableView& table) {
+    const engine::Size size = table.contentSize();
+    return {size.width, size.height / kRowsInView};
+}
+
+namespace {
+
+// A reused cell keeps its content; a new one loads it from its layout.
+template <class Cell>
+Cell* serverListCell(engine::TableView& table, UILoginLogic* logic) {
+    auto* cell = dynamic_cast<Cell*>(table.dequeueCell());
+    if (cell) return cell;
+    cell = Cell::create();
+    using Content = typename Cell::ContentType;
+    cell->content = dynamic_cast<Content*>(CCBLoader::GetMe()->GetNode(Content::kLayout, logic));
+    if (cell->content) {
+        cell->content->setUILogic(logic);
+        cell->addChild(cell->content);
     }
-    for (std::size_t i = 0; i < serverList_->rows.size(); ++i) {
-        ControlButton* row = serverList_->rows[i];
-        if (!row) continue;
-        ServerItemData* entry = list->getEachServerItemData(serverPage_, static_cast<int>(i));
-        if (Node* line = row->parent()) line->setVisible(entry != nullptr);
-        row->setTag(static_cast<int>(i));
-        if (!entry) continue;
-        if (Label* name = serverList_->rowNames[i]) name->setString(entry->getServerName());
-        if (Label* role = serverList_->rowRoles[i]) {
-            role->setString(entry->getRoleHeadId() > 0
-                                ? fmt::format("{}, level {}", entry->getRoleName(), entry->getRoleGrade())
-                                : Language::GetText(910417));
+    return cell;
+}
+
+}  // namespace
+
+engine::TableViewCell* UILoginLogic::tableCellAtIndex(engine::TableView& table, unsigned index) {
+    if (serverList_ && &table == serverList_->pages.get()) {
+        auto* cell = serverListCell<UIServerListButtonTableViewCell>(table, this);
+        setUIServerListButtonInfo(cell->content, static_cast<int>(index));
+        return cell;
+    }
+    auto* cell = serverListCell<UIServerListScrollTableViewCell>(table, this);
+    if (cell->content == selectedRow_) selectedRow_ = nullptr;  // the row now shows another server
+    setUIServerListScrollInfo(cell->content, static_cast<int>(index));
+    return cell;
+}
+
+void UILoginLogic::setUIServerListButtonInfo(UIServerListButton* tab, int index) {
+    if (!tab || !tab->button || index >= servers()->getEachNameLen()) return;
+    setTitleForAllStates(tab->button, servers()->getEachName(index));
+    tab->button->setEnabled(index != serverPage_);
+    tab->button->setTag(index);
+    tab->button->setTouchPriority(windowTouchPriority());
+}
+
+// Cells come after the window was shown: their buttons take the window's place among the touches.
+int UILoginLogic::windowTouchPriority() const {
+    return serverList_ && serverList_->enter ? serverList_->enter->touchPriority() : 0;
+}
+
+void UILoginLogic::setUIServerListScrollInfo(UIServerListScroll* row, int index) {
+    if (!row) return;
+    ServerItemData* entry = servers()->getEachServerItemData(serverPage_, index);
+    row->setVisible(entry != nullptr);
+    if (!entry) return;
+    if (row->newMark) row->newMark->setVisible(entry->getState() < kNewServerBelow);
+    if (row->condition) {
+        // The state's last digit picks the picture; 0 draws as the first.
+        row->condition->setSpriteFrame(fmt::format("UI_Server_Condition_{}.png", std::max(entry->getState() % 10, 1)));
+    }
+    if (row->number) row->number->setVisible(false);
+    if (row->name) row->name->setString(entry->getServerName());
+    const bool hasRole = entry->getRoleHeadId() > 0;
+    for (engine::Node* part :
+         {static_cast<engine::Node*>(row->roleIcon.get()), static_cast<engine::Node*>(row->roleName.get()),
+          static_cast<engine::Node*>(row->occupation.get())}) {
+        if (part) part->setVisible(hasRole);
+    }
+    if (hasRole) {
+        if (row->roleIcon)
+            row->roleIcon->initViewToAI(entry->getRoleHeadId(), entry->getRoleGrade(), 0, nullptr, {}, nullptr, false);
+        if (row->roleName) row->roleName->setString(entry->getRoleName());
+        if (row->occupation) {
+            const int occupation = entry->getOccupation();
+            row->occupation->setVisible(occupation > 0);
+            if (occupation > 0)
+                row->occupation->setSpriteFrame(fmt::format("UI_Character_Icon_Occupation_{}.png", occupation));
         }
-        if (Node* mark = serverList_->rowNew[i]) mark->setVisible(entry->getState() < kNewServerBelow);
-        if (Sprite* mark = serverList_->rowSelected[i]) mark->setVisible(static_cast<int>(i) == serverIndex_);
     }
+    if (row->selected) row->selected->setVisible(false);
+    if (row->button) {
+        row->button->setTag(index);
+        row->button->setTouchPriority(windowTouchPriority());
+    }
+    if (index == serverIndex_) selectServer(row);
+}
+
+void UILoginLogic::selectServer(UIServerListScroll* row) {
+    if (selectedRow_ && selectedRow_->selected) selectedRow_->selected->setVisible(false);
+    selectedRow_ = row;
+    if (!row) return;
+    if (row->selected) row->selected->setVisible(true);
+    if (row->button) serverIndex_ = row->button->tag();
 }
 
 void UILoginLogic::onClickButtonCallBack_UIServerListButtonBtn(engine::Object* sender, engine::ControlEvent) {
     auto* tab = dynamic_cast<Node*>(sender);
-    if (!tab) return;
+    if (!tab || !serverList_) return;
     serverPage_ = tab->tag();
     serverIndex_ = 0;
-    refreshServerList();
+    selectedRow_ = nullptr;
+    if (serverList_->pages) serverList_->pages->updateViewContent(true);
+    if (serverList_->servers) serverList_->servers->updateViewContent(true);
 }
 
 void UILoginLogic::onClickButtonCallBack_UIServerListScrollBtn(engine::Object* sender, engine::ControlEvent) {
-    auto* row = dynamic_cast<Node*>(sender);
-    if (!row) return;
-    serverIndex_ = row->tag();
-    refreshServerList();
+    for (auto* node = dynamic_cast<Node*>(sender); node; node = node->parent()) {
+        if (auto* row = dynamic_cast<UIServerListScroll*>(node)) return selectServer(row);
+    }
 }
 
 void UILoginLogic::onClickButtonCallBack_UIServerListEnterBtn(engine::Object*, engine::ControlEvent) {
@@ -106,6 +206,10 @@ void UILoginLogic::onClickButtonCallBack_UIServerListCancelBtn(engine::Object*, 
     showLoginEnter(true);
     UtilJNI::gameLogout();
     NetManager::getInstance()->disconnect();
+}
+
+void UILoginLogic::onClickButtonCallBack_UIActivityCloseBtn(engine::Object* sender, engine::ControlEvent event) {
+    onClickButtonCallBack_UIServerListCancelBtn(sender, event);
 }
 
 void UILoginLogic::chooseServer(int page, int index, bool report) {

@@ -60,6 +60,7 @@ public:
             onEvent(Events::CE_MAIN_UI_HIDE_ONLY, &L::onHideOnly), onEvent(Events::CE_ARENA_SHOW, &L::onArena),
             onEvent(Events::CE_MAIN_RESERVED_259, &L::onIgnored),
             onEvent(Events::CE_ENERGY_RECHARGE_DATA_REQUEST, &L::onEnergyRequest),
+            onEvent(Events::CE_ENERGY_RECHARGE_DATA_RECEIVED, &L::onEnergyOffer),
             onEvent(Events::CE_MAIN_FUNC_YUANZHENG, &L::onExpedition),
             onEvent(Events::CE_MAIN_FUNC_INSTANCE, &L::onInstance), onEvent(Events::CE_MAIN_FUNC_LEGION, &L::onLegion),
             onEvent(Events::CE_MAIN_FUNC_BATTLE, &L::onBattle),
@@ -323,7 +324,7 @@ public:
             onEvent(Events::CE_QUERY_ENERGY_FOR_CHARGE, &L::onChargeQuery),
             onEvent(Events::CE_QUERY_BATTLE_TIME_LEFT, &L::onTimeLeftQuery),
             onEvent(Events::CE_MAIN_FUNC_ATTACK_SPREAD, &L::onAttackSpread),
-            onEvent(Events::CE_PVP_SKILL_UPDATE, &L::onPvpSkill),
+            onEvent(Events::CE_PVP_ADD_BUFF, &L::onPvpBuffs), onEvent(Events::CE_PVP_SKILL_UPDATE, &L::onPvpSkill),
             onEvent(Events::CE_PVP_TARGET_REFRESH, &L::onPvpTarget), onEvent(Events::CE_PVP_DEATH, &L::onPvpDeath),
             onEvent(Events::CE_ARENA_DATA_INIT, &L::onArenaDataInit), onEvent(Events::CE_ARENA_GO, &L::onArenaGo),
             onEvent(Events::CE_CAMP_ENTER, &L::onCampEnter),
@@ -380,6 +381,8 @@ private:
     Events::EVENT_EXE onArena(Events::EventInfo&);
     Events::EVENT_EXE onIgnored(Events::EventInfo&) { return Events::EVENT_EXE_DONE; }
     Events::EVENT_EXE onEnergyRequest(Events::EventInfo&);
+    Events::EVENT_EXE onEnergyOffer(Events::EventInfo& info);
+    void buyEnergy(engine::Object*);
     Events::EVENT_EXE onExpedition(Events::EventInfo&);
     Events::EVENT_EXE onInstance(Events::EventInfo&);
     Events::EVENT_EXE onLegion(Events::EventInfo&);
@@ -414,6 +417,7 @@ private:
     Events::EVENT_EXE onChargeQuery(Events::EventInfo& info);
     Events::EVENT_EXE onTimeLeftQuery(Events::EventInfo& info);
     Events::EVENT_EXE onAttackSpread(Events::EventInfo&);
+    Events::EVENT_EXE onPvpBuffs(Events::EventInfo& info);
     Events::EVENT_EXE onPvpSkill(Events::EventInfo& info);
     Events::EVENT_EXE onPvpTarget(Events::EventInfo& info);
     Events::EVENT_EXE onPvpDeath(Events::EventInfo& info);
@@ -561,6 +565,8 @@ private:
         bool revivePending = false, reviveTip = false;
         bool nextSceneRaised = false;
         int pendingCombined = -1;
+        int joins = 0;    // battles joined so far
+        int hudJoin = 0;  // the join whose battle the shown HUD belongs to
     } battle_;
 };
 

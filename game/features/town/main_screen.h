@@ -65,6 +65,7 @@ public:
     engine::Ref<CCSpriteButton> MainFunctionTaskButton;
     engine::Ref<UINumTip> MainFunctionTaskButtonSubscript;
     engine::Ref<CCSpriteButton> MainActivityButton2;
+    engine::Ref<engine::Label> MainActivityButton2Caption;  // the first-recharge badge's name, under it
     engine::Ref<engine::Node> UIMainActivityLayer;
     engine::Ref<engine::Sprite> MainViewVIPCrown;
     engine::Ref<engine::Sprite> MainViewVIPWord;
@@ -127,6 +128,7 @@ public:
         layout.member("MainFunctionTaskButton", MainFunctionTaskButton);
         layout.member("MainFunctionTaskButtonSubscript", MainFunctionTaskButtonSubscript);
         layout.member("MainActivityButton2", MainActivityButton2);
+        layout.member("MainActivityButton2Caption", MainActivityButton2Caption);
         layout.member("UIMainActivityLayer", UIMainActivityLayer);
         layout.member("MainViewVIPCrown", MainViewVIPCrown);
         layout.member("MainViewVIPWord", MainViewVIPWord);

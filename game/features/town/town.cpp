@@ -1,5 +1,6 @@
 // The town HUD of UIMainLogic: building and tearing it down, and where each of its buttons leads.
 #include <fmt/format.h>
+#include <fmt/printf.h>
 
 #include "game/core/config/config_data.h"
 #include "game/core/diagnostics/assert.h"
@@ -16,6 +17,7 @@
 #include "game/protocol/recharge.h"
 #include "game/protocol/session.h"
 #include "game/protocol/signin.h"
+#include "game/ui/media/custom_audio.h"
 #include "game/ui/screen/ccb_loader.h"
 #include "game/ui/screen/tips.h"
 #include "game/world/map/game_map.h"
@@ -28,6 +30,8 @@ constexpr int kGuideLockedText = 911039;  // "%s" is not open yet
 constexpr int kRecruitName = 900640;
 constexpr int kFunctionLockedText = 911078;
 constexpr int kAddSucceedText = 900583;
+constexpr int kEnergyOfferText = 900382;  // "%d" gold for "%d" stamina
+constexpr int kCoinSound = 1018;
 constexpr int kHudZOrder = 11;
 constexpr int kGuideFirstTown = 215;
 constexpr int kGuideTask = 216;
@@ -194,6 +198,23 @@ Events::EVENT_EXE UIMainLogic::onEnergyRequest(Events::EventInfo&) {
     Packets::CGEnergyRechargedata request;
     Packets::send(request);
     return Events::EVENT_EXE_DONE;
+}
+
+// The server's offer: its price in gold and the stamina it gives. Only OK buys; the server checks the gold.
+Events::EVENT_EXE UIMainLogic::onEnergyOffer(Events::EventInfo& info) {
+    if (!info.param) {
+        MyAssert(__FILE__, __LINE__, __func__, "pParam", "event %d without a parameter", info.id);
+        return Events::EVENT_EXE_DONE;
+    }
+    UITips2::createAndShow(fmt::sprintf(text(kEnergyOfferText), info.param->i4, info.param->i8), this,
+                           &UIMainLogic::buyEnergy);
+    return Events::EVENT_EXE_DONE;
+}
+
+void UIMainLogic::buyEnergy(engine::Object*) {
+    CustomAudio::getInstance()->playMusicEffect(kCoinSound);
+    Packets::CGEnergyRecharge purchase;
+    Packets::send(purchase);
 }
 
 Events::EVENT_EXE UIMainLogic::onExpedition(Events::EventInfo&) {

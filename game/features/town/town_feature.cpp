@@ -17,6 +17,8 @@ void registerTownFeature() {
         registerAssistantClasses(classes);
         registerTownPopupClasses(classes);
     });
+    // Once: a second controller would answer every event again, and build a second town over the first.
+    if (UIManager::hasLogic("UIMainLogic")) return;
     UIManager::addLogic<UIMainLogic>("UIMainLogic");
     UIManager::addLogic<UISettingLogic>("UISettingLogic");
 }

@@ -24,6 +24,7 @@ namespace {
 
 constexpr int kPowerText = 911098;
 constexpr int kSystemNameBase = 900640;
+constexpr const char* kFirstPayPicture = "UI_Main_Above_Icon_FirstPay.png";
 constexpr float kExpBarShare = 228.f / 272.f;  // the bar's fill is drawn over this share of its picture
 const engine::Color kPowerColour(31, 244, 143);
 
@@ -126,8 +127,15 @@ void UIMainLogic::refreshUIMain(int) {
     const PlayerData* me = player();
     setText(hud->MainMoneyLabel, Utils::getNumber_B_M_K(me->getGold()));
     setText(hud->MainCoinLabel, Utils::getNumber_B_M_K(me->getSilver()));
+    // Bound gold shows under the gold, and only once there is some.
     setText(hud->MainBindDiamondLabel, Utils::getNumber_B_M_K(me->getBindGold()));
+    setVisible(hud->MainBindDiamondLabel, me->getBindGold() > 0);
     setText(hud->MainEnergyDefaultLabel, fmt::format("{}/{}", me->getNowSp(), me->getMaxSp()));
+    // At the ceiling nothing comes back by itself, so there is nothing to count down to.
+    if (me->getMaxSp() > 0 && me->getNowSp() >= me->getMaxSp()) {
+        model().setVitalityRecoveryNextTime(0);
+        closeVitalityRecoveryTimer();
+    }
     // A player without a head yet (no record from the server) keeps the layout's picture.
     if (hud->MainPlayerHead && me->getHeadId() > 0) {
         hud->MainPlayerHead->initViewToAI(me->getHeadId(), me->getGrade(), this,
@@ -247,7 +255,11 @@ void UIMainLogic::openGameUI() {
     UIMain* hud = town_.hud;
     if (!hud) return;
     setVisible(hud->MainAddCoinBt, StaticVariable::s_bIsOpenRechargeSilver);
+    setPictureForStates(
+        hud->MainActivityButton2, kFirstPayPicture,
+        {engine::ControlState::Normal, engine::ControlState::Highlighted, engine::ControlState::Disabled});
     setVisible(hud->MainActivityButton2, StaticVariable::s_bIsOpenGameRecharge);
+    setVisible(hud->MainActivityButton2Caption, StaticVariable::s_bIsOpenGameRecharge);
     refreshFistShare();
     setVisible(hud->MainAddMoneyIcon, StaticVariable::s_bIsOpenGameRecharge);
     setVisible(hud->MainAddMoneyButton, StaticVariable::s_bIsOpenGameRecharge);

@@ -17,6 +17,12 @@ std::string readText(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+bool write(const std::filesystem::path& saveFolder, const std::set<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : ",") + name;
+    return engine::Files::writeAtomic(saveFolder / kFileName, text);
+}
+
 }  // namespace
 
 std::vector<std::string> read(const std::filesystem::path& saveFolder) {
@@ -38,9 +44,13 @@ bool merge(const std::filesystem::path& saveFolder, const std::vector<std::strin
     std::set<std::string> all;
     for (std::string& name : read(saveFolder)) all.insert(std::move(name));
     all.insert(names.begin(), names.end());
-    std::string text;
-    for (const std::string& name : all) text += (text.empty() ? "" : ",") + name;
-    return engine::Files::writeAtomic(saveFolder / kFileName, text);
+    return write(saveFolder, all);
+}
+
+bool forget(const std::filesystem::path& saveFolder, const std::string& name) {
+    std::vector<std::string> listed = read(saveFolder);
+    std::erase(listed, name);
+    return write(saveFolder, std::set<std::string>(listed.begin(), listed.end()));
 }
 
 std::vector<std::string> pending(const std::filesystem::path& saveFolder) {

@@ -16,6 +16,8 @@ std::vector<std::string> read(const std::filesystem::path& saveFolder);
 // Adds the names to the list, sorted and without doubles, and writes it whole under a temporary name first. False
 // when it could not be written; the list on disk is then the one before.
 bool merge(const std::filesystem::path& saveFolder, const std::vector<std::string>& names);
+// Takes the name out of the list, which is written whole as by merge().
+bool forget(const std::filesystem::path& saveFolder, const std::string& name);
 // The listed names whose files are missing from the save folder, in the list's order. A name that is absolute or
 // climbs out with ".." names nothing of the save folder and is skipped.
 std::vector<std::string> pending(const std::filesystem::path& saveFolder);

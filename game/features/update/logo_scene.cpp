@@ -142,6 +142,9 @@ bool LogoScene::looksWhole(const std::filesystem::path& file) {
 }
 
 void LogoScene::CopyZpkRes() {
+    // A kill in the middle of a write leaves its temporary behind, as large as the file it was to replace.
+    for (const std::filesystem::path& folder : {saveFolder(), engine::Files::writablePath()})
+        engine::Files::removeUnfinished(folder);
     Utils::deleteSdCardResource();
     // Copied files are never overwritten: a newer packaged copy comes in only after the wipe above. Each copy goes
     // under a temporary name first, so a start killed mid-copy leaves no half file under the real one.
@@ -159,7 +162,7 @@ void LogoScene::CopyZpkRes() {
                !(package = engine::Package::open(downloaded, engine::Package::Access::ReadWrite))) {
         // A damaged package of downloads: everything downloaded goes, and the next update check fetches it again.
         Utils::downloadErrorCatch("addres.apkDestroy", 99);
-        Utils::removefile(saveFolder().string(), 0);
+        Utils::wipeDownloadedResources();
         package = engine::Package::create(downloaded);
         Utils::resetRawResourceRankLevel();
     }

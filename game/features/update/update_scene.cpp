@@ -19,6 +19,7 @@
 #include "game/core/text/language.h"
 #include "game/core/utils/strings.h"
 #include "game/data/model/data_manager.h"
+#include "game/data/tables/db_manager.h"
 #include "game/features/login/gateway.h"
 #include "game/features/login/login_scene.h"
 #include "game/features/update/download_worker.h"
@@ -31,8 +32,15 @@ namespace {
 
 // The reply lists the sizes of the application package, the library and the resource pack, then three more.
 constexpr std::size_t kSizes = 6;
+constexpr int kTextDownloading = 911083;
+constexpr int kTextFetchingFiles = 911084;
+constexpr int kTextRefused = 911085;
+// After the update the bar runs on this many points every kBarStep seconds.
+constexpr int kBarPoints = 5;
+constexpr float kBarStep = 0.1f;
 constexpr float kBarWidth = 792;
 constexpr float kBarY = 90;
+constexpr long kNoSuchFile = 404;  // HTTP status
 
 std::string packageName(const std::string& version) {
     return "assets" + version + ".zip";
@@ -102,6 +110,7 @@ void UpdateScene::onEnter() {
 void UpdateScene::show(const std::string& text, int percent) {
     if (status_) status_->setString(text);
     percent = std::clamp(percent, 0, 100);
+    shownPercent_ = percent;
     if (bar_) bar_->setScaleX(static_cast<float>(percent) / 100.f);
     if (percent_) percent_->setString(fmt::format("{}%", percent));
 }
@@ -109,8 +118,10 @@ void UpdateScene::show(const std::string& text, int percent) {
 void UpdateScene::check() {
     step_ = Step::Check;
     show(Language::GetText(911068), 0);
-    const std::string url = Gateway::fill(ConfigData::getInstance()->getDOWNURL(),
-                                          {UtilJNI::getChannelIdForRes(), Utils::getVersionForRes(), ""});
+    DBManager* database = DBManager::getInstance();
+    const std::string url =
+        Gateway::fill(ConfigData::getInstance()->getDOWNURL(),
+                      {UtilJNI::getChannelIdForRes(), Utils::getVersionForRes(), database ? database->getMD5() : ""});
     engine::Ref<UpdateScene> self(this);
     Gateway::get(url, "resources_url", false, [self](bool ok, const Json::Value& body) { self->onOffer(ok, body); });
 }
@@ -170,9 +181,8 @@ void UpdateScene::onOffer(bool ok, const Json::Value& body) {
             TipCallback(std::function<void(engine::Object*)>([](engine::Object*) { Utils::gameOff(); })));
         return;
     }
-    if (!ok || !readOffer(body, Utils::getVersionForRes(), offer_)) {
-        return fail("The update could not be checked.", true);
-    }
+    if (!ok || !readOffer(body, Utils::getVersionForRes(), offer_)) return fail(Failure::CheckInterrupted);
+    UtilJNI::setTalkingdataappkey(Gateway::text(body, "talkingdataappkey"));
     if (!offer_.newer) return checkFiles();
     ask();
 }
@@ -203,7 +213,7 @@ void UpdateScene::ask() {
 void UpdateScene::download() {
     step_ = Step::Download;
     if (worker_.joinable()) worker_.join();
-    show(fmt::format("Downloading version {}...", offer_.version), 0);
+    show(Language::GetText(kTextDownloading), 0);
     const std::string url = offer_.base + "/AssetsManager/" + offer_.package;
     const std::filesystem::path target = saveRoot() / "download" / offer_.package;
     engine::Ref<UpdateScene> self(this);
@@ -213,9 +223,7 @@ void UpdateScene::download() {
         const auto result = DownloadWorker::fetch(
             url, target,
             [self](int percent) {
-                engine::MainThread::post([self, percent] {
-                    self->show(fmt::format("Downloading version {}...", self->offer_.version), percent);
-                });
+                engine::MainThread::post([self, percent] { self->show(Language::GetText(kTextDownloading), percent); });
             },
             stop.get());
         engine::MainThread::post(
@@ -224,14 +232,14 @@ void UpdateScene::download() {
 }
 
 void UpdateScene::downloaded(int error) {
-    if (error != static_cast<int>(DownloadWorker::Error::None)) {
-        return fail("The download broke off. OK resumes it.", true);
-    }
+    if (error == static_cast<int>(DownloadWorker::Error::CannotCreate)) return fail(Failure::CannotCreate);
+    if (error != static_cast<int>(DownloadWorker::Error::None)) return fail(Failure::Network);
     apply();
 }
 
 void UpdateScene::apply() {
     show(Language::GetText(900511), 100);
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_DOWNLOAD_INIT);
     const std::filesystem::path zip = saveRoot() / "download" / offer_.package;
     const std::filesystem::path packagePath = saveRoot() / "addres.db";
     const auto outcome = UpdateArchive::applyToFile(zip, saveRoot(), packagePath, BuildSettings::kUpdatePublicKey);
@@ -239,7 +247,7 @@ void UpdateScene::apply() {
     std::filesystem::remove(zip, ignored);
     if (outcome.result != UpdateArchive::Result::Applied) {
         engine::Log::warn("update: version {} refused at {}", offer_.version, outcome.entry);
-        return fail("The update was refused; nothing changed.", false);
+        return refuse();
     }
     // The package's file is a new one now: mounting it again replaces the old mount in its place, before the
     // packaged resources.
@@ -254,6 +262,8 @@ void UpdateScene::apply() {
     PlistHandler::sharedConfig()->setContent("current_assets_version_code", offer_.version);
     PlistHandler::sharedConfig()->setContent("last_version", offer_.version);
     PlistHandler::sharedConfig()->saveDataToFile();
+    // The update may have brought a new game database.
+    if (DBManager* database = DBManager::getInstance()) database->againTableData();
     if (offer_.kind == Kind::Library) return restart();
     checkFiles();
 }
@@ -270,7 +280,7 @@ void UpdateScene::checkFiles() {
     if (worker_.joinable()) worker_.join();
     const std::vector<std::string> missing = FileList::pending(saveRoot());
     if (missing.empty()) return updateWebRes();
-    show(fmt::format("Fetching {} missing file{}...", missing.size(), missing.size() == 1 ? "" : "s"), 0);
+    show(Language::GetText(kTextFetchingFiles), 0);
     engine::Ref<UpdateScene> self(this);
     auto stop = stop_;
     const std::string base = offer_.base + "/AssetsManager/";
@@ -278,10 +288,16 @@ void UpdateScene::checkFiles() {
     worker_ = std::thread([self, base, stop, pending]() mutable {
         const auto left =
             FileList::fetchPending(saveRoot(), [&](const std::string& name, const std::filesystem::path& target) {
-                return DownloadWorker::fetch(base + name, target, {}, stop.get()).error == DownloadWorker::Error::None;
+                const DownloadWorker::Result result = DownloadWorker::fetch(base + name, target, {}, stop.get());
+                // A name the server has never heard of came from a damaged list: asking again would never end.
+                if (result.code == kNoSuchFile) {
+                    engine::Log::warn("update: the list names {}, which the download server does not have", name);
+                    return FileList::forget(saveRoot(), name);
+                }
+                return result.error == DownloadWorker::Error::None;
             });
         engine::MainThread::post([self = std::move(self), missing = left.size()] {
-            if (missing > 0) return self->fail("A file of the game could not be fetched.", true);
+            if (missing > 0) return self->fail(Failure::Network);
             self->updateWebRes();
         });
     });
@@ -319,7 +335,7 @@ void UpdateScene::updateWebRes() {
     }
     if (engine::Files::locate("webres.db") || offer_.webBytes == 0 || offer_.webUrl.empty()) {
         mountWebRes();
-        return toLogin();
+        return fillBarToLogin();
     }
     engine::Ref<UpdateScene> self(this);
     UITips2::createAndShow(
@@ -343,30 +359,59 @@ void UpdateScene::downloadWebRes() {
             },
             stop.get());
         engine::MainThread::post([self = std::move(self), ok = result.error == DownloadWorker::Error::None] {
-            if (!ok) return self->fail("The download broke off. OK resumes it.", true);
+            if (!ok) return self->fail(Failure::Network);
             if (!LogoScene::looksWhole(webResFile())) {
                 std::error_code ignored;
                 std::filesystem::remove(webResFile(), ignored);
-                return self->fail("The download was damaged. OK fetches it again.", true);
+                return self->fail(Failure::Damaged);
             }
             self->updateWebRes();
         });
     });
 }
 
-void UpdateScene::fail(const std::string& text, bool retry) {
-    engine::Ref<UpdateScene> self(this);
+void UpdateScene::fail(Failure failure) {
+    struct Box {
+        const char* text;  // a key of language.plist: the check may fail before the game database is read
+        bool retry;
+    };
+    static constexpr Box kBoxes[] = {{"CREATE_FILE_FAIL", false},
+                                     {"LANGUAGE_CONNECT_INTERRUPT", true},
+                                     {"FILE_DAMAGE", true},
+                                     {"LANGUAGE_CHECK_ASSETS_UPDATE_INTERRUPT", false}};
+    const Box& box = kBoxes[static_cast<int>(failure)];
+    const std::string text = LanguageConfig::sharedConfig()->getPath(box.text);
     // The bar stays where the transfer stopped: a retry goes on from there.
     if (status_) status_->setString(text);
-    UITips1::createAndShow(text, TipCallback(std::function<void(engine::Object*)>([self, retry](engine::Object*) {
-                               if (!retry) return self->toLogin();
+    const TipCallback end(std::function<void(engine::Object*)>([](engine::Object*) { Utils::gameOff(); }));
+    if (failure == Failure::CheckInterrupted) return UITips1::createAndShow(text, end);
+    if (!box.retry) return UITips2::createAndShow(text, end, end);
+    engine::Ref<UpdateScene> self(this);
+    UITips2::createAndShow(text, TipCallback(std::function<void(engine::Object*)>([self](engine::Object*) {
                                switch (self->step_) {
                                    case Step::Download: return self->download();
                                    case Step::Files: return self->checkFiles();
                                    case Step::WebResources: return self->downloadWebRes();
                                    case Step::Check: return self->check();
                                }
-                           })));
+                           })),
+                           end);
+}
+
+void UpdateScene::refuse() {
+    const std::string text = Language::GetText(kTextRefused);
+    if (status_) status_->setString(text);
+    engine::Ref<UpdateScene> self(this);
+    UITips1::createAndShow(
+        text, TipCallback(std::function<void(engine::Object*)>([self](engine::Object*) { self->checkFiles(); })));
+}
+
+void UpdateScene::fillBarToLogin() {
+    if (shownPercent_ >= 100) return toLogin();
+    const std::string text = status_ ? status_->string() : std::string();
+    show(text, shownPercent_ + kBarPoints);
+    engine::Ref<UpdateScene> self(this);
+    scheduleOnce("fillBar", kBarStep, [self] { self->fillBarToLogin(); });
 }
 
 void UpdateScene::toLogin() {

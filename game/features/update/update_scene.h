@@ -57,7 +57,14 @@ private:
     void updateWebRes();
     void downloadWebRes();
     static void mountWebRes();
-    void fail(const std::string& text, bool retry);
+    // The boxes of a step that failed, by what went wrong: a transfer that broke off or a damaged file may be tried
+    // again, resuming; storage that cannot be written, or an update check that got no usable answer, ends the game.
+    enum class Failure { CannotCreate, Network, Damaged, CheckInterrupted };
+    void fail(Failure failure);
+    // An update that its checks refused: nothing of it was applied, and the game goes on with what it had.
+    void refuse();
+    // The bar runs on to its end, five points a tenth of a second, then the login follows.
+    void fillBarToLogin();
     void toLogin();
     void show(const std::string& text, int percent);
 
@@ -69,6 +76,7 @@ private:
     std::thread worker_;
     std::shared_ptr<std::atomic<bool>> stop_ = std::make_shared<std::atomic<bool>>(false);
     bool leaving_ = false;
+    int shownPercent_ = 0;
 };
 
 void runUpdateScene();

@@ -74,7 +74,7 @@ std::string CCBLoader::demangledName(const std::type_info& type) {
 }
 
 engine::Node* CCBLoader::GetNode(const char* path, engine::Object* owner) {
-    engine::Log::info("CCBName ={}  time = {}", path, static_cast<std::int32_t>(Utils::getCurrentTime_64()));
+    engine::Log::debug("CCBName ={}  time = {}", path, static_cast<std::int32_t>(Utils::getCurrentTime_64()));
     const std::string mapped = Utils::switchPath(path);
     engine::layout::Reader reader(*library_);
     return reader.load(mapped, owner);

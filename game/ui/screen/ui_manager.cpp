@@ -57,6 +57,11 @@ void UIManager::addLogic(std::string_view name, std::function<UIBaseLogic*()> ma
     }
 }
 
+bool UIManager::hasLogic(std::string_view name) {
+    const auto& list = logicList();
+    return std::any_of(list.begin(), list.end(), [&](const LogicFactory& factory) { return factory.name == name; });
+}
+
 void UIManager::clearLogicList() {
     logicList().clear();
 }

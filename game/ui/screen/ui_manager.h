@@ -28,6 +28,8 @@ public:
         addLogic(name, [] { return static_cast<UIBaseLogic*>(T::create()); });
     }
     static void addLogic(std::string_view name, std::function<UIBaseLogic*()> make);
+    // Whether a controller of that name is in the list.
+    static bool hasLogic(std::string_view name);
     static void clearLogicList();
 
     bool init();

@@ -9,20 +9,13 @@
 #include "game/core/events/event_system.h"
 #include "game/core/utils/random.h"
 #include "game/core/utils/strings.h"
+#include "game/data/tables/db_manager.h"
 #include "game/world/combat/fight_manager.h"
 
 namespace world {
 namespace {
 
 using Row = T_SKILL_EFFECT;
-
-std::vector<int> numbersOf(const std::string& text) {
-    std::vector<std::string> pieces;
-    Utils::split(text, ",", pieces);
-    std::vector<int> numbers;
-    for (const std::string& piece : pieces) numbers.push_back(std::atoi(piece.c_str()));
-    return numbers;
-}
 
 int ceilShare(int stat, int tenThousandths) {
     return static_cast<int>(std::ceil(static_cast<double>(stat) * tenThousandths / 10000.0));
@@ -372,8 +365,9 @@ void moveWholeTeam(FightManager& fight, BaseSprite& team, BaseSprite& caster, co
     if (!casterTeam) return;
     SpecialEffectsManager& motions = fight.specialEffects();
     if (row.kind == 9)
-        motions.BezierForBeatBacked(team, caster.getID(), kMember, static_cast<float>(row.knockBack * 16), true);
-    if (row.kind == 10) motions.BreakUp(team, caster.getID(), kMember);
+        motions.BezierForBeatBacked(team, caster.getID(), caster.getSpriteType(),
+                                    static_cast<float>(row.knockBack * 16), true);
+    if (row.kind == 10) motions.BreakUp(team, caster.getID(), caster.getSpriteType());
     if (row.kind == 34 && team.leader()) motions.Charge(*casterTeam, team.position - casterTeam->position, true);
 }
 
@@ -415,13 +409,32 @@ void FightManager::addSkillEffect(BaseSprite& member, const T_SKILL_EFFECT& row,
     const auto& table = handlers();
     const auto it = table.find(kind);
     if (it == table.end()) return;
-    Context context{*this, member, row, caster, numbersOf(row.valueList), std::atoi(row.valueList.c_str())};
+    Context context{*this, member, row, caster, Utils::splitNumbers(row.valueList), std::atoi(row.valueList.c_str())};
     if (it->second(context)) member.addEffectExcess(kind, row.animationId, row.iconId);
+}
+
+const T_SKILL_EFFECT* FightManager::anyEffect(int id) const {
+    if (const T_SKILL_EFFECT* loaded = effect(id)) return loaded;
+    const DBManager* db = DBManager::getInstance();
+    return db ? db->querySkillEffect(id) : nullptr;
+}
+
+void FightManager::pvpAddEffectExcess(int rowId, int memberId) {
+    BaseSprite* member = findMember(memberId);
+    const T_SKILL_EFFECT* row = anyEffect(rowId);
+    if (member && row) member->addEffectExcess(row->kind, row->animationId, row->iconId);
+}
+
+void FightManager::pvpSubEffectExcess(int rowId, int memberId) {
+    BaseSprite* member = findMember(memberId);
+    const T_SKILL_EFFECT* row = anyEffect(rowId);
+    if (member && row) member->removeEffectExcess(row->kind);
 }
 
 std::string FightManager::getChanageValueStr(const BaseSprite& member, const T_SKILL_EFFECT& row) const {
     if (row.valueMode != 2) return row.valueList;
-    const std::vector<int> properties = numbersOf(row.propertyList), values = numbersOf(row.valueList);
+    const std::vector<int> properties = Utils::splitNumbers(row.propertyList),
+                           values = Utils::splitNumbers(row.valueList);
     std::string text;
     for (std::size_t i = 0; i < properties.size() && i < values.size(); ++i) {
         if (i > 0) text += ",";

@@ -91,7 +91,7 @@ int FightManager::castOnTeam(BaseSprite& caster, const SkillDef& def, BaseSprite
             queued.effects.push_back(hit.effect);
         }
         // A projectile carries its own time; a speed alone only lengthens the delay.
-        if (def.flySpeed > 0 && def.flyResource <= 0) {
+        if (def.flySpeed > 0 && def.startResource <= 0) {
             queued.delay +=
                 Utils::getTwoPointDistance(caster.position, target->position) / static_cast<float>(def.flySpeed);
         }
@@ -116,7 +116,7 @@ void FightManager::refreshSkill(float dt) {
         if (!def) continue;
         // A hit whose projectile cannot be made lands at once. Projectiles fly faster in the camp war's battlefield.
         const float bonus = getIsCamp() ? 100.0f : 0;
-        if (def->flyResource > 0 && flySkills_.launch(*this, queued, *def, bonus)) continue;
+        if (def->startResource > 0 && flySkills_.launch(*this, queued, *def, bonus)) continue;
         for (std::size_t i = 0; i < queued.ids.size(); ++i) {
             BaseSprite* member = findMember(queued.ids[i]);
             if (member && !member->IsDeath()) {
@@ -263,7 +263,7 @@ void FightManager::activeSkill(int skillId, int casterId, std::vector<int> ids, 
     queued.delay = static_cast<float>(def->lagMs) / 1000.0f;
     const std::size_t n = std::min({ids.size(), values.size(), effects.size()});
     ids.resize(n), values.resize(n), effects.resize(n);
-    if (def->flySpeed > 0 && def->flyResource <= 0 && n > 0) {
+    if (def->flySpeed > 0 && def->startResource <= 0 && n > 0) {
         if (BaseSprite* first = findMember(ids[0])) {
             queued.delay +=
                 Utils::getTwoPointDistance(caster->position, first->position) / static_cast<float>(def->flySpeed);

@@ -21,14 +21,15 @@ void FightManager::searchEnemy(const BaseSprite& searcher, const engine::Rect& r
     outType = 0;
     if (searcher.IsDeath() || !searcher.alive()) return;
     float best = 9999;
+    // The cheap tests first: a crowd of teams is mostly out of the rectangle.
     for (BaseSprite* other : teams_) {
-        if (other == &searcher || other->side == searcher.side || !other->getLeader() || !other->alive()) continue;
+        if (other == &searcher || other->side == searcher.side || !rect.contains(other->position)) continue;
+        if (!other->getLeader() || !other->alive()) continue;
         if (const auto* monster = dynamic_cast<const GeneralMonster*>(other)) {
             const int kind = monster->getMonsterType();
             if (kind == 4) continue;
             if ((kind == 5 || kind == 6) && searcher.getSpriteType() == kPlayerTeam) continue;
         }
-        if (!rect.contains(other->position)) continue;
         const float d = Utils::getTwoPointDistance(searcher.position, other->position);
         if (d < best) {
             best = d;
@@ -109,11 +110,22 @@ void FightManager::chooseTarget(BaseSprite& team) {
     if (id > 0 && type > 0) setAttackTarget(team, id, type);
 }
 
-void FightManager::placeMembers(BaseSprite& team) {
+void FightManager::placeMembers(BaseSprite& team, float carried) {
     const bool walking = team.state == kWalking;
+    GameMap* map = onWorldMap() ? GameMap::getInstance() : nullptr;
     for (BaseSprite* member : team.members()) {
         if (member->IsDeath()) continue;
-        member->setWalk(slotPoint(team, member->getPositionId()));
+        const engine::Vec2 slot = slotPoint(team, member->getPositionId());
+        // A member thrown off its place (a knock-back, a scatter) walks back to it rather than jumping there.
+        if (map && member->position.distanceTo(slot) > carried + kCell) {
+            const RouteSet* route = map->findRoute(member->getID());
+            if (route && (route->status != kPathFound || route->target.distanceTo(slot) >= kCell))
+                map->moveFollowerTo(static_cast<Follower*>(member), slot);
+            if (route && route->status == kPathFound) continue;
+        }
+        if (map) map->cleanAIPath(member);
+        member->setWalk(slot);
+        if (grid_) member->setIsActionOpacity(grid_->isTran(slot));
         member->setState(walking ? kWalking : kStanding);
     }
 }
@@ -162,7 +174,7 @@ void FightManager::walkTeam(BaseSprite& team, engine::Vec2 goal, float reach, fl
     if (d <= reach) {
         if (team.state != kStanding) {
             team.setState(kStanding);
-            placeMembers(team);
+            placeMembers(team, 0);
         }
         return;
     }
@@ -178,7 +190,7 @@ void FightManager::walkTeam(BaseSprite& team, engine::Vec2 goal, float reach, fl
     }
     team.setState(next.x == team.position.x && next.y == team.position.y ? kStanding : kWalking);
     team.position = next;
-    placeMembers(team);
+    placeMembers(team, step);
 }
 
 engine::Vec2 FightManager::nextWaypoint(BaseSprite& team, engine::Vec2 goal) {
@@ -191,6 +203,10 @@ engine::Vec2 FightManager::nextWaypoint(BaseSprite& team, engine::Vec2 goal) {
         if (finder_.findAIPath(*grid_, route, x, y, static_cast<int>(goal.x), static_cast<int>(goal.y)) != kPathFound) {
             route.target = goal;
             return team.position;
+        }
+        if (&team == player_.get() && walkToTell_) {
+            walkToTell_ = false;
+            synchroMyPlayerPath();
         }
     }
     PathFinder::readAIPath(route, x, y, 2.0f);
@@ -231,8 +247,10 @@ void FightManager::refreshMainPlayer(float dt) {
     BaseSprite* leader = player_->getLeader();
     if (leader && leader->is(Status::Fear)) return;
     const int before = player_->getEnemyId();
-    // The own team finds the nearest enemy in manual fight too: the HUD's buttons cast on the team's target.
-    stepTeam(*player_, dt, true);
+    // The own team finds the nearest enemy in manual fight too, for the HUD's buttons cast on the team's target;
+    // but not on its way where the player sent it.
+    const DataManager* data = DataManager::getInstance();
+    stepTeam(*player_, dt, (data && data->getIsAutoFighting()) || !player_->getIsFormation());
     if (player_->getEnemyId() != before && player_->getIsEnemy()) {
         Events::EVENTPARAM param;
         param.i0 = player_->getEnemyId();
@@ -294,10 +312,10 @@ void FightManager::refreshCalledOutMonster(float dt) {
         if (!entry) continue;
         GeneralMonster& summon = **entry;
         if (endFallenTeam(summon, dt)) continue;
-        const StatusBlock& called = summon.block(Status::CalledOut);
-        BaseSprite* summoner = getTageSprite(called.number, called.second);
-        BaseSprite* summonerTeam = summoner ? summoner->getHoster() : nullptr;
-        if (called.number != 0 && (!summoner || summoner->IsDeath() || !summonerTeam || !summonerTeam->alive())) {
+        const BaseSprite* summoner = summon.getCalledOuter();
+        BaseSprite* summonerTeam = summon.getHostCalledOuter();
+        if (summon.block(Status::CalledOut).number != 0 &&
+            (!summoner || summoner->IsDeath() || !summonerTeam || !summonerTeam->alive())) {
             // The summon ends with its summoner.
             summon.clean(Status::CalledOut);
             const std::vector<BaseSprite*> members = summon.members();
@@ -328,16 +346,34 @@ void FightManager::refreshFollower(float dt) {
     // A snapshot: members may be summoned or leave while they are walked. A member that left is skipped.
     const std::vector<Follower*> members = followers();
     const int removals = removals_;
+    GameMap* map = onWorldMap() ? GameMap::getInstance() : nullptr;
     for (Follower* walked : members) {
         if (removals_ != removals && getCurrentFollower(walked->getID()) != walked) continue;
         Follower& member = *walked;
         member.updateTimers(dt);
         BaseSprite* host = member.getHoster();
         if (member.IsDeath()) continue;
+        // Members on a route of their own (back to their slot) step along it.
+        if (const RouteSet* route = map ? map->findRoute(member.getID()) : nullptr;
+            route && route->status == kPathFound)
+            map->walkFollower(&member, dt);
         if (pvp || !host || !host->alive()) continue;
         member.updateSkill(dt);
         member.recovery(tick);
     }
+}
+
+void FightManager::synchroMyPlayerPath() {
+    // On the shared map the server hears where the own team walks once it has been lined up, not on every turn
+    // of a chase.
+    const DataManager* data = DataManager::getInstance();
+    if (!data || !data->getIsPVP() || !player_ || !onWorldMap()) return;
+    const BaseSprite* leader = player_->getLeader();
+    if (leader && !leader->IsDeath()) GameMap::getInstance()->sendWalkPlayer(leader);
+}
+
+bool FightManager::onWorldMap() const {
+    return grid_ && this == &getInstance() && grid_ == &GameMap::getInstance()->grid();
 }
 
 bool FightManager::isExistedMainPlayer() const {
@@ -345,11 +381,23 @@ bool FightManager::isExistedMainPlayer() const {
 }
 
 void FightManager::endFallen(float dt) {
-    for (Follower* member : followers()) {
-        BaseSprite* host = member->getHoster();
-        // Seen once: the team forgets the fallen member and the HUD is told.
-        if (member->IsDeath() && !member->isReviving() && host && host->memberById(member->getID()))
-            member->endDeath(dt);
+    // Most frames nobody has fallen: look before copying the registry, which the end of a death may change.
+    bool anyFallen = false;
+    followers_.forEach([&](int, const std::unique_ptr<Follower>& f) { anyFallen = anyFallen || f->IsDeath(); });
+    if (anyFallen) {
+        for (Follower* member : followers()) {
+            BaseSprite* host = member->getHoster();
+            // Seen once: the team forgets the fallen member and the HUD is told.
+            if (member->IsDeath() && !member->isReviving() && host && host->memberById(member->getID()))
+                member->endDeath(dt);
+        }
+    }
+    // A team whose last member fell ends its dying here too: the own team's fall stops the rest of the step.
+    const auto fallen = [](const BaseSprite* team) { return team->IsDeath() && !team->deathEnded; };
+    if (std::none_of(teams_.begin(), teams_.end(), fallen)) return;
+    const std::vector<BaseSprite*> teams = teams_;
+    for (BaseSprite* team : teams) {
+        if (fallen(team) && teamById(team->getID()) == team) endFallenTeam(*team, dt);
     }
 }
 
@@ -415,6 +463,7 @@ void FightManager::LinedUpWalkFollower(BaseSprite& team, engine::Vec2 point, int
     for (BaseSprite* member : team.members()) member->setDirection(dir);
     team.setTargetPoint(point);
     team.setIsFormation(true);
+    if (&team == player_.get()) walkToTell_ = true;
 }
 
 void FightManager::LinedUpWalkFollower1(BaseSprite& team, engine::Vec2 point) {
@@ -490,13 +539,15 @@ std::vector<BaseSprite*> FightManager::selectAttackTage(engine::Vec2 point, floa
     std::vector<BaseSprite*> found;
     for (BaseSprite* other : teams_) {
         if (static_cast<int>(found.size()) >= count) break;
-        if (other == &casterTeam || other == primary || !other->getLeader() || !other->alive()) continue;
-        if ((other->side == casterTeam.side) != help) continue;
+        // The cheap tests first: a crowd of teams is mostly out of reach.
+        if (other == &casterTeam || other == primary || (other->side == casterTeam.side) != help) continue;
+        if (Utils::getTwoPointDistance(point, other->position) >= radius) continue;
+        if (!other->getLeader() || !other->alive()) continue;
         if (const auto* monster = dynamic_cast<const GeneralMonster*>(other)) {
             const int kind = monster->getMonsterType();
             if (kind == 4 || kind == 5 || kind == 6) continue;
         }
-        if (Utils::getTwoPointDistance(point, other->position) < radius) found.push_back(other);
+        found.push_back(other);
     }
     return found;
 }

@@ -336,10 +336,10 @@ engine::Vec2 FightManager::slotPoint(const BaseSprite& team, int slot) const {
 }
 
 void FightManager::reinitAI() {
-    touchRegistry();
     flySkills_.clear();
     specialEffects_.clear();
     landed_.clear();
+    touchRegistry();
     queue_.clear();
     routes_.clear();
     followers_.clear();

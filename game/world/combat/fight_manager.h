@@ -53,6 +53,8 @@ public:
     // Takes a skill, its grade's numbers and its effect rows from the static database; false without the rows.
     bool loadSkill(int skillId, int grade);
     const T_SKILL_EFFECT* effect(int id) const;
+    // A loaded effect row, else the static database's.
+    const T_SKILL_EFFECT* anyEffect(int id) const;
 
     // The registry. Sprites are taken from their pool before new ones are made, and come back blank.
     GeneralMonster* getMonster(int id);
@@ -111,7 +113,7 @@ public:
     // The own team is registered and stands. Without one the step waits, unless the field fights without it.
     bool isExistedMainPlayer() const;
     void setWithoutOwnTeam(bool without) { withoutOwnTeam_ = without; }
-    // The step puts the map's view on the own team (the battle view of the HUD keeps its own camera).
+    // The step puts the map's view on the own team; a fight emptied for the next scene stops doing so.
     void setFollowOwnTeam(bool follow) { followOwnTeam_ = follow; }
     // Line-up: the team walks in formation to a point (dir -1 faces its target or the way it goes).
     void LinedUpWalkFollower(BaseSprite& team, engine::Vec2 point, int dir);
@@ -119,6 +121,8 @@ public:
     void LinedUpAttackFollower(BaseSprite& team, engine::Vec2 point);
     void formationFollower2(BaseSprite& team, engine::Vec2 point, int dir);
     void stopFollower(BaseSprite& member);
+    // On the shared map, tells the server the own team's route once it has been lined up.
+    void synchroMyPlayerPath();
     // A swipe on the battle map: the team charges along the vector.
     void SlidingScreen(engine::Vec2 vector, BaseSprite& team);
     int getWanderDirection() const { return wanderDirection_; }
@@ -172,6 +176,9 @@ public:
     void activeSkillEffect(BaseSprite& caster, BaseSprite* target, const T_SKILL_EFFECT& row);
     void addSkillEffect(BaseSprite& member, const T_SKILL_EFFECT& row, BaseSprite& caster);
     static bool isNoImmune(int kind);
+    // On the shared map the server reports statuses: they show and go, and set no values.
+    void pvpAddEffectExcess(int rowId, int memberId);
+    void pvpSubEffectExcess(int rowId, int memberId);
     std::string getChanageValueStr(const BaseSprite& member, const T_SKILL_EFFECT& row) const;
 
     // Queues a skill with target arrays computed elsewhere; the PvP replay's values are 0.
@@ -183,12 +190,20 @@ public:
     static void monsterDropGoods(int monsterId, engine::Vec2 point);
 
     int castCount() const { return casts_; }
+    // Changes whenever a sprite enters or leaves the registry, and every frame; never 0.
+    unsigned registryStamp() const { return stamp_; }
 
     // Projectiles in flight, and where they are drawn.
     FlySkills& flySkills() { return flySkills_; }
     // Knock-backs, scatters and charges of whole teams.
     SpecialEffectsManager& specialEffects() { return specialEffects_; }
     const WalkGrid* walkGrid() const { return grid_; }
+    // The route a team walks to its goal; null while it has none.
+    const RouteSet* teamRoute(int teamId) const {
+        const auto it = routes_.find(teamId);
+        return it == routes_.end() ? nullptr : &it->second;
+    }
+    void dropTeamRoute(int teamId) { routes_.erase(teamId); }
     // Hits as they land, newest last, for whoever shows them (hit animations, sparks); cleared by that reader.
     struct LandedHit {
         int skillId = 0;
@@ -202,8 +217,6 @@ public:
     }
     // Nothing is kept while nobody reads them.
     void setKeepLandedHits(bool keep) { keepLanded_ = keep; }
-    // Changes whenever a sprite enters or leaves the registry, and every frame; never 0.
-    unsigned registryStamp() const { return stamp_; }
 
 private:
     template <class T>
@@ -227,7 +240,10 @@ private:
     void walkTeam(BaseSprite& team, engine::Vec2 goal, float reach, float dt, float speed = 0);
     void wander(GeneralMonster& team, float dt);
     engine::Vec2 nextWaypoint(BaseSprite& team, engine::Vec2 goal);
-    void placeMembers(BaseSprite& team);
+    // Members stand at their slots; one farther than this frame's step and a cell walks back to it on the map.
+    void placeMembers(BaseSprite& team, float carried);
+    // This is the world's fight, walking on the loaded map's own grid.
+    bool onWorldMap() const;
     void refreshFollower(float dt);
     int castOnTeam(BaseSprite& caster, const SkillDef& skill, BaseSprite* target, bool primary);
     void refreshSkill(float dt);
@@ -264,14 +280,15 @@ private:
     int wanderDirection_ = kRight;
     std::int32_t backgroundTime_ = 0;  // seconds; 0 while in the foreground
     bool showSkillName_ = true;
-    bool camp_ = false;
-    bool withoutOwnTeam_ = false;
-    bool followOwnTeam_ = false;
-    bool vibration_ = false, analog_ = false;
     FlySkills flySkills_;
     SpecialEffectsManager specialEffects_{*this};
     std::vector<LandedHit> landed_;
     bool keepLanded_ = false;
+    bool camp_ = false;
+    bool withoutOwnTeam_ = false;
+    bool followOwnTeam_ = false;
+    bool walkToTell_ = false;  // the own team was lined up: its route goes to the server once found
+    bool vibration_ = false, analog_ = false;
     static constexpr float kFightReach = 6 * 16;  // teams close in to six cells, within which members fight
 };
 

@@ -73,16 +73,6 @@ int slotIndex(int property) {
     }
 }
 
-std::vector<int> numbersOf(const std::string& text) {
-    std::vector<int> numbers;
-    std::vector<std::string> pieces;
-    Utils::split(text, ",", pieces);
-    for (const std::string& piece : pieces) {
-        if (!piece.empty()) numbers.push_back(std::atoi(piece.c_str()));
-    }
-    return numbers;
-}
-
 }  // namespace
 
 const StatusInfo& statusInfo(Status status) {
@@ -153,7 +143,7 @@ void SkillEffectAttribute::startAttributes(Status s, int durationMs, const std::
                                            const std::string& values) {
     auto& slots = s == S::AddAttribute ? add_ : reduce_;
     slots = {};
-    const std::vector<int> kinds = numbersOf(types), amounts = numbersOf(values);
+    const std::vector<int> kinds = Utils::splitNumbers(types), amounts = Utils::splitNumbers(values);
     for (std::size_t i = 0; i < kinds.size() && i < amounts.size(); ++i) {
         if (const int at = slotIndex(kinds[i]); at >= 0) slots[at] = amounts[i];
     }
@@ -164,7 +154,7 @@ void SkillEffectAttribute::startBase(Status s, int durationMs, const std::string
     auto& slots = s == S::AddBaseAttribute ? addBase_ : reduceBase_;
     slots = {};
     start(s, durationMs);
-    const std::vector<int> kinds = numbersOf(types), amounts = numbersOf(values);
+    const std::vector<int> kinds = Utils::splitNumbers(types), amounts = Utils::splitNumbers(values);
     int slot = 0;
     for (std::size_t i = 0; i < 2 && i < kinds.size() && i < amounts.size(); ++i) {
         if (kinds[i] == 22) slot = 0;

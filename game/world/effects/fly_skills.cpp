@@ -32,12 +32,12 @@ std::string FlySkills::frameNameOf(const std::string& resourceName) {
 }
 
 bool FlySkills::launch(FightManager& fight, const QueuedSkill& hit, const SkillDef& skill, float speedBonus) {
-    const T_RESOURCE* row = CBoneAnimatManager::row(skill.flyResource);
+    const T_RESOURCE* row = CBoneAnimatManager::row(skill.startResource);
     if (!row) return false;
     const std::string frameName = frameNameOf(row->name);
     engine::SpriteFrame* frame = engine::SpriteFrameCache::instance().find(frameName);
     if (frameName.empty() || (layer_ && !frame)) return false;
-    BaseSprite* caster = fight.getTageSprite(hit.casterId, kMember);
+    BaseSprite* caster = fight.getTageSprite(hit.casterId, hit.casterType);
     if (!caster || caster->IsDeath()) return false;
     const engine::Vec2 offset(static_cast<float>(row->offsetX), static_cast<float>(row->offsetY) + 25);
     const engine::Vec2 start = caster->position + offset;
@@ -56,7 +56,7 @@ bool FlySkills::launch(FightManager& fight, const QueuedSkill& hit, const SkillD
         record->setKillSpeed(speed);
         record->setSkillId(skill.id);
         record->setCasterID(hit.casterId);
-        record->setCasterType(kMember);
+        record->setCasterType(hit.casterType);
         record->setTargetID(hit.ids[i]);
         record->setTargetType(kMember);
         record->setValue(hit.values[i]);

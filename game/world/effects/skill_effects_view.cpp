@@ -51,8 +51,8 @@ void SkillEffectsView::refresh() {
         const BaseSprite* target = fight_->findMember(hit.targetId);
         if (!target) continue;
         const engine::Vec2 at = target->position + engine::Vec2(0, kChest);
-        if (const SkillDef* skill = fight_->skill(hit.skillId); skill && skill->hitResource > 0)
-            playHit(skill->hitResource, at);
+        if (const SkillDef* skill = fight_->skill(hit.skillId); skill && skill->effectResource > 0)
+            playHit(skill->effectResource, at);
         if (hit.flew) sparksAt(at);
     }
 }

@@ -154,10 +154,19 @@ float SpecialEffectsManager::getBreakUp(const BaseSprite& member) const {
     return it != motions_.end() ? std::max(it->second.breakUp, 0.0f) : 0.0f;
 }
 
+float SpecialEffectsManager::jumpHeight(const BaseSprite& member) const {
+    const auto it = motions_.find(member.getID());
+    if (it == motions_.end() || it->second.charge || it->second.seconds <= 0) return 0;
+    const Motion& motion = it->second;
+    const float t = std::clamp(motion.elapsed / motion.seconds, 0.0f, 1.0f);
+    return 4 * jumpPeak(motion.from.distanceTo(motion.to)) * t * (1 - t);
+}
+
 bool SpecialEffectsManager::moving(const BaseSprite& team) const {
     if (anchors_.count(team.getID())) return true;
-    return std::any_of(team.members().begin(), team.members().end(),
-                       [this](const auto& member) { return motions_.count(member->getID()) != 0; });
+    const std::vector<BaseSprite*>& members = team.members();
+    return std::any_of(members.begin(), members.end(),
+                       [this](const BaseSprite* member) { return motions_.count(member->getID()) != 0; });
 }
 
 }  // namespace world

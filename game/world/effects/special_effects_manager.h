@@ -3,6 +3,7 @@
 // there over that time, and a member already in a motion is not pushed again.
 #pragma once
 
+#include <algorithm>
 #include <map>
 
 #include "engine/base/geometry.h"
@@ -43,6 +44,8 @@ public:
     bool getBeatBacked(const BaseSprite& member) const;
     bool getCharge(const BaseSprite& member) const;
     float getBreakUp(const BaseSprite& member) const;
+    // How high over its line a member flies in a knock-back or a scatter now, in pixels: an arc that peaks half way.
+    float jumpHeight(const BaseSprite& member) const;
     // A team with a member in a motion does not walk.
     bool moving(const BaseSprite& team) const;
     void clear() {
@@ -52,6 +55,8 @@ public:
 
     // The seconds a jump of that many pixels lasts.
     static float jumpSeconds(float distance) { return 0.15f + distance / 600.0f; }
+    // The top of a jump of that many pixels.
+    static float jumpPeak(float distance) { return std::min(12.0f + distance * 0.25f, 48.0f); }
 
 private:
     struct Motion {

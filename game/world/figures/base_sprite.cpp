@@ -345,6 +345,7 @@ void BaseSprite::reborn() {
     reinit();
     taunters_.clear();
     setVisible(true);
+    setIsActionOpacity(false);
     setScale(1.0f);
     removeAllSkills();
     setIsFormation(false);
@@ -353,6 +354,8 @@ void BaseSprite::reborn() {
     setKnockedBack(false);
     talk_.clear();
     talkLeft_ = 0;
+    walkingBg_ = true;
+    summonShown_ = summonOwnSide_ = false;
     cleanEnemy();
     setIsCamp(false);
     setCampSkillCount(0);
@@ -470,6 +473,17 @@ void BaseSprite::reviveFollower(int memberId) {
 BaseSprite* BaseSprite::GetFollowerId(int slot) const {
     const auto it = formation_.find(slot);
     return it != formation_.end() ? memberById(it->second) : nullptr;
+}
+
+BaseSprite* BaseSprite::getCalledOuter() const {
+    const StatusBlock& called = block(S::CalledOut);
+    return fight ? fight->getTageSprite(called.number, called.second) : nullptr;
+}
+
+BaseSprite* BaseSprite::getHostCalledOuter() const {
+    const BaseSprite* caller = getCalledOuter();
+    BaseSprite* host = caller ? caller->getHoster() : nullptr;
+    return host && !host->IsDeath() ? host : nullptr;
 }
 
 bool BaseSprite::alive() const {

@@ -70,6 +70,7 @@ class BaseSprite : public BaseAttribute, public SkillControl, public SkillEffect
     DATA_VALUE(bool, VisibleTop, false)      // name and HP bar above the head
     DATA_VALUE(bool, WalkingOwnSide, false)  // the ring under the feet: own side or the other
     DATA_VALUE(float, AutomaticSearchTime, 0)
+    DATA_VALUE(bool, IsActionOpacity, false)  // stands under cover: drawn translucent
 
 public:
     BaseSprite() = default;
@@ -102,6 +103,16 @@ public:
     void showTop() { setVisibleTop(true); }
     void hideTop() { setVisibleTop(false); }
     void setWalkingSP(bool ownSide) { setWalkingOwnSide(ownSide); }
+    // The ring under the feet shows unless a team's kind hides it.
+    void setWalkingBg(bool shown) { walkingBg_ = shown; }
+    bool walkingBg() const { return walkingBg_; }
+    // The mark over the head of a summoned fighter, in its side's colour.
+    void showZhaoHuan(bool visible, bool ownSide) {
+        summonShown_ = visible;
+        summonOwnSide_ = ownSide;
+    }
+    bool summonShown() const { return summonShown_; }
+    bool summonOwnSide() const { return summonOwnSide_; }
     // The bubble over the head: ignored until the frames are built; it closes after 2 s.
     virtual void talk(const std::string& text);
     const std::string& talkText() const { return talk_; }
@@ -175,6 +186,9 @@ public:
     BaseSprite* getLeader() const { return members_.empty() ? nullptr : members_.front(); }
     BaseSprite* leader() const { return getLeader(); }
     BaseSprite* getHoster() const { return team; }
+    // A summon's caller (the CalledOut status's id and type) from the registry, and the caller's team unless dead.
+    BaseSprite* getCalledOuter() const;
+    BaseSprite* getHostCalledOuter() const;
     // A team stands while its sprite does and its leader lives or is reviving.
     bool alive() const;
     int livingCount() const;
@@ -236,6 +250,8 @@ private:
     float reviveLeft_ = 0;
     std::string talk_;
     float talkLeft_ = 0;
+    bool walkingBg_ = true;
+    bool summonShown_ = false, summonOwnSide_ = false;
     std::vector<BaseSprite*> members_;
     OrderedMap<int, int> memberTypes_;
     std::map<int, int> formation_;  // slot -> member id

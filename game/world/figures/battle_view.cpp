@@ -7,7 +7,9 @@
 
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/surface.h"
+#include "engine/scene/nine_slice_sprite.h"
 #include "game/world/effects/combat_text.h"
+#include "game/world/map/game_map.h"
 #include "game/world/map/walk_grid.h"
 
 namespace world {
@@ -16,8 +18,13 @@ namespace {
 constexpr float kFrameSeconds = 0.15f;
 constexpr float kTextSeconds = 0.9f;
 constexpr float kBarWidth = 40;
-constexpr float kFigureScale = 1.5f;  // figures are drawn half again their sheet size
-constexpr float kBarHeight = 72;
+constexpr float kFigureScale = 2.5f;  // the sheets' frames are small beside the map's 16-pixel cells
+constexpr float kBarHeight = 72;      // pixels above the feet until a frame is shown
+constexpr float kBarGap = 4;          // pixels between the head and the HP bar
+constexpr float kMarkGap = 16;        // pixels from the HP bar up to the middle of a summoned fighter's mark
+constexpr float kRingScale = 0.9f;    // the ring under the feet, about as wide as a drawn hero
+constexpr float kBubbleWidth = 150;   // pixels of text a bubble line holds
+constexpr float kBubbleLine = 20;     // pixels a further line of the bubble takes
 
 engine::Node* bar(engine::Color color, float width) {
     auto* layer = engine::ColorLayer::create(color, engine::Size(width, 4));
@@ -43,11 +50,14 @@ bool FigureView::init(int avatar) {
     return true;
 }
 
-void FigureView::follow(const BaseSprite& member, int facing, float dt) {
+void FigureView::follow(const BaseSprite& member, int facing, float dt, const SpecialEffectsManager* motions) {
     setPosition(member.position);
     const bool dead = member.IsDeath();
-    const bool moving = member.state == kWalking || (member.team && member.team->state == kWalking);
-    if (!dead && (moving || member.state == kAttacking)) clock_ += dt;
+    // A member charges alone (a skill's charge) or with its whole team (a swipe).
+    const bool charging = (motions && motions->getCharge(member)) || (member.team && member.team->getCharge());
+    const bool moving = member.state == kWalking || (member.team && member.team->state == kWalking) || charging;
+    // A charge runs its legs three times as fast.
+    if (!dead && (moving || member.state == kAttacking)) clock_ += charging ? 3 * dt : dt;
     const int row = facing <= 4 ? facing : 8 - facing;
     const int frame = dead ? 0 : static_cast<int>(clock_ / kFrameSeconds) % 3;
     const int key = row * 3 + frame;
@@ -58,13 +68,89 @@ void FigureView::follow(const BaseSprite& member, int facing, float dt) {
     body_->setFlippedX(facing > 4);
     // A figure under Larger grows by its factor.
     body_->setScale(kFigureScale * (member.is(Status::Larger) ? member.block(Status::Larger).value : 1.0f));
-    body_->setOpacity(dead ? 90 : 255);
-    body_->setRotation(dead ? 90.0f : 0.0f);
+    const float lift = motions && !dead ? motions->jumpHeight(member) : 0;
+    body_->setPosition(0, lift);
+    // A charge leans into its run.
+    body_->setRotation(dead ? 90.0f : charging ? (facing > 4 ? -12.0f : 12.0f) : 0.0f);
+    // The HP bar rides just over the head, which stands at about half the frame's height, padding included.
+    float top = body_->contentSize().height * 0.55f * body_->scaleY() + kBarGap;
+    if (top <= kBarGap) top = kBarHeight;
+    hpBack_->setPosition(-kBarWidth / 2, top + lift);
+    hpFill_->setPosition(-kBarWidth / 2, top + lift);
+    // Under cover a figure shows through it.
+    body_->setOpacity(dead ? 90 : member.getIsActionOpacity() ? 150 : 255);
     const float share =
         member.getTotalHp() > 0 ? static_cast<float>(member.getHp()) / static_cast<float>(member.getTotalHp()) : 0;
     hpFill_->setScaleX(std::clamp(share, 0.0f, 1.0f));
     hpFill_->setVisible(!dead);
     hpBack_->setVisible(!dead);
+
+    const int side = member.getWalkingOwnSide() ? 1 : 0;
+    if (side != ringSide_) {
+        ringSide_ = side;
+        if (ring_) ring_->removeFromParent();
+        ring_ = engine::Sprite::create(side ? "images/ai_walking.png" : "images/ai_walking1.png");
+        if (ring_) {
+            ring_->setScale(kRingScale);
+            ring_->setOpacity(170);
+            addChild(ring_, -1);
+        }
+    }
+    if (ring_) ring_->setVisible(!dead && member.walkingBg());
+
+    const int summonSide = member.summonShown() ? (member.summonOwnSide() ? 1 : 0) : -1;
+    if (summonSide != summonSide_) {
+        summonSide_ = summonSide;
+        if (summon_) summon_->removeFromParent();
+        summon_ = summonSide < 0
+                      ? nullptr
+                      : engine::Sprite::createWithFrameName(summonSide ? "UI_Character_Icon_Occupation_3.png"
+                                                                       : "UI_Character_Icon_Occupation_3_red.png");
+        if (summon_) {
+            summon_->setScale(0.9f);
+            addChild(summon_, 3);
+        }
+    }
+    if (summon_) {
+        summon_->setVisible(!dead);
+        summon_->setPosition(0, top + lift + kMarkGap);
+    }
+    showBubble(member, facing, top + lift + (summon_ ? kMarkGap * 2 : kBarGap * 2));
+}
+
+void FigureView::showBubble(const BaseSprite& member, int facing, float headTop) {
+    const bool speaking = member.talkLeft() > 0 && !member.talkText().empty() && !member.IsDeath();
+    if (!speaking) {
+        if (bubble_) bubble_->setVisible(false);
+        return;
+    }
+    // Facing right the bubble opens to the left of the head, its tail on its right; otherwise to the right.
+    const bool right = facing >= 1 && facing <= 3;
+    if (!bubble_ || member.talkText() != bubbleShown_) {
+        if (bubble_) bubble_->removeFromParent();
+        bubble_ = nullptr;
+        bubbleShown_ = member.talkText();
+        engine::NineSliceSprite* back = engine::NineSliceSprite::createWithFrameName(
+            right ? "talkbackleft.png" : "talkbackright.png", engine::Rect(18, 20, 54, 26));
+        engine::Label* measure = engine::Label::create(bubbleShown_, "font.ttf", 18);
+        if (!back || !measure) return;
+        const float w = std::min(measure->contentSize().width, kBubbleWidth);
+        const float h = std::ceil(measure->contentSize().width / kBubbleWidth) * kBubbleLine + 20;
+        back->setAnchorPoint({0, 0});
+        back->setContentSize({w + 40, h + 24});
+        back->setOpacity(230);
+        bubbleText_ = engine::Label::create(bubbleShown_, "font.ttf", 18, engine::Size(w + 4, 0), engine::HAlign::Left);
+        if (!bubbleText_) return;
+        bubbleText_->setColor(engine::Color(40, 26, 12, 255));
+        bubbleText_->setAnchorPoint({0.5f, 0.5f});
+        bubbleText_->setPosition((w + 40) / 2, 24 + h / 2);
+        back->addChild(bubbleText_);
+        bubble_ = back;
+        bubble_->setPosition(right ? -(w + 40) + 22 : -22, 0);
+        addChild(bubble_, 4);
+    }
+    bubble_->setVisible(true);
+    bubble_->setPosition(bubble_->position().x, headTop);
 }
 
 bool BattleView::init(FightManager* fight, int mapId, engine::Size mapCells, std::array<std::vector<int>, 2> avatars) {
@@ -111,6 +197,29 @@ void BattleView::placeGround() {
     }
 }
 
+void BattleView::onEnter() {
+    engine::Layer::onEnter();
+    engine::TouchDispatcher::instance().add(this, kFigureTouchPriority, true);
+}
+
+void BattleView::onExit() {
+    engine::TouchDispatcher::instance().remove(this);
+    engine::Layer::onExit();
+}
+
+bool BattleView::onTouchBegan(const engine::Touch& touch) {
+    if (!fight_ || !isVisible()) return false;
+    // Over the world's map the map's camera and scale place the point; a view of its own moves itself.
+    const engine::Vec2 point =
+        camera_ ? convertToNodeSpace(touch.location) : GameMap::getInstance()->getUIToMap(touch.location);
+    for (Follower* member : fight_->followers()) {
+        if (member->IsDeath() || !member->touchBegan(point)) continue;
+        fight_->clickSpriteCallBack(member);
+        return true;
+    }
+    return false;
+}
+
 int BattleView::facingOf(engine::Vec2 v) {
     if (v.x == 0 && v.y == 0) return 4;
     const float degrees = std::atan2(v.x, v.y) * 180.0f / 3.14159265f;  // clockwise from up
@@ -131,8 +240,10 @@ void BattleView::showNumbers(BaseSprite& member) {
             label->setAnchorPoint({0.5f, 0.5f});
             text = label;
         }
-        text->setPosition(member.position +
-                          engine::Vec2(static_cast<float>(texts_.size() % 3) * 12.0f - 12.0f, kBarHeight + 12));
+        // Numbers that come close together take the next of three lanes, so that none hides another.
+        const int lane = textLanes_[member.getID()]++ % 3;
+        text->setPosition(member.position + engine::Vec2(static_cast<float>(lane - 1) * 22.0f,
+                                                         kBarHeight + 12 + static_cast<float>(lane) * 30.0f));
         if (type == FIGURE_CRIT) text->setScale(1.3f);
         addChild(text, 100000);
         texts_.push_back({text, 0, combatTextMotion(type) == TextMotion::Sliding ? 40.0f : 0.0f});
@@ -150,7 +261,11 @@ void BattleView::refresh(float dt) {
         const BaseSprite* team = member.getHoster();
         if (!team) continue;
         const BaseSprite* enemy = team->getEnemy();
-        const int facing = enemy ? facingOf(enemy->position - team->position) : (team->side == 0 ? 2 : 6);
+        // Facing the enemy, else the way the member last turned.
+        const int own = member.getDirection();
+        const int facing = enemy     ? facingOf(enemy->position - team->position)
+                           : own < 8 ? own
+                                     : (team->side == 0 ? 2 : 6);
         auto& view = figures_[member.getID()];
         if (!view) {
             view = engine::makeRef<FigureView>();
@@ -163,7 +278,7 @@ void BattleView::refresh(float dt) {
             addChild(view.get());
         }
         view->setVisible(member.getVisible());
-        view->follow(member, facing, dt);
+        view->follow(member, facing, dt, &fight_->specialEffects());
         reorderChild(view.get(), drawOrderOf(member.position.y, static_cast<int>(mapCells_.height)));
         showNumbers(member);
         if (!member.IsDeath()) sum += member.position, ++living;

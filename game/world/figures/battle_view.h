@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/input/touch_dispatcher.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
@@ -18,20 +19,39 @@ namespace world {
 class FigureView : public engine::Node {
 public:
     bool init(int avatar);
-    // Places, faces and animates the figure after its member; a dead one lies faded.
-    void follow(const BaseSprite& member, int facing, float dt);
+    // Places, faces and animates the figure after its member; a dead one lies faded. A member flung by a knock-back
+    // or a scatter flies in an arc over its line, and a charging one runs.
+    void follow(const BaseSprite& member, int facing, float dt, const SpecialEffectsManager* motions = nullptr);
+    // The talk bubble while the member speaks, laid out beside the head on the side away from where it faces.
+    engine::Node* bubble() const { return bubble_; }
+    engine::Sprite* body() const { return body_; }
+    engine::Sprite* summonMarker() const { return summon_; }
 
 private:
+    void showBubble(const BaseSprite& member, int facing, float headTop);
+
     int avatar_ = 0;
     float clock_ = 0;
     int shownFrame_ = -1;
     engine::Sprite* body_ = nullptr;
+    engine::Sprite* ring_ = nullptr;
+    engine::Sprite* summon_ = nullptr;
     engine::Node* hpBack_ = nullptr;
     engine::Node* hpFill_ = nullptr;
+    engine::Node* bubble_ = nullptr;
+    engine::Label* bubbleText_ = nullptr;
+    std::string bubbleShown_;
+    int ringSide_ = -1;  // 1 own side, 0 the other; -1 none yet
+    int summonSide_ = -1;
 };
 
-class BattleView : public engine::Layer {
+class BattleView : public engine::Layer, public engine::TouchHandler {
 public:
+    // Figures take a tap before the map does (priority 2, swallowed): the fight answers it.
+    static constexpr int kFigureTouchPriority = 2;
+    void onEnter() override;
+    void onExit() override;
+    bool onTouchBegan(const engine::Touch& touch) override;
     // The map's pictures are named by its id ("tmap/<id>/layer_<row>_<column>.jpg"); the size is in cells.
     // Members of side s take the avatars of list s, by formation slot.
     bool init(FightManager* fight, int mapId, engine::Size mapCells, std::array<std::vector<int>, 2> avatars);
@@ -58,8 +78,9 @@ private:
     std::array<std::vector<int>, 2> avatars_;
     std::map<int, engine::Ref<FigureView>> figures_;
     std::vector<FloatingText> texts_;
-    SkillEffectsView effects_;  // projectiles, hit animations and sparks
-    bool camera_ = true;        // the view follows the fight itself
+    std::map<int, int> textLanes_;  // by member: numbers shown so far
+    SkillEffectsView effects_;      // projectiles, hit animations and sparks
+    bool camera_ = true;            // the view follows the fight itself
 };
 
 }  // namespace world

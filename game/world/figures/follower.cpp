@@ -140,7 +140,8 @@ void Follower::updateSkill(float dt) {
             if (camp || (skill->CanPlayForProbability() && skill->CanPlayForConsume(this, true))) {
                 fight->casterSkill(getID(), kMember, id, skill->getGrade(), false);
                 fired = true;
-                if (!camp && fight->getIsSkillName()) talk(skill->getNameExc());
+                // An ordinary attack that a monster lists among its skills goes unannounced.
+                if (!camp && fight->getIsSkillName() && id != kOrdinaryAttack) talk(skill->getNameExc());
             }
             skill->setCDTime(0);
         }

@@ -16,16 +16,6 @@
 namespace world {
 namespace {
 
-std::vector<int> idsOf(const std::string& text) {
-    std::vector<std::string> pieces;
-    Utils::split(text, ",", pieces);
-    std::vector<int> ids;
-    for (const std::string& piece : pieces) {
-        if (!piece.empty()) ids.push_back(std::atoi(piece.c_str()));
-    }
-    return ids;
-}
-
 // A resource column: values of 0 or less mean none.
 int resource(int column) {
     return column > 0 ? column : -1;
@@ -48,8 +38,6 @@ SkillDef skillFromRows(const T_SKILL& row, const T_SKILL_UPGRADE& grade) {
     s.lagMs = row.lag;
     // A projectile resource makes the hit fly, at 300 px a second unless the row says otherwise.
     s.flySpeed = row.startResource > 0 ? (row.flySpeed > 0 ? row.flySpeed : 300) : 0;
-    s.flyResource = row.startResource;
-    s.hitResource = row.effectResource;
     s.teamCount = std::max(row.targetCount, 1);
     s.ratio = grade.ratio;
     s.flat = grade.flatAmount;
@@ -63,7 +51,7 @@ SkillDef skillFromRows(const T_SKILL& row, const T_SKILL_UPGRADE& grade) {
     s.groundResource = resource(row.groundResource);
     s.soundId = row.soundId;
     s.flyType = row.flyType;
-    s.effectIds = idsOf(grade.effectList);
+    s.effectIds = Utils::splitNumbers(grade.effectList);
     return s;
 }
 
@@ -276,7 +264,7 @@ int SkillControl::getCombinedSkillId(std::size_t n) const {
 void SkillControl::addScript(const std::string& ids) {
     DBManager* db = DBManager::getInstance();
     if (!db) return;
-    for (int id : idsOf(ids)) {
+    for (int id : Utils::splitNumbers(ids)) {
         T_MONSTER_SCRIPT row;
         row.id = id;
         db->queryMonsterScript(row);

@@ -35,9 +35,7 @@ struct SkillDef {
     int distance = 64;    // pixels
     int cooldownMs = 1000;
     int lagMs = 200;
-    int flySpeed = 0;     // pixels a second; 0 lands without a projectile
-    int flyResource = 0;  // the projectile's animation row; without one the flight is only a longer delay
-    int hitResource = 0;  // the animation played where a hit lands
+    int flySpeed = 0;  // pixels a second; 0 lands without a projectile
     int teamCount = 1;
     int ratio = 10000;
     int flat = 0;
@@ -45,6 +43,8 @@ struct SkillDef {
     int costValue = 0;
     int costMode = 1;  // 1 a fixed amount, else ten-thousandths of the total
     bool combine = false;
+    // Animation rows, -1 for none: where a hit lands, the projectile (without one a speed only lengthens the
+    // delay), the caster's end and the ground's.
     int effectResource = -1, startResource = -1, endResource = -1, groundResource = -1;
     int soundId = 0;
     int flyType = 0;  // 1 an arc, 2 a rise before it flies

@@ -294,19 +294,10 @@ void GameMap::initOrnamentCovoer(bool show) {
     walkPlayerSprite(0);
 }
 
-void GameMap::reviseMapPostion(engine::Vec2 cell) {
-    const engine::Vec2 pixel = getNetForMapPoint(cell);
-    if (grid_.contains(gridCoordOf(pixel.x), gridCoordOf(pixel.y))) {
-        const int digit = grid_.at(gridCoordOf(pixel.x), gridCoordOf(pixel.y)) % 10;
-        walkLayer_ = digit == 2 ? 2 : 0;
-    }
-    updateMap(pixel);
-}
-
 void GameMap::moveFinishCancel() {
     walkEnd_ = nullptr;
+    // The link's own walking stops; a battle's automatic fight is the HUD's and stays as it is.
     CustomLabelLinkManage::getInstance()->moveListClear();
-    if (DataManager* data = DataManager::getInstance()) data->setIsAutoFighting(false);
 }
 
 void GameMap::addVibration(float delay) {

@@ -1,5 +1,6 @@
 // The one world map: its walk grid and path finder, the block layout of assembled maps, the hosts' grid copies,
-// the walkers' routes, the teleport point, and every conversion between net cells, map pixels and the screen.
+// the walkers' routes and steps, the own team's walk orders and tap marker, the teleport point, and every conversion
+// between net cells, map pixels and the screen.
 #pragma once
 
 #include <array>
@@ -16,6 +17,18 @@
 struct T_MAP;
 
 namespace world {
+
+class BaseSprite;
+class Follower;
+class MyPlayer;
+
+// What a walk order of the own team came to.
+enum WalkOrder {
+    kWalkRefused = 1,    // no own team, no leader, or it stands where nobody walks
+    kWalkOffMap = 2,     // the target lies outside the grid (a map point: not walkable)
+    kWalkGiven = 3,      // a tap's order
+    kWalkGivenInMap = 0  // the fight's order
+};
 
 class GameMap : public engine::Layer {
 public:
@@ -103,12 +116,36 @@ public:
     void showTapMarker(engine::Vec2 target);
     engine::Node* tapMarker() const { return tapMarker_.get(); }
 
+    // The own team: placed at a net cell, walked to a tapped screen point (showing the tap marker), to the net
+    // cell of a link (y from the bottom when asked), or by the fight to a map pixel. Codes are WalkOrder's.
+    void addPlayer(MyPlayer* player, engine::Vec2 cell);
+    void setPalyerPostion(engine::Vec2 cell);
+    void movePlayerTo(engine::Vec2 screen, int unused);
+    int movePlayerTo(engine::Vec2 screen);
+    void movePlayerTo(engine::Vec2 cell, bool fromBottom);
+    int movePlayerTo_InMap(engine::Vec2 pixel);
+    engine::Vec2 walkTarget() const { return walkTarget_; }
+    engine::Vec2 startPoint() const { return startPoint_; }
+    // Tells the server where the own team's leader walks: its cell and the last cell of its route.
+    void sendWalkPlayer(const BaseSprite* leader);
+
+    // Followers: placed at a net cell (effect 1 plays the arrival animation), sent along a route over their host's
+    // grid copy, and stepped once a frame; false when the follower did not walk.
+    void addFollower(Follower* follower, engine::Vec2 cell, int effect);
+    int moveFollowerTo(Follower* follower, engine::Vec2 pixel);
+    bool walkFollower(Follower* follower, float dt);
+    // Stands a sprite (a team with all its members, which then line up again); or only drops their routes.
+    void setStopAI(BaseSprite* sprite);
+    void cleanAIPath(BaseSprite* sprite);
+    // Pixels a follower steps in a frame: dt times its speed, a step of over a cell cut to half a cell.
+    static float followerStep(float dt, int moveSpeed);
+
     // What to do once the own team has walked to its target: stored, called over and forgotten.
     void moveFinishCallBack(std::function<void()> callback) { walkEnd_ = std::move(callback); }
     void moveFinish() {
         if (walkEnd_) walkEnd_();
     }
-    // Also drops the route of an auto-walk link.
+    // Also drops the route of an auto-walk link; a touch on the map cancels both.
     void moveFinishCancel();
 
     // Screen shakes: one scheduled `delay` seconds from now; shakes due in one frame run as one.
@@ -127,10 +164,19 @@ public:
     WalkGrid& getWalkData(int hostId);
     GridCell getShortThroughSquare(GridCell cell, int layer, int walkDataId);
     RouteSet& routeOf(int spriteId) { return routes_[spriteId]; }
+    const RouteSet* findRoute(int spriteId) const {
+        const auto it = routes_.find(spriteId);
+        return it == routes_.end() ? nullptr : &it->second;
+    }
 
 private:
     GameMap() = default;
     const WalkGrid& gridOf(int walkDataId);
+    // The walk layer of a cell's low digit when it is one (reviseMapPostion also reads 1 as layer 0).
+    void takeOverLayer(engine::Vec2 pixel, bool blockedIsGround);
+    void dropRoutes(BaseSprite& sprite);
+    // The own team lines up for a target on its layer; the point it walks to.
+    engine::Vec2 sendOwnTeam(MyPlayer& own, engine::Vec2 target);
 
     int mapId_ = 0;
     int mapType_ = 0;
@@ -147,7 +193,9 @@ private:
     std::vector<float> shakes_;  // seconds of the shake clock at which each is due
     float shakeClock_ = 0;
     std::function<void()> walkEnd_;
-    int walkLayer_ = 0;  // of the own team: 0 or 2
+    int walkLayer_ = 0;                     // of the own team: 0 or 2
+    engine::Vec2 walkTarget_, startPoint_;  // map pixels
+    bool markerDue_ = false;                // the next walk order shows the tap marker
     bool autoSick_ = false;
     bool groundShown_ = true;
     bool playerTopShow_ = false;

@@ -1,0 +1,49 @@
+#include "game/features/instances/instance_select.h"
+
+#include "game/core/text/language.h"
+#include "game/features/instances/instance_logic.h"
+#include "game/ui/screen/button_title.h"
+
+namespace {
+
+enum : LanguageID { TEXT_HEROES = 910949, TEXT_ITEMS = 910950, TEXT_ACTIVITIES = 910951 };
+
+}  // namespace
+
+void UIInstance::bind(Binder& layout) {
+    using L = UIInstanceLogic;
+    layout.member("UIInstanceName", name);
+    layout.member("UIInstanceCloseBtn", closeBtn);
+    layout.member("UIInstancePreviousBtn", previousBtn);
+    layout.member("UIInstanceNextBtn", nextBtn);
+    layout.member("UIInstanceSelectScrollView", list);
+    layout.member("UIInstanceProgressBarBack", track);
+    layout.member("UIInstanceProgressBar", thumb);
+    layout.member("UIInstanceItemBtn", itemBtn);
+    layout.member("UIInstanceActivityBtn", activityBtn);
+    layout.member("UIInstanceHeroBtn", heroBtn);
+    layout.button("onClickUIInstanceCloseBtn:", &L::onClickButtonCallBack_UIInstanceCloseBtn);
+    layout.button("onClickUIInstancePreviousBtn:", &L::onClickButtonCallBack_UIInstancePreviousBtn);
+    layout.button("onClickUIInstanceNextBtn:", &L::onClickButtonCallBack_UIInstanceNextBtn);
+    layout.button("onClickUIInstanceHeroBtn:", &L::onClickButtonCallBack_UIInstanceHeroBtn);
+    layout.button("onClickUIInstanceItemBtn:", &L::onClickButtonCallBack_UIInstanceItemBtn);
+    layout.button("onClickUIInstanceActivityBtn:", &L::onClickButtonCallBack_UIInstanceActivityBtn);
+}
+
+void UIInstance::setUILogic(engine::Object* logic) {
+    if (logic) Screen::setUILogic(logic);
+    setTitleForAllStates(heroBtn, Language::GetText(TEXT_HEROES));
+    setTitleForAllStates(activityBtn, Language::GetText(TEXT_ACTIVITIES));
+    setTitleForAllStates(itemBtn, Language::GetText(TEXT_ITEMS));
+}
+
+void UIInstanceSelect::bind(Binder& layout) {
+    bindCard(layout, {"UIInstanceSelect", "UIInstanceBarButton", "UIInstanceBarName", "UIInstanceBarIcon"});
+    // The layout names this one selector without the "o" of the others.
+    layout.button("nClickUIInstanceBarButton:", &UIInstanceSelect::onClickButtonCallBack_UIInstanceBarButton);
+}
+
+void UIInstanceSelect::onClickButtonCallBack_UIInstanceBarButton(engine::Object* sender, engine::ControlEvent event) {
+    if (icon && icon->isLocked()) return;
+    if (UIInstanceLogic* controller = logic()) controller->onClickButtonCallBack_UIInstanceBarButton(sender, event);
+}

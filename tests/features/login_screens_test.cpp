@@ -1,0 +1,304 @@
+// The login scene's screens from the built pack: the server list's two tables, the name page's head and box, the
+// role page's heroes and skills, and the back key's question.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/host/method_table.h"
+#include "game/core/config/config_data.h"
+#include "game/core/events/event_system.h"
+#include "game/core/host/util_jni.h"
+#include "game/core/storage/files.h"
+#include "game/core/text/language.h"
+#include "game/data/model/data_manager.h"
+#include "game/data/model/server_list_data.h"
+#include "game/features/login/login_scene.h"
+#include "game/features/login/login_screens.h"
+#include "game/net/socket.h"
+#include "game/protocol/login.h"
+#include "game/protocol/session.h"
+#include "game/ui/screen/tips.h"
+#include "tests/features/feature_fixture.h"
+#include "tests/ui/pack_fixture.h"
+
+namespace {
+
+struct Heard : engine::Object {
+    std::vector<Events::EVENTPARAM> seen;
+    Events::EVENT_EXE onEvent(Events::EventInfo& info) {
+        seen.push_back(info.param ? *info.param : Events::EVENTPARAM());
+        return Events::EVENT_EXE_DONE;
+    }
+};
+
+class LoginScreensTest : public PackTest {
+public:
+    void SetUp() override {
+        PackTest::SetUp();
+        DataManager::purgeSharedDataManager();
+        registerLoginFeature();
+        logic = UILoginLogic::create();
+        layer = dynamic_cast<UILogin*>(CCBLoader::GetMe()->GetNode(UILogin::kLayout, logic));
+        ASSERT_NE(layer, nullptr);
+        layer->setUILogic(logic);
+        logic->setUILogin(layer);
+        scene->addChild(layer);
+        frame();
+    }
+    void TearDown() override {
+        Utils::setGameOffHandler(nullptr);
+        UITips2::hideUI();
+        logic->hideUIServerList();
+        Events::EventInterface::DelCallbackEventByObject(&heard);
+        logic = nullptr;
+        scene->removeAllChildren();
+        frame();
+        engine::Host::install(nullptr);
+        DataManager::purgeSharedDataManager();
+        PackTest::TearDown();
+    }
+
+    // Twelve servers, ten to a page; the third, played last, holds a role.
+    static void twelveServers() {
+        ServerListData* list = DataManager::getInstance()->getServerListData();
+        list->clearData();
+        for (int id = 1; id <= 12; ++id) {
+            ServerItemData* item = ServerItemData::create();
+            item->setServerId(id);
+            item->setServerName("Server " + std::to_string(id));
+            item->setServerIP("127.0.0.1");
+            item->setServerPort(40000 + id);
+            item->setState(id % 2 ? 21 : 12);
+            if (id == 3) {
+                item->setRoleHeadId(100001);
+                item->setRoleGrade(5);
+                item->setRoleName("Brenna");
+                item->setOccupation(2);
+            }
+            list->addServerListDataItem(item);
+        }
+        list->addLastServerId(3);
+        list->setEachNumber(10);
+        list->refreshData();
+    }
+
+    // What a table shows, in the order of its cells.
+    template <class Cell>
+    static std::vector<typename Cell::ContentType*> shown(CustomTableView* table) {
+        std::vector<Cell*> cells;
+        for (const auto& child : table->container()->children()) {
+            auto* cell = dynamic_cast<Cell*>(child.get());
+            if (cell && cell->index() != engine::TableViewCell::kNoIndex && cell->content &&
+                cell->content->isVisible()) {
+                cells.push_back(cell);
+            }
+        }
+        std::sort(cells.begin(), cells.end(), [](Cell* a, Cell* b) { return a->index() < b->index(); });
+        std::vector<typename Cell::ContentType*> contents;
+        for (Cell* cell : cells) contents.push_back(cell->content);
+        return contents;
+    }
+    std::vector<UIServerListButton*> tabs() { return shown<UIServerListButtonTableViewCell>(window()->pages); }
+    std::vector<UIServerListScroll*> rows() { return shown<UIServerListScrollTableViewCell>(window()->servers); }
+    UIServerList* window() { return findScreen<UIServerList>(); }
+
+    // The screen of the class that shows in the running scene, or null.
+    template <class T>
+    T* findScreen(engine::Node* from = nullptr) {
+        if (!from) from = scene;
+        for (const auto& child : from->children()) {
+            auto* found = dynamic_cast<T*>(child.get());
+            if (found && found->isVisible()) return found;
+            if (T* deeper = findScreen<T>(child.get())) return deeper;
+        }
+        return nullptr;
+    }
+
+    void listen(Events::CallbackEventID id) { Events::EventInterface::PushCallbackEvent(id, &heard, &Heard::onEvent); }
+
+    engine::Ref<UILoginLogic> logic;
+    UILogin* layer = nullptr;
+    Heard heard;
+};
+
+TEST_F(LoginScreensTest, TheServerListShowsPagesAndTheServersOfThePageChosen) {
+    twelveServers();
+    logic->showUIServerList();
+    frame(2);
+    ASSERT_NE(window(), nullptr);
+
+    // The last played page, then two pages of servers; the page shown cannot be pressed.
+    std::vector<UIServerListButton*> pages = tabs();
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_FALSE(pages[0]->button->isEnabled());
+    EXPECT_TRUE(pages[1]->button->isEnabled());
+    EXPECT_EQ(pages[2]->button->titleForState(engine::ControlState::Normal),
+              DataManager::getInstance()->getServerListData()->getEachName(2));
+
+    // The last played server, its role and the mark of the one chosen.
+    std::vector<UIServerListScroll*> last = rows();
+    ASSERT_EQ(last.size(), 1u);
+    EXPECT_EQ(last[0]->name->string(), "Server 3");
+    EXPECT_TRUE(last[0]->roleIcon->isVisible());
+    EXPECT_EQ(last[0]->roleName->string(), "Brenna");
+    EXPECT_TRUE(last[0]->occupation->isVisible());
+    EXPECT_FALSE(last[0]->newMark->isVisible());
+    EXPECT_TRUE(last[0]->selected->isVisible());
+    EXPECT_FALSE(last[0]->number->isVisible());
+
+    // The second page of servers: two rows, the first chosen, new servers marked, no roles.
+    logic->onClickButtonCallBack_UIServerListButtonBtn(tabs()[2]->button, {});
+    frame();
+    std::vector<UIServerListScroll*> second = rows();
+    ASSERT_EQ(second.size(), 2u);
+    EXPECT_EQ(second[0]->name->string(), "Server 11");
+    EXPECT_EQ(second[1]->name->string(), "Server 12");
+    EXPECT_FALSE(second[0]->newMark->isVisible());
+    EXPECT_TRUE(second[1]->newMark->isVisible());
+    EXPECT_FALSE(second[1]->roleName->isVisible());
+    EXPECT_TRUE(second[0]->selected->isVisible());
+    EXPECT_FALSE(tabs()[2]->button->isEnabled());
+    EXPECT_TRUE(tabs()[0]->button->isEnabled());
+
+    // A row is chosen by its own button, and the mark moves with it.
+    logic->onClickButtonCallBack_UIServerListScrollBtn(second[1]->button, {});
+    EXPECT_FALSE(second[0]->selected->isVisible());
+    EXPECT_TRUE(second[1]->selected->isVisible());
+    EXPECT_EQ(logic->serverPage(), 2);
+    EXPECT_EQ(logic->serverIndex(), 1);
+}
+
+TEST_F(LoginScreensTest, EnteringConnectsToTheServerOfTheRowChosen) {
+    twelveServers();
+    logic->showUIServerList();
+    frame(2);
+    logic->onClickButtonCallBack_UIServerListButtonBtn(tabs()[1]->button, {});
+    frame();
+    logic->onClickButtonCallBack_UIServerListScrollBtn(rows()[4]->button, {});
+    logic->onClickButtonCallBack_UIServerListEnterBtn(nullptr, {});
+    EXPECT_EQ(window(), nullptr);
+    EXPECT_EQ(my_serverid, 5);
+    EXPECT_EQ(g_ConnectInfo.port, 40005);
+    EXPECT_EQ(DataManager::getInstance()->getPlayerData(false)->getSeverName(), "Server 5");
+}
+
+TEST_F(LoginScreensTest, TheNamePageKeepsItsNameAndWearsTheHeadChosen) {
+    logic->showUIPlayerInputName();
+    frame();
+    UIPlayerInputName* page = findScreen<UIPlayerInputName>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->head->isVisible());
+    EXPECT_EQ(logic->headId(), 0);
+
+    // The change button asks the chooser for the new role's head, and its answer shows on the page.
+    listen(Events::CE_PLAYER_HEAD_CHOOSE_SHOW);
+    logic->onClickButtonCallBack_UIPlayerInputNameChangeIconBtn(nullptr, {});
+    ASSERT_EQ(heard.seen.size(), 1u);
+    EXPECT_EQ(heard.seen[0].i4, 0);
+    Events::EVENTPARAM chosen;
+    chosen.i0 = 100001;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_LOGIN_HEAD_SELECTED, &chosen);
+    EXPECT_EQ(logic->headId(), 100001);
+    EXPECT_TRUE(page->head->isVisible());
+
+    // Leaving the box untouched keeps its name; return cuts an overlong one at a character's boundary.
+    page->input->setText("Brenna");
+    page->editBoxEditingDidBegin(*page->input);
+    EXPECT_EQ(page->input->text(), "");
+    page->editBoxEditingDidEnd(*page->input);
+    EXPECT_EQ(page->input->text(), "Brenna");
+    page->input->setMaxLength(64);
+    std::string overlong = "Aldricaldri";  // 11 bytes, then seven two-byte letters: the 24th byte splits the last
+    for (int i = 0; i < 7; ++i) overlong += "\xC3\xA9";
+    page->input->setText(overlong);
+    page->editBoxReturn(*page->input);
+    EXPECT_EQ(page->input->text(), overlong.substr(0, 23));
+}
+
+TEST_F(LoginScreensTest, TheRolePageShowsTheHeroChosenWithItsSkills) {
+    logic->showUICreateRole();
+    frame();
+    UICreateRole* page = findScreen<UICreateRole>();
+    ASSERT_NE(page, nullptr);
+
+    // A hero's icon chooses it; its skills fill the icons from the left.
+    page->heroes[1]->onClickButtonCallBack_UIPlayerActionClickBtn(nullptr, {});
+    EXPECT_EQ(logic->chosenHero(), 10002);
+    EXPECT_EQ(page->name->string(), DBManager::getInstance()->queryCharacter(10002)->name);
+    const std::size_t skills = DBManager::getInstance()->queryCharacterForSkill(10002).size();
+    ASSERT_GE(skills, 1u);
+    for (std::size_t k = 0; k < page->skills.size(); ++k) EXPECT_EQ(page->skills[k]->isVisible(), k < skills) << k;
+
+    // A skill's icon asks for its panel at the first level.
+    listen(Events::CE_SKILL_INFO_SHOW);
+    page->skills[0]->onClickButtonCallBack_UISkillClickWarBtn(nullptr, {});
+    ASSERT_EQ(heard.seen.size(), 1u);
+    EXPECT_EQ(heard.seen[0].i0, DBManager::getInstance()->queryCharacterForSkill(10002).front());
+    EXPECT_EQ(heard.seen[0].i4, 1);
+}
+
+TEST_F(LoginScreensTest, ARoleIsCreatedWithItsNameItsHeroAndTheHeadChosen) {
+    SentFrames sent;
+    const auto named = [&](const std::string& name) {
+        logic->showUIPlayerInputName();
+        frame();
+        UIPlayerInputName* page = findScreen<UIPlayerInputName>();
+        page->input->setText(name);
+        logic->setCheckName(0);  // the server took the name
+        frame();
+        return findScreen<UICreateRole>();
+    };
+    // Two bytes are too few for a role: nothing is sent.
+    ASSERT_NE(named("Al"), nullptr);
+    logic->onClickButtonCallBack_UICreateRoleEnterBtn(nullptr, {});
+    EXPECT_TRUE(sent.of<Packets::CGCreateRole>().empty());
+
+    // Without a head chosen the role wears its hero's own; with one, the head chosen.
+    UICreateRole* page = named("Aldric");
+    page->heroes[2]->onClickButtonCallBack_UIPlayerActionClickBtn(nullptr, {});
+    logic->onClickButtonCallBack_UICreateRoleEnterBtn(nullptr, {});
+    logic->onClickButtonCallBack_UICreateRoleReturnBtn(nullptr, {});
+    page = named("Aldric");
+    page->heroes[2]->onClickButtonCallBack_UIPlayerActionClickBtn(nullptr, {});
+    logic->showUIplayerChooseIcon(100001);
+    logic->onClickButtonCallBack_UICreateRoleEnterBtn(nullptr, {});
+
+    const auto created = sent.of<Packets::CGCreateRole>();
+    ASSERT_EQ(created.size(), 2u);
+    EXPECT_EQ(created[0].characterId, 10003);
+    EXPECT_EQ(created[0].name, "Aldric");
+    EXPECT_EQ(created[0].headId, DBManager::getInstance()->queryCharacter(10003)->headId);
+    EXPECT_EQ(created[1].characterId, 10003);
+    EXPECT_EQ(created[1].headId, 100001);
+}
+
+TEST_F(LoginScreensTest, TheBackKeyAsksBeforeTheGameEnds) {
+    int ended = 0, recycled = 0;
+    Utils::setGameOffHandler([&ended] { ++ended; });
+    auto table = std::make_shared<engine::Host::MethodTable>();
+    table->add(UtilJNI::kBridgeClass, "getPlatformType", "()I", [] { return std::int32_t{6}; });
+    table->add(UtilJNI::kBridgeClass, "recycleSourceVanto", "()V", [&recycled] { ++recycled; });
+    engine::Host::install(table);
+    ConfigData::getInstance()->initData();
+    engine::Ref<LoginScene> login(LoginScene::create());
+    ASSERT_NE(login, nullptr);
+
+    login->onKey(engine::Key::Back);
+    ASSERT_NE(UITips2::shown(), nullptr);
+    EXPECT_EQ(UITips2::shown()->text->string(), Language::GetText(900393));
+    UITips2::shown()->onClickButtonCallBack_UITips2CancelBtn(nullptr, {});
+    frame();
+    EXPECT_EQ(UITips2::shown(), nullptr);
+    EXPECT_EQ(ended, 0);
+
+    // The channel's resources go back to it before the game ends.
+    login->onKey(engine::Key::Back);
+    ASSERT_NE(UITips2::shown(), nullptr);
+    UITips2::shown()->onClickButtonCallBack_UITips2ConfirmBtn(nullptr, {});
+    EXPECT_EQ(recycled, 1);
+    EXPECT_EQ(ended, 1);
+    engine::Host::install(nullptr);
+    ConfigData::getInstance()->initData();
+}
+
+}  // namespace
