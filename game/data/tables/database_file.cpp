@@ -26,7 +26,6 @@ bool copyData(const DatabasePlace& place) {
         return false;
     }
     const fs::path target = place.workingCopy();
-    if (createFolder(target) != 0) return false;
     if (!engine::Files::writeAtomic(target, *bytes)) {
         engine::Log::error("cannot put the static database in place at {}", target.string());
         return false;
