@@ -72,7 +72,7 @@ void ActionManager::update(float seconds) {
         // Kept alive through the step: a callback may remove the node and its actions.
         const Ref<Action> action = entries_[i].action;
         Node* node = entries_[i].target;
-        const Ref<Node> keep(node->referenceCount() > 0 ? node : nullptr);
+        const Ref<Node> keep = holdDuringCall(node);
         action->step(seconds);
         if (entries_[i].action == action && action->isDone()) removeAt(i);
     }

@@ -125,7 +125,7 @@ void CallFunction::start(Node* target) {
 void CallFunction::update(float) {
     if (done_ || !function_) return;
     done_ = true;
-    const Ref<Node> keep(target_ && target_->referenceCount() > 0 ? target_ : nullptr);
+    const Ref<Node> keep = holdDuringCall(target_);
     function_();
 }
 
@@ -143,7 +143,7 @@ void InstantAction::update(float) {
         case Kind::ToggleVisibility: target_->setVisible(!target_->isVisible()); break;
         case Kind::Place: target_->setPosition(place_); break;
         case Kind::RemoveSelf: {
-            const Ref<Node> keep(target_->referenceCount() > 0 ? target_ : nullptr);
+            const Ref<Node> keep = holdDuringCall(target_);
             target_->removeFromParent(true);
             break;
         }

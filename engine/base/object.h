@@ -70,6 +70,13 @@ private:
     const Object* counted_ = nullptr;
 };
 
+// A hold on the object for the length of a call that may drop its last owner. An object with no owner yet (on the
+// stack, or still being built) cannot be held, and gives an empty hold.
+template <class T>
+Ref<T> holdDuringCall(T* object) {
+    return object && object->referenceCount() > 0 ? Ref<T>(object) : Ref<T>();
+}
+
 // Keeps an object alive until the pool is next drained, which the director does after every frame.
 void keepUntilFrameEnd(Object* object);
 void drainPool();

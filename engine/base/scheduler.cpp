@@ -84,7 +84,7 @@ void Scheduler::add(Timer timer) {
 
 void Scheduler::fire(Timer& timer) {
     // The callback may drop the last reference to its target. A target that nobody counts is not ours to destroy.
-    const Ref<Object> keep(timer.target->referenceCount() > 0 ? timer.target : nullptr);
+    const Ref<Object> keep = holdDuringCall(timer.target);
     if (timer.once) unschedule(timer.target, timer.key);
     timer.callback(std::exchange(timer.elapsed, 0.f));
 }

@@ -26,7 +26,7 @@ bool Control::hasHandlers(ControlEvents events) const {
 }
 
 void Control::sendActionsForControlEvents(ControlEvents events) {
-    const Ref<Object> keep(referenceCount() > 0 ? this : nullptr);
+    const Ref<Object> keep = holdDuringCall<Object>(this);
     for (std::uint32_t bit = 1; bit <= kAllControlEvents; bit <<= 1) {
         if (!(events & bit)) continue;
         // A handler may add or remove handlers, or remove the control.

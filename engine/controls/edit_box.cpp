@@ -163,7 +163,7 @@ void EditBox::onInsertText(std::string_view text) {
         showText();
     }
     if (line != std::string_view::npos) {
-        const Ref<Object> keep(referenceCount() > 0 ? this : nullptr);
+        const Ref<Object> keep = holdDuringCall<Object>(this);
         if (delegate_) delegate_->editBoxReturn(*this);
         endEditing();
     }

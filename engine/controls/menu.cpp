@@ -17,7 +17,7 @@ MenuItem* MenuItem::create(Callback callback) {
 
 void MenuItem::activate() {
     if (!enabled_ || !callback_) return;
-    const Ref<Object> keep(referenceCount() > 0 ? this : nullptr);
+    const Ref<Object> keep = holdDuringCall<Object>(this);
     const Callback callback = callback_;
     callback(this);
 }

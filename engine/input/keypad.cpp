@@ -32,7 +32,7 @@ void KeypadDispatcher::dispatch(Key key) {
     for (KeypadHandler* handler : snapshot) {
         if (!contains(handler)) continue;
         auto* object = dynamic_cast<Object*>(handler);
-        const Ref<Object> keep(object && object->referenceCount() > 0 ? object : nullptr);
+        const Ref<Object> keep = holdDuringCall(object);
         handler->onKey(key);
     }
 }

@@ -6,8 +6,7 @@ namespace engine {
 namespace {
 
 Ref<Object> keepAlive(TextReceiver* receiver) {
-    auto* object = dynamic_cast<Object*>(receiver);
-    return object && object->referenceCount() > 0 ? object : nullptr;
+    return holdDuringCall(dynamic_cast<Object*>(receiver));
 }
 
 }  // namespace

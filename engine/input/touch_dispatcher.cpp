@@ -9,8 +9,7 @@ namespace {
 
 // Keeps a handler that is a counted engine object alive for the length of a call.
 Ref<Object> keepAlive(TouchHandler* handler) {
-    auto* object = dynamic_cast<Object*>(handler);
-    return object && object->referenceCount() > 0 ? object : nullptr;
+    return holdDuringCall(dynamic_cast<Object*>(handler));
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ void TimelinePlayer::advance(float seconds) {
     if (!timeline_ || !root_) return;
     // The completion may remove the root, and with it this player.
     const Ref<Object> self(this);
-    const Ref<engine::Node> root(root_->referenceCount() > 0 ? root_ : nullptr);
+    const Ref<engine::Node> root = holdDuringCall(root_);
     const unsigned generation = generation_;
     const float from = elapsed_;
     elapsed_ = std::min(elapsed_ + seconds, timeline_->duration);

@@ -70,6 +70,22 @@ TEST(Node, ADestroyedParentClearsItsChildrensParent) {
     child->removeFromParent();  // harmless without a parent
 }
 
+TEST(Node, AHoldDuringACallOutlivesTheLastOwnerButNeverTakesAnUnownedObject) {
+    Ref<Node> parent = makeRef<Node>();
+    Node* child = create<Node>();
+    parent->addChild(child);
+    drainPool();
+    {
+        const Ref<Node> hold = holdDuringCall(child);
+        child->removeFromParent();
+        EXPECT_EQ(child->referenceCount(), 1) << "only the hold is left";
+    }
+    Node onTheStack;
+    EXPECT_EQ(holdDuringCall(&onTheStack), nullptr);
+    EXPECT_EQ(onTheStack.referenceCount(), 0);
+    EXPECT_EQ(holdDuringCall<Node>(nullptr), nullptr);
+}
+
 TEST(Node, MovingAChildTakesItFromItsOldParentAndTagsAndNamesFindIt) {
     Node first, second;
     Node* child = create<Node>();

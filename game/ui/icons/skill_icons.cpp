@@ -215,7 +215,7 @@ bool GatedSkillIcon<Self, ButtonType, kBattle, kList>::autoTrigger(bool fire) {
 template <class Self, class ButtonType, bool kBattle, bool kList>
 void GatedSkillIcon<Self, ButtonType, kBattle, kList>::clicked() {
     if (!isReady()) return;
-    const engine::Ref<engine::Object> keep(this->referenceCount() > 0 ? this : nullptr);
+    const engine::Ref<engine::Object> keep = engine::holdDuringCall<engine::Object>(this);
     this->fire(kList ? static_cast<engine::Object*>(this) : this->userObject());
     if constexpr (kBattle) {
         if (firstInstanceFight() && skillId_ == kTutorialSkill) {
@@ -352,7 +352,7 @@ void PlainSkillIcon<Self, ButtonType, kList>::setNotActivity(bool shown) {
 template <class Self, class ButtonType, bool kList>
 void PlainSkillIcon<Self, ButtonType, kList>::clicked() {
     if (!this->canFire()) return;
-    const engine::Ref<engine::Object> keep(this->referenceCount() > 0 ? this : nullptr);
+    const engine::Ref<engine::Object> keep = engine::holdDuringCall<engine::Object>(this);
     if constexpr (kList) {
         this->fire(this->userObject());
         setCDTime(static_cast<int>(ring.effectiveCD));

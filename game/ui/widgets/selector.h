@@ -27,17 +27,12 @@ public:
         if (!call_ || !target) return;
         // The call may replace the selector that holds it, or drop the target's last owner.
         const Call call = call_;
-        const engine::Ref<engine::Object> keepTarget(held(target));
-        const engine::Ref<engine::Object> keepArgument(held(argument));
+        const engine::Ref<engine::Object> keepTarget = engine::holdDuringCall(target);
+        const engine::Ref<engine::Object> keepArgument = engine::holdDuringCall(argument);
         call(target, argument);
     }
 
 private:
-    // Only an object that has an owner already can be held; one on the stack or being built cannot.
-    static engine::Object* held(engine::Object* object) {
-        return object && object->referenceCount() > 0 ? object : nullptr;
-    }
-
     Call call_;
 };
 
