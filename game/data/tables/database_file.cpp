@@ -6,6 +6,7 @@
 
 #include "engine/assets/files.h"
 #include "engine/base/log.h"
+#include "game/core/storage/files.h"
 
 namespace fs = std::filesystem;
 
@@ -26,7 +27,7 @@ bool copyData(const DatabasePlace& place) {
         return false;
     }
     const fs::path target = place.workingCopy();
-    if (createFolder(target) != 0) return false;
+    if (Utils::createFolder(target) != 0) return false;
     if (!engine::Files::writeAtomic(target, *bytes)) {
         engine::Log::error("cannot put the static database in place at {}", target.string());
         return false;
