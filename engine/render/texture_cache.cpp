@@ -78,18 +78,10 @@ struct TextureCache::Worker {
             lock.unlock();
 
             std::string picture = pictureOf(job.name);
-            auto image = std::make_shared<std::optional<Image>>(picture.empty() ? std::nullopt : loadImage(picture));
-            MainThread::post([name = job.name, picture, generation = job.generation, image] {
-                TextureCache& cache = TextureCache::instance();
-                if (generation != cache.generation_) return;
-                // A synchronous get() may have loaded it meanwhile; holders of that one keep sharing it.
-                Ref<Texture> texture = picture.empty() ? nullptr : cache.find(picture);
-                if (!texture && *image) texture = Texture::fromImage(**image, picture);
-                if (texture) cache.textures_[picture] = texture;
-                if (texture && isSheet(name) && !SpriteFrameCache::instance().addSheet(name, texture))
-                    texture = nullptr;
-                cache.deliver(name, texture);
-            });
+            Arrival arrival{
+                job.name, picture, job.generation,
+                std::make_shared<std::optional<Image>>(picture.empty() ? std::nullopt : loadImage(picture))};
+            MainThread::post([arrival] { TextureCache::instance().arrive(arrival); });
         }
     }
 };
@@ -163,6 +155,29 @@ void TextureCache::loadAsync(std::vector<std::string> names, Progress progress, 
             if (batch->done == batch->total && batch->finished) batch->finished();
         });
     }
+}
+
+void TextureCache::arrive(const Arrival& arrival) {
+    if (arrival.generation != generation_) return;
+    const Image* image = *arrival.image ? &**arrival.image : nullptr;
+    // A frame makes textures of up to a budget of pixels; the rest wait for the next frames, so that a batch that
+    // came in together is not made in one long frame. The first of a frame is always made.
+    if (image && uploadedThisFrame_ > 0 && uploadedThisFrame_ + image->pixels.size() > kUploadBudget) {
+        MainThread::post([arrival] { TextureCache::instance().arrive(arrival); });
+        return;
+    }
+    if (image && uploadedThisFrame_ == 0) MainThread::post([] { TextureCache::instance().uploadedThisFrame_ = 0; });
+    const std::string& picture = arrival.picture;
+    // A synchronous get() may have loaded it meanwhile; holders of that one keep sharing it.
+    Ref<Texture> texture = picture.empty() ? nullptr : find(picture);
+    if (!texture && image) {
+        texture = Texture::fromImage(*image, picture);
+        uploadedThisFrame_ += image->pixels.size();
+    }
+    if (texture) textures_[picture] = texture;
+    if (texture && isSheet(arrival.name) && !SpriteFrameCache::instance().addSheet(arrival.name, texture))
+        texture = nullptr;
+    deliver(arrival.name, texture);
 }
 
 void TextureCache::deliver(const std::string& name, Texture* texture) {

@@ -6,11 +6,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/base/object.h"
+#include "engine/render/image.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -54,6 +56,17 @@ public:
 private:
     TextureCache();
     struct Worker;
+    // A decoded picture on its way to the rendering thread.
+    struct Arrival {
+        std::string name;
+        std::string picture;
+        unsigned generation = 0;
+        std::shared_ptr<std::optional<Image>> image;
+    };
+    // Pixel bytes made into textures in one frame: a 1024 x 1024 picture in full colour.
+    static constexpr std::size_t kUploadBudget = std::size_t{4} << 20;
+
+    void arrive(const Arrival& arrival);
 
     void deliver(const std::string& name, Texture* texture);
     // Textures of an earlier GL context are no use in this one.
@@ -64,6 +77,7 @@ private:
     std::map<std::string, std::vector<Loaded>, std::less<>> waiting_;
     std::unique_ptr<Worker> worker_;
     unsigned generation_ = 0;
+    std::size_t uploadedThisFrame_ = 0;
 };
 
 }  // namespace engine

@@ -43,6 +43,21 @@ const std::vector<std::string>& hudTextures() {
         for (const char* name : {"number1", "UI_uinew", "uinew2", "uinew3"}) {
             list.push_back(fmt::format("20130603/ResourcesNew/{}.plist", name));
         }
+        for (int layer = 1; layer <= 3; ++layer)
+            list.push_back(fmt::format("images/background/town_far_{}.jpg", layer));
+        return list;
+    }();
+    return names;
+}
+
+const std::vector<std::string>& loginTextures() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> list{"20130603/ResourcesNew/bg_dynamic2.jpg"};
+        for (const char* name :
+             {"UI_Main_i_1", "UI_Main_b_1", "UI_Main_1", "UI_Main_f_1", "UI_Main_e_1", "UI_Main_Back"})
+            list.push_back(fmt::format("20130603/ResourcesNew/{}.plist", name));
+        for (int scene = 1; scene <= 4; ++scene)
+            list.push_back(fmt::format("20130603/ResourcesNew/WorldMap_{}.jpg", scene));
         return list;
     }();
     return names;

@@ -13,8 +13,11 @@ namespace scenes {
 std::optional<int> sceneTypeFor(int sceneId);
 // The sprite sheets loaded before the map, one a frame; the faction battle adds every hero figure.
 std::vector<std::string> firstAssetsFor(int sceneId);
-// The HUD's sheets, loaded in one frame at full colour depth.
+// The HUD's sheets and the town's backdrop, loaded in one frame at full colour depth.
 const std::vector<std::string>& hudTextures();
+// The sheets and pictures of the login's screens and the opening movie, decoded while the update scene fills its
+// bar, so that no screen of the login decodes one when it opens.
+const std::vector<std::string>& loginTextures();
 
 class LoadingProgress {
 public:

@@ -387,9 +387,9 @@ std::optional<std::string> Driver::stats(const ScriptLine& line) {
     }
     out_ << fmt::format(
         "draw_calls={}\nnodes={}\nlive_nodes={}\ntexture_bytes={}\nrss_bytes={}\nworst_frame_ms={:.2f}\n"
-        "worst_steady_frame_ms={:.2f}\n",
+        "worst_steady_frame_ms={:.2f}\nworst_steady_frame_at={}\n",
         director.drawCalls, director.nodes, now.liveNodes, now.textureBytes, now.residentBytes, director.worstFrameMs,
-        worstSteadyMs_);
+        worstSteadyMs_, worstSteadyAt_.empty() ? "-" : worstSteadyAt_);
     return std::nullopt;
 }
 

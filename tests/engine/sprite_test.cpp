@@ -203,6 +203,9 @@ TEST_F(SpriteTest, AsyncSheetsBringTheirFramesAndUrgentRequestsGoFirst) {
     TextureCache::instance().loadAsync(
         "c.png", [&](Texture*) { order.push_back("c"); }, true);
     ASSERT_TRUE(PendingWork::waitUntilIdle(std::chrono::seconds(10)));
+    // The large picture takes a frame's budget of new textures: whatever comes after it is made a frame later.
+    MainThread::runPosted();
+    EXPECT_LT(order.size(), 4u);
     MainThread::runPosted();
     ASSERT_EQ(order.size(), 4u);
     EXPECT_LT(std::find(order.begin(), order.end(), "c") - order.begin(),

@@ -51,7 +51,7 @@ TEST(LoadingProgress, SceneTypesAndAssetLists) {
     EXPECT_FALSE(sceneTypeFor(430004));
     EXPECT_EQ(firstAssetsFor(430002).size(), 55u);
     EXPECT_EQ(firstAssetsFor(430002).back(), "images/ai/10054_1.plist");
-    EXPECT_EQ(hudTextures().size(), 20u);
+    EXPECT_EQ(hudTextures().size(), 23u);  // the HUD's 20 sheets and the town's three backdrop layers
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/assets/files.h"
 #include "engine/assets/package.h"
 #include "engine/base/log.h"
+#include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
@@ -73,6 +74,13 @@ bool LogoScene::init() {
     layer_->setName("LogoLayer");
     addChild(layer_);
     if (auto* ground = engine::ColorLayer::create(engine::Color(12, 14, 22))) layer_->addChild(ground);
+    // Decoded during the start delay, so that no picture of the sequence costs a long frame when it appears.
+    engine::TextureCache& textures = engine::TextureCache::instance();
+    textures.loadAsync(kNoticePicture, {});
+    if (ConfigData::getInstance()->getPlatformType() == kRegionalPlatform) {
+        textures.loadAsync(kStorePicture, {});
+        textures.loadAsync(kLogoPicture, {});
+    }
     return true;
 }
 

@@ -26,6 +26,7 @@
 #include "game/features/update/file_list.h"
 #include "game/features/update/logo_scene.h"
 #include "game/features/update/update_archive.h"
+#include "game/scenes/loading_progress.h"
 #include "game/ui/screen/tips.h"
 
 namespace {
@@ -407,10 +408,15 @@ void UpdateScene::refuse() {
 }
 
 void UpdateScene::fillBarToLogin() {
-    if (shownPercent_ >= 100) return toLogin();
+    engine::Ref<UpdateScene> self(this);
+    // Every update is in place by now, so the pictures decoded here are the ones the login shows.
+    if (!warming_) {
+        warming_ = true;
+        engine::TextureCache::instance().loadAsync(scenes::loginTextures(), {}, [self] { self->warmed_ = true; });
+    }
+    if (shownPercent_ >= 100 && warmed_) return toLogin();
     const std::string text = status_ ? status_->string() : std::string();
     show(text, shownPercent_ + kBarPoints);
-    engine::Ref<UpdateScene> self(this);
     scheduleOnce("fillBar", kBarStep, [self] { self->fillBarToLogin(); });
 }
 

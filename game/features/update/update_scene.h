@@ -76,6 +76,8 @@ private:
     std::thread worker_;
     std::shared_ptr<std::atomic<bool>> stop_ = std::make_shared<std::atomic<bool>>(false);
     bool leaving_ = false;
+    bool warming_ = false;  // the login's pictures are on their way
+    bool warmed_ = false;
     int shownPercent_ = 0;
 };
 
