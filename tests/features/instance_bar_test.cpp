@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "game/core/events/event_system.h"
 #include "game/data/model/data_manager.h"
 #include "game/features/instances/instance_logic.h"
@@ -137,16 +139,20 @@ TEST_F(InstanceBarTest, APaidEntryAsksBeforeItsBattleOrSweepAndCancelSendsNothin
     UIInstanceBar* bar = logic->bar();
     ASSERT_NE(bar, nullptr);
     ASSERT_TRUE(bar->payInTip->isVisible());
-    for (auto press : {&UIInstanceLogic::onClickButtonCallBack_UIInstanceBarBattleBtn,
-                       &UIInstanceLogic::onClickButtonCallBack_UIInstanceBarAutoBtn}) {
+    UIInstanceLogic& bars = *logic;
+    const std::function<void()> presses[] = {
+        [&] { bars.onClickButtonCallBack_UIInstanceBarBattleBtn(nullptr, engine::ControlEvent::TouchUpInside); },
+        [&] { bars.onClickButtonCallBack_UIInstanceBarAutoBtn(nullptr, engine::ControlEvent::TouchUpInside); },
+    };
+    for (const auto& press : presses) {
         const std::size_t before = sent.frames.size();
-        (logic->*press)(nullptr, engine::ControlEvent::TouchUpInside);
+        press();
         ASSERT_NE(UITips2::shown(), nullptr);
         EXPECT_EQ(sent.frames.size(), before);
         UITips2::shown()->onClickButtonCallBack_UITips2CancelBtn(nullptr, engine::ControlEvent::TouchUpInside);
         frame();
         EXPECT_EQ(sent.frames.size(), before);
-        (logic->*press)(nullptr, engine::ControlEvent::TouchUpInside);
+        press();
         ASSERT_NE(UITips2::shown(), nullptr);
         UITips2::shown()->onClickButtonCallBack_UITips2ConfirmBtn(nullptr, engine::ControlEvent::TouchUpInside);
         frame();

@@ -65,6 +65,8 @@ TEST_F(UpdateCheckTest, AnAnswerItCannotUseShowsTheFailedChecksBoxWhoseOkEndsThe
         R"({"url": "http://127.0.0.1:1", "size": "1,2,3,4,5,6", "lastupver": 10002})",
         R"({"ret": 0, "url": "http://127.0.0.1:1", "size": "1,2,3,4,5", "lastupver": 10002})",
     };
+    // The fixture's scene comes back after each update scene, so it is held while they run.
+    const engine::Ref<engine::Scene> home(scene);
     for (const char* body : answers) {
         answer = body;
         ended = 0;
@@ -79,7 +81,7 @@ TEST_F(UpdateCheckTest, AnAnswerItCannotUseShowsTheFailedChecksBoxWhoseOkEndsThe
         UITips1::shown()->onClickButtonCallBack_UITips1ConfirmBtn(nullptr, {});
         EXPECT_EQ(ended, 1) << body;
         UITips1::hideUI();
-        director.replaceScene(scene);
+        director.replaceScene(home);
         frame(2);
     }
 }
