@@ -55,6 +55,8 @@ public:
     const T_SKILL_EFFECT* effect(int id) const;
     // A loaded effect row, else the static database's.
     const T_SKILL_EFFECT* anyEffect(int id) const;
+    // A one-shot effect on the world's map at a point in map pixels; nothing while the fight is off the map.
+    void playMapEffect(int animationId, engine::Vec2 point) const;
 
     // The registry. Sprites are taken from their pool before new ones are made, and come back blank.
     GeneralMonster* getMonster(int id);
