@@ -378,6 +378,13 @@ bool FightManager::isNoImmune(int kind) {
     return !((kind >= 1 && kind <= 7) || kind == 15 || kind == 16 || (kind >= 2001 && kind <= 2018));
 }
 
+std::vector<int> FightManager::effectKinds() {
+    std::vector<int> kinds{9, 10, 34};  // the moves of a whole team
+    for (const auto& entry : handlers()) kinds.push_back(entry.first);
+    std::sort(kinds.begin(), kinds.end());
+    return kinds;
+}
+
 void FightManager::activeSkillEffect(BaseSprite& caster, BaseSprite* target, const T_SKILL_EFFECT& row) {
     BaseSprite* casterTeam = caster.team;
     if (!casterTeam || row.kind == 0) return;

@@ -178,6 +178,8 @@ public:
     void activeSkillEffect(BaseSprite& caster, BaseSprite* target, const T_SKILL_EFFECT& row);
     void addSkillEffect(BaseSprite& member, const T_SKILL_EFFECT& row, BaseSprite& caster);
     static bool isNoImmune(int kind);
+    // Every kind an effect row can name to some end, in increasing order.
+    static std::vector<int> effectKinds();
     // On the shared map the server reports statuses: they show and go, and set no values.
     void pvpAddEffectExcess(int rowId, int memberId);
     void pvpSubEffectExcess(int rowId, int memberId);
