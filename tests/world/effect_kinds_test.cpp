@@ -261,6 +261,27 @@ TEST(EffectKinds, ASummonAsksTheSceneForItsTeamsAndLeavesTheSummonersTeamStandin
     EXPECT_FALSE(friendOf.IsDeath());
 }
 
+TEST(EffectKinds, AnEffectOfTwoTeamsReachesTheNearestOtherEnemyInReach) {
+    Field field;
+    BaseSprite& near = field.fight.addTeam(3, kMonsterTeam, 1, {160, 120});
+    BaseSprite& nearMember = addFighter(field.fight, near, 31, 0, 1000);
+    BaseSprite& far = field.fight.addTeam(4, kMonsterTeam, 1, {900, 100});
+    BaseSprite& farMember = addFighter(field.fight, far, 41, 0, 1000);
+    T_SKILL_EFFECT silence = effectRow(5, "", 3000);
+    silence.teamCount = 2;
+    field.fight.addEffect(silence);
+    SkillDef skill;
+    skill.id = 3005;
+    skill.distance = 200;
+    skill.effectIds = {silence.id};
+    field.fight.addSkill(skill);
+    field.fight.casterSkill(field.caster->getID(), kMember, skill.id, 1, false);
+    EXPECT_TRUE(field.targets[0]->is(Status::Silence));
+    EXPECT_TRUE(nearMember.is(Status::Silence));
+    EXPECT_FALSE(farMember.is(Status::Silence));
+    EXPECT_FALSE(field.targets[1]->is(Status::Silence));  // one member a team, as the row says
+}
+
 TEST(EffectKinds, ASummonedTeamFallsWhenItsClockEnds) {
     FightManager fight;
     BaseSprite& summoned = fight.addTeam(9999, kSummonA, 0, {0, 0});
