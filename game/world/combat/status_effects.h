@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -89,9 +90,9 @@ public:
     virtual ~SkillEffectAttribute() = default;
 
     const StatusBlock& block(Status s) const { return blocks_[static_cast<int>(s)]; }
-    // Writing access arms the update, which a figure without statuses skips.
+    // Writing access arms the update of that status; the update passes over the others.
     StatusBlock& block(Status s) {
-        armed_ = true;
+        armed_ |= std::uint64_t{1} << static_cast<int>(s);
         return blocks_[static_cast<int>(s)];
     }
     bool is(Status s) const { return block(s).on; }
@@ -174,7 +175,7 @@ public:
         if (is(s)) block(s).elapsed = block(s).total;
     }
     void endChangeSoon(int index) {
-        armed_ = true;
+        changesArmed_ = true;
         if (change_[index].on) change_[index].elapsed = change_[index].total;
     }
     bool changeOn(int index) const { return change_[index].on; }
@@ -223,6 +224,7 @@ private:
     static int slotOf(const std::array<int, 12>& slots, int property);
     void advance(Status s, float dt);
     void finish(Status s);
+    void advanceChanges(float dt);
 
     std::array<StatusBlock, kStatusCount> blocks_{};
     std::array<int, 12> add_{}, reduce_{};
@@ -230,7 +232,11 @@ private:
     std::array<StatusBlock, 24> change_{};
     std::vector<int> inspireSkills_;
     int powerDead_ = 0;
-    bool armed_ = false;  // some status may be on
+    // A bit for each status that may be on, and one for the attribute changes: a crowd of figures carries few
+    // statuses each, and the update reads only their blocks.
+    std::uint64_t armed_ = 0;
+    bool changesArmed_ = false;
+    static_assert(kStatusCount <= 64);
 };
 
 // The kind an entry of the attribute changes removes when it ends; 0 for entries 16-23.
