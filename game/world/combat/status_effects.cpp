@@ -166,7 +166,7 @@ void SkillEffectAttribute::startBase(Status s, int durationMs, const std::string
 
 void SkillEffectAttribute::initChangeAttribute(int index, int durationMs, int value) {
     if (index < 0 || index >= static_cast<int>(change_.size())) return;
-    changesArmed_ = true;
+    changesArmed_ |= std::uint32_t{1} << index;
     StatusBlock& entry = change_[index];
     entry = {};
     entry.total = static_cast<float>(durationMs) / 1000.0f;
@@ -264,11 +264,11 @@ void SkillEffectAttribute::updataSkillEffectAttribute(float dt) {
     // In table order, as a walk of every block: a status that a hook starts further down the table advances in
     // this same update, and the attribute changes come right after the reduced base attributes.
     constexpr int kChangesAfter = static_cast<int>(S::ReduceBaseAttribute);
-    if (armed_ == 0 && !changesArmed_) return;
+    if (armed_ == 0 && changesArmed_ == 0) return;
     bool changesPassed = false;
     const auto passChanges = [&] {
         changesPassed = true;
-        if (changesArmed_) advanceChanges(dt);
+        if (changesArmed_ != 0) advanceChanges(dt);
     };
     for (int i = 0; i < kStatusCount; ++i) {
         const std::uint64_t ahead = armed_ >> i;
@@ -284,24 +284,26 @@ void SkillEffectAttribute::updataSkillEffectAttribute(float dt) {
 }
 
 void SkillEffectAttribute::advanceChanges(float dt) {
-    changesArmed_ = false;
-    bool on = false;
+    // In index order; an end hook may start a later entry, which then advances in this same walk.
     for (int index = 0; index < static_cast<int>(change_.size()); ++index) {
+        const std::uint32_t ahead = changesArmed_ >> index;
+        if (ahead == 0) break;
+        index += std::countr_zero(ahead);
         StatusBlock& entry = change_[index];
-        if (!entry.on) continue;
-        entry.elapsed += dt;
-        if (entry.elapsed >= entry.total) {
-            entry = {};
-            onEndChange(index);
-        } else {
-            on = true;
+        if (entry.on) {
+            entry.elapsed += dt;
+            if (entry.elapsed >= entry.total) {
+                entry = {};
+                onEndChange(index);
+            }
         }
+        if (!change_[index].on) changesArmed_ &= ~(std::uint32_t{1} << index);
     }
-    // An end hook may start another change, which arms the changes again.
-    changesArmed_ = changesArmed_ || on;
 }
 
 void SkillEffectAttribute::reinit() {
+    armed_ = 0;
+    changesArmed_ = 0;
     blocks_ = {};
     add_ = reduce_ = {};
     addBase_ = reduceBase_ = {};
