@@ -10,6 +10,7 @@
 
 #include "game/data/tables/rows_heroes.h"
 #include "game/world/combat/formulas.h"
+#include "game/world/combat/team_cells.h"
 #include "game/world/effects/fly_skills.h"
 #include "game/world/effects/special_effects_manager.h"
 #include "game/world/figures/base_sprite.h"
@@ -245,6 +246,8 @@ private:
     // This is the world's fight, walking on the loaded map's own grid.
     bool onWorldMap() const;
     void refreshFollower(float dt);
+    // Within a step, the teams sorted into squares for the searches; null outside it, where they walk every team.
+    const TeamCells* teamCells() const;
     int castOnTeam(BaseSprite& caster, const SkillDef& skill, BaseSprite* target, bool primary);
     void refreshSkill(float dt);
 
@@ -260,6 +263,9 @@ private:
     std::vector<std::unique_ptr<Follower>> followerPool_;
     std::vector<BaseSprite*> teams_;
     std::map<int, BaseSprite*> teamIndex_;
+    mutable TeamCells teamCells_;
+    bool stepping_ = false;
+    mutable std::vector<int> nearby_;  // the teams around a skill's point
     std::vector<QueuedSkill> queue_;
     const WalkGrid* grid_ = nullptr;
     PathFinder finder_;
