@@ -400,9 +400,8 @@ bool FightManager::isExistedMainPlayer() const {
 
 void FightManager::endFallen(float dt) {
     // Most frames nobody has fallen: look before copying the registry, which the end of a death may change.
-    bool anyFallen = false;
-    followers_.forEach([&](int, const std::unique_ptr<Follower>& f) { anyFallen = anyFallen || f->IsDeath(); });
-    if (anyFallen) {
+    const std::vector<Follower*>& members = memberOrder();
+    if (std::any_of(members.begin(), members.end(), [](const Follower* f) { return f->IsDeath(); })) {
         for (Follower* member : followers()) {
             BaseSprite* host = member->getHoster();
             // Seen once: the team forgets the fallen member and the HUD is told.
@@ -420,7 +419,7 @@ void FightManager::endFallen(float dt) {
 }
 
 void FightManager::updateAI(float dt) {
-    touchRegistry();
+    nextStamp();
     DataManager* data = DataManager::getInstance();
     if (data) data->setMemoryTotalTime(data->getMemoryTotalTime() + dt);
     // The end of dying runs on its own clock, whatever stops the rest of the step, so that a fallen leader hands

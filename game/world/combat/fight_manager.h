@@ -267,17 +267,26 @@ private:
     bool stepping_ = false;
     mutable std::vector<int> nearby_;  // the teams around a skill's point
     std::vector<QueuedSkill> queue_;
+    std::vector<QueuedSkill> landing_;  // this frame's hits, taken off the queue
     const WalkGrid* grid_ = nullptr;
     PathFinder finder_;
     std::map<int, RouteSet> routes_;  // by team id
     float restraintPercent_ = 0;
     float recoveryTime_ = 0;
     int casts_ = 0;
-    int removals_ = 0;
+    int removals_ = 0;  // members taken off the registry, so that a walk can tell
     unsigned stamp_ = 1;
+    unsigned roster_ = 0;  // changes with the registry only
+    void nextStamp() { stamp_ = stamp_ + 1 == 0 ? 1 : stamp_ + 1; }
     void touchRegistry() {
-        stamp_ = stamp_ + 1 == 0 ? 1 : stamp_ + 1;
-    }  // members taken off the registry, so that a walk can tell
+        ++roster_;
+        nextStamp();
+    }
+    // The members in the order they entered, kept between changes of the registry: the walks of every frame read
+    // this list instead of the dictionary's nodes.
+    const std::vector<Follower*>& memberOrder() const;
+    mutable std::vector<Follower*> memberOrder_;
+    mutable unsigned memberOrderRoster_ = ~0u;
     int followerCounter_ = 900000;
     int calledOutCounter_ = 9999;
     int currentWave_ = 1;
