@@ -73,6 +73,8 @@ int FightManager::castOnTeam(BaseSprite& caster, const SkillDef& def, BaseSprite
         const bool help = def.helps();
         BaseSprite* pool = def.targetKind == 1 ? casterTeam : target;
         const int picks = def.targetKind == 3 ? 1 : std::max(def.useLimit, 1);
+        for (auto* list : {&queued.ids, &queued.values, &queued.effects})
+            list->reserve(static_cast<std::size_t>(picks));
         for (int i = 0; i < picks && pool; ++i) {
             BaseSprite* member = nullptr;
             if (def.targetKind == 3 && help) {
