@@ -51,6 +51,43 @@ TEST(Fight, ManyTeamsOnTwoSidesEnd) {
     EXPECT_GE(outcome.winner, 0);
 }
 
+// Every team's target at every frame, folded into one number with the end of the fight: a change in how targets
+// are found shows here even where the fight happens to end the same. The numbers were taken from the plain scan
+// over every team, which a faster search must repeat exactly, ties included.
+TEST(Fight, SeededFightsChooseTheSameTargetsFrameByFrame) {
+    struct Case {
+        std::int64_t seed;
+        SkirmishSize size;
+        std::uint64_t targets;
+        std::uint64_t digest;
+        int frames;
+    };
+    const Case cases[] = {
+        {20261228, {1, 5}, 2243302891320822082ull, 14195663615996108655ull, 341},
+        {3, {6, 5}, 3088070000670182809ull, 10663896519839658926ull, 1073},
+        {11, {12, 3, 96}, 8527454119917024726ull, 6980383315757974559ull, 1208},
+        {42, {30, 2, 64}, 2500036727431902851ull, 2950050099771634207ull, 1329},
+    };
+    for (const Case& c : cases) {
+        FightManager fight;
+        setUpSkirmish(fight, c.size, c.seed);
+        std::uint64_t targets = 1469598103934665603ull;
+        int frames = 0;
+        while (!fight.fightOver() && frames < 30 * 120) {
+            fight.updateAI(1.0f / 30);
+            ++frames;
+            for (const BaseSprite* team : fight.teams()) {
+                targets = (targets ^ static_cast<std::uint64_t>(team->getEnemyId())) * 1099511628211ull;
+                targets = (targets ^ static_cast<std::uint64_t>(team->getEnemyType())) * 1099511628211ull;
+            }
+        }
+        SCOPED_TRACE(c.seed);
+        EXPECT_EQ(targets, c.targets);
+        EXPECT_EQ(fightDigest(fight), c.digest);
+        EXPECT_EQ(frames, c.frames);
+    }
+}
+
 TEST(Fight, TeamsWalkIntoRangeAndCast) {
     FightManager fight;
     setUpSkirmish(fight, {1, 5}, 1);

@@ -20,23 +20,40 @@ void FightManager::searchEnemy(const BaseSprite& searcher, const engine::Rect& r
     outId = -1;
     outType = 0;
     if (searcher.IsDeath() || !searcher.alive()) return;
-    float best = 9999;
     // The cheap tests first: a crowd of teams is mostly out of the rectangle.
-    for (BaseSprite* other : teams_) {
-        if (other == &searcher || other->side == searcher.side || !rect.contains(other->position)) continue;
-        if (!other->getLeader() || !other->alive()) continue;
+    const auto counts = [&](const BaseSprite* other) {
+        if (other == &searcher || other->side == searcher.side || !rect.contains(other->position)) return false;
+        if (!other->getLeader() || !other->alive()) return false;
         if (const auto* monster = dynamic_cast<const GeneralMonster*>(other)) {
             const int kind = monster->getMonsterType();
-            if (kind == 4) continue;
-            if ((kind == 5 || kind == 6) && searcher.getSpriteType() == kPlayerTeam) continue;
+            if (kind == 4) return false;
+            if ((kind == 5 || kind == 6) && searcher.getSpriteType() == kPlayerTeam) return false;
         }
-        const float d = Utils::getTwoPointDistance(searcher.position, other->position);
-        if (d < best) {
-            best = d;
-            outId = other->getID();
-            outType = other->getSpriteType();
+        return true;
+    };
+    // The nearest within 9999 px; of equally near ones, the first registered.
+    constexpr float kFarthest = 9999;
+    const BaseSprite* found = nullptr;
+    if (const TeamCells* cells = teamCells()) {
+        const int number = cells->nearest(searcher.position, kFarthest, [&](int n) {
+            const BaseSprite* other = teams_[static_cast<std::size_t>(n)];
+            return counts(other) ? Utils::getTwoPointDistance(searcher.position, other->position) : -1.0f;
+        });
+        if (number >= 0) found = teams_[static_cast<std::size_t>(number)];
+    } else {
+        float best = kFarthest;
+        for (const BaseSprite* other : teams_) {
+            if (!counts(other)) continue;
+            const float d = Utils::getTwoPointDistance(searcher.position, other->position);
+            if (d < best) {
+                best = d;
+                found = other;
+            }
         }
     }
+    if (!found) return;
+    outId = found->getID();
+    outType = found->getSpriteType();
 }
 
 BaseSprite* FightManager::choiceMonsterTarget(engine::Vec2 point, const engine::Rect& rect) const {
@@ -190,6 +207,7 @@ void FightManager::walkTeam(BaseSprite& team, engine::Vec2 goal, float reach, fl
     }
     team.setState(next.x == team.position.x && next.y == team.position.y ? kStanding : kWalking);
     team.position = next;
+    teamCells_.moved(team);
     placeMembers(team, step);
 }
 
@@ -382,9 +400,8 @@ bool FightManager::isExistedMainPlayer() const {
 
 void FightManager::endFallen(float dt) {
     // Most frames nobody has fallen: look before copying the registry, which the end of a death may change.
-    bool anyFallen = false;
-    followers_.forEach([&](int, const std::unique_ptr<Follower>& f) { anyFallen = anyFallen || f->IsDeath(); });
-    if (anyFallen) {
+    const std::vector<Follower*>& members = memberOrder();
+    if (std::any_of(members.begin(), members.end(), [](const Follower* f) { return f->IsDeath(); })) {
         for (Follower* member : followers()) {
             BaseSprite* host = member->getHoster();
             // Seen once: the team forgets the fallen member and the HUD is told.
@@ -402,7 +419,7 @@ void FightManager::endFallen(float dt) {
 }
 
 void FightManager::updateAI(float dt) {
-    touchRegistry();
+    nextStamp();
     DataManager* data = DataManager::getInstance();
     if (data) data->setMemoryTotalTime(data->getMemoryTotalTime() + dt);
     // The end of dying runs on its own clock, whatever stops the rest of the step, so that a fallen leader hands
@@ -410,6 +427,12 @@ void FightManager::updateAI(float dt) {
     endFallen(dt);
     specialEffects_.update(dt);
     if (data && (data->getSceneOver() || data->getISNetReconnect())) return;
+    // From here on teams move only by walking, which keeps the squares of the searches up to date.
+    stepping_ = true;
+    const struct Stepped {
+        bool& stepping;
+        ~Stepped() { stepping = false; }
+    } stepped{stepping_};
     Events::EVENTPARAM step;
     step.f120 = dt;
     if (camp_) {
@@ -431,6 +454,12 @@ void FightManager::updateAI(float dt) {
     refreshSkill(dt);
     flySkills_.refreshFlySkillEffect(*this, dt);
     Events::EventInterface::ExecuteCallbackEvent(Events::CE_ENERGY_REFRESH, &step);
+}
+
+const TeamCells* FightManager::teamCells() const {
+    if (!stepping_) return nullptr;
+    if (!teamCells_.fresh(stamp_)) teamCells_.rebuild(teams_, stamp_);
+    return &teamCells_;
 }
 
 void FightManager::moveHorizons(float dt) {
@@ -537,17 +566,30 @@ std::vector<BaseSprite*> FightManager::selectAttackTage(engine::Vec2 point, floa
                                                         const BaseSprite& casterTeam, const BaseSprite* primary,
                                                         bool help) const {
     std::vector<BaseSprite*> found;
-    for (BaseSprite* other : teams_) {
-        if (static_cast<int>(found.size()) >= count) break;
+    const auto take = [&](BaseSprite* other) {
         // The cheap tests first: a crowd of teams is mostly out of reach.
-        if (other == &casterTeam || other == primary || (other->side == casterTeam.side) != help) continue;
-        if (Utils::getTwoPointDistance(point, other->position) >= radius) continue;
-        if (!other->getLeader() || !other->alive()) continue;
+        if (other == &casterTeam || other == primary || (other->side == casterTeam.side) != help) return;
+        if (Utils::getTwoPointDistance(point, other->position) >= radius) return;
+        if (!other->getLeader() || !other->alive()) return;
         if (const auto* monster = dynamic_cast<const GeneralMonster*>(other)) {
             const int kind = monster->getMonsterType();
-            if (kind == 4 || kind == 5 || kind == 6) continue;
+            if (kind == 4 || kind == 5 || kind == 6) return;
         }
         found.push_back(other);
+    };
+    // In the order the teams came, whether they are looked up around the point or walked.
+    if (const TeamCells* cells = teamCells()) {
+        cells->around(point, radius, nearby_);
+        std::sort(nearby_.begin(), nearby_.end());
+        for (int n : nearby_) {
+            if (static_cast<int>(found.size()) >= count) break;
+            take(teams_[static_cast<std::size_t>(n)]);
+        }
+        return found;
+    }
+    for (BaseSprite* other : teams_) {
+        if (static_cast<int>(found.size()) >= count) break;
+        take(other);
     }
     return found;
 }
