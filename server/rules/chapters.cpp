@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/base/log.h"
 #include "game/data/tables/rows_tasks.h"
 #include "game/data/tables/rows_world.h"
 #include "game/protocol/bag.h"
@@ -9,7 +10,6 @@
 #include "game/protocol/scene.h"
 #include "game/protocol/task.h"
 #include "server/core/battles.h"
-#include "server/core/log.h"
 #include "server/core/roles.h"
 #include "server/rules/entries.h"
 #include "server/rules/features.h"
@@ -173,8 +173,8 @@ void end(Context& context, const CGChapterEnd& request) {
     const bool signedRight = battle && Battles::verify(request.digest, battle->key, request.result, request.fightTime,
                                                        Heroes::mainStrength(context, role));
     if (!signedRight || request.fightTime < 0 || request.fightTime > kLongestFightSeconds) {
-        Log::warn("link {}: chapter result of role {} rejected ({})", context.link.id, role,
-                  battle ? "the digest does not match" : "no battle was open");
+        engine::Log::warn("link {}: chapter result of role {} rejected ({})", context.link.id, role,
+                          battle ? "the digest does not match" : "no battle was open");
         answer.verdict = Prompt::kResultRejected;
         return context.send(answer);
     }

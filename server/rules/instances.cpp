@@ -2,11 +2,11 @@
 // signed result, sweeps of chapters won with three stars, and the speed rankings of every kind of battle.
 #include <algorithm>
 
+#include "engine/base/log.h"
 #include "game/data/tables/rows_goods.h"
 #include "game/protocol/chapter.h"
 #include "game/protocol/instance.h"
 #include "server/core/battles.h"
-#include "server/core/log.h"
 #include "server/core/roles.h"
 #include "server/rules/entries.h"
 #include "server/rules/features.h"
@@ -311,7 +311,7 @@ bool Instances::end(Context& context, const CGChapterEnd& request) {
                                              Heroes::mainStrength(context, role));
     const auto instance = context.data.byId<T_INSTANCE>(battle->target);
     if (!signedRight || !instance || request.fightTime < 0 || request.fightTime > kLongestFightSeconds) {
-        Log::warn("link {}: instance result of role {} rejected", context.link.id, role);
+        engine::Log::warn("link {}: instance result of role {} rejected", context.link.id, role);
         answer.verdict = Prompt::kResultRejected;
         context.send(answer);
         return true;

@@ -2,10 +2,10 @@
 // climbers. A floor opens when the one below it is cleared; the lowest is always open.
 #include <algorithm>
 
+#include "engine/base/log.h"
 #include "game/protocol/chapter.h"
 #include "game/protocol/tower.h"
 #include "server/core/battles.h"
-#include "server/core/log.h"
 #include "server/core/roles.h"
 #include "server/rules/features.h"
 #include "server/rules/heroes.h"
@@ -97,7 +97,7 @@ void end(Context& context, const CGBabelBattleEnd& request) {
                                                        Heroes::mainStrength(context, role));
     const auto floor = battle ? floorOfInstance(context, battle->target) : std::nullopt;
     if (!signedRight || !floor || request.fightTime < 0 || request.fightTime > kLongestFightSeconds) {
-        Log::warn("link {}: tower result of role {} rejected", context.link.id, role);
+        engine::Log::warn("link {}: tower result of role {} rejected", context.link.id, role);
         answer.verdict = Prompt::kResultRejected;
         return context.send(answer);
     }

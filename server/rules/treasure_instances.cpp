@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <ctime>
 
+#include "engine/base/log.h"
 #include "game/core/utils/md5.h"
 #include "game/data/model/signing.h"
 #include "game/data/tables/rows_goods.h"
 #include "game/protocol/expedition.h"
 #include "game/protocol/treasure.h"
 #include "server/core/battles.h"
-#include "server/core/log.h"
 #include "server/core/roles.h"
 #include "server/rules/features.h"
 #include "server/rules/heroes.h"
@@ -160,7 +160,7 @@ void leave(Context& context, const CGOrnamentExit& request) {
     const bool signedRight = battle && Battles::verify(request.digest, battle->key, request.result, request.secondsUsed,
                                                        Heroes::mainStrength(context, role));
     if (!signedRight || !room || request.secondsUsed < 0 || request.secondsUsed > kLongestFightSeconds) {
-        Log::warn("link {}: treasure result of role {} rejected", context.link.id, role);
+        engine::Log::warn("link {}: treasure result of role {} rejected", context.link.id, role);
         answer.result = Prompt::kResultRejected;
         return context.send(answer);
     }
