@@ -106,8 +106,6 @@ struct T_INSTANCETYPE;
 
 namespace Handlers {
 
-// Integers of a ","-separated text; items that are not numbers are skipped.
-std::vector<int> splitInts(const std::string& text);
 // Refreshes every line-up the hero stands in.
 void refreshTeamsOf(FollowerData& hero);
 // Event 380 with the main line-up's power gain, when there is one.
