@@ -28,10 +28,6 @@ constexpr std::string_view kBattleKind = "chapter";
 constexpr std::int16_t kDemonLine = 301;
 constexpr std::int16_t kAngelLine = 302;
 
-constexpr std::uint8_t kWon = 1;
-constexpr std::uint8_t kQuit = 2;
-constexpr std::int32_t kLongestFightSeconds = 3'600;
-
 struct Line {
     std::vector<T_CHAPTER> chapters;  // in the order they open
 };
@@ -166,13 +162,12 @@ void end(Context& context, const CGChapterEnd& request) {
     const auto battle = Battles::take(context.db, role, kBattleKind);
     answer.id = battle ? battle->target : 0;
     // A loss earns nothing, so it is taken as it comes: refusing it would only mark an honest client as a cheat.
-    if (request.result != kWon) {
-        answer.verdict = request.result == kQuit ? VERDICT_GO_HOME : VERDICT_LOST;
+    if (request.result != Battles::kWon) {
+        answer.verdict = request.result == Battles::kQuit ? VERDICT_GO_HOME : VERDICT_LOST;
         return context.send(answer);
     }
-    const bool signedRight = battle && Battles::verify(request.digest, battle->key, request.result, request.fightTime,
-                                                       Heroes::mainStrength(context, role));
-    if (!signedRight || request.fightTime < 0 || request.fightTime > kLongestFightSeconds) {
+    if (!Battles::accepted(battle, request.digest, request.result, request.fightTime,
+                           Heroes::mainStrength(context, role))) {
         engine::Log::warn("link {}: chapter result of role {} rejected ({})", context.link.id, role,
                           battle ? "the digest does not match" : "no battle was open");
         answer.verdict = Prompt::kResultRejected;

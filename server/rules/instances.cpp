@@ -62,9 +62,6 @@ constexpr std::uint8_t kSceneTower = 6;
 constexpr std::int64_t kRankingSize = 20;
 using Instances::kBattleKind;
 constexpr std::string_view kChapterBattleKind = "chapter";
-constexpr std::uint8_t kWon = 1;
-constexpr std::uint8_t kQuit = 2;
-constexpr std::int32_t kLongestFightSeconds = 3'600;
 constexpr std::int32_t kPermanent = -1;
 constexpr std::int32_t kFullPrice = 6;
 constexpr int kTowerType = 800017;  // the tower's card, which opens the tower's own screens
@@ -302,15 +299,15 @@ bool Instances::end(Context& context, const CGChapterEnd& request) {
     answer.chapterFlag = 0;
     answer.id = battle->target;
     answer.time = request.fightTime;
-    if (request.result != kWon) {
-        answer.verdict = request.result == kQuit ? VERDICT_GO_HOME : VERDICT_LOST;
+    if (request.result != Battles::kWon) {
+        answer.verdict = request.result == Battles::kQuit ? VERDICT_GO_HOME : VERDICT_LOST;
         context.send(answer);
         return true;
     }
-    const bool signedRight = Battles::verify(request.digest, battle->key, request.result, request.fightTime,
-                                             Heroes::mainStrength(context, role));
+    const bool signedRight = Battles::accepted(battle, request.digest, request.result, request.fightTime,
+                                               Heroes::mainStrength(context, role));
     const auto instance = context.data.byId<T_INSTANCE>(battle->target);
-    if (!signedRight || !instance || request.fightTime < 0 || request.fightTime > kLongestFightSeconds) {
+    if (!signedRight || !instance) {
         engine::Log::warn("link {}: instance result of role {} rejected", context.link.id, role);
         answer.verdict = Prompt::kResultRejected;
         context.send(answer);

@@ -23,8 +23,6 @@ namespace {
 using namespace Packets;
 
 constexpr std::string_view kBattleKind = "treasure";
-constexpr std::uint8_t kWon = 1;
-constexpr std::int32_t kLongestFightSeconds = 3'600;
 constexpr std::int32_t kPermanent = -1;
 constexpr std::int32_t kFullPrice = 6;
 constexpr std::int64_t kDayMs = 86'400'000;
@@ -152,14 +150,14 @@ void leave(Context& context, const CGOrnamentExit& request) {
     const auto battle = Battles::take(context.db, role, kBattleKind);
     const bool revived = context.db.integer("SELECT used FROM role_revivals WHERE role_id = ?", role).value_or(0) > 0;
     context.db.run("DELETE FROM role_revivals WHERE role_id = ?", role);
-    if (request.result != kWon) {
+    if (request.result != Battles::kWon) {
         answer.result = kExitNothing;
         return context.send(answer);
     }
     const auto room = battle ? context.data.byId<T_ORNAMENTINSTANCE>(battle->target) : std::nullopt;
-    const bool signedRight = battle && Battles::verify(request.digest, battle->key, request.result, request.secondsUsed,
-                                                       Heroes::mainStrength(context, role));
-    if (!signedRight || !room || request.secondsUsed < 0 || request.secondsUsed > kLongestFightSeconds) {
+    const bool signedRight = Battles::accepted(battle, request.digest, request.result, request.secondsUsed,
+                                               Heroes::mainStrength(context, role));
+    if (!signedRight || !room) {
         engine::Log::warn("link {}: treasure result of role {} rejected", context.link.id, role);
         answer.result = Prompt::kResultRejected;
         return context.send(answer);
