@@ -73,22 +73,15 @@ struct Opening {
     std::int32_t remaining = kPermanent;  // seconds
 };
 
-std::int32_t minutesOf(std::string_view clock) {
-    const int hours = std::atoi(std::string(clock).c_str());
-    const std::size_t colon = clock.find(':');
-    return hours * 60 + (colon == std::string_view::npos ? 0 : std::atoi(std::string(clock.substr(colon + 1)).c_str()));
-}
-
 Opening openingOf(Context& context, const T_INSTANCETYPE& type) {
     Opening opening;
     const std::size_t dash = type.openTime.find('-');
     if (dash == std::string::npos || type.openTime.find(':') == std::string::npos) return opening;
-    const std::int32_t from = minutesOf(std::string_view(type.openTime).substr(0, dash));
-    const std::int32_t to = minutesOf(std::string_view(type.openTime).substr(dash + 1));
-    const std::int64_t ofDay = context.nowMs() % Entries::kDayMs;
-    const std::int32_t minute = static_cast<std::int32_t>(ofDay / 60'000);
-    opening.open = minute >= from && minute < to;
-    opening.remaining = opening.open ? static_cast<std::int32_t>((std::int64_t(to) * 60'000 - ofDay) / 1000) : 0;
+    const std::int32_t from = minutesOfClock(std::string_view(type.openTime).substr(0, dash));
+    const std::int32_t to = minutesOfClock(std::string_view(type.openTime).substr(dash + 1));
+    const auto left = secondsLeftBetween(context.nowMs(), from, to);
+    opening.open = left.has_value();
+    opening.remaining = left.value_or(0);
     return opening;
 }
 

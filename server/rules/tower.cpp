@@ -20,7 +20,6 @@ using namespace Packets;
 
 constexpr std::string_view kBattleKind = "tower";
 constexpr std::int32_t kFullPrice = 6;  // stamina discount in sixths
-constexpr std::int64_t kDayMs = 86'400'000;
 constexpr std::size_t kRankingSize = 20;
 
 std::int32_t clearedFloors(Context& context, std::int64_t role, std::int32_t type) {

@@ -25,7 +25,6 @@ using namespace Packets;
 constexpr std::string_view kBattleKind = "treasure";
 constexpr std::int32_t kPermanent = -1;
 constexpr std::int32_t kFullPrice = 6;
-constexpr std::int64_t kDayMs = 86'400'000;
 // Answers of the end: won, back to town, nothing more.
 constexpr std::int32_t kExitWon = 0, kExitNothing = 2;
 
@@ -34,12 +33,6 @@ struct Opening {
     std::int32_t remaining = 0;  // seconds; kPermanent for a kind without hours
     std::string text;
 };
-
-std::int32_t minutesOf(const std::string& clock) {
-    const int hours = std::atoi(clock.c_str());
-    const std::size_t colon = clock.find(':');
-    return hours * 60 + (colon == std::string::npos ? 0 : std::atoi(clock.c_str() + colon + 1));
-}
 
 // A kind without days or hours is always open; otherwise it is open on its days (1 Monday .. 7 Sunday, the server's
 // clock at UTC) between its hours.
@@ -57,11 +50,10 @@ Opening openingOf(Context& context, const T_ORNAMENTTYPE& kind) {
     gmtime_r(&seconds, &day);
     const int weekday = day.tm_wday == 0 ? 7 : day.tm_wday;
     const bool today = kind.days.find(std::to_string(weekday)) != std::string::npos;
-    const std::int32_t minute = static_cast<std::int32_t>((now % kDayMs) / 60'000);
-    const std::int32_t from = minutesOf(kind.openTime), to = minutesOf(kind.closeTime);
-    if (today && minute >= from && minute < to) {
+    const auto left = secondsLeftBetween(now, minutesOfClock(kind.openTime), minutesOfClock(kind.closeTime));
+    if (today && left) {
         opening.open = true;
-        opening.remaining = static_cast<std::int32_t>((std::int64_t(to) * 60'000 - now % kDayMs) / 1000);
+        opening.remaining = *left;
     }
     return opening;
 }
