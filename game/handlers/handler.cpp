@@ -172,6 +172,10 @@ const T_CHARACTER* characterRow(int heroId) {
     return db ? db->queryCharacter(heroId) : nullptr;
 }
 
+int characterAttribute(const T_CHARACTER& row) {
+    return row.attribute;
+}
+
 const T_CHARACTER* soulStoneOwner(int goodsId) {
     DBManager* db = DBManager::getInstance();
     return db ? db->queryCharacterForHunshi(goodsId) : nullptr;
