@@ -18,10 +18,6 @@ namespace {
 
 using namespace Handlers;
 
-DataManager* data() {
-    return DataManager::getInstance();
-}
-
 struct GCPlayerArenaMainWalkHandler_10126 : Handles<GCPlayerArenaMainWalk> {
     static int ExecuteHandler(GCPlayerArenaMainWalk* m) {
         PlayersWalkData* walk = data()->getPlayersWalkData();

@@ -14,13 +14,6 @@ namespace {
 
 using namespace Handlers;
 
-DataManager* data() {
-    return DataManager::getInstance();
-}
-OrnamentData* store() {
-    return data()->getOrnamentData();
-}
-
 struct GCOrnamentHandler_10614 : Handles<GCOrnament> {
     static int ExecuteHandler(GCOrnament* m) {
         store()->setOrnamentType(m->ornamentType);

@@ -126,6 +126,14 @@ std::vector<SkillLevelItem> parseSkillLevels(const std::string& text) {
 
 namespace Handlers {
 
+DataManager* data() {
+    return DataManager::getInstance();
+}
+
+OrnamentData* store() {
+    return data()->getOrnamentData();
+}
+
 void refreshTeamsOf(FollowerData& hero) {
     for (int team : Utils::splitNumbers(hero.getTeamId())) DataManager::getInstance()->getRankData(team)->refreshData();
 }

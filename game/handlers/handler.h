@@ -93,6 +93,8 @@ std::vector<SkillLevelItem> parseSkillLevels(const std::string& text);
 
 }  // namespace Handlers
 
+class DataManager;
+class OrnamentData;
 class OrnamentItemData;
 struct T_CHARACTER;
 struct T_GOODMODEL;
@@ -106,6 +108,9 @@ struct T_INSTANCETYPE;
 
 namespace Handlers {
 
+// The run-time model that every handler updates, and its treasure store.
+DataManager* data();
+OrnamentData* store();
 // Refreshes every line-up the hero stands in.
 void refreshTeamsOf(FollowerData& hero);
 // Event 380 with the main line-up's power gain, when there is one.

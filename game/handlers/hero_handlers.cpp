@@ -6,8 +6,8 @@
 #include "engine/base/object.h"
 #include "game/core/config/config_data.h"
 #include "game/core/host/util_jni.h"
-#include "game/core/utils/strings.h"
 #include "game/core/switches/static_variable.h"
+#include "game/core/utils/strings.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
 #include "game/handlers/feature_handlers.h"
@@ -20,10 +20,6 @@ namespace Packets {
 namespace {
 
 using namespace Handlers;
-
-DataManager* data() {
-    return DataManager::getInstance();
-}
 
 // A combination is ready when every hero it names is known and owned (grade above 0).
 bool combinationReady(const std::string& heroes) {
