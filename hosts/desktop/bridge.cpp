@@ -1,12 +1,10 @@
 #include "hosts/desktop/bridge.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <random>
-#include <sstream>
 
+#include "engine/assets/files.h"
 #include "engine/base/log.h"
 #include "game/core/config/config_data.h"
 #include "game/core/host/util_jni.h"
@@ -35,22 +33,8 @@ void answerPayment(const string& result) {
     engine::Host::post(kBridge, "RechargeUiFinishedCallBack", {engine::Host::Value(result)});
 }
 
-std::optional<string> readFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
-
-bool writePrivate(const fs::path& path, const string& bytes) {
-    const fs::path temporary = path.string() + ".new";
-    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (fd < 0) return false;
-    const bool written = write(fd, bytes.data(), bytes.size()) == static_cast<long>(bytes.size());
-    close(fd);
-    return written && rename(temporary.c_str(), path.c_str()) == 0;
-}
+// The device id and the login and instance notes are the player's own: no other user reads them.
+constexpr auto kOwnerOnly = fs::perms::owner_read | fs::perms::owner_write;
 
 }  // namespace
 
@@ -62,11 +46,11 @@ Bridge::Bridge(Options options) : options_(std::move(options)), table_(std::make
 }
 
 string Bridge::readText(const char* file) const {
-    return readFile(options_.state / file).value_or("");
+    return engine::Files::readAt(options_.state / file).value_or("");
 }
 
 void Bridge::writeText(const char* file, const string& text) const {
-    writePrivate(options_.state / file, text);
+    engine::Files::writeAtomic(options_.state / file, text, kOwnerOnly);
 }
 
 string Bridge::deviceId() const {

@@ -48,7 +48,6 @@ private:
     std::shared_ptr<engine::Host::MethodTable> table_;
     std::atomic<bool> network_{true};
     std::atomic<bool> restart_{false};
-    mutable std::atomic<int> orders_{0};
 };
 
 }  // namespace DesktopBridge

@@ -11,8 +11,8 @@
 #include "game/protocol/wire.h"
 #include "game/ui/screen/tips.h"
 #include "game/ui/widgets/widget_classes.h"
+#include "tests/features/controller_fixture.h"
 #include "tests/features/feature_fixture.h"
-#include "tests/ui/pack_fixture.h"
 
 namespace {
 
@@ -26,15 +26,10 @@ public:
     }
 };
 
-class ChapterMapTest : public PackTest {
+class ChapterMapTest : public ControllerTest<UIChapterLogic, registerChapterFeature> {
 public:
     void SetUp() override {
-        PackTest::SetUp();
-        DataManager::purgeSharedDataManager();
-        UIManager::clearLogicList();
-        registerChapterFeature();
-        logic = UIManager::getInstance()->logic<UIChapterLogic>();
-        ASSERT_NE(logic, nullptr);
+        ControllerTest::SetUp();
         probe = engine::create<PanelProbe>();
         Events::EventInterface::PushCallbackEvent(Events::CE_INSTANCE_BAR_SHOW, probe.get(), &PanelProbe::onBarShow);
         progress()->setOpenMaxPageNum(1);
@@ -43,12 +38,7 @@ public:
     }
     void TearDown() override {
         Events::EventInterface::DelCallbackEventByObject(probe.get());
-        if (logic) logic->hideUIChapter();
-        UITipsWaiting::hideUI();
-        logic = nullptr;
-        UIManager::clearLogicList();
-        DataManager::purgeSharedDataManager();
-        PackTest::TearDown();
+        ControllerTest::TearDown();
     }
 
     static ChapterData* progress() { return DataManager::getInstance()->getChapterData(); }
@@ -76,7 +66,6 @@ public:
         return shown;
     }
 
-    engine::Ref<UIChapterLogic> logic;
     engine::Ref<PanelProbe> probe;
     SentFrames sent;
 };

@@ -21,7 +21,6 @@ public:
     bool init();
 
     void autoAlignment(bool on) { autoAlign_ = on; }
-    bool isAutoAlignment() const { return autoAlign_; }
     void tableViewNextPage(int cells);
     void tableViewPreviousPage(int cells);
 
@@ -38,7 +37,6 @@ public:
     const std::set<unsigned>& reloadIndices() const { return reload_; }
 
     void setHideEvent(bool on);
-    bool isHideEvent() const { return hide_; }
     void reSetButtonEvent();
     void showItems();
     const std::vector<engine::Ref<engine::Node>>& collectedCells() const { return cells_; }
