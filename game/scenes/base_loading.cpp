@@ -7,6 +7,18 @@
 
 namespace scenes {
 
+namespace {
+constexpr int kLoadingAsset = 11;  // pictures of the loading screens themselves
+}
+
+BaseLoading::~BaseLoading() {
+    disposeLoadingAsset();
+}
+
+void BaseLoading::disposeLoadingAsset() {
+    if (CustomAssetManager* assets = CustomAssetManager::sharedAssetManager()) assets->disposeAssets(kLoadingAsset);
+}
+
 BaseLoading::AsyncLoad& BaseLoading::asyncLoad() {
     static AsyncLoad load = [](const std::string& sheet, int type, std::function<void(engine::Texture*)> loaded) {
         CustomAssetManager::sharedAssetManager()->asyncloadAssetToSpriteFrameCache(sheet, type, std::move(loaded));

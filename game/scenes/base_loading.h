@@ -16,6 +16,7 @@ namespace scenes {
 
 class BaseLoading : public UIBaseLayer {
 public:
+    ~BaseLoading() override;
     // Starts an asynchronous load of a sheet's picture and calls back with it (null when it failed). The asset cache
     // does it unless a test puts another in.
     using AsyncLoad = std::function<void(const std::string& sheet, int type, std::function<void(engine::Texture*)>)>;
@@ -38,6 +39,9 @@ public:
     virtual void loadAssetAsyncCallBack();
     // Called once every asset counted is in.
     void setFinish(std::function<void()> finish) { finish_ = std::move(finish); }
+
+    // The assets that live only while something loads.
+    static void disposeLoadingAsset();
 
     int assetsCount() const { return assets_; }
     int loadedCount() const { return loaded_; }

@@ -6,6 +6,7 @@
 #include "game/scenes/game_scene.h"
 #include "game/ui/media/custom_asset_manager.h"
 #include "game/ui/screen/ccb_loader.h"
+#include "game/ui/screen/tips.h"
 #include "game/world/effects/bone_animat_manager.h"
 #include "game/world/effects/particle_manager.h"
 #include "game/world/map/game_map.h"
@@ -27,6 +28,19 @@ engine::Scene* LoadingGameScene::scene(int sceneId, engine::Vec2 cell) {
     loading->initLoading(sceneId, cell);
     scene->addChild(loading);
     return scene;
+}
+
+LoadingGameScene::LoadingGameScene() {
+    // The figures and effects of the scene being left: the next scene loads its own.
+    CustomAssetManager* assets = CustomAssetManager::sharedAssetManager();
+    for (int type : {4, 5, 15}) assets->disposeSpriteFrameAssets(type);
+}
+
+LoadingGameScene::~LoadingGameScene() {
+    CustomAssetManager* assets = CustomAssetManager::sharedAssetManager();
+    assets->disposeSpriteFrameAssets(13);
+    for (int type : {10, 11, 1}) assets->disposeAssets(type);
+    UITipsWaiting::hideUI();
 }
 
 LoadingGameScene* LoadingGameScene::running() {

@@ -25,6 +25,10 @@ public:
     // The loading screen of the running scene, or null.
     static LoadingGameScene* running();
 
+    // The sheets of the scene being left go from the frame cache; those of the loading go with the loading.
+    LoadingGameScene();
+    ~LoadingGameScene() override;
+
     void bind(Binder& layout);
     void initLoading(int sceneId, engine::Vec2 cell);
     void update(float dt) override;

@@ -239,19 +239,60 @@ struct Summons : engine::Object {
     }
 };
 
-TEST(EffectKinds, ASummonAsksTheSceneForItsTeamsAndLeavesTheSummonerAlone) {
+TEST(EffectKinds, ASummonAsksTheSceneForItsTeamsAndLeavesTheSummonersTeamStanding) {
     FightManager fight;
     BaseSprite& team = fight.addTeam(1, kPlayerTeam, 0, {0, 0});
     BaseSprite& caster = addFighter(fight, team, 11, 0, 1000);
+    BaseSprite& friendOf = addFighter(fight, team, 12, 1, 1000);
     T_SKILL_EFFECT summon = effectRow(18, "", 8000, 3);
     summon.summon = "810001,810002";
+    summon.iconId = 300006;
     Summons summons;
     fight.addSkillEffect(caster, summon, caster);
     ASSERT_EQ(summons.heard.size(), 1u);
     EXPECT_EQ(summons.heard[0], std::make_tuple(8000, 11, int(kMember), std::string("810001,810002")));
-    EXPECT_FALSE(caster.is(Status::CalledOut));
+    // The summoner shows the summon's icon for as long as the summons stand, then loses only the icon.
+    EXPECT_TRUE(caster.is(Status::CalledOut));
+    EXPECT_EQ(caster.getBuffIcon(0), 300006);
     for (int i = 0; i < 30 * 9; ++i) caster.updataSkillEffectAttribute(1.0f / 30);
+    EXPECT_FALSE(caster.is(Status::CalledOut));
+    EXPECT_EQ(caster.getBuffIcon(0), 0);
     EXPECT_FALSE(caster.IsDeath());
+    EXPECT_FALSE(friendOf.IsDeath());
+}
+
+TEST(EffectKinds, AnEffectOfTwoTeamsReachesTheNearestOtherEnemyInReach) {
+    Field field;
+    BaseSprite& near = field.fight.addTeam(3, kMonsterTeam, 1, {160, 120});
+    BaseSprite& nearMember = addFighter(field.fight, near, 31, 0, 1000);
+    BaseSprite& far = field.fight.addTeam(4, kMonsterTeam, 1, {900, 100});
+    BaseSprite& farMember = addFighter(field.fight, far, 41, 0, 1000);
+    T_SKILL_EFFECT silence = effectRow(5, "", 3000);
+    silence.teamCount = 2;
+    field.fight.addEffect(silence);
+    SkillDef skill;
+    skill.id = 3005;
+    skill.distance = 200;
+    skill.effectIds = {silence.id};
+    field.fight.addSkill(skill);
+    field.fight.casterSkill(field.caster->getID(), kMember, skill.id, 1, false);
+    EXPECT_TRUE(field.targets[0]->is(Status::Silence));
+    EXPECT_TRUE(nearMember.is(Status::Silence));
+    EXPECT_FALSE(farMember.is(Status::Silence));
+    EXPECT_FALSE(field.targets[1]->is(Status::Silence));  // one member a team, as the row says
+}
+
+TEST(EffectKinds, ASummonedTeamFallsWhenItsClockEnds) {
+    FightManager fight;
+    BaseSprite& summoned = fight.addTeam(9999, kSummonA, 0, {0, 0});
+    BaseSprite& first = addFighter(fight, summoned, 21, 0, 500);
+    BaseSprite& second = addFighter(fight, summoned, 22, 1, 500);
+    summoned.initCalledOut(1000, 11, kMember);
+    for (int i = 0; i < 29; ++i) summoned.updataSkillEffectAttribute(1.0f / 30);
+    EXPECT_FALSE(first.IsDeath());
+    for (int i = 0; i < 3; ++i) summoned.updataSkillEffectAttribute(1.0f / 30);
+    EXPECT_TRUE(first.IsDeath());
+    EXPECT_TRUE(second.IsDeath());
 }
 
 }  // namespace

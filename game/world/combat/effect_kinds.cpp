@@ -134,8 +134,8 @@ const std::map<int, Handler>& handlers() {
         };
         h[17] = [](Context& c) { return c.member.setDispel(c.row.dispelCount), true; };
         h[18] = [](Context& c) {
-            // The scene brings the summoned teams in and starts their clock. The summoner takes no clock of its own:
-            // when one ends, its team falls, which is for the summoned team, not the summoner's.
+            // The scene brings the summoned teams in and starts their clock. The summoner's own clock only keeps its
+            // icon and glow for as long as the summons stand: a member's end of the status leaves its team standing.
             Events::EVENTPARAM param;
             param.i0 = c.row.duration;
             param.i8 = c.member.getID();
@@ -143,6 +143,7 @@ const std::map<int, Handler>& handlers() {
             engine::Ref<engine::Object> teams = engine::box(c.row.summon);
             param.obj184 = teams;
             Events::EventInterface::ExecuteCallbackEvent(Events::CE_MONSTER_CALLED_OUT, &param);
+            c.member.initCalledOut(c.row.duration, c.member.getID(), c.member.getSpriteType());
             return true;
         };
         for (int kind : {21, 27, 29, 36, 52, 55}) {
@@ -375,6 +376,13 @@ void moveWholeTeam(FightManager& fight, BaseSprite& team, BaseSprite& caster, co
 
 bool FightManager::isNoImmune(int kind) {
     return !((kind >= 1 && kind <= 7) || kind == 15 || kind == 16 || (kind >= 2001 && kind <= 2018));
+}
+
+std::vector<int> FightManager::effectKinds() {
+    std::vector<int> kinds{9, 10, 34};  // the moves of a whole team
+    for (const auto& entry : handlers()) kinds.push_back(entry.first);
+    std::sort(kinds.begin(), kinds.end());
+    return kinds;
 }
 
 void FightManager::activeSkillEffect(BaseSprite& caster, BaseSprite* target, const T_SKILL_EFFECT& row) {

@@ -47,8 +47,16 @@ int FightManager::casterSkill(BaseSprite& caster, int skillId, int grade) {
     for (int effectId : def->effectIds) {
         const T_SKILL_EFFECT* row = effect(effectId);
         if (!row) continue;  // a missing row: the effect is skipped
-        BaseSprite* effectTarget = row->side == 1 || row->side == 3 ? team : team->getEnemy();
+        const bool ownSide = row->side == 1 || row->side == 3;
+        BaseSprite* effectTarget = ownSide ? team : team->getEnemy();
         activeSkillEffect(caster, effectTarget, *row);
+        if (row->teamCount < 2 || !effectTarget) continue;
+        // The effect reaches more teams within the skill's distance, never the first one twice.
+        const float radius = std::trunc(static_cast<float>(def->distance));
+        const std::vector<BaseSprite*> more =
+            ownSide ? selectReplyTage(team->position, radius, row->teamCount - 1, *team, effectTarget)
+                    : selectAttackTage(team->position, radius, row->teamCount - 1, *team, effectTarget, false);
+        for (BaseSprite* other : more) activeSkillEffect(caster, other, *row);
     }
     return total;
 }

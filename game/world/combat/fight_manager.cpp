@@ -15,6 +15,7 @@
 #include "game/data/model/arena_records.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
+#include "game/world/map/game_map.h"
 #include "game/world/map/path_finder.h"
 
 namespace world {
@@ -399,6 +400,10 @@ void FightManager::monsterDropGoods(int monsterId, engine::Vec2 point) {
         Events::EVENTPARAM param(drop);
         Events::EventInterface::ExecuteCallbackEvent(Events::CE_DROP_GOODS, &param);
     }
+}
+
+void FightManager::playMapEffect(int animationId, engine::Vec2 point) const {
+    if (onWorldMap()) GameMap::getInstance()->addEffect(animationId, point);
 }
 
 }  // namespace world

@@ -55,6 +55,8 @@ public:
     const T_SKILL_EFFECT* effect(int id) const;
     // A loaded effect row, else the static database's.
     const T_SKILL_EFFECT* anyEffect(int id) const;
+    // A one-shot effect on the world's map at a point in map pixels; nothing while the fight is off the map.
+    void playMapEffect(int animationId, engine::Vec2 point) const;
 
     // The registry. Sprites are taken from their pool before new ones are made, and come back blank.
     GeneralMonster* getMonster(int id);
@@ -176,6 +178,8 @@ public:
     void activeSkillEffect(BaseSprite& caster, BaseSprite* target, const T_SKILL_EFFECT& row);
     void addSkillEffect(BaseSprite& member, const T_SKILL_EFFECT& row, BaseSprite& caster);
     static bool isNoImmune(int kind);
+    // Every kind an effect row can name to some end, in increasing order.
+    static std::vector<int> effectKinds();
     // On the shared map the server reports statuses: they show and go, and set no values.
     void pvpAddEffectExcess(int rowId, int memberId);
     void pvpSubEffectExcess(int rowId, int memberId);

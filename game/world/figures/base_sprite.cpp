@@ -12,6 +12,8 @@ namespace world {
 
 using S = Status;
 
+constexpr int kFallEffect = 100303;  // the puff where a fighter falls
+
 int BaseSprite::getStrength() const {
     return getBaseStrength() + addedOf(kStrength) + changeOf(0) - changeOf(8) - reducedOf(kStrength);
 }
@@ -121,6 +123,8 @@ void BaseSprite::setDeath() {
     if (team && team != this) team->removeTauntFollwerId(getID());
     removeAllEffectExcess();
     reinit();
+    if (getDeathAnimation() && team && team != this && fight)
+        fight->playMapEffect(kFallEffect, position + engine::Vec2(0, 25));
 }
 
 bool BaseSprite::getCanMove() const {
@@ -212,7 +216,8 @@ void BaseSprite::onEnd(Status status) {
             if (team) team->removeTauntFollwerId(getID());
             break;
         case S::CalledOut:
-            if (team) {
+            // A summoned team falls when its time is up; a summoner's own clock only carried its icon.
+            if (team == this) {
                 const std::vector<BaseSprite*> members = team->members();
                 for (BaseSprite* member : members) member->setDeath();
             }
