@@ -23,6 +23,9 @@ using std::string;
 
 constexpr const char* kBridge = UtilJNI::kBridgeClass;
 constexpr const char* kActivity = ConfigData::kDefaultActivityClass;
+// The own account, sealed with a key of its own beside it.
+constexpr const char* kAccountFile = "account.bin";
+constexpr const char* kAccountKey = "account.key";
 
 // The game's own entries for the platform's answers.
 void answerLogin(const string& result) {
@@ -64,11 +67,15 @@ string Bridge::deviceId() const {
 }
 
 string Bridge::savedAccount() const {
-    return SealedFile::read(options_.state / "account.bin", options_.state / "account.key").value_or("");
+    return SealedFile::read(options_.state / kAccountFile, options_.state / kAccountKey).value_or("");
+}
+
+bool Bridge::accountLost() const {
+    return SealedFile::lost(options_.state / kAccountFile, options_.state / kAccountKey);
 }
 
 void Bridge::saveAccount(const string& name, const string& password) const {
-    SealedFile::write(options_.state / "account.bin", options_.state / "account.key", name + "*" + password);
+    SealedFile::write(options_.state / kAccountFile, options_.state / kAccountKey, name + "*" + password);
 }
 
 void Bridge::addBridgeMethods() {
@@ -86,6 +93,7 @@ void Bridge::addBridgeMethods() {
     t.add(kBridge, "setUserMsg", "(Ljava/lang/String;Ljava/lang/String;)V",
           [this](const string& name, const string& password) { saveAccount(name, password); });
     t.add(kBridge, "getUserMsg", "()Ljava/lang/String;", [this] { return savedAccount(); });
+    t.add(kBridge, "isUserMsgLost", "()Z", [this] { return accountLost(); });
     t.add(kBridge, "getIsFirstLogin", "()Ljava/lang/String;", [this] { return readText("first_login"); });
     t.add(kBridge, "setIsFirstLogin", "(Ljava/lang/String;)V",
           [this](const string& text) { writeText("first_login", text); });

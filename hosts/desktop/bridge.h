@@ -35,6 +35,7 @@ public:
 
     // The account kept encrypted at rest: "name*password", or empty when there is none or it cannot be read.
     std::string savedAccount() const;
+    bool accountLost() const;
     void saveAccount(const std::string& name, const std::string& password) const;
 
 private:

@@ -16,6 +16,7 @@
 #include "server/rules/player.h"
 #include "server/rules/prompts.h"
 #include "server/rules/rewards.h"
+#include "server/rules/treasures.h"
 
 namespace server {
 namespace {
@@ -170,22 +171,19 @@ void leave(Context& context, const CGOrnamentExit& request) {
     answer.minTime =
         static_cast<std::int32_t>(std::min<std::int64_t>(best.value_or(request.secondsUsed), request.secondsUsed));
     if (instance) Player::spendBattleStamina(context, role, instance->spValue);
-    // The goods of a room's reward name the treasures (t_ornament ids) it gives, shown on the victory. This server
-    // keeps no treasure store, so it pays the rest of the row.
+    // The goods of a room's reward name the treasures (t_ornament ids) it gives: they go into the role's treasure
+    // store and show on the victory; the rest of the row is paid as it stands.
     if (const auto reward = instance ? context.data.byId<T_GAMEREWARD>(instance->rewardId) : std::nullopt) {
         answer.gold = reward->silver;
         answer.exp = reward->exp;
         Roles::addValue(context.db, role, Value::kSilver, reward->silver);
         Roles::addValue(context.db, role, Value::kGold, reward->gold);
         Player::addExperience(context, role, reward->exp);
-        for (const GoodsCount& named : Rewards::goodsOf(reward->goods)) {
-            const auto row = context.data.byId<T_ORNAMENT>(named.goodsId);
-            if (!row) continue;
-            OrnamentBrief treasure;
-            treasure.ornamentRealId = row->id;
-            treasure.quality = static_cast<std::uint8_t>(row->quality);
-            answer.ornaments.push_back(treasure);
-        }
+        std::vector<std::int32_t> kinds;
+        for (const GoodsCount& named : Rewards::goodsOf(reward->goods))
+            for (std::int32_t n = 0; n < std::max(named.count, 1); ++n) kinds.push_back(named.goodsId);
+        for (const OrnamentRecord& won : Treasures::grant(context, role, kinds))
+            answer.ornaments.push_back(Treasures::brief(won));
     }
     context.send(answer);
     context.send(Player::attributes(context, role));

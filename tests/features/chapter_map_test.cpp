@@ -98,6 +98,14 @@ TEST_F(ChapterMapTest, OpensAPlotAtItsFirstPageWithEveryMemberBoundAndTheSection
     // Section 2 asks for 500 power: the best-ever power equals it, so it is open.
     EXPECT_FALSE(shown[1]->icon->isLocked());
     EXPECT_EQ(shown[1]->button->tag(), 2);
+
+    // The list opens with its first entry whole at the top, and a drag settles on whole entries: the table measures
+    // an entry by its cell, a quarter of the view, and not by the entry's own drawing.
+    CustomTableView* table = map->table;
+    const engine::Rect first = shown[0]->boundingBox();
+    const float top = table->container()->position().y + shown[0]->parent()->position().y + first.maxY();
+    EXPECT_LE(top, table->viewSize().height);
+    EXPECT_FLOAT_EQ(table->cellLength(), table->viewSize().height / 4);
 }
 
 TEST_F(ChapterMapTest, ProgressReadsNotYetPartialOrAllCleared) {
