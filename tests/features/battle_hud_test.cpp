@@ -12,6 +12,7 @@
 #include "game/scenes/game_scene.h"
 #include "game/ui/screen/tips.h"
 #include "game/world/combat/fight_manager.h"
+#include "game/world/effects/bone_animat_manager.h"
 #include "game/world/figures/player.h"
 #include "game/world/map/game_camera.h"
 #include "game/world/map/game_map.h"
@@ -72,6 +73,8 @@ public:
         if (game) game->removeFromParent();
         game = nullptr;
         logic = nullptr;
+        // The falls' effects wait in the effect pool for the next scene.
+        world::CBoneAnimatManager::getInstance().reSet();
         UIManager::clearLogicList();
         DataManager::purgeSharedDataManager();
         PackTest::TearDown();

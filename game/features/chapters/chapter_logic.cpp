@@ -296,12 +296,7 @@ engine::TableViewCell* UIChapterLogic::tableCellAtIndex(engine::TableView& view,
     if (!cell) {
         cell = UIChapterScrollViewCell::create();
         cell->bar = getChapterBar();
-        if (cell->bar) {
-            // The table snaps a released drag by its first entry's size: the entry takes the cell's, so that the
-            // list settles with its rows whole, as it opens.
-            cell->bar->setContentSize(tableCellSizeForIndex(view, index));
-            cell->addChild(cell->bar);
-        }
+        if (cell->bar) cell->addChild(cell->bar);
     }
     if (cell->bar) {
         cell->bar->setIsClickAndVisible(true, true);

@@ -24,6 +24,7 @@ inline constexpr int kNameTaken = -3;
 inline constexpr int kTextNameTaken = 900455;
 inline constexpr int kTextRefused = 900022;
 inline constexpr int kTextAccountLost = 911076;
+inline constexpr int kTextVisitorLost = 911077;
 
 // What the bridge puts in the pf-key slot when the player chose visitor mode on the publisher platform.
 inline constexpr const char* kVisitorMarker = "guest";
