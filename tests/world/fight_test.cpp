@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/utils/random.h"
+#include "game/data/model/data_manager.h"
 #include "game/world/combat/skirmish.h"
 
 namespace world {
@@ -175,6 +176,38 @@ TEST(Fight, MonsterTeamsWanderInTheirAreaAndNoticeWithinTheirAlert) {
     heroes.position = {1100, 1000};
     fight.updateAI(1.0f / 30);
     EXPECT_EQ(monsters.getEnemyId(), heroes.getID());
+}
+
+}  // namespace
+}  // namespace world
+
+namespace world {
+namespace {
+
+// The battle report reads these: what each fighter of the line-up dealt by attack and skill, took and was healed.
+TEST(Fight, TheLineUpsStatisticsCountWhatItDealsAndTakes) {
+    FightManager fight;
+    setUpSkirmish(fight, {1, 5}, 20261228);
+    DataManager* data = DataManager::getInstance();
+    data->StatisticsHurtClear();
+    const BaseSprite& own = *fight.teams()[0];
+    for (const auto& member : own.members()) data->AddStatisticsHurt(member->getID(), 10001);
+    for (int frame = 0; frame < 30 * 600 && !fight.fightOver(); ++frame) fight.updateAI(1.0f / 30);
+
+    std::int64_t attacks = 0, dealt = 0, taken = 0;
+    for (const auto& member : own.members()) {
+        const AIStatisticsData* statistics = data->getStatistics(member->getID());
+        ASSERT_NE(statistics, nullptr);
+        attacks += statistics->getCommTime();
+        dealt += std::int64_t(statistics->getCommHurt()) + statistics->getSkillHurt();
+        taken += statistics->getAcceptHurt();
+    }
+    EXPECT_GT(attacks, 0);
+    EXPECT_GT(dealt, 0);
+    EXPECT_GT(taken, 0);
+    // The other side has no record, and its hits made none.
+    for (const auto& member : fight.teams()[1]->members()) EXPECT_EQ(data->getStatistics(member->getID()), nullptr);
+    data->StatisticsHurtClear();
 }
 
 }  // namespace

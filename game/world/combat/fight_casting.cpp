@@ -43,6 +43,9 @@ int FightManager::casterSkill(BaseSprite& caster, int skillId, int grade) {
                  : selectAttackTage(team->position, radius, def->teamCount - 1, *team, target, false);
         for (BaseSprite* other : more) total += castOnTeam(caster, *def, other, false);
     }
+    // Only the line-up's fighters have statistics; the battle report reads them.
+    if (DataManager* data = DataManager::getInstance())
+        data->AddStatisticsHurtData(caster.getID(), def->id, def->combine, def->type, total);
     if (def->id == kOrdinaryAttack || def->id <= 0) return total;
     for (int effectId : def->effectIds) {
         const T_SKILL_EFFECT* row = effect(effectId);
