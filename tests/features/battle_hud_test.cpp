@@ -107,9 +107,11 @@ public:
     std::string text(const engine::Ref<engine::Label>& label) const { return label ? label->string() : "-"; }
     static bool shown(engine::Node* node) { return node && node->isVisible(); }
 
-    // The clock's seconds, one tick each.
+    // The clock's seconds: the clock counts the world's steps, which a frame of a tenth of a second makes in full.
+    // Its timer runs before the scene's in a frame, so an empty frame lets it read the last step.
     void seconds(int count) {
-        for (int i = 0; i < count; ++i) engine::Scheduler::instance().update(1.0f);
+        for (int i = 0; i < count * 10; ++i) engine::Scheduler::instance().update(0.1f);
+        engine::Scheduler::instance().update(0);
     }
     void killMonsters() {
         for (const auto& team : world::FightManager::getInstance().teams())
