@@ -275,6 +275,17 @@ TEST_F(BattleHudTest, LeavingTheBattleStopsItsClockAndClearsTheSharedBattle) {
     EXPECT_EQ(BattleTeams::ownTeam(), nullptr);
 }
 
+// A stall of the window (a slow machine, a dragged window) moves the fight by a few steps only: the clock loses no
+// more than the fight has had.
+TEST_F(BattleHudTest, AStallCostsTheClockOnlyTheTimeTheFightMoved) {
+    enterBattle();
+    seconds(2);
+    for (int stall = 0; stall < 20; ++stall) engine::Scheduler::instance().update(3.0f);
+    engine::Scheduler::instance().update(0);
+    EXPECT_EQ(logic->battleTimeLeft(), 180 - 2 - 2) << "twenty stalls of a tenth of a second of fight each";
+    EXPECT_EQ(text(hud()->UIMainWarInformationLabel2), "02:56");
+}
+
 // Next on a victory joins the following battle while the won one's scene is still up; that scene's teardown must
 // not stop the new battle's clock, or its stars and its time limit would never count.
 TEST_F(BattleHudTest, ABattleJoinedFromAWonOneKeepsItsOwnClock) {
