@@ -239,6 +239,24 @@ TEST_F(LoginScreensTest, TheRolePageShowsTheHeroChosenWithItsSkills) {
     EXPECT_EQ(heard.seen[0].i0, DBManager::getInstance()->queryCharacterForSkill(10002).front());
     EXPECT_EQ(heard.seen[0].i4, 1);
 
+    // The arrows step through the hero's forms at other qualities and stop at either end; the hero chosen stays.
+    DBManager* db = DBManager::getInstance();
+    const int next = db->queryQualityUpNext(10002);
+    ASSERT_GT(next, 0) << "a starting hero with no quality step";
+    logic->onClickButtonCallBack_UICreateRolePreviousBtn(nullptr, {});
+    EXPECT_EQ(page->name->string(), db->queryCharacter(10002)->name);
+    logic->onClickButtonCallBack_UICreateRoleNextBtn(nullptr, {});
+    EXPECT_EQ(page->name->string(), db->queryCharacter(next)->name);
+    EXPECT_EQ(logic->chosenHero(), 10002);
+    int last = next;
+    while (db->queryQualityUpNext(last) > 0) {
+        logic->onClickButtonCallBack_UICreateRoleNextBtn(nullptr, {});
+        last = db->queryQualityUpNext(last);
+    }
+    logic->onClickButtonCallBack_UICreateRoleNextBtn(nullptr, {});
+    EXPECT_EQ(page->name->string(), db->queryCharacter(last)->name);
+    logic->onClickButtonCallBack_UICreateRolePreviousBtn(nullptr, {});
+    EXPECT_EQ(page->name->string(), db->queryCharacter(db->queryQualityUpFront(last))->name);
 }
 
 TEST_F(LoginScreensTest, ARoleIsCreatedWithItsNameItsHeroAndTheHeadChosen) {
