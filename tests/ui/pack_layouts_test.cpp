@@ -1,6 +1,6 @@
 // Every layout of the built pack: it loads, its root is of its registered class with every member and selector
-// bound, it draws, and it goes without a leak. With BRENMOOR_LAYOUT_PNGS=<folder> each is written as a PNG, and all
-// of them on one contact sheet.
+// bound and every name it gives taken, it draws, and it goes without a leak. With BRENMOOR_LAYOUT_PNGS=<folder> each is
+// written as a PNG, and all of them on one contact sheet.
 #include <gtest/gtest.h>
 
 #include <algorithm>
