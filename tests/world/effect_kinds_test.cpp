@@ -155,17 +155,18 @@ TEST(EffectKinds, RowsReachTheMembersTheirSideNames) {
     field.fight.activeSkillEffect(*field.caster, field.foe, row);
     EXPECT_TRUE(field.caster->is(Status::Silence));
     EXPECT_FALSE(field.own->members()[1]->is(Status::Silence));
-    // Knock-back throws the whole team 3 cells away from the caster, over a short jump.
+    // Knock-back throws every member 3 cells away from the caster, over a short jump; the anchor goes with the
+    // leader.
     T_SKILL_EFFECT knock = effectRow(9, "", 0, 2);
     knock.knockBack = 3;
-    const engine::Vec2 before = field.foe->position;
-    const engine::Vec2 away = (before - field.caster->position).normalized() * 48.0f;
+    const engine::Vec2 before = field.foe->getRanksPoint();
+    const engine::Vec2 away = (field.foe->position - field.caster->position).normalized() * 48.0f;
     field.fight.activeSkillEffect(*field.caster, field.foe, knock);
     EXPECT_TRUE(field.fight.specialEffects().moving(*field.foe));
     field.fight.specialEffects().update(1.0f);
     EXPECT_FALSE(field.fight.specialEffects().moving(*field.foe));
-    EXPECT_NEAR(field.foe->position.x, before.x + away.x, 0.01f);
-    EXPECT_NEAR(field.foe->position.y, before.y + away.y, 0.01f);
+    EXPECT_NEAR(field.foe->getRanksPoint().x, before.x + away.x, 0.01f);
+    EXPECT_NEAR(field.foe->getRanksPoint().y, before.y + away.y, 0.01f);
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ TEST(Fight, MonsterTeamsWanderInTheirAreaAndNoticeWithinTheirAlert) {
     }
     EXPECT_TRUE(moved);
     EXPECT_FALSE(monsters.getIsEnemy());  // the heroes stand beyond its alert distance
-    heroes.position = {1100, 1000};
+    fight.placeTeam(heroes, {1100, 1000});
     fight.updateAI(1.0f / 30);
     EXPECT_EQ(monsters.getEnemyId(), heroes.getID());
 }

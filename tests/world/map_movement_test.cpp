@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/core/utils/geometry.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/rows_world.h"
 #include "game/protocol/pvp.h"
@@ -48,7 +49,7 @@ protected:
         fight.setWalkGrid(&map->grid());
         own = &fight.addTeam(7, kPlayerTeam, 0, centre(5, 5));
         leader = &addFighter(fight, *own, 101, 0, 500);
-        leader->position = centre(5, 5);
+        map->addFollower(static_cast<Follower*>(leader), map->getMapToNetPoint(centre(5, 5)), 0);
     }
     void TearDown() override {
         fight.setWalkGrid(nullptr);
@@ -178,9 +179,15 @@ TEST_F(MapMovementTest, StoppingATeamStandsEveryMemberAndLinesItUpAgain) {
     ASSERT_EQ(map->moveFollowerTo(&member, centre(8, 3)), kPathFound);
     leader->setState(kWalking);
     map->setStopAI(own);
-    EXPECT_EQ(member.getState(), kStanding);
-    EXPECT_EQ(leader->getState(), kStanding);
-    EXPECT_EQ(map->findRoute(member.getID())->status, kPathNonexistent);
+    // Each member, stopped on its way, sets off to its place around the anchor (the anchor stays on the map, so
+    // the leader too has a few pixels to go).
+    const engine::Size size = map->getMapSize();
+    for (BaseSprite* walker : {leader, static_cast<BaseSprite*>(&member)}) {
+        const engine::Vec2 place = Utils::getqueueFormationPoint2(walker->getPositionId(), size.width, size.height,
+                                                                  leader->getDirection(), own->getRanksPoint());
+        EXPECT_EQ(walker->getState(), kWalking);
+        EXPECT_EQ(map->findRoute(walker->getID())->target, place);
+    }
     EXPECT_TRUE(own->getIsFormation());
     EXPECT_EQ(own->getTargetPoint(), own->position);
 }

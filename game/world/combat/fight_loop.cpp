@@ -57,6 +57,7 @@ void FightManager::setAttackTarget(BaseSprite& team, int id, int type) {
     if (!target || !target->getLeader()) return;
     team.setEnemy(id, type);
     team.setISFighting(false);
+    if (team.getLeader()) LinedUpAttackFollower(team, target->position);
     team.setAutomaticSearchTime(0);
 }
 
@@ -110,55 +111,42 @@ void FightManager::chooseTarget(BaseSprite& team) {
     if (id > 0 && type > 0) setAttackTarget(team, id, type);
 }
 
-void FightManager::placeMembers(BaseSprite& team, float carried) {
-    const bool walking = team.state == kWalking;
-    GameMap* map = onWorldMap() ? GameMap::getInstance() : nullptr;
-    for (BaseSprite* member : team.members()) {
-        if (member->IsDeath()) continue;
-        const engine::Vec2 slot = slotPoint(team, member->getPositionId());
-        // A member thrown off its place (a knock-back, a scatter) walks back to it rather than jumping there.
-        if (map && member->position.distanceTo(slot) > carried + kCell) {
-            const RouteSet* route = map->findRoute(member->getID());
-            if (route && (route->status != kPathFound || route->target.distanceTo(slot) >= kCell))
-                map->moveFollowerTo(static_cast<Follower*>(member), slot);
-            if (route && route->status == kPathFound) continue;
-        }
-        if (map) map->cleanAIPath(member);
-        member->setWalk(slot);
-        if (grid_) member->setIsActionOpacity(grid_->isTran(slot));
-        member->setState(walking ? kWalking : kStanding);
-    }
+void FightManager::formationStep(BaseSprite& team) {
+    if (!team.isFormationEnd()) return;
+    team.setIsFormation(false);
+    LinedUpWalkFollower1(team, team.getTargetPoint());
+    // The server hears where the own team goes once it is on its way, not on every turn of a line-up.
+    if (&team == player_.get()) synchroMyPlayerPath();
 }
 
-void FightManager::moveTeam(BaseSprite& team, float dt) {
-    BaseSprite* leader = team.getLeader();
-    if (!leader || !leader->getCanMove() || !team.CanMove() || specialEffects_.moving(team)) return;
-    if (BaseSprite* enemy = team.getEnemy()) {
-        team.setIsFormation(false);
-        const float d = Utils::getTwoPointDistance(team.position, enemy->position);
-        if (d <= kFightReach && !team.getISFighting()) {
-            // Within six cells the members fight from where they stand.
-            team.setISFighting(true);
-            routes_.erase(team.getID());
-        } else if (d > kFightReach) {
-            team.setISFighting(false);
-        }
-        walkTeam(team, enemy->position, kFightReach, dt);
+void FightManager::chase(BaseSprite& team, float dt, bool summoned) {
+    BaseSprite* enemy = getTageSprite(team.getEnemyId(), team.getEnemyType());
+    if (!enemy || !enemy->alive()) {
+        team.cleanEnemy();
         return;
     }
-    if (team.getIsFormation()) {
-        walkTeam(team, team.getTargetPoint(), 2.0f, dt);
-        if (Utils::getTwoPointDistance(team.position, team.getTargetPoint()) <= 2.0f || team.state != kWalking)
-            team.setIsFormation(false);
+    const int cells = static_cast<int>(std::ceil(Utils::getTwoPointDistance(team.position, enemy->position) / 16));
+    if (summoned ? cells >= 6 : cells > 6) {
+        team.addPursuitTime(dt);
+        if (team.getPursuitTime() <= (summoned ? 1.5f : 1.0f)) return;
+        // Players let a target that is still forming up finish first.
+        if (team.getSpriteType() == kPlayerTeam && enemy->getIsFormation()) return;
+        team.setISFighting(false);
+        team.setPursuitTime(0);
+        setAttackTarget(team, team.getEnemyId(), team.getEnemyType());
         return;
     }
-    if (auto* monster = dynamic_cast<GeneralMonster*>(&team); monster && monster->IsDynamic()) wander(*monster, dt);
+    if (team.getISFighting()) return;
+    // In reach: the members stop, face the target at their places and fight from there.
+    team.setISFighting(true);
+    walks().setStopAI(team);
 }
 
 void FightManager::wander(GeneralMonster& team, float dt) {
     const engine::Rect area = team.WalkingArea();
     if (area.size.width <= 0) return;
-    if (team.state == kStanding) team.updateMoveTime(dt);
+    const BaseSprite* leader = team.getLeader();
+    if (leader && leader->state == kStanding) team.updateMoveTime(dt);
     if (!team.IsCanRandomMove()) return;
     // Pauses of 4 to 14 whole seconds between walks to a random point of the area.
     team.reSetMoveTimeTotal();
@@ -168,55 +156,25 @@ void FightManager::wander(GeneralMonster& team, float dt) {
                         -1);
 }
 
-void FightManager::walkTeam(BaseSprite& team, engine::Vec2 goal, float reach, float dt, float speed) {
-    BaseSprite* leader = team.getLeader();
-    const float d = Utils::getTwoPointDistance(team.position, goal);
-    if (d <= reach) {
-        if (team.state != kStanding) {
-            team.setState(kStanding);
-            placeMembers(team, 0);
-        }
-        return;
+void FightManager::followLeaders() {
+    for (BaseSprite* team : teams_) {
+        const BaseSprite* leader = team->getLeader();
+        if (!leader || team->IsDeath()) continue;
+        team->position = team->getRanksPoint();
+        team->state = leader->state == kWalking ? kWalking : kStanding;
     }
-    if (speed <= 0) speed = static_cast<float>(leader->getMoveSpeed());
-    const float step = std::min(d - reach + 1.0f, speed * dt);
-    engine::Vec2 next;
-    if (grid_) {
-        const engine::Vec2 waypoint = nextWaypoint(team, goal);
-        const float left = Utils::getTwoPointDistance(team.position, waypoint);
-        next = left <= step || left == 0 ? waypoint : team.position + (waypoint - team.position) * (step / left);
-    } else {
-        next = team.position + (goal - team.position) / d * step;
-    }
-    team.setState(next.x == team.position.x && next.y == team.position.y ? kStanding : kWalking);
-    team.position = next;
-    placeMembers(team, step);
 }
 
-engine::Vec2 FightManager::nextWaypoint(BaseSprite& team, engine::Vec2 goal) {
-    RouteSet& route = routes_[team.getID()];
-    goal = correctionPoint(*grid_, goal, route.layer);
-    const int x = static_cast<int>(team.position.x), y = static_cast<int>(team.position.y);
-    // A new route when there is none, or when the goal has moved a cell or more from the one it was found for.
-    if (route.status != kPathFound || Utils::getTwoPointDistance(route.target, goal) >= 16.0f) {
-        route.removeAllPath();
-        if (finder_.findAIPath(*grid_, route, x, y, static_cast<int>(goal.x), static_cast<int>(goal.y)) != kPathFound) {
-            route.target = goal;
-            return team.position;
-        }
-        if (&team == player_.get() && walkToTell_) {
-            walkToTell_ = false;
-            synchroMyPlayerPath();
-        }
-    }
-    PathFinder::readAIPath(route, x, y, 2.0f);
-    if (route.status != kPathFound) return goal;
-    return {static_cast<float>(route.waypointX), static_cast<float>(route.waypointY)};
+void FightManager::endSummon(GeneralMonster& summon) {
+    summon.clean(Status::CalledOut);
+    const std::vector<BaseSprite*> members = summon.members();
+    for (BaseSprite* member : members) member->setDeath();
 }
 
 bool FightManager::endFallenTeam(BaseSprite& team, float dt) {
     if (team.alive()) return false;
-    auto* monster = dynamic_cast<GeneralMonster*>(&team);
+    // Only monster teams leave goods behind; a summon that falls leaves nothing.
+    auto* monster = team.getSpriteType() == kMonsterTeam ? dynamic_cast<GeneralMonster*>(&team) : nullptr;
     if (monster && !monster->dropped && team.IsDeath()) {
         monster->dropped = true;
         monsterDropGoods(team.getID(), team.position);
@@ -233,12 +191,21 @@ void FightManager::stepTeam(BaseSprite& team, float dt, bool search) {
     team.updateSkill(dt);
     team.addAutomaticSearchTime(dt);
     if (team.getCharge()) {
-        walkTeam(team, team.getTargetPoint(), 2.0f, dt, 500.0f);
-        if (team.state != kWalking) team.setCharge(false);
+        // The charge is over once no member runs any more: the team forms up where it stands.
+        if (specialEffects_.moving(team)) return;
+        team.setCharge(false);
+        LinedUpWalkFollower(team, team.position, -1);
         return;
     }
+    formationStep(team);
+    BaseSprite* leader = team.getLeader();
+    if (!leader || !leader->getCanMove() || !team.CanMove() || specialEffects_.moving(team)) return;
     if (search || team.getIsEnemy()) chooseTarget(team);
-    moveTeam(team, dt);
+    if (team.getIsEnemy()) {
+        chase(team, dt, team.getSpriteType() == kSummonA || team.getSpriteType() == kSummonB);
+    } else if (auto* monster = dynamic_cast<GeneralMonster*>(&team); monster && monster->IsDynamic()) {
+        wander(*monster, dt);
+    }
 }
 
 void FightManager::refreshMainPlayer(float dt) {
@@ -317,16 +284,15 @@ void FightManager::refreshCalledOutMonster(float dt) {
         if (summon.block(Status::CalledOut).number != 0 &&
             (!summoner || summoner->IsDeath() || !summonerTeam || !summonerTeam->alive())) {
             // The summon ends with its summoner.
-            summon.clean(Status::CalledOut);
-            const std::vector<BaseSprite*> members = summon.members();
-            for (BaseSprite* member : members) member->setDeath();
+            endSummon(summon);
             continue;
         }
         if (summonerTeam && summonerTeam->getIsEnemy()) {
             summon.setISFighting(false);
             summon.setEnemy(summonerTeam->getEnemyId(), summonerTeam->getEnemyType());
         }
-        if (!summon.getIsEnemy() && summonerTeam && summon.getLeader() && summon.getLeader()->state == kStanding &&
+        if (!summon.getIsEnemy() && !summon.getIsFormation() && summonerTeam && summon.getLeader() &&
+            summon.getLeader()->state == kStanding &&
             Utils::getTwoPointDistance(summon.position, summonerTeam->position) > 96) {
             LinedUpWalkFollower(summon,
                                 summonerTeam->position + engine::Vec2(static_cast<float>(Utils::getRand(-64, 64)),
@@ -346,21 +312,40 @@ void FightManager::refreshFollower(float dt) {
     // A snapshot: members may be summoned or leave while they are walked. A member that left is skipped.
     const std::vector<Follower*> members = followers();
     const int removals = removals_;
-    GameMap* map = onWorldMap() ? GameMap::getInstance() : nullptr;
+    RouteBook& walks = this->walks();
     for (Follower* walked : members) {
         if (removals_ != removals && getCurrentFollower(walked->getID()) != walked) continue;
         Follower& member = *walked;
         member.updateTimers(dt);
         BaseSprite* host = member.getHoster();
         if (member.IsDeath()) continue;
-        // Members on a route of their own (back to their slot) step along it.
-        if (const RouteSet* route = map ? map->findRoute(member.getID()) : nullptr;
-            route && route->status == kPathFound)
-            map->walkFollower(&member, dt);
+        // A member thrown or charging is carried by its motion, not by its route.
+        if (!specialEffects_.getBeatBacked(member) && !specialEffects_.getCharge(member))
+            walks.walkFollower(member, dt);
         if (pvp || !host || !host->alive()) continue;
         member.updateSkill(dt);
         member.recovery(tick);
+        if (member.state == kStanding && member.is(Status::Fear)) runInFear(member);
     }
+    followLeaders();
+}
+
+void FightManager::runInFear(Follower& member) {
+    BaseSprite* host = member.getHoster();
+    if (!host || host == &member) return;
+    engine::Vec2 point;
+    if (auto* monster = dynamic_cast<GeneralMonster*>(host); monster && monster->WalkingArea().size.width > 0) {
+        const engine::Rect area = monster->WalkingArea();
+        monster->setMoveTime(0);
+        point = {area.origin.x + static_cast<float>(Utils::getRand(0, static_cast<int>(area.size.width))),
+                 area.origin.y + static_cast<float>(Utils::getRand(0, static_cast<int>(area.size.height)))};
+    } else {
+        // Anywhere on the screen: a logic screen of 1280 x 720 from the camera point.
+        const engine::Vec2 screen(static_cast<float>(Utils::getRand(0, 1280)),
+                                  static_cast<float>(Utils::getRand(0, 720)));
+        point = onWorldMap() ? GameMap::getInstance()->getUIToMap(screen) : host->position + screen * 0.1f;
+    }
+    walks().moveFollowerTo(member, point);
 }
 
 void FightManager::synchroMyPlayerPath() {
@@ -409,6 +394,7 @@ void FightManager::updateAI(float dt) {
     // its team on.
     endFallen(dt);
     specialEffects_.update(dt);
+    followLeaders();
     if (data && (data->getSceneOver() || data->getISNetReconnect())) return;
     Events::EVENTPARAM step;
     step.f120 = dt;
@@ -451,24 +437,22 @@ void FightManager::refreshUI() {
 void FightManager::LinedUpWalkFollower(BaseSprite& team, engine::Vec2 point, int dir) {
     BaseSprite* leader = team.getLeader();
     if (!leader || !leader->getCanMove()) return;
+    const engine::Vec2 anchor = team.position = team.getRanksPoint();
     if (dir == -1) {
-        if (point.x == team.position.x && point.y == team.position.y) {
+        if (point.x == anchor.x && point.y == anchor.y) {
             BaseSprite* enemy = team.getEnemy();
-            dir = enemy && enemy->alive() ? Utils::getPointForDir(enemy->position - team.position)
-                                          : leader->getDirection();
+            dir = enemy && enemy->alive() ? Utils::getPointForDir(enemy->position - anchor) : leader->getDirection();
         } else {
-            dir = Utils::getPointForDir(point - team.position);
+            dir = Utils::getPointForDir(point - anchor);
         }
     }
-    for (BaseSprite* member : team.members()) member->setDirection(dir);
+    formationFollower2(team, anchor, dir);
     team.setTargetPoint(point);
     team.setIsFormation(true);
-    if (&team == player_.get()) walkToTell_ = true;
 }
 
 void FightManager::LinedUpWalkFollower1(BaseSprite& team, engine::Vec2 point) {
-    BaseSprite* leader = team.getLeader();
-    LinedUpWalkFollower(team, point, leader ? leader->getDirection() : kDown);
+    if (BaseSprite* leader = team.getLeader()) formationFollower2(team, point, leader->getDirection());
 }
 
 void FightManager::LinedUpAttackFollower(BaseSprite& team, engine::Vec2 point) {
@@ -476,14 +460,22 @@ void FightManager::LinedUpAttackFollower(BaseSprite& team, engine::Vec2 point) {
 }
 
 void FightManager::formationFollower2(BaseSprite& team, engine::Vec2 point, int dir) {
-    const engine::Vec2 anchor = team.position;
-    team.position = point;
-    for (BaseSprite* member : team.members()) {
-        if (member->IsDeath()) continue;
-        member->position = slotPoint(team, member->getPositionId());
-        member->setDirection(dir);
+    if (dir == -1) {
+        const BaseSprite* leader = team.getLeader();
+        const float offset = point.x - team.position.x;
+        dir = offset > 0 ? kRight : offset < 0 ? kLeft : leader ? leader->getDirection() : kDown;
     }
-    team.position = anchor;
+    const engine::Size map = mapSize();
+    RouteBook& routes = walks();
+    // A snapshot: a member that falls on its way leaves the list.
+    const std::vector<BaseSprite*> members = team.members();
+    for (BaseSprite* member : members) {
+        if (member->IsDeath() || member->getSpriteType() != kMember) continue;
+        const engine::Vec2 place =
+            Utils::getqueueFormationPoint2(member->getPositionId(), map.width, map.height, dir, point);
+        // Already there (or nowhere to go): it only turns.
+        if (routes.moveFollowerTo(static_cast<Follower&>(*member), place) != kPathFound) member->setDirection(dir);
+    }
 }
 
 void FightManager::stopFollower(BaseSprite& member) {
@@ -495,10 +487,11 @@ void FightManager::stopFollower(BaseSprite& member) {
 void FightManager::SlidingScreen(engine::Vec2 vector, BaseSprite& team) {
     BaseSprite* leader = team.getLeader();
     if (!leader || !leader->getVisible() || team.getCharge()) return;
-    routes_.erase(team.getID());
+    walks().cleanAIPath(team);
     wanderDirection_ = team.getDirection(vector);
     team.setCharge(true);
     team.setTargetPoint(team.position + vector);
+    specialEffects_.Charge(team, vector, true);
 }
 
 void FightManager::clickSpriteCallBack(BaseSprite* sprite) {

@@ -16,7 +16,7 @@
 #include "game/world/figures/follower.h"
 #include "game/world/figures/general_monster.h"
 #include "game/world/figures/player.h"
-#include "game/world/map/path_finder.h"
+#include "game/world/map/route_book.h"
 
 class PvpUseSkillData;
 
@@ -92,13 +92,18 @@ public:
     const std::vector<BaseSprite*>& teams() const { return teams_; }
     BaseSprite* teamById(int id) const;
     BaseSprite* findMember(int id) const;
-    // Where the member of a slot stands when its team's anchor is at the team sprite.
+    // Where the member of a slot stands when its team's anchor is at the team sprite: the formation place for the
+    // leader's facing, or, before there is a leader, for the way its side faces.
     engine::Vec2 slotPoint(const BaseSprite& team, int slot) const;
-    // With a grid, teams walk to their targets by routes around what blocks them.
+    // Puts a team down at an anchor with every member standing at its place, as it enters the field.
+    void placeTeam(BaseSprite& team, engine::Vec2 anchor);
+    // With a grid, members walk their routes around what blocks them; without one, straight to their goals.
     void setWalkGrid(const WalkGrid* grid) {
         grid_ = grid;
-        if (grid) finder_.resize(grid->width(), grid->height());
+        walks_.attach(grid);
     }
+    // The members' routes: the world map's when this is the world's fight on it, else the fight's own.
+    RouteBook& walks();
     engine::Size mapSize() const;
     void setRestraintPercent(float percent) { restraintPercent_ = percent; }
     // Empties the registry, the pools and the queue; the own team is given up but kept until the next reset.
@@ -117,7 +122,8 @@ public:
     void setWithoutOwnTeam(bool without) { withoutOwnTeam_ = without; }
     // The step puts the map's view on the own team; a fight emptied for the next scene stops doing so.
     void setFollowOwnTeam(bool follow) { followOwnTeam_ = follow; }
-    // Line-up: the team walks in formation to a point (dir -1 faces its target or the way it goes).
+    // Line-up: the members take their places around the team's anchor facing dir (-1: its target, or the way it
+    // goes); once they stand, the formation step walks them to their places around the point.
     void LinedUpWalkFollower(BaseSprite& team, engine::Vec2 point, int dir);
     void LinedUpWalkFollower1(BaseSprite& team, engine::Vec2 point);
     void LinedUpAttackFollower(BaseSprite& team, engine::Vec2 point);
@@ -202,12 +208,6 @@ public:
     // Knock-backs, scatters and charges of whole teams.
     SpecialEffectsManager& specialEffects() { return specialEffects_; }
     const WalkGrid* walkGrid() const { return grid_; }
-    // The route a team walks to its goal; null while it has none.
-    const RouteSet* teamRoute(int teamId) const {
-        const auto it = routes_.find(teamId);
-        return it == routes_.end() ? nullptr : &it->second;
-    }
-    void dropTeamRoute(int teamId) { routes_.erase(teamId); }
     // Hits as they land, newest last, for whoever shows them (hit animations, sparks); cleared by that reader.
     struct LandedHit {
         int skillId = 0;
@@ -240,12 +240,17 @@ private:
     void refreshOtherPlayer(float dt);
     void refreshMonster(float dt);
     void refreshCalledOutMonster(float dt);
-    void moveTeam(BaseSprite& team, float dt);
-    void walkTeam(BaseSprite& team, engine::Vec2 goal, float reach, float dt, float speed = 0);
+    // Once the members stand after a line-up, they walk on to their places around the team's target point.
+    void formationStep(BaseSprite& team);
+    // A team with a target closes in on it in formation and, within six cells, stands and fights.
+    void chase(BaseSprite& team, float dt, bool summoned);
     void wander(GeneralMonster& team, float dt);
-    engine::Vec2 nextWaypoint(BaseSprite& team, engine::Vec2 goal);
-    // Members stand at their slots; one farther than this frame's step and a cell walks back to it on the map.
-    void placeMembers(BaseSprite& team, float carried);
+    // Every team's anchor follows from its leader.
+    void followLeaders();
+    // A summon's time ends: its members fall.
+    static void endSummon(GeneralMonster& summon);
+    // The member of a standing, feared team runs off to a random point.
+    void runInFear(Follower& member);
     // This is the world's fight, walking on the loaded map's own grid.
     bool onWorldMap() const;
     void refreshFollower(float dt);
@@ -266,8 +271,7 @@ private:
     std::map<int, BaseSprite*> teamIndex_;
     std::vector<QueuedSkill> queue_;
     const WalkGrid* grid_ = nullptr;
-    PathFinder finder_;
-    std::map<int, RouteSet> routes_;  // by team id
+    RouteBook walks_;
     float restraintPercent_ = 0;
     float recoveryTime_ = 0;
     int casts_ = 0;
@@ -291,7 +295,6 @@ private:
     bool camp_ = false;
     bool withoutOwnTeam_ = false;
     bool followOwnTeam_ = false;
-    bool walkToTell_ = false;  // the own team was lined up: its route goes to the server once found
     bool vibration_ = false, analog_ = false;
     static constexpr float kFightReach = 6 * 16;  // teams close in to six cells, within which members fight
 };
