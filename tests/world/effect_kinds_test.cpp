@@ -262,6 +262,33 @@ TEST(EffectKinds, ASummonAsksTheSceneForItsTeamsAndLeavesTheSummonersTeamStandin
     EXPECT_FALSE(friendOf.IsDeath());
 }
 
+TEST(EffectKinds, ASecondSummonReplacesTheSummonsOfTheFirst) {
+    FightManager fight;
+    BaseSprite& team = fight.addTeam(1, kPlayerTeam, 0, {0, 0});
+    BaseSprite& caster = addFighter(fight, team, 11, 0, 1000);
+    BaseSprite& other = addFighter(fight, team, 12, 1, 1000);
+    // Two pairs standing: one called by the caster, one by another hero of the team.
+    const auto standing = [&](int id, int callerId) -> BaseSprite& {
+        GeneralMonster& summoned = *fight.getMonsterCalledOut(id);
+        summoned.initCalledOut(8000, callerId, kMember);
+        addFighter(fight, summoned, id * 10, 0, 500);
+        addFighter(fight, summoned, id * 10 + 1, 1, 500);
+        return summoned;
+    };
+    BaseSprite& first = standing(9999, caster.getID());
+    BaseSprite& others = standing(10000, other.getID());
+    T_SKILL_EFFECT summon = effectRow(18, "", 8000, 3);
+    summon.summon = "810001";
+    Summons summons;
+    fight.addSkillEffect(caster, summon, caster);
+    ASSERT_EQ(summons.heard.size(), 1u);
+    EXPECT_TRUE(first.members()[0]->IsDeath());
+    EXPECT_TRUE(first.members()[1]->IsDeath());
+    EXPECT_FALSE(first.is(Status::CalledOut));
+    EXPECT_FALSE(others.members()[0]->IsDeath());
+    EXPECT_TRUE(others.is(Status::CalledOut));
+}
+
 TEST(EffectKinds, AnEffectOfTwoTeamsReachesTheNearestOtherEnemyInReach) {
     Field field;
     BaseSprite& near = field.fight.addTeam(3, kMonsterTeam, 1, {160, 120});

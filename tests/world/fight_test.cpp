@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "game/core/events/event_ids.h"
+#include "game/core/events/event_system.h"
 #include "game/core/utils/random.h"
+#include "game/data/model/data_manager.h"
 #include "game/world/combat/skirmish.h"
+#include "tests/world/combat_fixture.h"
 
 namespace world {
 namespace {
@@ -104,6 +108,38 @@ TEST(Fight, SkillsComeFromTheirRowsAndTheHudCasts) {
     EXPECT_EQ(own.getEnemyId(), foe.getID());
     fight.setMonstersAllDeath();
     EXPECT_EQ(fight.winnerSide(), 0);
+}
+
+struct DropsAsked : engine::Object {
+    int count = 0;
+    DropsAsked() { Events::EventInterface::PushCallbackEvent(Events::CE_DROP_GOODS, this, &DropsAsked::on); }
+    ~DropsAsked() override { Events::EventInterface::DelCallbackEventByObject(this); }
+    Events::EVENT_EXE on(Events::EventInfo&) {
+        ++count;
+        return Events::EVENT_EXE_DONE;
+    }
+};
+
+TEST(Fight, OnlyAFallenMonsterTeamAsksForItsGoods) {
+    FightManager fight;
+    fight.setWithoutOwnTeam(true);
+    DataManager* data = DataManager::getInstance();
+    BaseSprite& monsters = fight.addTeam(2, kMonsterTeam, 1, {400, 200});
+    addFighter(fight, monsters, 21, 0, 100);
+    GeneralMonster& summoned = *fight.getMonsterCalledOut(9999);
+    summoned.side = 0;
+    addFighter(fight, summoned, 31, 0, 100);
+    // Goods wait under both ids; only the monster team's are asked for, once.
+    data->addMonsterDeathDropGoods(7001, monsters.getID());
+    data->addMonsterDeathDropGoods(7002, summoned.getID());
+    DropsAsked drops;
+    monsters.members()[0]->setDeath();
+    summoned.members()[0]->setDeath();
+    for (int i = 0; i < 60; ++i) fight.updateAI(1.0f / 30);
+    EXPECT_FALSE(monsters.alive());
+    EXPECT_FALSE(summoned.alive());
+    EXPECT_EQ(drops.count, 1);
+    DataManager::purgeSharedDataManager();
 }
 
 }  // namespace

@@ -165,6 +165,14 @@ void FightManager::followLeaders() {
     }
 }
 
+void FightManager::endSummonsOf(int casterId, int casterType) {
+    for (int id : calledOut_.keys()) {
+        GeneralMonster& summon = **calledOut_.find(id);
+        const StatusBlock& called = summon.block(Status::CalledOut);
+        if (called.number == casterId && called.second == casterType && summon.alive()) endSummon(summon);
+    }
+}
+
 void FightManager::endSummon(GeneralMonster& summon) {
     summon.clean(Status::CalledOut);
     const std::vector<BaseSprite*> members = summon.members();

@@ -85,6 +85,8 @@ GeneralMonster* FightManager::getMonster(int id) {
     if (!monster) monster = std::make_unique<GeneralMonster>();
     monster->reborn();
     monster->setID(id);
+    // The pool is shared with the summons: a sprite takes the type of the dictionary it enters.
+    monster->setSpriteType(kMonsterTeam);
     GeneralMonster* sprite = monsters_.insert(id, std::move(monster)).get();
     registerTeam(*sprite);
     return sprite;
@@ -96,6 +98,7 @@ GeneralMonster* FightManager::getMonsterCalledOut(int id) {
     if (!monster) monster = std::make_unique<GeneralMonster>();
     monster->reborn();
     monster->setID(id);
+    monster->setSpriteType(kSummonA);
     monster->setVisible(true);
     GeneralMonster* sprite = calledOut_.insert(id, std::move(monster)).get();
     registerTeam(*sprite);

@@ -81,6 +81,8 @@ public:
     void removeSprite(int id, int type);
     void removeFollower(int id);
     int getNewMosterCalledOutId() { return calledOutCounter_++; }
+    // The summons a figure called end; a new call replaces them, as a status replaces its earlier self.
+    void endSummonsOf(int casterId, int casterType);
 
     // The team of an id; one already present is returned unchanged. The first player team is the own one.
     BaseSprite& addTeam(int id, int spriteType, int side, engine::Vec2 anchor);
