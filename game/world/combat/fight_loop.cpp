@@ -223,9 +223,10 @@ void FightManager::refreshMainPlayer(float dt) {
     if (leader && leader->is(Status::Fear)) return;
     const int before = player_->getEnemyId();
     // The own team finds the nearest enemy in manual fight too, for the HUD's buttons cast on the team's target;
-    // but not on its way where the player sent it.
+    // but not while it lines up or walks where the player sent it.
     const DataManager* data = DataManager::getInstance();
-    stepTeam(*player_, dt, (data && data->getIsAutoFighting()) || !player_->getIsFormation());
+    const bool onItsWay = player_->getIsFormation() || player_->state == kWalking;
+    stepTeam(*player_, dt, (data && data->getIsAutoFighting()) || !onItsWay);
     if (player_->getEnemyId() != before && player_->getIsEnemy()) {
         Events::EVENTPARAM param;
         param.i0 = player_->getEnemyId();
@@ -477,10 +478,14 @@ void FightManager::formationFollower2(BaseSprite& team, engine::Vec2 point, int 
     RouteBook& routes = walks();
     // A snapshot: a member that falls on its way leaves the list.
     const std::vector<BaseSprite*> members = team.members();
+    // A place on a wall or on another's cell moves to the nearest open cell, so that the team never heaps up.
+    std::vector<GridCell> taken;
     for (BaseSprite* member : members) {
         if (member->IsDeath() || member->getSpriteType() != kMember) continue;
+        const RouteSet* route = routes.findRoute(member->getID());
         const engine::Vec2 place =
-            Utils::getqueueFormationPoint2(member->getPositionId(), map.width, map.height, dir, point);
+            routes.freePlace(Utils::getqueueFormationPoint2(member->getPositionId(), map.width, map.height, dir, point),
+                             route ? route->layer : 0, member->getHostId(), taken);
         // Already there (or nowhere to go): it only turns.
         if (routes.moveFollowerTo(static_cast<Follower&>(*member), place) != kPathFound) member->setDirection(dir);
     }

@@ -3,6 +3,7 @@
 // Same seed and inputs give the same fight: everything is walked in insertion order and drawn from one generator.
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -223,6 +224,12 @@ public:
     }
     // Nothing is kept while nobody reads them.
     void setKeepLandedHits(bool keep) { keepLanded_ = keep; }
+    // The sounds of casts as they are made, for whoever plays them; kept and cleared as the landed hits are.
+    std::vector<int>& castSounds() { return sounds_; }
+    // The ordinary attack sounds one of these, drawn at every cast on a team.
+    static constexpr std::array<int, 7> kOrdinaryAttackSounds = {1001, 1003, 1006, 1010, 1013, 1014, 1019};
+    // A skill with effect rows sounds this too.
+    static constexpr int kSpellSound = 1001;
 
 private:
     template <class T>
@@ -293,6 +300,7 @@ private:
     FlySkills flySkills_;
     SpecialEffectsManager specialEffects_{*this};
     std::vector<LandedHit> landed_;
+    std::vector<int> sounds_;
     bool keepLanded_ = false;
     bool camp_ = false;
     bool withoutOwnTeam_ = false;

@@ -289,9 +289,11 @@ void BattleView::refresh(float dt) {
         const BaseSprite* team = member.getHoster();
         if (!team) continue;
         const BaseSprite* enemy = team->getEnemy();
-        // Facing the enemy, else the way the member last turned.
+        // The way it walks; standing, facing the enemy, else the way the member last turned.
         const int own = member.getDirection();
-        const int facing = enemy     ? facingOf(enemy->position - team->position)
+        const bool walking = member.state == kWalking && own < 8;
+        const int facing = walking   ? own
+                           : enemy   ? facingOf(enemy->position - team->position)
                            : own < 8 ? own
                                      : (team->side == 0 ? 2 : 6);
         auto& view = figures_[member.getID()];

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "game/world/combat/fight_manager.h"
 
@@ -82,6 +83,27 @@ int RouteBook::findAIPath(RouteSet& route, int startX, int startY, int targetX, 
 GridCell RouteBook::getShortThroughSquare(GridCell cell, int layer, int walkDataId) {
     if (!grid_) return cell;
     return world::getShortThroughSquare(gridOf(walkDataId), cell, layer);
+}
+
+engine::Vec2 RouteBook::freePlace(engine::Vec2 pixel, int layer, int hostId, std::vector<GridCell>& taken) {
+    if (!grid_) return pixel;
+    const WalkGrid& copy = getWalkData(hostId);
+    const GridCell at = gridCellOf(pixel);
+    const auto free = [&](int x, int y) {
+        const std::uint8_t byte = copy.at(x, y);
+        return copy.contains(x, y) && byte < kNeverStep && byte % 10 == layer &&
+               std::find(taken.begin(), taken.end(), GridCell{x, y}) == taken.end();
+    };
+    for (int r = 0; r <= 8; ++r) {
+        for (int dy = -r; dy <= r; ++dy) {
+            for (int dx = -r; dx <= r; ++dx) {
+                if (std::max(std::abs(dx), std::abs(dy)) != r || !free(at.x + dx, at.y + dy)) continue;
+                taken.push_back({at.x + dx, at.y + dy});
+                return r == 0 ? pixel : cellCentre(taken.back());
+            }
+        }
+    }
+    return pixel;
 }
 
 bool RouteBook::inBounds(engine::Vec2 p) const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "game/world/map/path_finder.h"
 
@@ -28,6 +29,9 @@ public:
     int findAIPath(RouteSet& route, int startX, int startY, int targetX, int targetY, int walkDataId);
     WalkGrid& getWalkData(int hostId);
     GridCell getShortThroughSquare(GridCell cell, int layer, int walkDataId);
+    // The place a member of a line-up walks to: the pixel itself when its cell is open and nobody of the line-up
+    // took it, else the centre of the nearest such cell, ring by ring in a fixed order (at most eight rings out).
+    engine::Vec2 freePlace(engine::Vec2 pixel, int layer, int hostId, std::vector<GridCell>& taken);
 
     // Plans a follower's walk to a map pixel over its host's copy: found (1) sets it walking, else nonexistent (2).
     int moveFollowerTo(Follower& follower, engine::Vec2 pixel);
