@@ -59,7 +59,7 @@ void FigureView::follow(const BaseSprite& member, int facing, float dt, const Sp
     const bool dead = member.IsDeath();
     // A member charges alone (a skill's charge) or with its whole team (a swipe).
     const bool charging = (motions && motions->getCharge(member)) || (member.team && member.team->getCharge());
-    const bool moving = member.state == kWalking || (member.team && member.team->state == kWalking) || charging;
+    const bool moving = member.state == kWalking || charging;
     // A charge runs its legs three times as fast.
     if (!dead && (moving || member.state == kAttacking)) clock_ += charging ? 3 * dt : dt;
     const int row = facing <= 4 ? facing : 8 - facing;

@@ -155,9 +155,7 @@ public:
     std::size_t pendingVibrations() const { return shakes_.size(); }
     int isNoWalk(engine::Vec2 pixel) const { return grid_.isNoWalk(pixel); }
     bool checkPoint(engine::Vec2 pixel) const { return grid_.checkPoint(pixel); }
-    bool checkPointForFollower(float x, float y) const {
-        return x >= 0 && x <= 16.0f * width() && y >= 0 && y < 16.0f * height();
-    }
+    bool checkPointForFollower(float x, float y) const { return walks_.inBounds({x, y}); }
 
     // -1 searches the map's own grid, any other id that host's copy.
     int findAIPath(RouteSet& route, int startX, int startY, int targetX, int targetY, int walkDataId) {

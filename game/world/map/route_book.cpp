@@ -64,6 +64,7 @@ WalkGrid& RouteBook::getWalkData(int hostId) {
 }
 
 int RouteBook::findAIPath(RouteSet& route, int startX, int startY, int targetX, int targetY, int walkDataId) {
+    ++searches_;
     if (grid_) return finder_.findAIPath(gridOf(walkDataId), route, startX, startY, targetX, targetY);
     // An open field: one step to the goal's cell.
     const GridCell from = gridCellOf({static_cast<float>(startX), static_cast<float>(startY)});

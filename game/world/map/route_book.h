@@ -43,13 +43,17 @@ public:
     void cleanAIPath(BaseSprite& sprite);
     // Pixels a follower steps in a frame: dt times its speed, a step of over a cell cut to half a cell.
     static float followerStep(float dt, int moveSpeed);
+    // Within the grid's pixel rectangle (its right edge included); anywhere not negative without a grid.
+    bool inBounds(engine::Vec2 p) const;
+    // Searches made so far; the line-ups plan routes, the frames only walk them.
+    int searches() const { return searches_; }
 
 private:
     const WalkGrid& gridOf(int walkDataId);
     void dropRoute(const BaseSprite& sprite);
-    bool inBounds(engine::Vec2 p) const;
 
     const WalkGrid* grid_ = nullptr;
+    int searches_ = 0;
     PathFinder finder_;
     std::map<int, WalkGrid> walkData_;  // by host id
     std::map<int, RouteSet> routes_;    // by follower id

@@ -1,0 +1,117 @@
+// Members walk on routes of their own: a line-up gives each its place around the anchor, the formation step walks
+// them on to the target, the team's anchor follows its leader, and routes are planned by line-ups, not by frames.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "game/core/utils/geometry.h"
+#include "game/world/combat/skirmish.h"
+#include "tests/world/combat_fixture.h"
+
+namespace world {
+namespace {
+
+engine::Vec2 placeOf(const FightManager& fight, int slot, int dir, engine::Vec2 anchor) {
+    const engine::Size map = fight.mapSize();
+    return Utils::getqueueFormationPoint2(slot, map.width, map.height, dir, anchor);
+}
+
+TEST(LineUp, MembersFormAroundTheAnchorThenWalkToTheirPlacesAroundThePoint) {
+    FightManager fight;
+    fight.setWithoutOwnTeam(true);
+    BaseSprite& team = fight.addTeam(1, kPlayerTeam, 0, {400, 400});
+    for (int slot : {2, 1, 5}) addFighter(fight, team, 10 + slot, slot, 500);
+    fight.placeTeam(team, {400, 400});
+    // One member thrown off its place before the order.
+    BaseSprite& thrown = *team.members()[1];
+    thrown.position += engine::Vec2(0, 90);
+    const engine::Vec2 anchor = team.getRanksPoint();
+    EXPECT_EQ(anchor, engine::Vec2(400, 400));
+    fight.LinedUpWalkFollower(team, {700, 400}, -1);
+    EXPECT_TRUE(team.getIsFormation());
+    EXPECT_EQ(team.getTargetPoint(), engine::Vec2(700, 400));
+    // First the line-up where the team stands, facing the way it goes: only the thrown member has to walk.
+    EXPECT_EQ(thrown.getState(), kWalking);
+    EXPECT_EQ(gridCellOf(fight.walks().findRoute(thrown.getID())->target), gridCellOf(placeOf(fight, 1, 2, anchor)));
+    for (BaseSprite* member : {team.members()[0], team.members()[2]}) {
+        EXPECT_EQ(member->getState(), kStanding);
+        EXPECT_EQ(member->getDirection(), kRight);
+    }
+    int frames = 0;
+    while (team.getIsFormation() && frames < 300) {
+        fight.updateAI(1.0f / 30);
+        ++frames;
+    }
+    ASSERT_LT(frames, 300);
+    // Then every member walks to its own place around the point; the anchor goes with the leader.
+    for (BaseSprite* member : team.members()) EXPECT_EQ(member->getState(), kWalking);
+    engine::Vec2 last = team.position;
+    for (int i = 0; i < 30 * 6; ++i) {
+        fight.updateAI(1.0f / 30);
+        EXPECT_EQ(team.position, team.getRanksPoint());
+        EXPECT_GE(team.position.x, last.x);
+        last = team.position;
+    }
+    for (BaseSprite* member : team.members()) {
+        EXPECT_EQ(member->getState(), kStanding);
+        EXPECT_EQ(gridCellOf(member->position),
+                  gridCellOf(placeOf(fight, member->getPositionId(), team.getLeader()->getDirection(), {700, 400})));
+    }
+    EXPECT_LT(team.position.distanceTo({700, 400}), 16.0f);
+}
+
+TEST(LineUp, PlacesOnAWallOrTakenSpreadToOpenCellsOfTheirOwn) {
+    // An open field with a wall along row 10: a line-up on the wall sends no two members to one cell.
+    WalkGrid grid(40, 30);
+    for (int x = 0; x < 40; ++x) {
+        for (int y = 0; y < 30; ++y) grid.set(x, y, y >= 9 && y <= 11 ? 1 : 0);
+    }
+    FightManager fight;
+    fight.setWalkGrid(&grid);
+    fight.setWithoutOwnTeam(true);
+    BaseSprite& team = fight.addTeam(1, kPlayerTeam, 0, {200, 300});
+    for (int slot = 0; slot < 5; ++slot) addFighter(fight, team, 20 + slot, slot, 500);
+    fight.placeTeam(team, cellCentre({12, 22}));
+    fight.LinedUpWalkFollower(team, team.getRanksPoint(), kRight);
+    fight.LinedUpWalkFollower1(team, cellCentre({20, 10}));
+    std::set<std::pair<int, int>> cells;
+    for (BaseSprite* member : team.members()) {
+        const RouteSet* route = fight.walks().findRoute(member->getID());
+        ASSERT_NE(route, nullptr);
+        const engine::Vec2 goal = route->status == kPathFound ? route->target : member->position;
+        const GridCell cell = gridCellOf(goal);
+        EXPECT_EQ(grid.at(cell.x, cell.y), 0) << cell.x << " " << cell.y;
+        cells.insert({cell.x, cell.y});
+    }
+    EXPECT_EQ(cells.size(), team.members().size());
+}
+
+TEST(LineUp, RoutesArePlannedByLineUpsAndTheFramesOnlyWalkThem) {
+    WalkGrid grid(64, 48);
+    for (int x = 0; x < 64; ++x) {
+        for (int y = 0; y < 48; ++y) grid.set(x, y, 0);
+    }
+    FightManager fight;
+    fight.setWalkGrid(&grid);
+    setUpSkirmish(fight, {1, 5, 160, {200, 380}}, 5);
+    const int before = fight.walks().searches();
+    int framesWithSearches = 0;
+    for (int frame = 0; frame < 30 * 8; ++frame) {
+        const int searches = fight.walks().searches();
+        fight.updateAI(1.0f / 30);
+        framesWithSearches += fight.walks().searches() != searches;
+    }
+    // The two teams met and fight, standing, from their places facing each other.
+    BaseSprite& left = *fight.teams()[0];
+    BaseSprite& right = *fight.teams()[1];
+    EXPECT_TRUE(left.getISFighting());
+    EXPECT_TRUE(right.getISFighting());
+    EXPECT_LE(Utils::getTwoPointDistance(left.position, right.position), 6 * 16.0f);
+    EXPECT_GT(fight.castCount(), 10);
+    // A line-up plans one route a member; a frame plans none unless a team lines up or a closed cell is met.
+    EXPECT_GT(fight.walks().searches(), before);
+    EXPECT_LT(framesWithSearches, 30);
+}
+
+}  // namespace
+}  // namespace world
