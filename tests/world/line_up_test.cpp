@@ -113,5 +113,32 @@ TEST(LineUp, RoutesArePlannedByLineUpsAndTheFramesOnlyWalkThem) {
     EXPECT_LT(framesWithSearches, 30);
 }
 
+TEST(LineUp, ASummonWalksBackToItsSummonerAndFightsItsTargetWithoutLiningUpEveryFrame) {
+    FightManager fight;
+    fight.setWithoutOwnTeam(true);
+    BaseSprite& heroes = fight.addTeam(1, kPlayerTeam, 0, {400, 400});
+    BaseSprite& summoner = addFighter(fight, heroes, 11, 2, 5000);
+    GeneralMonster& summon = *fight.getMonsterCalledOut(fight.getNewMosterCalledOutId());
+    summon.side = 0;
+    summon.initCalledOut(60000, summoner.getID(), kMember);
+    addFighter(fight, summon, 31, 2, 5000);
+    fight.placeTeam(summon, {100, 400});
+    for (int i = 0; i < 30 * 6; ++i) fight.updateAI(1.0f / 30);
+    // Idle and far from its summoner's team, it walks back to a point within 64 px of it on each axis.
+    EXPECT_LE(std::abs(summon.position.x - heroes.position.x), 64.0f + 16);
+    EXPECT_LE(std::abs(summon.position.y - heroes.position.y), 64.0f + 16);
+    // The summoner's team takes on a foe standing near: the summon takes the same target and fights it.
+    BaseSprite& foes = fight.addTeam(2, kMonsterTeam, 1, {480, 400});
+    addFighter(fight, foes, 21, 2, 1 << 20).setMoveSpeed(0);
+    fight.placeTeam(foes, {480, 400});
+    heroes.setEnemy(foes.getID(), kMonsterTeam);
+    for (int i = 0; i < 30 * 3; ++i) fight.updateAI(1.0f / 30);
+    EXPECT_EQ(summon.getEnemyId(), foes.getID());
+    EXPECT_TRUE(summon.getISFighting());
+    const int searches = fight.walks().searches();
+    for (int i = 0; i < 30; ++i) fight.updateAI(1.0f / 30);
+    EXPECT_EQ(fight.walks().searches(), searches);
+}
+
 }  // namespace
 }  // namespace world

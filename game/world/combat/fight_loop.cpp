@@ -296,7 +296,11 @@ void FightManager::refreshCalledOutMonster(float dt) {
             endSummon(summon);
             continue;
         }
-        if (summonerTeam && summonerTeam->getIsEnemy()) {
+        // The summon takes its summoner's target; a target it already has leaves it fighting where it stands,
+        // rather than lining it up again every frame.
+        if (summonerTeam && summonerTeam->getIsEnemy() &&
+            (summon.getEnemyId() != summonerTeam->getEnemyId() ||
+             summon.getEnemyType() != summonerTeam->getEnemyType())) {
             summon.setISFighting(false);
             summon.setEnemy(summonerTeam->getEnemyId(), summonerTeam->getEnemyType());
         }
