@@ -140,5 +140,30 @@ TEST(LineUp, ASummonWalksBackToItsSummonerAndFightsItsTargetWithoutLiningUpEvery
     EXPECT_EQ(fight.walks().searches(), searches);
 }
 
+TEST(LineUp, ASwipeChargesTheMembersAndAMonsterInTheWayIsThrownBack) {
+    FightManager fight;
+    BaseSprite& heroes = fight.addTeam(1, kPlayerTeam, 0, {300, 400});
+    for (int slot : {2, 1}) addFighter(fight, heroes, 10 + slot, slot, 1 << 20);
+    fight.placeTeam(heroes, {300, 400});
+    auto& monsters = static_cast<GeneralMonster&>(fight.addTeam(2, kMonsterTeam, 1, {420, 400}));
+    monsters.setMonsterType(1);
+    addFighter(fight, monsters, 21, 2, 1 << 20).setMoveSpeed(0);
+    fight.placeTeam(monsters, {420, 400});
+    fight.SlidingScreen({200, 0}, heroes);
+    EXPECT_TRUE(heroes.getCharge());
+    EXPECT_EQ(fight.getWanderDirection(), kRight);
+    bool thrown = false;
+    for (int i = 0; i < 30 && heroes.getCharge(); ++i) {
+        fight.updateAI(1.0f / 30);
+        thrown = thrown || fight.specialEffects().getBeatBacked(*monsters.getLeader());
+    }
+    // The charge ended on the monster, which took the heroes on; the heroes form up where they stopped.
+    EXPECT_TRUE(thrown);
+    EXPECT_FALSE(heroes.getCharge());
+    EXPECT_EQ(monsters.getEnemyId(), heroes.getID());
+    EXPECT_LT(heroes.position.x, 300 + SpecialEffectsManager::kCharge);
+    EXPECT_TRUE(heroes.getIsFormation());
+}
+
 }  // namespace
 }  // namespace world

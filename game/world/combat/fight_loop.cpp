@@ -258,6 +258,14 @@ void FightManager::refreshMonster(float dt) {
         if (endFallenTeam(monster, dt) || !monster.IsNotPeace()) continue;
         BaseSprite* leader = monster.getLeader();
         if (!leader || leader->is(Status::Fear)) continue;
+        // The own team's charge runs into the monster: the monster takes it on and is thrown back, and the charge
+        // ends there.
+        if (player_ && player_->getCharge() && player_->alive() &&
+            Utils::getTwoPointDistance(monster.position, player_->position) < 40) {
+            setAttackTarget(monster, player_->getID(), kPlayerTeam);
+            specialEffects_.BezierForBeatBacked(monster, true);
+            specialEffects_.stopEffects(*player_);
+        }
         if (monster.IsTurret()) {
             // A turret never moves: it takes on whoever comes within 96 px.
             monster.updateTimers(dt);
