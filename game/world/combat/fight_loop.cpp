@@ -15,6 +15,15 @@
 #include "game/world/map/game_map.h"
 
 namespace world {
+namespace {
+
+// A point of a walking area, x drawn before y.
+engine::Vec2 randomPointOf(const engine::Rect& area) {
+    const float x = area.origin.x + static_cast<float>(Utils::getRand(0, static_cast<int>(area.size.width)));
+    return {x, area.origin.y + static_cast<float>(Utils::getRand(0, static_cast<int>(area.size.height)))};
+}
+
+}  // namespace
 
 void FightManager::searchEnemy(const BaseSprite& searcher, const engine::Rect& rect, int& outId, int& outType) const {
     outId = -1;
@@ -150,10 +159,7 @@ void FightManager::wander(GeneralMonster& team, float dt) {
     if (!team.IsCanRandomMove()) return;
     // Pauses of 4 to 14 whole seconds between walks to a random point of the area.
     team.reSetMoveTimeTotal();
-    LinedUpWalkFollower(team,
-                        {area.origin.x + static_cast<float>(Utils::getRand(0, static_cast<int>(area.size.width))),
-                         area.origin.y + static_cast<float>(Utils::getRand(0, static_cast<int>(area.size.height)))},
-                        -1);
+    LinedUpWalkFollower(team, randomPointOf(area), -1);
 }
 
 void FightManager::followLeaders() {
@@ -358,8 +364,7 @@ void FightManager::runInFear(Follower& member) {
     if (auto* monster = dynamic_cast<GeneralMonster*>(host); monster && monster->WalkingArea().size.width > 0) {
         const engine::Rect area = monster->WalkingArea();
         monster->setMoveTime(0);
-        point = {area.origin.x + static_cast<float>(Utils::getRand(0, static_cast<int>(area.size.width))),
-                 area.origin.y + static_cast<float>(Utils::getRand(0, static_cast<int>(area.size.height)))};
+        point = randomPointOf(area);
     } else {
         // Anywhere on the screen: a logic screen of 1280 x 720 from the camera point.
         const engine::Vec2 screen(static_cast<float>(Utils::getRand(0, 1280)),
