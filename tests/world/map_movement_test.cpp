@@ -212,6 +212,24 @@ TEST_F(MapMovementTest, TheWalkMessageNamesTheLeadersCellAndItsRoutesLast) {
     EXPECT_EQ(walks[1].toY, kSize - 1 - 6);
 }
 
+TEST_F(MapMovementTest, OnTheSharedMapTheOwnTeamTellsTheServerWhereItSetsOff) {
+    DataManager* data = DataManager::getInstance();
+    data->setIsPVP(true);
+    SentFrames sent;
+    const engine::Vec2 target = centre(12, 16);
+    fight.LinedUpWalkFollower(*own, target, -1);
+    // Lining up where it stands says nothing; setting off for the target does, once.
+    for (int i = 0; i < 60; ++i) fight.updateAI(1.0f / 30);
+    const auto walks = sent.of<Packets::CGWalk>();
+    data->setIsPVP(false);
+    ASSERT_EQ(walks.size(), 1u);
+    const engine::Size size = map->getMapSize();
+    const GridCell place = gridCellOf(Utils::getqueueFormationPoint2(leader->getPositionId(), size.width, size.height,
+                                                                     leader->getDirection(), target));
+    EXPECT_EQ(walks[0].toX, place.x);
+    EXPECT_EQ(walks[0].toY, kSize - 1 - place.y);
+}
+
 TEST_F(MapMovementTest, AFollowerPlacedOnTheWallStandsOnTheNearestOpenCell) {
     Follower& member = static_cast<Follower&>(addFighter(fight, *own, 207, 3, 500));
     map->addFollower(&member, map->getMapToNetPoint(centre(10, 6)), 0);
