@@ -17,6 +17,7 @@ engine::Vec2 placeOf(const FightManager& fight, int slot, int dir, engine::Vec2 
 }
 
 TEST(LineUp, MembersFormAroundTheAnchorThenWalkToTheirPlacesAroundThePoint) {
+    ManualFight manual;
     FightManager fight;
     fight.setWithoutOwnTeam(true);
     BaseSprite& team = fight.addTeam(1, kPlayerTeam, 0, {400, 400});
@@ -114,6 +115,7 @@ TEST(LineUp, RoutesArePlannedByLineUpsAndTheFramesOnlyWalkThem) {
 }
 
 TEST(LineUp, ASummonWalksBackToItsSummonerAndFightsItsTargetWithoutLiningUpEveryFrame) {
+    ManualFight manual;
     FightManager fight;
     fight.setWithoutOwnTeam(true);
     BaseSprite& heroes = fight.addTeam(1, kPlayerTeam, 0, {400, 400});
@@ -138,6 +140,31 @@ TEST(LineUp, ASummonWalksBackToItsSummonerAndFightsItsTargetWithoutLiningUpEvery
     const int searches = fight.walks().searches();
     for (int i = 0; i < 30; ++i) fight.updateAI(1.0f / 30);
     EXPECT_EQ(fight.walks().searches(), searches);
+}
+
+TEST(LineUp, InAutomaticFightWithNobodyToFightTheOwnTeamWandersInStepsAndTurnsAtTheEdge) {
+    WalkGrid grid(30, 20);
+    for (int x = 0; x < 30; ++x) {
+        for (int y = 0; y < 20; ++y) grid.set(x, y, 0);
+    }
+    FightManager fight;
+    fight.setWalkGrid(&grid);
+    BaseSprite& heroes = fight.addTeam(1, kPlayerTeam, 0, {200, 160});
+    addFighter(fight, heroes, 11, 2, 500).setMoveSpeed(200);
+    fight.placeTeam(heroes, cellCentre({12, 10}));
+    ASSERT_EQ(fight.getWanderDirection(), kRight);
+    std::vector<float> stops;
+    for (int i = 0; i < 30 * 20 && fight.getWanderDirection() == kRight; ++i) {
+        fight.updateAI(1.0f / 30);
+        if (heroes.getLeader()->state == kStanding && (stops.empty() || stops.back() != heroes.position.x))
+            stops.push_back(heroes.position.x);
+    }
+    // Steps of 64 px to the right, one a second at most, until the edge is within 80 px; then a turn.
+    ASSERT_GE(stops.size(), 3u);
+    for (std::size_t i = 1; i < stops.size(); ++i) EXPECT_NEAR(stops[i] - stops[i - 1], 64.0f, 8.0f);
+    EXPECT_GE(stops.back(), 30 * 16 - 80);
+    EXPECT_NE(fight.getWanderDirection(), kRight);
+    EXPECT_EQ(heroes.position.y, cellCentre({12, 10}).y);
 }
 
 TEST(LineUp, ASwipeChargesTheMembersAndAMonsterInTheWayIsThrownBack) {

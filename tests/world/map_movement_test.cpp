@@ -64,6 +64,7 @@ protected:
         return member;
     }
 
+    ManualFight manual;
     FightManager& fight = FightManager::getInstance();
     GameMap* map = nullptr;
     BaseSprite* own = nullptr;

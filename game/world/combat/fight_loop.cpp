@@ -162,6 +162,38 @@ void FightManager::wander(GeneralMonster& team, float dt) {
     LinedUpWalkFollower(team, randomPointOf(area), -1);
 }
 
+void FightManager::wanderOwnTeam() {
+    const auto walkTo = [this](engine::Vec2 point) {
+        if (!onWorldMap()) {
+            LinedUpWalkFollower(*player_, point, -1);
+            return true;
+        }
+        return GameMap::getInstance()->movePlayerTo_InMap(point) == kWalkGivenInMap;
+    };
+    if (GeneralMonster* npc = getNPC(); npc && npc->getLeader()) {
+        const float dx = static_cast<float>(Utils::getRand(-160, 160));
+        walkTo(npc->position + engine::Vec2(dx, static_cast<float>(Utils::getRand(-160, 160))));
+        return;
+    }
+    const engine::Size map = mapSize();
+    const engine::Vec2 at = player_->position;
+    // The step on, while the edge (80 px) is still ahead; the turns drawn at the edge, a lower draw first.
+    struct Way {
+        bool ahead;
+        engine::Vec2 step;
+        float low, high;
+        int lowTurn, highTurn, otherTurn;
+    };
+    const Way way = wanderDirection_ == kUp     ? Way{at.y < map.height - 80, {0, 64}, 0.4f, 0.6f, kRight, kLeft, kDown}
+                    : wanderDirection_ == kDown ? Way{at.y > 80, {0, -64}, 0.4f, 0.6f, kRight, kLeft, kUp}
+                    : wanderDirection_ == kLeft ? Way{at.x > 80, {-64, 0}, 0.2f, 0.8f, kUp, kDown, kRight}
+                                                : Way{at.x < map.width - 80, {64, 0}, 0.2f, 0.8f, kUp, kDown, kLeft};
+    // A step the map refuses (a wall ahead) turns the team as the edge does.
+    if (way.ahead && walkTo(at + way.step)) return;
+    const float r = Utils::getRandom_0_1();
+    wanderDirection_ = r < way.low ? way.lowTurn : r > way.high ? way.highTurn : way.otherTurn;
+}
+
 void FightManager::followLeaders() {
     for (BaseSprite* team : teams_) {
         const BaseSprite* leader = team->getLeader();
@@ -232,7 +264,11 @@ void FightManager::refreshMainPlayer(float dt) {
     // but not while it lines up or walks where the player sent it.
     const DataManager* data = DataManager::getInstance();
     const bool onItsWay = player_->getIsFormation() || player_->state == kWalking;
-    stepTeam(*player_, dt, (data && data->getIsAutoFighting()) || !onItsWay);
+    const bool automatic = data && data->getIsAutoFighting();
+    stepTeam(*player_, dt, automatic || !onItsWay);
+    if (automatic && !player_->getIsEnemy() && !player_->getCharge() && !player_->getIsFormation() &&
+        player_->CanAutomaticSearch() && player_->getLeader() && player_->getLeader()->state == kStanding)
+        wanderOwnTeam();
     if (player_->getEnemyId() != before && player_->getIsEnemy()) {
         Events::EVENTPARAM param;
         param.i0 = player_->getEnemyId();

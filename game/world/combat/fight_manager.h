@@ -254,6 +254,9 @@ private:
     // A team with a target closes in on it in formation and, within six cells, stands and fights.
     void chase(BaseSprite& team, float dt, bool summoned);
     void wander(GeneralMonster& team, float dt);
+    // The own team in automatic fight with nobody to fight: to the escort, else on in 64-px steps, turning at the
+    // map's edge.
+    void wanderOwnTeam();
     // Every team's anchor follows from its leader.
     void followLeaders();
     // A summon's time ends: its members fall.
