@@ -208,7 +208,7 @@ public:
 
     // Projectiles in flight, and where they are drawn.
     FlySkills& flySkills() { return flySkills_; }
-    // Knock-backs, scatters and charges of whole teams.
+    // Knock-backs, scatters and charges of a team's members.
     SpecialEffectsManager& specialEffects() { return specialEffects_; }
     const WalkGrid* walkGrid() const { return grid_; }
     // Hits as they land, newest last, for whoever shows them (hit animations, sparks); cleared by that reader.
@@ -261,7 +261,7 @@ private:
     void followLeaders();
     // A summon's time ends: its members fall.
     static void endSummon(GeneralMonster& summon);
-    // The member of a standing, feared team runs off to a random point.
+    // A feared member standing in a team runs off to a random point: of the screen, or of its monsters' area.
     void runInFear(Follower& member);
     // This is the world's fight, walking on the loaded map's own grid.
     bool onWorldMap() const;
@@ -309,7 +309,6 @@ private:
     bool withoutOwnTeam_ = false;
     bool followOwnTeam_ = false;
     bool vibration_ = false, analog_ = false;
-    static constexpr float kFightReach = 6 * 16;  // teams close in to six cells, within which members fight
 };
 
 }  // namespace world
