@@ -13,7 +13,13 @@ install_packages() {
     fi
     echo "== Installing ${missing[*]}"
     local root=()
-    ((EUID == 0)) || root=(sudo)
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "Installing needs root: run this as root once, or install sudo." >&2
+            exit 1
+        fi
+        root=(sudo)
+    fi
     "${root[@]}" apt-get update
     "${root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }

@@ -2,7 +2,8 @@
 
 Heroes are built from layered parts (body, outfit, weapons) drawn in the order the source gives for each facing;
 monsters come from one animation each. The feet stand near the bottom centre of the box; the source is enlarged by
-the mapping's `zoom` (shrunk for big monsters), and drawn at the pixel density `scale`.
+the mapping's `zoom` (shrunk for big monsters), and drawn at the pixel density `scale`. A monster's face, the head it
+shows in portraits, is cut from the top of its standing figure: icon `FACES + avatar - 20000`.
 """
 from pathlib import Path
 
@@ -16,6 +17,11 @@ ORDER = 11
 HERE = Path(__file__)
 BOX = 50  # points
 FEET = 4  # points from the bottom of the box to the feet
+FACES = 100100  # the face icon of monster avatar 20000 + n is FACES + n
+FACE_SIZE = 128  # pixels, as the painted portraits' icons
+FACE_FACING = 6  # the source facing that looks out of the screen
+FACE_SHARE = 0.62  # of the figure's height, from its top, that the face shows
+FACE_BACK = ((74, 58, 44), (28, 22, 18))  # the backdrop, top to bottom
 
 # Drawing order of the parts for each source facing, first drawn first.
 LAYERS = {
@@ -105,6 +111,26 @@ def draw_figure(parts, walk, scale, zoom, avatar):
     return frames
 
 
+def draw_face(relative):
+    """A monster's face icon: the top of its first standing frame, facing out, on a dark backdrop."""
+    picture, animations = sources.animation(relative)
+    run = animations.get("stance") or next(iter(animations.values()))
+    x, y, w, h, _, _ = run.get((0, FACE_FACING)) or next(iter(run.values()))
+    figure = Image.open(picture).convert("RGBA").crop((x, y, x + w, y + h))
+    left, top, right, bottom = figure.getbbox() or (0, 0, w, h)
+    side = max(8, round(min(right - left, (bottom - top) * FACE_SHARE)))
+    middle = (left + right) // 2
+    head = figure.crop((middle - side // 2, top - side // 16, middle - side // 2 + side, top - side // 16 + side))
+    face = Image.new("RGBA", (FACE_SIZE, FACE_SIZE))
+    (r0, g0, b0), (r1, g1, b1) = FACE_BACK
+    for row in range(FACE_SIZE):
+        t = row / (FACE_SIZE - 1)
+        face.paste((round(r0 + (r1 - r0) * t), round(g0 + (g1 - g0) * t), round(b0 + (b1 - b0) * t), 255),
+                   (0, row, FACE_SIZE, row + 1))
+    face.alpha_composite(head.resize((FACE_SIZE, FACE_SIZE), Image.LANCZOS))
+    return face
+
+
 def figure_list(mapping):
     """avatar -> part type -> animation file, heroes and monsters alike."""
     figures = mapping["figures"]
@@ -133,3 +159,9 @@ def build(context):
         frames = draw_figure(parts, walk, figures["scale"], figures["zoom"], avatar)
         sheets.write_sheet(context.out(target), frames, figures["scale"])
         mark_built(context, target, key)
+    for avatar, relative in figures["monsters"].items():
+        target = names.icon_path(FACES + avatar - 20000)
+        key = digest(relative, sources.animation(relative)[0], HERE)
+        if not up_to_date(context, target, key):
+            draw_face(relative).save(context.out(target))
+            mark_built(context, target, key)

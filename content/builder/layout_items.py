@@ -8,7 +8,7 @@ ITEM_TYPES = ("label", "button", "tab", "sprite", "layout", "bar", "slot", "divi
 COMMON_KEYS = {"member", "id", "class", "size", "at", "align", "offset", "anchor", "scale", "rotation", "opacity",
                "visible", "tag", "repeat", "from", "style"}
 ITEM_KEYS = {
-    "label": {"width", "color", "halign"},
+    "label": {"width", "color", "halign", "valign"},
     "button": {"click", "enabled", "selected", "color"},
     "tab": {"click", "enabled", "selected"},
     "sprite": {"insets", "flip"},
@@ -116,6 +116,8 @@ class Items:
             node.set("outlineColor", "color", tuple(look["outline"]))
         halign = item.get("halign", "center")
         node.set("horizontalAlignment", "int", {"left": 0, "center": 1, "right": 2}[halign])
+        if "valign" in item:  # within a label given its height: a text of a line or several keeps its place
+            node.set("verticalAlignment", "int", {"top": 0, "center": 1, "bottom": 2}[item["valign"]])
         width = item.get("width") or (item.get("size") or [None])[0]
         size = self.c.measure(text, look["font_size"], width)
         if "size" in item:

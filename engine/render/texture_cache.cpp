@@ -161,20 +161,56 @@ void TextureCache::arrive(const Arrival& arrival) {
     if (arrival.generation != generation_) return;
     const Image* image = *arrival.image ? &**arrival.image : nullptr;
     // A frame makes textures of up to a budget of pixels; the rest wait for the next frames, so that a batch that
-    // came in together is not made in one long frame. The first of a frame is always made.
-    if (image && uploadedThisFrame_ > 0 && uploadedThisFrame_ + image->pixels.size() > kUploadBudget) {
+    // came in together is not made in one long frame. The first of a frame is always made, and a picture larger than
+    // the budget is filled in bands, a budget a frame.
+    if (image && !roomThisFrame(std::min(image->pixels.size(), kUploadBudget))) {
         MainThread::post([arrival] { TextureCache::instance().arrive(arrival); });
         return;
     }
-    if (image && uploadedThisFrame_ == 0) MainThread::post([] { TextureCache::instance().uploadedThisFrame_ = 0; });
     const std::string& picture = arrival.picture;
     // A synchronous get() may have loaded it meanwhile; holders of that one keep sharing it.
     Ref<Texture> texture = picture.empty() ? nullptr : find(picture);
+    if (!texture && image && image->pixels.size() > kUploadBudget) {
+        if (Ref<Texture> blank = Texture::blank(image->width, image->height, picture)) return fill(arrival, blank, 0);
+    }
     if (!texture && image) {
         texture = Texture::fromImage(*image, picture);
         uploadedThisFrame_ += image->pixels.size();
     }
-    if (texture) textures_[picture] = texture;
+    complete(arrival, texture);
+}
+
+bool TextureCache::roomThisFrame(std::size_t bytes) {
+    if (uploadedThisFrame_ > 0 && uploadedThisFrame_ + bytes > kUploadBudget) return false;
+    if (uploadedThisFrame_ == 0) MainThread::post([] { TextureCache::instance().uploadedThisFrame_ = 0; });
+    return true;
+}
+
+void TextureCache::fill(const Arrival& arrival, const Ref<Texture>& texture, int row) {
+    if (arrival.generation != generation_) return;
+    const Image& image = **arrival.image;
+    const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
+    const int rows = std::min(image.height - row, static_cast<int>(std::max<std::size_t>(1, kUploadBudget / rowBytes)));
+    if (!roomThisFrame(static_cast<std::size_t>(rows) * rowBytes)) {
+        MainThread::post([arrival, texture, row] { TextureCache::instance().fill(arrival, texture, row); });
+        return;
+    }
+    texture->update(0, row, image.width, rows, image.pixels.data() + static_cast<std::size_t>(row) * rowBytes);
+    uploadedThisFrame_ += static_cast<std::size_t>(rows) * rowBytes;
+    if (row + rows < image.height) {
+        MainThread::post(
+            [arrival, texture, next = row + rows] { TextureCache::instance().fill(arrival, texture, next); });
+        return;
+    }
+    // A synchronous get() of the picture in the meantime made its own, which its holders share.
+    const std::string& picture = arrival.picture;
+    Texture* loaded = find(picture);
+    complete(arrival, loaded ? loaded : texture.get());
+}
+
+void TextureCache::complete(const Arrival& arrival, Texture* texture) {
+    const Ref<Texture> keep(texture);
+    if (texture) textures_[arrival.picture] = keep;
     if (texture && isSheet(arrival.name) && !SpriteFrameCache::instance().addSheet(arrival.name, texture))
         texture = nullptr;
     deliver(arrival.name, texture);

@@ -67,6 +67,12 @@ private:
     static constexpr std::size_t kUploadBudget = std::size_t{4} << 20;
 
     void arrive(const Arrival& arrival);
+    // False when the frame has made textures already and `bytes` more would pass the budget.
+    bool roomThisFrame(std::size_t bytes);
+    // Uploads the rows of the picture from `row` on, a budget a frame, into a texture made blank for it.
+    void fill(const Arrival& arrival, const Ref<Texture>& texture, int row);
+    // Keeps the texture, null for a failure, and hands it to those waiting.
+    void complete(const Arrival& arrival, Texture* texture);
 
     void deliver(const std::string& name, Texture* texture);
     // Textures of an earlier GL context are no use in this one.

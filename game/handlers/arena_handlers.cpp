@@ -18,10 +18,6 @@ namespace {
 
 using namespace Handlers;
 
-DataManager* data() {
-    return DataManager::getInstance();
-}
-
 struct GCPlayerArenaMainWalkHandler_10126 : Handles<GCPlayerArenaMainWalk> {
     static int ExecuteHandler(GCPlayerArenaMainWalk* m) {
         PlayersWalkData* walk = data()->getPlayersWalkData();
@@ -77,29 +73,10 @@ struct GCArenaBattleHandler_10236 : Handles<GCArenaBattle> {
         std::multimap<int, Ref<FollowerData>> byIndex;
         std::int64_t speeds = 0;
         for (const auto& entry : m->heroes) {
-            const T_CHARACTER* row = characterRow(entry.characterSetupId);
-            if (!row) {
-                reportUnknown("GCArenaBattleHandler_10236", "hero", entry.characterSetupId);
-                continue;
-            }
-            Ref<FollowerData> hero = FollowerData::create();
-            hero->setCharacterSetupId(entry.characterSetupId);
-            hero->setAttribute(row->attribute);
-            hero->setStrength(entry.strength);
-            hero->setIntelligence(entry.intelligence);
-            hero->setAgility(entry.agility);
-            hero->setStamina(entry.stamina);
-            hero->setMaxHp(entry.maxHp);
-            hero->setMaxMp(entry.maxMp);
-            hero->setMoveSpeed(entry.moveSpeed);
-            hero->setAttackSpeed(entry.attackSpeed);
-            for (const auto& item : parseSkillLevels(entry.skills))
-                if (item.skillId > 0 && item.level > 0)
-                    hero->addSkill(SkillData::create(item.skillId, static_cast<std::int16_t>(item.level)));
+            Ref<FollowerData> hero =
+                opponentHero("GCArenaBattleHandler_10236", entry, UIPotionToIndex(entry.screenSlot));
+            if (!hero) continue;
             hero->setIsMaster(entry.isMaster == 1);
-            hero->setIndexId(UIPotionToIndex(entry.screenSlot), 1);
-            hero->setGrade(entry.grade);
-            hero->setStarLevel(entry.starLevel);
             speeds += entry.moveSpeed;
             byIndex.emplace(hero->getIndexId(1, false), hero);
         }

@@ -22,10 +22,6 @@ namespace {
 
 using namespace Handlers;
 
-DataManager* data() {
-    return DataManager::getInstance();
-}
-
 // DB_SCENE_TYPE values that entering a battle sets.
 enum SceneType : int { SCENE_INSTANCE = 1, SCENE_CHAPTER = 2, SCENE_TREASURE = 5, SCENE_TOWER = 6, SCENE_PVP = 7 };
 // Instance kinds of the battle the player is in after login.

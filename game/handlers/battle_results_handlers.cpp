@@ -20,10 +20,6 @@ namespace {
 
 using namespace Handlers;
 
-DataManager* data() {
-    return DataManager::getInstance();
-}
-
 // The chapter lines of a section (DB_TYPE_CHAPTER).
 constexpr int kDemonLine = 301, kAngelLine = 302;
 

@@ -14,13 +14,6 @@ namespace {
 
 using namespace Handlers;
 
-DataManager* data() {
-    return DataManager::getInstance();
-}
-OrnamentData* store() {
-    return data()->getOrnamentData();
-}
-
 struct GCOrnamentHandler_10614 : Handles<GCOrnament> {
     static int ExecuteHandler(GCOrnament* m) {
         store()->setOrnamentType(m->ornamentType);
@@ -252,30 +245,9 @@ struct GCRewardTaskGoHandler_11114 : Handles<GCRewardTaskGo> {
         opponents->Followers.clear();
         const auto& heroes = m->dropsAndHeroes.second;
         for (std::size_t index = 0; index < heroes.size(); ++index) {
-            const OpponentHero& entry = heroes[index];
-            const T_CHARACTER* row = characterRow(entry.characterSetupId);
-            if (!row) {
-                reportUnknown("GCRewardTaskGoHandler_11114", "hero", entry.characterSetupId);
-                continue;
-            }
-            FollowerData* hero = FollowerData::create();
-            opponents->Followers.emplace_back(hero);
-            hero->setCharacterSetupId(entry.characterSetupId);
-            hero->setAttribute(row->attribute);
-            hero->setStrength(entry.strength);
-            hero->setIntelligence(entry.intelligence);
-            hero->setAgility(entry.agility);
-            hero->setStamina(entry.stamina);
-            hero->setMaxHp(entry.maxHp);
-            hero->setMaxMp(entry.maxMp);
-            hero->setMoveSpeed(entry.moveSpeed);
-            hero->setAttackSpeed(entry.attackSpeed);
-            for (const auto& item : parseSkillLevels(entry.skills))
-                if (item.skillId >= 1 && item.level >= 1)
-                    hero->addSkill(SkillData::create(item.skillId, static_cast<std::int16_t>(item.level)));
-            hero->setIndexId(UIPotionToIndex(static_cast<int>(index)), 1);
-            hero->setGrade(entry.grade);
-            hero->setStarLevel(entry.starLevel);
+            Ref<FollowerData> hero =
+                opponentHero("GCRewardTaskGoHandler_11114", heroes[index], UIPotionToIndex(static_cast<int>(index)));
+            if (hero) opponents->Followers.push_back(hero);
         }
         opponents->refreshData();
         storeDrops(m->dropsAndHeroes.first);

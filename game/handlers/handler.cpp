@@ -1,10 +1,10 @@
 #include "game/handlers/handler.h"
 
-#include <cctype>
 #include <cstdlib>
 
 #include "engine/base/log.h"
 #include "game/core/diagnostics/assert.h"
+#include "game/core/utils/strings.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
 #include "game/protocol/session.h"
@@ -110,17 +110,14 @@ void reportUnknown(const char* handler, const char* what, int id) {
 }
 
 std::vector<SkillLevelItem> parseSkillLevels(const std::string& text) {
+    std::vector<std::string> pieces;
+    Utils::split(text, ",", pieces);
     std::vector<SkillLevelItem> items;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        auto end = text.find(',', start);
-        if (end == std::string::npos) end = text.size();
-        auto item = text.substr(start, end - start);
-        auto star = item.find('*');
+    for (const std::string& item : pieces) {
+        const auto star = item.find('*');
         if (star != std::string::npos && star + 1 < item.size()) {
             items.push_back({toInt(item.substr(0, star)), toInt(item.substr(star + 1))});
         }
-        start = end + 1;
     }
     return items;
 }
@@ -129,22 +126,16 @@ std::vector<SkillLevelItem> parseSkillLevels(const std::string& text) {
 
 namespace Handlers {
 
-std::vector<int> splitInts(const std::string& text) {
-    std::vector<int> values;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        auto end = text.find(',', start);
-        if (end == std::string::npos) end = text.size();
-        auto item = text.substr(start, end - start);
-        if (!item.empty() && (std::isdigit(static_cast<unsigned char>(item[0])) || item[0] == '-'))
-            values.push_back(toInt(item));
-        start = end + 1;
-    }
-    return values;
+DataManager* data() {
+    return DataManager::getInstance();
+}
+
+OrnamentData* store() {
+    return data()->getOrnamentData();
 }
 
 void refreshTeamsOf(FollowerData& hero) {
-    for (int team : splitInts(hero.getTeamId())) DataManager::getInstance()->getRankData(team)->refreshData();
+    for (int team : Utils::splitNumbers(hero.getTeamId())) DataManager::getInstance()->getRankData(team)->refreshData();
 }
 
 void applySkillText(FollowerData& hero, const std::string& text) {
@@ -187,6 +178,10 @@ namespace Handlers {
 const T_CHARACTER* characterRow(int heroId) {
     DBManager* db = DBManager::getInstance();
     return db ? db->queryCharacter(heroId) : nullptr;
+}
+
+int characterAttribute(const T_CHARACTER& row) {
+    return row.attribute;
 }
 
 const T_CHARACTER* soulStoneOwner(int goodsId) {

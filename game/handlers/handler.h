@@ -9,6 +9,7 @@
 
 #include "engine/base/object.h"
 #include "game/core/events/event_system.h"
+#include "game/data/model/follower_data.h"
 #include "game/protocol/packet.h"
 #include "game/protocol/records.h"
 
@@ -92,7 +93,8 @@ std::vector<SkillLevelItem> parseSkillLevels(const std::string& text);
 
 }  // namespace Handlers
 
-class FollowerData;
+class DataManager;
+class OrnamentData;
 class OrnamentItemData;
 struct T_CHARACTER;
 struct T_GOODMODEL;
@@ -106,8 +108,9 @@ struct T_INSTANCETYPE;
 
 namespace Handlers {
 
-// Integers of a ","-separated text; items that are not numbers are skipped.
-std::vector<int> splitInts(const std::string& text);
+// The run-time model that every handler updates, and its treasure store.
+DataManager* data();
+OrnamentData* store();
 // Refreshes every line-up the hero stands in.
 void refreshTeamsOf(FollowerData& hero);
 // Event 380 with the main line-up's power gain, when there is one.
@@ -125,6 +128,7 @@ constexpr int IndexToUIPotion(int index) {
 // Static rows, or null (false) while the static database is not open.
 const T_CHARACTER* characterRow(int heroId);
 const T_CHARACTER* soulStoneOwner(int goodsId);
+int characterAttribute(const T_CHARACTER& row);
 const T_GOODMODEL* goodsRow(int goodsId);
 const T_ORNAMENT* ornamentRow(int kindId);
 const T_ORNAMENTINSTANCE* ornamentInstanceRow(int type, int index);
@@ -153,5 +157,35 @@ engine::Ref<OrnamentItemData> makeOrnament(const Packets::OrnamentBrief& record)
 
 // Event 47 with its kind at byte 0.
 void raisePlayerChanged(int kind);
+
+// A hero of another line-up from its wire entry, at formation index `index`, with its skill levels; null, with a
+// report in the handler's name, when the entry names no hero of the static database.
+template <class Entry>
+engine::Ref<FollowerData> opponentHero(const char* handler, const Entry& entry, int index) {
+    const T_CHARACTER* row = characterRow(entry.characterSetupId);
+    if (!row) {
+        reportUnknown(handler, "hero", entry.characterSetupId);
+        return nullptr;
+    }
+    engine::Ref<FollowerData> hero = FollowerData::create();
+    hero->setCharacterSetupId(entry.characterSetupId);
+    hero->setAttribute(characterAttribute(*row));
+    hero->setStrength(entry.strength);
+    hero->setIntelligence(entry.intelligence);
+    hero->setAgility(entry.agility);
+    hero->setStamina(entry.stamina);
+    hero->setMaxHp(entry.maxHp);
+    hero->setMaxMp(entry.maxMp);
+    hero->setMoveSpeed(entry.moveSpeed);
+    hero->setAttackSpeed(entry.attackSpeed);
+    for (const SkillLevelItem& item : parseSkillLevels(entry.skills)) {
+        if (item.skillId > 0 && item.level > 0)
+            hero->addSkill(SkillData::create(item.skillId, static_cast<std::int16_t>(item.level)));
+    }
+    hero->setIndexId(index, 1);
+    hero->setGrade(entry.grade);
+    hero->setStarLevel(entry.starLevel);
+    return hero;
+}
 
 }  // namespace Handlers

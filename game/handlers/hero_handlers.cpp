@@ -7,6 +7,7 @@
 #include "game/core/config/config_data.h"
 #include "game/core/host/util_jni.h"
 #include "game/core/switches/static_variable.h"
+#include "game/core/utils/strings.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
 #include "game/handlers/feature_handlers.h"
@@ -20,13 +21,9 @@ namespace {
 
 using namespace Handlers;
 
-DataManager* data() {
-    return DataManager::getInstance();
-}
-
 // A combination is ready when every hero it names is known and owned (grade above 0).
 bool combinationReady(const std::string& heroes) {
-    for (int id : splitInts(heroes)) {
+    for (int id : Utils::splitNumbers(heroes)) {
         const FollowerData* hero = data()->getFollowerData(id);
         if (!hero || hero->getGrade() <= 0) return false;
     }

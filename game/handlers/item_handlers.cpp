@@ -20,13 +20,6 @@ namespace {
 
 using namespace Handlers;
 
-DataManager* data() {
-    return DataManager::getInstance();
-}
-OrnamentData* store() {
-    return data()->getOrnamentData();
-}
-
 // Goods types with an effect beyond the bag: a hero's soul stone, and goods that change every hero.
 constexpr int kSoulStone = 2, kEveryHero = 68;
 

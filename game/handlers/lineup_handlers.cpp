@@ -14,10 +14,6 @@ namespace {
 
 using namespace Handlers;
 
-DataManager* data() {
-    return DataManager::getInstance();
-}
-
 // Shared by the one-team and the team-list messages.
 void applyTeam(const Team& team) {
     RankData* rank = data()->getRankData(team.id);

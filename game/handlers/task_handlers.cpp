@@ -17,10 +17,6 @@ namespace {
 
 using namespace Handlers;
 
-DataManager* data() {
-    return DataManager::getInstance();
-}
-
 // The deal types that the senders of a section request leave behind.
 enum : int { DEAL_CHAPTER = 1, DEAL_INSTANCE = 2 };
 

@@ -20,10 +20,6 @@ namespace {
 
 using namespace Handlers;
 
-DataManager* data() {
-    return DataManager::getInstance();
-}
-
 struct GCShopHandler_20066 : Handles<GCShop> {
     static int ExecuteHandler(GCShop* m) {
         ShopData* shop = data()->getShopData();

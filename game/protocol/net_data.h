@@ -61,7 +61,6 @@ public:
     }
 
     void setIsHtoN(bool networkOrder) { networkOrder_ = networkOrder; }
-    bool isHtoN() const { return networkOrder_; }
 
     // Reading side: bytes left after the cursor, and whether a get ran past the end.
     std::size_t remaining() const { return bytes_.size() - cursor_; }

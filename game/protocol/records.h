@@ -38,6 +38,7 @@ struct OrnamentAttribute {
     std::uint8_t propertyType = 0;
     std::int32_t value = 0;
     static auto fields(auto& m) { return std::tie(m.valueKind, m.propertyType, m.value); }
+    bool operator==(const OrnamentAttribute&) const = default;
 };
 
 // A treasure in its long form, as the treasure store holds it.
@@ -53,6 +54,7 @@ struct OrnamentRecord {
     static auto fields(auto& m) {
         return std::tie(m.ornamentOnlyId, m.ornamentRealId, m.quality, m.currencyNum, m.scroe, m.isLock, m.attributes);
     }
+    bool operator==(const OrnamentRecord&) const = default;
 };
 
 // A treasure in its short form, as rankings and battle rewards carry it.

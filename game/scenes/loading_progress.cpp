@@ -3,6 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
+#include <set>
+
+#include "engine/layout/document.h"
 
 namespace scenes {
 namespace {
@@ -50,16 +54,35 @@ const std::vector<std::string>& hudTextures() {
     return names;
 }
 
-const std::vector<std::string>& loginTextures() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> list{"20130603/ResourcesNew/bg_dynamic2.jpg"};
-        for (const char* name :
-             {"UI_Main_i_1", "UI_Main_b_1", "UI_Main_1", "UI_Main_f_1", "UI_Main_e_1", "UI_Main_Back"})
-            list.push_back(fmt::format("20130603/ResourcesNew/{}.plist", name));
-        for (int scene = 1; scene <= 4; ++scene)
-            list.push_back(fmt::format("20130603/ResourcesNew/WorldMap_{}.jpg", scene));
-        return list;
-    }();
+std::vector<std::string> layoutTextures(const std::vector<std::string>& layouts) {
+    std::vector<std::string> names;
+    std::set<std::string, std::less<>> read;
+    const auto add = [&](const engine::layout::Value& value) {
+        const auto* picture = std::get_if<engine::layout::Picture>(&value);
+        if (!picture) return;
+        const std::string& name = picture->sheet.empty() ? picture->frame : picture->sheet;
+        if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    };
+    std::function<void(const std::string&)> visit = [&](const std::string& path) {
+        if (!read.insert(path).second) return;
+        const std::optional<engine::layout::Document> document = engine::layout::load(path);
+        if (!document) return;
+        std::vector<std::string> nested;
+        std::function<void(const engine::layout::Node&)> walk = [&](const engine::layout::Node& node) {
+            for (const auto& property : node.properties) add(property.value);
+            if (!node.nested.empty()) nested.push_back(node.nested);
+            for (const auto& child : node.children) walk(child);
+        };
+        walk(document->root);
+        // A timeline may change a picture as it plays.
+        for (const auto& timeline : document->timelines) {
+            for (const auto& track : timeline.tracks) {
+                for (const auto& key : track.keys) add(key.value);
+            }
+        }
+        for (const std::string& inner : nested) visit(inner);
+    };
+    for (const std::string& layout : layouts) visit(layout);
     return names;
 }
 

@@ -15,9 +15,9 @@ std::optional<int> sceneTypeFor(int sceneId);
 std::vector<std::string> firstAssetsFor(int sceneId);
 // The HUD's sheets and the town's backdrop, loaded in one frame at full colour depth.
 const std::vector<std::string>& hudTextures();
-// The sheets and pictures of the login's screens and the opening movie, decoded while the update scene fills its
-// bar, so that no screen of the login decodes one when it opens.
-const std::vector<std::string>& loginTextures();
+// The sprite sheets (".plist") and whole pictures that the layouts name, the layouts they nest included, each once in
+// the order met: what their screens load when they open. A layout that cannot be read adds nothing.
+std::vector<std::string> layoutTextures(const std::vector<std::string>& layouts);
 
 class LoadingProgress {
 public:

@@ -1,12 +1,10 @@
 #include "hosts/desktop/bridge.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <random>
-#include <sstream>
 
+#include "engine/assets/files.h"
 #include "engine/base/log.h"
 #include "game/core/config/config_data.h"
 #include "game/core/host/util_jni.h"
@@ -25,6 +23,9 @@ using std::string;
 
 constexpr const char* kBridge = UtilJNI::kBridgeClass;
 constexpr const char* kActivity = ConfigData::kDefaultActivityClass;
+// The own account, sealed with a key of its own beside it.
+constexpr const char* kAccountFile = "account.bin";
+constexpr const char* kAccountKey = "account.key";
 
 // The game's own entries for the platform's answers.
 void answerLogin(const string& result) {
@@ -35,22 +36,8 @@ void answerPayment(const string& result) {
     engine::Host::post(kBridge, "RechargeUiFinishedCallBack", {engine::Host::Value(result)});
 }
 
-std::optional<string> readFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
-
-bool writePrivate(const fs::path& path, const string& bytes) {
-    const fs::path temporary = path.string() + ".new";
-    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (fd < 0) return false;
-    const bool written = write(fd, bytes.data(), bytes.size()) == static_cast<long>(bytes.size());
-    close(fd);
-    return written && rename(temporary.c_str(), path.c_str()) == 0;
-}
+// The device id and the login and instance notes are the player's own: no other user reads them.
+constexpr auto kOwnerOnly = fs::perms::owner_read | fs::perms::owner_write;
 
 }  // namespace
 
@@ -62,11 +49,11 @@ Bridge::Bridge(Options options) : options_(std::move(options)), table_(std::make
 }
 
 string Bridge::readText(const char* file) const {
-    return readFile(options_.state / file).value_or("");
+    return engine::Files::readAt(options_.state / file).value_or("");
 }
 
 void Bridge::writeText(const char* file, const string& text) const {
-    writePrivate(options_.state / file, text);
+    engine::Files::writeAtomic(options_.state / file, text, kOwnerOnly);
 }
 
 string Bridge::deviceId() const {
@@ -80,11 +67,15 @@ string Bridge::deviceId() const {
 }
 
 string Bridge::savedAccount() const {
-    return SealedFile::read(options_.state / "account.bin", options_.state / "account.key").value_or("");
+    return SealedFile::read(options_.state / kAccountFile, options_.state / kAccountKey).value_or("");
+}
+
+bool Bridge::accountLost() const {
+    return SealedFile::lost(options_.state / kAccountFile, options_.state / kAccountKey);
 }
 
 void Bridge::saveAccount(const string& name, const string& password) const {
-    SealedFile::write(options_.state / "account.bin", options_.state / "account.key", name + "*" + password);
+    SealedFile::write(options_.state / kAccountFile, options_.state / kAccountKey, name + "*" + password);
 }
 
 void Bridge::addBridgeMethods() {
@@ -102,6 +93,7 @@ void Bridge::addBridgeMethods() {
     t.add(kBridge, "setUserMsg", "(Ljava/lang/String;Ljava/lang/String;)V",
           [this](const string& name, const string& password) { saveAccount(name, password); });
     t.add(kBridge, "getUserMsg", "()Ljava/lang/String;", [this] { return savedAccount(); });
+    t.add(kBridge, "isUserMsgLost", "()Z", [this] { return accountLost(); });
     t.add(kBridge, "getIsFirstLogin", "()Ljava/lang/String;", [this] { return readText("first_login"); });
     t.add(kBridge, "setIsFirstLogin", "(Ljava/lang/String;)V",
           [this](const string& text) { writeText("first_login", text); });

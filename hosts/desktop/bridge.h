@@ -35,6 +35,7 @@ public:
 
     // The account kept encrypted at rest: "name*password", or empty when there is none or it cannot be read.
     std::string savedAccount() const;
+    bool accountLost() const;
     void saveAccount(const std::string& name, const std::string& password) const;
 
 private:
@@ -48,7 +49,6 @@ private:
     std::shared_ptr<engine::Host::MethodTable> table_;
     std::atomic<bool> network_{true};
     std::atomic<bool> restart_{false};
-    mutable std::atomic<int> orders_{0};
 };
 
 }  // namespace DesktopBridge

@@ -2,10 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <sstream>
+
+#include "engine/assets/files.h"
 
 namespace hosts {
 namespace {
@@ -17,12 +18,6 @@ std::string trim(std::string_view text) {
     if (first == std::string_view::npos) return {};
     const auto last = text.find_last_not_of(" \t\r");
     return std::string(text.substr(first, last - first + 1));
-}
-
-std::optional<std::string> readFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 void parseInto(Script& script, const std::string& text, const std::string& name, const std::filesystem::path& folder,
@@ -60,7 +55,7 @@ void parseInto(Script& script, const std::string& text, const std::string& name,
             return;
         }
         const std::filesystem::path file = folder / parsed.rest;
-        const auto body = readFile(file);
+        const auto body = engine::Files::readAt(file);
         if (!body) {
             script.error = fmt::format("{}: cannot read {}", parsed.origin, file.string());
             return;
@@ -95,7 +90,7 @@ Script loadScript(const std::filesystem::path& file) {
         const std::string text(std::istreambuf_iterator<char>(std::cin), {});
         return parseScript(text, "stdin", std::filesystem::current_path());
     }
-    const auto body = readFile(file);
+    const auto body = engine::Files::readAt(file);
     if (!body) {
         Script script;
         script.error = "cannot read " + file.string();

@@ -28,13 +28,10 @@ std::optional<Open> take(Storage::Transaction& db, std::int64_t role, std::strin
     return battle;
 }
 
-std::string signedText(std::string_view key, std::int64_t first, std::int64_t second, std::int64_t strength) {
-    return fmt::format("{}{}{}{}{}", key, first, kBattleSigningText, second, strength);
-}
-
-bool verify(std::string_view digest, std::string_view key, std::int64_t first, std::int64_t second,
-            std::int64_t strength) {
-    return !key.empty() && digest == UtilMd5::hex(signedText(key, first, second, strength));
+bool accepted(const std::optional<Open>& battle, std::string_view digest, std::int64_t result, std::int64_t seconds,
+              std::int64_t strength) {
+    if (!battle || battle->key.empty() || seconds < 0 || seconds > kLongestFightSeconds) return false;
+    return digest == UtilMd5::hex(battleSignedText(battle->key, result, seconds, strength));
 }
 
 }  // namespace server::Battles

@@ -26,11 +26,17 @@ std::optional<Open> peek(Storage::Transaction& db, std::int64_t role, std::strin
 // Removes and returns the role's open battle of the kind.
 std::optional<Open> take(Storage::Transaction& db, std::int64_t role, std::string_view kind);
 
-// The text the client signs: key, first value, the shared constant, second value, the main line-up's strength.
-std::string signedText(std::string_view key, std::int64_t first, std::int64_t second, std::int64_t strength);
-// True when `digest` is the lower-case hexadecimal MD5 of that text.
-bool verify(std::string_view digest, std::string_view key, std::int64_t first, std::int64_t second,
-            std::int64_t strength);
+// The results a client reports for a battle.
+inline constexpr std::uint8_t kWon = 1;
+inline constexpr std::uint8_t kQuit = 2;
+// The longest fight a result may claim, in seconds.
+inline constexpr std::int32_t kLongestFightSeconds = 3'600;
+
+// Whether a won battle's report stands: the battle was open, `digest` is the lower-case hexadecimal MD5 of its signed
+// text over the result, the seconds and the main line-up's strength, and the seconds lie between 0 and the longest
+// fight.
+bool accepted(const std::optional<Open>& battle, std::string_view digest, std::int64_t result, std::int64_t seconds,
+              std::int64_t strength);
 
 // The schema of the open battles.
 inline constexpr std::string_view kSchema =

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "engine/assets/files.h"
+#include "engine/base/log.h"
 #include "server/core/gateway.h"
-#include "server/core/log.h"
 
 namespace server {
 namespace {
@@ -46,7 +46,7 @@ void Downloads::mount(httplib::Server& http) {
         const std::string name = request.matches[1];
         const auto file = resolve(name);
         if (!file) {
-            Log::warn("downloads: refused {}", name);
+            engine::Log::warn("downloads: refused {}", name);
             response.status = 404;
             return;
         }
@@ -58,7 +58,7 @@ void Downloads::mount(httplib::Server& http) {
             return;
         }
         // A cut answer promises the whole length, sends `cut` bytes and drops the link.
-        Log::info("downloads: {} is cut after {} bytes", name, cut);
+        engine::Log::info("downloads: {} is cut after {} bytes", name, cut);
         auto body = std::make_shared<std::string>(std::move(bytes));
         response.set_content_provider(
             body->size(), "application/octet-stream",
@@ -94,7 +94,7 @@ bool Downloads::offer(const std::string& version, const std::optional<std::files
         std::filesystem::copy_file(*package, folder_ / packageName(offeredVersion(), version),
                                    std::filesystem::copy_options::overwrite_existing, error);
         if (error) {
-            Log::warn("downloads: cannot install {}: {}", package->string(), error.message());
+            engine::Log::warn("downloads: cannot install {}: {}", package->string(), error.message());
             return false;
         }
     }
@@ -111,7 +111,7 @@ bool Downloads::publish(const std::string& name, const std::filesystem::path& fi
     std::error_code error;
     std::filesystem::create_directories((folder_ / relative).parent_path(), error);
     std::filesystem::copy_file(file, folder_ / relative, std::filesystem::copy_options::overwrite_existing, error);
-    if (error) Log::warn("downloads: cannot publish {}: {}", name, error.message());
+    if (error) engine::Log::warn("downloads: cannot publish {}: {}", name, error.message());
     return !error;
 }
 

@@ -2,18 +2,19 @@
 
 #include <unistd.h>
 
-#include "server/core/log.h"
+#include "engine/base/log.h"
 
 namespace server {
 
 GameData::GameData(const std::filesystem::path& file) {
     std::error_code error;
     if (file.empty() || !std::filesystem::is_regular_file(file, error)) {
-        Log::warn("server: no static game database at \"{}\"; rules that need its tables refuse", file.string());
+        engine::Log::warn("server: no static game database at \"{}\"; rules that need its tables refuse",
+                          file.string());
         return;
     }
     if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        Log::warn("server: cannot open the static game database {}: {}", file.string(), sqlite3_errmsg(db_));
+        engine::Log::warn("server: cannot open the static game database {}: {}", file.string(), sqlite3_errmsg(db_));
         sqlite3_close(db_);
         db_ = nullptr;
     }

@@ -1,6 +1,6 @@
 #include "server/core/game_server.h"
 
-#include "server/core/log.h"
+#include "engine/base/log.h"
 
 namespace server {
 namespace {
@@ -74,7 +74,7 @@ void GameServer::accept() {
     acceptor_->async_accept([this](const asio::error_code& error, asio::ip::tcp::socket socket) {
         if (error == asio::error::operation_aborted || !acceptor_) return;
         if (!error && links_.size() >= kMostLinks) {
-            Log::warn("game: a link refused, {} are open", links_.size());
+            engine::Log::warn("game: a link refused, {} are open", links_.size());
             asio::error_code ignored;
             socket.close(ignored);
         } else if (!error) {
@@ -119,7 +119,7 @@ void GameServer::handle(const std::shared_ptr<Connection>& connection, const Fra
     Link& link = connection->link;
     if (!rule) {
         if (const auto name = requestName(frame.id)) {
-            Log::warn("link {}: no rule yet for {}; ignored", link.id, *name);
+            engine::Log::warn("link {}: no rule yet for {}; ignored", link.id, *name);
             return;
         }
         close(connection, fmt::format("a message id {} that no client sends", frame.id));
@@ -135,7 +135,7 @@ void GameServer::handle(const std::shared_ptr<Connection>& connection, const Fra
         return;
     }
     if (rule->access == Access::Role && link.roleId == 0) {
-        Log::warn("link {}: {} needs a role, and the account has none; ignored", link.id, rule->name);
+        engine::Log::warn("link {}: {} needs a role, and the account has none; ignored", link.id, rule->name);
         return;
     }
     const bool wasLoggedIn = link.accountId != 0;
@@ -143,7 +143,7 @@ void GameServer::handle(const std::shared_ptr<Connection>& connection, const Fra
     if (!wasLoggedIn && link.accountId != 0 && !connection->held.empty()) {
         auto held = std::move(connection->held);
         if (frame.id != kReconnect) {
-            Log::info("link {}: {} requests from before a fresh login dropped", link.id, held.size());
+            engine::Log::info("link {}: {} requests from before a fresh login dropped", link.id, held.size());
             return;
         }
         for (const auto& earlier : held) {
@@ -173,7 +173,7 @@ bool GameServer::runRule(const std::shared_ptr<Connection>& connection, const Ru
         takesRole = context.takesRole;
     } catch (const std::exception& error) {
         connection->link = before;
-        Log::error("link {}: {} failed and changed nothing: {}", connection->link.id, rule.name, error.what());
+        engine::Log::error("link {}: {} failed and changed nothing: {}", connection->link.id, rule.name, error.what());
         return false;
     }
     if (takesRole != 0) {
@@ -210,7 +210,7 @@ void GameServer::send(const std::shared_ptr<Connection>& connection, Bytes bytes
     Reader header(std::span<const std::uint8_t>(bytes).subspan(2, 4));
     const std::int32_t id = header.i32();
     if (auto found = withheld_.find(id); found != withheld_.end()) {
-        Log::info("link {}: message {} withheld", connection->link.id, id);
+        engine::Log::info("link {}: message {} withheld", connection->link.id, id);
         if (--found->second <= 0) withheld_.erase(found);
         return;
     }
@@ -252,7 +252,7 @@ void GameServer::finish(const std::shared_ptr<Connection>& connection, std::stri
 void GameServer::close(const std::shared_ptr<Connection>& connection, std::string_view why) {
     if (connection->closed) return;
     connection->closed = true;
-    Log::info("link {} ({}) closed: {}", connection->link.id, connection->peer, why);
+    engine::Log::info("link {} ({}) closed: {}", connection->link.id, connection->peer, why);
     asio::error_code ignored;
     connection->socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
     connection->socket.close(ignored);
@@ -292,7 +292,7 @@ bool GameServer::apply(std::int64_t role, const std::function<bool(Context&)>& c
         transaction.commit();
         out = std::move(context.out);
     } catch (const std::exception& error) {
-        Log::error("role {}: a test's change failed and changed nothing: {}", role, error.what());
+        engine::Log::error("role {}: a test's change failed and changed nothing: {}", role, error.what());
         return false;
     }
     if (holder) deliver(holder, std::move(out));

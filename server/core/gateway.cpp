@@ -2,8 +2,8 @@
 
 #include <httplib.h>
 
+#include "engine/base/log.h"
 #include "server/core/accounts.h"
-#include "server/core/log.h"
 #include "server/core/roles.h"
 
 namespace server {
@@ -83,12 +83,12 @@ void Gateway::mount(httplib::Server& http) {
                  try {
                      reply = answer(servlet, query, host);
                  } catch (const std::exception& error) {
-                     Log::error("gateway: {} failed and changed nothing: {}", servlet, error.what());
+                     engine::Log::error("gateway: {} failed and changed nothing: {}", servlet, error.what());
                      response.status = 500;
                      return;
                  }
                  if (reply.isNull()) {
-                     Log::warn("gateway: no servlet {}", servlet);
+                     engine::Log::warn("gateway: no servlet {}", servlet);
                      response.status = 404;
                      return;
                  }

@@ -6,13 +6,13 @@
 #include <future>
 #include <thread>
 
+#include "engine/base/log.h"
 #include "server/core/battles.h"
 #include "server/core/directory.h"
 #include "server/core/downloads.h"
 #include "server/core/game_data.h"
 #include "server/core/game_server.h"
 #include "server/core/gateway.h"
-#include "server/core/log.h"
 #include "server/core/roles.h"
 #include "server/core/rules.h"
 #include "server/core/storage.h"
@@ -107,8 +107,8 @@ std::optional<std::string> Server::start() {
         stop();
         return failure;
     }
-    Log::info("server: gateway and downloads on http://{}:{}, game on {}:{}, state in {}", options_.bind, httpPort(),
-              options_.bind, gamePort(), options_.state.string());
+    engine::Log::info("server: gateway and downloads on http://{}:{}, game on {}:{}, state in {}", options_.bind,
+                      httpPort(), options_.bind, gamePort(), options_.state.string());
     return std::nullopt;
 }
 

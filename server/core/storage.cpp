@@ -5,8 +5,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "server/core/log.h"
-
 namespace server {
 namespace {
 

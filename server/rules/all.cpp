@@ -12,6 +12,7 @@ void installRules(Rules& rules) {
     addTowerRules(rules);
     addInstanceRules(rules);
     addTreasureInstanceRules(rules);
+    addTreasureRules(rules);
     addTownRules(rules);
     addHeadRules(rules);
     addNameRules(rules);

@@ -15,7 +15,6 @@ using namespace Packets;
 
 constexpr std::int32_t kPrice = 100;  // gold
 constexpr std::int32_t kDays = 7;
-constexpr std::int64_t kDayMs = 24LL * 60 * 60 * 1000;
 constexpr std::int64_t kRoundMs = 60LL * 60 * 1000;  // one fought instance
 constexpr std::int64_t kMostRounds = 24;
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/base/log.h"
 #include "game/data/tables/rows_tasks.h"
 #include "game/data/tables/rows_world.h"
 #include "game/protocol/bag.h"
@@ -9,7 +10,6 @@
 #include "game/protocol/scene.h"
 #include "game/protocol/task.h"
 #include "server/core/battles.h"
-#include "server/core/log.h"
 #include "server/core/roles.h"
 #include "server/rules/entries.h"
 #include "server/rules/features.h"
@@ -27,10 +27,6 @@ using namespace Packets;
 constexpr std::string_view kBattleKind = "chapter";
 constexpr std::int16_t kDemonLine = 301;
 constexpr std::int16_t kAngelLine = 302;
-
-constexpr std::uint8_t kWon = 1;
-constexpr std::uint8_t kQuit = 2;
-constexpr std::int32_t kLongestFightSeconds = 3'600;
 
 struct Line {
     std::vector<T_CHAPTER> chapters;  // in the order they open
@@ -166,15 +162,14 @@ void end(Context& context, const CGChapterEnd& request) {
     const auto battle = Battles::take(context.db, role, kBattleKind);
     answer.id = battle ? battle->target : 0;
     // A loss earns nothing, so it is taken as it comes: refusing it would only mark an honest client as a cheat.
-    if (request.result != kWon) {
-        answer.verdict = request.result == kQuit ? VERDICT_GO_HOME : VERDICT_LOST;
+    if (request.result != Battles::kWon) {
+        answer.verdict = request.result == Battles::kQuit ? VERDICT_GO_HOME : VERDICT_LOST;
         return context.send(answer);
     }
-    const bool signedRight = battle && Battles::verify(request.digest, battle->key, request.result, request.fightTime,
-                                                       Heroes::mainStrength(context, role));
-    if (!signedRight || request.fightTime < 0 || request.fightTime > kLongestFightSeconds) {
-        Log::warn("link {}: chapter result of role {} rejected ({})", context.link.id, role,
-                  battle ? "the digest does not match" : "no battle was open");
+    if (!Battles::accepted(battle, request.digest, request.result, request.fightTime,
+                           Heroes::mainStrength(context, role))) {
+        engine::Log::warn("link {}: chapter result of role {} rejected ({})", context.link.id, role,
+                          battle ? "the digest does not match" : "no battle was open");
         answer.verdict = Prompt::kResultRejected;
         return context.send(answer);
     }

@@ -22,10 +22,10 @@ constexpr std::int32_t kPurchasesPerDay = 6;
 constexpr std::int32_t kStaminaPerPurchase = 60;
 
 std::int32_t boughtToday(Context& context, std::int64_t role) {
-    return static_cast<std::int32_t>(context.db
-                                         .integer("SELECT bought FROM role_energy WHERE role_id = ? AND day = ?", role,
-                                                  context.nowMs() / Entries::kDayMs)
-                                         .value_or(0));
+    return static_cast<std::int32_t>(
+        context.db
+            .integer("SELECT bought FROM role_energy WHERE role_id = ? AND day = ?", role, context.nowMs() / kDayMs)
+            .value_or(0));
 }
 
 // Below the grade's ceiling, the milliseconds until the next point comes back.
@@ -61,7 +61,7 @@ void buy(Context& context, const CGEnergyRecharge&) {
     context.db.run(
         "INSERT INTO role_energy (role_id, day, bought) VALUES (?, ?, 1) ON CONFLICT (role_id) DO UPDATE SET"
         " bought = CASE WHEN day = excluded.day THEN bought + 1 ELSE 1 END, day = excluded.day",
-        role, context.nowMs() / Entries::kDayMs);
+        role, context.nowMs() / kDayMs);
     context.send(Player::attributes(context, role));
 }
 

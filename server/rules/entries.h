@@ -10,7 +10,6 @@
 namespace server::Entries {
 
 inline constexpr std::uint8_t kUnlimited = 255;
-inline constexpr std::int64_t kDayMs = 86'400'000;
 
 // What is left today, or kUnlimited.
 std::uint8_t left(Context& context, std::int64_t role, const T_INSTANCE& instance);

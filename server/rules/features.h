@@ -20,6 +20,8 @@ void addChapterRules(Rules& rules);
 void addTowerRules(Rules& rules);
 // The timed treasure instances.
 void addTreasureInstanceRules(Rules& rules);
+// The treasures a role has won.
+void addTreasureRules(Rules& rules);
 // Daily entries, sweeps and speed rankings.
 void addInstanceRules(Rules& rules);
 // The players walking the town.

@@ -166,20 +166,30 @@ Packets::GCFollowerListForPage pageList(Context& context, std::int64_t role) {
     return list;
 }
 
+namespace {
+
+// The values a hero's record and a line-up's member both carry.
+template <class Out>
+Out withValues(const Hero& hero) {
+    Out out;
+    out.followerId = hero.id;
+    out.grade = static_cast<std::int16_t>(hero.grade);
+    out.nowExp = hero.exp;
+    out.starLevel = static_cast<std::uint8_t>(hero.star);
+    out.strength = hero.strength;
+    out.stamina = hero.stamina;
+    out.intelligence = hero.intelligence;
+    out.agility = hero.agility;
+    out.maxHp = hero.maxHp;
+    out.maxMp = hero.maxMp;
+    out.zhanDouLi = hero.fightingPower;
+    return out;
+}
+
+}  // namespace
+
 Packets::GCFollowerList values(const Hero& hero) {
-    Packets::GCFollowerList message;
-    message.followerId = hero.id;
-    message.grade = static_cast<std::int16_t>(hero.grade);
-    message.nowExp = hero.exp;
-    message.starLevel = static_cast<std::uint8_t>(hero.star);
-    message.strength = hero.strength;
-    message.stamina = hero.stamina;
-    message.intelligence = hero.intelligence;
-    message.agility = hero.agility;
-    message.maxHp = hero.maxHp;
-    message.maxMp = hero.maxMp;
-    message.zhanDouLi = hero.fightingPower;
-    return message;
+    return withValues<Packets::GCFollowerList>(hero);
 }
 
 Packets::GCRankSListArray teams(Context& context, std::int64_t role) {
@@ -196,18 +206,7 @@ Packets::GCRankSListArray teams(Context& context, std::int64_t role) {
         const auto found = heroes.find(member.heroId);
         if (found == heroes.end()) continue;
         const Hero& hero = found->second;
-        Packets::TeamMember entry;
-        entry.followerId = hero.id;
-        entry.grade = static_cast<std::int16_t>(hero.grade);
-        entry.nowExp = hero.exp;
-        entry.strength = hero.strength;
-        entry.stamina = hero.stamina;
-        entry.intelligence = hero.intelligence;
-        entry.agility = hero.agility;
-        entry.maxHp = hero.maxHp;
-        entry.maxMp = hero.maxMp;
-        entry.starLevel = static_cast<std::uint8_t>(hero.star);
-        entry.zhanDouLi = hero.fightingPower;
+        auto entry = withValues<Packets::TeamMember>(hero);
         entry.isMaster = master && master->heroId == hero.id ? 1 : 0;
         entry.screenSlot = static_cast<std::uint8_t>(screenSlot(member.index));
         entry.skills = skillsOf(context, role, hero);

@@ -2,11 +2,11 @@
 // signed result, sweeps of chapters won with three stars, and the speed rankings of every kind of battle.
 #include <algorithm>
 
+#include "engine/base/log.h"
 #include "game/data/tables/rows_goods.h"
 #include "game/protocol/chapter.h"
 #include "game/protocol/instance.h"
 #include "server/core/battles.h"
-#include "server/core/log.h"
 #include "server/core/roles.h"
 #include "server/rules/entries.h"
 #include "server/rules/features.h"
@@ -62,9 +62,6 @@ constexpr std::uint8_t kSceneTower = 6;
 constexpr std::int64_t kRankingSize = 20;
 using Instances::kBattleKind;
 constexpr std::string_view kChapterBattleKind = "chapter";
-constexpr std::uint8_t kWon = 1;
-constexpr std::uint8_t kQuit = 2;
-constexpr std::int32_t kLongestFightSeconds = 3'600;
 constexpr std::int32_t kPermanent = -1;
 constexpr std::int32_t kFullPrice = 6;
 constexpr int kTowerType = 800017;  // the tower's card, which opens the tower's own screens
@@ -76,22 +73,15 @@ struct Opening {
     std::int32_t remaining = kPermanent;  // seconds
 };
 
-std::int32_t minutesOf(std::string_view clock) {
-    const int hours = std::atoi(std::string(clock).c_str());
-    const std::size_t colon = clock.find(':');
-    return hours * 60 + (colon == std::string_view::npos ? 0 : std::atoi(std::string(clock.substr(colon + 1)).c_str()));
-}
-
 Opening openingOf(Context& context, const T_INSTANCETYPE& type) {
     Opening opening;
     const std::size_t dash = type.openTime.find('-');
     if (dash == std::string::npos || type.openTime.find(':') == std::string::npos) return opening;
-    const std::int32_t from = minutesOf(std::string_view(type.openTime).substr(0, dash));
-    const std::int32_t to = minutesOf(std::string_view(type.openTime).substr(dash + 1));
-    const std::int64_t ofDay = context.nowMs() % Entries::kDayMs;
-    const std::int32_t minute = static_cast<std::int32_t>(ofDay / 60'000);
-    opening.open = minute >= from && minute < to;
-    opening.remaining = opening.open ? static_cast<std::int32_t>((std::int64_t(to) * 60'000 - ofDay) / 1000) : 0;
+    const std::int32_t from = minutesOfClock(std::string_view(type.openTime).substr(0, dash));
+    const std::int32_t to = minutesOfClock(std::string_view(type.openTime).substr(dash + 1));
+    const auto left = secondsLeftBetween(context.nowMs(), from, to);
+    opening.open = left.has_value();
+    opening.remaining = left.value_or(0);
     return opening;
 }
 
@@ -302,16 +292,16 @@ bool Instances::end(Context& context, const CGChapterEnd& request) {
     answer.chapterFlag = 0;
     answer.id = battle->target;
     answer.time = request.fightTime;
-    if (request.result != kWon) {
-        answer.verdict = request.result == kQuit ? VERDICT_GO_HOME : VERDICT_LOST;
+    if (request.result != Battles::kWon) {
+        answer.verdict = request.result == Battles::kQuit ? VERDICT_GO_HOME : VERDICT_LOST;
         context.send(answer);
         return true;
     }
-    const bool signedRight = Battles::verify(request.digest, battle->key, request.result, request.fightTime,
-                                             Heroes::mainStrength(context, role));
+    const bool signedRight = Battles::accepted(battle, request.digest, request.result, request.fightTime,
+                                               Heroes::mainStrength(context, role));
     const auto instance = context.data.byId<T_INSTANCE>(battle->target);
-    if (!signedRight || !instance || request.fightTime < 0 || request.fightTime > kLongestFightSeconds) {
-        Log::warn("link {}: instance result of role {} rejected", context.link.id, role);
+    if (!signedRight || !instance) {
+        engine::Log::warn("link {}: instance result of role {} rejected", context.link.id, role);
         answer.verdict = Prompt::kResultRejected;
         context.send(answer);
         return true;

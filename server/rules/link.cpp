@@ -1,7 +1,6 @@
 // The link's own requests: heartbeats, the connection check, the game login and the reconnection after a drop.
 #include "game/protocol/login.h"
 #include "server/core/accounts.h"
-#include "server/core/log.h"
 #include "server/core/roles.h"
 #include "server/rules/features.h"
 #include "server/rules/player.h"

@@ -1,6 +1,6 @@
 // Renaming a role: the new name follows the rules of a new role's name, and the player's record comes back with it.
+#include "engine/base/log.h"
 #include "game/protocol/player.h"
-#include "server/core/log.h"
 #include "server/core/roles.h"
 #include "server/rules/features.h"
 #include "server/rules/player.h"
@@ -16,7 +16,7 @@ void rename(Context& context, const CGPlayerModifyName& request) {
     if (request.name == role->name) return context.send(Player::attributes(context, role->id));
     if (const std::int32_t refusal = nameRefusal(context.db, request.name)) return context.showMsg(refusal);
     context.db.run("UPDATE roles SET name = ? WHERE id = ?", request.name, role->id);
-    Log::info("link {}: role {} \"{}\" is now \"{}\"", context.link.id, role->id, role->name, request.name);
+    engine::Log::info("link {}: role {} \"{}\" is now \"{}\"", context.link.id, role->id, role->name, request.name);
     context.send(Player::attributes(context, role->id));
 }
 

@@ -90,10 +90,6 @@ void pushBag(Context& context) {
     context.send(bag(context, context.link.roleId));
 }
 
-void treasures(Context& context) {
-    context.send(GCAllOrnamentInfo());
-}
-
 void tutorial(Context& context) {
     GCNoviceBootList message;
     auto rows = context.db.prepare("SELECT guide_id FROM role_guides WHERE role_id = ? ORDER BY guide_id");
@@ -255,7 +251,7 @@ void addPlayerRules(Rules& rules) {
     rules.onEnter(30, playerRecord);
     rules.onEnter(40, heroList);
     rules.onEnter(50, pushBag);
-    rules.onEnter(60, treasures);
+    // Position 60 is the treasure store.
     rules.onEnter(70, tutorial);
     // Position 80 is the settings.
     // Position 90 is the chapter progress.

@@ -1,10 +1,10 @@
 // Role names and role creation: the name dice, the name check and the creation of a role with its starting kit.
 #include <array>
 
+#include "engine/base/log.h"
 #include "game/data/tables/rows_heroes.h"
 #include "game/protocol/login.h"
 #include "server/core/accounts.h"
-#include "server/core/log.h"
 #include "server/core/roles.h"
 #include "server/rules/features.h"
 #include "server/rules/prompts.h"
@@ -114,8 +114,8 @@ void createRole(Context& context, const CGCreateRole& request) {
     const Role role = Roles::create(context.db, context.link.accountId, context.link.serverId, request.name,
                                     request.characterId, startingHead(context, request), context.nowMs());
     context.db.run("UPDATE roles SET session_id = ? WHERE id = ?", context.link.sessionId, role.id);
-    Log::info("link {}: account {} created role {} \"{}\" on server {}", context.link.id, context.link.accountId,
-              role.id, role.name, role.serverId);
+    engine::Log::info("link {}: account {} created role {} \"{}\" on server {}", context.link.id,
+                      context.link.accountId, role.id, role.name, role.serverId);
     answer.createTime = role.createdMs;
     context.send(answer);
     context.link.roleId = role.id;

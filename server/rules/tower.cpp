@@ -2,10 +2,10 @@
 // climbers. A floor opens when the one below it is cleared; the lowest is always open.
 #include <algorithm>
 
+#include "engine/base/log.h"
 #include "game/protocol/chapter.h"
 #include "game/protocol/tower.h"
 #include "server/core/battles.h"
-#include "server/core/log.h"
 #include "server/core/roles.h"
 #include "server/rules/features.h"
 #include "server/rules/heroes.h"
@@ -19,11 +19,7 @@ namespace {
 using namespace Packets;
 
 constexpr std::string_view kBattleKind = "tower";
-constexpr std::uint8_t kWon = 1;
-constexpr std::uint8_t kQuit = 2;
-constexpr std::int32_t kLongestFightSeconds = 3'600;
 constexpr std::int32_t kFullPrice = 6;  // stamina discount in sixths
-constexpr std::int64_t kDayMs = 86'400'000;
 constexpr std::size_t kRankingSize = 20;
 
 std::int32_t clearedFloors(Context& context, std::int64_t role, std::int32_t type) {
@@ -89,15 +85,15 @@ void end(Context& context, const CGBabelBattleEnd& request) {
     answer.time = request.fightTime;
     const auto battle = Battles::take(context.db, role, kBattleKind);
     answer.instanceId = battle ? battle->target : 0;
-    if (request.result != kWon) {
-        answer.verdict = request.result == kQuit ? VERDICT_GO_HOME : VERDICT_LOST;
+    if (request.result != Battles::kWon) {
+        answer.verdict = request.result == Battles::kQuit ? VERDICT_GO_HOME : VERDICT_LOST;
         return context.send(answer);
     }
-    const bool signedRight = battle && Battles::verify(request.digest, battle->key, request.result, request.fightTime,
-                                                       Heroes::mainStrength(context, role));
+    const bool signedRight = Battles::accepted(battle, request.digest, request.result, request.fightTime,
+                                               Heroes::mainStrength(context, role));
     const auto floor = battle ? floorOfInstance(context, battle->target) : std::nullopt;
-    if (!signedRight || !floor || request.fightTime < 0 || request.fightTime > kLongestFightSeconds) {
-        Log::warn("link {}: tower result of role {} rejected", context.link.id, role);
+    if (!signedRight || !floor) {
+        engine::Log::warn("link {}: tower result of role {} rejected", context.link.id, role);
         answer.verdict = Prompt::kResultRejected;
         return context.send(answer);
     }

@@ -3,19 +3,20 @@
 #include <algorithm>
 #include <ctime>
 
+#include "engine/base/log.h"
 #include "game/core/utils/md5.h"
 #include "game/data/model/signing.h"
 #include "game/data/tables/rows_goods.h"
 #include "game/protocol/expedition.h"
 #include "game/protocol/treasure.h"
 #include "server/core/battles.h"
-#include "server/core/log.h"
 #include "server/core/roles.h"
 #include "server/rules/features.h"
 #include "server/rules/heroes.h"
 #include "server/rules/player.h"
 #include "server/rules/prompts.h"
 #include "server/rules/rewards.h"
+#include "server/rules/treasures.h"
 
 namespace server {
 namespace {
@@ -23,11 +24,8 @@ namespace {
 using namespace Packets;
 
 constexpr std::string_view kBattleKind = "treasure";
-constexpr std::uint8_t kWon = 1;
-constexpr std::int32_t kLongestFightSeconds = 3'600;
 constexpr std::int32_t kPermanent = -1;
 constexpr std::int32_t kFullPrice = 6;
-constexpr std::int64_t kDayMs = 86'400'000;
 // Answers of the end: won, back to town, nothing more.
 constexpr std::int32_t kExitWon = 0, kExitNothing = 2;
 
@@ -36,12 +34,6 @@ struct Opening {
     std::int32_t remaining = 0;  // seconds; kPermanent for a kind without hours
     std::string text;
 };
-
-std::int32_t minutesOf(const std::string& clock) {
-    const int hours = std::atoi(clock.c_str());
-    const std::size_t colon = clock.find(':');
-    return hours * 60 + (colon == std::string::npos ? 0 : std::atoi(clock.c_str() + colon + 1));
-}
 
 // A kind without days or hours is always open; otherwise it is open on its days (1 Monday .. 7 Sunday, the server's
 // clock at UTC) between its hours.
@@ -59,11 +51,10 @@ Opening openingOf(Context& context, const T_ORNAMENTTYPE& kind) {
     gmtime_r(&seconds, &day);
     const int weekday = day.tm_wday == 0 ? 7 : day.tm_wday;
     const bool today = kind.days.find(std::to_string(weekday)) != std::string::npos;
-    const std::int32_t minute = static_cast<std::int32_t>((now % kDayMs) / 60'000);
-    const std::int32_t from = minutesOf(kind.openTime), to = minutesOf(kind.closeTime);
-    if (today && minute >= from && minute < to) {
+    const auto left = secondsLeftBetween(now, minutesOfClock(kind.openTime), minutesOfClock(kind.closeTime));
+    if (today && left) {
         opening.open = true;
-        opening.remaining = static_cast<std::int32_t>((std::int64_t(to) * 60'000 - now % kDayMs) / 1000);
+        opening.remaining = *left;
     }
     return opening;
 }
@@ -152,15 +143,15 @@ void leave(Context& context, const CGOrnamentExit& request) {
     const auto battle = Battles::take(context.db, role, kBattleKind);
     const bool revived = context.db.integer("SELECT used FROM role_revivals WHERE role_id = ?", role).value_or(0) > 0;
     context.db.run("DELETE FROM role_revivals WHERE role_id = ?", role);
-    if (request.result != kWon) {
+    if (request.result != Battles::kWon) {
         answer.result = kExitNothing;
         return context.send(answer);
     }
     const auto room = battle ? context.data.byId<T_ORNAMENTINSTANCE>(battle->target) : std::nullopt;
-    const bool signedRight = battle && Battles::verify(request.digest, battle->key, request.result, request.secondsUsed,
-                                                       Heroes::mainStrength(context, role));
-    if (!signedRight || !room || request.secondsUsed < 0 || request.secondsUsed > kLongestFightSeconds) {
-        Log::warn("link {}: treasure result of role {} rejected", context.link.id, role);
+    const bool signedRight = Battles::accepted(battle, request.digest, request.result, request.secondsUsed,
+                                               Heroes::mainStrength(context, role));
+    if (!signedRight || !room) {
+        engine::Log::warn("link {}: treasure result of role {} rejected", context.link.id, role);
         answer.result = Prompt::kResultRejected;
         return context.send(answer);
     }
@@ -180,22 +171,19 @@ void leave(Context& context, const CGOrnamentExit& request) {
     answer.minTime =
         static_cast<std::int32_t>(std::min<std::int64_t>(best.value_or(request.secondsUsed), request.secondsUsed));
     if (instance) Player::spendBattleStamina(context, role, instance->spValue);
-    // The goods of a room's reward name the treasures (t_ornament ids) it gives, shown on the victory. This server
-    // keeps no treasure store, so it pays the rest of the row.
+    // The goods of a room's reward name the treasures (t_ornament ids) it gives: they go into the role's treasure
+    // store and show on the victory; the rest of the row is paid as it stands.
     if (const auto reward = instance ? context.data.byId<T_GAMEREWARD>(instance->rewardId) : std::nullopt) {
         answer.gold = reward->silver;
         answer.exp = reward->exp;
         Roles::addValue(context.db, role, Value::kSilver, reward->silver);
         Roles::addValue(context.db, role, Value::kGold, reward->gold);
         Player::addExperience(context, role, reward->exp);
-        for (const GoodsCount& named : Rewards::goodsOf(reward->goods)) {
-            const auto row = context.data.byId<T_ORNAMENT>(named.goodsId);
-            if (!row) continue;
-            OrnamentBrief treasure;
-            treasure.ornamentRealId = row->id;
-            treasure.quality = static_cast<std::uint8_t>(row->quality);
-            answer.ornaments.push_back(treasure);
-        }
+        std::vector<std::int32_t> kinds;
+        for (const GoodsCount& named : Rewards::goodsOf(reward->goods))
+            for (std::int32_t n = 0; n < std::max(named.count, 1); ++n) kinds.push_back(named.goodsId);
+        for (const OrnamentRecord& won : Treasures::grant(context, role, kinds))
+            answer.ornaments.push_back(Treasures::brief(won));
     }
     context.send(answer);
     context.send(Player::attributes(context, role));

@@ -135,6 +135,7 @@ TEST(Files, SealedSecretsReadBackOnlyWithTheirOwnKeyAndStayPrivate) {
     TempFolder folder;
     const fs::path file = folder.path() / "account.bin", key = folder.path() / "account.key";
     EXPECT_FALSE(SealedFile::read(file, key));
+    EXPECT_FALSE(SealedFile::lost(file, key)) << "never written";
     ASSERT_TRUE(SealedFile::write(file, key, "name*secret"));
     ASSERT_TRUE(SealedFile::write(file, key, "name*changed"));
     EXPECT_EQ(SealedFile::read(file, key), "name*changed");
@@ -153,10 +154,19 @@ TEST(Files, SealedSecretsReadBackOnlyWithTheirOwnKeyAndStayPrivate) {
     for (const Case& c : {Case{"flipped", flipped}, Case{"cut short", sealed.substr(0, 10)}, Case{"empty", ""}}) {
         folder.write("account.bin", c.bytes);
         EXPECT_FALSE(SealedFile::read(file, key)) << c.what;
+        EXPECT_TRUE(SealedFile::lost(file, key)) << c.what;
     }
     ASSERT_TRUE(SealedFile::write(file, key, "name*again"));
+    EXPECT_FALSE(SealedFile::lost(file, key));
     folder.write("account.key", "another key");
     EXPECT_FALSE(SealedFile::read(file, key));
+    EXPECT_TRUE(SealedFile::lost(file, key)) << "another key";
+    fs::remove(key);
+    EXPECT_TRUE(SealedFile::lost(file, key)) << "no key";
+    // Writing again makes a fresh key, and the account reads back.
+    ASSERT_TRUE(SealedFile::write(file, key, "name*again"));
+    EXPECT_EQ(SealedFile::read(file, key), "name*again");
+    EXPECT_FALSE(SealedFile::lost(file, key));
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <sstream>
 
 #include "engine/assets/files.h"
 #include "engine/host/method_table.h"
@@ -125,10 +124,8 @@ TEST_F(Services, TheResourceStoreRaisesOldVersionsAndKeepsItsFile) {
     engine::Files::setSearchPaths({});
     PlistHandler::deletePlistContent();
     EXPECT_EQ(Utils::getVersion(), "10001");
-    std::ifstream saved(folder.path() / "res_config.plist");
-    std::stringstream text;
-    text << saved.rdbuf();
-    EXPECT_NE(text.str().find("last_version"), std::string::npos);
+    EXPECT_NE(engine::Files::readAt(folder.path() / "res_config.plist").value_or("").find("last_version"),
+              std::string::npos);
 
     PlistHandler::sharedConfig()->setContent("current_assets_version_code", "9000");
     EXPECT_EQ(Utils::getCurrentAssetsVersionCode(), "10001");

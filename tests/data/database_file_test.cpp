@@ -2,19 +2,13 @@
 
 #include <sqlite3.h>
 
-#include <fstream>
-
+#include "engine/assets/files.h"
 #include "game/core/utils/md5.h"
 #include "game/data/model/data_manager.h"
 #include "tests/data/database_fixture.h"
 #include "tests/support/log_capture.h"
 
 namespace {
-
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class DatabaseFile : public PackDatabase {
 protected:
@@ -28,7 +22,7 @@ protected:
 TEST_F(DatabaseFile, FirstStartCopiesThePackagedFileAndStampsTheVersion) {
     EXPECT_FALSE(std::filesystem::exists(working()));
     EXPECT_EQ(database().queryCharacter(10001)->name, "Aldric Vane");
-    EXPECT_EQ(readFile(working()), readFile(contentFolder() / "high/kx5_gamedata"));
+    EXPECT_EQ(engine::Files::readAt(working()), engine::Files::readAt(contentFolder() / "high/kx5_gamedata"));
     EXPECT_EQ(installedVersion, "10001");
 }
 
@@ -43,7 +37,7 @@ TEST_F(DatabaseFile, OlderOrUnreadableVersionsAreReplacedAndNewerOnesKept) {
         writeOldCopy();
         installedVersion = c.installed;
         EXPECT_TRUE(placeDatabase(place()));
-        EXPECT_EQ(readFile(working()) == "old copy", !c.replaced);
+        EXPECT_EQ(engine::Files::readAt(working()) == "old copy", !c.replaced);
         EXPECT_EQ(installedVersion, c.replaced ? "10001" : c.installed);
     }
 }
@@ -54,7 +48,7 @@ TEST_F(DatabaseFile, AnUnreadablePackageLeavesTheCopyAndTheVersionAlone) {
     installedVersion = "10000";
     LogCapture log;
     EXPECT_TRUE(placeDatabase(place()));
-    EXPECT_EQ(readFile(working()), "old copy");
+    EXPECT_EQ(engine::Files::readAt(working()), "old copy");
     EXPECT_EQ(installedVersion, "10000");
     EXPECT_FALSE(log.errors.empty());
 }
@@ -84,7 +78,7 @@ TEST_F(DatabaseFile, ADamagedWorkingCopyIsCopiedAgainFromThePackage) {
         LogCapture log;
         ASSERT_NE(DBManager::getInstance(), nullptr) << damage.size();
         EXPECT_TRUE(log.errors.empty());
-        EXPECT_EQ(readFile(working()), readFile(contentFolder() / "high/kx5_gamedata"));
+        EXPECT_EQ(engine::Files::readAt(working()), engine::Files::readAt(contentFolder() / "high/kx5_gamedata"));
     }
 }
 
@@ -125,7 +119,7 @@ TEST_F(DatabaseFile, ReloadReadsTheFileAnUpdatePutInPlace) {
 
 TEST_F(DatabaseFile, DigestIsTheMd5OfTheOpenFile) {
     DBManager& db = database();
-    EXPECT_EQ(db.getMD5(), UtilMd5::hex(readFile(working())));
+    EXPECT_EQ(db.getMD5(), UtilMd5::hex(engine::Files::readAt(working()).value_or("")));
     EXPECT_EQ(db.getMD5().size(), 32u);
 }
 

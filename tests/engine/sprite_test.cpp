@@ -203,10 +203,11 @@ TEST_F(SpriteTest, AsyncSheetsBringTheirFramesAndUrgentRequestsGoFirst) {
     TextureCache::instance().loadAsync(
         "c.png", [&](Texture*) { order.push_back("c"); }, true);
     ASSERT_TRUE(PendingWork::waitUntilIdle(std::chrono::seconds(10)));
-    // The large picture takes a frame's budget of new textures: whatever comes after it is made a frame later.
+    // The large picture takes a frame's budget of new textures in each of its four bands: whatever comes after it is
+    // made once a frame has room.
     MainThread::runPosted();
     EXPECT_LT(order.size(), 4u);
-    MainThread::runPosted();
+    for (int frame = 0; frame < 8 && order.size() < 4; ++frame) MainThread::runPosted();
     ASSERT_EQ(order.size(), 4u);
     EXPECT_LT(std::find(order.begin(), order.end(), "c") - order.begin(),
               std::find(order.begin(), order.end(), "b") - order.begin());
@@ -216,6 +217,41 @@ TEST_F(SpriteTest, AsyncSheetsBringTheirFramesAndUrgentRequestsGoFirst) {
     bool again = false;
     TextureCache::instance().loadAsync("sheet.plist", [&](Texture* texture) { again = texture != nullptr; });
     EXPECT_TRUE(again);
+}
+
+TEST_F(SpriteTest, APictureLargerThanAFramesBudgetIsFilledInBandsAndShowsWhole) {
+    // 1024 x 2048 pixels, 8 MB: two bands of a frame's budget. Red above, blue below.
+    Image tall{1024, 2048, std::vector<std::uint8_t>(std::size_t{1024} * 2048 * 4)};
+    for (std::size_t i = 0; i < tall.pixels.size(); i += 4) {
+        const bool top = i < tall.pixels.size() / 2;
+        tall.pixels[i] = top ? 255 : 0;
+        tall.pixels[i + 2] = top ? 0 : 255;
+        tall.pixels[i + 3] = 255;
+    }
+    ASSERT_TRUE(savePng(tall, folder.path() / "tall.png"));
+    int calls = 0;
+    Texture* delivered = nullptr;
+    TextureCache::instance().loadAsync("tall.png", [&](Texture* texture) {
+        ++calls;
+        delivered = texture;
+    });
+    ASSERT_TRUE(PendingWork::waitUntilIdle(std::chrono::seconds(10)));
+    MainThread::runPosted();
+    EXPECT_EQ(calls, 0) << "a half-filled texture is not handed out";
+    EXPECT_FALSE(TextureCache::instance().find("tall.png"));
+    MainThread::runPosted();
+    ASSERT_EQ(calls, 1);
+    ASSERT_TRUE(delivered);
+    EXPECT_EQ(delivered, TextureCache::instance().find("tall.png"));
+
+    Sprite* sprite = Sprite::createWithTexture(delivered);
+    sprite->setAnchorPoint(Vec2());
+    sprite->setScale(0.25f);  // 256 x 512 points
+    beginFrame();
+    sprite->visitAsRoot(*renderer);
+    const Image frame = endFrame();
+    EXPECT_EQ(pixelAt(frame, 100, 400), 0xff0000ffu);
+    EXPECT_EQ(pixelAt(frame, 100, 100), 0x0000ffffu);
 }
 
 TEST_F(SpriteTest, ARenderTextureShowsUprightInASpriteAndCustomShadersComeFromFiles) {

@@ -5,12 +5,15 @@
 #include "game/core/utils/md5.h"
 #include "game/data/model/arena_records.h"
 #include "game/data/model/data_manager.h"
+#include "game/data/model/social_records.h"
 #include "game/features/battle/battle_screen.h"
 #include "game/features/battle/battle_teams.h"
 #include "game/protocol/chapter.h"
 #include "game/scenes/game_scene.h"
 #include "game/ui/screen/tips.h"
 #include "game/world/combat/fight_manager.h"
+#include "game/world/effects/bone_animat_manager.h"
+#include "game/world/figures/player.h"
 #include "game/world/map/game_camera.h"
 #include "game/world/map/game_map.h"
 #include "tests/features/feature_fixture.h"
@@ -70,6 +73,8 @@ public:
         if (game) game->removeFromParent();
         game = nullptr;
         logic = nullptr;
+        // The falls' effects wait in the effect pool for the next scene.
+        world::CBoneAnimatManager::getInstance().reSet();
         UIManager::clearLogicList();
         DataManager::purgeSharedDataManager();
         PackTest::TearDown();
@@ -439,6 +444,52 @@ TEST_F(BattleHudTest, BattlesBetweenPlayersReadTheirEventsAtTheirOwnPlaces) {
     EXPECT_FALSE(BattleTeams::ownTeam()->members().front()->isExistenceBuff(row->kind)) << "only the named member";
     buffs(2);
     EXPECT_FALSE(other->isExistenceBuff(row->kind));
+}
+
+TEST_F(BattleHudTest, TheEnemyPanelShowsTheTargetsOwnFace) {
+    enterBattle();
+    auto face = [&] {
+        const engine::Texture* picture = hud()->UIMainWarEnemyIcon->icon->texture();
+        return picture ? picture->name() : std::string("-");
+    };
+    auto target = [&](int id, int type) {
+        Events::EVENTPARAM param;
+        param.i0 = id;
+        param.i4 = type;
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_ATTACK_TARGET_CHANGED, &param);
+    };
+    ASSERT_TRUE(hud()->UIMainWarEnemyIcon && hud()->UIMainWarEnemyIcon->icon);
+
+    // A monster team: its row's name, and the face and grade of the monster the row names.
+    world::BaseSprite* monsters = monsterTeam();
+    T_MONSTER_TEAM row;
+    row.id = BattleTeams::monsterTeamOf(monsters->getID());
+    DBManager::getInstance()->queryMonsterTeam(row);
+    T_MONSTER_MODEL model;
+    model.id = row.icon;
+    DBManager::getInstance()->queryMonster(model);
+    target(monsters->getID(), world::kMonsterTeam);
+    EXPECT_EQ(text(hud()->UIMainWarEnemyNameLabel), row.names);
+    EXPECT_NE(face().find(std::to_string(model.iconId)), std::string::npos) << face();
+    EXPECT_EQ(text(hud()->UIMainWarEnemyIcon->level), std::to_string(model.grade));
+
+    // Another player's team: its name, and the head and grade of its leading hero, not the monster's left over.
+    engine::Ref<OtherPlayerData> player = OtherPlayerData::create();
+    player->setId(55);
+    player->setName("Brenna");
+    engine::Ref<FollowerData> hero = FollowerData::create();
+    hero->setFollowerId(551);
+    hero->setIcon(100005);
+    hero->setGrade(7);
+    hero->setMaxHp(1000);
+    player->heroes.emplace_back(hero);
+    world::OtherPlayer* other = world::FightManager::getInstance().getOtherPlayer(55);
+    other->initPlayer(player.get());
+    other->reviveFollower(551, 1000, 0, 1);
+    target(55, world::kPlayerTeam);
+    EXPECT_EQ(text(hud()->UIMainWarEnemyNameLabel), "Brenna");
+    EXPECT_NE(face().find("100005"), std::string::npos) << face();
+    EXPECT_EQ(text(hud()->UIMainWarEnemyIcon->level), "7");
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 #include "game/protocol/wire.h"
 #include "game/ui/screen/tips.h"
 #include "game/ui/widgets/widget_classes.h"
+#include "tests/features/controller_fixture.h"
 #include "tests/features/feature_fixture.h"
-#include "tests/ui/pack_fixture.h"
 
 namespace {
 
@@ -26,15 +26,10 @@ public:
     }
 };
 
-class ChapterMapTest : public PackTest {
+class ChapterMapTest : public ControllerTest<UIChapterLogic, registerChapterFeature> {
 public:
     void SetUp() override {
-        PackTest::SetUp();
-        DataManager::purgeSharedDataManager();
-        UIManager::clearLogicList();
-        registerChapterFeature();
-        logic = UIManager::getInstance()->logic<UIChapterLogic>();
-        ASSERT_NE(logic, nullptr);
+        ControllerTest::SetUp();
         probe = engine::create<PanelProbe>();
         Events::EventInterface::PushCallbackEvent(Events::CE_INSTANCE_BAR_SHOW, probe.get(), &PanelProbe::onBarShow);
         progress()->setOpenMaxPageNum(1);
@@ -43,12 +38,7 @@ public:
     }
     void TearDown() override {
         Events::EventInterface::DelCallbackEventByObject(probe.get());
-        if (logic) logic->hideUIChapter();
-        UITipsWaiting::hideUI();
-        logic = nullptr;
-        UIManager::clearLogicList();
-        DataManager::purgeSharedDataManager();
-        PackTest::TearDown();
+        ControllerTest::TearDown();
     }
 
     static ChapterData* progress() { return DataManager::getInstance()->getChapterData(); }
@@ -76,7 +66,6 @@ public:
         return shown;
     }
 
-    engine::Ref<UIChapterLogic> logic;
     engine::Ref<PanelProbe> probe;
     SentFrames sent;
 };
@@ -109,6 +98,14 @@ TEST_F(ChapterMapTest, OpensAPlotAtItsFirstPageWithEveryMemberBoundAndTheSection
     // Section 2 asks for 500 power: the best-ever power equals it, so it is open.
     EXPECT_FALSE(shown[1]->icon->isLocked());
     EXPECT_EQ(shown[1]->button->tag(), 2);
+
+    // The list opens with its first entry whole at the top, and a drag settles on whole entries: the table measures
+    // an entry by its cell, a quarter of the view, and not by the entry's own drawing.
+    CustomTableView* table = map->table;
+    const engine::Rect first = shown[0]->boundingBox();
+    const float top = table->container()->position().y + shown[0]->parent()->position().y + first.maxY();
+    EXPECT_LE(top, table->viewSize().height);
+    EXPECT_FLOAT_EQ(table->cellLength(), table->viewSize().height / 4);
 }
 
 TEST_F(ChapterMapTest, ProgressReadsNotYetPartialOrAllCleared) {

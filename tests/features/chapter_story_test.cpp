@@ -11,7 +11,7 @@
 #include "game/features/chapters/chapter_logic.h"
 #include "game/features/chapters/chapters_feature.h"
 #include "game/world/effects/bone_animat_manager.h"
-#include "tests/ui/pack_fixture.h"
+#include "tests/features/controller_fixture.h"
 
 namespace {
 
@@ -25,18 +25,13 @@ public:
     }
 };
 
-class ChapterStoryTest : public PackTest {
+class ChapterStoryTest : public ControllerTest<UIChapterLogic, registerChapterFeature> {
 public:
     static constexpr int kStoryInstance = 700001;
     static constexpr int kStoryDialog = 4;
 
     void SetUp() override {
-        PackTest::SetUp();
-        DataManager::purgeSharedDataManager();
-        UIManager::clearLogicList();
-        registerChapterFeature();
-        logic = UIManager::getInstance()->logic<UIChapterLogic>();
-        ASSERT_NE(logic, nullptr);
+        ControllerTest::SetUp();
         // The instance controller answers the intro's end; here it is only listened to.
         for (auto id :
              {Events::CE_MAIN_UI_HIDE_ONLY, Events::CE_MAIN_UI_SHOW, Events::CE_AFFICHE_REQUEST, Events::CE_GUIDE_SHOW,
@@ -51,9 +46,7 @@ public:
         logic = nullptr;
         world::CBoneAnimatManager::getInstance().reSet();
         StaticVariable::s_bIsOpenActivity = false;
-        UIManager::clearLogicList();
-        DataManager::purgeSharedDataManager();
-        PackTest::TearDown();
+        ControllerTest::TearDown();
     }
     static void firstGame(int flag) {
         Events::EVENTPARAM param;
@@ -62,7 +55,6 @@ public:
     }
     std::size_t count(Events::CallbackEventID id) { return heard[id]->blocks.size(); }
 
-    UIChapterLogic* logic = nullptr;
     std::map<Events::CallbackEventID, engine::Ref<Heard>> heard;
 };
 

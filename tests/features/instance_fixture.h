@@ -1,34 +1,8 @@
-// A test of a controller of the instance feature over the built pack: the feature registered, a fresh data model, the
-// controller at hand, and every screen of it closed after.
+// A test of a controller of the instance feature over the built pack.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include "game/data/model/data_manager.h"
 #include "game/features/instances/instances_feature.h"
-#include "game/ui/screen/tips.h"
-#include "game/ui/screen/ui_manager.h"
-#include "tests/ui/pack_fixture.h"
+#include "tests/features/controller_fixture.h"
 
 template <class Logic>
-class InstanceFeatureTest : public PackTest {
-public:
-    void SetUp() override {
-        PackTest::SetUp();
-        DataManager::purgeSharedDataManager();
-        UIManager::clearLogicList();
-        registerInstanceFeature();
-        logic = UIManager::getInstance()->logic<Logic>();
-        ASSERT_NE(logic, nullptr);
-    }
-    void TearDown() override {
-        if (logic) logic->deleteUI();
-        UITipsWaiting::hideUI();
-        logic = nullptr;
-        UIManager::clearLogicList();
-        DataManager::purgeSharedDataManager();
-        PackTest::TearDown();
-    }
-
-    Logic* logic = nullptr;
-};
+class InstanceFeatureTest : public ControllerTest<Logic, registerInstanceFeature> {};

@@ -8,9 +8,8 @@
 #include "game/data/model/data_manager.h"
 #include "game/features/instances/battle_dialogs.h"
 #include "game/features/instances/instance_logic.h"
-#include "game/features/instances/instances_feature.h"
+#include "tests/features/instance_fixture.h"
 #include "tests/support/log_capture.h"
-#include "tests/ui/pack_fixture.h"
 
 namespace {
 
@@ -30,15 +29,10 @@ public:
     }
 };
 
-class LegacyScreensTest : public PackTest {
+class LegacyScreensTest : public InstanceFeatureTest<UIInstanceLogic> {
 public:
     void SetUp() override {
-        PackTest::SetUp();
-        DataManager::purgeSharedDataManager();
-        UIManager::clearLogicList();
-        registerInstanceFeature();
-        instances = UIManager::getInstance()->logic<UIInstanceLogic>();
-        ASSERT_NE(instances, nullptr);
+        InstanceFeatureTest::SetUp();
         Events::EventInterface::PushCallbackEvent(Events::CE_GO_HOME, home.get(), &GoHome::onEvent);
         DataManager::getInstance()->setSceneType(2);
     }
@@ -48,18 +42,15 @@ public:
         opened.clear();
         if (battle) battle->deleteUI();
         battle = nullptr;
-        instances = nullptr;
-        UIManager::clearLogicList();
-        DataManager::purgeSharedDataManager();
-        PackTest::TearDown();
+        InstanceFeatureTest::TearDown();
     }
 
     // A screen loaded with the instance controller as owner and put on the scene, as the controller puts its own.
     template <class T>
     T* load() {
-        auto* screen = dynamic_cast<T*>(CCBLoader::GetMe()->GetNode(T::kLayout, instances));
+        auto* screen = dynamic_cast<T*>(CCBLoader::GetMe()->GetNode(T::kLayout, logic));
         if (!screen) return nullptr;
-        screen->setUILogic(instances);
+        screen->setUILogic(logic);
         scene->addChild(screen);
         screen->centerToParentWindow();
         screen->setIsClickAndVisible(true, true);
@@ -72,7 +63,6 @@ public:
         tap(button->convertToWorldSpaceAR({}));
     }
 
-    UIInstanceLogic* instances = nullptr;
     engine::Ref<UIBattleLogic> battle;
     engine::Ref<GoHome> home = engine::makeRef<GoHome>();
     std::vector<engine::Ref<engine::Node>> opened;

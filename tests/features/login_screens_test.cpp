@@ -14,6 +14,7 @@
 #include "game/data/model/server_list_data.h"
 #include "game/features/login/login_scene.h"
 #include "game/features/login/login_screens.h"
+#include "game/features/login/passport_logic.h"
 #include "game/net/socket.h"
 #include "game/protocol/login.h"
 #include "game/protocol/session.h"
@@ -299,6 +300,50 @@ TEST_F(LoginScreensTest, TheBackKeyAsksBeforeTheGameEnds) {
     EXPECT_EQ(ended, 1);
     engine::Host::install(nullptr);
     ConfigData::getInstance()->initData();
+}
+
+// A kept account that can no longer be read: the own-account window opens empty and says why, once a run; a visitor
+// is told that a new account is made. With no account kept, neither says anything.
+TEST_F(LoginScreensTest, AnUnreadableSavedAccountIsReportedAndTheLoginStartsAfresh) {
+    struct Case {
+        bool lost;
+        const char* windowSays;
+        const char* visitorHears;
+    };
+    for (const Case c : {Case{true, "The saved account could not be read; enter it again.",
+                              "The saved account could not be read, so a new one is made."},
+                         Case{false, "", ""}}) {
+        SCOPED_TRACE(c.lost);
+        auto table = std::make_shared<engine::Host::MethodTable>();
+        table->add(UtilJNI::kBridgeClass, "getUserMsg", "()Ljava/lang/String;", [] { return std::string(); });
+        table->add(UtilJNI::kBridgeClass, "isUserMsgLost", "()Z", [c] { return c.lost; });
+        // Nobody answers there: the register request fails by itself.
+        table->add(UtilJNI::kBridgeClass, "getGatewayBase", "()Ljava/lang/String;",
+                   [] { return std::string("http://127.0.0.1:9"); });
+        engine::Host::install(table);
+        ConfigData::getInstance()->initData();
+        auto said = [] { return UITips1::shown() ? UITips1::shown()->text->string() : std::string(); };
+
+        engine::Ref<UIPassportLogic> passport(UIPassportLogic::create());
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_PASSPORT_SHOW);
+        ASSERT_NE(passport->window(), nullptr);
+        EXPECT_EQ(passport->window()->account->text(), "");
+        EXPECT_TRUE(passport->window()->oneClick->isVisible());
+        EXPECT_EQ(said(), c.windowSays);
+        UITips1::hideUI();
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_PASSPORT_HIDE);
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_PASSPORT_SHOW);
+        EXPECT_EQ(said(), "") << "told once";
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_PASSPORT_HIDE);
+        passport = nullptr;
+
+        logic->youKe();
+        EXPECT_EQ(said(), c.visitorHears);
+        // The register request's failure takes its waiting layer away.
+        settleUntil([this] { frame(); }, [] { return UITipsWaiting::shown() == nullptr; });
+        UITips1::hideUI();
+        frame();
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/features/town/player_screens.h"
 #include "game/features/town/popups.h"
 #include "game/features/town/town_scroll.h"
+#include "game/features/town/town_walkers.h"
 #include "game/protocol/net_io.h"
 #include "game/protocol/player.h"
 #include "game/protocol/recharge.h"
@@ -67,6 +68,24 @@ public:
         std::sort(shown.begin(), shown.end());
         return shown;
     }
+
+    static std::vector<Ref<TownWalker>> figures() {
+        std::vector<Ref<TownWalker>> list;
+        for (const auto& child : logic()->scrollLayer()->foreground()->playerNode->children()) {
+            if (auto* walker = dynamic_cast<TownWalker*>(child.get())) list.emplace_back(walker);
+        }
+        return list;
+    }
+
+    // Frames until every figure's sheet is in the sprite frame cache.
+    static void awaitSheets(const std::vector<std::string>& sheets) {
+        settleUntil([] { Director::instance().step(1.f / 30); },
+                    [&] {
+                        return std::all_of(sheets.begin(), sheets.end(), [](const std::string& sheet) {
+                            return SpriteFrameCache::instance().hasSheet(sheet);
+                        });
+                    });
+    }
 };
 
 TEST_F(TownPackTest, TheTownOpensWithItsBuildingsAndThePlayersWalkingIt) {
@@ -99,6 +118,24 @@ TEST_F(TownPackTest, TheTownOpensWithItsBuildingsAndThePlayersWalkingIt) {
     walkers({{100002, "Brenna", 7, 100003}, {100003, "Nohead", 4, 424242}, {100004, "Cael", 2, 100005}});
     EXPECT_EQ(names(), (std::vector<std::string>{"Lv.2 Cael", "Lv.3 Aldric", "Lv.7 Brenna"}))
         << "the own figure joins them; a head without a character row gets no figure";
+    // The sheets come from the worker: until a figure's is in, the figure and its name stay unseen.
+    std::vector<std::string> sheets;
+    for (const auto& walker : figures()) {
+        EXPECT_FALSE(walker->dressed()) << walker->sheet();
+        for (const auto& child : walker->children()) EXPECT_FALSE(child->isVisible()) << walker->sheet();
+        sheets.push_back(walker->sheet());
+    }
+    awaitSheets(sheets);
+    for (const auto& walker : figures()) {
+        ASSERT_TRUE(walker->dressed()) << walker->sheet();
+        for (const auto& child : walker->children()) {
+            EXPECT_TRUE(child->isVisible()) << walker->sheet();
+            if (auto* body = dynamic_cast<Sprite*>(child.get())) {
+                EXPECT_EQ(body->texture(), SpriteFrameCache::instance().sheetTexture(walker->sheet()))
+                    << "each figure wears its own sheet";
+            }
+        }
+    }
     frame(90);
     Image shot = draw();
     EXPECT_FALSE(shot.isEmpty());
@@ -108,6 +145,27 @@ TEST_F(TownPackTest, TheTownOpensWithItsBuildingsAndThePlayersWalkingIt) {
     EXPECT_EQ(names(), (std::vector<std::string>{"Lv.3 Aldric", "Lv.5 Cael"})) << "Brenna left; Cael rose";
     walkers({{100002, "Brenna", 8, 100003}, {100004, "Cael", 5, 100005}});
     EXPECT_EQ(names(), (std::vector<std::string>{"Lv.3 Aldric", "Lv.5 Cael", "Lv.8 Brenna"}));
+}
+
+TEST_F(TownPackTest, ATownLeftBeforeTheFiguresSheetsArriveLetsTheirLoadsFinishUnharmed) {
+    Events::EVENTPARAM town;
+    town.i0 = UIMainLogic::UI_TYPE_MAIN_TOWN;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_MAIN_UI_OPEN, &town);
+    ASSERT_TRUE(logic()->scrollLayer());
+    walkers({{100002, "Brenna", 7, 100003}, {100004, "Cael", 2, 100005}});
+    std::vector<std::string> sheets;
+    for (const auto& walker : figures()) sheets.push_back(walker->sheet());
+    ASSERT_EQ(sheets.size(), 3u);
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_MAIN_UI_HIDE);
+    drainPool();
+    // Only the loads hold the figures now; each dresses its figure, which then goes.
+    awaitSheets(sheets);
+    frame(3);
+    for (const std::string& sheet : sheets) EXPECT_TRUE(SpriteFrameCache::instance().hasSheet(sheet)) << sheet;
+
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_MAIN_UI_OPEN, &town);
+    walkers({{100002, "Brenna", 7, 100003}});
+    for (const auto& walker : figures()) EXPECT_TRUE(walker->dressed()) << "a sheet already in dresses at once";
 }
 
 TEST_F(TownPackTest, ClosingTheLevelUpAnnouncesWhatTheNewLevelOpensAndWithoutATownItWaits) {

@@ -1,10 +1,17 @@
-// The logo's check of a package file before it opens it: a file cut short by a killed write is told from a whole
-// one without the package reader's error lines.
+// The logo's first-run copy, made off the rendering thread, and its check of a package file before it opens it: a
+// file cut short by a killed write is told from a whole one without the package reader's error lines.
 #include <gtest/gtest.h>
 
+#include "engine/assets/files.h"
 #include "engine/assets/package.h"
+#include "engine/base/main_thread.h"
+#include "game/core/host/device.h"
+#include "game/core/storage/files.h"
+#include "game/core/storage/res_config.h"
 #include "game/features/update/logo_scene.h"
+#include "tests/features/feature_fixture.h"
 #include "tests/support/folders.h"
+#include "tests/ui/pack_fixture.h"
 
 namespace {
 
@@ -32,6 +39,41 @@ TEST(LogoPackages, TellsAWholePackageFromOneCutShort) {
     }
     EXPECT_FALSE(LogoScene::looksWhole(folder.write("text.db", std::string(8192, 'x'))));
     EXPECT_FALSE(LogoScene::looksWhole(folder.path() / "missing.db"));
+}
+
+// The built pack's "high/" files go to an empty save folder.
+class LogoCopy : public PackTest {};
+
+TEST_F(LogoCopy, CopiesOnAWorkerAndMountsOnTheRenderingThreadOnceTheCopiesAreIn) {
+    namespace fs = std::filesystem;
+    TempFolder storage, writable;
+    Utils::m_strSDcardPath = storage.path().string() + "/";
+    Utils::m_strPackageName = "org.example.game";
+    engine::Files::setWritablePath(writable.path());
+    PlistHandler::deletePlistContent();
+    const fs::path save = Utils::getSaveFilePath();
+
+    for (int start = 1; start <= 2; ++start) {
+        const engine::Ref<LogoScene> logo(LogoScene::create());
+        ASSERT_TRUE(logo);
+        int mounted = 0;
+        logo->CopyZpkRes([&] { ++mounted; });
+        EXPECT_EQ(mounted, 0) << "the frame that starts the copy does not wait for it";
+        EXPECT_FALSE(engine::Files::mounted(save / "addres.db"));
+        settleUntil([this] { frame(); }, [&] { return mounted > 0; });
+        ASSERT_EQ(mounted, 1) << "start " << start;
+        for (const char* name : {"font.ttf", "package.db"}) {
+            EXPECT_EQ(fs::file_size(save / "high" / name), fs::file_size(contentFolder() / "high" / name)) << name;
+        }
+        EXPECT_TRUE(engine::Files::mounted(save / "addres.db")) << "start " << start;
+        EXPECT_EQ(engine::Files::removeUnfinished(storage.path()), 0u) << "no temporary is left";
+        engine::Files::unmountAll();
+        // A copy cut short by a killed write is made again on the next start.
+        fs::resize_file(save / "high" / "font.ttf", 100);
+    }
+    PlistHandler::deletePlistContent();
+    engine::Files::setWritablePath({});
+    Utils::m_strSDcardPath.clear();
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-#include <vector>
+#include <string>
+
+#include "engine/assets/files.h"
 
 #include "tests/handlers/fuzz_target.h"
 
@@ -15,10 +15,9 @@ TEST(FuzzFindings, ReplayWithoutFault) {
     int replayed = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (!entry.is_regular_file() || entry.path().filename().string().starts_with(".")) continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string bytes = engine::Files::readAt(entry.path()).value_or("");
         SCOPED_TRACE(entry.path().filename().string());
-        EXPECT_EQ(fuzzDispatch(bytes.data(), bytes.size()), 0);
+        EXPECT_EQ(fuzzDispatch(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), 0);
         ++replayed;
     }
     RecordProperty("replayed", replayed);

@@ -2,8 +2,9 @@
 # damaged_storage.sh DRIVER JOURNEYS: damages the player's files in the ways a phone does and checks that the next
 # start recovers: it reaches the login, with the update in place where one was under way, and leaves no half-written
 # file behind. Kills the game in each whole-file write of its first start and of an update, and at moments of an
-# update's transfer, then cuts short each file of the save folder in turn. Runs in the folder that holds the update
-# packages (updates/). Prints one line for each case and fails when any start does not recover.
+# update's transfer, then cuts short each file of the save folder in turn; a cut kept account cannot be recovered, and
+# the next start must say so. Runs in the folder that holds the update packages (updates/). Prints one line for each
+# case and fails when any start does not recover.
 set -uo pipefail
 driver=$1 journeys=$2
 here=$(cd "$(dirname "$0")" && pwd)
@@ -13,6 +14,7 @@ failed=0
 start=$here/storage/start.play
 update=$here/storage/update.play
 again=$here/storage/update_again.play
+lost=$here/storage/account_lost.play
 picture=20130603/ResourcesNew/bg_dynamic2.jpg
 
 broken() {  # broken CASE WHY
@@ -64,7 +66,7 @@ killed_at() {  # killed_at CASE SCRIPT SECONDS NEXT: starts afresh, kills the ga
 }
 
 cut_each() {  # cut_each CASE SCRIPT NEXT: SCRIPT's save folder, then each of its files cut to half, and to nothing
-    local full=$work/full state=$work/cut file keep size output
+    local full=$work/full state=$work/cut file keep size output next
     rm -rf "$full"
     output=$("$driver" --state "$full" "$2" 2>&1) || { broken "$1" "the run to damage failed: $(why "$output")"; return; }
     while IFS= read -r file; do
@@ -72,7 +74,9 @@ cut_each() {  # cut_each CASE SCRIPT NEXT: SCRIPT's save folder, then each of it
             rm -rf "$state" && cp -a "$full" "$state"
             size=$(stat -c %s "$state/client/$file")
             truncate -s $([[ $keep == half ]] && echo $((size / 2)) || echo 0) "$state/client/$file"
-            recovers "$1: $file cut to $keep of $size bytes" "$state" "$3"
+            next=$3
+            [[ $file == account.* ]] && next=$lost
+            recovers "$1: $file cut to $keep of $size bytes" "$state" "$next"
         done
     done < <(cd "$full/client" && find . -type f | sed 's|^\./||' | sort)
 }

@@ -1,22 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
+#include "engine/assets/files.h"
 #include "game/net/socket_client.h"
 #include "game/protocol/net_io.h"
 #include "hosts/driver/wire_tap.h"
-
-namespace {
-
-std::string readAll(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-}  // namespace
 
 TEST(WireTap, WritesEachFrameOnceWithItsLengthAndPassesItOn) {
     const auto file = std::filesystem::temp_directory_path() / "brenmoor-wire-tap-test.txt";
@@ -36,7 +23,7 @@ TEST(WireTap, WritesEachFrameOnceWithItsLengthAndPassesItOn) {
         const std::uint8_t received[] = {0x00, 0x08, 0x00, 0x00, 0x27, 0x1C, 0x00, 0x2A};
         SocketClient::getInstance()->decodePackage(received, sizeof received);
     }
-    EXPECT_EQ(readAll(file), "> 00080000271B0007\n< 00080000271C002A\n");
+    EXPECT_EQ(engine::Files::readAt(file), "> 00080000271B0007\n< 00080000271C002A\n");
     ASSERT_EQ(sent.size(), 1u) << "the frame still reaches the sender behind the tap";
     EXPECT_EQ(sent[0], (std::vector<std::uint8_t>{0x00, 0x08, 0x00, 0x00, 0x27, 0x1B, 0x00, 0x07}));
 
@@ -44,7 +31,7 @@ TEST(WireTap, WritesEachFrameOnceWithItsLengthAndPassesItOn) {
     CNetIO again(true);
     again << std::int32_t{10013} << CNetIO::NETIO_MSG_SEND;
     EXPECT_EQ(sent.size(), 2u);
-    EXPECT_EQ(readAll(file), "> 00080000271B0007\n< 00080000271C002A\n");
+    EXPECT_EQ(engine::Files::readAt(file), "> 00080000271B0007\n< 00080000271C002A\n");
 
     CNetIO::setSender(nullptr);
     SocketClient::purge();

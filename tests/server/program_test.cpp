@@ -3,9 +3,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <fstream>
-#include <iterator>
-
+#include "engine/assets/files.h"
 #include "tests/server/harness.h"
 
 extern char** environ;
@@ -40,8 +38,7 @@ int exitCode(const Launched& run) {
 }
 
 std::string errors(const Launched& run) {
-    std::ifstream in(run.errors);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return engine::Files::readAt(run.errors).value_or("");
 }
 
 using Program = ServerTest;

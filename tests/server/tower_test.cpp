@@ -178,11 +178,26 @@ TEST_F(Tower, ATreasureRoomOpensTheNextAndItsBattleSellsAFewRevivals) {
     exit.heroes = 10;
     exit.digest = UtilMd5::hex(fmt::format("{}{}{}{}{}", key, 1, kBattleSigningText, 40, strength));
     client->sendRaw(frameOf(exit));
+    // The room's treasures go into the role's store, which the client hears of before the victory.
+    const auto added = decoded<GCAllOrnamentInfo>(client->receive(ID_GC_ALL_ORNAMENT_INFO));
+    EXPECT_EQ(added.continuation, 1) << "added to the store, not replacing it";
     const auto won = decoded<GCOrnamentExit>(client->receive(ID_GC_ORNAMENT_EXIT));
     EXPECT_EQ(won.result, 0);
     EXPECT_EQ(won.star, 1) << "a team that fell and was revived, though all stand at the end";
-    EXPECT_FALSE(won.ornaments.empty()) << "the treasures the room's reward names";
-    for (const auto& treasure : won.ornaments) EXPECT_GT(treasure.quality, 0) << treasure.ornamentRealId;
+    ASSERT_FALSE(won.ornaments.empty()) << "the treasures the room's reward names";
+    ASSERT_EQ(added.ornaments.size(), won.ornaments.size());
+    for (std::size_t i = 0; i < won.ornaments.size(); ++i) {
+        const auto& shown = won.ornaments[i];
+        const auto& kept = added.ornaments[i];
+        EXPECT_GT(shown.quality, 0) << shown.ornamentRealId;
+        EXPECT_EQ(kept.ornamentRealId, shown.ornamentRealId);
+        EXPECT_EQ(kept.attributes, shown.attributes) << "the victory shows the bonuses the store keeps";
+        EXPECT_FALSE(kept.attributes.empty()) << "a treasure without a bonus would be listed nowhere";
+        EXPECT_GT(kept.ornamentOnlyId, 0);
+        if (i > 0) {
+            EXPECT_NE(kept.ornamentOnlyId, added.ornaments[i - 1].ornamentOnlyId);
+        }
+    }
     client->sendRaw(frameOf(rooms));
     const auto after = decoded<GCOrnament>(client->receive(ID_GC_ORNAMENT));
     ASSERT_EQ(after.entries.size(), 2u);
@@ -191,6 +206,13 @@ TEST_F(Tower, ATreasureRoomOpensTheNextAndItsBattleSellsAFewRevivals) {
     client->sendRaw(frameOf(CGOrnamentResurrection{}));
     EXPECT_EQ(decoded<GCOrnamentResurrection>(client->receive(ID_GC_ORNAMENT_RESURRECTION)).result, 1)
         << "no revival outside a battle";
+
+    // The next entry brings the whole store back, in the order won.
+    client = std::make_unique<GameClient>(gamePort());
+    ASSERT_EQ(gameLogin(*client, logIn("elin")), 0);
+    const auto store = decoded<GCAllOrnamentInfo>(client->receive(ID_GC_ALL_ORNAMENT_INFO));
+    EXPECT_EQ(store.continuation, 0) << "the whole store";
+    EXPECT_EQ(store.ornaments, added.ornaments);
 }
 
 }  // namespace

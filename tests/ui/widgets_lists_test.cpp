@@ -35,7 +35,8 @@ public:
             cell = create<TableViewCell>();
             cell->setContentSize(size);
             Layer* content = create<Layer>();
-            content->setContentSize(size);
+            content->setContentSize(direction == ScrollDirection::Vertical ? Size(size.width, drawn)
+                                                                           : Size(drawn, size.height));
             cell->addChild(content);
             auto* button = CustomControlButton::create(static_cast<Node*>(nullptr));
             button->setPreferredSize(Size(size.width - 10, size.height - 10));
@@ -51,6 +52,7 @@ public:
 
     unsigned count;
     ScrollDirection direction;
+    float drawn = kRow;  // the row's content along the direction, which may fall short of its cell
     std::vector<unsigned> clicked, outside;
 };
 
@@ -140,6 +142,19 @@ TEST_F(ListsTest, AReleaseSettlesOnAWholeCellTowardsTheLastStepOnceATenthIsPasse
     view->tableViewNextPage(3);
     frame(10);
     EXPECT_EQ(view->contentOffset().x, -300);
+}
+
+TEST_F(ListsTest, ARowDrawnShortOfItsCellStillPagesAndSettlesByWholeCells) {
+    Rows rows(20);
+    rows.drawn = 94;
+    ProbeTable* view = table(rows);
+    EXPECT_EQ(view->cellLength(), kRow);
+    const float top = view->minContainerOffset().y;
+    view->tableViewNextPage(3);
+    frame(10);
+    EXPECT_EQ(view->contentOffset().y, top + 3 * kRow) << "the fourth row opens whole at the top";
+    view->settle({0, top + 3 * kRow + 30}, {0, -1});
+    EXPECT_EQ(std::fmod(view->contentOffset().y - top, kRow), 0.f) << "a release comes to rest on a whole row";
 }
 
 TEST_F(ListsTest, ATableWithoutCellsNeitherSnapsNorPages) {

@@ -55,6 +55,43 @@ TEST(Fight, ManyTeamsOnTwoSidesEnd) {
     EXPECT_GE(outcome.winner, 0);
 }
 
+// Every team's target at every frame, folded into one number with the end of the fight: a change in how targets
+// are found shows here even where the fight happens to end the same. The numbers were taken from the plain scan
+// over every team, which a faster search must repeat exactly, ties included.
+TEST(Fight, SeededFightsChooseTheSameTargetsFrameByFrame) {
+    struct Case {
+        std::int64_t seed;
+        SkirmishSize size;
+        std::uint64_t targets;
+        std::uint64_t digest;
+        int frames;
+    };
+    const Case cases[] = {
+        {20261228, {1, 5}, 13327816188703026295ull, 8381327730722589981ull, 350},
+        {3, {6, 5}, 10840661265505449519ull, 9925369219276788832ull, 1067},
+        {11, {12, 3, 96}, 5817375217351094202ull, 697925450527083161ull, 1199},
+        {42, {30, 2, 64}, 11837544928707638778ull, 4969395091601101281ull, 1394},
+    };
+    for (const Case& c : cases) {
+        FightManager fight;
+        setUpSkirmish(fight, c.size, c.seed);
+        std::uint64_t targets = 1469598103934665603ull;
+        int frames = 0;
+        while (!fight.fightOver() && frames < 30 * 120) {
+            fight.updateAI(1.0f / 30);
+            ++frames;
+            for (const BaseSprite* team : fight.teams()) {
+                targets = (targets ^ static_cast<std::uint64_t>(team->getEnemyId())) * 1099511628211ull;
+                targets = (targets ^ static_cast<std::uint64_t>(team->getEnemyType())) * 1099511628211ull;
+            }
+        }
+        SCOPED_TRACE(c.seed);
+        EXPECT_EQ(targets, c.targets);
+        EXPECT_EQ(fightDigest(fight), c.digest);
+        EXPECT_EQ(frames, c.frames);
+    }
+}
+
 TEST(Fight, TeamsWalkIntoRangeAndCast) {
     FightManager fight;
     setUpSkirmish(fight, {1, 5}, 1);
@@ -174,6 +211,38 @@ TEST(Fight, MonsterTeamsWanderInTheirAreaAndNoticeWithinTheirAlert) {
     fight.placeTeam(heroes, {1100, 1000});
     fight.updateAI(1.0f / 30);
     EXPECT_EQ(monsters.getEnemyId(), heroes.getID());
+}
+
+}  // namespace
+}  // namespace world
+
+namespace world {
+namespace {
+
+// The battle report reads these: what each fighter of the line-up dealt by attack and skill, took and was healed.
+TEST(Fight, TheLineUpsStatisticsCountWhatItDealsAndTakes) {
+    FightManager fight;
+    setUpSkirmish(fight, {1, 5}, 20261228);
+    DataManager* data = DataManager::getInstance();
+    data->StatisticsHurtClear();
+    const BaseSprite& own = *fight.teams()[0];
+    for (const auto& member : own.members()) data->AddStatisticsHurt(member->getID(), 10001);
+    for (int frame = 0; frame < 30 * 600 && !fight.fightOver(); ++frame) fight.updateAI(1.0f / 30);
+
+    std::int64_t attacks = 0, dealt = 0, taken = 0;
+    for (const auto& member : own.members()) {
+        const AIStatisticsData* statistics = data->getStatistics(member->getID());
+        ASSERT_NE(statistics, nullptr);
+        attacks += statistics->getCommTime();
+        dealt += std::int64_t(statistics->getCommHurt()) + statistics->getSkillHurt();
+        taken += statistics->getAcceptHurt();
+    }
+    EXPECT_GT(attacks, 0);
+    EXPECT_GT(dealt, 0);
+    EXPECT_GT(taken, 0);
+    // The other side has no record, and its hits made none.
+    for (const auto& member : fight.teams()[1]->members()) EXPECT_EQ(data->getStatistics(member->getID()), nullptr);
+    data->StatisticsHurtClear();
 }
 
 }  // namespace

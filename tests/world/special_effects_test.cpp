@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "combat_fixture.h"
+#include "engine/base/log.h"
 #include "game/world/combat/fight_manager.h"
 
 namespace world {
@@ -37,7 +38,15 @@ struct Floor {
 TEST(SpecialEffects, AKnockBackStopsAtTheWallAndTheTeamLosesItsTarget) {
     Floor floor;
     floor.member(0).position = {440, 168};
+    // A crowded fight knocks back hundreds of times: the line is a trace for the developer, off unless asked for.
+    std::vector<engine::Log::Level> levels;
+    const engine::Log::Sink outer =
+        engine::Log::setSink([&levels](engine::Log::Level level, std::string_view) { levels.push_back(level); });
+    engine::Log::setShowsDebug(true);
     floor.motions().BezierForBeatBacked(*floor.team, 21, kMember, 160, true);
+    engine::Log::setShowsDebug(false);
+    engine::Log::setSink(outer);
+    EXPECT_EQ(levels, std::vector<engine::Log::Level>{engine::Log::Level::Debug});
     EXPECT_FALSE(floor.team->getIsEnemy());
     EXPECT_TRUE(floor.motions().getBeatBacked(floor.member(0)));
     EXPECT_TRUE(floor.motions().moving(*floor.team));

@@ -20,7 +20,6 @@ public:
     const std::string& getGameAndroidActivityName() const { return activityClass_; }
     int getPlatformType() const { return platformType_; }
     const std::string& getGatewayBase() const { return gatewayBase_; }
-    const std::string& getRechargeBase() const { return rechargeBase_; }
     // The activity class as stored by initData, safe to read in signal context.
     static const char* activityPathForSignals();
 

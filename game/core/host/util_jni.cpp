@@ -46,6 +46,10 @@ string getUserMsg() {
     return bridgeText("getUserMsg", "");
 }
 
+bool isUserMsgLost() {
+    return callOr<bool>(false, kBridgeClass, "isUserMsgLost", "()Z");
+}
+
 void ptLogin(int kind) {
     if (kind > 0 && kind != 3) Utils::stopAnimation();
     bridge("ptLogin", "(I)V", kind);

@@ -15,6 +15,8 @@ void setGameInto();
 void setUserMsg(const std::string& name, const std::string& password);
 // name "*" password, or empty.
 std::string getUserMsg();
+// True when the host keeps an account that it can no longer read (its storage was damaged); false without one.
+bool isUserMsgLost();
 void ptLogin(int kind);
 void gameLogout();
 void gameOver();

@@ -48,4 +48,9 @@ std::optional<std::string> read(const std::filesystem::path& file, const std::fi
     return secret;
 }
 
+bool lost(const std::filesystem::path& file, const std::filesystem::path& keyFile) {
+    std::error_code error;
+    return std::filesystem::exists(file, error) && !read(file, keyFile);
+}
+
 }  // namespace SealedFile

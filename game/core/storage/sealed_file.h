@@ -11,5 +11,8 @@ namespace SealedFile {
 bool write(const std::filesystem::path& file, const std::filesystem::path& keyFile, const std::string& secret);
 // Nothing when either file is missing, or the file was not sealed with this key.
 std::optional<std::string> read(const std::filesystem::path& file, const std::filesystem::path& keyFile);
+// True when the sealed file is there but cannot be opened: cut short, changed, or its key gone or replaced. A file
+// never written is not lost.
+bool lost(const std::filesystem::path& file, const std::filesystem::path& keyFile);
 
 }  // namespace SealedFile

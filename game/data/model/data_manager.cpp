@@ -65,8 +65,7 @@ void DataManager::addFollowerData(FollowerData* hero) {
 }
 
 std::string DataManager::signedText(const std::string& key, int first, int second) {
-    const std::int64_t strength = getRankData(-1)->getLiLiang();
-    return fmt::format("{}{}{}{}{}", key, first, kBattleSigningText, second, strength);
+    return battleSignedText(key, first, second, getRankData(-1)->getLiLiang());
 }
 
 std::string DataManager::getKeyStr(int first, int second) {

@@ -246,7 +246,6 @@ public:
     void setEmailTotalNum(int count) { mailTotal_ = count; }
     int getEmailTotalNum() const { return mailTotal_; }
     void setBoxContent(std::vector<int> ids) { boxContent_ = std::move(ids); }
-    const std::vector<int>& getBoxContent() const { return boxContent_; }
 
     // The current instance's scenes in wave order, and the running scene among them.
     std::vector<int> instanceScenes;
@@ -343,7 +342,6 @@ public:
     }
     std::vector<int> getAllRankFollower() const;
     void removeFollowerListRanks(int heroId);
-    RankData* getSpareRankData() const { return spareRank_; }
 
     // Statistics of the running battle by fighter id. The ordinary attack is skill 10000; a skill's type 1 or 3
     // hurts, others heal.
@@ -353,7 +351,6 @@ public:
     void AcceptHurt(int fighterId, int amount);
     void AcceptCure(int fighterId, int amount);
     AIStatisticsData* getStatistics(int fighterId) const;
-    const std::map<int, Ref<AIStatisticsData>>& getAllStatistics() const { return statistics_; }
 
 private:
     struct GoodsFilter {

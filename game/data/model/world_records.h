@@ -33,8 +33,6 @@ class NetPlayerData : public engine::Object {
 
 public:
     static NetPlayerData* create() { return engine::create<NetPlayerData>(); }
-    // Active buffs by id; the map reads jump permission from them.
-    bool hasBuff(int id) const { return buffs.contains(id); }
     void clearData() {
         setRoleId(0);
         first = 100;
@@ -45,6 +43,7 @@ public:
     int first = 100;
     std::uint8_t flag = 1;
     std::array<int, 24> values{};
+    // Active buffs by id.
     std::map<int, int> buffs;
     Vec2 point;
     Vec2 secondPoint;

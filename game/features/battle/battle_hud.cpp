@@ -23,6 +23,7 @@
 #include "game/ui/screen/show_msg.h"
 #include "game/world/combat/fight_manager.h"
 #include "game/world/figures/battle_view.h"
+#include "game/world/figures/follower.h"
 #include "game/world/map/game_map.h"
 
 namespace {
@@ -40,6 +41,34 @@ constexpr int kSceneTreasure = 5;
 constexpr int kGuideBattle = 217;
 
 using BattleRules::share;
+
+// What the enemy panel shows of a target team: a monster team its row's name and the face of the monster that row
+// names, a player's team its own name and the head of its leading hero, from the hero's row.
+struct TargetFace {
+    std::string name;
+    int headId = 0;
+    int grade = 0;
+};
+
+TargetFace faceOf(const world::BaseSprite& team) {
+    TargetFace face{team.getName()};
+    DBManager* database = DBManager::getInstance();
+    if (const int monsterTeam = BattleTeams::monsterTeamOf(team.getID()); monsterTeam && database) {
+        T_MONSTER_TEAM row;
+        row.id = monsterTeam;
+        database->queryMonsterTeam(row);
+        T_MONSTER_MODEL model;
+        model.id = row.icon;
+        database->queryMonster(model);
+        return {row.names, model.iconId, model.grade};
+    }
+    const auto* leader = dynamic_cast<const world::Follower*>(team.getLeader());
+    if (const FollowerData* hero = leader ? leader->getFollowerData() : nullptr) {
+        face.headId = hero->getIcon();
+        face.grade = hero->getGrade();
+    }
+    return face;
+}
 
 DataManager* data() {
     return DataManager::getInstance();
@@ -273,26 +302,11 @@ void UIMainLogic::refreshTargetPanel(int id, int type) {
     if (!hud || !battle_.clockRunning) return;
     world::BaseSprite* leader = world::FightManager::getInstance().getTageSprite(id, type);
     if (!leader) return;
-    FollowerData* look = nullptr;
-    engine::Ref<FollowerData> monster;
-    if (const int monsterTeam = BattleTeams::monsterTeamOf(id)) {
-        T_MONSTER_TEAM row;
-        row.id = monsterTeam;
-        if (DBManager* database = DBManager::getInstance()) {
-            database->queryMonsterTeam(row);
-            T_MONSTER_MODEL model;
-            model.id = row.icon;
-            database->queryMonster(model);
-            monster = FollowerData::create(model);
-            look = monster;
-        }
-        setText(hud->UIMainWarEnemyNameLabel, row.names);
-    } else {
-        setText(hud->UIMainWarEnemyNameLabel, leader->getName());
-    }
-    if (hud->UIMainWarEnemyIcon && look) {
-        hud->UIMainWarEnemyIcon->setAIIconByItemID(look->getIcon());
-        hud->UIMainWarEnemyIcon->setLevel(look->getGrade());
+    const TargetFace face = faceOf(*leader);
+    setText(hud->UIMainWarEnemyNameLabel, face.name);
+    if (hud->UIMainWarEnemyIcon) {
+        hud->UIMainWarEnemyIcon->setAIIconByItemID(face.headId);
+        hud->UIMainWarEnemyIcon->setLevel(face.grade);
     }
     // The team's HP and MP together, so that the bar empties as the team falls.
     std::int64_t hp = 0, totalHp = 0, mp = 0, totalMp = 0;

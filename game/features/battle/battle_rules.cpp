@@ -4,18 +4,10 @@
 #include <cstdlib>
 
 #include "game/core/utils/md5.h"
-#include "game/core/utils/strings.h"
 #include "game/core/utils/time_text.h"
+#include "game/data/model/text_split.h"
 
 namespace BattleRules {
-
-namespace {
-
-std::vector<std::string> split(const std::string& text, char separator) {
-    return Utils::splitKeepingEmpty(text, std::string_view(&separator, 1));
-}
-
-}  // namespace
 
 Verdict judge(const Situation& s) {
     const bool inTime = s.timeLeft >= 1;
@@ -59,10 +51,10 @@ std::string clockText(int seconds) {
 
 std::vector<std::pair<int, int>> wavesOfScene(const std::string& waveText, int sceneIndex) {
     std::vector<std::pair<int, int>> teams;
-    const std::vector<std::string> scenes = split(waveText, ';');
+    const std::vector<std::string> scenes = splitText(waveText, ';');
     if (sceneIndex < 0 || static_cast<std::size_t>(sceneIndex) >= scenes.size()) return teams;
-    for (const std::string& entry : split(scenes[static_cast<std::size_t>(sceneIndex)], ',')) {
-        const std::vector<std::string> parts = split(entry, '*');
+    for (const std::string& entry : splitText(scenes[static_cast<std::size_t>(sceneIndex)], ',')) {
+        const std::vector<std::string> parts = splitText(entry, '*');
         if (parts.size() < 2) continue;
         const int team = std::atoi(parts[0].c_str());
         const int count = std::atoi(parts[1].c_str());

@@ -134,7 +134,9 @@ SavedAccount splitAccount(std::string_view saved) {
 }
 
 SavedAccount savedAccount() {
-    return splitAccount(UtilJNI::getUserMsg());
+    SavedAccount account = splitAccount(UtilJNI::getUserMsg());
+    account.lost = !account.present && UtilJNI::isUserMsgLost();
+    return account;
 }
 
 void saveAccount(const std::string& name, const std::string& password) {

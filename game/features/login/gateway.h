@@ -23,6 +23,8 @@ inline constexpr int kNameTaken = -3;
 // Texts of the own-account screens.
 inline constexpr int kTextNameTaken = 900455;
 inline constexpr int kTextRefused = 900022;
+inline constexpr int kTextAccountLost = 911076;
+inline constexpr int kTextVisitorLost = 911077;
 
 // What the bridge puts in the pf-key slot when the player chose visitor mode on the publisher platform.
 inline constexpr const char* kVisitorMarker = "guest";
@@ -48,6 +50,7 @@ struct SavedAccount {
     std::string name;
     std::string password;
     bool present = false;  // both parts are there
+    bool lost = false;     // none, because the kept one can no longer be read
 };
 SavedAccount savedAccount();
 SavedAccount splitAccount(std::string_view saved);

@@ -71,9 +71,11 @@ void UILoginLogic::youKe() {
     const Gateway::SavedAccount saved = Gateway::savedAccount();
     if (saved.present) {
         myLogin(saved.name, saved.password);
-    } else {
-        myRegister();
+        return;
     }
+    // The visitor who played before is told why the game starts over with a new account.
+    if (saved.lost) tip(Language::GetText(Gateway::kTextVisitorLost));
+    myRegister();
 }
 
 void UILoginLogic::myRegister() {

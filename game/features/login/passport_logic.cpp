@@ -58,6 +58,11 @@ Events::EVENT_EXE UIPassportLogic::openUI(Events::EventInfo&) {
         }
     }
     window_->setIsClickAndVisible(true, true);
+    // The fields stay empty; the player is told why once, rather than finding the account gone.
+    if (saved.lost && !toldLost_) {
+        toldLost_ = true;
+        UITips1::createAndShow(Language::GetText(Gateway::kTextAccountLost));
+    }
     return Events::EVENT_EXE_DONE;
 }
 

@@ -69,4 +69,5 @@ private:
     engine::Ref<UIPassport> window_;
     // Kept while the window comes and goes.
     std::array<bool, 5> seePassword_{};
+    bool toldLost_ = false;  // the unreadable saved account has been reported
 };

@@ -7,6 +7,7 @@
 
 #include "engine/actions/actions.h"
 #include "engine/render/sprite_frame_cache.h"
+#include "engine/render/texture_cache.h"
 #include "game/core/utils/random.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/model/player_data.h"
@@ -45,25 +46,31 @@ engine::Animation walkCycle(const std::string& avatar) {
 }  // namespace
 
 TownWalker* TownWalker::create(int headId) {
-    auto* walker = engine::create<TownWalker>();
-    return walker->dress(headId) ? walker : nullptr;
-}
-
-bool TownWalker::dress(int headId) {
     DBManager* database = DBManager::getInstance();
     const T_CHARACTER* row = database ? characterOfHead(*database, headId) : nullptr;
-    if (!row) return false;
-    avatar_ = std::to_string(row->avatarId);
-    engine::SpriteFrameCache::instance().addSheet(fmt::format("images/ai/{}_1.plist", avatar_));
+    if (!row) return nullptr;
+    auto* walker = engine::create<TownWalker>();
+    walker->avatar_ = std::to_string(row->avatarId);
+    walker->sheet_ = fmt::format("images/ai/{}_1.plist", walker->avatar_);
+    // A sheet already in answers at once, inside this call.
+    engine::TextureCache::instance().loadAsync(walker->sheet_,
+                                               [keep = engine::Ref<TownWalker>(walker)](engine::Texture* picture) {
+                                                   if (picture) keep->dress();
+                                               });
+    return walker;
+}
+
+void TownWalker::dress() {
     engine::Animation cycle = walkCycle(avatar_);
-    if (cycle.frames.empty()) return false;
+    if (cycle.frames.empty()) return;
     if (body_) body_->removeFromParent();
     body_ = engine::Sprite::createWithFrame(cycle.frames.front());
     body_->setAnchorPoint({0.5f, 0});
     body_->setScale(kFigureScale);
+    body_->setFlippedX(facingLeft_);
     addChild(body_);
     body_->runAction(engine::forever(engine::animate(std::move(cycle))));
-    return true;
+    placeName();
 }
 
 void TownWalker::showName(int level, const std::string& name, bool own) {
@@ -74,16 +81,24 @@ void TownWalker::showName(int level, const std::string& name, bool own) {
     }
     name_->setString(fmt::format("Lv.{} {}", level, name));
     name_->setColor(own ? kOwnColour : kOtherColour);
+    placeName();
+}
+
+void TownWalker::placeName() {
+    if (!name_) return;
+    // A name with no figure under it would float over the road.
+    name_->setVisible(dressed());
+    if (!dressed()) return;
     // The sheets leave room above the head for raised weapons; the name sits just over the head itself.
     constexpr float kHeadShare = 0.72f;
-    const float top = body_ ? body_->contentSize().height * body_->scaleY() * kHeadShare : 60;
-    name_->setPosition({0, top + 4});
+    name_->setPosition({0, body_->contentSize().height * body_->scaleY() * kHeadShare + 4});
 }
 
 void TownWalker::walkTo(float x) {
     stopActionByTag(kOwnTag);
     const float distance = std::fabs(x - position().x);
-    if (body_) body_->setFlippedX(x < position().x);
+    facingLeft_ = x < position().x;
+    if (body_) body_->setFlippedX(facingLeft_);
     const float speed = static_cast<float>(Utils::getRand(30, 60));
     const float wait = static_cast<float>(Utils::getRand(10, 100)) / 10;
     engine::Action* walk = runAction(engine::sequence(

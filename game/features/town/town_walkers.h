@@ -9,6 +9,8 @@
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
 
+// A figure's sheet is read on the texture cache's worker. Until it is in, the figure walks unseen, name and all; a
+// sheet that never comes leaves it unseen. The load holds the figure, so a town left before then is no matter.
 class TownWalker : public engine::Node {
 public:
     static constexpr int kOwnTag = 1000;  // the own figure's tag; also the tag of every figure's walk
@@ -16,17 +18,24 @@ public:
     static TownWalker* create(int headId);
 
     int characterId = 0;
+    // The figure's sheet: "images/ai/AVATAR_1.plist".
+    const std::string& sheet() const { return sheet_; }
+    bool dressed() const { return body_ != nullptr; }
     void showName(int level, const std::string& name, bool own);
     // Faces the way to x and walks there, then waits and walks on to a random spot of the strip.
     void walkTo(float x);
     void wander(float wait);
 
 private:
-    bool dress(int headId);
+    // Puts on the walk of the sheet, now in the sprite frame cache; a sheet without one leaves the figure unseen.
+    void dress();
+    void placeName();
 
     engine::Ref<engine::Sprite> body_;
     engine::Ref<engine::Label> name_;
     std::string avatar_;
+    std::string sheet_;
+    bool facingLeft_ = false;
 };
 
 // Brings the figures on `strip` in line with the server's walking players, reusing the ones that left.

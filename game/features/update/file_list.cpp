@@ -1,8 +1,6 @@
 #include "game/features/update/file_list.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <system_error>
 
@@ -11,11 +9,6 @@
 
 namespace FileList {
 namespace {
-
-std::string readText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 bool write(const std::filesystem::path& saveFolder, const std::set<std::string>& names) {
     std::string text;
@@ -26,7 +19,7 @@ bool write(const std::filesystem::path& saveFolder, const std::set<std::string>&
 }  // namespace
 
 std::vector<std::string> read(const std::filesystem::path& saveFolder) {
-    std::string text = readText(saveFolder / kFileName);
+    std::string text = engine::Files::readAt(saveFolder / kFileName).value_or("");
     if (!text.empty() && text.back() == ',') text.pop_back();
     std::vector<std::string> names;
     std::size_t start = 0;

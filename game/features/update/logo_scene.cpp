@@ -2,17 +2,20 @@
 
 #include <array>
 #include <fstream>
-#include <iterator>
 #include <optional>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "engine/actions/actions.h"
 #include "engine/assets/files.h"
 #include "engine/assets/package.h"
 #include "engine/base/log.h"
+#include "engine/base/main_thread.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "engine/scene/sprite.h"
+#include "engine/text/font.h"
 #include "engine/text/label.h"
 #include "game/core/config/config_data.h"
 #include "game/core/storage/files.h"
@@ -25,6 +28,7 @@ constexpr const char* kNoticePicture = "fangchengmi.png";
 constexpr const char* kStorePicture = "20130603/ResourcesNew/GooglePlay.png";
 constexpr const char* kLogoPicture = "20130603/ResourcesNew/ui_tongyong_logo_3.png";
 constexpr int kRegionalPlatform = 2;
+constexpr float kLabelSize = 24;  // points; the face is shared by every size
 // Each step its own key: a step schedules the next from inside its own callback.
 constexpr const char* kStartKey = "logoStart";
 constexpr const char* kNoticeKey = "logoNotice";
@@ -36,14 +40,17 @@ void showPicture(engine::Sprite* picture, const char* file) {
     if (engine::Sprite* next = engine::Sprite::create(file)) picture->setSpriteFrame(next->spriteFrame());
 }
 
+// The packaged files of "high/" that live in the save folder's "high/".
+constexpr std::array<const char*, 2> kCopied = {"font.ttf", "package.db"};
+
 std::filesystem::path saveFolder() {
     return Utils::getSaveFilePath();
 }
 
-// Copies a packaged file of "high/" into the save folder's "high/" when no copy is there yet; true when it copied.
+// Copies a packaged file of "high/" into `save`'s "high/" when no copy is there yet; true when it copied. Any thread.
 // The copy is written under a temporary name and renamed, so a start killed mid-copy leaves no half file.
-bool copyPackaged(const std::string& name) {
-    const std::filesystem::path destination = saveFolder() / "high" / name;
+bool copyPackaged(const std::filesystem::path& save, const std::string& name) {
+    const std::filesystem::path destination = save / "high" / name;
     const std::optional<std::filesystem::path> packaged = engine::Files::locate("high/" + name);
     if (!packaged) return false;
     std::error_code error;
@@ -53,11 +60,8 @@ bool copyPackaged(const std::string& name) {
             return false;
         engine::Log::info("logo: {} in the save folder is damaged and is copied again", name);
     }
-    std::ifstream in(*packaged, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) return false;
-    std::filesystem::create_directories(destination.parent_path(), error);
-    return engine::Files::writeAtomic(destination.string(), bytes);
+    const std::optional<std::string> bytes = engine::Files::readAt(*packaged);
+    return bytes && engine::Files::writeAtomic(destination, *bytes);
 }
 
 }  // namespace
@@ -74,14 +78,22 @@ bool LogoScene::init() {
     layer_->setName("LogoLayer");
     addChild(layer_);
     if (auto* ground = engine::ColorLayer::create(engine::Color(12, 14, 22))) layer_->addChild(ground);
-    // Decoded during the start delay, so that no picture of the sequence costs a long frame when it appears.
+    // Decoded during the start delay, so that no picture of the sequence, nor of the update check that follows,
+    // costs a long frame when it appears.
     engine::TextureCache& textures = engine::TextureCache::instance();
     textures.loadAsync(kNoticePicture, {});
     if (ConfigData::getInstance()->getPlatformType() == kRegionalPlatform) {
         textures.loadAsync(kStorePicture, {});
         textures.loadAsync(kLogoPicture, {});
     }
+    for (const char* picture : {UpdateScene::kGround, UpdateScene::kBarBack, UpdateScene::kBarFill})
+        textures.loadAsync(picture, {});
     return true;
+}
+
+LogoScene::~LogoScene() {
+    // The copier holds the scene until it has posted its result, so it is done or about to be.
+    if (copier_.joinable()) copier_.join();
 }
 
 engine::Object* LogoScene::run() {
@@ -122,14 +134,18 @@ void LogoScene::initLoginScene(engine::Node* layer) {
 }
 
 void LogoScene::nextAutoJump(engine::Node* layer, engine::Node* picture) {
-    CopyZpkRes();
-    auto toCheck = [] { runUpdateScene(); };
-    if (!picture) {
-        layer->scheduleOnce(kLastKey, kFadeDelay + kFadeTime, toCheck);
-        return;
-    }
-    picture->runAction(engine::sequence(
-        {engine::delay(kFadeDelay), engine::fadeOut(kFadeTime), engine::callFunction(std::move(toCheck))}));
+    // A layer taken off its scene has no start to go on with.
+    auto* scene = dynamic_cast<LogoScene*>(layer->parent());
+    if (!scene) return;
+    scene->CopyZpkRes([keep = engine::Ref<engine::Node>(layer), shown = engine::Ref<engine::Node>(picture)] {
+        auto toCheck = [] { runUpdateScene(); };
+        if (!shown) {
+            keep->scheduleOnce(kLastKey, kFadeDelay + kFadeTime, toCheck);
+            return;
+        }
+        shown->runAction(engine::sequence(
+            {engine::delay(kFadeDelay), engine::fadeOut(kFadeTime), engine::callFunction(std::move(toCheck))}));
+    });
 }
 
 bool LogoScene::looksWhole(const std::filesystem::path& file) {
@@ -149,17 +165,32 @@ bool LogoScene::looksWhole(const std::filesystem::path& file) {
     return pages == 0 || size >= pages * page;
 }
 
-void LogoScene::CopyZpkRes() {
+void LogoScene::CopyZpkRes(std::function<void()> mounted) {
     // A kill in the middle of a write leaves its temporary behind, as large as the file it was to replace.
     for (const std::filesystem::path& folder : {saveFolder(), engine::Files::writablePath()})
         engine::Files::removeUnfinished(folder);
     Utils::deleteSdCardResource();
-    // Copied files are never overwritten: a newer packaged copy comes in only after the wipe above. Each copy goes
-    // under a temporary name first, so a start killed mid-copy leaves no half file under the real one.
-    for (const char* name : {"font.ttf", "package.db"}) {
-        if (!copyPackaged(name)) engine::Log::info("copyResource {} to SD fail !", name);
-    }
+    // Copied files are never overwritten: a newer packaged copy comes in only after the wipe above. The worker never
+    // copies a reference: what it holds it moves on to the rendering thread, where counts may change.
+    if (copier_.joinable()) copier_.join();
+    engine::PendingWork pending;
+    copier_ = std::thread([self = engine::Ref<LogoScene>(this), save = saveFolder(), mounted = std::move(mounted),
+                           pending]() mutable {
+        std::vector<std::string> failed;
+        for (const char* name : kCopied) {
+            if (!copyPackaged(save, name)) failed.emplace_back(name);
+        }
+        engine::MainThread::post([self = std::move(self), failed = std::move(failed), mounted = std::move(mounted)] {
+            for (const std::string& name : failed) engine::Log::info("copyResource {} to SD fail !", name);
+            mountPackages();
+            // The labels' face is read here, in a frame with room, rather than by the first label of the update check.
+            engine::FontCache::instance().get("", kLabelSize);
+            if (mounted) mounted();
+        });
+    });
+}
 
+void LogoScene::mountPackages() {
     const std::filesystem::path downloaded = saveFolder() / "addres.db";
     std::error_code error;
     std::shared_ptr<engine::Package> package;

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <thread>
 
 #include "engine/scene/layer.h"
 
@@ -20,6 +22,7 @@ public:
 
     static LogoScene* create();
     bool init();
+    ~LogoScene() override;
     // Runs a new logo scene and answers its logo layer.
     static engine::Object* run();
 
@@ -27,14 +30,18 @@ public:
 
     // Starts the picture sequence on a logo layer; the copy, the fade and the update check follow it.
     static void initLoginScene(engine::Node* layer);
-    // The first-run copy and the mounting of the packages; runs within one frame.
-    static void CopyZpkRes();
+    // The first-run copy and the mounting of the packages, then `mounted`. The copies, some megabytes, are made on a
+    // worker thread, so that no frame carries them; the rest runs on the rendering thread.
+    void CopyZpkRes(std::function<void()> mounted);
     // True when the file is a whole SQLite file: its header is there and the file holds every page it counts. A
     // package cut short by a killed write fails this without the package reader's error lines.
     static bool looksWhole(const std::filesystem::path& file);
 
 private:
     static void nextAutoJump(engine::Node* layer, engine::Node* picture);
+    // The downloads' package, checked and mounted before the packaged resources; the resource settings saved.
+    static void mountPackages();
 
     engine::Ref<engine::Layer> layer_;
+    std::thread copier_;
 };

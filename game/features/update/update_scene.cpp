@@ -22,6 +22,7 @@
 #include "game/data/tables/db_manager.h"
 #include "game/features/login/gateway.h"
 #include "game/features/login/login_scene.h"
+#include "game/features/login/login_screens.h"
 #include "game/features/update/download_worker.h"
 #include "game/features/update/file_list.h"
 #include "game/features/update/logo_scene.h"
@@ -59,17 +60,17 @@ UpdateScene* UpdateScene::create() {
 }
 
 bool UpdateScene::init() {
-    if (auto* ground = engine::Sprite::create("20130603/ResourcesNew/bg_dynamic2.jpg")) {
+    if (auto* ground = engine::Sprite::create(kGround)) {
         ground->setPosition({640, 360});
         ground->setScale(1.5f);
         addChild(ground);
     }
     // The fill grows from the left over its back.
-    if (auto* back = engine::Sprite::create("20130603/ResourcesNew/ui_common_back.png")) {
+    if (auto* back = engine::Sprite::create(kBarBack)) {
         back->setPosition({640, kBarY});
         addChild(back);
     }
-    if (engine::Sprite* fill = engine::Sprite::create("20130603/ResourcesNew/ui_common_down.png")) {
+    if (engine::Sprite* fill = engine::Sprite::create(kBarFill)) {
         fill->setAnchorPoint({0, 0.5f});
         fill->setPosition({640 - fill->contentSize().width / 2, kBarY});
         bar_ = fill;
@@ -412,12 +413,34 @@ void UpdateScene::fillBarToLogin() {
     // Every update is in place by now, so the pictures decoded here are the ones the login shows.
     if (!warming_) {
         warming_ = true;
-        engine::TextureCache::instance().loadAsync(scenes::loginTextures(), {}, [self] { self->warmed_ = true; });
+        engine::TextureCache::instance().loadAsync(loginTextures(), {}, [self] { self->warmed_ = true; });
     }
     if (shownPercent_ >= 100 && warmed_) return toLogin();
     const std::string text = status_ ? status_->string() : std::string();
     show(text, shownPercent_ + kBarPoints);
     scheduleOnce("fillBar", kBarStep, [self] { self->fillBarToLogin(); });
+}
+
+const std::vector<std::string>& UpdateScene::loginLayouts() {
+    static const std::vector<std::string> layouts{UILogin::kLayout,
+                                                  UIPassport::kLayout,
+                                                  UIServerList::kLayout,
+                                                  UIServerListScroll::kLayout,
+                                                  UIServerListButton::kLayout,
+                                                  UIPlayerInputName::kLayout,
+                                                  UICreateRole::kLayout,
+                                                  UIMovie01_07::kLayout,
+                                                  UIMovieCloseBtn::kLayout,
+                                                  UIAgreementKR::kLayout,
+                                                  UILoginKRBind::kLayout};
+    return layouts;
+}
+
+std::vector<std::string> UpdateScene::loginTextures() {
+    std::vector<std::string> names = scenes::layoutTextures(loginLayouts());
+    // The login scene adds this sheet itself, for a picture of the regional edition.
+    names.emplace_back("20130603/ResourcesNew/UI_Main_i_1.plist");
+    return names;
 }
 
 void UpdateScene::toLogin() {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <json/value.h>
 
@@ -15,6 +16,11 @@
 
 class UpdateScene : public engine::Scene {
 public:
+    // The scene's own pictures, which the logo has decoded before the scene comes.
+    static constexpr const char* kGround = "20130603/ResourcesNew/bg_dynamic2.jpg";
+    static constexpr const char* kBarBack = "20130603/ResourcesNew/ui_common_back.png";
+    static constexpr const char* kBarFill = "20130603/ResourcesNew/ui_common_down.png";
+
     static UpdateScene* create();
     bool init();
     ~UpdateScene() override;
@@ -40,6 +46,11 @@ public:
     // The size that the box before a download names: whole megabytes, at least 1.
     static int megabytes(std::uint64_t bytes);
     static bool readOffer(const Json::Value& body, const std::string& installed, Offer& offer);
+    // The layouts of the login's screens and the opening movie.
+    static const std::vector<std::string>& loginLayouts();
+    // The sheets and pictures that the login's layouts name, and the sheet the login scene adds: decoded while the
+    // bar fills, so that no screen of the login decodes one when it opens.
+    static std::vector<std::string> loginTextures();
 
 private:
     void check();

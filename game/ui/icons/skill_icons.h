@@ -71,7 +71,6 @@ public:
     bool isReady() const;
     // Fires when `fire` is set and the icon is ready; returns readiness.
     bool autoTrigger(bool fire);
-    bool isTutorialHold() const { return tutorialHold_; }
 
     void updateTime(float seconds);
     void onEnter() override;

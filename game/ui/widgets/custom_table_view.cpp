@@ -28,9 +28,11 @@ bool CustomTableView::init() {
 }
 
 float CustomTableView::cellLength() const {
-    if (usedCells_.empty() || usedCells_.front()->children().empty()) return 0;
-    const engine::Size size = usedCells_.front()->children().front()->contentSize();
-    return direction() == engine::ScrollDirection::Horizontal ? size.width : size.height;
+    if (usedCells_.empty()) return 0;
+    // The cell's own length, as its data source gave it: a row drawn smaller than its cell would page and snap
+    // short of whole cells, and the list would come to rest with its top row cut.
+    const unsigned index = usedCells_.front()->index();
+    return index + 1 < positions_.size() ? positions_[index + 1] - positions_[index] : 0;
 }
 
 engine::Vec2 CustomTableView::clamped(engine::Vec2 at) const {

@@ -7,9 +7,9 @@
 
 #include "engine/controls/table_view.h"
 
-// Every cell holds one content node as its first child, of the cell's size: snapping and paging measure the cell
-// length from the first child of the first shown cell. A tap never reaches the delegate's cell-touched notice; rows
-// answer through their buttons.
+// Every cell holds one content node as its first child: snapping and paging go by the length of the first shown
+// cell, as the data source sizes it. A tap never reaches the delegate's cell-touched notice; rows answer through
+// their buttons.
 class CustomTableView : public engine::TableView {
 public:
     static constexpr float kNextShare = 0.9f;  // snap factors, of a cell, towards the last step and against it
@@ -21,7 +21,6 @@ public:
     bool init();
 
     void autoAlignment(bool on) { autoAlign_ = on; }
-    bool isAutoAlignment() const { return autoAlign_; }
     void tableViewNextPage(int cells);
     void tableViewPreviousPage(int cells);
 
@@ -38,12 +37,11 @@ public:
     const std::set<unsigned>& reloadIndices() const { return reload_; }
 
     void setHideEvent(bool on);
-    bool isHideEvent() const { return hide_; }
     void reSetButtonEvent();
     void showItems();
     const std::vector<engine::Ref<engine::Node>>& collectedCells() const { return cells_; }
 
-    // The length of a cell along the direction, from the first shown cell's content; 0 without one.
+    // The length of a cell along the direction, that of the first shown cell; 0 without one.
     float cellLength() const;
 
     bool onTouchBegan(const engine::Touch& touch) override;

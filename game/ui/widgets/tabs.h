@@ -114,7 +114,6 @@ public:
     ~CCAsyncSprite() override;
     static CCAsyncSprite* create(std::string_view path, float delay = 0);
     const std::string& path() const { return path_; }
-    bool isLoaded() const { return loaded_; }
 
 private:
     void startLoading();

@@ -43,6 +43,9 @@ int FightManager::casterSkill(BaseSprite& caster, int skillId, int grade) {
                  : selectAttackTage(team->position, radius, def->teamCount - 1, *team, target, false);
         for (BaseSprite* other : more) total += castOnTeam(caster, *def, other, false);
     }
+    // Only the line-up's fighters have statistics; the battle report reads them.
+    if (DataManager* data = DataManager::getInstance())
+        data->AddStatisticsHurtData(caster.getID(), def->id, def->combine, def->type, total);
     if (def->id == kOrdinaryAttack || def->id <= 0) return total;
     for (int effectId : def->effectIds) {
         const T_SKILL_EFFECT* row = effect(effectId);
@@ -87,6 +90,8 @@ int FightManager::castOnTeam(BaseSprite& caster, const SkillDef& def, BaseSprite
         const bool help = def.helps();
         BaseSprite* pool = def.targetKind == 1 ? casterTeam : target;
         const int picks = def.targetKind == 3 ? 1 : std::max(def.useLimit, 1);
+        for (auto* list : {&queued.ids, &queued.values, &queued.effects})
+            list->reserve(static_cast<std::size_t>(picks));
         for (int i = 0; i < picks && pool; ++i) {
             BaseSprite* member = nullptr;
             if (def.targetKind == 3 && help) {
@@ -118,14 +123,21 @@ int FightManager::castOnTeam(BaseSprite& caster, const SkillDef& def, BaseSprite
 
 void FightManager::refreshSkill(float dt) {
     // Hits may queue more skills (inspire) and kill casters, so the landed ones are taken out first and walked after.
-    std::vector<QueuedSkill> landing, waiting;
-    waiting.reserve(queue_.size());
-    for (QueuedSkill& queued : queue_) {
+    // The waiting ones close up in place, and both lists keep their room from frame to frame.
+    landing_.clear();
+    std::size_t waiting = 0;
+    for (std::size_t i = 0; i < queue_.size(); ++i) {
+        QueuedSkill& queued = queue_[i];
         queued.elapsed += dt;
-        (queued.elapsed >= queued.delay ? landing : waiting).push_back(std::move(queued));
+        if (queued.elapsed >= queued.delay) {
+            landing_.push_back(std::move(queued));
+        } else {
+            if (i != waiting) queue_[waiting] = std::move(queued);
+            ++waiting;
+        }
     }
-    queue_ = std::move(waiting);
-    for (const QueuedSkill& queued : landing) {
+    queue_.erase(queue_.begin() + static_cast<std::ptrdiff_t>(waiting), queue_.end());
+    for (const QueuedSkill& queued : landing_) {
         const SkillDef* def = skill(queued.skillId);
         if (!def) continue;
         // A hit whose projectile cannot be made lands at once. Projectiles fly faster in the camp war's battlefield.

@@ -29,23 +29,40 @@ void FightManager::searchEnemy(const BaseSprite& searcher, const engine::Rect& r
     outId = -1;
     outType = 0;
     if (searcher.IsDeath() || !searcher.alive()) return;
-    float best = 9999;
     // The cheap tests first: a crowd of teams is mostly out of the rectangle.
-    for (BaseSprite* other : teams_) {
-        if (other == &searcher || other->side == searcher.side || !rect.contains(other->position)) continue;
-        if (!other->getLeader() || !other->alive()) continue;
+    const auto counts = [&](const BaseSprite* other) {
+        if (other == &searcher || other->side == searcher.side || !rect.contains(other->position)) return false;
+        if (!other->getLeader() || !other->alive()) return false;
         if (const auto* monster = dynamic_cast<const GeneralMonster*>(other)) {
             const int kind = monster->getMonsterType();
-            if (kind == 4) continue;
-            if ((kind == 5 || kind == 6) && searcher.getSpriteType() == kPlayerTeam) continue;
+            if (kind == 4) return false;
+            if ((kind == 5 || kind == 6) && searcher.getSpriteType() == kPlayerTeam) return false;
         }
-        const float d = Utils::getTwoPointDistance(searcher.position, other->position);
-        if (d < best) {
-            best = d;
-            outId = other->getID();
-            outType = other->getSpriteType();
+        return true;
+    };
+    // The nearest within 9999 px; of equally near ones, the first registered.
+    constexpr float kFarthest = 9999;
+    const BaseSprite* found = nullptr;
+    if (const TeamCells* cells = teamCells()) {
+        const int number = cells->nearest(searcher.position, kFarthest, [&](int n) {
+            const BaseSprite* other = teams_[static_cast<std::size_t>(n)];
+            return counts(other) ? Utils::getTwoPointDistance(searcher.position, other->position) : -1.0f;
+        });
+        if (number >= 0) found = teams_[static_cast<std::size_t>(number)];
+    } else {
+        float best = kFarthest;
+        for (const BaseSprite* other : teams_) {
+            if (!counts(other)) continue;
+            const float d = Utils::getTwoPointDistance(searcher.position, other->position);
+            if (d < best) {
+                best = d;
+                found = other;
+            }
         }
     }
+    if (!found) return;
+    outId = found->getID();
+    outType = found->getSpriteType();
 }
 
 BaseSprite* FightManager::choiceMonsterTarget(engine::Vec2 point, const engine::Rect& rect) const {
@@ -194,11 +211,18 @@ void FightManager::wanderOwnTeam() {
     wanderDirection_ = r < way.low ? way.lowTurn : r > way.high ? way.highTurn : way.otherTurn;
 }
 
+void FightManager::setAnchor(BaseSprite& team, engine::Vec2 anchor) {
+    if (team.position == anchor) return;
+    team.position = anchor;
+    // The squares of the searches follow the teams as they move.
+    teamCells_.moved(team);
+}
+
 void FightManager::followLeaders() {
     for (BaseSprite* team : teams_) {
         const BaseSprite* leader = team->getLeader();
         if (!leader || team->IsDeath()) continue;
-        team->position = team->getRanksPoint();
+        setAnchor(*team, team->getRanksPoint());
         team->state = leader->state == kWalking ? kWalking : kStanding;
     }
 }
@@ -429,9 +453,8 @@ bool FightManager::isExistedMainPlayer() const {
 
 void FightManager::endFallen(float dt) {
     // Most frames nobody has fallen: look before copying the registry, which the end of a death may change.
-    bool anyFallen = false;
-    followers_.forEach([&](int, const std::unique_ptr<Follower>& f) { anyFallen = anyFallen || f->IsDeath(); });
-    if (anyFallen) {
+    const std::vector<Follower*>& members = memberOrder();
+    if (std::any_of(members.begin(), members.end(), [](const Follower* f) { return f->IsDeath(); })) {
         for (Follower* member : followers()) {
             BaseSprite* host = member->getHoster();
             // Seen once: the team forgets the fallen member and the HUD is told.
@@ -449,7 +472,7 @@ void FightManager::endFallen(float dt) {
 }
 
 void FightManager::updateAI(float dt) {
-    touchRegistry();
+    nextStamp();
     DataManager* data = DataManager::getInstance();
     if (data) data->setMemoryTotalTime(data->getMemoryTotalTime() + dt);
     // The end of dying runs on its own clock, whatever stops the rest of the step, so that a fallen leader hands
@@ -458,6 +481,12 @@ void FightManager::updateAI(float dt) {
     specialEffects_.update(dt);
     followLeaders();
     if (data && (data->getSceneOver() || data->getISNetReconnect())) return;
+    // From here on teams move only by walking, which keeps the squares of the searches up to date.
+    stepping_ = true;
+    const struct Stepped {
+        bool& stepping;
+        ~Stepped() { stepping = false; }
+    } stepped{stepping_};
     Events::EVENTPARAM step;
     step.f120 = dt;
     if (camp_) {
@@ -481,6 +510,12 @@ void FightManager::updateAI(float dt) {
     Events::EventInterface::ExecuteCallbackEvent(Events::CE_ENERGY_REFRESH, &step);
 }
 
+const TeamCells* FightManager::teamCells() const {
+    if (!stepping_) return nullptr;
+    if (!teamCells_.fresh(stamp_)) teamCells_.rebuild(teams_, stamp_);
+    return &teamCells_;
+}
+
 void FightManager::moveHorizons(float dt) {
     (void)dt;
     // Only the world's own fight moves the world's map; a fight of a test or a benchmark leaves it alone.
@@ -499,7 +534,8 @@ void FightManager::refreshUI() {
 void FightManager::LinedUpWalkFollower(BaseSprite& team, engine::Vec2 point, int dir) {
     BaseSprite* leader = team.getLeader();
     if (!leader || !leader->getCanMove()) return;
-    const engine::Vec2 anchor = team.position = team.getRanksPoint();
+    const engine::Vec2 anchor = team.getRanksPoint();
+    setAnchor(team, anchor);
     if (dir == -1) {
         if (point.x == anchor.x && point.y == anchor.y) {
             BaseSprite* enemy = team.getEnemy();
@@ -596,17 +632,30 @@ std::vector<BaseSprite*> FightManager::selectAttackTage(engine::Vec2 point, floa
                                                         const BaseSprite& casterTeam, const BaseSprite* primary,
                                                         bool help) const {
     std::vector<BaseSprite*> found;
-    for (BaseSprite* other : teams_) {
-        if (static_cast<int>(found.size()) >= count) break;
+    const auto take = [&](BaseSprite* other) {
         // The cheap tests first: a crowd of teams is mostly out of reach.
-        if (other == &casterTeam || other == primary || (other->side == casterTeam.side) != help) continue;
-        if (Utils::getTwoPointDistance(point, other->position) >= radius) continue;
-        if (!other->getLeader() || !other->alive()) continue;
+        if (other == &casterTeam || other == primary || (other->side == casterTeam.side) != help) return;
+        if (Utils::getTwoPointDistance(point, other->position) >= radius) return;
+        if (!other->getLeader() || !other->alive()) return;
         if (const auto* monster = dynamic_cast<const GeneralMonster*>(other)) {
             const int kind = monster->getMonsterType();
-            if (kind == 4 || kind == 5 || kind == 6) continue;
+            if (kind == 4 || kind == 5 || kind == 6) return;
         }
         found.push_back(other);
+    };
+    // In the order the teams came, whether they are looked up around the point or walked.
+    if (const TeamCells* cells = teamCells()) {
+        cells->around(point, radius, nearby_);
+        std::sort(nearby_.begin(), nearby_.end());
+        for (int n : nearby_) {
+            if (static_cast<int>(found.size()) >= count) break;
+            take(teams_[static_cast<std::size_t>(n)]);
+        }
+        return found;
+    }
+    for (BaseSprite* other : teams_) {
+        if (static_cast<int>(found.size()) >= count) break;
+        take(other);
     }
     return found;
 }

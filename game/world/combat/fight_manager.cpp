@@ -318,10 +318,16 @@ BaseSprite* FightManager::teamById(int id) const {
 }
 
 std::vector<Follower*> FightManager::followers() const {
-    std::vector<Follower*> all;
-    all.reserve(followers_.size());
-    followers_.forEach([&](int, const std::unique_ptr<Follower>& f) { all.push_back(f.get()); });
-    return all;
+    return memberOrder();
+}
+
+const std::vector<Follower*>& FightManager::memberOrder() const {
+    if (memberOrderRoster_ != roster_ || memberOrder_.size() != followers_.size()) {
+        memberOrder_.clear();
+        followers_.forEach([&](int, const std::unique_ptr<Follower>& f) { memberOrder_.push_back(f.get()); });
+        memberOrderRoster_ = roster_;
+    }
+    return memberOrder_;
 }
 
 BaseSprite* FightManager::findMember(int id) const {
@@ -341,7 +347,7 @@ engine::Vec2 FightManager::slotPoint(const BaseSprite& team, int slot) const {
 }
 
 void FightManager::placeTeam(BaseSprite& team, engine::Vec2 anchor) {
-    team.position = anchor;
+    setAnchor(team, anchor);
     for (BaseSprite* member : team.members()) {
         member->position = slotPoint(team, member->getPositionId());
         member->setState(kStanding);

@@ -11,6 +11,7 @@
 
 #include "game/data/tables/rows_heroes.h"
 #include "game/world/combat/formulas.h"
+#include "game/world/combat/team_cells.h"
 #include "game/world/effects/fly_skills.h"
 #include "game/world/effects/special_effects_manager.h"
 #include "game/world/figures/base_sprite.h"
@@ -259,6 +260,7 @@ private:
     void wanderOwnTeam();
     // Every team's anchor follows from its leader.
     void followLeaders();
+    void setAnchor(BaseSprite& team, engine::Vec2 anchor);
     // A summon's time ends: its members fall.
     static void endSummon(GeneralMonster& summon);
     // A feared member standing in a team runs off to a random point: of the screen, or of its monsters' area.
@@ -266,6 +268,8 @@ private:
     // This is the world's fight, walking on the loaded map's own grid.
     bool onWorldMap() const;
     void refreshFollower(float dt);
+    // Within a step, the teams sorted into squares for the searches; null outside it, where they walk every team.
+    const TeamCells* teamCells() const;
     int castOnTeam(BaseSprite& caster, const SkillDef& skill, BaseSprite* target, bool primary);
     void refreshSkill(float dt);
 
@@ -281,17 +285,29 @@ private:
     std::vector<std::unique_ptr<Follower>> followerPool_;
     std::vector<BaseSprite*> teams_;
     std::map<int, BaseSprite*> teamIndex_;
+    mutable TeamCells teamCells_;
+    bool stepping_ = false;
+    mutable std::vector<int> nearby_;  // the teams around a skill's point
     std::vector<QueuedSkill> queue_;
+    std::vector<QueuedSkill> landing_;  // this frame's hits, taken off the queue
     const WalkGrid* grid_ = nullptr;
     RouteBook walks_;
     float restraintPercent_ = 0;
     float recoveryTime_ = 0;
     int casts_ = 0;
-    int removals_ = 0;
+    int removals_ = 0;  // members taken off the registry, so that a walk can tell
     unsigned stamp_ = 1;
+    unsigned roster_ = 0;  // changes with the registry only
+    void nextStamp() { stamp_ = stamp_ + 1 == 0 ? 1 : stamp_ + 1; }
     void touchRegistry() {
-        stamp_ = stamp_ + 1 == 0 ? 1 : stamp_ + 1;
-    }  // members taken off the registry, so that a walk can tell
+        ++roster_;
+        nextStamp();
+    }
+    // The members in the order they entered, kept between changes of the registry: the walks of every frame read
+    // this list instead of the dictionary's nodes.
+    const std::vector<Follower*>& memberOrder() const;
+    mutable std::vector<Follower*> memberOrder_;
+    mutable unsigned memberOrderRoster_ = ~0u;
     int followerCounter_ = 900000;
     int calledOutCounter_ = 9999;
     int currentWave_ = 1;

@@ -1,6 +1,7 @@
 #include "game/world/combat/status_effects.h"
 
 #include <algorithm>
+#include <bit>
 
 #include <cstdlib>
 
@@ -165,7 +166,7 @@ void SkillEffectAttribute::startBase(Status s, int durationMs, const std::string
 
 void SkillEffectAttribute::initChangeAttribute(int index, int durationMs, int value) {
     if (index < 0 || index >= static_cast<int>(change_.size())) return;
-    armed_ = true;
+    changesArmed_ |= std::uint32_t{1} << index;
     StatusBlock& entry = change_[index];
     entry = {};
     entry.total = static_cast<float>(durationMs) / 1000.0f;
@@ -260,33 +261,49 @@ void SkillEffectAttribute::advance(Status s, float dt) {
 }
 
 void SkillEffectAttribute::updataSkillEffectAttribute(float dt) {
-    if (!armed_) return;
-    // Whatever starts a status from here on arms the next update again.
-    armed_ = false;
-    bool on = false;
+    // In table order, as a walk of every block: a status that a hook starts further down the table advances in
+    // this same update, and the attribute changes come right after the reduced base attributes.
+    constexpr int kChangesAfter = static_cast<int>(S::ReduceBaseAttribute);
+    if (armed_ == 0 && changesArmed_ == 0) return;
+    bool changesPassed = false;
+    const auto passChanges = [&] {
+        changesPassed = true;
+        if (changesArmed_ != 0) advanceChanges(dt);
+    };
     for (int i = 0; i < kStatusCount; ++i) {
-        const auto s = static_cast<Status>(i);
-        if (blocks_[static_cast<std::size_t>(i)].on) advance(s, dt);
-        on = on || blocks_[static_cast<std::size_t>(i)].on;
-        if (s == S::ReduceBaseAttribute) {
-            for (int index = 0; index < static_cast<int>(change_.size()); ++index) {
-                StatusBlock& entry = change_[index];
-                if (!entry.on) continue;
-                entry.elapsed += dt;
-                if (entry.elapsed >= entry.total) {
-                    entry = {};
-                    onEndChange(index);
-                } else {
-                    on = true;
-                }
+        const std::uint64_t ahead = armed_ >> i;
+        const int next = ahead != 0 ? i + std::countr_zero(ahead) : kStatusCount;
+        if (next > kChangesAfter && !changesPassed) passChanges();
+        if (next >= kStatusCount) break;
+        i = next;
+        if (blocks_[static_cast<std::size_t>(i)].on) advance(static_cast<Status>(i), dt);
+        // An end hook may start the status again, which arms it again.
+        if (!blocks_[static_cast<std::size_t>(i)].on) armed_ &= ~(std::uint64_t{1} << i);
+        if (i == kChangesAfter) passChanges();
+    }
+}
+
+void SkillEffectAttribute::advanceChanges(float dt) {
+    // In index order; an end hook may start a later entry, which then advances in this same walk.
+    for (int index = 0; index < static_cast<int>(change_.size()); ++index) {
+        const std::uint32_t ahead = changesArmed_ >> index;
+        if (ahead == 0) break;
+        index += std::countr_zero(ahead);
+        StatusBlock& entry = change_[index];
+        if (entry.on) {
+            entry.elapsed += dt;
+            if (entry.elapsed >= entry.total) {
+                entry = {};
+                onEndChange(index);
             }
         }
+        if (!change_[index].on) changesArmed_ &= ~(std::uint32_t{1} << index);
     }
-    // An end hook may start another status, which arms the update again.
-    armed_ = armed_ || on;
 }
 
 void SkillEffectAttribute::reinit() {
+    armed_ = 0;
+    changesArmed_ = 0;
     blocks_ = {};
     add_ = reduce_ = {};
     addBase_ = reduceBase_ = {};

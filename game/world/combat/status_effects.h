@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -89,12 +90,13 @@ public:
     virtual ~SkillEffectAttribute() = default;
 
     const StatusBlock& block(Status s) const { return blocks_[static_cast<int>(s)]; }
-    // Writing access arms the update, which a figure without statuses skips.
+    // Writing access arms the update of that status; the update passes over the others.
     StatusBlock& block(Status s) {
-        armed_ = true;
+        armed_ |= std::uint64_t{1} << static_cast<int>(s);
         return blocks_[static_cast<int>(s)];
     }
-    bool is(Status s) const { return block(s).on; }
+    // A status that was never armed is off, and its block is not read: the crowd's checks stay on one word.
+    bool is(Status s) const { return armedFor(s) && block(s).on; }
     float valueOf(Status s) const { return is(s) ? block(s).value : 0.0f; }
 
     void initBleeding(int durationMs, int intervalMs, int number) {
@@ -174,10 +176,10 @@ public:
         if (is(s)) block(s).elapsed = block(s).total;
     }
     void endChangeSoon(int index) {
-        armed_ = true;
+        changesArmed_ |= std::uint32_t{1} << index;
         if (change_[index].on) change_[index].elapsed = change_[index].total;
     }
-    bool changeOn(int index) const { return change_[index].on; }
+    bool changeOn(int index) const { return changeArmed(index) && change_[index].on; }
     void cleanChangeAttribute(int index) { change_[index] = {}; }
     // Advances every status once, in table order.
     void updataSkillEffectAttribute(float dt);
@@ -186,12 +188,12 @@ public:
 
     int manaShieldToHurt() const;
     // Attribute slot of a property kind (AddAttribute and ReduceAttribute).
-    int addedOf(int property) const { return slotOf(add_, property); }
-    int reducedOf(int property) const { return slotOf(reduce_, property); }
+    int addedOf(int property) const { return armedFor(Status::AddAttribute) ? slotOf(add_, property) : 0; }
+    int reducedOf(int property) const { return armedFor(Status::ReduceAttribute) ? slotOf(reduce_, property) : 0; }
     // 0 attack speed, 1 move speed.
-    int addedBase(int slot) const { return addBase_[slot]; }
-    int reducedBase(int slot) const { return reduceBase_[slot]; }
-    int changeOf(int index) const { return change_[index].on ? change_[index].number : 0; }
+    int addedBase(int slot) const { return armedFor(Status::AddBaseAttribute) ? addBase_[slot] : 0; }
+    int reducedBase(int slot) const { return armedFor(Status::ReduceBaseAttribute) ? reduceBase_[slot] : 0; }
+    int changeOf(int index) const { return changeOn(index) ? change_[index].number : 0; }
     const std::vector<int>& inspireSkills() const { return inspireSkills_; }
     float reductionFactor() const { return is(Status::ReductionHurt) ? block(Status::ReductionHurt).value : 1.0f; }
 
@@ -223,14 +225,23 @@ private:
     static int slotOf(const std::array<int, 12>& slots, int property);
     void advance(Status s, float dt);
     void finish(Status s);
+    void advanceChanges(float dt);
 
+    bool armedFor(Status s) const { return (armed_ >> static_cast<int>(s) & 1) != 0; }
+    bool changeArmed(int index) const { return (changesArmed_ >> index & 1) != 0; }
+
+    // A bit for each status and each attribute change that may be on, set by every writing access and cleared by
+    // the update once it finds the block off; the slots of the attribute statuses are 0 while theirs is clear.
+    // A crowd of figures carries few statuses each, and the update reads only their blocks.
+    std::uint64_t armed_ = 0;
+    std::uint32_t changesArmed_ = 0;
     std::array<StatusBlock, kStatusCount> blocks_{};
     std::array<int, 12> add_{}, reduce_{};
     std::array<int, 2> addBase_{}, reduceBase_{};
     std::array<StatusBlock, 24> change_{};
     std::vector<int> inspireSkills_;
     int powerDead_ = 0;
-    bool armed_ = false;  // some status may be on
+    static_assert(kStatusCount <= 64 && std::tuple_size_v<decltype(change_)> <= 32);
 };
 
 // The kind an entry of the attribute changes removes when it ends; 0 for entries 16-23.

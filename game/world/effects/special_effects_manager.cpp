@@ -50,7 +50,7 @@ void SpecialEffectsManager::BezierForBeatBacked(BaseSprite& team, int attackerId
         if (member->IsDeath() || getBeatBacked(*member)) continue;
         jump(*member, reach(member->position, direction, distance), false);
     }
-    engine::Log::info("jifei");
+    engine::Log::debug("jifei");
     team.cleanEnemy();
 }
 

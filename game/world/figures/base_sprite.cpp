@@ -5,6 +5,7 @@
 
 #include "game/core/utils/geometry.h"
 #include "game/core/utils/random.h"
+#include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
 #include "game/world/combat/fight_manager.h"
 
@@ -43,6 +44,7 @@ int BaseSprite::getMoveSpeed() const {
 
 void BaseSprite::hurt(int damage, int effect, int attackerId, bool showNumber) {
     if (IsDeath() || is(S::Protect)) return;
+    if (DataManager* data = DataManager::getInstance()) data->AcceptHurt(getID(), damage);
     const int hp = std::clamp(getHp() - damage, 0, std::max(getTotalHp(), 0));
     setHp(hp);
     if (showNumber) shownNumbers.push_back({-damage, effect});
@@ -62,6 +64,7 @@ void BaseSprite::hurt(int damage, int effect, int attackerId, bool showNumber) {
 
 void BaseSprite::recovery(int amount, int effect) {
     if (IsDeath()) return;
+    if (DataManager* data = DataManager::getInstance()) data->AcceptCure(getID(), amount);
     setHp(std::clamp(getHp() + amount, 0, std::max(getTotalHp(), 0)));
     shownNumbers.push_back({amount, effect});
 }

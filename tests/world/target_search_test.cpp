@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/world/combat_fixture.h"
+
+namespace world {
+namespace {
+
+// A monster team of the other side, standing at a point; kind 0 is a plain one, and a team may have lost its members.
+struct Foe {
+    engine::Vec2 at;
+    int kind = 1;
+    bool fallen = false;
+    bool empty = false;
+};
+
+// Player team 1 stands at (1000, 1000) and looks within the rectangle; foes are registered in the order given and
+// take ids 101, 102, ... The answer is the foe's index, or -1.
+int nearestFoe(const std::vector<Foe>& foes, engine::Rect rect = engine::Rect(0, 0, 1e7f, 1e7f)) {
+    FightManager fight;
+    BaseSprite& heroes = fight.addTeam(1, kPlayerTeam, 0, {1000, 1000});
+    addFighter(fight, heroes, 11, 0, 100);
+    int memberId = 200;
+    for (std::size_t i = 0; i < foes.size(); ++i) {
+        auto& monster =
+            static_cast<GeneralMonster&>(fight.addTeam(101 + static_cast<int>(i), kMonsterTeam, 1, foes[i].at));
+        monster.setMonsterType(foes[i].kind);
+        if (foes[i].empty) continue;
+        BaseSprite& member = addFighter(fight, monster, ++memberId, 0, 100);
+        if (foes[i].fallen) member.setDeath();
+    }
+    int id = 0, type = 0;
+    fight.searchEnemy(heroes, rect, id, type);
+    if (id < 0) {
+        EXPECT_EQ(type, 0);
+        return -1;
+    }
+    EXPECT_EQ(type, kMonsterTeam);
+    return id - 101;
+}
+
+TEST(TargetSearch, TheNearestFoeWinsAndTheFirstRegisteredBreaksATie) {
+    struct Case {
+        const char* what;
+        std::vector<Foe> foes;
+        int expected;
+    };
+    const Case cases[] = {
+        {"nearest", {{{1300, 1000}}, {{1000, 1100}}, {{1200, 1200}}}, 1},
+        {"equal distances: the first", {{{1000, 1300}}, {{700, 1000}}, {{1300, 1000}}}, 0},
+        {"a tie after a nearer one", {{{1500, 1000}}, {{1100, 1000}}, {{1000, 900}}}, 1},
+        {"escorts, chests and summons are not for heroes",
+         {{{1010, 1000}, 5}, {{1000, 1010}, 4}, {{990, 1000}, 6}},
+         -1},
+        {"past the escort to a plain one", {{{1010, 1000}, 5}, {{1400, 1000}}}, 1},
+        {"a team without members is passed over", {{{1010, 1000}, 1, false, true}, {{1400, 1000}}}, 1},
+        {"beyond the search's reach of 9999 px", {{{12000, 1000}}}, -1},
+        {"just within it", {{{10998, 1000}}}, 0},
+        {"a fallen team is passed over", {{{1010, 1000}, 1, true}, {{1600, 1000}}}, 1},
+        {"nobody", {}, -1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(nearestFoe(c.foes), c.expected) << c.what;
+    // Only anchors inside the rectangle count, however near the others are.
+    const std::vector<Foe> spread = {{{1001, 1000}}, {{2100, 1000}}, {{2500, 1000}}};
+    EXPECT_EQ(nearestFoe(spread, engine::Rect(2000, 0, 1000, 2000)), 1);
+    EXPECT_EQ(nearestFoe(spread, engine::Rect(3000, 0, 1000, 2000)), -1);
+}
+
+TEST(TargetSearch, ASkillsExtraTargetsComeInOrderWithinTheRadius) {
+    FightManager fight;
+    BaseSprite& heroes = fight.addTeam(1, kPlayerTeam, 0, {500, 500});
+    addFighter(fight, heroes, 11, 0, 100);
+    BaseSprite& friends = fight.addTeam(2, kPlayerTeam, 0, {520, 500});
+    addFighter(fight, friends, 21, 0, 100);
+    const engine::Vec2 foes[] = {{600, 500}, {700, 500}, {550, 500}, {500, 600}, {800, 800}, {560, 500}};
+    std::vector<BaseSprite*> teams;
+    for (std::size_t i = 0; i < std::size(foes); ++i) {
+        auto& monster =
+            static_cast<GeneralMonster&>(fight.addTeam(101 + static_cast<int>(i), kMonsterTeam, 1, foes[i]));
+        monster.setMonsterType(i == 5 ? 5 : 1);  // the last is an escort, never an extra target
+        addFighter(fight, monster, 201 + static_cast<int>(i), 0, 100);
+        teams.push_back(&monster);
+    }
+    const auto ids = [](const std::vector<BaseSprite*>& found) {
+        std::vector<int> out;
+        for (const BaseSprite* team : found) out.push_back(team->getID());
+        return out;
+    };
+    // Strictly within 100 px of the point, in the order the teams came, never the primary target.
+    EXPECT_EQ(ids(fight.selectAttackTage({500, 500}, 100, 9, heroes, nullptr, false)), (std::vector<int>{103}));
+    EXPECT_EQ(ids(fight.selectAttackTage({500, 500}, 101, 9, heroes, nullptr, false)),
+              (std::vector<int>{101, 103, 104}));
+    EXPECT_EQ(ids(fight.selectAttackTage({500, 500}, 101, 9, heroes, teams[0], false)), (std::vector<int>{103, 104}));
+    EXPECT_EQ(ids(fight.selectAttackTage({500, 500}, 1000, 2, heroes, nullptr, false)), (std::vector<int>{101, 102}));
+    // Help reaches the caster's own side, but never the caster.
+    EXPECT_EQ(ids(fight.selectAttackTage({500, 500}, 100, 9, heroes, nullptr, true)), (std::vector<int>{2}));
+    // Only monster teams help others.
+    EXPECT_TRUE(fight.selectReplyTage({500, 500}, 1000, 9, heroes, nullptr).empty());
+    EXPECT_EQ(ids(fight.selectReplyTage({600, 500}, 101, 9, *teams[0], nullptr)), (std::vector<int>{102, 103}));
+}
+
+}  // namespace
+}  // namespace world
