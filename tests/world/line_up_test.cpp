@@ -11,6 +11,15 @@
 namespace world {
 namespace {
 
+// A walk grid open everywhere.
+WalkGrid openField(int width, int height) {
+    WalkGrid grid(width, height);
+    for (int x = 0; x < width; ++x) {
+        for (int y = 0; y < height; ++y) grid.set(x, y, 0);
+    }
+    return grid;
+}
+
 engine::Vec2 placeOf(const FightManager& fight, int slot, int dir, engine::Vec2 anchor) {
     const engine::Size map = fight.mapSize();
     return Utils::getqueueFormationPoint2(slot, map.width, map.height, dir, anchor);
@@ -63,9 +72,9 @@ TEST(LineUp, MembersFormAroundTheAnchorThenWalkToTheirPlacesAroundThePoint) {
 
 TEST(LineUp, PlacesOnAWallOrTakenSpreadToOpenCellsOfTheirOwn) {
     // An open field with a wall along row 10: a line-up on the wall sends no two members to one cell.
-    WalkGrid grid(40, 30);
+    WalkGrid grid = openField(40, 30);
     for (int x = 0; x < 40; ++x) {
-        for (int y = 0; y < 30; ++y) grid.set(x, y, y >= 9 && y <= 11 ? 1 : 0);
+        for (int y = 9; y <= 11; ++y) grid.set(x, y, 1);
     }
     FightManager fight;
     fight.setWalkGrid(&grid);
@@ -88,10 +97,7 @@ TEST(LineUp, PlacesOnAWallOrTakenSpreadToOpenCellsOfTheirOwn) {
 }
 
 TEST(LineUp, RoutesArePlannedByLineUpsAndTheFramesOnlyWalkThem) {
-    WalkGrid grid(64, 48);
-    for (int x = 0; x < 64; ++x) {
-        for (int y = 0; y < 48; ++y) grid.set(x, y, 0);
-    }
+    const WalkGrid grid = openField(64, 48);
     FightManager fight;
     fight.setWalkGrid(&grid);
     setUpSkirmish(fight, {1, 5, 160, {200, 380}}, 5);
@@ -143,10 +149,7 @@ TEST(LineUp, ASummonWalksBackToItsSummonerAndFightsItsTargetWithoutLiningUpEvery
 }
 
 TEST(LineUp, InAutomaticFightWithNobodyToFightTheOwnTeamWandersInStepsAndTurnsAtTheEdge) {
-    WalkGrid grid(30, 20);
-    for (int x = 0; x < 30; ++x) {
-        for (int y = 0; y < 20; ++y) grid.set(x, y, 0);
-    }
+    const WalkGrid grid = openField(30, 20);
     FightManager fight;
     fight.setWalkGrid(&grid);
     BaseSprite& heroes = fight.addTeam(1, kPlayerTeam, 0, {200, 160});
