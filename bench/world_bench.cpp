@@ -65,7 +65,8 @@ void Fight(benchmark::State& state) {
     for (std::size_t n = 0; n < all.size(); ++n) {
         const int pair = static_cast<int>(n % (all.size() / 2));
         const float side = static_cast<float>(all[n]->side);
-        all[n]->position = {static_cast<float>(200 * (pair / 10)) + 70 * side, static_cast<float>(160 * (pair % 10))};
+        fight.placeTeam(*all[n],
+                        {static_cast<float>(200 * (pair / 10)) + 70 * side, static_cast<float>(160 * (pair % 10))});
         for (BaseSprite* member : all[n]->members()) {
             member->setTotalHp(1 << 30);
             member->setHp(1 << 30);

@@ -163,7 +163,8 @@ TEST_F(StaticQueries, ValuesCountsAndSums) {
     EXPECT_EQ(db.queryArenaGroupName(8), "Legend");
     EXPECT_EQ(db.queryQualityUpNext(10049), 10094);
     EXPECT_EQ(db.queryQualityUpFront(10227), 10094);
-    EXPECT_EQ(db.queryQualityUpNext(10001), 0);
+    EXPECT_EQ(db.queryQualityUpNext(10001), 10022);
+    EXPECT_EQ(db.queryQualityUpFront(10001), 0);
     EXPECT_EQ(db.queryQualityUp(10094).gradeNeed, 50);
     EXPECT_EQ(db.queryQualityUp(10094).starNeed, 5);
     EXPECT_EQ(db.queryLatticeLockWithIndex(3), 600001);

@@ -188,8 +188,10 @@ TEST_F(LoginScreensTest, TheNamePageKeepsItsNameAndWearsTheHeadChosen) {
     frame();
     UIPlayerInputName* page = findScreen<UIPlayerInputName>();
     ASSERT_NE(page, nullptr);
-    EXPECT_FALSE(page->head->isVisible());
-    EXPECT_EQ(logic->headId(), 0);
+    // Before any choice the page shows the head the role would be made with.
+    const int firstHead = DBManager::getInstance()->queryCharacter(UILoginLogic::kFirstHero)->headId;
+    EXPECT_TRUE(page->head->isVisible());
+    EXPECT_EQ(logic->headId(), firstHead);
 
     // The change button asks the chooser for the new role's head, and its answer shows on the page.
     listen(Events::CE_PLAYER_HEAD_CHOOSE_SHOW);
@@ -197,9 +199,9 @@ TEST_F(LoginScreensTest, TheNamePageKeepsItsNameAndWearsTheHeadChosen) {
     ASSERT_EQ(heard.seen.size(), 1u);
     EXPECT_EQ(heard.seen[0].i4, 0);
     Events::EVENTPARAM chosen;
-    chosen.i0 = 100001;
+    chosen.i0 = 100002;
     Events::EventInterface::ExecuteCallbackEvent(Events::CE_LOGIN_HEAD_SELECTED, &chosen);
-    EXPECT_EQ(logic->headId(), 100001);
+    EXPECT_EQ(logic->headId(), 100002);
     EXPECT_TRUE(page->head->isVisible());
 
     // Leaving the box untouched keeps its name; return cuts an overlong one at a character's boundary.
@@ -236,6 +238,25 @@ TEST_F(LoginScreensTest, TheRolePageShowsTheHeroChosenWithItsSkills) {
     ASSERT_EQ(heard.seen.size(), 1u);
     EXPECT_EQ(heard.seen[0].i0, DBManager::getInstance()->queryCharacterForSkill(10002).front());
     EXPECT_EQ(heard.seen[0].i4, 1);
+
+    // The arrows step through the hero's forms at other qualities and stop at either end; the hero chosen stays.
+    DBManager* db = DBManager::getInstance();
+    const int next = db->queryQualityUpNext(10002);
+    ASSERT_GT(next, 0) << "a starting hero with no quality step";
+    logic->onClickButtonCallBack_UICreateRolePreviousBtn(nullptr, {});
+    EXPECT_EQ(page->name->string(), db->queryCharacter(10002)->name);
+    logic->onClickButtonCallBack_UICreateRoleNextBtn(nullptr, {});
+    EXPECT_EQ(page->name->string(), db->queryCharacter(next)->name);
+    EXPECT_EQ(logic->chosenHero(), 10002);
+    int last = next;
+    while (db->queryQualityUpNext(last) > 0) {
+        logic->onClickButtonCallBack_UICreateRoleNextBtn(nullptr, {});
+        last = db->queryQualityUpNext(last);
+    }
+    logic->onClickButtonCallBack_UICreateRoleNextBtn(nullptr, {});
+    EXPECT_EQ(page->name->string(), db->queryCharacter(last)->name);
+    logic->onClickButtonCallBack_UICreateRolePreviousBtn(nullptr, {});
+    EXPECT_EQ(page->name->string(), db->queryCharacter(db->queryQualityUpFront(last))->name);
 }
 
 TEST_F(LoginScreensTest, ARoleIsCreatedWithItsNameItsHeroAndTheHeadChosen) {
@@ -254,23 +275,23 @@ TEST_F(LoginScreensTest, ARoleIsCreatedWithItsNameItsHeroAndTheHeadChosen) {
     logic->onClickButtonCallBack_UICreateRoleEnterBtn(nullptr, {});
     EXPECT_TRUE(sent.of<Packets::CGCreateRole>().empty());
 
-    // Without a head chosen the role wears its hero's own; with one, the head chosen.
+    // Without a head chosen the role wears the one the name page showed first; with one, the head chosen.
     UICreateRole* page = named("Aldric");
     page->heroes[2]->onClickButtonCallBack_UIPlayerActionClickBtn(nullptr, {});
     logic->onClickButtonCallBack_UICreateRoleEnterBtn(nullptr, {});
     logic->onClickButtonCallBack_UICreateRoleReturnBtn(nullptr, {});
     page = named("Aldric");
     page->heroes[2]->onClickButtonCallBack_UIPlayerActionClickBtn(nullptr, {});
-    logic->showUIplayerChooseIcon(100001);
+    logic->showUIplayerChooseIcon(100002);
     logic->onClickButtonCallBack_UICreateRoleEnterBtn(nullptr, {});
 
     const auto created = sent.of<Packets::CGCreateRole>();
     ASSERT_EQ(created.size(), 2u);
     EXPECT_EQ(created[0].characterId, 10003);
     EXPECT_EQ(created[0].name, "Aldric");
-    EXPECT_EQ(created[0].headId, DBManager::getInstance()->queryCharacter(10003)->headId);
+    EXPECT_EQ(created[0].headId, DBManager::getInstance()->queryCharacter(UILoginLogic::kFirstHero)->headId);
     EXPECT_EQ(created[1].characterId, 10003);
-    EXPECT_EQ(created[1].headId, 100001);
+    EXPECT_EQ(created[1].headId, 100002);
 }
 
 TEST_F(LoginScreensTest, TheBackKeyAsksBeforeTheGameEnds) {

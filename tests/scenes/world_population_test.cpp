@@ -36,6 +36,8 @@ protected:
     void TearDown() override {
         world::FightManager::getInstance().reinitAI();
         world::GameMap::purgeSharedGameMap();
+        // The line-ups filled here live in the data model, which would hand them to the next test.
+        DataManager::purgeSharedDataManager();
     }
 };
 
@@ -234,12 +236,15 @@ class FirstInstanceHeroes : public PackDatabase {
 protected:
     void SetUp() override {
         PackDatabase::SetUp();
+        // The team is counted: it starts from an empty line-up, whatever ran before.
+        DataManager::purgeSharedDataManager();
         if (!std::filesystem::exists(contentFolder() / "high" / "kx5_gamedata"))
             GTEST_SKIP() << "no content pack built";
     }
     void TearDown() override {
         world::FightManager::getInstance().reinitAI();
         world::GameMap::purgeSharedGameMap();
+        DataManager::purgeSharedDataManager();
         PackDatabase::TearDown();
     }
 };

@@ -1,13 +1,16 @@
 // Every layout of the built pack: it loads, its root is of its registered class with every member and selector
-// bound, it draws, and it goes without a leak. With BRENMOOR_LAYOUT_PNGS=<folder> each is written as a PNG, and all
-// of them on one contact sheet.
+// bound and every name it gives taken, it draws, and it goes without a leak. With BRENMOOR_LAYOUT_PNGS=<folder> each is
+// written as a PNG, and all of them on one contact sheet.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
+#include <string_view>
 
 #include "engine/text/label.h"
 #include "game/ui/screen/layout_audit.h"
+#include "tests/support/log_capture.h"
 #include "tests/ui/pack_fixture.h"
 
 using namespace engine;
@@ -66,6 +69,31 @@ private:
     std::vector<Image> frames_;
 };
 
+// Lines that the driver fails a run on although they are below the error level: a name of the layout that its
+// class does not take.
+constexpr std::string_view kNotTaken[] = {"is not taken by its root", "is not resolved by its root",
+                                          "root does not resolve", "resource get empty"};
+
+// The one sprite of a generated effect is named for the animation panel that steps it; where the effect's name is a
+// plain panel, its timeline steps the sprite by its place and the name goes unused.
+bool effectSprite(const std::string& path, const std::string& line) {
+    const std::string stem = std::filesystem::path(path).stem().string();
+    return path.find("/Effect/") != std::string::npos && line.find("member " + stem + "Sprite ") != std::string::npos;
+}
+
+// What the layout names that its class does not take, loaded once more with every line of the log heard.
+std::vector<std::string> namesNotTaken(const std::string& path) {
+    std::vector<std::string> found;
+    LogCapture log;
+    Ref<Node> again = CCBLoader::GetMe()->GetNode(path.c_str(), nullptr);
+    for (const std::string& line : log.lines) {
+        const bool marked = std::any_of(std::begin(kNotTaken), std::end(kNotTaken),
+                                        [&line](std::string_view mark) { return line.find(mark) != line.npos; });
+        if (marked && !effectSprite(path, line)) found.push_back(line);
+    }
+    return found;
+}
+
 }  // namespace
 
 TEST_F(PackTest, EveryLayoutLoadsAsItsClassWithEverythingBoundDrawsAndGoesWithoutALeak) {
@@ -87,6 +115,7 @@ TEST_F(PackTest, EveryLayoutLoadsAsItsClassWithEverythingBoundDrawsAndGoesWithou
                 continue;
             }
             EXPECT_TRUE(audit.ok()) << audit.fault();
+            EXPECT_EQ(namesNotTaken(path), std::vector<std::string>{});
             ASSERT_TRUE(audit.root);
             ++checked;
             scene->addChild(audit.root);

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "game/core/utils/random.h"
+#include "game/data/model/data_manager.h"
 #include "game/world/combat/fight_manager.h"
 
 namespace world {
@@ -18,6 +19,15 @@ inline void seedSuch(const std::function<bool()>& draws) {
         }
     }
 }
+
+// The player's own hand on the fight: an own team with nobody to fight stands rather than wandering off. The
+// automatic fight comes back when it goes.
+struct ManualFight {
+    ManualFight() { DataManager::getInstance()->setIsAutoFighting(false); }
+    ~ManualFight() { DataManager::getInstance()->setIsAutoFighting(true); }
+    ManualFight(const ManualFight&) = delete;
+    ManualFight& operator=(const ManualFight&) = delete;
+};
 
 inline BaseSprite& addFighter(FightManager& fight, BaseSprite& team, int id, int slot, int hp, int strength = 100,
                               int stamina = 0) {

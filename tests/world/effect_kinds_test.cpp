@@ -155,17 +155,18 @@ TEST(EffectKinds, RowsReachTheMembersTheirSideNames) {
     field.fight.activeSkillEffect(*field.caster, field.foe, row);
     EXPECT_TRUE(field.caster->is(Status::Silence));
     EXPECT_FALSE(field.own->members()[1]->is(Status::Silence));
-    // Knock-back throws the whole team 3 cells away from the caster, over a short jump.
+    // Knock-back throws every member 3 cells away from the caster, over a short jump; the anchor goes with the
+    // leader.
     T_SKILL_EFFECT knock = effectRow(9, "", 0, 2);
     knock.knockBack = 3;
-    const engine::Vec2 before = field.foe->position;
-    const engine::Vec2 away = (before - field.caster->position).normalized() * 48.0f;
+    const engine::Vec2 before = field.foe->getRanksPoint();
+    const engine::Vec2 away = (field.foe->position - field.caster->position).normalized() * 48.0f;
     field.fight.activeSkillEffect(*field.caster, field.foe, knock);
     EXPECT_TRUE(field.fight.specialEffects().moving(*field.foe));
     field.fight.specialEffects().update(1.0f);
     EXPECT_FALSE(field.fight.specialEffects().moving(*field.foe));
-    EXPECT_NEAR(field.foe->position.x, before.x + away.x, 0.01f);
-    EXPECT_NEAR(field.foe->position.y, before.y + away.y, 0.01f);
+    EXPECT_NEAR(field.foe->getRanksPoint().x, before.x + away.x, 0.01f);
+    EXPECT_NEAR(field.foe->getRanksPoint().y, before.y + away.y, 0.01f);
 }
 
 }  // namespace
@@ -259,6 +260,33 @@ TEST(EffectKinds, ASummonAsksTheSceneForItsTeamsAndLeavesTheSummonersTeamStandin
     EXPECT_EQ(caster.getBuffIcon(0), 0);
     EXPECT_FALSE(caster.IsDeath());
     EXPECT_FALSE(friendOf.IsDeath());
+}
+
+TEST(EffectKinds, ASecondSummonReplacesTheSummonsOfTheFirst) {
+    FightManager fight;
+    BaseSprite& team = fight.addTeam(1, kPlayerTeam, 0, {0, 0});
+    BaseSprite& caster = addFighter(fight, team, 11, 0, 1000);
+    BaseSprite& other = addFighter(fight, team, 12, 1, 1000);
+    // Two pairs standing: one called by the caster, one by another hero of the team.
+    const auto standing = [&](int id, int callerId) -> BaseSprite& {
+        GeneralMonster& summoned = *fight.getMonsterCalledOut(id);
+        summoned.initCalledOut(8000, callerId, kMember);
+        addFighter(fight, summoned, id * 10, 0, 500);
+        addFighter(fight, summoned, id * 10 + 1, 1, 500);
+        return summoned;
+    };
+    BaseSprite& first = standing(9999, caster.getID());
+    BaseSprite& others = standing(10000, other.getID());
+    T_SKILL_EFFECT summon = effectRow(18, "", 8000, 3);
+    summon.summon = "810001";
+    Summons summons;
+    fight.addSkillEffect(caster, summon, caster);
+    ASSERT_EQ(summons.heard.size(), 1u);
+    EXPECT_TRUE(first.members()[0]->IsDeath());
+    EXPECT_TRUE(first.members()[1]->IsDeath());
+    EXPECT_FALSE(first.is(Status::CalledOut));
+    EXPECT_FALSE(others.members()[0]->IsDeath());
+    EXPECT_TRUE(others.is(Status::CalledOut));
 }
 
 TEST(EffectKinds, AnEffectOfTwoTeamsReachesTheNearestOtherEnemyInReach) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "game/core/events/event_ids.h"
+#include "game/core/events/event_system.h"
 #include "game/core/utils/random.h"
 #include "game/data/model/data_manager.h"
 #include "game/world/combat/skirmish.h"
+#include "tests/world/combat_fixture.h"
 
 namespace world {
 namespace {
@@ -64,10 +67,10 @@ TEST(Fight, SeededFightsChooseTheSameTargetsFrameByFrame) {
         int frames;
     };
     const Case cases[] = {
-        {20261228, {1, 5}, 2243302891320822082ull, 14195663615996108655ull, 341},
-        {3, {6, 5}, 3088070000670182809ull, 10663896519839658926ull, 1073},
-        {11, {12, 3, 96}, 8527454119917024726ull, 6980383315757974559ull, 1208},
-        {42, {30, 2, 64}, 2500036727431902851ull, 2950050099771634207ull, 1329},
+        {20261228, {1, 5}, 13327816188703026295ull, 8381327730722589981ull, 350},
+        {3, {6, 5}, 10840661265505449519ull, 9925369219276788832ull, 1067},
+        {11, {12, 3, 96}, 5817375217351094202ull, 697925450527083161ull, 1199},
+        {42, {30, 2, 64}, 11837544928707638778ull, 4969395091601101281ull, 1394},
     };
     for (const Case& c : cases) {
         FightManager fight;
@@ -144,6 +147,38 @@ TEST(Fight, SkillsComeFromTheirRowsAndTheHudCasts) {
     EXPECT_EQ(fight.winnerSide(), 0);
 }
 
+struct DropsAsked : engine::Object {
+    int count = 0;
+    DropsAsked() { Events::EventInterface::PushCallbackEvent(Events::CE_DROP_GOODS, this, &DropsAsked::on); }
+    ~DropsAsked() override { Events::EventInterface::DelCallbackEventByObject(this); }
+    Events::EVENT_EXE on(Events::EventInfo&) {
+        ++count;
+        return Events::EVENT_EXE_DONE;
+    }
+};
+
+TEST(Fight, OnlyAFallenMonsterTeamAsksForItsGoods) {
+    FightManager fight;
+    fight.setWithoutOwnTeam(true);
+    DataManager* data = DataManager::getInstance();
+    BaseSprite& monsters = fight.addTeam(2, kMonsterTeam, 1, {400, 200});
+    addFighter(fight, monsters, 21, 0, 100);
+    GeneralMonster& summoned = *fight.getMonsterCalledOut(9999);
+    summoned.side = 0;
+    addFighter(fight, summoned, 31, 0, 100);
+    // Goods wait under both ids; only the monster team's are asked for, once.
+    data->addMonsterDeathDropGoods(7001, monsters.getID());
+    data->addMonsterDeathDropGoods(7002, summoned.getID());
+    DropsAsked drops;
+    monsters.members()[0]->setDeath();
+    summoned.members()[0]->setDeath();
+    for (int i = 0; i < 60; ++i) fight.updateAI(1.0f / 30);
+    EXPECT_FALSE(monsters.alive());
+    EXPECT_FALSE(summoned.alive());
+    EXPECT_EQ(drops.count, 1);
+    DataManager::purgeSharedDataManager();
+}
+
 }  // namespace
 }  // namespace world
 
@@ -173,7 +208,7 @@ TEST(Fight, MonsterTeamsWanderInTheirAreaAndNoticeWithinTheirAlert) {
     }
     EXPECT_TRUE(moved);
     EXPECT_FALSE(monsters.getIsEnemy());  // the heroes stand beyond its alert distance
-    heroes.position = {1100, 1000};
+    fight.placeTeam(heroes, {1100, 1000});
     fight.updateAI(1.0f / 30);
     EXPECT_EQ(monsters.getEnemyId(), heroes.getID());
 }

@@ -43,6 +43,7 @@ protected:
         fight.activeSkill(kBolt, caster->getID(), {target->getID()}, {50}, {0});
     }
 
+    ManualFight manual;
     void step(int frames, float dt = 1.0f / 30) {
         for (int i = 0; i < frames; ++i) fight.updateAI(dt);
     }

@@ -75,6 +75,10 @@ TEST_F(HeroEffects, HeroSkillsUseEveryFamilyWithAnAnimationAndASound) {
                 << "skill " << skill.skillId << " sounds " << skill.soundId;
         }
     }
+    for (int sound : FightManager::kOrdinaryAttackSounds) {
+        EXPECT_TRUE(std::filesystem::exists(high() / "radio" / "sound" / fmt::format("s{}.ogg", sound)))
+            << "the ordinary attack sounds " << sound;
+    }
     std::set<int> missing;
     for (int kind : FightManager::effectKinds()) {
         if (!skillOfFamily.count(familyOf(kind))) missing.insert(familyOf(kind));

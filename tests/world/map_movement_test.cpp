@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/core/utils/geometry.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/rows_world.h"
 #include "game/protocol/pvp.h"
@@ -48,7 +49,7 @@ protected:
         fight.setWalkGrid(&map->grid());
         own = &fight.addTeam(7, kPlayerTeam, 0, centre(5, 5));
         leader = &addFighter(fight, *own, 101, 0, 500);
-        leader->position = centre(5, 5);
+        map->addFollower(static_cast<Follower*>(leader), map->getMapToNetPoint(centre(5, 5)), 0);
     }
     void TearDown() override {
         fight.setWalkGrid(nullptr);
@@ -63,6 +64,7 @@ protected:
         return member;
     }
 
+    ManualFight manual;
     FightManager& fight = FightManager::getInstance();
     GameMap* map = nullptr;
     BaseSprite* own = nullptr;
@@ -178,9 +180,15 @@ TEST_F(MapMovementTest, StoppingATeamStandsEveryMemberAndLinesItUpAgain) {
     ASSERT_EQ(map->moveFollowerTo(&member, centre(8, 3)), kPathFound);
     leader->setState(kWalking);
     map->setStopAI(own);
-    EXPECT_EQ(member.getState(), kStanding);
-    EXPECT_EQ(leader->getState(), kStanding);
-    EXPECT_EQ(map->findRoute(member.getID())->status, kPathNonexistent);
+    // Each member, stopped on its way, sets off to its place around the anchor (the anchor stays on the map, so
+    // the leader too has a few pixels to go).
+    const engine::Size size = map->getMapSize();
+    for (BaseSprite* walker : {leader, static_cast<BaseSprite*>(&member)}) {
+        const engine::Vec2 place = Utils::getqueueFormationPoint2(walker->getPositionId(), size.width, size.height,
+                                                                  leader->getDirection(), own->getRanksPoint());
+        EXPECT_EQ(walker->getState(), kWalking);
+        EXPECT_EQ(map->findRoute(walker->getID())->target, place);
+    }
     EXPECT_TRUE(own->getIsFormation());
     EXPECT_EQ(own->getTargetPoint(), own->position);
 }
@@ -203,6 +211,24 @@ TEST_F(MapMovementTest, TheWalkMessageNamesTheLeadersCellAndItsRoutesLast) {
     EXPECT_EQ(walks[0].toY, kSize - 1 - 4);
     EXPECT_EQ(walks[1].toX, 9);
     EXPECT_EQ(walks[1].toY, kSize - 1 - 6);
+}
+
+TEST_F(MapMovementTest, OnTheSharedMapTheOwnTeamTellsTheServerWhereItSetsOff) {
+    DataManager* data = DataManager::getInstance();
+    data->setIsPVP(true);
+    SentFrames sent;
+    const engine::Vec2 target = centre(12, 16);
+    fight.LinedUpWalkFollower(*own, target, -1);
+    // Lining up where it stands says nothing; setting off for the target does, once.
+    for (int i = 0; i < 60; ++i) fight.updateAI(1.0f / 30);
+    const auto walks = sent.of<Packets::CGWalk>();
+    data->setIsPVP(false);
+    ASSERT_EQ(walks.size(), 1u);
+    const engine::Size size = map->getMapSize();
+    const GridCell place = gridCellOf(Utils::getqueueFormationPoint2(leader->getPositionId(), size.width, size.height,
+                                                                     leader->getDirection(), target));
+    EXPECT_EQ(walks[0].toX, place.x);
+    EXPECT_EQ(walks[0].toY, kSize - 1 - place.y);
 }
 
 TEST_F(MapMovementTest, AFollowerPlacedOnTheWallStandsOnTheNearestOpenCell) {

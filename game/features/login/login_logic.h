@@ -226,7 +226,7 @@ private:
     bool movieEnded_ = false;
     int chosenHero_ = kFirstHero;
     int shownHero_ = kFirstHero;
-    int headId_ = 101;
+    int headId_ = 0;
     std::string roleName_;
     int serverPage_ = 0;
     int serverIndex_ = 0;

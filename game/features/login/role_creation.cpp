@@ -125,15 +125,12 @@ void UILoginLogic::showUIPlayerInputName() {
     } else {
         namePage_->setIsClickAndVisible(true, true);
     }
-    headId_ = 0;
     if (namePage_->errorTip) namePage_->errorTip->setVisible(false);
     if (namePage_->hintTip) namePage_->hintTip->setVisible(true);
-    // No head is chosen yet: the icon shows once the chooser has answered.
-    if (UIPlayerActionClick* head = namePage_->head) {
-        head->setClick(this, Selector(&UILoginLogic::callBackChooseIcon), nullptr);
-        head->setVisible(false);
-    }
     if (namePage_->input) namePage_->input->setText(roleName_);
+    // Until the chooser answers, the page wears the first starting hero's face, and the role is made with it.
+    const T_CHARACTER* first = DBManager::getInstance()->queryCharacter(kFirstHero);
+    showUIplayerChooseIcon(first ? first->headId : 0);
 }
 
 void UILoginLogic::callBackChooseIcon(engine::Object*) {

@@ -181,6 +181,7 @@ void LogoScene::CopyZpkRes(std::function<void()> mounted) {
             if (!copyPackaged(save, name)) failed.emplace_back(name);
         }
         engine::MainThread::post([self = std::move(self), failed = std::move(failed), mounted = std::move(mounted)] {
+            // Not copying includes a copy already in place, so this line comes on every start after the first.
             for (const std::string& name : failed) engine::Log::info("copyResource {} to SD fail !", name);
             mountPackages();
             // The labels' face is read here, in a frame with room, rather than by the first label of the update check.

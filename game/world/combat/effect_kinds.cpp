@@ -136,6 +136,8 @@ const std::map<int, Handler>& handlers() {
         h[18] = [](Context& c) {
             // The scene brings the summoned teams in and starts their clock. The summoner's own clock only keeps its
             // icon and glow for as long as the summons stand: a member's end of the status leaves its team standing.
+            // A second call while the first summons stand replaces them: they fall, and the new ones come.
+            c.fight.endSummonsOf(c.member.getID(), c.member.getSpriteType());
             Events::EVENTPARAM param;
             param.i0 = c.row.duration;
             param.i8 = c.member.getID();

@@ -61,6 +61,7 @@ int FightManager::casterSkill(BaseSprite& caster, int skillId, int grade) {
                     : selectAttackTage(team->position, radius, row->teamCount - 1, *team, effectTarget, false);
         for (BaseSprite* other : more) activeSkillEffect(caster, other, *row);
     }
+    if (keepLanded_ && !def->effectIds.empty()) sounds_.push_back(kSpellSound);
     return total;
 }
 
@@ -75,6 +76,11 @@ int FightManager::castOnTeam(BaseSprite& caster, const SkillDef& def, BaseSprite
         if (primary && target->getSpriteType() == kMonsterTeam && !target->getIsEnemy() && casterTeam) {
             target->setEnemy(casterTeam->getID(), casterTeam->getSpriteType());
         }
+        // The draw is made whoever listens, so that a fight plays the same with and without its sounds.
+        const int sound = def.id == kOrdinaryAttack
+                              ? kOrdinaryAttackSounds[static_cast<std::size_t>(Utils::getRand(1, 8) - 1)]
+                              : def.soundId;
+        if (keepLanded_ && sound > 0) sounds_.push_back(sound);
         CasterStats stats = casterStatsOf(caster);
         if (def.combine) {
             DBManager* db = DBManager::getInstance();

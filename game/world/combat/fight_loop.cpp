@@ -15,6 +15,15 @@
 #include "game/world/map/game_map.h"
 
 namespace world {
+namespace {
+
+// A point of a walking area, x drawn before y.
+engine::Vec2 randomPointOf(const engine::Rect& area) {
+    const float x = area.origin.x + static_cast<float>(Utils::getRand(0, static_cast<int>(area.size.width)));
+    return {x, area.origin.y + static_cast<float>(Utils::getRand(0, static_cast<int>(area.size.height)))};
+}
+
+}  // namespace
 
 void FightManager::searchEnemy(const BaseSprite& searcher, const engine::Rect& rect, int& outId, int& outType) const {
     outId = -1;
@@ -74,6 +83,7 @@ void FightManager::setAttackTarget(BaseSprite& team, int id, int type) {
     if (!target || !target->getLeader()) return;
     team.setEnemy(id, type);
     team.setISFighting(false);
+    if (team.getLeader()) LinedUpAttackFollower(team, target->position);
     team.setAutomaticSearchTime(0);
 }
 
@@ -127,114 +137,114 @@ void FightManager::chooseTarget(BaseSprite& team) {
     if (id > 0 && type > 0) setAttackTarget(team, id, type);
 }
 
-void FightManager::placeMembers(BaseSprite& team, float carried) {
-    const bool walking = team.state == kWalking;
-    GameMap* map = onWorldMap() ? GameMap::getInstance() : nullptr;
-    for (BaseSprite* member : team.members()) {
-        if (member->IsDeath()) continue;
-        const engine::Vec2 slot = slotPoint(team, member->getPositionId());
-        // A member thrown off its place (a knock-back, a scatter) walks back to it rather than jumping there.
-        if (map && member->position.distanceTo(slot) > carried + kCell) {
-            const RouteSet* route = map->findRoute(member->getID());
-            if (route && (route->status != kPathFound || route->target.distanceTo(slot) >= kCell))
-                map->moveFollowerTo(static_cast<Follower*>(member), slot);
-            if (route && route->status == kPathFound) continue;
-        }
-        if (map) map->cleanAIPath(member);
-        member->setWalk(slot);
-        if (grid_) member->setIsActionOpacity(grid_->isTran(slot));
-        member->setState(walking ? kWalking : kStanding);
-    }
+void FightManager::formationStep(BaseSprite& team) {
+    if (!team.isFormationEnd()) return;
+    team.setIsFormation(false);
+    LinedUpWalkFollower1(team, team.getTargetPoint());
+    // The server hears where the own team goes once it is on its way, not on every turn of a line-up.
+    if (&team == player_.get()) synchroMyPlayerPath();
 }
 
-void FightManager::moveTeam(BaseSprite& team, float dt) {
-    BaseSprite* leader = team.getLeader();
-    if (!leader || !leader->getCanMove() || !team.CanMove() || specialEffects_.moving(team)) return;
-    if (BaseSprite* enemy = team.getEnemy()) {
-        team.setIsFormation(false);
-        const float d = Utils::getTwoPointDistance(team.position, enemy->position);
-        if (d <= kFightReach && !team.getISFighting()) {
-            // Within six cells the members fight from where they stand.
-            team.setISFighting(true);
-            routes_.erase(team.getID());
-        } else if (d > kFightReach) {
-            team.setISFighting(false);
-        }
-        walkTeam(team, enemy->position, kFightReach, dt);
+void FightManager::chase(BaseSprite& team, float dt, bool summoned) {
+    BaseSprite* enemy = getTageSprite(team.getEnemyId(), team.getEnemyType());
+    if (!enemy || !enemy->alive()) {
+        team.cleanEnemy();
         return;
     }
-    if (team.getIsFormation()) {
-        walkTeam(team, team.getTargetPoint(), 2.0f, dt);
-        if (Utils::getTwoPointDistance(team.position, team.getTargetPoint()) <= 2.0f || team.state != kWalking)
-            team.setIsFormation(false);
+    const int cells = static_cast<int>(std::ceil(Utils::getTwoPointDistance(team.position, enemy->position) / 16));
+    if (summoned ? cells >= 6 : cells > 6) {
+        team.addPursuitTime(dt);
+        if (team.getPursuitTime() <= (summoned ? 1.5f : 1.0f)) return;
+        // Players let a target that is still forming up finish first.
+        if (team.getSpriteType() == kPlayerTeam && enemy->getIsFormation()) return;
+        team.setISFighting(false);
+        team.setPursuitTime(0);
+        setAttackTarget(team, team.getEnemyId(), team.getEnemyType());
         return;
     }
-    if (auto* monster = dynamic_cast<GeneralMonster*>(&team); monster && monster->IsDynamic()) wander(*monster, dt);
+    if (team.getISFighting()) return;
+    // In reach: the members stop, face the target at their places and fight from there.
+    team.setISFighting(true);
+    walks().setStopAI(team);
 }
 
 void FightManager::wander(GeneralMonster& team, float dt) {
     const engine::Rect area = team.WalkingArea();
     if (area.size.width <= 0) return;
-    if (team.state == kStanding) team.updateMoveTime(dt);
+    const BaseSprite* leader = team.getLeader();
+    if (leader && leader->state == kStanding) team.updateMoveTime(dt);
     if (!team.IsCanRandomMove()) return;
     // Pauses of 4 to 14 whole seconds between walks to a random point of the area.
     team.reSetMoveTimeTotal();
-    LinedUpWalkFollower(team,
-                        {area.origin.x + static_cast<float>(Utils::getRand(0, static_cast<int>(area.size.width))),
-                         area.origin.y + static_cast<float>(Utils::getRand(0, static_cast<int>(area.size.height)))},
-                        -1);
+    LinedUpWalkFollower(team, randomPointOf(area), -1);
 }
 
-void FightManager::walkTeam(BaseSprite& team, engine::Vec2 goal, float reach, float dt, float speed) {
-    BaseSprite* leader = team.getLeader();
-    const float d = Utils::getTwoPointDistance(team.position, goal);
-    if (d <= reach) {
-        if (team.state != kStanding) {
-            team.setState(kStanding);
-            placeMembers(team, 0);
+void FightManager::wanderOwnTeam() {
+    const auto walkTo = [this](engine::Vec2 point) {
+        if (!onWorldMap()) {
+            LinedUpWalkFollower(*player_, point, -1);
+            return true;
         }
+        return GameMap::getInstance()->movePlayerTo_InMap(point) == kWalkGivenInMap;
+    };
+    if (GeneralMonster* npc = getNPC(); npc && npc->getLeader()) {
+        const float dx = static_cast<float>(Utils::getRand(-160, 160));
+        walkTo(npc->position + engine::Vec2(dx, static_cast<float>(Utils::getRand(-160, 160))));
         return;
     }
-    if (speed <= 0) speed = static_cast<float>(leader->getMoveSpeed());
-    const float step = std::min(d - reach + 1.0f, speed * dt);
-    engine::Vec2 next;
-    if (grid_) {
-        const engine::Vec2 waypoint = nextWaypoint(team, goal);
-        const float left = Utils::getTwoPointDistance(team.position, waypoint);
-        next = left <= step || left == 0 ? waypoint : team.position + (waypoint - team.position) * (step / left);
-    } else {
-        next = team.position + (goal - team.position) / d * step;
-    }
-    team.setState(next.x == team.position.x && next.y == team.position.y ? kStanding : kWalking);
-    team.position = next;
-    teamCells_.moved(team);
-    placeMembers(team, step);
+    const engine::Size map = mapSize();
+    const engine::Vec2 at = player_->position;
+    // The step on, while the edge (80 px) is still ahead; the turns drawn at the edge, a lower draw first.
+    struct Way {
+        bool ahead;
+        engine::Vec2 step;
+        float low, high;
+        int lowTurn, highTurn, otherTurn;
+    };
+    const Way way = wanderDirection_ == kUp     ? Way{at.y < map.height - 80, {0, 64}, 0.4f, 0.6f, kRight, kLeft, kDown}
+                    : wanderDirection_ == kDown ? Way{at.y > 80, {0, -64}, 0.4f, 0.6f, kRight, kLeft, kUp}
+                    : wanderDirection_ == kLeft ? Way{at.x > 80, {-64, 0}, 0.2f, 0.8f, kUp, kDown, kRight}
+                                                : Way{at.x < map.width - 80, {64, 0}, 0.2f, 0.8f, kUp, kDown, kLeft};
+    // A step the map refuses (a wall ahead) turns the team as the edge does.
+    if (way.ahead && walkTo(at + way.step)) return;
+    const float r = Utils::getRandom_0_1();
+    wanderDirection_ = r < way.low ? way.lowTurn : r > way.high ? way.highTurn : way.otherTurn;
 }
 
-engine::Vec2 FightManager::nextWaypoint(BaseSprite& team, engine::Vec2 goal) {
-    RouteSet& route = routes_[team.getID()];
-    goal = correctionPoint(*grid_, goal, route.layer);
-    const int x = static_cast<int>(team.position.x), y = static_cast<int>(team.position.y);
-    // A new route when there is none, or when the goal has moved a cell or more from the one it was found for.
-    if (route.status != kPathFound || Utils::getTwoPointDistance(route.target, goal) >= 16.0f) {
-        route.removeAllPath();
-        if (finder_.findAIPath(*grid_, route, x, y, static_cast<int>(goal.x), static_cast<int>(goal.y)) != kPathFound) {
-            route.target = goal;
-            return team.position;
-        }
-        if (&team == player_.get() && walkToTell_) {
-            walkToTell_ = false;
-            synchroMyPlayerPath();
-        }
+void FightManager::setAnchor(BaseSprite& team, engine::Vec2 anchor) {
+    if (team.position == anchor) return;
+    team.position = anchor;
+    // The squares of the searches follow the teams as they move.
+    teamCells_.moved(team);
+}
+
+void FightManager::followLeaders() {
+    for (BaseSprite* team : teams_) {
+        const BaseSprite* leader = team->getLeader();
+        if (!leader || team->IsDeath()) continue;
+        setAnchor(*team, team->getRanksPoint());
+        team->state = leader->state == kWalking ? kWalking : kStanding;
     }
-    PathFinder::readAIPath(route, x, y, 2.0f);
-    if (route.status != kPathFound) return goal;
-    return {static_cast<float>(route.waypointX), static_cast<float>(route.waypointY)};
+}
+
+void FightManager::endSummonsOf(int casterId, int casterType) {
+    for (int id : calledOut_.keys()) {
+        GeneralMonster& summon = **calledOut_.find(id);
+        const StatusBlock& called = summon.block(Status::CalledOut);
+        if (called.number == casterId && called.second == casterType && summon.alive()) endSummon(summon);
+    }
+}
+
+void FightManager::endSummon(GeneralMonster& summon) {
+    summon.clean(Status::CalledOut);
+    const std::vector<BaseSprite*> members = summon.members();
+    for (BaseSprite* member : members) member->setDeath();
 }
 
 bool FightManager::endFallenTeam(BaseSprite& team, float dt) {
     if (team.alive()) return false;
-    auto* monster = dynamic_cast<GeneralMonster*>(&team);
+    // Only monster teams leave goods behind; a summon that falls leaves nothing.
+    auto* monster = team.getSpriteType() == kMonsterTeam ? dynamic_cast<GeneralMonster*>(&team) : nullptr;
     if (monster && !monster->dropped && team.IsDeath()) {
         monster->dropped = true;
         monsterDropGoods(team.getID(), team.position);
@@ -251,12 +261,21 @@ void FightManager::stepTeam(BaseSprite& team, float dt, bool search) {
     team.updateSkill(dt);
     team.addAutomaticSearchTime(dt);
     if (team.getCharge()) {
-        walkTeam(team, team.getTargetPoint(), 2.0f, dt, 500.0f);
-        if (team.state != kWalking) team.setCharge(false);
+        // The charge is over once no member runs any more: the team forms up where it stands.
+        if (specialEffects_.moving(team)) return;
+        team.setCharge(false);
+        LinedUpWalkFollower(team, team.position, -1);
         return;
     }
+    formationStep(team);
+    BaseSprite* leader = team.getLeader();
+    if (!leader || !leader->getCanMove() || !team.CanMove() || specialEffects_.moving(team)) return;
     if (search || team.getIsEnemy()) chooseTarget(team);
-    moveTeam(team, dt);
+    if (team.getIsEnemy()) {
+        chase(team, dt, team.getSpriteType() == kSummonA || team.getSpriteType() == kSummonB);
+    } else if (auto* monster = dynamic_cast<GeneralMonster*>(&team); monster && monster->IsDynamic()) {
+        wander(*monster, dt);
+    }
 }
 
 void FightManager::refreshMainPlayer(float dt) {
@@ -266,9 +285,14 @@ void FightManager::refreshMainPlayer(float dt) {
     if (leader && leader->is(Status::Fear)) return;
     const int before = player_->getEnemyId();
     // The own team finds the nearest enemy in manual fight too, for the HUD's buttons cast on the team's target;
-    // but not on its way where the player sent it.
+    // but not while it lines up or walks where the player sent it.
     const DataManager* data = DataManager::getInstance();
-    stepTeam(*player_, dt, (data && data->getIsAutoFighting()) || !player_->getIsFormation());
+    const bool onItsWay = player_->getIsFormation() || player_->state == kWalking;
+    const bool automatic = data && data->getIsAutoFighting();
+    stepTeam(*player_, dt, automatic || !onItsWay);
+    if (automatic && !player_->getIsEnemy() && !player_->getCharge() && !player_->getIsFormation() &&
+        player_->CanAutomaticSearch() && player_->getLeader() && player_->getLeader()->state == kStanding)
+        wanderOwnTeam();
     if (player_->getEnemyId() != before && player_->getIsEnemy()) {
         Events::EVENTPARAM param;
         param.i0 = player_->getEnemyId();
@@ -300,6 +324,14 @@ void FightManager::refreshMonster(float dt) {
         if (endFallenTeam(monster, dt) || !monster.IsNotPeace()) continue;
         BaseSprite* leader = monster.getLeader();
         if (!leader || leader->is(Status::Fear)) continue;
+        // The own team's charge runs into the monster: the monster takes it on and is thrown back, and the charge
+        // ends there.
+        if (player_ && player_->getCharge() && player_->alive() &&
+            Utils::getTwoPointDistance(monster.position, player_->position) < 40) {
+            setAttackTarget(monster, player_->getID(), kPlayerTeam);
+            specialEffects_.BezierForBeatBacked(monster, true);
+            specialEffects_.stopEffects(*player_);
+        }
         if (monster.IsTurret()) {
             // A turret never moves: it takes on whoever comes within 96 px.
             monster.updateTimers(dt);
@@ -335,16 +367,19 @@ void FightManager::refreshCalledOutMonster(float dt) {
         if (summon.block(Status::CalledOut).number != 0 &&
             (!summoner || summoner->IsDeath() || !summonerTeam || !summonerTeam->alive())) {
             // The summon ends with its summoner.
-            summon.clean(Status::CalledOut);
-            const std::vector<BaseSprite*> members = summon.members();
-            for (BaseSprite* member : members) member->setDeath();
+            endSummon(summon);
             continue;
         }
-        if (summonerTeam && summonerTeam->getIsEnemy()) {
+        // The summon takes its summoner's target; a target it already has leaves it fighting where it stands,
+        // rather than lining it up again every frame.
+        if (summonerTeam && summonerTeam->getIsEnemy() &&
+            (summon.getEnemyId() != summonerTeam->getEnemyId() ||
+             summon.getEnemyType() != summonerTeam->getEnemyType())) {
             summon.setISFighting(false);
             summon.setEnemy(summonerTeam->getEnemyId(), summonerTeam->getEnemyType());
         }
-        if (!summon.getIsEnemy() && summonerTeam && summon.getLeader() && summon.getLeader()->state == kStanding &&
+        if (!summon.getIsEnemy() && !summon.getIsFormation() && summonerTeam && summon.getLeader() &&
+            summon.getLeader()->state == kStanding &&
             Utils::getTwoPointDistance(summon.position, summonerTeam->position) > 96) {
             LinedUpWalkFollower(summon,
                                 summonerTeam->position + engine::Vec2(static_cast<float>(Utils::getRand(-64, 64)),
@@ -364,21 +399,39 @@ void FightManager::refreshFollower(float dt) {
     // A snapshot: members may be summoned or leave while they are walked. A member that left is skipped.
     const std::vector<Follower*> members = followers();
     const int removals = removals_;
-    GameMap* map = onWorldMap() ? GameMap::getInstance() : nullptr;
+    RouteBook& walks = this->walks();
     for (Follower* walked : members) {
         if (removals_ != removals && getCurrentFollower(walked->getID()) != walked) continue;
         Follower& member = *walked;
         member.updateTimers(dt);
         BaseSprite* host = member.getHoster();
         if (member.IsDeath()) continue;
-        // Members on a route of their own (back to their slot) step along it.
-        if (const RouteSet* route = map ? map->findRoute(member.getID()) : nullptr;
-            route && route->status == kPathFound)
-            map->walkFollower(&member, dt);
+        // A member thrown or charging is carried by its motion, not by its route.
+        if (!specialEffects_.getBeatBacked(member) && !specialEffects_.getCharge(member))
+            walks.walkFollower(member, dt);
         if (pvp || !host || !host->alive()) continue;
         member.updateSkill(dt);
         member.recovery(tick);
+        if (member.state == kStanding && member.is(Status::Fear)) runInFear(member);
     }
+    followLeaders();
+}
+
+void FightManager::runInFear(Follower& member) {
+    BaseSprite* host = member.getHoster();
+    if (!host || host == &member) return;
+    engine::Vec2 point;
+    if (auto* monster = dynamic_cast<GeneralMonster*>(host); monster && monster->WalkingArea().size.width > 0) {
+        const engine::Rect area = monster->WalkingArea();
+        monster->setMoveTime(0);
+        point = randomPointOf(area);
+    } else {
+        // Anywhere on the screen: a logic screen of 1280 x 720 from the camera point.
+        const engine::Vec2 screen(static_cast<float>(Utils::getRand(0, 1280)),
+                                  static_cast<float>(Utils::getRand(0, 720)));
+        point = onWorldMap() ? GameMap::getInstance()->getUIToMap(screen) : host->position + screen * 0.1f;
+    }
+    walks().moveFollowerTo(member, point);
 }
 
 void FightManager::synchroMyPlayerPath() {
@@ -426,6 +479,7 @@ void FightManager::updateAI(float dt) {
     // its team on.
     endFallen(dt);
     specialEffects_.update(dt);
+    followLeaders();
     if (data && (data->getSceneOver() || data->getISNetReconnect())) return;
     // From here on teams move only by walking, which keeps the squares of the searches up to date.
     stepping_ = true;
@@ -480,24 +534,23 @@ void FightManager::refreshUI() {
 void FightManager::LinedUpWalkFollower(BaseSprite& team, engine::Vec2 point, int dir) {
     BaseSprite* leader = team.getLeader();
     if (!leader || !leader->getCanMove()) return;
+    const engine::Vec2 anchor = team.getRanksPoint();
+    setAnchor(team, anchor);
     if (dir == -1) {
-        if (point.x == team.position.x && point.y == team.position.y) {
+        if (point.x == anchor.x && point.y == anchor.y) {
             BaseSprite* enemy = team.getEnemy();
-            dir = enemy && enemy->alive() ? Utils::getPointForDir(enemy->position - team.position)
-                                          : leader->getDirection();
+            dir = enemy && enemy->alive() ? Utils::getPointForDir(enemy->position - anchor) : leader->getDirection();
         } else {
-            dir = Utils::getPointForDir(point - team.position);
+            dir = Utils::getPointForDir(point - anchor);
         }
     }
-    for (BaseSprite* member : team.members()) member->setDirection(dir);
+    formationFollower2(team, anchor, dir);
     team.setTargetPoint(point);
     team.setIsFormation(true);
-    if (&team == player_.get()) walkToTell_ = true;
 }
 
 void FightManager::LinedUpWalkFollower1(BaseSprite& team, engine::Vec2 point) {
-    BaseSprite* leader = team.getLeader();
-    LinedUpWalkFollower(team, point, leader ? leader->getDirection() : kDown);
+    if (BaseSprite* leader = team.getLeader()) formationFollower2(team, point, leader->getDirection());
 }
 
 void FightManager::LinedUpAttackFollower(BaseSprite& team, engine::Vec2 point) {
@@ -505,14 +558,26 @@ void FightManager::LinedUpAttackFollower(BaseSprite& team, engine::Vec2 point) {
 }
 
 void FightManager::formationFollower2(BaseSprite& team, engine::Vec2 point, int dir) {
-    const engine::Vec2 anchor = team.position;
-    team.position = point;
-    for (BaseSprite* member : team.members()) {
-        if (member->IsDeath()) continue;
-        member->position = slotPoint(team, member->getPositionId());
-        member->setDirection(dir);
+    if (dir == -1) {
+        const BaseSprite* leader = team.getLeader();
+        const float offset = point.x - team.position.x;
+        dir = offset > 0 ? kRight : offset < 0 ? kLeft : leader ? leader->getDirection() : kDown;
     }
-    team.position = anchor;
+    const engine::Size map = mapSize();
+    RouteBook& routes = walks();
+    // A snapshot: a member that falls on its way leaves the list.
+    const std::vector<BaseSprite*> members = team.members();
+    // A place on a wall or on another's cell moves to the nearest open cell, so that the team never heaps up.
+    std::vector<GridCell> taken;
+    for (BaseSprite* member : members) {
+        if (member->IsDeath() || member->getSpriteType() != kMember) continue;
+        const RouteSet* route = routes.findRoute(member->getID());
+        const engine::Vec2 place =
+            routes.freePlace(Utils::getqueueFormationPoint2(member->getPositionId(), map.width, map.height, dir, point),
+                             route ? route->layer : 0, member->getHostId(), taken);
+        // Already there (or nowhere to go): it only turns.
+        if (routes.moveFollowerTo(static_cast<Follower&>(*member), place) != kPathFound) member->setDirection(dir);
+    }
 }
 
 void FightManager::stopFollower(BaseSprite& member) {
@@ -524,10 +589,11 @@ void FightManager::stopFollower(BaseSprite& member) {
 void FightManager::SlidingScreen(engine::Vec2 vector, BaseSprite& team) {
     BaseSprite* leader = team.getLeader();
     if (!leader || !leader->getVisible() || team.getCharge()) return;
-    routes_.erase(team.getID());
+    walks().cleanAIPath(team);
     wanderDirection_ = team.getDirection(vector);
     team.setCharge(true);
     team.setTargetPoint(team.position + vector);
+    specialEffects_.Charge(team, vector, true);
 }
 
 void FightManager::clickSpriteCallBack(BaseSprite* sprite) {

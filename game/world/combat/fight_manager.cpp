@@ -77,7 +77,6 @@ void FightManager::unregisterTeam(int id) {
     if (it == teamIndex_.end()) return;
     std::erase(teams_, it->second);
     teamIndex_.erase(it);
-    routes_.erase(id);
 }
 
 GeneralMonster* FightManager::getMonster(int id) {
@@ -86,6 +85,8 @@ GeneralMonster* FightManager::getMonster(int id) {
     if (!monster) monster = std::make_unique<GeneralMonster>();
     monster->reborn();
     monster->setID(id);
+    // The pool is shared with the summons: a sprite takes the type of the dictionary it enters.
+    monster->setSpriteType(kMonsterTeam);
     GeneralMonster* sprite = monsters_.insert(id, std::move(monster)).get();
     registerTeam(*sprite);
     return sprite;
@@ -97,6 +98,7 @@ GeneralMonster* FightManager::getMonsterCalledOut(int id) {
     if (!monster) monster = std::make_unique<GeneralMonster>();
     monster->reborn();
     monster->setID(id);
+    monster->setSpriteType(kSummonA);
     monster->setVisible(true);
     GeneralMonster* sprite = calledOut_.insert(id, std::move(monster)).get();
     registerTeam(*sprite);
@@ -286,11 +288,14 @@ Follower& FightManager::addMember(BaseSprite& team, int id, int slot, std::vecto
     member.side = team.side;
     member.setState(kStanding);
     member.setResourcesLoadComplete(true);
+    member.setDirection(team.side == 0 ? kRight : kLeft);
     for (int skillId : skillIds) {
         if (!fileSkill(member, skillId, 1)) member.addInitiativeSkill(skillId, 1);
     }
     member.position = slotPoint(team, slot);
     team.addFollwerForId(&member, kMember, slot, slot);
+    // On the world's map a member gets its route set when the map takes it in.
+    if (!onWorldMap()) walks_.enter(member);
     return member;
 }
 
@@ -335,11 +340,24 @@ engine::Size FightManager::mapSize() const {
 }
 
 engine::Vec2 FightManager::slotPoint(const BaseSprite& team, int slot) const {
-    // Two columns of five behind the anchor, front column first, facing the other side.
-    const float back = team.side == 0 ? -1.0f : 1.0f;
-    return team.position +
-           engine::Vec2(back * 40.0f * static_cast<float>(slot / 5) + back * 20.0f * static_cast<float>(slot % 2),
-                        30.0f * static_cast<float>(slot % 5 - 2));
+    const BaseSprite* leader = team.getLeader();
+    const int facing = leader ? leader->getDirection() : team.side == 0 ? kRight : kLeft;
+    const engine::Size map = mapSize();
+    return Utils::getqueueFormationPoint2(slot, map.width, map.height, facing, team.position);
+}
+
+void FightManager::placeTeam(BaseSprite& team, engine::Vec2 anchor) {
+    setAnchor(team, anchor);
+    for (BaseSprite* member : team.members()) {
+        member->position = slotPoint(team, member->getPositionId());
+        member->setState(kStanding);
+    }
+    walks().cleanAIPath(team);
+    team.setIsFormation(false);
+}
+
+RouteBook& FightManager::walks() {
+    return onWorldMap() ? GameMap::getInstance()->walks() : walks_;
 }
 
 void FightManager::reinitAI() {
@@ -348,7 +366,7 @@ void FightManager::reinitAI() {
     landed_.clear();
     touchRegistry();
     queue_.clear();
-    routes_.clear();
+    walks_.clear();
     followers_.clear();
     monsters_.clear();
     calledOut_.clear();

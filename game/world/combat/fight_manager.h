@@ -3,6 +3,7 @@
 // Same seed and inputs give the same fight: everything is walked in insertion order and drawn from one generator.
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,7 +18,7 @@
 #include "game/world/figures/follower.h"
 #include "game/world/figures/general_monster.h"
 #include "game/world/figures/player.h"
-#include "game/world/map/path_finder.h"
+#include "game/world/map/route_book.h"
 
 class PvpUseSkillData;
 
@@ -82,6 +83,8 @@ public:
     void removeSprite(int id, int type);
     void removeFollower(int id);
     int getNewMosterCalledOutId() { return calledOutCounter_++; }
+    // The summons a figure called end; a new call replaces them, as a status replaces its earlier self.
+    void endSummonsOf(int casterId, int casterType);
 
     // The team of an id; one already present is returned unchanged. The first player team is the own one.
     BaseSprite& addTeam(int id, int spriteType, int side, engine::Vec2 anchor);
@@ -93,13 +96,18 @@ public:
     const std::vector<BaseSprite*>& teams() const { return teams_; }
     BaseSprite* teamById(int id) const;
     BaseSprite* findMember(int id) const;
-    // Where the member of a slot stands when its team's anchor is at the team sprite.
+    // Where the member of a slot stands when its team's anchor is at the team sprite: the formation place for the
+    // leader's facing, or, before there is a leader, for the way its side faces.
     engine::Vec2 slotPoint(const BaseSprite& team, int slot) const;
-    // With a grid, teams walk to their targets by routes around what blocks them.
+    // Puts a team down at an anchor with every member standing at its place, as it enters the field.
+    void placeTeam(BaseSprite& team, engine::Vec2 anchor);
+    // With a grid, members walk their routes around what blocks them; without one, straight to their goals.
     void setWalkGrid(const WalkGrid* grid) {
         grid_ = grid;
-        if (grid) finder_.resize(grid->width(), grid->height());
+        walks_.attach(grid);
     }
+    // The members' routes: the world map's when this is the world's fight on it, else the fight's own.
+    RouteBook& walks();
     engine::Size mapSize() const;
     void setRestraintPercent(float percent) { restraintPercent_ = percent; }
     // Empties the registry, the pools and the queue; the own team is given up but kept until the next reset.
@@ -118,7 +126,8 @@ public:
     void setWithoutOwnTeam(bool without) { withoutOwnTeam_ = without; }
     // The step puts the map's view on the own team; a fight emptied for the next scene stops doing so.
     void setFollowOwnTeam(bool follow) { followOwnTeam_ = follow; }
-    // Line-up: the team walks in formation to a point (dir -1 faces its target or the way it goes).
+    // Line-up: the members take their places around the team's anchor facing dir (-1: its target, or the way it
+    // goes); once they stand, the formation step walks them to their places around the point.
     void LinedUpWalkFollower(BaseSprite& team, engine::Vec2 point, int dir);
     void LinedUpWalkFollower1(BaseSprite& team, engine::Vec2 point);
     void LinedUpAttackFollower(BaseSprite& team, engine::Vec2 point);
@@ -200,15 +209,9 @@ public:
 
     // Projectiles in flight, and where they are drawn.
     FlySkills& flySkills() { return flySkills_; }
-    // Knock-backs, scatters and charges of whole teams.
+    // Knock-backs, scatters and charges of a team's members.
     SpecialEffectsManager& specialEffects() { return specialEffects_; }
     const WalkGrid* walkGrid() const { return grid_; }
-    // The route a team walks to its goal; null while it has none.
-    const RouteSet* teamRoute(int teamId) const {
-        const auto it = routes_.find(teamId);
-        return it == routes_.end() ? nullptr : &it->second;
-    }
-    void dropTeamRoute(int teamId) { routes_.erase(teamId); }
     // Hits as they land, newest last, for whoever shows them (hit animations, sparks); cleared by that reader.
     struct LandedHit {
         int skillId = 0;
@@ -222,6 +225,12 @@ public:
     }
     // Nothing is kept while nobody reads them.
     void setKeepLandedHits(bool keep) { keepLanded_ = keep; }
+    // The sounds of casts as they are made, for whoever plays them; kept and cleared as the landed hits are.
+    std::vector<int>& castSounds() { return sounds_; }
+    // The ordinary attack sounds one of these, drawn at every cast on a team.
+    static constexpr std::array<int, 7> kOrdinaryAttackSounds = {1001, 1003, 1006, 1010, 1013, 1014, 1019};
+    // A skill with effect rows sounds this too.
+    static constexpr int kSpellSound = 1001;
 
 private:
     template <class T>
@@ -241,12 +250,21 @@ private:
     void refreshOtherPlayer(float dt);
     void refreshMonster(float dt);
     void refreshCalledOutMonster(float dt);
-    void moveTeam(BaseSprite& team, float dt);
-    void walkTeam(BaseSprite& team, engine::Vec2 goal, float reach, float dt, float speed = 0);
+    // Once the members stand after a line-up, they walk on to their places around the team's target point.
+    void formationStep(BaseSprite& team);
+    // A team with a target closes in on it in formation and, within six cells, stands and fights.
+    void chase(BaseSprite& team, float dt, bool summoned);
     void wander(GeneralMonster& team, float dt);
-    engine::Vec2 nextWaypoint(BaseSprite& team, engine::Vec2 goal);
-    // Members stand at their slots; one farther than this frame's step and a cell walks back to it on the map.
-    void placeMembers(BaseSprite& team, float carried);
+    // The own team in automatic fight with nobody to fight: to the escort, else on in 64-px steps, turning at the
+    // map's edge.
+    void wanderOwnTeam();
+    // Every team's anchor follows from its leader.
+    void followLeaders();
+    void setAnchor(BaseSprite& team, engine::Vec2 anchor);
+    // A summon's time ends: its members fall.
+    static void endSummon(GeneralMonster& summon);
+    // A feared member standing in a team runs off to a random point: of the screen, or of its monsters' area.
+    void runInFear(Follower& member);
     // This is the world's fight, walking on the loaded map's own grid.
     bool onWorldMap() const;
     void refreshFollower(float dt);
@@ -273,8 +291,7 @@ private:
     std::vector<QueuedSkill> queue_;
     std::vector<QueuedSkill> landing_;  // this frame's hits, taken off the queue
     const WalkGrid* grid_ = nullptr;
-    PathFinder finder_;
-    std::map<int, RouteSet> routes_;  // by team id
+    RouteBook walks_;
     float restraintPercent_ = 0;
     float recoveryTime_ = 0;
     int casts_ = 0;
@@ -302,13 +319,12 @@ private:
     FlySkills flySkills_;
     SpecialEffectsManager specialEffects_{*this};
     std::vector<LandedHit> landed_;
+    std::vector<int> sounds_;
     bool keepLanded_ = false;
     bool camp_ = false;
     bool withoutOwnTeam_ = false;
     bool followOwnTeam_ = false;
-    bool walkToTell_ = false;  // the own team was lined up: its route goes to the server once found
     bool vibration_ = false, analog_ = false;
-    static constexpr float kFightReach = 6 * 16;  // teams close in to six cells, within which members fight
 };
 
 }  // namespace world

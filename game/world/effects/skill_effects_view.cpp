@@ -9,6 +9,7 @@
 #include "engine/render/sprite_frame_cache.h"
 #include "game/core/text/icons.h"
 #include "game/data/tables/rows_heroes.h"
+#include "game/ui/media/custom_audio.h"
 #include "game/world/combat/fight_manager.h"
 #include "game/world/effects/bone_animat_manager.h"
 #include "game/world/effects/particle_manager.h"
@@ -38,6 +39,7 @@ void SkillEffectsView::detach() {
         fight_->flySkills().setLayer(nullptr);
         fight_->setKeepLandedHits(false);
         fight_->landedHits().clear();
+        fight_->castSounds().clear();
     }
     fight_ = nullptr;
     layer_ = nullptr;
@@ -45,6 +47,8 @@ void SkillEffectsView::detach() {
 
 void SkillEffectsView::refresh() {
     if (!fight_ || !layer_) return;
+    for (int sound : fight_->castSounds()) CustomAudio::getInstance()->playMusicEffect(sound);
+    fight_->castSounds().clear();
     const std::vector<FightManager::LandedHit> landed = std::move(fight_->landedHits());
     fight_->landedHits().clear();
     for (const FightManager::LandedHit& hit : landed) {

@@ -29,8 +29,6 @@ float SpecialEffectsManager::jump(BaseSprite& member, engine::Vec2 to, bool char
     const float seconds = jumpSeconds(member.position.distanceTo(to));
     Motion& motion = motions_[member.getID()];
     motion = {member.position, to, seconds, 0, charge, motion.breakUp};
-    if (BaseSprite* team = member.team; team && team->leader() == &member)
-        anchors_[team->getID()] = {team->position, team->position + (to - member.position), seconds, 0, charge, 0};
     return seconds;
 }
 
@@ -102,7 +100,6 @@ void SpecialEffectsManager::toCharge(BaseSprite& member, engine::Vec2 vector) {
 }
 
 void SpecialEffectsManager::stopEffects(BaseSprite& team) {
-    anchors_.erase(team.getID());
     for (BaseSprite* member : team.members()) {
         if (!getBeatBacked(*member)) motions_.erase(member->getID());
     }
@@ -126,16 +123,6 @@ void SpecialEffectsManager::update(float dt) {
         const auto [at, done] = advance(it->second);
         member->position = at;
         it = done ? motions_.erase(it) : std::next(it);
-    }
-    for (auto it = anchors_.begin(); it != anchors_.end();) {
-        BaseSprite* team = fight_.teamById(it->first);
-        if (!team) {
-            it = anchors_.erase(it);
-            continue;
-        }
-        const auto [at, done] = advance(it->second);
-        team->position = at;
-        it = done ? anchors_.erase(it) : std::next(it);
     }
 }
 
@@ -163,7 +150,6 @@ float SpecialEffectsManager::jumpHeight(const BaseSprite& member) const {
 }
 
 bool SpecialEffectsManager::moving(const BaseSprite& team) const {
-    if (anchors_.count(team.getID())) return true;
     const std::vector<BaseSprite*>& members = team.members();
     return std::any_of(members.begin(), members.end(),
                        [this](const BaseSprite* member) { return motions_.count(member->getID()) != 0; });

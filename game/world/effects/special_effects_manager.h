@@ -48,10 +48,7 @@ public:
     float jumpHeight(const BaseSprite& member) const;
     // A team with a member in a motion does not walk.
     bool moving(const BaseSprite& team) const;
-    void clear() {
-        motions_.clear();
-        anchors_.clear();
-    }
+    void clear() { motions_.clear(); }
 
     // The seconds a jump of that many pixels lasts.
     static float jumpSeconds(float distance) { return 0.15f + distance / 600.0f; }
@@ -74,7 +71,6 @@ private:
 
     FightManager& fight_;
     std::map<int, Motion> motions_;  // by member id
-    std::map<int, Motion> anchors_;  // by team id: a team's point goes with its leader's jump
 };
 
 }  // namespace world

@@ -225,6 +225,10 @@ void BaseSprite::onEnd(Status status) {
                 for (BaseSprite* member : members) member->setDeath();
             }
             break;
+        case S::Fear:
+            // The run ends: a feared member stands where it got to.
+            if (fight) fight->walks().setStopAI(*this);
+            break;
         case S::ContinuedLife:
             if (getHp() <= 0) setDeath();
             break;
@@ -512,7 +516,9 @@ engine::Vec2 BaseSprite::getRanksPoint() const {
     engine::Vec2 p = lead->position;
     p.y += kRowOffset[((k % 5) + 5) % 5];
     if (k >= 5 && k <= 9) p.x += lead->getDirection() <= 3 ? 60.0f : -60.0f;
-    return p;
+    if (!fight) return p;
+    const engine::Size map = fight->mapSize();
+    return {std::clamp(p.x, 0.0f, map.width), std::clamp(p.y, 0.0f, map.height)};
 }
 
 engine::Size BaseSprite::getRanksSize() const {

@@ -59,7 +59,7 @@ void FigureView::follow(const BaseSprite& member, int facing, float dt, const Sp
     const bool dead = member.IsDeath();
     // A member charges alone (a skill's charge) or with its whole team (a swipe).
     const bool charging = (motions && motions->getCharge(member)) || (member.team && member.team->getCharge());
-    const bool moving = member.state == kWalking || (member.team && member.team->state == kWalking) || charging;
+    const bool moving = member.state == kWalking || charging;
     // A charge runs its legs three times as fast.
     if (!dead && (moving || member.state == kAttacking)) clock_ += charging ? 3 * dt : dt;
     const int row = facing <= 4 ? facing : 8 - facing;
@@ -289,9 +289,11 @@ void BattleView::refresh(float dt) {
         const BaseSprite* team = member.getHoster();
         if (!team) continue;
         const BaseSprite* enemy = team->getEnemy();
-        // Facing the enemy, else the way the member last turned.
+        // The way it walks; standing, facing the enemy, else the way the member last turned.
         const int own = member.getDirection();
-        const int facing = enemy     ? facingOf(enemy->position - team->position)
+        const bool walking = member.state == kWalking && own < 8;
+        const int facing = walking   ? own
+                           : enemy   ? facingOf(enemy->position - team->position)
                            : own < 8 ? own
                                      : (team->side == 0 ? 2 : 6);
         auto& view = figures_[member.getID()];

@@ -94,8 +94,7 @@ void GameMap::loadMapData(const T_MAP& row, const FileReader& read) {
     mapId_ = row.mapId;
     mapType_ = row.mapType;
     grid_.reset(row.width, row.height);
-    finder_.resize(row.width, row.height);
-    walkData_.clear();
+    walks_.attach(&grid_);
     for (auto& column : blocks_) column.fill(0);
     const int columns = 16 * row.width / 256, rows = 16 * row.height / 256;
     if (mapType_ == 0) {
@@ -141,8 +140,7 @@ void GameMap::resetMap() {
     npcs_.clear();
     setPosition({0, 0});
     ParticleManager::getInstance().resetPlayerEffect();
-    routes_.clear();
-    walkData_.clear();
+    walks_.clear();
     removeAllChildren(true);
     cover_ = nullptr;
     tiles_->clear();
@@ -349,24 +347,6 @@ std::string GameMap::getMapPath(int column, int row) const {
         return block > 0 ? fmt::format("tmap_ran/{}.png", block) : std::string();
     }
     return fmt::format("tmap/{}/layer_{:02d}_{:02d}.jpg", mapId_, row, column);
-}
-
-const WalkGrid& GameMap::gridOf(int walkDataId) {
-    return walkDataId == -1 ? grid_ : getWalkData(walkDataId);
-}
-
-WalkGrid& GameMap::getWalkData(int hostId) {
-    auto it = walkData_.find(hostId);
-    if (it == walkData_.end()) it = walkData_.emplace(hostId, grid_).first;
-    return it->second;
-}
-
-int GameMap::findAIPath(RouteSet& route, int startX, int startY, int targetX, int targetY, int walkDataId) {
-    return finder_.findAIPath(gridOf(walkDataId), route, startX, startY, targetX, targetY);
-}
-
-GridCell GameMap::getShortThroughSquare(GridCell cell, int layer, int walkDataId) {
-    return world::getShortThroughSquare(gridOf(walkDataId), cell, layer);
 }
 
 }  // namespace world

@@ -12,6 +12,7 @@
 
 #include "engine/scene/layer.h"
 #include "game/world/map/path_finder.h"
+#include "game/world/map/route_book.h"
 #include "game/world/map/tiled_manager.h"
 
 struct T_MAP;
@@ -137,8 +138,7 @@ public:
     // Stands a sprite (a team with all its members, which then line up again); or only drops their routes.
     void setStopAI(BaseSprite* sprite);
     void cleanAIPath(BaseSprite* sprite);
-    // Pixels a follower steps in a frame: dt times its speed, a step of over a cell cut to half a cell.
-    static float followerStep(float dt, int moveSpeed);
+    static float followerStep(float dt, int moveSpeed) { return RouteBook::followerStep(dt, moveSpeed); }
 
     // What to do once the own team has walked to its target: stored, called over and forgotten.
     void moveFinishCallBack(std::function<void()> callback) { walkEnd_ = std::move(callback); }
@@ -155,26 +155,24 @@ public:
     std::size_t pendingVibrations() const { return shakes_.size(); }
     int isNoWalk(engine::Vec2 pixel) const { return grid_.isNoWalk(pixel); }
     bool checkPoint(engine::Vec2 pixel) const { return grid_.checkPoint(pixel); }
-    bool checkPointForFollower(float x, float y) const {
-        return x >= 0 && x <= 16.0f * width() && y >= 0 && y < 16.0f * height();
-    }
+    bool checkPointForFollower(float x, float y) const { return walks_.inBounds({x, y}); }
 
     // -1 searches the map's own grid, any other id that host's copy.
-    int findAIPath(RouteSet& route, int startX, int startY, int targetX, int targetY, int walkDataId);
-    WalkGrid& getWalkData(int hostId);
-    GridCell getShortThroughSquare(GridCell cell, int layer, int walkDataId);
-    RouteSet& routeOf(int spriteId) { return routes_[spriteId]; }
-    const RouteSet* findRoute(int spriteId) const {
-        const auto it = routes_.find(spriteId);
-        return it == routes_.end() ? nullptr : &it->second;
+    int findAIPath(RouteSet& route, int startX, int startY, int targetX, int targetY, int walkDataId) {
+        return walks_.findAIPath(route, startX, startY, targetX, targetY, walkDataId);
     }
+    WalkGrid& getWalkData(int hostId) { return walks_.getWalkData(hostId); }
+    GridCell getShortThroughSquare(GridCell cell, int layer, int walkDataId) {
+        return walks_.getShortThroughSquare(cell, layer, walkDataId);
+    }
+    const RouteSet* findRoute(int spriteId) const { return walks_.findRoute(spriteId); }
+    // The followers' routes over the map's grid.
+    RouteBook& walks() { return walks_; }
 
 private:
     GameMap() = default;
-    const WalkGrid& gridOf(int walkDataId);
     // The walk layer of a cell's low digit when it is one (reviseMapPostion also reads 1 as layer 0).
     void takeOverLayer(engine::Vec2 pixel, bool blockedIsGround);
-    void dropRoutes(BaseSprite& sprite);
     // The own team lines up for a target on its layer; the point it walks to.
     engine::Vec2 sendOwnTeam(MyPlayer& own, engine::Vec2 target);
 
@@ -182,9 +180,7 @@ private:
     int mapType_ = 0;
     std::array<std::array<std::int16_t, 25>, 25> blocks_{};
     WalkGrid grid_;
-    PathFinder finder_;
-    std::map<int, WalkGrid> walkData_;
-    std::map<int, RouteSet> routes_;
+    RouteBook walks_;
     engine::Vec2 teleport_;
     bool hasTeleport_ = false;
     engine::Ref<CTiledManager> tiles_;

@@ -18,19 +18,8 @@ namespace {
 constexpr int kArrivalEffect = 1802312;
 constexpr int kCoverByte = 9;  // cell bytes above it are drawn translucent
 
-bool isTeam(const BaseSprite& sprite) {
-    const int type = sprite.getSpriteType();
-    return type == kPlayerTeam || type == kMonsterTeam || type == kSummonA || type == kSummonB;
-}
-
 FightManager& fightOf(const BaseSprite& sprite) {
     return sprite.fight ? *sprite.fight : FightManager::getInstance();
-}
-
-// One axis of a follower's step: toward the waypoint, landing on it rather than passing it.
-float stepToward(float from, float to, float step) {
-    if (std::fabs(to - from) <= step) return to;
-    return from + (to > from ? step : -step);
 }
 
 }  // namespace
@@ -130,10 +119,7 @@ int GameMap::movePlayerTo_InMap(engine::Vec2 pixel) {
 
 void GameMap::sendWalkPlayer(const BaseSprite* leader) {
     if (!leader) return;
-    // A member walks its own route; a team walks the fight's route of the team.
     const RouteSet* route = findRoute(leader->getID());
-    if ((!route || route->length == 0) && leader->getHoster())
-        route = fightOf(*leader).teamRoute(leader->getHoster()->getID());
     if (!route) return;
     Packets::CGWalk walk;
     walk.mode = 0;
@@ -150,7 +136,7 @@ void GameMap::sendWalkPlayer(const BaseSprite* leader) {
 
 void GameMap::addFollower(Follower* follower, engine::Vec2 cell, int effect) {
     if (!follower) return;
-    routes_[follower->getID()] = RouteSet{};
+    walks_.enter(*follower);
     const WalkGrid& copy = getWalkData(follower->getHostId());
     engine::Vec2 p((cell.x + 0.5f) * 16.0f, (static_cast<float>(height()) - cell.y - 0.5f) * 16.0f);
     if (!checkPoint(p)) p = cellCentre(world::getShortThroughSquare(copy, gridCellOf(p), walkLayer_));
@@ -161,110 +147,19 @@ void GameMap::addFollower(Follower* follower, engine::Vec2 cell, int effect) {
 }
 
 int GameMap::moveFollowerTo(Follower* follower, engine::Vec2 p) {
-    if (!follower) return kPathNonexistent;
-    const auto found = routes_.find(follower->getID());
-    if (found == routes_.end()) return kPathNonexistent;
-    RouteSet& route = found->second;
-    route.removeAllPath();
-    GridCell cell = gridCellOf(p);
-    // A point off the map, or on another layer, gives way to the nearest cell of the route's layer around the
-    // team's formation point.
-    const auto nearFormation = [&] {
-        const BaseSprite* host = follower->getHoster();
-        if (host && host->getLeader()) cell = gridCellOf(host->position);
-        cell = world::getShortThroughSquare(getWalkData(follower->getHostId()), cell, route.layer);
-        p = cellCentre(cell);
-    };
-    if (!checkPointForFollower(p.x, p.y)) nearFormation();
-    if (!grid_.contains(cell.x, cell.y)) {
-        route.status = kPathNonexistent;
-        return kPathNonexistent;
-    }
-    if (grid_.at(cell.x, cell.y) % 10 != route.layer) nearFormation();
-    route.status = findAIPath(route, static_cast<int>(follower->position.x), static_cast<int>(follower->position.y),
-                              static_cast<int>(p.x), static_cast<int>(p.y), follower->getHostId());
-    if (route.status == kPathFound) {
-        follower->setState(kWalking);
-        route.target = p;
-    }
-    return route.status;
-}
-
-float GameMap::followerStep(float dt, int moveSpeed) {
-    const float step = dt * static_cast<float>(moveSpeed);
-    return step > 16.0f ? 8.0f : step;
+    return follower ? walks_.moveFollowerTo(*follower, p) : kPathNonexistent;
 }
 
 bool GameMap::walkFollower(Follower* follower, float dt) {
-    if (!follower) return false;
-    if (!follower->CanMove() || (!follower->getCanMove() && !follower->is(Status::Fear))) return false;
-    if (follower->getState() != kWalking) return false;
-    const auto found = routes_.find(follower->getID());
-    if (found == routes_.end() || found->second.status != kPathFound) {
-        follower->setState(kStanding);
-        return false;
-    }
-    RouteSet& route = found->second;
-    const float step = followerStep(dt, follower->getMoveSpeed());
-    if (step < 0) return true;
-    const engine::Vec2 from = follower->position;
-    PathFinder::readAIPath(route, static_cast<int>(from.x), static_cast<int>(from.y), step);
-    const engine::Vec2 waypoint(static_cast<float>(route.waypointX), static_cast<float>(route.waypointY));
-    engine::Vec2 to(stepToward(from.x, waypoint.x, step), stepToward(from.y, waypoint.y, step));
-    // A diagonal step gives back 30 % on each axis, so that it is not longer than a straight one.
-    if (to.x != from.x && to.y != from.y) to = from + (to - from) * 0.7f;
-    if (route.location == route.length) {
-        if (std::fabs(waypoint.x - to.x) <= step) to.x = waypoint.x;
-        if (std::fabs(waypoint.y - to.y) <= step) to.y = waypoint.y;
-    }
-    to.x = std::clamp(to.x, 0.0f, 16.0f * static_cast<float>(width()) - 1);
-    to.y = std::clamp(to.y, 0.0f, 16.0f * static_cast<float>(height()) - 1);
-    const GridCell before = gridCellOf(from), after = gridCellOf(to);
-    const WalkGrid& copy = getWalkData(follower->getHostId());
-    if (before == after || copy.at(after.x, after.y) < kNeverStep) {
-        follower->setWalk(to);
-        follower->setIsActionOpacity(copy.isTran(to));
-        if (route.status != kPathFound && follower->getState() == kWalking) fightOf(*follower).stopFollower(*follower);
-    } else {
-        // The next cell closed since the route was found.
-        moveFollowerTo(follower, route.target);
-    }
-    return true;
-}
-
-void GameMap::dropRoutes(BaseSprite& sprite) {
-    if (const auto found = routes_.find(sprite.getID()); found != routes_.end()) {
-        found->second.removeAllPath();
-        found->second.status = kPathNonexistent;
-    }
-    if (isTeam(sprite)) fightOf(sprite).dropTeamRoute(sprite.getID());
+    return follower && walks_.walkFollower(*follower, dt);
 }
 
 void GameMap::setStopAI(BaseSprite* sprite) {
-    if (!sprite) return;
-    dropRoutes(*sprite);
-    sprite->setState(kStanding);
-    if (!isTeam(*sprite)) return;
-    FightManager& fight = fightOf(*sprite);
-    for (const int id : sprite->getFollwerIdAndType().keys()) {
-        BaseSprite* member = fight.getTageSprite(id, kMember);
-        if (!member) continue;
-        dropRoutes(*member);
-        member->setState(kStanding);
-    }
-    const BaseSprite* leader = sprite->getLeader();
-    // A team sprite stands at its formation anchor.
-    if (leader && leader->getState() != kDead) fight.LinedUpWalkFollower(*sprite, sprite->position, -1);
+    if (sprite) fightOf(*sprite).walks().setStopAI(*sprite);
 }
 
 void GameMap::cleanAIPath(BaseSprite* sprite) {
-    if (!sprite) return;
-    dropRoutes(*sprite);
-    if (!isTeam(*sprite)) return;
-    FightManager& fight = fightOf(*sprite);
-    sprite->getFollwerIdAndType().forEach([&](int id, int type) {
-        if (BaseSprite* member = fight.getTageSprite(id, type)) dropRoutes(*member);
-    });
+    if (sprite) fightOf(*sprite).walks().cleanAIPath(*sprite);
 }
 
 }  // namespace world
