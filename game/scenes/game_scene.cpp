@@ -307,16 +307,24 @@ void GameScene::initEventInterface() {
 }
 
 void GameScene::updateGame(float dt) {
-    if (effectLayer_) effectLayer_->update(dt);
     Events::EventInterface::Tick(static_cast<unsigned>(dt));
     UtilTime::tick(dt);
     updataUI(dt);
-    if (population_) population_->update(dt);
-    world::FightManager::getInstance().updateAI(dt);
-    if (figures_) figures_->refresh(dt);
+    // The world moves by equal steps whatever the frames, so that a fight comes out the same on a slow machine; the
+    // figures and the camera then show where the last step left it.
+    const int steps = worldSteps_.advance(dt);
+    for (int i = 0; i < steps; ++i) stepWorld(WorldSteps::kStep);
+    const float stepped = static_cast<float>(steps) * WorldSteps::kStep;
+    if (figures_ && steps > 0) figures_->refresh(stepped);
     skillEffects_.refresh();
     showNotices();
-    if (map_) map_->walkPlayerSprite(dt);
+    if (map_ && steps > 0) map_->walkPlayerSprite(stepped);
+}
+
+void GameScene::stepWorld(float dt) {
+    if (effectLayer_) effectLayer_->update(dt);
+    if (population_) population_->update(dt);
+    world::FightManager::getInstance().updateAI(dt);
 }
 
 void GameScene::updataUI(float dt) {

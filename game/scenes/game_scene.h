@@ -15,6 +15,7 @@
 #include "engine/text/label.h"
 #include "game/core/events/event_system.h"
 #include "game/scenes/world_population.h"
+#include "game/scenes/world_steps.h"
 #include "game/world/effects/skill_effects_view.h"
 #include "game/world/figures/battle_view.h"
 
@@ -64,6 +65,7 @@ public:
     // One frame of the world, in this order: combat text, the event bus's tick, the server clock, the per-second
     // jobs, the combat step and what it shows.
     void updateGame(float dt);
+    void stepWorld(float dt);
     void updataUI(float dt);
     Events::EVENT_EXE onEvent(Events::EventInfo& info);
 
@@ -116,6 +118,7 @@ private:
     std::map<int, int> skillEffectCounts_;  // skill effect id -> figures that use it
     engine::Ref<WorldPopulation> population_;
     engine::Ref<world::BattleView> figures_;  // battle scenes: the fighters over the map
+    WorldSteps worldSteps_;
 };
 
 // The back key's question: leave the game? OK ends it through the game's own end, or through the distribution

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <cmath>
 #include <ctime>
 #include <fstream>
 #include <thread>
@@ -34,8 +35,6 @@
 namespace hosts {
 namespace {
 
-constexpr float kFrame = 1.f / 30;
-constexpr std::chrono::microseconds kFrameTime(33'333);
 // Work handed to a worker thread (a decode, an HTTP answer) gets this long of real time to come back each frame.
 constexpr std::chrono::milliseconds kWorkerPatience(10'000);
 constexpr std::chrono::microseconds kServerPatience(1'000);
@@ -155,11 +154,11 @@ bool Driver::run(const Script& script) {
 void Driver::frame() {
     if (!engine::PendingWork::waitUntilIdle(kWorkerPatience))
         engine::Log::warn("driver: a worker is still busy after {} s", kWorkerPatience.count() / 1000);
-    engine::Clock::advance(kFrameTime);
+    engine::Clock::advance(std::chrono::microseconds(std::lround(options_.frameSeconds * 1e6f)));
     engine::Director::instance().setDrawing(engine::Director::instance().frames() % drawEvery_ == 0);
     const engine::Scene* before = engine::Director::instance().runningScene();
     const double began = threadMilliseconds();
-    host_.frame(kFrame);
+    host_.frame(options_.frameSeconds);
     const auto took = static_cast<float>(threadMilliseconds() - began);
     // Scene loading is no steady frame: the frame that changes the scene, the loading scene's own, and the world
     // scene's until it starts its frame loop.
@@ -182,7 +181,7 @@ void Driver::frame() {
 }
 
 bool Driver::until(const std::function<bool()>& done) {
-    for (float waited = 0; waited <= options_.patience; waited += kFrame) {
+    for (float waited = 0; waited <= options_.patience; waited += options_.frameSeconds) {
         if (done()) return true;
         if (log_.any()) return false;
         frame();
@@ -191,7 +190,7 @@ bool Driver::until(const std::function<bool()>& done) {
 }
 
 void Driver::runSeconds(float seconds) {
-    for (float ran = 0; ran + kFrame / 2 < seconds; ran += kFrame) frame();
+    for (float ran = 0; ran + options_.frameSeconds / 2 < seconds; ran += options_.frameSeconds) frame();
 }
 
 engine::Node* Driver::root() const {
@@ -271,7 +270,7 @@ std::optional<std::string> Driver::drag(const ScriptLine& line) {
     }
     if (values.size() != 5 || line.words.size() != 5 || values[4] < 0) return "drag X Y X Y SECONDS";
     const engine::Vec2 from(values[0], values[1]), to(values[2], values[3]);
-    const int steps = std::max(1, static_cast<int>(values[4] / kFrame + 0.5f));
+    const int steps = std::max(1, static_cast<int>(values[4] / options_.frameSeconds + 0.5f));
     host_.touchBegan(from);
     frame();
     for (int i = 1; i <= steps; ++i) {

@@ -28,6 +28,8 @@ public:
     struct Options {
         // How long `wait`, `gone` and `expect` keep trying, in game seconds.
         float patience = 30;
+        // The virtual clock's frames, in seconds: long ones play as a slow machine does.
+        float frameSeconds = 1.f / 30;
         // Where a failed command leaves its screenshot.
         std::filesystem::path failureShot = "failed.png";
         // The stand-in server's test controls, when it runs in this process: the result's text, or why it failed.

@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
     options.content = hosts::defaultContent();
     options.offscreen = true;
     float patience = 30;
+    float frameRate = 30;
 
     CLI::App app(
         "Runs the game off screen from a script, on a virtual clock and as fast as it goes, against the "
@@ -71,6 +72,9 @@ int main(int argc, char** argv) {
     app.add_flag("--empty", options.empty, "Run an empty scene and never start the game, to weigh a bare window");
     app.add_option("--content", options.content, "Folder of the content pack")->capture_default_str();
     app.add_option("--patience", patience, "Game seconds that wait, gone and expect keep trying")
+        ->capture_default_str();
+    app.add_option("--frame-rate", frameRate, "Frames a second of the virtual clock; a low one plays as a slow machine")
+        ->check(CLI::Range(1.0f, 240.0f))
         ->capture_default_str();
     int killWrite = 0;
     app.add_option("--kill-at-write", killWrite,
@@ -133,6 +137,7 @@ int main(int argc, char** argv) {
 
     hosts::Driver::Options driverOptions;
     driverOptions.patience = patience;
+    driverOptions.frameSeconds = 1 / frameRate;
     const std::string stem = scriptName == "-" ? "stdin" : std::filesystem::path(scriptName).stem().string();
     driverOptions.failureShot = stem + ".failed.png";
     if (standIn) {

@@ -107,9 +107,11 @@ public:
     std::string text(const engine::Ref<engine::Label>& label) const { return label ? label->string() : "-"; }
     static bool shown(engine::Node* node) { return node && node->isVisible(); }
 
-    // The clock's seconds, one tick each.
+    // The clock's seconds: the clock counts the world's steps, which a frame of a tenth of a second makes in full.
+    // Its timer runs before the scene's in a frame, so an empty frame lets it read the last step.
     void seconds(int count) {
-        for (int i = 0; i < count; ++i) engine::Scheduler::instance().update(1.0f);
+        for (int i = 0; i < count * 10; ++i) engine::Scheduler::instance().update(0.1f);
+        engine::Scheduler::instance().update(0);
     }
     void killMonsters() {
         for (const auto& team : world::FightManager::getInstance().teams())
@@ -271,6 +273,17 @@ TEST_F(BattleHudTest, LeavingTheBattleStopsItsClockAndClearsTheSharedBattle) {
     seconds(5);
     EXPECT_EQ(logic->battleTimeLeft(), left);
     EXPECT_EQ(BattleTeams::ownTeam(), nullptr);
+}
+
+// A stall of the window (a slow machine, a dragged window) moves the fight by a few steps only: the clock loses no
+// more than the fight has had.
+TEST_F(BattleHudTest, AStallCostsTheClockOnlyTheTimeTheFightMoved) {
+    enterBattle();
+    seconds(2);
+    for (int stall = 0; stall < 20; ++stall) engine::Scheduler::instance().update(3.0f);
+    engine::Scheduler::instance().update(0);
+    EXPECT_EQ(logic->battleTimeLeft(), 180 - 2 - 2) << "twenty stalls of a tenth of a second of fight each";
+    EXPECT_EQ(text(hud()->UIMainWarInformationLabel2), "02:56");
 }
 
 // Next on a victory joins the following battle while the won one's scene is still up; that scene's teardown must

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/scheduler.h"
 #include "engine/scene/director.h"
 #include "game/core/events/event_ids.h"
 #include "game/core/events/event_system.h"
@@ -9,6 +10,7 @@
 #include "game/protocol/login.h"
 #include "game/protocol/scene.h"
 #include "game/world/combat/fight_manager.h"
+#include "game/world/combat/skirmish.h"
 #include "game/world/map/game_map.h"
 #include "tests/features/feature_fixture.h"
 
@@ -166,6 +168,99 @@ TEST_F(GameSceneTest, HeroIconsSwitchEveryThreeSecondsAndEntriesAreCounted) {
     run(3.1f);
     EXPECT_EQ(heard->events, (std::vector<std::pair<int, int>>{{Events::CE_CHARACTER_CLICK_REFRESH, 2},
                                                                {Events::CE_CHARACTER_CLICK_REFRESH, 1}}));
+}
+
+TEST(WorldSteps, FramesOfAnyLengthMakeWholeStepsAndAStallDropsWhatIsBeyondTheBound) {
+    constexpr float kStep = WorldSteps::kStep;
+    struct Case {
+        const char* what;
+        std::vector<float> frames;
+        int steps;      // made by all the frames together
+        double banked;  // seconds held for the next frame
+    } cases[] = {
+        {"a step a frame", {kStep, kStep, kStep}, 3, 0},
+        {"long frames make several", {1.0f / 15, 1.0f / 15}, 8, 0},
+        {"short frames wait for a whole step", {kStep / 3, kStep / 3}, 0, kStep * 2 / 3},
+        {"and then make it", {kStep / 3, kStep / 3, kStep / 3}, 1, 0},
+        {"the remainder is carried", {kStep * 2.5f, kStep * 0.5f}, 3, 0},
+        {"the bound is made in full", {kStep * WorldSteps::kMostPerFrame}, WorldSteps::kMostPerFrame, 0},
+        {"a stall drops the rest", {2.0f, kStep}, WorldSteps::kMostPerFrame + 1, 0},
+        {"no time, or time backwards, makes none", {0, -1.0f}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        WorldSteps steps;
+        int made = 0;
+        for (float frame : c.frames) made += steps.advance(frame);
+        EXPECT_EQ(made, c.steps) << c.what;
+        EXPECT_NEAR(steps.banked(), c.banked, 1e-5) << c.what;
+    }
+}
+
+struct FightResult {
+    int winner = -1;
+    float seconds = 0;  // of fight time
+    int hpLeft = 0;
+    std::uint64_t digest = 0;
+};
+
+// A seeded skirmish of fast walkers, over the battle map, run by the game scene's frames of the given length.
+FightResult sceneFight(float frameSeconds) {
+    DataManager* data = DataManager::getInstance();
+    data->setSceneType(0);
+    engine::Director& director = engine::Director::instance();
+    director.runWithScene(GameScene::scene(430004, {8, 34}));
+    director.step(frameSeconds);
+    world::FightManager& fight = world::FightManager::getInstance();
+    world::setUpSkirmish(fight, {1, 5}, 20261228);
+    // Over 240 px a second a member's walk of a long frame is cut short: what once made slow machines lose.
+    for (world::Follower* member : fight.followers()) member->setMoveSpeed(300);
+    const float began = data->getMemoryTotalTime();
+    for (int frame = 0; frame < static_cast<int>(300 / frameSeconds) && !fight.fightOver(); ++frame)
+        director.step(frameSeconds);
+    FightResult result;
+    result.winner = fight.winnerSide();
+    result.seconds = data->getMemoryTotalTime() - began;
+    for (const world::Follower* member : fight.followers()) result.hpLeft += member->getHp();
+    result.digest = world::fightDigest(fight);
+    return result;
+}
+
+TEST_F(GameSceneTest, ASeededFightComesOutTheSameAtSixtyAndAtFifteenFramesASecond) {
+    const FightResult smooth = sceneFight(1.0f / 60);
+    const FightResult slow = sceneFight(1.0f / 15);
+    ASSERT_GE(smooth.winner, 0) << "still fighting after " << smooth.seconds << " s";
+    EXPECT_GT(smooth.seconds, 3) << "a fight of two full teams";
+    EXPECT_EQ(slow.winner, smooth.winner);
+    // The slow frames end the fight within the frame in which the smooth ones do.
+    EXPECT_NEAR(slow.seconds, smooth.seconds, 1.0f / 15);
+    EXPECT_EQ(slow.hpLeft, smooth.hpLeft);
+    EXPECT_EQ(slow.digest, smooth.digest);
+}
+
+TEST_F(GameSceneTest, AfterAStallTheWorldAndAClockOfWorldSecondsAgree) {
+    DataManager* data = DataManager::getInstance();
+    data->setSceneType(0);
+    engine::Director& director = engine::Director::instance();
+    director.runWithScene(GameScene::scene(430004, {8, 34}));
+    // The scene's frames start a moment after it is built.
+    for (int frame = 0; frame < 10; ++frame) director.step(1.0f / 30);
+    world::FightManager& fight = world::FightManager::getInstance();
+    world::setUpSkirmish(fight, {1, 5}, 7);
+    struct Clock : engine::Object {
+        int ticks = 0;
+    };
+    const engine::Ref<Clock> clock = engine::makeRef<Clock>();
+    engine::Scheduler::instance().schedule(clock.get(), "clock", 0, everyWorldSecond([&clock] { ++clock->ticks; }));
+    const float began = data->getMemoryTotalTime();
+    // Stalls of three seconds between frames of a thirtieth: a minute of real time.
+    for (int frame = 0; frame < 60; ++frame) director.step(frame % 3 == 0 ? 3.0f : 1.0f / 30);
+    director.step(0);  // the clock's timer runs before the scene's: let it see the last step
+    const float stepped = data->getMemoryTotalTime() - began;
+    // Each stall moves the world by the bound of steps, and the rest of its time is gone for the clock too.
+    EXPECT_NEAR(stepped, 20 * WorldSteps::kMostPerFrame * WorldSteps::kStep + 40.0f / 30, 1e-3);
+    EXPECT_EQ(clock->ticks, 3);
+    EXPECT_FALSE(fight.fightOver()) << "the fight has had three seconds, not a minute";
+    engine::Scheduler::instance().unscheduleAll(clock.get());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/protocol/pvp.h"
 #include "game/protocol/scene.h"
 #include "game/scenes/loading_game_scene.h"
+#include "game/scenes/world_steps.h"
 #include "game/world/combat/fight_manager.h"
 
 #include "engine/scene/director.h"
@@ -113,7 +114,8 @@ void UIMainLogic::initInstanceData(int instanceId, int timeLeft) {
     }
     refreshUImainWarTitle();
     battle_.clockRunning = true;
-    engine::Scheduler::instance().schedule(this, kClockTimer, 1.0f, [this](float dt) { tickBattleClock(dt); });
+    engine::Scheduler::instance().schedule(this, kClockTimer, 0,
+                                           scenes::everyWorldSecond([this] { tickBattleClock(1.0f); }));
 }
 
 void UIMainLogic::tickBattleClock(float dt) {

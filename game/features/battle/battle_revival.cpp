@@ -13,6 +13,7 @@
 #include "game/features/battle/battle_teams.h"
 #include "game/protocol/treasure.h"
 #include "game/scenes/loading_game_scene.h"
+#include "game/scenes/world_steps.h"
 #include "game/ui/screen/tips.h"
 #include "game/world/combat/fight_manager.h"
 
@@ -102,7 +103,8 @@ Events::EVENT_EXE UIMainLogic::onArenaDataInit(Events::EventInfo&) {
     battle_.clockRunning = true;
     battle_.cooldownsRunning = true;
     refreshUImainWarTitle();
-    engine::Scheduler::instance().schedule(this, kClockTimer, 1.0f, [this](float dt) { tickBattleClock(dt); });
+    engine::Scheduler::instance().schedule(this, kClockTimer, 0,
+                                           scenes::everyWorldSecond([this] { tickBattleClock(1.0f); }));
     if (battle_.hud && battle_.hud->UIMainWarChargeNode) {
         engine::Node* charges = battle_.hud->UIMainWarChargeNode;
         charges->setPosition({charges->position().x, kChargeNodeY});
