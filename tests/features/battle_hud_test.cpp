@@ -378,14 +378,15 @@ TEST_F(BattleHudTest, TheTeamWalksToEachStandingBoxAndOpensIt) {
     EXPECT_EQ(BattleTeams::openBoxes(), std::vector<int>{901});
     world::BaseSprite* chest = box.members().front();
     EXPECT_TRUE(chest->openingBox());
+    // The own team sets off for the box; once the box has fallen it may go on elsewhere.
+    const engine::Vec2 target = BattleTeams::ownTeam()->getTargetPoint();
+    EXPECT_FLOAT_EQ(target.x, place.x);
+    EXPECT_FLOAT_EQ(target.y, place.y);
     frame(3);
     EXPECT_FALSE(chest->IsDeath()) << "the box falls only when its opening has played";
     frame(30);
     EXPECT_TRUE(chest->IsDeath());
     EXPECT_FALSE(chest->openingBox());
-    const engine::Vec2 target = BattleTeams::ownTeam()->getTargetPoint();
-    EXPECT_FLOAT_EQ(target.x, place.x);
-    EXPECT_FLOAT_EQ(target.y, place.y);
     for (const auto& team : fight.teams()) {
         if (team->getSpriteType() == world::kMonsterTeam && team != &box && team != &open) {
             EXPECT_TRUE(team->alive()) << "only boxes open";
