@@ -1,3 +1,5 @@
+#include <system_error>
+
 #include "engine/base/clock.h"
 #include "game/protocol/bag.h"
 #include "game/protocol/hero.h"
@@ -237,7 +239,12 @@ TEST_F(Links, BadInputEndsOnlyItsOwnLink) {
     EXPECT_FALSE(server->findRole("Sneaky"));
 
     GameClient flood(server->gamePort());
-    for (int i = 0; i < 70; ++i) flood.send(10007, Writer().str("Floods"));
+    // The server may close the link before the last of these are written; a write after that fails, and the flood
+    // has done its work.
+    try {
+        for (int i = 0; i < 70; ++i) flood.send(10007, Writer().str("Floods"));
+    } catch (const std::system_error&) {
+    }
     EXPECT_TRUE(flood.closedByServer());
 
     EXPECT_TRUE(alive(*player));
