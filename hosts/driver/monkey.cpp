@@ -90,14 +90,6 @@ engine::Vec2 anywhere(MonkeyDice& dice) {
 
 }  // namespace
 
-std::uint64_t MonkeyDice::next() {
-    // splitmix64
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
-
 MonkeyMove MonkeyDice::move() {
     int roll = static_cast<int>(below(100));
     for (std::size_t i = 0; i < std::size(kMovesTable); ++i) {

@@ -22,14 +22,23 @@ struct MonkeyStep {
 // library's distributions.
 class MonkeyDice {
 public:
-    explicit MonkeyDice(std::uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 1) {}
-    std::uint64_t next();
+    // The seed is scrambled before it starts the sequence: each step adds one fixed increment to the state, so a
+    // state of seed times that increment would make seed n + 1 the road of seed n one draw later.
+    explicit MonkeyDice(std::uint64_t seed) : state_(scramble(seed)) {}
+    // splitmix64
+    std::uint64_t next() { return scramble(state_ += 0x9E3779B97F4A7C15ull); }
     // 0 <= n < bound; 0 when bound is 0.
     std::uint64_t below(std::uint64_t bound) { return bound ? next() % bound : 0; }
     float between(float low, float high) { return low + (high - low) * static_cast<float>(next() >> 40) / 16777216.f; }
     MonkeyMove move();
 
 private:
+    static std::uint64_t scramble(std::uint64_t z) {
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+
     std::uint64_t state_;
 };
 
