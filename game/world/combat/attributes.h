@@ -22,197 +22,75 @@ enum Property {
 class BaseAttribute {
 public:
     virtual ~BaseAttribute() = default;
-#ifndef __SANITIZE_ADDRESS__
-    // Every figure, whatever its kind, lives in the fight's memory; the sanitizers watch the ordinary heap instead.
-    static void* operator new(std::size_t size) {
-        return takeFigureMemory(size);
-    }
-    static void operator delete(void* place, std::size_t size) {
-        giveFigureMemory(place, size);
-    }
-#endif
+    // Every figure, whatever its kind, lives in the fight's memory.
+    static void* operator new(std::size_t size) { return newFigure(size); }
+    static void operator delete(void* place, std::size_t size) { deleteFigure(place, size); }
 
-    int getID() const {
-        return id_;
-    }
-    void setID(int id) {
-        id_ = id;
-    }
-    int getGrade() const {
-        return grade_;
-    }
-    void setGrade(int grade) {
-        grade_ = grade;
-    }
-    std::string getName() const {
-        return name_;
-    }
-    void setName(const std::string& name) {
-        name_ = name;
-    }
+    int getID() const { return id_; }
+    void setID(int id) { id_ = id; }
+    int getGrade() const { return grade_; }
+    void setGrade(int grade) { grade_ = grade; }
+    std::string getName() const { return name_; }
+    void setName(const std::string& name) { name_ = name; }
 
     // Effective values: the stored ones here, with statuses added where a figure overrides them.
-    virtual int getStrength() const {
-        return strength_;
-    }
-    virtual int getIntelligence() const {
-        return intelligence_;
-    }
-    virtual int getAgility() const {
-        return agility_;
-    }
-    virtual int getStamina() const {
-        return stamina_;
-    }
-    virtual int getTotalHp() const {
-        return totalHp_;
-    }
-    virtual int getTotalMp() const {
-        return totalMp_;
-    }
-    virtual int getAttackSpeed() const {
-        return attackSpeed_;
-    }
-    virtual int getMoveSpeed() const {
-        return moveSpeed_;
-    }
+    virtual int getStrength() const { return strength_; }
+    virtual int getIntelligence() const { return intelligence_; }
+    virtual int getAgility() const { return agility_; }
+    virtual int getStamina() const { return stamina_; }
+    virtual int getTotalHp() const { return totalHp_; }
+    virtual int getTotalMp() const { return totalMp_; }
+    virtual int getAttackSpeed() const { return attackSpeed_; }
+    virtual int getMoveSpeed() const { return moveSpeed_; }
 
-    int getBaseStrength() const {
-        return strength_;
-    }
-    int getBaseIntelligence() const {
-        return intelligence_;
-    }
-    int getBaseAgility() const {
-        return agility_;
-    }
-    int getBaseStamina() const {
-        return stamina_;
-    }
-    int getBaseTotalHp() const {
-        return totalHp_;
-    }
-    int getBaseTotalMp() const {
-        return totalMp_;
-    }
-    int getBaseAttackSpeed() const {
-        return attackSpeed_;
-    }
-    int getBaseMoveSpeed() const {
-        return moveSpeed_;
-    }
+    int getBaseStrength() const { return strength_; }
+    int getBaseIntelligence() const { return intelligence_; }
+    int getBaseAgility() const { return agility_; }
+    int getBaseStamina() const { return stamina_; }
+    int getBaseTotalHp() const { return totalHp_; }
+    int getBaseTotalMp() const { return totalMp_; }
+    int getBaseAttackSpeed() const { return attackSpeed_; }
+    int getBaseMoveSpeed() const { return moveSpeed_; }
 
-    void setStrength(int v) {
-        strength_ = v;
-    }
-    void setIntelligence(int v) {
-        intelligence_ = v;
-    }
-    void setAgility(int v) {
-        agility_ = v;
-    }
-    void setStamina(int v) {
-        stamina_ = v;
-    }
-    void setTotalHp(int v) {
-        totalHp_ = v;
-    }
-    void setTotalMp(int v) {
-        totalMp_ = v;
-    }
-    void setAttackSpeed(int v) {
-        attackSpeed_ = v;
-    }
-    void setMoveSpeed(int v) {
-        moveSpeed_ = v;
-    }
+    void setStrength(int v) { strength_ = v; }
+    void setIntelligence(int v) { intelligence_ = v; }
+    void setAgility(int v) { agility_ = v; }
+    void setStamina(int v) { stamina_ = v; }
+    void setTotalHp(int v) { totalHp_ = v; }
+    void setTotalMp(int v) { totalMp_ = v; }
+    void setAttackSpeed(int v) { attackSpeed_ = v; }
+    void setMoveSpeed(int v) { moveSpeed_ = v; }
 
     // Ratings as the data model gives them; the combat formulas read the primary attributes instead.
-    int getAttack() const {
-        return attack_;
-    }
-    void setAttack(int v) {
-        attack_ = v;
-    }
-    int getDefence() const {
-        return defence_;
-    }
-    void setDefence(int v) {
-        defence_ = v;
-    }
-    int getHit() const {
-        return hit_;
-    }
-    void setHit(int v) {
-        hit_ = v;
-    }
-    int getCrt() const {
-        return crt_;
-    }
-    void setCrt(int v) {
-        crt_ = v;
-    }
-    int getDodge() const {
-        return dodge_;
-    }
-    void setDodge(int v) {
-        dodge_ = v;
-    }
-    int getTough() const {
-        return tough_;
-    }
-    void setTough(int v) {
-        tough_ = v;
-    }
-    int getGuardBreak() const {
-        return guardBreak_;
-    }
-    void setGuardBreak(int v) {
-        guardBreak_ = v;
-    }
-    int getPenetrate() const {
-        return penetrate_;
-    }
-    void setPenetrate(int v) {
-        penetrate_ = v;
-    }
-    int getBaseAttack() const {
-        return attack_;
-    }
-    int getBaseDefence() const {
-        return defence_;
-    }
-    int getBaseHit() const {
-        return hit_;
-    }
-    int getBaseCrt() const {
-        return crt_;
-    }
-    int getBaseDodge() const {
-        return dodge_;
-    }
-    int getBaseTough() const {
-        return tough_;
-    }
-    int getBaseGuardBreak() const {
-        return guardBreak_;
-    }
-    int getBasePenetrate() const {
-        return penetrate_;
-    }
+    int getAttack() const { return attack_; }
+    void setAttack(int v) { attack_ = v; }
+    int getDefence() const { return defence_; }
+    void setDefence(int v) { defence_ = v; }
+    int getHit() const { return hit_; }
+    void setHit(int v) { hit_ = v; }
+    int getCrt() const { return crt_; }
+    void setCrt(int v) { crt_ = v; }
+    int getDodge() const { return dodge_; }
+    void setDodge(int v) { dodge_ = v; }
+    int getTough() const { return tough_; }
+    void setTough(int v) { tough_ = v; }
+    int getGuardBreak() const { return guardBreak_; }
+    void setGuardBreak(int v) { guardBreak_ = v; }
+    int getPenetrate() const { return penetrate_; }
+    void setPenetrate(int v) { penetrate_ = v; }
+    int getBaseAttack() const { return attack_; }
+    int getBaseDefence() const { return defence_; }
+    int getBaseHit() const { return hit_; }
+    int getBaseCrt() const { return crt_; }
+    int getBaseDodge() const { return dodge_; }
+    int getBaseTough() const { return tough_; }
+    int getBaseGuardBreak() const { return guardBreak_; }
+    int getBasePenetrate() const { return penetrate_; }
 
-    int getHp() const {
-        return hp_;
-    }
-    void setHp(int hp) {
-        hp_ = hp;
-    }
-    int getMp() const {
-        return mp_;
-    }
-    void setMp(int mp) {
-        mp_ = mp;
-    }
+    int getHp() const { return hp_; }
+    void setHp(int hp) { hp_ = hp; }
+    int getMp() const { return mp_; }
+    void setMp(int mp) { mp_ = mp; }
     // Stops at the stored total and at 0.
     void addHp(int delta) {
         hp_ = hp_ + delta < totalHp_ ? hp_ + delta : totalHp_;

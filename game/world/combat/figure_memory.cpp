@@ -70,4 +70,20 @@ void giveFigureMemory(void* place, std::size_t size) {
     m.spare[size].push_back(place);
 }
 
+#ifdef __SANITIZE_ADDRESS__
+void* newFigure(std::size_t size) {
+    return ::operator new(size);
+}
+void deleteFigure(void* place, std::size_t) {
+    ::operator delete(place);
+}
+#else
+void* newFigure(std::size_t size) {
+    return takeFigureMemory(size);
+}
+void deleteFigure(void* place, std::size_t size) {
+    giveFigureMemory(place, size);
+}
+#endif
+
 }  // namespace world

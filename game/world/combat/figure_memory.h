@@ -11,4 +11,9 @@ namespace world {
 void* takeFigureMemory(std::size_t size);
 void giveFigureMemory(void* place, std::size_t size);
 
+// What a figure's own new and delete call: the blocks above, or the ordinary heap under the sanitizers, which watch
+// only that.
+void* newFigure(std::size_t size);
+void deleteFigure(void* place, std::size_t size);
+
 }  // namespace world
