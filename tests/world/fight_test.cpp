@@ -2,6 +2,7 @@
 
 #include "game/core/events/event_ids.h"
 #include "game/core/events/event_system.h"
+#include "game/core/utils/geometry.h"
 #include "game/core/utils/random.h"
 #include "game/data/model/data_manager.h"
 #include "game/world/combat/skirmish.h"
@@ -67,8 +68,8 @@ TEST(Fight, SeededFightsChooseTheSameTargetsFrameByFrame) {
         int frames;
     };
     const Case cases[] = {
-        {20261228, {1, 5}, 13327816188703026295ull, 8381327730722589981ull, 350},
-        {3, {6, 5}, 10840661265505449519ull, 9925369219276788832ull, 1067},
+        {20261228, {1, 5}, 13327816188703026295ull, 16345946141243216896ull, 350},
+        {3, {6, 5}, 157566334742076810ull, 118590535190755923ull, 1061},
         {11, {12, 3, 96}, 5817375217351094202ull, 697925450527083161ull, 1199},
         {42, {30, 2, 64}, 11837544928707638778ull, 4969395091601101281ull, 1394},
     };
@@ -145,6 +146,32 @@ TEST(Fight, SkillsComeFromTheirRowsAndTheHudCasts) {
     EXPECT_EQ(own.getEnemyId(), foe.getID());
     fight.setMonstersAllDeath();
     EXPECT_EQ(fight.winnerSide(), 0);
+}
+
+// A strike turns the caster's team to the team it strikes: it lines up again where it stands, facing it. A team on
+// its way somewhere in formation keeps going.
+TEST(Fight, AStrikeTurnsTheCastersTeamToItsTargetUnlessItIsOnItsWay) {
+    FightManager fight;
+    setUpSkirmish(fight, {1, 5}, 3);
+    BaseSprite& own = *fight.teams()[0];
+    BaseSprite& foe = *fight.teams()[1];
+    own.setEnemy(foe.getID(), foe.getSpriteType());
+    const int toFoe = Utils::getPointForDir(foe.position - own.position);
+    const int away = (toFoe + 4) % 8;
+    for (BaseSprite* member : own.members()) member->setDirection(away);
+    own.setIsFormation(false);
+    EXPECT_GT(fight.casterSkill(own.members()[1]->getID(), kMember, 2002, 1, false), 0);
+    EXPECT_TRUE(own.getIsFormation());
+    EXPECT_EQ(own.getTargetPoint(), own.position);
+
+    // A member thrown off its place still walks back to it when the team is sent on: the line-up is under way.
+    const engine::Vec2 far = own.position + engine::Vec2(0, 300);
+    own.members()[0]->position += engine::Vec2(0, 90);
+    fight.LinedUpWalkFollower(own, far, -1);
+    ASSERT_FALSE(own.isFormationEnd());
+    for (BaseSprite* member : own.members()) member->setDirection(away);
+    fight.casterSkill(own.members()[1]->getID(), kMember, 2002, 1, false);
+    EXPECT_EQ(own.getTargetPoint(), far);
 }
 
 struct DropsAsked : engine::Object {

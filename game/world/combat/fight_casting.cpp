@@ -73,6 +73,12 @@ int FightManager::castOnTeam(BaseSprite& caster, const SkillDef& def, BaseSprite
     queued.delay = static_cast<float>(def.lagMs) / 1000.0f;
     BaseSprite* casterTeam = caster.getHoster();
     if (target && target->alive() && !caster.IsDeath()) {
+        if (primary && casterTeam && casterTeam != target) {
+            // The caster's team turns to the team it strikes, unless it is on its way somewhere in formation.
+            const int dir = Utils::getPointForDir(target->position - casterTeam->position);
+            if (dir != caster.getDirection() && (!casterTeam->getIsFormation() || casterTeam->isFormationEnd()))
+                LinedUpWalkFollower(*casterTeam, casterTeam->position, dir);
+        }
         if (primary && target->getSpriteType() == kMonsterTeam && !target->getIsEnemy() && casterTeam) {
             target->setEnemy(casterTeam->getID(), casterTeam->getSpriteType());
         }
