@@ -580,6 +580,17 @@ void FightManager::formationFollower2(BaseSprite& team, engine::Vec2 point, int 
     }
 }
 
+void FightManager::formationFollower(BaseSprite& team, engine::Vec2 point) {
+    formationFollower2(team, point, Utils::getPointForDir(point - team.position));
+}
+
+bool FightManager::netOtherPlayerWalk(int id, engine::Vec2 netCell) {
+    const auto* entry = otherPlayers_.find(id);
+    if (!entry || !grid_ || !(*entry)->alive()) return false;
+    LinedUpWalkFollower(**entry, netToMapPoint(netCell, grid_->height()), -1);
+    return true;
+}
+
 void FightManager::stopFollower(BaseSprite& member) {
     if (BaseSprite* host = member.getHoster(); host && host->getLeader())
         member.setDirection(host->getLeader()->getDirection());

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -64,8 +65,13 @@ public:
     GeneralMonster* getMonster(int id);
     GeneralMonster* getMonsterCalledOut(int id);
     OtherPlayer* getOtherPlayer(int id);
+    // A team made elsewhere enters under its own id; one already there stays and the newcomer is let go.
+    OtherPlayer* addOtherPlayer(std::unique_ptr<OtherPlayer> player);
     // Id 0 takes the next of 900001, 900002, ...
     Follower* getFollower(int id);
+    // The same, for the walking figures of the town: a tap on a new one asks the server about its player.
+    Follower* getMainPlayerWalk(int id);
+    void clickPlayerSpriteCallBack(BaseSprite* sprite);
     MyPlayer* getCurrentPlayer();
     BaseSprite* getCurrentPlayer(int id) const;
     MyPlayer* getCurrentPlayerIfAny() const { return player_.get(); }
@@ -75,13 +81,30 @@ public:
     std::vector<BaseSprite*> getCurrentPlayers() const;
     std::vector<GeneralMonster*> getCurrentMonsters() const;
     OtherPlayer* getCurrentOtherPlayer() const;
+    // The arena's opponent: the first other player.
+    OtherPlayer* getOtherPlayerArena() const { return getCurrentOtherPlayer(); }
+    std::vector<int> getOtherPlayerIDs() const;
     // The first living escort (kind 5).
     GeneralMonster* getNPC() const;
     // Type 1 the own team or another player, 2, 5 and 6 a monster or a summon, 4 a member; null when gone.
     BaseSprite* getTageSprite(int id, int type) const;
+    // The same for the types that host members (1, 2 and 4); null for a summon's.
+    BaseSprite* getHoster(int id, int type) const;
+    // Up to count - 1 monster teams nearer the point than the radius, never the one of the id, in the order they came.
+    std::vector<GeneralMonster*> getOtherTagetEnemys(int id, engine::Vec2 point, float radius, int count) const;
     // Back to its pool, hidden; a monster first offers its drops and wakes the monster it triggers.
     void removeSprite(int id, int type);
     void removeFollower(int id);
+    // These take teams off for good: they are not kept as spares, and their members go back to their pool. A
+    // negative monster id also takes that monster's spare.
+    void removeMonster(int id);
+    void removeAllMonster();
+    void removeOtherPlayer(int id);
+    void removeAllOtherPlayer();
+    // The spare monsters.
+    void removeAllMonsterCache();
+    // The spare monsters, the monsters and the other players.
+    void clean();
     int getNewMosterCalledOutId() { return calledOutCounter_++; }
     // The summons a figure called end; a new call replaces them, as a status replaces its earlier self.
     void endSummonsOf(int casterId, int casterType);
@@ -132,6 +155,11 @@ public:
     void LinedUpWalkFollower1(BaseSprite& team, engine::Vec2 point);
     void LinedUpAttackFollower(BaseSprite& team, engine::Vec2 point);
     void formationFollower2(BaseSprite& team, engine::Vec2 point, int dir);
+    // The same, facing from the team's anchor towards the point.
+    void formationFollower(BaseSprite& team, engine::Vec2 point);
+    // The server moved another player: its team walks in formation to the net cell its path ends on. False when
+    // there is no such team standing, or no grid to place the cell on.
+    bool netOtherPlayerWalk(int id, engine::Vec2 netCell);
     void stopFollower(BaseSprite& member);
     // On the shared map, tells the server the own team's route once it has been lined up.
     void synchroMyPlayerPath();
@@ -235,6 +263,13 @@ public:
 private:
     template <class T>
     T* takeFromPool(std::vector<std::unique_ptr<T>>& pool);
+    // Out of its dictionary and the team list; null when the id is not there.
+    template <class T>
+    std::unique_ptr<T> takeOut(OrderedMap<int, std::unique_ptr<T>>& sprites, int id);
+    template <class T>
+    static void toPool(std::unique_ptr<T> sprite, std::vector<std::unique_ptr<T>>& pool);
+    void dropTeam(std::unique_ptr<BaseSprite> team);
+    Follower* takeFollower(int id, std::function<void(BaseSprite*)> tap);
     void registerTeam(BaseSprite& team);
     void unregisterTeam(int id);
     BaseSprite* casterTeamOf(BaseSprite& caster) const;

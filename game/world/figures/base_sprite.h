@@ -100,6 +100,8 @@ public:
     bool frameMirrored() const { return direction_ >= 5 && direction_ <= 7; }
     // Faces towards the point and stands there at once; false when already there.
     bool setWalk(engine::Vec2 point);
+    // A team under cover is drawn translucent, as its members are.
+    void setPlayerOpacity(bool dim) { setIsActionOpacity(dim); }
     void showTop() { setVisibleTop(true); }
     void hideTop() { setVisibleTop(false); }
     void setWalkingSP(bool ownSide) { setWalkingOwnSide(ownSide); }
@@ -148,6 +150,11 @@ public:
     virtual void reborn();
     virtual bool CanAutomaticSearch() const;
     bool CanMove() const { return !getKnockedBack() && !getCharge() && !getBreakUp() && !getBlink(); }
+    // The end of a blink: the figure shows again and may move.
+    void BlinkCallback() {
+        setVisible(true);
+        setBlink(false);
+    }
     bool getBeatBacked() const { return getKnockedBack() || state == kWalking; }
     void stopEffects();
     bool getCanMove() const;

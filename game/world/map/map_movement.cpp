@@ -46,7 +46,7 @@ void GameMap::setPalyerPostion(engine::Vec2 cell) {
                          16.0f * (static_cast<float>(height()) - std::floor(cell.y) - 1) + 8);
     own->position = correctionPoint(grid_, p, walkLayer_);
     updateMap(own->position);
-    own->setIsActionOpacity(grid_.at(gridCellOf(p).x, gridCellOf(p).y) > kCoverByte);
+    own->setPlayerOpacity(grid_.at(gridCellOf(p).x, gridCellOf(p).y) > kCoverByte);
 }
 
 void GameMap::addPlayer(MyPlayer* player, engine::Vec2 cell) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "game/core/utils/random.h"
 
@@ -22,6 +23,16 @@ bool ofLayer(std::uint8_t value, int layer) {
 void RouteSet::reorder() {
     std::reverse(xs.begin(), xs.end());
     std::reverse(ys.begin(), ys.end());
+}
+
+void RouteSet::removeForIndex(int i) {
+    if (i < 1 || i > static_cast<int>(std::min(xs.size(), ys.size()))) return;
+    const auto at = static_cast<std::size_t>(i - 1);
+    xs.erase(xs.begin() + static_cast<long>(at));
+    ys.erase(ys.begin() + static_cast<long>(at));
+    if (length >= static_cast<unsigned>(i)) --length;
+    if (location > static_cast<unsigned>(i)) --location;
+    location = std::min(location, length);
 }
 
 int RouteSet::coordinate(const std::vector<int>& list, int i) const {
@@ -195,30 +206,37 @@ int PathFinder::readAIPathY(const RouteSet& route, unsigned location) {
     return location > route.length ? 0 : kCell * route.getY(static_cast<int>(location)) + 8;
 }
 
+std::optional<GridCell> getCircumferencePoint(const WalkGrid& grid, GridCell cell, int radius, int layer, int order) {
+    // Each line of a ring: a row (y = cy + side * r, x across) or a column (x = cx + side * r, y across).
+    struct Line {
+        bool row;
+        int side;
+    };
+    static constexpr Line kOrders[4][4] = {
+        {{true, 1}, {true, -1}, {false, -1}, {false, 1}},
+        {{true, -1}, {true, 1}, {false, -1}, {false, 1}},
+        {{false, -1}, {false, 1}, {true, 1}, {true, -1}},
+        {{false, 1}, {false, -1}, {true, 1}, {true, -1}},
+    };
+    if (order < 0 || order > 3) return std::nullopt;
+    for (const Line& line : kOrders[order]) {
+        for (int along = -radius; along <= radius; ++along) {
+            const int x = line.row ? cell.x + along : cell.x + line.side * radius;
+            const int y = line.row ? cell.y + line.side * radius : cell.y + along;
+            if (grid.contains(x, y) && ofLayer(grid.at(x, y), layer)) return GridCell{x, y};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<GridCell> getCircumferencePoint(const WalkGrid& grid, GridCell cell, int radius, int layer) {
+    return getCircumferencePoint(grid, cell, radius, layer, Utils::getRand(0, 4));
+}
+
 GridCell getShortThroughSquare(const WalkGrid& grid, GridCell cell, int layer) {
-    const auto fits = [&](int x, int y) { return grid.contains(x, y) && ofLayer(grid.at(x, y), layer); };
     const int last = std::max(grid.width(), grid.height()) + 1;
     for (int r = 1; r <= last; ++r) {
-        const int cx = cell.x, cy = cell.y;
-        GridCell found{};
-        bool any = false;
-        const auto row = [&](int y) {
-            for (int x = cx - r; x <= cx + r && !any; ++x) {
-                if (fits(x, y)) found = {x, y}, any = true;
-            }
-        };
-        const auto column = [&](int x) {
-            for (int y = cy - r; y <= cy + r && !any; ++y) {
-                if (fits(x, y)) found = {x, y}, any = true;
-            }
-        };
-        switch (Utils::getRand(0, 4)) {
-            case 0: row(cy + r), row(cy - r), column(cx - r), column(cx + r); break;
-            case 1: row(cy - r), row(cy + r), column(cx - r), column(cx + r); break;
-            case 2: column(cx - r), column(cx + r), row(cy + r), row(cy - r); break;
-            default: column(cx + r), column(cx - r), row(cy + r), row(cy - r); break;
-        }
-        if (any) return found;
+        if (const std::optional<GridCell> found = getCircumferencePoint(grid, cell, r, layer)) return *found;
     }
     return cell;
 }

@@ -1,6 +1,7 @@
 // The A* search that walkers use over a walk grid, its route sets, and the small grid queries movement relies on.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "game/world/map/walk_grid.h"
@@ -33,6 +34,8 @@ struct RouteSet {
     int getX(int i) const { return coordinate(xs, i); }
     int getY(int i) const { return coordinate(ys, i); }
     void reorder();
+    // Takes out the i-th cell (1-based): a later waypoint being walked to keeps being walked to. Nothing past the end.
+    void removeForIndex(int i);
 
 private:
     int coordinate(const std::vector<int>& list, int i) const;
@@ -74,6 +77,12 @@ private:
     std::vector<int> marks_, parentX_, parentY_, gCost_;
 };
 
+// The first cell of a layer on the ring of a radius around a cell. Order 0 scans the rows above and below (x
+// increasing), then the columns left and right (y increasing); 1 the rows below and above, then the columns; 2 the
+// columns left and right, then the rows above and below; 3 the columns right and left, then the rows. Without an
+// order one is drawn.
+std::optional<GridCell> getCircumferencePoint(const WalkGrid& grid, GridCell cell, int radius, int layer, int order);
+std::optional<GridCell> getCircumferencePoint(const WalkGrid& grid, GridCell cell, int radius, int layer);
 // The nearest cell of a layer on rings around a cell, each ring in one of four random orders; the cell itself when
 // none is found.
 GridCell getShortThroughSquare(const WalkGrid& grid, GridCell cell, int layer);

@@ -91,11 +91,15 @@ void CTiledManager::initParameters(engine::Vec2 spawn, engine::Size blockSize, G
     halfRows_ = static_cast<int>(std::ceil(kLogicHeight / 2 / blockSize_.width)) + 1;
     int column = 0, row = 0;
     blockIndexOf(spawn, column, row);
+    loadPlayerNearTiled(column, row);
+    lastColumn_ = column;
+    lastRow_ = row;
+}
+
+void CTiledManager::loadPlayerNearTiled(int column, int row) {
     int firstColumn = 0, endColumn = 0, firstRow = 0, endRow = 0;
     window(column, row, halfColumns_, halfRows_, firstColumn, endColumn, firstRow, endRow);
     addTileds(firstColumn, endColumn, firstRow, endRow);
-    lastColumn_ = column;
-    lastRow_ = row;
 }
 
 std::string CTiledManager::getMapCellPath(int column, int row) const {

@@ -78,6 +78,8 @@ public:
 
 private:
     CMapTiled* makeTile(int column, int row, bool async);
+    // The window around the start's block: half a screen of columns before it and of rows below it, up to the top.
+    void loadPlayerNearTiled(int column, int row);
     void window(int column, int row, int columnsBefore, int rowsBefore, int& firstColumn, int& endColumn, int& firstRow,
                 int& endRow) const;
 
