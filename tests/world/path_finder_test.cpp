@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "game/core/utils/random.h"
 
 namespace world {
@@ -113,6 +116,57 @@ TEST(PathFinder, NearestCellAndLineProbe) {
     EXPECT_EQ(getEffectivePointToLine(corridor, {8, 8}, {1, 0}, 1000).x, 56);
     EXPECT_EQ(getEffectivePointToLine(corridor, {56, 8}, {1, 0}, 1000).x, 56);  // into the wall: the start
     EXPECT_EQ(getEffectivePointToLine(corridor, {8, 8}, {1, 0}, 20).x, 24);
+}
+
+TEST(PathFinder, EachRingOrderFindsItsOwnCellFirst) {
+    // Around the centre (2, 2) the ring of radius 1 holds four open cells: one on the row above, one on the row
+    // below, one on either column.
+    const WalkGrid grid = gridOf({"#####", "###.#", "#.#.#", "##.##", "#####"});
+    const GridCell firsts[] = {{3, 3}, {2, 1}, {1, 2}, {3, 2}};
+    for (int order = 0; order < 4; ++order) {
+        const std::optional<GridCell> found = getCircumferencePoint(grid, {2, 2}, 1, 0, order);
+        ASSERT_TRUE(found) << order;
+        EXPECT_EQ(*found, firsts[order]) << order;
+    }
+    EXPECT_FALSE(getCircumferencePoint(grid, {2, 2}, 1, 2, 0));  // no cell of layer 2
+    EXPECT_FALSE(getCircumferencePoint(grid, {2, 2}, 2, 0, 1));  // the outer ring is all blocked
+    EXPECT_FALSE(getCircumferencePoint(grid, {2, 2}, 1, 0, 4));
+    // A drawn order gives one of the four.
+    Utils::seedRandom(3);
+    for (int draw = 0; draw < 8; ++draw) {
+        const GridCell cell = getCircumferencePoint(grid, {2, 2}, 1, 0).value();
+        EXPECT_NE(std::find(std::begin(firsts), std::end(firsts), cell), std::end(firsts));
+    }
+}
+
+TEST(PathFinder, TakingACellOutKeepsTheWaypointBeingWalkedTo) {
+    struct Case {
+        int index;
+        unsigned location;
+        std::vector<int> xs;
+        unsigned length, locationAfter;
+    };
+    const Case cases[] = {
+        {1, 3, {2, 3}, 2, 2},     // before the waypoint: it moves down with its cell
+        {3, 2, {1, 2}, 2, 2},     // after it
+        {2, 2, {1, 3}, 2, 2},     // the waypoint itself: the next cell is walked to
+        {3, 3, {1, 2}, 2, 2},     // the last one, being walked to
+        {0, 2, {1, 2, 3}, 3, 2},  // not a cell
+        {4, 2, {1, 2, 3}, 3, 2},  // past the end
+    };
+    for (const Case& c : cases) {
+        RouteSet route;
+        route.xs = {1, 2, 3};
+        route.ys = {7, 8, 9};
+        route.length = 3;
+        route.location = c.location;
+        route.removeForIndex(c.index);
+        EXPECT_EQ(route.xs, c.xs) << c.index;
+        EXPECT_EQ(route.ys.size(), c.xs.size()) << c.index;
+        EXPECT_EQ(route.length, c.length) << c.index;
+        EXPECT_EQ(route.location, c.locationAfter) << c.index;
+        EXPECT_EQ(route.getX(0), c.xs[c.locationAfter - 1]) << c.index;
+    }
 }
 
 TEST(WalkGrid, CellsConversionsAndBlockLists) {

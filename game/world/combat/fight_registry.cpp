@@ -113,11 +113,10 @@ Follower* FightManager::takeFollower(int id, std::function<void(BaseSprite*)> ta
     if (id == 0) id = ++followerCounter_;
     if (auto* present = followers_.find(id)) return present->get();
     std::unique_ptr<Follower> follower(takeFromPool(followerPool_));
-    if (!follower) {
-        follower = std::make_unique<Follower>();
-        follower->touchCallback = std::move(tap);
-    }
+    if (!follower) follower = std::make_unique<Follower>();
     follower->reborn();
+    // A spare answers a tap as the way it is taken now says, not as it did before.
+    follower->touchCallback = std::move(tap);
     follower->setVisible(true);
     follower->setID(id);
     follower->team = nullptr;

@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "game/protocol/legion.h"
+#include "game/world/map/walk_grid.h"
+#include "tests/features/feature_fixture.h"
+#include "tests/world/combat_fixture.h"
+
+namespace world {
+namespace {
+
+bool inTeams(const FightManager& fight, const BaseSprite* team) {
+    return std::find(fight.teams().begin(), fight.teams().end(), team) != fight.teams().end();
+}
+
+TEST(FightRegistry, NearbyMonstersAreAtMostCountLessOneAndNeverTheGivenOne) {
+    // Monsters 1-5 stand on a line at x = 0, 50, 100, 150, 200; the search is around the origin.
+    struct Case {
+        const char* what;
+        int id;
+        float radius;
+        int count;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {"all within reach, a count of four gives three", 0, 1000, 4, {1, 2, 3}},
+        {"the given id is passed over", 2, 1000, 4, {1, 3, 4}},
+        {"strictly nearer than the radius", 0, 100, 9, {1, 2}},
+        {"a count of one gives none", 0, 1000, 1, {}},
+        {"nobody within reach", 1, 30, 9, {}},
+    };
+    FightManager fight;
+    for (int id = 1; id <= 5; ++id) fight.addTeam(id, kMonsterTeam, 1, {50.0f * (id - 1), 0});
+    // Another player's team at the origin is not a monster.
+    fight.addTeam(90, kPlayerTeam, 0, {500, 500});
+    fight.addTeam(91, kPlayerTeam, 0, {0, 0});
+    for (const Case& c : cases) {
+        std::vector<int> ids;
+        for (GeneralMonster* monster : fight.getOtherTagetEnemys(c.id, {0, 0}, c.radius, c.count))
+            ids.push_back(monster->getID());
+        EXPECT_EQ(ids, c.expected) << c.what;
+    }
+}
+
+TEST(FightRegistry, RemovingAMonsterForGoodTakesItsMembersAndANegativeIdsSpare) {
+    struct Case {
+        int id;
+        bool spareStays;
+    };
+    for (const Case c : {Case{5, true}, Case{-5, false}}) {
+        FightManager fight;
+        GeneralMonster* first = fight.getMonster(c.id);
+        GeneralMonster* second = fight.getMonster(8);
+        fight.removeSprite(c.id, kMonsterTeam);
+        fight.removeSprite(8, kMonsterTeam);
+        // Both are spares now, the first one oldest; the monster of the id is no longer on the map.
+        fight.removeMonster(c.id);
+        GeneralMonster* next = fight.getMonster(20);
+        EXPECT_EQ(next, c.spareStays ? first : second) << c.id;
+
+        BaseSprite& present = fight.addTeam(c.id, kMonsterTeam, 1, {100, 100});
+        Follower& member = fight.addMember(present, 301, 0, {});
+        fight.removeMonster(c.id);
+        EXPECT_EQ(fight.getCurrentMonster(c.id), nullptr) << c.id;
+        EXPECT_EQ(fight.teamById(c.id), nullptr) << c.id;
+        EXPECT_EQ(fight.getCurrentFollower(301), nullptr) << c.id;
+        EXPECT_FALSE(member.getVisible()) << c.id;
+        EXPECT_EQ(fight.getCurrentMonster(20), next) << c.id;
+    }
+}
+
+TEST(FightRegistry, OtherPlayersComeOnceAndLeaveWithTheirMembers) {
+    FightManager fight;
+    BaseSprite& own = fight.addTeam(1, kPlayerTeam, 0, {100, 100});
+    addFighter(fight, own, 10, 0, 100);
+    for (int id : {30, 20, 40}) {
+        BaseSprite& other = fight.addTeam(id, kPlayerTeam, 1, {300, 100});
+        addFighter(fight, other, id * 10, 0, 100);
+    }
+    EXPECT_EQ(fight.getOtherPlayerIDs(), (std::vector<int>{30, 20, 40}));
+    EXPECT_EQ(fight.getOtherPlayerArena(), fight.getCurrentPlayer(30));
+
+    // A player announced again keeps the sprite it came with.
+    OtherPlayer* present = fight.getOtherPlayer(20);
+    auto again = std::make_unique<OtherPlayer>();
+    again->setID(20);
+    EXPECT_EQ(fight.addOtherPlayer(std::move(again)), present);
+    auto newcomer = std::make_unique<OtherPlayer>();
+    newcomer->setID(50);
+    OtherPlayer* added = fight.addOtherPlayer(std::move(newcomer));
+    EXPECT_EQ(fight.getTageSprite(50, kPlayerTeam), added);
+    EXPECT_TRUE(inTeams(fight, added));
+
+    fight.removeOtherPlayer(20);
+    EXPECT_EQ(fight.getOtherPlayerIDs(), (std::vector<int>{30, 40, 50}));
+    EXPECT_EQ(fight.getCurrentFollower(200), nullptr);
+    EXPECT_NE(fight.getCurrentFollower(300), nullptr);
+
+    fight.removeAllOtherPlayer();
+    EXPECT_TRUE(fight.getOtherPlayerIDs().empty());
+    EXPECT_EQ(fight.getOtherPlayerArena(), nullptr);
+    // The own team is not another player, and its member stays.
+    ASSERT_EQ(fight.followers().size(), 1u);
+    EXPECT_EQ(fight.followers()[0]->getID(), 10);
+    EXPECT_EQ(fight.teams(), (std::vector<BaseSprite*>{&own}));
+}
+
+TEST(FightRegistry, CleanEmptiesMonstersSparesAndOtherPlayersButNotSummons) {
+    FightManager fight;
+    fight.addTeam(1, kPlayerTeam, 0, {100, 100});
+    // Summons share the monsters' spares: this one is made before there is any.
+    GeneralMonster* summon = fight.getMonsterCalledOut(9999);
+    BaseSprite& monster = fight.addTeam(5, kMonsterTeam, 1, {200, 100});
+    addFighter(fight, monster, 50, 0, 100);
+    BaseSprite& spare = fight.addTeam(6, kMonsterTeam, 1, {200, 100});
+    Follower& leftBehind = fight.addMember(spare, 60, 0, {});
+    fight.removeSprite(6, kMonsterTeam);
+    fight.addTeam(7, kPlayerTeam, 1, {300, 100});
+
+    fight.clean();
+    EXPECT_TRUE(fight.getCurrentMonsters().empty());
+    EXPECT_TRUE(fight.getCurrentPlayers().empty());
+    EXPECT_EQ(fight.getCurrentMonsterCalledOut(9999), summon);
+    // A member whose team was a spare goes with the spare.
+    EXPECT_EQ(fight.getCurrentFollower(60), nullptr);
+    EXPECT_FALSE(leftBehind.getVisible());
+    EXPECT_EQ(fight.getCurrentFollower(50), nullptr);
+    // No spare is left: a new monster is a new sprite, not the one with the member.
+    EXPECT_EQ(fight.getMonster(8)->members().size(), 0u);
+}
+
+TEST(FightRegistry, HostsAreTeamsAndMembersOnly) {
+    FightManager fight;
+    BaseSprite& own = fight.addTeam(1, kPlayerTeam, 0, {100, 100});
+    BaseSprite& member = addFighter(fight, own, 10, 0, 100);
+    BaseSprite& monster = fight.addTeam(5, kMonsterTeam, 1, {200, 100});
+    GeneralMonster* summon = fight.getMonsterCalledOut(9999);
+    struct Case {
+        int id, type;
+        const BaseSprite* expected;
+    };
+    const Case cases[] = {
+        {1, kPlayerTeam, &own},    {5, kMonsterTeam, &monster},
+        {10, kMember, &member},    {9999, kMonsterTeam, summon},  // as the registry looks up a monster
+        {9999, kSummonA, nullptr}, {9999, kSummonB, nullptr},
+        {5, kPlayerTeam, nullptr}, {77, kMember, nullptr},
+        {1, 3, nullptr},
+    };
+    for (const Case& c : cases) EXPECT_EQ(fight.getHoster(c.id, c.type), c.expected) << c.id << " " << c.type;
+}
+
+TEST(FightRegistry, ATapOnATownWalkerAsksAboutItsPlayerOnly) {
+    FightManager fight;
+    SentFrames sent;
+    Follower* walker = fight.getMainPlayerWalk(0);
+    EXPECT_GT(walker->getID(), 900000);
+    walker->setMainCharacterId(4242);
+    walker->position = {100, 100};
+    Follower* fighter = fight.getFollower(0);
+    fighter->setMainCharacterId(77);
+    fighter->position = {400, 100};
+
+    EXPECT_TRUE(walker->touchBegan(walker->getActualPosition()));
+    EXPECT_TRUE(fighter->touchBegan(fighter->getActualPosition()));
+    EXPECT_FALSE(walker->touchBegan({700, 700}));
+    auto asked = sent.of<Packets::CGPlayerMessage>();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].characterId, 4242);
+
+    // A spare walker that comes back as a fighter no longer asks.
+    fight.removeFollower(walker->getID());
+    Follower* reused = fight.getFollower(0);
+    ASSERT_EQ(reused, walker);
+    EXPECT_TRUE(reused->getVisible());
+    reused->position = {100, 100};
+    reused->touchBegan(reused->getActualPosition());
+    EXPECT_EQ(sent.of<Packets::CGPlayerMessage>().size(), 1u);
+}
+
+TEST(FightRegistry, AnotherPlayerWalksToTheNetCellTheServerNames) {
+    constexpr int kSize = 20;
+    WalkGrid grid(kSize, kSize);
+    for (int x = 0; x < kSize; ++x) {
+        for (int y = 0; y < kSize; ++y) grid.set(x, y, 0);
+    }
+    FightManager fight;
+    BaseSprite& other = fight.addTeam(1, kPlayerTeam, 0, {100, 100});
+    (void)other;
+    BaseSprite& walker = fight.addTeam(2, kPlayerTeam, 1, {100, 100});
+    addFighter(fight, walker, 20, 0, 100);
+    EXPECT_FALSE(fight.netOtherPlayerWalk(2, {10, 3}));  // no grid to place the cell on
+    fight.setWalkGrid(&grid);
+    ASSERT_TRUE(fight.netOtherPlayerWalk(2, {10, 3}));
+    // Net rows count from the top: row 3 of 20 is the 17th from the bottom.
+    EXPECT_EQ(walker.getTargetPoint(), engine::Vec2(168, 264));
+    EXPECT_TRUE(walker.getIsFormation());
+    EXPECT_FALSE(fight.netOtherPlayerWalk(1, {10, 3}));  // the own team is not another player
+    EXPECT_FALSE(fight.netOtherPlayerWalk(9, {10, 3}));
+    walker.members()[0]->setDeath();
+    EXPECT_FALSE(fight.netOtherPlayerWalk(2, {4, 4}));
+}
+
+TEST(FightRegistry, AFormationFacesFromTheAnchorTowardsThePoint) {
+    // Three line-ups of the same team: facing left and right by hand, and taken from the point.
+    const auto placesAfter = [](auto lineUp) {
+        FightManager fight;
+        BaseSprite& team = fight.addTeam(1, kPlayerTeam, 0, {400, 400});
+        for (int slot : {0, 1, 5}) addFighter(fight, team, 10 + slot, slot, 100);
+        lineUp(fight, team);
+        std::vector<engine::Vec2> places;
+        for (const BaseSprite* member : team.members())
+            places.push_back(fight.walks().findRoute(member->getID())->target);
+        return places;
+    };
+    const engine::Vec2 westward{200, 400}, eastward{600, 400};
+    const auto facing = [](engine::Vec2 point, int dir) {
+        return [=](FightManager& fight, BaseSprite& team) { fight.formationFollower2(team, point, dir); };
+    };
+    const auto towards = [](engine::Vec2 point) {
+        return [=](FightManager& fight, BaseSprite& team) { fight.formationFollower(team, point); };
+    };
+    EXPECT_EQ(placesAfter(towards(westward)), placesAfter(facing(westward, kLeft)));
+    EXPECT_EQ(placesAfter(towards(eastward)), placesAfter(facing(eastward, kRight)));
+    EXPECT_NE(placesAfter(facing(westward, kLeft)), placesAfter(facing(westward, kRight)));
+}
+
+}  // namespace
+}  // namespace world
