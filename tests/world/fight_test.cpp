@@ -272,5 +272,37 @@ TEST(Fight, TheLineUpsStatisticsCountWhatItDealsAndTakes) {
     data->StatisticsHurtClear();
 }
 
+// The scripted first instance ends when its combined skill is cast: two seconds later every monster falls but the
+// escorts, chests and summons; outside it the same skill is an ordinary cast.
+TEST(Fight, TheTutorialsCombinedSkillFellsTheMonstersTwoSecondsLater) {
+    ManualFight manual;
+    DataManager* data = DataManager::getInstance();
+    for (const bool tutorial : {true, false}) {
+        FightManager fight;
+        SkillDef combined;
+        combined.id = 11007;
+        combined.combine = true;
+        fight.addSkill(combined);
+        BaseSprite& own = fight.addTeam(1, kPlayerTeam, 0, {200, 200});
+        BaseSprite& hero = addFighter(fight, own, 10, 0, 100);
+        std::vector<BaseSprite*> fighters, spared;
+        for (const int kind : {1, 5, 2, 4}) {
+            auto& monster = static_cast<GeneralMonster&>(fight.addTeam(100 + kind, kMonsterTeam, 1, {9000, 9000}));
+            monster.setMonsterType(kind);
+            BaseSprite& member = addFighter(fight, monster, 200 + kind, 0, 100);
+            (kind == 4 || kind == 5 ? spared : fighters).push_back(&member);
+        }
+        data->setFirstInstanceFight(tutorial);
+        EXPECT_EQ(fight.casterSkill(hero, combined.id, 1), 0);
+        data->setFirstInstanceFight(false);
+        for (int frame = 0; frame < 59; ++frame) fight.updateAI(1.0f / 30);
+        for (const BaseSprite* member : fighters) EXPECT_FALSE(member->IsDeath()) << tutorial;
+        fight.updateAI(1.0f / 30);
+        fight.updateAI(1.0f / 30);
+        for (const BaseSprite* member : fighters) EXPECT_EQ(member->IsDeath(), tutorial);
+        for (const BaseSprite* member : spared) EXPECT_FALSE(member->IsDeath()) << tutorial;
+    }
+}
+
 }  // namespace
 }  // namespace world

@@ -152,6 +152,34 @@ TEST(Statuses, FigureEffectiveStatsAndGates) {
     EXPECT_EQ(f.getHp(), 470);
 }
 
+TEST(Statuses, EachControlClosesItsOwnGates) {
+    struct Case {
+        const char* what;
+        void (*start)(BaseSprite&);
+        bool move, skill, baseSkill, skillEffect;
+    };
+    const Case cases[] = {
+        {"none", [](BaseSprite&) {}, true, true, true, true},
+        {"dizzy", [](BaseSprite& f) { f.initDizzy(1000); }, false, false, false, false},
+        {"silence", [](BaseSprite& f) { f.initSilence(1000); }, true, false, true, false},
+        {"fear", [](BaseSprite& f) { f.initFear(1000); }, false, false, false, false},
+        {"blindness", [](BaseSprite& f) { f.initBlindness(1000); }, true, true, true, false},
+        {"exile", [](BaseSprite& f) { f.initExile(1000, 5000); }, true, false, false, false},
+        {"protect", [](BaseSprite& f) { f.initProtect(1000); }, true, false, false, true},
+        {"bladestorm", [](BaseSprite& f) { f.initBladestorm(1000); }, false, true, true, true},
+    };
+    for (const Case& c : cases) {
+        FightManager fight;
+        BaseSprite& team = fight.addTeam(1, kPlayerTeam, 0, {0, 0});
+        BaseSprite& f = addFighter(fight, team, 1, 0, 500);
+        c.start(f);
+        EXPECT_EQ(f.getCanMove(), c.move) << c.what;
+        EXPECT_EQ(f.getCanSkill(), c.skill) << c.what;
+        EXPECT_EQ(f.getCanBaseSkill(), c.baseSkill) << c.what;
+        EXPECT_EQ(f.getCanSkillEffect(), c.skillEffect) << c.what;
+    }
+}
+
 TEST(Statuses, TimedTauntLeavesTheTeamsListWhenItEnds) {
     FightManager fight;
     BaseSprite& team = fight.addTeam(1, kPlayerTeam, 0, {0, 0});

@@ -33,6 +33,14 @@ int FightManager::casterSkill(BaseSprite& caster, int skillId, int grade) {
     ++casts_;
     if (caster.getIsCamp()) caster.addSkillCount(skillId);
     team->addScriptSkillCount(skillId);
+    DataManager* data = DataManager::getInstance();
+    if (def->combine && data && data->getFirstInstanceFight()) {
+        // The tutorial's combined skill ends its fight: the cast shows, and the monsters fall two seconds later.
+        castOnTeam(caster, *def, nullptr, true);
+        data->AddStatisticsHurtData(caster.getID(), def->id, def->combine, def->type, 0);
+        monstersFallIn_ = kTutorialEndSeconds;
+        return 0;
+    }
     const bool help = def->helps();
     BaseSprite* target = help ? team : team->getEnemy();
     int total = castOnTeam(caster, *def, target, !help);
@@ -44,8 +52,7 @@ int FightManager::casterSkill(BaseSprite& caster, int skillId, int grade) {
         for (BaseSprite* other : more) total += castOnTeam(caster, *def, other, false);
     }
     // Only the line-up's fighters have statistics; the battle report reads them.
-    if (DataManager* data = DataManager::getInstance())
-        data->AddStatisticsHurtData(caster.getID(), def->id, def->combine, def->type, total);
+    if (data) data->AddStatisticsHurtData(caster.getID(), def->id, def->combine, def->type, total);
     if (def->id == kOrdinaryAttack || def->id <= 0) return total;
     for (int effectId : def->effectIds) {
         const T_SKILL_EFFECT* row = effect(effectId);

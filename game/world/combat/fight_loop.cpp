@@ -102,6 +102,12 @@ void FightManager::setMonstersAllDeath() {
     }
 }
 
+void FightManager::delayForCall(float dt) {
+    (void)dt;
+    monstersFallIn_ = -1;
+    setMonstersAllDeath();
+}
+
 void FightManager::outCombatMonster(GeneralMonster& monster) {
     for (BaseSprite* member : monster.members()) {
         if (member->getIsReset()) member->setResetHPAndMp();
@@ -480,6 +486,7 @@ void FightManager::updateAI(float dt) {
     endFallen(dt);
     specialEffects_.update(dt);
     followLeaders();
+    if (monstersFallIn_ >= 0 && (monstersFallIn_ -= dt) <= 0) delayForCall(dt);
     if (data && (data->getSceneOver() || data->getISNetReconnect())) return;
     // From here on teams move only by walking, which keeps the squares of the searches up to date.
     stepping_ = true;

@@ -180,6 +180,7 @@ void FightManager::reinitAI() {
     currentWave_ = 1;
     waveSeen_ = false;
     refreshMonsterNum_ = -1;
+    monstersFallIn_ = -1;
     backgroundTime_ = 0;
     followOwnTeam_ = false;
 }

@@ -192,6 +192,10 @@ public:
     void EnemyCancel(BaseSprite& team);
     // Every member of every monster team that is not an escort or a summon dies.
     void setMonstersAllDeath();
+    // The clock of the tutorial's end runs out: it stops, and the monsters fall.
+    void delayForCall(float dt);
+    // Seconds from the tutorial's combined skill to the fall of its monsters.
+    static constexpr float kTutorialEndSeconds = 2.0f;
     void outCombatMonster(GeneralMonster& monster);
     int getNowMonsterOrder();
     bool getIsSkillName() const { return showSkillName_; }
@@ -348,6 +352,7 @@ private:
     int currentWave_ = 1;
     bool waveSeen_ = false;
     int refreshMonsterNum_ = -1;
+    float monstersFallIn_ = -1;  // seconds; below 0 while nothing is due
     int wanderDirection_ = kRight;
     std::int32_t backgroundTime_ = 0;  // seconds; 0 while in the foreground
     bool showSkillName_ = true;

@@ -139,6 +139,9 @@ bool BaseSprite::getCanSkill() const {
 bool BaseSprite::getCanBaseSkill() const {
     return !is(S::Dizzy) && !is(S::Fear) && !is(S::Exile) && !is(S::Protect);
 }
+bool BaseSprite::getCanSkillEffect() const {
+    return !is(S::Dizzy) && !is(S::Silence) && !is(S::Fear) && !is(S::Blindness) && !is(S::Exile);
+}
 
 namespace {
 // A status to bring to its end: a block, or an entry of the attribute changes.

@@ -160,6 +160,8 @@ public:
     bool getCanMove() const;
     bool getCanSkill() const;
     bool getCanBaseSkill() const;
+    // Whether a skill's effects may come from the figure: not while dizzy, silenced, feared, blind or exiled.
+    bool getCanSkillEffect() const;
     void setDispel(int count);
     void purify(int count);
     void freedom();
