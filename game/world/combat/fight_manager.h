@@ -267,6 +267,9 @@ public:
 private:
     template <class T>
     T* takeFromPool(std::vector<std::unique_ptr<T>>& pool);
+    // The team of an id: the one present, else a spare or a new sprite, blank, in the dictionary and the team list.
+    template <class T>
+    T* enterTeam(OrderedMap<int, std::unique_ptr<T>>& sprites, std::vector<std::unique_ptr<T>>& pool, int id);
     // Out of its dictionary and the team list; null when the id is not there.
     template <class T>
     std::unique_ptr<T> takeOut(OrderedMap<int, std::unique_ptr<T>>& sprites, int id);

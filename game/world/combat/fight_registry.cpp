@@ -62,41 +62,37 @@ void FightManager::unregisterTeam(int id) {
     teamIndex_.erase(it);
 }
 
+template <class T>
+T* FightManager::enterTeam(OrderedMap<int, std::unique_ptr<T>>& sprites, std::vector<std::unique_ptr<T>>& pool,
+                           int id) {
+    if (auto* present = sprites.find(id)) return present->get();
+    std::unique_ptr<T> sprite(takeFromPool(pool));
+    if (!sprite) sprite = std::make_unique<T>();
+    sprite->reborn();
+    sprite->setID(id);
+    T* entered = sprites.insert(id, std::move(sprite)).get();
+    registerTeam(*entered);
+    return entered;
+}
+
 GeneralMonster* FightManager::getMonster(int id) {
     if (GeneralMonster* present = getCurrentMonster(id)) return present;
-    std::unique_ptr<GeneralMonster> monster(takeFromPool(monsterPool_));
-    if (!monster) monster = std::make_unique<GeneralMonster>();
-    monster->reborn();
-    monster->setID(id);
+    GeneralMonster* monster = enterTeam(monsters_, monsterPool_, id);
     // The pool is shared with the summons: a sprite takes the type of the dictionary it enters.
     monster->setSpriteType(kMonsterTeam);
-    GeneralMonster* sprite = monsters_.insert(id, std::move(monster)).get();
-    registerTeam(*sprite);
-    return sprite;
+    return monster;
 }
 
 GeneralMonster* FightManager::getMonsterCalledOut(int id) {
     if (GeneralMonster* present = getCurrentMonsterCalledOut(id)) return present;
-    std::unique_ptr<GeneralMonster> monster(takeFromPool(monsterPool_));
-    if (!monster) monster = std::make_unique<GeneralMonster>();
-    monster->reborn();
-    monster->setID(id);
-    monster->setSpriteType(kSummonA);
-    monster->setVisible(true);
-    GeneralMonster* sprite = calledOut_.insert(id, std::move(monster)).get();
-    registerTeam(*sprite);
-    return sprite;
+    GeneralMonster* summon = enterTeam(calledOut_, monsterPool_, id);
+    summon->setSpriteType(kSummonA);
+    summon->setVisible(true);
+    return summon;
 }
 
 OtherPlayer* FightManager::getOtherPlayer(int id) {
-    if (auto* present = otherPlayers_.find(id)) return present->get();
-    std::unique_ptr<OtherPlayer> player(takeFromPool(otherPlayerPool_));
-    if (!player) player = std::make_unique<OtherPlayer>();
-    player->reborn();
-    player->setID(id);
-    OtherPlayer* sprite = otherPlayers_.insert(id, std::move(player)).get();
-    registerTeam(*sprite);
-    return sprite;
+    return enterTeam(otherPlayers_, otherPlayerPool_, id);
 }
 
 OtherPlayer* FightManager::addOtherPlayer(std::unique_ptr<OtherPlayer> player) {
