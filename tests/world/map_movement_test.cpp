@@ -16,7 +16,7 @@ namespace {
 constexpr int kSize = 32;  // cells a side
 
 // A 32 x 32 map of one walk file: layer 0 everywhere but a wall of blocked cells in column 10 (rows 0-20 from the
-// bottom) and a layer-2 square in columns 20-25, rows 20-25 from the bottom.
+// bottom), a layer-2 square in columns 20-25, rows 20-25 from the bottom, and one cell under cover at (28, 3).
 std::string walkFile() {
     std::string tiles;
     for (int x = 0; x < kSize; ++x) {
@@ -25,8 +25,9 @@ std::string walkFile() {
             int s = 0;
             if (x == 10 && fromBottom <= 20) s = 1;
             if (x >= 20 && x <= 25 && fromBottom >= 20 && fromBottom <= 25) s = 2;
+            const int cover = x == 28 && fromBottom == 3 ? 1 : 0;
             tiles += "<tile x='" + std::to_string(x) + "' y='" + std::to_string(y) + "' s='" + std::to_string(s) +
-                     "' m='0'/>";
+                     "' m='" + std::to_string(cover) + "'/>";
         }
     }
     return "<map><info><grid grid_h='32' grid_v='32'/></info><cells>" + tiles + "</cells></map>";
@@ -191,6 +192,18 @@ TEST_F(MapMovementTest, StoppingATeamStandsEveryMemberAndLinesItUpAgain) {
     }
     EXPECT_TRUE(own->getIsFormation());
     EXPECT_EQ(own->getTargetPoint(), own->position);
+}
+
+TEST_F(MapMovementTest, TheOwnTeamPutOnACoveredCellIsDrawnTranslucent) {
+    struct Case {
+        GridCell cell;
+        bool covered;
+    };
+    for (const Case c : {Case{{28, 3}, true}, Case{{27, 3}, false}, Case{{28, 3}, true}, Case{{28, 4}, false}}) {
+        map->setPalyerPostion({static_cast<float>(c.cell.x), static_cast<float>(kSize - 1 - c.cell.y)});
+        EXPECT_EQ(own->position, centre(c.cell.x, c.cell.y));
+        EXPECT_EQ(own->getIsActionOpacity(), c.covered) << c.cell.x << "," << c.cell.y;
+    }
 }
 
 TEST_F(MapMovementTest, TheWalkMessageNamesTheLeadersCellAndItsRoutesLast) {
