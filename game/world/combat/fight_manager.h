@@ -69,7 +69,7 @@ public:
     OtherPlayer* addOtherPlayer(std::unique_ptr<OtherPlayer> player);
     // Id 0 takes the next of 900001, 900002, ...
     Follower* getFollower(int id);
-    // The same, for the walking figures of the town: a tap on a new one asks the server about its player.
+    // The same, for the walking figures of the town: a tap on one asks the server about its player.
     Follower* getMainPlayerWalk(int id);
     void clickPlayerSpriteCallBack(BaseSprite* sprite);
     MyPlayer* getCurrentPlayer();
