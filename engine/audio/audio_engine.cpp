@@ -25,6 +25,7 @@ int mixerVolume(float volume) {
 // file holds no decoded data but still plays, in the game's eyes.
 struct AudioEngine::Track {
     bool found = false;
+    bool played = false;
     std::string bytes;  // a track streams from its bytes, so they live as long as it does
     Mix_Music* music = nullptr;
     ~Track() { Mix_FreeMusic(music); }
@@ -108,10 +109,22 @@ void AudioEngine::preloadMusic(std::string_view name) {
 void AudioEngine::playMusic(std::string_view name, bool loop) {
     Track* next = track(name);
     if (!next->found || (open() && !next->music)) return;
+    if (open()) Mix_PlayMusic(next->music, loop ? -1 : 1);
+    // A track that another replaced is let go: each scene has its own, megabytes of bytes apiece. What is preloaded
+    // and not yet played stays, and so do the names found missing, which keeps them to one log line.
+    std::erase_if(tracks_, [&](const auto& entry) {
+        const Track& held = *entry.second;
+        return &held != next && held.found && held.played;
+    });
+    next->played = true;
     current_ = next;
     musicPlaying_ = true;
     musicPaused_ = false;
-    if (open()) Mix_PlayMusic(next->music, loop ? -1 : 1);
+}
+
+std::size_t AudioEngine::heldTracks() const {
+    return static_cast<std::size_t>(
+        std::count_if(tracks_.begin(), tracks_.end(), [](const auto& entry) { return entry.second->found; }));
 }
 
 void AudioEngine::stopMusic(bool release) {

@@ -1,6 +1,7 @@
 // Music and sound effects. Without a sound device everything plays on silently, so the game runs the same.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,6 +27,7 @@ public:
     bool hasDevice();
 
     void preloadMusic(std::string_view name);
+    // Lets go of the tracks played before; a later play of one loads it again.
     void playMusic(std::string_view name, bool loop = true);
     // Keeps the loaded track unless `release`.
     void stopMusic(bool release = false);
@@ -35,6 +37,8 @@ public:
     // Volumes run from 0 to 1.
     void setMusicVolume(float volume);
     float musicVolume() const { return musicVolume_; }
+    // Tracks whose bytes are held: the one playing and those preloaded for later.
+    std::size_t heldTracks() const;
 
     void preloadEffect(std::string_view name);
     void unloadEffect(std::string_view name);

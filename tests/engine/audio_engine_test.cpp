@@ -132,6 +132,32 @@ TEST_F(Sounds, EffectsComeFromMountedPackagesToo) {
     EXPECT_TRUE(audio.isEffectPlaying(id));
 }
 
+TEST_F(Sounds, OnlyThePlayingTrackAndThoseWaitingToPlayAreHeld) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    folder.write("radio/music/430001.ogg", wave(0.5));
+    folder.write("radio/music/430002.ogg", wave(0.5));
+    LogCapture log;
+    AudioEngine audio;
+    audio.preloadMusic("radio/music/400000.ogg");
+    audio.preloadMusic("radio/music/430002.ogg");
+    audio.playMusic("radio/music/400000.ogg");
+    EXPECT_EQ(audio.heldTracks(), 2u);
+    // Town, battle, town: each track played gives way to the next, and comes back when asked for.
+    for (const char* track : {"radio/music/430001.ogg", "radio/music/400000.ogg", "radio/music/430001.ogg"}) {
+        audio.playMusic(track);
+        EXPECT_TRUE(audio.isMusicPlaying()) << track;
+        EXPECT_EQ(audio.heldTracks(), 2u) << track;  // it, and the preloaded one not yet played
+    }
+    audio.playMusic("radio/music/430002.ogg");
+    EXPECT_EQ(audio.heldTracks(), 1u);
+    // A missing track plays nothing, leaves the one playing, and is reported once however often it is asked for.
+    audio.playMusic("radio/music/404.ogg");
+    audio.playMusic("radio/music/404.ogg");
+    EXPECT_EQ(audio.heldTracks(), 1u);
+    EXPECT_TRUE(audio.isMusicPlaying());
+    EXPECT_EQ(log.errors.size(), 1u);
+}
+
 TEST_F(Sounds, WithoutADeviceEverythingPlaysOnSilently) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     LogCapture log;
