@@ -14,6 +14,17 @@ std::string blockFile(int value) {
            std::to_string(value % 10) + "' m='" + std::to_string(value / 10) + "'/></cells></map>";
 }
 
+// The map of one 16 x 16 block whose walk file sets cell (0, 15) to `value`.
+GameMap* oneBlockMap(int value) {
+    T_MAP row;
+    row.mapId = 1;
+    row.width = 16;
+    row.height = 16;
+    GameMap* map = GameMap::getInstance();
+    map->loadMapData(row, [value](const std::string&) { return blockFile(value); });
+    return map;
+}
+
 TEST(GameMap, AssemblesBlockMapsAndNamesTheirPictures) {
     T_MAP row;
     row.mapId = 430003;
@@ -45,12 +56,7 @@ TEST(GameMap, AssemblesBlockMapsAndNamesTheirPictures) {
 }
 
 TEST(GameMap, TeleportsAndHostCopies) {
-    T_MAP row;
-    row.mapId = 1;
-    row.width = 16;
-    row.height = 16;
-    GameMap* map = GameMap::getInstance();
-    map->loadMapData(row, [](const std::string&) { return blockFile(0); });
+    GameMap* map = oneBlockMap(0);
     map->setTeleports("1,2", {0, 0});
     EXPECT_FALSE(map->hasTeleport());
     map->setTeleports("13,4", {5, -5});
@@ -64,12 +70,7 @@ TEST(GameMap, TeleportsAndHostCopies) {
 }
 
 TEST(GameMap, HostCopiesShareTheGridUntilOneIsWritten) {
-    T_MAP row;
-    row.mapId = 1;
-    row.width = 16;
-    row.height = 16;
-    GameMap* map = GameMap::getInstance();
-    map->loadMapData(row, [](const std::string&) { return blockFile(0); });
+    GameMap* map = oneBlockMap(0);
     // A camp war's field: every team's copy reads the one grid.
     for (int host = 1; host <= 600; ++host) {
         EXPECT_TRUE(map->getWalkData(host).sharesCells(map->grid())) << host;
@@ -86,7 +87,7 @@ TEST(GameMap, HostCopiesShareTheGridUntilOneIsWritten) {
     }
     EXPECT_EQ(map->grid().at(3, 4), kBlockedDigit);
     // A new map drops the copies; the next ones read it.
-    map->loadMapData(row, [](const std::string&) { return blockFile(2); });
+    oneBlockMap(2);
     EXPECT_EQ(map->getWalkData(7).at(0, 15), 2);
     EXPECT_EQ(map->getWalkData(7).at(3, 4), kBlockedDigit);
     GameMap::purgeSharedGameMap();
