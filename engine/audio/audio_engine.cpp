@@ -25,6 +25,7 @@ int mixerVolume(float volume) {
 // file holds no decoded data but still plays, in the game's eyes.
 struct AudioEngine::Track {
     bool found = false;
+    bool played = false;
     std::string bytes;  // a track streams from its bytes, so they live as long as it does
     Mix_Music* music = nullptr;
     ~Track() { Mix_FreeMusic(music); }
@@ -33,6 +34,8 @@ struct AudioEngine::Track {
 struct AudioEngine::Sound {
     bool found = false;
     Mix_Chunk* chunk = nullptr;
+    std::uint64_t lastPlayed = 0;  // the engine's count of plays when this one last started
+    std::size_t bytes() const { return chunk ? chunk->alen : 0; }
     ~Sound() { Mix_FreeChunk(chunk); }
 };
 
@@ -97,8 +100,40 @@ AudioEngine::Sound* AudioEngine::sound(std::string_view name) {
     if (open()) {
         entry.chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
         if (!entry.chunk) Log::error("cannot decode sound \"{}\": {}", name, Mix_GetError());
+        decodedBytes_ += entry.bytes();
+        keepWithinBudget(entry);
     }
     return &entry;
+}
+
+bool AudioEngine::isPlayed(const Sound& effect) const {
+    if (!effect.chunk || device_ != Device::Open) return false;
+    for (int channel = 0; channel < channelCount; ++channel)
+        if (Mix_Playing(channel) && Mix_GetChunk(channel) == effect.chunk) return true;
+    return false;
+}
+
+void AudioEngine::keepWithinBudget(const Sound& keep) {
+    while (decodedBytes_ > effectBudget_) {
+        auto oldest = sounds_.end();
+        for (auto it = sounds_.begin(); it != sounds_.end(); ++it) {
+            const Sound& held = *it->second;
+            if (&held == &keep || !held.chunk || isPlayed(held)) continue;
+            if (oldest == sounds_.end() || held.lastPlayed < oldest->second->lastPlayed) oldest = it;
+        }
+        if (oldest == sounds_.end()) return;  // all that is left is playing
+        decodedBytes_ -= oldest->second->bytes();
+        sounds_.erase(oldest);
+    }
+}
+
+bool AudioEngine::holdsDecoded(std::string_view name) const {
+    const auto found = sounds_.find(name);
+    return found != sounds_.end() && found->second->chunk;
+}
+
+void AudioEngine::setEffectBudget(std::size_t bytes) {
+    effectBudget_ = bytes;
 }
 
 void AudioEngine::preloadMusic(std::string_view name) {
@@ -108,10 +143,22 @@ void AudioEngine::preloadMusic(std::string_view name) {
 void AudioEngine::playMusic(std::string_view name, bool loop) {
     Track* next = track(name);
     if (!next->found || (open() && !next->music)) return;
+    if (open()) Mix_PlayMusic(next->music, loop ? -1 : 1);
+    // A track that another replaced is let go: each scene has its own, megabytes of bytes apiece. What is preloaded
+    // and not yet played stays, and so do the names found missing, which keeps them to one log line.
+    std::erase_if(tracks_, [&](const auto& entry) {
+        const Track& held = *entry.second;
+        return &held != next && held.found && held.played;
+    });
+    next->played = true;
     current_ = next;
     musicPlaying_ = true;
     musicPaused_ = false;
-    if (open()) Mix_PlayMusic(next->music, loop ? -1 : 1);
+}
+
+std::size_t AudioEngine::heldTracks() const {
+    return static_cast<std::size_t>(
+        std::count_if(tracks_.begin(), tracks_.end(), [](const auto& entry) { return entry.second->found; }));
 }
 
 void AudioEngine::stopMusic(bool release) {
@@ -157,12 +204,14 @@ void AudioEngine::unloadEffect(std::string_view name) {
     if (found->second->chunk && device_ == Device::Open)
         for (int channel = 0; channel < channelCount; ++channel)
             if (Mix_GetChunk(channel) == found->second->chunk) Mix_HaltChannel(channel);
+    decodedBytes_ -= found->second->bytes();
     sounds_.erase(found);
 }
 
 AudioEngine::EffectId AudioEngine::playEffect(std::string_view name, bool loop) {
-    const Sound* effect = sound(name);
+    Sound* effect = sound(name);
     if (!effect->found) return 0;
+    effect->lastPlayed = ++plays_;
     if (!open()) return ++lastEffect_;
     if (!effect->chunk) return 0;
     const int channel = Mix_PlayChannel(-1, effect->chunk, loop ? -1 : 0);
@@ -225,6 +274,7 @@ void AudioEngine::end() {
     musicPlaying_ = musicPaused_ = false;
     tracks_.clear();
     sounds_.clear();
+    decodedBytes_ = 0;
     std::fill(channels_.begin(), channels_.end(), 0);
     if (device_ == Device::Open) {
         Mix_CloseAudio();

@@ -28,7 +28,9 @@ constexpr const char* kSystemFallback = "/usr/share/fonts/truetype/droid/DroidSa
 
 }  // namespace
 
-// A face keeps the bytes it was opened from; fonts at several sizes share it, each setting its size before use.
+// A face read from a package keeps the bytes it was opened from; one on disk is read by FreeType as it needs it,
+// from pages the system may drop (a fallback face for every script is megabytes). Fonts at several sizes share a
+// face, each setting its size before use.
 class Face {
 public:
     static std::shared_ptr<Face> open(std::string bytes, const std::string& name) {
@@ -41,6 +43,15 @@ public:
         }
         return face;
     }
+    static std::shared_ptr<Face> openFile(const std::filesystem::path& path, const std::string& name) {
+        auto face = std::make_shared<Face>();
+        if (!library() || FT_New_Face(library(), path.c_str(), 0, &face->face_) != 0) {
+            Log::error("damaged font \"{}\"", name);
+            return nullptr;
+        }
+        return face;
+    }
+    std::size_t heldBytes() const { return bytes_.size(); }
     Face() = default;
     Face(const Face&) = delete;
     ~Face() {
@@ -157,11 +168,23 @@ void FontCache::clear() {
 
 std::shared_ptr<Face> FontCache::face(const std::string& file, bool quiet) {
     if (auto found = faces_.find(file); found != faces_.end()) return found->second;
-    auto bytes = quiet ? Files::tryRead(file) : Files::read(file);
-    if (!bytes) return nullptr;
-    auto opened = Face::open(std::move(*bytes), file);
+    std::shared_ptr<Face> opened;
+    std::error_code error;
+    if (const auto path = Files::locate(file); path && std::filesystem::is_regular_file(*path, error)) {
+        opened = Face::openFile(*path, file);
+    } else {
+        auto bytes = quiet ? Files::tryRead(file) : Files::read(file);
+        if (!bytes) return nullptr;
+        opened = Face::open(std::move(*bytes), file);
+    }
     if (opened) faces_[file] = opened;
     return opened;
+}
+
+std::size_t FontCache::heldBytes() const {
+    std::size_t total = 0;
+    for (const auto& [file, face] : faces_) total += face->heldBytes();
+    return total;
 }
 
 Font* FontCache::get(std::string_view file, float size) {

@@ -84,6 +84,8 @@ public:
     void setDensity(float density);
     float density() const { return density_; }
     void clear();
+    // Bytes of font files held in memory: those of faces read from packages; faces on disk hold none.
+    std::size_t heldBytes() const;
 
 private:
     FontCache();

@@ -3,6 +3,7 @@
 #include "engine/assets/files.h"
 #include "engine/assets/package.h"
 #include "engine/base/log.h"
+#include "engine/base/memory.h"
 #include "engine/scene/director.h"
 #include "engine/scene/node.h"
 #include "game/app/core_wiring.h"
@@ -100,6 +101,7 @@ void GameApplication::stop() {
 }
 
 bool GameApplication::applicationDidFinishLaunching() {
+    engine::Memory::keepLargeBlocksApart();
     CrashHandler::InitCrashReport();
     CoreWiring::install();
     CrashHandler::setReporter(Utils::notifyNativeCrash);

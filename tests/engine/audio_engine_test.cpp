@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -130,6 +131,74 @@ TEST_F(Sounds, EffectsComeFromMountedPackagesToo) {
     const auto id = audio.playEffect("radio/sound/s1011.ogg");
     ASSERT_NE(id, 0);
     EXPECT_TRUE(audio.isEffectPlaying(id));
+}
+
+TEST_F(Sounds, DecodedEffectsStayWithinTheirBudgetButNeverOneThatPlays) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // Long enough that what plays is still playing when the test looks.
+    for (const char* name : {"a", "b", "c", "d"}) folder.write(fmt::format("radio/sound/{}.ogg", name), wave(2.0));
+    const auto path = [](const char* name) { return fmt::format("radio/sound/{}.ogg", name); };
+    const auto held = [&](AudioEngine& audio) {
+        std::string names;
+        for (const char* name : {"a", "b", "c", "d"})
+            if (audio.holdsDecoded(path(name))) names += name;
+        return names;
+    };
+    AudioEngine audio;
+    ASSERT_TRUE(audio.hasDevice());
+    ASSERT_NE(audio.playEffect(path("a")), 0);
+    const std::size_t one = audio.decodedEffectBytes();
+    ASSERT_GT(one, 0u);
+    audio.setEffectBudget(3 * one);
+    audio.playEffect(path("b"));
+    audio.playEffect(path("c"));
+    audio.playEffect(path("a"));  // a is now played more lately than b
+    audio.stopAllEffects();
+    EXPECT_EQ(held(audio), "abc");
+    // A fourth lets go of the one played longest ago; it decodes again when played, and that lets go of the next.
+    audio.playEffect(path("d"));
+    EXPECT_EQ(held(audio), "acd");
+    audio.stopAllEffects();
+    const auto back = audio.playEffect(path("b"));
+    EXPECT_TRUE(audio.isEffectPlaying(back));
+    EXPECT_EQ(held(audio), "abd");
+    EXPECT_EQ(audio.decodedEffectBytes(), 3 * one);
+    // What plays is never freed under it, however far past the budget.
+    audio.setEffectBudget(one);
+    const auto looped = audio.playEffect(path("c"), true);
+    EXPECT_EQ(held(audio), "bc");
+    audio.playEffect(path("a"));
+    EXPECT_EQ(held(audio), "abc");
+    EXPECT_TRUE(audio.isEffectPlaying(looped));
+    EXPECT_TRUE(audio.isEffectPlaying(back));
+    audio.unloadEffect(path("a"));
+    EXPECT_EQ(audio.decodedEffectBytes(), 2 * one);
+}
+
+TEST_F(Sounds, OnlyThePlayingTrackAndThoseWaitingToPlayAreHeld) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    folder.write("radio/music/430001.ogg", wave(0.5));
+    folder.write("radio/music/430002.ogg", wave(0.5));
+    LogCapture log;
+    AudioEngine audio;
+    audio.preloadMusic("radio/music/400000.ogg");
+    audio.preloadMusic("radio/music/430002.ogg");
+    audio.playMusic("radio/music/400000.ogg");
+    EXPECT_EQ(audio.heldTracks(), 2u);
+    // Town, battle, town: each track played gives way to the next, and comes back when asked for.
+    for (const char* track : {"radio/music/430001.ogg", "radio/music/400000.ogg", "radio/music/430001.ogg"}) {
+        audio.playMusic(track);
+        EXPECT_TRUE(audio.isMusicPlaying()) << track;
+        EXPECT_EQ(audio.heldTracks(), 2u) << track;  // it, and the preloaded one not yet played
+    }
+    audio.playMusic("radio/music/430002.ogg");
+    EXPECT_EQ(audio.heldTracks(), 1u);
+    // A missing track plays nothing, leaves the one playing, and is reported once however often it is asked for.
+    audio.playMusic("radio/music/404.ogg");
+    audio.playMusic("radio/music/404.ogg");
+    EXPECT_EQ(audio.heldTracks(), 1u);
+    EXPECT_TRUE(audio.isMusicPlaying());
+    EXPECT_EQ(log.errors.size(), 1u);
 }
 
 TEST_F(Sounds, WithoutADeviceEverythingPlaysOnSilently) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/files.h"
+#include "engine/assets/package.h"
 #include "engine/text/label.h"
 #include "tests/engine/gl_fixture.h"
 #include "tests/support/folders.h"
@@ -77,6 +78,28 @@ TEST(Label, AlignsLinesInItsBoxAndSpacesLetters) {
     label->setHorizontalAlignment(HAlign::Left);
     label->setLetterSpacing(3);
     EXPECT_NEAR(label->characterPositions()[1].x, label->font()->metrics(U'a').advance + 3, 1e-3);
+}
+
+TEST(Label, FacesOnDiskAreReadAsNeededAndThoseInPackagesWhole) {
+    const auto bytes = Files::readAt("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    ASSERT_TRUE(bytes);
+    TempFolder folder;
+    folder.write("fonts/disk.ttf", *bytes);
+    auto package = Package::create(folder.path() / "addres.db");
+    ASSERT_TRUE(package->add("fonts/packed.ttf", *bytes));
+    Files::mount(package);
+    Files::setSearchPaths({folder.path()});
+    FontCache& fonts = FontCache::instance();
+    fonts.clear();
+    Label* disk = Label::create("Brenmoor", "fonts/disk.ttf", 20);
+    ASSERT_TRUE(disk);
+    EXPECT_EQ(fonts.heldBytes(), 0u);  // the fallback face is a file on disk too
+    Label* packed = Label::create("Brenmoor", "fonts/packed.ttf", 20);
+    ASSERT_TRUE(packed);
+    EXPECT_EQ(fonts.heldBytes(), bytes->size());
+    EXPECT_EQ(packed->contentSize(), disk->contentSize());
+    Files::unmount(folder.path() / "addres.db");
+    fonts.clear();
 }
 
 TEST(Label, AMissingOrDamagedFontGivesNullAndOneLineNamingIt) {

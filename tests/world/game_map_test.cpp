@@ -14,6 +14,17 @@ std::string blockFile(int value) {
            std::to_string(value % 10) + "' m='" + std::to_string(value / 10) + "'/></cells></map>";
 }
 
+// The map of one 16 x 16 block whose walk file sets cell (0, 15) to `value`.
+GameMap* oneBlockMap(int value) {
+    T_MAP row;
+    row.mapId = 1;
+    row.width = 16;
+    row.height = 16;
+    GameMap* map = GameMap::getInstance();
+    map->loadMapData(row, [value](const std::string&) { return blockFile(value); });
+    return map;
+}
+
 TEST(GameMap, AssemblesBlockMapsAndNamesTheirPictures) {
     T_MAP row;
     row.mapId = 430003;
@@ -45,12 +56,7 @@ TEST(GameMap, AssemblesBlockMapsAndNamesTheirPictures) {
 }
 
 TEST(GameMap, TeleportsAndHostCopies) {
-    T_MAP row;
-    row.mapId = 1;
-    row.width = 16;
-    row.height = 16;
-    GameMap* map = GameMap::getInstance();
-    map->loadMapData(row, [](const std::string&) { return blockFile(0); });
+    GameMap* map = oneBlockMap(0);
     map->setTeleports("1,2", {0, 0});
     EXPECT_FALSE(map->hasTeleport());
     map->setTeleports("13,4", {5, -5});
@@ -61,6 +67,56 @@ TEST(GameMap, TeleportsAndHostCopies) {
     map->getWalkData(7).set(0, 15, 1);
     EXPECT_EQ(map->grid().at(0, 15), 0);
     GameMap::purgeSharedGameMap();
+}
+
+TEST(GameMap, HostCopiesShareTheGridUntilOneIsWritten) {
+    GameMap* map = oneBlockMap(0);
+    // A camp war's field: every team's copy reads the one grid.
+    for (int host = 1; host <= 600; ++host) {
+        EXPECT_TRUE(map->getWalkData(host).sharesCells(map->grid())) << host;
+    }
+    map->getWalkData(7).set(3, 4, 2);
+    map->getWalkData(7).set(3, 5, 2);
+    EXPECT_FALSE(map->getWalkData(7).sharesCells(map->grid()));
+    EXPECT_EQ(map->getWalkData(7).at(3, 4), 2);
+    EXPECT_EQ(map->getWalkData(7).at(3, 5), 2);
+    EXPECT_EQ(map->getWalkData(7).at(0, 15), 0);  // the rest of the grid came along
+    for (const int host : {1, 6, 8, 600}) {
+        EXPECT_EQ(map->getWalkData(host).at(3, 4), kBlockedDigit) << host;
+        EXPECT_TRUE(map->getWalkData(host).sharesCells(map->grid())) << host;
+    }
+    EXPECT_EQ(map->grid().at(3, 4), kBlockedDigit);
+    // A new map drops the copies; the next ones read it.
+    oneBlockMap(2);
+    EXPECT_EQ(map->getWalkData(7).at(0, 15), 2);
+    EXPECT_EQ(map->getWalkData(7).at(3, 4), kBlockedDigit);
+    GameMap::purgeSharedGameMap();
+}
+
+TEST(WalkGrid, ACopyKeepsTheGridAsItWasWhenCopied) {
+    WalkGrid grid(3, 2);
+    grid.set(0, 0, 0);
+    const WalkGrid copy = grid;
+    WalkGrid written = grid;
+    written.set(1, 1, 12);
+    // The grid copied from changes after the copies were made.
+    grid.set(0, 0, 2);
+    grid.set(2, 1, 0);
+    grid.reset(3, 2);
+    EXPECT_EQ(copy.at(0, 0), 0);
+    EXPECT_EQ(copy.at(2, 1), kBlockedDigit);
+    EXPECT_EQ(copy.at(1, 1), kBlockedDigit);
+    EXPECT_EQ(written.at(0, 0), 0);
+    EXPECT_EQ(written.at(1, 1), 12);
+    EXPECT_EQ(grid.at(0, 0), kBlockedDigit);
+    EXPECT_FALSE(copy.sharesCells(written));
+    EXPECT_FALSE(copy.sharesCells(grid));
+    // A write of the value already there leaves the cells shared.
+    WalkGrid same = copy;
+    same.set(0, 0, 0);
+    EXPECT_TRUE(same.sharesCells(copy));
+    // Grids of no cells share nothing.
+    EXPECT_FALSE(WalkGrid().sharesCells(WalkGrid()));
 }
 
 TEST(GameMap, FolkShowWithinHalfAScreenOfTheOwnTeam) {

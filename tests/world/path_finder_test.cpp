@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "game/core/utils/random.h"
+#include "game/world/map/route_book.h"
 
 namespace world {
 namespace {
@@ -79,6 +80,30 @@ TEST(PathFinder, WalksAroundAWallAndKeepsItsMarks) {
     route.removeAllPath();
     EXPECT_EQ(finder.findAIPath(grid, route, px(2), px(1), px(4), px(0)), kPathFound);
     EXPECT_EQ(finder.closedMark(), 12);
+}
+
+TEST(PathFinder, SearchArraysAreMadeAtTheFirstSearchForTheGridSearched) {
+    WalkGrid large(64, 48), small(8, 6);
+    for (WalkGrid* grid : {&large, &small}) {
+        for (int x = 0; x < grid->width(); ++x)
+            for (int y = 0; y < grid->height(); ++y) grid->set(x, y, 0);
+    }
+    // A book attached to the map's grid but never searched, as a fight's own is on the world map, holds none.
+    RouteBook book;
+    book.attach(&large);
+    EXPECT_EQ(book.searchBytes(), 0u);
+    RouteSet route;
+    ASSERT_EQ(book.findAIPath(route, px(0), px(0), px(40), px(30), -1), kPathFound);
+    EXPECT_GE(book.searchBytes(), std::size_t{64 * 48 * 11 * sizeof(int)});
+    // After a large map, a small one's search holds only the small one's arrays.
+    PathFinder onlySmall, both;
+    RouteSet a, b, c;
+    ASSERT_EQ(onlySmall.findAIPath(small, a, px(0), px(0), px(7), px(5)), kPathFound);
+    ASSERT_EQ(both.findAIPath(large, b, px(0), px(0), px(40), px(30)), kPathFound);
+    ASSERT_EQ(both.findAIPath(small, c, px(0), px(0), px(7), px(5)), kPathFound);
+    EXPECT_EQ(both.bytes(), onlySmall.bytes());
+    EXPECT_EQ(c.xs, a.xs);
+    EXPECT_EQ(c.ys, a.ys);
 }
 
 TEST(PathFinder, ReaderAdvancesOnlyStrictlyWithinReach) {

@@ -45,9 +45,18 @@ void PathFinder::resize(int width, int height) {
     height_ = height;
     const std::size_t items = static_cast<std::size_t>(width) * height + 2;
     const std::size_t cells = static_cast<std::size_t>(width + 1) * (height + 1);
-    for (auto* list : {&heap_, &openX_, &openY_, &fCost_, &hCost_, &heapPosition_}) list->assign(items, 0);
-    for (auto* list : {&marks_, &parentX_, &parentY_, &gCost_, &cellItem_}) list->assign(cells, 0);
+    // Fresh lists rather than assign(), which would keep a larger map's arrays for a smaller one.
+    for (auto* list : {&heap_, &openX_, &openY_, &fCost_, &hCost_, &heapPosition_}) *list = std::vector<int>(items);
+    for (auto* list : {&marks_, &parentX_, &parentY_, &gCost_, &cellItem_}) *list = std::vector<int>(cells);
     closedMark_ = 10;
+}
+
+std::size_t PathFinder::bytes() const {
+    std::size_t total = 0;
+    for (const auto* list : {&heap_, &openX_, &openY_, &fCost_, &hCost_, &heapPosition_, &marks_, &parentX_, &parentY_,
+                             &gCost_, &cellItem_})
+        total += list->capacity() * sizeof(int);
+    return total;
 }
 
 void PathFinder::siftDown(int size) {

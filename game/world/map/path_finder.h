@@ -45,6 +45,8 @@ private:
 class PathFinder {
 public:
     void resize(int width, int height);
+    // Bytes of the search arrays: none before the first search, then those of the last grid's size.
+    std::size_t bytes() const;
 
     // Pixels in, status out. Diagonals cost as much as straight steps.
     int findAIPath(const WalkGrid& grid, RouteSet& route, int startX, int startY, int targetX, int targetY);

@@ -27,8 +27,8 @@ float stepToward(float from, float to, float step) {
 }  // namespace
 
 void RouteBook::attach(const WalkGrid* grid) {
+    // The search arrays are sized at the first search: a fight on the world map walks the map's book, never its own.
     grid_ = grid;
-    if (grid) finder_.resize(grid->width(), grid->height());
     clear();
 }
 

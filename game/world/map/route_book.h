@@ -47,6 +47,7 @@ public:
     bool inBounds(engine::Vec2 p) const;
     // Searches made so far; the line-ups plan routes, the frames only walk them.
     int searches() const { return searches_; }
+    std::size_t searchBytes() const { return finder_.bytes(); }
 
 private:
     const WalkGrid& gridOf(int walkDataId);

@@ -2,12 +2,21 @@
 
 #include <tinyxml2.h>
 
+#include <algorithm>
+
 namespace world {
 
 void WalkGrid::reset(int width, int height) {
     width_ = width > 0 ? width : 0;
     height_ = height > 0 ? height : 0;
-    cells_.assign(static_cast<std::size_t>(width_) * height_, kBlockedDigit);
+    cells_ = size() > 0 ? std::make_shared_for_overwrite<std::uint8_t[]>(size()) : nullptr;
+    std::fill_n(cells_.get(), size(), kBlockedDigit);
+}
+
+void WalkGrid::detach() {
+    auto own = std::make_shared_for_overwrite<std::uint8_t[]>(size());
+    std::copy_n(cells_.get(), size(), own.get());
+    cells_ = std::move(own);
 }
 
 bool WalkGrid::readXml(std::string_view text, int blockColumn, int blockRow) {

@@ -2,9 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/base/geometry.h"
 
@@ -23,6 +23,8 @@ struct GridCell {
 
 // Cells are indexed [x][y] with y from the bottom. A byte is s + 10 m: s the walk layer (1 blocked, 0 and 2 walkable),
 // a tens digit of 1 a cover cell. Cells no walk file sets are blocked.
+// Copies share their cells until one of them is written: a copy reads as the grid was when it was made, and the many
+// copies of a large field cost one grid.
 class WalkGrid {
 public:
     WalkGrid() = default;
@@ -35,8 +37,12 @@ public:
     // Outside the grid reads as blocked.
     std::uint8_t at(int x, int y) const { return contains(x, y) ? cells_[index(x, y)] : kBlockedDigit; }
     void set(int x, int y, std::uint8_t value) {
-        if (contains(x, y)) cells_[index(x, y)] = value;
+        if (!contains(x, y) || cells_[index(x, y)] == value) return;
+        if (cells_.use_count() > 1) detach();
+        cells_[index(x, y)] = value;
     }
+    // True while the two read the same cells, written by neither since one was copied from the other.
+    bool sharesCells(const WalkGrid& other) const { return cells_ && cells_ == other.cells_; }
 
     // Reads a walk file into block (column, row); y in the file counts from the top of the block. Answers false
     // when the text is no walk file. Cells outside the grid are skipped.
@@ -52,10 +58,13 @@ public:
 
 private:
     std::size_t index(int x, int y) const { return static_cast<std::size_t>(x) * height_ + y; }
+    std::size_t size() const { return static_cast<std::size_t>(width_) * height_; }
+    // Takes cells of its own before a write, leaving the other holders theirs.
+    void detach();
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<std::uint8_t> cells_;
+    std::shared_ptr<std::uint8_t[]> cells_;
 };
 
 // The grid cell of a map pixel for path finding and walk tests: int((p - 8) / 16), truncated toward zero.

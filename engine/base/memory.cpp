@@ -1,0 +1,13 @@
+#include "engine/base/memory.h"
+
+#include <malloc.h>
+
+namespace engine::Memory {
+
+void keepLargeBlocksApart() {
+#if defined(__GLIBC__) && defined(M_MMAP_THRESHOLD)
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(kLargeBlock));
+#endif
+}
+
+}  // namespace engine::Memory
