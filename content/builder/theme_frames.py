@@ -211,11 +211,13 @@ def arrow(picture, angle, dim):
     draw.polygon(points, fill=colour, outline=GOLD_DARK + (255,))
 
 def tab(size, state):
+    """A tab's face. Screens mark the open tab by disabling it, so a disabled tab wears the open tab's parchment,
+    joined to the page, rather than a greyed face that would read as out of use."""
     w, h = size
     canvas = Image.new("RGBA", size, (0, 0, 0, 0))
     mask = Image.new("L", size, 0)
     ImageDraw.Draw(mask).rounded_rectangle((2, 2, w - 3, h + 20), radius=14, fill=255)
-    if state == "Selected":
+    if state in ("Selected", "Disabled"):
         face = paint.parchment(size, 71)
     else:
         face = paint.wood(size, 72, (40, 24, 14) if state != "Highlighted" else (66, 42, 24), (98, 62, 34))
@@ -223,8 +225,6 @@ def tab(size, state):
     rim = Image.new("RGBA", (w, h + 22), (0, 0, 0, 0))
     paint.gold_rim(rim, 14, 3, 2)
     canvas.alpha_composite(rim.crop((0, 0, w, h)))
-    if state == "Disabled":
-        canvas = paint.desaturate(canvas)
     return canvas
 
 def bar_back(size):
