@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/render/image.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/scene/nine_slice_sprite.h"
@@ -204,6 +206,53 @@ TEST_F(TownPackTest, FiguresThatWalkTogetherHaveTheirNamesStackedAndApartOnOneLi
     const auto highest = std::max_element(together.begin(), together.end(),
                                           [](const Rect& a, const Rect& b) { return a.origin.y < b.origin.y; });
     EXPECT_GT(highest->origin.y, apart.front().origin.y + 3 * apart.front().size.height) << "four names, four lines";
+}
+
+TEST_F(TownPackTest, TheTownOpensWithNoKeeperOfABuildingUnderTheHudsButtons) {
+    Events::EVENTPARAM town;
+    town.i0 = UIMainLogic::UI_TYPE_MAIN_TOWN;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_MAIN_UI_OPEN, &town);
+    ASSERT_TRUE(logic()->townHud() && logic()->scrollLayer());
+    frame(1);
+    const auto worldBox = [](const Node& node) {
+        const Vec2 low = node.convertToWorldSpace({0, 0});
+        const Vec2 high = node.convertToWorldSpace({node.contentSize().width, node.contentSize().height});
+        return Rect(low, Size(high.x - low.x, high.y - low.y));
+    };
+    const auto shown = [](const Node& node) {
+        for (const Node* at = &node; at; at = at->parent()) {
+            if (!at->isVisible()) return false;
+        }
+        return true;
+    };
+    std::vector<Rect> keepers, buttons;
+    const Rect screen(0, 0, 1280, 720);
+    const Node* skipped = nullptr;
+    std::function<void(const Node&)> walk = [&](const Node& node) {
+        if (const auto* sprite = dynamic_cast<const Sprite*>(&node);
+            sprite && sprite->texture() && sprite->texture()->name().find("images/portrait/") != std::string::npos &&
+            shown(node) && worldBox(node).intersects(screen)) {
+            keepers.push_back(worldBox(node));
+        }
+        if (dynamic_cast<const ControlButton*>(&node) && shown(node)) buttons.push_back(worldBox(node));
+        for (const auto& child : node.children()) {
+            if (child.get() != skipped) walk(*child);
+        }
+    };
+    walk(*logic()->scrollLayer()->foreground());
+    std::vector<Rect> strip = std::move(keepers);
+    keepers.clear();
+    buttons.clear();  // the buildings' own tap areas
+    skipped = logic()->scrollLayer()->foreground();
+    walk(*logic()->townHud());
+    ASSERT_FALSE(strip.empty()) << "the opening view shows keepers";
+    for (const Rect& keeper : strip) {
+        for (const Rect& button : buttons) {
+            EXPECT_FALSE(keeper.intersection(button).size.width > 0 && keeper.intersection(button).size.height > 0)
+                << "a keeper at " << keeper.origin.x << ", " << keeper.origin.y << " under a button at "
+                << button.origin.x << ", " << button.origin.y << " " << button.size.width << "x" << button.size.height;
+        }
+    }
 }
 
 TEST_F(TownPackTest, ATownLeftBeforeTheFiguresSheetsArriveLetsTheirLoadsFinishUnharmed) {
