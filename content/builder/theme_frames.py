@@ -211,11 +211,13 @@ def arrow(picture, angle, dim):
     draw.polygon(points, fill=colour, outline=GOLD_DARK + (255,))
 
 def tab(size, state):
+    """A tab's face. Screens mark the open tab by disabling it, so a disabled tab wears the open tab's parchment,
+    joined to the page, rather than a greyed face that would read as out of use."""
     w, h = size
     canvas = Image.new("RGBA", size, (0, 0, 0, 0))
     mask = Image.new("L", size, 0)
     ImageDraw.Draw(mask).rounded_rectangle((2, 2, w - 3, h + 20), radius=14, fill=255)
-    if state == "Selected":
+    if state in ("Selected", "Disabled"):
         face = paint.parchment(size, 71)
     else:
         face = paint.wood(size, 72, (40, 24, 14) if state != "Highlighted" else (66, 42, 24), (98, 62, 34))
@@ -223,8 +225,6 @@ def tab(size, state):
     rim = Image.new("RGBA", (w, h + 22), (0, 0, 0, 0))
     paint.gold_rim(rim, 14, 3, 2)
     canvas.alpha_composite(rim.crop((0, 0, w, h)))
-    if state == "Disabled":
-        canvas = paint.desaturate(canvas)
     return canvas
 
 def bar_back(size):
@@ -276,15 +276,19 @@ def bubbles():
     return pictures
 
 def tip_backs():
-    """The band behind a screen notice: a rounded end (flipped for the right one) and a middle that stretches."""
-    w, h = 64, 40
+    """The band behind a screen notice: a rounded end (flipped for the right one) and a middle that stretches.
+    The game centres the ends on the text's edges and stretches the middle between them, taking each piece as 22
+    wide, so that the band reaches 11 past the text on either side. The right end lies half over the middle, so
+    the band is near opaque: a see-through one would show the overlap darker."""
+    w, h = 22, 40
     end = Image.new("RGBA", (w, h), (0, 0, 0, 0))
-    mask = Image.new("L", (w, h), 0)
-    ImageDraw.Draw(mask).rounded_rectangle((2, 2, w + 30, h - 3), radius=16, fill=170)
-    end.paste((18, 10, 4), (0, 0), mask.filter(ImageFilter.GaussianBlur(1)))
+    # Softened on a wider mask, so that the end's inner edge stays solid where the middle meets it.
+    mask = Image.new("L", (w + 8, h), 0)
+    ImageDraw.Draw(mask).rounded_rectangle((2, 2, w + 30, h - 3), radius=16, fill=240)
+    end.paste((18, 10, 4), (0, 0), mask.filter(ImageFilter.GaussianBlur(1)).crop((0, 0, w, h)))
     middle = Image.new("RGBA", (w, h), (0, 0, 0, 0))
     band = Image.new("L", (w, h), 0)
-    ImageDraw.Draw(band).rectangle((0, 2, w - 1, h - 3), fill=170)
+    ImageDraw.Draw(band).rectangle((0, 2, w - 1, h - 3), fill=240)
     middle.paste((18, 10, 4), (0, 0), band)
     return {"UI_Tips_Back_Left.png": end, "UI_Tips_Back_Middle.png": middle}
 

@@ -90,6 +90,15 @@ void addBack(engine::Node* label, const char* frame, engine::Vec2 at, int tag, b
 
 }  // namespace
 
+void fitNoticeBand(engine::Node& label) {
+    const float half = (label.contentSize().width - 11) / 2;
+    if (engine::Node* middle = label.childByTag(2)) {
+        middle->setPosition({half + 11, middle->position().y});
+        middle->setScaleX(half / 11);
+    }
+    if (engine::Node* right = label.childByTag(3)) right->setPosition({2 * half + 11, right->position().y});
+}
+
 std::function<engine::Scene*()>& GameScene::loginScene() {
     static std::function<engine::Scene*()> make;
     return make;
@@ -473,6 +482,7 @@ void GameScene::showNotices() {
             if (!shown) continue;
             label->setString(board[i].text);
             label->setColor(board[i].colour);
+            fitNoticeBand(*label);
             label->setPosition(engine::kLogicalSize.width / 2, board[i].y);
         }
     };

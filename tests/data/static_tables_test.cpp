@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <set>
 
@@ -152,9 +153,10 @@ TEST_F(StaticTables, EveryBattleJudgedByItsTimeGivesEachStarATimeWithinTheBattle
     // The treasure rooms count survivors instead; every other battle shows its three times on the HUD.
     constexpr int kTreasureRooms = 5;
     Sqlite3Helper& helper = *database().helper();
-    ASSERT_TRUE(helper.select("SELECT f_id, f_star_time_1, f_star_time_2, f_star_time_3, f_battle_time FROM t_instance "
-                              "WHERE f_type != ?",
-                              {std::int64_t{kTreasureRooms}}));
+    ASSERT_TRUE(
+        helper.select("SELECT f_id, f_star_time_1, f_star_time_2, f_star_time_3, f_battle_time FROM t_instance "
+                      "WHERE f_type != ?",
+                      {std::int64_t{kTreasureRooms}}));
     int rows = 0;
     for (; !helper.atEnd(); helper.nextRowData(), ++rows) {
         const int id = helper.getIntDataFromColumn(0), first = helper.getIntDataFromColumn(1);
@@ -164,6 +166,27 @@ TEST_F(StaticTables, EveryBattleJudgedByItsTimeGivesEachStarATimeWithinTheBattle
     }
     helper.resetStmt();
     EXPECT_GT(rows, 200);
+}
+
+TEST_F(StaticTables, EveryChapterOfTheStoryHasANameDescriptionAndLineOfItsOwn) {
+    // The chapter list shows all three: numbered stand-ins or one text shared by many read as unfinished.
+    Sqlite3Helper& helper = *database().helper();
+    ASSERT_TRUE(
+        helper.select("SELECT i.f_id, i.f_name, i.f_desc, c.f_chapter_text FROM t_chapter c "
+                      "JOIN t_instance i ON i.f_id = c.f_instance_id"));
+    std::set<std::string> seen;
+    int rows = 0;
+    for (; !helper.atEnd(); helper.nextRowData(), ++rows) {
+        const int id = helper.getIntDataFromColumn(0);
+        for (int column = 1; column <= 3; ++column) {
+            const std::string text = helper.getDataFromColumn(column);
+            EXPECT_FALSE(text.empty()) << id;
+            EXPECT_FALSE(std::isdigit(static_cast<unsigned char>(text.back()))) << id << ": " << text;
+            EXPECT_TRUE(seen.insert(text).second) << id << " repeats \"" << text << "\"";
+        }
+    }
+    helper.resetStmt();
+    EXPECT_GT(rows, 30);
 }
 
 TEST_F(StaticTables, ReadingPastTheRowsGivesNullFallbacks) {

@@ -167,6 +167,7 @@ TEST_F(ChapterMapTest, DifficultyButtonsFollowAtOnceAndALockedEntryDoesNotAnswer
     ASSERT_NE(map, nullptr);
     logic->onClickButtonCallBack_UIChapterHardBtn(map->hardBtn, engine::ControlEvent::TouchUpInside);
     EXPECT_TRUE(map->normalBtn->isEnabled());
+    EXPECT_EQ(map->normalBtn->state(), engine::ControlState::Normal) << "a tab left looks as the others do";
     EXPECT_FALSE(map->hardBtn->isEnabled());
     logic->onClickButtonCallBack_UIChapterNormalBtn(map->normalBtn, engine::ControlEvent::TouchUpInside);
     EXPECT_FALSE(map->normalBtn->isEnabled());

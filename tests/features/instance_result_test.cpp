@@ -189,6 +189,25 @@ TEST_F(ResultTeamTest, TheLineUpCheersAcrossTheVictoryAndHeroesThatRoseAreMarked
     EXPECT_FALSE(screen->avatars[3]->isVisible());
     frame(10);
     EXPECT_GT(first->position().y, 0) << "the figures hop";
+    // With every hero marked, the marks stand apart, and even at the top of a hop under the lowest reward.
+    raise(Events::CE_VICTORY_FOLLOWER_UPGRADE, {10001});
+    raise(Events::CE_VICTORY_FOLLOWER_UPGRADE, {10003});
+    const auto worldBox = [](const engine::Node* node) {
+        const engine::Vec2 low = node->convertToWorldSpace({0, 0});
+        const engine::Vec2 high = node->convertToWorldSpace({node->contentSize().width, node->contentSize().height});
+        return engine::Rect(low, engine::Size(high.x - low.x, high.y - low.y));
+    };
+    std::vector<engine::Rect> marks;
+    for (int i = 0; i < 3; ++i) {
+        const engine::Sprite* figure = screen->avatars[std::size_t(i)];
+        ASSERT_TRUE(marked(figure)) << i;
+        engine::Rect box = worldBox(figure->childByTag(999));
+        box.origin.y += 50 - figure->position().y;  // where the hop's top takes it
+        marks.push_back(box);
+    }
+    EXPECT_FALSE(marks[0].intersects(marks[1]) || marks[1].intersects(marks[2])) << "marks of neighbours apart";
+    ASSERT_TRUE(screen->icons[0]->isVisible());
+    EXPECT_LT(marks[1].maxY(), worldBox(screen->icons[0]).minY()) << "a mark stays under the rewards";
 
     // A level-up told while the victory shows marks its hero at once; the next victory forgets both.
     raise(Events::CE_VICTORY_FOLLOWER_UPGRADE, {10003});

@@ -82,6 +82,7 @@ TEST_F(InstanceSelectTest, TheAnswerOpensOnItemsAndEachTabListsItsTypesFromTheTo
     EXPECT_TRUE(cards[1]->backs[0]->isVisible());
     EXPECT_FALSE(screen->heroBtn->isEnabled());
     EXPECT_TRUE(screen->itemBtn->isEnabled());
+    EXPECT_EQ(screen->itemBtn->state(), engine::ControlState::Normal) << "a tab left looks as the others do";
 
     Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_HIDE);
     EXPECT_EQ(logic->instanceScreen(), nullptr);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/render/image.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/scene/nine_slice_sprite.h"
@@ -145,6 +147,112 @@ TEST_F(TownPackTest, TheTownOpensWithItsBuildingsAndThePlayersWalkingIt) {
     EXPECT_EQ(names(), (std::vector<std::string>{"Lv.3 Aldric", "Lv.5 Cael"})) << "Brenna left; Cael rose";
     walkers({{100002, "Brenna", 8, 100003}, {100004, "Cael", 5, 100005}});
     EXPECT_EQ(names(), (std::vector<std::string>{"Lv.3 Aldric", "Lv.5 Cael", "Lv.8 Brenna"}));
+}
+
+TEST(TownNamesTest, ANameTakesTheLowestLineWhereItClearsTheNamesPlacedBeforeIt) {
+    struct Case {
+        std::vector<NameSpan> spans;
+        std::vector<int> rows;
+    };
+    const Case cases[] = {
+        {{}, {}},
+        {{{0, 100}, {120, 200}}, {0, 0}},                              // apart by more than the gap
+        {{{0, 100}, {105, 200}}, {0, 1}},                              // within the gap
+        {{{0, 100}, {50, 150}, {20, 120}}, {0, 1, 2}},                 // three at one spot climb
+        {{{0, 100}, {50, 150}, {300, 400}, {90, 190}}, {0, 1, 0, 2}},  // a far one stays low
+        {{{100, 200}, {0, 90}, {50, 150}}, {0, 0, 1}},                 // the first keeps line 0 wherever it stands
+    };
+    for (const Case& c : cases) EXPECT_EQ(nameRows(c.spans, 8), c.rows) << c.spans.size() << " names";
+}
+
+TEST_F(TownPackTest, FiguresThatWalkTogetherHaveTheirNamesStackedAndApartOnOneLine) {
+    Events::EVENTPARAM town;
+    town.i0 = UIMainLogic::UI_TYPE_MAIN_TOWN;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_MAIN_UI_OPEN, &town);
+    ASSERT_TRUE(logic()->scrollLayer());
+    walkers({{100002, "Brenna", 7, 100003}, {100003, "Tamsin", 4, 100004}, {100004, "Cael", 23, 100005}});
+    std::vector<std::string> sheets;
+    for (const auto& walker : figures()) sheets.push_back(walker->sheet());
+    awaitSheets(sheets);
+    const auto nameBoxes = [this](float spacing) {
+        std::vector<Ref<TownWalker>> list = figures();
+        float x = 1280 * 0.5f + 5400;  // the middle of the screen the town opens on
+        for (const auto& walker : list) {
+            walker->stopAllActions();
+            walker->setPosition({x, 0});
+            x += spacing;
+        }
+        frame(1);
+        std::vector<Rect> boxes;
+        for (const auto& walker : list) {
+            for (const auto& child : walker->children()) {
+                if (auto* label = dynamic_cast<Label*>(child.get())) {
+                    const Vec2 corner = label->convertToWorldSpace({0, 0});
+                    boxes.push_back({corner.x, corner.y, label->contentSize().width, label->contentSize().height});
+                }
+            }
+        }
+        return boxes;
+    };
+    std::vector<Rect> together = nameBoxes(30);
+    ASSERT_EQ(together.size(), 4u);
+    for (std::size_t i = 0; i < together.size(); ++i) {
+        for (std::size_t j = i + 1; j < together.size(); ++j) {
+            EXPECT_FALSE(together[i].intersects(together[j])) << "names " << i << " and " << j << " overlap";
+        }
+    }
+    std::vector<Rect> apart = nameBoxes(400);
+    for (const Rect& box : apart) EXPECT_FLOAT_EQ(box.origin.y, apart.front().origin.y) << "back on one line";
+    const auto highest = std::max_element(together.begin(), together.end(),
+                                          [](const Rect& a, const Rect& b) { return a.origin.y < b.origin.y; });
+    EXPECT_GT(highest->origin.y, apart.front().origin.y + 3 * apart.front().size.height) << "four names, four lines";
+}
+
+TEST_F(TownPackTest, TheTownOpensWithNoKeeperOfABuildingUnderTheHudsButtons) {
+    Events::EVENTPARAM town;
+    town.i0 = UIMainLogic::UI_TYPE_MAIN_TOWN;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_MAIN_UI_OPEN, &town);
+    ASSERT_TRUE(logic()->townHud() && logic()->scrollLayer());
+    frame(1);
+    const auto worldBox = [](const Node& node) {
+        const Vec2 low = node.convertToWorldSpace({0, 0});
+        const Vec2 high = node.convertToWorldSpace({node.contentSize().width, node.contentSize().height});
+        return Rect(low, Size(high.x - low.x, high.y - low.y));
+    };
+    const auto shown = [](const Node& node) {
+        for (const Node* at = &node; at; at = at->parent()) {
+            if (!at->isVisible()) return false;
+        }
+        return true;
+    };
+    std::vector<Rect> keepers, buttons;
+    const Rect screen(0, 0, 1280, 720);
+    const Node* skipped = nullptr;
+    std::function<void(const Node&)> walk = [&](const Node& node) {
+        if (const auto* sprite = dynamic_cast<const Sprite*>(&node);
+            sprite && sprite->texture() && sprite->texture()->name().find("images/portrait/") != std::string::npos &&
+            shown(node) && worldBox(node).intersects(screen)) {
+            keepers.push_back(worldBox(node));
+        }
+        if (dynamic_cast<const ControlButton*>(&node) && shown(node)) buttons.push_back(worldBox(node));
+        for (const auto& child : node.children()) {
+            if (child.get() != skipped) walk(*child);
+        }
+    };
+    walk(*logic()->scrollLayer()->foreground());
+    std::vector<Rect> strip = std::move(keepers);
+    keepers.clear();
+    buttons.clear();  // the buildings' own tap areas
+    skipped = logic()->scrollLayer()->foreground();
+    walk(*logic()->townHud());
+    ASSERT_FALSE(strip.empty()) << "the opening view shows keepers";
+    for (const Rect& keeper : strip) {
+        for (const Rect& button : buttons) {
+            EXPECT_FALSE(keeper.intersection(button).size.width > 0 && keeper.intersection(button).size.height > 0)
+                << "a keeper at " << keeper.origin.x << ", " << keeper.origin.y << " under a button at "
+                << button.origin.x << ", " << button.origin.y << " " << button.size.width << "x" << button.size.height;
+        }
+    }
 }
 
 TEST_F(TownPackTest, ATownLeftBeforeTheFiguresSheetsArriveLetsTheirLoadsFinishUnharmed) {

@@ -40,6 +40,28 @@ protected:
     }
 };
 
+TEST(NoticeBandTest, TheBandReachesJustPastTheTextWithoutGapsWhateverItsLength) {
+    for (float width : {40.f, 186.f, 612.f}) {
+        engine::Ref<engine::Node> label = engine::create<engine::Node>();
+        label->setContentSize({width, 28});
+        for (int tag : {1, 2, 3}) {
+            engine::Node* piece = engine::create<engine::Node>();
+            piece->setContentSize({22, 40});
+            piece->setAnchorPoint({0.5f, 0.5f});
+            piece->setPosition({64.f * (tag - 1), 12});  // where the label's making leaves them
+            label->addChild(piece, -1, tag);
+        }
+        fitNoticeBand(*label);
+        const engine::Rect left = label->childByTag(1)->boundingBox();
+        const engine::Rect middle = label->childByTag(2)->boundingBox();
+        const engine::Rect right = label->childByTag(3)->boundingBox();
+        EXPECT_FLOAT_EQ(left.minX(), -11) << width;
+        EXPECT_FLOAT_EQ(right.maxX(), width + 11) << width;
+        EXPECT_FLOAT_EQ(middle.minX(), left.maxX()) << width;
+        EXPECT_GE(middle.maxX(), right.minX()) << width;
+    }
+}
+
 TEST_F(GameSceneTest, EnteringOpensTheHudAndTheQueuedScreensAndThePromptOnce) {
     DataManager* data = DataManager::getInstance();
     data->setSceneType(0);

@@ -20,15 +20,16 @@ namespace {
 
 constexpr int kLevelUpTag = 999;
 constexpr const char* kLevelUpMark = "UI_LvUP.png";
-constexpr float kLevelUpScale = 0.3f;  // of the figure's own scale: about 70 points wide, within a figure's step
-constexpr float kStep = 80;            // points between two figures
-constexpr int kWalk = 5;               // the figure sheets' walking action
+constexpr float kLevelUpScale = 0.22f;  // of the figure's own scale: about 70 points wide, within a figure's step
+constexpr float kStep = 80;             // points between two figures
+constexpr int kWalk = 5;                // the figure sheets' walking action
 enum Facing { FACING_UP = 0, FACING_RIGHT = 2, FACING_DOWN = 4, FACING_LEFT = 6 };
 constexpr float kHop = 50;            // points
 constexpr float kHopSeconds = 0.25f;  // up, and as long down
 constexpr float kHopStagger = 0.125f;
 constexpr float kTurnSeconds = 0.24f;
-constexpr float kFigureScale = 1.5f;  // as large as the battle draws them
+// Near the battle's size, so a hero can be told at a glance; at the top of a hop its mark stays under the rewards.
+constexpr float kFigureScale = 2.0f;
 
 std::string frameOf(int avatar, int facing) {
     return fmt::format("{}_{}_{}_1.png", avatar, kWalk, facing);

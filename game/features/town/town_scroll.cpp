@@ -175,6 +175,7 @@ void UIMainScrollLayer::update(float) {
         const float x = walker->position().x;
         walker->setVisible(x >= left && x <= right);
     }
+    walkers_.keepNamesApart();
 }
 
 void UIMainScrollLayer::onExit() {

@@ -128,7 +128,7 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    // Walkers off the screen are not drawn; they walk on unseen.
+    // Walkers off the screen are not drawn; they walk on unseen. The names of those on it are kept apart.
     void update(float dt) override;
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;

@@ -24,6 +24,7 @@ constexpr float kOwnStart = 1280 * 0.5f + 5400;
 constexpr float kFigureScale = 3.5f;  // about 80 points tall, beside buildings of 400
 const engine::Color kOwnColour(73, 227, 255);
 const engine::Color kOtherColour(255, 255, 255);
+constexpr float kNameGap = 8;  // points between names on one line, and between lines
 
 // The character row of a head: as the pack numbers heads, else in the long form that adds kHeadBase.
 const T_CHARACTER* characterOfHead(DBManager& database, int headId) {
@@ -44,6 +45,22 @@ engine::Animation walkCycle(const std::string& avatar) {
 }
 
 }  // namespace
+
+std::vector<int> nameRows(const std::vector<NameSpan>& spans, float gap) {
+    std::vector<int> rows(spans.size(), 0);
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        const auto clashes = [&](int row) {
+            for (std::size_t j = 0; j < i; ++j) {
+                if (rows[j] == row && spans[i].left < spans[j].right + gap && spans[j].left < spans[i].right + gap) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        while (clashes(rows[i])) ++rows[i];
+    }
+    return rows;
+}
 
 TownWalker* TownWalker::create(int headId) {
     DBManager* database = DBManager::getInstance();
@@ -91,7 +108,20 @@ void TownWalker::placeName() {
     if (!dressed()) return;
     // The sheets leave room above the head for raised weapons; the name sits just over the head itself.
     constexpr float kHeadShare = 0.72f;
-    name_->setPosition({0, body_->contentSize().height * body_->scaleY() * kHeadShare + 4});
+    const float line = name_->contentSize().height + kNameGap;
+    name_->setPosition({0, body_->contentSize().height * body_->scaleY() * kHeadShare + 4 + nameRow_ * line});
+}
+
+std::optional<NameSpan> TownWalker::nameSpan() const {
+    if (!isVisible() || !name_ || !name_->isVisible()) return std::nullopt;
+    const float half = name_->contentSize().width * name_->scaleX() / 2;
+    return NameSpan{position().x - half, position().x + half};
+}
+
+void TownWalker::setNameRow(int row) {
+    if (row == nameRow_) return;
+    nameRow_ = row;
+    placeName();
 }
 
 void TownWalker::walkTo(float x) {
@@ -168,6 +198,28 @@ void TownWalkers::refresh(engine::Node* strip) {
             walker->showName(entry.grade, entry.name, false);
         }
     }
+}
+
+void TownWalkers::keepNamesApart() {
+    std::vector<TownWalker*> order;
+    for (const auto& figure : figures_) {
+        if (figure->tag() == TownWalker::kOwnTag)
+            order.insert(order.begin(), figure.get());
+        else
+            order.push_back(figure.get());
+    }
+    std::vector<TownWalker*> shown;
+    std::vector<NameSpan> spans;
+    for (TownWalker* figure : order) {
+        if (auto span = figure->nameSpan()) {
+            shown.push_back(figure);
+            spans.push_back(*span);
+        } else {
+            figure->setNameRow(0);
+        }
+    }
+    const std::vector<int> rows = nameRows(spans, kNameGap);
+    for (std::size_t i = 0; i < shown.size(); ++i) shown[i]->setNameRow(rows[i]);
 }
 
 void TownWalkers::walkOwnTo(engine::Node* strip, float x) {

@@ -2,12 +2,23 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/scene/node.h"
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
+
+// Where a name lies along the strip, in points.
+struct NameSpan {
+    float left = 0;
+    float right = 0;
+};
+
+// The line each name takes above its figure, in the order given: the lowest line where it clears, by `gap` points,
+// every name placed before it there. Earlier names keep their line as others walk past them.
+std::vector<int> nameRows(const std::vector<NameSpan>& spans, float gap);
 
 // A figure's sheet is read on the texture cache's worker. Until it is in, the figure walks unseen, name and all; a
 // sheet that never comes leaves it unseen. The load holds the figure, so a town left before then is no matter.
@@ -22,6 +33,10 @@ public:
     const std::string& sheet() const { return sheet_; }
     bool dressed() const { return body_ != nullptr; }
     void showName(int level, const std::string& name, bool own);
+    // The name's span along the strip, or none while it is unseen.
+    std::optional<NameSpan> nameSpan() const;
+    // Lifts the name `row` lines above its place over the head, so that it clears the names beside it.
+    void setNameRow(int row);
     // Faces the way to x and walks there, then waits and walks on to a random spot of the strip.
     void walkTo(float x);
     void wander(float wait);
@@ -36,6 +51,7 @@ private:
     std::string avatar_;
     std::string sheet_;
     bool facingLeft_ = false;
+    int nameRow_ = 0;
 };
 
 // Brings the figures on `strip` in line with the server's walking players, reusing the ones that left.
@@ -44,6 +60,8 @@ public:
     void refresh(engine::Node* strip);
     // The own figure walks to x of the strip, clamped to the road.
     void walkOwnTo(engine::Node* strip, float x);
+    // Stacks the names of figures that walk close, so that no two are drawn over each other; the own name stays low.
+    void keepNamesApart();
 
 private:
     TownWalker* make(engine::Node* strip, int id, int headId, bool own);
