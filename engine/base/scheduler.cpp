@@ -5,6 +5,8 @@ namespace {
 
 // Frame times that add up to an interval must reach it, whatever their rounding.
 constexpr float kRoundingSlack = 1e-5f;
+// A hitch of many intervals (a timer of a tiny interval, a long stall) fires no more than this in one frame.
+constexpr int kMostFiringsAFrame = 100;
 
 }  // namespace
 
@@ -55,7 +57,21 @@ void Scheduler::update(float seconds) {
     for (std::size_t left = timers_.size(); left > 0; --left) {
         if (timer->target && !timer->paused) {
             timer->elapsed += seconds;
-            if (timer->elapsed + kRoundingSlack >= timer->interval) fire(*timer);
+            if (timer->interval <= 0) {
+                fire(*timer, std::exchange(timer->elapsed, 0.f));
+            } else {
+                // The time past the interval counts toward the next firing, and a frame that spans several
+                // intervals fires once for each: a timer keeps its pace whatever the frame rate.
+                for (int owed = 0;
+                     timer->target && !timer->paused && timer->elapsed + kRoundingSlack >= timer->interval; ++owed) {
+                    if (owed == kMostFiringsAFrame) {
+                        timer->elapsed = 0;
+                        break;
+                    }
+                    timer->elapsed -= timer->interval;
+                    fire(*timer, timer->interval);
+                }
+            }
         }
         timer = timer->target ? std::next(timer) : timers_.erase(timer);
     }
@@ -82,11 +98,11 @@ void Scheduler::add(Timer timer) {
     byTarget_[added.target].push_back(&added);
 }
 
-void Scheduler::fire(Timer& timer) {
+void Scheduler::fire(Timer& timer, float seconds) {
     // The callback may drop the last reference to its target. A target that nobody counts is not ours to destroy.
     const Ref<Object> keep = holdDuringCall(timer.target);
     if (timer.once) unschedule(timer.target, timer.key);
-    timer.callback(std::exchange(timer.elapsed, 0.f));
+    timer.callback(seconds);
 }
 
 }  // namespace engine

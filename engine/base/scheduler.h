@@ -17,12 +17,13 @@ namespace engine {
 // callback may schedule or unschedule anything, itself included.
 class Scheduler {
 public:
-    // Receives the seconds since the timer last fired.
+    // Receives the seconds since the timer last fired: the frame's time for an interval of 0, else the interval.
     using Callback = std::function<void(float)>;
 
     static Scheduler& instance();
 
-    // An interval of 0 fires every frame. For a timer that exists, only the interval changes.
+    // An interval of 0 fires every frame; a longer one fires once for each interval that passes, several times in a
+    // frame longer than the interval. For a timer that exists, only the interval changes.
     void schedule(Object* target, std::string_view key, float interval, Callback callback);
     // For a timer that exists, the delay starts again.
     void scheduleOnce(Object* target, std::string_view key, float delay, std::function<void()> callback);
@@ -52,7 +53,7 @@ private:
 
     Timer* find(const Object* target, std::string_view key) const;
     void add(Timer timer);
-    void fire(Timer& timer);
+    void fire(Timer& timer, float seconds);
 
     std::list<Timer> timers_;
     std::unordered_map<const Object*, std::vector<Timer*>> byTarget_;

@@ -87,7 +87,7 @@ void Control::onTouchMoved(const Touch& touch) {
         if (highlighted_) setHighlighted(false);
         return;
     }
-    const bool inside = isTouchInside(touch);
+    const bool inside = holdsPress(touch);
     if (inside && !highlighted_) {
         setHighlighted(true);
         sendActionsForControlEvents(static_cast<ControlEvents>(ControlEvent::DragEnter));
@@ -110,7 +110,7 @@ void Control::onTouchEnded(const Touch& touch) {
     pushed_ = false;
     // The look is back to normal before a handler runs, so a handler that hides or reuses the control finds it so.
     setHighlighted(false);
-    const ControlEvent event = isTouchInside(touch) ? ControlEvent::TouchUpInside : ControlEvent::TouchUpOutside;
+    const ControlEvent event = holdsPress(touch) ? ControlEvent::TouchUpInside : ControlEvent::TouchUpOutside;
     sendActionsForControlEvents(static_cast<ControlEvents>(event));
 }
 

@@ -78,6 +78,8 @@ protected:
     void setPushed(bool pushed) { pushed_ = pushed; }
     // True when a scroll view around the control has taken this touch as a drag.
     bool isDraggedAway(const Touch& touch) const;
+    // A pressed touch is still on the control: inside it, or a finger that has stayed where it pressed.
+    bool holdsPress(const Touch& touch) const { return touch.stayed() || isTouchInside(touch); }
 
 private:
     struct Entry {

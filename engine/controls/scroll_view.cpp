@@ -1,9 +1,11 @@
 #include "engine/controls/scroll_view.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/actions/actions.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/director.h"
 
 namespace engine {
 namespace {
@@ -215,7 +217,7 @@ void ScrollView::onTouchMoved(const Touch& touch) {
         const Vec2 wanted = container_->position() + step;
         const Vec2 low = minInset(), high = maxInset();
         const Vec2 kept(std::max(low.x, std::min(high.x, wanted.x)), std::max(low.y, std::min(high.y, wanted.y)));
-        scrollDistance_ = step - (wanted - kept);
+        scrollDistance_ = dragSpeed(step - (wanted - kept));
         setContentOffset(kept);
     } else if (touches_.size() == 2 && !dragging_ && touchLength_ > 0) {
         const Vec2 a = convertToNodeSpace(touches_[0].location), b = convertToNodeSpace(touches_[1].location);
@@ -251,16 +253,25 @@ void ScrollView::stopDeceleration() {
     unschedule(kDecelerateKey);
 }
 
-void ScrollView::deaccelerateScrolling(float) {
+Vec2 ScrollView::dragSpeed(Vec2 step) {
+    return step / glideFrames(Director::instance().lastStepSeconds());
+}
+
+Vec2 ScrollView::slowed(Vec2 speed, float frames) {
+    return speed * std::pow(kDeceleration, frames);
+}
+
+void ScrollView::deaccelerateScrolling(float seconds) {
     if (dragging_ || !container_) {
         stopDeceleration();
         return;
     }
-    const Vec2 moved = container_->position() + scrollDistance_;
+    const float frames = glideFrames(seconds);
+    const Vec2 moved = container_->position() + scrollDistance_ * frames;
     const Vec2 low = bounceable_ ? minInset() : minContainerOffset();
     const Vec2 high = bounceable_ ? maxInset() : maxContainerOffset();
     const Vec2 kept(std::max(low.x, std::min(high.x, moved.x)), std::max(low.y, std::min(high.y, moved.y)));
-    scrollDistance_ = (scrollDistance_ - (moved - kept)) * kDeceleration;
+    scrollDistance_ = slowed(scrollDistance_ - (moved - kept) / frames, frames);
     setContentOffset(kept);
     const bool slow = std::abs(scrollDistance_.x) <= kStopSpeed && std::abs(scrollDistance_.y) <= kStopSpeed;
     const bool atEdge = (direction_ != ScrollDirection::Vertical && (kept.x == low.x || kept.x == high.x)) ||
@@ -271,15 +282,16 @@ void ScrollView::deaccelerateScrolling(float) {
     }
 }
 
-void ScrollView::glidePastLimits() {
+void ScrollView::glidePastLimits(float seconds) {
     if (dragging_ || !container_) {
         stopDeceleration();
         return;
     }
     const Vec2 low = bounceable_ ? minInset() : minContainerOffset();
     const Vec2 high = bounceable_ ? maxInset() : maxContainerOffset();
-    const Vec2 at = container_->position() + scrollDistance_;
-    scrollDistance_ = scrollDistance_ * kDeceleration;
+    const float frames = glideFrames(seconds);
+    const Vec2 at = container_->position() + scrollDistance_ * frames;
+    scrollDistance_ = slowed(scrollDistance_, frames);
     setContentOffset(at, false);
     const bool slow = std::abs(scrollDistance_.x) <= kStopSpeed && std::abs(scrollDistance_.y) <= kStopSpeed;
     const bool outside = at.y >= high.y || at.y <= low.y || at.x >= high.x || at.x <= low.x;

@@ -33,7 +33,10 @@ public:
     static constexpr float kBounceFraction = 0.2f;
     // Seconds of the slide of setContentOffset(…, true).
     static constexpr float kSlideSeconds = 0.15f;
-    // A glide keeps this share of its speed every frame, and stops below a point a frame.
+    // A glide keeps this share of its speed every kGlideFrame seconds, and stops below a point in that time. Its
+    // speed is measured in points a kGlideFrame whatever the frames, so that a flick glides as far, and for as long,
+    // at any frame rate.
+    static constexpr float kGlideFrame = 1.f / 30;
     static constexpr float kDeceleration = 0.95f;
     static constexpr float kStopSpeed = 1;
 
@@ -99,12 +102,18 @@ public:
     void visit(Renderer& renderer, const Transform& parent, std::uint8_t opacity, Color color) override;
 
 protected:
-    // Each frame after a release that moved the view: glides on by the last step, slowing, until the step is small or
-    // an edge is reached; then relocates.
+    // Each frame after a release that moved the view: glides on at the drag's last speed for the frame's time,
+    // slowing, until the speed is small or an edge is reached; then relocates.
     virtual void deaccelerateScrolling(float seconds);
-    // The glide of views that are not held at their limits: it moves on by the whole step, slowing, until the step
-    // is small or the content has passed a limit; then relocates, which brings it back.
-    void glidePastLimits();
+    // The glide of views that are not held at their limits: it moves on by the whole of its speed, slowing, until
+    // the speed is small or the content has passed a limit; then relocates, which brings it back.
+    void glidePastLimits(float seconds);
+    // How many glide frames make `seconds`; 1 for a step of no time.
+    static float glideFrames(float seconds) { return seconds > 0 ? seconds / kGlideFrame : 1; }
+    // The glide's speed of a drag that moved the container by `step` in the last frame.
+    static Vec2 dragSpeed(Vec2 step);
+    // The glide's speed after `frames` glide frames of slowing.
+    static Vec2 slowed(Vec2 speed, float frames);
     // Brings the content back within the limits.
     virtual void relocateContainer(bool animated);
     // Called when an animated slide arrives. Subclasses that override it call it.
@@ -124,7 +133,7 @@ protected:
     bool dragging_ = false;
     bool touchMoved_ = false;     // the single touch has gone past the threshold
     std::vector<Touch> touches_;  // at most two
-    Vec2 scrollDistance_;         // the container's last step, in points a frame
+    Vec2 scrollDistance_;         // the glide's speed: the container's last step, in points a kGlideFrame
     Vec2 touchPoint_;             // the last touch point in the view's space (the middle of two fingers)
     Vec2 touchStart_;             // world point where the single touch began
     float touchLength_ = 0;       // distance of the two fingers when they came down

@@ -10,10 +10,17 @@
 namespace engine {
 
 struct Touch {
+    static constexpr float kStillSlop = 5;  // points a finger may stray and still be where it pressed
+
     int id = 0;
     Vec2 location;  // logical points, y up
     Vec2 previous;  // where the last event of this touch was
     Vec2 start;     // where it began
+
+    // The finger is where it pressed. What it pressed stays pressed though an opening popup or a press zoom has
+    // carried it from under the finger: how far those go between press and release depends on the length of the
+    // frames in between, and the box alone would make a tap's result depend on the frame rate.
+    bool stayed() const { return location.distanceTo(start) <= kStillSlop; }
 };
 
 // Implemented by whatever takes touches, usually a node. Destroying a handler takes it off the dispatcher.

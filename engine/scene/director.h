@@ -63,6 +63,8 @@ public:
     Size visibleSize() const;
     const Stats& stats() const { return stats_; }
     std::uint64_t frames() const { return frames_; }
+    // The seconds of the last step, before the time scale; 0 before the first.
+    float lastStepSeconds() const { return lastStep_; }
 
 private:
     Director();
@@ -79,6 +81,7 @@ private:
     bool drawing_ = true;
     Stats stats_;
     std::uint64_t frames_ = 0;
+    float lastStep_ = 0;
 };
 
 }  // namespace engine

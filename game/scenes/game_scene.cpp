@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "engine/actions/actions.h"
+#include "engine/base/clock.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/surface.h"
 #include "engine/render/texture_cache.h"
@@ -43,7 +44,9 @@ namespace {
 
 constexpr const char* kHeartbeatTimer = "heartbeat";  // the one pending heartbeat
 constexpr int kQuitQuestion = 900393;
-constexpr float kConnectionPatience = 9;  // seconds a connection check may stay unanswered
+constexpr int kConnectionPatience = 9;  // seconds a connection check may stay unanswered
+// Frame times that add up to a whole second must make it, whatever their rounding.
+constexpr float kRoundingSlack = 1e-4f;
 
 void raise(Events::CallbackEventID id, Events::EVENTPARAM* param = nullptr) {
     Events::EventInterface::ExecuteCallbackEvent(id, param);
@@ -337,54 +340,51 @@ void GameScene::stepWorld(float dt) {
 }
 
 void GameScene::updataUI(float dt) {
-    secondClock_ += dt;
+    // The time past a whole second counts toward the next, so that the counts keep to the clock at any frame rate;
+    // a frame of several seconds counts each.
+    for (secondClock_ += dt; secondClock_ + kRoundingSlack >= 1.0f; secondClock_ -= 1.0f) everySecond();
     threeSecondClock_ += dt;
-    if (secondClock_ > 1.0f) {
-        secondClock_ = 0;
-        DataManager* data = DataManager::getInstance();
-        if (PlayerData* player = data->getPlayerData(false); player && player->getAskTime() > 0) {
-            player->setAskTime(player->getAskTime() - 1);
-            if (player->getAskTime() < 1) {
-                player->setShowBookTip(true);
-                raise(Events::CE_ANSWER_BOOK_REFRESH);
-                raise(Events::CE_ASK_NUM_REFRESH);
-            }
-        }
-        if (ActivityData* activity = data->getActivityData())
-            activity->setCountDownTime(activity->getCountDownTime() + 1);
-        if (LotteryData* lottery = data->getLotteryData()) {
-            bool ready = false;
-            for (std::size_t i = 0; i < lottery->boxes.size() && i < 3; ++i) {
-                int& left = lottery->boxes[i].secondsToFree;
-                if (left <= 0) continue;
-                ready |= --left == 0;
-            }
-            if (ready) {
-                Events::EVENTPARAM changed;
-                raise(Events::CE_PLAYER_DATA_CHANGED, &changed);
-            }
-        }
-        if (checkPending_) {
-            const auto now =
-                std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
-            const auto since =
-                std::chrono::duration_cast<std::chrono::seconds>(NetManager::getInstance()->getConnectTime());
-            if ((now - since).count() > kConnectionPatience) {
-                checkPending_ = false;
-                raise(Events::CE_NET_DISCONNECTED);
-            }
-        }
-    }
     Events::EVENTPARAM icons;
     if (threeSecondClock_ > 3.0f && iconToggle_) {
         iconToggle_ = false;
         icons.i0 = 1;
         raise(Events::CE_CHARACTER_CLICK_REFRESH, &icons);
     } else if (threeSecondClock_ > 6.0f) {
-        threeSecondClock_ = 0;
+        threeSecondClock_ -= 6.0f;
         iconToggle_ = true;
         icons.i0 = 2;
         raise(Events::CE_CHARACTER_CLICK_REFRESH, &icons);
+    }
+}
+
+void GameScene::everySecond() {
+    DataManager* data = DataManager::getInstance();
+    if (PlayerData* player = data->getPlayerData(false); player && player->getAskTime() > 0) {
+        player->setAskTime(player->getAskTime() - 1);
+        if (player->getAskTime() < 1) {
+            player->setShowBookTip(true);
+            raise(Events::CE_ANSWER_BOOK_REFRESH);
+            raise(Events::CE_ASK_NUM_REFRESH);
+        }
+    }
+    if (ActivityData* activity = data->getActivityData()) activity->setCountDownTime(activity->getCountDownTime() + 1);
+    if (LotteryData* lottery = data->getLotteryData()) {
+        bool ready = false;
+        for (std::size_t i = 0; i < lottery->boxes.size() && i < 3; ++i) {
+            int& left = lottery->boxes[i].secondsToFree;
+            if (left <= 0) continue;
+            ready |= --left == 0;
+        }
+        if (ready) {
+            Events::EVENTPARAM changed;
+            raise(Events::CE_PLAYER_DATA_CHANGED, &changed);
+        }
+    }
+    // The link's time of connection is on the game's clock, which a host may run virtually.
+    if (checkPending_ && engine::Clock::now() - NetManager::getInstance()->getConnectTime() >
+                             std::chrono::seconds(kConnectionPatience)) {
+        checkPending_ = false;
+        raise(Events::CE_NET_DISCONNECTED);
     }
 }
 

@@ -71,6 +71,9 @@ public:
     void updateGame(float dt);
     void stepWorld(float dt);
     void updataUI(float dt);
+    // The counts of whole seconds: the answer book's wait, the activity's and the lottery's clocks, the
+    // connection check.
+    void everySecond();
     Events::EVENT_EXE onEvent(Events::EventInfo& info);
 
     // One heartbeat an interval after each reply.

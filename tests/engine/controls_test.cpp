@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/actions/actions.h"
 #include "engine/controls/control_button.h"
 #include "engine/controls/menu.h"
 #include "engine/controls/scroll_view.h"
@@ -151,6 +152,40 @@ TEST_F(ControlsTest, APopupBlocksWhatLiesUnderIt) {
     drag(Vec2(300, 300), Vec2(900, 100));
     tap(Vec2(640, 500));
     EXPECT_EQ(events, (Events{"close down", "close up inside"}));
+}
+
+// A window that pops open from 0.86 of its size, as the layouts' opening does, with a button near its lower right
+// corner: a finger that presses the button as the window shows and stays put until it has opened clicks it, at any
+// frame rate, while a finger that slides off still lifts outside.
+TEST_F(ControlsTest, AStillFingerClicksAButtonThatAnOpeningWindowCarriesFromUnderIt) {
+    struct Case {
+        float frameSeconds;
+        Vec2 lift;  // from the press
+        const char* expected;
+    };
+    const Case cases[] = {
+        {1.f / 15, {0, 0}, "ok up inside"},  {1.f / 30, {0, 0}, "ok up inside"},    {1.f / 60, {0, 0}, "ok up inside"},
+        {1.f / 15, {3, -3}, "ok up inside"}, {1.f / 15, {-80, 0}, "ok up outside"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.frameSeconds << " s, lifted " << c.lift.x << ", " << c.lift.y);
+        events.clear();
+        Node* window = create<Node>();
+        window->setPosition(640, 360);
+        window->setScale(0.86f);
+        scene->addChild(window);
+        ControlButton* ok = button(window, Vec2(300, -250), Size(120, 52), 0);
+        record(ok, "ok");
+        window->runAction(ease(scaleTo(0.25f, 1), Ease::backOut()));
+        const Vec2 press = ok->convertToWorldSpace(ok->contentSize().center());
+        dispatcher.began(1, press);
+        for (float held = 0; held < 0.3f; held += c.frameSeconds) director.step(c.frameSeconds);
+        ASSERT_FALSE(ok->containsWorldPoint(press)) << "the window has carried the button away";
+        dispatcher.ended(1, press + c.lift);
+        ASSERT_EQ(events.size(), 2u);
+        EXPECT_EQ(events.back(), c.expected);
+        window->removeFromParent();
+    }
 }
 
 TEST_F(ControlsTest, ADragOnAListNeverClicksItsButtonsAndATapDoes) {

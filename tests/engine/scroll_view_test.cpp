@@ -86,6 +86,43 @@ TEST_F(ControlsTest, AReleasedDragGlidesOnAndSettlesWithinTheLimits) {
     EXPECT_EQ(view->stops, 1);
 }
 
+// The same flick, 120 points up in a fifth of a second with a step each frame, glides as far and settles as soon at
+// any frame rate: a glide that moved by a frame's step every frame would go four times as far at 15 as at 60.
+TEST_F(ControlsTest, AFlickGlidesAsFarAndAsLongAtAnyFrameRate) {
+    struct Glide {
+        float distance;  // points, from the release
+        float seconds;   // until it stops
+    };
+    auto flick = [this](float frameSeconds) {
+        PagingView* view = column(scene);
+        const int steps = static_cast<int>(0.2f / frameSeconds + 0.5f);
+        dispatcher.began(1, Vec2(300, 150));
+        director.step(frameSeconds);
+        for (int i = 1; i <= steps; ++i) {
+            dispatcher.moved(1, Vec2(300, 150 + 120.f * static_cast<float>(i) / static_cast<float>(steps)));
+            director.step(frameSeconds);
+        }
+        dispatcher.ended(1, Vec2(300, 270));
+        const float released = view->contentOffset().y;
+        float ran = 0, last = released;
+        for (int still = 0; still < 3 && ran < 10; ran += frameSeconds) {
+            director.step(frameSeconds);
+            still = view->contentOffset().y == last ? still + 1 : 0;
+            last = view->contentOffset().y;
+        }
+        view->removeFromParent();
+        return Glide{last - released, ran};
+    };
+    const Glide at30 = flick(1.f / 30);
+    EXPECT_GT(at30.distance, 200) << "a flick glides on after the finger lifts";
+    for (const float frameSeconds : {1.f / 15, 1.f / 60}) {
+        SCOPED_TRACE(testing::Message() << frameSeconds << " s frames");
+        const Glide glide = flick(frameSeconds);
+        EXPECT_NEAR(glide.distance, at30.distance, at30.distance * 0.1f);
+        EXPECT_NEAR(glide.seconds, at30.seconds, 0.25f);
+    }
+}
+
 TEST_F(ControlsTest, ContentOffsetsAreKeptWithinTheLimitsOrSlideToThem) {
     PagingView* view = column(scene);
     view->setBounceable(false);

@@ -192,6 +192,28 @@ TEST_F(GameSceneTest, HeroIconsSwitchEveryThreeSecondsAndEntriesAreCounted) {
                                                                {Events::CE_CHARACTER_CLICK_REFRESH, 1}}));
 }
 
+// The answer book's wait counts down a second for each second of the window's time, at any frame rate and through a
+// frame of several seconds; a second that took a frame too many would make 20 s last 21 at 15 frames a second.
+TEST_F(GameSceneTest, TheCountsOfWholeSecondsKeepToTheClockAtAnyFrameRate) {
+    DataManager::getInstance()->setSceneType(2);
+    engine::Director::instance().runWithScene(GameScene::scene(430004, {8, 34}));
+    run(0.2f);
+    PlayerData* player = DataManager::getInstance()->getPlayerData(false);
+    ASSERT_NE(player, nullptr);
+    struct Case {
+        float frame;
+        int frames;
+        int expected;  // seconds left of 30
+    };
+    const Case cases[] = {{1.f / 15, 300, 10}, {1.f / 60, 1200, 10}, {1.f / 30, 600, 10}, {2.5f, 4, 20}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.frames << " frames of " << c.frame << " s");
+        player->setAskTime(30);
+        for (int i = 0; i < c.frames; ++i) engine::Director::instance().step(c.frame);
+        EXPECT_EQ(player->getAskTime(), c.expected);
+    }
+}
+
 TEST(WorldSteps, FramesOfAnyLengthMakeWholeStepsAndAStallDropsWhatIsBeyondTheBound) {
     constexpr float kStep = WorldSteps::kStep;
     struct Case {

@@ -415,10 +415,15 @@ void UpdateScene::fillBarToLogin() {
         warming_ = true;
         engine::TextureCache::instance().loadAsync(loginTextures(), {}, [self] { self->warmed_ = true; });
     }
-    if (shownPercent_ >= 100 && warmed_) return toLogin();
+    if (shownPercent_ >= 100 && warmed_) {
+        unschedule("fillBar");
+        return toLogin();
+    }
     const std::string text = status_ ? status_->string() : std::string();
     show(text, shownPercent_ + kBarPoints);
-    scheduleOnce("fillBar", kBarStep, [self] { self->fillBarToLogin(); });
+    // One repeating timer, not one armed again at each step, which would be late by a part of a frame each time: the
+    // bar keeps its pace at any frame rate.
+    schedule("fillBar", kBarStep, [this](float) { fillBarToLogin(); });
 }
 
 const std::vector<std::string>& UpdateScene::loginLayouts() {

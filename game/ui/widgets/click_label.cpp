@@ -40,7 +40,7 @@ void CustomClickLabelTTF::onTouchMoved(const engine::Touch& touch) {
 }
 
 void CustomClickLabelTTF::onTouchEnded(const engine::Touch& touch) {
-    if (!isMoved() && isTouchInside(touch) && target_ && selector_ && !content_.empty()) {
+    if (!isMoved() && (touch.stayed() || isTouchInside(touch)) && target_ && selector_ && !content_.empty()) {
         const engine::Ref<engine::Object> keep(this);
         selector_(target_, engine::box(content_));
     }

@@ -146,7 +146,7 @@ void CustomScrollView::onTouchMoved(const engine::Touch& touch) {
             const engine::Vec2 wanted = container()->position() + step;
             const engine::Vec2 low = minInset(), high = maxInset();
             const engine::Vec2 kept(clampTo(wanted.x, low.x, high.x), clampTo(wanted.y, low.y, high.y));
-            scrollDistance_ = step - (wanted - kept);
+            scrollDistance_ = dragSpeed(step - (wanted - kept));
             if (scrollDistance_ != engine::Vec2()) lastMove_ = scrollDistance_;
             setContentOffset(kept, false);
             firePosition();
@@ -177,16 +177,17 @@ void CustomScrollView::onTouchCancelled(const engine::Touch& touch) {
     ScrollView::onTouchCancelled(touch);
 }
 
-void CustomScrollView::deaccelerateScrolling(float) {
+void CustomScrollView::deaccelerateScrolling(float seconds) {
     if (dragging_ || !container()) {
         stopDeceleration();
         return;
     }
-    const engine::Vec2 moved = container()->position() + scrollDistance_;
+    const float frames = glideFrames(seconds);
+    const engine::Vec2 moved = container()->position() + scrollDistance_ * frames;
     const engine::Vec2 low = isBounceable() ? minInset() : minContainerOffset();
     const engine::Vec2 high = isBounceable() ? maxInset() : maxContainerOffset();
     const engine::Vec2 kept(clampTo(moved.x, low.x, high.x), clampTo(moved.y, low.y, high.y));
-    scrollDistance_ = (scrollDistance_ - (moved - kept)) * kDeceleration;
+    scrollDistance_ = slowed(scrollDistance_ - (moved - kept) / frames, frames);
     setContentOffset(kept, false);
     const bool slow = std::abs(scrollDistance_.x) <= kStopSpeed && std::abs(scrollDistance_.y) <= kStopSpeed;
     if (slow || kept.x == low.x || kept.x == high.x || kept.y == low.y || kept.y == high.y) {

@@ -150,8 +150,8 @@ void CustomTableView::onTouchEnded(const engine::Touch& touch) {
     }
 }
 
-void CustomTableView::deaccelerateScrolling(float) {
-    glidePastLimits();
+void CustomTableView::deaccelerateScrolling(float seconds) {
+    glidePastLimits(seconds);
 }
 
 void CustomTableView::relocateContainer(bool animated) {

@@ -44,8 +44,8 @@ void CustomScrollView21::onTouchEnded(const engine::Touch& touch) {
     }
 }
 
-void CustomScrollView21::deaccelerateScrolling(float) {
-    glidePastLimits();
+void CustomScrollView21::deaccelerateScrolling(float seconds) {
+    glidePastLimits(seconds);
 }
 
 void CustomScrollView21::relocateContainer(bool animated) {

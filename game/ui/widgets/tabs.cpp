@@ -74,7 +74,7 @@ bool BaseTabItem::onTouchBegan(const engine::Touch& touch) {
 
 void BaseTabItem::onTouchMoved(const engine::Touch& touch) {
     if (!follow_ || !isEnabled() || !isPushed() || isSelected()) return;
-    const bool inside = isTouchInside(touch);
+    const bool inside = holdsPress(touch);
     if (inside) {
         sendActionsForControlEvents(
             bits(isHighlighted() ? engine::ControlEvent::DragInside : engine::ControlEvent::DragEnter));
@@ -87,7 +87,7 @@ void BaseTabItem::onTouchMoved(const engine::Touch& touch) {
 void BaseTabItem::onTouchEnded(const engine::Touch& touch) {
     if (!follow_) return;
     setPushed(false);
-    if (!isTouchInside(touch)) {
+    if (!holdsPress(touch)) {
         sendActionsForControlEvents(bits(engine::ControlEvent::TouchUpOutside));
         return;
     }
