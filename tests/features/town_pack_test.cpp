@@ -255,6 +255,19 @@ TEST_F(TownPackTest, TheTownOpensWithNoKeeperOfABuildingUnderTheHudsButtons) {
     }
 }
 
+TEST_F(TownPackTest, ThePlayersCardShowsPowerWithTheHudsPicture) {
+    Events::EVENTPARAM town;
+    town.i0 = UIMainLogic::UI_TYPE_MAIN_TOWN;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_MAIN_UI_OPEN, &town);
+    ASSERT_TRUE(logic()->townHud());
+    logic()->showUIPlayerInfo();
+    UIPlayerInfo* card = logic()->playerInfoPanel();
+    ASSERT_TRUE(card && card->UIPlayerInfoPower01);
+    ASSERT_TRUE(logic()->townHud()->UIMainPowerIcon);
+    EXPECT_EQ(card->UIPlayerInfoPower01->spriteFrame(), logic()->townHud()->UIMainPowerIcon->spriteFrame())
+        << "one picture for power, not a coin";
+}
+
 TEST_F(TownPackTest, ATownLeftBeforeTheFiguresSheetsArriveLetsTheirLoadsFinishUnharmed) {
     Events::EVENTPARAM town;
     town.i0 = UIMainLogic::UI_TYPE_MAIN_TOWN;
