@@ -178,6 +178,7 @@ TEST_F(TownPackTest, FiguresThatWalkTogetherHaveTheirNamesStackedAndApartOnOneLi
         std::vector<Ref<TownWalker>> list = figures();
         float x = 1280 * 0.5f + 5400;  // the middle of the screen the town opens on
         for (const auto& walker : list) {
+            EXPECT_TRUE(walker->dressed()) << walker->sheet() << ": an undressed figure shows no name";
             walker->stopAllActions();
             walker->setPosition({x, 0});
             x += spacing;
