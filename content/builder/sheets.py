@@ -10,7 +10,7 @@ from pathlib import Path
 
 from PIL import Image
 
-PADDING = 2
+PADDING = 2  # each picture's edge is repeated one pixel into it, so stretched pictures take no seam from a neighbour
 
 
 def trim(image):
@@ -44,6 +44,19 @@ def _pack(sizes):
     return (width, height), places
 
 
+def _extrude(texture, piece, x, y):
+    """Repeats the piece's outer rows and columns one pixel outwards, where the texture has room."""
+    w, h = piece.size
+    if x > 0:
+        texture.paste(piece.crop((0, 0, 1, h)), (x - 1, y))
+    if x + w < texture.width:
+        texture.paste(piece.crop((w - 1, 0, w, h)), (x + w, y))
+    if y > 0:
+        texture.paste(piece.crop((0, 0, w, 1)), (x, y - 1))
+    if y + h < texture.height:
+        texture.paste(piece.crop((0, h - 1, w, h)), (x, y + h))
+
+
 def write_sheet(plist_path, pictures, scale=1.0):
     """pictures: {frame name: RGBA image}. Writes NAME.png beside NAME.plist, trimming transparent edges."""
     plist_path = Path(plist_path)
@@ -54,6 +67,7 @@ def write_sheet(plist_path, pictures, scale=1.0):
     frames = {}
     for name, (piece, box), (x, y) in zip(names, cut, places):
         texture.paste(piece, (x, y))
+        _extrude(texture, piece, x, y)
         source_w, source_h = pictures[name].size
         w, h = piece.size
         offset_x = (box[0] + w / 2) - source_w / 2

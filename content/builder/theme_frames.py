@@ -279,16 +279,16 @@ def tip_backs():
     """The band behind a screen notice: a rounded end (flipped for the right one) and a middle that stretches.
     The game centres the ends on the text's edges and stretches the middle between them, taking each piece as 22
     wide, so that the band reaches 11 past the text on either side. The right end lies half over the middle, so
-    the band is near opaque: a see-through one would show the overlap darker."""
+    the band is opaque: a see-through one would show the overlap darker."""
     w, h = 22, 40
     end = Image.new("RGBA", (w, h), (0, 0, 0, 0))
     # Softened on a wider mask, so that the end's inner edge stays solid where the middle meets it.
     mask = Image.new("L", (w + 8, h), 0)
-    ImageDraw.Draw(mask).rounded_rectangle((2, 2, w + 30, h - 3), radius=16, fill=240)
+    ImageDraw.Draw(mask).rounded_rectangle((2, 2, w + 30, h - 3), radius=16, fill=255)
     end.paste((18, 10, 4), (0, 0), mask.filter(ImageFilter.GaussianBlur(1)).crop((0, 0, w, h)))
     middle = Image.new("RGBA", (w, h), (0, 0, 0, 0))
     band = Image.new("L", (w, h), 0)
-    ImageDraw.Draw(band).rectangle((0, 2, w - 1, h - 3), fill=240)
+    ImageDraw.Draw(band).rectangle((0, 2, w - 1, h - 3), fill=255)
     middle.paste((18, 10, 4), (0, 0), band)
     return {"UI_Tips_Back_Left.png": end, "UI_Tips_Back_Middle.png": middle}
 

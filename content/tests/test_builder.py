@@ -322,6 +322,31 @@ class Sheets(unittest.TestCase):
         finally:
             shutil.rmtree(folder)
 
+    def test_each_frame_is_ringed_by_its_own_edge_and_neighbours_stay_clear(self):
+        # A stretched frame samples a pixel past its edge: that pixel must be its own colour, not a neighbour's.
+        import plistlib
+        import re
+
+        from PIL import Image
+
+        from builder import sheets
+
+        pictures = {"red.png": Image.new("RGBA", (20, 10), (255, 0, 0, 255)),
+                    "blue.png": Image.new("RGBA", (20, 10), (0, 0, 255, 255))}
+        folder = Path(tempfile.mkdtemp())
+        try:
+            sheets.write_sheet(folder / "s.plist", pictures)
+            frames = plistlib.loads((folder / "s.plist").read_bytes())["frames"]
+            texture = Image.open(folder / "s.png").convert("RGBA")
+            for name, colour in (("red.png", (255, 0, 0, 255)), ("blue.png", (0, 0, 255, 255))):
+                x, y, w, h = map(int, re.findall(r"-?\d+", frames[name]["frame"]))
+                ring = [(x + w, y), (x + w, y + h - 1), (x + w // 2, y + h)]
+                ring += [(x - 1, y)] if x > 0 else []
+                for point in ring:
+                    self.assertEqual(texture.getpixel(point), colour, f"{name} at {point}")
+        finally:
+            shutil.rmtree(folder)
+
 
 class Maps(unittest.TestCase):
     SPEC = {"from": "empyrean_campaign/maps/goblin_camp.txt", "centre": [26, 26], "blocks": [2, 2]}

@@ -178,6 +178,7 @@ TEST_F(TownPackTest, FiguresThatWalkTogetherHaveTheirNamesStackedAndApartOnOneLi
         std::vector<Ref<TownWalker>> list = figures();
         float x = 1280 * 0.5f + 5400;  // the middle of the screen the town opens on
         for (const auto& walker : list) {
+            EXPECT_TRUE(walker->dressed()) << walker->sheet() << ": an undressed figure shows no name";
             walker->stopAllActions();
             walker->setPosition({x, 0});
             x += spacing;
@@ -253,6 +254,19 @@ TEST_F(TownPackTest, TheTownOpensWithNoKeeperOfABuildingUnderTheHudsButtons) {
                 << button.origin.x << ", " << button.origin.y << " " << button.size.width << "x" << button.size.height;
         }
     }
+}
+
+TEST_F(TownPackTest, ThePlayersCardShowsPowerWithTheHudsPicture) {
+    Events::EVENTPARAM town;
+    town.i0 = UIMainLogic::UI_TYPE_MAIN_TOWN;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_MAIN_UI_OPEN, &town);
+    ASSERT_TRUE(logic()->townHud());
+    logic()->showUIPlayerInfo();
+    UIPlayerInfo* card = logic()->playerInfoPanel();
+    ASSERT_TRUE(card && card->UIPlayerInfoPower01);
+    ASSERT_TRUE(logic()->townHud()->UIMainPowerIcon);
+    EXPECT_EQ(card->UIPlayerInfoPower01->spriteFrame(), logic()->townHud()->UIMainPowerIcon->spriteFrame())
+        << "one picture for power, not a coin";
 }
 
 TEST_F(TownPackTest, ATownLeftBeforeTheFiguresSheetsArriveLetsTheirLoadsFinishUnharmed) {
