@@ -9,6 +9,7 @@
 
 namespace {
 
+#if !defined(__SANITIZE_ADDRESS__) && defined(__GLIBC__)
 // Bytes the allocator holds mapped on their own, apart from its arenas.
 std::size_t mappedApart() {
     return mallinfo2().hblkhd;
@@ -19,6 +20,7 @@ void* touched(std::size_t bytes) {
     std::memset(block, 1, bytes);
     return block;
 }
+#endif
 
 TEST(Memory, LargeBlocksAreGivenBackEvenAfterALargerOneWasFreed) {
 #if defined(__SANITIZE_ADDRESS__) || !defined(__GLIBC__)
