@@ -43,6 +43,7 @@ void ActionManager::removeAll(const Node* target) {
         if (entries_[i].target == target) removeAt(i);
     }
     paused_.erase(target);
+    ownClock_.erase(target);
 }
 
 Action* ActionManager::find(int tag, const Node* target) const {
@@ -65,10 +66,11 @@ void ActionManager::resume(const Node* target) {
     paused_.erase(target);
 }
 
-void ActionManager::update(float seconds) {
+template <typename Pick>
+void ActionManager::stepEntries(float seconds, Pick pick) {
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (!entries_[i].action || paused_.contains(entries_[i].target)) continue;
+        if (!entries_[i].action || paused_.contains(entries_[i].target) || !pick(entries_[i].target)) continue;
         // Kept alive through the step: a callback may remove the node and its actions.
         const Ref<Action> action = entries_[i].action;
         Node* node = entries_[i].target;
@@ -76,13 +78,34 @@ void ActionManager::update(float seconds) {
         action->step(seconds);
         if (entries_[i].action == action && action->isDone()) removeAt(i);
     }
+    if (!updating_) std::erase_if(entries_, [](const Entry& entry) { return !entry.action; });
+}
+
+void ActionManager::update(float seconds) {
+    updating_ = true;
+    stepEntries(seconds, [this](const Node* target) { return !ownClock_.contains(target); });
+    updating_ = false;
     std::erase_if(entries_, [](const Entry& entry) { return !entry.action; });
+}
+
+void ActionManager::setOwnClock(const Node* target, bool own) {
+    if (own) {
+        ownClock_.insert(target);
+    } else {
+        ownClock_.erase(target);
+    }
+}
+
+void ActionManager::step(const Node* target, float seconds) {
+    if (target && ownClock_.contains(target))
+        stepEntries(seconds, [target](const Node* node) { return node == target; });
 }
 
 void ActionManager::clear() {
     for (std::size_t i = 0; i < entries_.size(); ++i) removeAt(i);
     entries_.clear();
     paused_.clear();
+    ownClock_.clear();
 }
 
 }  // namespace engine

@@ -22,6 +22,11 @@ public:
     void pause(const Node* target);
     void resume(const Node* target);
 
+    // A target on a clock of its own: the frames leave its actions alone and its owner steps them (`step`), as the
+    // battle's cooldowns run on the fight's steps rather than on the window's frames.
+    void setOwnClock(const Node* target, bool own);
+    void step(const Node* target, float seconds);
+
     // Seconds of frame time, already scaled. Actions run during the update begin stepping in the next frame.
     void update(float seconds);
     void clear();
@@ -33,9 +38,13 @@ private:
     };
 
     void removeAt(std::size_t index);
+    // Steps the entries that `pick` takes, and forgets those done; entries added meanwhile wait for the next step.
+    template <typename Pick>
+    void stepEntries(float seconds, Pick pick);
 
     std::vector<Entry> entries_;
     std::unordered_set<const Node*> paused_;
+    std::unordered_set<const Node*> ownClock_;
     bool updating_ = false;
 };
 

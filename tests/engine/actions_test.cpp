@@ -132,3 +132,25 @@ TEST_F(ActionsTest, AnimateShowsEachFrameForItsDelayAndCanRestore) {
     run(0.1f, 1);
     EXPECT_EQ(sprite->spriteFrame(), frames[0]);
 }
+
+TEST_F(ActionsTest, ATargetOnItsOwnClockMovesOnlyWhenItsOwnerStepsIt) {
+    Ref<Node> own = makeRef<Node>();
+    ActionManager& manager = ActionManager::instance();
+    own->runAction(moveBy(1, Vec2(100, 0)));
+    node->runAction(moveBy(1, Vec2(100, 0)));
+    manager.setOwnClock(own.get(), true);
+    run(0.25f, 2);  // frames move the other node only
+    EXPECT_FLOAT_EQ(own->position().x, 0);
+    EXPECT_FLOAT_EQ(node->position().x, 50);
+    manager.step(own.get(), 0.25f);
+    EXPECT_FLOAT_EQ(own->position().x, 25);
+    manager.pause(own.get());  // a paused target stays paused on its own clock too
+    manager.step(own.get(), 0.25f);
+    EXPECT_FLOAT_EQ(own->position().x, 25);
+    manager.resume(own.get());
+    manager.step(own.get(), 0.75f);  // done: the action leaves
+    EXPECT_FLOAT_EQ(own->position().x, 100);
+    EXPECT_EQ(manager.count(own.get()), 0);
+    manager.step(node.get(), 0.5f);  // stepping a target on the frames' clock does nothing
+    EXPECT_FLOAT_EQ(node->position().x, 50);
+}

@@ -170,7 +170,14 @@ void UIMainLogic::showBattleHud() {
         Events::EVENTPARAM step(engine::box(std::string("EnterBattleScene")));
         Events::EventInterface::ExecuteCallbackEvent(Events::CE_STAT_STEP, &step);
     }
-    engine::Scheduler::instance().schedule(this, kFrameTimer, 0, [this](float) { refreshUIMainWarData(); });
+    battle_.cooldownClock = data()->getMemoryTotalTime();
+    engine::Scheduler::instance().schedule(this, kFrameTimer, 0, [this](float) {
+        // A fight that did not report its steps (a battle of another kind) still moves the cooldowns by its time.
+        const float stepped = data()->getMemoryTotalTime() - battle_.cooldownClock;
+        if (stepped > 0) stepCooldowns(stepped);
+        battle_.cooldownClock = data()->getMemoryTotalTime();
+        refreshUIMainWarData(false);
+    });
 }
 
 void UIMainLogic::hideBattleHud() {
@@ -226,6 +233,7 @@ void UIMainLogic::updateSkill() {
             Selector(static_cast<void (UIMainLogic::*)(engine::Object*)>(&UIMainLogic::callBackKillButton)),
             engine::box(i));
         portrait->setSkillId(skill ? skillId : 0);
+        portrait->ring.useOwnClock();
         // The automatic cast waits for a share of HP or MP, or an absolute amount.
         if (const T_SKILL_UPGRADE* grade = skill && database ? database->querySkillUpgrade(skillId, 1) : nullptr) {
             const bool onHp = grade->costKind == 1;
@@ -254,16 +262,27 @@ void UIMainLogic::updateSkill() {
             Selector(static_cast<void (UIMainLogic::*)(engine::Object*)>(&UIMainLogic::callBackKillButton2)),
             engine::box(static_cast<int>(k)));
         button->combineFollowerIds(entry.followerIds);
+        button->ring.useOwnClock();
         battle_.combined.push_back(std::move(entry));
     }
 }
 
-void UIMainLogic::refreshUIMainWarData() {
+void UIMainLogic::stepCooldowns(float seconds) {
+    UIMainWar* hud = battle_.hud;
+    if (!hud) return;
+    for (auto& portrait : hud->UIMainWarSkillButton)
+        if (portrait) portrait->ring.step(seconds);
+    for (auto& button : hud->UIMainWarCombineSkillButton)
+        if (button) button->ring.step(seconds);
+}
+
+void UIMainLogic::refreshUIMainWarData(bool fightStep) {
     UIMainWar* hud = battle_.hud;
     if (!hud) return;
     const world::MyPlayer* team = BattleTeams::ownTeam();
     if (!team) return;
-    const bool autoCast = battle_.autoFight && team->alive() && team->getIsEnemy() && !data()->getIsPVP();
+    // Automatic casts are chosen between the fight's steps, so that a fight plays the same at any frame rate.
+    const bool autoCast = fightStep && battle_.autoFight && team->alive() && team->getIsEnemy() && !data()->getIsPVP();
     bool triggered = false;
     for (int i = 0; i < 10; ++i) {
         UICharacterClickWar* portrait = hud->UIMainWarSkillButton[static_cast<std::size_t>(i)];

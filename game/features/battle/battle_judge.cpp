@@ -214,7 +214,7 @@ void UIMainLogic::enemyDeath(int id, int type) {
         case world::kPlayerTeam:
             if (!data()->getIsPVP()) {
                 if (BattleTeams::isOwnTeam(id)) {
-                    refreshUIMainWarData();
+                    refreshUIMainWarData(false);
                     // A treasure battle offers a revival first; the verdict waits for the answer.
                     if (data()->getSceneType() == kSceneTreasure) {
                         offerRevival();
@@ -396,8 +396,12 @@ Events::EVENT_EXE UIMainLogic::onReviveSkills(Events::EventInfo& info) {
     return Events::EVENT_EXE_DONE;
 }
 
-Events::EVENT_EXE UIMainLogic::onBattleDataRefresh(Events::EventInfo&) {
-    refreshUIMainWarData();
+Events::EVENT_EXE UIMainLogic::onBattleDataRefresh(Events::EventInfo& info) {
+    if (hasParam(info) && info.param->f120 > 0) {
+        stepCooldowns(info.param->f120);
+        battle_.cooldownClock = data()->getMemoryTotalTime();
+    }
+    refreshUIMainWarData(true);
     return Events::EVENT_EXE_DONE;
 }
 

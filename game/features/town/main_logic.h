@@ -344,7 +344,10 @@ public:
     void showBattleHud();
     void hideBattleHud();
     void updateSkill();
-    void refreshUIMainWarData();
+    // `fightStep`: called between two steps of the fight, which alone may cast automatically.
+    void refreshUIMainWarData(bool fightStep);
+    // The cooldown rings run on the fight's time.
+    void stepCooldowns(float seconds);
     void refreshUIInstanceTarget(bool force);
     void refreshUImainWarTitle();
     void refreshStar();
@@ -551,6 +554,7 @@ private:
         std::vector<CombinedSkill> combined;  // in button order
         bool autoFight = false;
         bool cooldownsRunning = true;  // false while a story dialog holds the battle
+        float cooldownClock = 0;       // the fight's seconds that the cooldown rings have run
         int instanceId = 0;
         int timeTotal = 0, timeLeft = 0;  // seconds
         int bossLeft = 0, normalLeft = 0, normalTotal = 0;

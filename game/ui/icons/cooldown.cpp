@@ -1,5 +1,6 @@
 #include "game/ui/icons/cooldown.h"
 
+#include "engine/actions/action_manager.h"
 #include "game/core/utils/geometry.h"
 
 namespace Icons {
@@ -15,6 +16,7 @@ void CooldownRing::build(engine::Node& icon, engine::Sprite* mask, bool atMaskPl
     timer->setPosition(atMaskPlace ? place : icon.contentSize().center());
     timer->setKind(engine::ProgressTimer::Kind::Radial);
     timer->setReversed(true);
+    if (ownClock) engine::ActionManager::instance().setOwnClock(timer.get(), true);
 }
 
 float CooldownRing::remaining() const {
@@ -36,6 +38,15 @@ void CooldownRing::run(float seconds, float fromPercent) {
 
 void CooldownRing::stop() {
     if (timer) timer->stopAllActions();
+}
+
+void CooldownRing::useOwnClock() {
+    ownClock = true;
+    if (timer) engine::ActionManager::instance().setOwnClock(timer.get(), true);
+}
+
+void CooldownRing::step(float seconds) {
+    if (timer && ownClock) engine::ActionManager::instance().step(timer.get(), seconds);
 }
 
 void CooldownRing::setPercentage(float percent) {

@@ -12,6 +12,7 @@ struct CooldownRing {
     float effectiveCD = 1;
     float baseCD = 0;
     float attackSpeed = 0;
+    bool ownClock = false;
 
     // Builds the timer once, over the mask sprite taken out of its parent, as a child of the icon.
     void build(engine::Node& icon, engine::Sprite* mask, bool atMaskPlace);
@@ -24,6 +25,9 @@ struct CooldownRing {
     void run(float seconds, float fromPercent);
     void stop();
     void setPercentage(float percent);
+    // From now on the ring runs only when stepped, on the clock of whoever steps it (a battle's fight).
+    void useOwnClock();
+    void step(float seconds);
     // False when unchanged; otherwise stores it and scales effectiveCD from baseCD.
     bool setAttackSpeed(float speed);
 };

@@ -506,7 +506,7 @@ void FightManager::updateAI(float dt) {
     if (data && data->getCurrentInstanceDialog()) return;
     if (!isExistedMainPlayer() && !withoutOwnTeam_) return;
     moveHorizons(dt);
-    refreshUI();
+    refreshUI(dt);
     refreshMainPlayer(dt);
     refreshOtherPlayer(dt);
     refreshFollower(dt);
@@ -531,11 +531,14 @@ void FightManager::moveHorizons(float dt) {
     if (map->width() > 0 && map->parent()) map->updateMap(player_->position);
 }
 
-void FightManager::refreshUI() {
+void FightManager::refreshUI(float dt) {
     DataManager* data = DataManager::getInstance();
     const int type = data ? data->getSceneType() : 0;
-    if (type == 1 || type == 2 || type == 3 || (type >= 5 && type <= 7))
-        Events::EventInterface::ExecuteCallbackEvent(Events::CE_MAIN_WAR_DATA_REFRESH, nullptr);
+    if (type == 1 || type == 2 || type == 3 || (type >= 5 && type <= 7)) {
+        Events::EVENTPARAM step;
+        step.f120 = dt;  // the step's seconds, which the HUD's cooldowns run by
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_MAIN_WAR_DATA_REFRESH, &step);
+    }
 }
 
 void FightManager::LinedUpWalkFollower(BaseSprite& team, engine::Vec2 point, int dir) {

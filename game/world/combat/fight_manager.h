@@ -284,7 +284,7 @@ private:
     // A team that no longer stands offers its drops and ends its dying once; true when it has fallen.
     bool endFallenTeam(BaseSprite& team, float dt);
     void stepTeam(BaseSprite& team, float dt, bool search);
-    void refreshUI();
+    void refreshUI(float dt);
     void endFallen(float dt);
     // The map's view follows the own team, when the scene asks for it.
     void moveHorizons(float dt);
