@@ -2,6 +2,10 @@
 
 #include "engine/base/object.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 class PoolDrainer : public testing::EmptyTestEventListener {
@@ -13,5 +17,11 @@ class PoolDrainer : public testing::EmptyTestEventListener {
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new PoolDrainer);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+#if defined(__SANITIZE_ADDRESS__)
+    // Look for leaks now, while the drawing's worker threads wait for work. At exit the drivers tear them down, and
+    // the checker, suspending threads to read their stacks, can catch one half gone and crash after a passing case.
+    __lsan_do_leak_check();
+#endif
+    return result;
 }
