@@ -19,8 +19,9 @@ int main(int argc, char** argv) {
     testing::UnitTest::GetInstance()->listeners().Append(new PoolDrainer);
     const int result = RUN_ALL_TESTS();
 #if defined(__SANITIZE_ADDRESS__)
-    // Look for leaks now, while the drawing's worker threads wait for work. At exit the drivers tear them down, and
-    // the checker, suspending threads to read their stacks, can catch one half gone and crash after a passing case.
+    // Look for leaks now, before the exit handlers and the libraries' destructors run: in that teardown the GL
+    // drivers have crashed the checker's own scan after a passing case. The drivers' shader cache, which does the
+    // same even here, is off in the sanitized test preset.
     __lsan_do_leak_check();
 #endif
     return result;
