@@ -6,8 +6,8 @@
 void pinGlDrivers() {
     dl_iterate_phdr(
         [](dl_phdr_info* info, std::size_t, void*) {
-            // Everything the drivers loaded: a library unloaded at exit leaves the leak checker thread-local blocks
-            // to trip over, and frames that it cannot name.
+            // Everything the drivers loaded: the leak checker cannot name frames of a library unloaded before it
+            // runs at exit, and the suppression below goes by the library's name.
             if (info->dlpi_name && *info->dlpi_name) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
             return 0;
         },
