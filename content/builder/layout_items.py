@@ -25,6 +25,7 @@ ITEM_KEYS = {
 }
 
 TOUCH_UP_INSIDE = 32  # the control event of a tap that ends on the button
+STRICT_CAPTIONS = False
 
 
 def expand_repeats(items, where):
@@ -105,10 +106,24 @@ class Items:
         style = self.c.style(item.get("style", default), self.where, "text")
         return style["text"]
 
+    def caption(self, text):
+        """A text as a layout gives it: a number is the id of a text of the tables, which the game shows in the
+        player's language, and a string is shown as it stands. Wording is always an id; a string holds only
+        figures and signs, such as a sample value that the code replaces."""
+        if isinstance(text, int) and not isinstance(text, bool):
+            return text, self.c.text(text, self.where)
+        text = str(text)
+        if STRICT_CAPTIONS and any(character.isalpha() for character in text):
+            self.error(f"wording in a layout must be a text id of tables/texts, not {text!r}")
+        return None, text
+
     def item_label(self, item, text):
         look = self.text_style(item, "text")
         node = Node("Label", "Label")
-        node.set("text", "text", str(text))
+        text_id, text = self.caption(text)
+        node.set("text", "text", text)
+        if text_id is not None:
+            node.set("textId", "int", text_id)
         node.set("font", "text", self.c.theme["font"])
         node.set("fontSize", "float", look["font_size"])
         node.set("color", "color", tuple(item.get("color", look["color"])))
@@ -139,6 +154,9 @@ class Items:
         if "insets" in style:
             node.set("insets", "insets", tuple(style["insets"]))
         size = tuple(item.get("size", style.get("size", natural)))
+        text_id, text = self.caption(text)
+        if text_id is not None:
+            node.set("titleId", "int", text_id)
         if text:
             look = style.get("text") or self.error(f"unknown style: {item.get('style', default_style)} has no text")
             node.set("title", "text", str(text))

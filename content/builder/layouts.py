@@ -17,6 +17,7 @@ ORDER = 30
 HERE = Path(__file__)
 STYLES = "theme/styles.yaml"
 SOURCES = "layouts"
+TEXTS = "tables/texts"  # the texts a layout's captions name by id (t_language_flash)
 BUILDER = [HERE, Path(layout_binary.__file__), Path(layout_file.__file__), Path(layout_items.__file__),
            Path(theme.__file__), Path(theme_marks.__file__)]
 
@@ -33,6 +34,8 @@ class Compiler:
         self.compiled = {}  # layout name -> (root class, root kind, size, key)
         self.active = []
         self._frames = None
+        self._texts = None
+        self.text_files = sorted((context.source / TEXTS).glob("*.yaml"))
 
     # Pictures ------------------------------------------------------------------------------------------------
 
@@ -67,6 +70,18 @@ class Compiler:
         return style
 
     # Text ----------------------------------------------------------------------------------------------------
+
+    def text(self, text_id, where):
+        """The wording of a caption's text id, by which it is measured; an unknown id stops the build."""
+        if self._texts is None:
+            self._texts = {}
+            for path in self.text_files:
+                rows = (load_yaml(path, str(path)) or {}).get("t_language_flash") or []
+                self._texts.update({int(row["f_id"]): str(row["f_text"]) for row in rows})
+        wording = self._texts.get(int(text_id))
+        if wording is None:
+            raise BuildError(f"{where}: unknown text id: {text_id}")
+        return wording
 
     @functools.lru_cache(maxsize=64)
     def font(self, size):
@@ -112,7 +127,7 @@ class Compiler:
             spec = load_yaml(path, where) or {}
             nested = sorted(set(_nested_names(spec)))
             nested_keys = [self.compile(n)[3] for n in nested]
-            key = digest(path, self.context.source / STYLES, BUILDER, nested_keys)
+            key = digest(path, self.context.source / STYLES, BUILDER, nested_keys, self.text_files)
             folder, _, stem = name.rpartition("/")
             target = names.layout_path(folder, stem)
             summary = self.context.stamps / (target.replace("/", "~") + ".summary")

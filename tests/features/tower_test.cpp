@@ -6,6 +6,7 @@
 #include "game/features/instances/tower_map.h"
 #include "game/protocol/instance.h"
 #include "game/protocol/tower.h"
+#include "game/ui/widgets/list_binding.h"
 #include "tests/features/feature_fixture.h"
 #include "tests/features/instance_fixture.h"
 #include "tests/ui/pack_fixture.h"
@@ -89,7 +90,7 @@ public:
     std::vector<UITowerScrollView*> pages() const {
         std::vector<UITowerScrollView*> shown;
         for (const auto& cell : logic->tower()->map->usedCells()) {
-            if (auto* page = dynamic_cast<UITowerRowCell<UITowerScrollView>*>(cell.get())) shown.push_back(page->row);
+            if (auto* page = rowOf<UITowerScrollView>(cell)) shown.push_back(page);
         }
         return shown;
     }
@@ -180,13 +181,13 @@ TEST_F(TowerTest, RanksAboveTenGetNumbersAndRewardRowsFollowTheFloors) {
     for (int i = 0; i < 60; ++i) frame();
     int cups = 0, numbers = 0;
     for (const auto& cell : screen->list->usedCells()) {
-        auto* row = dynamic_cast<UITowerRowCell<UITowerRankingScrollView>*>(cell.get());
+        auto* row = rowOf<UITowerRankingScrollView>(cell);
         if (!row) continue;
-        EXPECT_NE(row->row->cup->isVisible(), row->row->num->isVisible());
-        if (row->row->cup->isVisible()) ++cups;
-        if (row->row->num->isVisible()) {
+        EXPECT_NE(row->cup->isVisible(), row->num->isVisible());
+        if (row->cup->isVisible()) ++cups;
+        if (row->num->isVisible()) {
             ++numbers;
-            EXPECT_GT(std::atoi(row->row->num->string().c_str()), 10);
+            EXPECT_GT(std::atoi(row->num->string().c_str()), 10);
         }
     }
     EXPECT_GT(cups, 0);
@@ -196,12 +197,12 @@ TEST_F(TowerTest, RanksAboveTenGetNumbersAndRewardRowsFollowTheFloors) {
     frame();
     UITowerReward* rewards = logic->towerReward();
     ASSERT_NE(rewards, nullptr);
-    EXPECT_EQ(logic->numberOfCellsInTableView(*rewards->list), 10u);
+    EXPECT_EQ(rewards->list->dataSource()->numberOfCellsInTableView(*rewards->list), 10u);
     for (const auto& cell : rewards->list->usedCells()) {
-        auto* row = dynamic_cast<UITowerRowCell<UITowerRewardScrollView>*>(cell.get());
+        auto* row = rowOf<UITowerRewardScrollView>(cell);
         if (!row) continue;
-        EXPECT_TRUE(row->row->items[0]->isVisible());
-        EXPECT_TRUE(row->row->items[2]->isVisible()) << "every tenth floor's reward has three goods";
+        EXPECT_TRUE(row->items[0]->isVisible());
+        EXPECT_TRUE(row->items[2]->isVisible()) << "every tenth floor's reward has three goods";
     }
 }
 

@@ -548,24 +548,24 @@ void UIMainLogic::callBackKillButton2(engine::Object* index) {
     }
 }
 
-void UIMainLogic::onClickButtonCallBack_UIMainWarPauseButton(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, UIMainWarPauseButton) {
     raise(Events::CE_SETTING_BATTLE_SHOW);
 }
 
-void UIMainLogic::onClickButtonCallBack_UIMainWarAutoButton(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, UIMainWarAutoButton) {
     setAutoFighting(!battle_.autoFight);
 }
 
-void UIMainLogic::onClickButtonCallBack_UIMainWarRequirementButton(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, UIMainWarRequirementButton) {
     if (!battle_.hud) return;
     if (engine::Node* list = battle_.hud->UIMainWarRequirementLayerNode) list->setVisible(!list->isVisible());
 }
 
-void UIMainLogic::onClickButtonCallBack_UIMainWarEnemySpreadBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, UIMainWarEnemySpreadBtn) {
     if (!battle_.hud) return;
     if (engine::Node* row = battle_.hud->UIMainWarEnemySkillLayer) row->setVisible(!row->isVisible());
 }
 
-void UIMainLogic::onClickButtonCallBack_UIMainWarUIButton(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, UIMainWarUIButton) {
     functionAttackSpread(false);
 }

@@ -4,7 +4,6 @@
 #include "game/ui/screen/ccb_loader.h"
 
 void UIMainWar::bind(Binder& layout) {
-    layout.member("UIMainWarPauseButton", UIMainWarPauseButton);
     layout.member("UIMainWarInformationLabel1", UIMainWarInformationLabel1);
     layout.member("UIMainWarInformationLabel2", UIMainWarInformationLabel2);
     layout.member("UIMainWarInformationLabel3", UIMainWarInformationLabel3);
@@ -36,37 +35,23 @@ void UIMainWar::bind(Binder& layout) {
     layout.members("UIMainWarRequirementTick{}", UIMainWarRequirementTick);
     layout.members("UIMainWarRequirementLabel{}", UIMainWarRequirementLabel);
     layout.member("UIMainWarRequirementLayerNode", UIMainWarRequirementLayerNode);
-    layout.member("UIMainWarRequirementButton", UIMainWarRequirementButton);
     layout.member("UIMainWarRequirementLayer", UIMainWarRequirementLayer);
-    layout.member("UIMainWarEnemyIcon", UIMainWarEnemyIcon);
     layout.member("UIMainWarEnemyNameLabel", UIMainWarEnemyNameLabel);
     layout.member("UIMainWarEnemyHPBar", UIMainWarEnemyHPBar);
     layout.member("UIMainWarEnemyHPNum", UIMainWarEnemyHPNum);
     layout.member("UIMainWarEnemyMPBar", UIMainWarEnemyMPBar);
     layout.member("UIMainWarEnemyMPNum", UIMainWarEnemyMPNum);
     layout.members("UIMainWarEnemyLayerBuffIcon{}", UIMainWarEnemyLayerBuffIcon);
-    layout.member("UIMainWarEnemySpreadBtn", UIMainWarEnemySpreadBtn);
-    layout.members("UIMainWarEnemySkillButton{}", UIMainWarEnemySkillButton);
     layout.member("UIMainWarEnemySkillLayer", UIMainWarEnemySkillLayer);
     layout.member("UIMainWarEnemyLayer", UIMainWarEnemyLayer);
-    layout.members("UIMainWarSkillButton{}", UIMainWarSkillButton);
     layout.member("UIMainWarPlayerSkillLayer", UIMainWarPlayerSkillLayer);
-    layout.member("UIMainWarAutoButton", UIMainWarAutoButton);
     layout.member("UIMainWarAutoLayer", UIMainWarAutoLayer);
-    layout.members("UIMainWarCombineSkillButton{}", UIMainWarCombineSkillButton);
-    layout.members("UIMainWarLostGoodsIcon{:02}", UIMainWarLostGoodsIcon);
     layout.member("UIMainWarLostGoodsNode", UIMainWarLostGoodsNode);
     layout.member("UIMainWarAllNode", UIMainWarAllNode);
-    layout.member("UIMainWarUIButton", UIMainWarUIButton);
     layout.members("UIMainWarChargeBack{}", UIMainWarChargeBack);
     layout.members("UIMainWarChargeIcon{}", UIMainWarChargeIcon);
     layout.member("UIMainWarChargeNode", UIMainWarChargeNode);
     layout.member("UIMainWarSceneName", UIMainWarSceneName);
-    layout.button("onClickUIMainWarPauseButton:", &UIMainLogic::onClickButtonCallBack_UIMainWarPauseButton);
-    layout.button("onClickUIMainWarRequirementButton:", &UIMainLogic::onClickButtonCallBack_UIMainWarRequirementButton);
-    layout.button("onClickUIMainWarEnemySpreadBtn:", &UIMainLogic::onClickButtonCallBack_UIMainWarEnemySpreadBtn);
-    layout.button("onClickUIMainWarAutoButton:", &UIMainLogic::onClickButtonCallBack_UIMainWarAutoButton);
-    layout.button("onClickUIMainWarUIButton:", &UIMainLogic::onClickButtonCallBack_UIMainWarUIButton);
 }
 
 std::array<engine::Label*, 8> UIMainWar::captions() const {

@@ -24,7 +24,7 @@ public:
     using NodeRef = engine::Ref<engine::Node>;
     using SpriteRef = engine::Ref<engine::Sprite>;
 
-    engine::Ref<CCSpriteButton> UIMainWarPauseButton;
+    Member<CCSpriteButton> UIMainWarPauseButton{this, "UIMainWarPauseButton"};
     LabelRef UIMainWarInformationLabel1, UIMainWarInformationLabel2, UIMainWarInformationLabel3,
         UIMainWarInformationLabel4;
     NodeRef UIMainWarType0Node;
@@ -46,30 +46,30 @@ public:
     std::array<SpriteRef, 3> UIMainWarRequirementTick;
     std::array<LabelRef, 3> UIMainWarRequirementLabel;
     NodeRef UIMainWarRequirementLayerNode;
-    engine::Ref<CCSpriteButton> UIMainWarRequirementButton;
+    Member<CCSpriteButton> UIMainWarRequirementButton{this, "UIMainWarRequirementButton"};
     NodeRef UIMainWarRequirementLayer;
 
-    engine::Ref<UICharacterActionClick1> UIMainWarEnemyIcon;
+    Member<UICharacterActionClick1> UIMainWarEnemyIcon{this, "UIMainWarEnemyIcon"};
     LabelRef UIMainWarEnemyNameLabel;
     NodeRef UIMainWarEnemyHPBar;
     LabelRef UIMainWarEnemyHPNum;
     NodeRef UIMainWarEnemyMPBar;
     LabelRef UIMainWarEnemyMPNum;
     std::array<SpriteRef, 6> UIMainWarEnemyLayerBuffIcon;
-    engine::Ref<engine::ControlButton> UIMainWarEnemySpreadBtn;
-    std::array<engine::Ref<UICharacterClickWar>, 10> UIMainWarEnemySkillButton;
+    Member<engine::ControlButton> UIMainWarEnemySpreadBtn{this, "UIMainWarEnemySpreadBtn"};
+    Members<UICharacterClickWar, 10> UIMainWarEnemySkillButton{this, "UIMainWarEnemySkillButton{}"};
     NodeRef UIMainWarEnemySkillLayer;
     NodeRef UIMainWarEnemyLayer;
 
-    std::array<engine::Ref<UICharacterClickWar>, 10> UIMainWarSkillButton;
+    Members<UICharacterClickWar, 10> UIMainWarSkillButton{this, "UIMainWarSkillButton{}"};
     NodeRef UIMainWarPlayerSkillLayer;
-    engine::Ref<CCSpriteButton> UIMainWarAutoButton;
+    Member<CCSpriteButton> UIMainWarAutoButton{this, "UIMainWarAutoButton"};
     NodeRef UIMainWarAutoLayer;
-    std::array<engine::Ref<UISkillClickBattle>, 5> UIMainWarCombineSkillButton;
-    std::array<engine::Ref<UIItemClick>, 5> UIMainWarLostGoodsIcon;
+    Members<UISkillClickBattle, 5> UIMainWarCombineSkillButton{this, "UIMainWarCombineSkillButton{}"};
+    Members<UIItemClick, 5> UIMainWarLostGoodsIcon{this, "UIMainWarLostGoodsIcon{:02}"};
     NodeRef UIMainWarLostGoodsNode;
     NodeRef UIMainWarAllNode;
-    engine::Ref<CCSpriteButton> UIMainWarUIButton;
+    Member<CCSpriteButton> UIMainWarUIButton{this, "UIMainWarUIButton"};
     std::array<SpriteRef, 5> UIMainWarChargeBack, UIMainWarChargeIcon;
     NodeRef UIMainWarChargeNode;
     LabelRef UIMainWarSceneName;

@@ -195,8 +195,6 @@ void UIChapterLogic::openFocusSection() {
 
 void UIChapterLogic::hideUIChapter() {
     closeScreen(map_);
-    if (scrollBar_) scrollBar_->removeFromParent();
-    scrollBar_ = nullptr;
 }
 
 void UIChapterLogic::refreshChapterData() {
@@ -322,36 +320,36 @@ void UIChapterLogic::setUIChapterScrollViewInfo(UIChapterBar* bar, unsigned inde
     if (bar->button) bar->button->setTag(section);
 }
 
-void UIChapterLogic::onClickButtonCallBack_UIChapterDevilBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIChapterLogic, UIChapterDevilBtn) {
     showUIChapter(kDevilPlot);
 }
 
-void UIChapterLogic::onClickButtonCallBack_UIChapterAngelBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIChapterLogic, UIChapterAngelBtn) {
     showUIChapter(kAngelPlot);
 }
 
 // The buttons' look follows at once, so that Normal is not left disabled after Hard.
-void UIChapterLogic::onClickButtonCallBack_UIChapterNormalBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIChapterLogic, UIChapterNormalBtn) {
     difficulty_ = kNormal;
     refreshDifficulty();
 }
 
-void UIChapterLogic::onClickButtonCallBack_UIChapterHardBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIChapterLogic, UIChapterHardBtn) {
     difficulty_ = kHard;
     refreshDifficulty();
 }
 
-void UIChapterLogic::onClickButtonCallBack_UIChapterNextBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIChapterLogic, UIChapterNextBtn) {
     ++page_;
     refreshChapterData();
 }
 
-void UIChapterLogic::onClickButtonCallBack_UIChapterPreviousBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIChapterLogic, UIChapterPreviousBtn) {
     --page_;
     refreshChapterData();
 }
 
-void UIChapterLogic::onClickButtonCallBack_UIChapterCloseBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIChapterLogic, UIChapterCloseBtn) {
     if (CustomAudio* audio = CustomAudio::getInstance()) audio->playMusicEffect(SOUND_CLOSE);
     hideUIChapter();
 }

@@ -57,33 +57,6 @@ engine::Color SectionProgress::color() const {
     return {62, 232, 25, 255};
 }
 
-void UIChapter::bind(Binder& layout) {
-    using L = UIChapterLogic;
-    layout.member("UIChapterDevilBtn", devilBtn);
-    layout.member("UIChapterAngelBtn", angelBtn);
-    layout.member("UIChapterCloseBtn", closeBtn);
-    layout.member("UIChapterBackgroundImage", background);
-    layout.member("UIChapterNum", num);
-    layout.member("UIChapterName", name);
-    layout.member("UIChapterSPCount", spCount);
-    layout.member("UIChapterPreviousBtn", previousBtn);
-    layout.member("UIChapterNextBtn", nextBtn);
-    layout.member("UIChapterNormalBtn", normalBtn);
-    layout.member("UIChapterHardBtn", hardBtn);
-    layout.member("UIChapterPower01", power01);
-    layout.member("UIChapterPower02", power02);
-    layout.member("UIChapterScrollView", table);
-    layout.member("UIChapterProgressBarBack", barTrack);
-    layout.member("UIChapterProgressBar", barThumb);
-    layout.button("onClickUIChapterDevilBtn:", &L::onClickButtonCallBack_UIChapterDevilBtn);
-    layout.button("onClickUIChapterAngelBtn:", &L::onClickButtonCallBack_UIChapterAngelBtn);
-    layout.button("onClickUIChapterCloseBtn:", &L::onClickButtonCallBack_UIChapterCloseBtn);
-    layout.button("onClickUIChapterPreviousBtn:", &L::onClickButtonCallBack_UIChapterPreviousBtn);
-    layout.button("onClickUIChapterNextBtn:", &L::onClickButtonCallBack_UIChapterNextBtn);
-    layout.button("onClickUIChapterNormalBtn:", &L::onClickButtonCallBack_UIChapterNormalBtn);
-    layout.button("onClickUIChapterHardBtn:", &L::onClickButtonCallBack_UIChapterHardBtn);
-}
-
 void UIChapter::onEnter() {
     Screen::onEnter();
     setTitleForAllStates(normalBtn, Language::GetText(TEXT_NORMAL));
@@ -91,21 +64,8 @@ void UIChapter::onEnter() {
 }
 
 void UIChapterBar::bind(Binder& layout) {
-    layout.member("UIChapterBarButton", button);
-    layout.member("UIChapterBarSelected", selected);
-    layout.member("UIChapterBarNum", num);
-    layout.member("UIChapterBarName", name);
-    layout.member("UIChapterBarIcon", icon);
-    layout.member("UIChapterBarBattleFlag", battleFlag);
     layout.members("UIChapterBarStar{}", stars);
     layout.members("UIChapterBarStar{}Back", starBacks);
-    layout.member("UIChapterBarDescLabel01", desc01);
-    layout.member("UIChapterBarNormalCount", normalCount);
-    layout.member("UIChapterBarDescLabel02", desc02);
-    layout.member("UIChapterBarHardCount", hardCount);
-    layout.member("UIChapterBarRequirePlayerForce", requireForce);
-    layout.member("UIChapterBarRequirePower", requirePower);
-    layout.member("UIChapterBarNotOpen", notOpen);
     // The layout's selector lacks its first letter; it is matched as it stands.
     layout.button("nClickUIChapterBarButton:", &UIChapterBar::onClickButtonCallBack_UIChapterBarButton);
 }

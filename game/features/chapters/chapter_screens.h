@@ -31,15 +31,23 @@ class UIChapter : public Screen<UIChapter, UIChapterLogic> {
 public:
     static constexpr const char* kLayout = "20130603/Files/Chapter/UIChapter.ccbi";
 
-    engine::Ref<CCSpriteButton> devilBtn, angelBtn, previousBtn, nextBtn;
-    engine::Ref<engine::ControlButton> closeBtn;  // the window's own
-    engine::Ref<engine::Sprite> background, power01;
-    engine::Ref<engine::Label> num, name, spCount, power02;
-    engine::Ref<engine::ControlButton> normalBtn, hardBtn;
-    engine::Ref<CustomTableView> table;
-    engine::Ref<engine::NineSliceSprite> barTrack, barThumb;
+    Member<CCSpriteButton> devilBtn{this, "UIChapterDevilBtn"};
+    Member<CCSpriteButton> angelBtn{this, "UIChapterAngelBtn"};
+    Member<CCSpriteButton> previousBtn{this, "UIChapterPreviousBtn"};
+    Member<CCSpriteButton> nextBtn{this, "UIChapterNextBtn"};
+    Member<engine::ControlButton> closeBtn{this, "UIChapterCloseBtn"};  // the window's own
+    Member<engine::Sprite> background{this, "UIChapterBackgroundImage"};
+    Member<engine::Sprite> power01{this, "UIChapterPower01"};
+    Member<engine::Label> num{this, "UIChapterNum"};
+    Member<engine::Label> name{this, "UIChapterName"};
+    Member<engine::Label> spCount{this, "UIChapterSPCount"};
+    Member<engine::Label> power02{this, "UIChapterPower02"};
+    Member<engine::ControlButton> normalBtn{this, "UIChapterNormalBtn"};
+    Member<engine::ControlButton> hardBtn{this, "UIChapterHardBtn"};
+    Member<CustomTableView> table{this, "UIChapterScrollView"};
+    Member<engine::NineSliceSprite> barTrack{this, "UIChapterProgressBarBack"};
+    Member<engine::NineSliceSprite> barThumb{this, "UIChapterProgressBar"};
 
-    void bind(Binder& layout);
     void onEnter() override;
 };
 
@@ -47,13 +55,20 @@ class UIChapterBar : public Screen<UIChapterBar, UIChapterLogic> {
 public:
     static constexpr const char* kLayout = "20130603/Files/Chapter/UIChapterBar.ccbi";
 
-    engine::Ref<CustomControlButton> button;
-    engine::Ref<engine::NineSliceSprite> selected;
-    engine::Ref<engine::Label> num, name, desc01, normalCount, desc02, hardCount, requirePower;
-    engine::Ref<UIChapterClickSlider> icon;
-    engine::Ref<engine::Sprite> battleFlag, requireForce;
+    Member<CustomControlButton> button{this, "UIChapterBarButton"};
+    Member<engine::NineSliceSprite> selected{this, "UIChapterBarSelected"};
+    Member<engine::Label> num{this, "UIChapterBarNum"};
+    Member<engine::Label> name{this, "UIChapterBarName"};
+    Member<engine::Label> desc01{this, "UIChapterBarDescLabel01"};
+    Member<engine::Label> normalCount{this, "UIChapterBarNormalCount"};
+    Member<engine::Label> desc02{this, "UIChapterBarDescLabel02"};
+    Member<engine::Label> hardCount{this, "UIChapterBarHardCount"};
+    Member<engine::Label> requirePower{this, "UIChapterBarRequirePower"};
+    Member<UIChapterClickSlider> icon{this, "UIChapterBarIcon"};
+    Member<engine::Sprite> battleFlag{this, "UIChapterBarBattleFlag"};
+    Member<engine::Sprite> requireForce{this, "UIChapterBarRequirePlayerForce"};
     std::array<engine::Ref<engine::Sprite>, 3> stars, starBacks;
-    engine::Ref<engine::Node> notOpen;
+    Member<engine::Node> notOpen{this, "UIChapterBarNotOpen"};
 
     void bind(Binder& layout);
     void onEnter() override;

@@ -64,10 +64,7 @@ void showSpeaker(const UIChapterDevilStart::Speaker& speaker, int id) {
 }  // namespace
 
 void UIChapterGameStart::bind(Binder& layout) {
-    layout.members("UIChapterGameStartDescLabel{:02}", lines);
-    layout.member("UIChapterGameStartSkipBtn", skipBtn);
-    layout.button("onClickUIChapterGameStartSkipBtn:",
-                  &UIChapterLogic::onClickButtonCallBack_UIChapterGameStartSkipBtn);
+    layout.button("onClickUIChapterGameStartSkipBtn:", &UIChapterLogic::onClickButtonCallBack_UIChapterGameStartSkipBtn);
 }
 
 void UIChapterGameStart::onEnter() {
@@ -79,20 +76,12 @@ void UIChapterGameStart::onEnter() {
 void UIChapterDevilStart::bind(Binder& layout) {
     using L = UIChapterLogic;
     // "Positon" is the layout's spelling.
-    layout.members("UIChapterDevilStartPositon{}", positions);
-    layout.member("UIChapterDevilStartName", name);
-    layout.member("UIChapterDevilStartText", text);
-    layout.member("UIChapterDevilStartNextBtn", nextBtn);
-    layout.member("UIChapterDevilStartSkipBtn", skipBtn);
-    layout.member("UIChapterDevilStartNode", node);
     for (int n = 1; n <= 2; ++n) {
         Speaker& speaker = speakers[std::size_t(n - 1)];
         layout.member(fmt::format("UIChapterDevilStartNPC{}Shadow", n), speaker.shadow);
         layout.member(fmt::format("UIChapterDevilStartNPC{}Icon", n), speaker.icon);
         layout.member(fmt::format("UIChapterDevilStartNPC{}Selected", n), speaker.selected);
     }
-    layout.member("UIChapterDevilStartNPC1Emoji", emoji);
-    layout.button("onClickUIChapterDevilStartNextBtn:", &L::onClickButtonCallBack_UIChapterDevilStartNextBtn);
     layout.button("onClickUIChapterDevilStartSkipBtn:", &L::onClickButtonCallBack_UIChapterDevilStartSkipBtn);
 }
 
@@ -252,7 +241,7 @@ void UIChapterLogic::emojimagicCallBackDown(engine::Node*) {
     emote->removeFromParent();
 }
 
-void UIChapterLogic::onClickButtonCallBack_UIChapterDevilStartNextBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIChapterLogic, UIChapterDevilStartNextBtn) {
     if (story_ && dialogStep_ < static_cast<int>(dialogs_.size())) {
         showDialogIndex(dialogStep_ + 1);
     } else {

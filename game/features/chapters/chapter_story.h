@@ -17,8 +17,8 @@ public:
     static constexpr const char* kTimeline = "GameStart";
     static constexpr int kLines = 13;
 
-    std::array<engine::Ref<engine::Label>, kLines> lines;
-    engine::Ref<engine::ControlButton> skipBtn;
+    Members<engine::Label, kLines> lines{this, "UIChapterGameStartDescLabel{:02}"};
+    Member<engine::ControlButton> skipBtn{this, "UIChapterGameStartSkipBtn"};
 
     void bind(Binder& layout);
     void onEnter() override;
@@ -35,12 +35,14 @@ public:
         engine::Ref<engine::Sprite> shadow, icon, selected;
     };
 
-    std::array<engine::Ref<engine::Sprite>, 5> positions;
-    engine::Ref<engine::Label> name, text;
-    engine::Ref<engine::ControlButton> nextBtn, skipBtn;
-    engine::Ref<engine::Node> node;
+    Members<engine::Sprite, 5> positions{this, "UIChapterDevilStartPositon{}"};
+    Member<engine::Label> name{this, "UIChapterDevilStartName"};
+    Member<engine::Label> text{this, "UIChapterDevilStartText"};
+    Member<engine::ControlButton> nextBtn{this, "UIChapterDevilStartNextBtn"};
+    Member<engine::ControlButton> skipBtn{this, "UIChapterDevilStartSkipBtn"};
+    Member<engine::Node> node{this, "UIChapterDevilStartNode"};
     std::array<Speaker, 2> speakers;
-    engine::Ref<engine::Sprite> emoji;  // where the first speaker's emote plays
+    Member<engine::Sprite> emoji{this, "UIChapterDevilStartNPC1Emoji"};  // where the first speaker's emote plays
 
     void bind(Binder& layout);
     void onEnter() override;

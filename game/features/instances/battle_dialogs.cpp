@@ -41,41 +41,23 @@ constexpr std::array<std::string_view, 8> kMember{"Force", "Attack", "Defence", 
 }  // namespace
 
 void UIBattleStart::bind(Binder& layout) {
-    layout.member("UIBattleStartTitleLabel", title);
-    layout.member("UIBattleStartCloseButton", closeButton);
-    layout.button("onClickUIBattleStartCloseButton:", &L::onClickButtonCallBack_UIBattleStartCloseButton);
     pressOnly<"UIBattleStartAddEnergyButton">(layout, addEnergyButton);
-    layout.member("UIBattleStartEnergyLabel", energy);
-    layout.member("UIBattleStartTitleNode", titleNode);
     pressOnly<"UIBattleStartChooseButton1">(layout, chooseButtons[0]);
     pressOnly<"UIBattleStartChooseButton2">(layout, chooseButtons[1]);
     pressOnly<"UIBattleStartChooseButton3">(layout, chooseButtons[2]);
     pressOnly<"UIBattleStartChooseButton4">(layout, chooseButtons[3]);
     pressOnly<"UIBattleStartChooseButton5">(layout, chooseButtons[4]);
-    layout.member("UIBattleStartChooseNode", chooseNode);
     labels(layout, "UIBattleStartTotal", kTotals, "Label", totals);
-    layout.member("UIBattleStartTotalForceNode", totalNode);
-    layout.member("UIBattleStartFormationNameLabel", formationName);
-    layout.member("UIBattleStartFormationDescLabel", formationDesc);
     pressOnly<"UIBattleStartChangeFormationButton">(layout, changeFormationButton);
-    layout.member("UIBattleStartFormationNode", formationNode);
     labels(layout, "UIBattleStartExist", kMember, "Label", member);
     pressOnly<"UIBattleStartExistOutButton">(layout, outButton);
     pressOnly<"UIBattleStartExistChangeButton">(layout, changeButton);
-    layout.member("UIBattleStartExistNode", existNode);
-    layout.member("UIBattleStartAvailableTipLabel", availableTip);
     pressOnly<"UIBattleStartAvailableButton">(layout, availableButton);
-    layout.member("UIBattleStartAvailableNode", availableNode);
-    layout.member("UIBattleStartUnavailableTipLabel", unavailableTip);
-    layout.member("UIBattleStartUnavailableNode", unavailableNode);
     pressOnly<"UIBattleStartBattleBeginButton">(layout, beginButton);
-    layout.member("UIBattleStartTeamMemberNode", teamMemberNode);
 }
 
 void UIBattleChapterGoal::bind(Binder& layout) {
     closing<"UIBattleChapterGoalConfirmButton", &L::hideUIBattleChapterGoal>(layout, confirmButton);
-    layout.members("UIBattleChapterGoalStar{}", stars);
-    layout.members("UIBattleChapterGoalLabel{}", goals);
 }
 
 void UIBattleLose::bind(Binder& layout) {
@@ -107,7 +89,7 @@ void UIBattleLogic::deleteUI() {
     hideUIBattleWin();
 }
 
-void UIBattleLogic::onClickButtonCallBack_UIBattleStartCloseButton(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIBattleLogic, UIBattleStartCloseButton) {
     if (CustomAudio* audio = CustomAudio::getInstance()) audio->playMusicEffect(SOUND_CLOSE);
     hideUIBattleStart();
 }

@@ -31,29 +31,31 @@ class UIBattleStart : public Screen<UIBattleStart, UIBattleLogic> {
 public:
     static constexpr const char* kLayout = "20130603/Files/Battle/UIBattleStart.ccbi";
 
-    engine::Ref<engine::Label> title;
-    engine::Ref<CCSpriteButton> closeButton, addEnergyButton;
-    engine::Ref<engine::Label> energy;
-    engine::Ref<engine::Node> titleNode;
+    Member<engine::Label> title{this, "UIBattleStartTitleLabel"};
+    engine::Ref<CCSpriteButton> addEnergyButton;
+    Member<CCSpriteButton> closeButton{this, "UIBattleStartCloseButton"};
+    Member<engine::Label> energy{this, "UIBattleStartEnergyLabel"};
+    Member<engine::Node> titleNode{this, "UIBattleStartTitleNode"};
     std::array<engine::Ref<CCSpriteButton>, 5> chooseButtons;
-    engine::Ref<engine::Node> chooseNode;
+    Member<engine::Node> chooseNode{this, "UIBattleStartChooseNode"};
     // Force, attack, defence, crit, dodge, HP and MP of the whole team.
     std::array<engine::Ref<engine::Label>, 7> totals;
-    engine::Ref<engine::Node> totalNode;
-    engine::Ref<engine::Label> formationName, formationDesc;
+    Member<engine::Node> totalNode{this, "UIBattleStartTotalForceNode"};
+    Member<engine::Label> formationName{this, "UIBattleStartFormationNameLabel"};
+    Member<engine::Label> formationDesc{this, "UIBattleStartFormationDescLabel"};
     engine::Ref<CCSpriteButton> changeFormationButton;
-    engine::Ref<engine::Node> formationNode;
+    Member<engine::Node> formationNode{this, "UIBattleStartFormationNode"};
     // Force, attack, defence, HP, crit, dodge and MP of the chosen member, then its skill.
     std::array<engine::Ref<engine::Label>, 8> member;
     engine::Ref<CCSpriteButton> outButton, changeButton;
-    engine::Ref<engine::Node> existNode;
-    engine::Ref<engine::Label> availableTip;
+    Member<engine::Node> existNode{this, "UIBattleStartExistNode"};
+    Member<engine::Label> availableTip{this, "UIBattleStartAvailableTipLabel"};
     engine::Ref<CCSpriteButton> availableButton;
-    engine::Ref<engine::Node> availableNode;
-    engine::Ref<engine::Label> unavailableTip;
-    engine::Ref<engine::Node> unavailableNode;
+    Member<engine::Node> availableNode{this, "UIBattleStartAvailableNode"};
+    Member<engine::Label> unavailableTip{this, "UIBattleStartUnavailableTipLabel"};
+    Member<engine::Node> unavailableNode{this, "UIBattleStartUnavailableNode"};
     engine::Ref<CCSpriteButton> beginButton;
-    engine::Ref<engine::Node> teamMemberNode;
+    Member<engine::Node> teamMemberNode{this, "UIBattleStartTeamMemberNode"};
 
     void bind(Binder& layout);
 };
@@ -63,8 +65,8 @@ public:
     static constexpr const char* kLayout = "20130603/Files/Battle/UIBattleChapterGoal.ccbi";
 
     engine::Ref<CCSpriteButton> confirmButton;
-    std::array<engine::Ref<engine::Sprite>, 3> stars;
-    std::array<engine::Ref<engine::Label>, 3> goals;
+    Members<engine::Sprite, 3> stars{this, "UIBattleChapterGoalStar{}"};
+    Members<engine::Label, 3> goals{this, "UIBattleChapterGoalLabel{}"};
 
     void bind(Binder& layout);
 };

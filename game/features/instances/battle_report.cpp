@@ -7,6 +7,7 @@
 #include "game/data/model/data_manager.h"
 #include "game/features/instances/instance_logic.h"
 #include "game/ui/screen/ccb_loader.h"
+#include "game/ui/widgets/list_binding.h"
 
 namespace BattleReport {
 
@@ -53,29 +54,9 @@ std::string number(std::int64_t value) {
 }  // namespace
 
 void UIInstanceReport::bind(Binder& layout) {
-    using L = UIInstanceLogic;
-    layout.member("UIInstanceReportTitle", title);
-    layout.member("UIInstanceReportCloseBtn", closeBtn);
-    layout.member("UIInstanceReportMemberBtn", memberBtn);
-    layout.member("UIInstanceReportTeamBtn", teamBtn);
-    layout.member("UIInstanceReportDescLabel01", desc);
-    layout.member("UIInstanceReportMemberNodeScrollView", members);
-    layout.member("UIInstanceReportMemberNodeProgressBarBack", track);
-    layout.member("UIInstanceReportMemberNodeProgressBar", thumb);
     layout.members("UIInstanceReportMemberNodeDescLabel{:02}", memberCaptions);
-    layout.member("UIInstanceReportMemberNode", memberNode);
-    layout.member("UIInstanceReportTeamNodeScrollView", team);
     layout.members("UIInstanceReportTeamNodeDescLabel{:02}", teamCaptions);
     layout.members("UIInstanceReportTeamNodeLabel{:02}", teamValues);
-    layout.member("UIInstanceReportTeamNode", teamNode);
-    layout.button("onClickUIInstanceReportCloseBtn:", &L::onClickButtonCallBack_UIInstanceReportCloseBtn);
-    layout.button("onClickUIInstanceReportMemberBtn:", &L::onClickButtonCallBack_UIInstanceReportMemberBtn);
-    layout.button("onClickUIInstanceReportTeamBtn:", &L::onClickButtonCallBack_UIInstanceReportTeamBtn);
-}
-
-void UIInstanceReportScrollView::bind(Binder& layout) {
-    layout.member("UIInstanceReportScrollViewIcon", icon);
-    layout.members("UIInstanceReportScrollViewLabel{:02}", values);
 }
 
 Events::EVENT_EXE UIInstanceLogic::onReportShow(Events::EventInfo&) {
@@ -89,13 +70,11 @@ void UIInstanceLogic::showUIInstanceReport() {
     screen->centerToParentWindow();
     report_.teamPage = true;
     refreshUIInstanceReportData();
-    attachScrollBar(report_.scrollBar, screen, screen->track, screen->thumb, screen->members);
+    attachScrollBar({screen->track, screen->thumb}, screen->members);
     screen->setIsClickAndVisible(true, true);
 }
 
 void UIInstanceLogic::hideUIInstanceReport() {
-    if (report_.scrollBar) report_.scrollBar->removeFromParent();
-    report_.scrollBar = nullptr;
     closeScreen(report_.screen);
 }
 
@@ -187,16 +166,16 @@ void UIInstanceLogic::refreshUIInstanceReportData() {
     if (columns) columns->leftContent();
 }
 
-void UIInstanceLogic::onClickButtonCallBack_UIInstanceReportCloseBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIInstanceLogic, UIInstanceReportCloseBtn) {
     hideUIInstanceReport();
 }
 
-void UIInstanceLogic::onClickButtonCallBack_UIInstanceReportMemberBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIInstanceLogic, UIInstanceReportMemberBtn) {
     report_.teamPage = false;
     refreshUIInstanceReportData();
 }
 
-void UIInstanceLogic::onClickButtonCallBack_UIInstanceReportTeamBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIInstanceLogic, UIInstanceReportTeamBtn) {
     report_.teamPage = true;
     refreshUIInstanceReportData();
 }

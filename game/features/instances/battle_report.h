@@ -19,12 +19,18 @@ class UIInstanceReport : public Screen<UIInstanceReport, UIInstanceLogic> {
 public:
     static constexpr const char* kLayout = "20130603/Files/Instance/UIInstanceReport.ccbi";
 
-    engine::Ref<engine::Label> title, desc;
-    engine::Ref<engine::ControlButton> closeBtn, memberBtn, teamBtn;
-    engine::Ref<CustomScrollView> members, team;
-    engine::Ref<engine::NineSliceSprite> track, thumb;
+    Member<engine::Label> title{this, "UIInstanceReportTitle"};
+    Member<engine::Label> desc{this, "UIInstanceReportDescLabel01"};
+    Member<engine::ControlButton> closeBtn{this, "UIInstanceReportCloseBtn"};
+    Member<engine::ControlButton> memberBtn{this, "UIInstanceReportMemberBtn"};
+    Member<engine::ControlButton> teamBtn{this, "UIInstanceReportTeamBtn"};
+    Member<CustomScrollView> members{this, "UIInstanceReportMemberNodeScrollView"};
+    Member<CustomScrollView> team{this, "UIInstanceReportTeamNodeScrollView"};
+    Member<engine::NineSliceSprite> track{this, "UIInstanceReportMemberNodeProgressBarBack"};
+    Member<engine::NineSliceSprite> thumb{this, "UIInstanceReportMemberNodeProgressBar"};
     std::array<engine::Ref<engine::Label>, 8> memberCaptions, teamCaptions, teamValues;
-    engine::Ref<engine::Node> memberNode, teamNode;
+    Member<engine::Node> memberNode{this, "UIInstanceReportMemberNode"};
+    Member<engine::Node> teamNode{this, "UIInstanceReportTeamNode"};
 
     void bind(Binder& layout);
 };
@@ -33,10 +39,9 @@ class UIInstanceReportScrollView : public Screen<UIInstanceReportScrollView, UII
 public:
     static constexpr const char* kLayout = "20130603/Files/Instance/UIInstanceReportScrollView.ccbi";
 
-    engine::Ref<UICharacterClickSliderInstance> icon;
-    std::array<engine::Ref<engine::Label>, 8> values;
+    Member<UICharacterClickSliderInstance> icon{this, "UIInstanceReportScrollViewIcon"};
+    Members<engine::Label, 8> values{this, "UIInstanceReportScrollViewLabel{:02}"};
 
-    void bind(Binder& layout);
 };
 
 namespace BattleReport {

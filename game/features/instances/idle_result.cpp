@@ -57,56 +57,9 @@ int nowSp() {
 
 }  // namespace
 
-void UIInstanceResult::bind(Binder& layout) {
-    using L = UIInstanceLogic;
-    layout.member("UIInstanceResultCloseBtn", closeBtn);
-    layout.member("UIInstanceResultTitle", title);
-    layout.member("UIInstanceResultVictoryEFF", victoryEffect);
-    layout.member("UIInstanceResultVictoryDescLabel01", victoryDesc);
-    layout.members("UIInstanceResultVictoryItemIcon{}", icons);
-    layout.member("UIInstanceResultVictoryGetEXP", expIcon);
-    layout.member("UIInstanceResultVictoryGetGold", goldIcon);
-    layout.member("UIInstanceResultVictoryGetEXPNum", exp);
-    layout.member("UIInstanceResultVictoryGetGoldNum", gold);
-    layout.member("UIInstanceResultVictoryNextBtn", victoryNextBtn);
-    layout.member("UIInstanceResultVictoryTime", time);
-    layout.member("UIInstanceResultVictoryNode", victoryNode);
-    layout.member("UIInstanceResultLoseNextBtn", loseNextBtn);
-    layout.member("UIInstanceResultLoseDescLabel01", loseDesc);
-    layout.members("UIInstanceResultLoseTips{}Btn", tips);
-    layout.member("UIInstanceResultLoseNode", loseNode);
-    layout.member("UIInstanceResultDescLabel01", desc);
-    layout.member("UIInstanceResultProgressBarBack", barTrack);
-    layout.member("UIInstanceResultProgressBar", bar);
-    layout.member("UIInstanceResultVictoryReportBtn", victoryReportBtn);
-    layout.member("UIInstanceResultLoseReportBtn", loseReportBtn);
-    layout.button("onClickUIInstanceResultCloseBtn:", &L::onClickButtonCallBack_UIInstanceResultCloseBtn);
-    layout.button("onClickUIInstanceResultVictoryNextBtn:", &L::onClickButtonCallBack_UIInstanceResultVictoryNextBtn);
-    layout.button("onClickUIInstanceResultLoseNextBtn:", &L::onClickButtonCallBack_UIInstanceResultLoseNextBtn);
-    layout.button("onClickUIInstanceResultLoseTips1Btn:", &L::onClickButtonCallBack_UIInstanceResultLoseTips1Btn);
-    layout.button("onClickUIInstanceResultLoseTips2Btn:", &L::onClickButtonCallBack_UIInstanceResultLoseTips2Btn);
-    layout.button("onClickUIInstanceResultLoseTips3Btn:", &L::onClickButtonCallBack_UIInstanceResultLoseTips3Btn);
-    layout.button("onClickUIInstanceResultLoseTips4Btn:", &L::onClickButtonCallBack_UIInstanceResultLoseTips4Btn);
-    layout.button("onClickUIInstanceResultVictoryReportBtn:",
-                  &L::onClickButtonCallBack_UIInstanceResultVictoryReportBtn);
-    layout.button("onClickUIInstanceResultLoseReportBtn:", &L::onClickButtonCallBack_UIInstanceResultLoseReportBtn);
-}
-
 void UIInstanceResultReport::bind(Binder& layout) {
-    layout.member("UIInstanceResultReportCloseBtn", closeBtn);
-    layout.member("UIInstanceResultReportTitle", title);
-    layout.member("UIInstanceResultReportDescLabel01", desc01);
-    layout.member("UIInstanceResultReportMyPower", myPower);
-    layout.member("UIInstanceResultReportDescLabel02", desc02);
-    layout.member("UIInstanceResultReportMyHurt", myHurt);
     layout.members("UIInstanceResultReportMyMember{:02}", mine);
-    layout.member("UIInstanceResultReportDescLabel03", desc03);
-    layout.member("UIInstanceResultReportEnemyPower", enemyPower);
-    layout.member("UIInstanceResultReportDescLabel04", desc04);
-    layout.member("UIInstanceResultReportEnemyHurt", enemyHurt);
     layout.members("UIInstanceResultReportEnemyMember{:02}", enemies);
-    layout.button("onClickUIInstanceResultReportCloseBtn:",
-                  &UIInstanceLogic::onClickButtonCallBack_UIInstanceResultReportCloseBtn);
 }
 
 Events::EVENT_EXE UIInstanceLogic::onIdleResultShow(Events::EventInfo& info) {
@@ -288,12 +241,12 @@ void UIInstanceLogic::sendIdleChapterJoin(int chapterId) {
     UITipsWaiting::showUI(15);
 }
 
-void UIInstanceLogic::onClickButtonCallBack_UIInstanceResultCloseBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIInstanceLogic, UIInstanceResultCloseBtn) {
     playClose();
     hideUIInstanceResult();
 }
 
-void UIInstanceLogic::onClickButtonCallBack_UIInstanceResultVictoryNextBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIInstanceLogic, UIInstanceResultVictoryNextBtn) {
     DBManager* database = DBManager::getInstance();
     T_CHAPTER chapter;
     chapter.instanceId = bar_.instanceId;
@@ -309,7 +262,7 @@ void UIInstanceLogic::onClickButtonCallBack_UIInstanceResultVictoryNextBtn(engin
     hideUIInstanceResult();
 }
 
-void UIInstanceLogic::onClickButtonCallBack_UIInstanceResultLoseNextBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIInstanceLogic, UIInstanceResultLoseNextBtn) {
     if (nowSp() < instanceCost(bar_.instanceId)) {
         Events::EventInterface::ExecuteCallbackEvent(Events::CE_ENERGY_RECHARGE_DATA_REQUEST);
         return;
@@ -325,29 +278,29 @@ void UIInstanceLogic::idleTip(Events::CallbackEventID tip) {
     Events::EventInterface::ExecuteCallbackEvent(Events::CE_GO_HOME);
 }
 
-void UIInstanceLogic::onClickButtonCallBack_UIInstanceResultLoseTips1Btn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIInstanceLogic, UIInstanceResultLoseTips1Btn) {
     idleTip(Events::CE_LOSE_TIP_MEMBER);
 }
-void UIInstanceLogic::onClickButtonCallBack_UIInstanceResultLoseTips2Btn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIInstanceLogic, UIInstanceResultLoseTips2Btn) {
     idleTip(Events::CE_LOSE_TIP_SKILL);
 }
-void UIInstanceLogic::onClickButtonCallBack_UIInstanceResultLoseTips3Btn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIInstanceLogic, UIInstanceResultLoseTips3Btn) {
     idleTip(Events::CE_LOSE_TIP_EQUIPMENT);
 }
-void UIInstanceLogic::onClickButtonCallBack_UIInstanceResultLoseTips4Btn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIInstanceLogic, UIInstanceResultLoseTips4Btn) {
     idleTip(Events::CE_MEMBER_GROUP_SHOW);
 }
 
-void UIInstanceLogic::onClickButtonCallBack_UIInstanceResultVictoryReportBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIInstanceLogic, UIInstanceResultVictoryReportBtn) {
     result_.countdownPaused = true;
     showUIInstanceResultReport();
 }
 
-void UIInstanceLogic::onClickButtonCallBack_UIInstanceResultLoseReportBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIInstanceLogic, UIInstanceResultLoseReportBtn) {
     showUIInstanceResultReport();
 }
 
-void UIInstanceLogic::onClickButtonCallBack_UIInstanceResultReportCloseBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIInstanceLogic, UIInstanceResultReportCloseBtn) {
     playClose();
     hideUIInstanceResultReport();
 }

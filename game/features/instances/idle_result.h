@@ -18,16 +18,28 @@ public:
     static constexpr const char* kLayout = "20130603/Files/Instance/UIInstanceResult.ccbi";
     static constexpr int kIcons = 5;
 
-    engine::Ref<engine::ControlButton> closeBtn;
-    engine::Ref<engine::Label> title, victoryDesc, exp, gold, time, loseDesc, desc;
-    engine::Ref<engine::Node> victoryEffect, victoryNode, loseNode;
-    std::array<engine::Ref<UIItemClick>, kIcons> icons;
-    engine::Ref<engine::Sprite> expIcon, goldIcon;
-    engine::Ref<engine::ControlButton> victoryNextBtn, loseNextBtn, victoryReportBtn, loseReportBtn;
-    std::array<engine::Ref<engine::ControlButton>, 4> tips;
-    engine::Ref<engine::NineSliceSprite> barTrack, bar;
+    Member<engine::ControlButton> closeBtn{this, "UIInstanceResultCloseBtn"};
+    Member<engine::Label> title{this, "UIInstanceResultTitle"};
+    Member<engine::Label> victoryDesc{this, "UIInstanceResultVictoryDescLabel01"};
+    Member<engine::Label> exp{this, "UIInstanceResultVictoryGetEXPNum"};
+    Member<engine::Label> gold{this, "UIInstanceResultVictoryGetGoldNum"};
+    Member<engine::Label> time{this, "UIInstanceResultVictoryTime"};
+    Member<engine::Label> loseDesc{this, "UIInstanceResultLoseDescLabel01"};
+    Member<engine::Label> desc{this, "UIInstanceResultDescLabel01"};
+    Member<engine::Node> victoryEffect{this, "UIInstanceResultVictoryEFF"};
+    Member<engine::Node> victoryNode{this, "UIInstanceResultVictoryNode"};
+    Member<engine::Node> loseNode{this, "UIInstanceResultLoseNode"};
+    Members<UIItemClick, kIcons> icons{this, "UIInstanceResultVictoryItemIcon{}"};
+    Member<engine::Sprite> expIcon{this, "UIInstanceResultVictoryGetEXP"};
+    Member<engine::Sprite> goldIcon{this, "UIInstanceResultVictoryGetGold"};
+    Member<engine::ControlButton> victoryNextBtn{this, "UIInstanceResultVictoryNextBtn"};
+    Member<engine::ControlButton> loseNextBtn{this, "UIInstanceResultLoseNextBtn"};
+    Member<engine::ControlButton> victoryReportBtn{this, "UIInstanceResultVictoryReportBtn"};
+    Member<engine::ControlButton> loseReportBtn{this, "UIInstanceResultLoseReportBtn"};
+    Members<engine::ControlButton, 4> tips{this, "UIInstanceResultLoseTips{}Btn"};
+    Member<engine::NineSliceSprite> barTrack{this, "UIInstanceResultProgressBarBack"};
+    Member<engine::NineSliceSprite> bar{this, "UIInstanceResultProgressBar"};
 
-    void bind(Binder& layout);
 };
 
 class UIInstanceResultReport : public Screen<UIInstanceResultReport, UIInstanceLogic> {
@@ -35,8 +47,16 @@ public:
     static constexpr const char* kLayout = "20130603/Files/Instance/UIInstanceResultReport.ccbi";
     static constexpr int kSlots = 10;
 
-    engine::Ref<engine::ControlButton> closeBtn;
-    engine::Ref<engine::Label> title, desc01, myPower, desc02, myHurt, desc03, enemyPower, desc04, enemyHurt;
+    Member<engine::ControlButton> closeBtn{this, "UIInstanceResultReportCloseBtn"};
+    Member<engine::Label> title{this, "UIInstanceResultReportTitle"};
+    Member<engine::Label> desc01{this, "UIInstanceResultReportDescLabel01"};
+    Member<engine::Label> myPower{this, "UIInstanceResultReportMyPower"};
+    Member<engine::Label> desc02{this, "UIInstanceResultReportDescLabel02"};
+    Member<engine::Label> myHurt{this, "UIInstanceResultReportMyHurt"};
+    Member<engine::Label> desc03{this, "UIInstanceResultReportDescLabel03"};
+    Member<engine::Label> enemyPower{this, "UIInstanceResultReportEnemyPower"};
+    Member<engine::Label> desc04{this, "UIInstanceResultReportDescLabel04"};
+    Member<engine::Label> enemyHurt{this, "UIInstanceResultReportEnemyHurt"};
     std::array<engine::Ref<UICharacterClickSliderInstance>, kSlots> mine, enemies;
 
     void bind(Binder& layout);

@@ -34,51 +34,17 @@ void setText(engine::Label* label, LanguageID id) {
 }  // namespace
 
 void UIInstanceBar::bind(Binder& layout) {
-    using L = UIInstanceLogic;
-    layout.member("UIInstanceBarTitle", title);
-    layout.member("UIInstanceBarDesc", desc);
-    layout.member("UIInstanceBarForce", force);
-    layout.member("UIInstanceBarDescLabel01", forceLabel);
-    layout.member("UIInstanceBarRewardGoldLabel", gold);
-    layout.member("UIInstanceBarRewardEXPLabel", exp);
-    layout.member("UIInstanceBarDescLabel02", countLabel);
-    layout.member("UIInstanceBarCount", count);
-    layout.member("UIInstanceBarPayInTip", payInTip);
-    layout.member("UIInstanceBarCloseBtn", closeBtn);
-    layout.member("UIInstanceBarNormalBtn", normalBtn);
-    layout.member("UIInstanceBarHardBtn", hardBtn);
-    layout.member("UIInstanceBarBattleBtn", battleBtn);
-    layout.member("UIInstanceBarAutoBtn", autoBtn);
-    layout.member("UIInstanceBarPreviousBtn", previousBtn);
-    layout.member("UIInstanceBarNextBtn", nextBtn);
-    layout.member("UIInstanceBarScrollView3", list);
-    layout.member("UIInstanceBarProgressBarBack", barTrack);
-    layout.member("UIInstanceBarProgressBar", barThumb);
     layout.member("UIInstanceBarGoodOrEvilValueTip", goodOrEvilTip);
     layout.member("UIInstanceBarDescLabel06", enemiesLabel);
-    layout.member("UIInstanceBarScrollView1", enemies);
     layout.member("UIInstanceBarDescLabel07", rewardsLabel);
-    layout.member("UIInstanceBarScrollView2", rewards);
-    layout.member("UIInstanceBarExpIcon", expIcon);
-    layout.member("UIInstanceBarGoldIcon", goldIcon);
     layout.member("UIInstanceBarGoodOrEvilLabel", goodOrEvilLabel);
     layout.member("UIInstanceBarGoodOrEvilNum", goodOrEvilNum);
     layout.member("UIInstanceBarDescLabel03", ticketLabel);
     layout.member("UIInstanceBarItemNum", itemNum);
     layout.member("UIInstanceBarDescLabel08", stockLabel);
     layout.member("UIInstanceBarItemCount", itemCount);
-    layout.members("UIInstanceBarBattle{:02}", battle);
-    layout.member("UIInstanceBarRankingBtn", rankingBtn);
     layout.member("UIInstanceBarDescLabel09", followerExpLabel);
     layout.member("UIInstanceBarFollowerExp", followerExp);
-    layout.button("onClickUIInstanceBarCloseBtn:", &L::onClickButtonCallBack_UIInstanceBarCloseBtn);
-    layout.button("onClickUIInstanceBarNormalBtn:", &L::onClickButtonCallBack_UIInstanceBarNormalBtn);
-    layout.button("onClickUIInstanceBarHardBtn:", &L::onClickButtonCallBack_UIInstanceBarHardBtn);
-    layout.button("onClickUIInstanceBarBattleBtn:", &L::onClickButtonCallBack_UIInstanceBarBattleBtn);
-    layout.button("onClickUIInstanceBarAutoBtn:", &L::onClickButtonCallBack_UIInstanceBarAutoBtn);
-    layout.button("onClickUIInstanceBarPreviousBtn:", &L::onClickButtonCallBack_UIInstanceBarPreviousBtn);
-    layout.button("onClickUIInstanceBarNextBtn:", &L::onClickButtonCallBack_UIInstanceBarNextBtn);
-    layout.button("onClickUIInstanceBarRankingBtn:", &L::onClickButtonCallBack_UIInstanceBarRankingBtn);
 }
 
 void UIInstanceBar::onEnter() {
@@ -101,25 +67,8 @@ void UIInstanceBar::onEnter() {
 }
 
 void UIInstanceBarScrollView::bind(Binder& layout) {
-    layout.member("UIInstanceBarScrollViewNumber", number);
-    layout.member("UIInstanceBarScrollViewName", name);
-    layout.member("UIInstanceBarScrollViewDifficult", difficult);
-    layout.member("UIInstanceBarScrollViewSPCount", spCount);
     layout.members("UIInstanceBarScrollViewStar{}", stars);
     layout.members("UIInstanceBarScrollViewStarBack{}", starBacks);
-    layout.member("UIInstanceBarScrollViewTaskRewardNode", taskRewardNode);
-    layout.member("UIInstanceBarScrollViewTaskRewardNodeText", taskRewardText);
-    layout.members("UIInstanceBarScrollViewTaskRewardNodeIcon{}", taskRewards);
-    layout.member("UIInstanceBarScrollViewSelect", select);
-    layout.member("UIInstanceBarScrollViewSelect2", select2);
-    layout.member("UIInstanceBarScrollViewBtn", button);
-    layout.member("UIInstanceBarScrollEnterLevelNode", enterLevelNode);
-    layout.member("UIInstanceBarScrollViewCount", count);
-    layout.member("UIInstanceBarScrollViewMask", mask);
-    layout.member("UIInstanceBarScrollEnterLevel", enterLevel);
-    layout.member("UIInstanceBarScrollEnterLevelWord", enterLevelWord);
-    layout.button("onClickUIInstanceBarScrollViewBtn:",
-                  &UIInstanceLogic::onClickButtonCallBack_UIInstanceBarScrollViewBtn);
 }
 
 void UIInstanceBarScrollView::onEnter() {
@@ -143,8 +92,6 @@ void UIInstanceBarScrollView::setMaskVisible(bool shown) {
 }
 
 void UIInstanceDifficulty::bind(Binder& layout) {
-    layout.member("UIInstanceDifficultyCloseBtn", closeBtn);
-    layout.member("UIInstanceDifficultyTitle", title);
     for (std::size_t n = 1; n <= levels.size(); ++n) {
         Level& level = levels[n - 1];
         const std::string node = fmt::format("UIInstanceDifficultyNode{}", n);
@@ -154,9 +101,8 @@ void UIInstanceDifficulty::bind(Binder& layout) {
         layout.member(node + "Label", level.label);
         layout.member(node + "Selected", level.selected);
         layout.member(node, level.node);
-        layout.button(fmt::format("onClick{}Btn:", node),
-                      &UIInstanceDifficulty::onClickButtonCallBack_UIInstanceDifficultyNodeBtn);
+        layout.button(fmt::format("onClick{}Btn:", node), &UIInstanceDifficulty::onClickButtonCallBack_UIInstanceDifficultyNodeBtn);
     }
-    layout.button("onClickUIInstanceDifficultyCloseBtn:",
-                  &UIInstanceDifficulty::onClickButtonCallBack_UIInstanceDifficultyCloseBtn);
 }
+
+ON_CLICK(UIInstanceDifficulty, UIInstanceDifficultyCloseBtn) {}

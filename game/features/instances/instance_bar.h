@@ -19,16 +19,33 @@ class UIInstanceBar : public Screen<UIInstanceBar, UIInstanceLogic> {
 public:
     static constexpr const char* kLayout = "20130603/Files/Instance/UIInstanceBar.ccbi";
 
-    engine::Ref<engine::Label> title, desc, force, forceLabel, gold, exp, countLabel, count, payInTip;
+    Member<engine::Label> title{this, "UIInstanceBarTitle"};
+    Member<engine::Label> desc{this, "UIInstanceBarDesc"};
+    Member<engine::Label> force{this, "UIInstanceBarForce"};
+    Member<engine::Label> forceLabel{this, "UIInstanceBarDescLabel01"};
+    Member<engine::Label> gold{this, "UIInstanceBarRewardGoldLabel"};
+    Member<engine::Label> exp{this, "UIInstanceBarRewardEXPLabel"};
+    Member<engine::Label> countLabel{this, "UIInstanceBarDescLabel02"};
+    Member<engine::Label> count{this, "UIInstanceBarCount"};
+    Member<engine::Label> payInTip{this, "UIInstanceBarPayInTip"};
     engine::Ref<engine::Label> goodOrEvilTip, goodOrEvilLabel, goodOrEvilNum, itemNum, itemCount, followerExp,
         followerExpLabel, enemiesLabel, rewardsLabel, ticketLabel, stockLabel;
-    std::array<engine::Ref<engine::Label>, 4> battle;  // goal caption and goal, note caption and note
-    engine::Ref<engine::Sprite> expIcon, goldIcon;
-    engine::Ref<engine::ControlButton> closeBtn, normalBtn, hardBtn;
-    engine::Ref<CustomControlButton> battleBtn, autoBtn, rankingBtn;
-    engine::Ref<CCSpriteButton> previousBtn, nextBtn;
-    engine::Ref<CustomTableView> list, enemies, rewards;
-    engine::Ref<engine::NineSliceSprite> barTrack, barThumb;
+    Members<engine::Label, 4> battle{this, "UIInstanceBarBattle{:02}"};  // goal caption and goal, note caption and note
+    Member<engine::Sprite> expIcon{this, "UIInstanceBarExpIcon"};
+    Member<engine::Sprite> goldIcon{this, "UIInstanceBarGoldIcon"};
+    Member<engine::ControlButton> closeBtn{this, "UIInstanceBarCloseBtn"};
+    Member<engine::ControlButton> normalBtn{this, "UIInstanceBarNormalBtn"};
+    Member<engine::ControlButton> hardBtn{this, "UIInstanceBarHardBtn"};
+    Member<CustomControlButton> battleBtn{this, "UIInstanceBarBattleBtn"};
+    Member<CustomControlButton> autoBtn{this, "UIInstanceBarAutoBtn"};
+    Member<CustomControlButton> rankingBtn{this, "UIInstanceBarRankingBtn"};
+    Member<CCSpriteButton> previousBtn{this, "UIInstanceBarPreviousBtn"};
+    Member<CCSpriteButton> nextBtn{this, "UIInstanceBarNextBtn"};
+    Member<CustomTableView> list{this, "UIInstanceBarScrollView3"};
+    Member<CustomTableView> enemies{this, "UIInstanceBarScrollView1"};
+    Member<CustomTableView> rewards{this, "UIInstanceBarScrollView2"};
+    Member<engine::NineSliceSprite> barTrack{this, "UIInstanceBarProgressBarBack"};
+    Member<engine::NineSliceSprite> barThumb{this, "UIInstanceBarProgressBar"};
 
     void bind(Binder& layout);
     void onEnter() override;
@@ -39,14 +56,22 @@ class UIInstanceBarScrollView : public Screen<UIInstanceBarScrollView, UIInstanc
 public:
     static constexpr const char* kLayout = "20130603/Files/Instance/UIInstanceBarScrollView.ccbi";
 
-    engine::Ref<engine::Label> number, name, difficult, spCount, count, enterLevel, enterLevelWord;
+    Member<engine::Label> number{this, "UIInstanceBarScrollViewNumber"};
+    Member<engine::Label> name{this, "UIInstanceBarScrollViewName"};
+    Member<engine::Label> difficult{this, "UIInstanceBarScrollViewDifficult"};
+    Member<engine::Label> spCount{this, "UIInstanceBarScrollViewSPCount"};
+    Member<engine::Label> count{this, "UIInstanceBarScrollViewCount"};
+    Member<engine::Label> enterLevel{this, "UIInstanceBarScrollEnterLevel"};
+    Member<engine::Label> enterLevelWord{this, "UIInstanceBarScrollEnterLevelWord"};
     std::array<engine::Ref<engine::Sprite>, 3> stars, starBacks;
-    engine::Ref<engine::Node> taskRewardNode;
-    engine::Ref<engine::Label> taskRewardText;
-    std::array<engine::Ref<UIItemClickSlider>, 3> taskRewards;
-    engine::Ref<engine::NineSliceSprite> select, select2, mask;
-    engine::Ref<CustomControlButton> button;
-    engine::Ref<engine::Node> enterLevelNode;
+    Member<engine::Node> taskRewardNode{this, "UIInstanceBarScrollViewTaskRewardNode"};
+    Member<engine::Label> taskRewardText{this, "UIInstanceBarScrollViewTaskRewardNodeText"};
+    Members<UIItemClickSlider, 3> taskRewards{this, "UIInstanceBarScrollViewTaskRewardNodeIcon{}"};
+    Member<engine::NineSliceSprite> select{this, "UIInstanceBarScrollViewSelect"};
+    Member<engine::NineSliceSprite> select2{this, "UIInstanceBarScrollViewSelect2"};
+    Member<engine::NineSliceSprite> mask{this, "UIInstanceBarScrollViewMask"};
+    Member<CustomControlButton> button{this, "UIInstanceBarScrollViewBtn"};
+    Member<engine::Node> enterLevelNode{this, "UIInstanceBarScrollEnterLevelNode"};
 
     void bind(Binder& layout);
     void onEnter() override;
@@ -68,12 +93,12 @@ public:
         engine::Ref<engine::Node> node;
     };
 
-    engine::Ref<CCSpriteButton> closeBtn;
-    engine::Ref<engine::Label> title;
+    Member<CCSpriteButton> closeBtn{this, "UIInstanceDifficultyCloseBtn"};
+    Member<engine::Label> title{this, "UIInstanceDifficultyTitle"};
     std::array<Level, 6> levels;
 
     void bind(Binder& layout);
-    void onClickButtonCallBack_UIInstanceDifficultyCloseBtn(engine::Object*, engine::ControlEvent) {}
+    void onClickButtonCallBack_UIInstanceDifficultyCloseBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIInstanceDifficultyNodeBtn(engine::Object*, engine::ControlEvent) {}
 };
 

@@ -19,6 +19,7 @@
 #include "game/ui/screen/ccb_loader.h"
 #include "game/ui/screen/show_msg.h"
 #include "game/ui/screen/tips.h"
+#include "game/ui/widgets/list_binding.h"
 
 namespace {
 
@@ -191,15 +192,11 @@ void UIInstanceLogic::showUIInstanceBar(int chapterToSelect) {
         bar_.screen = openScreen<UIInstanceBar>(UIInstanceBar::kLayout);
         if (!bar_.screen) return;
         bar_.screen->centerToParentWindow();
-        for (CustomTableView* table :
-             {bar_.screen->list.get(), bar_.screen->enemies.get(), bar_.screen->rewards.get()}) {
-            if (!table) continue;
+        if (CustomTableView* table = bar_.screen->list) {
             table->setDataSource(this);
             table->setTableDelegate(this);
         }
-        for (CustomTableView* table : {bar_.screen->enemies.get(), bar_.screen->rewards.get()}) {
-            if (table) table->setFillOrder(engine::FillOrder::TopDown);
-        }
+        bindEnemiesAndRewards(bar_.screen->enemies, bar_.screen->rewards, bar_.monsterTeamIds, bar_.rewardGoodsIds);
     }
     UIInstanceBar* screen = bar_.screen;
     bar_.part = 0;
@@ -207,7 +204,7 @@ void UIInstanceLogic::showUIInstanceBar(int chapterToSelect) {
     show(screen->normalBtn, isChapterMode());
     show(screen->hardBtn, isChapterMode() && StaticVariable::s_bGuideDayAndEliteTask);
     refreshUIInstanceBarPageBtn();
-    attachScrollBar(bar_.scrollBar, screen, screen->barTrack, screen->barThumb, screen->list);
+    attachScrollBar({screen->barTrack, screen->barThumb}, screen->list);
     screen->setIsClickAndVisible(true, true);
 }
 
@@ -215,7 +212,7 @@ void UIInstanceLogic::showUIInstanceBarForPart(int part) {
     bar_.part = part;
     if (!openScreen(bar_.screen)) return;
     bar_.screen->centerToParentWindow();
-    attachScrollBar(bar_.scrollBar, bar_.screen, bar_.screen->barTrack, bar_.screen->barThumb, bar_.screen->list);
+    attachScrollBar({bar_.screen->barTrack, bar_.screen->barThumb}, bar_.screen->list);
     bar_.screen->setIsClickAndVisible(true, true);
 }
 
@@ -223,8 +220,6 @@ void UIInstanceLogic::hideUIInstanceBar() {
     engine::Scheduler::instance().unschedule(this, kGuideTimer);
     hideUIInstanceResult();
     hideUIInstanceRanking();
-    if (bar_.scrollBar) bar_.scrollBar->removeFromParent();
-    bar_.scrollBar = nullptr;
     closeScreen(bar_.screen);
     bar_.rows.clear();
     bar_.monsterTeamIds.clear();
@@ -312,24 +307,24 @@ void UIInstanceLogic::openSection(int sectionId) {
     UITipsWaiting::showUI(kJoinWaitSeconds);
 }
 
-void UIInstanceLogic::onClickButtonCallBack_UIInstanceBarCloseBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIInstanceLogic, UIInstanceBarCloseBtn) {
     if (CustomAudio* audio = CustomAudio::getInstance()) audio->playMusicEffect(SOUND_CLOSE);
     Events::EventInterface::ExecuteCallbackEvent(Events::CE_CHAPTER_REFRESH);
     hideUIInstanceBar();
 }
 
-void UIInstanceLogic::onClickButtonCallBack_UIInstanceBarNormalBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIInstanceLogic, UIInstanceBarNormalBtn) {
     bar_.difficulty = kNormal;
     refreshUIInstanceBarLeft(0);
 }
 
-void UIInstanceLogic::onClickButtonCallBack_UIInstanceBarHardBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIInstanceLogic, UIInstanceBarHardBtn) {
     bar_.difficulty = kHard;
     refreshUIInstanceBarLeft(0);
 }
 
 // A paid entry asks first, with its price; a free one goes at once.
-void UIInstanceLogic::onClickButtonCallBack_UIInstanceBarBattleBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIInstanceLogic, UIInstanceBarBattleBtn) {
     if (bar_.screen && bar_.screen->payInTip && bar_.screen->payInTip->isVisible()) {
         UITips2::createAndShow(Language::GetText(TEXT_PAID_BATTLE, "%d", bar_.price), this,
                                &UIInstanceLogic::confirmBattle, nullptr, &UIInstanceLogic::oncallback_no);
@@ -346,7 +341,7 @@ void UIInstanceLogic::confirmBattle(engine::Object*) {
     }
 }
 
-void UIInstanceLogic::onClickButtonCallBack_UIInstanceBarAutoBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIInstanceLogic, UIInstanceBarAutoBtn) {
     if (bar_.screen && bar_.screen->payInTip && bar_.screen->payInTip->isVisible()) {
         UITips2::createAndShow(Language::GetText(TEXT_PAID_SWEEP, "%d", bar_.price), this,
                                &UIInstanceLogic::confirmSweep, nullptr, &UIInstanceLogic::oncallback_no);
@@ -360,7 +355,7 @@ void UIInstanceLogic::confirmSweep(engine::Object*) {
     sendInstanceSweep();
 }
 
-void UIInstanceLogic::onClickButtonCallBack_UIInstanceBarPreviousBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIInstanceLogic, UIInstanceBarPreviousBtn) {
     DBManager* database = DBManager::getInstance();
     if (!database) return;
     T_SECTION previous;
@@ -369,7 +364,7 @@ void UIInstanceLogic::onClickButtonCallBack_UIInstanceBarPreviousBtn(engine::Obj
     if (previous.sectionId > 0) openSection(previous.sectionId);
 }
 
-void UIInstanceLogic::onClickButtonCallBack_UIInstanceBarNextBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIInstanceLogic, UIInstanceBarNextBtn) {
     const auto section = sectionRow(bar_.sectionId);
     const auto next = section ? sectionRow(section->nextSectionId) : std::nullopt;
     if (!next) return;
@@ -381,7 +376,7 @@ void UIInstanceLogic::onClickButtonCallBack_UIInstanceBarNextBtn(engine::Object*
     openSection(next->sectionId);
 }
 
-void UIInstanceLogic::onClickButtonCallBack_UIInstanceBarScrollViewBtn(engine::Object* sender, engine::ControlEvent) {
+ON_CLICK(UIInstanceLogic, UIInstanceBarScrollViewBtn) {
     auto* node = dynamic_cast<engine::Node*>(sender);
     if (!node || node->tag() <= 0) return;
     bar_.instanceId = node->tag();
@@ -390,7 +385,7 @@ void UIInstanceLogic::onClickButtonCallBack_UIInstanceBarScrollViewBtn(engine::O
     refreshUIInstanceBar();
 }
 
-void UIInstanceLogic::onClickButtonCallBack_UIInstanceBarRankingBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIInstanceLogic, UIInstanceBarRankingBtn) {
     if (bar_.instanceId == 0) return;
     sendInstanceCompeteSpeed(isChapterMode() ? kSceneChapter : kSceneInstance, bar_.instanceId);
 }

@@ -83,13 +83,11 @@ void UIInstanceLogic::refreshUIInstanceBarLeft(int chapterToSelect) {
 }
 
 unsigned UIInstanceLogic::numberOfCellsInTableView(engine::TableView& view) {
-    if (const auto tower = towerCellCount(view)) return *tower;
     if (dialog_.screen && &view == dialog_.screen->list.get()) return static_cast<unsigned>(std::max(dialog_.line, 0));
     return bar_.screen && &view == bar_.screen->list.get() ? static_cast<unsigned>(bar_.rows.size()) : 0;
 }
 
 engine::Size UIInstanceLogic::tableCellSizeForIndex(engine::TableView& view, unsigned) {
-    if (const auto tower = towerCellSize(view)) return *tower;
     if (dialog_.screen && &view == dialog_.screen->list.get()) {
         return {view.viewSize().width, view.viewSize().height / kDialogBubblesInView};
     }
@@ -99,7 +97,6 @@ engine::Size UIInstanceLogic::tableCellSizeForIndex(engine::TableView& view, uns
 }
 
 engine::TableViewCell* UIInstanceLogic::tableCellAtIndex(engine::TableView& view, unsigned index) {
-    if (engine::TableViewCell* tower = towerCellAtIndex(view, index)) return tower;
     if (dialog_.screen && &view == dialog_.screen->list.get()) return dialogCellAtIndex(view, index);
     auto* cell = dynamic_cast<UIInstanceBarScrollViewCell*>(view.dequeueCell());
     if (!cell) {

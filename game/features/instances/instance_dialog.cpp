@@ -5,11 +5,7 @@
 #include "game/features/instances/instance_logic.h"
 
 void UIInstanceDialog::bind(Binder& layout) {
-    layout.member("UIInstanceDialogScrollView", list);
-    layout.member("UIInstanceDialogNextBtn", nextBtn);
-    layout.member("UIInstanceDialogSkipBtn", skipBtn);
     layout.button("onClickUIInstanceDialogNextBtn:", &UIInstanceLogic::onClickButtonCallBack_UIInstanceDialogNextBtn);
-    layout.button("onClickUIInstanceDialogSkipBtn:", &UIInstanceLogic::onClickButtonCallBack_UIInstanceDialogSkipBtn);
 }
 
 const char* UIInstanceDialogBubble::layoutFor(int side) {
@@ -40,31 +36,3 @@ void UIInstanceDialogBubble::fill(const std::string& speaker, const std::string&
     text->setPosition(back2->position().x + kTextInset, text->position().y);
 }
 
-void UIStartDialog::bind(Binder& layout) {
-    using L = UIInstanceLogic;
-    layout.member("UIStartDialogName1", name1);
-    layout.member("UIStartDialogNPC1Shadow", npc1Shadow);
-    layout.member("UIStartDialogNPC1Icon", npc1Icon);
-    layout.member("UIStartDialogNPC1Selected", npc1Selected);
-    layout.member("UIStartDialogName2", name2);
-    layout.member("UIStartDialogNPC2Shadow", npc2Shadow);
-    layout.member("UIStartDialogNPC2Icon", npc2Icon);
-    layout.member("UIStartDialogNPC2Selected", npc2Selected);
-    layout.member("UIStartDialogText", text);
-    layout.member("UIStartDialogNextBtn", nextBtn);
-    layout.member("UIStartDialogSkipBtn", skipBtn);
-    layout.member("UIStartDialogNode", node);
-    layout.button("onClickUIStartDialogNextBtn:", &L::onClickButtonCallBack_UIStartDialogNextBtn);
-    layout.button("onClickUIStartDialogSkipBtn:", &L::onClickButtonCallBack_UIStartDialogSkipBtn);
-}
-
-void UIInstanceDialogGuide::bind(Binder& layout) {
-    layout.members("UIInstanceDialogGuideDescLabel{:02}", descs);
-    layout.member("UIInstanceDialogGuideLeaderDefence", leaderDefence);
-    layout.member("UIInstanceDialogGuideLeaderAssitant", leaderAssitant);
-    layout.member("UIInstanceDialogGuideLeaderAttack", leaderAttack);
-    layout.member("UIInstanceDialogGuideLeaderHeal", leaderHeal);
-    layout.member("UIInstanceDialogGuideCloseBtn", closeBtn);
-    layout.button("onClickUIInstanceDialogGuideCloseBtn:",
-                  &UIInstanceLogic::onClickButtonCallBack_UIInstanceDialogGuideCloseBtn);
-}

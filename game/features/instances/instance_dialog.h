@@ -21,8 +21,9 @@ class UIInstanceDialog : public Screen<UIInstanceDialog, UIInstanceLogic> {
 public:
     static constexpr const char* kLayout = "20130603/Files/Instance/UIInstanceDialog.ccbi";
 
-    engine::Ref<CustomTableView> list;
-    engine::Ref<CustomControlButton> nextBtn, skipBtn;
+    Member<CustomTableView> list{this, "UIInstanceDialogScrollView"};
+    Member<CustomControlButton> nextBtn{this, "UIInstanceDialogNextBtn"};
+    Member<CustomControlButton> skipBtn{this, "UIInstanceDialogSkipBtn"};
 
     void bind(Binder& layout);
 };
@@ -84,13 +85,19 @@ class UIStartDialog : public Screen<UIStartDialog, UIInstanceLogic> {
 public:
     static constexpr const char* kLayout = "20130603/Files/Instance/UIStartDialog.ccbi";
 
-    engine::Ref<engine::Label> name1, name2, text;
-    engine::Ref<engine::Sprite> npc1Icon, npc2Icon;
-    engine::Ref<engine::NineSliceSprite> npc1Shadow, npc1Selected, npc2Shadow, npc2Selected;
-    engine::Ref<CustomControlButton> nextBtn, skipBtn;
-    engine::Ref<engine::Node> node;
+    Member<engine::Label> name1{this, "UIStartDialogName1"};
+    Member<engine::Label> name2{this, "UIStartDialogName2"};
+    Member<engine::Label> text{this, "UIStartDialogText"};
+    Member<engine::Sprite> npc1Icon{this, "UIStartDialogNPC1Icon"};
+    Member<engine::Sprite> npc2Icon{this, "UIStartDialogNPC2Icon"};
+    Member<engine::NineSliceSprite> npc1Shadow{this, "UIStartDialogNPC1Shadow"};
+    Member<engine::NineSliceSprite> npc1Selected{this, "UIStartDialogNPC1Selected"};
+    Member<engine::NineSliceSprite> npc2Shadow{this, "UIStartDialogNPC2Shadow"};
+    Member<engine::NineSliceSprite> npc2Selected{this, "UIStartDialogNPC2Selected"};
+    Member<CustomControlButton> nextBtn{this, "UIStartDialogNextBtn"};
+    Member<CustomControlButton> skipBtn{this, "UIStartDialogSkipBtn"};
+    Member<engine::Node> node{this, "UIStartDialogNode"};
 
-    void bind(Binder& layout);
 };
 
 // The first instance's lesson: what the leading hero's role does; one of the four role pictures is shown.
@@ -98,9 +105,11 @@ class UIInstanceDialogGuide : public Screen<UIInstanceDialogGuide, UIInstanceLog
 public:
     static constexpr const char* kLayout = "20130603/Files/Instance/UIInstanceDialogGuide.ccbi";
 
-    std::array<engine::Ref<engine::Label>, 4> descs;
-    engine::Ref<engine::Sprite> leaderDefence, leaderAssitant, leaderAttack, leaderHeal;
-    engine::Ref<engine::ControlButton> closeBtn;
+    Members<engine::Label, 4> descs{this, "UIInstanceDialogGuideDescLabel{:02}"};
+    Member<engine::Sprite> leaderDefence{this, "UIInstanceDialogGuideLeaderDefence"};
+    Member<engine::Sprite> leaderAssitant{this, "UIInstanceDialogGuideLeaderAssitant"};
+    Member<engine::Sprite> leaderAttack{this, "UIInstanceDialogGuideLeaderAttack"};
+    Member<engine::Sprite> leaderHeal{this, "UIInstanceDialogGuideLeaderHeal"};
+    Member<engine::ControlButton> closeBtn{this, "UIInstanceDialogGuideCloseBtn"};
 
-    void bind(Binder& layout);
 };

@@ -166,8 +166,8 @@ public:
     void onClickButtonCallBack_UITowerScrollViewNode1Btn1(engine::Object* sender, engine::ControlEvent);
     void onClickButtonCallBack_UITowerBarCloseBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UITowerBarBattleBtn(engine::Object*, engine::ControlEvent);
-    void onClickButtonCallBack_UITowerBarPreviousBtn(engine::Object*, engine::ControlEvent) {}
-    void onClickButtonCallBack_UITowerBarNextBtn(engine::Object*, engine::ControlEvent) {}
+    void onClickButtonCallBack_UITowerBarPreviousBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UITowerBarNextBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UITowerRankingCloseBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UITowerRankingNormalBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UITowerRankingHardBtn(engine::Object*, engine::ControlEvent);
@@ -247,8 +247,8 @@ public:
     static bool getInsanceIsOpen(const T_INSTANCE& instance);
     void callBackUIInstanceSelect(engine::Object*) {}
     void onClickButtonCallBack_UIInstanceCloseBtn(engine::Object*, engine::ControlEvent);
-    void onClickButtonCallBack_UIInstancePreviousBtn(engine::Object*, engine::ControlEvent) {}
-    void onClickButtonCallBack_UIInstanceNextBtn(engine::Object*, engine::ControlEvent) {}
+    void onClickButtonCallBack_UIInstancePreviousBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIInstanceNextBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIInstanceHeroBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIInstanceItemBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIInstanceActivityBtn(engine::Object*, engine::ControlEvent);
@@ -342,7 +342,6 @@ public:
 private:
     struct SelectState {
         engine::Ref<UIInstance> screen;
-        engine::Ref<CustomScrollBar> scrollBar;
         std::map<int, RefList<InstanceDataTypeItem>> lists;  // by tab
         int tab = 0;
         RefList<UIInstanceSelect> cards;
@@ -364,7 +363,6 @@ private:
 
     struct BarState {
         engine::Ref<UIInstanceBar> screen;
-        engine::Ref<CustomScrollBar> scrollBar;
         int sectionId = 0;    // chapter mode: a section; instance mode: an instance type
         int instanceId = 0;   // the chosen row
         int mode = 0;         // 0 instance mode, else the plot of the section (301, 302)
@@ -428,7 +426,6 @@ private:
         engine::Ref<UITowerBar> bar;
         engine::Ref<UITowerRanking> ranking;
         engine::Ref<UITowerReward> reward;
-        engine::Ref<CustomScrollBar> barScroll, rankingScroll, rewardScroll;
         engine::Ref<BabelData> babel;
         engine::Ref<BabelRankingData> rankingData;
         int difficulty = kNormal;
@@ -442,7 +439,6 @@ private:
 
     struct SpeedState {
         engine::Ref<UIInstanceRanking> screen;
-        engine::Ref<CustomScrollBar> scrollBar;
         engine::Ref<InstanceSpeedData> data;
     };
 
@@ -453,13 +449,12 @@ private:
     void fillTowerRankingRow(UITowerRankingScrollView* row, unsigned index);
     void fillTowerRewardRow(UITowerRewardScrollView* row, unsigned index);
     const std::vector<BabelData::Floor>* towerFloors(int difficulty) const;
-    // The enemy teams or reward goods a table of the bar or the tower bar lists, or null for another table.
-    const std::vector<int>* enemyList(engine::TableView& view) const;
-    const std::vector<int>* rewardList(engine::TableView& view) const;
-    // The cells of the tower's lists and of the enemy and reward lists, or null for a table that is none of them.
-    engine::TableViewCell* towerCellAtIndex(engine::TableView& view, unsigned index);
-    std::optional<unsigned> towerCellCount(engine::TableView& view) const;
-    std::optional<engine::Size> towerCellSize(engine::TableView& view) const;
+    unsigned towerPageCount() const;
+    unsigned towerRewardRowCount() const;
+    static constexpr int kTowerRowsInView = 5;
+    // The enemy teams and reward goods of the bar and of the tower's floor panel, six icons to a view.
+    void bindEnemiesAndRewards(CustomTableView* enemies, CustomTableView* rewards, const std::vector<int>& teams,
+                               const std::vector<int>& goods);
 
     struct IdleState {
         engine::Ref<UIInstanceResult> screen;
@@ -471,7 +466,6 @@ private:
 
     struct ReportState {
         engine::Ref<UIInstanceReport> screen;
-        engine::Ref<CustomScrollBar> scrollBar;
         bool teamPage = true;
     };
 

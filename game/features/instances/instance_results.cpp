@@ -41,53 +41,12 @@ std::string clockText(int seconds) {
 }
 
 void UIInstanceVictoryNew::bind(Binder& layout) {
-    using L = UIInstanceLogic;
-    layout.member("UIInstanceVictoryNewAni1", animation);
-    layout.members("UIInstanceVictoryNewStar{}", stars);
-    layout.member("UIInstanceVictoryNewDescLabel", desc);
-    layout.member("UIInstanceVictoryNewGetEXP", expIcon);
-    layout.member("UIInstanceVictoryNewGetGold", goldIcon);
-    layout.member("UIInstanceVictoryNewTip", tip);
-    layout.member("UIInstanceVictoryNewDescLabel02", bestCaption);
-    layout.member("UIInstanceVictoryNewDescLabel03", nowCaption);
-    layout.member("UIInstanceVictoryNewArenaNodeItemIcon1", arenaItem);
-    layout.member("UIInstanceVictoryNewArenaNodeGetPointsNum", arenaGained);
-    layout.member("UIInstanceVictoryNewArenaNodePointsCountNum", arenaTotal);
-    layout.member("UIInstanceVictoryNewArenaNodeCount", arenaCount);
     layout.members("UIInstanceVictoryNewAvatar{}", avatars);
-    layout.member("UIInstanceVictoryNewTimeNode", timeNode);
-    layout.member("UIInstanceVictoryNewNormalNode", normalNode);
-    layout.member("UIInstanceVictoryNewArenaNode", arenaNode);
-    layout.member("UIInstanceVictoryNewNowTime", nowTime);
-    layout.member("UIInstanceVictoryNewBestTime", bestTime);
-    layout.member("UIInstanceVictoryNewGetGoldNum", gold);
-    layout.member("UIInstanceVictoryNewGetEXPNum", exp);
-    layout.member("UIInstanceVictoryNewTime", countdown);
-    layout.members("UIInstanceVictoryNewItemIcon{}", icons);
-    layout.member("UIInstanceVictoryNewBtn", closeBtn);
-    layout.member("UIInstanceVictoryNewNextBtn", nextBtn);
-    layout.member("UIInstanceVictoryNewBackBtn", backBtn);
-    layout.member("UIInstanceVictoryNewReportBtn", reportBtn);
-    layout.button("onClickUIInstanceVictoryNewBtn:", &L::onClickButtonCallBack_UIInstanceVictoryNewBtn);
-    layout.button("onClickUIInstanceVictoryNewNextBtn:", &L::onClickButtonCallBack_UIInstanceVictoryNewNextBtn);
-    layout.button("onClickUIInstanceVictoryNewBackBtn:", &L::onClickButtonCallBack_UIInstanceVictoryNewBackBtn);
-    layout.button("onClickUIInstanceVictoryNewReportBtn:", &L::onClickButtonCallBack_UIInstanceVictoryNewReportBtn);
 }
 
 void UIInstanceLoseNew::bind(Binder& layout) {
     using L = UIInstanceLogic;
-    layout.member("UIInstanceLoseBtnNode", btnNode);
-    layout.member("UIInstanceLoseArenaNodePointsNum", arenaPoints);
-    layout.member("UIInstanceLoseArenaNodePointsCountNum", arenaTotal);
-    layout.member("UIInstanceLoseArenaNodeTip", arenaTip);
-    layout.member("UIInstanceLoseTip2Label", tip2);
-    layout.member("UIInstanceLoseTip", tip);
     layout.members("UIInstanceLoseNewAvatar{}", avatars);
-    layout.member("UIInstanceLoseArenaNode", arenaNode);
-    layout.member("UIInstanceLoseNewBtn", townBtn);
-    layout.member("UIInstanceLoseNewReportBtn", reportBtn);
-    layout.members("UIInstanceLoseTips{}Btn", tips);
-    layout.button("onClickUIInstanceLoseNewBtn:", &L::onClickButtonCallBack_UIInstanceLoseNewBtn);
     // The layout's selector says New twice; it is matched as it stands.
     layout.button("onClickUIInstanceLoseNewNewReportBtn:", &L::onClickButtonCallBack_UIInstanceLoseNewReportBtn);
     bindLoseTips(layout);

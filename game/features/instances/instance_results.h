@@ -21,16 +21,32 @@ public:
     static constexpr const char* kLayout = "20130603/Files/Instance/UIInstanceVictoryNew.ccbi";
     static constexpr int kIcons = 10;
 
-    std::array<engine::Ref<engine::Sprite>, 3> stars;
-    engine::Ref<engine::Node> animation, timeNode, normalNode, arenaNode;
-    engine::Ref<engine::Label> desc, nowCaption, nowTime, bestCaption, bestTime, gold, exp, countdown, tip;
-    engine::Ref<engine::Sprite> expIcon, goldIcon;
-    std::array<engine::Ref<UIItemClick>, kIcons> icons;
-    engine::Ref<UIItemClick> arenaItem;
-    engine::Ref<engine::Label> arenaGained, arenaTotal, arenaCount;
+    Members<engine::Sprite, 3> stars{this, "UIInstanceVictoryNewStar{}"};
+    Member<engine::Node> animation{this, "UIInstanceVictoryNewAni1"};
+    Member<engine::Node> timeNode{this, "UIInstanceVictoryNewTimeNode"};
+    Member<engine::Node> normalNode{this, "UIInstanceVictoryNewNormalNode"};
+    Member<engine::Node> arenaNode{this, "UIInstanceVictoryNewArenaNode"};
+    Member<engine::Label> desc{this, "UIInstanceVictoryNewDescLabel"};
+    Member<engine::Label> nowCaption{this, "UIInstanceVictoryNewDescLabel03"};
+    Member<engine::Label> nowTime{this, "UIInstanceVictoryNewNowTime"};
+    Member<engine::Label> bestCaption{this, "UIInstanceVictoryNewDescLabel02"};
+    Member<engine::Label> bestTime{this, "UIInstanceVictoryNewBestTime"};
+    Member<engine::Label> gold{this, "UIInstanceVictoryNewGetGoldNum"};
+    Member<engine::Label> exp{this, "UIInstanceVictoryNewGetEXPNum"};
+    Member<engine::Label> countdown{this, "UIInstanceVictoryNewTime"};
+    Member<engine::Label> tip{this, "UIInstanceVictoryNewTip"};
+    Member<engine::Sprite> expIcon{this, "UIInstanceVictoryNewGetEXP"};
+    Member<engine::Sprite> goldIcon{this, "UIInstanceVictoryNewGetGold"};
+    Members<UIItemClick, kIcons> icons{this, "UIInstanceVictoryNewItemIcon{}"};
+    Member<UIItemClick> arenaItem{this, "UIInstanceVictoryNewArenaNodeItemIcon1"};
+    Member<engine::Label> arenaGained{this, "UIInstanceVictoryNewArenaNodeGetPointsNum"};
+    Member<engine::Label> arenaTotal{this, "UIInstanceVictoryNewArenaNodePointsCountNum"};
+    Member<engine::Label> arenaCount{this, "UIInstanceVictoryNewArenaNodeCount"};
     TeamAvatars avatars;
-    engine::Ref<engine::ControlButton> closeBtn;
-    engine::Ref<CustomControlButton> nextBtn, backBtn, reportBtn;
+    Member<engine::ControlButton> closeBtn{this, "UIInstanceVictoryNewBtn"};
+    Member<CustomControlButton> nextBtn{this, "UIInstanceVictoryNewNextBtn"};
+    Member<CustomControlButton> backBtn{this, "UIInstanceVictoryNewBackBtn"};
+    Member<CustomControlButton> reportBtn{this, "UIInstanceVictoryNewReportBtn"};
 
     void bind(Binder& layout);
     void onEnter() override;
@@ -41,10 +57,16 @@ public:
     static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Instance/UIInstanceLoseNew.ccbi";
 
-    engine::Ref<engine::Node> btnNode, arenaNode;
-    engine::Ref<engine::Label> arenaPoints, arenaTotal, arenaTip, tip2, tip;
-    engine::Ref<CustomControlButton> townBtn, reportBtn;
-    std::array<engine::Ref<CustomControlButton>, 4> tips;
+    Member<engine::Node> btnNode{this, "UIInstanceLoseBtnNode"};
+    Member<engine::Node> arenaNode{this, "UIInstanceLoseArenaNode"};
+    Member<engine::Label> arenaPoints{this, "UIInstanceLoseArenaNodePointsNum"};
+    Member<engine::Label> arenaTotal{this, "UIInstanceLoseArenaNodePointsCountNum"};
+    Member<engine::Label> arenaTip{this, "UIInstanceLoseArenaNodeTip"};
+    Member<engine::Label> tip2{this, "UIInstanceLoseTip2Label"};
+    Member<engine::Label> tip{this, "UIInstanceLoseTip"};
+    Member<CustomControlButton> townBtn{this, "UIInstanceLoseNewBtn"};
+    Member<CustomControlButton> reportBtn{this, "UIInstanceLoseNewReportBtn"};
+    Members<CustomControlButton, 4> tips{this, "UIInstanceLoseTips{}Btn"};
     TeamAvatars avatars;
 
     void bind(Binder& layout);

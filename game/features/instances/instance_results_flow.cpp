@@ -420,12 +420,12 @@ void UIInstanceLogic::hideUIInstanceLose() {
     closeScreen(result_.lose);
 }
 
-void UIInstanceLogic::onClickButtonCallBack_UIInstanceVictoryNewBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIInstanceLogic, UIInstanceVictoryNewBtn) {
     hideUIInstanceVictory();
     goHome();
 }
 
-void UIInstanceLogic::onClickButtonCallBack_UIInstanceVictoryNewBackBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIInstanceLogic, UIInstanceVictoryNewBackBtn) {
     hideUIInstanceVictory();
     goHome();
     if (!DataManager::getInstance()->getGuideState(kGuideBackToTown)) {
@@ -439,7 +439,7 @@ void UIInstanceLogic::onClickButtonCallBack_UIInstanceVictoryNewBackBtn(engine::
 
 // The stamina asked is the chapter's full cost, before any discount. A treasure room not yet cleared that is stronger
 // than the team is entered only once the player confirms.
-void UIInstanceLogic::onClickButtonCallBack_UIInstanceVictoryNewNextBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIInstanceLogic, UIInstanceVictoryNewNextBtn) {
     DataManager* data = DataManager::getInstance();
     const PlayerData* player = data->getPlayerData(true);
     if (!player || player->getNowSp() < result_.nextSpCost) {
@@ -480,11 +480,11 @@ void UIInstanceLogic::victoryNextInstance(bool keepScreen) {
     if (!keepScreen) hideUIInstanceVictory();
 }
 
-void UIInstanceLogic::onClickButtonCallBack_UIInstanceVictoryNewReportBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIInstanceLogic, UIInstanceVictoryNewReportBtn) {
     showUIInstanceReport();
 }
 
-void UIInstanceLogic::onClickButtonCallBack_UIInstanceLoseNewBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIInstanceLogic, UIInstanceLoseNewBtn) {
     if (result_.lose && result_.lose->btnNode && !result_.lose->btnNode->isVisible()) {
         show(result_.lose->btnNode, true);
         show(result_.lose->arenaNode, false);

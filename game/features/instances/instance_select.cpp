@@ -10,25 +10,9 @@ enum : LanguageID { TEXT_HEROES = 910949, TEXT_ITEMS = 910950, TEXT_ACTIVITIES =
 
 }  // namespace
 
-void UIInstance::bind(Binder& layout) {
-    using L = UIInstanceLogic;
-    layout.member("UIInstanceName", name);
-    layout.member("UIInstanceCloseBtn", closeBtn);
-    layout.member("UIInstancePreviousBtn", previousBtn);
-    layout.member("UIInstanceNextBtn", nextBtn);
-    layout.member("UIInstanceSelectScrollView", list);
-    layout.member("UIInstanceProgressBarBack", track);
-    layout.member("UIInstanceProgressBar", thumb);
-    layout.member("UIInstanceItemBtn", itemBtn);
-    layout.member("UIInstanceActivityBtn", activityBtn);
-    layout.member("UIInstanceHeroBtn", heroBtn);
-    layout.button("onClickUIInstanceCloseBtn:", &L::onClickButtonCallBack_UIInstanceCloseBtn);
-    layout.button("onClickUIInstancePreviousBtn:", &L::onClickButtonCallBack_UIInstancePreviousBtn);
-    layout.button("onClickUIInstanceNextBtn:", &L::onClickButtonCallBack_UIInstanceNextBtn);
-    layout.button("onClickUIInstanceHeroBtn:", &L::onClickButtonCallBack_UIInstanceHeroBtn);
-    layout.button("onClickUIInstanceItemBtn:", &L::onClickButtonCallBack_UIInstanceItemBtn);
-    layout.button("onClickUIInstanceActivityBtn:", &L::onClickButtonCallBack_UIInstanceActivityBtn);
-}
+ON_CLICK(UIInstanceLogic, UIInstancePreviousBtn) {}
+
+ON_CLICK(UIInstanceLogic, UIInstanceNextBtn) {}
 
 void UIInstance::setUILogic(engine::Object* logic) {
     if (logic) Screen::setUILogic(logic);

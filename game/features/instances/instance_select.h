@@ -16,13 +16,17 @@ class UIInstance : public Screen<UIInstance, UIInstanceLogic> {
 public:
     static constexpr const char* kLayout = "20130603/Files/Instance/UIInstance.ccbi";
 
-    engine::Ref<engine::Label> name;
-    engine::Ref<engine::ControlButton> closeBtn;
-    engine::Ref<CCSpriteButton> previousBtn, nextBtn, itemBtn, activityBtn, heroBtn;
-    engine::Ref<CustomScrollView> list;
-    engine::Ref<engine::NineSliceSprite> track, thumb;
+    Member<engine::Label> name{this, "UIInstanceName"};
+    Member<engine::ControlButton> closeBtn{this, "UIInstanceCloseBtn"};
+    Member<CCSpriteButton> previousBtn{this, "UIInstancePreviousBtn"};
+    Member<CCSpriteButton> nextBtn{this, "UIInstanceNextBtn"};
+    Member<CCSpriteButton> itemBtn{this, "UIInstanceItemBtn"};
+    Member<CCSpriteButton> activityBtn{this, "UIInstanceActivityBtn"};
+    Member<CCSpriteButton> heroBtn{this, "UIInstanceHeroBtn"};
+    Member<CustomScrollView> list{this, "UIInstanceSelectScrollView"};
+    Member<engine::NineSliceSprite> track{this, "UIInstanceProgressBarBack"};
+    Member<engine::NineSliceSprite> thumb{this, "UIInstanceProgressBar"};
 
-    void bind(Binder& layout);
     // Also titles the tabs, even when the controller is null.
     void setUILogic(engine::Object* logic) override;
 };

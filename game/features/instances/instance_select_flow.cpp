@@ -10,6 +10,7 @@
 #include "game/protocol/net_io.h"
 #include "game/ui/media/custom_audio.h"
 #include "game/ui/screen/ccb_loader.h"
+#include "game/ui/widgets/list_binding.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ void UIInstanceLogic::showUIInstance() {
     if (!openScreen(select_.screen)) return;
     UIInstance* screen = select_.screen;
     screen->centerToParentWindow();
-    attachScrollBar(select_.scrollBar, screen, screen->track, screen->thumb, screen->list);
+    attachScrollBar({screen->track, screen->thumb}, screen->list);
     initUIInstance();
     sendInstanceInfo();
     refreshInstanceData();
@@ -137,8 +138,6 @@ void UIInstanceLogic::hideUIInstance() {
         if (card) card->removeFromParent();
     }
     select_.cards.clear();
-    if (select_.scrollBar) select_.scrollBar->removeFromParent();
-    select_.scrollBar = nullptr;
     closeScreen(select_.screen);
 }
 
@@ -149,22 +148,22 @@ bool UIInstanceLogic::getInsanceIsOpen(const T_INSTANCE& instance) {
            (instance.maxGrade <= 0 || level <= instance.maxGrade);
 }
 
-void UIInstanceLogic::onClickButtonCallBack_UIInstanceCloseBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIInstanceLogic, UIInstanceCloseBtn) {
     if (CustomAudio* audio = CustomAudio::getInstance()) audio->playMusicEffect(SOUND_CLOSE);
     hideUIInstance();
 }
 
-void UIInstanceLogic::onClickButtonCallBack_UIInstanceHeroBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIInstanceLogic, UIInstanceHeroBtn) {
     select_.tab = kTabHeroes;
     refreshInstanceData();
 }
 
-void UIInstanceLogic::onClickButtonCallBack_UIInstanceItemBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIInstanceLogic, UIInstanceItemBtn) {
     select_.tab = kTabItems;
     refreshInstanceData();
 }
 
-void UIInstanceLogic::onClickButtonCallBack_UIInstanceActivityBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIInstanceLogic, UIInstanceActivityBtn) {
     select_.tab = kTabActivities;
     refreshInstanceData();
 }

@@ -20,6 +20,7 @@
 #include "game/ui/icons/item_icons.h"
 #include "game/ui/screen/ccb_loader.h"
 #include "game/ui/screen/tips.h"
+#include "game/ui/widgets/list_binding.h"
 #include "game/world/combat/fight_manager.h"
 #include "game/world/figures/player.h"
 
@@ -190,7 +191,7 @@ void UIOrnamentBarLogic::showUIOrnament(const std::vector<engine::Ref<InstanceDa
         view->topContent();
         view->setHideEvent(true);
     }
-    attachScrollBar(listScroll_, list_, list_->track, list_->thumb, list_->list);
+    attachScrollBar({list_->track, list_->thumb}, list_->list);
     list_->setIsClickAndVisible(true, true);
 }
 
@@ -214,8 +215,6 @@ void UIOrnamentBarLogic::buildCard(const InstanceDataTypeItem& entry, int index,
 }
 
 void UIOrnamentBarLogic::hideUIOrnament() {
-    if (listScroll_) listScroll_->removeFromParent();
-    listScroll_ = nullptr;
     closeScreen(list_);
 }
 
@@ -252,7 +251,7 @@ void UIOrnamentBarLogic::showUIOrnamentBar() {
         table->setTableDelegate(this);
         table->setFillOrder(engine::FillOrder::TopDown);
     }
-    attachScrollBar(barScroll_, bar_, bar_->track, bar_->thumb, bar_->instances);
+    attachScrollBar({bar_->track, bar_->thumb}, bar_->instances);
     selectedRow_ = nullptr;
     selectedLeftItem(1);
     refreshOrnamentBar();
@@ -265,8 +264,6 @@ void UIOrnamentBarLogic::refreshOrnamentBar() {
 
 void UIOrnamentBarLogic::hideUIOrnamentBar() {
     Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_RANKING_HIDE);
-    if (barScroll_) barScroll_->removeFromParent();
-    barScroll_ = nullptr;
     selectedRow_ = nullptr;
     closeScreen(bar_);
 }
@@ -320,11 +317,11 @@ void UIOrnamentBarLogic::selectedLeftItem(UIOrnamentBarScrollView* row) {
     selectedLeftItem(row->tag() + 1);
 }
 
-void UIOrnamentBarLogic::onClickButtonCallBack_UIOrnamentBarBattleBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIOrnamentBarLogic, UIOrnamentBarBattleBtn) {
     sendOrnamentInto(selected_);
 }
 
-void UIOrnamentBarLogic::onClickButtonCallBack_UIOrnamentBarRankingBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIOrnamentBarLogic, UIOrnamentBarRankingBtn) {
     DBManager* db = database();
     const T_ORNAMENTINSTANCE* row = db ? db->queryOrnamentInstance(progress()->getOrnamentType(), selected_) : nullptr;
     if (!row) return;

@@ -71,8 +71,8 @@ public:
 
     void onClickButtonCallBack_UIOrnamentSelectButton(engine::Object* sender, engine::ControlEvent);
     void onClickButtonCallBack_UIOrnamentCloseBtn(engine::Object*, engine::ControlEvent) { hideUIOrnament(); }
-    void onClickButtonCallBack_UIOrnamentPreviousBtn(engine::Object*, engine::ControlEvent) {}
-    void onClickButtonCallBack_UIOrnamentNextBtn(engine::Object*, engine::ControlEvent) {}
+    void onClickButtonCallBack_UIOrnamentPreviousBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIOrnamentNextBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIOrnamentBarCloseBtn(engine::Object*, engine::ControlEvent) { hideUIOrnamentBar(); }
     void onClickButtonCallBack_UIOrnamentBarBattleBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIOrnamentBarRankingBtn(engine::Object*, engine::ControlEvent);
@@ -86,12 +86,10 @@ private:
     void refreshOrnamentBar();
 
     engine::Ref<UIOrnamentBar> bar_;
-    engine::Ref<CustomScrollBar> barScroll_;
     std::vector<int> monsterTeamIds_;
     std::vector<int> rewardIds_;
     int selected_ = 1;
     UIOrnamentBarScrollView* selectedRow_ = nullptr;  // a row of the panel's table, which owns it
     engine::Ref<UIOrnament> list_;
-    engine::Ref<CustomScrollBar> listScroll_;
     std::map<int, int> discounts_;  // type id -> stamina discount
 };

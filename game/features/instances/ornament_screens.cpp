@@ -29,17 +29,12 @@ void show(engine::Node* node, bool shown) {
 
 void UIOrnament::bind(Binder& layout) {
     using L = UIOrnamentBarLogic;
-    layout.member("UIOrnamentName", name);
-    layout.member("UIOrnamentCloseBtn", closeBtn);
-    layout.member("UIOrnamentPreviousBtn", previousBtn);
-    layout.member("UIOrnamentNextBtn", nextBtn);
-    layout.member("UIOrnamentScrollView", list);
-    layout.member("UIOrnamentProgressBarBack", track);
-    layout.member("UIOrnamentProgressBar", thumb);
     layout.button("onClickUIOrnamentCloseBtn:", &L::onClickButtonCallBack_UIOrnamentCloseBtn);
-    layout.button("onClickUIOrnamentPreviousBtn:", &L::onClickButtonCallBack_UIOrnamentPreviousBtn);
-    layout.button("onClickUIOrnamentNextBtn:", &L::onClickButtonCallBack_UIOrnamentNextBtn);
 }
+
+ON_CLICK(UIOrnamentBarLogic, UIOrnamentPreviousBtn) {}
+
+ON_CLICK(UIOrnamentBarLogic, UIOrnamentNextBtn) {}
 
 void UIOrnament::onEnter() {
     Screen::onEnter();
@@ -53,27 +48,17 @@ void UIOrnamentSelect::bind(Binder& layout) {
 
 void UIOrnamentBar::bind(Binder& layout) {
     using L = UIOrnamentBarLogic;
-    layout.member("UIOrnamentBarCloseBtn", closeBtn);
-    layout.member("UIOrnamentBarScrollView3", instances);
-    layout.member("UIOrnamentBarProgressBarBack", track);
-    layout.member("UIOrnamentBarProgressBar", thumb);
     layout.member("UIOrnamentBarTitle", title);
     layout.member("UIOrnamentBarDesc", desc);
     layout.member("UIOrnamentBarDescLabel06", descLabel06);
-    layout.member("UIOrnamentBarScrollView1", enemies);
     layout.member("UIOrnamentBarDescLabel05", descLabel05);
-    layout.member("UIOrnamentBarScrollView2", rewards);
     layout.member("UIOrnamentBarDescLabel03", descLabel03);
     layout.member("UIOrnamentBarRewardEXPLabel", exp);
     layout.member("UIOrnamentBarDescLabel04", descLabel04);
     layout.member("UIOrnamentBarRewardGoldLabel", gold);
     layout.member("UIOrnamentBarDescLabel01", descLabel01);
     layout.member("UIOrnamentBarForce", force);
-    layout.member("UIOrnamentBarBattleBtn", battleBtn);
-    layout.member("UIOrnamentBarRankingBtn", rankingBtn);
     layout.button("onClickUIOrnamentBarCloseBtn:", &L::onClickButtonCallBack_UIOrnamentBarCloseBtn);
-    layout.button("onClickUIOrnamentBarBattleBtn:", &L::onClickButtonCallBack_UIOrnamentBarBattleBtn);
-    layout.button("onClickUIOrnamentBarRankingBtn:", &L::onClickButtonCallBack_UIOrnamentBarRankingBtn);
 }
 
 void UIOrnamentBar::onEnter() {
@@ -87,22 +72,9 @@ void UIOrnamentBar::onEnter() {
 }
 
 void UIOrnamentBarScrollView::bind(Binder& layout) {
-    layout.member("UIOrnamentBarScrollViewBtn", button);
-    layout.members("UIOrnamentBarScrollViewBack{}", backs);
-    layout.member("UIOrnamentBarScrollViewName", name);
     layout.members("UIOrnamentBarScrollViewStarBack{}", starBacks);
     layout.members("UIOrnamentBarScrollViewStar{}", stars);
-    layout.member("UIOrnamentBarScrollViewCount", count);
-    layout.member("UIOrnamentBarScrollViewSPCount", spCount);
-    layout.member("UIOrnamentBarScrollViewMask", mask);
-    layout.member("UIOrnamentBarScrollEnterTip", enterTip);
-    layout.member("UIOrnamentBarScrollEnterDescLabel01", enterDesc);
-    layout.member("UIOrnamentBarScrollEnterPower", enterPower);
-    layout.member("UIOrnamentBarScrollEnterNode", enterNode);
-    layout.member("UIOrnamentBarScrollViewSelect", select);
-    layout.member("UIOrnamentBarScrollViewSelect2", select2);
-    layout.button("onClickUIOrnamentBarScrollViewBtn:",
-                  &UIOrnamentBarLogic::onClickButtonCallBack_UIOrnamentBarScrollViewBtn);
+    layout.button("onClickUIOrnamentBarScrollViewBtn:", &UIOrnamentBarLogic::onClickButtonCallBack_UIOrnamentBarScrollViewBtn);
 }
 
 void UIOrnamentBarScrollView::onEnter() {

@@ -22,10 +22,13 @@ class UIOrnament : public Screen<UIOrnament, UIOrnamentBarLogic> {
 public:
     static constexpr const char* kLayout = "20130603/Files/Ornament/UIOrnament.ccbi";
 
-    engine::Ref<engine::Label> name;
-    engine::Ref<engine::ControlButton> closeBtn, previousBtn, nextBtn;
-    engine::Ref<CustomScrollView> list;
-    engine::Ref<engine::NineSliceSprite> track, thumb;
+    Member<engine::Label> name{this, "UIOrnamentName"};
+    Member<engine::ControlButton> closeBtn{this, "UIOrnamentCloseBtn"};
+    Member<engine::ControlButton> previousBtn{this, "UIOrnamentPreviousBtn"};
+    Member<engine::ControlButton> nextBtn{this, "UIOrnamentNextBtn"};
+    Member<CustomScrollView> list{this, "UIOrnamentScrollView"};
+    Member<engine::NineSliceSprite> track{this, "UIOrnamentProgressBarBack"};
+    Member<engine::NineSliceSprite> thumb{this, "UIOrnamentProgressBar"};
 
     void bind(Binder& layout);
     void onEnter() override;
@@ -42,12 +45,16 @@ class UIOrnamentBar : public Screen<UIOrnamentBar, UIOrnamentBarLogic> {
 public:
     static constexpr const char* kLayout = "20130603/Files/Ornament/UIOrnamentBar.ccbi";
 
-    engine::Ref<engine::ControlButton> closeBtn;
-    engine::Ref<CustomTableView> instances, enemies, rewards;
-    engine::Ref<engine::NineSliceSprite> track, thumb;
+    Member<engine::ControlButton> closeBtn{this, "UIOrnamentBarCloseBtn"};
+    Member<CustomTableView> instances{this, "UIOrnamentBarScrollView3"};
+    Member<CustomTableView> enemies{this, "UIOrnamentBarScrollView1"};
+    Member<CustomTableView> rewards{this, "UIOrnamentBarScrollView2"};
+    Member<engine::NineSliceSprite> track{this, "UIOrnamentBarProgressBarBack"};
+    Member<engine::NineSliceSprite> thumb{this, "UIOrnamentBarProgressBar"};
     engine::Ref<engine::Label> title, desc, descLabel06, descLabel05, descLabel03, exp, descLabel04, gold, descLabel01,
         force;
-    engine::Ref<engine::ControlButton> battleBtn, rankingBtn;
+    Member<engine::ControlButton> battleBtn{this, "UIOrnamentBarBattleBtn"};
+    Member<engine::ControlButton> rankingBtn{this, "UIOrnamentBarRankingBtn"};
 
     void bind(Binder& layout);
     void onEnter() override;
@@ -57,12 +64,19 @@ class UIOrnamentBarScrollView : public Screen<UIOrnamentBarScrollView, UIOrnamen
 public:
     static constexpr const char* kLayout = "20130603/Files/Ornament/UIOrnamentBarScrollView.ccbi";
 
-    engine::Ref<CustomControlButton> button;
-    std::array<engine::Ref<engine::NineSliceSprite>, 3> backs;
-    engine::Ref<engine::Label> name, count, spCount, enterTip, enterDesc, enterPower;
+    Member<CustomControlButton> button{this, "UIOrnamentBarScrollViewBtn"};
+    Members<engine::NineSliceSprite, 3> backs{this, "UIOrnamentBarScrollViewBack{}"};
+    Member<engine::Label> name{this, "UIOrnamentBarScrollViewName"};
+    Member<engine::Label> count{this, "UIOrnamentBarScrollViewCount"};
+    Member<engine::Label> spCount{this, "UIOrnamentBarScrollViewSPCount"};
+    Member<engine::Label> enterTip{this, "UIOrnamentBarScrollEnterTip"};
+    Member<engine::Label> enterDesc{this, "UIOrnamentBarScrollEnterDescLabel01"};
+    Member<engine::Label> enterPower{this, "UIOrnamentBarScrollEnterPower"};
     std::array<engine::Ref<engine::Sprite>, 3> starBacks, stars;
-    engine::Ref<engine::NineSliceSprite> mask, select, select2;
-    engine::Ref<engine::Node> enterNode;
+    Member<engine::NineSliceSprite> mask{this, "UIOrnamentBarScrollViewMask"};
+    Member<engine::NineSliceSprite> select{this, "UIOrnamentBarScrollViewSelect"};
+    Member<engine::NineSliceSprite> select2{this, "UIOrnamentBarScrollViewSelect2"};
+    Member<engine::Node> enterNode{this, "UIOrnamentBarScrollEnterNode"};
 
     void bind(Binder& layout);
     void onEnter() override;

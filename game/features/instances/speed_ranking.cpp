@@ -11,6 +11,7 @@
 #include "game/protocol/instance.h"
 #include "game/protocol/net_io.h"
 #include "game/ui/screen/ccb_loader.h"
+#include "game/ui/widgets/list_binding.h"
 
 namespace {
 
@@ -23,28 +24,10 @@ void setText(engine::Label* label, std::string_view text) {
 
 }  // namespace
 
-void UIInstanceRanking::bind(Binder& layout) {
-    layout.member("UIInstanceRankingCloseBtn", closeBtn);
-    layout.member("UIInstanceRankingTitle", title);
-    layout.member("UIInstanceRankingDescLabel01", desc);
-    layout.member("UIInstanceRankingMyTime", myTime);
-    layout.member("UIInstanceRankingScrollView", list);
-    layout.member("UIInstanceRankingProgressBarBack", track);
-    layout.member("UIInstanceRankingProgressBar", thumb);
-    layout.button("onClickUIInstanceRankingCloseBtn:",
-                  &UIInstanceLogic::onClickButtonCallBack_UIInstanceRankingCloseBtn);
-}
-
 void UIInstanceRanking::onEnter() {
     Screen::onEnter();
     setText(title, Language::GetText(TEXT_FASTEST));
     setText(desc, Language::GetText(TEXT_YOUR_BEST));
-}
-
-void UIInstanceRankingScrollView::bind(Binder& layout) {
-    layout.member("UIInstanceRankingScrollViewNum", num);
-    layout.member("UIInstanceRankingScrollViewName", name);
-    layout.member("UIInstanceRankingScrollViewTime", time);
 }
 
 void fillSpeedRanking(engine::Label* myTime, CustomScrollView* list, const InstanceSpeedData* data) {
@@ -115,19 +98,17 @@ void UIInstanceLogic::showUIInstanceRanking() {
     if (!openScreen(speed_.screen)) return;
     UIInstanceRanking* screen = speed_.screen;
     screen->centerToParentWindow();
-    attachScrollBar(speed_.scrollBar, screen, screen->track, screen->thumb, screen->list);
+    attachScrollBar({screen->track, screen->thumb}, screen->list);
     fillSpeedRanking(screen->myTime, screen->list, speed_.data);
     screen->setIsClickAndVisible(true, true);
 }
 
 void UIInstanceLogic::hideUIInstanceRanking() {
-    if (speed_.scrollBar) speed_.scrollBar->removeFromParent();
-    speed_.scrollBar = nullptr;
     // The tower's floor panel still reads the answer while it is shown.
     if (!tower_.bar) speed_.data = nullptr;
     closeScreen(speed_.screen);
 }
 
-void UIInstanceLogic::onClickButtonCallBack_UIInstanceRankingCloseBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIInstanceLogic, UIInstanceRankingCloseBtn) {
     hideUIInstanceRanking();
 }

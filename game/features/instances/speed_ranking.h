@@ -15,12 +15,14 @@ class UIInstanceRanking : public Screen<UIInstanceRanking, UIInstanceLogic> {
 public:
     static constexpr const char* kLayout = "20130603/Files/Instance/UIInstanceRanking.ccbi";
 
-    engine::Ref<engine::ControlButton> closeBtn;
-    engine::Ref<engine::Label> title, desc, myTime;
-    engine::Ref<CustomScrollView> list;
-    engine::Ref<engine::NineSliceSprite> track, thumb;
+    Member<engine::ControlButton> closeBtn{this, "UIInstanceRankingCloseBtn"};
+    Member<engine::Label> title{this, "UIInstanceRankingTitle"};
+    Member<engine::Label> desc{this, "UIInstanceRankingDescLabel01"};
+    Member<engine::Label> myTime{this, "UIInstanceRankingMyTime"};
+    Member<CustomScrollView> list{this, "UIInstanceRankingScrollView"};
+    Member<engine::NineSliceSprite> track{this, "UIInstanceRankingProgressBarBack"};
+    Member<engine::NineSliceSprite> thumb{this, "UIInstanceRankingProgressBar"};
 
-    void bind(Binder& layout);
     void onEnter() override;
 };
 
@@ -29,15 +31,11 @@ public:
     static constexpr const char* kLayout = "20130603/Files/Instance/UIInstanceRankingScrollView.ccbi";
     static constexpr float kRowHeight = 60;
 
-    engine::Ref<engine::Label> num, name, time;
+    Member<engine::Label> num{this, "UIInstanceRankingScrollViewNum"};
+    Member<engine::Label> name{this, "UIInstanceRankingScrollViewName"};
+    Member<engine::Label> time{this, "UIInstanceRankingScrollViewTime"};
 
-    void bind(Binder& layout);
 };
-
-class CustomScrollBar;
-// A vertical scroll bar over the view from the layout's track and thumb, once: the holder keeps it.
-void attachScrollBar(engine::Ref<CustomScrollBar>& holder, UIBaseLayer* screen, engine::NineSliceSprite* track,
-                     engine::NineSliceSprite* thumb, engine::ScrollView* view);
 
 // The own best ("mm:ss", or the no-clear text) and one row per entry from the top, a page per row.
 void fillSpeedRanking(engine::Label* myTime, CustomScrollView* list, const InstanceSpeedData* data);

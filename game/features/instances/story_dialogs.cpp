@@ -219,7 +219,7 @@ void UIInstanceLogic::onClickButtonCallBack_UIInstanceDialogNextBtn(engine::Obje
     }
 }
 
-void UIInstanceLogic::onClickButtonCallBack_UIInstanceDialogSkipBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIInstanceLogic, UIInstanceDialogSkipBtn) {
     const int instanceId = dialog_.instanceId;
     const int type = dialog_.type;
     hideUIInstanceDialog(true);
@@ -285,11 +285,11 @@ void UIInstanceLogic::hideUIStartDialog() {
     closeScreen(start_.screen);
 }
 
-void UIInstanceLogic::onClickButtonCallBack_UIStartDialogNextBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIInstanceLogic, UIStartDialogNextBtn) {
     refreshUIStartDialog(start_.line + 1);
 }
 
-void UIInstanceLogic::onClickButtonCallBack_UIStartDialogSkipBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIInstanceLogic, UIStartDialogSkipBtn) {
     hideUIStartDialog();
     DataManager* data = DataManager::getInstance();
     data->setCurrentInstanceDialog(false);
@@ -340,7 +340,7 @@ void UIInstanceLogic::hideUIInstanceDialogGuide() {
     closeScreen(guide_);
 }
 
-void UIInstanceLogic::onClickButtonCallBack_UIInstanceDialogGuideCloseBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIInstanceLogic, UIInstanceDialogGuideCloseBtn) {
     if (CustomAudio* audio = CustomAudio::getInstance()) audio->playMusicEffect(SOUND_CLOSE);
     hideUIInstanceDialogGuide();
     autoSkipBtnWithBattleEnd();

@@ -15,6 +15,7 @@
 #include "game/protocol/tower.h"
 #include "game/ui/screen/ccb_loader.h"
 #include "game/ui/screen/show_msg.h"
+#include "game/ui/widgets/list_binding.h"
 
 namespace {
 
@@ -26,33 +27,6 @@ using InstancePanels::show;
 constexpr int TEXT_OPENS_AT = 900525;  // a prompt of the server texts
 constexpr std::string_view kTowerTimer = "updateTime";
 constexpr int kSceneTower = 6;
-
-}  // namespace
-
-// The bar takes the place of its track and thumb, in their own parent, so that it stands where the layout drew them.
-void attachScrollBar(engine::Ref<CustomScrollBar>& holder, UIBaseLayer* screen, engine::NineSliceSprite* track,
-                     engine::NineSliceSprite* thumb, engine::ScrollView* view) {
-    if (holder || !screen || !track || !thumb || !view) return;
-    engine::Ref<engine::Node> parent = track->parent() ? track->parent() : screen;
-    engine::Ref<engine::NineSliceSprite> keptTrack = track, keptThumb = thumb;
-    // The bar measures from its pieces' lower-left corners.
-    for (engine::Node* piece : {static_cast<engine::Node*>(keptTrack), static_cast<engine::Node*>(keptThumb)}) {
-        const engine::Vec2 corner = piece->position() - piece->anchorPointInPoints();
-        piece->setAnchorPoint({0, 0});
-        piece->setPosition(corner);
-    }
-    keptTrack->removeFromParent(false);
-    keptThumb->removeFromParent(false);
-    holder = CustomScrollBar::create(keptTrack, keptThumb, view, SclBarVertical);
-    if (holder) parent->addChild(holder, 2);
-}
-
-namespace {
-
-void dropScrollBar(engine::Ref<CustomScrollBar>& holder) {
-    if (holder) holder->removeFromParent();
-    holder = nullptr;
-}
 
 }  // namespace
 
@@ -110,8 +84,12 @@ void UIInstanceLogic::showUITower(BabelData* data) {
     if (!openScreen(tower_.screen)) return;
     UITower* screen = tower_.screen;
     screen->centerToParentWindow();
+    bindList<UITowerScrollView>(screen->map, this,
+                                {.count = [this] { return towerPageCount(); },
+                                 .fill = [this](UITowerScrollView& page, unsigned index) {
+                                     fillTowerPage(&page, static_cast<int>(index));
+                                 }});
     if (CustomTableView* map = screen->map) {
-        map->setDataSource(this);
         map->setTableDelegate(this);
         map->setFillOrder(engine::FillOrder::TopDown);
     }
@@ -262,13 +240,9 @@ void UIInstanceLogic::showUITowerBar(int floor) {
     if (!openScreen(tower_.bar)) return;
     UITowerBar* bar = tower_.bar;
     bar->centerToParentWindow();
-    for (CustomTableView* list : {bar->enemies.get(), bar->rewards.get()}) {
-        if (!list) continue;
-        list->setDataSource(this);
-        list->setTableDelegate(this);
-    }
+    bindEnemiesAndRewards(bar->enemies, bar->rewards, tower_.monsterTeamIds, tower_.rewardGoodsIds);
     initUITowerBar(floor);
-    attachScrollBar(tower_.barScroll, bar, bar->rankingTrack, bar->rankingThumb, bar->ranking);
+    attachScrollBar({bar->rankingTrack, bar->rankingThumb}, bar->ranking);
     show(bar->nextBtn, false);
     show(bar->previousBtn, false);
     bar->setIsClickAndVisible(true, true);
@@ -305,7 +279,6 @@ void UIInstanceLogic::initUITowerBar(int floor) {
 }
 
 void UIInstanceLogic::hideUITowerBar() {
-    dropScrollBar(tower_.barScroll);
     closeScreen(tower_.bar);
     if (!speed_.screen) speed_.data = nullptr;
 }
@@ -317,16 +290,16 @@ void UIInstanceLogic::sendBabelBattle(int instanceId) {
     Packets::send(request);
 }
 
-void UIInstanceLogic::onClickButtonCallBack_UITowerBarBattleBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIInstanceLogic, UITowerBarBattleBtn) {
     sendBabelBattle(tower_.instanceId);
     DataManager::getInstance()->setTowerDifficultyType(tower_.difficulty);
 }
 
-void UIInstanceLogic::onClickButtonCallBack_UITowerBarCloseBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIInstanceLogic, UITowerBarCloseBtn) {
     hideUITowerBar();
 }
 
-void UIInstanceLogic::onClickButtonCallBack_UITowerCloseBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIInstanceLogic, UITowerCloseBtn) {
     DataManager::getInstance()->setTowerDifficultyType(kNormal);
     hideUITowerBar();
     hideUITowerRanking();
@@ -334,20 +307,20 @@ void UIInstanceLogic::onClickButtonCallBack_UITowerCloseBtn(engine::Object*, eng
     hideUITower();
 }
 
-void UIInstanceLogic::onClickButtonCallBack_UITowerNormalBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIInstanceLogic, UITowerNormalBtn) {
     selectUITower(kNormal);
 }
 
-void UIInstanceLogic::onClickButtonCallBack_UITowerHardBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIInstanceLogic, UITowerHardBtn) {
     selectUITower(kHard);
 }
 
-void UIInstanceLogic::onClickButtonCallBack_UITowerRankingButton(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIInstanceLogic, UITowerRankingButton) {
     tower_.rankingDifficulty = kNormal;
     sendBabelRanking();
 }
 
-void UIInstanceLogic::onClickButtonCallBack_UITowerRewardButton(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIInstanceLogic, UITowerRewardButton) {
     showUITowerReward(kNormal);
 }
 
@@ -361,13 +334,17 @@ void UIInstanceLogic::showUITowerRanking(int difficulty) {
     if (!openScreen(tower_.ranking)) return;
     UITowerRanking* screen = tower_.ranking;
     screen->centerToParentWindow();
+    bindList<UITowerRankingScrollView>(
+        screen->list, this,
+        {.count = [this] { return tower_.rankingData ? unsigned(tower_.rankingData->entries.size()) : 0u; },
+         .fill = [this](UITowerRankingScrollView& row, unsigned index) { fillTowerRankingRow(&row, index); },
+         .perView = kTowerRowsInView,
+         .bar = {screen->track, screen->thumb}});
     if (screen->list) {
-        screen->list->setDataSource(this);
         screen->list->setTableDelegate(this);
         screen->list->setFillOrder(engine::FillOrder::TopDown);
     }
     initUITowerRanking(difficulty);
-    attachScrollBar(tower_.rankingScroll, screen, screen->track, screen->thumb, screen->list);
     screen->setIsClickAndVisible(true, true);
 }
 
@@ -382,20 +359,19 @@ void UIInstanceLogic::initUITowerRanking(int difficulty) {
 
 void UIInstanceLogic::hideUITowerRanking() {
     tower_.rankingData = nullptr;
-    dropScrollBar(tower_.rankingScroll);
     closeScreen(tower_.ranking);
 }
 
-void UIInstanceLogic::onClickButtonCallBack_UITowerRankingCloseBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIInstanceLogic, UITowerRankingCloseBtn) {
     hideUITowerRanking();
 }
 
-void UIInstanceLogic::onClickButtonCallBack_UITowerRankingNormalBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIInstanceLogic, UITowerRankingNormalBtn) {
     tower_.rankingDifficulty = kNormal;
     sendBabelRanking();
 }
 
-void UIInstanceLogic::onClickButtonCallBack_UITowerRankingHardBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIInstanceLogic, UITowerRankingHardBtn) {
     tower_.rankingDifficulty = kHard;
     sendBabelRanking();
 }
@@ -404,13 +380,17 @@ void UIInstanceLogic::showUITowerReward(int difficulty) {
     if (!openScreen(tower_.reward)) return;
     UITowerReward* screen = tower_.reward;
     screen->centerToParentWindow();
+    bindList<UITowerRewardScrollView>(
+        screen->list, this,
+        {.count = [this] { return towerRewardRowCount(); },
+         .fill = [this](UITowerRewardScrollView& row, unsigned index) { fillTowerRewardRow(&row, index); },
+         .perView = kTowerRowsInView,
+         .bar = {screen->track, screen->thumb}});
     if (screen->list) {
-        screen->list->setDataSource(this);
         screen->list->setTableDelegate(this);
         screen->list->setFillOrder(engine::FillOrder::TopDown);
     }
     initUITowerReward(difficulty);
-    attachScrollBar(tower_.rewardScroll, screen, screen->track, screen->thumb, screen->list);
     screen->setIsClickAndVisible(true, true);
 }
 
@@ -424,19 +404,18 @@ void UIInstanceLogic::initUITowerReward(int difficulty) {
 }
 
 void UIInstanceLogic::hideUITowerReward() {
-    dropScrollBar(tower_.rewardScroll);
     closeScreen(tower_.reward);
 }
 
-void UIInstanceLogic::onClickButtonCallBack_UITowerRewardCloseBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIInstanceLogic, UITowerRewardCloseBtn) {
     hideUITowerReward();
 }
 
-void UIInstanceLogic::onClickButtonCallBack_UITowerRewardNormalBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIInstanceLogic, UITowerRewardNormalBtn) {
     initUITowerReward(kNormal);
 }
 
-void UIInstanceLogic::onClickButtonCallBack_UITowerRewardHardBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIInstanceLogic, UITowerRewardHardBtn) {
     initUITowerReward(kHard);
 }
 

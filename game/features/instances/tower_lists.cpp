@@ -9,7 +9,7 @@
 #include "game/features/instances/panel_nodes.h"
 #include "game/features/instances/tower_map.h"
 #include "game/ui/icons/hero_icons.h"
-#include "game/ui/screen/ccb_loader.h"
+#include "game/ui/widgets/list_binding.h"
 
 namespace {
 
@@ -18,99 +18,40 @@ using InstancePanels::show;
 
 enum : LanguageID { TEXT_FLOOR_REWARD = 900607 };
 constexpr int kIconsInView = 6;
-constexpr int kRowsInView = 5;
 constexpr int kTenth = 10;
-
-template <class Content>
-Content* loadInto(engine::TableViewCell* cell, const char* path, engine::Object* owner) {
-    auto* content = dynamic_cast<Content*>(CCBLoader::GetMe()->GetNode(path, owner));
-    if (content) {
-        content->setUILogic(owner);
-        cell->addChild(content);
-    }
-    return content;
-}
-
-// A reused cell, or a new one around new content.
-template <class Content>
-UITowerRowCell<Content>* rowCell(engine::TableView& view, const char* path, engine::Object* owner) {
-    auto* cell = dynamic_cast<UITowerRowCell<Content>*>(view.dequeueCell());
-    if (!cell) {
-        cell = UITowerRowCell<Content>::create();
-        cell->row = loadInto<Content>(cell, path, owner);
-    }
-    return cell;
-}
 
 }  // namespace
 
-const std::vector<int>* UIInstanceLogic::enemyList(engine::TableView& view) const {
-    if (tower_.bar && &view == tower_.bar->enemies.get()) return &tower_.monsterTeamIds;
-    if (bar_.screen && &view == bar_.screen->enemies.get()) return &bar_.monsterTeamIds;
-    return nullptr;
-}
-
-const std::vector<int>* UIInstanceLogic::rewardList(engine::TableView& view) const {
-    if (tower_.bar && &view == tower_.bar->rewards.get()) return &tower_.rewardGoodsIds;
-    if (bar_.screen && &view == bar_.screen->rewards.get()) return &bar_.rewardGoodsIds;
-    return nullptr;
-}
-
-std::optional<unsigned> UIInstanceLogic::towerCellCount(engine::TableView& view) const {
+unsigned UIInstanceLogic::towerPageCount() const {
     DBManager* database = DBManager::getInstance();
-    if (tower_.screen && &view == tower_.screen->map.get()) {
-        return database ? unsigned(TowerMap::pageCount(database->queryTowerSize(tower_.difficulty))) : 0u;
-    }
-    if (const std::vector<int>* teams = enemyList(view)) return unsigned(teams->size());
-    if (const std::vector<int>* goods = rewardList(view)) return unsigned(goods->size());
-    if (tower_.reward && &view == tower_.reward->list.get()) {
-        const int floors = database ? database->queryTowerSize(tower_.rewardDifficulty) : 0;
-        return floors > 0 ? unsigned((floors - 1) / kTenth + 1) : 0u;
-    }
-    if (tower_.ranking && &view == tower_.ranking->list.get()) {
-        return tower_.rankingData ? unsigned(tower_.rankingData->entries.size()) : 0u;
-    }
-    return std::nullopt;
+    return database ? unsigned(TowerMap::pageCount(database->queryTowerSize(tower_.difficulty))) : 0u;
 }
 
-std::optional<engine::Size> UIInstanceLogic::towerCellSize(engine::TableView& view) const {
-    const engine::Size size = view.viewSize();
-    if (tower_.screen && &view == tower_.screen->map.get()) return size;
-    if (enemyList(view) || rewardList(view)) return engine::Size{size.width / kIconsInView, size.height};
-    if ((tower_.reward && &view == tower_.reward->list.get()) ||
-        (tower_.ranking && &view == tower_.ranking->list.get())) {
-        return engine::Size{size.width, size.height / kRowsInView};
-    }
-    return std::nullopt;
+unsigned UIInstanceLogic::towerRewardRowCount() const {
+    DBManager* database = DBManager::getInstance();
+    const int floors = database ? database->queryTowerSize(tower_.rewardDifficulty) : 0;
+    return floors > 0 ? unsigned((floors - 1) / kTenth + 1) : 0u;
 }
 
-engine::TableViewCell* UIInstanceLogic::towerCellAtIndex(engine::TableView& view, unsigned index) {
-    if (tower_.screen && &view == tower_.screen->map.get()) {
-        auto* cell = rowCell<UITowerScrollView>(view, UITowerScrollView::kLayout, this);
-        if (cell->row) fillTowerPage(cell->row, static_cast<int>(index));
-        return cell;
+void UIInstanceLogic::bindEnemiesAndRewards(CustomTableView* enemies, CustomTableView* rewards,
+                                            const std::vector<int>& teams, const std::vector<int>& goods) {
+    bindList<UICharacterClickSlider>(enemies, this,
+                                     {.count = [&teams] { return unsigned(teams.size()); },
+                                      .fill = [this, &teams](UICharacterClickSlider& icon, unsigned index) {
+                                          if (index < teams.size()) setUIInstanceBarScrollView1BarInfo(&icon, teams[index]);
+                                      },
+                                      .perView = kIconsInView});
+    bindList<UIItemClickSlider>(rewards, this,
+                                {.count = [&goods] { return unsigned(goods.size()); },
+                                 .fill = [this, &goods](UIItemClickSlider& icon, unsigned index) {
+                                     if (index < goods.size()) setUIInstanceBarScrollView2BarInfo(&icon, goods[index]);
+                                 },
+                                 .perView = kIconsInView});
+    for (CustomTableView* table : {enemies, rewards}) {
+        if (!table) continue;
+        table->setTableDelegate(this);
+        table->setFillOrder(engine::FillOrder::TopDown);
     }
-    if (const std::vector<int>* teams = enemyList(view)) {
-        auto* cell = rowCell<UICharacterClickSlider>(view, UICharacterClickSlider::kPath, this);
-        if (index < teams->size()) setUIInstanceBarScrollView1BarInfo(cell->row, (*teams)[index]);
-        return cell;
-    }
-    if (const std::vector<int>* goods = rewardList(view)) {
-        auto* cell = rowCell<UIItemClickSlider>(view, UIItemClickSlider::kPath, this);
-        if (index < goods->size()) setUIInstanceBarScrollView2BarInfo(cell->row, (*goods)[index]);
-        return cell;
-    }
-    if (tower_.reward && &view == tower_.reward->list.get()) {
-        auto* cell = rowCell<UITowerRewardScrollView>(view, UITowerRewardScrollView::kLayout, this);
-        if (cell->row) fillTowerRewardRow(cell->row, index);
-        return cell;
-    }
-    if (tower_.ranking && &view == tower_.ranking->list.get()) {
-        auto* cell = rowCell<UITowerRankingScrollView>(view, UITowerRankingScrollView::kLayout, this);
-        if (cell->row) fillTowerRankingRow(cell->row, index);
-        return cell;
-    }
-    return nullptr;
 }
 
 void UIInstanceLogic::setUIInstanceBarScrollView1BarInfo(UICharacterClickSlider* icon, int teamId) {

@@ -22,12 +22,16 @@ class UITower : public Screen<UITower, UIInstanceLogic> {
 public:
     static constexpr const char* kLayout = "20130603/Files/Tower/UITower.ccbi";
 
-    engine::Ref<engine::ControlButton> closeBtn, normalBtn, hardBtn;
-    engine::Ref<engine::Label> title, descLabel01, time;
-    engine::Ref<CustomTableView> map;
-    engine::Ref<engine::ControlButton> rankingBtn, rewardBtn;
+    Member<engine::ControlButton> closeBtn{this, "UITowerCloseBtn"};
+    Member<engine::ControlButton> normalBtn{this, "UITowerNormalBtn"};
+    Member<engine::ControlButton> hardBtn{this, "UITowerHardBtn"};
+    Member<engine::Label> title{this, "UITowerTitle"};
+    Member<engine::Label> descLabel01{this, "UITowerDescLabel01"};
+    Member<engine::Label> time{this, "UITowerTime"};
+    Member<CustomTableView> map{this, "UITowerScrollView"};
+    Member<engine::ControlButton> rankingBtn{this, "UITowerRankingButton"};
+    Member<engine::ControlButton> rewardBtn{this, "UITowerRewardButton"};
 
-    void bind(Binder& layout);
     void onEnter() override;
 };
 
@@ -55,19 +59,33 @@ public:
     static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Tower/UITowerBar.ccbi";
 
-    engine::Ref<engine::ControlButton> closeBtn;
-    engine::Ref<engine::Label> title, descLabel01, descLabel02, descLabel03, descLabel04;
-    engine::Ref<CustomTableView> enemies, rewards;
-    engine::Ref<engine::Sprite> expIcon, goldIcon, leftIcon, rightIcon;
-    engine::Ref<engine::Label> exp, gold, force, costSp;
-    engine::Ref<CustomControlButton> battleBtn;
-    engine::Ref<engine::ControlButton> previousBtn, nextBtn;
-    engine::Ref<engine::Label> rankingTitle, rankingDesc, myTime;
-    engine::Ref<CustomScrollView> ranking;
-    engine::Ref<engine::NineSliceSprite> rankingTrack, rankingThumb;
-    engine::Ref<engine::Node> node;
+    Member<engine::ControlButton> closeBtn{this, "UITowerBarCloseBtn"};
+    Member<engine::Label> title{this, "UITowerBarTitle"};
+    Member<engine::Label> descLabel01{this, "UITowerBarDescLabel01"};
+    Member<engine::Label> descLabel02{this, "UITowerBarDescLabel02"};
+    Member<engine::Label> descLabel03{this, "UITowerBarDescLabel03"};
+    Member<engine::Label> descLabel04{this, "UITowerBarDescLabel04"};
+    Member<CustomTableView> enemies{this, "UITowerBarScrollView1"};
+    Member<CustomTableView> rewards{this, "UITowerBarScrollView2"};
+    Member<engine::Sprite> expIcon{this, "UITowerBarExpIcon"};
+    Member<engine::Sprite> goldIcon{this, "UITowerBarGoldIcon"};
+    Member<engine::Sprite> leftIcon{this, "UITowerBarLeftIcon"};
+    Member<engine::Sprite> rightIcon{this, "UITowerBarRightIcon"};
+    Member<engine::Label> exp{this, "UITowerBarRewardEXPLabel"};
+    Member<engine::Label> gold{this, "UITowerBarRewardGoldLabel"};
+    Member<engine::Label> force{this, "UITowerBarForce"};
+    Member<engine::Label> costSp{this, "UITowerBarCostSP"};
+    Member<CustomControlButton> battleBtn{this, "UITowerBarBattleBtn"};
+    Member<engine::ControlButton> previousBtn{this, "UITowerBarPreviousBtn"};
+    Member<engine::ControlButton> nextBtn{this, "UITowerBarNextBtn"};
+    Member<engine::Label> rankingTitle{this, "UIInstanceRankingTitle"};
+    Member<engine::Label> rankingDesc{this, "UIInstanceRankingDescLabel01"};
+    Member<engine::Label> myTime{this, "UIInstanceRankingMyTime"};
+    Member<CustomScrollView> ranking{this, "UIInstanceRankingScrollView"};
+    Member<engine::NineSliceSprite> rankingTrack{this, "UIInstanceRankingProgressBarBack"};
+    Member<engine::NineSliceSprite> rankingThumb{this, "UIInstanceRankingProgressBar"};
+    Member<engine::Node> node{this, "UITowerBarNode"};
 
-    void bind(Binder& layout);
     void onEnter() override;
 };
 
@@ -77,12 +95,14 @@ public:
     static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Tower/UITowerRanking.ccbi";
 
-    engine::Ref<engine::ControlButton> closeBtn, normalBtn, hardBtn;
-    engine::Ref<engine::Label> title;
-    engine::Ref<CustomTableView> list;
-    engine::Ref<engine::NineSliceSprite> track, thumb;
+    Member<engine::ControlButton> closeBtn{this, "UITowerRankingCloseBtn"};
+    Member<engine::ControlButton> normalBtn{this, "UITowerRankingNormalBtn"};
+    Member<engine::ControlButton> hardBtn{this, "UITowerRankingHardBtn"};
+    Member<engine::Label> title{this, "UITowerRankingTitle"};
+    Member<CustomTableView> list{this, "UITowerRankingScrollView"};
+    Member<engine::NineSliceSprite> track{this, "UITowerRankingProgressBarBack"};
+    Member<engine::NineSliceSprite> thumb{this, "UITowerRankingProgressBar"};
 
-    void bind(Binder& layout);
     void onEnter() override;
 };
 
@@ -90,11 +110,13 @@ class UITowerRankingScrollView : public Screen<UITowerRankingScrollView, UIInsta
 public:
     static constexpr const char* kLayout = "20130603/Files/Tower/UITowerRankingScrollView.ccbi";
 
-    engine::Ref<engine::Sprite> cup;
-    engine::Ref<engine::Label> num, name, descLabel01, floor;
-    engine::Ref<UICharacterActionClick> icon;
+    Member<engine::Sprite> cup{this, "UITowerRankingScrollViewCup"};
+    Member<engine::Label> num{this, "UITowerRankingScrollViewNum"};
+    Member<engine::Label> name{this, "UITowerRankingScrollViewName"};
+    Member<engine::Label> descLabel01{this, "UITowerRankingScrollViewDescLabel01"};
+    Member<engine::Label> floor{this, "UITowerRankingScrollViewFloor"};
+    Member<UICharacterActionClick> icon{this, "UITowerRankingScrollViewIcon"};
 
-    void bind(Binder& layout);
     void onEnter() override;
 };
 
@@ -103,12 +125,14 @@ public:
     static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Tower/UITowerReward.ccbi";
 
-    engine::Ref<engine::ControlButton> closeBtn, normalBtn, hardBtn;
-    engine::Ref<engine::Label> title;
-    engine::Ref<CustomTableView> list;
-    engine::Ref<engine::NineSliceSprite> track, thumb;
+    Member<engine::ControlButton> closeBtn{this, "UITowerRewardCloseBtn"};
+    Member<engine::ControlButton> normalBtn{this, "UITowerRewardNormalBtn"};
+    Member<engine::ControlButton> hardBtn{this, "UITowerRewardHardBtn"};
+    Member<engine::Label> title{this, "UITowerRewardTitle"};
+    Member<CustomTableView> list{this, "UITowerRewardScrollView"};
+    Member<engine::NineSliceSprite> track{this, "UITowerRewardProgressBarBack"};
+    Member<engine::NineSliceSprite> thumb{this, "UITowerRewardProgressBar"};
 
-    void bind(Binder& layout);
     void onEnter() override;
 };
 
@@ -116,16 +140,7 @@ class UITowerRewardScrollView : public Screen<UITowerRewardScrollView, UIInstanc
 public:
     static constexpr const char* kLayout = "20130603/Files/Tower/UITowerRewardScrollView.ccbi";
 
-    engine::Ref<engine::Label> desc;
-    std::array<engine::Ref<UIItemClickSlider>, 3> items;
+    Member<engine::Label> desc{this, "UITowerRewardScrollViewDesc"};
+    Members<UIItemClickSlider, 3> items{this, "UITowerRewardScrollViewItem{}"};
 
-    void bind(Binder& layout);
-};
-
-// A table cell around one row layer of the tower's lists.
-template <class Row>
-class UITowerRowCell : public engine::TableViewCell {
-public:
-    static UITowerRowCell* create() { return engine::create<UITowerRowCell>(); }
-    engine::Ref<Row> row;
 };

@@ -288,7 +288,7 @@ void UILoginLogic::pmqzSwitchAccount() {
     Events::EventInterface::ExecuteCallbackEvent(Events::CE_SWITCH_ACCOUNT_EXIT_GAME);
 }
 
-void UILoginLogic::onClickButtonCallBack_UILoginEnterBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UILoginLogic, UILoginEnterBtn) {
     switch (platformType()) {
         case 5: return UtilJNI::ptLogin(2);
         case 6:
@@ -309,19 +309,19 @@ void publisherLogin(int kind) {
 
 }  // namespace
 
-void UILoginLogic::onClickButtonCallBack_UILoginZBEnterBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UILoginLogic, UILoginZBEnterBtn) {
     publisherLogin(1);
 }
 
-void UILoginLogic::onClickButtonCallBack_UILoginChirPaEnterBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UILoginLogic, UILoginChirPaEnterBtn) {
     publisherLogin(2);
 }
 
-void UILoginLogic::onClickButtonCallBack_UILoginYouKeEnterBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UILoginLogic, UILoginYouKeEnterBtn) {
     UtilJNI::ptLogin(3);
 }
 
-void UILoginLogic::onClickButtonCallBack_UILoginAnnouncementBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UILoginLogic, UILoginAnnouncementBtn) {
     if (!noticeTitle_.empty() && !noticeContent_.empty()) raiseNotice(noticeTitle_, noticeContent_);
 }
 

@@ -27,7 +27,6 @@ void prepare(EditBox* box, int maxLength, bool password, engine::InputMode mode 
 }  // namespace
 
 void UILogin::bind(Binder& layout) {
-    using L = UILoginLogic;
     layout.member("UILoginGameVersion", version);
     layout.member("UILoginGameVersionNum", versionNumber);
     layout.member("UILoginBackImage", background);
@@ -43,14 +42,6 @@ void UILogin::bind(Binder& layout) {
     layout.member("UILoginKRVisitorBtn", regionVisitor);
     layout.member("UILoginBanShuTips1", notice1);
     layout.member("UILoginBanShuTips2", notice2);
-    layout.button("onClickUILoginKRFBBtn:", &L::onClickButtonCallBack_UILoginKRFBBtn);
-    layout.button("onClickUILoginKRGoogleBtn:", &L::onClickButtonCallBack_UILoginKRGoogleBtn);
-    layout.button("onClickUILoginKRVisitorBtn:", &L::onClickButtonCallBack_UILoginKRVisitorBtn);
-    layout.button("onClickUILoginEnterBtn:", &L::onClickButtonCallBack_UILoginEnterBtn);
-    layout.button("onClickUILoginZBEnterBtn:", &L::onClickButtonCallBack_UILoginZBEnterBtn);
-    layout.button("onClickUILoginYouKeEnterBtn:", &L::onClickButtonCallBack_UILoginYouKeEnterBtn);
-    layout.button("onClickUILoginChirPaEnterBtn:", &L::onClickButtonCallBack_UILoginChirPaEnterBtn);
-    layout.button("onClickUILoginAnnouncementBtn:", &L::onClickButtonCallBack_UILoginAnnouncementBtn);
 }
 
 void UILogin::onEnter() {
@@ -95,15 +86,7 @@ void UIPassport::bind(Binder& layout) {
         layout.member(name + "SeenIcon", seenIcons[i]);
         layout.member(name + "unSeenIcon", unseenIcons[i]);
     }
-    layout.button("onClickPassportEnterBtn:", &L::onClickButtonCallBack_PassportEnterBtn);
     layout.button("onClickPassportOneClickRegisterBtn:", &L::onClickButtonCallBack_PassportOneClickRigisterBtn);
-    layout.button("onClickPassportRegisterBtn:", &L::onClickButtonCallBack_PassportRegisterBtn);
-    layout.button("onClickPassportModifyBtn:", &L::onClickButtonCallBack_PassportModifyBtn);
-    layout.button("onClickPassportFindPasswordBtn:", &L::onClickButtonCallBack_PassportFindPasswordBtn);
-    layout.button("onClickRegisterConfirmBtn:", &L::onClickButtonCallBack_RegisterConfirmBtn);
-    layout.button("onClickRegisterReturnBtn:", &L::onClickButtonCallBack_RegisterReturnBtn);
-    layout.button("onClickModifyConfirmBtn:", &L::onClickButtonCallBack_ModifyConfirmBtn);
-    layout.button("onClickModifyReturnBtn:", &L::onClickButtonCallBack_ModifyReturnBtn);
     layout.button("onClickPassportPasswordSeeBtn:", &L::onClickButtonCallBack_PassportPasswordSeeBtn);
     layout.button("onClickRegisterPasswordSeeBtn:", &L::onClickButtonCallBack_RegisterPasswordSeeBtn);
     layout.button("onClickModifyOldPasswordSeeBtn:", &L::onClickButtonCallBack_ModifyOldPasswordSeeBtn);
@@ -133,7 +116,6 @@ void UIPassport::onEnter() {
 }
 
 void UIServerList::bind(Binder& layout) {
-    using L = UILoginLogic;
     layout.member("UIActivityCloseBtn", close);
     layout.member("UIServerListTitle", title);
     layout.member("UIServerListScrollView", pages);
@@ -142,9 +124,6 @@ void UIServerList::bind(Binder& layout) {
     layout.member("UIServerListProgressBar", thumb);
     layout.member("UIServerListEnterBtn", enter);
     layout.member("UIServerListCancelBtn", cancel);
-    layout.button("onClickUIActivityCloseBtn:", &L::onClickButtonCallBack_UIActivityCloseBtn);
-    layout.button("onClickUIServerListEnterBtn:", &L::onClickButtonCallBack_UIServerListEnterBtn);
-    layout.button("onClickUIServerListCancelBtn:", &L::onClickButtonCallBack_UIServerListCancelBtn);
 }
 
 void UIServerList::onLoaded() {
@@ -193,16 +172,13 @@ void UIServerListScroll::bind(Binder& layout) {
     layout.member("UIServerListScrollNewIcon", newMark);
     layout.member("UIServerListScrollServerCondition", condition);
     layout.member("UIServerListScrollSelected", selected);
-    layout.button("onClickUIServerListScrollBtn:", &UILoginLogic::onClickButtonCallBack_UIServerListScrollBtn);
 }
 
 void UIServerListButton::bind(Binder& layout) {
     layout.member("UIServerListButtonBtn", button);
-    layout.button("onClickUIServerListButtonBtn:", &UILoginLogic::onClickButtonCallBack_UIServerListButtonBtn);
 }
 
 void UIPlayerInputName::bind(Binder& layout) {
-    using L = UILoginLogic;
     layout.member("UIPlayerInputNamePlayerIcon", head);
     layout.member("UIPlayerInputNameChangeIconBtn", changeHead);
     layout.member("UIPlayerInputNameDescLabel01", caption);
@@ -213,10 +189,6 @@ void UIPlayerInputName::bind(Binder& layout) {
     layout.member("UIPlayerInputNameReturnBtn", returnButton);
     layout.member("UIPlayerInputNameConfirmBtn", confirm);
     layout.member("UIPlayerInputNameTitle", title);
-    layout.button("onClickUIPlayerInputNameChangeIconBtn:", &L::onClickButtonCallBack_UIPlayerInputNameChangeIconBtn);
-    layout.button("onClickUIPlayerInputNameDice:", &L::onClickButtonCallBack_UIPlayerInputNameDice);
-    layout.button("onClickUIPlayerInputNameReturnBtn:", &L::onClickButtonCallBack_UIPlayerInputNameReturnBtn);
-    layout.button("onClickUIPlayerInputNameConfirmBtn:", &L::onClickButtonCallBack_UIPlayerInputNameConfirmBtn);
 }
 
 void UIPlayerInputName::onLoaded() {
@@ -254,7 +226,6 @@ void UIPlayerInputName::editBoxReturn(EditBox& box) {
 }
 
 void UICreateRole::bind(Binder& layout) {
-    using L = UILoginLogic;
     layout.member("UICreateRoleTitle2", pageTitle);
     layout.member("UICreateRoleDesclabel01", caption);
     layout.members("UICreateRoleIcon{}", heroes);
@@ -283,10 +254,6 @@ void UICreateRole::bind(Binder& layout) {
     layout.member("UICreateRoleNextBtn", next);
     layout.member("UICreateRoleArrowLeftEFF", arrowLeft);
     layout.member("UICreateRoleArrowRightEFF", arrowRight);
-    layout.button("onClickUICreateRoleReturnBtn:", &L::onClickButtonCallBack_UICreateRoleReturnBtn);
-    layout.button("onClickUICreateRoleEnterBtn:", &L::onClickButtonCallBack_UICreateRoleEnterBtn);
-    layout.button("onClickUICreateRolePreviousBtn:", &L::onClickButtonCallBack_UICreateRolePreviousBtn);
-    layout.button("onClickUICreateRoleNextBtn:", &L::onClickButtonCallBack_UICreateRoleNextBtn);
 }
 
 void UICreateRole::onEnter() {
@@ -303,7 +270,6 @@ void UIMovie01_07::bind(Binder& layout) {
     layout.member("UIInstanceLoseNewBtn", lastPictureButton);
     layout.member("UIInstanceLoseTip2Label", tip);
     layout.members("UIInstanceLoseNewAvatar{}", avatars);
-    layout.button("onClickUIInstanceLoseNewBtn:", &UILoginLogic::onClickButtonCallBack_UIInstanceLoseNewBtn);
     layout.callback("onMovieDone:", &UIMovie01_07::onMovieDone);
 }
 
@@ -318,12 +284,9 @@ void UIMovie01_07::showLastPicture() {
 void UIMovieCloseBtn::bind(Binder& layout) {
     layout.member("UIMovieCloseBtn2", continueButton);
     layout.member("UIMovieCloseBtn", skip);
-    layout.button("onClickUIMovieCloseBtn2:", &UILoginLogic::onClickButtonCallBack_UIMovieCloseBtn2);
-    layout.button("onClickUIMovieCloseBtn:", &UILoginLogic::onClickButtonCallBack_UIMovieCloseBtn);
 }
 
 void UIAgreementKR::bind(Binder& layout) {
-    using L = UILoginLogic;
     layout.member("UIAgreementKRTitle", title);
     layout.member("UIAgreementKRScrollView1", views[0]);
     layout.member("UIAgreementKRScrollView2", views[1]);
@@ -335,9 +298,6 @@ void UIAgreementKR::bind(Binder& layout) {
     layout.member("UIAgreementKRDescLabel02", agree2);
     layout.member("UIAgreementKRDescLabel03", hint);
     layout.member("UIAgreementKREnterBtn", enter);
-    layout.button("onClickUIAgreementKRAgreeBtn1:", &L::onClickButtonCallBack_UIAgreementKRAgreeBtn1);
-    layout.button("onClickUIAgreementKRAgreeBtn2:", &L::onClickButtonCallBack_UIAgreementKRAgreeBtn2);
-    layout.button("onClickUIAgreementKREnterBtn:", &L::onClickButtonCallBack_UIAgreementKREnterBtn);
 }
 
 void UIAgreementKR::onEnter() {
@@ -365,15 +325,11 @@ void UIAgreementKRScroll<N>::onEnter() {
 }
 
 void UILoginKRBind::bind(Binder& layout) {
-    using L = UILoginLogic;
     layout.member("UILoginKRBindTitle", title);
     layout.member("UILoginKRFBBindBtn", facebook);
     layout.member("UILoginKRGoogleBindBtn", google);
     layout.member("UILoginKRBindTip", tip);
     layout.member("UILoginKRBindReturnBtn", back);
-    layout.button("onClickUILoginKRFBBindBtn:", &L::onClickButtonCallBack_UILoginKRFBBindBtn);
-    layout.button("onClickUILoginKRGoogleBindBtn:", &L::onClickButtonCallBack_UILoginKRGoogleBindBtn);
-    layout.button("onClickUILoginKRBindReturnBtn:", &L::onClickButtonCallBack_UILoginKRBindReturnBtn);
 }
 
 void UILoginKRBind::onEnter() {

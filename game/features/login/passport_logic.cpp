@@ -169,7 +169,7 @@ void UIPassportLogic::login() {
     request(Gateway::fill(format, {name, password, channelId(), Utils::getVersion()}), kLoginTag);
 }
 
-void UIPassportLogic::onClickButtonCallBack_PassportEnterBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIPassportLogic, PassportEnterBtn) {
     login();
 }
 
@@ -186,11 +186,11 @@ void UIPassportLogic::oneClickRegister() {
     });
 }
 
-void UIPassportLogic::onClickButtonCallBack_PassportRegisterBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIPassportLogic, PassportRegisterBtn) {
     showRegister();
 }
 
-void UIPassportLogic::onClickButtonCallBack_RegisterConfirmBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIPassportLogic, RegisterConfirmBtn) {
     handRegister();
 }
 
@@ -202,26 +202,26 @@ void UIPassportLogic::handRegister() {
             kRegisterTag);
 }
 
-void UIPassportLogic::onClickButtonCallBack_RegisterReturnBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIPassportLogic, RegisterReturnBtn) {
     showLogin();
     reloadAccountAndPassword();
 }
 
-void UIPassportLogic::onClickButtonCallBack_PassportModifyBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIPassportLogic, PassportModifyBtn) {
     showResetPassword();
 }
 
-void UIPassportLogic::onClickButtonCallBack_PassportFindPasswordBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIPassportLogic, PassportFindPasswordBtn) {
     // The gateway has no way to find a forgotten password: the player is told where to turn.
     UITips1::createAndShow(Language::GetText(911075));
 }
 
-void UIPassportLogic::onClickButtonCallBack_ModifyReturnBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIPassportLogic, ModifyReturnBtn) {
     showLogin();
     reloadAccountAndPassword();
 }
 
-void UIPassportLogic::onClickButtonCallBack_ModifyConfirmBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIPassportLogic, ModifyConfirmBtn) {
     passwordModify();
 }
 

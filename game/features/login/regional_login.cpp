@@ -75,17 +75,17 @@ void UILoginLogic::hideUILoginKR() {
     if (login_ && login_->regionPanel) login_->regionPanel->setVisible(false);
 }
 
-void UILoginLogic::onClickButtonCallBack_UILoginKRFBBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UILoginLogic, UILoginKRFBBtn) {
     bindPending_ = false;
     UtilJNI::ptLogin(kFacebookLogin);
 }
 
-void UILoginLogic::onClickButtonCallBack_UILoginKRGoogleBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UILoginLogic, UILoginKRGoogleBtn) {
     bindPending_ = false;
     UtilJNI::ptLogin(googleLogin());
 }
 
-void UILoginLogic::onClickButtonCallBack_UILoginKRVisitorBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UILoginLogic, UILoginKRVisitorBtn) {
     UITips4::createAndShow(Language::GetText(911047), TipCallback(this, &UILoginLogic::oncallback_KRVisitor, nullptr),
                            TipCallback(this, &UILoginLogic::oncallback_KRBangDing, nullptr), TipCallback());
 }
@@ -121,19 +121,19 @@ void UILoginLogic::hideUILoginKRBind() {
     closeScreen(bindPage_);
 }
 
-void UILoginLogic::onClickButtonCallBack_UILoginKRFBBindBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UILoginLogic, UILoginKRFBBindBtn) {
     bindPending_ = true;
     UtilJNI::ptLogin(kFacebookLogin);
     hideUILoginKRBind();
 }
 
-void UILoginLogic::onClickButtonCallBack_UILoginKRGoogleBindBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UILoginLogic, UILoginKRGoogleBindBtn) {
     bindPending_ = true;
     UtilJNI::ptLogin(googleLogin());
     hideUILoginKRBind();
 }
 
-void UILoginLogic::onClickButtonCallBack_UILoginKRBindReturnBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UILoginLogic, UILoginKRBindReturnBtn) {
     bindPending_ = false;
     hideUILoginKRBind();
 }
@@ -169,17 +169,17 @@ void UILoginLogic::refreshUIAgreementKR() {
     if (agreement_->enter) agreement_->enter->setEnabled(tick1_ && tick2_);
 }
 
-void UILoginLogic::onClickButtonCallBack_UIAgreementKRAgreeBtn1(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UILoginLogic, UIAgreementKRAgreeBtn1) {
     tick1_ = !tick1_;
     refreshUIAgreementKR();
 }
 
-void UILoginLogic::onClickButtonCallBack_UIAgreementKRAgreeBtn2(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UILoginLogic, UIAgreementKRAgreeBtn2) {
     tick2_ = !tick2_;
     refreshUIAgreementKR();
 }
 
-void UILoginLogic::onClickButtonCallBack_UIAgreementKREnterBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UILoginLogic, UIAgreementKREnterBtn) {
     if (!tick1_ || !tick2_) return;
     hideUIAgreementKR();
     UtilJNI::setIsFirstLogin();

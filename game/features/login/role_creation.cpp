@@ -102,20 +102,20 @@ void UILoginLogic::movieEnded() {
     if (movieButtons_->continueButton) movieButtons_->continueButton->setVisible(true);
 }
 
-void UILoginLogic::onClickButtonCallBack_UIMovieCloseBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UILoginLogic, UIMovieCloseBtn) {
     hideUIMovieCloseBtn();
     hideUIMovie0107();
     showUIPlayerInputName();
 }
 
-void UILoginLogic::onClickButtonCallBack_UIMovieCloseBtn2(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UILoginLogic, UIMovieCloseBtn2) {
     if (!movie_ || !movieEnded_) return;
     hideUIMovieCloseBtn();
     hideUIMovie0107();
     showUIPlayerInputName();
 }
 
-void UILoginLogic::onClickButtonCallBack_UIInstanceLoseNewBtn(engine::Object*, engine::ControlEvent) {}
+ON_CLICK(UILoginLogic, UIInstanceLoseNewBtn) {}
 
 void UILoginLogic::showUIPlayerInputName() {
     if (!login_) return;
@@ -140,7 +140,7 @@ void UILoginLogic::callBackChooseIcon(engine::Object*) {
     raise(Events::CE_PLAYER_HEAD_CHOOSE_SHOW, param);
 }
 
-void UILoginLogic::onClickButtonCallBack_UIPlayerInputNameChangeIconBtn(engine::Object* sender, engine::ControlEvent) {
+ON_CLICK(UILoginLogic, UIPlayerInputNameChangeIconBtn) {
     callBackChooseIcon(sender);
 }
 
@@ -162,7 +162,7 @@ void UILoginLogic::hideUIPlayerInputName() {
     if (namePage_) namePage_->setIsClickAndVisible(false, true);
 }
 
-void UILoginLogic::onClickButtonCallBack_UIPlayerInputNameDice(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UILoginLogic, UIPlayerInputNameDice) {
     Packets::CGRandomName request;
     request.figureId = headId_;
     Packets::send(request);
@@ -174,7 +174,7 @@ Events::EVENT_EXE UILoginLogic::onRandomName(Events::EventInfo& info) {
     return Events::EVENT_EXE_DONE;
 }
 
-void UILoginLogic::onClickButtonCallBack_UIPlayerInputNameConfirmBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UILoginLogic, UIPlayerInputNameConfirmBtn) {
     if (!namePage_ || !namePage_->input) return;
     const std::string text = namePage_->input->text();
     if (text.empty()) {
@@ -219,7 +219,7 @@ void UILoginLogic::setCheckName(int result) {
     roleName_.clear();
 }
 
-void UILoginLogic::onClickButtonCallBack_UIPlayerInputNameReturnBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UILoginLogic, UIPlayerInputNameReturnBtn) {
     chosenHero_ = shownHero_ = 10003;
     headId_ = 0;
     roleName_.clear();
@@ -315,21 +315,21 @@ void UILoginLogic::callBackUIKillInfo(engine::Object* skill) {
     raise(Events::CE_SKILL_INFO_SHOW, param);
 }
 
-void UILoginLogic::onClickButtonCallBack_UICreateRolePreviousBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UILoginLogic, UICreateRolePreviousBtn) {
     const int id = DBManager::getInstance()->queryQualityUpFront(shownHero_);
     if (id < 1) return;
     shownHero_ = id;
     setHostId(id);
 }
 
-void UILoginLogic::onClickButtonCallBack_UICreateRoleNextBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UILoginLogic, UICreateRoleNextBtn) {
     const int id = DBManager::getInstance()->queryQualityUpNext(shownHero_);
     if (id < 1) return;
     shownHero_ = id;
     setHostId(id);
 }
 
-void UILoginLogic::onClickButtonCallBack_UICreateRoleEnterBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UILoginLogic, UICreateRoleEnterBtn) {
     if (roleName_.size() < kNameMin || roleName_.size() > kNameMax) return;
     const T_CHARACTER* row = DBManager::getInstance()->queryCharacter(chosenHero_);
     Packets::CGCreateRole request;
@@ -340,7 +340,7 @@ void UILoginLogic::onClickButtonCallBack_UICreateRoleEnterBtn(engine::Object*, e
     Packets::send(request);
 }
 
-void UILoginLogic::onClickButtonCallBack_UICreateRoleReturnBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UILoginLogic, UICreateRoleReturnBtn) {
     showUIPlayerInputName();
     hideUICreateRole();
 }

@@ -180,7 +180,7 @@ void UILoginLogic::selectServer(UIServerListScroll* row) {
     if (row->button) serverIndex_ = row->button->tag();
 }
 
-void UILoginLogic::onClickButtonCallBack_UIServerListButtonBtn(engine::Object* sender, engine::ControlEvent) {
+ON_CLICK(UILoginLogic, UIServerListButtonBtn) {
     auto* tab = dynamic_cast<Node*>(sender);
     if (!tab || !serverList_) return;
     serverPage_ = tab->tag();
@@ -190,25 +190,25 @@ void UILoginLogic::onClickButtonCallBack_UIServerListButtonBtn(engine::Object* s
     if (serverList_->servers) serverList_->servers->updateViewContent(true);
 }
 
-void UILoginLogic::onClickButtonCallBack_UIServerListScrollBtn(engine::Object* sender, engine::ControlEvent) {
+ON_CLICK(UILoginLogic, UIServerListScrollBtn) {
     for (auto* node = dynamic_cast<Node*>(sender); node; node = node->parent()) {
         if (auto* row = dynamic_cast<UIServerListScroll*>(node)) return selectServer(row);
     }
 }
 
-void UILoginLogic::onClickButtonCallBack_UIServerListEnterBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UILoginLogic, UIServerListEnterBtn) {
     hideUIServerList();
     chooseServer(serverPage_, serverIndex_, true);
 }
 
-void UILoginLogic::onClickButtonCallBack_UIServerListCancelBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UILoginLogic, UIServerListCancelBtn) {
     hideUIServerList();
     showLoginEnter(true);
     UtilJNI::gameLogout();
     NetManager::getInstance()->disconnect();
 }
 
-void UILoginLogic::onClickButtonCallBack_UIActivityCloseBtn(engine::Object* sender, engine::ControlEvent event) {
+ON_CLICK(UILoginLogic, UIActivityCloseBtn) {
     onClickButtonCallBack_UIServerListCancelBtn(sender, event);
 }
 

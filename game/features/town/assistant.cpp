@@ -12,6 +12,7 @@
 #include "game/protocol/player.h"
 #include "game/ui/screen/ccb_loader.h"
 #include "game/ui/screen/tips.h"
+#include "game/ui/widgets/list_binding.h"
 #include "game/ui/widgets/scroll_bar.h"
 
 using namespace Town;
@@ -231,11 +232,11 @@ void UIMainLogic::confirmStartMode2(engine::Object*) {
     startMode(2);
 }
 
-void UIMainLogic::onClickButtonCallBack_UIManagerHireBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, UIManagerHireBtn) {
     sendAssistantOpen();
 }
 
-void UIMainLogic::onClickButtonCallBack_UIManagerStartBtn1(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, UIManagerStartBtn1) {
     if (assistant_.running && assistant_.mode == 2) {
         UITips2::createAndShow(text(kSwitchTo1Text), this, &UIMainLogic::confirmStartMode1);
         return;
@@ -243,7 +244,7 @@ void UIMainLogic::onClickButtonCallBack_UIManagerStartBtn1(engine::Object*, engi
     startMode(1);
 }
 
-void UIMainLogic::onClickButtonCallBack_UIManagerStartBtn2(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, UIManagerStartBtn2) {
     if (assistant_.running && assistant_.mode == 1) {
         UITips2::createAndShow(text(kSwitchTo2Text), this, &UIMainLogic::confirmStartMode2);
         return;
@@ -251,28 +252,28 @@ void UIMainLogic::onClickButtonCallBack_UIManagerStartBtn2(engine::Object*, engi
     startMode(2);
 }
 
-void UIMainLogic::onClickButtonCallBack_UIAssistantStopBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, UIAssistantStopBtn) {
     assistant_.running = false;
     assistant_.mode = 0;
     sendAssistantSet();
 }
 
-void UIMainLogic::onClickButtonCallBack_UIAssistantAutoBuyBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, UIAssistantAutoBuyBtn) {
     assistant_.autoBuy = !assistant_.autoBuy;
     refreshUIAssistantAutoBuy();
     if (assistant_.running) sendAssistantSet();
 }
 
-void UIMainLogic::onClickButtonCallBack_UIManagerGetRewardBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, UIManagerGetRewardBtn) {
     Packets::CGAssistantUse request;
     Packets::send(request);
 }
 
-void UIMainLogic::onClickButtonCallBack_UIManagerChooseInstanceBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, UIManagerChooseInstanceBtn) {
     showUIManagerChooseInstance();
 }
 
-void UIMainLogic::onClickButtonCallBack_UIManagerCloseBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, UIManagerCloseBtn) {
     assistant_.chosenInstance = 0;
     hideUIAssistant();
 }
@@ -327,17 +328,9 @@ void UIMainLogic::initUIManagerChooseInstance() {
 
 void UIMainLogic::createAndInitUIManagerChooseInstanceBar() {
     UIManagerChooseInstance* chooser = assistant_.chooser;
-    if (assistant_.scrollBar || !chooser || !chooser->UIManagerChooseInstanceScrollView ||
-        !chooser->UIManagerChooseInstanceProgressBarBack || !chooser->UIManagerChooseInstanceProgressBar) {
-        return;
-    }
-    engine::Ref<engine::NineSliceSprite> track = chooser->UIManagerChooseInstanceProgressBarBack;
-    engine::Ref<engine::NineSliceSprite> thumb = chooser->UIManagerChooseInstanceProgressBar;
-    track->removeFromParent(false);
-    thumb->removeFromParent(false);
-    assistant_.scrollBar =
-        CustomScrollBar::create(track, thumb, chooser->UIManagerChooseInstanceScrollView, SclBarVertical);
-    if (assistant_.scrollBar) chooser->addChild(assistant_.scrollBar, 2);
+    if (!chooser) return;
+    attachScrollBar({chooser->UIManagerChooseInstanceProgressBarBack, chooser->UIManagerChooseInstanceProgressBar},
+                    chooser->UIManagerChooseInstanceScrollView);
 }
 
 void UIMainLogic::selectUIManagerChooseInstance(int row) {
@@ -354,12 +347,11 @@ void UIMainLogic::selectUIManagerChooseInstance(int row) {
 }
 
 void UIMainLogic::hideUIManagerChooseInstance() {
-    assistant_.scrollBar = nullptr;
     assistant_.selected = -1;
     closeScreen(assistant_.chooser);
 }
 
-void UIMainLogic::onClickButtonCallBack_UIAssistantScrollViewBtn(engine::Object* sender, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, UIAssistantScrollViewBtn) {
     // The row is the button's parent chain up to the tagged row layout.
     for (auto* node = dynamic_cast<engine::Node*>(sender); node; node = node->parent()) {
         if (auto* row = dynamic_cast<UIAssistantScrollView*>(node)) {
@@ -392,7 +384,7 @@ void UIMainLogic::onClickButtonCallBack_UIManagerChooseInstanceBtn_(engine::Obje
     hideUIManagerChooseInstance();
 }
 
-void UIMainLogic::onClickButtonCallBack_UIManagerChooseInstanceCloseBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, UIManagerChooseInstanceCloseBtn) {
     hideUIManagerChooseInstance();
 }
 
@@ -452,6 +444,6 @@ void UIMainLogic::hideUIManagerResult() {
     closeScreen(assistant_.result);
 }
 
-void UIMainLogic::onClickButtonCallBack_UIManagerResultNewBackBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, UIManagerResultNewBackBtn) {
     hideUIManagerResult();
 }

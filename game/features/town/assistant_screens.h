@@ -18,25 +18,37 @@ class UIAssistant : public Screen<UIAssistant, UIMainLogic> {
 public:
     static constexpr const char* kLayout = "20130603/Files/Player/UIAssistant.ccbi";
 
-    engine::Ref<engine::ControlButton> UIManagerCloseBtn;
-    engine::Ref<engine::Label> UIManagerTitle, UIManagerTipLabel;
-    engine::Ref<engine::ControlButton> UIAssistantStopBtn, UIManagerGetRewardBtn, UIAssistantAutoBuyBtn;
-    engine::Ref<engine::Sprite> UIAssistantAutoBuyTick;
-    engine::Ref<engine::Label> UIManagerDescLabel07;
-    engine::Ref<engine::Node> UIAssistantAutoNode;
-    engine::Ref<engine::Label> UIManagerDescLabel01, UIManagerChapterName, UIManagerChapterDesc;
-    engine::Ref<engine::Label> UIManagerDescLabel02, UIManagerEXPNum, UIManagerGoldNum;
-    engine::Ref<engine::ControlButton> UIManagerStartBtn1;
-    engine::Ref<engine::Label> UIManagerDescLabel03, UIManagerInstanceName, UIManagerInstanceDesc, UIManagerDescLabel04;
-    engine::Ref<CustomScrollView> UIManagerInstanceReward;
-    engine::Ref<engine::ControlButton> UIManagerChooseInstanceBtn, UIManagerStartBtn2;
-    engine::Ref<engine::Node> UIManagerActiveNode;
-    engine::Ref<engine::ControlButton> UIManagerHireBtn;
-    engine::Ref<engine::Node> UIManagerMask1, UIManagerMask2;
-    engine::Ref<engine::Label> UIManagerDescLabel05, UIManagerDescLabel06;
-    engine::Ref<engine::Node> UIManagerNotActiveNode;
+    Member<engine::ControlButton> UIManagerCloseBtn{this, "UIManagerCloseBtn"};
+    Member<engine::Label> UIManagerTitle{this, "UIManagerTitle"};
+    Member<engine::Label> UIManagerTipLabel{this, "UIManagerTipLabel"};
+    Member<engine::ControlButton> UIAssistantStopBtn{this, "UIAssistantStopBtn"};
+    Member<engine::ControlButton> UIManagerGetRewardBtn{this, "UIManagerGetRewardBtn"};
+    Member<engine::ControlButton> UIAssistantAutoBuyBtn{this, "UIAssistantAutoBuyBtn"};
+    Member<engine::Sprite> UIAssistantAutoBuyTick{this, "UIAssistantAutoBuyTick"};
+    Member<engine::Label> UIManagerDescLabel07{this, "UIManagerDescLabel07"};
+    Member<engine::Node> UIAssistantAutoNode{this, "UIAssistantAutoNode"};
+    Member<engine::Label> UIManagerDescLabel01{this, "UIManagerDescLabel01"};
+    Member<engine::Label> UIManagerChapterName{this, "UIManagerChapterName"};
+    Member<engine::Label> UIManagerChapterDesc{this, "UIManagerChapterDesc"};
+    Member<engine::Label> UIManagerDescLabel02{this, "UIManagerDescLabel02"};
+    Member<engine::Label> UIManagerEXPNum{this, "UIManagerEXPNum"};
+    Member<engine::Label> UIManagerGoldNum{this, "UIManagerGoldNum"};
+    Member<engine::ControlButton> UIManagerStartBtn1{this, "UIManagerStartBtn1"};
+    Member<engine::Label> UIManagerDescLabel03{this, "UIManagerDescLabel03"};
+    Member<engine::Label> UIManagerInstanceName{this, "UIManagerInstanceName"};
+    Member<engine::Label> UIManagerInstanceDesc{this, "UIManagerInstanceDesc"};
+    Member<engine::Label> UIManagerDescLabel04{this, "UIManagerDescLabel04"};
+    Member<CustomScrollView> UIManagerInstanceReward{this, "UIManagerInstanceReward"};
+    Member<engine::ControlButton> UIManagerChooseInstanceBtn{this, "UIManagerChooseInstanceBtn"};
+    Member<engine::ControlButton> UIManagerStartBtn2{this, "UIManagerStartBtn2"};
+    Member<engine::Node> UIManagerActiveNode{this, "UIManagerActiveNode"};
+    Member<engine::ControlButton> UIManagerHireBtn{this, "UIManagerHireBtn"};
+    Member<engine::Node> UIManagerMask1{this, "UIManagerMask1"};
+    Member<engine::Node> UIManagerMask2{this, "UIManagerMask2"};
+    Member<engine::Label> UIManagerDescLabel05{this, "UIManagerDescLabel05"};
+    Member<engine::Label> UIManagerDescLabel06{this, "UIManagerDescLabel06"};
+    Member<engine::Node> UIManagerNotActiveNode{this, "UIManagerNotActiveNode"};
 
-    void bind(Binder& layout);
     void onEnter() override;
 };
 
@@ -46,26 +58,29 @@ public:
     static constexpr const char* kLayout = "20130603/Files/Player/UIAssistantScrollView.ccbi";
     static constexpr float kHeight = 100;
 
-    engine::Ref<engine::ControlButton> UIAssistantScrollViewBtn;
-    engine::Ref<engine::Node> UIAssistantScrollViewBack, UIAssistantScrollViewSelect;
-    engine::Ref<engine::Label> UIAssistantScrollViewNumber, UIAssistantScrollViewDifficult, UIAssistantScrollViewName;
-    engine::Ref<engine::Label> UIAssistantScrollViewCount;
-    std::array<engine::Ref<engine::Node>, 3> starBacks;  // UIAssistantScrollViewStarBack1 ... 3
-    std::array<engine::Ref<engine::Node>, 3> stars;      // UIAssistantScrollViewStar1 ... 3
-    engine::Ref<engine::Label> UIAssistantScrollViewSPCount;
+    Member<engine::ControlButton> UIAssistantScrollViewBtn{this, "UIAssistantScrollViewBtn"};
+    Member<engine::Node> UIAssistantScrollViewBack{this, "UIAssistantScrollViewBack"};
+    Member<engine::Node> UIAssistantScrollViewSelect{this, "UIAssistantScrollViewSelect"};
+    Member<engine::Label> UIAssistantScrollViewNumber{this, "UIAssistantScrollViewNumber"};
+    Member<engine::Label> UIAssistantScrollViewDifficult{this, "UIAssistantScrollViewDifficult"};
+    Member<engine::Label> UIAssistantScrollViewName{this, "UIAssistantScrollViewName"};
+    Member<engine::Label> UIAssistantScrollViewCount{this, "UIAssistantScrollViewCount"};
+    Members<engine::Node, 3> starBacks{this, "UIAssistantScrollViewStarBack{}"};  // UIAssistantScrollViewStarBack1 ... 3
+    Members<engine::Node, 3> stars{this, "UIAssistantScrollViewStar{}"};      // UIAssistantScrollViewStar1 ... 3
+    Member<engine::Label> UIAssistantScrollViewSPCount{this, "UIAssistantScrollViewSPCount"};
 
-    void bind(Binder& layout);
 };
 
 class UIManagerChooseInstance : public Screen<UIManagerChooseInstance, UIMainLogic> {
 public:
     static constexpr const char* kLayout = "20130603/Files/Player/UIManagerChooseInstance.ccbi";
 
-    engine::Ref<engine::Label> UIManagerChooseInstanceName;
-    engine::Ref<engine::ControlButton> UIManagerChooseInstanceCloseBtn;
-    engine::Ref<CustomScrollView> UIManagerChooseInstanceScrollView;
-    engine::Ref<engine::NineSliceSprite> UIManagerChooseInstanceProgressBarBack, UIManagerChooseInstanceProgressBar;
-    engine::Ref<engine::ControlButton> UIManagerChooseInstanceBtn;
+    Member<engine::Label> UIManagerChooseInstanceName{this, "UIManagerChooseInstanceName"};
+    Member<engine::ControlButton> UIManagerChooseInstanceCloseBtn{this, "UIManagerChooseInstanceCloseBtn"};
+    Member<CustomScrollView> UIManagerChooseInstanceScrollView{this, "UIManagerChooseInstanceScrollView"};
+    Member<engine::NineSliceSprite> UIManagerChooseInstanceProgressBarBack{this, "UIManagerChooseInstanceProgressBarBack"};
+    Member<engine::NineSliceSprite> UIManagerChooseInstanceProgressBar{this, "UIManagerChooseInstanceProgressBar"};
+    Member<engine::ControlButton> UIManagerChooseInstanceBtn{this, "UIManagerChooseInstanceBtn"};
 
     void bind(Binder& layout);
     void onEnter() override;
@@ -76,16 +91,18 @@ public:
     static constexpr const char* kLayout = "20130603/Files/Player/UIManagerResultNew.ccbi";
     static constexpr int kIcons = 7;
 
-    engine::Ref<engine::ControlButton> UIManagerResultNewBackBtn;
-    engine::Ref<engine::Node> UIManagerResultNewAni1, UIManagerResultNewAni2;
-    std::array<engine::Ref<UIItemClick>, kIcons> icons;        // UIManagerResultNewIcon1 ... 7
-    std::array<engine::Ref<engine::Label>, kIcons> iconNames;  // UIManagerResultNewIcon1Name ... 7
-    engine::Ref<engine::Label> UIManagerResultNewEXPNum2, UIManagerResultNewGoldNum2;
-    engine::Ref<engine::Node> UIManagerResultNewItemNode;
-    engine::Ref<engine::Label> UIManagerResultNewEXPNum, UIManagerResultNewGoldNum;
-    engine::Ref<engine::Node> UIManagerResultNewEXPNode;
+    Member<engine::ControlButton> UIManagerResultNewBackBtn{this, "UIManagerResultNewBackBtn"};
+    Member<engine::Node> UIManagerResultNewAni1{this, "UIManagerResultNewAni1"};
+    Member<engine::Node> UIManagerResultNewAni2{this, "UIManagerResultNewAni2"};
+    Members<UIItemClick, kIcons> icons{this, "UIManagerResultNewIcon{}"};        // UIManagerResultNewIcon1 ... 7
+    Members<engine::Label, kIcons> iconNames{this, "UIManagerResultNewIcon{}Name"};  // UIManagerResultNewIcon1Name ... 7
+    Member<engine::Label> UIManagerResultNewEXPNum2{this, "UIManagerResultNewEXPNum2"};
+    Member<engine::Label> UIManagerResultNewGoldNum2{this, "UIManagerResultNewGoldNum2"};
+    Member<engine::Node> UIManagerResultNewItemNode{this, "UIManagerResultNewItemNode"};
+    Member<engine::Label> UIManagerResultNewEXPNum{this, "UIManagerResultNewEXPNum"};
+    Member<engine::Label> UIManagerResultNewGoldNum{this, "UIManagerResultNewGoldNum"};
+    Member<engine::Node> UIManagerResultNewEXPNode{this, "UIManagerResultNewEXPNode"};
 
-    void bind(Binder& layout);
 };
 
 namespace AssistantRules {

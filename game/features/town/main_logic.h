@@ -535,7 +535,6 @@ private:
         engine::Ref<UIAssistant> panel;
         engine::Ref<UIManagerChooseInstance> chooser;
         engine::Ref<UIManagerResultNew> result;
-        engine::Ref<CustomScrollBar> scrollBar;
         int chosenInstance = 0;
         int mode = 0;
         bool running = false;

@@ -125,7 +125,7 @@ void UIMainLogic::refreshHeadConfirm() {
     setEnabled(player_.chooser->UIPlayerChooseIconConfirmBtn, owned);
 }
 
-void UIMainLogic::onClickButtonCallBack_UIPlayerChooseIconConfirmBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, UIPlayerChooseIconConfirmBtn) {
     const int chosen = player_.chosenHead;
     if (player_.legionFlagMode) {
         raise(Events::CE_LEGION_FLAG_CHOSEN, chosen);
@@ -141,7 +141,7 @@ void UIMainLogic::onClickButtonCallBack_UIPlayerChooseIconConfirmBtn(engine::Obj
     }
 }
 
-void UIMainLogic::onClickButtonCallBack_UIPlayerChooseIconCloseBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, UIPlayerChooseIconCloseBtn) {
     CustomAudio::getInstance()->playMusicEffect(kCloseSound);
     hideUIPlayerChooseIcon();
 }

@@ -125,12 +125,12 @@ void UIMainLogic::hideUIPlayerInfo() {
     closeScreen(player_.info);
 }
 
-void UIMainLogic::onClickButtonCallBack_UIPlayerInfoCloseBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, UIPlayerInfoCloseBtn) {
     playEffect(kCloseSound);
     hideUIPlayerInfo();
 }
 
-void UIMainLogic::onClickButtonCallBack_UIPlayerInfoSettingBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, UIPlayerInfoSettingBtn) {
     hideUIPlayerInfo();
     raise(Events::CE_SETTING_SHOW);
 }
@@ -140,21 +140,21 @@ void UIMainLogic::onClickButtonCallBack_UIPlayerInfoAchievementsBtn(engine::Obje
     raise(Events::CE_ACHIEVEMENT_SHOW);
 }
 
-void UIMainLogic::onClickButtonCallBack_UIPlayerInfoMonthPayBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, UIPlayerInfoMonthPayBtn) {
     hideUIPlayerInfo();
     raise(Events::CE_MONTH_PAY_SHOW);
 }
 
-void UIMainLogic::onClickButtonCallBack_UIPlayerInfoChangeIconBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, UIPlayerInfoChangeIconBtn) {
     raise(Events::CE_PLAYER_HEAD_CHOOSE_SHOW, player()->getHeadId(), 1);
 }
 
-void UIMainLogic::onClickButtonCallBack_UIPlayerInfoRecordBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, UIPlayerInfoRecordBtn) {
     Packets::CGPlayerArenaFaction request;
     Packets::send(request);
 }
 
-void UIMainLogic::onClickButtonCallBack_UIPlayerInfoFriendsBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, UIPlayerInfoFriendsBtn) {
     engine::Log::info("the player card's friends button has no screen of its own");
 }
 
@@ -167,11 +167,11 @@ void UIMainLogic::confirmGameOut(engine::Object*) {
     playerInfoGameOut();
 }
 
-void UIMainLogic::onClickButtonCallBack_UIPlayerInfoModifyNameBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, UIPlayerInfoModifyNameBtn) {
     showUIPlayerInfoModifyName();
 }
 
-void UIMainLogic::onClickButtonCallBack_UIPlayerInfoBindAccount(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, UIPlayerInfoBindAccount) {
     showUIPlayerInfoBindAccount();
 }
 
@@ -228,7 +228,7 @@ void UIMainLogic::hideUIPlayerInfoResult() {
     closeScreen(player_.record);
 }
 
-void UIMainLogic::onClickButtonCallBack_UIPlayerInfoResultCloseBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, UIPlayerInfoResultCloseBtn) {
     playEffect(kCloseSound);
     hideUIPlayerInfoResult();
 }
@@ -328,7 +328,7 @@ void UIMainLogic::onClickButtonCallBack_UIPlayerLevelUpResultNewCloseBtn(engine:
     hideUIPlayerLevelUpResult(true);
 }
 
-void UIMainLogic::onClickButtonCallBack_UIPlayerLevelUpResultNewGotoTeamBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, UIPlayerLevelUpResultNewGotoTeamBtn) {
     hideUIPlayerLevelUpResult(true);
     raise(Events::CE_MEMBER_GROUP_SHOW);
 }
@@ -347,11 +347,11 @@ void UIMainLogic::hideUIPlayerInfoModifyName() {
     closeScreen(player_.rename);
 }
 
-void UIMainLogic::onClickButtonCallBack_UIPlayerInfoModifyNameCloseBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, UIPlayerInfoModifyNameCloseBtn) {
     hideUIPlayerInfoModifyName();
 }
 
-void UIMainLogic::onClickButtonCallBack_UIPlayerInfoModifyNameConfirmBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, UIPlayerInfoModifyNameConfirmBtn) {
     if (!player_.rename) return;
     engine::EditBox* box = player_.rename->UIPlayerInfoModifyNameInputBox;
     const std::string name = box ? box->text() : std::string();
@@ -389,7 +389,7 @@ void UIMainLogic::hideUIPlayerInfoBindAccount() {
     closeScreen(player_.bind);
 }
 
-void UIMainLogic::onClickButtonCallBack_UIPlayerInfoBindAccountPasswordSeeBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, UIPlayerInfoBindAccountPasswordSeeBtn) {
     if (!player_.bind) return;
     player_.passwordHidden = !player_.passwordHidden;
     UIPlayerInfoBindAccount* box = player_.bind;
@@ -400,7 +400,7 @@ void UIMainLogic::onClickButtonCallBack_UIPlayerInfoBindAccountPasswordSeeBtn(en
     setVisible(box->UIPlayerInfoBindAccountPasswordunSeenIcon, player_.passwordHidden);
 }
 
-void UIMainLogic::onClickButtonCallBack_UIPlayerInfoBindAccountConfirmBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, UIPlayerInfoBindAccountConfirmBtn) {
     if (!player_.bind) return;
     UIPlayerInfoBindAccount* box = player_.bind;
     const std::string account = box->UIPlayerInfoBindAccountAccount ? box->UIPlayerInfoBindAccountAccount->text() : "";
@@ -414,7 +414,7 @@ void UIMainLogic::onClickButtonCallBack_UIPlayerInfoBindAccountConfirmBtn(engine
     hideUIPlayerInfoBindAccount();
 }
 
-void UIMainLogic::onClickButtonCallBack_UIPlayerInfoBindAccountCancelBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, UIPlayerInfoBindAccountCancelBtn) {
     hideUIPlayerInfoBindAccount();
 }
 

@@ -9,54 +9,8 @@ using namespace Town;
 using L = UIMainLogic;
 
 void UIPlayerInfo::bind(Binder& layout) {
-    layout.member("UIPlayerInfoCloseBtn", UIPlayerInfoCloseBtn);
-    layout.member("UIPlayerInfoModifyNameIcon", UIPlayerInfoModifyNameIcon);
-    layout.member("UIPlayerInfoModifyNameBtn", UIPlayerInfoModifyNameBtn);
-    layout.member("UIPlayerInfoGameOut", UIPlayerInfoGameOut);
-    layout.member("UIPlayerInfoTitle", UIPlayerInfoTitle);
-    layout.member("UIPlayerInfoPlayerName", UIPlayerInfoPlayerName);
-    layout.member("UIPlayerInfoPlayerIcon", UIPlayerInfoPlayerIcon);
-    layout.member("UIPlayerInfoChangeIconBtn", UIPlayerInfoChangeIconBtn);
-    layout.member("UIPlayerInfoSettingBtn", UIPlayerInfoSettingBtn);
-    layout.member("UIPlayerInfoDescIcon05", UIPlayerInfoDescIcon05);
-    layout.member("UIPlayerInfoFollowerNumLabel", UIPlayerInfoFollowerNumLabel);
-    layout.member("UIPlayerInfoPower01", UIPlayerInfoPower01);
-    layout.member("UIPlayerInfoPower02", UIPlayerInfoPower02);
-    layout.member("UIPlayerInfoDescLabel01", UIPlayerInfoDescLabel01);
-    layout.member("UIPlayerInfoLvLabel", UIPlayerInfoLvLabel);
-    layout.member("UIPlayerInfoPlayerEXPBar", UIPlayerInfoPlayerEXPBar);
-    layout.member("UIPlayerInfoEXPNumLabel", UIPlayerInfoEXPNumLabel);
-    layout.member("UIPlayerInfoAchievementsBtn", UIPlayerInfoAchievementsBtn);
-    layout.member("UIPlayerInfoRecordBtn", UIPlayerInfoRecordBtn);
-    layout.member("UIPlayerInfoMonthPayLabel", UIPlayerInfoMonthPayLabel);
-    layout.member("UIPlayerInfoMonthPayCount", UIPlayerInfoMonthPayCount);
-    layout.member("UIPlayerInfoMonthPayTip1", UIPlayerInfoMonthPayTip1);
-    layout.member("UIPlayerInfoMonthPayBtn", UIPlayerInfoMonthPayBtn);
-    layout.member("UIPlayerInfoVIPLabel", UIPlayerInfoVIPLabel);
-    layout.member("UIPlayerInfoDescLabel03", UIPlayerInfoDescLabel03);
-    layout.member("UIPlayerInfoLegionNameLabel", UIPlayerInfoLegionNameLabel);
-    layout.member("UIPlayerInfoDescLabel04", UIPlayerInfoDescLabel04);
-    layout.member("UIPlayerInfoFactionNameLabel", UIPlayerInfoFactionNameLabel);
-    layout.member("UIPlayerInfoDescLabel02", UIPlayerInfoDescLabel02);
-    layout.member("UIPlayerInfoEvilBack", UIPlayerInfoEvilBack);
-    layout.member("UIPlayerInfoGoodBack", UIPlayerInfoGoodBack);
-    layout.member("UIPlayerInfoEvilBar", UIPlayerInfoEvilBar);
-    layout.member("UIPlayerInfoGoodBar", UIPlayerInfoGoodBar);
-    layout.member("UIPlayerInfoEvilNumLabel", UIPlayerInfoEvilNumLabel);
-    layout.member("UIPlayerInfoGoodNumLabel", UIPlayerInfoGoodNumLabel);
-    layout.member("UIMemberMainGoodOrEvilNode", UIMemberMainGoodOrEvilNode);
-    layout.member("UIPlayerInfoFriendsBtn", UIPlayerInfoFriendsBtn);
-    layout.member("UIPlayerInfoBindAccount1", UIPlayerInfoBindAccount1);
-    layout.button("onClickUIPlayerInfoCloseBtn:", &L::onClickButtonCallBack_UIPlayerInfoCloseBtn);
-    layout.button("onClickUIPlayerInfoModifyNameBtn:", &L::onClickButtonCallBack_UIPlayerInfoModifyNameBtn);
     layout.button("onClickUIPlayerInfoGameOutBtn:", &L::onClickButtonCallBack_UIPlayerInfoGameOut);
-    layout.button("onClickUIPlayerInfoChangeIconBtn:", &L::onClickButtonCallBack_UIPlayerInfoChangeIconBtn);
-    layout.button("onClickUIPlayerInfoSettingBtn:", &L::onClickButtonCallBack_UIPlayerInfoSettingBtn);
     layout.button("onClick UIPlayerInfoAchievementsBtn:", &L::onClickButtonCallBack_UIPlayerInfoAchievementsBtn);
-    layout.button("onClickUIPlayerInfoRecordBtn:", &L::onClickButtonCallBack_UIPlayerInfoRecordBtn);
-    layout.button("onClickUIPlayerInfoMonthPayBtn:", &L::onClickButtonCallBack_UIPlayerInfoMonthPayBtn);
-    layout.button("onClickUIPlayerInfoFriendsBtn:", &L::onClickButtonCallBack_UIPlayerInfoFriendsBtn);
-    layout.button("onClickUIPlayerInfoBindAccount:", &L::onClickButtonCallBack_UIPlayerInfoBindAccount);
 }
 
 void UIPlayerInfo::onEnter() {
@@ -72,36 +26,9 @@ void UIPlayerInfo::onEnter() {
     caption(UIPlayerInfoBindAccount1, 910814);
 }
 
-void UIPlayerInfoResultScrollView::bind(Binder& layout) {
-    layout.members("UIPlayerInfoResultScrollViewDescLabel{:02}", descLabels);
-    layout.member("UIPlayerInfoResultScrollViewNode1RankingNum", UIPlayerInfoResultScrollViewNode1RankingNum);
-    layout.member("UIPlayerInfoResultScrollViewNode1Victory", UIPlayerInfoResultScrollViewNode1Victory);
-    layout.member("UIPlayerInfoResultScrollViewNode1Lose", UIPlayerInfoResultScrollViewNode1Lose);
-    layout.member("UIPlayerInfoResultScrollViewNode1WinRate", UIPlayerInfoResultScrollViewNode1WinRate);
-    layout.member("UIPlayerInfoResultScrollViewNode1ItemNum", UIPlayerInfoResultScrollViewNode1ItemNum);
-    layout.member("UIPlayerInfoResultScrollViewNode1", UIPlayerInfoResultScrollViewNode1);
-    layout.member("UIPlayerInfoResultScrollViewNode2TotalWinTimes", UIPlayerInfoResultScrollViewNode2TotalWinTimes);
-    layout.member("UIPlayerInfoResultScrollViewNode2ItemNum", UIPlayerInfoResultScrollViewNode2ItemNum);
-    layout.member("UIPlayerInfoResultScrollViewNode2", UIPlayerInfoResultScrollViewNode2);
-}
-
 void UIPlayerInfoResultScrollView::onEnter() {
     Screen::onEnter();
     for (std::size_t i = 0; i < descLabels.size(); ++i) caption(descLabels[i], 910829 + static_cast<int>(i));
-}
-
-void UIPlayerInfoResult::bind(Binder& layout) {
-    layout.member("UIPlayerInfoResultCloseBtn", UIPlayerInfoResultCloseBtn);
-    layout.member("UIPlayerInfoResultTitle", UIPlayerInfoResultTitle);
-    layout.member("UIPlayerInfoResultPlayerName", UIPlayerInfoResultPlayerName);
-    layout.member("UIPlayerInfoResultPlayerIcon", UIPlayerInfoResultPlayerIcon);
-    layout.member("UIPlayerInfoResultDescLabel01", UIPlayerInfoResultDescLabel01);
-    layout.member("UIPlayerInfoResultPowerLabel", UIPlayerInfoResultPowerLabel);
-    layout.member("UIPlayerInfoResultDescLabel02", UIPlayerInfoResultDescLabel02);
-    layout.member("UIPlayerInfoResultFollowerNumLabel", UIPlayerInfoResultFollowerNumLabel);
-    layout.member("UIPlayerInfoResultScrollView", UIPlayerInfoResultScrollView);
-    layout.member("UIPlayerInfoResultScrollViewPage", page);
-    layout.button("onClickUIPlayerInfoResultCloseBtn:", &L::onClickButtonCallBack_UIPlayerInfoResultCloseBtn);
 }
 
 void UIPlayerInfoResult::onEnter() {
@@ -111,34 +38,11 @@ void UIPlayerInfoResult::onEnter() {
     caption(UIPlayerInfoResultDescLabel02, 910828);
 }
 
-void UIPlayerChooseIcon::bind(Binder& layout) {
-    layout.member("UIPlayerChooseIconCloseBtn", UIPlayerChooseIconCloseBtn);
-    layout.member("UIPlayerChooseIconDescLabel01", UIPlayerChooseIconDescLabel01);
-    layout.member("UIPlayerChooseIconTitle", UIPlayerChooseIconTitle);
-    layout.member("UIPlayerChooseIconTableView", UIPlayerChooseIconTableView);
-    layout.member("UIPlayerChooseIconConfirmBtn", UIPlayerChooseIconConfirmBtn);
-    layout.button("onClickUIPlayerChooseIconCloseBtn:", &L::onClickButtonCallBack_UIPlayerChooseIconCloseBtn);
-    layout.button("onClickUIPlayerChooseIconConfirmBtn:", &L::onClickButtonCallBack_UIPlayerChooseIconConfirmBtn);
-}
-
 void UIPlayerChooseIcon::onEnter() {
     Screen::onEnter();
     caption(UIPlayerChooseIconDescLabel01, 910803);
     caption(UIPlayerChooseIconTitle, 910804);
     caption(UIPlayerChooseIconConfirmBtn, 910805);
-}
-
-void UIPlayerInfoModifyName::bind(Binder& layout) {
-    layout.member("UIPlayerInfoModifyNameCloseBtn", UIPlayerInfoModifyNameCloseBtn);
-    layout.member("UIPlayerInfoModifyNameDescLabel01", UIPlayerInfoModifyNameDescLabel01);
-    layout.member("UIPlayerInfoModifyNameInputBox", UIPlayerInfoModifyNameInputBox);
-    layout.member("UIPlayerInfoModifyNameConfirmBtn", UIPlayerInfoModifyNameConfirmBtn);
-    layout.member("UIPlayerInfoModifyNameTitle", UIPlayerInfoModifyNameTitle);
-    layout.member("UIPlayerInfoModifyNameDescLabel02", UIPlayerInfoModifyNameDescLabel02);
-    layout.member("UIPlayerInfoModifyNameDescLabel03", UIPlayerInfoModifyNameDescLabel03);
-    layout.button("onClickUIPlayerInfoModifyNameCloseBtn:", &L::onClickButtonCallBack_UIPlayerInfoModifyNameCloseBtn);
-    layout.button("onClickUIPlayerInfoModifyNameConfirmBtn:",
-                  &L::onClickButtonCallBack_UIPlayerInfoModifyNameConfirmBtn);
 }
 
 void UIPlayerInfoModifyName::onEnter() {
@@ -161,26 +65,6 @@ void UIPlayerInfoModifyName::prepareInput() {
 
 void UIPlayerInfoModifyName::editBoxReturn(engine::EditBox& box) {
     if (box.text().size() > kReturnCutBytes) box.setText(PlayerRules::cutName(box.text(), kReturnCutBytes));
-}
-
-void UIPlayerInfoBindAccount::bind(Binder& layout) {
-    layout.member("UIPlayerInfoBindAccountDescLabel01", UIPlayerInfoBindAccountDescLabel01);
-    layout.member("UIPlayerInfoBindAccountAccount", UIPlayerInfoBindAccountAccount);
-    layout.member("UIPlayerInfoBindAccountDescLabel02", UIPlayerInfoBindAccountDescLabel02);
-    layout.member("UIPlayerInfoBindAccountPassword", UIPlayerInfoBindAccountPassword);
-    layout.member("UIPlayerInfoBindAccountPasswordSeeBtn", UIPlayerInfoBindAccountPasswordSeeBtn);
-    layout.member("UIPlayerInfoBindAccountPasswordSeenIcon", UIPlayerInfoBindAccountPasswordSeenIcon);
-    layout.member("UIPlayerInfoBindAccountPasswordunSeenIcon", UIPlayerInfoBindAccountPasswordunSeenIcon);
-    layout.member("UIPlayerInfoBindAccountDescLabel03", UIPlayerInfoBindAccountDescLabel03);
-    layout.member("UIPlayerInfoBindAccountConfirmBtn", UIPlayerInfoBindAccountConfirmBtn);
-    layout.member("UIPlayerInfoBindAccountCancelBtn", UIPlayerInfoBindAccountCancelBtn);
-    layout.member("UIPlayerInfoBindAccountErrorTip", UIPlayerInfoBindAccountErrorTip);
-    layout.button("onClickUIPlayerInfoBindAccountPasswordSeeBtn:",
-                  &L::onClickButtonCallBack_UIPlayerInfoBindAccountPasswordSeeBtn);
-    layout.button("onClickUIPlayerInfoBindAccountConfirmBtn:",
-                  &L::onClickButtonCallBack_UIPlayerInfoBindAccountConfirmBtn);
-    layout.button("onClickUIPlayerInfoBindAccountCancelBtn:",
-                  &L::onClickButtonCallBack_UIPlayerInfoBindAccountCancelBtn);
 }
 
 void UIPlayerInfoBindAccount::onEnter() {
@@ -206,25 +90,9 @@ void UIPlayerInfoBindAccount::prepareInput() {
 }
 
 void UIPlayerLevelUpResultNew::bind(Binder& layout) {
-    layout.member("UIPlayerLevelUpResultNewCloseBtn", UIPlayerLevelUpResultNewCloseBtn);
-    layout.member("UIPlayerLevelUpResultNewAni1", UIPlayerLevelUpResultNewAni1);
-    layout.member("UIPlayerLevelUpResultNewIcon", UIPlayerLevelUpResultNewIcon);
-    layout.member("UIPlayerLevelUpResultNewDescLabel01", UIPlayerLevelUpResultNewDescLabel01);
-    layout.member("UIPlayerLevelUpResultNewPreviousLevel", UIPlayerLevelUpResultNewPreviousLevel);
-    layout.member("UIPlayerLevelUpResultNewNowLevel", UIPlayerLevelUpResultNewNowLevel);
-    layout.member("UIPlayerLevelUpResultNewDescLabel02", UIPlayerLevelUpResultNewDescLabel02);
-    layout.member("UIPlayerLevelUpResultNewPreviousSP", UIPlayerLevelUpResultNewPreviousSP);
-    layout.member("UIPlayerLevelUpResultNewNowSP", UIPlayerLevelUpResultNewNowSP);
-    layout.member("UIPlayerLevelUpResultNewAni2", UIPlayerLevelUpResultNewAni2);
-    layout.member("UIPlayerLevelUpResultNewGotoTeamBtn", UIPlayerLevelUpResultNewGotoTeamBtn);
-    layout.member("UIPlayerLevelUpResultNewCloseBtn2", UIPlayerLevelUpResultNewCloseBtn2);
     // Both close buttons end alike.
-    layout.button("onClick UIPlayerLevelUpResultNewCloseBtn:",
-                  &L::onClickButtonCallBack_UIPlayerLevelUpResultNewCloseBtn);
-    layout.button("onClickUIPlayerLevelUpResultNewGotoTeamBtn:",
-                  &L::onClickButtonCallBack_UIPlayerLevelUpResultNewGotoTeamBtn);
-    layout.button("onClickUIPlayerLevelUpResultNewCloseBtn2:",
-                  &L::onClickButtonCallBack_UIPlayerLevelUpResultNewCloseBtn);
+    layout.button("onClick UIPlayerLevelUpResultNewCloseBtn:", &L::onClickButtonCallBack_UIPlayerLevelUpResultNewCloseBtn);
+    layout.button("onClickUIPlayerLevelUpResultNewCloseBtn2:", &L::onClickButtonCallBack_UIPlayerLevelUpResultNewCloseBtn);
 }
 
 void UIPlayerLevelUpResultNew::onEnter() {

@@ -23,41 +23,44 @@ class UIPlayerInfo : public Screen<UIPlayerInfo, UIMainLogic> {
 public:
     static constexpr const char* kLayout = "20130603/Files/Player/UIPlayerInfo.ccbi";
 
-    engine::Ref<engine::ControlButton> UIPlayerInfoCloseBtn;
-    engine::Ref<engine::Sprite> UIPlayerInfoModifyNameIcon;
-    engine::Ref<engine::ControlButton> UIPlayerInfoModifyNameBtn;
-    engine::Ref<engine::ControlButton> UIPlayerInfoGameOut;
-    engine::Ref<engine::Label> UIPlayerInfoTitle;
-    engine::Ref<engine::Label> UIPlayerInfoPlayerName;
-    engine::Ref<UIPlayerActionClick> UIPlayerInfoPlayerIcon;
-    engine::Ref<CCSpriteButton> UIPlayerInfoChangeIconBtn;
-    engine::Ref<engine::ControlButton> UIPlayerInfoSettingBtn;
-    engine::Ref<engine::Sprite> UIPlayerInfoDescIcon05;
-    engine::Ref<engine::Label> UIPlayerInfoFollowerNumLabel;
-    engine::Ref<engine::Sprite> UIPlayerInfoPower01;
-    engine::Ref<engine::Label> UIPlayerInfoPower02;
-    engine::Ref<engine::Sprite> UIPlayerInfoDescLabel01;
-    engine::Ref<engine::Label> UIPlayerInfoLvLabel;
-    engine::Ref<engine::Sprite> UIPlayerInfoPlayerEXPBar;
-    engine::Ref<engine::Label> UIPlayerInfoEXPNumLabel;
-    engine::Ref<engine::ControlButton> UIPlayerInfoAchievementsBtn;
-    engine::Ref<engine::ControlButton> UIPlayerInfoRecordBtn;
-    engine::Ref<engine::Label> UIPlayerInfoMonthPayLabel;
-    engine::Ref<engine::Label> UIPlayerInfoMonthPayCount;
-    engine::Ref<engine::Label> UIPlayerInfoMonthPayTip1;
-    engine::Ref<CCSpriteButton> UIPlayerInfoMonthPayBtn;
-    engine::Ref<engine::Label> UIPlayerInfoVIPLabel;
-    engine::Ref<engine::Label> UIPlayerInfoDescLabel03;
-    engine::Ref<engine::Label> UIPlayerInfoLegionNameLabel;
-    engine::Ref<engine::Label> UIPlayerInfoDescLabel04;
-    engine::Ref<engine::Label> UIPlayerInfoFactionNameLabel;
-    engine::Ref<engine::Label> UIPlayerInfoDescLabel02;
-    engine::Ref<engine::Sprite> UIPlayerInfoEvilBack, UIPlayerInfoGoodBack;
-    engine::Ref<engine::NineSliceSprite> UIPlayerInfoEvilBar, UIPlayerInfoGoodBar;
-    engine::Ref<engine::Label> UIPlayerInfoEvilNumLabel, UIPlayerInfoGoodNumLabel;
-    engine::Ref<engine::Node> UIMemberMainGoodOrEvilNode;
-    engine::Ref<engine::ControlButton> UIPlayerInfoFriendsBtn;
-    engine::Ref<engine::ControlButton> UIPlayerInfoBindAccount1;
+    Member<engine::ControlButton> UIPlayerInfoCloseBtn{this, "UIPlayerInfoCloseBtn"};
+    Member<engine::Sprite> UIPlayerInfoModifyNameIcon{this, "UIPlayerInfoModifyNameIcon"};
+    Member<engine::ControlButton> UIPlayerInfoModifyNameBtn{this, "UIPlayerInfoModifyNameBtn"};
+    Member<engine::ControlButton> UIPlayerInfoGameOut{this, "UIPlayerInfoGameOut"};
+    Member<engine::Label> UIPlayerInfoTitle{this, "UIPlayerInfoTitle"};
+    Member<engine::Label> UIPlayerInfoPlayerName{this, "UIPlayerInfoPlayerName"};
+    Member<UIPlayerActionClick> UIPlayerInfoPlayerIcon{this, "UIPlayerInfoPlayerIcon"};
+    Member<CCSpriteButton> UIPlayerInfoChangeIconBtn{this, "UIPlayerInfoChangeIconBtn"};
+    Member<engine::ControlButton> UIPlayerInfoSettingBtn{this, "UIPlayerInfoSettingBtn"};
+    Member<engine::Sprite> UIPlayerInfoDescIcon05{this, "UIPlayerInfoDescIcon05"};
+    Member<engine::Label> UIPlayerInfoFollowerNumLabel{this, "UIPlayerInfoFollowerNumLabel"};
+    Member<engine::Sprite> UIPlayerInfoPower01{this, "UIPlayerInfoPower01"};
+    Member<engine::Label> UIPlayerInfoPower02{this, "UIPlayerInfoPower02"};
+    Member<engine::Sprite> UIPlayerInfoDescLabel01{this, "UIPlayerInfoDescLabel01"};
+    Member<engine::Label> UIPlayerInfoLvLabel{this, "UIPlayerInfoLvLabel"};
+    Member<engine::Sprite> UIPlayerInfoPlayerEXPBar{this, "UIPlayerInfoPlayerEXPBar"};
+    Member<engine::Label> UIPlayerInfoEXPNumLabel{this, "UIPlayerInfoEXPNumLabel"};
+    Member<engine::ControlButton> UIPlayerInfoAchievementsBtn{this, "UIPlayerInfoAchievementsBtn"};
+    Member<engine::ControlButton> UIPlayerInfoRecordBtn{this, "UIPlayerInfoRecordBtn"};
+    Member<engine::Label> UIPlayerInfoMonthPayLabel{this, "UIPlayerInfoMonthPayLabel"};
+    Member<engine::Label> UIPlayerInfoMonthPayCount{this, "UIPlayerInfoMonthPayCount"};
+    Member<engine::Label> UIPlayerInfoMonthPayTip1{this, "UIPlayerInfoMonthPayTip1"};
+    Member<CCSpriteButton> UIPlayerInfoMonthPayBtn{this, "UIPlayerInfoMonthPayBtn"};
+    Member<engine::Label> UIPlayerInfoVIPLabel{this, "UIPlayerInfoVIPLabel"};
+    Member<engine::Label> UIPlayerInfoDescLabel03{this, "UIPlayerInfoDescLabel03"};
+    Member<engine::Label> UIPlayerInfoLegionNameLabel{this, "UIPlayerInfoLegionNameLabel"};
+    Member<engine::Label> UIPlayerInfoDescLabel04{this, "UIPlayerInfoDescLabel04"};
+    Member<engine::Label> UIPlayerInfoFactionNameLabel{this, "UIPlayerInfoFactionNameLabel"};
+    Member<engine::Label> UIPlayerInfoDescLabel02{this, "UIPlayerInfoDescLabel02"};
+    Member<engine::Sprite> UIPlayerInfoEvilBack{this, "UIPlayerInfoEvilBack"};
+    Member<engine::Sprite> UIPlayerInfoGoodBack{this, "UIPlayerInfoGoodBack"};
+    Member<engine::NineSliceSprite> UIPlayerInfoEvilBar{this, "UIPlayerInfoEvilBar"};
+    Member<engine::NineSliceSprite> UIPlayerInfoGoodBar{this, "UIPlayerInfoGoodBar"};
+    Member<engine::Label> UIPlayerInfoEvilNumLabel{this, "UIPlayerInfoEvilNumLabel"};
+    Member<engine::Label> UIPlayerInfoGoodNumLabel{this, "UIPlayerInfoGoodNumLabel"};
+    Member<engine::Node> UIMemberMainGoodOrEvilNode{this, "UIMemberMainGoodOrEvilNode"};
+    Member<engine::ControlButton> UIPlayerInfoFriendsBtn{this, "UIPlayerInfoFriendsBtn"};
+    Member<engine::ControlButton> UIPlayerInfoBindAccount1{this, "UIPlayerInfoBindAccount1"};
 
     void bind(Binder& layout);
     void onEnter() override;
@@ -66,18 +69,17 @@ public:
 // The content of the record card's scroll view.
 class UIPlayerInfoResultScrollView : public Screen<UIPlayerInfoResultScrollView> {
 public:
-    std::array<engine::Ref<engine::Label>, 7> descLabels;  // UIPlayerInfoResultScrollViewDescLabel01 ... 07
-    engine::Ref<engine::Label> UIPlayerInfoResultScrollViewNode1RankingNum;
-    engine::Ref<engine::Label> UIPlayerInfoResultScrollViewNode1Victory;
-    engine::Ref<engine::Label> UIPlayerInfoResultScrollViewNode1Lose;
-    engine::Ref<engine::Label> UIPlayerInfoResultScrollViewNode1WinRate;
-    engine::Ref<engine::Label> UIPlayerInfoResultScrollViewNode1ItemNum;
-    engine::Ref<engine::Node> UIPlayerInfoResultScrollViewNode1;
-    engine::Ref<engine::Label> UIPlayerInfoResultScrollViewNode2TotalWinTimes;
-    engine::Ref<engine::Label> UIPlayerInfoResultScrollViewNode2ItemNum;
-    engine::Ref<engine::Node> UIPlayerInfoResultScrollViewNode2;
+    Members<engine::Label, 7> descLabels{this, "UIPlayerInfoResultScrollViewDescLabel{:02}"};  // UIPlayerInfoResultScrollViewDescLabel01 ... 07
+    Member<engine::Label> UIPlayerInfoResultScrollViewNode1RankingNum{this, "UIPlayerInfoResultScrollViewNode1RankingNum"};
+    Member<engine::Label> UIPlayerInfoResultScrollViewNode1Victory{this, "UIPlayerInfoResultScrollViewNode1Victory"};
+    Member<engine::Label> UIPlayerInfoResultScrollViewNode1Lose{this, "UIPlayerInfoResultScrollViewNode1Lose"};
+    Member<engine::Label> UIPlayerInfoResultScrollViewNode1WinRate{this, "UIPlayerInfoResultScrollViewNode1WinRate"};
+    Member<engine::Label> UIPlayerInfoResultScrollViewNode1ItemNum{this, "UIPlayerInfoResultScrollViewNode1ItemNum"};
+    Member<engine::Node> UIPlayerInfoResultScrollViewNode1{this, "UIPlayerInfoResultScrollViewNode1"};
+    Member<engine::Label> UIPlayerInfoResultScrollViewNode2TotalWinTimes{this, "UIPlayerInfoResultScrollViewNode2TotalWinTimes"};
+    Member<engine::Label> UIPlayerInfoResultScrollViewNode2ItemNum{this, "UIPlayerInfoResultScrollViewNode2ItemNum"};
+    Member<engine::Node> UIPlayerInfoResultScrollViewNode2{this, "UIPlayerInfoResultScrollViewNode2"};
 
-    void bind(Binder& layout);
     void onEnter() override;
 };
 
@@ -85,18 +87,17 @@ class UIPlayerInfoResult : public Screen<UIPlayerInfoResult, UIMainLogic> {
 public:
     static constexpr const char* kLayout = "20130603/Files/Player/UIPlayerInfoResult.ccbi";
 
-    engine::Ref<engine::ControlButton> UIPlayerInfoResultCloseBtn;
-    engine::Ref<engine::Label> UIPlayerInfoResultTitle;
-    engine::Ref<engine::Label> UIPlayerInfoResultPlayerName;
-    engine::Ref<UIPlayerActionClick> UIPlayerInfoResultPlayerIcon;
-    engine::Ref<engine::Label> UIPlayerInfoResultDescLabel01;
-    engine::Ref<engine::Label> UIPlayerInfoResultPowerLabel;
-    engine::Ref<engine::Label> UIPlayerInfoResultDescLabel02;
-    engine::Ref<engine::Label> UIPlayerInfoResultFollowerNumLabel;
-    engine::Ref<::UIPlayerInfoResultScrollView> page;  // the content of the scroll view
-    engine::Ref<CustomScrollView> UIPlayerInfoResultScrollView;
+    Member<engine::ControlButton> UIPlayerInfoResultCloseBtn{this, "UIPlayerInfoResultCloseBtn"};
+    Member<engine::Label> UIPlayerInfoResultTitle{this, "UIPlayerInfoResultTitle"};
+    Member<engine::Label> UIPlayerInfoResultPlayerName{this, "UIPlayerInfoResultPlayerName"};
+    Member<UIPlayerActionClick> UIPlayerInfoResultPlayerIcon{this, "UIPlayerInfoResultPlayerIcon"};
+    Member<engine::Label> UIPlayerInfoResultDescLabel01{this, "UIPlayerInfoResultDescLabel01"};
+    Member<engine::Label> UIPlayerInfoResultPowerLabel{this, "UIPlayerInfoResultPowerLabel"};
+    Member<engine::Label> UIPlayerInfoResultDescLabel02{this, "UIPlayerInfoResultDescLabel02"};
+    Member<engine::Label> UIPlayerInfoResultFollowerNumLabel{this, "UIPlayerInfoResultFollowerNumLabel"};
+    Member<::UIPlayerInfoResultScrollView> page{this, "UIPlayerInfoResultScrollViewPage"};  // the content of the scroll view
+    Member<CustomScrollView> UIPlayerInfoResultScrollView{this, "UIPlayerInfoResultScrollView"};
 
-    void bind(Binder& layout);
     void onEnter() override;
 };
 
@@ -121,13 +122,12 @@ class UIPlayerChooseIcon : public Screen<UIPlayerChooseIcon, UIMainLogic> {
 public:
     static constexpr const char* kLayout = "20130603/Files/Player/UIPlayerChooseIcon.ccbi";
 
-    engine::Ref<engine::ControlButton> UIPlayerChooseIconCloseBtn;
-    engine::Ref<engine::Label> UIPlayerChooseIconDescLabel01;
-    engine::Ref<engine::Label> UIPlayerChooseIconTitle;
-    engine::Ref<CustomTableView> UIPlayerChooseIconTableView;
-    engine::Ref<engine::ControlButton> UIPlayerChooseIconConfirmBtn;
+    Member<engine::ControlButton> UIPlayerChooseIconCloseBtn{this, "UIPlayerChooseIconCloseBtn"};
+    Member<engine::Label> UIPlayerChooseIconDescLabel01{this, "UIPlayerChooseIconDescLabel01"};
+    Member<engine::Label> UIPlayerChooseIconTitle{this, "UIPlayerChooseIconTitle"};
+    Member<CustomTableView> UIPlayerChooseIconTableView{this, "UIPlayerChooseIconTableView"};
+    Member<engine::ControlButton> UIPlayerChooseIconConfirmBtn{this, "UIPlayerChooseIconConfirmBtn"};
 
-    void bind(Binder& layout);
     void onEnter() override;
 };
 
@@ -137,15 +137,14 @@ public:
     static constexpr int kMaxCharacters = 8;
     static constexpr std::size_t kReturnCutBytes = 24;
 
-    engine::Ref<engine::ControlButton> UIPlayerInfoModifyNameCloseBtn;
-    engine::Ref<engine::Label> UIPlayerInfoModifyNameDescLabel01;
-    engine::Ref<engine::EditBox> UIPlayerInfoModifyNameInputBox;
-    engine::Ref<CCSpriteButton> UIPlayerInfoModifyNameConfirmBtn;
-    engine::Ref<engine::Label> UIPlayerInfoModifyNameTitle;
-    engine::Ref<engine::Label> UIPlayerInfoModifyNameDescLabel02;
-    engine::Ref<engine::Label> UIPlayerInfoModifyNameDescLabel03;
+    Member<engine::ControlButton> UIPlayerInfoModifyNameCloseBtn{this, "UIPlayerInfoModifyNameCloseBtn"};
+    Member<engine::Label> UIPlayerInfoModifyNameDescLabel01{this, "UIPlayerInfoModifyNameDescLabel01"};
+    Member<engine::EditBox> UIPlayerInfoModifyNameInputBox{this, "UIPlayerInfoModifyNameInputBox"};
+    Member<CCSpriteButton> UIPlayerInfoModifyNameConfirmBtn{this, "UIPlayerInfoModifyNameConfirmBtn"};
+    Member<engine::Label> UIPlayerInfoModifyNameTitle{this, "UIPlayerInfoModifyNameTitle"};
+    Member<engine::Label> UIPlayerInfoModifyNameDescLabel02{this, "UIPlayerInfoModifyNameDescLabel02"};
+    Member<engine::Label> UIPlayerInfoModifyNameDescLabel03{this, "UIPlayerInfoModifyNameDescLabel03"};
 
-    void bind(Binder& layout);
     void onEnter() override;
     // Sets the box up once its layout has loaded: any text, at most kMaxCharacters, centred.
     void prepareInput();
@@ -156,19 +155,18 @@ class UIPlayerInfoBindAccount : public Screen<UIPlayerInfoBindAccount, UIMainLog
 public:
     static constexpr const char* kLayout = "20130603/Files/Player/UIPlayerInfoBindAccount.ccbi";
 
-    engine::Ref<engine::Label> UIPlayerInfoBindAccountDescLabel01;
-    engine::Ref<engine::EditBox> UIPlayerInfoBindAccountAccount;
-    engine::Ref<engine::Label> UIPlayerInfoBindAccountDescLabel02;
-    engine::Ref<engine::EditBox> UIPlayerInfoBindAccountPassword;
-    engine::Ref<engine::ControlButton> UIPlayerInfoBindAccountPasswordSeeBtn;
-    engine::Ref<engine::Sprite> UIPlayerInfoBindAccountPasswordSeenIcon;
-    engine::Ref<engine::Sprite> UIPlayerInfoBindAccountPasswordunSeenIcon;
-    engine::Ref<engine::Label> UIPlayerInfoBindAccountDescLabel03;
-    engine::Ref<engine::ControlButton> UIPlayerInfoBindAccountConfirmBtn;
-    engine::Ref<engine::ControlButton> UIPlayerInfoBindAccountCancelBtn;
-    engine::Ref<engine::Label> UIPlayerInfoBindAccountErrorTip;
+    Member<engine::Label> UIPlayerInfoBindAccountDescLabel01{this, "UIPlayerInfoBindAccountDescLabel01"};
+    Member<engine::EditBox> UIPlayerInfoBindAccountAccount{this, "UIPlayerInfoBindAccountAccount"};
+    Member<engine::Label> UIPlayerInfoBindAccountDescLabel02{this, "UIPlayerInfoBindAccountDescLabel02"};
+    Member<engine::EditBox> UIPlayerInfoBindAccountPassword{this, "UIPlayerInfoBindAccountPassword"};
+    Member<engine::ControlButton> UIPlayerInfoBindAccountPasswordSeeBtn{this, "UIPlayerInfoBindAccountPasswordSeeBtn"};
+    Member<engine::Sprite> UIPlayerInfoBindAccountPasswordSeenIcon{this, "UIPlayerInfoBindAccountPasswordSeenIcon"};
+    Member<engine::Sprite> UIPlayerInfoBindAccountPasswordunSeenIcon{this, "UIPlayerInfoBindAccountPasswordunSeenIcon"};
+    Member<engine::Label> UIPlayerInfoBindAccountDescLabel03{this, "UIPlayerInfoBindAccountDescLabel03"};
+    Member<engine::ControlButton> UIPlayerInfoBindAccountConfirmBtn{this, "UIPlayerInfoBindAccountConfirmBtn"};
+    Member<engine::ControlButton> UIPlayerInfoBindAccountCancelBtn{this, "UIPlayerInfoBindAccountCancelBtn"};
+    Member<engine::Label> UIPlayerInfoBindAccountErrorTip{this, "UIPlayerInfoBindAccountErrorTip"};
 
-    void bind(Binder& layout);
     void onEnter() override;
     void prepareInput();
 };
@@ -177,16 +175,18 @@ class UIPlayerLevelUpResultNew : public Screen<UIPlayerLevelUpResultNew, UIMainL
 public:
     static constexpr const char* kLayout = "20130603/Files/Player/UIPlayerLevelUpResultNew.ccbi";
 
-    engine::Ref<engine::ControlButton> UIPlayerLevelUpResultNewCloseBtn;
-    engine::Ref<engine::Node> UIPlayerLevelUpResultNewAni1;
-    engine::Ref<UIPlayerActionClick> UIPlayerLevelUpResultNewIcon;
-    engine::Ref<engine::Label> UIPlayerLevelUpResultNewDescLabel01;
-    engine::Ref<engine::Label> UIPlayerLevelUpResultNewPreviousLevel, UIPlayerLevelUpResultNewNowLevel;
-    engine::Ref<engine::Label> UIPlayerLevelUpResultNewDescLabel02;
-    engine::Ref<engine::Label> UIPlayerLevelUpResultNewPreviousSP, UIPlayerLevelUpResultNewNowSP;
-    engine::Ref<engine::Node> UIPlayerLevelUpResultNewAni2;
-    engine::Ref<CCSpriteButton> UIPlayerLevelUpResultNewGotoTeamBtn;
-    engine::Ref<CCSpriteButton> UIPlayerLevelUpResultNewCloseBtn2;
+    Member<engine::ControlButton> UIPlayerLevelUpResultNewCloseBtn{this, "UIPlayerLevelUpResultNewCloseBtn"};
+    Member<engine::Node> UIPlayerLevelUpResultNewAni1{this, "UIPlayerLevelUpResultNewAni1"};
+    Member<UIPlayerActionClick> UIPlayerLevelUpResultNewIcon{this, "UIPlayerLevelUpResultNewIcon"};
+    Member<engine::Label> UIPlayerLevelUpResultNewDescLabel01{this, "UIPlayerLevelUpResultNewDescLabel01"};
+    Member<engine::Label> UIPlayerLevelUpResultNewPreviousLevel{this, "UIPlayerLevelUpResultNewPreviousLevel"};
+    Member<engine::Label> UIPlayerLevelUpResultNewNowLevel{this, "UIPlayerLevelUpResultNewNowLevel"};
+    Member<engine::Label> UIPlayerLevelUpResultNewDescLabel02{this, "UIPlayerLevelUpResultNewDescLabel02"};
+    Member<engine::Label> UIPlayerLevelUpResultNewPreviousSP{this, "UIPlayerLevelUpResultNewPreviousSP"};
+    Member<engine::Label> UIPlayerLevelUpResultNewNowSP{this, "UIPlayerLevelUpResultNewNowSP"};
+    Member<engine::Node> UIPlayerLevelUpResultNewAni2{this, "UIPlayerLevelUpResultNewAni2"};
+    Member<CCSpriteButton> UIPlayerLevelUpResultNewGotoTeamBtn{this, "UIPlayerLevelUpResultNewGotoTeamBtn"};
+    Member<CCSpriteButton> UIPlayerLevelUpResultNewCloseBtn2{this, "UIPlayerLevelUpResultNewCloseBtn2"};
 
     void bind(Binder& layout);
     void onEnter() override;

@@ -13,22 +13,15 @@ class UISystemOpen : public Screen<UISystemOpen, UIMainLogic> {
 public:
     static constexpr const char* kLayout = "20130603/Files/Player/UISystemOpen.ccbi";
 
-    engine::Ref<engine::ControlButton> UISystemOpenCloseBtn;
-    engine::Ref<engine::Node> UISystemOpenAni1;
-    engine::Ref<engine::Label> UISystemOpenSystemName;
-    engine::Ref<engine::Sprite> UISystemOpenOtherSystemIcon;
-    engine::Ref<engine::Node> UISystemOpenAni2;
-    engine::Ref<CCSpriteButton> UISystemOpenConfirmBtn;
+    Member<engine::ControlButton> UISystemOpenCloseBtn{this, "UISystemOpenCloseBtn"};
+    Member<engine::Node> UISystemOpenAni1{this, "UISystemOpenAni1"};
+    Member<engine::Label> UISystemOpenSystemName{this, "UISystemOpenSystemName"};
+    Member<engine::Sprite> UISystemOpenOtherSystemIcon{this, "UISystemOpenOtherSystemIcon"};
+    Member<engine::Node> UISystemOpenAni2{this, "UISystemOpenAni2"};
+    Member<CCSpriteButton> UISystemOpenConfirmBtn{this, "UISystemOpenConfirmBtn"};
 
     void bind(Binder& layout) {
-        layout.member("UISystemOpenCloseBtn", UISystemOpenCloseBtn);
-        layout.member("UISystemOpenAni1", UISystemOpenAni1);
-        layout.member("UISystemOpenSystemName", UISystemOpenSystemName);
-        layout.member("UISystemOpenOtherSystemIcon", UISystemOpenOtherSystemIcon);
-        layout.member("UISystemOpenAni2", UISystemOpenAni2);
-        layout.member("UISystemOpenConfirmBtn", UISystemOpenConfirmBtn);
         // Confirm and close end alike.
-        layout.button("onClickUISystemOpenCloseBtn:", &UIMainLogic::onClickButtonCallBack_UISystemOpenCloseBtn);
         layout.button("onClickUISystemOpenConfirmBtn:", &UIMainLogic::onClickButtonCallBack_UISystemOpenCloseBtn);
     }
     void onEnter() override;
@@ -39,16 +32,12 @@ class UIPowerUp : public Screen<UIPowerUp> {
 public:
     static constexpr const char* kLayout = "20130603/Files/Player/UIPowerUp.ccbi";
 
-    engine::Ref<engine::Node> UIPowerUpEffect;
-    engine::Ref<engine::ControlButton> UIPowerUpCloseBtn;
-    engine::Ref<engine::Label> UIPowerUpDescLabel01;
-    engine::Ref<engine::Label> UIPowerUpNum;
+    Member<engine::Node> UIPowerUpEffect{this, "UIPowerUpEffect"};
+    Member<engine::ControlButton> UIPowerUpCloseBtn{this, "UIPowerUpCloseBtn"};
+    Member<engine::Label> UIPowerUpDescLabel01{this, "UIPowerUpDescLabel01"};
+    Member<engine::Label> UIPowerUpNum{this, "UIPowerUpNum"};
 
     void bind(Binder& layout) {
-        layout.member("UIPowerUpEffect", UIPowerUpEffect);
-        layout.member("UIPowerUpCloseBtn", UIPowerUpCloseBtn);
-        layout.member("UIPowerUpDescLabel01", UIPowerUpDescLabel01);
-        layout.member("UIPowerUpNum", UIPowerUpNum);
         layout.button("onClickUIPowerUpCloseBtn:", &UIPowerUp::onClickButtonCallBack_UIPowerUpCloseBtn);
     }
     void onClickButtonCallBack_UIPowerUpCloseBtn(engine::Object*, engine::ControlEvent) {
@@ -59,10 +48,9 @@ public:
 
 class UITaskTest : public Screen<UITaskTest> {
 public:
-    engine::Ref<CCSpriteButton> UITaskCloseBtn;
+    Member<CCSpriteButton> UITaskCloseBtn{this, "UITaskCloseBtn"};
 
     void bind(Binder& layout) {
-        layout.member("UITaskCloseBtn", UITaskCloseBtn);
         layout.button("onClickUITaskCloseBtn:", &UITaskTest::onClickButtonCallBack_UITaskCloseBtn);
     }
     void onClickButtonCallBack_UITaskCloseBtn(engine::Object*, engine::ControlEvent) {

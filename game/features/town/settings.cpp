@@ -66,9 +66,6 @@ void UISettingScreen<Self>::bindSwitches(Binder& layout) {
 
 void UISettingMain::bind(Binder& layout) {
     bindSwitches(layout);
-    layout.member("UISettingMainKRBtn", serviceBtn);
-    layout.member("UISettingMainTip", tip);
-    layout.member("UISettingMainQuitBtn", quitBtn);
     layout.button("onClickUISettingMainCloseBtn:", &UISettingLogic::onClickButtonCallBack_UISettingMainCloseBtn);
     layout.button("onClickUISettingMainKRBtn:", &UISettingLogic::onClickButtonCallBack_UISettingMainKRBtn);
     layout.button("onClickUISettingMainQuitBtn:", &UISettingLogic::onClickButtonCallBack_UISettingMainQuitBtn);
@@ -87,7 +84,6 @@ void UISettingMain::onEnter() {
 
 void UISettingBattle::bind(Binder& layout) {
     bindSwitches(layout);
-    layout.member("UISettingBattleLeaveBtn", leaveBtn);
     layout.button("onClickUISettingBattleCloseBtn:", &UISettingLogic::onClickButtonCallBack_UISettingBattleCloseBtn);
     layout.button("onClickUISettingBattleLeaveBtn:", &UISettingLogic::onClickButtonCallBack_UISettingBattleLeaveBtn);
 }

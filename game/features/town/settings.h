@@ -27,8 +27,9 @@ class UISettingMain : public UISettingScreen<UISettingMain> {
 public:
     static constexpr const char* kPrefix = "UISettingMain";
     static constexpr const char* kLayout = "20130603/Files/Setting/UISettingMain.ccbi";
-    engine::Ref<engine::ControlButton> serviceBtn, quitBtn;
-    engine::Ref<engine::Label> tip;
+    Member<engine::ControlButton> serviceBtn{this, "UISettingMainKRBtn"};
+    Member<engine::ControlButton> quitBtn{this, "UISettingMainQuitBtn"};
+    Member<engine::Label> tip{this, "UISettingMainTip"};
 
     void bind(Binder& layout);
     void onEnter() override;
@@ -38,7 +39,7 @@ class UISettingBattle : public UISettingScreen<UISettingBattle> {
 public:
     static constexpr const char* kPrefix = "UISettingBattle";
     static constexpr const char* kLayout = "20130603/Files/Setting/UISettingBattle.ccbi";
-    engine::Ref<engine::ControlButton> leaveBtn;
+    Member<engine::ControlButton> leaveBtn{this, "UISettingBattleLeaveBtn"};
 
     void bind(Binder& layout);
     void onEnter() override;

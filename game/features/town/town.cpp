@@ -274,7 +274,7 @@ Events::EVENT_EXE UIMainLogic::onAfficheRequest(Events::EventInfo& info) {
     return Events::EVENT_EXE_DONE;
 }
 
-void UIMainLogic::onClickButtonCallBack_MainAddEnergyButton(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, MainAddEnergyButton) {
     raise(Events::CE_ENERGY_RECHARGE_DATA_REQUEST);
 }
 
@@ -282,19 +282,19 @@ void UIMainLogic::onClickMainFunctionSynthsisButton(engine::Object*, engine::Con
     raise(Events::CE_SYNTHESIS_SHOW);
 }
 
-void UIMainLogic::onClickButtonCallBack_MainAddMoneyButton(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, MainAddMoneyButton) {
     raise(Events::CE_RECHARGE_DIAMOND_REQUEST);
 }
 
-void UIMainLogic::onClickButtonCallBack_MainAddCoinButton(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, MainAddCoinButton) {
     if (StaticVariable::s_bIsOpenRechargeSilver) raise(Events::CE_RECHARGE_COIN_REQUEST);
 }
 
-void UIMainLogic::onClickButtonCallBack_MainFunctionMemberListButton(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, MainFunctionMemberListButton) {
     raise(Events::CE_MEMBER_LIST_REQUEST);
 }
 
-void UIMainLogic::onClickButtonCallBack_MainFunctionFactionButton(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, MainFunctionFactionButton) {
     if (StaticVariable::s_bIsGuild) {
         showLegion();
     } else {
@@ -302,11 +302,11 @@ void UIMainLogic::onClickButtonCallBack_MainFunctionFactionButton(engine::Object
     }
 }
 
-void UIMainLogic::onClickButtonCallBack_MainFunctionTeamButton(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, MainFunctionTeamButton) {
     raise(Events::CE_MEMBER_GROUP_SHOW);
 }
 
-void UIMainLogic::onClickButtonCallBack_MainFunctionGetMemberButton(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, MainFunctionGetMemberButton) {
     if (StaticVariable::s_bGuideGetKa) {
         raise(Events::CE_GET_MEMBER_REQUEST);
         return;
@@ -314,89 +314,89 @@ void UIMainLogic::onClickButtonCallBack_MainFunctionGetMemberButton(engine::Obje
     UIShowMsg(kGuideLockedText) << text(kRecruitName) << UIShowMsg::UISHOWMSG_SHOW;
 }
 
-void UIMainLogic::onClickButtonCallBack_MainFunctionShopButton(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, MainFunctionShopButton) {
     raise(Events::CE_SHOP_REQUEST, 201);
 }
 
-void UIMainLogic::onClickButtonCallBack_MainFunctionAchievementButton(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, MainFunctionAchievementButton) {
     if (opened(player()->getAchievementeGrade())) raise(Events::CE_ACHIEVEMENT_SHOW);
 }
 
-void UIMainLogic::onClickButtonCallBack_MainFunctionMailButton(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, MainFunctionMailButton) {
     Packets::CGEmailList request;
     request.page = 1;
     Packets::send(request);
 }
 
-void UIMainLogic::onClickButtonCallBack_MainFunctionBagButton(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, MainFunctionBagButton) {
     town_.bagMark = false;
     refreshPackageRedPoint(0);
     raise(Events::CE_PACKAGE_SHOW, 1, 0);
 }
 
-void UIMainLogic::onClickButtonCallBack_MainFunctionChapterButton(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, MainFunctionChapterButton) {
     raise(Events::CE_CHAPTER_SHOW, 301);
     model().setAutomaticOpenTask(false);
 }
 
-void UIMainLogic::onClickButtonCallBack_MainFunctionTreasureButton(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, MainFunctionTreasureButton) {
     showYuanzheng();
 }
 
-void UIMainLogic::onClickButtonCallBack_MainFunctionArenaButton(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, MainFunctionArenaButton) {
     showArena();
 }
 
-void UIMainLogic::onClickButtonCallBack_MainFunctionTowerButton(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, MainFunctionTowerButton) {
     raise(Events::CE_BABEL_REQUEST);
 }
 
-void UIMainLogic::onClickButtonCallBack_MainFunctionInstanceButton(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, MainFunctionInstanceButton) {
     openInstance();
 }
 
-void UIMainLogic::onClickButtonCallBack_MainFunctionBattleButton(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, MainFunctionBattleButton) {
     showButtonGroup(2);
 }
 
-void UIMainLogic::onClickButtonCallBack_MainFunctionCampButton(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, MainFunctionCampButton) {
     showButtonGroup(1);
 }
 
-void UIMainLogic::onClickButtonCallBack_MainFunctionManagerButton(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, MainFunctionManagerButton) {
     sendAssistant();
 }
 
-void UIMainLogic::onClickButtonCallBack_MainActivityButton3(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, MainActivityButton3) {
     model().setTypeHF(1);
     raise(Events::CE_ACTIVITY_LIST_REQUEST);
 }
 
-void UIMainLogic::onClickButtonCallBack_MainActivityButton5(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, MainActivityButton5) {
     raise(Events::CE_MONTH_PAY_SHOW);
 }
 
-void UIMainLogic::onClickButtonCallBack_MainFunctionRewardTaskButton(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, MainFunctionRewardTaskButton) {
     raise(Events::CE_REWARD_TASK_ACCEPT_LIST_REQUEST);
 }
 
-void UIMainLogic::onClickButtonCallBack_MainFunctionTaskButton(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, MainFunctionTaskButton) {
     raise(Events::CE_TASK_SHOW);
     model().setAutomaticOpenTask(true);
     guideOnce(kGuideTask, "TouchForTask");
 }
 
-void UIMainLogic::onClickButtonCallBack_MainActivityButton2(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, MainActivityButton2) {
     raise(Events::CE_RECHARGE_SHOW);
 }
 
-void UIMainLogic::onClickButtonCallBack_MainViewVIPButton(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, MainViewVIPButton) {
     model().setTypeHF(1);
     model().setIsShowVip(true);
     raise(Events::CE_ACTIVITY_LIST_REQUEST);
 }
 
-void UIMainLogic::onClickButtonCallBack_MainFunctionFuliButton(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, MainFunctionFuliButton) {
     model().setTypeHF(2);
     raise(Events::CE_ACTIVITY_LIST_REQUEST);
 }

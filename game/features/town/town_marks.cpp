@@ -361,7 +361,7 @@ void UIMainLogic::hideUISystemOpen(bool notify) {
     if (notify && marks_.systemOpenType == UI_TYPE_SYSTEMOPEN_TAVERN) raise(Events::CE_GUIDE_SHOW, 8, 0);
 }
 
-void UIMainLogic::onClickButtonCallBack_UISystemOpenCloseBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIMainLogic, UISystemOpenCloseBtn) {
     hideUISystemOpen(true);
 }
 

@@ -23,20 +23,6 @@ float TownStrip::glideTarget(float fromX, int distance, std::uint32_t elapsedMil
     return clamp(fromX + static_cast<float>(push * 20.0));
 }
 
-void UIMainScroll::bind(Binder& layout) {
-    layout.member("UIMainBuildingShip", ship);
-    layout.member("UIMainBuildingTavern", tavern);
-    layout.member("UIMainBuildingLegion", legion);
-    layout.member("UIMainBuildingArena", arena);
-    layout.member("UIMainBuildingCamp", camp);
-    layout.member("UIMainBuildingShop", shop);
-    layout.member("UIMainBuildingTower", tower);
-    layout.member("UIMainBuildingChapter", chapter);
-    layout.member("UIMainBuildingFaction", faction);
-    layout.member("UIMainBuildingTreasure", treasure);
-    layout.member("UIMainScrollPlayerNode", playerNode);
-}
-
 namespace {
 
 template <class T>

@@ -82,19 +82,18 @@ public:
     static constexpr const char* kLayout = "20130603/Files/Main/UIMainScroll.ccbi";
     static constexpr int kBuildings = 10;
 
-    engine::Ref<UIMainBuildingArena> arena;
-    engine::Ref<UIMainBuildingCamp> camp;
-    engine::Ref<UIMainBuildingChapter> chapter;
-    engine::Ref<UIMainBuildingFaction> faction;
-    engine::Ref<UIMainBuildingLegion> legion;
-    engine::Ref<UIMainBuildingShip> ship;
-    engine::Ref<UIMainBuildingShop> shop;
-    engine::Ref<UIMainBuildingTavern> tavern;
-    engine::Ref<UIMainBuildingTower> tower;
-    engine::Ref<UIMainBuildingTreasure> treasure;
-    engine::Ref<engine::Node> playerNode;
+    Member<UIMainBuildingArena> arena{this, "UIMainBuildingArena"};
+    Member<UIMainBuildingCamp> camp{this, "UIMainBuildingCamp"};
+    Member<UIMainBuildingChapter> chapter{this, "UIMainBuildingChapter"};
+    Member<UIMainBuildingFaction> faction{this, "UIMainBuildingFaction"};
+    Member<UIMainBuildingLegion> legion{this, "UIMainBuildingLegion"};
+    Member<UIMainBuildingShip> ship{this, "UIMainBuildingShip"};
+    Member<UIMainBuildingShop> shop{this, "UIMainBuildingShop"};
+    Member<UIMainBuildingTavern> tavern{this, "UIMainBuildingTavern"};
+    Member<UIMainBuildingTower> tower{this, "UIMainBuildingTower"};
+    Member<UIMainBuildingTreasure> treasure{this, "UIMainBuildingTreasure"};
+    Member<engine::Node> playerNode{this, "UIMainScrollPlayerNode"};
 
-    void bind(Binder& layout);
     // The building buttons in hit-test order; null where the file lacks one.
     std::array<CustomControlButton*, kBuildings> buttons() const;
     std::array<engine::Node*, kBuildings> buildings() const;

@@ -137,8 +137,7 @@ void UICharacterClickSlider::bind(Binder& layout) {
     layout.member(p + "Select", look.selected);
     layout.member(p + "LevelLabel", look.level);
     layout.member(p + "LevelNode", look.levelNode);
-    layout.button("onClickUICharacterClickSliderBtn:",
-                  &UICharacterClickSlider::onClickButtonCallBack_UICharacterClickSliderBtn);
+    layout.button("onClickUICharacterClickSliderBtn:", &UICharacterClickSlider::onClickButtonCallBack_UICharacterClickSliderBtn);
 }
 
 void UICharacterClickSlider::initViewToAI(engine::Object* target, Selector selector, engine::Object* userObject) {
@@ -200,8 +199,7 @@ void UICharacterClickSliderList::bind(Binder& layout) {
     layout.member(p + "StarNode", look.starNode);
     layout.member(p + "Select", look.selected);
     layout.member(p + "Dark", look.marks.attributeMark);
-    layout.button("onClickUICharacterClickSliderListBtn:",
-                  &UICharacterClickSliderList::onClickButtonCallBack_UICharacterClickSliderListBtn);
+    layout.button("onClickUICharacterClickSliderListBtn:", &UICharacterClickSliderList::onClickButtonCallBack_UICharacterClickSliderListBtn);
 }
 
 void UICharacterClickSliderList::initViewToAI(engine::Object* target, Selector selector, engine::Object* userObject) {
@@ -291,8 +289,7 @@ void UICharacterClickList::bind(Binder& layout) {
     layout.member(p + "HunShiNum", soulStoneCount);
     layout.member(p + "HunShiIcon", soulStoneIcon);
     layout.member(p + "Node", soulStoneNode);
-    layout.button("onClickUICharacterClickListBtn:",
-                  &UICharacterClickList::onClickButtonCallBack_UICharacterClickListBtn);
+    layout.button("onClickUICharacterClickListBtn:", &UICharacterClickList::onClickButtonCallBack_UICharacterClickListBtn);
 }
 
 void UICharacterClickList::initViewToAI(engine::Object* target, Selector selector, engine::Object* userObject) {
@@ -348,10 +345,9 @@ void UICharacterClickSliderInstance::bind(Binder& layout) {
     layout.member(p + "StarLabel", look.star);
     layout.member(p + "LevelNode2", look.starNode);
     layout.member(p + "Selected", look.selected);
-    layout.member("UICharacterClickWarDeath", death);
-    layout.button("onClickUICharacterClickSliderInstanceBtn:",
-                  &UICharacterClickSliderInstance::onClickButtonCallBack_UICharacterClickSliderInstanceBtn);
 }
+
+ON_CLICK(UICharacterClickSliderInstance, UICharacterClickSliderInstanceBtn) {}
 
 void UICharacterClickSliderInstance::fill(int iconId, int level, int starLevel, int occupation) {
     show(look.selected, false);

@@ -178,13 +178,13 @@ public:
 
     engine::Ref<CustomControlButton> button;
     Icons::HeroLook look;
-    engine::Ref<engine::Node> death;
+    Member<engine::Node> death{this, "UICharacterClickWarDeath"};
 
     void bind(Binder& layout);
     void initView(int heroId, int level, int starLevel, int occupation, bool dead);
     void initViewMonster(int monsterId, int level, int starLevel, int occupation, bool dead);
     void setMask(bool shown) { Icons::show(look.mask, shown); }
-    void onClickButtonCallBack_UICharacterClickSliderInstanceBtn(engine::Object*, engine::ControlEvent) {}
+    void onClickButtonCallBack_UICharacterClickSliderInstanceBtn(engine::Object*, engine::ControlEvent);
 
 private:
     void fill(int iconId, int level, int starLevel, int occupation);

@@ -336,8 +336,7 @@ void UIItemClickSliderSignIn::bind(Binder& layout) {
     look.bind(layout, "UIItemClickSliderSignIn", false);
     layout.member("UIItemClickSliderSignInGetFlag", received);
     layout.member("UIItemClickSliderSignInVipFlag", vip);
-    layout.button("onClickUIItemClickSliderSignInBtn:",
-                  &UIItemClickSliderSignIn::onClickButtonCallBack_UIItemClickSliderSignInBtn);
+    layout.button("onClickUIItemClickSliderSignInBtn:", &UIItemClickSliderSignIn::onClickButtonCallBack_UIItemClickSliderSignInBtn);
 }
 
 void UIItemClickSliderSignIn::initView(engine::Object* target, Selector selector, engine::Object* userObject) {
@@ -469,6 +468,5 @@ void UIEquipmentClick::setNum(int n) {
 void UIEquipmentClickSlider::bind(Binder& layout) {
     layout.member("UIEquipmentClickSliderBtn", button);
     look.bind(layout, "UIEquipmentClickSlider");
-    layout.button("onClickUIEquipmentClickSliderBtn:",
-                  &UIEquipmentClickSlider::onClickButtonCallBack_UIEquipmentClickSliderBtn);
+    layout.button("onClickUIEquipmentClickSliderBtn:", &UIEquipmentClickSlider::onClickButtonCallBack_UIEquipmentClickSliderBtn);
 }

@@ -97,8 +97,7 @@ template class VipHead<UICharacterActionClick, CustomControlButton, false>;
 
 void UICharacterActionClick1::bind(Binder& layout) {
     bindHead(layout, "UICharacterActionClick1");
-    layout.button("onClickUICharacterActionClick1Btn:",
-                  &UICharacterActionClick1::onClickButtonCallBack_UICharacterActionClick1Btn);
+    layout.button("onClickUICharacterActionClick1Btn:", &UICharacterActionClick1::onClickButtonCallBack_UICharacterActionClick1Btn);
 }
 
 void UICharacterActionClick::bind(Binder& layout) {
@@ -117,8 +116,7 @@ void UICharacterActionClickMain::bind(Binder& layout) {
     layout.member(p + "BrownLevelBack", brownPlate);
     layout.member(p + "GoldLevelBack", goldPlate);
     // This head's selector has no "onClick" in front.
-    layout.button("UICharacterActionClickMainBtn:",
-                  &UICharacterActionClickMain::onClickButtonCallBack_UICharacterActionClickMainBtn);
+    layout.button("UICharacterActionClickMainBtn:", &UICharacterActionClickMain::onClickButtonCallBack_UICharacterActionClickMainBtn);
 }
 
 void UICharacterActionClickMain::initViewToAI(int headIconId, int levelValue, engine::Object* target, Selector selector,

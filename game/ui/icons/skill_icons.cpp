@@ -261,8 +261,7 @@ void UISkillClickWar::bind(Binder& layout) {
 
 void UISkillClickWarSlider::bind(Binder& layout) {
     bindGated(*this, layout, "UISkillClickWarSlider", "UISkillClickWarSliderAni");
-    layout.button("onClickUISkillClickWarSliderBtn:",
-                  &UISkillClickWarSlider::onClickButtonCallBack_UISkillClickWarSliderBtn);
+    layout.button("onClickUISkillClickWarSliderBtn:", &UISkillClickWarSlider::onClickButtonCallBack_UISkillClickWarSliderBtn);
 }
 
 // The simple icons.

@@ -6,12 +6,6 @@
 
 using Icons::show;
 
-void UINumTip::bind(Binder& layout) {
-    layout.member("UINumTipSubscriptBack", oneDigitBack);
-    layout.member("UINumTipSubscriptBack01", twoDigitBack);
-    layout.member("UINumTipSubscriptNum", number);
-}
-
 void UINumTip::setNum(int n) {
     setVisible(n > 0);
     if (n <= 0) return;
@@ -97,16 +91,14 @@ void UIChapterClickSlider::bind(Binder& layout) {
     layout.member("UIChapterClickSliderQuality0", look.frame);
     layout.member("UIChapterClickSliderLock", look.lock);
     layout.member("UIChapterClickSliderSelected", look.selected);
-    layout.button("onClickUIChapterClickSliderBtn:",
-                  &UIChapterClickSlider::onClickButtonCallBack_UIChapterClickSliderBtn);
+    layout.button("onClickUIChapterClickSliderBtn:", &UIChapterClickSlider::onClickButtonCallBack_UIChapterClickSliderBtn);
 }
 
 void UILegionFlagActionClick::bind(Binder& layout) {
     layout.member("UILegionFlagActionClickBtn", button);
     layout.member("UILegionFlagActionClickIcon", icon);
     layout.member("UILegionFlagActionClickSelected", selected);
-    layout.button("onClickUILegionFlagActionClickBtn:",
-                  &UILegionFlagActionClick::onClickButtonCallBack_UILegionFlagActionClickBtn);
+    layout.button("onClickUILegionFlagActionClickBtn:", &UILegionFlagActionClick::onClickButtonCallBack_UILegionFlagActionClickBtn);
 }
 
 void UILegionFlagActionClick::initView(int iconId, engine::Object* target, Selector selector,

@@ -12,11 +12,10 @@
 // The count badge over buttons and icons: hidden at 0 or less, "..." above 99.
 class UINumTip : public Screen<UINumTip> {
 public:
-    engine::Ref<engine::Node> oneDigitBack;
-    engine::Ref<engine::Node> twoDigitBack;
-    engine::Ref<engine::Label> number;
+    Member<engine::Node> oneDigitBack{this, "UINumTipSubscriptBack"};
+    Member<engine::Node> twoDigitBack{this, "UINumTipSubscriptBack01"};
+    Member<engine::Label> number{this, "UINumTipSubscriptNum"};
 
-    void bind(Binder& layout);
     void setNum(int n);
 };
 

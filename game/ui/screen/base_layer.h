@@ -51,8 +51,18 @@ public:
     // Full-screen popups get a dark backdrop at their first showing; Screen<> answers from the class's kCover.
     virtual bool isCover() const { return false; }
 
-    // The members and buttons of the class; Screen<> forwards to the class's bind().
-    virtual void declare(Binder& layout) { (void)layout; }
+    // One member declared with its layout name (Member<>, Members<>); bind walks it as the class's bind() would.
+    struct MemberSlot {
+        std::string_view name;
+        void* slot;
+        void (*bind)(Binder& layout, std::string_view name, void* slot);
+    };
+    void addMember(MemberSlot slot) { members_.push_back(slot); }
+
+    // The members and buttons of the class: those declared with their names, then Screen<>'s walk of bind().
+    virtual void declare(Binder& layout) {
+        for (const MemberSlot& member : members_) member.bind(layout, member.name, member.slot);
+    }
     // What bind() declares, with what the load bound; after the load, the names that stayed unbound.
     std::vector<Binder::Declared> declaredBindings();
     const std::vector<std::string>& unbound() const { return unbound_; }
@@ -73,6 +83,7 @@ protected:
 private:
     engine::Size parentArea() const;
 
+    std::vector<MemberSlot> members_;
     std::vector<std::string> usedSelectors_;  // during a load
     std::vector<std::string> unbound_;
     std::string layoutPath_;

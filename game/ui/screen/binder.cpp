@@ -94,7 +94,7 @@ engine::Object* Binder::logicOf(UIBaseLayer* screen) {
     return screen->uiLogic();
 }
 
-void Binder::missingTarget(UIBaseLayer* screen, const std::type_info& wanted) {
+void Binder::missingTarget(UIBaseLayer* screen, const std::string& wanted) {
     engine::Log::error("{}: a button of {} calls {}, which is neither the screen nor its controller",
-                       screen->layoutPath(), demangledName(typeid(*screen)), demangledName(wanted));
+                       screen->layoutPath(), demangledName(typeid(*screen)), wanted);
 }

@@ -12,8 +12,12 @@
 #include "engine/base/object.h"
 #include "engine/controls/control.h"
 #include "engine/scene/node.h"
+#include "game/ui/screen/named_buttons.h"
 
 class UIBaseLayer;
+
+// A readable class name for logs: "UITips1", "engine::Sprite".
+std::string demangledName(const std::type_info& type);
 
 // A screen's bind(Binder&) is walked in one of four ways: to take a node of its file by member name, to turn a
 // button's or a timeline's selector into a function, and to list what is declared, for the loaded check and tools.
@@ -70,6 +74,21 @@ public:
         };
     }
 
+    // The handlers of class C that ON_CLICK defined, found by the selector's name; Screen<> walks those of the
+    // screen's class and of its controller's, after its bind().
+    template <class C>
+    void named() {
+        if (mode_ != Mode::Selector || handler_) return;
+        const NamedButtons::Row* row = NamedButtons::find<C>(name_);
+        if (!row) return;
+        handler_ = [screen = screen_, row](engine::Object* sender, engine::ControlEvent event) {
+            engine::Ref<engine::Object> hold(asObject(screen));
+            if (!row->invoke(asObject(screen), sender, event) && !row->invoke(logicOf(screen), sender, event)) {
+                missingTarget(screen, row->owner);
+            }
+        };
+    }
+
     // A timeline's callback, called with the node whose timeline it is:
     //   layout.callback("onPulseDone:", &UIShop::onPulseDone);
     template <class C>
@@ -121,10 +140,10 @@ private:
     static C* findTarget(UIBaseLayer* screen) {
         if (C* self = dynamic_cast<C*>(asObject(screen))) return self;
         if (C* logic = dynamic_cast<C*>(logicOf(screen))) return logic;
-        missingTarget(screen, typeid(C));
+        missingTarget(screen, demangledName(typeid(C)));
         return nullptr;
     }
-    static void missingTarget(UIBaseLayer* screen, const std::type_info& wanted);
+    static void missingTarget(UIBaseLayer* screen, const std::string& wanted);
 
     Mode mode_;
     UIBaseLayer* screen_;
@@ -137,5 +156,3 @@ private:
     std::vector<Declared> declared_;
 };
 
-// A readable class name for logs: "UITips1", "engine::Sprite".
-std::string demangledName(const std::type_info& type);

@@ -3,12 +3,17 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
+#include "engine/controls/control_button.h"
+#include "engine/layout/properties.h"
 #include "engine/layout/reader.h"
+#include "engine/text/label.h"
 #include "game/core/diagnostics/assert.h"
 #include "game/core/storage/files.h"
+#include "game/core/text/language.h"
 #include "game/core/utils/time_text.h"
 #include "game/ui/screen/base_layer.h"
 #include "game/ui/screen/binder.h"
+#include "game/ui/screen/button_title.h"
 
 namespace {
 
@@ -44,7 +49,26 @@ void CCBLoader::addFeature(Feature feature) {
     if (g_pCCBLoader) feature(*g_pCCBLoader);
 }
 
+namespace {
+
+// A caption that a layout names by its text id reads in the player's language.
+void addCaptionProperties() {
+    using engine::layout::setter;
+    engine::layout::addKind("Label", "", {{"textId", setter<engine::Label, std::int32_t>([](engine::Label& label, int id) {
+                                               label.setString(Language::GetText(id));
+                                           })}});
+    engine::layout::addKind("ControlButton", "",
+                            {{"titleId", setter<engine::ControlButton, std::int32_t>(
+                                             [](engine::ControlButton& button, int id) {
+                                                 setTitleForAllStates(&button, Language::GetText(id));
+                                             })}});
+}
+
+}  // namespace
+
 void CCBLoader::Init() {
+    static const bool captions = (addCaptionProperties(), true);
+    (void)captions;
     library_ = std::make_unique<engine::layout::Registry>();
     rows_.clear();
     registerFrameworkClasses(*this);

@@ -3,12 +3,14 @@
 
 #include "engine/base/object.h"
 #include "game/ui/screen/base_layer.h"
+#include "game/ui/screen/member.h"
 
 class UIBaseLogic;
 
 // class UITips1 : public Screen<UITips1> { ... void bind(Binder& layout) { ... } };
 // class UIShop : public Screen<UIShop, UIShopLogic> { static constexpr bool kCover = true; ... };
-// Self declares bind(Binder&); kCover (a full-screen popup) is inherited by subclasses.
+// Members are declared with Member<> and buttons bound by name (member.h, named_buttons.h); Self's bind(Binder&),
+// when it has one, says what names cannot. kCover (a full-screen popup) is inherited by subclasses.
 template <class Self, class Logic = UIBaseLogic, class Base = UIBaseLayer>
 class Screen : public Base {
 public:
@@ -30,6 +32,8 @@ public:
 
     void declare(Binder& layout) override {
         Base::declare(layout);
-        static_cast<Self&>(*this).bind(layout);
+        if constexpr (requires(Self& self) { self.bind(layout); }) static_cast<Self&>(*this).bind(layout);
+        layout.named<Self>();
+        layout.named<Logic>();
     }
 };

@@ -104,18 +104,12 @@ UITips1* UITips1::shown() {
     return g_tips1;
 }
 
-void UITips1::bind(Binder& layout) {
-    layout.member("UITips1ConfirmBtn", confirmButton);
-    layout.member("UITips1Text", text);
-    layout.button("onClickUITips1ConfirmBtn:", &UITips1::onClickButtonCallBack_UITips1ConfirmBtn);
-}
-
 void UITips1::onEnter() {
     Screen::onEnter();
     setTitleForAllStates(confirmButton, Language::GetText(kTipsOk));
 }
 
-void UITips1::onClickButtonCallBack_UITips1ConfirmBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UITips1, UITips1ConfirmBtn) {
     answer(this, g_tips1, confirm_);
 }
 
@@ -142,26 +136,18 @@ UITips2* UITips2::shown() {
     return g_tips2;
 }
 
-void UITips2::bind(Binder& layout) {
-    layout.member("UITips2CancelBtn", cancelButton);
-    layout.member("UITips2ConfirmBtn", confirmButton);
-    layout.member("UITips2Text", text);
-    layout.button("onClickUITips2CancelBtn:", &UITips2::onClickButtonCallBack_UITips2CancelBtn);
-    layout.button("onClickUITips2ConfirmBtn:", &UITips2::onClickButtonCallBack_UITips2ConfirmBtn);
-}
-
 void UITips2::onEnter() {
     Screen::onEnter();
     setTitleForAllStates(cancelButton, Language::GetText(kTipsCancel));
     setTitleForAllStates(confirmButton, Language::GetText(kTipsConfirm));
 }
 
-void UITips2::onClickButtonCallBack_UITips2CancelBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UITips2, UITips2CancelBtn) {
     answer(this, g_tips2, cancel_);
     CustomAudio::getInstance()->playMusicEffect(kCancelSound);
 }
 
-void UITips2::onClickButtonCallBack_UITips2ConfirmBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UITips2, UITips2ConfirmBtn) {
     answer(this, g_tips2, confirm_);
 }
 
@@ -189,16 +175,6 @@ UITips4* UITips4::shown() {
     return g_tips4;
 }
 
-void UITips4::bind(Binder& layout) {
-    layout.member("UITips4CancelBtn", cancelButton);
-    layout.member("UITips4ConfirmBtn", confirmButton);
-    layout.member("UITips4Text", text);
-    layout.member("UITips4BindBtn", bindButton);
-    layout.button("onClickUITips4CancelBtn:", &UITips4::onClickButtonCallBack_UITips4CancelBtn);
-    layout.button("onClickUITips4ConfirmBtn:", &UITips4::onClickButtonCallBack_UITips4ConfirmBtn);
-    layout.button("onClickUITips4BindBtn:", &UITips4::onClickButtonCallBack_UITips4BindBtn);
-}
-
 void UITips4::onEnter() {
     Screen::onEnter();
     setTitleForAllStates(cancelButton, Language::GetText(kTipsGuestCancel));
@@ -206,15 +182,15 @@ void UITips4::onEnter() {
     setTitleForAllStates(confirmButton, Language::GetText(kTipsGuestConfirm));
 }
 
-void UITips4::onClickButtonCallBack_UITips4CancelBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UITips4, UITips4CancelBtn) {
     answer(this, g_tips4, cancel_);
 }
 
-void UITips4::onClickButtonCallBack_UITips4ConfirmBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UITips4, UITips4ConfirmBtn) {
     answer(this, g_tips4, confirm_);
 }
 
-void UITips4::onClickButtonCallBack_UITips4BindBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UITips4, UITips4BindBtn) {
     answer(this, g_tips4, bind_);
 }
 

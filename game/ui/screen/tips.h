@@ -39,10 +39,9 @@ public:
     // The box on show, or null.
     static UITips1* shown();
 
-    engine::Ref<engine::ControlButton> confirmButton;
-    engine::Ref<engine::Label> text;
+    Member<engine::ControlButton> confirmButton{this, "UITips1ConfirmBtn"};
+    Member<engine::Label> text{this, "UITips1Text"};
 
-    void bind(Binder& layout);
     void onEnter() override;
     void onClickButtonCallBack_UITips1ConfirmBtn(engine::Object* sender, engine::ControlEvent event);
 
@@ -68,11 +67,10 @@ public:
     static void hideUI();
     static UITips2* shown();
 
-    engine::Ref<engine::ControlButton> cancelButton;
-    engine::Ref<engine::ControlButton> confirmButton;
-    engine::Ref<engine::Label> text;
+    Member<engine::ControlButton> cancelButton{this, "UITips2CancelBtn"};
+    Member<engine::ControlButton> confirmButton{this, "UITips2ConfirmBtn"};
+    Member<engine::Label> text{this, "UITips2Text"};
 
-    void bind(Binder& layout);
     void onEnter() override;
     void onClickButtonCallBack_UITips2CancelBtn(engine::Object* sender, engine::ControlEvent event);
     void onClickButtonCallBack_UITips2ConfirmBtn(engine::Object* sender, engine::ControlEvent event);
@@ -109,12 +107,11 @@ public:
     static void hideUI();
     static UITips4* shown();
 
-    engine::Ref<engine::ControlButton> cancelButton;
-    engine::Ref<engine::ControlButton> confirmButton;
-    engine::Ref<engine::Label> text;
-    engine::Ref<engine::ControlButton> bindButton;
+    Member<engine::ControlButton> cancelButton{this, "UITips4CancelBtn"};
+    Member<engine::ControlButton> confirmButton{this, "UITips4ConfirmBtn"};
+    Member<engine::Label> text{this, "UITips4Text"};
+    Member<engine::ControlButton> bindButton{this, "UITips4BindBtn"};
 
-    void bind(Binder& layout);
     void onEnter() override;
     void onClickButtonCallBack_UITips4CancelBtn(engine::Object* sender, engine::ControlEvent event);
     void onClickButtonCallBack_UITips4ConfirmBtn(engine::Object* sender, engine::ControlEvent event);

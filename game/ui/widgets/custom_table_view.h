@@ -41,6 +41,13 @@ public:
     void showItems();
     const std::vector<engine::Ref<engine::Node>>& collectedCells() const { return cells_; }
 
+    // A binding that is the table's data source and lives as long as the table (list_binding.h).
+    template <class Binding>
+    void setBinding(engine::Ref<Binding> binding) {
+        setDataSource(binding.get());
+        binding_ = std::move(binding);
+    }
+
     // The length of a cell along the direction, that of the first shown cell; 0 without one.
     float cellLength() const;
 
@@ -55,6 +62,7 @@ protected:
     void page(int cells);
     engine::Vec2 clamped(engine::Vec2 at) const;
 
+    engine::Ref<engine::Object> binding_;
     std::set<unsigned> reload_;
     bool autoAlign_ = true;
     bool hide_ = true;

@@ -1,0 +1,41 @@
+#include "game/ui/widgets/list_binding.h"
+
+#include "game/ui/screen/ccb_loader.h"
+
+void attachScrollBar(const ListScrollBar& pieces, engine::ScrollView* view, SclBarDirection direction) {
+    if (!pieces.track || !pieces.thumb || !view || !pieces.track->parent()) return;
+    if (dynamic_cast<CustomScrollBar*>(pieces.track->parent())) return;  // in place already
+    engine::Ref<engine::Node> parent = pieces.track->parent();
+    engine::Ref<engine::NineSliceSprite> track = pieces.track, thumb = pieces.thumb;
+    // The bar measures from its pieces' lower-left corners.
+    for (engine::Node* piece : {static_cast<engine::Node*>(track), static_cast<engine::Node*>(thumb)}) {
+        const engine::Vec2 corner = piece->position() - piece->anchorPointInPoints();
+        piece->setAnchorPoint({0, 0});
+        piece->setPosition(corner);
+    }
+    track->removeFromParent(false);
+    thumb->removeFromParent(false);
+    if (CustomScrollBar* bar = CustomScrollBar::create(track, thumb, view, direction)) parent->addChild(bar, 2);
+}
+
+unsigned ListBindingBase::numberOfCellsInTableView(engine::TableView&) {
+    return count();
+}
+
+engine::Size ListBindingBase::cellSizeForTable(engine::TableView& table) {
+    const engine::Size view = table.viewSize();
+    if (table.direction() == engine::ScrollDirection::Horizontal) return {view.width / perView_, view.height};
+    return {view.width, view.height / perView_};
+}
+
+engine::TableViewCell* ListBindingBase::tableCellAtIndex(engine::TableView& table, unsigned index) {
+    engine::TableViewCell* cell = table.dequeueCell();
+    if (!cell) {
+        cell = engine::create<engine::TableViewCell>();
+        engine::Node* row = CCBLoader::GetMe()->GetNode(layout_, owner_);
+        if (auto* screen = dynamic_cast<UIBaseLayer*>(row)) screen->setUILogic(owner_);
+        if (row) cell->addChild(row);
+    }
+    if (!cell->children().empty()) fill(cell->children().front(), index);
+    return cell;
+}
