@@ -20,7 +20,11 @@ constexpr std::uint64_t kLimit = 4u << 20;
 const std::filesystem::path& folder() {
     static const std::filesystem::path made = [] {
         engine::Log::setSink([](engine::Log::Level, std::string_view) {});
-        auto path = std::filesystem::temp_directory_path() / ("update_archive_fuzz." + std::to_string(getpid()));
+        // In memory where there is such a folder: the package's commits wait for the disk otherwise.
+        std::error_code error;
+        const std::filesystem::path base =
+            std::filesystem::is_directory("/dev/shm", error) ? "/dev/shm" : std::filesystem::temp_directory_path();
+        auto path = base / ("update_archive_fuzz." + std::to_string(getpid()));
         std::filesystem::create_directories(path);
         return path;
     }();
