@@ -322,8 +322,10 @@ TEST_F(UpdateArchiveTest, DeclaredSizesAreNotTrustedAndTheUnpackedTotalIsLimited
     ASSERT_TRUE(package);
     expectUntouched();
     EXPECT_FALSE(std::filesystem::exists(storage / "high/music"));
-    // Well below the 4 GB the first archive once asked for; the zeros themselves take 6 MiB of it.
-    EXPECT_LT(peakMemory() - before, std::uint64_t(64) << 20);
+    // Far below the 4 GB the first archive once asked for: about 40 MB here, and up to 80 MB under the address
+    // sanitizer, which holds freed blocks back for a while.
+    EXPECT_LT(peakMemory() - before, std::uint64_t(256) << 20);
+    RecordProperty("peakMegabytes", static_cast<int>((peakMemory() - before) >> 20));
 
     // The limit follows the update's size, with room for what compresses well.
     EXPECT_EQ(UpdateArchive::unpackedLimit(1'200'000), 4'800'000u + (64u << 20));
