@@ -40,6 +40,10 @@ SocketClient* SocketClient::getInstance() {
     return instance();
 }
 
+bool SocketClient::connected() {
+    return instance() && instance()->state() == STATE_CONNECTED;
+}
+
 void SocketClient::purge() {
     if (instance()) engine::Scheduler::instance().unscheduleAll(instance());
     instance() = nullptr;

@@ -23,6 +23,8 @@ public:
     // Created on first use, and its poll scheduled for the whole run.
     static SocketClient* getInstance();
     static void purge();
+    // Whether the one connection is up, without making it.
+    static bool connected();
 
     // A new attempt to reach g_ConnectInfo.
     void beginConnServer();

@@ -24,6 +24,7 @@
 #include "game/data/tables/db_manager.h"
 #include "game/data/tables/rows_world.h"
 #include "game/net/net_manager.h"
+#include "game/net/socket_client.h"
 #include "game/protocol/login.h"
 #include "game/protocol/scene.h"
 #include "game/protocol/session.h"
@@ -386,8 +387,10 @@ void GameScene::everySecond() {
         checkPending_ = false;
         raise(Events::CE_NET_DISCONNECTED);
     }
-    // An open socket that has gone silent answers no heartbeat: that is a lost link too.
-    if (heartbeatSentAt_ && engine::Clock::now() - *heartbeatSentAt_ > std::chrono::seconds(kConnectionPatience)) {
+    // An open socket that has gone silent answers no heartbeat: that is a lost link too. A closed one is the
+    // socket's own to report.
+    if (heartbeatSentAt_ && SocketClient::connected() &&
+        engine::Clock::now() - *heartbeatSentAt_ > std::chrono::seconds(kConnectionPatience)) {
         heartbeatSentAt_.reset();
         raise(Events::CE_NET_DISCONNECTED);
     }
@@ -428,6 +431,8 @@ Events::EVENT_EXE GameScene::onEvent(Events::EventInfo& info) {
             if (!heartbeatSentAt_) sendHeartBeat();
             break;
         case Events::CE_NET_RECONNECTED:
+            // The new link is judged by its connection check; the heartbeats wait for its confirmation.
+            heartbeatSentAt_.reset();
             if (!checkPending_) {
                 sendIsConnection();
                 checkPending_ = true;

@@ -13,7 +13,9 @@
 #include "game/world/combat/fight_manager.h"
 #include "game/world/combat/skirmish.h"
 #include "game/world/map/game_map.h"
+#include "game/net/socket_client.h"
 #include "tests/features/feature_fixture.h"
+#include "tests/net/loopback_peer.h"
 
 namespace scenes {
 namespace {
@@ -172,8 +174,9 @@ TEST_F(GameSceneTest, AReconnectIsCheckedOnceUntilTheServerConfirms) {
 }
 
 // A link that stays open but answers nothing is found out by its unanswered heartbeat, once, and the heartbeats start
-// again when a new link is confirmed. The clock is virtual and moves with the frames.
-TEST_F(GameSceneTest, AHeartbeatUnansweredTooLongIsALostLink) {
+// again when a new link is confirmed. Without an open link there is nothing to find out. The clock is virtual and
+// moves with the frames.
+TEST_F(GameSceneTest, AHeartbeatUnansweredTooLongOnAnOpenLinkIsALostLink) {
     engine::Clock::setVirtual(std::chrono::seconds(1'767'225'600));
     const auto frames = [](float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 30 + 0.5f); ++i) {
@@ -185,17 +188,28 @@ TEST_F(GameSceneTest, AHeartbeatUnansweredTooLongIsALostLink) {
     engine::Ref<Heard> heard = engine::makeRef<Heard>(std::initializer_list<int>{Events::CE_NET_DISCONNECTED});
     DataManager::getInstance()->setSceneType(2);
     engine::Director::instance().runWithScene(GameScene::scene(430004, {8, 34}));
-    frames(0.2f);
+    frames(12);
     ASSERT_EQ(sent.of<Packets::CGHeartbeat>().size(), 1u);
-    // Answered in time: the link is fine.
-    frames(8);
-    heartbeatReply(1, 1767225608000);
+    EXPECT_TRUE(heard->events.empty()) << "no link is open";
+
+    // A peer that accepts the link and never says a word.
+    Peer peer;
+    g_ConnectInfo = {"127.0.0.1", static_cast<std::uint16_t>(peer.port())};
+    SocketClient* client = SocketClient::getInstance();
+    client->beginConnServer();
+    peer.accept();
+    for (int i = 0; i < 100 && !SocketClient::connected(); ++i) {
+        client->dispatchRecvCallback(SocketClient::kPollPeriod);
+        usleep(2000);
+    }
+    ASSERT_TRUE(SocketClient::connected());
+    heartbeatReply(1, 1767225612000);
     EXPECT_FALSE(GameScene::running()->heartbeatUnanswered());
     frames(1.1f);
     ASSERT_EQ(sent.of<Packets::CGHeartbeat>().size(), 2u);
     EXPECT_TRUE(GameScene::running()->heartbeatUnanswered());
     frames(8);
-    EXPECT_TRUE(heard->events.empty());
+    EXPECT_TRUE(heard->events.empty()) << "still within the patience";
     // Silence past the patience: lost, and said once.
     frames(2);
     EXPECT_EQ(heard->events.size(), 1u);
@@ -204,8 +218,10 @@ TEST_F(GameSceneTest, AHeartbeatUnansweredTooLongIsALostLink) {
     EXPECT_EQ(heard->events.size(), 1u);
     EXPECT_EQ(sent.of<Packets::CGHeartbeat>().size(), 2u);
     // A new link, confirmed: the heartbeats go on.
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_NET_RECONNECTED);
     Events::EventInterface::ExecuteCallbackEvent(Events::CE_NET_CONNECTION_CONFIRMED);
     EXPECT_EQ(sent.of<Packets::CGHeartbeat>().size(), 3u);
+    SocketClient::purge();
     engine::Clock::setReal();
 }
 
