@@ -33,3 +33,21 @@ build_preset() {
     cmake --build --preset "$preset" --target "${@:-all}"
     [[ -e compile_commands.json ]] || ln -sf "build/$preset/compile_commands.json" .
 }
+
+# fuzz_all SECONDS: builds the fuzzers into build/fuzz and runs each for SECONDS, new inputs going to
+# build/fuzz/corpus/<name> beside the kept corpus. Stops at the first finding.
+fuzz_all() {
+    local seconds=$1 name kept
+    echo "== Building (fuzz)"
+    [[ -f build/fuzz/build.ninja ]] || CC=clang CXX=clang++ cmake -S tests/fuzz -B build/fuzz -G Ninja
+    cmake --build build/fuzz
+    mkdir -p build/fuzz/findings
+    while read -r name kept; do
+        echo "== Fuzzing $name for $seconds s"
+        mkdir -p "build/fuzz/corpus/$name"
+        # The dispatch fuzzer writes its seeds into the folder it is given.
+        (cd build/fuzz/findings &&
+            BRENMOOR_FUZZ_SEEDS="../corpus/$name" "../bin/${name}_fuzzer" -max_total_time="$seconds" \
+                -print_final_stats=1 "../corpus/$name" "$kept")
+    done <build/fuzz/fuzzers.txt
+}

@@ -40,6 +40,10 @@ SocketClient* SocketClient::getInstance() {
     return instance();
 }
 
+bool SocketClient::connected() {
+    return instance() && instance()->state() == STATE_CONNECTED;
+}
+
 void SocketClient::purge() {
     if (instance()) engine::Scheduler::instance().unscheduleAll(instance());
     instance() = nullptr;
@@ -60,7 +64,6 @@ void SocketClient::clearReassembly() {
     frame_.shrink_to_fit();
     frameLength_ = 0;
     staged_ = -1;
-    skip_ = 0;
 }
 
 void SocketClient::beginConnServer() {
@@ -179,7 +182,8 @@ bool SocketClient::fill() {
     if (count < 0) return transient();
     if (count == 0) return false;
     if (!decodePackage(receive_.data(), static_cast<std::size_t>(count))) {
-        MY_ASSERT("false", "fill: a frame was refused");
+        MY_ASSERT("false", "fill: the framing is lost");
+        return false;
     }
     return true;
 }
@@ -195,20 +199,13 @@ bool SocketClient::flush() {
 }
 
 bool SocketClient::decodePackage(const std::uint8_t* bytes, std::size_t count) {
-    bool accepted = true;
     const unsigned generation = generation_;
     std::size_t at = 0;
     while (at < count) {
-        if (skip_ > 0) {
-            const std::size_t skipped = std::min(skip_, count - at);
-            skip_ -= skipped;
-            at += skipped;
-            continue;
-        }
         if (frameLength_ == 0) {
             if (staged_ < 0 && count - at < 2) {
                 staged_ = bytes[at];
-                return accepted;
+                return true;
             }
             std::size_t length;
             if (staged_ >= 0) {
@@ -219,16 +216,15 @@ bool SocketClient::decodePackage(const std::uint8_t* bytes, std::size_t count) {
                 length = static_cast<std::size_t>(bytes[at]) << 8 | bytes[at + 1];
                 at += 2;
             }
+            // A length out of bounds means the framing is lost: nothing after it can be told apart from frames,
+            // so the stream is not trusted any further and the link counts as lost.
             if (length > BUF_MAX_SIZE) {
-                // The frame is skipped whole, so that its tail is never read as frames of its own.
                 MY_ASSERT("false", "m_nPackageSize:%d > BUF_MAX_SIZE:%d", static_cast<int>(length),
                           static_cast<int>(BUF_MAX_SIZE));
-                skip_ = length - 2;
-                accepted = false;
-                continue;
+                clearReassembly();
+                return false;
             }
             if (length < 2) {
-                // A length that cannot count itself leaves no way to find the next frame: the rest of the read goes.
                 MY_ASSERT("false", "m_nPackageSize:%d < 2", static_cast<int>(length));
                 clearReassembly();
                 return false;
@@ -246,8 +242,8 @@ bool SocketClient::decodePackage(const std::uint8_t* bytes, std::size_t count) {
             frame_.clear();
             frameLength_ = 0;
             if (sink_) sink_(body.data(), body.size());
-            if (generation != generation_) return accepted;
+            if (generation != generation_) return true;
         }
     }
-    return accepted;
+    return true;
 }

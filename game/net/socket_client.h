@@ -23,6 +23,8 @@ public:
     // Created on first use, and its poll scheduled for the whole run.
     static SocketClient* getInstance();
     static void purge();
+    // Whether the one connection is up, without making it.
+    static bool connected();
 
     // A new attempt to reach g_ConnectInfo.
     void beginConnServer();
@@ -36,7 +38,8 @@ public:
     // reaches the next one.
     void Release();
 
-    // Cuts frames out of received bytes. False when a frame was refused.
+    // Cuts frames out of received bytes. False when a length was out of bounds: the framing is lost, the rest is
+    // dropped, and the poll takes the link as lost.
     bool decodePackage(const std::uint8_t* bytes, std::size_t count);
 
     // The start of the current attempt, or the moment of the last completed reconnection.
@@ -74,12 +77,10 @@ private:
     bool attempting_ = false;
     std::chrono::microseconds timeStamp_{0};
     std::vector<std::uint8_t> receive_;
-    // Reassembly: the body so far, the announced frame length (0 when none is in progress), a staged length byte,
-    // and the bytes still to skip of a refused frame.
+    // Reassembly: the body so far, the announced frame length (0 when none is in progress) and a staged length byte.
     std::vector<std::uint8_t> frame_;
     std::size_t frameLength_ = 0;
     int staged_ = -1;
-    std::size_t skip_ = 0;
     // Changes with every attempt and close, so that a dispatch that reconnects stops the cutting of an old read.
     unsigned generation_ = 0;
     std::deque<SendBuffer> queue_;

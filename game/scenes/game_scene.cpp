@@ -24,6 +24,7 @@
 #include "game/data/tables/db_manager.h"
 #include "game/data/tables/rows_world.h"
 #include "game/net/net_manager.h"
+#include "game/net/socket_client.h"
 #include "game/protocol/login.h"
 #include "game/protocol/scene.h"
 #include "game/protocol/session.h"
@@ -44,7 +45,7 @@ namespace {
 
 constexpr const char* kHeartbeatTimer = "heartbeat";  // the one pending heartbeat
 constexpr int kQuitQuestion = 900393;
-constexpr int kConnectionPatience = 9;  // seconds a connection check may stay unanswered
+constexpr int kConnectionPatience = 9;  // seconds a heartbeat or a connection check may stay unanswered
 // Frame times that add up to a whole second must make it, whatever their rounding.
 constexpr float kRoundingSlack = 1e-4f;
 
@@ -386,6 +387,13 @@ void GameScene::everySecond() {
         checkPending_ = false;
         raise(Events::CE_NET_DISCONNECTED);
     }
+    // An open socket that has gone silent answers no heartbeat: that is a lost link too. A closed one is the
+    // socket's own to report.
+    if (heartbeatSentAt_ && SocketClient::connected() &&
+        engine::Clock::now() - *heartbeatSentAt_ > std::chrono::seconds(kConnectionPatience)) {
+        heartbeatSentAt_.reset();
+        raise(Events::CE_NET_DISCONNECTED);
+    }
 }
 
 void GameScene::startHeartbeat() {
@@ -398,6 +406,7 @@ void GameScene::startHeartbeat() {
 }
 
 void GameScene::sendHeartBeat() {
+    if (!heartbeatSentAt_) heartbeatSentAt_ = engine::Clock::now();
     Packets::send(Packets::CGHeartbeat{});
 }
 
@@ -416,8 +425,14 @@ void GameScene::judgeGameTime(std::int64_t milliseconds) {
 Events::EVENT_EXE GameScene::onEvent(Events::EventInfo& info) {
     const Events::EVENTPARAM* param = info.param;
     switch (info.id) {
-        case Events::CE_NET_CONNECTION_CONFIRMED: checkPending_ = false; break;
+        case Events::CE_NET_CONNECTION_CONFIRMED:
+            checkPending_ = false;
+            // The heartbeats go on from a link that is known to answer.
+            if (!heartbeatSentAt_) sendHeartBeat();
+            break;
         case Events::CE_NET_RECONNECTED:
+            // The new link is judged by its connection check; the heartbeats wait for its confirmation.
+            heartbeatSentAt_.reset();
             if (!checkPending_) {
                 sendIsConnection();
                 checkPending_ = true;
@@ -431,6 +446,7 @@ Events::EVENT_EXE GameScene::onEvent(Events::EventInfo& info) {
                 break;
             }
             heartbeatSeconds_ = param->i0;
+            heartbeatSentAt_.reset();
             startHeartbeat();
             judgeGameTime(
                 static_cast<std::int64_t>((static_cast<std::uint64_t>(static_cast<std::uint32_t>(param->i8)) << 32) |

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/input/keypad.h"
@@ -76,13 +78,15 @@ public:
     void everySecond();
     Events::EVENT_EXE onEvent(Events::EventInfo& info);
 
-    // One heartbeat an interval after each reply.
+    // One heartbeat an interval after each reply. One unanswered for longer than a connection check may be counts as
+    // a lost link; the heartbeats start again once a new link is confirmed.
     void startHeartbeat();
     void sendHeartBeat();
     void sendIsConnection();
     void judgeGameTime(std::int64_t serverMilliseconds);
     int heartbeatInterval() const { return heartbeatSeconds_; }
     bool connectionCheckPending() const { return checkPending_; }
+    bool heartbeatUnanswered() const { return heartbeatSentAt_.has_value(); }
     bool started() const { return started_; }
 
     void toLoginScene();
@@ -115,6 +119,7 @@ private:
     bool iconToggle_ = true;
     engine::Vec2 touchDown_;  // layer points
     int heartbeatSeconds_ = 5;
+    std::optional<std::chrono::microseconds> heartbeatSentAt_;  // of the one awaiting its reply
     bool checkPending_ = false;
     world::EffectLayer* effectLayer_ = nullptr;  // a singleton
     world::GameMap* map_ = nullptr;              // a singleton

@@ -27,7 +27,7 @@ namespace {
 using world::BaseSprite;
 using world::FightManager;
 
-constexpr float kHalfWidth = 640, kHalfHeight = 360;    // the logical screen's halves
+constexpr float kHalfHeight = 360;  // half the logical screen's height
 constexpr float kNoticeStep = 1.2f;                     // seconds between notice steps
 constexpr float kIntoViewStep = 0.1f;                   // seconds between units coming into view
 constexpr int kFirstInstanceHeroes[] = {10227, 10094};  // set-up ids of the two who join the first battle

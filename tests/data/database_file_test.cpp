@@ -145,3 +145,30 @@ TEST_F(DatabaseFile, TheModelWorksWithoutADatabase) {
     EXPECT_EQ(reports, 1);
     DataManager::purgeSharedDataManager();
 }
+
+// What an update may put in the working copy's place: a whole database with the tables the start reads, not an empty
+// file, an empty database, one without a table the start needs, or bytes that are no database.
+TEST_F(DatabaseFile, OnlyAWholeDatabaseWithTheGamesTablesCanReplaceTheWorkingCopy) {
+    database();
+    EXPECT_TRUE(DBManager::isUsable(working()));
+    auto made = [this](const char* name, const char* statements) {
+        const std::filesystem::path path = save.path() / name;
+        std::filesystem::copy_file(working(), path);
+        sqlite3* writer = nullptr;
+        EXPECT_EQ(sqlite3_open(path.c_str(), &writer), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(writer, statements, nullptr, nullptr, nullptr), SQLITE_OK) << name;
+        sqlite3_close(writer);
+        return path;
+    };
+    sqlite3* empty = nullptr;
+    ASSERT_EQ(sqlite3_open((save.path() / "empty.db").c_str(), &empty), SQLITE_OK);
+    sqlite3_exec(empty, "PRAGMA user_version = 1; VACUUM;", nullptr, nullptr, nullptr);
+    sqlite3_close(empty);
+    const std::string truncated = engine::Files::readAt(working()).value_or("").substr(0, 4096);
+    const std::filesystem::path refused[] = {save.write("nothing", ""), save.path() / "empty.db",
+                                             made("no_skills", "DROP TABLE t_skill;"),
+                                             save.write("cut", truncated), save.write("text", "no database at all"),
+                                             save.path() / "missing"};
+    for (const auto& path : refused) EXPECT_FALSE(DBManager::isUsable(path)) << path.filename();
+    EXPECT_TRUE(DBManager::isUsable(made("extra", "CREATE TABLE t_more (f_id INTEGER);")));
+}

@@ -1,6 +1,7 @@
 // Applying update packages: safe names, signed libraries, and nothing half-applied.
 #include <gtest/gtest.h>
 #include <sodium.h>
+#include <sys/resource.h>
 #include <zip.h>
 
 #include <fmt/format.h>
@@ -272,4 +273,127 @@ TEST_F(UpdateArchiveTest, AnUpdateThatFailsHalfWayLeavesThePackageFileAsItWas) {
     EXPECT_EQ(package->read("images/new.png").value_or(""), "added");
     EXPECT_EQ(package->read("images/old.png").value_or(""), "old picture");
     EXPECT_EQ(readFile(storage / "high/music/theme.mp3"), "tune");
+}
+
+namespace {
+
+// The most memory this process has held so far, in bytes.
+std::uint64_t peakMemory() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<std::uint64_t>(usage.ru_maxrss) * 1024;
+}
+
+// One stored entry whose directory says it unpacks to `declared` bytes, written raw so the lie is kept.
+std::filesystem::path makeLyingZip(const std::filesystem::path& path, const std::string& name,
+                                   const std::string& bytes, unsigned long declared) {
+    zipFile zip = zipOpen(path.string().c_str(), APPEND_STATUS_CREATE);
+    zip_fileinfo info{};
+    EXPECT_EQ(zipOpenNewFileInZip2(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, 0, 0, 1), ZIP_OK);
+    zipWriteInFileInZip(zip, bytes.data(), static_cast<unsigned>(bytes.size()));
+    // No checksum: an entry that ends before its declared size is never checked against one.
+    zipCloseFileInZipRaw(zip, declared, 0);
+    zipClose(zip, nullptr);
+    return path;
+}
+
+}  // namespace
+
+// Each case runs in a process of its own, so the peak is this case's. A declared size is never allocated up front,
+// and the unpacked total stops at the limit however small the archive is.
+TEST_F(UpdateArchiveTest, DeclaredSizesAreNotTrustedAndTheUnpackedTotalIsLimited) {
+    const std::uint64_t before = peakMemory();
+    const auto lying = makeLyingZip(folder.path() / "lying.zip", "high/images/new.png", "12345", 0xFFFFFFF0ul);
+    EXPECT_EQ(UpdateArchive::apply(lying, storage, *package, keys.publicHex).result,
+              UpdateArchive::Result::CannotRead);
+    expectUntouched();
+
+    // Three entries of 6 MiB of zeros each, a few kilobytes compressed, against a limit of 16 MiB.
+    const std::string zeros(6u << 20, '\0');
+    const auto bomb = makeZip(folder.path() / "bomb.zip",
+                              {{"high/images/new.png", zeros}, {"high/music/a.mp3", zeros}, {"high/images/b.png", zeros}});
+    EXPECT_LT(std::filesystem::file_size(bomb), 100'000u);
+    package.reset();
+    const auto packageFile = storage / "addres.db";
+    const auto outcome = UpdateArchive::applyToFile(bomb, storage, packageFile, keys.publicHex, {16u << 20, {}});
+    EXPECT_EQ(outcome.result, UpdateArchive::Result::TooLarge);
+    EXPECT_EQ(outcome.entry, "high/images/b.png");
+    package = engine::Package::open(packageFile, engine::Package::Access::ReadWrite);
+    ASSERT_TRUE(package);
+    expectUntouched();
+    EXPECT_FALSE(std::filesystem::exists(storage / "high/music"));
+    // Far below the 4 GB the first archive once asked for: about 40 MB here, and up to 80 MB under the address
+    // sanitizer, which holds freed blocks back for a while.
+    EXPECT_LT(peakMemory() - before, std::uint64_t(256) << 20);
+    RecordProperty("peakMegabytes", static_cast<int>((peakMemory() - before) >> 20));
+
+    // The limit follows the update's size, with room for what compresses well.
+    EXPECT_EQ(UpdateArchive::unpackedLimit(1'200'000), 4'800'000u + (64u << 20));
+    EXPECT_EQ(UpdateArchive::apply(bomb, storage, *package, keys.publicHex,
+                                   {UpdateArchive::unpackedLimit(std::filesystem::file_size(bomb)), {}})
+                  .result,
+              UpdateArchive::Result::Applied);
+}
+
+// A name must fit its buffer whole; one cut short would be another name.
+TEST_F(UpdateArchiveTest, NamesTooLongOrClashingAreRefusedAndLeaveNothing) {
+    const struct {
+        Entries entries;
+        std::string what;
+    } cases[] = {
+        {{{"high/images/" + std::string(1100, 'a') + ".png", "long"}}, "a name of 1,116 bytes"},
+        {{{"high/" + std::string(UpdateArchive::kLongestName - 8, 'b') + ".mp3", "long"}}, "a name of 1,024 bytes"},
+        {{{"high/lnk.mp3", "a"}, {"high/lnk.mp3/evil.mp3", "b"}}, "a file where a folder of another goes"},
+        {{{"high/images/new.png", "a"}, {"high/images/new.png", "b"}}, "a name twice"},
+    };
+    for (const auto& c : cases) {
+        const auto outcome = apply(c.entries, keys.publicHex);
+        EXPECT_EQ(outcome.result, UpdateArchive::Result::BadName) << c.what;
+        expectUntouched();
+        EXPECT_FALSE(std::filesystem::exists(storage / "high/lnk.mp3")) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(storage / "high/lnk.mp3.part")) << c.what;
+    }
+    const std::string longest = "high/" + std::string(UpdateArchive::kLongestName - 9, 'c') + ".png";
+    ASSERT_EQ(longest.size(), UpdateArchive::kLongestName);
+    EXPECT_EQ(apply({{longest, "fits"}}, keys.publicHex).result, UpdateArchive::Result::Applied);
+}
+
+// A file that cannot take its place, after others have taken theirs: those go back to what they were, and the update
+// is not applied.
+TEST_F(UpdateArchiveTest, AFileThatCannotTakeItsPlaceUndoesTheOthers) {
+    package.reset();
+    folder.write("storage/high/a.mp3", "old tune");
+    folder.write("storage/high/z.mp3/inside", "a folder where a file goes");
+    const auto zip = makeZip(folder.path() / "update.zip",
+                             {{"high/a.mp3", "new tune"}, {"high/images/new.png", "added"}, {"high/z.mp3", "x"}});
+    const auto failed = UpdateArchive::applyToFile(zip, storage, storage / "addres.db", keys.publicHex);
+    EXPECT_EQ(failed.result, UpdateArchive::Result::WriteFailed);
+    EXPECT_EQ(failed.entry, "high/z.mp3");
+    EXPECT_EQ(readFile(storage / "high/a.mp3"), "old tune");
+    for (const char* left : {"high/a.mp3.part", "high/a.mp3.previous", "high/z.mp3.part", "addres.db.part"}) {
+        EXPECT_FALSE(std::filesystem::exists(storage / left)) << left;
+    }
+    package = engine::Package::open(storage / "addres.db", engine::Package::Access::ReadOnly);
+    ASSERT_TRUE(package);
+    expectUntouched();
+}
+
+// The last look at a plain file keeps the old one when it says no.
+TEST_F(UpdateArchiveTest, APlainFileTheCheckRefusesLeavesTheOldInPlace) {
+    folder.write("storage/high/kx5_gamedata", "old database");
+    std::vector<std::string> looked;
+    UpdateArchive::Limits limits;
+    limits.accept = [&looked](const std::string& path, const std::filesystem::path& written) {
+        looked.push_back(path + "=" + readFile(written));
+        return path != "high/kx5_gamedata";
+    };
+    const auto outcome = UpdateArchive::apply(
+        makeZip(folder.path() / "update.zip", {{"high/music/a.mp3", "tune"}, {"high/kx5_gamedata", "empty"}}), storage,
+        *package, keys.publicHex, limits);
+    EXPECT_EQ(outcome.result, UpdateArchive::Result::Damaged);
+    EXPECT_EQ(outcome.entry, "high/kx5_gamedata");
+    EXPECT_EQ(looked, (std::vector<std::string>{"high/music/a.mp3=tune", "high/kx5_gamedata=empty"}));
+    EXPECT_EQ(readFile(storage / "high/kx5_gamedata"), "old database");
+    EXPECT_FALSE(std::filesystem::exists(storage / "high/music"));
+    EXPECT_FALSE(std::filesystem::exists(storage / "high/kx5_gamedata.part"));
 }

@@ -37,6 +37,15 @@ protected:
             }
             response.set_content(body, "application/octet-stream");
         });
+        // Refuses every range, saying the file's length.
+        server.Get("/told.zip", [this](const httplib::Request& request, httplib::Response& response) {
+            if (request.has_header("Range")) {
+                response.status = 416;
+                response.set_header("Content-Range", "bytes */" + std::to_string(body.size()));
+                return;
+            }
+            response.set_content(body, "application/octet-stream");
+        });
         server.Get("/empty.txt", [](const httplib::Request&, httplib::Response& response) {
             response.set_content("", "text/plain");
         });
@@ -140,5 +149,19 @@ TEST_F(DownloadTest, EachTransferIsJudgedByItsOwnBytes) {
         ASSERT_FALSE(percents.empty()) << name;
         EXPECT_EQ(percents.back(), 100) << name;
         EXPECT_EQ(readFile(folder.path() / name), body) << name;
+    }
+}
+
+// A stop after the last byte and before the rename leaves a whole part: the next start finds it whole, whether the
+// refusal of its range gives the file's length or the length has to be asked for.
+TEST_F(DownloadTest, AWholePartLeftBeforeItsRenameIsRecognisedAsComplete) {
+    for (const char* name : {"/told.zip", "/whole.zip"}) {
+        const auto target = folder.path() / ("got" + std::string(name));
+        folder.write("got" + std::string(name) + ".part", body);
+        const auto result = DownloadWorker::fetch(url(name), target, {});
+        EXPECT_EQ(result.error, DownloadWorker::Error::None) << name;
+        EXPECT_EQ(result.resumedAt, body.size()) << name;
+        EXPECT_EQ(readFile(target), body) << name;
+        EXPECT_FALSE(std::filesystem::exists(DownloadWorker::partName(target))) << name;
     }
 }

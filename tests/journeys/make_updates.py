@@ -6,6 +6,7 @@ picture.zip   the login's moor at dusk, a chime that lands as a plain file of th
 hostile.zip   the same picture beside an entry that climbs out with ".." and one with an absolute name
 unsigned.zip  the same picture beside a library whose signature is not the key's
 library.zip   a new native library alone, signed by the stand-in key
+emptydb.zip   the same picture beside a game database that is a valid SQLite file without a table
 webres.db     a web resource package: a package of the engine's format with one picture
 
 Entries are stored, not deflated, so that a transfer cut after a fixed count of bytes stops well inside the file.
@@ -81,6 +82,10 @@ def main():
     forged = bytearray(sign(library, key) if key.exists() else bytes(64))
     forged[0] ^= 0xFF
     write(out / "unsigned.zip", [picture, (LIBRARY, library), (LIBRARY + ".sig", bytes(forged))])
+    with tempfile.TemporaryDirectory() as folder:
+        empty = Path(folder) / "kx5_gamedata"
+        sqlite3.connect(empty).execute("PRAGMA user_version = 1").connection.close()
+        write(out / "emptydb.zip", [picture, ("high/kx5_gamedata", empty.read_bytes())])
 
 
 if __name__ == "__main__":

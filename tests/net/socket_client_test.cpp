@@ -101,26 +101,39 @@ TEST_F(Connection, AFrameSplitAnywhereIsDispatchedOnceWhenComplete) {
     EXPECT_EQ(bodies, (std::vector<std::string>{"split across reads", "abc", "defg"}));
 }
 
-TEST_F(Connection, AnOverLongFrameIsReportedAndSkippedWhole) {
-    connect();
-    const int reports = assertionReportCount();
-    // 51,201 announced bytes whose tail looks like frames: none of it may be read as one.
-    Bytes overLong{0xC8, 0x01};
+// A length out of bounds loses the framing: what follows cannot be told from frames, so nothing of it is read as one
+// and the link is lost, for the reconnection to take over. The frames before it in the same read still count.
+TEST_F(Connection, ALostFramingIsALostLink) {
+    Bytes overLong{0xC8, 0x01};  // 51,201 announced bytes whose tail looks like frames
     for (int i = 0; i < 51199 / 7; ++i) overLong = overLong + frame("trap!");
     overLong.resize(51201, 'x');
-    deliver(overLong + frame("after"));
-    for (int i = 0; i < 5 && bodies.empty(); ++i) deliver({});
-    EXPECT_GT(assertionReportCount(), reports);
-    EXPECT_EQ(bodies, std::vector<std::string>{"after"});
-    EXPECT_EQ(client->state(), SocketClient::STATE_CONNECTED);
-}
-
-TEST_F(Connection, ALengthBelowTwoDoesNotStall) {
-    connect();
-    deliver(Bytes{0x00, 0x01, 'z'});
-    deliver(frame("next"));
-    EXPECT_EQ(bodies, std::vector<std::string>{"next"});
-    EXPECT_EQ(client->state(), SocketClient::STATE_CONNECTED);
+    const struct {
+        Bytes bytes;
+        const char* what;
+    } cases[] = {
+        {overLong, "a frame of 51,201 bytes"},
+        {Bytes{0xFF, 0xFF, 0x00, 0x00, 0x4F, 0x4C}, "a length of 65,535"},
+        {Bytes{0x00, 0x00} + frame("half") , "a length of 0 before a frame"},
+        {Bytes{0x00, 0x01, 'z'}, "a length of 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        bodies.clear();
+        events.seen.clear();
+        connect();
+        const int reports = assertionReportCount();
+        deliver(frame("before") + c.bytes + frame("after"));
+        EXPECT_GT(assertionReportCount(), reports);
+        EXPECT_EQ(bodies, std::vector<std::string>{"before"});
+        EXPECT_EQ(client->state(), SocketClient::STATE_CLOSED);
+        EXPECT_EQ(events.seen, (std::vector<int>{Events::CE_NET_CONNECTED, Events::CE_NET_DISCONNECTED}));
+        // The next link starts clean.
+        peer.hangUp();
+        connect();
+        deliver(frame("next"));
+        EXPECT_EQ(bodies, (std::vector<std::string>{"before", "next"}));
+        peer.hangUp();
+    }
 }
 
 TEST_F(Connection, QueuedFramesGoOutOnePerPollInOrder) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/clock.h"
 #include "engine/base/scheduler.h"
 #include "engine/scene/director.h"
 #include "game/core/events/event_ids.h"
@@ -12,7 +13,9 @@
 #include "game/world/combat/fight_manager.h"
 #include "game/world/combat/skirmish.h"
 #include "game/world/map/game_map.h"
+#include "game/net/socket_client.h"
 #include "tests/features/feature_fixture.h"
+#include "tests/net/loopback_peer.h"
 
 namespace scenes {
 namespace {
@@ -168,6 +171,58 @@ TEST_F(GameSceneTest, AReconnectIsCheckedOnceUntilTheServerConfirms) {
     EXPECT_FALSE(GameScene::running()->connectionCheckPending());
     Events::EventInterface::ExecuteCallbackEvent(Events::CE_NET_RECONNECTED);
     EXPECT_EQ(sent.of<Packets::CGIsConnection>().size(), 2u);
+}
+
+// A link that stays open but answers nothing is found out by its unanswered heartbeat, once, and the heartbeats start
+// again when a new link is confirmed. Without an open link there is nothing to find out. The clock is virtual and
+// moves with the frames.
+TEST_F(GameSceneTest, AHeartbeatUnansweredTooLongOnAnOpenLinkIsALostLink) {
+    engine::Clock::setVirtual(std::chrono::seconds(1'767'225'600));
+    const auto frames = [](float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 30 + 0.5f); ++i) {
+            engine::Clock::advance(std::chrono::microseconds(1'000'000 / 30));
+            engine::Director::instance().step(1.0f / 30);
+        }
+    };
+    SentFrames sent;
+    engine::Ref<Heard> heard = engine::makeRef<Heard>(std::initializer_list<int>{Events::CE_NET_DISCONNECTED});
+    DataManager::getInstance()->setSceneType(2);
+    engine::Director::instance().runWithScene(GameScene::scene(430004, {8, 34}));
+    frames(12);
+    ASSERT_EQ(sent.of<Packets::CGHeartbeat>().size(), 1u);
+    EXPECT_TRUE(heard->events.empty()) << "no link is open";
+
+    // A peer that accepts the link and never says a word.
+    Peer peer;
+    g_ConnectInfo = {"127.0.0.1", static_cast<std::uint16_t>(peer.port())};
+    SocketClient* client = SocketClient::getInstance();
+    client->beginConnServer();
+    peer.accept();
+    for (int i = 0; i < 100 && !SocketClient::connected(); ++i) {
+        client->dispatchRecvCallback(SocketClient::kPollPeriod);
+        usleep(2000);
+    }
+    ASSERT_TRUE(SocketClient::connected());
+    heartbeatReply(1, 1767225612000);
+    EXPECT_FALSE(GameScene::running()->heartbeatUnanswered());
+    frames(1.1f);
+    ASSERT_EQ(sent.of<Packets::CGHeartbeat>().size(), 2u);
+    EXPECT_TRUE(GameScene::running()->heartbeatUnanswered());
+    frames(8);
+    EXPECT_TRUE(heard->events.empty()) << "still within the patience";
+    // Silence past the patience: lost, and said once.
+    frames(2);
+    EXPECT_EQ(heard->events.size(), 1u);
+    EXPECT_FALSE(GameScene::running()->heartbeatUnanswered());
+    frames(20);
+    EXPECT_EQ(heard->events.size(), 1u);
+    EXPECT_EQ(sent.of<Packets::CGHeartbeat>().size(), 2u);
+    // A new link, confirmed: the heartbeats go on.
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_NET_RECONNECTED);
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_NET_CONNECTION_CONFIRMED);
+    EXPECT_EQ(sent.of<Packets::CGHeartbeat>().size(), 3u);
+    SocketClient::purge();
+    engine::Clock::setReal();
 }
 
 TEST_F(GameSceneTest, HeroIconsSwitchEveryThreeSecondsAndEntriesAreCounted) {

@@ -97,6 +97,27 @@ bool opensWithTables(Sqlite3Helper& helper, const std::filesystem::path& path) {
 
 }  // namespace
 
+bool DBManager::isUsable(const std::filesystem::path& file) {
+    engine::Ref<Sqlite3Helper> helper = Sqlite3Helper::createSqliteHellper();
+    if (!opensWithTables(*helper, file)) return false;
+    bool usable = helper->select("PRAGMA quick_check") && !helper->atEnd() && helper->getDataFromColumn(0) == "ok";
+    helper->resetStmt();
+    const std::string_view tables[] = {T_NPC::table,        T_CHARACTER::table,      T_SKILL::table,
+                                       T_SKILL_EFFECT::table, T_SKILL_UPGRADE::table,  T_TASK::table,
+                                       T_TASK_SECTION::table, T_EQUIPMENT::table,      T_ORNAMENT::table,
+                                       T_ORNAMENTINSTANCE::table, T_ACHIEVEMENT::table, T_GOODMODEL::table,
+                                       T_RESOURCE::table};
+    for (std::string_view table : tables) {
+        if (!usable) break;
+        usable = helper->select(fmt::format("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = '{}'",
+                                            table)) &&
+                 !helper->atEnd() && helper->getIntDataFromColumn(0) == 1;
+        helper->resetStmt();
+    }
+    helper->closeDataBase();
+    return usable;
+}
+
 void DBManager::purgeSharedDBManager() {
     instance().reset();
     openFailed() = false;

@@ -32,6 +32,9 @@ public:
     // setPlace or purge.
     static DBManager* getInstance();
     static void purgeSharedDBManager();
+    // Whether the file could take the working copy's place: it opens as a whole database and holds every table read
+    // at start-up. An empty file, or an empty database, does not.
+    static bool isUsable(const std::filesystem::path& file);
 
     ~DBManager() override;
     bool init();

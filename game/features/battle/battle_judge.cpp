@@ -23,7 +23,6 @@ namespace {
 
 constexpr const char* kClockTimer = "battleClock";
 constexpr int kBossKind = 4;
-constexpr int kFirstInstance = 500001;
 constexpr int kDialogBattleEnd = 2;
 constexpr int kDialogPrologueEnd = 3;
 constexpr int kTownScene = 400000;

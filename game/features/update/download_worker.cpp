@@ -2,7 +2,11 @@
 
 #include <curl/curl.h>
 
+#include <cctype>
+#include <charconv>
 #include <cstdio>
+#include <optional>
+#include <string_view>
 #include <system_error>
 
 #include "engine/base/log.h"
@@ -18,6 +22,7 @@ struct Transfer {
     bool refused = false;  // an answer that is no 2xx, or a failed open
     bool cannotCreate = false;
     int percent = -1;
+    std::string contentRange;  // of the last answer
     const std::function<void(int)>* progress = nullptr;
     const std::atomic<bool>* stop = nullptr;
 };
@@ -41,6 +46,49 @@ std::size_t onWrite(char* bytes, std::size_t size, std::size_t count, void* user
         }
     }
     return std::fwrite(bytes, size, count, t.file) * size;
+}
+
+std::size_t onHeader(char* bytes, std::size_t size, std::size_t count, void* user) {
+    auto& t = *static_cast<Transfer*>(user);
+    const std::string_view line(bytes, size * count);
+    constexpr std::string_view kName = "content-range:";
+    if (line.size() > kName.size()) {
+        std::string head(line.substr(0, kName.size()));
+        for (char& c : head) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (head == kName) t.contentRange = std::string(line.substr(kName.size()));
+    }
+    return size * count;
+}
+
+// The whole length of the file behind a refused range: from "Content-Range: bytes */N", or else asked for alone.
+std::optional<std::uintmax_t> wholeLength(const std::string& url, const std::string& contentRange) {
+    const auto star = contentRange.find("*/");
+    if (star != std::string::npos) {
+        std::uintmax_t length = 0;
+        const char* first = contentRange.data() + star + 2;
+        const char* last = contentRange.data() + contentRange.size();
+        if (std::from_chars(first, last, length).ec == std::errc()) return length;
+    }
+    CURL* easy = curl_easy_init();
+    if (!easy) return std::nullopt;
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT, 30L);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    std::optional<std::uintmax_t> length;
+    long code = 0;
+    curl_off_t declared = -1;
+    if (curl_easy_perform(easy) == CURLE_OK && curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code) == CURLE_OK &&
+        code == 200 && curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &declared) == CURLE_OK &&
+        declared >= 0) {
+        length = static_cast<std::uintmax_t>(declared);
+    }
+    curl_easy_cleanup(easy);
+    return length;
 }
 
 int onProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
@@ -94,6 +142,8 @@ Result fetch(const std::string& url, const std::filesystem::path& target, const 
     curl_easy_setopt(t.easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(t.easy, CURLOPT_WRITEFUNCTION, onWrite);
     curl_easy_setopt(t.easy, CURLOPT_WRITEDATA, &t);
+    curl_easy_setopt(t.easy, CURLOPT_HEADERFUNCTION, onHeader);
+    curl_easy_setopt(t.easy, CURLOPT_HEADERDATA, &t);
     curl_easy_setopt(t.easy, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(t.easy, CURLOPT_XFERINFOFUNCTION, onProgress);
     curl_easy_setopt(t.easy, CURLOPT_XFERINFODATA, &t);
@@ -103,8 +153,15 @@ Result fetch(const std::string& url, const std::filesystem::path& target, const 
     curl_easy_cleanup(t.easy);
     const bool closed = !t.file || std::fclose(t.file) == 0;
 
+    // A part that is already whole, as after a stop between the last byte and the rename, asks for nothing more:
+    // the server refuses the range, and the file's length says the part is all of it.
+    const bool wholeAlready = result.code == 416 && t.already > 0 && !t.file && code == CURLE_OK &&
+                              wholeLength(url, t.contentRange) == t.already;
     if (t.cannotCreate) {
         result.error = Error::CannotCreate;
+    } else if (wholeAlready) {
+        std::filesystem::rename(t.part, target, error);
+        if (error) result.error = Error::CannotCreate;
     } else if (code != CURLE_OK || t.refused || !closed || result.code < 200 || result.code > 299) {
         engine::Log::warn("download: {} stopped: {} (status {})", url, curl_easy_strerror(code), result.code);
         result.error = Error::Network;

@@ -1,7 +1,9 @@
 // Applying a downloaded update package: checked names, signed native libraries, and all of it or none of it.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,11 +16,28 @@ namespace UpdateArchive {
 
 enum class Result {
     Applied,
-    CannotRead,    // not a zip, or an entry that does not read whole
-    BadName,       // an absolute name or one that climbs out with ".."
+    CannotRead,    // not a zip, or an entry that does not read whole or not to the length it declares
+    BadName,       // an absolute name, one that climbs out with "..", one too long, or two that clash
     BadSignature,  // a native library without a valid signature, or no key to check it with
     WriteFailed,   // the storage refused a file or the package its entries
+    TooLarge,      // the entries unpack to more than the update may
+    Damaged,       // a file the check of `Limits` refused
 };
+
+// An entry name longer than this is refused.
+inline constexpr std::size_t kLongestName = 1023;
+
+// What an update may unpack to, and a last look at each plain file before it takes its place.
+struct Limits {
+    // All entries' bytes together, whatever sizes the archive declares.
+    std::uint64_t mostBytes = std::uint64_t(1) << 30;
+    // Given the plain file's path under the storage folder and the file as written; false keeps the old one.
+    std::function<bool(const std::string& path, const std::filesystem::path& written)> accept;
+};
+
+// The most an update announced at `declaredBytes` (the download's size) may unpack to: a resource pack is mostly
+// pictures and sounds, already compressed, so a few times its size with a margin for small files is plenty.
+std::uint64_t unpackedLimit(std::uint64_t declaredBytes);
 
 // A library entry "x/libgame.so" travels with "x/libgame.so.sig": the 64-byte Ed25519 signature of its bytes.
 inline constexpr std::string_view kSignatureSuffix = ".sig";
@@ -42,16 +61,17 @@ struct Outcome {
     std::vector<std::string> packageKeys;  // entries the package took, by the names the game asks for
 };
 
-// Reads and checks every entry before anything is written; plain files go under temporary names and are renamed
-// once the package has taken its entries. On any failure nothing of the update is left in place.
+// Checks every name and signature before anything is written, then reads the entries in pieces, never trusting a
+// declared size; plain files go under temporary names and take their places, all or none, once the package has taken
+// its entries. On any failure nothing of the update is left in place.
 Outcome apply(const std::filesystem::path& zip, const std::filesystem::path& storage, engine::Package& package,
-              std::string_view publicKeyHex);
+              std::string_view publicKeyHex, const Limits& limits = {});
 
 // As apply, on a copy of the package file that takes the place of the file only once the whole update is in: a
 // failure anywhere leaves the package file as it was, whatever had gone into the copy. The package is created when
 // there is none. The caller mounts the file again after a success.
 Outcome applyToFile(const std::filesystem::path& zip, const std::filesystem::path& storage,
-                    const std::filesystem::path& packageFile, std::string_view publicKeyHex);
+                    const std::filesystem::path& packageFile, std::string_view publicKeyHex, const Limits& limits = {});
 
 // Versions compare level by level ("10001.2" against "10001.10"), each level as a number; a missing level is 0.
 int compareVersions(std::string_view a, std::string_view b);

@@ -244,9 +244,20 @@ void UpdateScene::apply() {
     Events::EventInterface::ExecuteCallbackEvent(Events::CE_DOWNLOAD_INIT);
     const std::filesystem::path zip = saveRoot() / "download" / offer_.package;
     const std::filesystem::path packagePath = saveRoot() / "addres.db";
-    const auto outcome = UpdateArchive::applyToFile(zip, saveRoot(), packagePath, BuildSettings::kUpdatePublicKey);
+    UpdateArchive::Limits limits;
+    limits.mostBytes = UpdateArchive::unpackedLimit(offer_.bytes);
+    // A game database that would not open, or holds none of the game's tables, must not replace the one there.
+    limits.accept = [](const std::string& path, const std::filesystem::path& written) {
+        return std::filesystem::path(path).filename() != kDatabaseName || DBManager::isUsable(written);
+    };
+    const auto outcome =
+        UpdateArchive::applyToFile(zip, saveRoot(), packagePath, BuildSettings::kUpdatePublicKey, limits);
     std::error_code ignored;
     std::filesystem::remove(zip, ignored);
+    if (outcome.result == UpdateArchive::Result::Damaged) {
+        engine::Log::warn("update: version {} brought a damaged {}", offer_.version, outcome.entry);
+        return fail(Failure::Damaged);
+    }
     if (outcome.result != UpdateArchive::Result::Applied) {
         engine::Log::warn("update: version {} refused at {}", offer_.version, outcome.entry);
         return refuse();

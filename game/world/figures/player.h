@@ -46,6 +46,7 @@ public:
     PlayerData* getPlayerData() const { return data_; }
     // A hero of the current line-up back on the map; the HUD is told once.
     void reviveFollower(int memberId, int hp, int mp, int mode);
+    using BaseSprite::reviveFollower;
     // The heroes a revival reads: the current line-up unless set.
     void setHeroes(RefList<FollowerData> heroes) { heroes_ = std::move(heroes); }
 
@@ -65,6 +66,7 @@ public:
     void initPlayer(PvpRankData* unit);
     void actionForCallback() override;
     void reviveFollower(int memberId, int hp, int mp, int mode);
+    using BaseSprite::reviveFollower;
     OtherPlayerData* getOtherPlayerData() const { return data_.get(); }
     void reborn() override;
 

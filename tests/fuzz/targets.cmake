@@ -1,0 +1,8 @@
+# The fuzzers whose corpus the ordinary tests replay. Each is <name>_fuzz.cpp here, whose LLVMFuzzerTestOneInput takes
+# one input, with its corpus in corpus/<name>/, every finding among it:
+#   brenmoor_fuzzer(<name> ${fuzz}/<name>_fuzz.cpp LIBRARIES <library>...)
+# The fuzz build makes bin/<name>_fuzzer of it; the test build makes <name>_replay and the test fuzz.<name>.
+set(fuzz ${CMAKE_CURRENT_LIST_DIR})
+brenmoor_fuzzer(update_archive ${fuzz}/update_archive_fuzz.cpp LIBRARIES game_features)
+brenmoor_fuzzer(layout ${fuzz}/layout_fuzz.cpp LIBRARIES engine)
+brenmoor_fuzzer(package ${fuzz}/package_fuzz.cpp LIBRARIES engine)
