@@ -13,8 +13,8 @@ void ensureSodium() {
     if (!ready) throw std::runtime_error("libsodium cannot start");
 }
 
-// The hash of a password that nobody knows, made at the cost of hashPassword: a login checks against it when there is no
-// hash to check, so that a wrong name costs what a wrong password costs and tells nobody who has an account.
+// The hash of a password that nobody knows, made at the cost of hashPassword: a login checks against it when there is
+// no hash to check, so that a wrong name costs what a wrong password costs and tells nobody who has an account.
 constexpr const char* kNobodysHash =
     "$argon2id$v=19$m=65536,t=2,p=1$juIUGK+d7okURye9kc+Jug$/08Dch6zQTsDDE5FeTDa3s6RgFNAjq2+QkVRpWNEljI";
 

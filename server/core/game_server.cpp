@@ -43,13 +43,7 @@ struct GameServer::Connection {
 
 GameServer::GameServer(asio::io_context& io, Storage& storage, const Rules& rules, ServerClock& clock,
                        const Directory& directory, const GameData& data)
-    : io_(io),
-      storage_(storage),
-      rules_(rules),
-      clock_(clock),
-      directory_(directory),
-      data_(data),
-      acceptRetry_(io) {}
+    : io_(io), storage_(storage), rules_(rules), clock_(clock), directory_(directory), data_(data), acceptRetry_(io) {}
 
 GameServer::~GameServer() {
     shutDown();

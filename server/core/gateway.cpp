@@ -11,8 +11,6 @@
 namespace server {
 namespace {
 
-constexpr std::string_view kPrefix = "/GameLoginGateway/";
-
 // Codes the client turns into its own texts: -3 on a registration is "that name is taken".
 constexpr int kOk = 0;
 constexpr int kRefused = 1;

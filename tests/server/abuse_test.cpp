@@ -89,8 +89,9 @@ protected:
                 next += 20ms;
             }
             if (done >= links && waiting.empty()) break;
-            const auto wait = done < links ? std::max(std::chrono::duration_cast<std::chrono::milliseconds>(next - now), 1ms)
-                                           : std::chrono::milliseconds(5s);
+            const auto wait = done < links
+                                  ? std::max(std::chrono::duration_cast<std::chrono::milliseconds>(next - now), 1ms)
+                                  : std::chrono::milliseconds(5s);
             const auto answer = quiet->receive(10002, wait);
             now = std::chrono::steady_clock::now();
             if (answer && !waiting.empty()) {
@@ -108,7 +109,8 @@ protected:
     }
 
     static double percentile(const std::vector<double>& sorted, double share) {
-        return sorted.empty() ? 1e9 : sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(share * sorted.size()))];
+        return sorted.empty() ? 1e9
+                              : sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(share * sorted.size()))];
     }
 };
 
@@ -119,7 +121,8 @@ TEST_F(Abuse, SilentLinksCannotLockPlayersOut) {
     for (std::size_t i = 0; i < GameServer::kMostLinks + 6; ++i) {
         silent.push_back(std::make_unique<GameClient>(server->gamePort()));
     }
-    for (int i = 0; i < 200 && server->linkCount() > GameServer::kMostUnloggedLinks; ++i) std::this_thread::sleep_for(10ms);
+    for (int i = 0; i < 200 && server->linkCount() > GameServer::kMostUnloggedLinks; ++i)
+        std::this_thread::sleep_for(10ms);
     EXPECT_LE(server->linkCount(), GameServer::kMostUnloggedLinks);
     auto player = loggedIn("arwel");
     EXPECT_TRUE(alive(*player));

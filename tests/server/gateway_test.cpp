@@ -162,9 +162,10 @@ TEST_F(Gateway, AnswersNoticesReportsAndPayOrders) {
 
     // A pay order belongs to an account that is logged in on the server it pays for.
     const auto order = [&](std::int64_t account, const std::string& classify, const std::string& money, int area = 1) {
-        return gateway(fmt::format("YeePayOrderRequestServlet.qst?accountid={}&channelid=11001&rechargeclassify={}&"
-                                   "money={}&version=10001&areaid={}",
-                                   account, classify, money, area));
+        return gateway(
+            fmt::format("YeePayOrderRequestServlet.qst?accountid={}&channelid=11001&rechargeclassify={}&"
+                        "money={}&version=10001&areaid={}",
+                        account, classify, money, area));
     };
     EXPECT_NE(order(login.accountId, "tier1", "60").json["ret"].asInt(), 0) << "without a link";
     auto link = std::make_unique<GameClient>(server->gamePort());
@@ -227,7 +228,8 @@ TEST_F(Gateway, ALoginTakesAsLongForAnUnknownAccountAsForAWrongPassword) {
                           .json["ret"]
                           .asInt(),
                       1);
-            times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            times.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
         std::sort(times.begin(), times.end());
         return times[2];
@@ -256,8 +258,9 @@ TEST_F(Gateway, AddressesAreTheServersOwnWhateverTheHostHeaderSays) {
         get(everywhere.httpPort(), "/GameLoginGateway/QVPlayerLogin.qst?openid=u7&channelid=1&version=10001", evil);
     ASSERT_EQ(login.json["ret"].asInt(), 0) << login.body;
     for (const auto& area : login.json["areaList"]) EXPECT_EQ(area["ip"].asString(), "127.0.0.1");
-    EXPECT_EQ(get(everywhere.httpPort(), "/GameLoginGateway/ResourcesUrl.qst?version=10001", evil).json["url"].asString(),
-              fmt::format("http://127.0.0.1:{}", everywhere.httpPort()));
+    EXPECT_EQ(
+        get(everywhere.httpPort(), "/GameLoginGateway/ResourcesUrl.qst?version=10001", evil).json["url"].asString(),
+        fmt::format("http://127.0.0.1:{}", everywhere.httpPort()));
 }
 
 }  // namespace
