@@ -1,0 +1,7 @@
+# The fuzzers whose corpus the ordinary tests replay. Each is <name>_fuzz.cpp here, whose LLVMFuzzerTestOneInput takes
+# one input, with its corpus in corpus/<name>/, every finding among it:
+#   brenmoor_fuzzer(<name> ${fuzz}/<name>_fuzz.cpp LIBRARIES <library>...)
+# The fuzz build makes bin/<name>_fuzzer of it; the test build makes <name>_replay and the test fuzz.<name>.
+set(fuzz ${CMAKE_CURRENT_LIST_DIR})
+brenmoor_fuzzer(server_frames ${fuzz}/server_frames_fuzz.cpp LIBRARIES server_core)
+brenmoor_fuzzer(server_requests ${fuzz}/server_requests_fuzz.cpp LIBRARIES server_core)
