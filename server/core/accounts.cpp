@@ -13,6 +13,11 @@ void ensureSodium() {
     if (!ready) throw std::runtime_error("libsodium cannot start");
 }
 
+// The hash of a password that nobody knows, made at the cost of hashPassword: a login checks against it when there is
+// no hash to check, so that a wrong name costs what a wrong password costs and tells nobody who has an account.
+constexpr const char* kNobodysHash =
+    "$argon2id$v=19$m=65536,t=2,p=1$juIUGK+d7okURye9kc+Jug$/08Dch6zQTsDDE5FeTDa3s6RgFNAjq2+QkVRpWNEljI";
+
 bool equalInConstantTime(std::string_view a, std::string_view b) {
     return a.size() == b.size() && sodium_memcmp(a.data(), b.data(), a.size()) == 0;
 }
@@ -83,11 +88,16 @@ Outcome login(Storage& storage, std::string_view name, std::string_view password
         Storage::Transaction db(storage);
         auto statement = db.prepare("SELECT id, password_hash FROM accounts WHERE login_name = ?");
         statement.bindAll(name);
-        if (!statement.step()) return {Refusal::NoSuchAccount};
-        id = statement.integer(0);
-        hash = statement.text(1);
+        if (statement.step()) {
+            id = statement.integer(0);
+            hash = statement.text(1);
+        }
     }
-    if (!verifyPassword(hash, password)) return {Refusal::WrongPassword};
+    // A channel account's stand-in is no hash either.
+    const bool known = hash.rfind("$argon2", 0) == 0;
+    const bool matches = verifyPassword(known ? hash : kNobodysHash, password);
+    if (id == 0) return {Refusal::NoSuchAccount};
+    if (!known || !matches) return {Refusal::WrongPassword};
     return {Refusal::None, id};
 }
 

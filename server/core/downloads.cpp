@@ -20,7 +20,8 @@ bool isVersion(std::string_view text) {
 
 }  // namespace
 
-Downloads::Downloads(Storage& storage, std::filesystem::path folder) : storage_(storage), folder_(std::move(folder)) {
+Downloads::Downloads(Storage& storage, std::filesystem::path folder, const Directory& directory)
+    : storage_(storage), folder_(std::move(folder)), directory_(directory) {
     std::filesystem::create_directories(folder_);
     folder_ = std::filesystem::canonical(folder_);
 }
@@ -50,6 +51,14 @@ void Downloads::mount(httplib::Server& http) {
             response.status = 404;
             return;
         }
+        // One range at most: several could ask for the same bytes over and over, each answered in full.
+        if (request.ranges.size() > 1) {
+            engine::Log::warn("downloads: refused {} ranges of {}", request.ranges.size(), name);
+            std::error_code ignored;
+            response.status = 416;
+            response.set_header("Content-Range", fmt::format("bytes */{}", std::filesystem::file_size(*file, ignored)));
+            return;
+        }
         std::string bytes = engine::Files::readAt(*file).value_or("");
         const std::uintmax_t cut = cutAfter_.exchange(0);
         if (cut == 0) {
@@ -72,7 +81,10 @@ void Downloads::mount(httplib::Server& http) {
     });
     http.Get("/GameLoginGateway/ResourcesUrl.qst", [this](const httplib::Request& request,
                                                           httplib::Response& response) {
-        const std::string base = fmt::format("http://{}:{}", requestHost(request, "127.0.0.1"), request.local_port);
+        const std::string host = ownHost(directory_, request);
+        const std::string base = host.find(':') == std::string::npos
+                                     ? fmt::format("http://{}:{}", host, directory_.httpPort)
+                                     : fmt::format("http://[{}]:{}", host, directory_.httpPort);
         response.set_content(Gateway::text(resources(base, request.get_param_value("version"))), "application/json");
     });
 }

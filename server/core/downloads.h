@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "server/core/directory.h"
 #include "server/core/storage.h"
 
 namespace httplib {
@@ -20,7 +21,7 @@ namespace server {
 
 class Downloads {
 public:
-    Downloads(Storage& storage, std::filesystem::path folder);
+    Downloads(Storage& storage, std::filesystem::path folder, const Directory& directory);
 
     void mount(httplib::Server& http);
 
@@ -50,6 +51,7 @@ private:
 
     Storage& storage_;
     std::filesystem::path folder_;
+    const Directory& directory_;
     std::atomic<std::uintmax_t> cutAfter_{0};
 };
 

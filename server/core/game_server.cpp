@@ -1,5 +1,9 @@
 #include "server/core/game_server.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/base/log.h"
 
 namespace server {
@@ -32,12 +36,14 @@ struct GameServer::Connection {
     std::string closeReason;
     bool closed = false;
     std::deque<Frame> held;  // requests that came before the login
-    std::int64_t lastSeenMs = 0;
+    std::size_t heldBytes = 0;
+    std::int64_t openedMs = 0;
+    std::int64_t lastSeenMs = 0;  // when the last whole frame came
 };
 
 GameServer::GameServer(asio::io_context& io, Storage& storage, const Rules& rules, ServerClock& clock,
                        const Directory& directory, const GameData& data)
-    : io_(io), storage_(storage), rules_(rules), clock_(clock), directory_(directory), data_(data) {}
+    : io_(io), storage_(storage), rules_(rules), clock_(clock), directory_(directory), data_(data), acceptRetry_(io) {}
 
 GameServer::~GameServer() {
     shutDown();
@@ -66,6 +72,7 @@ void GameServer::shutDown() {
         acceptor_->close(ignored);
         acceptor_.reset();
     }
+    acceptRetry_.cancel();
     auto links = links_;
     for (auto& [id, connection] : links) close(connection, "the server goes down");
 }
@@ -73,18 +80,37 @@ void GameServer::shutDown() {
 void GameServer::accept() {
     acceptor_->async_accept([this](const asio::error_code& error, asio::ip::tcp::socket socket) {
         if (error == asio::error::operation_aborted || !acceptor_) return;
-        if (!error && links_.size() >= kMostLinks) {
+        if (error) {
+            // Out of descriptors, most likely: trying again at once would only spin. The links already open go on.
+            if (!acceptFailing_) {
+                engine::Log::warn("game: cannot accept links ({}), {} are open; trying again every {} ms",
+                                  error.message(), links_.size(), kAcceptRetry.count());
+                acceptFailing_ = true;
+            }
+            acceptRetry_.expires_after(kAcceptRetry);
+            acceptRetry_.async_wait([this](const asio::error_code& waited) {
+                if (!waited && acceptor_) accept();
+            });
+            return;
+        }
+        if (acceptFailing_) {
+            engine::Log::info("game: accepting links again");
+            acceptFailing_ = false;
+        }
+        if (links_.size() >= kMostLinks) {
             engine::Log::warn("game: a link refused, {} are open", links_.size());
             asio::error_code ignored;
             socket.close(ignored);
-        } else if (!error) {
+        } else {
+            admitUnlogged();
             auto connection = std::make_shared<Connection>(std::move(socket));
             connection->link.id = nextLink_++;
             asio::error_code ignored;
             const auto remote = connection->socket.remote_endpoint(ignored);
             connection->peer = fmt::format("{}:{}", remote.address().to_string(), remote.port());
             connection->socket.set_option(asio::ip::tcp::no_delay(true), ignored);
-            connection->lastSeenMs = ServerClock::linkMilliseconds();
+            connection->openedMs = ServerClock::linkMilliseconds();
+            connection->lastSeenMs = connection->openedMs;
             links_[connection->link.id] = connection;
             read(connection);
         }
@@ -100,18 +126,41 @@ void GameServer::read(const std::shared_ptr<Connection>& connection) {
                 close(connection, error == asio::error::eof ? "the client closed the link" : error.message());
                 return;
             }
-            connection->lastSeenMs = ServerClock::linkMilliseconds();
             connection->cutter.feed(std::span(connection->buffer).first(count));
-            while (auto frame = connection->cutter.next()) {
-                handle(connection, *frame);
-                if (connection->closed || connection->closing) return;
-            }
+            serve(connection);
+        });
+}
+
+void GameServer::serve(const std::shared_ptr<Connection>& connection) {
+    for (int turn = 0; turn < kFramesPerTurn; ++turn) {
+        auto frame = connection->cutter.next();
+        if (!frame) {
             if (connection->cutter.broken()) {
                 close(connection, fmt::format("a frame length of {} bytes", connection->cutter.badLength()));
-                return;
+            } else {
+                read(connection);  // only now: a link that sends faster than it is served waits in its own socket
             }
-            read(connection);
-        });
+            return;
+        }
+        // Only a whole frame counts as a sign of life: a byte now and then keeps no link open.
+        connection->lastSeenMs = ServerClock::linkMilliseconds();
+        handle(connection, *frame);
+        if (connection->closed || connection->closing) return;
+    }
+    asio::post(io_, [this, connection] {
+        if (!connection->closed && !connection->closing) serve(connection);
+    });
+}
+
+void GameServer::admitUnlogged() {
+    std::size_t unlogged = 0;
+    std::shared_ptr<Connection> oldest;
+    for (const auto& [id, connection] : links_) {
+        if (connection->link.accountId != 0 || connection->closing) continue;
+        ++unlogged;
+        if (!oldest || connection->openedMs < oldest->openedMs) oldest = connection;
+    }
+    if (unlogged >= kMostUnloggedLinks) close(oldest, fmt::format("{} links wait for a login", unlogged));
 }
 
 void GameServer::handle(const std::shared_ptr<Connection>& connection, const Frame& frame) {
@@ -127,10 +176,11 @@ void GameServer::handle(const std::shared_ptr<Connection>& connection, const Fra
     }
     if (link.accountId == 0 && !opensLink(frame.id)) {
         // After a drop the client sends what it had queued, possibly before it reconnects; a reconnection runs them.
-        if (connection->held.size() >= kHeldLimit) {
+        if (connection->held.size() >= kHeldLimit || connection->heldBytes + frame.body.size() > kHeldBytes) {
             close(connection, fmt::format("too many requests before a login, the last {}", rule->name));
             return;
         }
+        connection->heldBytes += frame.body.size();
         connection->held.push_back(frame);
         return;
     }
@@ -142,6 +192,8 @@ void GameServer::handle(const std::shared_ptr<Connection>& connection, const Fra
     if (!runRule(connection, *rule, frame)) return;
     if (!wasLoggedIn && link.accountId != 0 && !connection->held.empty()) {
         auto held = std::move(connection->held);
+        connection->held.clear();
+        connection->heldBytes = 0;
         if (frame.id != kReconnect) {
             engine::Log::info("link {}: {} requests from before a fresh login dropped", link.id, held.size());
             return;
@@ -230,15 +282,22 @@ void GameServer::write(const std::shared_ptr<Connection>& connection) {
         return;
     }
     connection->writing = true;
-    asio::async_write(connection->socket, asio::buffer(connection->queue.front()),
-                      [this, connection](const asio::error_code& error, std::size_t) {
+    // What waits goes out in one write: a link that asks much costs the others less.
+    const std::size_t count = std::min<std::size_t>(connection->queue.size(), 64);
+    std::vector<asio::const_buffer> buffers;
+    buffers.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) buffers.push_back(asio::buffer(connection->queue[i]));
+    asio::async_write(connection->socket, buffers,
+                      [this, connection, count](const asio::error_code& error, std::size_t) {
                           if (connection->closed) return;
                           if (error) {
                               close(connection, error.message());
                               return;
                           }
-                          connection->queuedBytes -= connection->queue.front().size();
-                          connection->queue.pop_front();
+                          for (std::size_t i = 0; i < count; ++i) {
+                              connection->queuedBytes -= connection->queue.front().size();
+                              connection->queue.pop_front();
+                          }
                           write(connection);
                       });
 }
@@ -256,6 +315,7 @@ void GameServer::close(const std::shared_ptr<Connection>& connection, std::strin
     asio::error_code ignored;
     connection->socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
     connection->socket.close(ignored);
+    releasedBytes_ += connection->heldBytes + connection->cutter.capacity();
     links_.erase(connection->link.id);
 }
 
@@ -299,12 +359,32 @@ bool GameServer::apply(std::int64_t role, const std::function<bool(Context&)>& c
     return true;
 }
 
+bool GameServer::online(std::int64_t account, std::int32_t serverId) const {
+    for (const auto& [id, connection] : links_) {
+        if (connection->link.accountId == account && !connection->closing &&
+            (serverId == 0 || connection->link.serverId == serverId)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void GameServer::expireIdle() {
     const std::int64_t now = ServerClock::linkMilliseconds();
     auto links = links_;
     for (auto& [id, connection] : links) {
-        const std::int64_t allowed = connection->link.accountId != 0 ? kIdleMs : kIdleBeforeLoginMs;
-        if (now - connection->lastSeenMs > allowed) close(connection, "silent for too long");
+        if (connection->link.accountId == 0) {
+            if (now - connection->openedMs > kLoginDeadlineMs) close(connection, "no login in time");
+        } else if (now - connection->lastSeenMs > kIdleMs) {
+            close(connection, "silent for too long");
+        }
+    }
+    // The allocator keeps what strangers made it hold; what they held goes back to the system once they are gone.
+    if (releasedBytes_ >= (1 << 20)) {
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
+        releasedBytes_ = 0;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <asio.hpp>
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -42,21 +43,36 @@ public:
     void expireIdle();
 
     std::size_t linkCount() const { return links_.size(); }
+    // Whether the account is logged in on a link, on the given server (0: on any).
+    bool online(std::int64_t account, std::int32_t serverId) const;
 
-    // A link that has not logged in holds at most this many requests for a reconnection to run.
+    // A link that has not logged in holds at most this many requests, of at most this many bytes in all, for a
+    // reconnection to run.
     static constexpr std::size_t kHeldLimit = 64;
+    static constexpr std::size_t kHeldBytes = 64 << 10;
+    // A logged-in link is silent when no whole frame has come for this long.
     static constexpr std::int64_t kIdleMs = 600'000;
-    // A link that has not logged in gets less: it holds a slot and gives nothing.
-    static constexpr std::int64_t kIdleBeforeLoginMs = 60'000;
+    // A link that has not logged in holds a slot and gives nothing: it must log in this soon after it opened, and
+    // such links hold only a share of the slots; a new one puts the oldest off when that share is full.
+    static constexpr std::int64_t kLoginDeadlineMs = 15'000;
     // A client that reads nothing while this much waits for it is let go, and so is a link beyond the most links.
     static constexpr std::size_t kMostQueuedBytes = 4 << 20;
     static constexpr std::size_t kMostLinks = 1'024;
+    static constexpr std::size_t kMostUnloggedLinks = kMostLinks / 8;
+    // A link handles this many of the frames it sent before the other links get their turn.
+    static constexpr int kFramesPerTurn = 1;
+    // When a link cannot be accepted (no descriptors left, say), the server waits this long before it tries again.
+    static constexpr std::chrono::milliseconds kAcceptRetry{200};
 
 private:
     struct Connection;
 
     void accept();
     void read(const std::shared_ptr<Connection>& connection);
+    // Handles a few of the frames that have come, then lets the other links have their turn.
+    void serve(const std::shared_ptr<Connection>& connection);
+    // Makes room for one more link that has not logged in.
+    void admitUnlogged();
     void handle(const std::shared_ptr<Connection>& connection, const Frame& frame);
     bool runRule(const std::shared_ptr<Connection>& connection, const Rule& rule, const Frame& frame);
     void deliver(const std::shared_ptr<Connection>& connection, std::vector<Outgoing> out);
@@ -78,6 +94,9 @@ private:
     std::uint64_t nextLink_ = 1;
     std::unordered_map<std::uint64_t, std::shared_ptr<Connection>> links_;
     std::map<std::int32_t, int> withheld_;
+    asio::steady_timer acceptRetry_;
+    bool acceptFailing_ = false;
+    std::size_t releasedBytes_ = 0;  // held by links closed since memory was last given back to the system
 };
 
 }  // namespace server

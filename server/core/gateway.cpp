@@ -2,14 +2,14 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+
 #include "engine/base/log.h"
 #include "server/core/accounts.h"
 #include "server/core/roles.h"
 
 namespace server {
 namespace {
-
-constexpr std::string_view kPrefix = "/GameLoginGateway/";
 
 // Codes the client turns into its own texts: -3 on a registration is "that name is taken".
 constexpr int kOk = 0;
@@ -35,6 +35,22 @@ std::string loginMessage(Accounts::Refusal refusal) {
         case Accounts::Refusal::BadInput: return "Fill in an account name and a password.";
         default: return "The login was refused.";
     }
+}
+
+// The recharge catalogue: what a pay order may buy, by its product code, and its price.
+struct RechargeTier {
+    std::string_view code;
+    std::int64_t price;
+};
+
+constexpr RechargeTier kRechargeTiers[] = {
+    {"tier1", 60}, {"tier2", 300}, {"tier3", 680}, {"tier4", 1'280}, {"tier5", 3'280}, {"tier6", 6'480},
+};
+
+// A decimal number of at most nine digits, and nothing else.
+std::optional<std::int64_t> plainNumber(const std::string& text) {
+    if (text.empty() || text.size() > 9 || !std::all_of(text.begin(), text.end(), ::isdigit)) return std::nullopt;
+    return std::atoll(text.c_str());
 }
 
 // A channel login names its user in one query value; some channels qualify it with a second.
@@ -65,11 +81,12 @@ std::string Gateway::text(const Json::Value& reply) {
     return Json::writeString(builder, reply);
 }
 
-std::string requestHost(const httplib::Request& request, const std::string& fallback) {
-    std::string host = request.get_header_value("Host");
-    if (host.empty()) return fallback;
-    if (host.front() == '[') return host.substr(1, host.find(']') - 1);
-    return host.substr(0, host.find(':'));
+std::string ownHost(const Directory& directory, const httplib::Request& request) {
+    const bool anyAddress = directory.gameHost == "0.0.0.0" || directory.gameHost == "::";
+    if (!anyAddress) return directory.gameHost;
+    std::string local = request.local_addr;
+    if (local.rfind("::ffff:", 0) == 0) local.erase(0, 7);  // an IPv4 client of an IPv6 socket
+    return local.empty() ? "127.0.0.1" : local;
 }
 
 void Gateway::mount(httplib::Server& http) {
@@ -77,11 +94,10 @@ void Gateway::mount(httplib::Server& http) {
              [this](const httplib::Request& request, httplib::Response& response) {
                  const std::string servlet = request.matches[1];
                  const Query query = [&request](const char* key) { return request.get_param_value(key); };
-                 const bool anyAddress = directory_.gameHost == "0.0.0.0" || directory_.gameHost == "::";
-                 const std::string host = anyAddress ? requestHost(request, "127.0.0.1") : directory_.gameHost;
+                 const std::string host = ownHost(directory_, request);
                  Json::Value reply;
                  try {
-                     reply = answer(servlet, query, host);
+                     reply = answer(servlet, query, host, request.remote_addr);
                  } catch (const std::exception& error) {
                      engine::Log::error("gateway: {} failed and changed nothing: {}", servlet, error.what());
                      response.status = 500;
@@ -110,7 +126,8 @@ std::optional<int> Gateway::takeRefusal(const std::string& servlet) {
     return code;
 }
 
-Json::Value Gateway::answer(const std::string& servlet, const Query& query, const std::string& gameHost) {
+Json::Value Gateway::answer(const std::string& servlet, const Query& query, const std::string& gameHost,
+                            const std::string& peer) {
     // A registration's refusal says nothing: the client names it by its code.
     if (const auto code = takeRefusal(servlet)) {
         const bool registration = servlet == "AutoRegister.qst" || servlet == "PlayerRegister.qst";
@@ -121,7 +138,10 @@ Json::Value Gateway::answer(const std::string& servlet, const Query& query, cons
         const bool automatic = servlet == "AutoRegister.qst";
         const std::string name = automatic ? "guest" + randomHex(4) : query("loginname");
         const std::string password = automatic ? randomHex(4) : query("password");
-        const auto outcome = Accounts::create(storage_, name, password, query("channelid"), query("deviceid"), now);
+        // Without a device, the address it comes from stands for one, and is limited the same way.
+        std::string device = query("deviceid");
+        if (device.empty()) device = "address " + peer;
+        const auto outcome = Accounts::create(storage_, name, password, query("channelid"), device, now);
         if (outcome.refusal != Accounts::Refusal::None) return refusal(registrationCode(outcome.refusal), "");
         Json::Value reply;
         reply["ret"] = kOk;
@@ -193,17 +213,25 @@ Json::Value Gateway::answer(const std::string& servlet, const Query& query, cons
         return reply;
     }
     if (servlet == "YeePayOrderRequestServlet.qst") {
-        const std::int64_t account = std::atoll(query("accountid").c_str());
-        const std::int64_t money = std::atoll(query("money").c_str());
-        const std::int64_t area = std::atoll(query("areaid").c_str());
+        // An order belongs to an account that is logged in on the server it pays for, and buys what the catalogue
+        // offers at the catalogue's price.
+        const auto account = plainNumber(query("accountid"));
+        const auto money = plainNumber(query("money"));
+        const auto area = plainNumber(query("areaid"));
+        const std::string classify = query("rechargeclassify");
+        const auto tier = std::find_if(std::begin(kRechargeTiers), std::end(kRechargeTiers),
+                                       [&](const RechargeTier& entry) { return entry.code == classify; });
+        if (!account || !money || !area || tier == std::end(kRechargeTiers) || *money != tier->price) {
+            return refusal(kRefused, "");
+        }
+        if (!online_ || !online_(*account, static_cast<std::int32_t>(*area))) return refusal(kRefused, "");
         Storage::Transaction db(storage_);
-        if (money <= 0 || !db.integer("SELECT id FROM accounts WHERE id = ?", account)) return refusal(kRefused, "");
         Json::Value reply;
         reply["ret"] = kOk;
         reply["orderID"] = randomHex(12);
         reply["timestamp"] = static_cast<Json::Int64>(clock_.milliseconds());
         db.run("INSERT INTO pay_orders (id, account_id, server_id, classify, money, created) VALUES (?, ?, ?, ?, ?, ?)",
-               reply["orderID"].asString(), account, area, query("rechargeclassify"), money, now);
+               reply["orderID"].asString(), *account, *area, classify, *money, now);
         db.commit();
         return reply;
     }

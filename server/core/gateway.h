@@ -30,8 +30,15 @@ public:
 
     void mount(httplib::Server& http);
 
-    // The reply of one servlet, for the given query; null when there is no such servlet.
-    Json::Value answer(const std::string& servlet, const Query& query, const std::string& gameHost);
+    // The reply of one servlet, for the given query from the given address; null when there is no such servlet.
+    Json::Value answer(const std::string& servlet, const Query& query, const std::string& gameHost,
+                       const std::string& peer = {});
+
+    // Tells whether an account is logged in on the game server (on the given server id; 0: on any). Until it is set,
+    // nobody is.
+    void setOnline(std::function<bool(std::int64_t account, std::int32_t serverId)> online) {
+        online_ = std::move(online);
+    }
 
     static std::string text(const Json::Value& reply);
 
@@ -50,9 +57,11 @@ private:
     const ServerClock& clock_;
     std::mutex refusalsMutex_;  // controls come from another thread than the HTTP answers
     std::map<std::string, std::deque<int>> refusals_;
+    std::function<bool(std::int64_t, std::int32_t)> online_;
 };
 
-// The host part of a request's Host header, for addresses that must be reachable from where the client stands.
-std::string requestHost(const httplib::Request& request, const std::string& fallback);
+// The host that the server's addresses name: the address it is bound to, or, bound to every address, the one of its
+// own that the request came in on. Never what the request says of itself.
+std::string ownHost(const Directory& directory, const httplib::Request& request);
 
 }  // namespace server

@@ -41,7 +41,7 @@ struct Server::Parts {
     explicit Parts(const Options& options)
         : data(options.gameData.empty() ? GameData::besideProgram() : options.gameData),
           storage(options.state / "server.db", collect(rules)),
-          downloads(storage, options.state / "AssetsManager"),
+          downloads(storage, options.state / "AssetsManager", directory),
           gateway(storage, directory, clock) {}
 
     static const std::vector<std::string>& collect(Rules& rules) {
@@ -101,6 +101,10 @@ std::optional<std::string> Server::start() {
     } catch (const std::exception& failure) {
         return fmt::format("cannot open the state in {}: {}", options_.state.string(), failure.what());
     }
+    // A pay order needs its account on a link; the links live on the io thread.
+    parts_->gateway.setOnline([parts = parts_.get()](std::int64_t account, std::int32_t serverId) {
+        return parts->onIo([&] { return parts->game && parts->game->online(account, serverId); });
+    });
     parts_->work.emplace(parts_->io.get_executor());
     parts_->ioThread = std::thread([this] { parts_->io.run(); });
     if (auto failure = open()) {

@@ -82,6 +82,8 @@ public:
     std::optional<Frame> next();
     bool broken() const { return broken_; }
     std::size_t badLength() const { return badLength_; }
+    // The bytes the cutter keeps room for.
+    std::size_t capacity() const { return buffer_.capacity(); }
 
 private:
     Bytes buffer_;

@@ -23,6 +23,23 @@ TEST_F(Downloads, ServesFilesWholeAndByRange) {
     EXPECT_EQ(get(port, "/AssetsManager/assets10002.zip", {{"Range", "bytes=50-"}}).status, 416);
 }
 
+// A request of many ranges could ask for the same bytes over and over: one range is served, more are refused.
+TEST_F(Downloads, ManyRangesInOneRequestAreRefused) {
+    state.write("AssetsManager/assets10002.zip", std::string(2 << 20, 'r'));
+    const std::uint16_t port = server->httpPort();
+    std::string ranges = "bytes=0-2097151";
+    for (int i = 1; i < 200; ++i) ranges += ",0-2097151";
+    for (const std::string& range : {ranges, std::string("bytes=0-9,20-29")}) {
+        const Reply reply = get(port, "/AssetsManager/assets10002.zip", {{"Range", range}});
+        EXPECT_EQ(reply.status, 416) << range.substr(0, 40);
+        RecordProperty("answered_bytes", static_cast<int>(reply.body.size()));
+        EXPECT_LT(reply.body.size(), 1'000u) << range.substr(0, 40);
+    }
+    const Reply one = get(port, "/AssetsManager/assets10002.zip", {{"Range", "bytes=0-2097151"}});
+    EXPECT_EQ(one.status, 206);
+    EXPECT_EQ(one.body.size(), 2u << 20);
+}
+
 // A cut answer stops short once; the next asks for the rest and gets it.
 TEST_F(Downloads, ACutAnswerBreaksOffOnceAndTheRestFollowsByRange) {
     const std::string body(200'000, 'c');

@@ -1,4 +1,7 @@
 #include "server/core/controls.h"
+
+#include <algorithm>
+#include <thread>
 #include "tests/server/harness.h"
 
 namespace server::testing {
@@ -157,19 +160,107 @@ TEST_F(Gateway, AnswersNoticesReportsAndPayOrders) {
     EXPECT_FALSE(notice.json["content"].asString().empty());
     EXPECT_EQ(gateway("SVLPostServlet.qst?appid=a&conv_type=b&app_type=c&phoneid=d").json["ret"].asInt(), 0);
 
-    const std::string order = fmt::format(
-        "YeePayOrderRequestServlet.qst?accountid={}&channelid=11001&rechargeclassify=tier1&money=60&version=10001&"
-        "areaid=1",
-        login.accountId);
-    const Reply paid = gateway(order);
-    EXPECT_EQ(paid.json["ret"].asInt(), 0);
+    // A pay order belongs to an account that is logged in on the server it pays for.
+    const auto order = [&](std::int64_t account, const std::string& classify, const std::string& money, int area = 1) {
+        return gateway(
+            fmt::format("YeePayOrderRequestServlet.qst?accountid={}&channelid=11001&rechargeclassify={}&"
+                        "money={}&version=10001&areaid={}",
+                        account, classify, money, area));
+    };
+    EXPECT_NE(order(login.accountId, "tier1", "60").json["ret"].asInt(), 0) << "without a link";
+    auto link = std::make_unique<GameClient>(server->gamePort());
+    ASSERT_EQ(gameLogin(*link, login), 1);
+    const Reply paid = order(login.accountId, "tier1", "60");
+    EXPECT_EQ(paid.json["ret"].asInt(), 0) << paid.body;
     EXPECT_FALSE(paid.json["orderID"].asString().empty());
-    EXPECT_NE(gateway(order).json["orderID"], paid.json["orderID"]);
-    EXPECT_NE(gateway("YeePayOrderRequestServlet.qst?accountid=999&channelid=1&rechargeclassify=t&money=60&version=1"
-                      "&areaid=1")
-                  .json["ret"]
-                  .asInt(),
-              0);
+    EXPECT_NE(order(login.accountId, "tier1", "60").json["orderID"], paid.json["orderID"]);
+
+    const GatewayLogin other = registerAndLogIn("gwenda");
+    struct Case {
+        std::int64_t account;
+        std::string classify;
+        std::string money;
+        int area;
+        const char* why;
+    };
+    const Case refused[] = {
+        {other.accountId, "tier1", "60", 1, "an account without a link"},
+        {999, "tier1", "60", 1, "no such account"},
+        {login.accountId, "tier1", "60", 2, "logged in on another server"},
+        {login.accountId, "tier1", "61", 1, "not the catalogue's price"},
+        {login.accountId, "tier1", "99999999999999999999999", 1, "an amount beyond any price"},
+        {login.accountId, "tier1", "-60", 1, "a negative amount"},
+        {login.accountId, "tier9", "60", 1, "not in the catalogue"},
+        {login.accountId, "", "60", 1, "no product"},
+    };
+    for (const auto& item : refused) {
+        EXPECT_NE(order(item.account, item.classify, item.money, item.area).json["ret"].asInt(), 0) << item.why;
+    }
+    link.reset();
+    for (int i = 0; i < 100 && server->linkCount() > 0; ++i) std::this_thread::sleep_for(10ms);
+    EXPECT_NE(order(login.accountId, "tier1", "60").json["ret"].asInt(), 0) << "after the link closed";
+    Storage::Transaction db(server->storage());
+    EXPECT_EQ(db.integer("SELECT count(*) FROM pay_orders"), 2);
+    EXPECT_EQ(db.integer("SELECT count(*) FROM pay_orders WHERE account_id = ? AND money = 60", login.accountId), 2);
+}
+
+// One-click registrations are limited for each device, and without one for each address.
+TEST_F(Gateway, OneClickRegistrationsAreLimitedWithOrWithoutADevice) {
+    for (const std::string device : {"", "phone"}) {
+        const std::string query = "AutoRegister.qst?deviceid=" + device + "&deviceinfo=no&channelid=11001";
+        for (int i = 0; i < 20; ++i) ASSERT_EQ(gateway(query).json["ret"].asInt(), 0) << device << " " << i;
+        const Reply over = gateway(query);
+        EXPECT_NE(over.json["ret"].asInt(), 0) << device;
+        EXPECT_FALSE(over.json.isMember("password")) << device;
+    }
+    EXPECT_EQ(gateway("AutoRegister.qst?deviceid=tablet&deviceinfo=no&channelid=11001").json["ret"].asInt(), 0);
+}
+
+// A wrong name and a wrong password cost the same, so the time tells nobody who has an account.
+TEST_F(Gateway, ALoginTakesAsLongForAnUnknownAccountAsForAWrongPassword) {
+    registerAndLogIn("heledd");
+    gateway("QVPlayerLogin.qst?openid=u5&channelid=1&version=10001");
+    const auto median = [&](const std::string& name) {
+        std::vector<double> times;
+        for (int i = 0; i < 5; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            EXPECT_EQ(gateway("PlayerLogin.qst?loginname=" + name + "&password=wrong&channelid=11001&version=10001")
+                          .json["ret"]
+                          .asInt(),
+                      1);
+            times.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        std::sort(times.begin(), times.end());
+        return times[2];
+    };
+    const double wrongPassword = median("heledd");
+    const double unknown = median("nobody");
+    RecordProperty("wrong_password_us", static_cast<int>(wrongPassword * 1000));
+    RecordProperty("unknown_us", static_cast<int>(unknown * 1000));
+    EXPECT_GT(unknown, wrongPassword * 0.6) << unknown << " ms against " << wrongPassword << " ms";
+    EXPECT_LT(unknown, wrongPassword * 1.6) << unknown << " ms against " << wrongPassword << " ms";
+}
+
+// The addresses that the gateway hands out come from the server's own settings, never from the request's Host.
+TEST_F(Gateway, AddressesAreTheServersOwnWhateverTheHostHeaderSays) {
+    const httplib::Headers evil = {{"Host", "evil.example:1"}};
+    const Reply resources = get(httpPort(), "/GameLoginGateway/ResourcesUrl.qst?channelid=11001&version=10001", evil);
+    EXPECT_EQ(resources.json["url"].asString(), fmt::format("http://127.0.0.1:{}", httpPort()));
+
+    // Bound to every address, the server names the one of its own that the request came in on.
+    TempFolder other;
+    Options options = testOptions(other.path());
+    options.bind = "0.0.0.0";
+    Server everywhere(options);
+    ASSERT_FALSE(everywhere.start());
+    const Reply login =
+        get(everywhere.httpPort(), "/GameLoginGateway/QVPlayerLogin.qst?openid=u7&channelid=1&version=10001", evil);
+    ASSERT_EQ(login.json["ret"].asInt(), 0) << login.body;
+    for (const auto& area : login.json["areaList"]) EXPECT_EQ(area["ip"].asString(), "127.0.0.1");
+    EXPECT_EQ(
+        get(everywhere.httpPort(), "/GameLoginGateway/ResourcesUrl.qst?version=10001", evil).json["url"].asString(),
+        fmt::format("http://127.0.0.1:{}", everywhere.httpPort()));
 }
 
 }  // namespace

@@ -156,10 +156,10 @@ TEST_F(Links, SilentLinksCloseOnTheProcessClockAlone) {
     EXPECT_FALSE(anonymous.closedByServer(2s));
     EXPECT_FALSE(silent->closedByServer(0s));
     engine::Clock::setVirtual(engine::Clock::now());
-    engine::Clock::advance(std::chrono::milliseconds(GameServer::kIdleBeforeLoginMs + 1'000));
+    engine::Clock::advance(std::chrono::milliseconds(GameServer::kLoginDeadlineMs + 1'000));
     EXPECT_TRUE(anonymous.closedByServer(3s));
     ASSERT_TRUE(alive(*talking));
-    engine::Clock::advance(std::chrono::milliseconds(GameServer::kIdleMs - GameServer::kIdleBeforeLoginMs));
+    engine::Clock::advance(std::chrono::milliseconds(GameServer::kIdleMs - GameServer::kLoginDeadlineMs));
     EXPECT_TRUE(silent->closedByServer(3s));
     EXPECT_TRUE(alive(*talking));
     engine::Clock::setReal();
