@@ -37,6 +37,8 @@
 #include "game/ui/screen/ccb_loader.h"
 #include "game/ui/screen/node_inspection.h"
 #include "game/ui/screen/ui_manager.h"
+#include "game/world/combat/fight_manager.h"
+#include "game/world/map/game_map.h"
 
 namespace {
 
@@ -176,6 +178,8 @@ GameApplication::~GameApplication() {
     UINameMgr::Release();
     for (auto step = plugins().shutdown.rbegin(); step != plugins().shutdown.rend(); ++step) run(*step);
     clearLogoScene();
+    world::FightManager::purgeSharedFightManager();
+    world::GameMap::purgeSharedGameMap();
     CustomAssetManager::purgeSharedAssetManager();
     // The listeners go before the bus, so that none of them reaches for it again on its way out.
     DataManager::purgeSharedDataManager();

@@ -88,9 +88,11 @@ private:
     Events::EVENT_EXE onShowBattle(Events::EventInfo&);
     Events::EVENT_EXE onHideBattle(Events::EventInfo&);
     Events::EVENT_EXE onSendStar(Events::EventInfo&);
-    Events::EVENT_EXE onServerSettings(Events::EventInfo& info);
+    Events::EVENT_EXE onServerSettings(Events::EventInfo&);
 
     void refreshSwitches();
+    // The skill-name switch lives with the fight, which reads it when a member casts.
+    static bool skillNames();
     void confirmQuit(engine::Object*);
     void confirmLeave(engine::Object*);
     // The switch button of the open screen: the town's first.
@@ -99,8 +101,6 @@ private:
 
     static constexpr int kGameSetId = 20114;  // the server's settings, pushed at login
 
-    // The skill-name switch as the server last said or the player last chose; the fight reads its own copy.
-    bool skillNames_ = true;
     engine::Ref<UISettingMain> main_;
     engine::Ref<UISettingBattle> battle_;
 };
