@@ -75,6 +75,16 @@ void registerWorldScenes() {
     };
 }
 
+// The order the controllers start in, and so the order in which they answer one event: the instance controller
+// sets up a joined instance before the town's reads its waves.
+std::vector<std::string> controllerOrder() {
+    return {"UIPassportLogic",   "UIMemberLogic",        "UIPackageLogic",     "UITaskLogic",      "UIChapterLogic",
+            "UIInstanceLogic",   "UIRankingListLogic",   "UIShopLogic",        "UIRechargeLogic",  "UIActivityLogic",
+            "UISettingLogic",    "UIFactionBattleLogic", "UIMailNewLogic",     "UIArenaLogic",     "UIHangLogic",
+            "UILegionLogic",     "UIOrnamentBarLogic",   "UIAchievementLogic", "UIGuideLogic",     "UIRewardTaskLogic",
+            "UIMainLogic",       "UISynthsisLogic",      "UITeamLogic",        "Statistics"};
+}
+
 template <class F, class... Args>
 void run(const F& step, Args&&... args) {
     if (step) step(std::forward<Args>(args)...);
@@ -132,6 +142,7 @@ bool GameApplication::applicationDidFinishLaunching() {
         if (plugins().startAnimation) plugins().startAnimation();
     };
     LoginResults::registerEntries();
+    UIManager::setStartOrder(controllerOrder());
     registerLoginFeature();
     registerWorldScenes();
     registerTownFeature();

@@ -19,6 +19,7 @@ class UIInstanceLogic;
 
 class UIInstanceDialog : public Screen<UIInstanceDialog, UIInstanceLogic> {
 public:
+    static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Instance/UIInstanceDialog.ccbi";
 
     engine::Ref<CustomTableView> list;
@@ -96,6 +97,7 @@ public:
 // The first instance's lesson: what the leading hero's role does; one of the four role pictures is shown.
 class UIInstanceDialogGuide : public Screen<UIInstanceDialogGuide, UIInstanceLogic> {
 public:
+    static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Instance/UIInstanceDialogGuide.ccbi";
 
     std::array<engine::Ref<engine::Label>, 4> descs;

@@ -20,6 +20,7 @@ class UIOrnamentBarLogic;
 
 class UIOrnament : public Screen<UIOrnament, UIOrnamentBarLogic> {
 public:
+    static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Ornament/UIOrnament.ccbi";
 
     engine::Ref<engine::Label> name;
@@ -40,6 +41,7 @@ public:
 
 class UIOrnamentBar : public Screen<UIOrnamentBar, UIOrnamentBarLogic> {
 public:
+    static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Ornament/UIOrnamentBar.ccbi";
 
     engine::Ref<engine::ControlButton> closeBtn;

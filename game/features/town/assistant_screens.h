@@ -16,6 +16,7 @@
 
 class UIAssistant : public Screen<UIAssistant, UIMainLogic> {
 public:
+    static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Player/UIAssistant.ccbi";
 
     engine::Ref<engine::ControlButton> UIManagerCloseBtn;
@@ -59,6 +60,7 @@ public:
 
 class UIManagerChooseInstance : public Screen<UIManagerChooseInstance, UIMainLogic> {
 public:
+    static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Player/UIManagerChooseInstance.ccbi";
 
     engine::Ref<engine::Label> UIManagerChooseInstanceName;
@@ -73,6 +75,7 @@ public:
 
 class UIManagerResultNew : public Screen<UIManagerResultNew, UIMainLogic> {
 public:
+    static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Player/UIManagerResultNew.ccbi";
     static constexpr int kIcons = 7;
 

@@ -21,6 +21,7 @@
 
 class UIPlayerInfo : public Screen<UIPlayerInfo, UIMainLogic> {
 public:
+    static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Player/UIPlayerInfo.ccbi";
 
     engine::Ref<engine::ControlButton> UIPlayerInfoCloseBtn;
@@ -83,6 +84,7 @@ public:
 
 class UIPlayerInfoResult : public Screen<UIPlayerInfoResult, UIMainLogic> {
 public:
+    static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Player/UIPlayerInfoResult.ccbi";
 
     engine::Ref<engine::ControlButton> UIPlayerInfoResultCloseBtn;
@@ -119,6 +121,7 @@ public:
 
 class UIPlayerChooseIcon : public Screen<UIPlayerChooseIcon, UIMainLogic> {
 public:
+    static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Player/UIPlayerChooseIcon.ccbi";
 
     engine::Ref<engine::ControlButton> UIPlayerChooseIconCloseBtn;
@@ -133,6 +136,7 @@ public:
 
 class UIPlayerInfoModifyName : public Screen<UIPlayerInfoModifyName, UIMainLogic>, public engine::EditBoxDelegate {
 public:
+    static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Player/UIPlayerInfoModifyName.ccbi";
     static constexpr int kMaxCharacters = 8;
     static constexpr std::size_t kReturnCutBytes = 24;
@@ -154,6 +158,7 @@ public:
 
 class UIPlayerInfoBindAccount : public Screen<UIPlayerInfoBindAccount, UIMainLogic>, public engine::EditBoxDelegate {
 public:
+    static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Player/UIPlayerInfoBindAccount.ccbi";
 
     engine::Ref<engine::Label> UIPlayerInfoBindAccountDescLabel01;
@@ -175,6 +180,7 @@ public:
 
 class UIPlayerLevelUpResultNew : public Screen<UIPlayerLevelUpResultNew, UIMainLogic> {
 public:
+    static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Player/UIPlayerLevelUpResultNew.ccbi";
 
     engine::Ref<engine::ControlButton> UIPlayerLevelUpResultNewCloseBtn;

@@ -11,6 +11,7 @@
 
 class UISystemOpen : public Screen<UISystemOpen, UIMainLogic> {
 public:
+    static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Player/UISystemOpen.ccbi";
 
     engine::Ref<engine::ControlButton> UISystemOpenCloseBtn;
@@ -59,6 +60,7 @@ public:
 
 class UITaskTest : public Screen<UITaskTest> {
 public:
+    static constexpr bool kCover = true;
     engine::Ref<CCSpriteButton> UITaskCloseBtn;
 
     void bind(Binder& layout) {

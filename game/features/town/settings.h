@@ -25,6 +25,7 @@ public:
 
 class UISettingMain : public UISettingScreen<UISettingMain> {
 public:
+    static constexpr bool kCover = true;
     static constexpr const char* kPrefix = "UISettingMain";
     static constexpr const char* kLayout = "20130603/Files/Setting/UISettingMain.ccbi";
     engine::Ref<engine::ControlButton> serviceBtn, quitBtn;
@@ -36,6 +37,7 @@ public:
 
 class UISettingBattle : public UISettingScreen<UISettingBattle> {
 public:
+    static constexpr bool kCover = true;
     static constexpr const char* kPrefix = "UISettingBattle";
     static constexpr const char* kLayout = "20130603/Files/Setting/UISettingBattle.ccbi";
     engine::Ref<engine::ControlButton> leaveBtn;
