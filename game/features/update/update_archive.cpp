@@ -131,7 +131,7 @@ bool verify(std::string_view bytes, std::string_view signature, std::string_view
 }
 
 Outcome apply(const std::filesystem::path& zip, const std::filesystem::path& storage, engine::Package& package,
-              std::string_view publicKeyHex) {
+              std::string_view publicKeyHex, const Unpacked& unpacked) {
     Outcome outcome;
     std::vector<Entry> entries;
     if (!readAll(zip, entries)) return outcome;
@@ -158,7 +158,12 @@ Outcome apply(const std::filesystem::path& zip, const std::filesystem::path& sto
         std::error_code ignored;
         for (const auto& [part, final] : staged) std::filesystem::remove(part, ignored);
     };
-    for (const Entry& entry : entries) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Entry& entry = entries[i];
+        if (unpacked && i % 100 == 0) {
+            const auto percent = static_cast<double>(i + 1) / static_cast<double>(entries.size()) * 100;
+            unpacked(static_cast<int>(percent));
+        }
         if (entry.name.ends_with('/') || entry.name.ends_with(kSignatureSuffix)) continue;
         if (isPlainFile(entry.name)) {
             const std::filesystem::path final = storage / plainPath(entry.name);
@@ -202,7 +207,8 @@ Outcome apply(const std::filesystem::path& zip, const std::filesystem::path& sto
 }
 
 Outcome applyToFile(const std::filesystem::path& zip, const std::filesystem::path& storage,
-                    const std::filesystem::path& packageFile, std::string_view publicKeyHex) {
+                    const std::filesystem::path& packageFile, std::string_view publicKeyHex,
+                    const Unpacked& unpacked) {
     Outcome outcome;
     std::filesystem::path part = packageFile;
     part += kPartSuffix;
@@ -220,7 +226,7 @@ Outcome applyToFile(const std::filesystem::path& zip, const std::filesystem::pat
         std::filesystem::remove(part, error);
         return outcome;
     }
-    outcome = apply(zip, storage, *staged, publicKeyHex);
+    outcome = apply(zip, storage, *staged, publicKeyHex, unpacked);
     staged.reset();  // whatever it commits now stays in the copy
     if (outcome.result == Result::Applied) std::filesystem::rename(part, packageFile, error);
     if (outcome.result != Result::Applied || error) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,16 +43,21 @@ struct Outcome {
     std::vector<std::string> packageKeys;  // entries the package took, by the names the game asks for
 };
 
+// Told while the entries are written: as entry i of n goes in, for i = 0, 100, 200 ..., the whole part of (i + 1) / n
+// in percent.
+using Unpacked = std::function<void(int percent)>;
+
 // Reads and checks every entry before anything is written; plain files go under temporary names and are renamed
 // once the package has taken its entries. On any failure nothing of the update is left in place.
 Outcome apply(const std::filesystem::path& zip, const std::filesystem::path& storage, engine::Package& package,
-              std::string_view publicKeyHex);
+              std::string_view publicKeyHex, const Unpacked& unpacked = {});
 
 // As apply, on a copy of the package file that takes the place of the file only once the whole update is in: a
 // failure anywhere leaves the package file as it was, whatever had gone into the copy. The package is created when
 // there is none. The caller mounts the file again after a success.
 Outcome applyToFile(const std::filesystem::path& zip, const std::filesystem::path& storage,
-                    const std::filesystem::path& packageFile, std::string_view publicKeyHex);
+                    const std::filesystem::path& packageFile, std::string_view publicKeyHex,
+                    const Unpacked& unpacked = {});
 
 // Versions compare level by level ("10001.2" against "10001.10"), each level as a number; a missing level is 0.
 int compareVersions(std::string_view a, std::string_view b);
