@@ -24,6 +24,7 @@
 #include "game/features/chapters/chapters_feature.h"
 #include "game/features/instances/instances_feature.h"
 #include "game/features/login/login_scene.h"
+#include "game/features/statistics/statistics.h"
 #include "game/features/town/main_logic.h"
 #include "game/features/update/logo_scene.h"
 #include "game/features/update/update_scene.h"
@@ -149,6 +150,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     registerBattleFeature();
     registerChapterFeature();
     registerInstanceFeature();
+    registerStatisticsFeature();
     UIManager::getInstance();  // the features' controllers hear events from the start
     if (!plugins().runStartScene) plugins().runStartScene = [] { return LogoScene::run(); };
     if (!plugins().initLoginScene) {

@@ -12,6 +12,7 @@
 #include "game/features/chapters/chapter_logic.h"
 #include "game/features/instances/instance_logic.h"
 #include "game/features/instances/ornament_logic.h"
+#include "game/features/statistics/statistics.h"
 #include "game/features/town/main_logic.h"
 #include "game/features/town/settings.h"
 #include "game/ui/screen/cover_manager.h"
@@ -65,7 +66,7 @@ TEST(Controllers, StartInTheirFixedOrder) {
     UIManager* manager = UIManager::getInstance();
     const std::vector<long> order{at(manager->logic<UIChapterLogic>()), at(manager->logic<UIInstanceLogic>()),
                                   at(manager->logic<UISettingLogic>()), at(manager->logic<UIOrnamentBarLogic>()),
-                                  at(manager->logic<UIMainLogic>())};
+                                  at(manager->logic<UIMainLogic>()), at(manager->logic<Statistics>())};
     EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
     EXPECT_EQ(order.back(), static_cast<long>(started.size()) - 1);
     GameApplication::stop();
