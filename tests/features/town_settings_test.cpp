@@ -3,7 +3,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/host/method_table.h"
+#include "game/core/config/config_data.h"
 #include "game/core/events/event_system.h"
+#include "game/core/host/util_jni.h"
+#include "game/protocol/session.h"
 #include "game/data/model/data_manager.h"
 #include "game/features/town/settings.h"
 #include "game/handlers/handlers.h"
@@ -122,6 +126,44 @@ TEST_F(TownSettingsTest, TheSkillNameAndEffectSwitchesChangeWhatAFightShows) {
     fight.addSkillEffect(enemy, silence, hero);
     EXPECT_EQ(enemy.getBuffIcon(0), 300010);
     FightManager::purgeSharedFightManager();
+}
+
+// In the channel edition quitting reports the role to the channel first, then the bridge takes over the exit.
+TEST_F(TownSettingsTest, QuittingInTheChannelEditionReportsTheRoleAndHandsTheExitToTheBridge) {
+    std::vector<std::string> calls;
+    auto table = std::make_shared<engine::Host::MethodTable>();
+    table->add(UtilJNI::kBridgeClass, "getPlatformType", "()I", [] { return std::int32_t{8}; });
+    const std::string S = "Ljava/lang/String;";
+    table->add(UtilJNI::kBridgeClass, "RAVSdkSubmitData", "(II" + S + S + S + "I" + S + S + S + S + ")V",
+               [&](std::int32_t kind, std::int32_t gold, const std::string& account, const std::string& name,
+                   const std::string& level, std::int32_t server, const std::string& serverName,
+                   const std::string& vip, const std::string& created, const std::string& levelled) {
+                   calls.push_back(fmt::format("{} {} {} {} {} {} {} {} {} [{}]", kind, gold, account, name, level,
+                                               server, serverName, vip, created, levelled));
+               });
+    table->add(UtilJNI::kBridgeClass, "gameOver", "()V", [&] { calls.push_back("gameOver"); });
+    engine::Host::install(table);
+    ConfigData::getInstance()->initData();
+    DataManager* model = DataManager::getInstance();
+    PlayerData* me = model->getPlayerData(false);
+    me->setGold(42);
+    me->setName("Brenna");
+    me->setGrade(7);
+    me->setSeverId(3);
+    me->setSeverName("Duskholm");
+    me->setVipGrade(1);
+    model->setRoleCreateTimeServer(1767225600);
+    my_accountid = 901;
+    logic->onClickButtonCallBack_UISettingMainQuitBtn(nullptr, ControlEvent::TouchUpInside);
+    model->setRoleLevelUpTimeServer(1767229200);
+    logic->onClickButtonCallBack_UISettingMainQuitBtn(nullptr, ControlEvent::TouchUpInside);
+    const std::vector<std::string> expected{"5 42 901 Brenna 7 3 Duskholm 1 1767225600 []", "gameOver",
+                                            "5 42 901 Brenna 7 3 Duskholm 1 1767225600 [1767229200]", "gameOver"};
+    EXPECT_EQ(calls, expected);
+    EXPECT_TRUE(ids.empty()) << "nothing is sent to the server";
+    engine::Host::install(nullptr);
+    ConfigData::getInstance()->initData();
+    my_accountid = 0;
 }
 
 }  // namespace
