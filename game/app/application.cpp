@@ -24,6 +24,7 @@
 #include "game/features/chapters/chapters_feature.h"
 #include "game/features/instances/instances_feature.h"
 #include "game/features/login/login_scene.h"
+#include "game/features/statistics/statistics.h"
 #include "game/features/town/main_logic.h"
 #include "game/features/update/logo_scene.h"
 #include "game/features/update/update_scene.h"
@@ -37,6 +38,8 @@
 #include "game/ui/screen/ccb_loader.h"
 #include "game/ui/screen/node_inspection.h"
 #include "game/ui/screen/ui_manager.h"
+#include "game/world/combat/fight_manager.h"
+#include "game/world/map/game_map.h"
 
 namespace {
 
@@ -71,6 +74,16 @@ void registerWorldScenes() {
             engine::Director::instance().replaceScene(loading);
         }
     };
+}
+
+// The order the controllers start in, and so the order in which they answer one event: the instance controller
+// sets up a joined instance before the town's reads its waves.
+std::vector<std::string> controllerOrder() {
+    return {"UIPassportLogic",   "UIMemberLogic",        "UIPackageLogic",     "UITaskLogic",      "UIChapterLogic",
+            "UIInstanceLogic",   "UIRankingListLogic",   "UIShopLogic",        "UIRechargeLogic",  "UIActivityLogic",
+            "UISettingLogic",    "UIFactionBattleLogic", "UIMailNewLogic",     "UIArenaLogic",     "UIHangLogic",
+            "UILegionLogic",     "UIOrnamentBarLogic",   "UIAchievementLogic", "UIGuideLogic",     "UIRewardTaskLogic",
+            "UIMainLogic",       "UISynthsisLogic",      "UITeamLogic",        "Statistics"};
 }
 
 template <class F, class... Args>
@@ -130,12 +143,14 @@ bool GameApplication::applicationDidFinishLaunching() {
         if (plugins().startAnimation) plugins().startAnimation();
     };
     LoginResults::registerEntries();
+    UIManager::setStartOrder(controllerOrder());
     registerLoginFeature();
     registerWorldScenes();
     registerTownFeature();
     registerBattleFeature();
     registerChapterFeature();
     registerInstanceFeature();
+    registerStatisticsFeature();
     UIManager::getInstance();  // the features' controllers hear events from the start
     if (!plugins().runStartScene) plugins().runStartScene = [] { return LogoScene::run(); };
     if (!plugins().initLoginScene) {
@@ -176,6 +191,8 @@ GameApplication::~GameApplication() {
     UINameMgr::Release();
     for (auto step = plugins().shutdown.rbegin(); step != plugins().shutdown.rend(); ++step) run(*step);
     clearLogoScene();
+    world::FightManager::purgeSharedFightManager();
+    world::GameMap::purgeSharedGameMap();
     CustomAssetManager::purgeSharedAssetManager();
     // The listeners go before the bus, so that none of them reaches for it again on its way out.
     DataManager::purgeSharedDataManager();

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/base/log.h"
+#include "game/data/tables/rows_goods.h"
 #include "game/data/tables/rows_tasks.h"
 #include "game/data/tables/rows_world.h"
 #include "game/protocol/bag.h"
@@ -25,6 +26,7 @@ namespace {
 using namespace Packets;
 
 constexpr std::string_view kBattleKind = "chapter";
+constexpr std::string_view kTreasureBattle = "treasure";  // as the treasure rooms open theirs
 constexpr std::int16_t kDemonLine = 301;
 constexpr std::int16_t kAngelLine = 302;
 
@@ -231,16 +233,28 @@ void sectionTasks(Context& context, const CGChaptersTaskReward& request) {
     context.send(answer);
 }
 
-// The battle a role is in after a login: a chapter battle still open, with its key, so that its result can be signed.
-void gameScene(Context& context, const CGGameScene&) {
+// The battle a role is in after a login, with its key, so that its result can be signed: a treasure room left
+// unfinished, which the client goes back into, or a chapter battle still open.
+GCGameScene battleInProgress(Context& context) {
     GCGameScene answer;
-    if (const auto battle = Battles::peek(context.db, context.link.roleId, kBattleKind)) {
+    if (const auto room = Battles::peek(context.db, context.link.roleId, kTreasureBattle)) {
+        constexpr std::uint8_t kTreasureScene = 1;
+        answer.publicKey = room->key;
+        answer.instanceType = kTreasureScene;
+        if (const auto row = context.data.byId<T_ORNAMENTINSTANCE>(room->target)) answer.instanceId = row->instanceId;
+    } else if (const auto battle = Battles::peek(context.db, context.link.roleId, kBattleKind)) {
         constexpr std::uint8_t kChapterScene = 3;
         answer.publicKey = battle->key;
         answer.instanceType = kChapterScene;
         if (const auto chapter = context.data.byId<T_CHAPTER>(battle->target)) answer.instanceId = chapter->instanceId;
     }
-    context.send(answer);
+    return answer;
+}
+
+// The client asks when it went to the town instead of a room it had left: that room's battle is given up.
+void gameScene(Context& context, const CGGameScene&) {
+    Battles::take(context.db, context.link.roleId, kTreasureBattle);
+    context.send(battleInProgress(context));
 }
 
 }  // namespace
@@ -257,6 +271,8 @@ void addChapterRules(Rules& rules) {
     rules.on<CGGameScene>(Access::Role, gameScene);
     rules.on<CGChaptersTaskReward>(Access::Role, sectionTasks);
     rules.onEnter(90, [](Context& context) { context.send(progress(context)); });
+    // Before the line-ups, which send the client on from the login.
+    rules.onEnter(900, [](Context& context) { context.send(battleInProgress(context)); });
 }
 
 }  // namespace server

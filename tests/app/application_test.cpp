@@ -10,6 +10,8 @@
 #include "game/net/net_manager.h"
 #include "game/net/socket_client.h"
 #include "game/protocol/login.h"
+#include "game/world/combat/fight_manager.h"
+#include "game/world/map/game_map.h"
 #include "tests/net/loopback_peer.h"
 #include "tests/support/folders.h"
 
@@ -33,8 +35,14 @@ TEST(Application, ASecondRendererStartChangesNothingAndTheGameTellsTheHostItRuns
     EXPECT_EQ(scenes, 1);
     EXPECT_EQ(intos, 1);
     EXPECT_EQ(pLogoScene, logo.get());
+    // Shutdown purges the fight simulation and the map with the rest of the model.
+    world::FightManager::getInstance().addTeam(1, world::kPlayerTeam, 0, {100, 100});
+    const engine::Ref<world::GameMap> map(world::GameMap::getInstance());
     GameApplication::stop();
     EXPECT_EQ(pLogoScene, nullptr);
+    EXPECT_TRUE(world::FightManager::getInstance().teams().empty());
+    EXPECT_NE(world::GameMap::getInstance(), map.get());
+    world::GameMap::purgeSharedGameMap();
     GameApplication::plugins() = {};
     engine::Host::install(nullptr);
 }

@@ -188,10 +188,9 @@ TEST_F(LoginScreensTest, TheNamePageKeepsItsNameAndWearsTheHeadChosen) {
     frame();
     UIPlayerInputName* page = findScreen<UIPlayerInputName>();
     ASSERT_NE(page, nullptr);
-    // Before any choice the page shows the head the role would be made with.
-    const int firstHead = DBManager::getInstance()->queryCharacter(UILoginLogic::kFirstHero)->headId;
-    EXPECT_TRUE(page->head->isVisible());
-    EXPECT_EQ(logic->headId(), firstHead);
+    // Before any choice the page shows no head.
+    EXPECT_FALSE(page->head->isVisible());
+    EXPECT_EQ(logic->headId(), 0);
 
     // The change button asks the chooser for the new role's head, and its answer shows on the page.
     listen(Events::CE_PLAYER_HEAD_CHOOSE_SHOW);
@@ -259,7 +258,7 @@ TEST_F(LoginScreensTest, TheRolePageShowsTheHeroChosenWithItsSkills) {
     EXPECT_EQ(page->name->string(), db->queryCharacter(db->queryQualityUpFront(last))->name);
 }
 
-TEST_F(LoginScreensTest, ARoleIsCreatedWithItsNameItsHeroAndTheHeadChosen) {
+TEST_F(LoginScreensTest, ARoleIsCreatedWithItsNameItsHeroAndThatHerosHead) {
     SentFrames sent;
     const auto named = [&](const std::string& name) {
         logic->showUIPlayerInputName();
@@ -275,23 +274,24 @@ TEST_F(LoginScreensTest, ARoleIsCreatedWithItsNameItsHeroAndTheHeadChosen) {
     logic->onClickButtonCallBack_UICreateRoleEnterBtn(nullptr, {});
     EXPECT_TRUE(sent.of<Packets::CGCreateRole>().empty());
 
-    // Without a head chosen the role wears the one the name page showed first; with one, the head chosen.
+    // The role wears the head of the hero chosen, the last column of its row, whatever head the name page showed.
     UICreateRole* page = named("Aldric");
     page->heroes[2]->onClickButtonCallBack_UIPlayerActionClickBtn(nullptr, {});
     logic->onClickButtonCallBack_UICreateRoleEnterBtn(nullptr, {});
     logic->onClickButtonCallBack_UICreateRoleReturnBtn(nullptr, {});
     page = named("Aldric");
-    page->heroes[2]->onClickButtonCallBack_UIPlayerActionClickBtn(nullptr, {});
-    logic->showUIplayerChooseIcon(100002);
+    page->heroes[1]->onClickButtonCallBack_UIPlayerActionClickBtn(nullptr, {});
+    logic->showUIplayerChooseIcon(100004);
     logic->onClickButtonCallBack_UICreateRoleEnterBtn(nullptr, {});
 
     const auto created = sent.of<Packets::CGCreateRole>();
     ASSERT_EQ(created.size(), 2u);
     EXPECT_EQ(created[0].characterId, 10003);
     EXPECT_EQ(created[0].name, "Aldric");
-    EXPECT_EQ(created[0].headId, DBManager::getInstance()->queryCharacter(UILoginLogic::kFirstHero)->headId);
-    EXPECT_EQ(created[1].characterId, 10003);
-    EXPECT_EQ(created[1].headId, 100002);
+    EXPECT_EQ(created[0].headId, DBManager::getInstance()->queryCharacter(10003)->headId);
+    EXPECT_EQ(created[1].characterId, 10002);
+    EXPECT_EQ(created[1].headId, DBManager::getInstance()->queryCharacter(10002)->headId);
+    EXPECT_NE(created[0].headId, created[1].headId);
 }
 
 TEST_F(LoginScreensTest, TheBackKeyAsksBeforeTheGameEnds) {

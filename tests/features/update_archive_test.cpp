@@ -214,9 +214,13 @@ TEST(UpdateOffer, ReadsTheGatewaysAnswerAndRefusesWhatItCannotUse) {
     const Case cases[] = {
         {R"({"ret": 0, "url": "http://h:1", "size": "0,0,900,0,0,0", "lastupver": 10002})", true, true},
         {R"({"ret": 0, "url": "http://h:1", "size": "0,0,900,0,0,0", "lastupver": 10001})", true, false},
-        {R"({"ret": 0, "url": "http://h:1", "size": "0,0,0,0,0,0", "lastupver": 10002})", true, false},
+        // An offer of size 0 is still an update: the box names 1 MB.
+        {R"({"ret": 0, "url": "http://h:1", "size": "0,0,0,0,0,0", "lastupver": 10002})", true, true},
         {R"({"ret": 0, "url": "file:///etc", "size": "0,0,900,0,0,0", "lastupver": 10002})", false, true},
         {R"({"ret": 0, "url": "http://h:1", "size": "0,0,900", "lastupver": 10002})", false, false},
+        // Fewer than six sizes stop only an update that is due.
+        {R"({"ret": 0, "url": "http://h:1", "size": "0,0,900", "lastupver": 10001})", true, false},
+        {R"({"ret": 0, "url": "http://h:1", "lastupver": 10001})", true, false},
         {R"({"ret": 3, "url": "http://h:1", "size": "0,0,900,0,0,0", "lastupver": 10002})", false, false},
         {R"({"url": "http://h:1", "size": "0,0,900,0,0,0", "lastupver": 10002})", false, false},
     };

@@ -9,7 +9,9 @@
 #include <string_view>
 
 #include "engine/text/label.h"
+#include "game/ui/screen/cover_manager.h"
 #include "game/ui/screen/layout_audit.h"
+#include "tests/ui/cover_classes.h"
 #include "tests/support/log_capture.h"
 #include "tests/ui/pack_fixture.h"
 
@@ -81,6 +83,14 @@ bool effectSprite(const std::string& path, const std::string& line) {
     return path.find("/Effect/") != std::string::npos && line.find("member " + stem + "Sprite ") != std::string::npos;
 }
 
+// A root is a full-screen popup when it is of a class of the popup list, or derives from one.
+bool listedAsCover(const Node* root) {
+    return std::any_of(std::begin(kCoverClasses), std::end(kCoverClasses), [root](std::string_view name) {
+        const CCBLoader::ClassRow* row = CCBLoader::GetMe()->find(name);
+        return row && row->isInstance(root);
+    });
+}
+
 // What the layout names that its class does not take, loaded once more with every line of the log heard.
 std::vector<std::string> namesNotTaken(const std::string& path) {
     std::vector<std::string> found;
@@ -117,6 +127,9 @@ TEST_F(PackTest, EveryLayoutLoadsAsItsClassWithEverythingBoundDrawsAndGoesWithou
             EXPECT_TRUE(audit.ok()) << audit.fault();
             EXPECT_EQ(namesNotTaken(path), std::vector<std::string>{});
             ASSERT_TRUE(audit.root);
+            if (auto* screen = dynamic_cast<UIBaseLayer*>(audit.root.get())) {
+                EXPECT_EQ(CoverManager::isCover(screen), listedAsCover(screen)) << "its backdrop";
+            }
             ++checked;
             scene->addChild(audit.root);
             // Effects and rows smaller than the screen are looked at in its middle.

@@ -7,6 +7,7 @@
 #include "game/ui/screen/cover_manager.h"
 #include "game/ui/screen/screen.h"
 #include "game/ui/widgets/buttons.h"
+#include "game/ui/widgets/click_label.h"
 #include "tests/ui/screen_fixture.h"
 
 using namespace engine;
@@ -180,6 +181,35 @@ TEST_F(UIManagerTest, ADragOnAListNeverClicksItsButtonsAndATapDoes) {
         screen->removeFromParent();
         frame();
     }
+}
+
+// A clickable label (a rich-text link) takes the priority of the screen it is on: in a popup over another screen's
+// button, a tap on it reaches the link and not the button below.
+TEST_F(UIManagerTest, ALinkInAPopupIsAskedBeforeTheControlsOfTheScreensBelow) {
+    UIPlain* below = show<UIPlain>();
+    int pressed = 0;
+    below->button->addHandler(static_cast<ControlEvents>(ControlEvent::TouchUpInside),
+                              [&pressed](Object*, ControlEvent) { ++pressed; });
+    struct Clicks : Object {
+        int count = 0;
+        void onClick(Object*) { ++count; }
+    };
+    Ref<Clicks> clicks = makeRef<Clicks>();
+    Ref<UIPlain> popup = UIPlain::create();
+    popup->button->setVisible(false);
+    CustomClickLabelTTF* link = CustomClickLabelTTF::create("the well", "default", 30);
+    link->setClickCallBack(clicks.get(), &Clicks::onClick);
+    link->setClickContent("well");
+    link->setPosition(200, 200);
+    popup->addChild(link);
+    scene->addChild(popup.get());
+    popup->setIsClickAndVisible(true, true);
+    frame();
+    EXPECT_EQ(link->touchPriority(), -UIManager::getInstance()->getTouchAndShowPriority());
+    tap(link->convertToWorldSpace(link->contentSize().center()));
+    EXPECT_EQ(clicks->count, 1);
+    EXPECT_EQ(pressed, 0);
+    popup->removeFromParent();
 }
 
 TEST_F(UIManagerTest, ATopLayerStaysAboveWhatIsShownAfterIt) {

@@ -210,5 +210,30 @@ TEST_F(DrawnFlySkills, SpritesFollowTheirProjectilesAndHitsShow) {
     view.detach();
 }
 
+// With special effects switched off the hit lands and its sparks fly, but the skill's hit animation stays away.
+TEST_F(DrawnFlySkills, TheSpecialEffectsSwitchKeepsHitAnimationsAway) {
+    engine::Ref<engine::Node> layer = engine::makeRef<engine::Node>();
+    SkillEffectsView view;
+    view.attach(&fight, layer.get());
+    SkillDef skill;
+    skill.id = kBolt;
+    skill.lagMs = 0;
+    skill.flySpeed = 300;
+    skill.startResource = 70101;
+    skill.effectResource = 70001;
+    fight.addSkill(skill);
+    DataManager::getInstance()->setNoSpecialEffects(true);
+    fight.activeSkill(kBolt, caster->getID(), {target->getID()}, {50}, {0});
+    for (int i = 0; i < 60 && (i < 5 || !fight.flySkills().flying().empty()); ++i) {
+        step(1);
+        view.refresh();
+    }
+    DataManager::getInstance()->setNoSpecialEffects(false);
+    EXPECT_EQ(target->getHp(), 950);
+    EXPECT_EQ(view.shownSparks(), 1);
+    EXPECT_EQ(view.shownAnimations(), 0);
+    view.detach();
+}
+
 }  // namespace
 }  // namespace world

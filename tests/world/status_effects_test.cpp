@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "combat_fixture.h"
+#include "game/data/model/data_manager.h"
 
 namespace world {
 namespace {
@@ -226,9 +227,9 @@ TEST(StatusRegistry, IconsFollowTheirStatusesAndTheSetting) {
     fight.addSkillEffect(g, lethal, f);
     EXPECT_EQ(g.getBuffIcon(0), 0);
     EXPECT_EQ(g.shownStatuses, std::vector<int>{62});
-    BaseSprite::noSpecialEffects = true;
+    DataManager::getInstance()->setNoSpecialEffects(true);
     fight.addSkillEffect(f, silence, f);
-    BaseSprite::noSpecialEffects = false;
+    DataManager::getInstance()->setNoSpecialEffects(false);
     EXPECT_EQ(f.getBuffIcon(1), 0);
     EXPECT_EQ(f.shownStatuses, std::vector<int>{5});
     // Death takes every icon away.

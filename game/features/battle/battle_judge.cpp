@@ -4,6 +4,8 @@
 
 #include "game/core/diagnostics/assert.h"
 #include "game/core/events/event_system.h"
+#include "game/core/host/util_jni.h"
+#include "game/core/utils/strings.h"
 #include "game/core/utils/random.h"
 #include "game/data/model/arena_records.h"
 #include "game/data/model/data_manager.h"
@@ -69,6 +71,17 @@ void loadScene(int sceneId) {
         engine::Director::instance().replaceScene(loading);
 }
 
+// What a later login resumes the instance from: its scene, the time left and the heroes already fallen; nothing
+// for an instance of one scene, which is fought again from its start.
+std::string progressText(const T_INSTANCE& row, int timeLeft) {
+    std::vector<std::string> scenes;
+    Utils::split(row.scenes, ",", scenes);
+    if (scenes.size() < 2) return {};
+    std::string text = fmt::format("{},{}", data()->currentSceneId, timeLeft);
+    for (int fallen : data()->fallenHeroes) text += fmt::format(",{}", fallen);
+    return text;
+}
+
 bool lastSceneOfInstance() {
     const std::vector<int>& scenes = data()->instanceScenes;
     return scenes.empty() || scenes.back() == data()->currentSceneId;
@@ -115,6 +128,7 @@ void UIMainLogic::initInstanceData(int instanceId, int timeLeft) {
     battle_.clockRunning = true;
     engine::Scheduler::instance().schedule(this, kClockTimer, 0,
                                            scenes::everyWorldSecond([this] { tickBattleClock(1.0f); }));
+    UtilJNI::setInstanceMsg(progressText(row, battle_.timeLeft));
 }
 
 void UIMainLogic::tickBattleClock(float dt) {

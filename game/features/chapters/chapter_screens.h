@@ -29,6 +29,7 @@ struct SectionProgress {
 // The map's buttons go straight to the controller, which also fills the section table.
 class UIChapter : public Screen<UIChapter, UIChapterLogic> {
 public:
+    static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Chapter/UIChapter.ccbi";
 
     Member<CCSpriteButton> devilBtn{this, "UIChapterDevilBtn"};

@@ -13,6 +13,7 @@ class UIChapterLogic;
 
 class UIChapterGameStart : public Screen<UIChapterGameStart, UIChapterLogic> {
 public:
+    static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Chapter/UIChapterGameStart.ccbi";
     static constexpr const char* kTimeline = "GameStart";
     static constexpr int kLines = 13;

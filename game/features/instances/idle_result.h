@@ -15,6 +15,7 @@ class UIInstanceLogic;
 
 class UIInstanceResult : public Screen<UIInstanceResult, UIInstanceLogic> {
 public:
+    static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Instance/UIInstanceResult.ccbi";
     static constexpr int kIcons = 5;
 
@@ -44,6 +45,7 @@ public:
 
 class UIInstanceResultReport : public Screen<UIInstanceResultReport, UIInstanceLogic> {
 public:
+    static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Instance/UIInstanceResultReport.ccbi";
     static constexpr int kSlots = 10;
 

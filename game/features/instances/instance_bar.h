@@ -17,6 +17,7 @@ class UIInstanceLogic;
 
 class UIInstanceBar : public Screen<UIInstanceBar, UIInstanceLogic> {
 public:
+    static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Instance/UIInstanceBar.ccbi";
 
     Member<engine::Label> title{this, "UIInstanceBarTitle"};

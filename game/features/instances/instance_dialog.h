@@ -19,6 +19,7 @@ class UIInstanceLogic;
 
 class UIInstanceDialog : public Screen<UIInstanceDialog, UIInstanceLogic> {
 public:
+    static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Instance/UIInstanceDialog.ccbi";
 
     Member<CustomTableView> list{this, "UIInstanceDialogScrollView"};
@@ -103,6 +104,7 @@ public:
 // The first instance's lesson: what the leading hero's role does; one of the four role pictures is shown.
 class UIInstanceDialogGuide : public Screen<UIInstanceDialogGuide, UIInstanceLogic> {
 public:
+    static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Instance/UIInstanceDialogGuide.ccbi";
 
     Members<engine::Label, 4> descs{this, "UIInstanceDialogGuideDescLabel{:02}"};

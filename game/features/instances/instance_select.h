@@ -14,6 +14,7 @@ class UIInstanceLogic;
 
 class UIInstance : public Screen<UIInstance, UIInstanceLogic> {
 public:
+    static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Instance/UIInstance.ccbi";
 
     Member<engine::Label> name{this, "UIInstanceName"};

@@ -20,6 +20,7 @@ class UIOrnamentBarLogic;
 
 class UIOrnament : public Screen<UIOrnament, UIOrnamentBarLogic> {
 public:
+    static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Ornament/UIOrnament.ccbi";
 
     Member<engine::Label> name{this, "UIOrnamentName"};
@@ -43,6 +44,7 @@ public:
 
 class UIOrnamentBar : public Screen<UIOrnamentBar, UIOrnamentBarLogic> {
 public:
+    static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Ornament/UIOrnamentBar.ccbi";
 
     Member<engine::ControlButton> closeBtn{this, "UIOrnamentBarCloseBtn"};

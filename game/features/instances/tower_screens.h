@@ -20,6 +20,7 @@ class UIInstanceLogic;
 
 class UITower : public Screen<UITower, UIInstanceLogic> {
 public:
+    static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Tower/UITower.ccbi";
 
     Member<engine::ControlButton> closeBtn{this, "UITowerCloseBtn"};

@@ -190,6 +190,10 @@ public:
     void hideUICreateRole();
     void setHostId(int id);
     void toNextScene();
+    // After the login: back into the instance the role was in, from the progress saved on the device, or the town
+    // (and the server is told) when there is none to go back to.
+    void joinInstance(int instanceId);
+    void joinMainScene();
     void onClickButtonCallBack_UIPlayerInputNameDice(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIPlayerInputNameConfirmBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIPlayerInputNameReturnBtn(engine::Object*, engine::ControlEvent);

@@ -42,7 +42,6 @@ public:
 
 class UIPassport : public Screen<UIPassport, UIPassportLogic> {
 public:
-    static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Login/UIPassport.ccbi";
 
     // The five password boxes, each with its show-password toggle, in this order.
@@ -241,7 +240,6 @@ using UIAgreementKRScroll2 = UIAgreementKRScroll<2>;
 // Binding a visitor's account to a platform account.
 class UILoginKRBind : public Screen<UILoginKRBind, UILoginLogic> {
 public:
-    static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Login/UILoginKRBind.ccbi";
 
     Ref<Label> title, tip;

@@ -6,6 +6,8 @@
 #include "engine/base/log.h"
 #include "engine/base/scheduler.h"
 #include "game/core/config/config_data.h"
+#include "game/core/host/util_jni.h"
+#include "game/core/utils/strings.h"
 #include "game/core/text/icons.h"
 #include "game/core/text/language.h"
 #include "game/core/text/names.h"
@@ -17,6 +19,7 @@
 #include "game/features/login/login_screens.h"
 #include "game/features/login/role_name.h"
 #include "game/protocol/login.h"
+#include "game/protocol/scene.h"
 #include "game/protocol/net_io.h"
 #include "game/ui/screen/tips.h"
 
@@ -38,6 +41,7 @@ constexpr int kTextEmptyName = 900401;
 // The opening movie plays once in a run, however many new accounts log in.
 bool movieShown = false;
 constexpr int kGuideNamed = 213;
+constexpr int kResumeTreasure = 1;  // the kind of battle the server says a role left unfinished: a treasure instance
 
 // The arrows beside the other forms of a hero sway outwards and back, for as long as the page lives.
 void nudgeArrows(UICreateRole& page) {
@@ -128,9 +132,8 @@ void UILoginLogic::showUIPlayerInputName() {
     if (namePage_->errorTip) namePage_->errorTip->setVisible(false);
     if (namePage_->hintTip) namePage_->hintTip->setVisible(true);
     if (namePage_->input) namePage_->input->setText(roleName_);
-    // Until the chooser answers, the page wears the first starting hero's face, and the role is made with it.
-    const T_CHARACTER* first = DBManager::getInstance()->queryCharacter(kFirstHero);
-    showUIplayerChooseIcon(first ? first->headId : 0);
+    // No head until the chooser answers: the icon stays hidden.
+    showUIplayerChooseIcon(0);
 }
 
 void UILoginLogic::callBackChooseIcon(engine::Object*) {
@@ -335,8 +338,8 @@ ON_CLICK(UILoginLogic, UICreateRoleEnterBtn) {
     Packets::CGCreateRole request;
     request.characterId = chosenHero_;
     request.name = roleName_;
-    // The head chosen on the name page, else the hero's own.
-    request.headId = headId_ > 0 ? headId_ : row ? row->headId : 0;
+    // The role wears the chosen hero's head, the last column of its row.
+    request.headId = row ? row->headId : 0;
     Packets::send(request);
 }
 
@@ -353,11 +356,52 @@ Events::EVENT_EXE UILoginLogic::onRoleReady(Events::EventInfo&) {
 void UILoginLogic::toNextScene() {
     if (leaving_) return;
     leaving_ = true;
-    engine::Scheduler::instance().scheduleOnce(this, "toNextScene", 0.5f, [] {
-        if (enterWorld()) {
-            enterWorld()(kTownScene);
+    engine::Scheduler::instance().scheduleOnce(this, "toNextScene", 0.5f, [this] {
+        DataManager* data = DataManager::getInstance();
+        if (data->getGameSceneForInstanceType() == kResumeTreasure) {
+            joinInstance(data->getGameSceneForInstanceId());
         } else {
-            engine::Log::info("login: the role is ready; no world scene is installed");
+            joinMainScene();
         }
     });
+}
+
+void UILoginLogic::joinMainScene() {
+    if (enterWorld()) {
+        enterWorld()(kTownScene);
+    } else {
+        engine::Log::info("login: the role is ready; no world scene is installed");
+    }
+}
+
+void UILoginLogic::joinInstance(int instanceId) {
+    std::vector<std::string> parts;
+    Utils::split(UtilJNI::getInstanceMsg(), ",", parts);
+    const auto toTown = [this] {
+        joinMainScene();
+        Packets::CGGameScene done;
+        Packets::send(done);
+    };
+    if (parts.size() < 2) return toTown();
+    DataManager* data = DataManager::getInstance();
+    const int sceneId = std::atoi(parts[0].c_str());
+    // The battle takes up the time it had left and lets the heroes that had fallen stay down.
+    data->instanceTimeCarried = std::atoi(parts[1].c_str());
+    data->fallenHeroes.clear();
+    for (std::size_t i = 2; i < parts.size(); ++i) data->fallenHeroes.push_back(std::atoi(parts[i].c_str()));
+    T_INSTANCE instance;
+    instance.id = instanceId;
+    DBManager::getInstance()->queryInstance(instance);
+    std::vector<int> scenes;
+    std::vector<std::string> listed;
+    Utils::split(instance.scenes, ",", listed);
+    for (const std::string& scene : listed) scenes.push_back(std::atoi(scene.c_str()));
+    if (scenes.empty()) return toTown();
+    std::size_t position = 0;
+    for (std::size_t i = 0; i < scenes.size(); ++i)
+        if (scenes[i] == sceneId) position = i;
+    data->instanceScenes = scenes;
+    data->currentSceneId = scenes[position];
+    data->setCurrentInstanceID(instanceId);
+    if (enterWorld()) enterWorld()(scenes[position]);
 }

@@ -16,6 +16,7 @@
 
 class UIAssistant : public Screen<UIAssistant, UIMainLogic> {
 public:
+    static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Player/UIAssistant.ccbi";
 
     Member<engine::ControlButton> UIManagerCloseBtn{this, "UIManagerCloseBtn"};
@@ -73,6 +74,7 @@ public:
 
 class UIManagerChooseInstance : public Screen<UIManagerChooseInstance, UIMainLogic> {
 public:
+    static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Player/UIManagerChooseInstance.ccbi";
 
     Member<engine::Label> UIManagerChooseInstanceName{this, "UIManagerChooseInstanceName"};
@@ -88,6 +90,7 @@ public:
 
 class UIManagerResultNew : public Screen<UIManagerResultNew, UIMainLogic> {
 public:
+    static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Player/UIManagerResultNew.ccbi";
     static constexpr int kIcons = 7;
 

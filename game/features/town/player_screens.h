@@ -21,6 +21,7 @@
 
 class UIPlayerInfo : public Screen<UIPlayerInfo, UIMainLogic> {
 public:
+    static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Player/UIPlayerInfo.ccbi";
 
     Member<engine::ControlButton> UIPlayerInfoCloseBtn{this, "UIPlayerInfoCloseBtn"};
@@ -85,6 +86,7 @@ public:
 
 class UIPlayerInfoResult : public Screen<UIPlayerInfoResult, UIMainLogic> {
 public:
+    static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Player/UIPlayerInfoResult.ccbi";
 
     Member<engine::ControlButton> UIPlayerInfoResultCloseBtn{this, "UIPlayerInfoResultCloseBtn"};
@@ -120,6 +122,7 @@ public:
 
 class UIPlayerChooseIcon : public Screen<UIPlayerChooseIcon, UIMainLogic> {
 public:
+    static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Player/UIPlayerChooseIcon.ccbi";
 
     Member<engine::ControlButton> UIPlayerChooseIconCloseBtn{this, "UIPlayerChooseIconCloseBtn"};
@@ -133,6 +136,7 @@ public:
 
 class UIPlayerInfoModifyName : public Screen<UIPlayerInfoModifyName, UIMainLogic>, public engine::EditBoxDelegate {
 public:
+    static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Player/UIPlayerInfoModifyName.ccbi";
     static constexpr int kMaxCharacters = 8;
     static constexpr std::size_t kReturnCutBytes = 24;
@@ -153,6 +157,7 @@ public:
 
 class UIPlayerInfoBindAccount : public Screen<UIPlayerInfoBindAccount, UIMainLogic>, public engine::EditBoxDelegate {
 public:
+    static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Player/UIPlayerInfoBindAccount.ccbi";
 
     Member<engine::Label> UIPlayerInfoBindAccountDescLabel01{this, "UIPlayerInfoBindAccountDescLabel01"};
@@ -173,6 +178,7 @@ public:
 
 class UIPlayerLevelUpResultNew : public Screen<UIPlayerLevelUpResultNew, UIMainLogic> {
 public:
+    static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Player/UIPlayerLevelUpResultNew.ccbi";
 
     Member<engine::ControlButton> UIPlayerLevelUpResultNewCloseBtn{this, "UIPlayerLevelUpResultNewCloseBtn"};

@@ -11,6 +11,7 @@
 
 class UISystemOpen : public Screen<UISystemOpen, UIMainLogic> {
 public:
+    static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Player/UISystemOpen.ccbi";
 
     Member<engine::ControlButton> UISystemOpenCloseBtn{this, "UISystemOpenCloseBtn"};
@@ -48,6 +49,7 @@ public:
 
 class UITaskTest : public Screen<UITaskTest> {
 public:
+    static constexpr bool kCover = true;
     Member<CCSpriteButton> UITaskCloseBtn{this, "UITaskCloseBtn"};
 
     void bind(Binder& layout) {

@@ -1,5 +1,7 @@
 #include "game/features/town/settings.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <thread>
 
@@ -12,10 +14,12 @@
 #include "game/net/socket_client.h"
 #include "game/protocol/net_io.h"
 #include "game/protocol/scene.h"
+#include "game/protocol/session.h"
 #include "game/ui/media/custom_audio.h"
 #include "game/ui/screen/button_title.h"
 #include "game/ui/screen/ccb_loader.h"
 #include "game/ui/screen/tips.h"
+#include "game/world/combat/fight_manager.h"
 
 namespace {
 
@@ -23,6 +27,8 @@ constexpr int kCloseSound = 1005;
 constexpr int kQuitText = 900376;
 constexpr int kLeaveText = 900377;
 constexpr int kFlushTries = 100;  // of 10 ms
+constexpr int kSdkChannel = 8;     // the platform type of the distribution channel
+constexpr int kSdkQuit = 5;        // the kind of role report sent when the player quits there
 
 // Caption texts of a switch: on, off.
 struct SwitchTexts {
@@ -136,13 +142,17 @@ void UISettingLogic::resetSound() {
 
 void UISettingLogic::resetSkillName() {
     caption(switchButton(&UISettingMain::skillNameBtn, &UISettingBattle::skillNameBtn),
-            skillNames_ ? kSkillNameTexts.on : kSkillNameTexts.off);
+            skillNames() ? kSkillNameTexts.on : kSkillNameTexts.off);
 }
 
 void UISettingLogic::resetSpecialEffects() {
     const bool off = DataManager::getInstance()->getNoSpecialEffects();
     caption(switchButton(&UISettingMain::effectBtn, &UISettingBattle::effectBtn),
             off ? kEffectTexts.off : kEffectTexts.on);
+}
+
+bool UISettingLogic::skillNames() {
+    return world::FightManager::getInstance().getIsSkillName();
 }
 
 void UISettingLogic::refreshSwitches() {
@@ -156,7 +166,7 @@ void UISettingLogic::sendSetMsg() {
     Packets::CGGameSet message;
     message.music = CustomAudio::getInstance()->getIsPlay() ? 1 : 0;
     message.effects = CustomAudio::getInstance()->getIsPlayEffect() ? 1 : 0;
-    message.skillNames = skillNames_ ? 1 : 0;
+    message.skillNames = skillNames() ? 1 : 0;
     Packets::send(message);
 }
 
@@ -179,7 +189,7 @@ void UISettingLogic::onClickButtonCallBack_Sound(engine::Object*, engine::Contro
 }
 
 void UISettingLogic::onClickButtonCallBack_SkillName(engine::Object*, engine::ControlEvent) {
-    skillNames_ = !skillNames_;
+    world::FightManager::getInstance().setIsSkillName(!skillNames());
     resetSkillName();
     sendSetMsg();
 }
@@ -204,7 +214,16 @@ void UISettingLogic::onClickButtonCallBack_UISettingMainKRBtn(engine::Object*, e
 }
 
 void UISettingLogic::onClickButtonCallBack_UISettingMainQuitBtn(engine::Object*, engine::ControlEvent) {
-    if (ConfigData::getInstance()->getPlatformType() == 8) {
+    if (ConfigData::getInstance()->getPlatformType() == kSdkChannel) {
+        DataManager* model = DataManager::getInstance();
+        if (const PlayerData* me = model->getPlayerData(false)) {
+            const std::int64_t levelUp = model->getRoleLevelUpTimeServer();
+            UtilJNI::RAVSdkSubmitData(kSdkQuit, me->getGold(), fmt::format("{}", my_accountid), me->getName(),
+                                      fmt::format("{}", me->getGrade()), me->getSeverId(), me->getSeverName(),
+                                      fmt::format("{}", me->getVipGrade()),
+                                      fmt::format("{}", model->getRoleCreateTimeServer()),
+                                      levelUp != 0 ? fmt::format("{}", levelUp) : std::string());
+        }
         UtilJNI::gameOver();
         return;
     }
@@ -264,11 +283,9 @@ Events::EVENT_EXE UISettingLogic::onSendStar(Events::EventInfo&) {
     return Events::EVENT_EXE_DONE;
 }
 
-Events::EVENT_EXE UISettingLogic::onServerSettings(Events::EventInfo& info) {
-    if (auto* settings = info.param ? dynamic_cast<Packets::GCGameSet*>(info.param->packet180) : nullptr) {
-        skillNames_ = settings->skillNames == 1;
-        if (main_ || battle_) resetSkillName();
-    }
+Events::EVENT_EXE UISettingLogic::onServerSettings(Events::EventInfo&) {
+    // The message's handler has set the flags already; a shown screen catches up.
+    if (main_ || battle_) resetSkillName();
     return Events::EVENT_EXE_DONE;
 }
 

@@ -25,6 +25,7 @@ public:
 
 class UISettingMain : public UISettingScreen<UISettingMain> {
 public:
+    static constexpr bool kCover = true;
     static constexpr const char* kPrefix = "UISettingMain";
     static constexpr const char* kLayout = "20130603/Files/Setting/UISettingMain.ccbi";
     Member<engine::ControlButton> serviceBtn{this, "UISettingMainKRBtn"};
@@ -37,6 +38,7 @@ public:
 
 class UISettingBattle : public UISettingScreen<UISettingBattle> {
 public:
+    static constexpr bool kCover = true;
     static constexpr const char* kPrefix = "UISettingBattle";
     static constexpr const char* kLayout = "20130603/Files/Setting/UISettingBattle.ccbi";
     Member<engine::ControlButton> leaveBtn{this, "UISettingBattleLeaveBtn"};
@@ -89,9 +91,11 @@ private:
     Events::EVENT_EXE onShowBattle(Events::EventInfo&);
     Events::EVENT_EXE onHideBattle(Events::EventInfo&);
     Events::EVENT_EXE onSendStar(Events::EventInfo&);
-    Events::EVENT_EXE onServerSettings(Events::EventInfo& info);
+    Events::EVENT_EXE onServerSettings(Events::EventInfo&);
 
     void refreshSwitches();
+    // The skill-name switch lives with the fight, which reads it when a member casts.
+    static bool skillNames();
     void confirmQuit(engine::Object*);
     void confirmLeave(engine::Object*);
     // The switch button of the open screen: the town's first.
@@ -100,8 +104,6 @@ private:
 
     static constexpr int kGameSetId = 20114;  // the server's settings, pushed at login
 
-    // The skill-name switch as the server last said or the player last chose; the fight reads its own copy.
-    bool skillNames_ = true;
     engine::Ref<UISettingMain> main_;
     engine::Ref<UISettingBattle> battle_;
 };

@@ -332,7 +332,12 @@ Outcome stage(const std::filesystem::path& zipPath, const std::filesystem::path&
         return outcome;
     };
     std::string bytes;
-    for (const Listed& entry : entries) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Listed& entry = entries[i];
+        if (limits.unpacked && i % 100 == 0) {
+            const auto percent = static_cast<double>(i + 1) / static_cast<double>(entries.size()) * 100;
+            limits.unpacked(static_cast<int>(percent));
+        }
         if (entry.name.ends_with('/') || entry.name.ends_with(kSignatureSuffix)) continue;
         std::uint64_t taken = 0;
         Result got;

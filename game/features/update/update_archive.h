@@ -27,12 +27,15 @@ enum class Result {
 // An entry name longer than this is refused.
 inline constexpr std::size_t kLongestName = 1023;
 
-// What an update may unpack to, and a last look at each plain file before it takes its place.
+// What an update may unpack to, a last look at each plain file before it takes its place, and how far it has come.
 struct Limits {
     // All entries' bytes together, whatever sizes the archive declares.
     std::uint64_t mostBytes = std::uint64_t(1) << 30;
     // Given the plain file's path under the storage folder and the file as written; false keeps the old one.
     std::function<bool(const std::string& path, const std::filesystem::path& written)> accept;
+    // Told while the entries are written: as entry i of n goes in, for i = 0, 100, 200 ..., the whole part of
+    // (i + 1) / n in percent.
+    std::function<void(int percent)> unpacked;
 };
 
 // The most an update announced at `declaredBytes` (the download's size) may unpack to: a resource pack is mostly

@@ -130,14 +130,15 @@ void UpdateScene::check() {
 
 bool UpdateScene::readOffer(const Json::Value& body, const std::string& installed, Offer& offer) {
     if (Gateway::number(body, "ret") != 0 || !body.isMember("ret")) return false;
-    std::vector<std::string> sizes;
-    Utils::split(Gateway::text(body, "size"), ",", sizes);
-    if (sizes.size() < kSizes) return false;
     offer.base = Gateway::text(body, "url");
     offer.version = std::to_string(Gateway::number(body, "lastupver"));
     offer.webUrl = Gateway::text(body, "resourcesurl");
     offer.webBytes = static_cast<std::uint64_t>(std::max<long long>(0, Gateway::number(body, "resourcessize")));
     offer.kind = updateKind(installed, offer.version);
+    // The sizes matter only to an update that is due.
+    std::vector<std::string> sizes;
+    Utils::split(Gateway::text(body, "size"), ",", sizes);
+    if (offer.kind != Kind::None && sizes.size() < kSizes) return false;
     // The sizes of the application package, the library and the resource pack come first, in that order.
     switch (offer.kind) {
         case Kind::Application:
@@ -154,7 +155,8 @@ bool UpdateScene::readOffer(const Json::Value& body, const std::string& installe
             break;
         case Kind::None: break;
     }
-    offer.newer = offer.kind != Kind::None && offer.bytes > 0;
+    // A size of 0 still asks, naming 1 MB.
+    offer.newer = offer.kind != Kind::None;
     return !offer.newer || offer.base.starts_with("http://") || offer.base.starts_with("https://");
 }
 
@@ -183,10 +185,16 @@ void UpdateScene::onOffer(bool ok, const Json::Value& body) {
             TipCallback(std::function<void(engine::Object*)>([](engine::Object*) { Utils::gameOff(); })));
         return;
     }
-    if (!ok || !readOffer(body, Utils::getVersionForRes(), offer_)) return fail(Failure::CheckInterrupted);
+    if (!ok || !readOffer(body, installedVersion(saveRoot()), offer_)) return fail(Failure::CheckInterrupted);
     UtilJNI::setTalkingdataappkey(Gateway::text(body, "talkingdataappkey"));
     if (!offer_.newer) return checkFiles();
     ask();
+}
+
+std::string UpdateScene::installedVersion(const std::filesystem::path& saveFolder) {
+    std::error_code error;
+    return std::filesystem::exists(saveFolder / FileList::kFileName, error) ? Utils::getVersionForRes()
+                                                                            : std::string(kPackagedVersion);
 }
 
 int UpdateScene::megabytes(std::uint64_t bytes) {
@@ -240,28 +248,49 @@ void UpdateScene::downloaded(int error) {
 }
 
 void UpdateScene::apply() {
-    show(Language::GetText(900511), 100);
+    show(Language::GetText(900511), 0);
     Events::EventInterface::ExecuteCallbackEvent(Events::CE_DOWNLOAD_INIT);
+    if (worker_.joinable()) worker_.join();
+    engine::Ref<UpdateScene> self(this);
     const std::filesystem::path zip = saveRoot() / "download" / offer_.package;
-    const std::filesystem::path packagePath = saveRoot() / "addres.db";
+    engine::PendingWork pending;
+    // Unpacking runs beside the frames, as the transfer did, so that the bar can show how far it has come.
     UpdateArchive::Limits limits;
     limits.mostBytes = UpdateArchive::unpackedLimit(offer_.bytes);
     // A game database that would not open, or holds none of the game's tables, must not replace the one there.
     limits.accept = [](const std::string& path, const std::filesystem::path& written) {
         return std::filesystem::path(path).filename() != kDatabaseName || DBManager::isUsable(written);
     };
-    const auto outcome =
-        UpdateArchive::applyToFile(zip, saveRoot(), packagePath, BuildSettings::kUpdatePublicKey, limits);
-    std::error_code ignored;
-    std::filesystem::remove(zip, ignored);
+    limits.unpacked = [self](int percent) {
+        engine::MainThread::post([self, percent] { self->show(Language::GetText(900511), percent); });
+    };
+    worker_ = std::thread([self, zip, pending, limits = std::move(limits)]() mutable {
+        auto outcome = UpdateArchive::applyToFile(zip, saveRoot(), saveRoot() / "addres.db",
+                                                  BuildSettings::kUpdatePublicKey, limits);
+        std::error_code ignored;
+        std::filesystem::remove(zip, ignored);
+        engine::MainThread::post(
+            [self = std::move(self), outcome = std::move(outcome)]() mutable { self->applied(std::move(outcome)); });
+    });
+}
+
+void UpdateScene::applied(UpdateArchive::Outcome outcome) {
+    const std::filesystem::path packagePath = saveRoot() / "addres.db";
     if (outcome.result == UpdateArchive::Result::Damaged) {
         engine::Log::warn("update: version {} brought a damaged {}", offer_.version, outcome.entry);
         return fail(Failure::Damaged);
     }
     if (outcome.result != UpdateArchive::Result::Applied) {
         engine::Log::warn("update: version {} refused at {}", offer_.version, outcome.entry);
+        // A library that fails its signature, or an archive that does not read whole, is a damaged download:
+        // fetching it again may mend it. Nothing of it was put in place, and the installed version stays.
+        if (outcome.result == UpdateArchive::Result::BadSignature ||
+            outcome.result == UpdateArchive::Result::CannotRead) {
+            return fail(Failure::Damaged);
+        }
         return refuse();
     }
+    show(Language::GetText(900511), 100);
     // The package's file is a new one now: mounting it again replaces the old mount in its place, before the
     // packaged resources.
     if (auto package = engine::Package::open(packagePath, engine::Package::Access::ReadWrite)) {

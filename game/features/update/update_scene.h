@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -13,6 +14,7 @@
 
 #include "engine/scene/layer.h"
 #include "engine/text/label.h"
+#include "game/features/update/update_archive.h"
 
 class UpdateScene : public engine::Scene {
 public:
@@ -43,6 +45,10 @@ public:
         std::string webUrl;       // the web resource package, fetched once
         std::uint64_t webBytes = 0;
     };
+    // The version the check compares with the offered one: the recorded version once an update has left its file
+    // list in the save folder, else the packaged one.
+    static constexpr const char* kPackagedVersion = "10001";
+    static std::string installedVersion(const std::filesystem::path& saveFolder);
     // The size that the box before a download names: whole megabytes, at least 1.
     static int megabytes(std::uint64_t bytes);
     static bool readOffer(const Json::Value& body, const std::string& installed, Offer& offer);
@@ -60,6 +66,7 @@ private:
     void download();
     void downloaded(int error);
     void apply();
+    void applied(UpdateArchive::Outcome outcome);
     // A new library is put to use by a start of the game over it.
     void restart();
     // Fetches the listed files that have gone from the save folder, then the web resources.

@@ -7,6 +7,8 @@
 #include "engine/controls/menu.h"
 #include "engine/controls/touch_target.h"
 #include "game/core/diagnostics/assert.h"
+#include "game/ui/widgets/click_label.h"
+#include "game/ui/widgets/distort_tab.h"
 
 namespace {
 
@@ -18,6 +20,11 @@ struct LogicFactory {
 std::vector<LogicFactory>& logicList() {
     static std::vector<LogicFactory> list;
     return list;
+}
+
+std::vector<std::string>& startOrder() {
+    static std::vector<std::string> names;
+    return names;
 }
 
 engine::Ref<UIManager>& singleton() {
@@ -66,13 +73,24 @@ void UIManager::clearLogicList() {
     logicList().clear();
 }
 
+void UIManager::setStartOrder(std::vector<std::string> names) {
+    startOrder() = std::move(names);
+}
+
 bool UIManager::init() {
     initUILogic();
     return true;
 }
 
 void UIManager::initUILogic() {
-    for (const LogicFactory& factory : logicList()) {
+    const std::vector<std::string>& order = startOrder();
+    const auto rank = [&order](const LogicFactory& factory) {
+        return std::find(order.begin(), order.end(), factory.name) - order.begin();
+    };
+    std::vector<LogicFactory> factories = logicList();
+    std::stable_sort(factories.begin(), factories.end(),
+                     [&rank](const LogicFactory& a, const LogicFactory& b) { return rank(a) < rank(b); });
+    for (const LogicFactory& factory : factories) {
         if (UIBaseLogic* logic = factory.make()) {
             controllers_.emplace_back(logic);
         } else {
@@ -178,6 +196,15 @@ bool UIManager::setNodeTouchPriority(engine::Node* node) {
     }
     if (auto* target = dynamic_cast<engine::TouchTarget*>(node)) {
         target->setTouchPriority(-showPriority_);
+        return true;
+    }
+    // Clickable labels (rich-text links among them) and distorted tabs keep their own registration.
+    if (auto* label = dynamic_cast<CustomClickLabelTTF*>(node)) {
+        label->setTouchPriority(-showPriority_);
+        return true;
+    }
+    if (auto* tab = dynamic_cast<DistortNode*>(node)) {
+        tab->setTouchPriority(-showPriority_);
         return true;
     }
     return false;

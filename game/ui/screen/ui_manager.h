@@ -31,6 +31,9 @@ public:
     // Whether a controller of that name is in the list.
     static bool hasLogic(std::string_view name);
     static void clearLogicList();
+    // The order controllers start in, by name, whatever the order they were added in; those it does not name
+    // start after them, in the order added. Handlers of one event run in the order their controllers started.
+    static void setStartOrder(std::vector<std::string> names);
 
     bool init();
     void initUILogic();

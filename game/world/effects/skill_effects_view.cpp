@@ -8,6 +8,7 @@
 #include "engine/layout/timeline_player.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "game/core/text/icons.h"
+#include "game/data/model/data_manager.h"
 #include "game/data/tables/rows_heroes.h"
 #include "game/ui/media/custom_audio.h"
 #include "game/world/combat/fight_manager.h"
@@ -51,11 +52,13 @@ void SkillEffectsView::refresh() {
     fight_->castSounds().clear();
     const std::vector<FightManager::LandedHit> landed = std::move(fight_->landedHits());
     fight_->landedHits().clear();
+    // The player's special-effects switch silences hit animations; sparks of projectiles still show.
+    const bool noEffects = DataManager::getInstance()->getNoSpecialEffects();
     for (const FightManager::LandedHit& hit : landed) {
         const BaseSprite* target = fight_->findMember(hit.targetId);
         if (!target) continue;
         const engine::Vec2 at = target->position + engine::Vec2(0, kChest);
-        if (const SkillDef* skill = fight_->skill(hit.skillId); skill && skill->effectResource > 0)
+        if (const SkillDef* skill = fight_->skill(hit.skillId); !noEffects && skill && skill->effectResource > 0)
             playHit(skill->effectResource, at);
         if (hit.flew) sparksAt(at);
     }

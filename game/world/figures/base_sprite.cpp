@@ -80,7 +80,6 @@ void BaseSprite::toManaBurning(int amount) {
     setMp(amount <= getMp() ? getMp() - amount : 0);
 }
 
-bool BaseSprite::noSpecialEffects = false;
 
 namespace {
 // Instant kinds: a floating picture and nothing that stays.
@@ -95,7 +94,7 @@ void eraseFirst(std::vector<int>& list, int value) {
 
 void BaseSprite::addEffectExcess(int kind, int animationId, int iconId) {
     shownStatuses.push_back(kind);
-    if (noSpecialEffects || isInstantKind(kind)) return;
+    if (DataManager::getInstance()->getNoSpecialEffects() || isInstantKind(kind)) return;
     if (!effectNodes.count(kind) && animationId > 0) effectNodes[kind] = animationId;
     if (iconId >= 1) {
         if (const auto it = iconOfKind.find(kind); it != iconOfKind.end()) eraseFirst(buffIcons, it->second);

@@ -185,7 +185,6 @@ public:
     std::map<int, int> iconOfKind;
     std::vector<int> buffIcons;
     std::vector<int> shownStatuses;  // kinds whose floating picture is due, newest last
-    static bool noSpecialEffects;    // the player's setting: no effect nodes and no icons
 
     // Team: a team sprite lists its members in joining order (the first leads) and its formation by slot.
     void addFollwerForId(BaseSprite* member, int type, int slot, int order);
