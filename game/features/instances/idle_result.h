@@ -39,7 +39,6 @@ public:
     Members<engine::ControlButton, 4> tips{this, "UIInstanceResultLoseTips{}Btn"};
     Member<engine::NineSliceSprite> barTrack{this, "UIInstanceResultProgressBarBack"};
     Member<engine::NineSliceSprite> bar{this, "UIInstanceResultProgressBar"};
-
 };
 
 class UIInstanceResultReport : public Screen<UIInstanceResultReport, UIInstanceLogic> {

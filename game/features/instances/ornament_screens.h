@@ -31,7 +31,6 @@ public:
     Member<engine::NineSliceSprite> thumb{this, "UIOrnamentProgressBar"};
 
     void bind(Binder& layout);
-    void onEnter() override;
 };
 
 class UIOrnamentSelect : public TypeCard<UIOrnamentSelect, UIOrnamentBarLogic> {
@@ -57,7 +56,6 @@ public:
     Member<engine::ControlButton> rankingBtn{this, "UIOrnamentBarRankingBtn"};
 
     void bind(Binder& layout);
-    void onEnter() override;
 };
 
 class UIOrnamentBarScrollView : public Screen<UIOrnamentBarScrollView, UIOrnamentBarLogic> {
@@ -79,7 +77,6 @@ public:
     Member<engine::Node> enterNode{this, "UIOrnamentBarScrollEnterNode"};
 
     void bind(Binder& layout);
-    void onEnter() override;
     void setSelect(bool selected);
 };
 
