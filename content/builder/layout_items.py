@@ -25,7 +25,7 @@ ITEM_KEYS = {
 }
 
 TOUCH_UP_INSIDE = 32  # the control event of a tap that ends on the button
-STRICT_CAPTIONS = False
+STRICT_CAPTIONS = True
 
 
 def expand_repeats(items, where):

@@ -63,15 +63,17 @@ class BadInput(unittest.TestCase):
         ("unknown picture", "style: screen\nbody:\n  - sprite: UI_Nothing.png\n", "UI_Nothing.png"),
         ("unknown picture file", "style: screen\nbody:\n  - sprite: images/none.png\n", "images/none.png"),
         ("unknown nested layout", "style: screen\nbody:\n  - layout: Shop/UIGone\n", "Shop/UIGone"),
-        ("duplicate member", "style: screen\nbody:\n  - label: a\n    member: Same\n  - label: b\n    member: Same\n",
+        ("duplicate member", "style: screen\nbody:\n  - label: '1'\n    member: Same\n  - label: '2'\n    member: Same\n",
          "duplicate id: member Same"),
-        ("duplicate from a repeat", "style: screen\nbody:\n  - label: a\n    member: Row\n    repeat: 2\n",
+        ("duplicate from a repeat", "style: screen\nbody:\n  - label: '1'\n    member: Row\n    repeat: 2\n",
          "duplicate id: member Row"),
-        ("unknown key", "style: screen\nbody:\n  - label: a\n    colour: [1, 2, 3]\n", "colour"),
+        ("unknown key", "style: screen\nbody:\n  - label: '1'\n    colour: [1, 2, 3]\n", "colour"),
+        ("wording instead of a text id", "style: screen\nbody:\n  - label: Hello\n", "'Hello'"),
+        ("unknown text id", "style: screen\nbody:\n  - button: 42\n", "unknown text id: 42"),
         ("timeline of an unknown node", "style: screen\nbody: []\ntimelines:\n  t:\n    tracks:\n"
          "      - {node: Nobody, property: scale, keys: [[0, 1]]}\n", "Nobody"),
-        ("too wide", "style: popup\nsize: [300, 200]\nbody:\n  - row:\n      - button: A\n        member: WideA\n"
-         "      - button: B\n    gap: 100\n", "more than its box"),
+        ("too wide", "style: popup\nsize: [300, 200]\nbody:\n  - row:\n      - button: '1'\n        member: WideA\n"
+         "      - button: '2'\n    gap: 100\n", "more than its box"),
         ("unknown easing", "style: popup\nsize: [300, 200]\ntimelines:\n  t:\n    tracks:\n"
          "      - {node: panel, property: scale, keys: [[0, 1, wobbly]]}\n", "wobbly"),
     ]
@@ -120,13 +122,19 @@ class Layouts(unittest.TestCase):
                 style: row
                 size: [400, 80]
                 body:
-                  - label: Name
+                  - label: 7001
                     member: UIRowName
+            """,
+            "tables/texts/test.yaml": """\
+                t_language_flash:
+                - {f_id: 7001, f_module: test, f_text: Name}
+                - {f_id: 7002, f_module: test, f_text: Things}
+                - {f_id: 7003, f_module: test, f_text: Go on}
             """,
             "layouts/Test/UIList.yaml": """\
                 style: popup
                 size: [500, 460]
-                title: Things
+                title: 7002
                 close: "onClickUIListCloseBtn:"
                 body:
                   - column:
@@ -135,10 +143,10 @@ class Layouts(unittest.TestCase):
                         member: "UIListRow{}"
                     gap: 10
                   - row:
-                      - button: "One"
+                      - button: 7003
                         member: UIListOne
                         click: "onClickUIListOne:"
-                      - button: "Two"
+                      - button: "+"
                         member: UIListTwo
                     gap: 20
             """,
@@ -157,6 +165,23 @@ class Layouts(unittest.TestCase):
         self.assertNotIn("normalPicture", shield["props"])
         self.assertEqual(panel["props"]["position"], (640, 360))
         self.assertEqual(panel["props"]["contentSize"], (500, 460))
+
+    def test_captions_carry_their_text_ids_beside_their_wording(self):
+        output = self.pack.compile()
+        nodes = []
+
+        def walk(node):
+            nodes.append(node)
+            for child in node["children"]:
+                walk(child)
+
+        walk(decode((output / "20130603/Files/Test/UIList.ccbi").read_bytes()))
+        by_member = {n["member"]: n for n in nodes if n["member"]}
+        one, two = by_member["UIListOne"]["props"], by_member["UIListTwo"]["props"]
+        self.assertEqual((one["titleId"], one["title"]), (7003, "Go on"))
+        self.assertNotIn("titleId", two)
+        titles = [n["props"] for n in nodes if n["props"].get("textId") == 7002]
+        self.assertEqual([t["text"] for t in titles], ["Things"])
 
     def test_repeats_columns_and_rows_resolve_to_positions(self):
         output = self.pack.compile()

@@ -7,6 +7,7 @@
 #include "engine/controls/edit_box.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/controls/table_view.h"
+#include "engine/layout/properties.h"
 #include "engine/layout/reader.h"
 #include "engine/layout/timeline_player.h"
 #include "engine/scene/layer.h"
@@ -370,6 +371,12 @@ TEST_F(GlTest, ThePacksLayoutsBuildWithEveryPropertyUnderstood) {
     registry.add<ControlButton>({"CCSpriteButton", "CustomControlButton"});
     registry.add<TableView>("CustomTableView");
     registry.add<Layer>({"UIShop", "UIShopBar", "UITips1", "UITips2"});
+    // Captions named by a text id are the game's property; here they read as their ids.
+    addKind("Label", "",
+            {{"textId", setter<Label, std::int32_t>([](Label& l, int id) { l.setString(std::to_string(id)); })}});
+    addKind("ControlButton", "", {{"titleId", setter<ControlButton, std::int32_t>([](ControlButton& b, int id) {
+                                       b.setTitleForState(std::to_string(id), ControlState::Normal);
+                                   })}});
     Files::setSearchPaths({contentFolder() / "high"});
     Reader reader(registry);
     for (const char* path : {"20130603/Files/Tips/UITips1.ccbi", "20130603/Files/Tips/UITips2.ccbi",

@@ -60,8 +60,7 @@ public:
         std::vector<UIChapterBar*> shown;
         if (!logic->screen() || !logic->screen()->table) return shown;
         for (const auto& cell : logic->screen()->table->usedCells()) {
-            if (auto* chapterCell = dynamic_cast<UIChapterScrollViewCell*>(cell.get()))
-                shown.push_back(chapterCell->bar);
+            if (auto* bar = rowOf<UIChapterBar>(cell)) shown.push_back(bar);
         }
         return shown;
     }

@@ -19,7 +19,6 @@ constexpr LanguageID TEXT_CHAPTER_TITLE = 900387;
 constexpr int SOUND_CLOSE = 1005;
 constexpr float kTaskWaitSeconds = 15;
 constexpr int kDealSectionTasks = 1;  // the task-id reply then opens the section panel (event 135)
-constexpr int kScrollBarZ = 2;
 
 // The raiser's block, or a report and null when the event came without one.
 const Events::EVENTPARAM* paramOf(const Events::EventInfo& info) {
@@ -147,20 +146,21 @@ void UIChapterLogic::showUIChapter(int plot) {
         map_ = openScreen<UIChapter>(UIChapter::kLayout);
         if (!map_) return;
         map_->centerToParentWindow();
+        bindList<UIChapterBar>(map_->table, this,
+                               {.count = [this] { return static_cast<unsigned>(sectionIds_.size()); },
+                                .fill =
+                                    [this](UIChapterBar& bar, unsigned index) {
+                                        bar.setIsClickAndVisible(true, true);
+                                        setUIChapterScrollViewInfo(&bar, index);
+                                    },
+                                .perView = kSectionsInView,
+                                .bar = {map_->barTrack, map_->barThumb}});
         if (map_->table) {
-            map_->table->setDataSource(this);
             map_->table->setTableDelegate(this);
             map_->table->setFillOrder(engine::FillOrder::TopDown);
         }
     }
     plot_ = plot;
-    if (!scrollBar_ && map_->table && map_->barTrack && map_->barThumb) {
-        engine::Ref<engine::NineSliceSprite> track = map_->barTrack, thumb = map_->barThumb;
-        track->removeFromParent(false);
-        thumb->removeFromParent(false);
-        scrollBar_ = CustomScrollBar::create(track, thumb, map_->table, SclBarVertical);
-        if (scrollBar_) map_->addChild(scrollBar_, kScrollBarZ);
-    }
     page_ = 1;
     difficulty_ = kNormal;
     openAtTarget();
@@ -277,37 +277,6 @@ void UIChapterLogic::requestSectionTasks(int sectionId) {
     Packets::send(request);
     DataManager::getInstance()->setdealType(kDealSectionTasks);
     UITipsWaiting::showUI(kTaskWaitSeconds);
-}
-
-unsigned UIChapterLogic::numberOfCellsInTableView(engine::TableView&) {
-    return static_cast<unsigned>(sectionIds_.size());
-}
-
-// Four entries fill the view.
-engine::Size UIChapterLogic::tableCellSizeForIndex(engine::TableView& view, unsigned) {
-    const engine::Size size = view.viewSize();
-    return {size.width, size.height * 0.25f};
-}
-
-engine::TableViewCell* UIChapterLogic::tableCellAtIndex(engine::TableView& view, unsigned index) {
-    auto* cell = dynamic_cast<UIChapterScrollViewCell*>(view.dequeueCell());
-    if (!cell) {
-        cell = UIChapterScrollViewCell::create();
-        cell->bar = getChapterBar();
-        if (cell->bar) cell->addChild(cell->bar);
-    }
-    if (cell->bar) {
-        cell->bar->setIsClickAndVisible(true, true);
-        setUIChapterScrollViewInfo(cell->bar, index);
-    }
-    return cell;
-}
-
-UIChapterBar* UIChapterLogic::getChapterBar() {
-    engine::Node* root = CCBLoader::GetMe()->GetNode(UIChapterBar::kLayout, this);
-    auto* bar = dynamic_cast<UIChapterBar*>(root);
-    if (bar) bar->setUILogic(this);
-    return bar;
 }
 
 void UIChapterLogic::setUIChapterScrollViewInfo(UIChapterBar* bar, unsigned index) {

@@ -11,16 +11,15 @@
 #include "game/features/chapters/chapter_screens.h"
 #include "game/features/chapters/chapter_story.h"
 #include "game/ui/screen/base_logic.h"
-#include "game/ui/widgets/scroll_bar.h"
+#include "game/ui/widgets/list_binding.h"
 
-class UIChapterLogic : public Controller<UIChapterLogic>,
-                       public engine::TableViewDataSource,
-                       public engine::TableViewDelegate {
+class UIChapterLogic : public Controller<UIChapterLogic>, public engine::TableViewDelegate {
 public:
     static constexpr int kDevilPlot = 301;
     static constexpr int kAngelPlot = 302;
     static constexpr int kNormal = 1;
     static constexpr int kHard = 2;
+    static constexpr int kSectionsInView = 4;
 
     static constexpr auto events() {
         using L = UIChapterLogic;
@@ -68,10 +67,6 @@ public:
     int focusChapter() const { return focusChapter_; }
     const std::vector<int>& sectionIds() const { return sectionIds_; }
 
-    unsigned numberOfCellsInTableView(engine::TableView& view) override;
-    engine::Size tableCellSizeForIndex(engine::TableView& view, unsigned index) override;
-    engine::TableViewCell* tableCellAtIndex(engine::TableView& view, unsigned index) override;
-
     void onClickButtonCallBack_UIChapterDevilBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIChapterAngelBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIChapterNormalBtn(engine::Object*, engine::ControlEvent);
@@ -114,14 +109,12 @@ private:
     // Sends the section's chapter-task ids; the reply comes back as event 135.
     void requestSectionTasks(int sectionId);
     bool holdsSectionTasks(int sectionId) const;
-    UIChapterBar* getChapterBar();
     void setUIChapterScrollViewInfo(UIChapterBar* bar, unsigned index);
 
     engine::Ref<UIChapter> map_;
     int difficulty_ = kNormal;
     int page_ = 1;
     std::vector<int> sectionIds_;
-    engine::Ref<CustomScrollBar> scrollBar_;
     int plot_ = kDevilPlot;
     int focusChapter_ = 0;
 

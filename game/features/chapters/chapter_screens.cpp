@@ -11,10 +11,6 @@
 namespace {
 
 enum : LanguageID {
-    TEXT_NORMAL = 910103,
-    TEXT_HARD = 910104,
-    TEXT_NORMAL_COUNT = 910105,
-    TEXT_HARD_COUNT = 910106,
     TEXT_REQUIRED_POWER = 900471,
     TEXT_NOT_ENTERED = 900541,
     TEXT_ALL_CLEARED = 900542,
@@ -57,23 +53,11 @@ engine::Color SectionProgress::color() const {
     return {62, 232, 25, 255};
 }
 
-void UIChapter::onEnter() {
-    Screen::onEnter();
-    setTitleForAllStates(normalBtn, Language::GetText(TEXT_NORMAL));
-    setTitleForAllStates(hardBtn, Language::GetText(TEXT_HARD));
-}
-
 void UIChapterBar::bind(Binder& layout) {
     layout.members("UIChapterBarStar{}", stars);
     layout.members("UIChapterBarStar{}Back", starBacks);
     // The layout's selector lacks its first letter; it is matched as it stands.
     layout.button("nClickUIChapterBarButton:", &UIChapterBar::onClickButtonCallBack_UIChapterBarButton);
-}
-
-void UIChapterBar::onEnter() {
-    Screen::onEnter();
-    setText(desc01, Language::GetText(TEXT_NORMAL_COUNT));
-    setText(desc02, Language::GetText(TEXT_HARD_COUNT));
 }
 
 void UIChapterBar::initData(int sectionId, engine::Object* target, Selector selector, engine::Object* userObject) {

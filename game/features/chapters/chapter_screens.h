@@ -48,8 +48,6 @@ public:
     Member<CustomTableView> table{this, "UIChapterScrollView"};
     Member<engine::NineSliceSprite> barTrack{this, "UIChapterProgressBarBack"};
     Member<engine::NineSliceSprite> barThumb{this, "UIChapterProgressBar"};
-
-    void onEnter() override;
 };
 
 class UIChapterBar : public Screen<UIChapterBar, UIChapterLogic> {
@@ -72,7 +70,6 @@ public:
     Member<engine::Node> notOpen{this, "UIChapterBarNotOpen"};
 
     void bind(Binder& layout);
-    void onEnter() override;
 
     // Fills the entry from the section's row and progress; it starts locked, the map sets the real lock.
     void initData(int sectionId, engine::Object* target, Selector selector, engine::Object* userObject);
@@ -89,11 +86,4 @@ public:
 
 private:
     int openPower_ = 0;
-};
-
-// A cell of the section table, holding one entry as its content.
-class UIChapterScrollViewCell : public engine::TableViewCell {
-public:
-    static UIChapterScrollViewCell* create() { return engine::create<UIChapterScrollViewCell>(); }
-    engine::Ref<UIChapterBar> bar;
 };

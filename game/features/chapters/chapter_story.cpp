@@ -64,13 +64,13 @@ void showSpeaker(const UIChapterDevilStart::Speaker& speaker, int id) {
 }  // namespace
 
 void UIChapterGameStart::bind(Binder& layout) {
-    layout.button("onClickUIChapterGameStartSkipBtn:", &UIChapterLogic::onClickButtonCallBack_UIChapterGameStartSkipBtn);
+    layout.button("onClickUIChapterGameStartSkipBtn:",
+                  &UIChapterLogic::onClickButtonCallBack_UIChapterGameStartSkipBtn);
 }
 
 void UIChapterGameStart::onEnter() {
     Screen::onEnter();
     for (int i = 0; i < kLines; ++i) Icons::setText(lines[std::size_t(i)], Language::GetText(TEXT_INTRO_FIRST + i));
-    setTitleForAllStates(skipBtn, Language::GetText(TEXT_INTRO_SKIP));
 }
 
 void UIChapterDevilStart::bind(Binder& layout) {
@@ -83,11 +83,6 @@ void UIChapterDevilStart::bind(Binder& layout) {
         layout.member(fmt::format("UIChapterDevilStartNPC{}Selected", n), speaker.selected);
     }
     layout.button("onClickUIChapterDevilStartSkipBtn:", &L::onClickButtonCallBack_UIChapterDevilStartSkipBtn);
-}
-
-void UIChapterDevilStart::onEnter() {
-    Screen::onEnter();
-    setTitleForAllStates(skipBtn, Language::GetText(TEXT_STORY_SKIP));
 }
 
 Events::EVENT_EXE UIChapterLogic::onFirstGame(Events::EventInfo& info) {

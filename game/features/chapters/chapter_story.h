@@ -46,5 +46,4 @@ public:
     Member<engine::Sprite> emoji{this, "UIChapterDevilStartNPC1Emoji"};  // where the first speaker's emote plays
 
     void bind(Binder& layout);
-    void onEnter() override;
 };

@@ -41,7 +41,6 @@ public:
 
     Member<UICharacterClickSliderInstance> icon{this, "UIInstanceReportScrollViewIcon"};
     Members<engine::Label, 8> values{this, "UIInstanceReportScrollViewLabel{:02}"};
-
 };
 
 namespace BattleReport {

@@ -40,7 +40,6 @@ public:
     Members<engine::ControlButton, 4> tips{this, "UIInstanceResultLoseTips{}Btn"};
     Member<engine::NineSliceSprite> barTrack{this, "UIInstanceResultProgressBarBack"};
     Member<engine::NineSliceSprite> bar{this, "UIInstanceResultProgressBar"};
-
 };
 
 class UIInstanceResultReport : public Screen<UIInstanceResultReport, UIInstanceLogic> {

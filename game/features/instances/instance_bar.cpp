@@ -9,21 +9,8 @@
 namespace {
 
 enum : LanguageID {
-    TEXT_ENEMIES = 910220,
-    TEXT_REWARDS = 910221,
-    TEXT_POWER = 910222,
-    TEXT_ENTRIES = 910223,
-    TEXT_TICKET = 910224,
-    TEXT_STOCK = 910225,
-    TEXT_SWEEP = 910226,
-    TEXT_ENTER = 910227,
-    TEXT_NORMAL = 910228,
-    TEXT_HARD = 910229,
     TEXT_GOAL = 910230,
     TEXT_NOTE = 910231,
-    TEXT_FASTEST = 910232,
-    TEXT_LOCKED = 910233,
-    TEXT_HERO_EXP = 911144,
 };
 constexpr float kFollowerExpShift = 15;  // points right of its layout place
 
@@ -49,31 +36,14 @@ void UIInstanceBar::bind(Binder& layout) {
 
 void UIInstanceBar::onEnter() {
     Screen::onEnter();
-    setText(enemiesLabel, TEXT_ENEMIES);
-    setText(rewardsLabel, TEXT_REWARDS);
-    setText(forceLabel, TEXT_POWER);
-    setText(countLabel, TEXT_ENTRIES);
-    setText(ticketLabel, TEXT_TICKET);
-    setText(stockLabel, TEXT_STOCK);
-    setText(followerExpLabel, TEXT_HERO_EXP);
     setText(battle[0], TEXT_GOAL);
     setText(battle[2], TEXT_NOTE);
-    setTitleForAllStates(autoBtn, Language::GetText(TEXT_SWEEP));
-    setTitleForAllStates(battleBtn, Language::GetText(TEXT_ENTER));
-    setTitleForAllStates(normalBtn, Language::GetText(TEXT_NORMAL));
-    setTitleForAllStates(hardBtn, Language::GetText(TEXT_HARD));
-    setTitleForAllStates(rankingBtn, Language::GetText(TEXT_FASTEST));
     if (followerExp) followerExp->setPosition(followerExp->position().x + kFollowerExpShift, followerExp->position().y);
 }
 
 void UIInstanceBarScrollView::bind(Binder& layout) {
     layout.members("UIInstanceBarScrollViewStar{}", stars);
     layout.members("UIInstanceBarScrollViewStarBack{}", starBacks);
-}
-
-void UIInstanceBarScrollView::onEnter() {
-    Screen::onEnter();
-    setText(enterLevelWord, TEXT_LOCKED);
 }
 
 void UIInstanceBarScrollView::setStars(int score) {
@@ -101,8 +71,9 @@ void UIInstanceDifficulty::bind(Binder& layout) {
         layout.member(node + "Label", level.label);
         layout.member(node + "Selected", level.selected);
         layout.member(node, level.node);
-        layout.button(fmt::format("onClick{}Btn:", node), &UIInstanceDifficulty::onClickButtonCallBack_UIInstanceDifficultyNodeBtn);
+        layout.button(fmt::format("onClick{}Btn:", node),
+                      &UIInstanceDifficulty::onClickButtonCallBack_UIInstanceDifficultyNodeBtn);
     }
+    layout.button("onClickUIInstanceDifficultyCloseBtn:",
+                  &UIInstanceDifficulty::onClickButtonCallBack_UIInstanceDifficultyCloseBtn);
 }
-
-ON_CLICK(UIInstanceDifficulty, UIInstanceDifficultyCloseBtn) {}

@@ -75,7 +75,6 @@ public:
     Member<engine::Node> enterLevelNode{this, "UIInstanceBarScrollEnterLevelNode"};
 
     void bind(Binder& layout);
-    void onEnter() override;
     void setStars(int score);
     void setSelected(bool shown);
     // The veil over a row whose level limits keep the player out.
@@ -99,7 +98,7 @@ public:
     std::array<Level, 6> levels;
 
     void bind(Binder& layout);
-    void onClickButtonCallBack_UIInstanceDifficultyCloseBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIInstanceDifficultyCloseBtn(engine::Object*, engine::ControlEvent) {}
     void onClickButtonCallBack_UIInstanceDifficultyNodeBtn(engine::Object*, engine::ControlEvent) {}
 };
 

@@ -35,4 +35,3 @@ void UIInstanceDialogBubble::fill(const std::string& speaker, const std::string&
     back1->setPosition(back2->position().x, back1->position().y);
     text->setPosition(back2->position().x + kTextInset, text->position().y);
 }
-

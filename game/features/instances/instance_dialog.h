@@ -98,7 +98,6 @@ public:
     Member<CustomControlButton> nextBtn{this, "UIStartDialogNextBtn"};
     Member<CustomControlButton> skipBtn{this, "UIStartDialogSkipBtn"};
     Member<engine::Node> node{this, "UIStartDialogNode"};
-
 };
 
 // The first instance's lesson: what the leading hero's role does; one of the four role pictures is shown.
@@ -113,5 +112,4 @@ public:
     Member<engine::Sprite> leaderAttack{this, "UIInstanceDialogGuideLeaderAttack"};
     Member<engine::Sprite> leaderHeal{this, "UIInstanceDialogGuideLeaderHeal"};
     Member<engine::ControlButton> closeBtn{this, "UIInstanceDialogGuideCloseBtn"};
-
 };

@@ -9,22 +9,6 @@
 
 namespace {
 
-enum : LanguageID {
-    TEXT_ARENA_TIP = 910235,
-    TEXT_GROW_STRONGER = 910236,
-    TEXT_LOSE_TIP = 910237,
-    TEXT_VICTORY = 910241,
-    TEXT_BACK = 910242,
-    TEXT_NEXT = 910243,
-    TEXT_VICTORY_TIP = 910244,
-    TEXT_BEST_TIME = 910245,
-    TEXT_THIS_TIME = 910246,
-};
-
-void setText(engine::Label* label, LanguageID id) {
-    Icons::setText(label, Language::GetText(id));
-}
-
 // Both defeat screens, the older and the one in use, send their four tips to the same handlers.
 void bindLoseTips(Binder& layout) {
     using L = UIInstanceLogic;
@@ -50,23 +34,6 @@ void UIInstanceLoseNew::bind(Binder& layout) {
     // The layout's selector says New twice; it is matched as it stands.
     layout.button("onClickUIInstanceLoseNewNewReportBtn:", &L::onClickButtonCallBack_UIInstanceLoseNewReportBtn);
     bindLoseTips(layout);
-}
-
-void UIInstanceVictoryNew::onEnter() {
-    Screen::onEnter();
-    setText(desc, TEXT_VICTORY);
-    setTitleForAllStates(backBtn, Language::GetText(TEXT_BACK));
-    setTitleForAllStates(nextBtn, Language::GetText(TEXT_NEXT));
-    setText(tip, TEXT_VICTORY_TIP);
-    setText(bestCaption, TEXT_BEST_TIME);
-    setText(nowCaption, TEXT_THIS_TIME);
-}
-
-void UIInstanceLoseNew::onEnter() {
-    Screen::onEnter();
-    setText(arenaTip, TEXT_ARENA_TIP);
-    setText(tip2, TEXT_GROW_STRONGER);
-    setText(tip, TEXT_LOSE_TIP);
 }
 
 void UIInstanceVictory::bind(Binder& layout) {

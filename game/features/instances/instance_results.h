@@ -49,7 +49,6 @@ public:
     Member<CustomControlButton> reportBtn{this, "UIInstanceVictoryNewReportBtn"};
 
     void bind(Binder& layout);
-    void onEnter() override;
 };
 
 class UIInstanceLoseNew : public Screen<UIInstanceLoseNew, UIInstanceLogic> {
@@ -70,7 +69,6 @@ public:
     TeamAvatars avatars;
 
     void bind(Binder& layout);
-    void onEnter() override;
 };
 
 // The earlier victory screen: a single button home, the rewards, and a part for arena points.

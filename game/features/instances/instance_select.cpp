@@ -16,9 +16,6 @@ ON_CLICK(UIInstanceLogic, UIInstanceNextBtn) {}
 
 void UIInstance::setUILogic(engine::Object* logic) {
     if (logic) Screen::setUILogic(logic);
-    setTitleForAllStates(heroBtn, Language::GetText(TEXT_HEROES));
-    setTitleForAllStates(activityBtn, Language::GetText(TEXT_ACTIVITIES));
-    setTitleForAllStates(itemBtn, Language::GetText(TEXT_ITEMS));
 }
 
 void UIInstanceSelect::bind(Binder& layout) {

@@ -6,21 +6,6 @@
 
 namespace {
 
-enum : LanguageID {
-    TEXT_TITLE = 910708,
-    TEXT_BAR_TITLE = 910709,
-    TEXT_ENEMIES = 910710,
-    TEXT_REWARDS = 910711,
-    TEXT_POWER = 910712,
-    TEXT_BATTLE = 910713,
-    TEXT_RANKING = 910714,
-    TEXT_LOCKED = 910715,
-    TEXT_NEEDS_POWER = 910716,
-};
-
-void setText(engine::Label* label, LanguageID id) {
-    if (label) label->setString(Language::GetText(id));
-}
 void show(engine::Node* node, bool shown) {
     if (node) node->setVisible(shown);
 }
@@ -35,11 +20,6 @@ void UIOrnament::bind(Binder& layout) {
 ON_CLICK(UIOrnamentBarLogic, UIOrnamentPreviousBtn) {}
 
 ON_CLICK(UIOrnamentBarLogic, UIOrnamentNextBtn) {}
-
-void UIOrnament::onEnter() {
-    Screen::onEnter();
-    setText(name, TEXT_TITLE);
-}
 
 void UIOrnamentSelect::bind(Binder& layout) {
     bindCard(layout, {"UIOrnamentSelect", "UIOrnamentSelectButton", "UIOrnamentSelectName", "UIOrnamentSelectIcon"});
@@ -61,26 +41,11 @@ void UIOrnamentBar::bind(Binder& layout) {
     layout.button("onClickUIOrnamentBarCloseBtn:", &L::onClickButtonCallBack_UIOrnamentBarCloseBtn);
 }
 
-void UIOrnamentBar::onEnter() {
-    Screen::onEnter();
-    setText(title, TEXT_BAR_TITLE);
-    setText(descLabel06, TEXT_ENEMIES);
-    setText(descLabel05, TEXT_REWARDS);
-    setText(descLabel01, TEXT_POWER);
-    setTitleForAllStates(battleBtn, Language::GetText(TEXT_BATTLE));
-    setTitleForAllStates(rankingBtn, Language::GetText(TEXT_RANKING));
-}
-
 void UIOrnamentBarScrollView::bind(Binder& layout) {
     layout.members("UIOrnamentBarScrollViewStarBack{}", starBacks);
     layout.members("UIOrnamentBarScrollViewStar{}", stars);
-    layout.button("onClickUIOrnamentBarScrollViewBtn:", &UIOrnamentBarLogic::onClickButtonCallBack_UIOrnamentBarScrollViewBtn);
-}
-
-void UIOrnamentBarScrollView::onEnter() {
-    Screen::onEnter();
-    setText(enterTip, TEXT_LOCKED);
-    setText(enterDesc, TEXT_NEEDS_POWER);
+    layout.button("onClickUIOrnamentBarScrollViewBtn:",
+                  &UIOrnamentBarLogic::onClickButtonCallBack_UIOrnamentBarScrollViewBtn);
 }
 
 void UIOrnamentBarScrollView::setSelect(bool selected) {

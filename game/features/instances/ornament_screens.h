@@ -32,7 +32,6 @@ public:
     Member<engine::NineSliceSprite> thumb{this, "UIOrnamentProgressBar"};
 
     void bind(Binder& layout);
-    void onEnter() override;
 };
 
 class UIOrnamentSelect : public TypeCard<UIOrnamentSelect, UIOrnamentBarLogic> {
@@ -59,7 +58,6 @@ public:
     Member<engine::ControlButton> rankingBtn{this, "UIOrnamentBarRankingBtn"};
 
     void bind(Binder& layout);
-    void onEnter() override;
 };
 
 class UIOrnamentBarScrollView : public Screen<UIOrnamentBarScrollView, UIOrnamentBarLogic> {
@@ -81,7 +79,6 @@ public:
     Member<engine::Node> enterNode{this, "UIOrnamentBarScrollEnterNode"};
 
     void bind(Binder& layout);
-    void onEnter() override;
     void setSelect(bool selected);
 };
 

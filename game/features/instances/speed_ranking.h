@@ -34,7 +34,6 @@ public:
     Member<engine::Label> num{this, "UIInstanceRankingScrollViewNum"};
     Member<engine::Label> name{this, "UIInstanceRankingScrollViewName"};
     Member<engine::Label> time{this, "UIInstanceRankingScrollViewTime"};
-
 };
 
 // The own best ("mm:ss", or the no-clear text) and one row per entry from the top, a page per row.

@@ -84,11 +84,10 @@ void UIInstanceLogic::showUITower(BabelData* data) {
     if (!openScreen(tower_.screen)) return;
     UITower* screen = tower_.screen;
     screen->centerToParentWindow();
-    bindList<UITowerScrollView>(screen->map, this,
-                                {.count = [this] { return towerPageCount(); },
-                                 .fill = [this](UITowerScrollView& page, unsigned index) {
-                                     fillTowerPage(&page, static_cast<int>(index));
-                                 }});
+    bindList<UITowerScrollView>(
+        screen->map, this,
+        {.count = [this] { return towerPageCount(); },
+         .fill = [this](UITowerScrollView& page, unsigned index) { fillTowerPage(&page, static_cast<int>(index)); }});
     if (CustomTableView* map = screen->map) {
         map->setTableDelegate(this);
         map->setFillOrder(engine::FillOrder::TopDown);

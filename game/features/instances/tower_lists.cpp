@@ -37,15 +37,19 @@ void UIInstanceLogic::bindEnemiesAndRewards(CustomTableView* enemies, CustomTabl
                                             const std::vector<int>& teams, const std::vector<int>& goods) {
     bindList<UICharacterClickSlider>(enemies, this,
                                      {.count = [&teams] { return unsigned(teams.size()); },
-                                      .fill = [this, &teams](UICharacterClickSlider& icon, unsigned index) {
-                                          if (index < teams.size()) setUIInstanceBarScrollView1BarInfo(&icon, teams[index]);
-                                      },
+                                      .fill =
+                                          [this, &teams](UICharacterClickSlider& icon, unsigned index) {
+                                              if (index < teams.size())
+                                                  setUIInstanceBarScrollView1BarInfo(&icon, teams[index]);
+                                          },
                                       .perView = kIconsInView});
     bindList<UIItemClickSlider>(rewards, this,
                                 {.count = [&goods] { return unsigned(goods.size()); },
-                                 .fill = [this, &goods](UIItemClickSlider& icon, unsigned index) {
-                                     if (index < goods.size()) setUIInstanceBarScrollView2BarInfo(&icon, goods[index]);
-                                 },
+                                 .fill =
+                                     [this, &goods](UIItemClickSlider& icon, unsigned index) {
+                                         if (index < goods.size())
+                                             setUIInstanceBarScrollView2BarInfo(&icon, goods[index]);
+                                     },
                                  .perView = kIconsInView});
     for (CustomTableView* table : {enemies, rewards}) {
         if (!table) continue;

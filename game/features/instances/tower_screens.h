@@ -32,8 +32,6 @@ public:
     Member<CustomTableView> map{this, "UITowerScrollView"};
     Member<engine::ControlButton> rankingBtn{this, "UITowerRankingButton"};
     Member<engine::ControlButton> rewardBtn{this, "UITowerRewardButton"};
-
-    void onEnter() override;
 };
 
 // One page of the floor map. Node 1 is the lowest page, 2 and 3 the middle pages in turn, 4 the summit with its one
@@ -86,8 +84,6 @@ public:
     Member<engine::NineSliceSprite> rankingTrack{this, "UIInstanceRankingProgressBarBack"};
     Member<engine::NineSliceSprite> rankingThumb{this, "UIInstanceRankingProgressBar"};
     Member<engine::Node> node{this, "UITowerBarNode"};
-
-    void onEnter() override;
 };
 
 // The climbers' ranking and the tenth floors' rewards share their shape: two tabs over a list with its scroll bar.
@@ -103,8 +99,6 @@ public:
     Member<CustomTableView> list{this, "UITowerRankingScrollView"};
     Member<engine::NineSliceSprite> track{this, "UITowerRankingProgressBarBack"};
     Member<engine::NineSliceSprite> thumb{this, "UITowerRankingProgressBar"};
-
-    void onEnter() override;
 };
 
 class UITowerRankingScrollView : public Screen<UITowerRankingScrollView, UIInstanceLogic> {
@@ -117,8 +111,6 @@ public:
     Member<engine::Label> descLabel01{this, "UITowerRankingScrollViewDescLabel01"};
     Member<engine::Label> floor{this, "UITowerRankingScrollViewFloor"};
     Member<UICharacterActionClick> icon{this, "UITowerRankingScrollViewIcon"};
-
-    void onEnter() override;
 };
 
 class UITowerReward : public Screen<UITowerReward, UIInstanceLogic> {
@@ -133,8 +125,6 @@ public:
     Member<CustomTableView> list{this, "UITowerRewardScrollView"};
     Member<engine::NineSliceSprite> track{this, "UITowerRewardProgressBarBack"};
     Member<engine::NineSliceSprite> thumb{this, "UITowerRewardProgressBar"};
-
-    void onEnter() override;
 };
 
 class UITowerRewardScrollView : public Screen<UITowerRewardScrollView, UIInstanceLogic> {
@@ -143,5 +133,4 @@ public:
 
     Member<engine::Label> desc{this, "UITowerRewardScrollViewDesc"};
     Members<UIItemClickSlider, 3> items{this, "UITowerRewardScrollViewItem{}"};
-
 };

@@ -66,10 +66,10 @@ public:
     Member<engine::Label> UIAssistantScrollViewDifficult{this, "UIAssistantScrollViewDifficult"};
     Member<engine::Label> UIAssistantScrollViewName{this, "UIAssistantScrollViewName"};
     Member<engine::Label> UIAssistantScrollViewCount{this, "UIAssistantScrollViewCount"};
-    Members<engine::Node, 3> starBacks{this, "UIAssistantScrollViewStarBack{}"};  // UIAssistantScrollViewStarBack1 ... 3
-    Members<engine::Node, 3> stars{this, "UIAssistantScrollViewStar{}"};      // UIAssistantScrollViewStar1 ... 3
+    Members<engine::Node, 3> starBacks{this,
+                                       "UIAssistantScrollViewStarBack{}"};  // UIAssistantScrollViewStarBack1 ... 3
+    Members<engine::Node, 3> stars{this, "UIAssistantScrollViewStar{}"};    // UIAssistantScrollViewStar1 ... 3
     Member<engine::Label> UIAssistantScrollViewSPCount{this, "UIAssistantScrollViewSPCount"};
-
 };
 
 class UIManagerChooseInstance : public Screen<UIManagerChooseInstance, UIMainLogic> {
@@ -80,7 +80,8 @@ public:
     Member<engine::Label> UIManagerChooseInstanceName{this, "UIManagerChooseInstanceName"};
     Member<engine::ControlButton> UIManagerChooseInstanceCloseBtn{this, "UIManagerChooseInstanceCloseBtn"};
     Member<CustomScrollView> UIManagerChooseInstanceScrollView{this, "UIManagerChooseInstanceScrollView"};
-    Member<engine::NineSliceSprite> UIManagerChooseInstanceProgressBarBack{this, "UIManagerChooseInstanceProgressBarBack"};
+    Member<engine::NineSliceSprite> UIManagerChooseInstanceProgressBarBack{this,
+                                                                           "UIManagerChooseInstanceProgressBarBack"};
     Member<engine::NineSliceSprite> UIManagerChooseInstanceProgressBar{this, "UIManagerChooseInstanceProgressBar"};
     Member<engine::ControlButton> UIManagerChooseInstanceBtn{this, "UIManagerChooseInstanceBtn"};
 
@@ -97,15 +98,15 @@ public:
     Member<engine::ControlButton> UIManagerResultNewBackBtn{this, "UIManagerResultNewBackBtn"};
     Member<engine::Node> UIManagerResultNewAni1{this, "UIManagerResultNewAni1"};
     Member<engine::Node> UIManagerResultNewAni2{this, "UIManagerResultNewAni2"};
-    Members<UIItemClick, kIcons> icons{this, "UIManagerResultNewIcon{}"};        // UIManagerResultNewIcon1 ... 7
-    Members<engine::Label, kIcons> iconNames{this, "UIManagerResultNewIcon{}Name"};  // UIManagerResultNewIcon1Name ... 7
+    Members<UIItemClick, kIcons> icons{this, "UIManagerResultNewIcon{}"};  // UIManagerResultNewIcon1 ... 7
+    Members<engine::Label, kIcons> iconNames{this,
+                                             "UIManagerResultNewIcon{}Name"};  // UIManagerResultNewIcon1Name ... 7
     Member<engine::Label> UIManagerResultNewEXPNum2{this, "UIManagerResultNewEXPNum2"};
     Member<engine::Label> UIManagerResultNewGoldNum2{this, "UIManagerResultNewGoldNum2"};
     Member<engine::Node> UIManagerResultNewItemNode{this, "UIManagerResultNewItemNode"};
     Member<engine::Label> UIManagerResultNewEXPNum{this, "UIManagerResultNewEXPNum"};
     Member<engine::Label> UIManagerResultNewGoldNum{this, "UIManagerResultNewGoldNum"};
     Member<engine::Node> UIManagerResultNewEXPNode{this, "UIManagerResultNewEXPNode"};
-
 };
 
 namespace AssistantRules {

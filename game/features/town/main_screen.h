@@ -65,7 +65,8 @@ public:
     Member<CCSpriteButton> MainFunctionTaskButton{this, "MainFunctionTaskButton"};
     Member<UINumTip> MainFunctionTaskButtonSubscript{this, "MainFunctionTaskButtonSubscript"};
     Member<CCSpriteButton> MainActivityButton2{this, "MainActivityButton2"};
-    Member<engine::Label> MainActivityButton2Caption{this, "MainActivityButton2Caption"};  // the first-recharge badge's name, under it
+    Member<engine::Label> MainActivityButton2Caption{
+        this, "MainActivityButton2Caption"};  // the first-recharge badge's name, under it
     Member<engine::Node> UIMainActivityLayer{this, "UIMainActivityLayer"};
     Member<engine::Sprite> MainViewVIPCrown{this, "MainViewVIPCrown"};
     Member<engine::Sprite> MainViewVIPWord{this, "MainViewVIPWord"};

@@ -70,14 +70,17 @@ public:
 // The content of the record card's scroll view.
 class UIPlayerInfoResultScrollView : public Screen<UIPlayerInfoResultScrollView> {
 public:
-    Members<engine::Label, 7> descLabels{this, "UIPlayerInfoResultScrollViewDescLabel{:02}"};  // UIPlayerInfoResultScrollViewDescLabel01 ... 07
-    Member<engine::Label> UIPlayerInfoResultScrollViewNode1RankingNum{this, "UIPlayerInfoResultScrollViewNode1RankingNum"};
+    Members<engine::Label, 7> descLabels{
+        this, "UIPlayerInfoResultScrollViewDescLabel{:02}"};  // UIPlayerInfoResultScrollViewDescLabel01 ... 07
+    Member<engine::Label> UIPlayerInfoResultScrollViewNode1RankingNum{this,
+                                                                      "UIPlayerInfoResultScrollViewNode1RankingNum"};
     Member<engine::Label> UIPlayerInfoResultScrollViewNode1Victory{this, "UIPlayerInfoResultScrollViewNode1Victory"};
     Member<engine::Label> UIPlayerInfoResultScrollViewNode1Lose{this, "UIPlayerInfoResultScrollViewNode1Lose"};
     Member<engine::Label> UIPlayerInfoResultScrollViewNode1WinRate{this, "UIPlayerInfoResultScrollViewNode1WinRate"};
     Member<engine::Label> UIPlayerInfoResultScrollViewNode1ItemNum{this, "UIPlayerInfoResultScrollViewNode1ItemNum"};
     Member<engine::Node> UIPlayerInfoResultScrollViewNode1{this, "UIPlayerInfoResultScrollViewNode1"};
-    Member<engine::Label> UIPlayerInfoResultScrollViewNode2TotalWinTimes{this, "UIPlayerInfoResultScrollViewNode2TotalWinTimes"};
+    Member<engine::Label> UIPlayerInfoResultScrollViewNode2TotalWinTimes{
+        this, "UIPlayerInfoResultScrollViewNode2TotalWinTimes"};
     Member<engine::Label> UIPlayerInfoResultScrollViewNode2ItemNum{this, "UIPlayerInfoResultScrollViewNode2ItemNum"};
     Member<engine::Node> UIPlayerInfoResultScrollViewNode2{this, "UIPlayerInfoResultScrollViewNode2"};
 
@@ -97,7 +100,8 @@ public:
     Member<engine::Label> UIPlayerInfoResultPowerLabel{this, "UIPlayerInfoResultPowerLabel"};
     Member<engine::Label> UIPlayerInfoResultDescLabel02{this, "UIPlayerInfoResultDescLabel02"};
     Member<engine::Label> UIPlayerInfoResultFollowerNumLabel{this, "UIPlayerInfoResultFollowerNumLabel"};
-    Member<::UIPlayerInfoResultScrollView> page{this, "UIPlayerInfoResultScrollViewPage"};  // the content of the scroll view
+    Member<::UIPlayerInfoResultScrollView> page{this,
+                                                "UIPlayerInfoResultScrollViewPage"};  // the content of the scroll view
     Member<CustomScrollView> UIPlayerInfoResultScrollView{this, "UIPlayerInfoResultScrollView"};
 
     void onEnter() override;

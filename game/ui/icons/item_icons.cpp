@@ -95,9 +95,7 @@ using Icons::show;
 // The plain item slot.
 
 void UIItemClick::bind(Binder& layout) {
-    layout.member("UIItemClickBtn", button);
     look.bind(layout, "UIItemClick", true);
-    layout.button("onClickUIItemClickBtn:", &UIItemClick::onClickButtonCallBack_UIItemClickBtn);
 }
 
 void UIItemClick::initView(engine::Object* target, Selector selector, engine::Object* userObject) {
@@ -182,7 +180,7 @@ void UIItemClick::setBlank() {
     Icons::setTransparent(look.icon);
 }
 
-void UIItemClick::onClickButtonCallBack_UIItemClickBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIItemClick, UIItemClickBtn) {
     fire(userObject());
 }
 
@@ -193,11 +191,7 @@ UIItemClickSlider::~UIItemClickSlider() {
 }
 
 void UIItemClickSlider::bind(Binder& layout) {
-    layout.member("UIItemClickSliderBtn", button);
     look.bind(layout, "UIItemClickSlider", true);
-    layout.member("UIItemClickSliderTreasureLockFlag", treasureLock);
-    layout.member("UIItemClickSliderSubscript", subscript);
-    layout.button("onClickUIItemClickSliderBtn:", &UIItemClickSlider::onClickButtonCallBack_UIItemClickSliderBtn);
 }
 
 void UIItemClickSlider::initView(engine::Object* target, Selector selector, engine::Object* userObject) {
@@ -325,18 +319,14 @@ void UIItemClickSlider::onTouchEnded(const engine::Touch& touch) {
     onClickButtonCallBack_UIItemClickSliderBtn(nullptr, engine::ControlEvent::TouchUpInside);
 }
 
-void UIItemClickSlider::onClickButtonCallBack_UIItemClickSliderBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIItemClickSlider, UIItemClickSliderBtn) {
     fire(this);
 }
 
 // The sign-in slot.
 
 void UIItemClickSliderSignIn::bind(Binder& layout) {
-    layout.member("UIItemClickBtn", button);
     look.bind(layout, "UIItemClickSliderSignIn", false);
-    layout.member("UIItemClickSliderSignInGetFlag", received);
-    layout.member("UIItemClickSliderSignInVipFlag", vip);
-    layout.button("onClickUIItemClickSliderSignInBtn:", &UIItemClickSliderSignIn::onClickButtonCallBack_UIItemClickSliderSignInBtn);
 }
 
 void UIItemClickSliderSignIn::initView(engine::Object* target, Selector selector, engine::Object* userObject) {
@@ -392,7 +382,7 @@ void UIItemClickSliderSignIn::setBlank() {
     Icons::setTransparent(look.icon);
 }
 
-void UIItemClickSliderSignIn::onClickButtonCallBack_UIItemClickSliderSignInBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIItemClickSliderSignIn, UIItemClickSliderSignInBtn) {
     fire(this);
 }
 
@@ -468,5 +458,6 @@ void UIEquipmentClick::setNum(int n) {
 void UIEquipmentClickSlider::bind(Binder& layout) {
     layout.member("UIEquipmentClickSliderBtn", button);
     look.bind(layout, "UIEquipmentClickSlider");
-    layout.button("onClickUIEquipmentClickSliderBtn:", &UIEquipmentClickSlider::onClickButtonCallBack_UIEquipmentClickSliderBtn);
+    layout.button("onClickUIEquipmentClickSliderBtn:",
+                  &UIEquipmentClickSlider::onClickButtonCallBack_UIEquipmentClickSliderBtn);
 }

@@ -9,9 +9,8 @@
 #include "engine/text/label.h"
 #include "game/ui/icons/base_action.h"
 #include "game/ui/icons/icon_look.h"
+#include "game/ui/icons/small_icons.h"
 #include "game/ui/widgets/buttons.h"
-
-class UINumTip;
 
 namespace Icons {
 
@@ -44,7 +43,7 @@ class UIItemClick : public Icon<UIItemClick> {
 public:
     static constexpr const char* kPath = "20130603/Files/Action/UIItemClick.ccbi";
 
-    engine::Ref<engine::ControlButton> button;
+    Member<engine::ControlButton> button{this, "UIItemClickBtn"};
     Icons::ItemLook look;
 
     void bind(Binder& layout);
@@ -87,10 +86,10 @@ public:
     static constexpr float kTapDistance = 10;
     static constexpr int kLongPressMs = 500;
 
-    engine::Ref<CustomControlButton> button;
+    Member<CustomControlButton> button{this, "UIItemClickSliderBtn"};
     Icons::ItemLook look;
-    engine::Ref<engine::Node> treasureLock;
-    engine::Ref<UINumTip> subscript;
+    Member<engine::Node> treasureLock{this, "UIItemClickSliderTreasureLockFlag"};
+    Member<UINumTip> subscript{this, "UIItemClickSliderSubscript"};
 
     ~UIItemClickSlider() override;
     void bind(Binder& layout);
@@ -140,10 +139,10 @@ private:
 // The slot of the sign-in calendar, with received and VIP marks; fires with itself.
 class UIItemClickSliderSignIn : public Icon<UIItemClickSliderSignIn> {
 public:
-    engine::Ref<CustomControlButton> button;
+    Member<CustomControlButton> button{this, "UIItemClickBtn"};
     Icons::ItemLook look;
-    engine::Ref<engine::Node> received;
-    engine::Ref<engine::Node> vip;
+    Member<engine::Node> received{this, "UIItemClickSliderSignInGetFlag"};
+    Member<engine::Node> vip{this, "UIItemClickSliderSignInVipFlag"};
 
     void bind(Binder& layout);
 

@@ -15,8 +15,6 @@ void UINumTip::setNum(int n) {
 }
 
 void UILockClickGroup::bind(Binder& layout) {
-    layout.member("UILockClickGroupBtn", button);
-    layout.member("UILockClickGroupLock", lock);
     layout.button("onClickUILockClickGroupBtn:", &UILockClickGroup::onClickButtonCallBack_UILockClickGroupBtn);
 }
 
@@ -91,14 +89,13 @@ void UIChapterClickSlider::bind(Binder& layout) {
     layout.member("UIChapterClickSliderQuality0", look.frame);
     layout.member("UIChapterClickSliderLock", look.lock);
     layout.member("UIChapterClickSliderSelected", look.selected);
-    layout.button("onClickUIChapterClickSliderBtn:", &UIChapterClickSlider::onClickButtonCallBack_UIChapterClickSliderBtn);
+    layout.button("onClickUIChapterClickSliderBtn:",
+                  &UIChapterClickSlider::onClickButtonCallBack_UIChapterClickSliderBtn);
 }
 
 void UILegionFlagActionClick::bind(Binder& layout) {
-    layout.member("UILegionFlagActionClickBtn", button);
-    layout.member("UILegionFlagActionClickIcon", icon);
-    layout.member("UILegionFlagActionClickSelected", selected);
-    layout.button("onClickUILegionFlagActionClickBtn:", &UILegionFlagActionClick::onClickButtonCallBack_UILegionFlagActionClickBtn);
+    layout.button("onClickUILegionFlagActionClickBtn:",
+                  &UILegionFlagActionClick::onClickButtonCallBack_UILegionFlagActionClickBtn);
 }
 
 void UILegionFlagActionClick::initView(int iconId, engine::Object* target, Selector selector,

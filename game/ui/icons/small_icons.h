@@ -22,8 +22,8 @@ public:
 // A locked slot of the hero line-up; it only reports clicks, with the user object.
 class UILockClickGroup : public Icon<UILockClickGroup> {
 public:
-    engine::Ref<engine::ControlButton> button;
-    engine::Ref<engine::Node> lock;
+    Member<engine::ControlButton> button{this, "UILockClickGroupBtn"};
+    Member<engine::Node> lock{this, "UILockClickGroupLock"};
 
     void bind(Binder& layout);
     void initTargetAction(engine::Object* target, Selector selector, engine::Object* userObject) {
@@ -89,9 +89,9 @@ public:
 // A legion flag choice; fires with itself.
 class UILegionFlagActionClick : public Icon<UILegionFlagActionClick> {
 public:
-    engine::Ref<CustomControlButton> button;
-    engine::Ref<engine::Sprite> icon;
-    engine::Ref<engine::Node> selected;
+    Member<CustomControlButton> button{this, "UILegionFlagActionClickBtn"};
+    Member<engine::Sprite> icon{this, "UILegionFlagActionClickIcon"};
+    Member<engine::Node> selected{this, "UILegionFlagActionClickSelected"};
 
     void bind(Binder& layout);
     void initView(int iconId, engine::Object* target, Selector selector, engine::Object* userObject);

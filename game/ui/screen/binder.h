@@ -155,4 +155,3 @@ private:
     const std::vector<std::string>* used_ = nullptr;
     std::vector<Declared> declared_;
 };
-

@@ -54,14 +54,15 @@ namespace {
 // A caption that a layout names by its text id reads in the player's language.
 void addCaptionProperties() {
     using engine::layout::setter;
-    engine::layout::addKind("Label", "", {{"textId", setter<engine::Label, std::int32_t>([](engine::Label& label, int id) {
-                                               label.setString(Language::GetText(id));
-                                           })}});
-    engine::layout::addKind("ControlButton", "",
-                            {{"titleId", setter<engine::ControlButton, std::int32_t>(
-                                             [](engine::ControlButton& button, int id) {
-                                                 setTitleForAllStates(&button, Language::GetText(id));
-                                             })}});
+    engine::layout::addKind("Label", "",
+                            {{"textId", setter<engine::Label, std::int32_t>([](engine::Label& label, int id) {
+                                  label.setString(Language::GetText(id));
+                              })}});
+    engine::layout::addKind(
+        "ControlButton", "",
+        {{"titleId", setter<engine::ControlButton, std::int32_t>([](engine::ControlButton& button, int id) {
+              setTitleForAllStates(&button, Language::GetText(id));
+          })}});
 }
 
 }  // namespace

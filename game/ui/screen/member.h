@@ -30,8 +30,8 @@ class Members : public std::array<engine::Ref<T>, N> {
 public:
     Members(UIBaseLayer* screen, std::string_view pattern) {
         screen->addMember({pattern, this, [](Binder& layout, std::string_view p, void* slot) {
-                               layout.members(p, *static_cast<std::array<engine::Ref<T>, N>*>(
-                                                     static_cast<Members*>(slot)));
+                               layout.members(
+                                   p, *static_cast<std::array<engine::Ref<T>, N>*>(static_cast<Members*>(slot)));
                            }});
     }
     Members(const Members&) = delete;

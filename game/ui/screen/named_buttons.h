@@ -58,8 +58,8 @@ private:
     static std::vector<const Row*>& listed();
 };
 
-#define ON_CLICK(Class, Name)                                                                             \
-    [[maybe_unused]] static const bool kNamedButton_##Class##_##Name =                                   \
-        NamedButtons::add<Class>(#Class, #Name, &Class::onClickButtonCallBack_##Name);                   \
-    void Class::onClickButtonCallBack_##Name([[maybe_unused]] engine::Object* sender,                     \
+#define ON_CLICK(Class, Name)                                                          \
+    [[maybe_unused]] static const bool kNamedButton_##Class##_##Name =                 \
+        NamedButtons::add<Class>(#Class, #Name, &Class::onClickButtonCallBack_##Name); \
+    void Class::onClickButtonCallBack_##Name([[maybe_unused]] engine::Object* sender,  \
                                              [[maybe_unused]] engine::ControlEvent event)

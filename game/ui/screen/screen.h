@@ -32,7 +32,7 @@ public:
 
     void declare(Binder& layout) override {
         Base::declare(layout);
-        if constexpr (requires(Self& self) { self.bind(layout); }) static_cast<Self&>(*this).bind(layout);
+        if constexpr (requires(Self & self) { self.bind(layout); }) static_cast<Self&>(*this).bind(layout);
         layout.named<Self>();
         layout.named<Logic>();
     }
