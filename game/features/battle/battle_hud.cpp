@@ -391,6 +391,11 @@ void UIMainLogic::refreshUImainWarTitle() {
         case BattleRules::kEscort:
             show(hud->UIMainWarType3Node, true);
             setText(hud->UIMainWarType3NodeInformationLabel2, clock);
+            // How far the escort still has to walk, in cells, while it has any way left.
+            if (const world::GeneralMonster* npc = world::FightManager::getInstance().getNPC()) {
+                if (const int cells = npc->getNPCTagetPointDis(); cells > 0)
+                    setText(hud->UIMainWarType3NodeInformationLabel4, fmt::format("{}", cells));
+            }
             break;
         case BattleRules::kArena:
             if (sceneType == kSceneArena) {
