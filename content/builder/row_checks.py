@@ -132,18 +132,24 @@ def goal_mismatches(database_path):
     database = sqlite3.connect(f"file:{database_path}?mode=ro", uri=True)
     try:
         members = dict(database.execute("SELECT f_id, f_members FROM t_monster_team"))
+        kinds = dict(database.execute("SELECT f_id, f_type FROM t_monster_team"))
         placed = {}
         for scene, team in database.execute("SELECT f_scene_id, f_monster_team_id FROM t_scene_monster"):
             if any(m.strip() not in ("", "0") for m in (members.get(team) or "").split(",")):
                 placed.setdefault(scene, {})
                 placed[scene][team] = placed[scene].get(team, 0) + 1
         mismatches = []
-        for instance, scenes, stages in database.execute("SELECT f_id, f_scenes, f_stages FROM t_instance"):
+        for instance, scenes, stages, battle_kind in database.execute(
+                "SELECT f_id, f_scenes, f_stages, f_battle_kind FROM t_instance"):
             scene_ids = [int(s) for s in (scenes or "").split(",") if s.strip().isdigit()]
             waves = (stages or "").split(";")
             for index, scene in enumerate(scene_ids):
                 goal = _team_counts(waves[index]) if index < len(waves) else {}
                 fielded = placed.get(scene, {})
+                # An escort's goal is the escorted team (kind 5): the battle is lost when it falls, whatever the
+                # monsters that hunt it.
+                if battle_kind == 3:
+                    fielded = {team: n for team, n in fielded.items() if kinds.get(team) == 5}
                 if goal != fielded:
                     mismatches.append(f"t_instance {instance}: scene {scene} fields teams {fielded},"
                                       f" its goal counts {goal}")

@@ -128,10 +128,15 @@ TEST(Geometry, DirectionsRestraintAndFormations) {
           Degree{{-1, 0}, 180}, Degree{{0, 1}, 270}, Degree{{0, -1}, 90}, Degree{{0, 0}, 0}}) {
         EXPECT_NEAR(Utils::getPointForDegree(d.v), d.degrees, 1e-3) << d.v.x << "," << d.v.y;
     }
-    EXPECT_EQ(Utils::getAttributeHurt(100, 0.2f, 1, 2), 120);
+    // 1.2f x 100 is a float just above 120, which rounds up.
+    EXPECT_EQ(Utils::getAttributeHurt(100, 0.2f, 1, 2), 121);
     EXPECT_EQ(Utils::getAttributeHurt(100, 0.2f, 3, 4), 80);
     EXPECT_EQ(Utils::getAttributeHurt(100, 0.2f, 6, 6), 100);
     EXPECT_EQ(Utils::getAttributeHurt(100, 0.2f, 0, 3), 80);
+    // The product is a float before it is rounded up: 25 x 1.08f lies just above 27, 45 x 0.6f just above 27 too.
+    EXPECT_EQ(Utils::getAttributeHurt(25, 0.08f, 1, 2), 28);
+    EXPECT_EQ(Utils::getAttributeHurt(25, 0.20f, 1, 2), 31);
+    EXPECT_EQ(Utils::getAttributeHurt(45, 0.40f, 3, 4), 28);
     // Slot 7 facing left: 60 px to the right, same height.
     EXPECT_EQ(Utils::getqueueFormationPoint2(7, 2000, 2000, 6, {500, 500}), engine::Vec2(560, 500));
     const engine::Vec2 edge = Utils::getqueueWalkPointForNetPoint(9, 640, 640, 2, {1, 10});

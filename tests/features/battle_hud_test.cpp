@@ -23,6 +23,7 @@ namespace {
 
 constexpr int kInstance = 700001;  // the first chapter: one goblin pack in scene 430004, 180 s, stars 180/120/60
 constexpr int kScene = 430004;
+constexpr int kTwoSceneInstance = 700003;  // the knight of the mill: scenes 430004 and 430005
 
 // Keeps the parameter of every event of one id.
 class Probe : public engine::Object {
@@ -81,10 +82,10 @@ public:
     }
 
     // The join of the first chapter, then its scene, whose entry builds the HUD; nobody hurts anybody.
-    void enterBattle() {
-        DataManager::getInstance()->setCurrentInstanceID(kInstance);
+    void enterBattle(int instance = kInstance) {
+        DataManager::getInstance()->setCurrentInstanceID(instance);
         Events::EVENTPARAM joined;
-        joined.i0 = kInstance;
+        joined.i0 = instance;
         Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_JOINED, &joined);
         if (game) game->removeFromParent();
         game = engine::makeRef<scenes::GameScene>();
@@ -209,6 +210,20 @@ TEST_F(BattleHudTest, TheLastMonsterWinsAndTheDialogsEndSendsTheSignedReport) {
     EXPECT_TRUE(probes[Events::CE_INSTANCE_RESULT_SHOW]->seen.empty());
 }
 
+// A battle left in the second scene of a two-scene instance leaves that instance's scenes in the data model; the
+// next instance joined still counts its own first scene's monsters, and its last goblin wins.
+TEST_F(BattleHudTest, AJoinedInstanceCountsItsOwnFirstScenesMonstersAfterATwoSceneOne) {
+    DataManager* data = DataManager::getInstance();
+    data->instanceScenes = {kScene, 430005};
+    data->currentSceneId = 430005;
+    enterBattle();
+    EXPECT_EQ(text(hud()->UIMainWarInformationLabel4), "1");
+    seconds(20);
+    killMonsters();
+    EXPECT_EQ(closingDialogs().size(), 1u) << "the goblins' fall wins";
+    EXPECT_TRUE(probes[Events::CE_TRANSPORT_OPEN]->seen.empty()) << "a one-scene instance opens no way on";
+}
+
 TEST_F(BattleHudTest, LossesAndTheQuitAreReportedWithTheirResults) {
     struct Case {
         const char* what;
@@ -302,14 +317,13 @@ TEST_F(BattleHudTest, ABattleJoinedFromAWonOneKeepsItsOwnClock) {
 }
 
 TEST_F(BattleHudTest, TheNextSceneStartsWithTheFallen) {
-    DataManager::getInstance()->instanceScenes = {kScene, 430005};
-    enterBattle();
+    enterBattle(kTwoSceneInstance);
     world::BaseSprite* fallen = BattleTeams::ownTeam()->members().back();
     fallen->setDeath();
     seconds(10);
     Events::EventInterface::ExecuteCallbackEvent(Events::CE_NEXT_SCENE_TO_INSTANCE);
     EXPECT_EQ(DataManager::getInstance()->fallenHeroes, std::vector<int>{fallen->getID()});
-    EXPECT_EQ(DataManager::getInstance()->instanceTimeCarried, 170);
+    EXPECT_EQ(DataManager::getInstance()->instanceTimeCarried, 230);  // of its 240 s
     EXPECT_EQ(DataManager::getInstance()->currentSceneId, 430005);
 }
 
@@ -458,6 +472,41 @@ TEST_F(BattleHudTest, BattlesBetweenPlayersReadTheirEventsAtTheirOwnPlaces) {
     EXPECT_FALSE(BattleTeams::ownTeam()->members().front()->isExistenceBuff(row->kind)) << "only the named member";
     buffs(2);
     EXPECT_FALSE(other->isExistenceBuff(row->kind));
+}
+
+// A portrait's press pays the skill's cost (10 MP for the first hero's strike) and casts only for a team with a
+// target; a hero short of MP does not cast.
+TEST_F(BattleHudTest, APortraitsSkillIsPaidForAndWaitsForTheFight) {
+    enterBattle();
+    logic->setAutoFighting(false);
+    world::FightManager& fight = world::FightManager::getInstance();
+    world::MyPlayer* team = BattleTeams::ownTeam();
+    ASSERT_NE(team, nullptr);
+    int portrait = -1;
+    for (int i = 0; i < 10 && portrait < 0; ++i) {
+        world::BaseSprite* hero = BattleTeams::heroAtSlot(team, Utils::UIPotionToIndex(i));
+        if (hero && BattleTeams::activeSkillOf(*hero) == 100011) portrait = i;
+    }
+    ASSERT_GE(portrait, 0);
+    world::BaseSprite* hero = BattleTeams::heroAtSlot(team, Utils::UIPotionToIndex(portrait));
+    hero->clean(world::Status::Protect);  // the fixture's shield would hold its skills
+    struct Press {
+        const char* what;
+        bool fighting;
+        int mp;
+        int mpAfter;
+        bool casts;
+    };
+    for (const Press& p : {Press{"short of MP", true, 9, 9, false}, Press{"without a target", false, 50, 50, false},
+                           Press{"paid and cast", true, 50, 40, true}}) {
+        team->cleanEnemy();
+        if (p.fighting) team->setEnemy(monsterTeam()->getID(), world::kMonsterTeam);
+        hero->setMp(p.mp);
+        const int before = fight.castCount();
+        logic->callBackKillButton(engine::box(portrait));
+        EXPECT_EQ(hero->getMp(), p.mpAfter) << p.what;
+        EXPECT_EQ(fight.castCount() > before, p.casts) << p.what;
+    }
 }
 
 TEST_F(BattleHudTest, TheEnemyPanelShowsTheTargetsOwnFace) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/clock.h"
 #include "game/core/events/event_system.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/model/player_data.h"
@@ -10,6 +11,7 @@
 #include "game/protocol/session.h"
 #include "game/protocol/wire.h"
 #include "game/ui/screen/ui_manager.h"
+#include "game/world/combat/fight_manager.h"
 #include "tests/engine/controls_fixture.h"
 
 using namespace engine;
@@ -114,6 +116,40 @@ TEST_F(TownReconnectTest, GoingBackToLoginDropsTheRequestsHeldForTheLink) {
     Events::EventInterface::ExecuteCallbackEvent(Events::CE_TO_LOGIN_SCENE);
     EXPECT_EQ(NetManager::getInstance()->pendingFrames(), 0u) << "the next account must not send them";
     EXPECT_FALSE(model().getISNetReconnect()) << "the model starts afresh";
+}
+
+// Counts the lost-link prompts (event 414) that the fight raises.
+class BreakOffHeard : public engine::Object {
+public:
+    BreakOffHeard() {
+        Events::EventInterface::PushCallbackEvent(Events::CE_NET_BREAK_OFF_SHOW, this, &BreakOffHeard::onEvent);
+    }
+    int count = 0;
+
+private:
+    Events::EVENT_EXE onEvent(Events::EventInfo&) {
+        ++count;
+        return Events::EVENT_EXE_DONE;
+    }
+};
+
+TEST_F(TownReconnectTest, BackFromOverFiveMinutesInTheBackgroundCountsAsALostLink) {
+    engine::Ref<BreakOffHeard> heard = engine::makeRef<BreakOffHeard>();
+    engine::Clock::setVirtual(std::chrono::seconds(1'800'000'000));
+    struct RealClock {
+        ~RealClock() { engine::Clock::setReal(); }
+    } real;
+    // The host's own events reach the fight through the controller: 300 s away is still fine, 301 s is not.
+    for (const auto& [away, prompts] : {std::pair{300, 0}, std::pair{301, 1}, std::pair{5, 1}}) {
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_APP_ENTER_BACKGROUND);
+        engine::Clock::advance(std::chrono::seconds(away));
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_APP_ENTER_FOREGROUND);
+        EXPECT_EQ(heard->count, prompts) << "after " << away << " s away";
+    }
+    // A return without a departure heard first says nothing.
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_APP_ENTER_FOREGROUND);
+    EXPECT_EQ(heard->count, 1);
+    world::FightManager::purgeSharedFightManager();
 }
 
 }  // namespace

@@ -116,15 +116,16 @@ float getSkillCD(float cd, float attackSpeed) {
 }
 
 float getAttributeHurt(float damage, float rate, int attacker, int target) {
-    auto scaled = [&](double factor) { return std::ceil(static_cast<float>(static_cast<double>(damage) * factor)); };
+    // In single precision throughout: the factor and the product are floats before the product is rounded up.
+    auto scaled = [&](float factor) { return std::ceil(damage * factor); };
     const bool differ = attacker != target;
     const bool bonus = (attacker == 1 && target == 2) || (attacker == 2 && target == 1) ||
                        (attacker == 4 && target == 3) || (attacker == 5 && target == 4) ||
                        (attacker == 3 && target == 5) || (differ && (attacker == 6 || target == 0));
-    if (bonus) return scaled(1.0 + static_cast<double>(rate));
+    if (bonus) return scaled(1.0f + rate);
     const bool penalty = (attacker == 3 && target == 4) || (attacker == 4 && target == 5) ||
                          (attacker == 5 && target == 3) || (differ && (target == 6 || attacker == 0));
-    if (penalty) return scaled(1.0 - static_cast<double>(rate));
+    if (penalty) return scaled(1.0f - rate);
     return damage;
 }
 

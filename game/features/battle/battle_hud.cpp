@@ -391,6 +391,11 @@ void UIMainLogic::refreshUImainWarTitle() {
         case BattleRules::kEscort:
             show(hud->UIMainWarType3Node, true);
             setText(hud->UIMainWarType3NodeInformationLabel2, clock);
+            // How far the escort still has to walk, in cells, while it has any way left.
+            if (const world::GeneralMonster* npc = world::FightManager::getInstance().getNPC()) {
+                if (const int cells = npc->getNPCTagetPointDis(); cells > 0)
+                    setText(hud->UIMainWarType3NodeInformationLabel4, fmt::format("{}", cells));
+            }
             break;
         case BattleRules::kArena:
             if (sceneType == kSceneArena) {
@@ -488,6 +493,15 @@ void UIMainLogic::callBackKillButton(engine::Object* index) {
     const world::SkillDef* skill = skillId ? fight.skill(skillId) : nullptr;
     if (!member || member->IsDeath() || !skill) return;
     if (!member->getCanSkill() && skill->type <= 2) return;
+    // The skill's cost in HP or MP: a hero that cannot pay it does not cast, and a manual fight is told so.
+    const world::Skill cast = world::Skill::create(skillId, skill);
+    if (!cast.CanPlayForConsume(member, false)) {
+        if (!battle_.autoFight) UIShowMsg(kCannotPayText) << UIShowMsg::UISHOWMSG_SHOW;
+        return;
+    }
+    // An attack needs a team to fight; help reaches the own team at any time.
+    const bool helps = skill->targetKind == 1 || skill->targetKind == 3;
+    if (!team->getIsEnemy() && !helps) return;
     if (data()->getIsPVP()) {
         Packets::CGPvpUseSkill use;
         use.followerId = member->getID();
@@ -498,12 +512,7 @@ void UIMainLogic::callBackKillButton(engine::Object* index) {
         Packets::send(use);
         return;
     }
-    // An attack needs a team to fight; help reaches the own team at any time.
-    const bool helps = skill->targetKind == 1 || skill->targetKind == 3;
-    if (!team->getIsEnemy() && !helps) {
-        if (!battle_.autoFight) UIShowMsg(kCannotPayText) << UIShowMsg::UISHOWMSG_SHOW;
-        return;
-    }
+    cast.CanPlayForConsume(member, true);
     fight.casterSkill(member->getID(), world::kMember, skillId, 1, false);
     if (UICharacterClickWar* portrait = hud->UIMainWarSkillButton[static_cast<std::size_t>(i)]) portrait->reCDTime();
     // The team's shared cooldown holds the other heroes' skills a little.

@@ -1,6 +1,7 @@
 // The course of a battle in UIMainLogic: the instance's data, the clock, deaths counted against the goal, the
 // verdict, the next scene of an instance, the way home, charges and what a battle between players reports.
 #include <algorithm>
+#include <cstdlib>
 
 #include "game/core/diagnostics/assert.h"
 #include "game/core/events/event_system.h"
@@ -9,6 +10,7 @@
 #include "game/core/utils/random.h"
 #include "game/data/model/arena_records.h"
 #include "game/data/model/data_manager.h"
+#include "game/data/model/text_split.h"
 #include "game/data/tables/db_manager.h"
 #include "game/features/battle/battle_rules.h"
 #include "game/features/battle/battle_screen.h"
@@ -279,6 +281,16 @@ Events::EVENT_EXE UIMainLogic::onInstanceJoined(Events::EventInfo& info) {
     if (!hasParam(info)) return Events::EVENT_EXE_DONE;
     data()->fallenHeroes.clear();
     ++battle_.joins;
+    // A joined instance starts in its first scene: its goal is that scene's monsters, whatever instance and scene
+    // the data model still names from the battle before.
+    const T_INSTANCE row = instanceRow(info.param->i0);
+    std::vector<int> scenes;
+    for (const std::string& scene : splitText(row.scenes, ','))
+        if (const int id = std::atoi(scene.c_str()); id > 0) scenes.push_back(id);
+    if (!scenes.empty()) {
+        data()->instanceScenes = scenes;
+        data()->currentSceneId = scenes.front();
+    }
     initInstanceData(info.param->i0, 0);
     return Events::EVENT_EXE_DONE;
 }

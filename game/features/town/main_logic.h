@@ -174,6 +174,8 @@ public:
             onEvent(Events::CE_NET_CONNECTION_CONFIRMED, &L::onLinkRestored),
             onEvent(Events::CE_NET_RECONNECT_RESULT, &L::onReconnectResult),
             onEvent(Events::CE_NET_BREAK_OFF_SHOW, &L::onBreakOffShow), onEvent(Events::CE_KICKED_OUT, &L::onKickedOut),
+            onEvent(Events::CE_APP_ENTER_BACKGROUND, &L::onEnterBackground),
+            onEvent(Events::CE_APP_ENTER_FOREGROUND, &L::onEnterForeground),
             onEvent(Events::CE_CHEAT_SHOW, &L::onCheat), onEvent(Events::CE_BACK_TO_LOGIN, &L::onBackToLogin),
             onEvent(Events::CE_TO_LOGIN_SCENE, &L::onToLoginScene),
             onEvent(Events::CE_TO_LOGIN_SCENE_AFTER_LOGOUT, &L::onToLoginScene),
@@ -478,6 +480,9 @@ private:
     Events::EVENT_EXE onReconnectResult(Events::EventInfo& info);
     Events::EVENT_EXE onBreakOffShow(Events::EventInfo&);
     Events::EVENT_EXE onKickedOut(Events::EventInfo&);
+    // The fight hears when the game goes to the background and comes back: away too long counts as a lost link.
+    Events::EVENT_EXE onEnterBackground(Events::EventInfo&);
+    Events::EVENT_EXE onEnterForeground(Events::EventInfo&);
     Events::EVENT_EXE onCheat(Events::EventInfo&);
     Events::EVENT_EXE onBackToLogin(Events::EventInfo&);
     Events::EVENT_EXE onToLoginScene(Events::EventInfo&);

@@ -20,6 +20,7 @@
 #include "game/protocol/session.h"
 #include "game/ui/screen/show_msg.h"
 #include "game/ui/screen/tips.h"
+#include "game/world/combat/fight_manager.h"
 
 namespace {
 
@@ -156,6 +157,16 @@ void UIMainLogic::endProgram(engine::Object*) {
 
 Events::EVENT_EXE UIMainLogic::onBreakOffShow(Events::EventInfo&) {
     showNetToBreakOff();
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIMainLogic::onEnterBackground(Events::EventInfo&) {
+    world::FightManager::getInstance().setEnterBackground(true);
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIMainLogic::onEnterForeground(Events::EventInfo&) {
+    world::FightManager::getInstance().setEnterBackground(false);
     return Events::EVENT_EXE_DONE;
 }
 

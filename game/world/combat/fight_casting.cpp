@@ -53,7 +53,8 @@ int FightManager::casterSkill(BaseSprite& caster, int skillId, int grade) {
     }
     // Only the line-up's fighters have statistics; the battle report reads them.
     if (data) data->AddStatisticsHurtData(caster.getID(), def->id, def->combine, def->type, total);
-    if (def->id == kOrdinaryAttack || def->id <= 0) return total;
+    // The effect rows of a skill act off the camp's field only.
+    if (def->id == kOrdinaryAttack || def->id <= 0 || camp_) return total;
     for (int effectId : def->effectIds) {
         const T_SKILL_EFFECT* row = effect(effectId);
         if (!row) continue;  // a missing row: the effect is skipped
@@ -79,6 +80,11 @@ int FightManager::castOnTeam(BaseSprite& caster, const SkillDef& def, BaseSprite
     queued.casterType = caster.getSpriteType();
     queued.delay = static_cast<float>(def.lagMs) / 1000.0f;
     BaseSprite* casterTeam = caster.getHoster();
+    // An escort under attack stops where it is, and walks on once its pause has run out.
+    if (auto* npc = dynamic_cast<GeneralMonster*>(target); npc && npc->IsNPC() && npc->getNPCMove()) {
+        npc->resNPCMoveTime();
+        walks().setStopAI(*npc);
+    }
     if (target && target->alive() && !caster.IsDeath()) {
         if (primary && casterTeam && casterTeam != target) {
             // The caster's team turns to the team it strikes, unless it is on its way somewhere in formation.

@@ -338,6 +338,10 @@ void FightManager::refreshMonster(float dt) {
             specialEffects_.BezierForBeatBacked(monster, true);
             specialEffects_.stopEffects(*player_);
         }
+        if (monster.IsNPC()) {
+            walkEscort(monster, dt);
+            continue;
+        }
         if (monster.IsTurret()) {
             // A turret never moves: it takes on whoever comes within 96 px.
             monster.updateTimers(dt);
@@ -359,6 +363,45 @@ void FightManager::refreshMonster(float dt) {
             outCombatMonster(monster);
         }
         stepTeam(monster, dt, monster.IsAutomatic() && monster.CanAutomaticSearch());
+    }
+}
+
+engine::Vec2 FightManager::npcPathPoint(const GeneralMonster& npc) const {
+    return netToMapPoint(npc.getNPCTagetPoint(), static_cast<int>(mapSize().height / 16));
+}
+
+void FightManager::walkEscort(GeneralMonster& npc, float dt) {
+    npc.updateTimers(dt);
+    npc.updateSkill(dt);
+    if (!npc.IsMoveNPC() || npc.getNPCPathEnd()) return;
+    // Read before the formation step sets the members walking on: a team that stands still, lined up.
+    const BaseSprite* leader = npc.getLeader();
+    const bool standing = !npc.getIsFormation() && leader && leader->state == kStanding;
+    formationStep(npc);
+    // At a point of its path (or before the first) it goes on to the next; the end of the path is the escort's goal.
+    // A point on a wall or under another figure is reached at the open cell beside it, where the walk ends.
+    const float away = Utils::getTwoPointDistance(npc.position, npcPathPoint(npc));
+    if (npc.getNPCPathIndex() == -1 || away <= 16 || (standing && npc.getNPCMove() && away <= 32)) {
+        npc.addNPCTagetIndex();
+        if (npc.getNPCPathEnd()) {
+            Events::EVENTPARAM param;
+            param.i0 = npc.getID();
+            Events::EventInterface::ExecuteCallbackEvent(Events::CE_NPC_END_POINT, &param);
+            return;
+        }
+        npc.setNPCMove(true);
+        LinedUpWalkFollower(npc, npcPathPoint(npc), -1);
+        return;
+    }
+    if (!npc.getNPCMove()) {
+        // Stopped by a hit, it waits out its pause and walks on to the point it was making for.
+        if (npc.canNpcMove(dt)) {
+            npc.setNPCMove(true);
+            LinedUpWalkFollower(npc, npcPathPoint(npc), -1);
+        }
+    } else if (standing) {
+        // On its way but standing: its leader could not set out (struck, or held); it sets out again.
+        LinedUpWalkFollower(npc, npcPathPoint(npc), -1);
     }
 }
 

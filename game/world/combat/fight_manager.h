@@ -297,6 +297,10 @@ private:
     // A team with a target closes in on it in formation and, within six cells, stands and fights.
     void chase(BaseSprite& team, float dt, bool summoned);
     void wander(GeneralMonster& team, float dt);
+    // An escort walks its path point by point, and tells when it has reached the end.
+    void walkEscort(GeneralMonster& npc, float dt);
+    // The map point of the path point an escort makes for.
+    engine::Vec2 npcPathPoint(const GeneralMonster& npc) const;
     // The own team in automatic fight with nobody to fight: to the escort, else on in 64-px steps, turning at the
     // map's edge.
     void wanderOwnTeam();
