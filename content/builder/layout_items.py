@@ -25,6 +25,9 @@ ITEM_KEYS = {
 }
 
 TOUCH_UP_INSIDE = 32  # the control event of a tap that ends on the button
+# Room kept between a caption of more than one letter and either edge of its button: the rim of the button pictures
+# and a little air.
+CAPTION_MARGIN = 14
 
 
 def expand_repeats(items, where):
@@ -151,6 +154,8 @@ class Items:
             text_width = self.c.measure(text, look["font_size"])[0]
             if "size" not in item:
                 size = (max(size[0], text_width + 48), size[1])
+            elif len(str(text)) > 1 and text_width + 2 * CAPTION_MARGIN > size[0]:
+                self.error(f"caption touches its button's edges: {text!r} is {round(text_width)} wide in {size[0]}")
         node.set("zoomOnTouchDown", "bool", False)
         if item.get("enabled") is False:
             node.set("enabled", "bool", False)
