@@ -21,6 +21,8 @@ BUILDER = [HERE, Path(layout_binary.__file__), Path(layout_file.__file__), Path(
            Path(theme.__file__), Path(theme_marks.__file__)]
 
 
+NPC_SHEET = "images/npc/npc_1.plist"
+
 class Compiler:
     """Compiles every layout of one build; nested layouts are compiled once, on first use."""
 
@@ -40,8 +42,11 @@ class Compiler:
         """frame name -> (sheet in the pack, size in points), over every sheet the theme draws."""
         if self._frames is None:
             self._frames = {}
-            for sheet in theme.theme_sheets():
+            # The town folk's sheet too: the buildings' keepers are its figures.
+            for sheet in list(theme.theme_sheets()) + [NPC_SHEET]:
                 path = self.context.output / sheet
+                if sheet == NPC_SHEET and not path.is_file():
+                    continue
                 for frame in sheets.frames_of(path):
                     self._frames.setdefault(frame, (sheet, path))
         return self._frames
