@@ -115,6 +115,18 @@ TEST_F(Links, AFullServerRefusesTheLoginAndSaysWhy) {
     EXPECT_EQ(full, 1);
 }
 
+TEST_F(Links, TheSceneNotesOfARoadToBattleAndHomeAreTakenWithoutAWarning) {
+    auto player = playing("gwenllian", "Gwenll");
+    LogCapture log;
+    player->send(10253, Writer().i32(430004));
+    player->send(10115);
+    auto home = player->receive(10116);
+    ASSERT_TRUE(home);
+    EXPECT_EQ(Reader(home->body).i32(), 0);  // nothing to say
+    EXPECT_TRUE(alive(*player));
+    for (const auto& line : log.lines) EXPECT_EQ(line.find("no rule yet"), std::string::npos) << line;
+}
+
 TEST_F(Links, HeartbeatsCarryTheServerTime) {
     GameClient client(server->gamePort());
     for (const auto step : {0ms, std::chrono::milliseconds(3'600'000)}) {
