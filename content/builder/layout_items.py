@@ -25,7 +25,9 @@ ITEM_KEYS = {
 }
 
 TOUCH_UP_INSIDE = 32  # the control event of a tap that ends on the button
-STRICT_CAPTIONS = True
+# Room kept between a caption of more than one letter and either edge of its button: the rim of the button pictures
+# and a little air.
+CAPTION_MARGIN = 14
 
 
 def expand_repeats(items, where):
@@ -113,7 +115,7 @@ class Items:
         if isinstance(text, int) and not isinstance(text, bool):
             return text, self.c.text(text, self.where)
         text = str(text)
-        if STRICT_CAPTIONS and any(character.isalpha() for character in text):
+        if any(character.isalpha() for character in text):
             self.error(f"wording in a layout must be a text id of tables/texts, not {text!r}")
         return None, text
 
@@ -169,6 +171,8 @@ class Items:
             text_width = self.c.measure(text, look["font_size"])[0]
             if "size" not in item:
                 size = (max(size[0], text_width + 48), size[1])
+            elif len(str(text)) > 1 and text_width + 2 * CAPTION_MARGIN > size[0]:
+                self.error(f"caption touches its button's edges: {text!r} is {round(text_width)} wide in {size[0]}")
         node.set("zoomOnTouchDown", "bool", False)
         if item.get("enabled") is False:
             node.set("enabled", "bool", False)

@@ -22,6 +22,11 @@ BUILDER = [HERE, Path(layout_binary.__file__), Path(layout_file.__file__), Path(
            Path(theme.__file__), Path(theme_marks.__file__)]
 
 
+# Figure sheets that layouts may show frames of besides the theme's: the town folk (the buildings' keepers) and the
+# walkers of the opening movie. A layout's frame names its sheet, which loads when the layout does.
+FIGURE_SHEETS = ["images/npc/npc_1.plist"] + [f"images/ai/{avatar}_1.plist"
+                                              for avatar in (10001, 10006, 10003, 10008, 20001, 20002, 20003, 20006)]
+
 class Compiler:
     """Compiles every layout of one build; nested layouts are compiled once, on first use."""
 
@@ -43,8 +48,10 @@ class Compiler:
         """frame name -> (sheet in the pack, size in points), over every sheet the theme draws."""
         if self._frames is None:
             self._frames = {}
-            for sheet in theme.theme_sheets():
+            for sheet in list(theme.theme_sheets()) + FIGURE_SHEETS:
                 path = self.context.output / sheet
+                if sheet in FIGURE_SHEETS and not path.is_file():
+                    continue
                 for frame in sheets.frames_of(path):
                     self._frames.setdefault(frame, (sheet, path))
         return self._frames

@@ -23,7 +23,8 @@ ORDER = 20
 
 HERE = Path(__file__)
 
-# Sheet -> the groups drawn into it. The loading scene loads all of these, so each must exist.
+# Sheet -> the groups drawn into it. The loading scene loads all of these, so each must exist; the login scene loads
+# UI_Main_i_1 alone, so the heads backgrounds its pages show are drawn there.
 SHEETS = {
     "UI_Main_1.plist": [panels],
     "UI_Main_b_1.plist": [buttons],
@@ -32,10 +33,10 @@ SHEETS = {
     "UI_Main_f_1.plist": [marks, badges, tower_pictures],
     "UI_Main_g_1.plist": [lambda: digits("UI_Num_", GOLD_LIGHT, (200, 130, 30), (50, 24, 6))],
     "UI_Main_h_1.plist": [coins],
-    "UI_Main_i_1.plist": [bubbles, guide, hud_badges, tip_backs],
+    "UI_Main_i_1.plist": [bubbles, guide, hud_badges, tip_backs, head_backs],
     "UI_Main_Back.plist": [backdrop],
     "UI_n_VipLevel.plist": [vip_badges],
-    "UI_Player_Head.plist": [head_backs, vip_marks],
+    "UI_Player_Head.plist": [vip_marks],
     "effect1.plist": [glows],
     "text1.plist": [words],
     "UI_Synthsis.plist": [rune_circle],

@@ -172,17 +172,25 @@ def word(text, top, bottom, outline, size=34):
     picture.alpha_composite(fill)
     return picture
 
-def digits(prefix, colour_top, colour_bottom, outline, size=30, extra="+-%x/"):
+def digits(prefix, colour_top, colour_bottom, outline, size=30, extra="+-%x/", tight=False):
+    """A picture a character. Tight pictures are as wide as the ink and its outline, for numbers set digit by digit
+    side by side, which would otherwise read as separate numbers ("1 0")."""
     pictures = {}
     face = font(size)
     for char in "0123456789" + extra:
         text_name = {"+": "plus", "-": "minus", "%": "percent", "x": "x", "/": "slash"}.get(char, char)
-        w = int(face.getlength(char)) + 8
+        x = 0
+        if tight:
+            left, _, right, _ = face.getbbox(char, anchor="ls")
+            w = int(right - left) + 4
+            x = face.getlength(char) / 2 - (left + right) / 2
+        else:
+            w = int(face.getlength(char)) + 8
         h = size + 10
         mask = Image.new("L", (w, h), 0)
-        ImageDraw.Draw(mask).text((w / 2, h / 2), char, font=face, fill=255, anchor="mm")
+        ImageDraw.Draw(mask).text((w / 2 + x, h / 2), char, font=face, fill=255, anchor="mm")
         stroke = Image.new("L", (w, h), 0)
-        ImageDraw.Draw(stroke).text((w / 2, h / 2), char, font=face, fill=255, anchor="mm", stroke_width=2,
+        ImageDraw.Draw(stroke).text((w / 2 + x, h / 2), char, font=face, fill=255, anchor="mm", stroke_width=2,
                                     stroke_fill=255)
         picture = Image.new("RGBA", (w, h), outline + (0,))
         picture.putalpha(stroke)
@@ -383,7 +391,8 @@ def badges():
         ImageDraw.Draw(badge).text((18, 18), str(grade), font=font(16), anchor="mm", fill=(255, 255, 255, 255),
                                    stroke_width=2, stroke_fill=tuple(c // 3 for c in colour) + (255,))
         pictures[f"UI_Character_Quality_{grade}.png"] = badge
-    pictures.update(digits("UI_Common_Number_Yellow_", (255, 246, 150), (230, 170, 30), (60, 30, 0), 26, ""))
+    pictures.update(digits("UI_Common_Number_Yellow_", (255, 246, 150), (230, 170, 30), (60, 30, 0), 26, "",
+                           tight=True))
     locked = marks()["UI_Mark_Lock.png"]
     pictures["UI_Lock_Locked.png"] = locked
     pictures["UI_Lock_Open.png"] = paint.brighten(locked.transpose(Image.Transpose.FLIP_LEFT_RIGHT), 1.1)

@@ -1,8 +1,11 @@
-"""The ten buildings of the town strip, painted here: each its own shape and colours, so that a player tells the
-harbour from the tower at a glance. Every picture stands on its lower edge and is transparent around the building."""
+"""The ten buildings of the town strip, painted here or built of the art package's tiles: each its own shape and
+colours, so that a player tells the harbour from the tower at a glance. Every picture stands on its lower edge and is transparent around the building."""
 from PIL import Image, ImageDraw, ImageFilter
 
-from . import paint
+from . import paint, sources
+
+# The art package's tile set of the grasslands: a stone inn under a timber roof, a log hut, trees, tents and crates.
+GRASSLAND = "fantasycore/tilesetdefs/tileset_grassland.txt"
 
 STONE = ((92, 88, 84), (168, 160, 148))
 SANDSTONE = ((150, 112, 70), (222, 188, 132))
@@ -330,13 +333,45 @@ def expedition_gate(size):
     return _ground_shadow(c, (0, h - 25, w, h + 10))
 
 
+def _tiles(size, placements):
+    """A picture standing on its lower edge, of tiles of the grassland set: (tile id or a box of the set's picture,
+    the x of its middle, its scale), drawn in order, so later ones stand in front."""
+    picture_path, tiles = sources.tileset(GRASSLAND)
+    with Image.open(picture_path) as sheet:
+        sheet = sheet.convert("RGBA")
+        c = Image.new("RGBA", size, (0, 0, 0, 0))
+        for what, middle, scale in placements:
+            if isinstance(what, int):
+                x, y, w, h = tiles[what][:4]
+                box = (x, y, x + w, y + h)
+            else:
+                box = what
+            piece = sheet.crop(box)
+            piece = piece.resize((round(piece.width * scale), round(piece.height * scale)), Image.LANCZOS)
+            c.alpha_composite(piece, (round(middle - piece.width / 2), size[1] - piece.height))
+    return c
+
+
+def inn(size):
+    """The recruiting tavern: the set's stone inn between two pines."""
+    w, h = size
+    return _tiles(size, [(248, 60, 1.3), (249, w - 60, 1.25), (296, w // 2, 0.85), (121, w - 70, 1.0)])
+
+
+def hut_camp(size):
+    """The war camp: two tents by a log hut, crates in front."""
+    w, h = size
+    return _tiles(size, [(250, 50, 1.2), ((96, 535, 224, 684), w // 2 + 50, 1.8), (72, 70, 1.6), (75, 150, 1.4),
+                         (121, w // 2 - 30, 1.0), (140, w - 60, 1.0)])
+
+
 # The pack file of each building and the painter and size of its picture.
 BUILDINGS = {
     "images/town/harbour.png": (harbour, (400, 340)),
-    "images/town/tavern.png": (tavern, (400, 300)),
+    "images/town/tavern.png": (inn, (400, 300)),
     "images/town/barracks.png": (barracks, (400, 320)),
     "images/town/arena.png": (arena, (400, 360)),
-    "images/town/camp.png": (camp, (400, 290)),
+    "images/town/camp.png": (hut_camp, (400, 290)),
     "images/town/market.png": (market, (400, 300)),
     "images/town/tower.png": (tower, (400, 440)),
     "images/town/chronicle_hall.png": (chronicle_hall, (400, 330)),

@@ -74,6 +74,8 @@ class BadInput(unittest.TestCase):
          "      - {node: Nobody, property: scale, keys: [[0, 1]]}\n", "Nobody"),
         ("too wide", "style: popup\nsize: [300, 200]\nbody:\n  - row:\n      - button: '1'\n        member: WideA\n"
          "      - button: '2'\n    gap: 100\n", "more than its box"),
+        ("caption touching its button's edges", "style: popup\nsize: [400, 300]\nbody:\n  - button: '10000000000000'\n"
+         "    size: [200, 60]\n", "caption touches its button's edges: '10000000000000'"),
         ("unknown easing", "style: popup\nsize: [300, 200]\ntimelines:\n  t:\n    tracks:\n"
          "      - {node: panel, property: scale, keys: [[0, 1, wobbly]]}\n", "wobbly"),
     ]

@@ -10,9 +10,12 @@ namespace server {
 struct Area {
     std::int32_t id = 0;
     std::string name;
-    // The client marks a state below 20 as new and draws the condition picture of the state's last digit.
+    // The client marks a state below 20 as new and draws the condition picture of the state's last digit:
+    // 1 smooth, 2 busy, 3 full.
     std::int32_t status = 0;
     std::int32_t type = 0;
+
+    bool full() const { return status % 10 == 3; }
 };
 
 struct Directory {
@@ -24,12 +27,13 @@ struct Directory {
     // Servers shown on one page of the client's list.
     std::int32_t perPage = 10;
 
-    bool has(std::int32_t area) const {
+    const Area* find(std::int32_t area) const {
         for (const auto& entry : areas) {
-            if (entry.id == area) return true;
+            if (entry.id == area) return &entry;
         }
-        return false;
+        return nullptr;
     }
+    bool has(std::int32_t area) const { return find(area) != nullptr; }
 };
 
 }  // namespace server

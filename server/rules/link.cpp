@@ -43,7 +43,9 @@ void login(Context& context, const CGLogin& request) {
     if (!Accounts::checkToken(context.db, request.accountId, request.token, request.sessionId)) {
         return refuse("Log in again, please.");
     }
-    if (!context.directory.has(request.serverId)) return refuse("That server does not exist.");
+    const Area* area = context.directory.find(request.serverId);
+    if (!area) return refuse("That server does not exist.");
+    if (area->full()) return refuse("That server is full. Choose another one, please.");
 
     context.link.accountId = request.accountId;
     context.link.serverId = request.serverId;

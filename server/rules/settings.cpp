@@ -1,4 +1,5 @@
-// The player's settings: music, sound effects and skill names, kept for the role and sent back at every login.
+// The player's settings: music, sound effects and skill names, kept for the role and sent back at every login; and
+// the scene notes a client sends as it moves between town and battle.
 #include "game/protocol/scene.h"
 #include "server/core/roles.h"
 #include "server/rules/features.h"
@@ -23,10 +24,20 @@ void saveSettings(Context& context, const CGGameSet& request) {
     Roles::setValue(context.db, context.link.roleId, "setting_names", request.skillNames == 1);
 }
 
+// A client finished loading a scene: nothing to keep, and nothing to answer.
+void intoScene(Context&, const CGIntoScene&) {}
+
+// A client went back to town after a battle; there is nothing to tell it.
+void goHome(Context& context, const CGGoHome&) {
+    context.send(GCGoHome());
+}
+
 }  // namespace
 
 void addSettingsRules(Rules& rules) {
     rules.on<CGGameSet>(Access::Role, saveSettings);
+    rules.on<CGIntoScene>(Access::Role, intoScene);
+    rules.on<CGGoHome>(Access::Role, goHome);
     rules.onEnter(80, settings);
 }
 

@@ -86,6 +86,21 @@ TEST(Files, DownloadedResourcesOlderThanThePackageAreWiped) {
     Utils::m_strSDcardPath.clear();
 }
 
+TEST(Files, AFirstStartWithoutASaveFolderWipesQuietly) {
+    TempFolder storage, writable;
+    Utils::m_strSDcardPath = storage.path().string() + "/";
+    Utils::m_strPackageName = "org.example.game";
+    engine::Files::setWritablePath(writable.path());
+    PlistHandler::deletePlistContent();
+    ASSERT_FALSE(fs::exists(Utils::getSaveFilePath()));
+    testing::internal::CaptureStderr();
+    Utils::deleteSdCardResource();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    PlistHandler::deletePlistContent();
+    engine::Files::setWritablePath({});
+    Utils::m_strSDcardPath.clear();
+}
+
 TEST(Files, AWipeForgetsTheVersionOfWhatItWiped) {
     // The package of downloads is lost while the store of versions, already read, still names the update in it: the
     // store must not save that version again, or no update check would bring the update back.

@@ -82,7 +82,7 @@ TEST_F(ChapterMapTest, OpensAPlotAtItsFirstPageWithEveryMemberBoundAndTheSection
     EXPECT_EQ(logic->difficulty(), UIChapterLogic::kNormal);
     EXPECT_EQ(logic->sectionIds(), (std::vector<int>{1, 2}));
     EXPECT_EQ(map->spCount->string(), "42/60");
-    EXPECT_EQ(map->num->string(), "Story");
+    EXPECT_EQ(map->num->string(), "Storyline");
     EXPECT_FALSE(map->nextBtn->isVisible());
     EXPECT_FALSE(map->previousBtn->isVisible());
     EXPECT_FALSE(map->normalBtn->isEnabled());

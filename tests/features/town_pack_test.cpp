@@ -231,7 +231,7 @@ TEST_F(TownPackTest, TheTownOpensWithNoKeeperOfABuildingUnderTheHudsButtons) {
     const Node* skipped = nullptr;
     std::function<void(const Node&)> walk = [&](const Node& node) {
         if (const auto* sprite = dynamic_cast<const Sprite*>(&node);
-            sprite && sprite->texture() && sprite->texture()->name().find("images/portrait/") != std::string::npos &&
+            sprite && sprite->texture() && sprite->texture()->name().find("images/npc/") != std::string::npos &&
             shown(node) && worldBox(node).intersects(screen)) {
             keepers.push_back(worldBox(node));
         }

@@ -4,6 +4,7 @@
 #include "game/protocol/bag.h"
 #include "game/protocol/hero.h"
 #include "server/core/controls.h"
+#include "server/core/directory.h"
 #include "server/core/game_server.h"
 #include "server/core/storage.h"
 #include "server/rules/prompts.h"
@@ -88,6 +89,42 @@ TEST_F(Links, ANewAccountHasNoRoleUntilItNamesOne) {
     // The same account on the second server starts without a role there.
     GameClient elsewhere(server->gamePort());
     EXPECT_EQ(gameLogin(elsewhere, logIn("hywel"), 2), 1);
+}
+
+TEST_F(Links, AFullServerRefusesTheLoginAndSaysWhy) {
+    const GatewayLogin login = registerAndLogIn("ceinwen");
+    const Directory directory;
+    int full = 0;
+    for (const Area& area : directory.areas) {
+        GameClient client(server->gamePort());
+        client.send(10011, loginBody(login, area.id));
+        auto answer = client.receive(10012);
+        ASSERT_TRUE(answer) << area.name;
+        Reader reader(answer->body);
+        const std::int32_t result = reader.i32();
+        const std::string text = reader.str();
+        if (area.status % 10 == 3) {
+            EXPECT_EQ(result, 2) << area.name;
+            EXPECT_EQ(text, "That server is full. Choose another one, please.");
+            EXPECT_TRUE(client.closedByServer()) << area.name;
+            ++full;
+        } else {
+            EXPECT_EQ(result, 1) << area.name;
+        }
+    }
+    EXPECT_EQ(full, 1);
+}
+
+TEST_F(Links, TheSceneNotesOfARoadToBattleAndHomeAreTakenWithoutAWarning) {
+    auto player = playing("gwenllian", "Gwenll");
+    LogCapture log;
+    player->send(10253, Writer().i32(430004));
+    player->send(10115);
+    auto home = player->receive(10116);
+    ASSERT_TRUE(home);
+    EXPECT_EQ(Reader(home->body).i32(), 0);  // nothing to say
+    EXPECT_TRUE(alive(*player));
+    for (const auto& line : log.lines) EXPECT_EQ(line.find("no rule yet"), std::string::npos) << line;
 }
 
 TEST_F(Links, HeartbeatsCarryTheServerTime) {

@@ -145,7 +145,8 @@ void wipeDownloadedResources() {
     const std::string writable = getWritablePath();
     const std::string application = getApplicationPath();
     std::error_code error;
-    removefile(save, 0);
+    // A first start has no save folder yet: there is nothing of it to wipe, and nothing to complain of.
+    if (fs::is_directory(save, error)) removefile(save, 0);
     if (!writable.empty()) fs::remove(writable + "res_config.plist", error);
     if (!application.empty()) fs::remove(application + "lib/libgame.so", error);
     // The store in memory would write the versions of what is gone back on its next save.
