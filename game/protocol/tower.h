@@ -51,17 +51,8 @@ struct GCBabelBattle : Message<GCBabelBattle, ID_GC_BABEL_BATTLE> {
     static auto fields(auto& m) { return std::tie(m.publicKey, m.instanceId, m.drops); }
 };
 
-// Signed as a chapter result is.
-struct CGBabelBattleEnd : Message<CGBabelBattleEnd, ID_CG_BABEL_BATTLE_END> {
-    std::string digest;
-    std::uint8_t result = 0;
-    std::int32_t fightTime = 0;
-    std::uint8_t heroesLeft = 0;
-    std::string killMonsterIds;
-    std::int32_t killMonsterNum = 0;
-    static auto fields(auto& m) {
-        return std::tie(m.digest, m.result, m.fightTime, m.heroesLeft, m.killMonsterIds, m.killMonsterNum);
-    }
+struct CGBabelBattleEnd : Message<CGBabelBattleEnd, ID_CG_BABEL_BATTLE_END>, BattleReport {
+    using BattleReport::fields;
 };
 
 struct GCBabelBattleEnd : Message<GCBabelBattleEnd, ID_GC_BABEL_BATTLE_END> {
