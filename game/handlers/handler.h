@@ -10,25 +10,27 @@
 #include "engine/base/object.h"
 #include "game/core/events/event_system.h"
 #include "game/data/model/follower_data.h"
+#include "game/protocol/message_list.h"
 #include "game/protocol/packet.h"
 #include "game/protocol/records.h"
 
 namespace Packets {
 
-// A handler names its message; its ExecuteHandler(M*) runs inside the message's catch-all.
+// The handler of a server message M is a specialisation Handler<M> with a static ExecuteHandler(M*), which runs
+// inside the message's catch-all and is reported as <M>Handler_<id>. Every handler file has its own template, so
+// that it installs exactly the handlers it writes.
+namespace {
 template <class M>
-struct Handles {
-    using Message = M;
-};
+struct Handler {};
+}  // namespace
 
-template <class... Handler>
-void install() {
-    ((HandlerSlot<typename Handler::Message>::run = &Handler::ExecuteHandler), ...);
-}
-
-template <class... Handler>
-void uninstall() {
-    ((HandlerSlot<typename Handler::Message>::run = nullptr), ...);
+// Installs the handler of each message of the lists that this file writes one for.
+template <class... Lists>
+void installHandlers() {
+    const auto one = []<class M>() {
+        if constexpr (requires { &Handler<M>::ExecuteHandler; }) HandlerSlot<M>::run = &Handler<M>::ExecuteHandler;
+    };
+    (Lists::forEach(one), ...);
 }
 
 }  // namespace Packets
@@ -154,6 +156,15 @@ std::int64_t questionsLeft(int waitSeconds, int total, int today);
 // A treasure record of the store, from its long or its short wire form.
 engine::Ref<OrnamentItemData> makeOrnament(const Packets::OrnamentRecord& record);
 engine::Ref<OrnamentItemData> makeOrnament(const Packets::OrnamentBrief& record);
+
+// DB_SCENE_TYPE values that entering a battle sets.
+enum SceneType : int { SCENE_INSTANCE = 1, SCENE_CHAPTER = 2, SCENE_TREASURE = 5, SCENE_TOWER = 6, SCENE_PVP = 7 };
+
+// The name of an instance, and "id(name)" of it for the analytics of a mission.
+std::string instanceName(int instanceId);
+std::string missionName(int instanceId);
+// Keeps what the monsters of the battle being entered drop, by monster key.
+void storeDrops(const std::vector<Packets::MonsterDrop>& drops);
 
 // Event 47 with its kind at byte 0.
 void raisePlayerChanged(int kind);

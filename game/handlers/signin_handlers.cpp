@@ -1,4 +1,5 @@
-// Handlers of the daily rewards (sign-in, seven days, first recharge, month card), the notice panel and the quiz.
+// Handlers of the daily rewards (sign-in, seven days, first recharge, month card and its state), the notice
+// panel and the quiz.
 #include "engine/base/object.h"
 #include "game/data/model/data_manager.h"
 #include "game/handlers/feature_handlers.h"
@@ -20,7 +21,8 @@ void raiseMonthPay() {
     raise(Events::CE_MONTH_PAY_STATE_REFRESH);
 }
 
-struct GCFirstRechargeHandler_10250 : Handles<GCFirstRecharge> {
+template <>
+struct Handler<GCFirstRecharge> {
     static int ExecuteHandler(GCFirstRecharge* m) {
         ownPlayer()->setFirstRechargeReward(m->state);
         raise(Events::CE_OPEN_GAME_UI);
@@ -28,7 +30,8 @@ struct GCFirstRechargeHandler_10250 : Handles<GCFirstRecharge> {
     }
 };
 
-struct GCQuery7DaysHandler_10284 : Handles<GCQuery7Days> {
+template <>
+struct Handler<GCQuery7Days> {
     static int ExecuteHandler(GCQuery7Days* m) {
         DataManager::getInstance()->setQuery7Days(true);
         PlayerData* p = ownPlayer();
@@ -43,7 +46,8 @@ struct GCQuery7DaysHandler_10284 : Handles<GCQuery7Days> {
     }
 };
 
-struct GCActivitySignInHandler_10294 : Handles<GCActivitySignIn> {
+template <>
+struct Handler<GCActivitySignIn> {
     static int ExecuteHandler(GCActivitySignIn* m) {
         PlayerData* p = ownPlayer();
         p->setReceiveDay_SignIn(m->receiveDay);
@@ -56,21 +60,24 @@ struct GCActivitySignInHandler_10294 : Handles<GCActivitySignIn> {
     }
 };
 
-struct GCActivity7DaysRewardGetHandler_10286 : Handles<GCActivity7DaysRewardGet> {
+template <>
+struct Handler<GCActivity7DaysRewardGet> {
     static int ExecuteHandler(GCActivity7DaysRewardGet*) {
         raise(Events::CE_ACTIVITY_REWARD_RECEIVED);
         return 0;
     }
 };
 
-struct GCActivitySignInRewardGetHandler_10296 : Handles<GCActivitySignInRewardGet> {
+template <>
+struct Handler<GCActivitySignInRewardGet> {
     static int ExecuteHandler(GCActivitySignInRewardGet*) {
         raise(Events::CE_ACTIVITY_REWARD_RECEIVED);
         return 0;
     }
 };
 
-struct GCMonthPayBuyHandler_10306 : Handles<GCMonthPayBuy> {
+template <>
+struct Handler<GCMonthPayBuy> {
     static int ExecuteHandler(GCMonthPayBuy* m) {
         ownPlayer()->setMonthPayActive(m->monthPayActive);
         ownPlayer()->setMonthPayRewardGet(m->monthPayRewardGet);
@@ -79,7 +86,8 @@ struct GCMonthPayBuyHandler_10306 : Handles<GCMonthPayBuy> {
     }
 };
 
-struct GCMonthPayRewardGetHandler_10308 : Handles<GCMonthPayRewardGet> {
+template <>
+struct Handler<GCMonthPayRewardGet> {
     static int ExecuteHandler(GCMonthPayRewardGet* m) {
         ownPlayer()->setMonthPayRewardGet(m->monthPayRewardGet);
         raiseMonthPay();
@@ -87,7 +95,8 @@ struct GCMonthPayRewardGetHandler_10308 : Handles<GCMonthPayRewardGet> {
     }
 };
 
-struct GCAfficheHandler_20084 : Handles<GCAffiche> {
+template <>
+struct Handler<GCAffiche> {
     static int ExecuteHandler(GCAffiche* m) {
         EVENTPARAM param;
         param.text180 = m->title.c_str();
@@ -97,7 +106,8 @@ struct GCAfficheHandler_20084 : Handles<GCAffiche> {
     }
 };
 
-struct GCQuestionHandler_10298 : Handles<GCQuestion> {
+template <>
+struct Handler<GCQuestion> {
     static int ExecuteHandler(GCQuestion* m) {
         PlayerData* p = ownPlayer();
         p->setTodayAskNum(m->todayAskNum);
@@ -112,12 +122,28 @@ struct GCQuestionHandler_10298 : Handles<GCQuestion> {
     }
 };
 
+template <>
+struct Handler<GCMonthPayData> {
+    static int ExecuteHandler(GCMonthPayData* m) {
+        PlayerData* p = data()->getPlayerData(true);
+        p->setMonthPayActive(m->monthPayActive);
+        p->setMonthPayRewardGet(m->monthPayRewardGet);
+        data()->setMonthPayDayNum(m->dayNum);
+        for (auto& list : data()->monthPayLists) list.clear();
+        for (const auto& e : m->entries) {
+            data()->monthPayLists[0].push_back(e.first);
+            data()->monthPayLists[1].push_back(e.second);
+        }
+        raise(Events::CE_MONTH_PAY_DATA_RECEIVED);
+        raise(Events::CE_MONTH_PAY_STATE_REFRESH);
+        return 0;
+    }
+};
+
 }  // namespace
 
-void registerActivityHandlers() {
-    install<GCFirstRechargeHandler_10250, GCQuery7DaysHandler_10284, GCActivitySignInHandler_10294,
-            GCActivity7DaysRewardGetHandler_10286, GCActivitySignInRewardGetHandler_10296, GCMonthPayBuyHandler_10306,
-            GCMonthPayRewardGetHandler_10308, GCAfficheHandler_20084, GCQuestionHandler_10298>();
+void registerSignInHandlers() {
+    installHandlers<SignInMessages>();
 }
 
 }  // namespace Packets
