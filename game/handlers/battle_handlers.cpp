@@ -19,9 +19,6 @@ namespace {
 
 using namespace Handlers;
 
-// Instance kinds of the battle the player is in after login.
-enum GameSceneKind : std::uint8_t { KIND_TREASURE = 1, KIND_INSTANCE = 2, KIND_CHAPTER = 3 };
-
 template <>
 struct Handler<GCGameScene> {
     static int ExecuteHandler(GCGameScene* m) {

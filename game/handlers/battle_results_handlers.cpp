@@ -288,14 +288,7 @@ struct Handler<GCInstanceTypeOpen> {
         auto* groups = box(std::map<int, RefList<InstanceDataTypeItem>>{{1, {}}, {2, {}}, {3, {}}});
         std::map<int, RefList<InstanceDataTypeItem>> closed;
         for (const auto& e : m->types) {
-            Ref<InstanceDataTypeItem> item = InstanceDataTypeItem::create();
-            item->setInstanceTypeID(e.instanceTypeId);
-            item->setIsOpen(e.isOpen == 1);
-            item->setOpenTimeStr(e.openTimeStr);
-            item->setType(e.type);
-            item->setDesc(e.desc);
-            item->setRemainingTime(e.remainingTime);
-            item->setSpDiscount(e.spDiscount);
+            Ref<InstanceDataTypeItem> item = makeInstanceType(e);
             T_INSTANCETYPE row;
             row.instanceTypeId = e.instanceTypeId;
             if (!fillRow(row)) continue;

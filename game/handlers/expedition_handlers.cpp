@@ -52,7 +52,7 @@ struct Handler<GCOrnamentInto> {
         data()->setKillMonsterNum(0);
         data()->setResurrectionLastTime(0);
         data()->setPublicKey(m->publicKey);
-        data()->setSceneType(5);
+        data()->setSceneType(SCENE_TREASURE);
         raise(Events::CE_ORNAMENT_BAR_HIDE);
         raise(Events::CE_TASK_TRACK_TREASURE);
         storeDrops(m->drops);
@@ -114,14 +114,7 @@ struct Handler<GCOrnamentType> {
         auto* kinds = box(RefList<InstanceDataTypeItem>{});
         RefList<InstanceDataTypeItem> closed;
         for (const auto& e : m->types) {
-            Ref<InstanceDataTypeItem> item = InstanceDataTypeItem::create();
-            item->setInstanceTypeID(e.instanceTypeId);
-            item->setIsOpen(e.isOpen == 1);
-            item->setOpenTimeStr(e.openTimeStr);
-            item->setType(e.type);
-            item->setDesc(e.desc);
-            item->setRemainingTime(e.remainingTime);
-            item->setSpDiscount(e.spDiscount);
+            Ref<InstanceDataTypeItem> item = makeInstanceType(e);
             (item->getIsOpen() ? kinds->value : closed).push_back(item);
         }
         kinds->value.insert(kinds->value.end(), closed.begin(), closed.end());
@@ -266,7 +259,7 @@ struct Handler<GCRewardTaskGo> {
         storeDrops(m->dropsAndHeroes.first);
         T_RTASK kind;
         kind.id = task->getTaskTypeId();
-        if (fillRow(kind) && kind.kind == 5) data()->setSceneType(5);
+        if (fillRow(kind) && kind.kind == SCENE_TREASURE) data()->setSceneType(SCENE_TREASURE);
         raise(Events::CE_REWARD_TASK_MAIN_HIDE);
         raise(Events::CE_INSTANCE_JOINED, withInt(m->instanceId));
         data()->setInstanceId(m->instanceId);

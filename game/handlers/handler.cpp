@@ -279,4 +279,16 @@ void storeDrops(const std::vector<Packets::MonsterDrop>& drops) {
     for (const auto& drop : drops) data()->addMonsterDeathDropGoods(drop.goodsId, drop.monsterKey);
 }
 
+engine::Ref<InstanceDataTypeItem> makeInstanceType(const Packets::InstanceTypeEntry& entry) {
+    engine::Ref<InstanceDataTypeItem> item = InstanceDataTypeItem::create();
+    item->setInstanceTypeID(entry.instanceTypeId);
+    item->setIsOpen(entry.isOpen == 1);
+    item->setOpenTimeStr(entry.openTimeStr);
+    item->setType(entry.type);
+    item->setDesc(entry.desc);
+    item->setRemainingTime(entry.remainingTime);
+    item->setSpDiscount(entry.spDiscount);
+    return item;
+}
+
 }  // namespace Handlers

@@ -10,6 +10,8 @@
 #include "engine/base/object.h"
 #include "game/core/events/event_system.h"
 #include "game/data/model/follower_data.h"
+#include "game/protocol/instance.h"
+#include "game/protocol/kinds.h"
 #include "game/protocol/message_list.h"
 #include "game/protocol/packet.h"
 #include "game/protocol/records.h"
@@ -96,6 +98,7 @@ std::vector<SkillLevelItem> parseSkillLevels(const std::string& text);
 }  // namespace Handlers
 
 class DataManager;
+class InstanceDataTypeItem;
 class OrnamentData;
 class OrnamentItemData;
 struct T_CHARACTER;
@@ -157,14 +160,14 @@ std::int64_t questionsLeft(int waitSeconds, int total, int today);
 engine::Ref<OrnamentItemData> makeOrnament(const Packets::OrnamentRecord& record);
 engine::Ref<OrnamentItemData> makeOrnament(const Packets::OrnamentBrief& record);
 
-// DB_SCENE_TYPE values that entering a battle sets.
-enum SceneType : int { SCENE_INSTANCE = 1, SCENE_CHAPTER = 2, SCENE_TREASURE = 5, SCENE_TOWER = 6, SCENE_PVP = 7 };
-
 // The name of an instance, and "id(name)" of it for the analytics of a mission.
 std::string instanceName(int instanceId);
 std::string missionName(int instanceId);
 // Keeps what the monsters of the battle being entered drop, by monster key.
 void storeDrops(const std::vector<Packets::MonsterDrop>& drops);
+
+// An instance type of the bar, from its wire entry.
+engine::Ref<InstanceDataTypeItem> makeInstanceType(const Packets::InstanceTypeEntry& entry);
 
 // Event 47 with its kind at byte 0.
 void raisePlayerChanged(int kind);

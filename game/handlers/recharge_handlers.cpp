@@ -46,9 +46,9 @@ template <>
 struct Handler<GCEnergyRechargedata> {
     static int ExecuteHandler(GCEnergyRechargedata* m) {
         EVENTPARAM param;
-        param.i0 = m->value1;
-        param.i4 = m->value2;
-        param.i8 = m->value3;
+        param.i0 = m->boughtToday;
+        param.i4 = m->price;
+        param.i8 = m->stamina;
         raise(Events::CE_ENERGY_RECHARGE_DATA_RECEIVED, param);
         return 0;
     }

@@ -22,8 +22,8 @@ struct Handler<GCBabel> {
         babel->setAmountComm(static_cast<int>(m->normalFloors.size()));
         babel->setAmountDiff(static_cast<int>(m->hardFloors.size()));
         babel->setSpDiscount(m->spDiscount);
-        for (const auto& f : m->normalFloors) babel->normalFloors.push_back({f.value1, f.value2, f.value3});
-        for (const auto& f : m->hardFloors) babel->hardFloors.push_back({f.value1, f.value2, f.value3});
+        for (const auto& f : m->normalFloors) babel->normalFloors.push_back({f.floor, f.stars, f.value3});
+        for (const auto& f : m->hardFloors) babel->hardFloors.push_back({f.floor, f.stars, f.value3});
         raise(Events::CE_BABEL_SHOW, EVENTPARAM(babel));
         return 0;
     }
@@ -88,7 +88,7 @@ struct Handler<GCBabelRanking> {
     static int ExecuteHandler(GCBabelRanking* m) {
         BabelRankingData* ranking = BabelRankingData::create();
         ranking->setType(m->kind);
-        for (const auto& e : m->entries) ranking->entries.push_back({e.value1, e.name, e.value3, e.value4, e.value5});
+        for (const auto& e : m->entries) ranking->entries.push_back({e.roleId, e.name, e.topFloor, e.headId, e.level});
         raise(Events::CE_BABEL_RANKING_RECEIVED, EVENTPARAM(ranking));
         return 0;
     }

@@ -6,6 +6,7 @@
 #include "game/data/tables/rows_goods.h"
 #include "game/protocol/chapter.h"
 #include "game/protocol/instance.h"
+#include "game/protocol/kinds.h"
 #include "server/core/battles.h"
 #include "server/core/roles.h"
 #include "server/rules/entries.h"
@@ -56,9 +57,6 @@ namespace {
 using namespace Packets;
 
 constexpr std::int32_t kSweepStars = 3;
-constexpr std::uint8_t kSceneChapter = 2;
-constexpr std::uint8_t kSceneTreasure = 5;
-constexpr std::uint8_t kSceneTower = 6;
 constexpr std::int64_t kRankingSize = 20;
 using Instances::kBattleKind;
 constexpr std::string_view kChapterBattleKind = "chapter";
@@ -236,21 +234,21 @@ void speed(Context& context, const CGInstanceCompeteSpeed& request) {
     answer.type = request.sceneType;
     std::string table, key;
     std::vector<std::int64_t> where;
-    if (request.sceneType == kSceneTower) {
+    if (request.sceneType == SCENE_TOWER) {
         const auto floors = context.data.all<T_TOWER>(fmt::format("f_instance_id = {}", request.id));
         if (!floors.empty()) {
             table = "role_tower";
             key = "type = ? AND floor = ?";
             where = {floors.front().type, floors.front().level};
         }
-    } else if (request.sceneType == kSceneTreasure) {
+    } else if (request.sceneType == SCENE_TREASURE) {
         const auto rooms = context.data.all<T_ORNAMENTINSTANCE>(fmt::format("f_instance_id = {}", request.id));
         if (!rooms.empty()) {
             table = "role_treasure";
             key = "kind = ? AND position = ?";
             where = {rooms.front().type, rooms.front().index};
         }
-    } else if (request.sceneType == kSceneChapter) {
+    } else if (request.sceneType == SCENE_CHAPTER) {
         const auto chapters = context.data.all<T_CHAPTER>(fmt::format("f_instance_id = {}", request.id));
         if (!chapters.empty()) {
             table = "role_chapters";

@@ -43,8 +43,8 @@ void fillFloors(Context& context, std::int64_t role, std::int32_t type, Wire::Li
     const std::int32_t open = std::min(floors, clearedFloors(context, role, type) + 1);
     for (std::int32_t floor = 1; floor <= open; ++floor) {
         BabelFloor entry;
-        entry.value1 = static_cast<std::int16_t>(floor);
-        entry.value2 = static_cast<std::uint8_t>(
+        entry.floor = static_cast<std::int16_t>(floor);
+        entry.stars = static_cast<std::uint8_t>(
             context.db
                 .integer("SELECT stars FROM role_tower WHERE role_id = ? AND type = ? AND floor = ?", role, type, floor)
                 .value_or(0));
@@ -137,11 +137,11 @@ void ranking(Context& context, const CGBabelRanking& request) {
         const auto found = Roles::find(context.db, roleId);
         if (!found) continue;
         BabelRankingEntry entry;
-        entry.value1 = static_cast<std::int32_t>(roleId);
+        entry.roleId = static_cast<std::int32_t>(roleId);
         entry.name = found->name;
-        entry.value3 = static_cast<std::int16_t>(top);
-        entry.value4 = found->headId;
-        entry.value5 = static_cast<std::int16_t>(Roles::value(context.db, roleId, Value::kLevel, 1));
+        entry.topFloor = static_cast<std::int16_t>(top);
+        entry.headId = found->headId;
+        entry.level = static_cast<std::int16_t>(Roles::value(context.db, roleId, Value::kLevel, 1));
         answer.entries.push_back(entry);
     }
     context.send(answer);
