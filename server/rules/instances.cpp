@@ -2,16 +2,15 @@
 // signed result, sweeps of chapters won with three stars, and the speed rankings of every kind of battle.
 #include <algorithm>
 
-#include "engine/base/log.h"
 #include "game/data/tables/rows_goods.h"
 #include "game/protocol/chapter.h"
 #include "game/protocol/instance.h"
 #include "game/protocol/kinds.h"
 #include "server/core/battles.h"
 #include "server/core/roles.h"
+#include "server/rules/battle_end.h"
 #include "server/rules/entries.h"
 #include "server/rules/features.h"
-#include "server/rules/heroes.h"
 #include "server/rules/instances.h"
 #include "server/rules/player.h"
 #include "server/rules/prompts.h"
@@ -284,45 +283,29 @@ void speed(Context& context, const CGInstanceCompeteSpeed& request) {
 
 bool Instances::end(Context& context, const CGChapterEnd& request) {
     const std::int64_t role = context.link.roleId;
-    const auto battle = Battles::take(context.db, role, kBattleKind);
-    if (!battle) return false;
+    // The chapters' rule answers the report when no instance battle is open.
+    if (!Battles::peek(context.db, role, kBattleKind)) return false;
+    auto judged = BattleEnd::judge(context, kBattleKind, "instance", request.digest, request.result, request.fightTime);
     GCChapterEnd answer;
     answer.chapterFlag = 0;
-    answer.id = battle->target;
+    answer.id = judged.battle->target;
     answer.time = request.fightTime;
-    if (request.result != Battles::kWon) {
-        answer.verdict = request.result == Battles::kQuit ? VERDICT_GO_HOME : VERDICT_LOST;
+    const auto instance = context.data.byId<T_INSTANCE>(judged.battle->target);
+    if (judged.won() && !instance) judged = BattleEnd::reject(context, "instance", std::move(judged));
+    answer.verdict = BattleEnd::verdictCode(judged.verdict);
+    if (!judged.won()) {
         context.send(answer);
         return true;
     }
-    const bool signedRight = Battles::accepted(battle, request.digest, request.result, request.fightTime,
-                                               Heroes::mainStrength(context, role));
-    const auto instance = context.data.byId<T_INSTANCE>(battle->target);
-    if (!signedRight || !instance) {
-        engine::Log::warn("link {}: instance result of role {} rejected", context.link.id, role);
-        answer.verdict = Prompt::kResultRejected;
-        context.send(answer);
-        return true;
-    }
-    answer.verdict = VERDICT_WON;
     answer.star = static_cast<std::uint8_t>(Rewards::starsFor(instance, request.fightTime));
-    const auto best = context.db.integer("SELECT best_time FROM role_instances WHERE role_id = ? AND instance_id = ?",
-                                         role, instance->id);
-    context.db.run(
-        "INSERT INTO role_instances (role_id, instance_id, stars, best_time) VALUES (?, ?, ?, ?)"
-        " ON CONFLICT (role_id, instance_id) DO UPDATE SET stars = max(stars, excluded.stars),"
-        " best_time = min(best_time, excluded.best_time)",
-        role, instance->id, answer.star, request.fightTime);
-    answer.minTime =
-        static_cast<std::int32_t>(std::min<std::int64_t>(best.value_or(request.fightTime), request.fightTime));
+    answer.minTime = BattleEnd::keepBest(context, role, {"role_instances", {{"instance_id", instance->id}}},
+                                         answer.star, request.fightTime);
     const auto type = typeOf(context, instance->id);
     Player::spendBattleStamina(context, role, instance->spCost * (type ? discountOf(*type) : kFullPrice) / 6);
     Entries::use(context, role, *instance);
     Rewards::grant(context, role, instance->rewardId, answer.rewards);
     context.send(progress(context));
-    context.send(answer);
-    context.send(Player::attributes(context, role));
-    context.send(Player::bag(context, role));
+    BattleEnd::send(context, role, answer);
     return true;
 }
 
