@@ -31,8 +31,8 @@ struct ChapterFacts {
     int pages = 0;
 };
 
-// Column 1 of a chapter is its instance, 2 is 1 for a normal chapter, 7 its section and 9 its text; column 10 of the
-// section is its chapter line and 11 its number of pages.
+// A chapter's instance, whether it is a normal one (difficulty 1), its section and text; the section's chapter line and
+// its number of pages.
 ChapterFacts chapterFacts(int chapterId) {
     ChapterFacts facts;
     T_CHAPTER chapter;
@@ -281,7 +281,7 @@ struct Handler<GCInstanceSweep> {
     }
 };
 
-// Types by their screen group (column 21 of the instance type), open ones first, each in arrival order.
+// Types by their screen group (the instance type's style), open ones first, each in arrival order.
 template <>
 struct Handler<GCInstanceTypeOpen> {
     static int ExecuteHandler(GCInstanceTypeOpen* m) {
@@ -292,7 +292,7 @@ struct Handler<GCInstanceTypeOpen> {
             T_INSTANCETYPE row;
             row.instanceTypeId = e.instanceTypeId;
             if (!fillRow(row)) continue;
-            const int group = column<21>(row);
+            const int group = row.style;
             if (group < 1 || group > 3) continue;
             (item->getIsOpen() ? groups->value[group] : closed[group]).push_back(item);
         }

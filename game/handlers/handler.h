@@ -143,12 +143,6 @@ bool fillRow(T_RTASK& row);
 bool fillRow(T_SECTION& row);
 bool fillRow(T_INSTANCETYPE& row);
 
-// The value at a column of a static row, counted as the table's columns are.
-template <std::size_t Column, class Row>
-auto column(const Row& row) {
-    return std::get<Column>(Row::fields(row));
-}
-
 // Sums and differences of values from the wire, kept within an int.
 constexpr int saturated(std::int64_t value) {
     return value > INT32_MAX ? INT32_MAX : value < INT32_MIN ? INT32_MIN : static_cast<int>(value);

@@ -18,3 +18,11 @@ enum DB_SCENE_TYPE : std::uint8_t {
 
 // The kind of instance the player is in after login, as the scene message names it.
 enum GAME_SCENE_KIND : std::uint8_t { KIND_TREASURE = 1, KIND_INSTANCE = 2, KIND_CHAPTER = 3 };
+
+// The kinds of story dialog ("t_instance_dialog" f_dialog_type): a battle's opening, its closing (in the first
+// instance, the word to the leader as it first stands), and the first instance's end.
+enum DB_INSTANCE_DIALOG : int {
+    INSTANCE_DIALOG_OPENING = 1,
+    INSTANCE_DIALOG_CLOSING = 2,
+    INSTANCE_DIALOG_PROLOGUE_END = 3
+};
