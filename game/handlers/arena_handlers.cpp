@@ -25,7 +25,7 @@ struct Handler<GCPlayerArenaMainWalk> {
         walk->setInterval(m->interval);
         walk->setAmount(static_cast<int>(m->walkers.size()));
         walk->clear_up();
-        for (const auto& w : m->walkers) walk->walkers.push_back({w.value1, w.name, w.value3, w.value4});
+        for (const auto& w : m->walkers) walk->walkers.push_back({w.roleId, w.name, w.level, w.headId});
         raise(Events::CE_MAIN_PLAYERS_WALK);
         return 0;
     }

@@ -310,7 +310,7 @@ struct Handler<GCInstanceCompeteSpeed> {
         speed->clearData();
         speed->setType(m->type);
         speed->setTime(m->time);
-        for (const auto& e : m->entries) speed->entries.push_back({e.value1, e.name, e.value3, e.value4});
+        for (const auto& e : m->entries) speed->entries.push_back({e.rank, e.name, e.time, e.value4});
         raise(Events::CE_INSTANCE_SPEED_RANKING_RECEIVED, EVENTPARAM(speed));
         return 0;
     }

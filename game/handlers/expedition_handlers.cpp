@@ -21,7 +21,7 @@ struct Handler<GCOrnament> {
         store()->setOpenLevel(m->openLevel);
         store()->setAmount(static_cast<int>(m->entries.size()));
         store()->instanceStars.clear();
-        for (const auto& entry : m->entries) store()->instanceStars.push_back(entry.value2);
+        for (const auto& entry : m->entries) store()->instanceStars.push_back(entry.stars);
         raise(Events::CE_ORNAMENT_BAR_SHOW);
         return 0;
     }

@@ -21,7 +21,7 @@ struct Handler<GCLotteryed> {
         }
         EVENTPARAM result(firsts);
         result.obj184 = seconds;
-        result.i8 = m->value2;
+        result.i8 = m->lotteryType;
         raise(Events::CE_GET_MEMBER_RESULT, result);
         raise(Events::CE_TASK_TRACK_GOOD_DRAW, withInt(m->value1));
         reportGuideStep(210, 6);
@@ -47,7 +47,7 @@ struct Handler<GCLottery> {
         lottery->setHDType(m->kind);
         for (const auto& b : m->boxes)
             lottery->boxes.push_back(
-                {b.countdown / 1000, b.value1, b.value2, b.value3, b.freeLeft, b.value4, b.value5});
+                {b.countdown / 1000, b.lotteryType, b.price1, b.price2, b.freeLeft, b.hintCount, b.hintQuality});
         raise(Events::CE_MAIN_TREASURES_REFRESH, withInt(lottery->readyBoxes()));
         raise(Events::CE_GET_MEMBER_SHOW);
         return 0;

@@ -271,9 +271,9 @@ void speed(Context& context, const CGInstanceCompeteSpeed& request) {
         const auto found = Roles::find(context.db, statement.integer(0));
         if (!found) continue;
         SpeedEntry entry;
-        entry.value1 = ++rank;
+        entry.rank = ++rank;
         entry.name = found->name;
-        entry.value3 = static_cast<std::int32_t>(statement.integer(1));
+        entry.time = static_cast<std::int32_t>(statement.integer(1));
         answer.entries.push_back(entry);
     }
     context.send(answer);

@@ -107,8 +107,8 @@ void rooms(Context& context, const CGOrnament& request) {
         std::min<std::int32_t>(cleared(context, role, request.value) + 1, std::int32_t(all.size()));
     for (std::int32_t position = 1; position <= open; ++position) {
         OrnamentBarEntry entry;
-        entry.value1 = static_cast<std::int16_t>(position);
-        entry.value2 = static_cast<std::uint8_t>(
+        entry.position = static_cast<std::int16_t>(position);
+        entry.stars = static_cast<std::uint8_t>(
             context.db
                 .integer("SELECT stars FROM role_treasure WHERE role_id = ? AND kind = ? AND position = ?", role,
                          request.value, position)

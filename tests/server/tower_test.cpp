@@ -92,7 +92,7 @@ TEST_F(Tower, AClearedFloorOpensTheNextAndRanksItsClimber) {
     EXPECT_EQ(fastest.type, 6);
     EXPECT_EQ(fastest.time, 50);
     ASSERT_EQ(fastest.entries.size(), 1u);
-    EXPECT_EQ(fastest.entries[0].value3, 50);
+    EXPECT_EQ(fastest.entries[0].time, 50);
 }
 
 TEST_F(Tower, ASweepNeedsThreeStarsAndPaysWithoutABattle) {
@@ -201,7 +201,7 @@ TEST_F(Tower, ATreasureRoomOpensTheNextAndItsBattleSellsAFewRevivals) {
     client->sendRaw(frameOf(rooms));
     const auto after = decoded<GCOrnament>(client->receive(ID_GC_ORNAMENT));
     ASSERT_EQ(after.entries.size(), 2u);
-    EXPECT_EQ(after.entries[0].value2, 1);
+    EXPECT_EQ(after.entries[0].stars, 1);
 
     client->sendRaw(frameOf(CGOrnamentResurrection{}));
     EXPECT_EQ(decoded<GCOrnamentResurrection>(client->receive(ID_GC_ORNAMENT_RESURRECTION)).result, 1)
