@@ -1,113 +1,227 @@
-// Handlers of the daily rewards (sign-in, seven days, first recharge, month card), the notice panel and the quiz.
+// Handlers of the activity centre: the list, each kind's details, reward tips, the gift-pack shop and the count-down.
 #include "engine/base/object.h"
 #include "game/data/model/data_manager.h"
 #include "game/handlers/feature_handlers.h"
 #include "game/handlers/handler.h"
-#include "game/protocol/signin.h"
+#include "game/protocol/activity.h"
 
 namespace Packets {
 namespace {
 
 using namespace Handlers;
 
-// These write the player's own record: a reward-task fight only borrows the current one.
-PlayerData* ownPlayer() {
-    return DataManager::getInstance()->getPlayerData(true);
+ActivityData* activity() {
+    return data()->getActivityData();
 }
 
-void raiseMonthPay() {
-    raise(Events::CE_MONTH_PAY_DATA_RECEIVED);
-    raise(Events::CE_MONTH_PAY_STATE_REFRESH);
+Ref<ActivityItemData> makeReward(const ActivityReward& r) {
+    Ref<ActivityItemData> item = ActivityItemData::create();
+    item->setActivityRewardId(r.activityRewardId);
+    item->setState(r.state);
+    item->setGoodsStr(r.goodsStr);
+    item->setDesc(r.desc);
+    return item;
 }
 
-struct GCFirstRechargeHandler_10250 : Handles<GCFirstRecharge> {
-    static int ExecuteHandler(GCFirstRecharge* m) {
-        ownPlayer()->setFirstRechargeReward(m->state);
-        raise(Events::CE_OPEN_GAME_UI);
+RefList<ActivityItemData> makeRewards(const std::vector<ActivityReward>& rewards) {
+    RefList<ActivityItemData> items;
+    for (const auto& r : rewards) items.push_back(makeReward(r));
+    return items;
+}
+
+void storeTexts(int id, const std::string& desc, const std::string& time) {
+    activity()->descriptions[id] = desc;
+    activity()->times[id] = time;
+}
+
+void raiseDetail(int id) {
+    raise(Events::CE_ACTIVITY_DETAIL_RECEIVED, withInt(id));
+}
+
+// Activity 1 is the seven-day activity, hidden once its day count passes six.
+constexpr int kSevenDayActivity = 1, kVipActivityType = 3;
+
+Ref<ActivityShopItemData> makeShopItem(const ActivityShopRecord& r) {
+    Ref<ActivityShopItemData> item = ActivityShopItemData::create();
+    item->setStoreId(r.storeId);
+    item->setGoodsId(r.goodsId);
+    item->setRechargeId(r.rechargeId);
+    item->setPrice(r.price);
+    item->setMoneyType(r.moneyType);
+    item->setIsCanBuy(r.isCanBuy);
+    return item;
+}
+
+template <>
+struct Handler<GCActivityList> {
+    static int ExecuteHandler(GCActivityList* m) {
+        for (auto& group : data()->activityGroups) group = {};
+        bool vip = false;
+        for (std::size_t i = 0; i < m->activities.size(); ++i) {
+            const auto& e = m->activities[i];
+            if (e.id == kSevenDayActivity && data()->getPlayerData(true)->getReceiveDay_7Day() > 6) continue;
+            if (e.group == 1 || e.group == 2) {
+                auto& group = data()->activityGroups[e.group - 1u];
+                group.ids.push_back(e.id);
+                group.names.push_back(e.name);
+                group.kinds[e.id] = e.type;
+            }
+            if (e.type == kVipActivityType) {
+                data()->setVipId(e.id);
+                data()->setVipPage(static_cast<int>(i));
+                vip = true;
+            }
+        }
+        raise(data()->getIsShowVip() && vip ? Events::CE_ACTIVITY_NEW_SHOW : Events::CE_ACTIVITY_SHOW);
         return 0;
     }
 };
 
-struct GCQuery7DaysHandler_10284 : Handles<GCQuery7Days> {
-    static int ExecuteHandler(GCQuery7Days* m) {
-        DataManager::getInstance()->setQuery7Days(true);
-        PlayerData* p = ownPlayer();
-        p->setShowIsTodayReceive_7Day(true);
-        p->setReceiveDay_7Day(m->receiveDay);
-        p->setIsTodayReceive_7Day(m->isTodayReceive);
-        p->setActivity7DayDesc(m->desc);
-        p->setActivity7DayTime(m->time);
-        p->Activity7DayTexts.assign(m->texts.begin(), m->texts.end());
+// Day lists 1 to 7; later days are read and passed over.
+template <>
+struct Handler<GCActivity7NianHua> {
+    static int ExecuteHandler(GCActivity7NianHua* m) {
+        storeTexts(m->activityId, m->desc, m->time);
+        for (std::size_t day = 0; day < m->carnival.days.size() && day < CarnivalDays::kDays; ++day)
+            *activity()->getActivityCarnivalData(static_cast<int>(day) + 1) = makeRewards(m->carnival.days[day]);
+        raiseDetail(m->activityId);
+        return 0;
+    }
+};
+
+template <>
+struct Handler<GCActivityGrade> {
+    static int ExecuteHandler(GCActivityGrade* m) {
+        activity()->applyActivity(m->activityId, m->kind, m->desc, m->time, makeRewards(m->rewards));
+        raiseDetail(m->activityId);
+        return 0;
+    }
+};
+
+template <>
+struct Handler<GCActivityArenaTimeLimited> {
+    static int ExecuteHandler(GCActivityArenaTimeLimited* m) {
+        storeTexts(m->activityId, m->desc, m->time);
+        activity()->setArenaTimeLimitedNeedNum(m->needNum);
+        activity()->setArenaTimeLimitedNum(m->num);
+        activity()->arenaEntry->setActivityRewardId(m->activityRewardId);
+        activity()->arenaEntry->setState(m->state);
+        activity()->arenaEntry->setGoodsStr(m->goodsStr);
+        raiseDetail(m->activityId);
+        return 0;
+    }
+};
+
+template <>
+struct Handler<GCActivityDirect> {
+    static int ExecuteHandler(GCActivityDirect* m) {
+        storeTexts(m->activityId, m->desc, m->time);
+        auto& list = activity()->directPurchase;
+        list.clear();
+        for (const auto& e : m->entries) {
+            ActivityShopItemData* item = ActivityShopItemData::create();
+            item->setGoodsId(e.goodsId);
+            item->setGoodsStr(e.goodsStr);
+            item->setIsCanBuy(e.isCanBuy);
+            list.emplace_back(item);
+        }
+        raiseDetail(m->activityId);
+        return 0;
+    }
+};
+
+template <>
+struct Handler<GCActivityPreferential> {
+    static int ExecuteHandler(GCActivityPreferential* m) {
+        storeTexts(m->activityId, m->desc, m->time);
+        auto& list = activity()->preferential;
+        list.clear();
+        for (const auto& e : m->entries) {
+            ActivityShopItemData* item = ActivityShopItemData::create();
+            item->setGoodsId(e.goodsId);
+            item->setGoodsStr(e.goodsStr);
+            item->setPrice(e.price);
+            item->setMoneyType(e.moneyType);
+            item->setIsCanBuy(e.isCanBuy);
+            list.emplace_back(item);
+        }
+        raiseDetail(m->activityId);
+        return 0;
+    }
+};
+
+template <>
+struct Handler<GCActivityServer> {
+    static int ExecuteHandler(GCActivityServer* m) {
+        storeTexts(m->activityId, m->desc, m->time);
+        activity()->setServerNum(m->serverNum);
+        activity()->setServerTotalNum(m->serverTotalNum);
+        activity()->serverActivity = makeRewards(m->rewards);
+        raiseDetail(m->activityId);
+        return 0;
+    }
+};
+
+template <>
+struct Handler<GCActivityRewardTips> {
+    static int ExecuteHandler(GCActivityRewardTips* m) {
+        ActivityData* a = activity();
+        for (const auto& tip : m->tips) {
+            switch (tip.kind) {
+                case 7: a->setCanCarnival(true); break;
+                case 8: a->setCanReceiveGrade(true); break;
+                case 9: a->setCanReceivePower(true); break;
+                case 10: a->setCanReceiveArena(true); break;
+                case 11: a->setCanArenaTimeLimited(true); break;
+                case 15: a->setCanRechargeEveryDay(true); break;
+                case 18: a->setCanCumulativeRecharge(true); break;
+                case 22: a->setCanLotteryCount(true); break;
+                case 23: a->setCanRechargeOne(true); break;
+                case 27: a->setCanDayCost(true); break;
+                case 28: a->setCanTotalCost(true); break;
+                case 29: a->setCanTimeLimit(true); break;
+                case 30: a->setCanChapterTalent(true); break;
+                default: break;
+            }
+        }
         raise(Events::CE_ACTIVITY_STATE_REFRESH);
         return 0;
     }
 };
 
-struct GCActivitySignInHandler_10294 : Handles<GCActivitySignIn> {
-    static int ExecuteHandler(GCActivitySignIn* m) {
-        PlayerData* p = ownPlayer();
-        p->setReceiveDay_SignIn(m->receiveDay);
-        p->setIsTodayReceive_SignIn(m->isTodayReceive);
-        p->setShowIsTodayReceive_SignIn(true);
-        p->setMonth(m->month);
-        p->setDaysOfMonth(m->daysOfMonth);
-        raise(Events::CE_ACTIVITY_STATE_REFRESH);
+template <>
+struct Handler<GCActivityShop> {
+    static int ExecuteHandler(GCActivityShop* m) {
+        for (int kind : {1, 2}) {
+            auto* list = activity()->getActivityShopData(kind);
+            list->clear();
+            for (const auto& r : kind == 1 ? m->first : m->second) list->push_back(makeShopItem(r));
+        }
+        raise(Events::CE_ACTIVITY_SHOP_RECEIVED);
         return 0;
     }
 };
 
-struct GCActivity7DaysRewardGetHandler_10286 : Handles<GCActivity7DaysRewardGet> {
-    static int ExecuteHandler(GCActivity7DaysRewardGet*) {
-        raise(Events::CE_ACTIVITY_REWARD_RECEIVED);
-        return 0;
-    }
-};
-
-struct GCActivitySignInRewardGetHandler_10296 : Handles<GCActivitySignInRewardGet> {
-    static int ExecuteHandler(GCActivitySignInRewardGet*) {
-        raise(Events::CE_ACTIVITY_REWARD_RECEIVED);
-        return 0;
-    }
-};
-
-struct GCMonthPayBuyHandler_10306 : Handles<GCMonthPayBuy> {
-    static int ExecuteHandler(GCMonthPayBuy* m) {
-        ownPlayer()->setMonthPayActive(m->monthPayActive);
-        ownPlayer()->setMonthPayRewardGet(m->monthPayRewardGet);
-        raiseMonthPay();
-        return 0;
-    }
-};
-
-struct GCMonthPayRewardGetHandler_10308 : Handles<GCMonthPayRewardGet> {
-    static int ExecuteHandler(GCMonthPayRewardGet* m) {
-        ownPlayer()->setMonthPayRewardGet(m->monthPayRewardGet);
-        raiseMonthPay();
-        return 0;
-    }
-};
-
-struct GCAfficheHandler_20084 : Handles<GCAffiche> {
-    static int ExecuteHandler(GCAffiche* m) {
-        EVENTPARAM param;
-        param.text180 = m->title.c_str();
-        param.text184 = m->content.c_str();
-        raise(Events::CE_AFFICHE_SHOW, param);
-        return 0;
-    }
-};
-
-struct GCQuestionHandler_10298 : Handles<GCQuestion> {
-    static int ExecuteHandler(GCQuestion* m) {
-        PlayerData* p = ownPlayer();
-        p->setTodayAskNum(m->todayAskNum);
-        p->setAskTotalNum(m->askTotalNum);
-        p->setAnswerId(m->answerId);
-        p->setAskTime(m->askTime / 1000);
-        p->setShowBookTip(questionsLeft(p->getAskTime(), p->getAskTotalNum(), p->getTodayAskNum()) > 0);
-        reportGuideStep(208, 4);
-        raise(Events::CE_ANSWER_BOOK_REFRESH);
-        raise(Events::CE_ASK_NUM_REFRESH);
+template <>
+struct Handler<GCActivityCountDown> {
+    static int ExecuteHandler(GCActivityCountDown* m) {
+        ActivityData* a = activity();
+        a->setCountDownTime(m->countDownTime);
+        a->countDown.clear();
+        bool takeable = false, shown = false;
+        for (const auto& r : m->records) {
+            ActivityCountDownItemData* item = ActivityCountDownItemData::create();
+            item->setDesc(r.desc);
+            item->setState(r.state);
+            item->setGoodsStr(r.goodsStr);
+            a->countDown.emplace_back(item);
+            takeable = takeable || r.state == 1;
+            shown = shown || r.state != 2;
+        }
+        a->setCanCountDown(takeable);
+        a->setCanShowCountDown(shown);
+        raise(Events::CE_ACTIVITY_COUNTDOWN_RECEIVED);
+        raise(Events::CE_ACTIVITY_COUNTDOWN_REFRESH);
         return 0;
     }
 };
@@ -115,9 +229,7 @@ struct GCQuestionHandler_10298 : Handles<GCQuestion> {
 }  // namespace
 
 void registerActivityHandlers() {
-    install<GCFirstRechargeHandler_10250, GCQuery7DaysHandler_10284, GCActivitySignInHandler_10294,
-            GCActivity7DaysRewardGetHandler_10286, GCActivitySignInRewardGetHandler_10296, GCMonthPayBuyHandler_10306,
-            GCMonthPayRewardGetHandler_10308, GCAfficheHandler_20084, GCQuestionHandler_10298>();
+    installHandlers<ActivityMessages>();
 }
 
 }  // namespace Packets

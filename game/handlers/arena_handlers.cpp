@@ -1,4 +1,4 @@
-// Handlers of the arena, the leaderboards and the camp war.
+// Handlers of the arena and its battle's outcome, the leaderboards and the camp war.
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -18,19 +18,21 @@ namespace {
 
 using namespace Handlers;
 
-struct GCPlayerArenaMainWalkHandler_10126 : Handles<GCPlayerArenaMainWalk> {
+template <>
+struct Handler<GCPlayerArenaMainWalk> {
     static int ExecuteHandler(GCPlayerArenaMainWalk* m) {
         PlayersWalkData* walk = data()->getPlayersWalkData();
         walk->setInterval(m->interval);
         walk->setAmount(static_cast<int>(m->walkers.size()));
         walk->clear_up();
-        for (const auto& w : m->walkers) walk->walkers.push_back({w.value1, w.name, w.value3, w.value4});
+        for (const auto& w : m->walkers) walk->walkers.push_back({w.roleId, w.name, w.level, w.headId});
         raise(Events::CE_MAIN_PLAYERS_WALK);
         return 0;
     }
 };
 
-struct GCArenaInfoHandler_20078 : Handles<GCArenaInfo> {
+template <>
+struct Handler<GCArenaInfo> {
     static int ExecuteHandler(GCArenaInfo* m) {
         ArenaData* arena = data()->getArenaData();
         arena->setGroupId(m->groupId);
@@ -61,7 +63,8 @@ struct GCArenaInfoHandler_20078 : Handles<GCArenaInfo> {
 };
 
 // The opponent's heroes, every one of them, in the order of their formation index.
-struct GCArenaBattleHandler_10236 : Handles<GCArenaBattle> {
+template <>
+struct Handler<GCArenaBattle> {
     static int ExecuteHandler(GCArenaBattle* m) {
         hideWaiting();
         data()->setArenaKey(m->arenaKey);
@@ -90,7 +93,8 @@ struct GCArenaBattleHandler_10236 : Handles<GCArenaBattle> {
     }
 };
 
-struct GCArenaAddHandler_10240 : Handles<GCArenaAdd> {
+template <>
+struct Handler<GCArenaAdd> {
     static int ExecuteHandler(GCArenaAdd* m) {
         ArenaDataItem* page = data()->getArenaDataItem();
         page->setAmount(saturated(std::int64_t{page->getAmount()} + static_cast<std::int64_t>(m->entries.size())));
@@ -105,7 +109,8 @@ struct GCArenaAddHandler_10240 : Handles<GCArenaAdd> {
     }
 };
 
-struct GCPlayerArenaFactionHandler_20098 : Handles<GCPlayerArenaFaction> {
+template <>
+struct Handler<GCPlayerArenaFaction> {
     static int ExecuteHandler(GCPlayerArenaFaction* m) {
         data()->getArenaData()->setGroupId(m->groupId);
         data()->getArenaData()->setPlayerPoint(m->playerPoint);
@@ -118,7 +123,8 @@ struct GCPlayerArenaFactionHandler_20098 : Handles<GCPlayerArenaFaction> {
     }
 };
 
-struct GCArenaCombatLogHandler_10904 : Handles<GCArenaCombatLog> {
+template <>
+struct Handler<GCArenaCombatLog> {
     static int ExecuteHandler(GCArenaCombatLog* m) {
         auto& log = data()->getArenaData()->combatLog;
         log.clear();
@@ -140,7 +146,8 @@ struct GCArenaCombatLogHandler_10904 : Handles<GCArenaCombatLog> {
 };
 
 // Places and values are kept in 32 bits.
-struct GCRankingHandler_10216 : Handles<GCRanking> {
+template <>
+struct Handler<GCRanking> {
     static int ExecuteHandler(GCRanking* m) {
         RankingData* ranking = data()->getRankingData();
         ranking->clearData();
@@ -154,7 +161,8 @@ struct GCRankingHandler_10216 : Handles<GCRanking> {
     }
 };
 
-struct GCRankingOrnamentHandler_20154 : Handles<GCRankingOrnament> {
+template <>
+struct Handler<GCRankingOrnament> {
     static int ExecuteHandler(GCRankingOrnament* m) {
         RankingData* ranking = data()->getRankingData();
         ranking->clearData();
@@ -174,7 +182,8 @@ struct GCRankingOrnamentHandler_20154 : Handles<GCRankingOrnament> {
     }
 };
 
-struct GCRankingPersonInfoHandler_10218 : Handles<GCRankingPersonInfo> {
+template <>
+struct Handler<GCRankingPersonInfo> {
     static int ExecuteHandler(GCRankingPersonInfo* m) {
         RankingPlayerData* card = RankingPlayerData::create();
         card->setID(m->playerId);
@@ -197,7 +206,8 @@ struct GCRankingPersonInfoHandler_10218 : Handles<GCRankingPersonInfo> {
     }
 };
 
-struct GCRankingPlayerOrnamentHandler_10942 : Handles<GCRankingPlayerOrnament> {
+template <>
+struct Handler<GCRankingPlayerOrnament> {
     static int ExecuteHandler(GCRankingPlayerOrnament* m) {
         auto* treasures = box(RefList<OrnamentItemData>{});
         for (const auto& record : m->ornaments) treasures->value.push_back(makeOrnament(record));
@@ -213,7 +223,8 @@ FactionFightingData* war() {
     return data()->getFactionFightingData();
 }
 
-struct GCFactionBattleEnrolldataHandler_10270 : Handles<GCFactionBattleEnrolldata> {
+template <>
+struct Handler<GCFactionBattleEnrolldata> {
     static int ExecuteHandler(GCFactionBattleEnrolldata* m) {
         enrol()->enrolState = m->state == 0 ? 1 : 0;
         enrol()->setFlag(m->camp);
@@ -223,7 +234,8 @@ struct GCFactionBattleEnrolldataHandler_10270 : Handles<GCFactionBattleEnrolldat
     }
 };
 
-struct GCFactionBattleHistorydataHandler_10268 : Handles<GCFactionBattleHistorydata> {
+template <>
+struct Handler<GCFactionBattleHistorydata> {
     static int ExecuteHandler(GCFactionBattleHistorydata* m) {
         enrol()->clearData();
         enrol()->historyCount = static_cast<int>(m->entries.size());
@@ -238,7 +250,8 @@ struct GCFactionBattleHistorydataHandler_10268 : Handles<GCFactionBattleHistoryd
     }
 };
 
-struct GCFactionBattleSituationHandler_10274 : Handles<GCFactionBattleSituation> {
+template <>
+struct Handler<GCFactionBattleSituation> {
     static int ExecuteHandler(GCFactionBattleSituation* m) {
         war()->setDemonAmount(m->demonAmount);
         war()->setDemonSurvivalAmount(m->demonAmount);
@@ -250,7 +263,8 @@ struct GCFactionBattleSituationHandler_10274 : Handles<GCFactionBattleSituation>
 };
 
 // Entries are ordered by their number; of two with one number the later one stays.
-struct GCFactionBattleEnrollPersonalHandler_10280 : Handles<GCFactionBattleEnrollPersonal> {
+template <>
+struct Handler<GCFactionBattleEnrollPersonal> {
     static int ExecuteHandler(GCFactionBattleEnrollPersonal* m) {
         FactionEnrollData* e = enrol();
         e->setWarAmount(m->warAmount);
@@ -276,7 +290,8 @@ struct GCFactionBattleEnrollPersonalHandler_10280 : Handles<GCFactionBattleEnrol
     }
 };
 
-struct GCFactionBattleEnrollFollowerHandler_10282 : Handles<GCFactionBattleEnrollFollower> {
+template <>
+struct Handler<GCFactionBattleEnrollFollower> {
     static int ExecuteHandler(GCFactionBattleEnrollFollower* m) {
         enrol()->setFollowerId(m->followerId);
         enrol()->setGrade(m->grade);
@@ -308,7 +323,8 @@ void appendBattlefield(const Entry& e) {
     b.h.push_back(e.secondName);
 }
 
-struct GCFactionBattleFightingHandler_20094 : Handles<GCFactionBattleFighting> {
+template <>
+struct Handler<GCFactionBattleFighting> {
     static int ExecuteHandler(GCFactionBattleFighting* m) {
         war()->clearWarSituationHistory();
         for (const auto& s : m->steps) appendStep(s.time, s.godSurvivors, s.demonSurvivors);
@@ -317,7 +333,8 @@ struct GCFactionBattleFightingHandler_20094 : Handles<GCFactionBattleFighting> {
     }
 };
 
-struct GCFactionBattleGlobalReportHandler_20092 : Handles<GCFactionBattleGlobalReport> {
+template <>
+struct Handler<GCFactionBattleGlobalReport> {
     static int ExecuteHandler(GCFactionBattleGlobalReport* m) {
         war()->clearBattlefieldHistory();
         for (const auto& e : m->entries) appendBattlefield(e);
@@ -325,7 +342,8 @@ struct GCFactionBattleGlobalReportHandler_20092 : Handles<GCFactionBattleGlobalR
     }
 };
 
-struct GCFactionBattleReatimeFightingHandler_20096 : Handles<GCFactionBattleReatimeFighting> {
+template <>
+struct Handler<GCFactionBattleReatimeFighting> {
     static int ExecuteHandler(GCFactionBattleReatimeFighting* m) {
         appendBattlefield(*m);
         appendStep(m->time, m->godSurvivors, m->demonSurvivors);
@@ -333,7 +351,8 @@ struct GCFactionBattleReatimeFightingHandler_20096 : Handles<GCFactionBattleReat
     }
 };
 
-struct GCFactionBattleEndHandler_20090 : Handles<GCFactionBattleEnd> {
+template <>
+struct Handler<GCFactionBattleEnd> {
     static int ExecuteHandler(GCFactionBattleEnd* m) {
         FactionFightingData* w = war();
         w->setIsHistory(m->isHistory);
@@ -352,17 +371,30 @@ struct GCFactionBattleEndHandler_20090 : Handles<GCFactionBattleEnd> {
     }
 };
 
+template <>
+struct Handler<GCArenaBattleEnd> {
+    static int ExecuteHandler(GCArenaBattleEnd* m) {
+        if (!refuse(m->code, Refusal::NonZero)) {
+            EVENTPARAM values;
+            values.i0 = m->value1;
+            values.i4 = m->value2;
+            values.i8 = m->value3;
+            values.i12 = m->value4;
+            values.i16 = m->value5;
+            raise(Events::CE_ARENA_BATTLE_END, values);
+            raise(Events::CE_TASK_TRACK_ARENA);
+            raise(Events::CE_TASK_TRACK_FIGHT);
+            reportGuideStep(206, 2);
+        }
+        hideWaiting();
+        return 0;
+    }
+};
+
 }  // namespace
 
 void registerArenaHandlers() {
-    install<GCPlayerArenaMainWalkHandler_10126, GCArenaInfoHandler_20078, GCArenaBattleHandler_10236,
-            GCArenaAddHandler_10240, GCPlayerArenaFactionHandler_20098, GCArenaCombatLogHandler_10904,
-            GCRankingHandler_10216, GCRankingOrnamentHandler_20154, GCRankingPersonInfoHandler_10218,
-            GCRankingPlayerOrnamentHandler_10942, GCFactionBattleEnrolldataHandler_10270,
-            GCFactionBattleHistorydataHandler_10268, GCFactionBattleSituationHandler_10274,
-            GCFactionBattleEnrollPersonalHandler_10280, GCFactionBattleEnrollFollowerHandler_10282,
-            GCFactionBattleFightingHandler_20094, GCFactionBattleGlobalReportHandler_20092,
-            GCFactionBattleReatimeFightingHandler_20096, GCFactionBattleEndHandler_20090>();
+    installHandlers<ArenaMessages, RankingMessages, FactionMessages>();
 }
 
 }  // namespace Packets

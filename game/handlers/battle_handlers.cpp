@@ -1,5 +1,5 @@
-// Handlers of scene entry, entering chapter, instance, tower and player-versus-player battles, the arena's outcome,
-// the idle battle's reward, notices and settings pushed by the server.
+// Handlers of scene entry, entering chapter, instance and player-versus-player battles, notices and settings pushed
+// by the server.
 #include <fmt/format.h>
 
 #include "engine/base/log.h"
@@ -9,38 +9,18 @@
 #include "game/data/tables/db_manager.h"
 #include "game/handlers/feature_handlers.h"
 #include "game/handlers/handler.h"
-#include "game/protocol/arena.h"
 #include "game/protocol/chapter.h"
-#include "game/protocol/hang.h"
 #include "game/protocol/instance.h"
 #include "game/protocol/pvp.h"
 #include "game/protocol/scene.h"
-#include "game/protocol/tower.h"
 
 namespace Packets {
 namespace {
 
 using namespace Handlers;
 
-// DB_SCENE_TYPE values that entering a battle sets.
-enum SceneType : int { SCENE_INSTANCE = 1, SCENE_CHAPTER = 2, SCENE_TREASURE = 5, SCENE_TOWER = 6, SCENE_PVP = 7 };
-// Instance kinds of the battle the player is in after login.
-enum GameSceneKind : std::uint8_t { KIND_TREASURE = 1, KIND_INSTANCE = 2, KIND_CHAPTER = 3 };
-
-// "id(name)" of an instance, for the analytics of a mission.
-std::string missionName(int instanceId) {
-    T_INSTANCE row;
-    row.id = instanceId;
-    fillRow(row);
-    return fmt::format("{}({})", instanceId, row.name);
-}
-
-void storeDrops(const std::vector<MonsterDrop>& drops) {
-    data()->clearMonsterDeathDropGoods();
-    for (const auto& drop : drops) data()->addMonsterDeathDropGoods(drop.goodsId, drop.monsterKey);
-}
-
-struct GCGameSceneHandler_20408 : Handles<GCGameScene> {
+template <>
+struct Handler<GCGameScene> {
     static int ExecuteHandler(GCGameScene* m) {
         data()->setPublicKey(m->publicKey);
         data()->setGameSceneForInstanceId(m->instanceId);
@@ -66,14 +46,16 @@ struct GCGameSceneHandler_20408 : Handles<GCGameScene> {
     }
 };
 
-struct GCGoHomeHandler_10116 : Handles<GCGoHome> {
+template <>
+struct Handler<GCGoHome> {
     static int ExecuteHandler(GCGoHome* m) {
         if (m->showMsgId != 0) showMsg(m->showMsgId);
         return 0;
     }
 };
 
-struct GCNoticeHandler_10924 : Handles<GCNotice> {
+template <>
+struct Handler<GCNotice> {
     static int ExecuteHandler(GCNotice* m) {
         EVENTPARAM param(engine::box(m->title));
         param.obj184 = engine::box(m->content);
@@ -82,14 +64,16 @@ struct GCNoticeHandler_10924 : Handles<GCNotice> {
     }
 };
 
-struct GCTalkingDataHandler_20618 : Handles<GCTalkingData> {
+template <>
+struct Handler<GCTalkingData> {
     static int ExecuteHandler(GCTalkingData* m) {
         UtilJNI::talkingData(m->value1, m->value2, m->value3, m->value4, m->text1, m->text2);
         return 0;
     }
 };
 
-struct GCVitalityRecoveryTimerOpenHandler_20118 : Handles<GCVitalityRecoveryTimerOpen> {
+template <>
+struct Handler<GCVitalityRecoveryTimerOpen> {
     static int ExecuteHandler(GCVitalityRecoveryTimerOpen* m) {
         data()->setVitalityRecoveryNextTime(m->nextTime / 1000);
         raise(Events::CE_VITALITY_RECOVERY_TIMER_OPEN);
@@ -97,7 +81,8 @@ struct GCVitalityRecoveryTimerOpenHandler_20118 : Handles<GCVitalityRecoveryTime
     }
 };
 
-struct GCChapterJoinHandler_10210 : Handles<GCChapterJoin> {
+template <>
+struct Handler<GCChapterJoin> {
     static int ExecuteHandler(GCChapterJoin* m) {
         hideWaiting();
         data()->setPublicKey(m->publicKey);
@@ -117,7 +102,8 @@ struct GCChapterJoinHandler_10210 : Handles<GCChapterJoin> {
     }
 };
 
-struct GCInstanceJoinHandler_10230 : Handles<GCInstanceJoin> {
+template <>
+struct Handler<GCInstanceJoin> {
     static int ExecuteHandler(GCInstanceJoin* m) {
         data()->setKillMonsterNum(0);
         data()->setPublicKey(m->publicKey);
@@ -130,21 +116,8 @@ struct GCInstanceJoinHandler_10230 : Handles<GCInstanceJoin> {
     }
 };
 
-struct GCBabelBattleHandler_10934 : Handles<GCBabelBattle> {
-    static int ExecuteHandler(GCBabelBattle* m) {
-        data()->setKillMonsterNum(0);
-        data()->setPublicKey(m->publicKey);
-        data()->setSceneType(SCENE_TOWER);
-        data()->setInstanceId(m->instanceId);
-        raise(Events::CE_STAT_MISSION_BEGIN, EVENTPARAM(engine::box(missionName(m->instanceId))));
-        storeDrops(m->drops);
-        raise(Events::CE_BABEL_BATTLE_START);
-        raise(Events::CE_INSTANCE_JOINED, withInt(m->instanceId));
-        return 0;
-    }
-};
-
-struct GCPVPInstanceIntoHandler_21004 : Handles<GCPVPInstanceInto> {
+template <>
+struct Handler<GCPVPInstanceInto> {
     static int ExecuteHandler(GCPVPInstanceInto* m) {
         data()->setIsPVP(true);
         data()->setPVPMyRankPoint(Vec2(static_cast<float>(m->x), static_cast<float>(m->y)));
@@ -160,7 +133,8 @@ struct GCPVPInstanceIntoHandler_21004 : Handles<GCPVPInstanceInto> {
 };
 
 // The units stay in the scene's list until the scene is left; the game scene adds them to the map from there.
-struct GCPVPIntoViewHandler_21006 : Handles<GCPVPIntoView> {
+template <>
+struct Handler<GCPVPIntoView> {
     static int ExecuteHandler(GCPVPIntoView* m) {
         for (const auto& u : m->units) {
             Ref<PvpRankData> unit = PvpRankData::create();
@@ -185,7 +159,8 @@ struct GCPVPIntoViewHandler_21006 : Handles<GCPVPIntoView> {
     }
 };
 
-struct GCPVPLeaveViewHandler_21008 : Handles<GCPVPLeaveView> {
+template <>
+struct Handler<GCPVPLeaveView> {
     static int ExecuteHandler(GCPVPLeaveView* m) {
         auto* types = box(std::vector<int>{});
         auto* ids = box(std::vector<int>{});
@@ -200,7 +175,8 @@ struct GCPVPLeaveViewHandler_21008 : Handles<GCPVPLeaveView> {
     }
 };
 
-struct GCPvpDeathHandler_21014 : Handles<GCPvpDeath> {
+template <>
+struct Handler<GCPvpDeath> {
     static int ExecuteHandler(GCPvpDeath* m) {
         // The dead unit's id travels at byte 8.
         if (m->deadId > 0) {
@@ -233,35 +209,9 @@ struct GCPvpDeathHandler_21014 : Handles<GCPvpDeath> {
     }
 };
 
-struct GCArenaBattleEndHandler_10238 : Handles<GCArenaBattleEnd> {
-    static int ExecuteHandler(GCArenaBattleEnd* m) {
-        if (!refuse(m->code, Refusal::NonZero)) {
-            EVENTPARAM values;
-            values.i0 = m->value1;
-            values.i4 = m->value2;
-            values.i8 = m->value3;
-            values.i12 = m->value4;
-            values.i16 = m->value5;
-            raise(Events::CE_ARENA_BATTLE_END, values);
-            raise(Events::CE_TASK_TRACK_ARENA);
-            raise(Events::CE_TASK_TRACK_FIGHT);
-            reportGuideStep(206, 2);
-        }
-        hideWaiting();
-        return 0;
-    }
-};
-
-struct GCHangGetRewardInfoHandler_10454 : Handles<GCHangGetReward> {
-    static int ExecuteHandler(GCHangGetReward* m) {
-        if (!refuse(m->result, Refusal::NonZero)) raise(Events::CE_HANG_REWARD_RECEIVED);
-        reportGuideStep(209, 5);
-        return 0;
-    }
-};
-
 // A setting is on only when its byte is 1.
-struct GCGameSetHandler_20114 : Handles<GCGameSet> {
+template <>
+struct Handler<GCGameSet> {
     static int ExecuteHandler(GCGameSet* m) {
         if (worldHooks().applySettings) worldHooks().applySettings(m->music == 1, m->effects == 1, m->skillNames == 1);
         return 0;
@@ -269,7 +219,8 @@ struct GCGameSetHandler_20114 : Handles<GCGameSet> {
 };
 
 // Units that are not on the map are skipped.
-struct GCPVPReviveHandler_21016 : Handles<GCPVPRevive> {
+template <>
+struct Handler<GCPVPRevive> {
     static int ExecuteHandler(GCPVPRevive* m) {
         if (!worldHooks().reviveFollower) return 0;
         for (const auto& unit : m->units)
@@ -283,11 +234,7 @@ struct GCPVPReviveHandler_21016 : Handles<GCPVPRevive> {
 }  // namespace
 
 void registerBattleHandlers() {
-    install<GCGameSceneHandler_20408, GCGoHomeHandler_10116, GCNoticeHandler_10924, GCTalkingDataHandler_20618,
-            GCVitalityRecoveryTimerOpenHandler_20118, GCChapterJoinHandler_10210, GCInstanceJoinHandler_10230,
-            GCBabelBattleHandler_10934, GCPVPInstanceIntoHandler_21004, GCPVPIntoViewHandler_21006,
-            GCPVPLeaveViewHandler_21008, GCPvpDeathHandler_21014, GCArenaBattleEndHandler_10238,
-            GCHangGetRewardInfoHandler_10454, GCGameSetHandler_20114, GCPVPReviveHandler_21016>();
+    installHandlers<SceneMessages, ChapterMessages, InstanceMessages, PvpMessages>();
 }
 
 }  // namespace Packets

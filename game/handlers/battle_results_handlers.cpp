@@ -1,5 +1,5 @@
-// Handlers of chapter, instance and tower progress and verdicts, sweeps, rankings of speed and of the tower, and the
-// units of the player-versus-player map.
+// Handlers of chapter and instance progress and verdicts, sweeps, the speed ranking, and the units of the
+// player-versus-player map.
 #include <algorithm>
 
 #include <fmt/format.h>
@@ -13,7 +13,6 @@
 #include "game/protocol/chapter.h"
 #include "game/protocol/instance.h"
 #include "game/protocol/pvp.h"
-#include "game/protocol/tower.h"
 
 namespace Packets {
 namespace {
@@ -32,8 +31,8 @@ struct ChapterFacts {
     int pages = 0;
 };
 
-// Column 1 of a chapter is its instance, 2 is 1 for a normal chapter, 7 its section and 9 its text; column 10 of the
-// section is its chapter line and 11 its number of pages.
+// A chapter's instance, whether it is a normal one (difficulty 1), its section and text; the section's chapter line and
+// its number of pages.
 ChapterFacts chapterFacts(int chapterId) {
     ChapterFacts facts;
     T_CHAPTER chapter;
@@ -50,13 +49,6 @@ ChapterFacts chapterFacts(int chapterId) {
         facts.pages = section.sectionPage;
     }
     return facts;
-}
-
-std::string instanceName(int instanceId) {
-    T_INSTANCE row;
-    row.id = instanceId;
-    fillRow(row);
-    return column<2>(row);
 }
 
 // The task tracking of a won chapter: its difficulty, then its line.
@@ -86,7 +78,8 @@ void fillProgress(std::map<int, Ref<ChapterDataItem>>& line, const std::vector<P
     }
 }
 
-struct GCChapterHandler_10208 : Handles<GCChapter> {
+template <>
+struct Handler<GCChapter> {
     static int ExecuteHandler(GCChapter* m) {
         PlayerData* player = data()->getPlayerData(true);
         player->setMaxHistoryZhandouli(
@@ -130,7 +123,8 @@ void refusedResult(int verdict, bool chapter, int id, bool idleForm) {
     raise(Events::CE_GO_HOME);
 }
 
-struct GCChapterEndHandler_10212 : Handles<GCChapterEnd> {
+template <>
+struct Handler<GCChapterEnd> {
     static int ExecuteHandler(GCChapterEnd* m) {
         const bool chapter = m->chapterFlag != 0;
         if (m->verdict == VERDICT_GO_HOME) {
@@ -179,7 +173,8 @@ InstanceResultData_GuaJi* idleResult(const GCChapterEnd_GuaJi& m, bool won) {
     return result;
 }
 
-struct GCChapterEnd_GuaJiHandler_10124 : Handles<GCChapterEnd_GuaJi> {
+template <>
+struct Handler<GCChapterEnd_GuaJi> {
     static int ExecuteHandler(GCChapterEnd_GuaJi* m) {
         if (m->verdict == VERDICT_GO_HOME) {
             raise(Events::CE_GO_HOME);
@@ -212,7 +207,8 @@ struct GCChapterEnd_GuaJiHandler_10124 : Handles<GCChapterEnd_GuaJi> {
     }
 };
 
-struct GCInstanceInfoHandler_10228 : Handles<GCInstanceInfo> {
+template <>
+struct Handler<GCInstanceInfo> {
     static int ExecuteHandler(GCInstanceInfo* m) {
         InstanceData* instances = data()->getInstanceData();
         for (const auto& e : m->instances) {
@@ -233,7 +229,8 @@ struct GCInstanceInfoHandler_10228 : Handles<GCInstanceInfo> {
     }
 };
 
-struct GCInstanceSweepHandler_20232 : Handles<GCInstanceSweep> {
+template <>
+struct Handler<GCInstanceSweep> {
     static int ExecuteHandler(GCInstanceSweep* m) {
         int resultId = m->id;
         if (m->chapterLine != 0) {
@@ -284,24 +281,18 @@ struct GCInstanceSweepHandler_20232 : Handles<GCInstanceSweep> {
     }
 };
 
-// Types by their screen group (column 21 of the instance type), open ones first, each in arrival order.
-struct GCInstanceTypeOpenHandler_10312 : Handles<GCInstanceTypeOpen> {
+// Types by their screen group (the instance type's style), open ones first, each in arrival order.
+template <>
+struct Handler<GCInstanceTypeOpen> {
     static int ExecuteHandler(GCInstanceTypeOpen* m) {
         auto* groups = box(std::map<int, RefList<InstanceDataTypeItem>>{{1, {}}, {2, {}}, {3, {}}});
         std::map<int, RefList<InstanceDataTypeItem>> closed;
         for (const auto& e : m->types) {
-            Ref<InstanceDataTypeItem> item = InstanceDataTypeItem::create();
-            item->setInstanceTypeID(e.instanceTypeId);
-            item->setIsOpen(e.isOpen == 1);
-            item->setOpenTimeStr(e.openTimeStr);
-            item->setType(e.type);
-            item->setDesc(e.desc);
-            item->setRemainingTime(e.remainingTime);
-            item->setSpDiscount(e.spDiscount);
+            Ref<InstanceDataTypeItem> item = makeInstanceType(e);
             T_INSTANCETYPE row;
             row.instanceTypeId = e.instanceTypeId;
             if (!fillRow(row)) continue;
-            const int group = column<21>(row);
+            const int group = row.style;
             if (group < 1 || group > 3) continue;
             (item->getIsOpen() ? groups->value[group] : closed[group]).push_back(item);
         }
@@ -312,82 +303,21 @@ struct GCInstanceTypeOpenHandler_10312 : Handles<GCInstanceTypeOpen> {
     }
 };
 
-struct GCInstanceCompeteSpeedHandler_10930 : Handles<GCInstanceCompeteSpeed> {
+template <>
+struct Handler<GCInstanceCompeteSpeed> {
     static int ExecuteHandler(GCInstanceCompeteSpeed* m) {
         InstanceSpeedData* speed = InstanceSpeedData::create();
         speed->clearData();
         speed->setType(m->type);
         speed->setTime(m->time);
-        for (const auto& e : m->entries) speed->entries.push_back({e.value1, e.name, e.value3, e.value4});
+        for (const auto& e : m->entries) speed->entries.push_back({e.rank, e.name, e.time, e.value4});
         raise(Events::CE_INSTANCE_SPEED_RANKING_RECEIVED, EVENTPARAM(speed));
         return 0;
     }
 };
 
-struct GCBabelHandler_10932 : Handles<GCBabel> {
-    static int ExecuteHandler(GCBabel* m) {
-        BabelData* babel = BabelData::create();
-        babel->clearData();
-        babel->setNextUpdateTime(m->nextUpdateTime);
-        babel->setAmountComm(static_cast<int>(m->normalFloors.size()));
-        babel->setAmountDiff(static_cast<int>(m->hardFloors.size()));
-        babel->setSpDiscount(m->spDiscount);
-        for (const auto& f : m->normalFloors) babel->normalFloors.push_back({f.value1, f.value2, f.value3});
-        for (const auto& f : m->hardFloors) babel->hardFloors.push_back({f.value1, f.value2, f.value3});
-        raise(Events::CE_BABEL_SHOW, EVENTPARAM(babel));
-        return 0;
-    }
-};
-
-struct GCBabelBattleEndHandler_10936 : Handles<GCBabelBattleEnd> {
-    static int ExecuteHandler(GCBabelBattleEnd* m) {
-        if (m->verdict == VERDICT_GO_HOME) {
-            raise(Events::CE_GO_HOME);
-        } else if (m->verdict >= VERDICT_REFUSED) {
-            showMsg(m->verdict);
-            // The tower reports the failed mission before the cheat, unlike the chapters.
-            EVENTPARAM failed(engine::box(fmt::format("{}({})", m->instanceId, instanceName(m->instanceId))));
-            failed.i0 = m->instanceId;
-            failed.i4 = 2;
-            raise(Events::CE_STAT_MISSION_FAILED, failed);
-            raise(Events::CE_STAT_CHEAT, withInt(0));
-            data()->setGameCheat(true);
-            raise(Events::CE_GO_HOME);
-        } else if (m->verdict == VERDICT_WON) {
-            InstanceResultData* result = InstanceResultData::create();
-            result->setStar(m->star);
-            for (const auto& r : m->rewards) {
-                result->rewardIds.push_back(r.goodsId);
-                result->rewardCounts.push_back(r.count);
-            }
-            result->setInstanceId(m->instanceId);
-            result->setIsUse(true);
-            result->setGold(m->gold);
-            result->setExp(m->exp);
-            result->setTime(m->time);
-            result->setMinTime(m->minTime);
-            EVENTPARAM shown;
-            shown.i0 = 1;
-            shown.obj184 = result;
-            raise(Events::CE_INSTANCE_RESULT_SHOW, shown);
-            raise(Events::CE_TASK_TRACK_FIGHT);
-        }
-        hideWaiting();
-        return 0;
-    }
-};
-
-struct GCBabelRankingHandler_10938 : Handles<GCBabelRanking> {
-    static int ExecuteHandler(GCBabelRanking* m) {
-        BabelRankingData* ranking = BabelRankingData::create();
-        ranking->setType(m->kind);
-        for (const auto& e : m->entries) ranking->entries.push_back({e.value1, e.name, e.value3, e.value4, e.value5});
-        raise(Events::CE_BABEL_RANKING_RECEIVED, EVENTPARAM(ranking));
-        return 0;
-    }
-};
-
-struct GCWalkHandler_21002 : Handles<GCWalk> {
+template <>
+struct Handler<GCWalk> {
     static int ExecuteHandler(GCWalk* m) {
         NetPathStructure* path = NetPathStructure::create();
         path->setMode(m->mode);
@@ -400,7 +330,8 @@ struct GCWalkHandler_21002 : Handles<GCWalk> {
     }
 };
 
-struct GCPvpAddBuffHandler_21010 : Handles<GCPvpAddBuff> {
+template <>
+struct Handler<GCPvpAddBuff> {
     static int ExecuteHandler(GCPvpAddBuff* m) {
         auto* buffs = box(RefList<PvpBuffInfo>{});
         for (const auto& b : m->buffs) {
@@ -418,7 +349,8 @@ struct GCPvpAddBuffHandler_21010 : Handles<GCPvpAddBuff> {
     }
 };
 
-struct GCPvpUseSkillHandler_21012 : Handles<GCPvpUseSkill> {
+template <>
+struct Handler<GCPvpUseSkill> {
     static int ExecuteHandler(GCPvpUseSkill* m) {
         PvpUseSkillData* use = PvpUseSkillData::create();
         use->setFollowerId(m->followerId);
@@ -439,10 +371,7 @@ struct GCPvpUseSkillHandler_21012 : Handles<GCPvpUseSkill> {
 }  // namespace
 
 void registerBattleResultHandlers() {
-    install<GCChapterHandler_10208, GCChapterEndHandler_10212, GCChapterEnd_GuaJiHandler_10124,
-            GCInstanceInfoHandler_10228, GCInstanceSweepHandler_20232, GCInstanceTypeOpenHandler_10312,
-            GCInstanceCompeteSpeedHandler_10930, GCBabelHandler_10932, GCBabelBattleEndHandler_10936,
-            GCBabelRankingHandler_10938, GCWalkHandler_21002, GCPvpAddBuffHandler_21010, GCPvpUseSkillHandler_21012>();
+    installHandlers<ChapterMessages, InstanceMessages, PvpMessages>();
 }
 
 }  // namespace Packets

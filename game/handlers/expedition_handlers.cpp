@@ -14,13 +14,14 @@ namespace {
 
 using namespace Handlers;
 
-struct GCOrnamentHandler_10614 : Handles<GCOrnament> {
+template <>
+struct Handler<GCOrnament> {
     static int ExecuteHandler(GCOrnament* m) {
         store()->setOrnamentType(m->ornamentType);
         store()->setOpenLevel(m->openLevel);
         store()->setAmount(static_cast<int>(m->entries.size()));
         store()->instanceStars.clear();
-        for (const auto& entry : m->entries) store()->instanceStars.push_back(entry.value2);
+        for (const auto& entry : m->entries) store()->instanceStars.push_back(entry.stars);
         raise(Events::CE_ORNAMENT_BAR_SHOW);
         return 0;
     }
@@ -45,12 +46,13 @@ void storeDrops(const std::vector<DropRecord>& drops) {
     }
 }
 
-struct GCOrnamentIntoHandler_10616 : Handles<GCOrnamentInto> {
+template <>
+struct Handler<GCOrnamentInto> {
     static int ExecuteHandler(GCOrnamentInto* m) {
         data()->setKillMonsterNum(0);
         data()->setResurrectionLastTime(0);
         data()->setPublicKey(m->publicKey);
-        data()->setSceneType(5);
+        data()->setSceneType(SCENE_TREASURE);
         raise(Events::CE_ORNAMENT_BAR_HIDE);
         raise(Events::CE_TASK_TRACK_TREASURE);
         storeDrops(m->drops);
@@ -95,7 +97,8 @@ bool battleEnd(int result) {
     return result == 0;
 }
 
-struct GCOrnamentExitHandler_10618 : Handles<GCOrnamentExit> {
+template <>
+struct Handler<GCOrnamentExit> {
     static int ExecuteHandler(GCOrnamentExit* m) {
         if (battleEnd(m->result))
             raiseVictory(m->star, m->exp, m->gold, m->time, m->minTime, 1, m->ornaments, m->goods);
@@ -104,20 +107,14 @@ struct GCOrnamentExitHandler_10618 : Handles<GCOrnamentExit> {
     }
 };
 
-struct GCOrnamentTypeHandler_10922 : Handles<GCOrnamentType> {
+template <>
+struct Handler<GCOrnamentType> {
     static int ExecuteHandler(GCOrnamentType* m) {
         // Open kinds first, then closed ones, each in arrival order.
         auto* kinds = box(RefList<InstanceDataTypeItem>{});
         RefList<InstanceDataTypeItem> closed;
         for (const auto& e : m->types) {
-            Ref<InstanceDataTypeItem> item = InstanceDataTypeItem::create();
-            item->setInstanceTypeID(e.instanceTypeId);
-            item->setIsOpen(e.isOpen == 1);
-            item->setOpenTimeStr(e.openTimeStr);
-            item->setType(e.type);
-            item->setDesc(e.desc);
-            item->setRemainingTime(e.remainingTime);
-            item->setSpDiscount(e.spDiscount);
+            Ref<InstanceDataTypeItem> item = makeInstanceType(e);
             (item->getIsOpen() ? kinds->value : closed).push_back(item);
         }
         kinds->value.insert(kinds->value.end(), closed.begin(), closed.end());
@@ -157,7 +154,8 @@ void replaceTasks(int kind, const std::vector<RewardTaskRecord>& records) {
     for (const auto& record : records) list->push_back(makeRewardTask(record));
 }
 
-struct GCRewardTaskPublishListHandler_11102 : Handles<GCRewardTaskPublishList> {
+template <>
+struct Handler<GCRewardTaskPublishList> {
     static int ExecuteHandler(GCRewardTaskPublishList* m) {
         replaceTasks(PUBLISHED, m->tasks);
         raise(Events::CE_REWARD_TASK_PUBLISH_LIST_RECEIVED);
@@ -165,7 +163,8 @@ struct GCRewardTaskPublishListHandler_11102 : Handles<GCRewardTaskPublishList> {
     }
 };
 
-struct GCRewardTaskListHandler_11106 : Handles<GCRewardTaskList> {
+template <>
+struct Handler<GCRewardTaskList> {
     static int ExecuteHandler(GCRewardTaskList* m) {
         replaceTasks(BOARD, m->tasks);
         raise(Events::CE_REWARD_TASK_LIST_RECEIVED);
@@ -173,7 +172,8 @@ struct GCRewardTaskListHandler_11106 : Handles<GCRewardTaskList> {
     }
 };
 
-struct GCRewardTaskAcceptListHandler_11104 : Handles<GCRewardTaskAcceptList> {
+template <>
+struct Handler<GCRewardTaskAcceptList> {
     static int ExecuteHandler(GCRewardTaskAcceptList* m) {
         replaceTasks(ACCEPTED, m->tasks);
         raise(Events::CE_REWARD_TASK_ACCEPT_LIST_RECEIVED, withInt(static_cast<int>(m->tasks.size())));
@@ -181,7 +181,8 @@ struct GCRewardTaskAcceptListHandler_11104 : Handles<GCRewardTaskAcceptList> {
     }
 };
 
-struct GCRewardTaskAcceptHandler_11110 : Handles<GCRewardTaskAccept> {
+template <>
+struct Handler<GCRewardTaskAccept> {
     static int ExecuteHandler(GCRewardTaskAccept* m) {
         if (refuse(m->result, Refusal::AtLeastOne)) return 0;
         data()->getRewardTaskData()->deleteRewardTaskList(m->taskId);
@@ -190,7 +191,8 @@ struct GCRewardTaskAcceptHandler_11110 : Handles<GCRewardTaskAccept> {
     }
 };
 
-struct GCRewardTaskAcceptForgoHandler_11112 : Handles<GCRewardTaskAcceptForgo> {
+template <>
+struct Handler<GCRewardTaskAcceptForgo> {
     static int ExecuteHandler(GCRewardTaskAcceptForgo* m) {
         if (refuse(m->result, Refusal::AtLeastOne)) return 0;
         data()->getRewardTaskData()->deleteRewardTaskAcceptList(m->taskId);
@@ -199,7 +201,8 @@ struct GCRewardTaskAcceptForgoHandler_11112 : Handles<GCRewardTaskAcceptForgo> {
     }
 };
 
-struct GCRewardTaskPublishForgoHandler_11118 : Handles<GCRewardTaskPublishForgo> {
+template <>
+struct Handler<GCRewardTaskPublishForgo> {
     static int ExecuteHandler(GCRewardTaskPublishForgo* m) {
         if (refuse(m->result, Refusal::AtLeastOne)) return 0;
         data()->getRewardTaskData()->deleteRewardTaskPublishList(m->taskId);
@@ -208,14 +211,16 @@ struct GCRewardTaskPublishForgoHandler_11118 : Handles<GCRewardTaskPublishForgo>
     }
 };
 
-struct GCRewardTaskReleaseHandler_11108 : Handles<GCRewardTaskRelease> {
+template <>
+struct Handler<GCRewardTaskRelease> {
     static int ExecuteHandler(GCRewardTaskRelease* m) {
         refuse(m->result, Refusal::AboveZero);
         return 0;
     }
 };
 
-struct GCRewardTaskTypeContentHandler_11120 : Handles<GCRewardTaskTypeContent> {
+template <>
+struct Handler<GCRewardTaskTypeContent> {
     static int ExecuteHandler(GCRewardTaskTypeContent* m) {
         std::vector<int> ids;
         std::vector<std::uint8_t> states;
@@ -229,7 +234,8 @@ struct GCRewardTaskTypeContentHandler_11120 : Handles<GCRewardTaskTypeContent> {
     }
 };
 
-struct GCRewardTaskGoHandler_11114 : Handles<GCRewardTaskGo> {
+template <>
+struct Handler<GCRewardTaskGo> {
     static int ExecuteHandler(GCRewardTaskGo* m) {
         if (refuse(m->result, Refusal::NonZero)) return 0;
         RewardTaskData* tasks = data()->getRewardTaskData();
@@ -253,7 +259,7 @@ struct GCRewardTaskGoHandler_11114 : Handles<GCRewardTaskGo> {
         storeDrops(m->dropsAndHeroes.first);
         T_RTASK kind;
         kind.id = task->getTaskTypeId();
-        if (fillRow(kind) && kind.kind == 5) data()->setSceneType(5);
+        if (fillRow(kind) && kind.kind == SCENE_TREASURE) data()->setSceneType(SCENE_TREASURE);
         raise(Events::CE_REWARD_TASK_MAIN_HIDE);
         raise(Events::CE_INSTANCE_JOINED, withInt(m->instanceId));
         data()->setInstanceId(m->instanceId);
@@ -262,7 +268,8 @@ struct GCRewardTaskGoHandler_11114 : Handles<GCRewardTaskGo> {
     }
 };
 
-struct GCRewardTaskCompleteHandler_11116 : Handles<GCRewardTaskComplete> {
+template <>
+struct Handler<GCRewardTaskComplete> {
     static int ExecuteHandler(GCRewardTaskComplete* m) {
         if (battleEnd(m->result)) raiseVictory(m->star, m->exp, m->gold, m->time, m->time, 0, m->ornaments, m->goods);
         data()->setIsRewardTaskScene(false);
@@ -273,11 +280,7 @@ struct GCRewardTaskCompleteHandler_11116 : Handles<GCRewardTaskComplete> {
 }  // namespace
 
 void registerExpeditionHandlers() {
-    install<GCOrnamentHandler_10614, GCOrnamentIntoHandler_10616, GCOrnamentExitHandler_10618,
-            GCOrnamentTypeHandler_10922, GCRewardTaskPublishListHandler_11102, GCRewardTaskListHandler_11106,
-            GCRewardTaskAcceptListHandler_11104, GCRewardTaskAcceptHandler_11110, GCRewardTaskAcceptForgoHandler_11112,
-            GCRewardTaskPublishForgoHandler_11118, GCRewardTaskReleaseHandler_11108,
-            GCRewardTaskTypeContentHandler_11120, GCRewardTaskGoHandler_11114, GCRewardTaskCompleteHandler_11116>();
+    installHandlers<ExpeditionMessages, RewardTaskMessages>();
 }
 
 }  // namespace Packets

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include <fmt/format.h>
+
 #include "engine/base/log.h"
 #include "game/core/diagnostics/assert.h"
 #include "game/core/utils/strings.h"
@@ -259,6 +261,34 @@ Ref<OrnamentItemData> makeOrnament(const Packets::OrnamentBrief& record) {
     treasure->setNewAmount(static_cast<int>(record.attributes.size()));
     for (const auto& a : record.attributes) treasure->addEntry(a.valueKind, a.propertyType, a.value);
     return treasure;
+}
+
+std::string instanceName(int instanceId) {
+    T_INSTANCE row;
+    row.id = instanceId;
+    fillRow(row);
+    return row.name;
+}
+
+std::string missionName(int instanceId) {
+    return fmt::format("{}({})", instanceId, instanceName(instanceId));
+}
+
+void storeDrops(const std::vector<Packets::MonsterDrop>& drops) {
+    data()->clearMonsterDeathDropGoods();
+    for (const auto& drop : drops) data()->addMonsterDeathDropGoods(drop.goodsId, drop.monsterKey);
+}
+
+engine::Ref<InstanceDataTypeItem> makeInstanceType(const Packets::InstanceTypeEntry& entry) {
+    engine::Ref<InstanceDataTypeItem> item = InstanceDataTypeItem::create();
+    item->setInstanceTypeID(entry.instanceTypeId);
+    item->setIsOpen(entry.isOpen == 1);
+    item->setOpenTimeStr(entry.openTimeStr);
+    item->setType(entry.type);
+    item->setDesc(entry.desc);
+    item->setRemainingTime(entry.remainingTime);
+    item->setSpDiscount(entry.spDiscount);
+    return item;
 }
 
 }  // namespace Handlers

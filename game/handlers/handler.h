@@ -10,25 +10,29 @@
 #include "engine/base/object.h"
 #include "game/core/events/event_system.h"
 #include "game/data/model/follower_data.h"
+#include "game/protocol/instance.h"
+#include "game/protocol/kinds.h"
+#include "game/protocol/message_list.h"
 #include "game/protocol/packet.h"
 #include "game/protocol/records.h"
 
 namespace Packets {
 
-// A handler names its message; its ExecuteHandler(M*) runs inside the message's catch-all.
+// The handler of a server message M is a specialisation Handler<M> with a static ExecuteHandler(M*), which runs
+// inside the message's catch-all and is reported as <M>Handler_<id>. Every handler file has its own template, so
+// that it installs exactly the handlers it writes.
+namespace {
 template <class M>
-struct Handles {
-    using Message = M;
-};
+struct Handler {};
+}  // namespace
 
-template <class... Handler>
-void install() {
-    ((HandlerSlot<typename Handler::Message>::run = &Handler::ExecuteHandler), ...);
-}
-
-template <class... Handler>
-void uninstall() {
-    ((HandlerSlot<typename Handler::Message>::run = nullptr), ...);
+// Installs the handler of each message of the lists that this file writes one for.
+template <class... Lists>
+void installHandlers() {
+    const auto one = []<class M>() {
+        if constexpr (requires { &Handler<M>::ExecuteHandler; }) HandlerSlot<M>::run = &Handler<M>::ExecuteHandler;
+    };
+    (Lists::forEach(one), ...);
 }
 
 }  // namespace Packets
@@ -94,6 +98,7 @@ std::vector<SkillLevelItem> parseSkillLevels(const std::string& text);
 }  // namespace Handlers
 
 class DataManager;
+class InstanceDataTypeItem;
 class OrnamentData;
 class OrnamentItemData;
 struct T_CHARACTER;
@@ -138,12 +143,6 @@ bool fillRow(T_RTASK& row);
 bool fillRow(T_SECTION& row);
 bool fillRow(T_INSTANCETYPE& row);
 
-// The value at a column of a static row, counted as the table's columns are.
-template <std::size_t Column, class Row>
-auto column(const Row& row) {
-    return std::get<Column>(Row::fields(row));
-}
-
 // Sums and differences of values from the wire, kept within an int.
 constexpr int saturated(std::int64_t value) {
     return value > INT32_MAX ? INT32_MAX : value < INT32_MIN ? INT32_MIN : static_cast<int>(value);
@@ -154,6 +153,15 @@ std::int64_t questionsLeft(int waitSeconds, int total, int today);
 // A treasure record of the store, from its long or its short wire form.
 engine::Ref<OrnamentItemData> makeOrnament(const Packets::OrnamentRecord& record);
 engine::Ref<OrnamentItemData> makeOrnament(const Packets::OrnamentBrief& record);
+
+// The name of an instance, and "id(name)" of it for the analytics of a mission.
+std::string instanceName(int instanceId);
+std::string missionName(int instanceId);
+// Keeps what the monsters of the battle being entered drop, by monster key.
+void storeDrops(const std::vector<Packets::MonsterDrop>& drops);
+
+// An instance type of the bar, from its wire entry.
+engine::Ref<InstanceDataTypeItem> makeInstanceType(const Packets::InstanceTypeEntry& entry);
 
 // Event 47 with its kind at byte 0.
 void raisePlayerChanged(int kind);

@@ -11,11 +11,17 @@ void registerHandlers() {
     Packets::registerBattleHandlers();
     Packets::registerSocialHandlers();
     Packets::registerItemHandlers();
+    Packets::registerSignInHandlers();
     Packets::registerActivityHandlers();
     Packets::registerArenaHandlers();
     Packets::registerLegionHandlers();
-    Packets::registerTownHandlers();
+    Packets::registerShopHandlers();
+    Packets::registerLotteryHandlers();
+    Packets::registerRechargeHandlers();
+    Packets::registerTeamHandlers();
+    Packets::registerHangHandlers();
     Packets::registerBattleResultHandlers();
+    Packets::registerTowerHandlers();
     Packets::registerTaskHandlers();
     Packets::registerExpeditionHandlers();
     Packets::registerLineupHandlers();

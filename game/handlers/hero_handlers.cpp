@@ -35,7 +35,8 @@ void sortCombinations() {
     std::sort(data()->combinationNotReady.begin(), data()->combinationNotReady.end());
 }
 
-struct GCEquipmentInquiryHandler_20130 : Handles<GCEquipmentInquiry> {
+template <>
+struct Handler<GCEquipmentInquiry> {
     static int ExecuteHandler(GCEquipmentInquiry* m) {
         FollowerData* hero = data()->getFollowerData(m->followerId);
         if (!hero) {
@@ -83,7 +84,8 @@ void raiseSynthesis(int kind, int result) {
     raise(Events::CE_SYNTHESIS_SUCCESS, param);
 }
 
-struct GCSynthesisStoneHandler_11402 : Handles<GCSynthesisStone> {
+template <>
+struct Handler<GCSynthesisStone> {
     static int ExecuteHandler(GCSynthesisStone* m) {
         raiseSynthesis(0, m->result);
         if (m->result == 0) showMsg(2702);
@@ -91,14 +93,16 @@ struct GCSynthesisStoneHandler_11402 : Handles<GCSynthesisStone> {
     }
 };
 
-struct GCSynthesisTreasureHandler_11404 : Handles<GCSynthesisTreasure> {
+template <>
+struct Handler<GCSynthesisTreasure> {
     static int ExecuteHandler(GCSynthesisTreasure* m) {
         raiseSynthesis(1, m->result);
         return 0;
     }
 };
 
-struct GCFollowerListHandler_20050 : Handles<GCFollowerList> {
+template <>
+struct Handler<GCFollowerList> {
     static int ExecuteHandler(GCFollowerList* m) {
         raise(Events::CE_VICTORY_FOLLOWER_UPGRADE, withInt(m->followerId));
         FollowerData* hero = data()->getFollowerData(m->followerId);
@@ -180,7 +184,8 @@ struct GCFollowerListHandler_20050 : Handles<GCFollowerList> {
     }
 };
 
-struct GCFollowerListForLeadHandler_20062 : Handles<GCFollowerListForLead> {
+template <>
+struct Handler<GCFollowerListForLead> {
     static int ExecuteHandler(GCFollowerListForLead* m) {
         std::set<int> noted;
         for (const auto& entry : m->entries) {
@@ -227,7 +232,8 @@ struct GCFollowerListForLeadHandler_20062 : Handles<GCFollowerListForLead> {
     }
 };
 
-struct GCFollowerListForPageHandler_10174 : Handles<GCFollowerListForPage> {
+template <>
+struct Handler<GCFollowerListForPage> {
     static int ExecuteHandler(GCFollowerListForPage* m) {
         int fresh = 0;
         for (const auto& entry : m->entries) {
@@ -274,7 +280,8 @@ constexpr HeroAttribute kHeroAttributes[] = {
 };
 constexpr int kTypeMaxSp = 21, kTypeFirstRecharge = 32, kTypeExperience = 33;
 
-struct GCAttributeUpdateHandler_20012 : Handles<GCAttributeUpdate> {
+template <>
+struct Handler<GCAttributeUpdate> {
     static int ExecuteHandler(GCAttributeUpdate* m) {
         const auto low = static_cast<int>(m->value & 0xFFFFFFFF);
         if (m->kind == 1) {
@@ -295,7 +302,8 @@ struct GCAttributeUpdateHandler_20012 : Handles<GCAttributeUpdate> {
     }
 };
 
-struct GCPlayerAttributeHandler_20048 : Handles<GCPlayerAttribute> {
+template <>
+struct Handler<GCPlayerAttribute> {
     static int ExecuteHandler(GCPlayerAttribute* m) {
         PlayerData* p = data()->getPlayerData(true);
         p->setCharacterId(m->characterId);
@@ -361,7 +369,8 @@ struct GCPlayerAttributeHandler_20048 : Handles<GCPlayerAttribute> {
     }
 };
 
-struct GCSkillListHandler_20018 : Handles<GCSkillList> {
+template <>
+struct Handler<GCSkillList> {
     static int ExecuteHandler(GCSkillList* m) {
         FollowerData* hero = data()->getFollowerData(m->id);
         if (!hero) {
@@ -376,9 +385,7 @@ struct GCSkillListHandler_20018 : Handles<GCSkillList> {
 }  // namespace
 
 void registerHeroHandlers() {
-    install<GCEquipmentInquiryHandler_20130, GCSynthesisStoneHandler_11402, GCSynthesisTreasureHandler_11404,
-            GCFollowerListHandler_20050, GCFollowerListForLeadHandler_20062, GCFollowerListForPageHandler_10174,
-            GCAttributeUpdateHandler_20012, GCPlayerAttributeHandler_20048, GCSkillListHandler_20018>();
+    installHandlers<EquipmentMessages, HeroMessages>();
 }
 
 }  // namespace Packets

@@ -40,7 +40,8 @@ bool refreshSoulStoneOwner(int goodsId) {
     return hero != nullptr;
 }
 
-struct GCPackageHandler_20052 : Handles<GCPackage> {
+template <>
+struct Handler<GCPackage> {
     static int ExecuteHandler(GCPackage* m) {
         data()->clearPacageData();
         for (const auto& record : m->stacks) {
@@ -60,7 +61,8 @@ struct GCPackageHandler_20052 : Handles<GCPackage> {
     }
 };
 
-struct GCItemsUpdateHandler_20102 : Handles<GCItemsUpdate> {
+template <>
+struct Handler<GCItemsUpdate> {
     static int ExecuteHandler(GCItemsUpdate* m) {
         int lastGoods = 0;
         bool everyHero = false;
@@ -105,7 +107,8 @@ struct GCItemsUpdateHandler_20102 : Handles<GCItemsUpdate> {
     }
 };
 
-struct GCItemsDeletedHandler_20100 : Handles<GCItemsDeleted> {
+template <>
+struct Handler<GCItemsDeleted> {
     static int ExecuteHandler(GCItemsDeleted* m) {
         if (m->position >= 1 && m->position <= 49) {
             raise(Events::CE_FOLLOWER_DATA_CHANGED, withInt(3));
@@ -126,7 +129,8 @@ struct GCItemsDeletedHandler_20100 : Handles<GCItemsDeleted> {
     }
 };
 
-struct GCItemsRewardGetHandler_20116 : Handles<GCItemsRewardGet> {
+template <>
+struct Handler<GCItemsRewardGet> {
     static int ExecuteHandler(GCItemsRewardGet* m) {
         auto* goods = box(std::vector<int>{});
         auto* amounts = box(std::vector<int>{});
@@ -145,7 +149,8 @@ struct GCItemsRewardGetHandler_20116 : Handles<GCItemsRewardGet> {
     }
 };
 
-struct GCEquipmentUpHandler_10062 : Handles<GCEquipmentUp> {
+template <>
+struct Handler<GCEquipmentUp> {
     static int ExecuteHandler(GCEquipmentUp* m) {
         if (m->result != 0) return 0;
         raise(Events::CE_EQUIPMENT_UP_RESULT, withInt(0));
@@ -155,21 +160,24 @@ struct GCEquipmentUpHandler_10062 : Handles<GCEquipmentUp> {
     }
 };
 
-struct GCEquipmentDownHandler_10064 : Handles<GCEquipmentDown> {
+template <>
+struct Handler<GCEquipmentDown> {
     static int ExecuteHandler(GCEquipmentDown*) {
         raise(Events::CE_EQUIPMENT_DATA_CHANGED);
         return 0;
     }
 };
 
-struct GCEquipmentSynthesishHandler_10248 : Handles<GCEquipmentSynthesish> {
+template <>
+struct Handler<GCEquipmentSynthesish> {
     static int ExecuteHandler(GCEquipmentSynthesish*) {
         raise(Events::CE_EQUIPMENT_DATA_CHANGED);
         return 0;
     }
 };
 
-struct GCAllOrnamentInfoHandler_20140 : Handles<GCAllOrnamentInfo> {
+template <>
+struct Handler<GCAllOrnamentInfo> {
     static int ExecuteHandler(GCAllOrnamentInfo* m) {
         if (m->continuation == 0) store()->cleanOrnamentDic();
         for (const auto& record : m->ornaments) store()->addOrnamentItemData(makeOrnament(record));
@@ -179,7 +187,8 @@ struct GCAllOrnamentInfoHandler_20140 : Handles<GCAllOrnamentInfo> {
     }
 };
 
-struct GCDeleteOrnamentHandler_20142 : Handles<GCDeleteOrnament> {
+template <>
+struct Handler<GCDeleteOrnament> {
     static int ExecuteHandler(GCDeleteOrnament* m) {
         bool removed = false;
         for (int id : m->onlyIds) {
@@ -194,7 +203,8 @@ struct GCDeleteOrnamentHandler_20142 : Handles<GCDeleteOrnament> {
     }
 };
 
-struct GCOrnamentSellHandler_10606 : Handles<GCOrnamentSell> {
+template <>
+struct Handler<GCOrnamentSell> {
     static int ExecuteHandler(GCOrnamentSell* m) {
         if (refuse(m->result, Refusal::NonZero)) return 0;
         auto* sold = box(std::vector<int>{});
@@ -231,7 +241,8 @@ int takeOff(FollowerData& hero, int onlyId) {
     return index;
 }
 
-struct GCOrnamentDressHandler_10608 : Handles<GCOrnamentDress> {
+template <>
+struct Handler<GCOrnamentDress> {
     static int ExecuteHandler(GCOrnamentDress* m) {
         if (refuse(m->result, Refusal::NonZero)) return 0;
         FollowerData* hero = data()->getFollowerData(m->followerId);
@@ -255,7 +266,8 @@ struct GCOrnamentDressHandler_10608 : Handles<GCOrnamentDress> {
     }
 };
 
-struct GCOrnamentUnloadHandler_10610 : Handles<GCOrnamentUnload> {
+template <>
+struct Handler<GCOrnamentUnload> {
     static int ExecuteHandler(GCOrnamentUnload* m) {
         if (refuse(m->result, Refusal::NonZero)) return 0;
         if (FollowerData* hero = data()->getFollowerData(m->followerId)) {
@@ -269,7 +281,8 @@ struct GCOrnamentUnloadHandler_10610 : Handles<GCOrnamentUnload> {
     }
 };
 
-struct GCOrnamentSearchRetinueHandler_10612 : Handles<GCOrnamentSearchRetinue> {
+template <>
+struct Handler<GCOrnamentSearchRetinue> {
     static int ExecuteHandler(GCOrnamentSearchRetinue* m) {
         FollowerData* hero = data()->getFollowerData(m->followerId);
         if (!hero) {
@@ -297,7 +310,8 @@ struct GCOrnamentSearchRetinueHandler_10612 : Handles<GCOrnamentSearchRetinue> {
     }
 };
 
-struct GCOrnamentLockHandler_10620 : Handles<GCOrnamentLock> {
+template <>
+struct Handler<GCOrnamentLock> {
     static int ExecuteHandler(GCOrnamentLock* m) {
         if (OrnamentItemData* treasure = store()->getOrnamentItemData(m->onlyId)) treasure->setIsLock(m->isLock);
         EVENTPARAM changed;
@@ -311,7 +325,8 @@ struct GCOrnamentLockHandler_10620 : Handles<GCOrnamentLock> {
 
 // Accepted only when newer than the last accepted answer and signed with its own time. A refusal leaves the last
 // accepted time as it was, so that a replayed answer stays refused.
-struct GCOrnamentResurrectionHandler_10906 : Handles<GCOrnamentResurrection> {
+template <>
+struct Handler<GCOrnamentResurrection> {
     static int ExecuteHandler(GCOrnamentResurrection* m) {
         const std::string digest = UtilMd5::hex(fmt::format("{}{}", m->time, kBattleSigningText));
         const bool fresh = m->time > data()->getResurrectionLastTime();
@@ -328,11 +343,7 @@ struct GCOrnamentResurrectionHandler_10906 : Handles<GCOrnamentResurrection> {
 }  // namespace
 
 void registerItemHandlers() {
-    install<GCPackageHandler_20052, GCItemsUpdateHandler_20102, GCItemsDeletedHandler_20100,
-            GCItemsRewardGetHandler_20116, GCEquipmentUpHandler_10062, GCEquipmentDownHandler_10064,
-            GCEquipmentSynthesishHandler_10248, GCAllOrnamentInfoHandler_20140, GCDeleteOrnamentHandler_20142,
-            GCOrnamentSellHandler_10606, GCOrnamentDressHandler_10608, GCOrnamentUnloadHandler_10610,
-            GCOrnamentSearchRetinueHandler_10612, GCOrnamentLockHandler_10620, GCOrnamentResurrectionHandler_10906>();
+    installHandlers<BagMessages, TreasureMessages>();
 }
 
 }  // namespace Packets

@@ -38,7 +38,8 @@ Ref<LegionInfoData> makeLegion(const LegionEntry& e) {
     return info;
 }
 
-struct GCMyLegionHandler_10404 : Handles<GCMyLegion> {
+template <>
+struct Handler<GCMyLegion> {
     static int ExecuteHandler(GCMyLegion* m) {
         LegionData* l = legion();
         l->cleanData();
@@ -78,7 +79,8 @@ struct GCMyLegionHandler_10404 : Handles<GCMyLegion> {
     }
 };
 
-struct GCRetrievalLegionHandler_10406 : Handles<GCRetrievalLegion> {
+template <>
+struct Handler<GCRetrievalLegion> {
     static int ExecuteHandler(GCRetrievalLegion* m) {
         legion()->legions.clear();
         for (const auto& e : m->legions) {
@@ -91,7 +93,8 @@ struct GCRetrievalLegionHandler_10406 : Handles<GCRetrievalLegion> {
     }
 };
 
-struct GCApplyLegionHandler_10408 : Handles<GCApplyLegion> {
+template <>
+struct Handler<GCApplyLegion> {
     static int ExecuteHandler(GCApplyLegion* m) {
         if (refuse(m->result, Refusal::NonZero)) return 0;
         auto& found = legion()->legions;
@@ -102,7 +105,8 @@ struct GCApplyLegionHandler_10408 : Handles<GCApplyLegion> {
     }
 };
 
-struct GCVicepresidentLegionHandler_10414 : Handles<GCVicepresidentLegion> {
+template <>
+struct Handler<GCVicepresidentLegion> {
     static int ExecuteHandler(GCVicepresidentLegion* m) {
         if (refuse(m->result, Refusal::NonZero)) return 0;
         if (LegionMemberInfoData* member = legion()->getLegionMemberInfoDataForId(m->characterId))
@@ -112,7 +116,8 @@ struct GCVicepresidentLegionHandler_10414 : Handles<GCVicepresidentLegion> {
     }
 };
 
-struct GCLegionApplyListHandler_10416 : Handles<GCLegionApplyList> {
+template <>
+struct Handler<GCLegionApplyList> {
     static int ExecuteHandler(GCLegionApplyList* m) {
         legion()->applicants.clear();
         for (const auto& e : m->applicants) {
@@ -129,7 +134,8 @@ struct GCLegionApplyListHandler_10416 : Handles<GCLegionApplyList> {
     }
 };
 
-struct GCApprovalLegionHandler_10422 : Handles<GCApprovalLegion> {
+template <>
+struct Handler<GCApprovalLegion> {
     static int ExecuteHandler(GCApprovalLegion* m) {
         if (refuse(m->result, Refusal::NonZero)) return 0;
         auto& applicants = legion()->applicants;
@@ -145,7 +151,8 @@ struct GCApprovalLegionHandler_10422 : Handles<GCApprovalLegion> {
     }
 };
 
-struct GCMessageLegionHandler_10428 : Handles<GCMessageLegion> {
+template <>
+struct Handler<GCMessageLegion> {
     static int ExecuteHandler(GCMessageLegion* m) {
         auto& board = legion()->messages;
         board.clear();
@@ -166,7 +173,8 @@ struct GCMessageLegionHandler_10428 : Handles<GCMessageLegion> {
 };
 
 // Requests this player can still help with come first, each group in arrival order.
-struct GCDonattonLegionListHandler_10436 : Handles<GCDonattonLegionList> {
+template <>
+struct Handler<GCDonattonLegionList> {
     static int ExecuteHandler(GCDonattonLegionList* m) {
         auto& donations = legion()->donations;
         donations.clear();
@@ -194,7 +202,8 @@ struct GCDonattonLegionListHandler_10436 : Handles<GCDonattonLegionList> {
     }
 };
 
-struct GCDonattonLegionResultHandler_10440 : Handles<GCDonattonLegionResult> {
+template <>
+struct Handler<GCDonattonLegionResult> {
     static int ExecuteHandler(GCDonattonLegionResult* m) {
         auto& givers = legion()->donationResults;
         givers.clear();
@@ -212,7 +221,8 @@ struct GCDonattonLegionResultHandler_10440 : Handles<GCDonattonLegionResult> {
     }
 };
 
-struct GCRankingLegionHandler_10438 : Handles<GCRankingLegion> {
+template <>
+struct Handler<GCRankingLegion> {
     static int ExecuteHandler(GCRankingLegion* m) {
         auto& list = legion()->getLegionRankingDatas(m->kind != LEGION_RANKING_DONATION);
         list.clear();
@@ -222,7 +232,8 @@ struct GCRankingLegionHandler_10438 : Handles<GCRankingLegion> {
     }
 };
 
-struct GCUpgradeLegionHandler_10482 : Handles<GCUpgradeLegion> {
+template <>
+struct Handler<GCUpgradeLegion> {
     static int ExecuteHandler(GCUpgradeLegion* m) {
         if (!refuse(m->result, Refusal::AboveZero)) {
             LegionData* l = legion();
@@ -245,7 +256,8 @@ struct GCUpgradeLegionHandler_10482 : Handles<GCUpgradeLegion> {
     }
 };
 
-struct GCDevoteLegionHandler_10484 : Handles<GCDevoteLegion> {
+template <>
+struct Handler<GCDevoteLegion> {
     static int ExecuteHandler(GCDevoteLegion* m) {
         if (!refuse(m->result, Refusal::AboveZero)) {
             legion()->setGold(m->gold);
@@ -257,7 +269,8 @@ struct GCDevoteLegionHandler_10484 : Handles<GCDevoteLegion> {
     }
 };
 
-struct GCDevoteLegionRankingHandler_10486 : Handles<GCDevoteLegionRanking> {
+template <>
+struct Handler<GCDevoteLegionRanking> {
     static int ExecuteHandler(GCDevoteLegionRanking* m) {
         auto& c = legion()->contribution;
         c = {};
@@ -272,7 +285,8 @@ struct GCDevoteLegionRankingHandler_10486 : Handles<GCDevoteLegionRanking> {
     }
 };
 
-struct GCPlayerMessageHandler_10702 : Handles<GCPlayerMessage> {
+template <>
+struct Handler<GCPlayerMessage> {
     static int ExecuteHandler(GCPlayerMessage* m) {
         PlayerMessageData* card = PlayerMessageData::create();
         card->setPower(m->power);
@@ -297,11 +311,7 @@ struct GCPlayerMessageHandler_10702 : Handles<GCPlayerMessage> {
 }  // namespace
 
 void registerLegionHandlers() {
-    install<GCMyLegionHandler_10404, GCRetrievalLegionHandler_10406, GCApplyLegionHandler_10408,
-            GCVicepresidentLegionHandler_10414, GCLegionApplyListHandler_10416, GCApprovalLegionHandler_10422,
-            GCMessageLegionHandler_10428, GCDonattonLegionListHandler_10436, GCDonattonLegionResultHandler_10440,
-            GCRankingLegionHandler_10438, GCUpgradeLegionHandler_10482, GCDevoteLegionHandler_10484,
-            GCDevoteLegionRankingHandler_10486, GCPlayerMessageHandler_10702>();
+    installHandlers<LegionMessages, LegionBoardMessages>();
 }
 
 }  // namespace Packets

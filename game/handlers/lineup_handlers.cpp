@@ -60,7 +60,8 @@ void applyTeam(const Team& team) {
     rank->refreshData();
 }
 
-struct GCRankSListHandler_20056 : Handles<GCRankSList> {
+template <>
+struct Handler<GCRankSList> {
     static int ExecuteHandler(GCRankSList* m) {
         applyTeam(m->team);
         raise(Events::CE_FOLLOWER_DATA_CHANGED, withInt(5));
@@ -70,7 +71,8 @@ struct GCRankSListHandler_20056 : Handles<GCRankSList> {
     }
 };
 
-struct GCRankSListArrayHandler_20080 : Handles<GCRankSListArray> {
+template <>
+struct Handler<GCRankSListArray> {
     static int ExecuteHandler(GCRankSListArray* m) {
         data()->setTeamOpenNum(m->teamOpenNum);
         for (const auto& team : m->teams) applyTeam(team);
@@ -80,7 +82,8 @@ struct GCRankSListArrayHandler_20080 : Handles<GCRankSListArray> {
     }
 };
 
-struct GCRankLinedHandler_10244 : Handles<GCRankLined> {
+template <>
+struct Handler<GCRankLined> {
     static int ExecuteHandler(GCRankLined* m) {
         const auto& teams = data()->getRankDatas();
         if (auto found = teams.find(m->teamId); found != teams.end()) found->second->refreshData();
@@ -89,7 +92,8 @@ struct GCRankLinedHandler_10244 : Handles<GCRankLined> {
     }
 };
 
-struct GCRankDefaultHandler_10246 : Handles<GCRankDefault> {
+template <>
+struct Handler<GCRankDefault> {
     static int ExecuteHandler(GCRankDefault* m) {
         data()->getRankData(-1)->setType(0);
         data()->getRankData(m->teamId)->setType(1);
@@ -99,7 +103,8 @@ struct GCRankDefaultHandler_10246 : Handles<GCRankDefault> {
     }
 };
 
-struct GCFollowerActivationHandler_10190 : Handles<GCFollowerActivation> {
+template <>
+struct Handler<GCFollowerActivation> {
     static int ExecuteHandler(GCFollowerActivation* m) {
         if (!data()->getFollowerData(m->followerId)) {
             reportUnknown("GCFollowerActivationHandler_10190", "hero", m->followerId);
@@ -117,7 +122,8 @@ struct GCFollowerActivationHandler_10190 : Handles<GCFollowerActivation> {
     }
 };
 
-struct GCFollowerListActivationHandler_20088 : Handles<GCFollowerListActivation> {
+template <>
+struct Handler<GCFollowerListActivation> {
     static int ExecuteHandler(GCFollowerListActivation* m) {
         void (DataManager::*const addTotal[])(int) = {
             &DataManager::setFollowerTotalNum1, &DataManager::setFollowerTotalNum2, &DataManager::setFollowerTotalNum3,
@@ -158,7 +164,8 @@ struct GCFollowerListActivationHandler_20088 : Handles<GCFollowerListActivation>
     }
 };
 
-struct GCFollowerStarUpItemsHandler_10314 : Handles<GCFollowerStarUpItems> {
+template <>
+struct Handler<GCFollowerStarUpItems> {
     static int ExecuteHandler(GCFollowerStarUpItems* m) {
         hideWaiting();
         data()->addStarUpInfoForCache({m->value1, m->value2, m->value3, m->value4, m->value5, m->value6},
@@ -179,7 +186,8 @@ struct GCFollowerStarUpItemsHandler_10314 : Handles<GCFollowerStarUpItems> {
     }
 };
 
-struct GCReincarnationHandler_10920 : Handles<GCReincarnation> {
+template <>
+struct Handler<GCReincarnation> {
     static int ExecuteHandler(GCReincarnation* m) {
         EVENTPARAM param;
         param.i0 = m->result;
@@ -193,9 +201,7 @@ struct GCReincarnationHandler_10920 : Handles<GCReincarnation> {
 }  // namespace
 
 void registerLineupHandlers() {
-    install<GCRankSListHandler_20056, GCRankSListArrayHandler_20080, GCRankLinedHandler_10244,
-            GCRankDefaultHandler_10246, GCFollowerActivationHandler_10190, GCFollowerListActivationHandler_20088,
-            GCFollowerStarUpItemsHandler_10314, GCReincarnationHandler_10920>();
+    installHandlers<LineupMessages, GrowthMessages>();
 }
 
 }  // namespace Packets

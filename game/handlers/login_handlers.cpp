@@ -15,7 +15,8 @@ namespace {
 
 using namespace Handlers;
 
-struct GCHeartbeatHandler_10002 : Handles<GCHeartbeat> {
+template <>
+struct Handler<GCHeartbeat> {
     static int ExecuteHandler(GCHeartbeat* m) {
         EVENTPARAM param;
         param.i0 = m->value;
@@ -26,21 +27,24 @@ struct GCHeartbeatHandler_10002 : Handles<GCHeartbeat> {
     }
 };
 
-struct GCIsConnectionHandler_10004 : Handles<GCIsConnection> {
+template <>
+struct Handler<GCIsConnection> {
     static int ExecuteHandler(GCIsConnection*) {
         raise(Events::CE_NET_CONNECTION_CONFIRMED);
         return 0;
     }
 };
 
-struct GCCheckNameHandler_10008 : Handles<GCCheckName> {
+template <>
+struct Handler<GCCheckName> {
     static int ExecuteHandler(GCCheckName* m) {
         raise(Events::CE_CHECK_NAME_RESULT, withInt(m->result));
         return 0;
     }
 };
 
-struct GCRandomNameHandler_10010 : Handles<GCRandomName> {
+template <>
+struct Handler<GCRandomName> {
     static int ExecuteHandler(GCRandomName* m) {
         raise(Events::CE_RANDOM_NAME_RECEIVED, EVENTPARAM(engine::box(m->name)));
         return 0;
@@ -48,7 +52,8 @@ struct GCRandomNameHandler_10010 : Handles<GCRandomName> {
 };
 
 // 0 is a returning player and 1 a first game; anything else is refused with the server's text.
-struct GCLoginHandler_10012 : Handles<GCLogin> {
+template <>
+struct Handler<GCLogin> {
     static int ExecuteHandler(GCLogin* m) {
         if (m->result != 0 && m->result != 1) {
             showText(m->text);
@@ -62,7 +67,8 @@ struct GCLoginHandler_10012 : Handles<GCLogin> {
     }
 };
 
-struct GCCreateRoleHandler_10014 : Handles<GCCreateRole> {
+template <>
+struct Handler<GCCreateRole> {
     static int ExecuteHandler(GCCreateRole* m) {
         // A refusal leaves the screen usable: there is nothing to wait for.
         if (refuse(m->result, Refusal::NonZero)) return 0;
@@ -85,7 +91,8 @@ struct GCCreateRoleHandler_10014 : Handles<GCCreateRole> {
     }
 };
 
-struct GCReconnectHandler_10022 : Handles<GCReconnect> {
+template <>
+struct Handler<GCReconnect> {
     static int ExecuteHandler(GCReconnect* m) {
         if (m->result == 0) my_sessionid = m->sessionId;
         raise(Events::CE_NET_RECONNECT_RESULT, withInt(m->result));
@@ -93,7 +100,8 @@ struct GCReconnectHandler_10022 : Handles<GCReconnect> {
     }
 };
 
-struct GCShareHandler_10902 : Handles<GCShare> {
+template <>
+struct Handler<GCShare> {
     static int ExecuteHandler(GCShare*) {
         DataManager::getInstance()->getPlayerData(true)->setIsFistShare(false);
         raise(Events::CE_SHARE_STATE_REFRESH);
@@ -104,8 +112,7 @@ struct GCShareHandler_10902 : Handles<GCShare> {
 }  // namespace
 
 void registerLoginHandlers() {
-    install<GCHeartbeatHandler_10002, GCIsConnectionHandler_10004, GCCheckNameHandler_10008, GCRandomNameHandler_10010,
-            GCLoginHandler_10012, GCCreateRoleHandler_10014, GCReconnectHandler_10022, GCShareHandler_10902>();
+    installHandlers<LoginMessages>();
 }
 
 }  // namespace Packets

@@ -22,7 +22,8 @@ void leaveLegion() {
     ownPlayer()->setJunTuanId(0);
 }
 
-struct GCCreateLegionHandler_10402 : Handles<GCCreateLegion> {
+template <>
+struct Handler<GCCreateLegion> {
     static int ExecuteHandler(GCCreateLegion* m) {
         if (refuse(m->result, Refusal::NonZero)) return 0;
         ownPlayer()->setJunTuanName(m->name);
@@ -31,7 +32,8 @@ struct GCCreateLegionHandler_10402 : Handles<GCCreateLegion> {
     }
 };
 
-struct GCSignoutLegionHandler_10410 : Handles<GCSignoutLegion> {
+template <>
+struct Handler<GCSignoutLegion> {
     static int ExecuteHandler(GCSignoutLegion* m) {
         if (refuse(m->result, Refusal::NonZero)) return 0;
         leaveLegion();
@@ -40,14 +42,16 @@ struct GCSignoutLegionHandler_10410 : Handles<GCSignoutLegion> {
     }
 };
 
-struct GCModifyLegionHandler_10412 : Handles<GCModifyLegion> {
+template <>
+struct Handler<GCModifyLegion> {
     static int ExecuteHandler(GCModifyLegion* m) {
         if (!refuse(m->result, Refusal::NonZero)) raise(Events::CE_LEGION_MODIFY_RESULT);
         return 0;
     }
 };
 
-struct GCSeatLegionHandler_10418 : Handles<GCSeatLegion> {
+template <>
+struct Handler<GCSeatLegion> {
     static int ExecuteHandler(GCSeatLegion* m) {
         if (refuse(m->result, Refusal::NonZero)) return 0;
         raise(Events::CE_LEGION_SEAT_RESULT, withInt(m->characterId));
@@ -56,14 +60,16 @@ struct GCSeatLegionHandler_10418 : Handles<GCSeatLegion> {
     }
 };
 
-struct GCDeleteLegionHandler_10420 : Handles<GCDeleteLegion> {
+template <>
+struct Handler<GCDeleteLegion> {
     static int ExecuteHandler(GCDeleteLegion* m) {
         if (!refuse(m->result, Refusal::NonZero)) raise(Events::CE_LEGION_DISBANDED, withInt(m->characterId));
         return 0;
     }
 };
 
-struct GCAddSucceedHandler_20200 : Handles<GCAddSucceed> {
+template <>
+struct Handler<GCAddSucceed> {
     static int ExecuteHandler(GCAddSucceed* m) {
         ownPlayer()->setJunTuanId(m->legionId);
         ownPlayer()->setJunTuanName(m->name);
@@ -72,21 +78,24 @@ struct GCAddSucceedHandler_20200 : Handles<GCAddSucceed> {
     }
 };
 
-struct GCKickOutHandler_20202 : Handles<GCKickOut> {
+template <>
+struct Handler<GCKickOut> {
     static int ExecuteHandler(GCKickOut*) {
         leaveLegion();
         return 0;
     }
 };
 
-struct GCLegionTransferHandler_20204 : Handles<GCLegionTransfer> {
+template <>
+struct Handler<GCLegionTransfer> {
     static int ExecuteHandler(GCLegionTransfer*) {
         raise(Events::CE_LEGION_REQUEST);
         return 0;
     }
 };
 
-struct GCSpeakLegionHandler_10430 : Handles<GCSpeakLegion> {
+template <>
+struct Handler<GCSpeakLegion> {
     static int ExecuteHandler(GCSpeakLegion* m) {
         refuse(m->result, Refusal::NonZero);
         raise(Events::CE_LEGION_SPEAK_RESULT, EVENTPARAM(engine::box(m->text)));
@@ -94,7 +103,8 @@ struct GCSpeakLegionHandler_10430 : Handles<GCSpeakLegion> {
     }
 };
 
-struct GCIssuedDonattonLegionHandler_10432 : Handles<GCIssuedDonattonLegion> {
+template <>
+struct Handler<GCIssuedDonattonLegion> {
     static int ExecuteHandler(GCIssuedDonattonLegion* m) {
         if (refuse(m->result, Refusal::NonZero)) return 0;
         raise(Events::CE_LEGION_DONATION_CHANGED);
@@ -103,7 +113,8 @@ struct GCIssuedDonattonLegionHandler_10432 : Handles<GCIssuedDonattonLegion> {
     }
 };
 
-struct GCDonattonLegionHandler_10434 : Handles<GCDonattonLegion> {
+template <>
+struct Handler<GCDonattonLegion> {
     static int ExecuteHandler(GCDonattonLegion* m) {
         if (refuse(m->result, Refusal::NonZero)) return 0;
         showMsg(-1, {Language::GetText(900503, "%d", m->value)});
@@ -112,7 +123,8 @@ struct GCDonattonLegionHandler_10434 : Handles<GCDonattonLegion> {
     }
 };
 
-struct GCEmailUnreadNumberHandler_20064 : Handles<GCEmailUnreadNumber> {
+template <>
+struct Handler<GCEmailUnreadNumber> {
     static int ExecuteHandler(GCEmailUnreadNumber* m) {
         DataManager::getInstance()->setNotRewardEamilNum(m->number);
         raise(Events::CE_MAIL_UNREAD_COUNT_RECEIVED);
@@ -120,7 +132,8 @@ struct GCEmailUnreadNumberHandler_20064 : Handles<GCEmailUnreadNumber> {
     }
 };
 
-struct GCCommentListHandler_11202 : Handles<GCCommentList> {
+template <>
+struct Handler<GCCommentList> {
     static int ExecuteHandler(GCCommentList* m) {
         CommentData* board = DataManager::getInstance()->getCommentData();
         board->setSetupId(m->followerId);
@@ -140,7 +153,8 @@ struct GCCommentListHandler_11202 : Handles<GCCommentList> {
     }
 };
 
-struct GCCommentFabulousHandler_11206 : Handles<GCCommentFabulous> {
+template <>
+struct Handler<GCCommentFabulous> {
     static int ExecuteHandler(GCCommentFabulous* m) {
         for (const auto& comment : DataManager::getInstance()->getCommentData()->comments) {
             if (comment->getId() != m->commentId) continue;
@@ -159,11 +173,7 @@ struct GCCommentFabulousHandler_11206 : Handles<GCCommentFabulous> {
 }  // namespace
 
 void registerSocialHandlers() {
-    install<GCCreateLegionHandler_10402, GCSignoutLegionHandler_10410, GCModifyLegionHandler_10412,
-            GCSeatLegionHandler_10418, GCDeleteLegionHandler_10420, GCAddSucceedHandler_20200, GCKickOutHandler_20202,
-            GCLegionTransferHandler_20204, GCSpeakLegionHandler_10430, GCIssuedDonattonLegionHandler_10432,
-            GCDonattonLegionHandler_10434, GCEmailUnreadNumberHandler_20064, GCCommentListHandler_11202,
-            GCCommentFabulousHandler_11206>();
+    installHandlers<LegionMessages, LegionBoardMessages, MailMessages>();
 }
 
 }  // namespace Packets

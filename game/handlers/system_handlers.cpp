@@ -1,5 +1,5 @@
 // Handlers of server tips, currency, announcements, analytics notices, the configuration pushed after login, the
-// tutorial state, skills, and the player's pushed values.
+// tutorial state, skills, the player's pushed values and the assistant.
 #include <algorithm>
 
 #include "engine/base/log.h"
@@ -30,7 +30,8 @@ PlayerData* ownPlayer() {
 // ShowMsg ids with a meaning of their own.
 enum : int { MSG_KICKED_OUT = 2000, MSG_WAIT_DONE = 2137, MSG_ENERGY = 2340, MSG_2433 = 2433, MSG_2691 = 2691 };
 
-struct GCShowMsgHandler_22222 : Handles<GCShowMsg> {
+template <>
+struct Handler<GCShowMsg> {
     static int ExecuteHandler(GCShowMsg* m) {
         engine::Log::info("GCShowMsgHandler_22222___{}", m->showMsgId);
         if (m->showMsgId == MSG_WAIT_DONE || m->showMsgId == MSG_ENERGY) {
@@ -49,7 +50,8 @@ struct GCShowMsgHandler_22222 : Handles<GCShowMsg> {
     }
 };
 
-struct GCCurrencyHandler_20106 : Handles<GCCurrency> {
+template <>
+struct Handler<GCCurrency> {
     static int ExecuteHandler(GCCurrency* m) {
         ownPlayer()->setGold(m->gold);
         ownPlayer()->setSilver(m->silver);
@@ -61,7 +63,8 @@ struct GCCurrencyHandler_20106 : Handles<GCCurrency> {
     }
 };
 
-struct GCGameUIOpenHandler_20120 : Handles<GCGameUIOpen> {
+template <>
+struct Handler<GCGameUIOpen> {
     static int ExecuteHandler(GCGameUIOpen* m) {
         using namespace StaticVariable;
         auto on = [](std::uint8_t value) { return value == 1; };
@@ -101,14 +104,16 @@ struct GCGameUIOpenHandler_20120 : Handles<GCGameUIOpen> {
     }
 };
 
-struct GCGameGonggaoHandler_20300 : Handles<GCGameGonggao> {
+template <>
+struct Handler<GCGameGonggao> {
     static int ExecuteHandler(GCGameGonggao* m) {
         raise(Events::CE_GONGGAO_RECEIVED, EVENTPARAM(engine::box(m->text)));
         return 0;
     }
 };
 
-struct GCPurchaseHandler_20400 : Handles<GCPurchase> {
+template <>
+struct Handler<GCPurchase> {
     static int ExecuteHandler(GCPurchase* m) {
         engine::Log::info("20400  {}   {}", m->name, m->count);
         EVENTPARAM param(engine::box(m->name));
@@ -119,7 +124,8 @@ struct GCPurchaseHandler_20400 : Handles<GCPurchase> {
     }
 };
 
-struct GCRewardHandler_20402 : Handles<GCReward> {
+template <>
+struct Handler<GCReward> {
     static int ExecuteHandler(GCReward* m) {
         engine::Log::info("GCRewardHandler_20402  {}   {}", m->name, m->amount);
         EVENTPARAM param;
@@ -130,7 +136,8 @@ struct GCRewardHandler_20402 : Handles<GCReward> {
     }
 };
 
-struct GCRMBHandler_20616 : Handles<GCRMB> {
+template <>
+struct Handler<GCRMB> {
     static int ExecuteHandler(GCRMB* m) {
         EVENTPARAM param(engine::box(m->productName));
         param.i4 = m->amount;
@@ -160,7 +167,8 @@ void addStartingSkills(FollowerData& hero, int heroId) {
     }
 }
 
-struct GCGameOpenHandler_20060 : Handles<GCGameOpen> {
+template <>
+struct Handler<GCGameOpen> {
     static int ExecuteHandler(GCGameOpen* m) {
         hideWaiting();
         auto* data = DataManager::getInstance();
@@ -208,14 +216,16 @@ struct GCGameOpenHandler_20060 : Handles<GCGameOpen> {
     }
 };
 
-struct GCNoviceBootHandler_10704 : Handles<GCNoviceBoot> {
+template <>
+struct Handler<GCNoviceBoot> {
     static int ExecuteHandler(GCNoviceBoot* m) {
         if (m->result < 1) DataManager::getInstance()->setGuideState(m->guideId, true);
         return 0;
     }
 };
 
-struct GCNoviceBootListHandler_20146 : Handles<GCNoviceBootList> {
+template <>
+struct Handler<GCNoviceBootList> {
     static int ExecuteHandler(GCNoviceBootList* m) {
         auto* data = DataManager::getInstance();
         data->clearGuideData();
@@ -233,7 +243,8 @@ struct GCNoviceBootListHandler_20146 : Handles<GCNoviceBootList> {
     }
 };
 
-struct GCSkillUpgradeHandler_10102 : Handles<GCSkillUpgrade> {
+template <>
+struct Handler<GCSkillUpgrade> {
     static int ExecuteHandler(GCSkillUpgrade* m) {
         EVENTPARAM track;
         track.i0 = m->followerId;
@@ -250,7 +261,8 @@ struct GCSkillUpgradeHandler_10102 : Handles<GCSkillUpgrade> {
     }
 };
 
-struct GCSkillUpdateHandler_20020 : Handles<GCSkillUpdate> {
+template <>
+struct Handler<GCSkillUpdate> {
     static int ExecuteHandler(GCSkillUpdate* m) {
         if (FollowerData* hero = DataManager::getInstance()->getFollowerData(m->followerId))
             hero->updateSkillData(m->skillId, m->level);
@@ -259,7 +271,8 @@ struct GCSkillUpdateHandler_20020 : Handles<GCSkillUpdate> {
     }
 };
 
-struct GCPlayerChooseHeadHandler_10262 : Handles<GCPlayerChooseHead> {
+template <>
+struct Handler<GCPlayerChooseHead> {
     static int ExecuteHandler(GCPlayerChooseHead* m) {
         ownPlayer()->setHeadId(m->headId);
         raise(Events::CE_PLAYER_INFO_REFRESH);
@@ -268,14 +281,16 @@ struct GCPlayerChooseHeadHandler_10262 : Handles<GCPlayerChooseHead> {
     }
 };
 
-struct GCPlayerDataHandler_20070 : Handles<GCPlayerData> {
+template <>
+struct Handler<GCPlayerData> {
     static int ExecuteHandler(GCPlayerData* m) {
         ownPlayer()->setGoodValue(m->goodValue);
         return 0;
     }
 };
 
-struct GCPlayerUpgradeHandler_20082 : Handles<GCPlayerUpgrade> {
+template <>
+struct Handler<GCPlayerUpgrade> {
     static int ExecuteHandler(GCPlayerUpgrade* m) {
         auto* data = DataManager::getInstance();
         PlayerData* player = ownPlayer();
@@ -308,7 +323,8 @@ struct GCPlayerUpgradeHandler_20082 : Handles<GCPlayerUpgrade> {
     }
 };
 
-struct GCOpenLatticeNumHandler_20010 : Handles<GCOpenLatticeNum> {
+template <>
+struct Handler<GCOpenLatticeNum> {
     static int ExecuteHandler(GCOpenLatticeNum* m) {
         PlayerData* player = ownPlayer();
         if (m->count <= player->OpenLatticeNum) return 0;
@@ -321,14 +337,56 @@ struct GCOpenLatticeNumHandler_20010 : Handles<GCOpenLatticeNum> {
     }
 };
 
+template <>
+struct Handler<GCAssistantUse> {
+    static int ExecuteHandler(GCAssistantUse* m) {
+        AssistantResultData* result = AssistantResultData::create();
+        result->setGold(m->gold);
+        result->setExp(m->exp);
+        result->setAmount(static_cast<int>(m->goods.size()));
+        for (const auto& goods : m->goods) {
+            result->goodsIds.push_back(goods.first);
+            result->goodsAmounts.push_back(goods.second);
+        }
+        raise(Events::CE_ASSISTANT_USE_RESULT, EVENTPARAM(result));
+        data()->getAssistantData()->setRewardPrompt(false);
+        raise(Events::CE_ASSISTANT_REWARD_PROMPT);
+        return 0;
+    }
+};
+
+template <>
+struct Handler<GCAssistant> {
+    static int ExecuteHandler(GCAssistant* m) {
+        AssistantData* a = data()->getAssistantData();
+        a->setResult(m->result);
+        a->setPrice(m->price);
+        a->setDayNum(m->dayNum);
+        a->setChapterId(m->chapterId);
+        a->setType(m->type);
+        a->setIsRun(m->isRun);
+        a->setIsAutoBuySweep(m->isAutoBuySweep);
+        a->setInstanceId(m->instanceId);
+        a->setAmount(static_cast<int>(m->ids.size()));
+        a->instanceIds.assign(m->ids.begin(), m->ids.end());
+        raise(Events::CE_ASSISTANT_RECEIVED);
+        return 0;
+    }
+};
+
+template <>
+struct Handler<GCAssistantRewardPrompt> {
+    static int ExecuteHandler(GCAssistantRewardPrompt*) {
+        data()->getAssistantData()->setRewardPrompt(true);
+        raise(Events::CE_ASSISTANT_REWARD_PROMPT);
+        return 0;
+    }
+};
+
 }  // namespace
 
 void registerSystemHandlers() {
-    install<GCShowMsgHandler_22222, GCCurrencyHandler_20106, GCGameUIOpenHandler_20120, GCGameGonggaoHandler_20300,
-            GCPurchaseHandler_20400, GCRewardHandler_20402, GCRMBHandler_20616, GCGameOpenHandler_20060,
-            GCNoviceBootHandler_10704, GCNoviceBootListHandler_20146, GCSkillUpgradeHandler_10102,
-            GCSkillUpdateHandler_20020, GCPlayerChooseHeadHandler_10262, GCPlayerDataHandler_20070,
-            GCPlayerUpgradeHandler_20082, GCOpenLatticeNumHandler_20010>();
+    installHandlers<SystemMessages, TutorialMessages, PlayerMessages>();
 }
 
 }  // namespace Packets

@@ -20,7 +20,8 @@ using namespace Handlers;
 // The deal types that the senders of a section request leave behind.
 enum : int { DEAL_CHAPTER = 1, DEAL_INSTANCE = 2 };
 
-struct GCChaptersTaskRewardHandler_10128 : Handles<GCChaptersTaskReward> {
+template <>
+struct Handler<GCChaptersTaskReward> {
     static int ExecuteHandler(GCChaptersTaskReward* m) {
         // A section keeps its first answer.
         if (!data()->sectionTaskIds.contains(m->sectionId) && !m->taskIds.empty()) {
@@ -55,21 +56,24 @@ void fileAchievements(const std::vector<AchievementEntry>& entries, int points, 
     raise(Events::CE_ACHIEVEMENT_RED_POINT_REFRESH);
 }
 
-struct GCAchievementListHandler_20150 : Handles<GCAchievementList> {
+template <>
+struct Handler<GCAchievementList> {
     static int ExecuteHandler(GCAchievementList* m) {
         fileAchievements(m->entries, m->achievementPoint, m->achievementTotalPoint);
         return 0;
     }
 };
 
-struct GCAchievementUpgadeHandler_20152 : Handles<GCAchievementUpgade> {
+template <>
+struct Handler<GCAchievementUpgade> {
     static int ExecuteHandler(GCAchievementUpgade* m) {
         fileAchievements({m->entry}, m->achievementPoint, m->achievementTotalPoint);
         return 0;
     }
 };
 
-struct GCAchievementReceiveHandler_10802 : Handles<GCAchievementReceive> {
+template <>
+struct Handler<GCAchievementReceive> {
     static int ExecuteHandler(GCAchievementReceive* m) {
         data()->getAchievementData()->deleteAchievement(m->achievementId);
         auto* goods = box(std::vector<int>{});
@@ -89,7 +93,8 @@ TaskData* tasks() {
     return data()->getTaskData();
 }
 
-struct GCDailyTaskListHandler_20074 : Handles<GCDailyTaskList> {
+template <>
+struct Handler<GCDailyTaskList> {
     static int ExecuteHandler(GCDailyTaskList* m) {
         if (m->append != 0) {
             tasks()->addDailyTaskList(m->list);
@@ -102,7 +107,8 @@ struct GCDailyTaskListHandler_20074 : Handles<GCDailyTaskList> {
     }
 };
 
-struct GCGrowthTaskListHandler_20072 : Handles<GCGrowthTaskList> {
+template <>
+struct Handler<GCGrowthTaskList> {
     static int ExecuteHandler(GCGrowthTaskList* m) {
         tasks()->setCommSectionId(m->commSectionId);
         tasks()->setDiffSectionId(m->diffSectionId);
@@ -116,7 +122,8 @@ struct GCGrowthTaskListHandler_20072 : Handles<GCGrowthTaskList> {
     }
 };
 
-struct GCTaskRewardHandler_10224 : Handles<GCTaskReward> {
+template <>
+struct Handler<GCTaskReward> {
     static int ExecuteHandler(GCTaskReward* m) {
         const CTaskReward& r = m->reward;
         TaskReward& last = tasks()->lastReward;
@@ -130,7 +137,8 @@ struct GCTaskRewardHandler_10224 : Handles<GCTaskReward> {
     }
 };
 
-struct GCTaskScheduleHandler_10242 : Handles<GCTaskSchedule> {
+template <>
+struct Handler<GCTaskSchedule> {
     static int ExecuteHandler(GCTaskSchedule* m) {
         tasks()->RefreshTaskTarget(m->taskId);
         tasks()->isCompleteTask(m->taskId);
@@ -141,7 +149,8 @@ struct GCTaskScheduleHandler_10242 : Handles<GCTaskSchedule> {
 };
 
 // Pages of mail headers add up until the mail screen closes and empties them.
-struct GCEmailListHandler_10154 : Handles<GCEmailList> {
+template <>
+struct Handler<GCEmailList> {
     static int ExecuteHandler(GCEmailList* m) {
         data()->setEmailTotalNum(m->list.totalNum);
         data()->mailBars.insert(data()->mailBars.end(), m->list.bars.begin(), m->list.bars.end());
@@ -150,7 +159,8 @@ struct GCEmailListHandler_10154 : Handles<GCEmailList> {
     }
 };
 
-struct GCEmailReadHandler_10152 : Handles<GCEmailRead> {
+template <>
+struct Handler<GCEmailRead> {
     static int ExecuteHandler(GCEmailRead* m) {
         data()->mail = m->mail;
         raise(Events::CE_MAIL_CONTENT_RECEIVED);
@@ -159,7 +169,8 @@ struct GCEmailReadHandler_10152 : Handles<GCEmailRead> {
 };
 
 // A failed operation is silent: the server explains it, if at all, with a tip of its own.
-struct GCEmailOperateHandler_10156 : Handles<GCEmailOperate> {
+template <>
+struct Handler<GCEmailOperate> {
     static int ExecuteHandler(GCEmailOperate* m) {
         if (m->result != 0) return 0;
         if (m->operation == MAIL_TAKE_ATTACHMENTS) {
@@ -179,10 +190,7 @@ struct GCEmailOperateHandler_10156 : Handles<GCEmailOperate> {
 }  // namespace
 
 void registerTaskHandlers() {
-    install<GCChaptersTaskRewardHandler_10128, GCAchievementListHandler_20150, GCAchievementUpgadeHandler_20152,
-            GCAchievementReceiveHandler_10802, GCDailyTaskListHandler_20074, GCGrowthTaskListHandler_20072,
-            GCTaskRewardHandler_10224, GCTaskScheduleHandler_10242, GCEmailListHandler_10154, GCEmailReadHandler_10152,
-            GCEmailOperateHandler_10156>();
+    installHandlers<TaskMessages, MailMessages>();
 }
 
 }  // namespace Packets

@@ -31,11 +31,11 @@ enum ArenaIds : PacketID {
 struct CGPlayerArenaMainWalk : Message<CGPlayerArenaMainWalk, ID_CG_PLAYER_ARENA_MAIN_WALK> {};
 
 struct Walker {
-    std::int32_t value1 = 0;
+    std::int32_t roleId = 0;
     std::string name;
-    std::int16_t value3 = 0;
-    std::int32_t value4 = 0;
-    static auto fields(auto& m) { return std::tie(m.value1, m.name, m.value3, m.value4); }
+    std::int16_t level = 0;
+    std::int32_t headId = 0;
+    static auto fields(auto& m) { return std::tie(m.roleId, m.name, m.level, m.headId); }
 };
 
 struct GCPlayerArenaMainWalk : Message<GCPlayerArenaMainWalk, ID_GC_PLAYER_ARENA_MAIN_WALK> {

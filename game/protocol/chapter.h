@@ -68,19 +68,8 @@ struct GCChapterJoin : Message<GCChapterJoin, ID_GC_CHAPTER_JOIN> {
     static auto fields(auto& m) { return std::tie(m.publicKey, m.chapterId, m.drops); }
 };
 
-struct CGChapterEnd : Message<CGChapterEnd, ID_CG_CHAPTER_END> {
-    // Lower-case hexadecimal MD5 of the signed text.
-    std::string digest;
-    // 1 won, 0 lost or abandoned, 2 quit.
-    std::uint8_t result = 0;
-    // Seconds.
-    std::int32_t fightTime = 0;
-    std::uint8_t heroesLeft = 0;
-    std::string killMonsterIds;
-    std::int32_t killMonsterNum = 0;
-    static auto fields(auto& m) {
-        return std::tie(m.digest, m.result, m.fightTime, m.heroesLeft, m.killMonsterIds, m.killMonsterNum);
-    }
+struct CGChapterEnd : Message<CGChapterEnd, ID_CG_CHAPTER_END>, BattleReport {
+    using BattleReport::fields;
 };
 
 struct GCChapterEnd : Message<GCChapterEnd, ID_GC_CHAPTER_END> {

@@ -28,10 +28,11 @@ struct CGOrnament : Message<CGOrnament, ID_CG_ORNAMENT> {
     static auto fields(auto& m) { return std::tie(m.value); }
 };
 
+// A room open in the bar, by its position, with the stars it was cleared with.
 struct OrnamentBarEntry {
-    std::int16_t value1 = 0;
-    std::uint8_t value2 = 0;
-    static auto fields(auto& m) { return std::tie(m.value1, m.value2); }
+    std::int16_t position = 0;
+    std::uint8_t stars = 0;
+    static auto fields(auto& m) { return std::tie(m.position, m.stars); }
 };
 
 struct GCOrnament : Message<GCOrnament, ID_GC_ORNAMENT> {

@@ -91,12 +91,13 @@ struct CGInstanceCompeteSpeed : Message<CGInstanceCompeteSpeed, ID_CG_INSTANCE_C
     static auto fields(auto& m) { return std::tie(m.sceneType, m.id); }
 };
 
+// A place of the speed ranking: its rank, the player and the clear time in seconds.
 struct SpeedEntry {
-    std::int32_t value1 = 0;
+    std::int32_t rank = 0;
     std::string name;
-    std::int32_t value3 = 0;
+    std::int32_t time = 0;
     std::int32_t value4 = 0;
-    static auto fields(auto& m) { return std::tie(m.value1, m.name, m.value3, m.value4); }
+    static auto fields(auto& m) { return std::tie(m.rank, m.name, m.time, m.value4); }
 };
 
 struct GCInstanceCompeteSpeed : Message<GCInstanceCompeteSpeed, ID_GC_INSTANCE_COMPETE_SPEED> {

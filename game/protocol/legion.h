@@ -187,16 +187,19 @@ struct GCVicepresidentLegion : Message<GCVicepresidentLegion, ID_GC_VICEPRESIDEN
 
 struct CGLegionApplyList : Message<CGLegionApplyList, ID_CG_LEGION_APPLY_LIST> {};
 
-struct LegionApplicant {
+// Who a legion's list names: the head of an applicant's entry and of a donation request.
+struct LegionPlayer {
     std::int32_t characterId = 0;
     std::string characterName;
     std::int32_t headIconId = 0;
     std::int32_t grade = 0;
     std::int32_t vipGrade = 0;
+    static auto fields(auto& m) { return std::tie(m.characterId, m.characterName, m.headIconId, m.grade, m.vipGrade); }
+};
+
+struct LegionApplicant : LegionPlayer {
     std::int32_t unused = 0;
-    static auto fields(auto& m) {
-        return std::tie(m.characterId, m.characterName, m.headIconId, m.grade, m.vipGrade, m.unused);
-    }
+    static auto fields(auto& m) { return std::tuple_cat(LegionPlayer::fields(m), std::tie(m.unused)); }
 };
 
 struct GCLegionApplyList : Message<GCLegionApplyList, ID_GC_LEGION_APPLY_LIST> {

@@ -97,20 +97,14 @@ struct GCDonattonLegion : Message<GCDonattonLegion, ID_GC_DONATTON_LEGION> {
 
 struct CGDonattonLegionList : Message<CGDonattonLegionList, ID_CG_DONATTON_LEGION_LIST> {};
 
-struct DonationRequest {
-    std::int32_t characterId = 0;
-    std::string characterName;
-    std::int32_t headIconId = 0;
-    std::int32_t grade = 0;
-    std::int32_t vipGrade = 0;
+struct DonationRequest : LegionPlayer {
     std::int32_t goodId = 0;
     std::int32_t goodNum = 0;
     std::int32_t goodTotalNum = 0;
     // 1 when this player has given to the request.
     std::uint8_t given = 0;
     static auto fields(auto& m) {
-        return std::tie(m.characterId, m.characterName, m.headIconId, m.grade, m.vipGrade, m.goodId, m.goodNum,
-                        m.goodTotalNum, m.given);
+        return std::tuple_cat(LegionPlayer::fields(m), std::tie(m.goodId, m.goodNum, m.goodTotalNum, m.given));
     }
 };
 

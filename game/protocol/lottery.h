@@ -21,30 +21,32 @@ enum LotteryIds : PacketID {
 
 struct CGLottery : Message<CGLottery, ID_CG_LOTTERY> {};
 
+// A draw of `count` (1 or 10) from the boxes of a lottery type.
 struct CGLotteryed : Message<CGLotteryed, ID_CG_LOTTERYED> {
-    std::uint8_t value1 = 0;
-    std::uint8_t value2 = 0;
-    static auto fields(auto& m) { return std::tie(m.value1, m.value2); }
+    std::uint8_t lotteryType = 0;
+    std::uint8_t count = 0;
+    static auto fields(auto& m) { return std::tie(m.lotteryType, m.count); }
 };
 
+// What a draw gave: goods id and amount pairs.
 struct GCLotteryed : Message<GCLotteryed, ID_GC_LOTTERYED> {
     std::uint8_t value1 = 0;
-    std::uint8_t value2 = 0;
+    std::uint8_t lotteryType = 0;
     Wire::List<std::uint8_t, IntPair> pairs;
-    static auto fields(auto& m) { return std::tie(m.value1, m.value2, m.pairs); }
+    static auto fields(auto& m) { return std::tie(m.value1, m.lotteryType, m.pairs); }
 };
 
 struct LotteryBox {
     // Milliseconds until the next free draw.
     std::int32_t countdown = 0;
-    std::uint8_t value1 = 0;
-    std::int32_t value2 = 0;
-    std::int32_t value3 = 0;
+    std::uint8_t lotteryType = 0;
+    std::int32_t price1 = 0;
+    std::int32_t price2 = 0;
     std::int32_t freeLeft = 0;
-    std::uint8_t value4 = 0;
-    std::uint8_t value5 = 0;
+    std::uint8_t hintCount = 0;
+    std::uint8_t hintQuality = 0;
     static auto fields(auto& m) {
-        return std::tie(m.countdown, m.value1, m.value2, m.value3, m.freeLeft, m.value4, m.value5);
+        return std::tie(m.countdown, m.lotteryType, m.price1, m.price2, m.freeLeft, m.hintCount, m.hintQuality);
     }
 };
 

@@ -123,11 +123,12 @@ struct GCVipGiftGet : Message<GCVipGiftGet, ID_GC_VIP_GIFT_GET> {
 
 struct CGEnergyRechargedata : Message<CGEnergyRechargedata, ID_CG_ENERGY_RECHARGEDATA> {};
 
+// The stamina offer: purchases made today, the gold the next one costs and the stamina it gives.
 struct GCEnergyRechargedata : Message<GCEnergyRechargedata, ID_GC_ENERGY_RECHARGEDATA> {
-    std::int32_t value1 = 0;
-    std::int32_t value2 = 0;
-    std::int32_t value3 = 0;
-    static auto fields(auto& m) { return std::tie(m.value1, m.value2, m.value3); }
+    std::int32_t boughtToday = 0;
+    std::int32_t price = 0;
+    std::int32_t stamina = 0;
+    static auto fields(auto& m) { return std::tie(m.boughtToday, m.price, m.stamina); }
 };
 
 struct CGEnergyRecharge : Message<CGEnergyRecharge, ID_CG_ENERGY_RECHARGE> {};

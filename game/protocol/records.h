@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <tuple>
 
 #include "game/protocol/wire.h"
@@ -25,6 +26,22 @@ struct MonsterDrop {
     std::int32_t monsterKey = 0;
     std::int32_t goodsId = 0;
     static auto fields(auto& m) { return std::tie(m.monsterKey, m.goodsId); }
+};
+
+// The signed outcome that the client reports at the end of a chapter or tower battle; the digest is the
+// lower-case hexadecimal MD5 of the signed text.
+struct BattleReport {
+    std::string digest;
+    // 1 won, 0 lost or abandoned, 2 quit.
+    std::uint8_t result = 0;
+    // Seconds.
+    std::int32_t fightTime = 0;
+    std::uint8_t heroesLeft = 0;
+    std::string killMonsterIds;
+    std::int32_t killMonsterNum = 0;
+    static auto fields(auto& m) {
+        return std::tie(m.digest, m.result, m.fightTime, m.heroesLeft, m.killMonsterIds, m.killMonsterNum);
+    }
 };
 
 }  // namespace Packets

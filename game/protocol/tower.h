@@ -24,11 +24,12 @@ enum TowerIds : PacketID {
 
 struct CGBabel : Message<CGBabel, ID_CG_BABEL> {};
 
+// A floor open at a difficulty; stars above 0 mark it done.
 struct BabelFloor {
-    std::int16_t value1 = 0;
-    std::uint8_t value2 = 0;
+    std::int16_t floor = 0;
+    std::uint8_t stars = 0;
     std::uint8_t value3 = 0;
-    static auto fields(auto& m) { return std::tie(m.value1, m.value2, m.value3); }
+    static auto fields(auto& m) { return std::tie(m.floor, m.stars, m.value3); }
 };
 
 struct GCBabel : Message<GCBabel, ID_GC_BABEL> {
@@ -51,17 +52,8 @@ struct GCBabelBattle : Message<GCBabelBattle, ID_GC_BABEL_BATTLE> {
     static auto fields(auto& m) { return std::tie(m.publicKey, m.instanceId, m.drops); }
 };
 
-// Signed as a chapter result is.
-struct CGBabelBattleEnd : Message<CGBabelBattleEnd, ID_CG_BABEL_BATTLE_END> {
-    std::string digest;
-    std::uint8_t result = 0;
-    std::int32_t fightTime = 0;
-    std::uint8_t heroesLeft = 0;
-    std::string killMonsterIds;
-    std::int32_t killMonsterNum = 0;
-    static auto fields(auto& m) {
-        return std::tie(m.digest, m.result, m.fightTime, m.heroesLeft, m.killMonsterIds, m.killMonsterNum);
-    }
+struct CGBabelBattleEnd : Message<CGBabelBattleEnd, ID_CG_BABEL_BATTLE_END>, BattleReport {
+    using BattleReport::fields;
 };
 
 struct GCBabelBattleEnd : Message<GCBabelBattleEnd, ID_GC_BABEL_BATTLE_END> {
@@ -84,12 +76,12 @@ struct CGBabelRanking : Message<CGBabelRanking, ID_CG_BABEL_RANKING> {
 };
 
 struct BabelRankingEntry {
-    std::int32_t value1 = 0;
+    std::int32_t roleId = 0;
     std::string name;
-    std::int16_t value3 = 0;
-    std::int32_t value4 = 0;
-    std::int16_t value5 = 0;
-    static auto fields(auto& m) { return std::tie(m.value1, m.name, m.value3, m.value4, m.value5); }
+    std::int16_t topFloor = 0;
+    std::int32_t headId = 0;
+    std::int16_t level = 0;
+    static auto fields(auto& m) { return std::tie(m.roleId, m.name, m.topFloor, m.headId, m.level); }
 };
 
 struct GCBabelRanking : Message<GCBabelRanking, ID_GC_BABEL_RANKING> {

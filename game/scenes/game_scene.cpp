@@ -25,6 +25,7 @@
 #include "game/data/tables/rows_world.h"
 #include "game/net/net_manager.h"
 #include "game/net/socket_client.h"
+#include "game/protocol/kinds.h"
 #include "game/protocol/login.h"
 #include "game/protocol/scene.h"
 #include "game/protocol/session.h"
@@ -113,7 +114,7 @@ engine::Scene* GameScene::scene(int sceneId, engine::Vec2 cell) {
     engine::Ref<GameScene> layer = engine::makeRef<GameScene>();
     if (!layer || !layer->init(sceneId, cell)) return scene;
     scene->addChild(layer.get(), 0, kTag);
-    if (DataManager::getInstance()->getSceneType() != 0)
+    if (DataManager::getInstance()->getSceneType() != SCENE_TOWN)
         world::CBoneAnimatManager::getInstance().preLoading(layer->skillEffectCounts_);
     layer->skillEffectCounts_.clear();
     world::GameMap::getInstance()->reviseMapPostion(cell);

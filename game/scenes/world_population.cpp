@@ -18,6 +18,7 @@
 #include "game/data/model/rank_data.h"
 #include "game/data/model/world_records.h"
 #include "game/data/tables/db_manager.h"
+#include "game/protocol/kinds.h"
 #include "game/protocol/pvp.h"
 #include "game/world/map/game_map.h"
 
@@ -171,7 +172,7 @@ world::MyPlayer* WorldPopulation::initScenePlayer(engine::Vec2 cell) {
     world::GameMap::getInstance()->addPlayer(team, cell);
     // A team without heroes is not put on the map.
     if (!team->members().empty()) fight.addTeam(team->getID(), world::kPlayerTeam, 0, team->position);
-    if (data->getSceneType() == 4) team->setVisibleAndFollower(false);
+    if (data->getSceneType() == SCENE_CAMP) team->setVisibleAndFollower(false);
     return team;
 }
 
@@ -206,7 +207,7 @@ void WorldPopulation::resurrection() {
     attachLineUp(*team, cell, newTeamFacing(), nullptr);
     world::GameMap::getInstance()->addPlayer(team, cell);
     if (!team->members().empty()) fight.addTeam(team->getID(), world::kPlayerTeam, 0, team->position);
-    if (data->getSceneType() == 4) team->setVisibleAndFollower(false);
+    if (data->getSceneType() == SCENE_CAMP) team->setVisibleAndFollower(false);
     Events::EventInterface::ExecuteCallbackEvent(Events::CE_RE_SKILL_UPDATE, nullptr);
 }
 

@@ -11,7 +11,7 @@
 #include "game/protocol/scene.h"
 #include "game/protocol/task.h"
 #include "server/core/battles.h"
-#include "server/core/roles.h"
+#include "server/rules/battle_end.h"
 #include "server/rules/entries.h"
 #include "server/rules/features.h"
 #include "server/rules/heroes.h"
@@ -133,25 +133,14 @@ std::optional<T_INSTANCE> instanceOf(Context& context, std::int32_t chapterId) {
 std::int32_t pay(Context& context, std::int32_t chapterId, std::int32_t stars, std::int32_t seconds,
                  Wire::List<std::int32_t, GoodsCount>& rewards) {
     const std::int64_t role = context.link.roleId;
-    const auto best =
-        context.db.integer("SELECT best_time FROM role_chapters WHERE role_id = ? AND chapter_id = ?", role, chapterId);
-    context.db.run(
-        "INSERT INTO role_chapters (role_id, chapter_id, stars, best_time, wins) VALUES (?, ?, ?, ?, 1)"
-        " ON CONFLICT (role_id, chapter_id) DO UPDATE SET stars = max(stars, excluded.stars),"
-        " best_time = min(best_time, excluded.best_time), wins = wins + 1",
-        role, chapterId, stars, seconds);
+    const std::int32_t best =
+        BattleEnd::keepBest(context, role, {"role_chapters", {{"chapter_id", chapterId}}, true}, stars, seconds);
     const auto instance = instanceOf(context, chapterId);
-    if (instance) Player::spendBattleStamina(context, role, instance->spCost);
-    if (const auto reward = instance ? context.data.byId<T_GAMEREWARD>(instance->rewardId) : std::nullopt) {
-        Roles::addValue(context.db, role, Value::kSilver, reward->silver);
-        Roles::addValue(context.db, role, Value::kGold, reward->gold);
-        Player::addExperience(context, role, reward->exp);
-        for (const auto& goods : Rewards::goodsOf(reward->goods)) {
-            Roles::addGoods(context.db, role, goods.goodsId, goods.count);
-            rewards.push_back(goods);
-        }
+    if (instance) {
+        Player::spendBattleStamina(context, role, instance->spCost);
+        Rewards::grant(context, role, instance->rewardId, rewards);
     }
-    return static_cast<std::int32_t>(std::min<std::int64_t>(best.value_or(seconds), seconds));
+    return best;
 }
 
 void end(Context& context, const CGChapterEnd& request) {
@@ -160,31 +149,19 @@ void end(Context& context, const CGChapterEnd& request) {
     GCChapterEnd answer;
     answer.chapterFlag = 1;
     answer.time = request.fightTime;
-    // The key goes first: whatever follows, this battle has had its one result.
-    const auto battle = Battles::take(context.db, role, kBattleKind);
+    const auto judged =
+        BattleEnd::judge(context, kBattleKind, "chapter", request.digest, request.result, request.fightTime);
+    const auto& battle = judged.battle;
     answer.id = battle ? battle->target : 0;
-    // A loss earns nothing, so it is taken as it comes: refusing it would only mark an honest client as a cheat.
-    if (request.result != Battles::kWon) {
-        answer.verdict = request.result == Battles::kQuit ? VERDICT_GO_HOME : VERDICT_LOST;
-        return context.send(answer);
-    }
-    if (!Battles::accepted(battle, request.digest, request.result, request.fightTime,
-                           Heroes::mainStrength(context, role))) {
-        engine::Log::warn("link {}: chapter result of role {} rejected ({})", context.link.id, role,
-                          battle ? "the digest does not match" : "no battle was open");
-        answer.verdict = Prompt::kResultRejected;
-        return context.send(answer);
-    }
+    answer.verdict = BattleEnd::verdictCode(judged.verdict);
+    if (!judged.won()) return context.send(answer);
     const auto instance = instanceOf(context, battle->target);
     const bool firstClear = stars(context, battle->target) < 0;
-    answer.verdict = VERDICT_WON;
     answer.star = static_cast<std::uint8_t>(Rewards::starsFor(instance, request.fightTime));
     answer.minTime = pay(context, battle->target, answer.star, request.fightTime, answer.rewards);
     // A first clear opens the next chapter: the client learns of it before the verdict, whose screen offers it.
     if (firstClear) context.send(progress(context));
-    context.send(answer);
-    context.send(Player::attributes(context, role));
-    context.send(Player::bag(context, role));
+    BattleEnd::send(context, role, answer);
 }
 
 // An idle battle: the server decides it by the main line-up's fighting power against the chapter's recommendation.

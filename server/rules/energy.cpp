@@ -43,9 +43,9 @@ void recoveryTimer(Context& context) {
 // The purchases made today, the price of the next and the stamina it gives.
 void offer(Context& context, const CGEnergyRechargedata&) {
     GCEnergyRechargedata answer;
-    answer.value1 = boughtToday(context, context.link.roleId);
-    answer.value2 = kFirstPrice << std::min(answer.value1, kPurchasesPerDay - 1);
-    answer.value3 = kStaminaPerPurchase;
+    answer.boughtToday = boughtToday(context, context.link.roleId);
+    answer.price = kFirstPrice << std::min(answer.boughtToday, kPurchasesPerDay - 1);
+    answer.stamina = kStaminaPerPurchase;
     context.send(answer);
 }
 

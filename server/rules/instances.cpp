@@ -2,15 +2,15 @@
 // signed result, sweeps of chapters won with three stars, and the speed rankings of every kind of battle.
 #include <algorithm>
 
-#include "engine/base/log.h"
 #include "game/data/tables/rows_goods.h"
 #include "game/protocol/chapter.h"
 #include "game/protocol/instance.h"
+#include "game/protocol/kinds.h"
 #include "server/core/battles.h"
 #include "server/core/roles.h"
+#include "server/rules/battle_end.h"
 #include "server/rules/entries.h"
 #include "server/rules/features.h"
-#include "server/rules/heroes.h"
 #include "server/rules/instances.h"
 #include "server/rules/player.h"
 #include "server/rules/prompts.h"
@@ -56,9 +56,6 @@ namespace {
 using namespace Packets;
 
 constexpr std::int32_t kSweepStars = 3;
-constexpr std::uint8_t kSceneChapter = 2;
-constexpr std::uint8_t kSceneTreasure = 5;
-constexpr std::uint8_t kSceneTower = 6;
 constexpr std::int64_t kRankingSize = 20;
 using Instances::kBattleKind;
 constexpr std::string_view kChapterBattleKind = "chapter";
@@ -236,21 +233,21 @@ void speed(Context& context, const CGInstanceCompeteSpeed& request) {
     answer.type = request.sceneType;
     std::string table, key;
     std::vector<std::int64_t> where;
-    if (request.sceneType == kSceneTower) {
+    if (request.sceneType == SCENE_TOWER) {
         const auto floors = context.data.all<T_TOWER>(fmt::format("f_instance_id = {}", request.id));
         if (!floors.empty()) {
             table = "role_tower";
             key = "type = ? AND floor = ?";
             where = {floors.front().type, floors.front().level};
         }
-    } else if (request.sceneType == kSceneTreasure) {
+    } else if (request.sceneType == SCENE_TREASURE) {
         const auto rooms = context.data.all<T_ORNAMENTINSTANCE>(fmt::format("f_instance_id = {}", request.id));
         if (!rooms.empty()) {
             table = "role_treasure";
             key = "kind = ? AND position = ?";
             where = {rooms.front().type, rooms.front().index};
         }
-    } else if (request.sceneType == kSceneChapter) {
+    } else if (request.sceneType == SCENE_CHAPTER) {
         const auto chapters = context.data.all<T_CHAPTER>(fmt::format("f_instance_id = {}", request.id));
         if (!chapters.empty()) {
             table = "role_chapters";
@@ -274,9 +271,9 @@ void speed(Context& context, const CGInstanceCompeteSpeed& request) {
         const auto found = Roles::find(context.db, statement.integer(0));
         if (!found) continue;
         SpeedEntry entry;
-        entry.value1 = ++rank;
+        entry.rank = ++rank;
         entry.name = found->name;
-        entry.value3 = static_cast<std::int32_t>(statement.integer(1));
+        entry.time = static_cast<std::int32_t>(statement.integer(1));
         answer.entries.push_back(entry);
     }
     context.send(answer);
@@ -286,45 +283,29 @@ void speed(Context& context, const CGInstanceCompeteSpeed& request) {
 
 bool Instances::end(Context& context, const CGChapterEnd& request) {
     const std::int64_t role = context.link.roleId;
-    const auto battle = Battles::take(context.db, role, kBattleKind);
-    if (!battle) return false;
+    // The chapters' rule answers the report when no instance battle is open.
+    if (!Battles::peek(context.db, role, kBattleKind)) return false;
+    auto judged = BattleEnd::judge(context, kBattleKind, "instance", request.digest, request.result, request.fightTime);
     GCChapterEnd answer;
     answer.chapterFlag = 0;
-    answer.id = battle->target;
+    answer.id = judged.battle->target;
     answer.time = request.fightTime;
-    if (request.result != Battles::kWon) {
-        answer.verdict = request.result == Battles::kQuit ? VERDICT_GO_HOME : VERDICT_LOST;
+    const auto instance = context.data.byId<T_INSTANCE>(judged.battle->target);
+    if (judged.won() && !instance) judged = BattleEnd::reject(context, "instance", std::move(judged));
+    answer.verdict = BattleEnd::verdictCode(judged.verdict);
+    if (!judged.won()) {
         context.send(answer);
         return true;
     }
-    const bool signedRight = Battles::accepted(battle, request.digest, request.result, request.fightTime,
-                                               Heroes::mainStrength(context, role));
-    const auto instance = context.data.byId<T_INSTANCE>(battle->target);
-    if (!signedRight || !instance) {
-        engine::Log::warn("link {}: instance result of role {} rejected", context.link.id, role);
-        answer.verdict = Prompt::kResultRejected;
-        context.send(answer);
-        return true;
-    }
-    answer.verdict = VERDICT_WON;
     answer.star = static_cast<std::uint8_t>(Rewards::starsFor(instance, request.fightTime));
-    const auto best = context.db.integer("SELECT best_time FROM role_instances WHERE role_id = ? AND instance_id = ?",
-                                         role, instance->id);
-    context.db.run(
-        "INSERT INTO role_instances (role_id, instance_id, stars, best_time) VALUES (?, ?, ?, ?)"
-        " ON CONFLICT (role_id, instance_id) DO UPDATE SET stars = max(stars, excluded.stars),"
-        " best_time = min(best_time, excluded.best_time)",
-        role, instance->id, answer.star, request.fightTime);
-    answer.minTime =
-        static_cast<std::int32_t>(std::min<std::int64_t>(best.value_or(request.fightTime), request.fightTime));
+    answer.minTime = BattleEnd::keepBest(context, role, {"role_instances", {{"instance_id", instance->id}}},
+                                         answer.star, request.fightTime);
     const auto type = typeOf(context, instance->id);
     Player::spendBattleStamina(context, role, instance->spCost * (type ? discountOf(*type) : kFullPrice) / 6);
     Entries::use(context, role, *instance);
     Rewards::grant(context, role, instance->rewardId, answer.rewards);
     context.send(progress(context));
-    context.send(answer);
-    context.send(Player::attributes(context, role));
-    context.send(Player::bag(context, role));
+    BattleEnd::send(context, role, answer);
     return true;
 }
 

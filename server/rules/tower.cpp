@@ -2,13 +2,12 @@
 // climbers. A floor opens when the one below it is cleared; the lowest is always open.
 #include <algorithm>
 
-#include "engine/base/log.h"
 #include "game/protocol/chapter.h"
 #include "game/protocol/tower.h"
 #include "server/core/battles.h"
 #include "server/core/roles.h"
+#include "server/rules/battle_end.h"
 #include "server/rules/features.h"
-#include "server/rules/heroes.h"
 #include "server/rules/player.h"
 #include "server/rules/prompts.h"
 #include "server/rules/rewards.h"
@@ -43,8 +42,8 @@ void fillFloors(Context& context, std::int64_t role, std::int32_t type, Wire::Li
     const std::int32_t open = std::min(floors, clearedFloors(context, role, type) + 1);
     for (std::int32_t floor = 1; floor <= open; ++floor) {
         BabelFloor entry;
-        entry.value1 = static_cast<std::int16_t>(floor);
-        entry.value2 = static_cast<std::uint8_t>(
+        entry.floor = static_cast<std::int16_t>(floor);
+        entry.stars = static_cast<std::uint8_t>(
             context.db
                 .integer("SELECT stars FROM role_tower WHERE role_id = ? AND type = ? AND floor = ?", role, type, floor)
                 .value_or(0));
@@ -83,33 +82,17 @@ void end(Context& context, const CGBabelBattleEnd& request) {
     const std::int64_t role = context.link.roleId;
     GCBabelBattleEnd answer;
     answer.time = request.fightTime;
-    const auto battle = Battles::take(context.db, role, kBattleKind);
-    answer.instanceId = battle ? battle->target : 0;
-    if (request.result != Battles::kWon) {
-        answer.verdict = request.result == Battles::kQuit ? VERDICT_GO_HOME : VERDICT_LOST;
-        return context.send(answer);
-    }
-    const bool signedRight = Battles::accepted(battle, request.digest, request.result, request.fightTime,
-                                               Heroes::mainStrength(context, role));
-    const auto floor = battle ? floorOfInstance(context, battle->target) : std::nullopt;
-    if (!signedRight || !floor) {
-        engine::Log::warn("link {}: tower result of role {} rejected", context.link.id, role);
-        answer.verdict = Prompt::kResultRejected;
-        return context.send(answer);
-    }
+    auto judged = BattleEnd::judge(context, kBattleKind, "tower", request.digest, request.result, request.fightTime);
+    answer.instanceId = judged.battle ? judged.battle->target : 0;
+    const auto floor = judged.battle ? floorOfInstance(context, judged.battle->target) : std::nullopt;
+    if (judged.won() && !floor) judged = BattleEnd::reject(context, "tower", std::move(judged));
+    answer.verdict = BattleEnd::verdictCode(judged.verdict);
+    if (!judged.won()) return context.send(answer);
     const auto instance = context.data.byId<T_INSTANCE>(floor->instanceId);
-    answer.verdict = VERDICT_WON;
     answer.star = static_cast<std::uint8_t>(Rewards::starsFor(instance, request.fightTime));
-    const auto best =
-        context.db.integer("SELECT best_time FROM role_tower WHERE role_id = ? AND type = ? AND floor = ?", role,
-                           floor->type, floor->level);
-    context.db.run(
-        "INSERT INTO role_tower (role_id, type, floor, stars, best_time) VALUES (?, ?, ?, ?, ?)"
-        " ON CONFLICT (role_id, type, floor) DO UPDATE SET stars = max(stars, excluded.stars),"
-        " best_time = min(best_time, excluded.best_time)",
-        role, floor->type, floor->level, answer.star, request.fightTime);
     answer.minTime =
-        static_cast<std::int32_t>(std::min<std::int64_t>(best.value_or(request.fightTime), request.fightTime));
+        BattleEnd::keepBest(context, role, {"role_tower", {{"type", floor->type}, {"floor", floor->level}}},
+                            answer.star, request.fightTime);
     if (instance) Player::spendBattleStamina(context, role, instance->spCost);
     if (instance) {
         if (const auto reward = context.data.byId<T_GAMEREWARD>(instance->rewardId)) {
@@ -118,9 +101,7 @@ void end(Context& context, const CGBabelBattleEnd& request) {
         }
         Rewards::grant(context, role, instance->rewardId, answer.rewards);
     }
-    context.send(answer);
-    context.send(Player::attributes(context, role));
-    context.send(Player::bag(context, role));
+    BattleEnd::send(context, role, answer);
 }
 
 void ranking(Context& context, const CGBabelRanking& request) {
@@ -137,11 +118,11 @@ void ranking(Context& context, const CGBabelRanking& request) {
         const auto found = Roles::find(context.db, roleId);
         if (!found) continue;
         BabelRankingEntry entry;
-        entry.value1 = static_cast<std::int32_t>(roleId);
+        entry.roleId = static_cast<std::int32_t>(roleId);
         entry.name = found->name;
-        entry.value3 = static_cast<std::int16_t>(top);
-        entry.value4 = found->headId;
-        entry.value5 = static_cast<std::int16_t>(Roles::value(context.db, roleId, Value::kLevel, 1));
+        entry.topFloor = static_cast<std::int16_t>(top);
+        entry.headId = found->headId;
+        entry.level = static_cast<std::int16_t>(Roles::value(context.db, roleId, Value::kLevel, 1));
         answer.entries.push_back(entry);
     }
     context.send(answer);

@@ -27,10 +27,10 @@ void addFolk(Context& context, GCPlayerArenaMainWalk& answer) {
         while (hero < heroes.size() && heroes[hero].headId <= 0) ++hero;
         if (hero >= heroes.size()) return;
         Walker walker;
-        walker.value1 = kFolkIds + static_cast<std::int32_t>(i);
+        walker.roleId = kFolkIds + static_cast<std::int32_t>(i);
         walker.name = std::string(kFolk[i]);
-        walker.value3 = static_cast<std::int16_t>(4 + 7 * i % 23);
-        walker.value4 = heroes[hero++].headId;
+        walker.level = static_cast<std::int16_t>(4 + 7 * i % 23);
+        walker.headId = heroes[hero++].headId;
         answer.walkers.push_back(std::move(walker));
     }
 }
@@ -46,10 +46,10 @@ void walkers(Context& context, const CGPlayerArenaMainWalk&) {
     rows.bindAll(std::string(Value::kLevel), context.link.serverId, context.link.roleId, kMostWalkers);
     while (rows.step()) {
         Walker walker;
-        walker.value1 = static_cast<std::int32_t>(rows.integer(0));
+        walker.roleId = static_cast<std::int32_t>(rows.integer(0));
         walker.name = rows.text(1);
-        walker.value3 = static_cast<std::int16_t>(rows.integer(2));
-        walker.value4 = static_cast<std::int32_t>(rows.integer(3));
+        walker.level = static_cast<std::int16_t>(rows.integer(2));
+        walker.headId = static_cast<std::int32_t>(rows.integer(3));
         answer.walkers.push_back(std::move(walker));
     }
     addFolk(context, answer);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <ctime>
 
-#include "engine/base/log.h"
 #include "game/core/utils/md5.h"
 #include "game/data/model/signing.h"
 #include "game/data/tables/rows_goods.h"
@@ -11,6 +10,7 @@
 #include "game/protocol/treasure.h"
 #include "server/core/battles.h"
 #include "server/core/roles.h"
+#include "server/rules/battle_end.h"
 #include "server/rules/features.h"
 #include "server/rules/heroes.h"
 #include "server/rules/player.h"
@@ -107,8 +107,8 @@ void rooms(Context& context, const CGOrnament& request) {
         std::min<std::int32_t>(cleared(context, role, request.value) + 1, std::int32_t(all.size()));
     for (std::int32_t position = 1; position <= open; ++position) {
         OrnamentBarEntry entry;
-        entry.value1 = static_cast<std::int16_t>(position);
-        entry.value2 = static_cast<std::uint8_t>(
+        entry.position = static_cast<std::int16_t>(position);
+        entry.stars = static_cast<std::uint8_t>(
             context.db
                 .integer("SELECT stars FROM role_treasure WHERE role_id = ? AND kind = ? AND position = ?", role,
                          request.value, position)
@@ -140,19 +140,14 @@ void leave(Context& context, const CGOrnamentExit& request) {
     const std::int64_t role = context.link.roleId;
     GCOrnamentExit answer;
     answer.time = request.secondsUsed;
-    const auto battle = Battles::take(context.db, role, kBattleKind);
+    auto judged =
+        BattleEnd::judge(context, kBattleKind, "treasure", request.digest, request.result, request.secondsUsed);
     const bool revived = context.db.integer("SELECT used FROM role_revivals WHERE role_id = ?", role).value_or(0) > 0;
     context.db.run("DELETE FROM role_revivals WHERE role_id = ?", role);
-    if (request.result != Battles::kWon) {
-        answer.result = kExitNothing;
-        return context.send(answer);
-    }
-    const auto room = battle ? context.data.byId<T_ORNAMENTINSTANCE>(battle->target) : std::nullopt;
-    const bool signedRight = Battles::accepted(battle, request.digest, request.result, request.secondsUsed,
-                                               Heroes::mainStrength(context, role));
-    if (!signedRight || !room) {
-        engine::Log::warn("link {}: treasure result of role {} rejected", context.link.id, role);
-        answer.result = Prompt::kResultRejected;
+    const auto room = judged.battle ? context.data.byId<T_ORNAMENTINSTANCE>(judged.battle->target) : std::nullopt;
+    if (judged.won() && !room) judged = BattleEnd::reject(context, "treasure", std::move(judged));
+    if (!judged.won()) {
+        answer.result = judged.verdict == BattleEnd::Verdict::Rejected ? Prompt::kResultRejected : kExitNothing;
         return context.send(answer);
     }
     const auto instance = context.data.byId<T_INSTANCE>(room->instanceId);
@@ -160,16 +155,9 @@ void leave(Context& context, const CGOrnamentExit& request) {
     // A treasure room rates the heroes that came through it, not the time it took.
     const auto lineUp = static_cast<std::int32_t>(Heroes::team(context, role, Heroes::kMainTeam).size());
     answer.star = static_cast<std::uint8_t>(Rewards::starsBySurvivors(request.heroes, lineUp, revived));
-    const auto best =
-        context.db.integer("SELECT best_time FROM role_treasure WHERE role_id = ? AND kind = ? AND position = ?", role,
-                           room->type, room->index);
-    context.db.run(
-        "INSERT INTO role_treasure (role_id, kind, position, stars, best_time) VALUES (?, ?, ?, ?, ?)"
-        " ON CONFLICT (role_id, kind, position) DO UPDATE SET stars = max(stars, excluded.stars),"
-        " best_time = min(best_time, excluded.best_time)",
-        role, room->type, room->index, answer.star, request.secondsUsed);
     answer.minTime =
-        static_cast<std::int32_t>(std::min<std::int64_t>(best.value_or(request.secondsUsed), request.secondsUsed));
+        BattleEnd::keepBest(context, role, {"role_treasure", {{"kind", room->type}, {"position", room->index}}},
+                            answer.star, request.secondsUsed);
     if (instance) Player::spendBattleStamina(context, role, instance->spValue);
     // The goods of a room's reward name the treasures (t_ornament ids) it gives: they go into the role's treasure
     // store and show on the victory; the rest of the row is paid as it stands.
@@ -185,8 +173,7 @@ void leave(Context& context, const CGOrnamentExit& request) {
         for (const OrnamentRecord& won : Treasures::grant(context, role, kinds))
             answer.ornaments.push_back(Treasures::brief(won));
     }
-    context.send(answer);
-    context.send(Player::attributes(context, role));
+    BattleEnd::send(context, role, answer, false);
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST_F(Tower, AClearedFloorOpensTheNextAndRanksItsClimber) {
     enterAs("rhian", "Rhian1");
     GCBabel before = floors();
     ASSERT_EQ(before.normalFloors.size(), 1u) << "the lowest floor is open";
-    EXPECT_EQ(before.normalFloors[0].value2, 0);
+    EXPECT_EQ(before.normalFloors[0].stars, 0);
     EXPECT_EQ(before.hardFloors.size(), 1u);
     EXPECT_GT(before.nextUpdateTime, 0);
 
@@ -73,7 +73,7 @@ TEST_F(Tower, AClearedFloorOpensTheNextAndRanksItsClimber) {
     EXPECT_EQ(climb(700201, 50), VERDICT_WON);
     const GCBabel after = floors();
     ASSERT_EQ(after.normalFloors.size(), 2u);
-    EXPECT_EQ(after.normalFloors[0].value2, 3) << "within the third star's time";
+    EXPECT_EQ(after.normalFloors[0].stars, 3) << "within the third star's time";
     EXPECT_EQ(after.hardFloors.size(), 1u) << "the hard tower climbs apart";
 
     CGBabelRanking ranking;
@@ -82,7 +82,7 @@ TEST_F(Tower, AClearedFloorOpensTheNextAndRanksItsClimber) {
     const auto climbers = decoded<GCBabelRanking>(client->receive(ID_GC_BABEL_RANKING));
     ASSERT_EQ(climbers.entries.size(), 1u);
     EXPECT_EQ(climbers.entries[0].name, "Rhian1");
-    EXPECT_EQ(climbers.entries[0].value3, 1);
+    EXPECT_EQ(climbers.entries[0].topFloor, 1);
 
     CGInstanceCompeteSpeed speed;
     speed.sceneType = 6;
@@ -92,7 +92,7 @@ TEST_F(Tower, AClearedFloorOpensTheNextAndRanksItsClimber) {
     EXPECT_EQ(fastest.type, 6);
     EXPECT_EQ(fastest.time, 50);
     ASSERT_EQ(fastest.entries.size(), 1u);
-    EXPECT_EQ(fastest.entries[0].value3, 50);
+    EXPECT_EQ(fastest.entries[0].time, 50);
 }
 
 TEST_F(Tower, ASweepNeedsThreeStarsAndPaysWithoutABattle) {
@@ -201,7 +201,7 @@ TEST_F(Tower, ATreasureRoomOpensTheNextAndItsBattleSellsAFewRevivals) {
     client->sendRaw(frameOf(rooms));
     const auto after = decoded<GCOrnament>(client->receive(ID_GC_ORNAMENT));
     ASSERT_EQ(after.entries.size(), 2u);
-    EXPECT_EQ(after.entries[0].value2, 1);
+    EXPECT_EQ(after.entries[0].stars, 1);
 
     client->sendRaw(frameOf(CGOrnamentResurrection{}));
     EXPECT_EQ(decoded<GCOrnamentResurrection>(client->receive(ID_GC_ORNAMENT_RESURRECTION)).result, 1)

@@ -118,11 +118,11 @@ TEST_F(TownPlayer, StaminaIsBoughtAtTheServersDoublingPriceAndAPurchaseTheGoldDo
     for (int bought = 0;; ++bought) {
         client->send(ID_CG_ENERGY_RECHARGEDATA);
         const auto offer = decoded<GCEnergyRechargedata>(client->receive(ID_GC_ENERGY_RECHARGEDATA));
-        EXPECT_EQ(offer.value1, bought);
+        EXPECT_EQ(offer.boughtToday, bought);
         if (price > 0) {
-            EXPECT_EQ(offer.value2, 2 * price) << "each purchase of the day is dearer";
+            EXPECT_EQ(offer.price, 2 * price) << "each purchase of the day is dearer";
         }
-        price = offer.value2;
+        price = offer.price;
         client->send(ID_CG_ENERGY_RECHARGE);
         if (record.gold < price) {
             EXPECT_EQ(decoded<GCShowMsg>(client->receive(ID_GC_SHOW_MSG)).showMsgId, Prompt::kNotEnoughGold);
@@ -130,7 +130,7 @@ TEST_F(TownPlayer, StaminaIsBoughtAtTheServersDoublingPriceAndAPurchaseTheGoldDo
         }
         const auto after = decoded<GCPlayerAttribute>(client->receive(ID_GC_PLAYER_ATTRIBUTE));
         EXPECT_EQ(after.gold, record.gold - price);
-        EXPECT_EQ(after.nowSp, record.nowSp + offer.value3);
+        EXPECT_EQ(after.nowSp, record.nowSp + offer.stamina);
         record = after;
         ASSERT_LT(bought, 10) << "the starting gold runs out";
     }

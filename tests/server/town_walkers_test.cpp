@@ -35,12 +35,12 @@ TEST_F(TownWalkers, TheTownShowsThePlayersOfTheServerWithThePlayersOwnRoleFirst)
     EXPECT_EQ(walk.walkers[1].name, "Bridan");
     for (const auto& walker : walk.walkers) {
         EXPECT_NE(walker.name, "Corvin") << "a role of another server does not walk here";
-        EXPECT_GE(walker.value3, 1) << "a level";
-        EXPECT_GT(walker.value4, 0) << "a head";
+        EXPECT_GE(walker.level, 1) << "a level";
+        EXPECT_GT(walker.headId, 0) << "a head";
     }
     EXPECT_EQ(walk.walkers.size(), 8u) << "townsfolk make up a crowd on a young server";
     std::set<std::int32_t> ids;
-    for (const auto& walker : walk.walkers) ids.insert(walker.value1);
+    for (const auto& walker : walk.walkers) ids.insert(walker.roleId);
     EXPECT_EQ(ids.size(), walk.walkers.size()) << "each walks once";
 }
 

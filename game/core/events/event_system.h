@@ -110,75 +110,43 @@ private:
     std::list<std::unique_ptr<CallbackEvent>> kinds_;
 };
 
+// The seven calls of one kind of event, with the kind's suffix on their names (none for callback events).
+#define BRENMOOR_EVENT_KIND_CALLS(Suffix, IdType, Type)                                                          \
+    template <class T>                                                                                           \
+    static void PushCallbackEvent##Suffix(IdType id, T* target, MemberHandler<T> handler,                        \
+                                          const EVENTPARAM* param = nullptr) {                                   \
+        push(Type, id, target, erase(handler), param);                                                           \
+    }                                                                                                            \
+    static int ExecuteCallbackEvent##Suffix(IdType id, EVENTPARAM* param = nullptr) {                            \
+        return execute(Type, id, param);                                                                         \
+    }                                                                                                            \
+    static int GetCallbackEventCount##Suffix(IdType id) {                                                        \
+        return count(Type, id);                                                                                  \
+    }                                                                                                            \
+    template <class T>                                                                                           \
+    static int GetCallbackEventCountByMemberFunc##Suffix(IdType id, const T* target, MemberHandler<T> handler) { \
+        return countBy(Type, id, target, erase(handler));                                                        \
+    }                                                                                                            \
+    static int DelCallbackEvent##Suffix(IdType id) {                                                             \
+        return del(Type, id);                                                                                    \
+    }                                                                                                            \
+    template <class T>                                                                                           \
+    static int DelCallbackEventByMemberFunc##Suffix(IdType id, const T* target, MemberHandler<T> handler) {      \
+        return delBy(Type, id, target, erase(handler));                                                          \
+    }                                                                                                            \
+    static int DelCallbackEventByObject##Suffix(const engine::Object* target) {                                  \
+        return delObject(Type, target);                                                                          \
+    }
+
 // The facade that all code uses. Handlers are member functions of the target's class.
 class EventInterface {
 public:
     template <class T>
     using MemberHandler = EVENT_EXE (T::*)(EventInfo&);
 
-    template <class T>
-    static void PushCallbackEvent(CallbackEventID id, T* target, MemberHandler<T> handler,
-                                  const EVENTPARAM* param = nullptr) {
-        push(EVENT_TYPE_CALLBACK, id, target, erase(handler), param);
-    }
-    static int ExecuteCallbackEvent(CallbackEventID id, EVENTPARAM* param = nullptr) {
-        return execute(EVENT_TYPE_CALLBACK, id, param);
-    }
-    static int GetCallbackEventCount(CallbackEventID id) { return count(EVENT_TYPE_CALLBACK, id); }
-    template <class T>
-    static int GetCallbackEventCountByMemberFunc(CallbackEventID id, const T* target, MemberHandler<T> handler) {
-        return countBy(EVENT_TYPE_CALLBACK, id, target, erase(handler));
-    }
-    static int DelCallbackEvent(CallbackEventID id) { return del(EVENT_TYPE_CALLBACK, id); }
-    template <class T>
-    static int DelCallbackEventByMemberFunc(CallbackEventID id, const T* target, MemberHandler<T> handler) {
-        return delBy(EVENT_TYPE_CALLBACK, id, target, erase(handler));
-    }
-    static int DelCallbackEventByObject(const engine::Object* target) { return delObject(EVENT_TYPE_CALLBACK, target); }
-
-    template <class T>
-    static void PushCallbackEvent_Packet(PacketID id, T* target, MemberHandler<T> handler,
-                                         const EVENTPARAM* param = nullptr) {
-        push(EVENT_TYPE_PACKET, id, target, erase(handler), param);
-    }
-    static int ExecuteCallbackEvent_Packet(PacketID id, EVENTPARAM* param = nullptr) {
-        return execute(EVENT_TYPE_PACKET, id, param);
-    }
-    static int GetCallbackEventCount_Packet(PacketID id) { return count(EVENT_TYPE_PACKET, id); }
-    template <class T>
-    static int GetCallbackEventCountByMemberFunc_Packet(PacketID id, const T* target, MemberHandler<T> handler) {
-        return countBy(EVENT_TYPE_PACKET, id, target, erase(handler));
-    }
-    static int DelCallbackEvent_Packet(PacketID id) { return del(EVENT_TYPE_PACKET, id); }
-    template <class T>
-    static int DelCallbackEventByMemberFunc_Packet(PacketID id, const T* target, MemberHandler<T> handler) {
-        return delBy(EVENT_TYPE_PACKET, id, target, erase(handler));
-    }
-    static int DelCallbackEventByObject_Packet(const engine::Object* target) {
-        return delObject(EVENT_TYPE_PACKET, target);
-    }
-
-    template <class T>
-    static void PushCallbackEvent_Game(GameEventID id, T* target, MemberHandler<T> handler,
-                                       const EVENTPARAM* param = nullptr) {
-        push(EVENT_TYPE_GAME, id, target, erase(handler), param);
-    }
-    static int ExecuteCallbackEvent_Game(GameEventID id, EVENTPARAM* param = nullptr) {
-        return execute(EVENT_TYPE_GAME, id, param);
-    }
-    static int GetCallbackEventCount_Game(GameEventID id) { return count(EVENT_TYPE_GAME, id); }
-    template <class T>
-    static int GetCallbackEventCountByMemberFunc_Game(GameEventID id, const T* target, MemberHandler<T> handler) {
-        return countBy(EVENT_TYPE_GAME, id, target, erase(handler));
-    }
-    static int DelCallbackEvent_Game(GameEventID id) { return del(EVENT_TYPE_GAME, id); }
-    template <class T>
-    static int DelCallbackEventByMemberFunc_Game(GameEventID id, const T* target, MemberHandler<T> handler) {
-        return delBy(EVENT_TYPE_GAME, id, target, erase(handler));
-    }
-    static int DelCallbackEventByObject_Game(const engine::Object* target) {
-        return delObject(EVENT_TYPE_GAME, target);
-    }
+    BRENMOOR_EVENT_KIND_CALLS(, CallbackEventID, EVENT_TYPE_CALLBACK)
+    BRENMOOR_EVENT_KIND_CALLS(_Packet, PacketID, EVENT_TYPE_PACKET)
+    BRENMOOR_EVENT_KIND_CALLS(_Game, GameEventID, EVENT_TYPE_GAME)
 
     // Whole seconds of the frame's delta time, truncated.
     static void Tick(unsigned value);

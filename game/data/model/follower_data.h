@@ -14,6 +14,26 @@
 
 struct T_MONSTER_MODEL;
 
+// The fighting attributes that a hero and a line-up both carry, as the server computed them.
+#define FIGHTING_ATTRIBUTES()        \
+    DATA_VALUE(int, Strength, 0)     \
+    DATA_VALUE(int, Intelligence, 0) \
+    DATA_VALUE(int, Agility, 0)      \
+    DATA_VALUE(int, Stamina, 0)      \
+    DATA_VALUE(int, MaxHp, 0)        \
+    DATA_VALUE(int, MaxMp, 0)        \
+    DATA_VALUE(int, Attack, 0)       \
+    DATA_VALUE(int, Defend, 0)       \
+    DATA_VALUE(int, Crt, 0)          \
+    DATA_VALUE(int, Tough, 0)        \
+    DATA_VALUE(int, Dodge, 0)        \
+    DATA_VALUE(int, Hit, 0)          \
+    DATA_VALUE(int, GuardBreak, 0)   \
+    DATA_VALUE(int, Penetrate, 0)    \
+    DATA_VALUE(int, MoveSpeed, 0)    \
+    DATA_VALUE(int, AttackSpeed, 0)  \
+    DATA_VALUE(int, ZhanDouLi, 0)
+
 class FollowerData : public engine::Object {
     DATA_VALUE(int, FollowerId, 0)
     DATA_VALUE(int, CharacterSetupId, 0)
@@ -21,23 +41,7 @@ class FollowerData : public engine::Object {
     DATA_VALUE(std::int64_t, NowExp, 0)
     DATA_VALUE(std::string, TeamId, {})
     DATA_VALUE(int, StarLevel, 0)
-    DATA_VALUE(int, Strength, 0)
-    DATA_VALUE(int, Intelligence, 0)
-    DATA_VALUE(int, Agility, 0)
-    DATA_VALUE(int, Stamina, 0)
-    DATA_VALUE(int, MaxHp, 0)
-    DATA_VALUE(int, MaxMp, 0)
-    DATA_VALUE(int, Attack, 0)
-    DATA_VALUE(int, Defend, 0)
-    DATA_VALUE(int, Crt, 0)
-    DATA_VALUE(int, Tough, 0)
-    DATA_VALUE(int, Dodge, 0)
-    DATA_VALUE(int, Hit, 0)
-    DATA_VALUE(int, GuardBreak, 0)
-    DATA_VALUE(int, Penetrate, 0)
-    DATA_VALUE(int, MoveSpeed, 0)
-    DATA_VALUE(int, AttackSpeed, 0)
-    DATA_VALUE(int, ZhanDouLi, 0)
+    FIGHTING_ATTRIBUTES()
     DATA_VALUE(int, EquipmentId, 0)
     DATA_VALUE(std::string, Script, {})
     DATA_VALUE(int, Attribute, 0)

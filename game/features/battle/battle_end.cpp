@@ -10,6 +10,7 @@
 #include "game/features/town/main_logic.h"
 #include "game/protocol/arena.h"
 #include "game/protocol/chapter.h"
+#include "game/protocol/kinds.h"
 #include "game/protocol/tower.h"
 #include "game/ui/screen/tips.h"
 #include "game/world/combat/fight_manager.h"
@@ -17,9 +18,6 @@
 namespace {
 
 constexpr float kAnswerWaitSeconds = 15;
-constexpr int kSceneArena = 3;
-constexpr int kSceneTreasure = 5;
-constexpr int kSceneTower = 6;
 
 void raise(Events::CallbackEventID id, Events::EVENTPARAM param = {}) {
     Events::EventInterface::ExecuteCallbackEvent(id, &param);
@@ -64,7 +62,7 @@ void UIMainLogic::sendChapterEnd(int result) {
     const int living = own ? own->livingCount() : 0;
     const auto outcome = static_cast<BattleRules::Result>(result);
     switch (data->getSceneType()) {
-        case kSceneArena: {
+        case SCENE_ARENA: {
             UITipsWaiting::showUI(kAnswerWaitSeconds);
             // The decisive side: the opponent when lost, the own team when won, nobody otherwise.
             const world::BaseSprite* side = nullptr;
@@ -87,7 +85,7 @@ void UIMainLogic::sendChapterEnd(int result) {
             Packets::send(message);
             break;
         }
-        case kSceneTreasure: {
+        case SCENE_TREASURE: {
             if (result == BattleRules::kLost) raise(Events::CE_INSTANCE_RESULT_SHOW);
             Events::EVENTPARAM exit;
             exit.i0 = result;
@@ -101,7 +99,7 @@ void UIMainLogic::sendChapterEnd(int result) {
             const BattleRules::Report report =
                 BattleRules::makeReport(outcome, seconds, living, data->getKillMonsterIds(), data->getKillMonsterNum(),
                                         data->getKeyStr(result, seconds));
-            if (data->getSceneType() == kSceneTower) {
+            if (data->getSceneType() == SCENE_TOWER) {
                 sendReport<Packets::CGBabelBattleEnd>(report);
                 break;
             }

@@ -16,6 +16,7 @@
 #include "game/features/battle/battle_rules.h"
 #include "game/features/battle/battle_screen.h"
 #include "game/features/battle/battle_teams.h"
+#include "game/protocol/kinds.h"
 #include "game/protocol/pvp.h"
 #include "game/scenes/game_scene.h"
 #include "game/ui/screen/button_title.h"
@@ -36,8 +37,6 @@ constexpr const char* kFrameTimer = "battleFrame";
 constexpr int kStarLimitText = 900284;  // "%d" seconds of a star
 constexpr int kStarSurvivorTexts[] = {900491, 900490, 900489};
 constexpr int kCannotPayText = 900323;
-constexpr int kSceneArena = 3;
-constexpr int kSceneTreasure = 5;
 constexpr int kGuideBattle = 217;
 
 using BattleRules::share;
@@ -120,8 +119,8 @@ void UIMainLogic::showBattleHud() {
     show(hud->UIMainWarChargeNode, false);
     battle_.judgeType = BattleRules::kArena;
     const int sceneType = data()->getSceneType();
-    show(hud->UIMainWarRequirementLayer, sceneType != kSceneArena);
-    if (sceneType != kSceneArena) {
+    show(hud->UIMainWarRequirementLayer, sceneType != SCENE_ARENA);
+    if (sceneType != SCENE_ARENA) {
         T_INSTANCE instance;
         instance.id = battle_.instanceId;
         if (DBManager* database = DBManager::getInstance()) database->queryInstance(instance);
@@ -144,7 +143,7 @@ void UIMainLogic::showBattleHud() {
                                    static_cast<engine::Node*>(hud->UIMainWarRequirementStar4.get()),
                                    static_cast<engine::Node*>(hud->UIMainWarRequirementStar6.get())})
             show(mark, true);
-        if (sceneType == kSceneTreasure) {
+        if (sceneType == SCENE_TREASURE) {
             T_SCENE scene;
             scene.id = data()->currentSceneId;
             if (DBManager* database = DBManager::getInstance()) database->queryScene(scene);
@@ -372,7 +371,7 @@ void UIMainLogic::refreshUImainWarTitle() {
     const int sceneType = data()->getSceneType();
     switch (battle_.judgeType) {
         case BattleRules::kKillAll:
-            if (sceneType == kSceneTreasure) {
+            if (sceneType == SCENE_TREASURE) {
                 show(hud->UIMainWarType4Node, true);
                 setText(hud->UIMainWarType4NodeInformationLabel2, clock);
                 setText(hud->UIMainWarType4NodeInformationLabel4, fmt::format("{}", battle_.normalLeft));
@@ -398,7 +397,7 @@ void UIMainLogic::refreshUImainWarTitle() {
             }
             break;
         case BattleRules::kArena:
-            if (sceneType == kSceneArena) {
+            if (sceneType == SCENE_ARENA) {
                 show(hud->UIMainWarType1Node, true);
                 setText(hud->UIMainWarType1NodeInformationLabel2, clock);
             }
@@ -451,7 +450,7 @@ void UIMainLogic::functionAttackSpread(bool show) {
     if (engine::Node* all = hud->UIMainWarAllNode) all->setVisible(all->isVisible() ? show : true);
     const bool open = hud->UIMainWarAllNode && hud->UIMainWarAllNode->isVisible();
     if (engine::Node* effect = battle_.autoEffect) {
-        const bool arena = data()->getSceneType() == kSceneArena;
+        const bool arena = data()->getSceneType() == SCENE_ARENA;
         engine::Node* anchor = arena ? hud->UIMainWarInformationLayer.get() : hud->UIMainWarRequirementLayer.get();
         const float below = arena ? 70 : 50;
         const float top = hud->contentSize().height - effect->contentSize().height;

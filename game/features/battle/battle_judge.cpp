@@ -15,6 +15,7 @@
 #include "game/features/battle/battle_rules.h"
 #include "game/features/battle/battle_screen.h"
 #include "game/features/battle/battle_teams.h"
+#include "game/protocol/kinds.h"
 #include "game/protocol/pvp.h"
 #include "game/protocol/scene.h"
 #include "game/scenes/loading_game_scene.h"
@@ -32,10 +33,6 @@ constexpr int kDialogPrologueEnd = 3;
 constexpr int kTownScene = 400000;
 constexpr float kChargeCap = 10;
 constexpr float kChargeCost = 2;
-constexpr int kSceneArena = 3;
-constexpr int kSceneChapter = 2;
-constexpr int kSceneTower = 6;
-constexpr int kSceneTreasure = 5;
 constexpr std::uint8_t kPvpStatusOn = 1;
 constexpr std::uint8_t kPvpStatusOff = 2;
 
@@ -231,7 +228,7 @@ void UIMainLogic::enemyDeath(int id, int type) {
                 if (BattleTeams::isOwnTeam(id)) {
                     refreshUIMainWarData(false);
                     // A treasure battle offers a revival first; the verdict waits for the answer.
-                    if (data()->getSceneType() == kSceneTreasure) {
+                    if (data()->getSceneType() == SCENE_TREASURE) {
                         offerRevival();
                         battle_.revivePending = battle_.reviveTip = true;
                         return;
@@ -320,12 +317,12 @@ Events::EVENT_EXE UIMainLogic::onGoHome(Events::EventInfo&) {
     data()->setInstanceId(0);
     if (data()->getUIOpenActions().empty()) {
         switch (data()->getSceneType()) {
-            case kSceneArena: data()->addUIOpenAction(Events::CE_ARENA_SHOW); break;
-            case kSceneChapter:
+            case SCENE_ARENA: data()->addUIOpenAction(Events::CE_ARENA_SHOW); break;
+            case SCENE_CHAPTER:
                 data()->addUIOpenAction(data()->getAutomaticOpenTask() ? Events::CE_TASK_SHOW
                                                                        : Events::CE_CHAPTER_SHOW_NEXT);
                 break;
-            case kSceneTower: data()->addUIOpenAction(Events::CE_BABEL_REQUEST); break;
+            case SCENE_TOWER: data()->addUIOpenAction(Events::CE_BABEL_REQUEST); break;
             default: break;
         }
     }

@@ -11,6 +11,7 @@
 #include "game/features/battle/battle_rules.h"
 #include "game/features/battle/battle_screen.h"
 #include "game/features/battle/battle_teams.h"
+#include "game/protocol/kinds.h"
 #include "game/protocol/treasure.h"
 #include "game/scenes/loading_game_scene.h"
 #include "game/scenes/world_steps.h"
@@ -28,7 +29,6 @@ constexpr float kChargeNodeY = 100;
 constexpr int kScriptedCombinedSkill = 11007;
 constexpr int kScriptedHeroes[] = {10227, 10094};
 constexpr const char* kClockTimer = "battleClock";
-constexpr int kSceneTreasure = 5;
 
 DataManager* data() {
     return DataManager::getInstance();
@@ -90,7 +90,7 @@ Events::EVENT_EXE UIMainLogic::onReviveTipRefresh(Events::EventInfo&) {
 }
 
 Events::EVENT_EXE UIMainLogic::onRechargeFailed(Events::EventInfo&) {
-    if (data()->getSceneType() == kSceneTreasure) onResurrection_no();
+    if (data()->getSceneType() == SCENE_TREASURE) onResurrection_no();
     return Events::EVENT_EXE_DONE;
 }
 

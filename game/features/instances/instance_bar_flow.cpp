@@ -12,6 +12,7 @@
 #include "game/features/instances/panel_nodes.h"
 #include "game/protocol/chapter.h"
 #include "game/protocol/instance.h"
+#include "game/protocol/kinds.h"
 #include "game/protocol/net_io.h"
 #include "game/protocol/task.h"
 #include "game/ui/media/custom_audio.h"
@@ -37,7 +38,6 @@ constexpr float kGuideSeconds = 0.5f;
 constexpr int SOUND_CLOSE = 1005;
 constexpr float kJoinWaitSeconds = 15;
 constexpr int kDealInstanceSection = 2;  // the task-id reply then raises event 136
-constexpr int kSceneInstance = 1, kSceneChapter = 2;
 
 ChapterData* chapters() {
     return DataManager::getInstance()->getChapterData();
@@ -387,5 +387,5 @@ ON_CLICK(UIInstanceLogic, UIInstanceBarScrollViewBtn) {
 
 ON_CLICK(UIInstanceLogic, UIInstanceBarRankingBtn) {
     if (bar_.instanceId == 0) return;
-    sendInstanceCompeteSpeed(isChapterMode() ? kSceneChapter : kSceneInstance, bar_.instanceId);
+    sendInstanceCompeteSpeed(isChapterMode() ? SCENE_CHAPTER : SCENE_INSTANCE, bar_.instanceId);
 }

@@ -19,6 +19,7 @@
 #include "game/features/instances/instance_select.h"
 #include "game/features/instances/speed_ranking.h"
 #include "game/features/instances/tower_screens.h"
+#include "game/protocol/kinds.h"
 #include "game/ui/icons/hero_icons.h"
 #include "game/ui/icons/item_icons.h"
 #include "game/ui/screen/base_logic.h"

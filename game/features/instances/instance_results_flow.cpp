@@ -9,6 +9,7 @@
 #include "game/features/instances/instance_logic.h"
 #include "game/handlers/handler.h"
 #include "game/protocol/chapter.h"
+#include "game/protocol/kinds.h"
 #include "game/protocol/net_io.h"
 #include "game/scenes/loading_game_scene.h"
 #include "game/ui/icons/icon_look.h"
@@ -22,9 +23,6 @@ using Icons::show;
 namespace {
 
 enum ResultKind { RESULT_LOST = 0, RESULT_WON = 1 };
-constexpr int kSceneChapter = 2;
-constexpr int kSceneTower = 6;
-constexpr int kSceneTreasure = 5;
 constexpr std::string_view kCountdownTimer = "autoBabelNext";
 constexpr float kCountdownSeconds = 1.1f;
 constexpr int kCountdownFrom = 10;
@@ -55,7 +53,7 @@ void centreIcons(UIInstanceVictoryNew* screen, std::size_t count) {
     }
 }
 void goHome() {
-    if (DataManager::getInstance()->getSceneType() != 0)
+    if (DataManager::getInstance()->getSceneType() != SCENE_TOWN)
         Events::EventInterface::ExecuteCallbackEvent(Events::CE_GO_HOME);
 }
 
@@ -242,7 +240,7 @@ void UIInstanceLogic::offerNextFloor(const InstanceResultData& result) {
     result_.nextTowerInstanceId = 0;
     DataManager* data = DataManager::getInstance();
     DBManager* database = DBManager::getInstance();
-    if (!database || data->getSceneType() != kSceneTower || !result.getIsChapterOk()) return;
+    if (!database || data->getSceneType() != SCENE_TOWER || !result.getIsChapterOk()) return;
     T_TOWER won;
     won.instanceId = result.getInstanceId() > 0 ? result.getInstanceId() : data->getInstanceId();
     database->queryTowerForInstanceId(won);
@@ -263,7 +261,7 @@ void UIInstanceLogic::autoBabelNext() {
     if (result_.countdown < 0 || result_.countdownPaused) return;
     --result_.countdown;
     if (result_.victory) {
-        const bool tower = DataManager::getInstance()->getSceneType() == kSceneTower;
+        const bool tower = DataManager::getInstance()->getSceneType() == SCENE_TOWER;
         setText(result_.victory->countdown, tower ? Language::GetText(TEXT_NEXT_FLOOR_IN, "%d", result_.countdown)
                                                   : Language::GetText(TEXT_NEXT_FLOOR));
     }
@@ -280,7 +278,7 @@ void UIInstanceLogic::offerNextChapter(const InstanceResultData& result) {
     result_.nextPlot = 0;
     DataManager* data = DataManager::getInstance();
     DBManager* database = DBManager::getInstance();
-    if (!database || data->getSceneType() != kSceneChapter || !result.getIsChapterOk()) return;
+    if (!database || data->getSceneType() != SCENE_CHAPTER || !result.getIsChapterOk()) return;
     T_CHAPTER won;
     won.instanceId = data->getInstanceId();
     database->queryChapter_(won);
@@ -358,7 +356,7 @@ void UIInstanceLogic::showOrnamentVictory(int stars, int exp, int gold, const Re
     result_.nextOrnamentType = result_.nextOrnamentLevel = 0;
     DataManager* data = DataManager::getInstance();
     DBManager* database = DBManager::getInstance();
-    if (database && completes && data->getSceneType() == kSceneTreasure) {
+    if (database && completes && data->getSceneType() == SCENE_TREASURE) {
         const T_ORNAMENTINSTANCE* room = database->queryOrnamentInstanceforInstanceId(data->getInstanceId());
         const T_ORNAMENTINSTANCE* next = room ? database->queryOrnamentInstance(room->type, room->index + 1) : nullptr;
         if (next) {
@@ -448,7 +446,7 @@ ON_CLICK(UIInstanceLogic, UIInstanceVictoryNewNextBtn) {
     }
     DBManager* database = DBManager::getInstance();
     const OrnamentData* vault = data->getOrnamentData();
-    if (data->getSceneType() == kSceneTreasure && database && result_.nextOrnamentType > 0) {
+    if (data->getSceneType() == SCENE_TREASURE && database && result_.nextOrnamentType > 0) {
         const std::size_t room = std::size_t(std::max(result_.nextOrnamentLevel, 1) - 1);
         const bool cleared = vault && vault->getOrnamentType() == result_.nextOrnamentType &&
                              room < vault->instanceStars.size() && vault->instanceStars[room] > 0;
@@ -468,9 +466,9 @@ ON_CLICK(UIInstanceLogic, UIInstanceVictoryNewNextBtn) {
 void UIInstanceLogic::victoryNextInstance(bool keepScreen) {
     result_.countdown = -1;
     const int scene = DataManager::getInstance()->getSceneType();
-    if (scene == kSceneChapter) sendChapterJoin(result_.nextChapterId, result_.nextPlot);
-    if (scene == kSceneTower) sendBabelBattle(result_.nextTowerInstanceId);
-    if (scene == kSceneTreasure && result_.nextOrnamentType > 0 && result_.nextOrnamentLevel > 0) {
+    if (scene == SCENE_CHAPTER) sendChapterJoin(result_.nextChapterId, result_.nextPlot);
+    if (scene == SCENE_TOWER) sendBabelBattle(result_.nextTowerInstanceId);
+    if (scene == SCENE_TREASURE && result_.nextOrnamentType > 0 && result_.nextOrnamentLevel > 0) {
         // The entry event carries the room's position first, then its vault.
         Events::EVENTPARAM param;
         param.i0 = result_.nextOrnamentLevel;

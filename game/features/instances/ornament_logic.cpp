@@ -15,6 +15,7 @@
 #include "game/features/instances/speed_ranking.h"
 #include "game/features/instances/type_card.h"
 #include "game/protocol/expedition.h"
+#include "game/protocol/kinds.h"
 #include "game/protocol/net_io.h"
 #include "game/ui/icons/hero_icons.h"
 #include "game/ui/icons/item_icons.h"
@@ -326,7 +327,7 @@ ON_CLICK(UIOrnamentBarLogic, UIOrnamentBarRankingBtn) {
     const T_ORNAMENTINSTANCE* row = db ? db->queryOrnamentInstance(progress()->getOrnamentType(), selected_) : nullptr;
     if (!row) return;
     Events::EVENTPARAM param;
-    param.i0 = kSceneTreasure;
+    param.i0 = SCENE_TREASURE;
     param.i4 = row->instanceId;
     Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_SPEED_RANKING_REQUEST, &param);
 }

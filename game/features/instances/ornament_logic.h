@@ -15,7 +15,6 @@ class UIOrnamentBarLogic : public Controller<UIOrnamentBarLogic>,
                            public engine::TableViewDataSource,
                            public engine::TableViewDelegate {
 public:
-    static constexpr int kSceneTreasure = 5;
     static constexpr int kFullPrice = 6;  // stamina discounts are in sixths
 
     static constexpr auto events() {

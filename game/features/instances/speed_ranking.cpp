@@ -9,6 +9,7 @@
 #include "game/features/instances/instance_logic.h"
 #include "game/features/instances/instance_results.h"
 #include "game/protocol/instance.h"
+#include "game/protocol/kinds.h"
 #include "game/protocol/net_io.h"
 #include "game/ui/screen/ccb_loader.h"
 #include "game/ui/widgets/list_binding.h"
@@ -16,7 +17,6 @@
 namespace {
 
 enum : LanguageID { TEXT_NO_CLEAR = 900606, TEXT_FASTEST = 910934, TEXT_YOUR_BEST = 910935 };
-constexpr int kSceneTower = 6;
 
 void setText(engine::Label* label, std::string_view text) {
     if (label) label->setString(text);
@@ -63,7 +63,7 @@ Events::EVENT_EXE UIInstanceLogic::onSpeedRanking(Events::EventInfo& info) {
         return Events::EVENT_EXE_DONE;
     }
     speed_.data = data;
-    if (data->getType() == kSceneTower) {
+    if (data->getType() == SCENE_TOWER) {
         // An answer for a floor of a tower that has closed since it was asked for opens nothing.
         if (tower_.screen) showUITowerBar(tower_.floor);
     } else {

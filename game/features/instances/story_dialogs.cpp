@@ -7,6 +7,7 @@
 #include "game/core/text/language.h"
 #include "game/data/model/data_manager.h"
 #include "game/features/instances/instance_logic.h"
+#include "game/protocol/kinds.h"
 #include "game/ui/media/custom_audio.h"
 #include "game/ui/screen/ccb_loader.h"
 #include "game/world/combat/fight_manager.h"

@@ -11,6 +11,7 @@
 #include "game/features/instances/instance_logic.h"
 #include "game/features/instances/panel_nodes.h"
 #include "game/features/instances/tower_map.h"
+#include "game/protocol/kinds.h"
 #include "game/protocol/net_io.h"
 #include "game/protocol/tower.h"
 #include "game/ui/screen/ccb_loader.h"
@@ -26,7 +27,6 @@ using InstancePanels::show;
 
 constexpr int TEXT_OPENS_AT = 900525;  // a prompt of the server texts
 constexpr std::string_view kTowerTimer = "updateTime";
-constexpr int kSceneTower = 6;
 
 }  // namespace
 
@@ -232,7 +232,7 @@ void UIInstanceLogic::selectTowerLevel(int floor) {
     row.type = tower_.difficulty;
     database->queryTowerForLevel(row);
     // A floor without its row has no battle to rank.
-    if (row.instanceId > 0) sendInstanceCompeteSpeed(kSceneTower, row.instanceId);
+    if (row.instanceId > 0) sendInstanceCompeteSpeed(SCENE_TOWER, row.instanceId);
 }
 
 void UIInstanceLogic::showUITowerBar(int floor) {
