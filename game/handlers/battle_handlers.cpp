@@ -112,7 +112,7 @@ struct GCChapterJoinHandler_10210 : Handles<GCChapterJoin> {
         data()->setInstanceId(chapter.instanceId);
         raise(Events::CE_STAT_MISSION_BEGIN,
               EVENTPARAM(engine::box(fmt::format("{}({})", chapter.instanceId, chapter.chapterText))));
-        raise(Events::CE_INSTANCE_JOINED, withInt(chapter.instanceId));
+        raise(Events::InstanceJoined{.instanceId = chapter.instanceId});
         return 0;
     }
 };
@@ -125,7 +125,7 @@ struct GCInstanceJoinHandler_10230 : Handles<GCInstanceJoin> {
         raise(Events::CE_STAT_MISSION_BEGIN, EVENTPARAM(engine::box(missionName(m->instanceId))));
         storeDrops(m->drops);
         raise(Events::CE_INSTANCE_HIDE);
-        raise(Events::CE_INSTANCE_JOINED, withInt(m->instanceId));
+        raise(Events::InstanceJoined{.instanceId = m->instanceId});
         return 0;
     }
 };
@@ -139,7 +139,7 @@ struct GCBabelBattleHandler_10934 : Handles<GCBabelBattle> {
         raise(Events::CE_STAT_MISSION_BEGIN, EVENTPARAM(engine::box(missionName(m->instanceId))));
         storeDrops(m->drops);
         raise(Events::CE_BABEL_BATTLE_START);
-        raise(Events::CE_INSTANCE_JOINED, withInt(m->instanceId));
+        raise(Events::InstanceJoined{.instanceId = m->instanceId});
         return 0;
     }
 };
@@ -153,7 +153,7 @@ struct GCPVPInstanceIntoHandler_21004 : Handles<GCPVPInstanceInto> {
         data()->setSceneType(SCENE_PVP);
         data()->clearMonsterDeathDropGoods();
         raise(Events::CE_PVP_INSTANCE_ENTERED);
-        raise(Events::CE_INSTANCE_JOINED, withInt(m->instanceId));
+        raise(Events::InstanceJoined{.instanceId = m->instanceId});
         raise(Events::CE_STAT_MISSION_BEGIN, EVENTPARAM(engine::box(missionName(m->instanceId))));
         return 0;
     }
@@ -187,15 +187,13 @@ struct GCPVPIntoViewHandler_21006 : Handles<GCPVPIntoView> {
 
 struct GCPVPLeaveViewHandler_21008 : Handles<GCPVPLeaveView> {
     static int ExecuteHandler(GCPVPLeaveView* m) {
-        auto* types = box(std::vector<int>{});
-        auto* ids = box(std::vector<int>{});
+        std::vector<int> types;
+        std::vector<int> ids;
         for (const auto& unit : m->units) {
-            types->value.push_back(unit.type);
-            ids->value.push_back(unit.id);
+            types.push_back(unit.type);
+            ids.push_back(unit.id);
         }
-        EVENTPARAM param(types);
-        param.obj184 = ids;
-        raise(Events::CE_PVP_LEAVE_VIEW, param);
+        raise(Events::PvpLeaveView{.types = &types, .ids = &ids});
         return 0;
     }
 };
@@ -236,13 +234,11 @@ struct GCPvpDeathHandler_21014 : Handles<GCPvpDeath> {
 struct GCArenaBattleEndHandler_10238 : Handles<GCArenaBattleEnd> {
     static int ExecuteHandler(GCArenaBattleEnd* m) {
         if (!refuse(m->code, Refusal::NonZero)) {
-            EVENTPARAM values;
-            values.i0 = m->value1;
-            values.i4 = m->value2;
-            values.i8 = m->value3;
-            values.i12 = m->value4;
-            values.i16 = m->value5;
-            raise(Events::CE_ARENA_BATTLE_END, values);
+            raise(Events::ArenaBattleEnd{.outcome = m->value1,
+                                         .winPoints = m->value2,
+                                         .streak = m->value3,
+                                         .medals = m->value4,
+                                         .points = m->value5});
             raise(Events::CE_TASK_TRACK_ARENA);
             raise(Events::CE_TASK_TRACK_FIGHT);
             reportGuideStep(206, 2);

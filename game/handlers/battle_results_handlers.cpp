@@ -149,13 +149,10 @@ struct GCChapterEndHandler_10212 : Handles<GCChapterEnd> {
             result->setTime(m->time);
             result->setMinTime(m->minTime);
             result->setInstanceId(0);
-            EVENTPARAM shown;
-            shown.i0 = 1;
-            shown.obj184 = result;
-            raise(Events::CE_INSTANCE_RESULT_SHOW, shown);
+            raise(Events::InstanceResultShow{.kind = 1, .result = {result}});
             if (chapter) {
                 trackChapterKind(chapterFacts(m->id), true);
-                raise(Events::CE_CHAPTER_REQUEST, withInt(kDemonLine));
+                raise(Events::ChapterRequest{.plot = kDemonLine});
             } else {
                 raise(Events::CE_TASK_TRACK_INSTANCE);
             }
@@ -186,9 +183,7 @@ struct GCChapterEnd_GuaJiHandler_10124 : Handles<GCChapterEnd_GuaJi> {
         } else if (m->verdict >= VERDICT_REFUSED) {
             refusedResult(m->verdict, true, m->chapterId, true);
         } else if (m->verdict == VERDICT_LOST) {
-            EVENTPARAM shown;
-            shown.obj184 = idleResult(*m, false);
-            raise(Events::CE_GUAJI_RESULT_SHOW, shown);
+            raise(Events::GuajiResultShow{.result = idleResult(*m, false)});
         } else if (m->verdict < 0) {
             engine::Log::info("chapterend error!");
         } else {
@@ -199,12 +194,9 @@ struct GCChapterEnd_GuaJiHandler_10124 : Handles<GCChapterEnd_GuaJi> {
                 result->rewardIds.push_back(r.goodsId);
                 result->rewardCounts.push_back(r.count);
             }
-            EVENTPARAM shown;
-            shown.i0 = 1;
-            shown.obj184 = result;
-            raise(Events::CE_GUAJI_RESULT_SHOW, shown);
+            raise(Events::GuajiResultShow{.kind = 1, .result = result});
             trackChapterKind(chapterFacts(m->chapterId), false);
-            raise(Events::CE_CHAPTER_REQUEST, withInt(kDemonLine));
+            raise(Events::ChapterRequest{.plot = kDemonLine});
             raise(Events::CE_TASK_TRACK_FIGHT);
         }
         hideWaiting();
@@ -246,7 +238,7 @@ struct GCInstanceSweepHandler_20232 : Handles<GCInstanceSweep> {
             const ChapterFacts facts = chapterFacts(m->id);
             resultId = facts.instanceId;
             trackChapterKind(facts, true);
-            raise(Events::CE_CHAPTER_REQUEST, withInt(kDemonLine));
+            raise(Events::ChapterRequest{.plot = kDemonLine});
         } else {
             InstanceData* instances = data()->getInstanceData();
             if (InstanceDataItem* item = instances->getInstanceDataItem(m->id)) {
@@ -274,11 +266,7 @@ struct GCInstanceSweepHandler_20232 : Handles<GCInstanceSweep> {
             result->rewardIds.push_back(r.goodsId);
             result->rewardCounts.push_back(r.count);
         }
-        EVENTPARAM shown;
-        shown.i0 = 1;
-        shown.i8 = 1;
-        shown.obj184 = result;
-        raise(Events::CE_INSTANCE_RESULT_SHOW, shown);
+        raise(Events::InstanceResultShow{.kind = 1, .sweep = true, .result = {result}});
         raise(Events::CE_TASK_TRACK_FIGHT);
         return 0;
     }
@@ -307,7 +295,7 @@ struct GCInstanceTypeOpenHandler_10312 : Handles<GCInstanceTypeOpen> {
         }
         for (auto& [group, items] : closed)
             groups->value[group].insert(groups->value[group].end(), items.begin(), items.end());
-        raise(Events::CE_INSTANCE_TYPE_OPEN_RECEIVED, EVENTPARAM(groups));
+        raise(Events::InstanceTypeOpenReceived{.lists = &groups->value});
         return 0;
     }
 };
@@ -319,7 +307,7 @@ struct GCInstanceCompeteSpeedHandler_10930 : Handles<GCInstanceCompeteSpeed> {
         speed->setType(m->type);
         speed->setTime(m->time);
         for (const auto& e : m->entries) speed->entries.push_back({e.value1, e.name, e.value3, e.value4});
-        raise(Events::CE_INSTANCE_SPEED_RANKING_RECEIVED, EVENTPARAM(speed));
+        raise(Events::InstanceSpeedRankingReceived{.ranking = speed});
         return 0;
     }
 };
@@ -334,7 +322,7 @@ struct GCBabelHandler_10932 : Handles<GCBabel> {
         babel->setSpDiscount(m->spDiscount);
         for (const auto& f : m->normalFloors) babel->normalFloors.push_back({f.value1, f.value2, f.value3});
         for (const auto& f : m->hardFloors) babel->hardFloors.push_back({f.value1, f.value2, f.value3});
-        raise(Events::CE_BABEL_SHOW, EVENTPARAM(babel));
+        raise(Events::BabelShow{.tower = babel});
         return 0;
     }
 };
@@ -366,10 +354,7 @@ struct GCBabelBattleEndHandler_10936 : Handles<GCBabelBattleEnd> {
             result->setExp(m->exp);
             result->setTime(m->time);
             result->setMinTime(m->minTime);
-            EVENTPARAM shown;
-            shown.i0 = 1;
-            shown.obj184 = result;
-            raise(Events::CE_INSTANCE_RESULT_SHOW, shown);
+            raise(Events::InstanceResultShow{.kind = 1, .result = {result}});
             raise(Events::CE_TASK_TRACK_FIGHT);
         }
         hideWaiting();
@@ -382,7 +367,7 @@ struct GCBabelRankingHandler_10938 : Handles<GCBabelRanking> {
         BabelRankingData* ranking = BabelRankingData::create();
         ranking->setType(m->kind);
         for (const auto& e : m->entries) ranking->entries.push_back({e.value1, e.name, e.value3, e.value4, e.value5});
-        raise(Events::CE_BABEL_RANKING_RECEIVED, EVENTPARAM(ranking));
+        raise(Events::BabelRankingReceived{.ranking = ranking});
         return 0;
     }
 };
@@ -395,7 +380,7 @@ struct GCWalkHandler_21002 : Handles<GCWalk> {
         path->setFigureId(m->figureId);
         path->setCurrentPoint(Vec2(static_cast<float>(m->x), static_cast<float>(m->y)));
         path->refreshTagetPoint();
-        raise(Events::CE_PVP_WALK, EVENTPARAM(path));
+        raise(Events::PvpWalk{.path = path});
         return 0;
     }
 };

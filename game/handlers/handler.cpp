@@ -23,14 +23,6 @@ int toInt(const std::string& text) {
 
 }  // namespace
 
-void raise(CallbackEventID id) {
-    Events::EventInterface::ExecuteCallbackEvent(id);
-}
-
-void raise(CallbackEventID id, EVENTPARAM param) {
-    Events::EventInterface::ExecuteCallbackEvent(id, &param);
-}
-
 EVENTPARAM withInt(int value) {
     EVENTPARAM param;
     param.i0 = value;

@@ -100,7 +100,7 @@ struct GCSynthesisTreasureHandler_11404 : Handles<GCSynthesisTreasure> {
 
 struct GCFollowerListHandler_20050 : Handles<GCFollowerList> {
     static int ExecuteHandler(GCFollowerList* m) {
-        raise(Events::CE_VICTORY_FOLLOWER_UPGRADE, withInt(m->followerId));
+        raise(Events::VictoryFollowerUpgrade{.heroId = m->followerId});
         FollowerData* hero = data()->getFollowerData(m->followerId);
         if (!hero) return 0;
         Ref<FollowerData> fresh = FollowerData::create();

@@ -17,11 +17,10 @@ using namespace Handlers;
 
 struct GCHeartbeatHandler_10002 : Handles<GCHeartbeat> {
     static int ExecuteHandler(GCHeartbeat* m) {
-        EVENTPARAM param;
-        param.i0 = m->value;
-        param.i8 = static_cast<std::int32_t>(static_cast<std::uint64_t>(m->serverTime) >> 32);
-        param.i64 = static_cast<std::int32_t>(static_cast<std::uint64_t>(m->serverTime) & 0xFFFFFFFFu);
-        raise(Events::CE_HEARTBEAT_RECEIVED, param);
+        raise(Events::HeartbeatReceived{
+            .seconds = m->value,
+            .timeHigh = static_cast<std::int32_t>(static_cast<std::uint64_t>(m->serverTime) >> 32),
+            .timeLow = static_cast<std::int32_t>(static_cast<std::uint64_t>(m->serverTime) & 0xFFFFFFFFu)});
         return 0;
     }
 };
@@ -54,7 +53,7 @@ struct GCLoginHandler_10012 : Handles<GCLogin> {
             showText(m->text);
             return 0;
         }
-        raise(Events::CE_LOGIN_FIRST_GAME_FLAG, withInt(m->result));
+        raise(Events::LoginFirstGameFlag{.firstGame = m->result});
         raise(Events::CE_LOGIN_SUCCEEDED, withInt(m->result));
         raise(Events::CE_PASSPORT_HIDE);
         DataManager::getInstance()->setIsGameFist(m->result == 1);

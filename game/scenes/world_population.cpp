@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "game/core/diagnostics/assert.h"
 #include "game/core/events/event_ids.h"
+#include "game/core/events/event_payloads.h"
 #include "game/core/text/language.h"
 #include "game/core/utils/geometry.h"
 #include "game/core/utils/random.h"
@@ -782,22 +783,16 @@ Events::EVENT_EXE WorldPopulation::onIntoView(Events::EventInfo&) {
 }
 
 Events::EVENT_EXE WorldPopulation::onLeaveView(Events::EventInfo& info) {
-    const auto* types = info.param ? engine::unbox<std::vector<int>>(info.param->obj180) : nullptr;
-    const auto* ids = info.param ? engine::unbox<std::vector<int>>(info.param->obj184) : nullptr;
-    if (!types || !ids) {
-        MY_ASSERT("pParam", "onLeaveView: event %d without parameters", info.id);
-        return Events::EVENT_EXE_DONE;
-    }
-    aiLeaveView(*types, *ids);
+    const auto left = Events::payloadOf<Events::PvpLeaveView>(info);
+    if (!left) return Events::EVENT_EXE_DONE;
+    aiLeaveView(*left->types, *left->ids);
     return Events::EVENT_EXE_DONE;
 }
 
 Events::EVENT_EXE WorldPopulation::onWalk(Events::EventInfo& info) {
-    const auto* path = info.param ? dynamic_cast<NetPathStructure*>(info.param->obj180) : nullptr;
-    if (!path) {
-        MY_ASSERT("pParam", "onWalk: event %d without parameters", info.id);
-        return Events::EVENT_EXE_DONE;
-    }
+    const auto walk = Events::payloadOf<Events::PvpWalk>(info);
+    if (!walk) return Events::EVENT_EXE_DONE;
+    const NetPathStructure* path = walk->path;
     walkAI(path->getMode(), path->getFigureType(), path->getFigureId(), path->getCurrentPoint());
     return Events::EVENT_EXE_DONE;
 }

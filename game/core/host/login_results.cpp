@@ -5,6 +5,7 @@
 
 #include "engine/base/log.h"
 #include "engine/host/host_bridge.h"
+#include "game/core/events/event_payloads.h"
 #include "game/core/events/event_system.h"
 #include "game/core/utils/strings.h"
 
@@ -38,10 +39,6 @@ namespace LoginResults {
 namespace {
 
 using Events::EventInterface;
-
-void raise(Events::CallbackEventID id) {
-    EventInterface::ExecuteCallbackEvent(id);
-}
 
 void raiseWithCode(Events::CallbackEventID id, int code) {
     Events::EVENTPARAM param;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/diagnostics/assert.h"
+#include "game/core/events/event_payloads.h"
 #include "game/core/events/event_system.h"
 #include "game/core/utils/random.h"
 #include "game/data/model/arena_records.h"
@@ -38,14 +39,6 @@ constexpr std::uint8_t kPvpStatusOff = 2;
 
 DataManager* data() {
     return DataManager::getInstance();
-}
-
-void raise(Events::CallbackEventID id, int first = 0, int second = 0, int third = 0) {
-    Events::EVENTPARAM param;
-    param.i0 = first;
-    param.i4 = second;
-    param.i8 = third;
-    Events::EventInterface::ExecuteCallbackEvent(id, &param);
 }
 
 bool hasParam(const Events::EventInfo& info) {
@@ -173,14 +166,14 @@ void UIMainLogic::judgeInstance(bool reached) {
     if (battle_.judgeType == BattleRules::kKillAll && !lastSceneOfInstance()) {
         if (!battle_.nextSceneRaised) {
             battle_.nextSceneRaised = true;
-            raise(Events::CE_TRANSPORT_OPEN);
+            Events::raise(Events::CE_TRANSPORT_OPEN);
         }
         return;
     }
     gameOver();
     // The instance's closing dialog, whose end sends the result (event 142).
     const int kind = data()->getFirstInstanceFight() ? kDialogPrologueEnd : kDialogBattleEnd;
-    raise(Events::CE_INSTANCE_DIALOG, data()->getCurrentInstanceID(), kind, kind);
+    Events::raise(Events::InstanceDialog{.instanceId = data()->getCurrentInstanceID(), .type = kind, .mode = kind});
 }
 
 void UIMainLogic::enemyDeath(int id, int type) {
@@ -193,7 +186,10 @@ void UIMainLogic::enemyDeath(int id, int type) {
             if (counted == battle_.monsters.end()) break;
             DBManager* database = DBManager::getInstance();
             const int chapter = database ? database->queryChapterForInstanceId(battle_.instanceId) : 0;
-            raise(Events::CE_TASK_TRACK_MONSTER, chapter > 0 ? chapter : battle_.instanceId, id);
+            Events::EVENTPARAM killed;
+            killed.i0 = chapter > 0 ? chapter : battle_.instanceId;
+            killed.i4 = id;
+            Events::raise(Events::CE_TASK_TRACK_MONSTER, killed);
             T_MONSTER_TEAM row;
             row.id = monsterTeam;
             if (database) database->queryMonsterTeam(row);

@@ -7,6 +7,7 @@
 #include "engine/base/scheduler.h"
 #include "engine/scene/director.h"
 #include "game/core/diagnostics/assert.h"
+#include "game/core/events/event_payloads.h"
 #include "game/core/text/language.h"
 #include "game/data/model/data_manager.h"
 #include "game/features/instances/instance_logic.h"
@@ -110,12 +111,9 @@ void UIInstanceResultReport::bind(Binder& layout) {
 }
 
 Events::EVENT_EXE UIInstanceLogic::onIdleResultShow(Events::EventInfo& info) {
-    auto* result = info.param ? dynamic_cast<InstanceResultData_GuaJi*>(info.param->obj184) : nullptr;
-    if (!result) {
-        MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);
-        return Events::EVENT_EXE_DONE;
-    }
-    showUIInstanceResultGuaJi(info.param->i0, result);
+    const auto shown = Events::payloadOf<Events::GuajiResultShow>(info);
+    if (!shown) return Events::EVENT_EXE_DONE;
+    showUIInstanceResultGuaJi(shown->kind, shown->result);
     return Events::EVENT_EXE_DONE;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/base/scheduler.h"
 #include "engine/scene/director.h"
 #include "game/core/diagnostics/assert.h"
+#include "game/core/events/event_payloads.h"
 #include "game/core/text/language.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/model/instance_records.h"
@@ -62,11 +63,9 @@ void goHome() {
 }  // namespace
 
 Events::EVENT_EXE UIInstanceLogic::onJoined(Events::EventInfo& info) {
-    if (!info.param) {
-        MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);
-        return Events::EVENT_EXE_DONE;
-    }
-    joinInstance(info.param->i0);
+    const auto joined = Events::payloadOf<Events::InstanceJoined>(info);
+    if (!joined) return Events::EVENT_EXE_DONE;
+    joinInstance(joined->instanceId);
     return Events::EVENT_EXE_DONE;
 }
 
@@ -111,21 +110,17 @@ void UIInstanceLogic::sendChapterJoin(int chapterId, int plot) {
 }
 
 Events::EVENT_EXE UIInstanceLogic::onResultShow(Events::EventInfo& info) {
-    if (!info.param) {
-        MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);
-        return Events::EVENT_EXE_DONE;
-    }
-    bar_.sweepResult = info.param->i8 == 1;
-    showUIInstanceResult(info.param->i0, dynamic_cast<InstanceResultData*>(info.param->obj184));
+    const auto shown = Events::payloadOf<Events::InstanceResultShow>(info);
+    if (!shown) return Events::EVENT_EXE_DONE;
+    bar_.sweepResult = shown->sweep;
+    showUIInstanceResult(shown->kind, shown->result.object);
     return Events::EVENT_EXE_DONE;
 }
 
 Events::EVENT_EXE UIInstanceLogic::onFollowerUpgrade(Events::EventInfo& info) {
-    if (!info.param) {
-        MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);
-        return Events::EVENT_EXE_DONE;
-    }
-    showInstanceVictoryFollowerUpGrade(info.param->i0);
+    const auto upgrade = Events::payloadOf<Events::VictoryFollowerUpgrade>(info);
+    if (!upgrade) return Events::EVENT_EXE_DONE;
+    showInstanceVictoryFollowerUpGrade(upgrade->heroId);
     return Events::EVENT_EXE_DONE;
 }
 
@@ -304,16 +299,12 @@ void UIInstanceLogic::offerNextChapter(const InstanceResultData& result) {
 }
 
 Events::EVENT_EXE UIInstanceLogic::onOrnamentVictory(Events::EventInfo& info) {
-    if (!info.param) {
-        MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);
-        return Events::EVENT_EXE_DONE;
-    }
-    const Events::EVENTPARAM& p = *info.param;
-    const auto* items = engine::unbox<RefList<OrnamentItemData>>(p.obj192);
-    const auto* ids = engine::unbox<std::vector<int>>(p.obj196);
-    const auto* counts = engine::unbox<std::vector<int>>(p.obj200);
-    showOrnamentVictory(p.i0, p.i4, p.i8, items ? *items : RefList<OrnamentItemData>{}, ids ? *ids : std::vector<int>{},
-                        counts ? *counts : std::vector<int>{}, p.i24, p.i28, p.i32 == 1);
+    const auto v = Events::payloadOf<Events::OrnamentVictoryShow>(info);
+    if (!v) return Events::EVENT_EXE_DONE;
+    showOrnamentVictory(v->stars, v->exp, v->gold, v->treasures ? *v->treasures.object : RefList<OrnamentItemData>{},
+                        v->goodsIds ? *v->goodsIds.object : std::vector<int>{},
+                        v->goodsCounts ? *v->goodsCounts.object : std::vector<int>{}, v->time, v->bestTime,
+                        v->completes == 1);
     return Events::EVENT_EXE_DONE;
 }
 
@@ -472,10 +463,8 @@ void UIInstanceLogic::victoryNextInstance(bool keepScreen) {
     if (scene == kSceneTower) sendBabelBattle(result_.nextTowerInstanceId);
     if (scene == kSceneTreasure && result_.nextOrnamentType > 0 && result_.nextOrnamentLevel > 0) {
         // The entry event carries the room's position first, then its vault.
-        Events::EVENTPARAM param;
-        param.i0 = result_.nextOrnamentLevel;
-        param.i4 = result_.nextOrnamentType;
-        Events::EventInterface::ExecuteCallbackEvent(Events::CE_ORNAMENT_INTO_REQUEST, &param);
+        Events::raise(
+            Events::OrnamentIntoRequest{.position = result_.nextOrnamentLevel, .type = result_.nextOrnamentType});
     }
     if (!keepScreen) hideUIInstanceVictory();
 }

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "game/core/diagnostics/assert.h"
+#include "game/core/events/event_payloads.h"
 #include "game/core/text/language.h"
 #include "game/core/text/names.h"
 #include "game/core/utils/md5.h"
@@ -92,39 +93,30 @@ Events::EVENT_EXE UIOrnamentBarLogic::onTypeRequest(Events::EventInfo&) {
 }
 
 Events::EVENT_EXE UIOrnamentBarLogic::onExitSend(Events::EventInfo& info) {
-    if (!info.param) {
-        MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);
-        return Events::EVENT_EXE_DONE;
-    }
-    sendOrnamentExit(info.param->i0, info.param->i4);
+    const auto exit = Events::payloadOf<Events::OrnamentExitSend>(info);
+    if (!exit) return Events::EVENT_EXE_DONE;
+    sendOrnamentExit(exit->result, exit->seconds);
     return Events::EVENT_EXE_DONE;
 }
 
 Events::EVENT_EXE UIOrnamentBarLogic::onShow(Events::EventInfo& info) {
-    const auto* types = info.param ? engine::unbox<RefList<InstanceDataTypeItem>>(info.param->obj180) : nullptr;
-    if (!types) {
-        MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);
-        return Events::EVENT_EXE_DONE;
-    }
-    showUIOrnament(*types);
+    const auto shown = Events::payloadOf<Events::OrnamentShow>(info);
+    if (!shown) return Events::EVENT_EXE_DONE;
+    showUIOrnament(*shown->types);
     return Events::EVENT_EXE_DONE;
 }
 
 Events::EVENT_EXE UIOrnamentBarLogic::onRequest(Events::EventInfo& info) {
-    if (!info.param) {
-        MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);
-        return Events::EVENT_EXE_DONE;
-    }
-    sendOrnament(info.param->i0);
+    const auto request = Events::payloadOf<Events::OrnamentRequest>(info);
+    if (!request) return Events::EVENT_EXE_DONE;
+    sendOrnament(request->type);
     return Events::EVENT_EXE_DONE;
 }
 
 Events::EVENT_EXE UIOrnamentBarLogic::onIntoRequest(Events::EventInfo& info) {
-    if (!info.param) {
-        MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);
-        return Events::EVENT_EXE_DONE;
-    }
-    sendOrnamentInto(info.param->i0, info.param->i4);
+    const auto request = Events::payloadOf<Events::OrnamentIntoRequest>(info);
+    if (!request) return Events::EVENT_EXE_DONE;
+    sendOrnamentInto(request->position, request->type);
     return Events::EVENT_EXE_DONE;
 }
 
@@ -328,10 +320,7 @@ void UIOrnamentBarLogic::onClickButtonCallBack_UIOrnamentBarRankingBtn(engine::O
     DBManager* db = database();
     const T_ORNAMENTINSTANCE* row = db ? db->queryOrnamentInstance(progress()->getOrnamentType(), selected_) : nullptr;
     if (!row) return;
-    Events::EVENTPARAM param;
-    param.i0 = kSceneTreasure;
-    param.i4 = row->instanceId;
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_SPEED_RANKING_REQUEST, &param);
+    Events::raise(Events::InstanceSpeedRankingRequest{.sceneType = kSceneTreasure, .instanceId = row->instanceId});
 }
 
 void UIOrnamentBarLogic::onClickButtonCallBack_UIOrnamentBarScrollViewBtn(engine::Object* sender,

@@ -3,6 +3,7 @@
 #include "engine/base/scheduler.h"
 #include "engine/layout/timeline_player.h"
 #include "game/core/diagnostics/assert.h"
+#include "game/core/events/event_payloads.h"
 #include "game/core/text/icons.h"
 #include "game/core/text/language.h"
 #include "game/data/model/data_manager.h"
@@ -29,12 +30,6 @@ enum : LanguageID { TEXT_GUIDE_FIRST = 911088 };  // to 911091
 
 enum DialogMode { MODE_SHOW = 0, MODE_SKIP = 1, MODE_BATTLE_END = 2, MODE_PROLOGUE = 3 };
 
-void raise(Events::CallbackEventID id, int i0) {
-    Events::EVENTPARAM param;
-    param.i0 = i0;
-    Events::EventInterface::ExecuteCallbackEvent(id, &param);
-}
-
 // A speaker's portrait: a monster's, else a hero's (the player's own for 10001).
 void showSpeaker(UICharacterClickSlider* icon, int speaker) {
     DBManager* database = DBManager::getInstance();
@@ -55,13 +50,11 @@ void showSpeaker(UICharacterClickSlider* icon, int speaker) {
 }  // namespace
 
 Events::EVENT_EXE UIInstanceLogic::onDialog(Events::EventInfo& info) {
-    if (!info.param) {
-        MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);
-        return Events::EVENT_EXE_DONE;
-    }
-    const int instanceId = info.param->i0;
-    const int type = info.param->i4;
-    switch (info.param->i8) {
+    const auto dialog = Events::payloadOf<Events::InstanceDialog>(info);
+    if (!dialog) return Events::EVENT_EXE_DONE;
+    const int instanceId = dialog->instanceId;
+    const int type = dialog->type;
+    switch (dialog->mode) {
         case MODE_SKIP: autoSkipBtn(); break;
         case MODE_BATTLE_END:
             if (instanceId == kFirstInstance) {
@@ -82,11 +75,9 @@ Events::EVENT_EXE UIInstanceLogic::onDialog(Events::EventInfo& info) {
 }
 
 Events::EVENT_EXE UIInstanceLogic::onStartDialogShow(Events::EventInfo& info) {
-    if (!info.param) {
-        MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);
-        return Events::EVENT_EXE_DONE;
-    }
-    showUIStartDialog(kFirstInstance, info.param->i0);
+    const auto start = Events::payloadOf<Events::InstanceStartDialogShow>(info);
+    if (!start) return Events::EVENT_EXE_DONE;
+    showUIStartDialog(kFirstInstance, start->type);
     return Events::EVENT_EXE_DONE;
 }
 
@@ -125,7 +116,7 @@ void UIInstanceLogic::showUIInstanceDialog(int instanceId, int type) {
     dialog_.screen->setIsClickAndVisible(true, true);
     DataManager::getInstance()->setCurrentInstanceDialog(true);
     showUIInstanceDialogIndex(1);
-    raise(Events::CE_SKILL_CD_STOP, 0);
+    Events::raise(Events::SkillCdStop{.stop = 0});
 }
 
 void UIInstanceLogic::showUIInstanceDialogIndex(int line) {
@@ -203,7 +194,7 @@ void UIInstanceLogic::hideUIInstanceDialog(bool notify) {
         if (dialog_.instanceId == kDevilStoryInstance) {
             Events::EventInterface::ExecuteCallbackEvent(Events::CE_CHAPTER_DEVIL_START_HIDE);
         } else {
-            raise(Events::CE_SKILL_CD_STOP, 1);
+            Events::raise(Events::SkillCdStop{.stop = 1});
         }
     }
     dialog_.lines.clear();
@@ -241,7 +232,7 @@ void UIInstanceLogic::initUIStartDialog(int instanceId, int type) {
     DataManager* data = DataManager::getInstance();
     data->setFirstInstanceFight(true);
     data->setCurrentInstanceDialog(true);
-    raise(Events::CE_SKILL_CD_STOP, 0);
+    Events::raise(Events::SkillCdStop{.stop = 0});
     DBManager* database = DBManager::getInstance();
     start_.lines = database ? database->queryInstanceDialog(instanceId, type) : std::vector<T_INSTANCE_DIALOG>{};
     // A query without a match answers one empty row; it is no line to show.
@@ -293,7 +284,7 @@ void UIInstanceLogic::onClickButtonCallBack_UIStartDialogSkipBtn(engine::Object*
     hideUIStartDialog();
     DataManager* data = DataManager::getInstance();
     data->setCurrentInstanceDialog(false);
-    raise(Events::CE_SKILL_CD_STOP, 1);
+    Events::raise(Events::SkillCdStop{.stop = 1});
     if (start_.type == kPrologueLeader) {
         engine::Scheduler::instance().schedule(this, kCombineTimer, kCombineSeconds,
                                                [this](float) { delayForCombineSkill(); });

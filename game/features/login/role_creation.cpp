@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/base/scheduler.h"
 #include "game/core/config/config_data.h"
+#include "game/core/events/event_payloads.h"
 #include "game/core/text/icons.h"
 #include "game/core/text/language.h"
 #include "game/core/text/names.h"
@@ -23,16 +24,6 @@
 namespace {
 
 using Events::EVENTPARAM;
-
-void raise(Events::CallbackEventID id, EVENTPARAM param = {}) {
-    Events::EventInterface::ExecuteCallbackEvent(id, &param);
-}
-
-EVENTPARAM withInt(int value) {
-    EVENTPARAM param;
-    param.i0 = value;
-    return param;
-}
 
 constexpr int kTextEmptyName = 900401;
 // The opening movie plays once in a run, however many new accounts log in.
@@ -137,7 +128,7 @@ void UILoginLogic::callBackChooseIcon(engine::Object*) {
     EVENTPARAM param;
     param.i0 = headId_;
     param.i4 = 0;  // the chooser answers the role creation, not the town
-    raise(Events::CE_PLAYER_HEAD_CHOOSE_SHOW, param);
+    Events::raise(Events::CE_PLAYER_HEAD_CHOOSE_SHOW, param);
 }
 
 void UILoginLogic::onClickButtonCallBack_UIPlayerInputNameChangeIconBtn(engine::Object* sender, engine::ControlEvent) {
@@ -205,8 +196,8 @@ void UILoginLogic::setCheckName(int result) {
         hideUIPlayerInputName();
         showUICreateRole();
         if (!DataManager::getInstance()->getGuideState(kGuideNamed)) {
-            raise(Events::CE_GUIDE_STATE_SEND, withInt(kGuideNamed));
-            raise(Events::CE_STAT_STEP, EVENTPARAM(engine::box(std::string("GiveName"))));
+            Events::raise(Events::GuideStateSend{.guide = kGuideNamed});
+            Events::raise(Events::CE_STAT_STEP, EVENTPARAM(engine::box(std::string("GiveName"))));
         }
         return;
     }
@@ -312,7 +303,7 @@ void UILoginLogic::callBackUIKillInfo(engine::Object* skill) {
     param.i0 = data->getId();
     param.i4 = data->getLevel();
     param.i8 = 0;
-    raise(Events::CE_SKILL_INFO_SHOW, param);
+    Events::raise(Events::CE_SKILL_INFO_SHOW, param);
 }
 
 void UILoginLogic::onClickButtonCallBack_UICreateRolePreviousBtn(engine::Object*, engine::ControlEvent) {
