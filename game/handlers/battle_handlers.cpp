@@ -110,8 +110,8 @@ struct GCChapterJoinHandler_10210 : Handles<GCChapterJoin> {
         chapter.id = m->chapterId;
         fillRow(chapter);
         data()->setInstanceId(chapter.instanceId);
-        raise(Events::CE_STAT_MISSION_BEGIN,
-              EVENTPARAM(engine::box(fmt::format("{}({})", chapter.instanceId, chapter.chapterText))));
+        const std::string mission = fmt::format("{}({})", chapter.instanceId, chapter.chapterText);
+        raise(Events::StatMissionBegin{.mission = {&mission}});
         raise(Events::InstanceJoined{.instanceId = chapter.instanceId});
         return 0;
     }
@@ -122,7 +122,8 @@ struct GCInstanceJoinHandler_10230 : Handles<GCInstanceJoin> {
         data()->setKillMonsterNum(0);
         data()->setPublicKey(m->publicKey);
         data()->setSceneType(SCENE_INSTANCE);
-        raise(Events::CE_STAT_MISSION_BEGIN, EVENTPARAM(engine::box(missionName(m->instanceId))));
+        const std::string mission = missionName(m->instanceId);
+        raise(Events::StatMissionBegin{.mission = {&mission}});
         storeDrops(m->drops);
         raise(Events::CE_INSTANCE_HIDE);
         raise(Events::InstanceJoined{.instanceId = m->instanceId});
@@ -136,7 +137,8 @@ struct GCBabelBattleHandler_10934 : Handles<GCBabelBattle> {
         data()->setPublicKey(m->publicKey);
         data()->setSceneType(SCENE_TOWER);
         data()->setInstanceId(m->instanceId);
-        raise(Events::CE_STAT_MISSION_BEGIN, EVENTPARAM(engine::box(missionName(m->instanceId))));
+        const std::string mission = missionName(m->instanceId);
+        raise(Events::StatMissionBegin{.mission = {&mission}});
         storeDrops(m->drops);
         raise(Events::CE_BABEL_BATTLE_START);
         raise(Events::InstanceJoined{.instanceId = m->instanceId});
@@ -154,7 +156,8 @@ struct GCPVPInstanceIntoHandler_21004 : Handles<GCPVPInstanceInto> {
         data()->clearMonsterDeathDropGoods();
         raise(Events::CE_PVP_INSTANCE_ENTERED);
         raise(Events::InstanceJoined{.instanceId = m->instanceId});
-        raise(Events::CE_STAT_MISSION_BEGIN, EVENTPARAM(engine::box(missionName(m->instanceId))));
+        const std::string mission = missionName(m->instanceId);
+        raise(Events::StatMissionBegin{.mission = {&mission}});
         return 0;
     }
 };

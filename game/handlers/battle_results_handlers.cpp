@@ -121,11 +121,9 @@ void refusedResult(int verdict, bool chapter, int id, bool idleForm) {
     } else {
         text = fmt::format("{}({})", id, instanceName(id));
     }
-    raise(Events::CE_STAT_CHEAT, withInt(chapter ? 1 : 0));
-    EVENTPARAM failed(engine::box(text));
-    failed.i4 = 2;
-    if (!chapter && !idleForm) failed.i0 = instanceId;
-    raise(Events::CE_STAT_MISSION_FAILED, failed);
+    raise(Events::StatCheat{.kind = chapter ? 1 : 0});
+    raise(Events::StatMissionFailed{
+        .instanceId = !chapter && !idleForm ? instanceId : 0, .reason = 2, .mission = {&text}});
     data()->setGameCheat(true);
     raise(Events::CE_GO_HOME);
 }
@@ -334,11 +332,9 @@ struct GCBabelBattleEndHandler_10936 : Handles<GCBabelBattleEnd> {
         } else if (m->verdict >= VERDICT_REFUSED) {
             showMsg(m->verdict);
             // The tower reports the failed mission before the cheat, unlike the chapters.
-            EVENTPARAM failed(engine::box(fmt::format("{}({})", m->instanceId, instanceName(m->instanceId))));
-            failed.i0 = m->instanceId;
-            failed.i4 = 2;
-            raise(Events::CE_STAT_MISSION_FAILED, failed);
-            raise(Events::CE_STAT_CHEAT, withInt(0));
+            const std::string mission = fmt::format("{}({})", m->instanceId, instanceName(m->instanceId));
+            raise(Events::StatMissionFailed{.instanceId = m->instanceId, .reason = 2, .mission = {&mission}});
+            raise(Events::StatCheat{.kind = 0});
             data()->setGameCheat(true);
             raise(Events::CE_GO_HOME);
         } else if (m->verdict == VERDICT_WON) {

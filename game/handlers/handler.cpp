@@ -150,17 +150,15 @@ void raisePlayerChanged(int kind) {
 void reportGuideStep(int guide, int statKind) {
     auto* data = DataManager::getInstance();
     if (data->getGuideState(guide)) return;
-    raise(Events::CE_GUIDE_STATE_SEND, withInt(guide));
+    raise(Events::GuideStateSend{.guide = guide});
     auto* player = data->getPlayerData(true);
     static thread_local std::string name;
     name = player->getName();
-    EVENTPARAM param;
-    param.i0 = statKind;
-    param.i4 = my_accountid;
-    param.i8 = player->getCharacterId();
-    param.i12 = player->getSeverId();
-    param.text196 = name.c_str();
-    raise(Events::CE_STAT_TRACK_EVENT, param);
+    raise(Events::StatTrackEvent{.kind = statKind,
+                                 .accountId = my_accountid,
+                                 .characterId = player->getCharacterId(),
+                                 .serverId = player->getSeverId(),
+                                 .name = name.c_str()});
 }
 
 }  // namespace Handlers

@@ -343,12 +343,8 @@ struct GCPlayerAttributeHandler_20048 : Handles<GCPlayerAttribute> {
             std::max({data()->getRankData(-1)->getZhanDouLi(), m->maxZhandouli, p->getMaxHistoryZhandouli()}));
         static thread_local std::string name;
         name = m->name;
-        EVENTPARAM user;
-        user.i0 = my_accountid;
-        user.i4 = p->getSeverId();
-        user.i8 = m->grade;
-        user.text192 = name.c_str();
-        raise(Events::CE_STAT_SET_USER, user);
+        raise(Events::StatSetUser{
+            .accountId = my_accountid, .serverId = p->getSeverId(), .level = m->grade, .name = name.c_str()});
         const int platform = ConfigData::getInstance()->getPlatformType();
         if (platform == 5) {
             UtilJNI::setUserMssage(m->characterId, m->name, m->grade, p->getSeverId(), p->getSeverName());

@@ -76,8 +76,9 @@ struct GCCreateRoleHandler_10014 : Handles<GCCreateRole> {
                                       player->getSeverName(), "0", fmt::format("{}", seconds), "");
         }
         if (!data->getGuideState(214)) {
-            raise(Events::CE_GUIDE_STATE_SEND, withInt(214));
-            raise(Events::CE_STAT_STEP, EVENTPARAM(engine::box(std::string("CreateRole"))));
+            raise(Events::GuideStateSend{.guide = 214});
+            const std::string step = "CreateRole";
+            raise(Events::StatStep{.step = {&step}});
         }
         showWaiting(15);
         return 0;

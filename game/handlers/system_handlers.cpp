@@ -111,10 +111,7 @@ struct GCGameGonggaoHandler_20300 : Handles<GCGameGonggao> {
 struct GCPurchaseHandler_20400 : Handles<GCPurchase> {
     static int ExecuteHandler(GCPurchase* m) {
         engine::Log::info("20400  {}   {}", m->name, m->count);
-        EVENTPARAM param(engine::box(m->name));
-        param.i4 = 1;
-        param.i8 = m->count;
-        raise(Events::CE_STAT_PURCHASE, param);
+        raise(Events::StatPurchase{.item = {&m->name}, .count = 1, .price = m->count});
         return 0;
     }
 };
@@ -122,19 +119,14 @@ struct GCPurchaseHandler_20400 : Handles<GCPurchase> {
 struct GCRewardHandler_20402 : Handles<GCReward> {
     static int ExecuteHandler(GCReward* m) {
         engine::Log::info("GCRewardHandler_20402  {}   {}", m->name, m->amount);
-        EVENTPARAM param;
-        param.i0 = m->amount;
-        param.obj184 = engine::box(m->name);
-        raise(Events::CE_STAT_REWARD, param);
+        raise(Events::StatReward{.amount = m->amount, .name = {&m->name}});
         return 0;
     }
 };
 
 struct GCRMBHandler_20616 : Handles<GCRMB> {
     static int ExecuteHandler(GCRMB* m) {
-        EVENTPARAM param(engine::box(m->productName));
-        param.i4 = m->amount;
-        raise(Events::CE_STAT_USE, param);
+        raise(Events::StatUse{.item = {&m->productName}, .count = m->amount});
         UtilJNI::setRechargeRecord(my_accountid, m->rechargeRecord, m->amount);
         return 0;
     }
@@ -281,7 +273,7 @@ struct GCPlayerUpgradeHandler_20082 : Handles<GCPlayerUpgrade> {
         PlayerData* player = ownPlayer();
         const int oldGrade = player->getGrade();
         const int oldMaxSp = player->getMaxSp();
-        raise(Events::CE_STAT_SET_LEVEL, withInt(m->grade));
+        raise(Events::StatSetLevel{.level = m->grade});
         player->setGrade(m->grade);
         player->setNowSp(m->nowSp);
         player->setMaxSp(m->maxSp);

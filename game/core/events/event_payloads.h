@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -242,6 +243,60 @@ struct GuideStateSend {
     static auto slots(auto& p, auto& b) { return std::tie(p.guide, b.i0); }
 };
 
+// Opened from the town
+
+struct ItemInfoShow {
+    static constexpr CallbackEventID id = CE_ITEM_INFO_SHOW;
+    int kind = 0;  // which panel shows the item
+    int goodsId = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.kind, b.i0, p.goodsId, b.i4); }
+};
+
+struct MonsterInfoShow {
+    static constexpr CallbackEventID id = CE_MONSTER_INFO_SHOW;
+    int monsterTeam = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.monsterTeam, b.i0); }
+};
+
+struct ShopRequest {
+    static constexpr CallbackEventID id = CE_SHOP_REQUEST;
+    int shop = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.shop, b.i0); }
+};
+
+struct PackageShow {
+    static constexpr CallbackEventID id = CE_PACKAGE_SHOW;
+    int page = 0;
+    int part = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.page, b.i0, p.part, b.i4); }
+};
+
+struct SystemOpenShow {
+    static constexpr CallbackEventID id = CE_SYSTEM_OPEN_SHOW;
+    int type = 0;  // the feature that opens
+    static auto slots(auto& p, auto& b) { return std::tie(p.type, b.i0); }
+};
+
+// The head chooser answers the role creation (town 0) or the town's own player panel (town 1).
+struct PlayerHeadChooseShow {
+    static constexpr CallbackEventID id = CE_PLAYER_HEAD_CHOOSE_SHOW;
+    int headId = 0;
+    int town = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.headId, b.i0, p.town, b.i4); }
+};
+
+struct LoginHeadSelected {
+    static constexpr CallbackEventID id = CE_LOGIN_HEAD_SELECTED;
+    int headId = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.headId, b.i0); }
+};
+
+struct LegionFlagChosen {
+    static constexpr CallbackEventID id = CE_LEGION_FLAG_CHOSEN;
+    int flag = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.flag, b.i0); }
+};
+
 // Other players on the map
 
 struct PvpLeaveView {
@@ -266,6 +321,91 @@ struct HeartbeatReceived {
     std::int32_t timeHigh = 0;
     std::int32_t timeLow = 0;
     static auto slots(auto& p, auto& b) { return std::tie(p.seconds, b.i0, p.timeHigh, b.i8, p.timeLow, b.i64); }
+};
+
+// Analytics, passed on to the host. A name that is missing leaves its report out.
+
+struct StatSetUser {
+    static constexpr CallbackEventID id = CE_STAT_SET_USER;
+    int accountId = 0;
+    int serverId = 0;
+    int level = 0;
+    const char* name = nullptr;
+    static auto slots(auto& p, auto& b) {
+        return std::tie(p.accountId, b.i0, p.serverId, b.i4, p.level, b.i8, p.name, b.text192);
+    }
+};
+
+struct StatSetLevel {
+    static constexpr CallbackEventID id = CE_STAT_SET_LEVEL;
+    int level = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.level, b.i0); }
+};
+
+struct StatReward {
+    static constexpr CallbackEventID id = CE_STAT_REWARD;
+    int amount = 0;
+    Optional<const std::string> name;
+    static auto slots(auto& p, auto& b) { return std::tie(p.amount, b.i0, p.name, b.obj184); }
+};
+
+struct StatPurchase {
+    static constexpr CallbackEventID id = CE_STAT_PURCHASE;
+    Optional<const std::string> item;
+    int count = 0;
+    int price = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.item, b.obj180, p.count, b.i4, p.price, b.i8); }
+};
+
+struct StatUse {
+    static constexpr CallbackEventID id = CE_STAT_USE;
+    Optional<const std::string> item;
+    int count = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.item, b.obj180, p.count, b.i4); }
+};
+
+struct StatMissionBegin {
+    static constexpr CallbackEventID id = CE_STAT_MISSION_BEGIN;
+    Optional<const std::string> mission;  // "instance id(name)"
+    static auto slots(auto& p, auto& b) { return std::tie(p.mission, b.obj180); }
+};
+
+struct StatMissionCompleted {
+    static constexpr CallbackEventID id = CE_STAT_MISSION_COMPLETED;
+    Optional<const std::string> mission;
+    static auto slots(auto& p, auto& b) { return std::tie(p.mission, b.obj180); }
+};
+
+struct StatMissionFailed {
+    static constexpr CallbackEventID id = CE_STAT_MISSION_FAILED;
+    int instanceId = 0;
+    int reason = 0;  // 0 lost, 1 quit, 2 a cheat; texts 900531 on
+    Optional<const std::string> mission;
+    static auto slots(auto& p, auto& b) { return std::tie(p.instanceId, b.i0, p.reason, b.i4, p.mission, b.obj180); }
+};
+
+struct StatCheat {
+    static constexpr CallbackEventID id = CE_STAT_CHEAT;
+    int kind = 0;  // 0 an instance's, 1 a chapter's, 2 the copy of the game
+    static auto slots(auto& p, auto& b) { return std::tie(p.kind, b.i0); }
+};
+
+struct StatTrackEvent {
+    static constexpr CallbackEventID id = CE_STAT_TRACK_EVENT;
+    int kind = 0;
+    int accountId = 0;
+    int characterId = 0;
+    int serverId = 0;
+    const char* name = nullptr;
+    static auto slots(auto& p, auto& b) {
+        return std::tie(p.kind, b.i0, p.accountId, b.i4, p.characterId, b.i8, p.serverId, b.i12, p.name, b.text196);
+    }
+};
+
+struct StatStep {
+    static constexpr CallbackEventID id = CE_STAT_STEP;
+    Optional<const std::string> step;  // the tutorial's or the start's step, by name
+    static auto slots(auto& p, auto& b) { return std::tie(p.step, b.obj180); }
 };
 
 }  // namespace Events

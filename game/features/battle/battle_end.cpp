@@ -110,11 +110,10 @@ void UIMainLogic::sendChapterEnd(int result) {
                     chapter.i0 = chapterId;
                     Events::raise(Events::CE_TASK_TRACK_CHAPTER, chapter);
                 }
-                Events::raise(Events::CE_STAT_MISSION_COMPLETED, Events::EVENTPARAM(engine::box(mission)));
+                Events::raise(Events::StatMissionCompleted{.mission = {&mission}});
             } else {
-                Events::EVENTPARAM failed(engine::box(mission));
-                failed.i4 = result == BattleRules::kQuit ? 1 : 0;
-                Events::raise(Events::CE_STAT_MISSION_FAILED, failed);
+                Events::raise(
+                    Events::StatMissionFailed{.reason = result == BattleRules::kQuit ? 1 : 0, .mission = {&mission}});
             }
             break;
         }

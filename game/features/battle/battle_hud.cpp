@@ -162,8 +162,8 @@ void UIMainLogic::showBattleHud() {
     refreshUIInstanceTarget(true);
     if (!data()->getGuideState(kGuideBattle)) {
         Events::raise(Events::GuideStateSend{.guide = kGuideBattle});
-        Events::EVENTPARAM step(engine::box(std::string("EnterBattleScene")));
-        Events::EventInterface::ExecuteCallbackEvent(Events::CE_STAT_STEP, &step);
+        const std::string step = "EnterBattleScene";
+        Events::raise(Events::StatStep{.step = {&step}});
     }
     battle_.cooldownClock = data()->getMemoryTotalTime();
     engine::Scheduler::instance().schedule(this, kFrameTimer, 0, [this](float) {

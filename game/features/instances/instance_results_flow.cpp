@@ -420,11 +420,9 @@ void UIInstanceLogic::onClickButtonCallBack_UIInstanceVictoryNewBackBtn(engine::
     hideUIInstanceVictory();
     goHome();
     if (!DataManager::getInstance()->getGuideState(kGuideBackToTown)) {
-        Events::EVENTPARAM guide;
-        guide.i0 = kGuideBackToTown;
-        Events::EventInterface::ExecuteCallbackEvent(Events::CE_GUIDE_STATE_SEND, &guide);
-        Events::EVENTPARAM step(engine::box(std::string("BackMainScene")));
-        Events::EventInterface::ExecuteCallbackEvent(Events::CE_STAT_STEP, &step);
+        Events::raise(Events::GuideStateSend{.guide = kGuideBackToTown});
+        const std::string step = "BackMainScene";
+        Events::raise(Events::StatStep{.step = {&step}});
     }
 }
 
@@ -507,7 +505,5 @@ void UIInstanceLogic::callBackGoodItem(engine::Object* icon) {
     if (!item) return;
     const int* goods = engine::unbox<int>(item->userObject());
     if (!goods || *goods < 1) return;
-    Events::EVENTPARAM param;
-    param.i4 = *goods;
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_ITEM_INFO_SHOW, &param);
+    Events::raise(Events::ItemInfoShow{.goodsId = *goods});
 }

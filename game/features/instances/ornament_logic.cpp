@@ -333,9 +333,7 @@ void UIOrnamentBarLogic::lookMonster(engine::Object* icon) {
     auto* action = dynamic_cast<BaseAction*>(icon);
     const int* team = action ? engine::unbox<int>(action->userObject()) : nullptr;
     if (!team) return;
-    Events::EVENTPARAM param;
-    param.i0 = *team;
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_MONSTER_INFO_SHOW, &param);
+    Events::raise(Events::MonsterInfoShow{.monsterTeam = *team});
     Events::EventInterface::ExecuteCallbackEvent(Events::CE_ITEM_INFO_HIDE);
 }
 

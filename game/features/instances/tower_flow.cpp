@@ -445,16 +445,12 @@ static const int* boxedId(engine::Object* sent) {
 void UIInstanceLogic::lookGoods(engine::Object* icon) {
     const int* goods = boxedId(icon);
     if (!goods || *goods < 1) return;
-    Events::EVENTPARAM param;
-    param.i4 = *goods;
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_ITEM_INFO_SHOW, &param);
+    Events::raise(Events::ItemInfoShow{.goodsId = *goods});
 }
 
 void UIInstanceLogic::lookMonster(engine::Object* icon) {
     const int* team = boxedId(icon);
     if (!team) return;
-    Events::EVENTPARAM param;
-    param.i0 = *team;
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_MONSTER_INFO_SHOW, &param);
+    Events::raise(Events::MonsterInfoShow{.monsterTeam = *team});
     Events::EventInterface::ExecuteCallbackEvent(Events::CE_ITEM_INFO_HIDE);
 }

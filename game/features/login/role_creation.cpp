@@ -125,10 +125,7 @@ void UILoginLogic::showUIPlayerInputName() {
 }
 
 void UILoginLogic::callBackChooseIcon(engine::Object*) {
-    EVENTPARAM param;
-    param.i0 = headId_;
-    param.i4 = 0;  // the chooser answers the role creation, not the town
-    Events::raise(Events::CE_PLAYER_HEAD_CHOOSE_SHOW, param);
+    Events::raise(Events::PlayerHeadChooseShow{.headId = headId_, .town = 0});
 }
 
 void UILoginLogic::onClickButtonCallBack_UIPlayerInputNameChangeIconBtn(engine::Object* sender, engine::ControlEvent) {
@@ -136,7 +133,8 @@ void UILoginLogic::onClickButtonCallBack_UIPlayerInputNameChangeIconBtn(engine::
 }
 
 Events::EVENT_EXE UILoginLogic::onHeadSelected(Events::EventInfo& info) {
-    if (info.param) showUIplayerChooseIcon(info.param->i0);
+    if (const auto selected = Events::unpack<Events::LoginHeadSelected>(info.param))
+        showUIplayerChooseIcon(selected->headId);
     return Events::EVENT_EXE_DONE;
 }
 
@@ -197,7 +195,8 @@ void UILoginLogic::setCheckName(int result) {
         showUICreateRole();
         if (!DataManager::getInstance()->getGuideState(kGuideNamed)) {
             Events::raise(Events::GuideStateSend{.guide = kGuideNamed});
-            Events::raise(Events::CE_STAT_STEP, EVENTPARAM(engine::box(std::string("GiveName"))));
+            const std::string step = "GiveName";
+            Events::raise(Events::StatStep{.step = {&step}});
         }
         return;
     }
