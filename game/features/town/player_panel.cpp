@@ -146,7 +146,7 @@ void UIMainLogic::onClickButtonCallBack_UIPlayerInfoMonthPayBtn(engine::Object*,
 }
 
 void UIMainLogic::onClickButtonCallBack_UIPlayerInfoChangeIconBtn(engine::Object*, engine::ControlEvent) {
-    raise(Events::CE_PLAYER_HEAD_CHOOSE_SHOW, player()->getHeadId(), 1);
+    raise(Events::PlayerHeadChooseShow{.headId = player()->getHeadId(), .town = 1});
 }
 
 void UIMainLogic::onClickButtonCallBack_UIPlayerInfoRecordBtn(engine::Object*, engine::ControlEvent) {

@@ -7,6 +7,7 @@
 #include "game/core/host/util_jni.h"
 #include "game/core/storage/files.h"
 #include "game/core/switches/static_variable.h"
+#include "game/core/text/language.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
 #include "game/net/socket_client.h"
@@ -33,13 +34,8 @@ constexpr SwitchTexts kSoundTexts{900384, 900386};
 constexpr SwitchTexts kSkillNameTexts{900427, 900426};
 constexpr SwitchTexts kEffectTexts{900556, 900555};  // on: the effects are shown
 
-std::string text(int id) {
-    DBManager* database = DBManager::getInstance();
-    return database ? database->queryLanguage(id) : std::string();
-}
-
 void caption(engine::ControlButton* button, int id) {
-    if (button) setTitleForAllStates(button, text(id));
+    if (button) setTitleForAllStates(button, Language::GetText(id));
 }
 
 // The customer-service page belongs to the regional editions.
@@ -82,7 +78,7 @@ void UISettingMain::onEnter() {
     caption(quitBtn, 910907);
     caption(effectBtn, 910908);
     caption(serviceBtn, 911066);
-    if (title) title->setString(text(910909));
+    if (title) title->setString(Language::GetText(910909));
 }
 
 void UISettingBattle::bind(Binder& layout) {
@@ -99,7 +95,7 @@ void UISettingBattle::onEnter() {
     caption(skillNameBtn, 910900);
     caption(leaveBtn, 910901);
     caption(effectBtn, 910902);
-    if (title) title->setString(text(910903));
+    if (title) title->setString(Language::GetText(910903));
 }
 
 void UISettingLogic::showUISettingMain() {
@@ -212,7 +208,7 @@ void UISettingLogic::onClickButtonCallBack_UISettingMainQuitBtn(engine::Object*,
         UtilJNI::gameOver();
         return;
     }
-    UITips2::createAndShow(text(kQuitText), this, &UISettingLogic::confirmQuit);
+    UITips2::createAndShow(Language::GetText(kQuitText), this, &UISettingLogic::confirmQuit);
     hideUISettingMain();
 }
 
@@ -229,7 +225,7 @@ void UISettingLogic::confirmQuit(engine::Object*) {
 }
 
 void UISettingLogic::onClickButtonCallBack_UISettingBattleLeaveBtn(engine::Object*, engine::ControlEvent) {
-    UITips2::createAndShow(text(kLeaveText), this, &UISettingLogic::confirmLeave);
+    UITips2::createAndShow(Language::GetText(kLeaveText), this, &UISettingLogic::confirmLeave);
     hideUISettingBattle();
 }
 

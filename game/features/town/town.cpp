@@ -39,14 +39,14 @@ constexpr int kSdkChannel = 8;
 constexpr int kSdkEnterGame = 3;
 
 void statStep(const char* step) {
-    Events::EVENTPARAM param(engine::box(std::string(step)));
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_STAT_STEP, &param);
+    const std::string name = step;
+    Events::raise(Events::StatStep{.step = {&name}});
 }
 
 // A guide step that runs once: told to the server and counted.
 void guideOnce(int state, const char* step) {
     if (model().getGuideState(state)) return;
-    raise(Events::CE_GUIDE_STATE_SEND, state);
+    raise(Events::GuideStateSend{.guide = state});
     statStep(step);
 }
 
@@ -264,12 +264,10 @@ Events::EVENT_EXE UIMainLogic::onTaskRewardReceived(Events::EventInfo&) {
 }
 
 Events::EVENT_EXE UIMainLogic::onAfficheRequest(Events::EventInfo& info) {
-    if (!info.param) {
-        MyAssert(__FILE__, __LINE__, __func__, "pParam", "CE_AFFICHE_REQUEST without a parameter");
-        return Events::EVENT_EXE_DONE;
-    }
+    const auto asked = Events::payloadOf<Events::AfficheRequest>(info);
+    if (!asked) return Events::EVENT_EXE_DONE;
     Packets::CGAffiche request;
-    request.value = static_cast<std::uint8_t>(info.param->i0);
+    request.value = static_cast<std::uint8_t>(asked->kind);
     Packets::send(request);
     return Events::EVENT_EXE_DONE;
 }
@@ -315,7 +313,7 @@ void UIMainLogic::onClickButtonCallBack_MainFunctionGetMemberButton(engine::Obje
 }
 
 void UIMainLogic::onClickButtonCallBack_MainFunctionShopButton(engine::Object*, engine::ControlEvent) {
-    raise(Events::CE_SHOP_REQUEST, 201);
+    raise(Events::ShopRequest{.shop = 201});
 }
 
 void UIMainLogic::onClickButtonCallBack_MainFunctionAchievementButton(engine::Object*, engine::ControlEvent) {
@@ -331,11 +329,11 @@ void UIMainLogic::onClickButtonCallBack_MainFunctionMailButton(engine::Object*, 
 void UIMainLogic::onClickButtonCallBack_MainFunctionBagButton(engine::Object*, engine::ControlEvent) {
     town_.bagMark = false;
     refreshPackageRedPoint(0);
-    raise(Events::CE_PACKAGE_SHOW, 1, 0);
+    raise(Events::PackageShow{.page = 1});
 }
 
 void UIMainLogic::onClickButtonCallBack_MainFunctionChapterButton(engine::Object*, engine::ControlEvent) {
-    raise(Events::CE_CHAPTER_SHOW, 301);
+    raise(Events::ChapterShow{.plot = 301});
     model().setAutomaticOpenTask(false);
 }
 

@@ -358,7 +358,7 @@ void UIMainLogic::hideUISystemOpen(bool notify) {
         popup->setIsClickAndVisible(false, true);
         popup->removeFromParent();
     }
-    if (notify && marks_.systemOpenType == UI_TYPE_SYSTEMOPEN_TAVERN) raise(Events::CE_GUIDE_SHOW, 8, 0);
+    if (notify && marks_.systemOpenType == UI_TYPE_SYSTEMOPEN_TAVERN) raise(Events::GuideShow{.guide = 8});
 }
 
 void UIMainLogic::onClickButtonCallBack_UISystemOpenCloseBtn(engine::Object*, engine::ControlEvent) {
@@ -447,16 +447,12 @@ Events::EVENT_EXE UIMainLogic::onPowerChanged(Events::EventInfo& info) {
 }
 
 Events::EVENT_EXE UIMainLogic::onSystemOpenCheck(Events::EventInfo&) {
-    raise(Events::CE_SYSTEM_OPEN_SHOW, UI_TYPE_SYSTEMOPEN_TAVERN);
+    raise(Events::SystemOpenShow{.type = UI_TYPE_SYSTEMOPEN_TAVERN});
     StaticVariable::s_bGuideDayAndEliteTask = true;
     return Events::EVENT_EXE_DONE;
 }
 
 Events::EVENT_EXE UIMainLogic::onSystemOpenShow(Events::EventInfo& info) {
-    if (!info.param) {
-        MyAssert(__FILE__, __LINE__, __func__, "pParam", "CE_SYSTEM_OPEN_SHOW without a parameter");
-        return Events::EVENT_EXE_DONE;
-    }
-    showUISystemOpen(info.param->i0);
+    if (const auto shown = Events::payloadOf<Events::SystemOpenShow>(info)) showUISystemOpen(shown->type);
     return Events::EVENT_EXE_DONE;
 }
