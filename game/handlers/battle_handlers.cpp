@@ -205,21 +205,15 @@ struct GCPvpDeathHandler_21014 : Handles<GCPvpDeath> {
     static int ExecuteHandler(GCPvpDeath* m) {
         // The dead unit's id travels at byte 8.
         if (m->deadId > 0) {
-            EVENTPARAM dead;
-            dead.i8 = m->deadId;
-            raise(Events::CE_PVP_DEATH, dead);
+            raise(Events::PvpDeath{.memberId = m->deadId});
         }
-        EVENTPARAM targets;
-        targets.i0 = m->target1;
-        targets.i4 = m->target2;
-        targets.i8 = m->target3;
-        raise(Events::CE_PVP_TARGET_REFRESH, targets);
+        raise(Events::PvpTargetRefresh{.timeLeft = m->target1, .normalLeft = m->target2, .bossLeft = m->target3});
         if (!m->drops.empty()) {
             Ref<DropData> drop = DropData::create();
             for (const auto& goods : m->drops) {
                 drop->setGoodId(goods.goodsId);
                 drop->setGoodsAmount(goods.count);
-                raise(Events::CE_DROP_GOODS, EVENTPARAM(drop.get()));
+                raise(Events::DropGoods{.drop = drop.get()});
             }
         }
         if (!m->items.empty()) {
@@ -228,7 +222,7 @@ struct GCPvpDeathHandler_21014 : Handles<GCPvpDeath> {
                 drop->ids.push_back(item.value);
                 drop->flags.push_back(item.flag);
             }
-            raise(Events::CE_DROP_GOODS, EVENTPARAM(drop.get()));
+            raise(Events::DropGoods{.drop = drop.get()});
         }
         return 0;
     }

@@ -383,7 +383,7 @@ struct GCWalkHandler_21002 : Handles<GCWalk> {
 
 struct GCPvpAddBuffHandler_21010 : Handles<GCPvpAddBuff> {
     static int ExecuteHandler(GCPvpAddBuff* m) {
-        auto* buffs = box(RefList<PvpBuffInfo>{});
+        RefList<PvpBuffInfo> buffs;
         for (const auto& b : m->buffs) {
             Ref<PvpBuffInfo> buff = PvpBuffInfo::create();
             buff->setId(b.id);
@@ -392,9 +392,9 @@ struct GCPvpAddBuffHandler_21010 : Handles<GCPvpAddBuff> {
                 buff->kinds.push_back(e.flag);
                 buff->values.push_back(e.value);
             }
-            buffs->value.push_back(buff);
+            buffs.push_back(buff);
         }
-        raise(Events::CE_PVP_ADD_BUFF, EVENTPARAM(buffs));
+        raise(Events::PvpAddBuff{.buffs = &buffs});
         return 0;
     }
 };
@@ -412,7 +412,7 @@ struct GCPvpUseSkillHandler_21012 : Handles<GCPvpUseSkill> {
             target.values.assign(t.values.begin(), t.values.end());
             use->targets.push_back(std::move(target));
         }
-        raise(Events::CE_PVP_USE_SKILL, EVENTPARAM(use));
+        raise(Events::PvpUseSkill{.use = use});
         return 0;
     }
 };

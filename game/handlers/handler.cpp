@@ -136,7 +136,7 @@ void applySkillText(FollowerData& hero, const std::string& text) {
 
 void raisePowerGain() {
     const std::int64_t gain = DataManager::getInstance()->getRankData(-1)->getPowerAdd();
-    if (gain > 0) raise(Events::CE_POWER_CHANGED, withInt(static_cast<std::int32_t>(gain & 0xFFFFFFFF)));
+    if (gain > 0) raise(Events::PowerChanged{.gain = static_cast<std::int32_t>(gain & 0xFFFFFFFF)});
 }
 
 std::int64_t questionsLeft(int waitSeconds, int total, int today) {
@@ -144,7 +144,7 @@ std::int64_t questionsLeft(int waitSeconds, int total, int today) {
 }
 
 void raisePlayerChanged(int kind) {
-    raise(Events::CE_PLAYER_DATA_CHANGED, withInt(kind));
+    raise(Events::PlayerDataChanged{.kind = kind});
 }
 
 void reportGuideStep(int guide, int statKind) {

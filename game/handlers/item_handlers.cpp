@@ -317,9 +317,9 @@ struct GCOrnamentResurrectionHandler_10906 : Handles<GCOrnamentResurrection> {
         const bool fresh = m->time > data()->getResurrectionLastTime();
         if (fresh && digest == m->digest) {
             data()->setResurrectionLastTime(m->time);
-            raise(Events::CE_ORNAMENT_RESURRECTION, withInt(m->result));
+            raise(Events::OrnamentResurrection{.result = m->result});
         } else {
-            raise(Events::CE_ORNAMENT_RESURRECTION, withInt(1));
+            raise(Events::OrnamentResurrection{.result = 1});
         }
         return 0;
     }

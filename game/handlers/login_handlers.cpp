@@ -34,14 +34,14 @@ struct GCIsConnectionHandler_10004 : Handles<GCIsConnection> {
 
 struct GCCheckNameHandler_10008 : Handles<GCCheckName> {
     static int ExecuteHandler(GCCheckName* m) {
-        raise(Events::CE_CHECK_NAME_RESULT, withInt(m->result));
+        raise(Events::CheckNameResult{.result = m->result});
         return 0;
     }
 };
 
 struct GCRandomNameHandler_10010 : Handles<GCRandomName> {
     static int ExecuteHandler(GCRandomName* m) {
-        raise(Events::CE_RANDOM_NAME_RECEIVED, EVENTPARAM(engine::box(m->name)));
+        raise(Events::RandomNameReceived{.name = &m->name});
         return 0;
     }
 };
@@ -54,7 +54,7 @@ struct GCLoginHandler_10012 : Handles<GCLogin> {
             return 0;
         }
         raise(Events::LoginFirstGameFlag{.firstGame = m->result});
-        raise(Events::CE_LOGIN_SUCCEEDED, withInt(m->result));
+        raise(Events::LoginSucceeded{.firstGame = m->result});
         raise(Events::CE_PASSPORT_HIDE);
         DataManager::getInstance()->setIsGameFist(m->result == 1);
         return 0;
@@ -65,7 +65,7 @@ struct GCCreateRoleHandler_10014 : Handles<GCCreateRole> {
     static int ExecuteHandler(GCCreateRole* m) {
         // A refusal leaves the screen usable: there is nothing to wait for.
         if (refuse(m->result, Refusal::NonZero)) return 0;
-        raise(Events::CE_AD_TRACKING_REPORT, withInt(1));
+        raise(Events::AdTrackingReport{.kind = 1});
         UtilJNI::setStatisticsCreatePlayer();
         auto* data = DataManager::getInstance();
         const std::int64_t seconds = m->createTime / 1000;
@@ -88,7 +88,7 @@ struct GCCreateRoleHandler_10014 : Handles<GCCreateRole> {
 struct GCReconnectHandler_10022 : Handles<GCReconnect> {
     static int ExecuteHandler(GCReconnect* m) {
         if (m->result == 0) my_sessionid = m->sessionId;
-        raise(Events::CE_NET_RECONNECT_RESULT, withInt(m->result));
+        raise(Events::NetReconnectResult{.result = m->result});
         return 0;
     }
 };

@@ -103,7 +103,7 @@ struct GCGameUIOpenHandler_20120 : Handles<GCGameUIOpen> {
 
 struct GCGameGonggaoHandler_20300 : Handles<GCGameGonggao> {
     static int ExecuteHandler(GCGameGonggao* m) {
-        raise(Events::CE_GONGGAO_RECEIVED, EVENTPARAM(engine::box(m->text)));
+        raise(Events::GonggaoReceived{.text = &m->text});
         return 0;
     }
 };
@@ -279,12 +279,8 @@ struct GCPlayerUpgradeHandler_20082 : Handles<GCPlayerUpgrade> {
         player->setMaxSp(m->maxSp);
         player->setNowExp(m->nowExp);
         if (oldGrade < m->grade) {
-            EVENTPARAM levels;
-            levels.i0 = oldGrade;
-            levels.i4 = m->grade;
-            levels.i8 = oldMaxSp;
-            levels.i12 = m->maxSp;
-            raise(Events::CE_PLAYER_LEVEL_UP, levels);
+            raise(Events::PlayerLevelUp{
+                .oldLevel = oldGrade, .level = m->grade, .oldMaxStamina = oldMaxSp, .maxStamina = m->maxSp});
             const std::int64_t now = data->getServerGameTime();
             data->setRoleLevelUpTimeServer(now);
             if (ConfigData::getInstance()->getPlatformType() == 8) {
@@ -305,10 +301,8 @@ struct GCOpenLatticeNumHandler_20010 : Handles<GCOpenLatticeNum> {
         PlayerData* player = ownPlayer();
         if (m->count <= player->OpenLatticeNum) return 0;
         player->OpenLatticeNum = m->count;
-        EVENTPARAM prompt;
-        prompt.obj184 = engine::box(Language::GetText(911087));
-        prompt.i8 = prompt.i12 = prompt.i16 = 255;
-        raise(Events::CE_SHOW_PROMPT, prompt);
+        const std::string text = Language::GetText(911087);
+        raise(Events::ShowPrompt{.red = 255, .green = 255, .blue = 255, .text = &text});
         return 0;
     }
 };

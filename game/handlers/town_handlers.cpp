@@ -62,7 +62,7 @@ struct GCLotteryHandler_20068 : Handles<GCLottery> {
         for (const auto& b : m->boxes)
             lottery->boxes.push_back(
                 {b.countdown / 1000, b.value1, b.value2, b.value3, b.freeLeft, b.value4, b.value5});
-        raise(Events::CE_MAIN_TREASURES_REFRESH, withInt(lottery->readyBoxes()));
+        raise(Events::MainTreasuresRefresh{.readyBoxes = lottery->readyBoxes()});
         raise(Events::CE_GET_MEMBER_SHOW);
         return 0;
     }
@@ -127,11 +127,7 @@ struct GCVipGiftGetHandler_10198 : Handles<GCVipGiftGet> {
 
 struct GCEnergyRechargedataHandler_10258 : Handles<GCEnergyRechargedata> {
     static int ExecuteHandler(GCEnergyRechargedata* m) {
-        EVENTPARAM param;
-        param.i0 = m->value1;
-        param.i4 = m->value2;
-        param.i8 = m->value3;
-        raise(Events::CE_ENERGY_RECHARGE_DATA_RECEIVED, param);
+        raise(Events::EnergyRechargeDataReceived{.first = m->value1, .price = m->value2, .stamina = m->value3});
         return 0;
     }
 };
@@ -164,7 +160,7 @@ struct GCAssistantUseHandler_10918 : Handles<GCAssistantUse> {
             result->goodsIds.push_back(goods.first);
             result->goodsAmounts.push_back(goods.second);
         }
-        raise(Events::CE_ASSISTANT_USE_RESULT, EVENTPARAM(result));
+        raise(Events::AssistantUseResult{.result = result});
         data()->getAssistantData()->setRewardPrompt(false);
         raise(Events::CE_ASSISTANT_REWARD_PROMPT);
         return 0;

@@ -254,9 +254,7 @@ void GameScene::enterSceneAfter() {
 }
 
 void GameScene::initUIMain() {
-    Events::EVENTPARAM hud;
-    hud.i0 = sceneId_ == 400000 ? 0 : sceneId_ == 430002 ? -1 : 1;
-    Events::raise(Events::CE_MAIN_UI_OPEN, hud);
+    Events::raise(Events::MainUiOpen{.mode = sceneId_ == 400000 ? 0 : sceneId_ == 430002 ? -1 : 1});
     DataManager* data = DataManager::getInstance();
     data->setIsGameFist(false);
     if (StaticVariable::s_uEnterSceneCount == 1) {
@@ -339,16 +337,13 @@ void GameScene::updataUI(float dt) {
     // a frame of several seconds counts each.
     for (secondClock_ += dt; secondClock_ + kRoundingSlack >= 1.0f; secondClock_ -= 1.0f) everySecond();
     threeSecondClock_ += dt;
-    Events::EVENTPARAM icons;
     if (threeSecondClock_ > 3.0f && iconToggle_) {
         iconToggle_ = false;
-        icons.i0 = 1;
-        Events::raise(Events::CE_CHARACTER_CLICK_REFRESH, icons);
+        Events::raise(Events::CharacterClickRefresh{.phase = 1});
     } else if (threeSecondClock_ > 6.0f) {
         threeSecondClock_ -= 6.0f;
         iconToggle_ = true;
-        icons.i0 = 2;
-        Events::raise(Events::CE_CHARACTER_CLICK_REFRESH, icons);
+        Events::raise(Events::CharacterClickRefresh{.phase = 2});
     }
 }
 
@@ -371,8 +366,7 @@ void GameScene::everySecond() {
             ready |= --left == 0;
         }
         if (ready) {
-            Events::EVENTPARAM changed;
-            Events::raise(Events::CE_PLAYER_DATA_CHANGED, changed);
+            Events::raise(Events::PlayerDataChanged{});
         }
     }
     // The link's time of connection is on the game's clock, which a host may run virtually.

@@ -10,7 +10,11 @@
 #include "engine/base/object.h"
 #include "game/core/events/event_payload.h"
 
+class AssistantResultData;
 class BabelData;
+class DropData;
+class PvpBuffInfo;
+class PvpUseSkillData;
 class BabelRankingData;
 class InstanceDataTypeItem;
 class InstanceResultData;
@@ -23,6 +27,27 @@ namespace Events {
 
 template <class T>
 using Objects = std::vector<engine::Ref<T>>;
+
+// Queries: the raiser asks, and the one who knows writes the answer into the same payload (Events::ask).
+
+struct QueryTargetItemNum {
+    static constexpr CallbackEventID id = CE_QUERY_TARGET_ITEM_NUM;
+    int itemId = 0;
+    int count = 0;  // the answer
+    static auto slots(auto& p, auto& b) { return std::tie(p.itemId, b.i0, p.count, b.i4); }
+};
+
+struct QueryEnergyForCharge {
+    static constexpr CallbackEventID id = CE_QUERY_ENERGY_FOR_CHARGE;
+    int charged = 0;  // the answer: 1 when the charge is full enough to slide
+    static auto slots(auto& p, auto& b) { return std::tie(p.charged, b.i0); }
+};
+
+struct QueryBattleTimeLeft {
+    static constexpr CallbackEventID id = CE_QUERY_BATTLE_TIME_LEFT;
+    int seconds = 0;  // the answer
+    static auto slots(auto& p, auto& b) { return std::tie(p.seconds, b.i0); }
+};
 
 // The chapter map
 
@@ -243,6 +268,97 @@ struct GuideStateSend {
     static auto slots(auto& p, auto& b) { return std::tie(p.guide, b.i0); }
 };
 
+// The login and the link
+
+struct LoginSucceeded {
+    static constexpr CallbackEventID id = CE_LOGIN_SUCCEEDED;
+    int firstGame = 0;  // 1 for a new player, who names a role next
+    static auto slots(auto& p, auto& b) { return std::tie(p.firstGame, b.i0); }
+};
+
+struct CheckNameResult {
+    static constexpr CallbackEventID id = CE_CHECK_NAME_RESULT;
+    int result = 0;  // below 1 the name is taken or refused
+    static auto slots(auto& p, auto& b) { return std::tie(p.result, b.i0); }
+};
+
+struct RandomNameReceived {
+    static constexpr CallbackEventID id = CE_RANDOM_NAME_RECEIVED;
+    const std::string* name = nullptr;
+    static auto slots(auto& p, auto& b) { return std::tie(p.name, b.obj180); }
+};
+
+struct NetReconnectResult {
+    static constexpr CallbackEventID id = CE_NET_RECONNECT_RESULT;
+    int result = 0;  // 1: the server no longer knows the session
+    static auto slots(auto& p, auto& b) { return std::tie(p.result, b.i0); }
+};
+
+// Every hero icon flips between its two marks: 1 and 2 in turn.
+struct CharacterClickRefresh {
+    static constexpr CallbackEventID id = CE_CHARACTER_CLICK_REFRESH;
+    int phase = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.phase, b.i0); }
+};
+
+// The town's HUD and the player
+
+struct MainUiOpen {
+    static constexpr CallbackEventID id = CE_MAIN_UI_OPEN;
+    int mode = 0;  // 0 the first town, -1 the opening's scene, 1 any other town
+    static auto slots(auto& p, auto& b) { return std::tie(p.mode, b.i0); }
+};
+
+struct PlayerDataChanged {
+    static constexpr CallbackEventID id = CE_PLAYER_DATA_CHANGED;
+    int kind = 0;  // which part of the HUD refreshes
+    static auto slots(auto& p, auto& b) { return std::tie(p.kind, b.i0); }
+};
+
+struct MainTreasuresRefresh {
+    static constexpr CallbackEventID id = CE_MAIN_TREASURES_REFRESH;
+    int readyBoxes = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.readyBoxes, b.i0); }
+};
+
+struct PowerChanged {
+    static constexpr CallbackEventID id = CE_POWER_CHANGED;
+    int gain = 0;  // of the main line-up's power
+    static auto slots(auto& p, auto& b) { return std::tie(p.gain, b.i0); }
+};
+
+struct PlayerLevelUp {
+    static constexpr CallbackEventID id = CE_PLAYER_LEVEL_UP;
+    int oldLevel = 0;
+    int level = 0;
+    int oldMaxStamina = 0;
+    int maxStamina = 0;
+    static auto slots(auto& p, auto& b) {
+        return std::tie(p.oldLevel, b.i0, p.level, b.i4, p.oldMaxStamina, b.i8, p.maxStamina, b.i12);
+    }
+};
+
+// The server's offer of stamina: its price in gold and the stamina it gives, after the message's first value.
+struct EnergyRechargeDataReceived {
+    static constexpr CallbackEventID id = CE_ENERGY_RECHARGE_DATA_RECEIVED;
+    int first = 0;
+    int price = 0;
+    int stamina = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.first, b.i0, p.price, b.i4, p.stamina, b.i8); }
+};
+
+struct AddSucceedTip {
+    static constexpr CallbackEventID id = CE_ADD_SUCCEED_TIP;
+    const std::string* name = nullptr;  // the player who joined
+    static auto slots(auto& p, auto& b) { return std::tie(p.name, b.obj180); }
+};
+
+struct AdTrackingReport {
+    static constexpr CallbackEventID id = CE_AD_TRACKING_REPORT;
+    int kind = 0;  // 0 a login began, 1 a role was made, 2 a recharge failed, 3 a recharge went through
+    static auto slots(auto& p, auto& b) { return std::tie(p.kind, b.i0); }
+};
+
 // Opened from the town
 
 struct ItemInfoShow {
@@ -295,6 +411,172 @@ struct LegionFlagChosen {
     static constexpr CallbackEventID id = CE_LEGION_FLAG_CHOSEN;
     int flag = 0;
     static auto slots(auto& p, auto& b) { return std::tie(p.flag, b.i0); }
+};
+
+// The fight
+
+// A figure that died: its id and its sprite type (monster team, player team or member).
+struct SpriteDeath {
+    static constexpr CallbackEventID id = CE_SPRITE_DEATH;
+    int spriteId = 0;
+    int spriteType = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.spriteId, b.i0, p.spriteType, b.i4); }
+};
+
+struct FollowerDeath {
+    static constexpr CallbackEventID id = CE_FOLLOWER_DEATH;
+    int spriteId = 0;
+    int spriteType = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.spriteId, b.i0, p.spriteType, b.i4); }
+};
+
+struct EnemyDeath {
+    static constexpr CallbackEventID id = CE_ENEMY_DEATH;
+    int spriteId = 0;
+    int spriteType = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.spriteId, b.i0, p.spriteType, b.i4); }
+};
+
+struct AttackTargetChanged {
+    static constexpr CallbackEventID id = CE_ATTACK_TARGET_CHANGED;
+    int targetId = 0;
+    int targetType = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.targetId, b.i0, p.targetType, b.i4); }
+};
+
+// A step of the fight, in seconds.
+struct MainWarDataRefresh {
+    static constexpr CallbackEventID id = CE_MAIN_WAR_DATA_REFRESH;
+    float seconds = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.seconds, b.f120); }
+};
+
+struct EnergyRefresh {
+    static constexpr CallbackEventID id = CE_ENERGY_REFRESH;
+    float seconds = 0;  // the charge grows by as much
+    static auto slots(auto& p, auto& b) { return std::tie(p.seconds, b.f120); }
+};
+
+struct FactionBattleUpdate {
+    static constexpr CallbackEventID id = CE_FACTION_BATTLE_UPDATE;
+    float seconds = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.seconds, b.f120); }
+};
+
+struct DropGoods {
+    static constexpr CallbackEventID id = CE_DROP_GOODS;
+    DropData* drop = nullptr;
+    static auto slots(auto& p, auto& b) { return std::tie(p.drop, b.obj180); }
+};
+
+struct ReSkillUpdateParam {
+    static constexpr CallbackEventID id = CE_RE_SKILL_UPDATE_PARAM;
+    int heroId = 0;  // whose skill is ready again
+    static auto slots(auto& p, auto& b) { return std::tie(p.heroId, b.i0); }
+};
+
+// The skill id travels as a float.
+struct PvpSkillUpdate {
+    static constexpr CallbackEventID id = CE_PVP_SKILL_UPDATE;
+    float skillId = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.skillId, b.f120); }
+};
+
+// The battle's goal between players: the seconds left and the normal and boss enemies left.
+struct PvpTargetRefresh {
+    static constexpr CallbackEventID id = CE_PVP_TARGET_REFRESH;
+    int timeLeft = 0;
+    int normalLeft = 0;
+    int bossLeft = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.timeLeft, b.i0, p.normalLeft, b.i4, p.bossLeft, b.i8); }
+};
+
+struct PvpDeath {
+    static constexpr CallbackEventID id = CE_PVP_DEATH;
+    int memberId = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.memberId, b.i8); }
+};
+
+struct PvpAddBuff {
+    static constexpr CallbackEventID id = CE_PVP_ADD_BUFF;
+    const Objects<PvpBuffInfo>* buffs = nullptr;
+    static auto slots(auto& p, auto& b) { return std::tie(p.buffs, b.obj180); }
+};
+
+// A floating prompt over the scene: its text, kind and colour.
+struct ShowPrompt {
+    static constexpr CallbackEventID id = CE_SHOW_PROMPT;
+    int kind = 0;
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    const std::string* text = nullptr;
+    static auto slots(auto& p, auto& b) {
+        return std::tie(p.kind, b.i0, p.red, b.i8, p.green, b.i12, p.blue, b.i16, p.text, b.obj184);
+    }
+};
+
+// The line that tells the main line-up's power gain, in its colour.
+struct ShowMessagePower {
+    static constexpr CallbackEventID id = CE_SHOW_MESSAGE_POWER;
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    const std::string* text = nullptr;
+    static auto slots(auto& p, auto& b) {
+        return std::tie(p.red, b.i8, p.green, b.i12, p.blue, b.i16, p.text, b.obj184);
+    }
+};
+
+// A member's summons: the teams, as the skill effect lists them, for `seconds`.
+struct MonsterCalledOut {
+    static constexpr CallbackEventID id = CE_MONSTER_CALLED_OUT;
+    int seconds = 0;
+    int summonerId = 0;
+    int summonerType = 0;
+    const std::string* teams = nullptr;
+    static auto slots(auto& p, auto& b) {
+        return std::tie(p.seconds, b.i0, p.summonerId, b.i8, p.summonerType, b.i12, p.teams, b.obj184);
+    }
+};
+
+// A monster whose death brings another team, at the point it names (in map coordinates).
+struct MonsterTrigger {
+    static constexpr CallbackEventID id = CE_MONSTER_TRIGGER;
+    int monsterId = 0;
+    float x = 0;
+    float y = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.monsterId, b.i0, p.x, b.f124, p.y, b.f128); }
+};
+
+struct GonggaoReceived {
+    static constexpr CallbackEventID id = CE_GONGGAO_RECEIVED;
+    const std::string* text = nullptr;
+    static auto slots(auto& p, auto& b) { return std::tie(p.text, b.obj180); }
+};
+
+struct PvpUseSkill {
+    static constexpr CallbackEventID id = CE_PVP_USE_SKILL;
+    PvpUseSkillData* use = nullptr;
+    static auto slots(auto& p, auto& b) { return std::tie(p.use, b.obj180); }
+};
+
+struct FirstInstanceNewFollower {
+    static constexpr CallbackEventID id = CE_FIRST_INSTANCE_NEW_FOLLOWER;
+    int facing = 0;  // where the player's hero looks as it first stands on the field
+    static auto slots(auto& p, auto& b) { return std::tie(p.facing, b.i0); }
+};
+
+struct OrnamentResurrection {
+    static constexpr CallbackEventID id = CE_ORNAMENT_RESURRECTION;
+    int result = 0;  // 0: the server revives the line-up
+    static auto slots(auto& p, auto& b) { return std::tie(p.result, b.i0); }
+};
+
+struct AssistantUseResult {
+    static constexpr CallbackEventID id = CE_ASSISTANT_USE_RESULT;
+    AssistantResultData* result = nullptr;
+    static auto slots(auto& p, auto& b) { return std::tie(p.result, b.obj180); }
 };
 
 // Other players on the map

@@ -294,9 +294,8 @@ void UIMainLogic::refreshUIMainWarData(bool fightStep) {
         if (data()->getFirstInstanceFight() && data()->getCanEnterStartDialog() &&
             member->getID() == data()->getPlayerData(true)->getFollowerId()) {
             data()->setCanEnterStartDialog(false);
-            Events::EVENTPARAM facing;
-            facing.i0 = world::BattleView::facingOf(member->position - team->position);
-            Events::EventInterface::ExecuteCallbackEvent(Events::CE_FIRST_INSTANCE_NEW_FOLLOWER, &facing);
+            Events::raise(Events::FirstInstanceNewFollower{
+                .facing = world::BattleView::facingOf(member->position - team->position)});
             Events::raise(Events::InstanceStartDialogShow{.type = 2});
             member->setHp(member->getTotalHp());
             data()->setSlowLoseHp(true);

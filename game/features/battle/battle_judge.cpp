@@ -41,12 +41,6 @@ DataManager* data() {
     return DataManager::getInstance();
 }
 
-bool hasParam(const Events::EventInfo& info) {
-    if (info.param) return true;
-    MyAssert(__FILE__, __LINE__, __func__, "pParam", "event %d without a parameter", info.id);
-    return false;
-}
-
 T_INSTANCE instanceRow(int id) {
     T_INSTANCE row;
     row.id = id;
@@ -249,7 +243,7 @@ bool UIMainLogic::getEnergyForCharge(bool own) {
 }
 
 Events::EVENT_EXE UIMainLogic::onCooldownStop(Events::EventInfo& info) {
-    if (hasParam(info)) setCDStop(info.param->i0 == 1);
+    if (const auto stop = Events::payloadOf<Events::SkillCdStop>(info)) setCDStop(stop->stop == 1);
     return Events::EVENT_EXE_DONE;
 }
 
@@ -259,10 +253,11 @@ Events::EVENT_EXE UIMainLogic::onSceneInstanceInit(Events::EventInfo&) {
 }
 
 Events::EVENT_EXE UIMainLogic::onInstanceJoined(Events::EventInfo& info) {
-    if (!hasParam(info)) return Events::EVENT_EXE_DONE;
+    const auto joined = Events::payloadOf<Events::InstanceJoined>(info);
+    if (!joined) return Events::EVENT_EXE_DONE;
     data()->fallenHeroes.clear();
     ++battle_.joins;
-    initInstanceData(info.param->i0, 0);
+    initInstanceData(joined->instanceId, 0);
     return Events::EVENT_EXE_DONE;
 }
 
@@ -272,12 +267,12 @@ Events::EVENT_EXE UIMainLogic::onInstanceDataInit(Events::EventInfo&) {
 }
 
 Events::EVENT_EXE UIMainLogic::onEnemyDeath(Events::EventInfo& info) {
-    if (hasParam(info)) enemyDeath(info.param->i0, info.param->i4);
+    if (const auto dead = Events::payloadOf<Events::EnemyDeath>(info)) enemyDeath(dead->spriteId, dead->spriteType);
     return Events::EVENT_EXE_DONE;
 }
 
 Events::EVENT_EXE UIMainLogic::onSpriteDeath(Events::EventInfo& info) {
-    if (hasParam(info)) spriteDeath(info.param->i0, info.param->i4);
+    if (const auto dead = Events::payloadOf<Events::SpriteDeath>(info)) spriteDeath(dead->spriteId, dead->spriteType);
     return Events::EVENT_EXE_DONE;
 }
 
@@ -310,8 +305,9 @@ Events::EVENT_EXE UIMainLogic::onGoHome(Events::EventInfo&) {
 
 Events::EVENT_EXE UIMainLogic::onDropGoods(Events::EventInfo& info) {
     UIMainWar* hud = battle_.hud;
-    auto* drop = info.param ? dynamic_cast<DropData*>(info.param->obj180) : nullptr;
-    if (!hud || !drop) return Events::EVENT_EXE_DONE;
+    const auto dropped = Events::payloadOf<Events::DropGoods>(info);
+    if (!hud || !dropped) return Events::EVENT_EXE_DONE;
+    DropData* drop = dropped->drop;
     std::vector<std::pair<int, int>> goods;
     if (drop->getGoodId() > 0) goods.emplace_back(drop->getGoodId(), 1);
     for (int id : drop->ids) goods.emplace_back(id, 1);
@@ -359,7 +355,10 @@ Events::EVENT_EXE UIMainLogic::onSkillsUpdate(Events::EventInfo&) {
 Events::EVENT_EXE UIMainLogic::onReviveSkills(Events::EventInfo& info) {
     UIMainWar* hud = battle_.hud;
     if (!hud) return Events::EVENT_EXE_DONE;
-    const int id = info.id == Events::CE_RE_SKILL_UPDATE_PARAM && info.param ? info.param->i0 : 0;
+    const auto ready = info.id == Events::CE_RE_SKILL_UPDATE_PARAM
+                           ? Events::unpack<Events::ReSkillUpdateParam>(info.param)
+                           : std::nullopt;
+    const int id = ready ? ready->heroId : 0;
     const world::MyPlayer* team = BattleTeams::ownTeam();
     for (int i = 0; i < 10; ++i) {
         UICharacterClickWar* portrait = hud->UIMainWarSkillButton[static_cast<std::size_t>(i)];
@@ -393,8 +392,8 @@ Events::EVENT_EXE UIMainLogic::onReviveSkills(Events::EventInfo& info) {
 }
 
 Events::EVENT_EXE UIMainLogic::onBattleDataRefresh(Events::EventInfo& info) {
-    if (hasParam(info) && info.param->f120 > 0) {
-        stepCooldowns(info.param->f120);
+    if (const auto step = Events::payloadOf<Events::MainWarDataRefresh>(info); step && step->seconds > 0) {
+        stepCooldowns(step->seconds);
         battle_.cooldownClock = data()->getMemoryTotalTime();
     }
     refreshUIMainWarData(true);
@@ -402,8 +401,9 @@ Events::EVENT_EXE UIMainLogic::onBattleDataRefresh(Events::EventInfo& info) {
 }
 
 Events::EVENT_EXE UIMainLogic::onTargetChanged(Events::EventInfo& info) {
-    if (!hasParam(info)) return Events::EVENT_EXE_DONE;
-    const int id = info.param->i0, type = info.param->i4;
+    const auto target = Events::payloadOf<Events::AttackTargetChanged>(info);
+    if (!target) return Events::EVENT_EXE_DONE;
+    const int id = target->targetId, type = target->targetType;
     if (data()->getIsPVP() && (id != battle_.targetId || type != battle_.targetType)) {
         Packets::CGAttackTarget target;
         target.idKind = id > 0 ? 1 : 2;
@@ -441,9 +441,10 @@ Events::EVENT_EXE UIMainLogic::onAutoFightingToggle(Events::EventInfo&) {
 }
 
 Events::EVENT_EXE UIMainLogic::onChargeRefresh(Events::EventInfo& info) {
-    if (!info.param) return Events::EVENT_EXE_DONE;
-    battle_.chargeOwn = std::min(battle_.chargeOwn + info.param->f120, kChargeCap);
-    battle_.chargeOther = std::min(battle_.chargeOther + info.param->f120, kChargeCap);
+    const auto step = Events::payloadOf<Events::EnergyRefresh>(info);
+    if (!step) return Events::EVENT_EXE_DONE;
+    battle_.chargeOwn = std::min(battle_.chargeOwn + step->seconds, kChargeCap);
+    battle_.chargeOther = std::min(battle_.chargeOther + step->seconds, kChargeCap);
     if (UIMainWar* hud = battle_.hud) {
         for (std::size_t i = 0; i < hud->UIMainWarChargeIcon.size(); ++i)
             if (hud->UIMainWarChargeIcon[i])
@@ -453,12 +454,12 @@ Events::EVENT_EXE UIMainLogic::onChargeRefresh(Events::EventInfo& info) {
 }
 
 Events::EVENT_EXE UIMainLogic::onChargeQuery(Events::EventInfo& info) {
-    if (info.param) info.param->i0 = getEnergyForCharge(true) ? 1 : 0;
+    Events::answer(info, Events::QueryEnergyForCharge{.charged = getEnergyForCharge(true) ? 1 : 0});
     return Events::EVENT_EXE_DONE;
 }
 
 Events::EVENT_EXE UIMainLogic::onTimeLeftQuery(Events::EventInfo& info) {
-    if (info.param) info.param->i0 = battle_.timeLeft;
+    Events::answer(info, Events::QueryBattleTimeLeft{.seconds = battle_.timeLeft});
     return Events::EVENT_EXE_DONE;
 }
 
@@ -469,9 +470,9 @@ Events::EVENT_EXE UIMainLogic::onAttackSpread(Events::EventInfo&) {
 
 Events::EVENT_EXE UIMainLogic::onPvpSkill(Events::EventInfo& info) {
     UIMainWar* hud = battle_.hud;
-    if (!hud || !info.param) return Events::EVENT_EXE_DONE;
-    // The skill id travels as a float at byte 120.
-    const int skillId = static_cast<int>(info.param->f120);
+    const auto used = Events::payloadOf<Events::PvpSkillUpdate>(info);
+    if (!hud || !used) return Events::EVENT_EXE_DONE;
+    const int skillId = static_cast<int>(used->skillId);
     for (std::size_t k = 0; k < battle_.combined.size() && k < hud->UIMainWarCombineSkillButton.size(); ++k) {
         if (battle_.combined[k].skillId == skillId && hud->UIMainWarCombineSkillButton[k])
             hud->UIMainWarCombineSkillButton[k]->reCDTime();
@@ -489,10 +490,11 @@ Events::EVENT_EXE UIMainLogic::onPvpSkill(Events::EventInfo& info) {
 }
 
 Events::EVENT_EXE UIMainLogic::onPvpTarget(Events::EventInfo& info) {
-    if (!hasParam(info)) return Events::EVENT_EXE_DONE;
-    battle_.timeLeft = info.param->i0;
-    battle_.normalLeft = info.param->i4;
-    battle_.bossLeft = info.param->i8;
+    const auto goal = Events::payloadOf<Events::PvpTargetRefresh>(info);
+    if (!goal) return Events::EVENT_EXE_DONE;
+    battle_.timeLeft = goal->timeLeft;
+    battle_.normalLeft = goal->normalLeft;
+    battle_.bossLeft = goal->bossLeft;
     refreshUIInstanceTarget(false);
     return Events::EVENT_EXE_DONE;
 }
@@ -500,9 +502,9 @@ Events::EVENT_EXE UIMainLogic::onPvpTarget(Events::EventInfo& info) {
 // The statuses the server gives and takes in a battle between players: each record names a member, then pairs of an
 // effect row and an operation, 1 to show the status and 2 to take it away.
 Events::EVENT_EXE UIMainLogic::onPvpBuffs(Events::EventInfo& info) {
-    if (!hasParam(info)) return Events::EVENT_EXE_DONE;
-    const auto* buffs = engine::unbox<RefList<PvpBuffInfo>>(info.param->obj180);
-    if (!buffs) return Events::EVENT_EXE_DONE;
+    const auto added = Events::payloadOf<Events::PvpAddBuff>(info);
+    if (!added) return Events::EVENT_EXE_DONE;
+    const auto* buffs = added->buffs;
     world::FightManager& fight = world::FightManager::getInstance();
     DBManager* database = DBManager::getInstance();
     for (const auto& buff : *buffs) {
@@ -520,9 +522,9 @@ Events::EVENT_EXE UIMainLogic::onPvpBuffs(Events::EventInfo& info) {
 }
 
 Events::EVENT_EXE UIMainLogic::onPvpDeath(Events::EventInfo& info) {
-    if (!hasParam(info)) return Events::EVENT_EXE_DONE;
-    // The fallen one's id travels at byte 8.
-    if (world::BaseSprite* member = world::FightManager::getInstance().getTageSprite(info.param->i8, world::kMember))
+    const auto dead = Events::payloadOf<Events::PvpDeath>(info);
+    if (!dead) return Events::EVENT_EXE_DONE;
+    if (world::BaseSprite* member = world::FightManager::getInstance().getTageSprite(dead->memberId, world::kMember))
         if (!member->IsDeath()) member->setDeath();
     return Events::EVENT_EXE_DONE;
 }

@@ -156,7 +156,7 @@ void UIChapterLogic::remindActivities() {
         (a && (a->getCanReceiveGrade() || a->getCanReceivePower() || a->getCanReceiveArena() ||
                a->getCanArenaTimeLimited() || a->getCanRechargeEveryDay() || a->getCanCumulativeRecharge() ||
                a->getCanLotteryCount() || a->getCanZBGroup() || a->getCanCarnival() || a->getCanRechargeOne()));
-    if (waiting) Events::EventInterface::ExecuteCallbackEvent(Events::CE_ACTIVITY_LIST_REQUEST);
+    if (waiting) Events::raise(Events::CE_ACTIVITY_LIST_REQUEST);
 }
 
 // Opens the story layer for initDialog to fill.

@@ -298,7 +298,7 @@ void UIInstanceLogic::onClickButtonCallBack_UIInstanceResultVictoryNextBtn(engin
     if (database) database->queryChapter_(chapter);
     if (chapter.id > 0) {
         if (nowSp() < instanceCost(bar_.instanceId)) {
-            Events::EventInterface::ExecuteCallbackEvent(Events::CE_ENERGY_RECHARGE_DATA_REQUEST);
+            Events::raise(Events::CE_ENERGY_RECHARGE_DATA_REQUEST);
         } else {
             result_.nextChapterId = chapter.id;
             sendIdleChapterJoin(chapter.id);
@@ -309,7 +309,7 @@ void UIInstanceLogic::onClickButtonCallBack_UIInstanceResultVictoryNextBtn(engin
 
 void UIInstanceLogic::onClickButtonCallBack_UIInstanceResultLoseNextBtn(engine::Object*, engine::ControlEvent) {
     if (nowSp() < instanceCost(bar_.instanceId)) {
-        Events::EventInterface::ExecuteCallbackEvent(Events::CE_ENERGY_RECHARGE_DATA_REQUEST);
+        Events::raise(Events::CE_ENERGY_RECHARGE_DATA_REQUEST);
         return;
     }
     sendChapterJoin();
@@ -318,9 +318,9 @@ void UIInstanceLogic::onClickButtonCallBack_UIInstanceResultLoseNextBtn(engine::
 void UIInstanceLogic::idleTip(Events::CallbackEventID tip) {
     hideUIInstanceResult();
     hideUIInstanceBar();
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_CHAPTER_HIDE);
+    Events::raise(Events::CE_CHAPTER_HIDE);
     DataManager::getInstance()->addUIOpenAction(tip);
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_GO_HOME);
+    Events::raise(Events::CE_GO_HOME);
 }
 
 void UIInstanceLogic::onClickButtonCallBack_UIInstanceResultLoseTips1Btn(engine::Object*, engine::ControlEvent) {

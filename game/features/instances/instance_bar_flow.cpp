@@ -218,7 +218,7 @@ void UIInstanceLogic::hideUIInstanceBar() {
     bar_.rewardGoodsIds.clear();
     bar_.autoX.reset();
     bar_.battleX.reset();
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_ITEM_INFO_HIDE);
+    Events::raise(Events::CE_ITEM_INFO_HIDE);
 }
 
 int UIInstanceLogic::chapterOfChosen() const {
@@ -297,7 +297,7 @@ void UIInstanceLogic::openSection(int sectionId) {
 
 void UIInstanceLogic::onClickButtonCallBack_UIInstanceBarCloseBtn(engine::Object*, engine::ControlEvent) {
     if (CustomAudio* audio = CustomAudio::getInstance()) audio->playMusicEffect(SOUND_CLOSE);
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_CHAPTER_REFRESH);
+    Events::raise(Events::CE_CHAPTER_REFRESH);
     hideUIInstanceBar();
 }
 

@@ -56,8 +56,7 @@ void centreIcons(UIInstanceVictoryNew* screen, std::size_t count) {
     }
 }
 void goHome() {
-    if (DataManager::getInstance()->getSceneType() != 0)
-        Events::EventInterface::ExecuteCallbackEvent(Events::CE_GO_HOME);
+    if (DataManager::getInstance()->getSceneType() != 0) Events::raise(Events::CE_GO_HOME);
 }
 
 }  // namespace
@@ -374,7 +373,7 @@ void UIInstanceLogic::callBackOrnamentItem(engine::Object* icon) {
     if (!index || *index < 0 || std::size_t(*index) >= result_.ornamentItems.size()) return;
     Events::EVENTPARAM param;
     param.obj180 = result_.ornamentItems[std::size_t(*index)];
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_TREASURE_CLICK_SHOW, &param);
+    Events::raise(Events::CE_TREASURE_CLICK_SHOW, param);
 }
 
 void UIInstanceLogic::hideUIInstanceVictory() {
@@ -432,7 +431,7 @@ void UIInstanceLogic::onClickButtonCallBack_UIInstanceVictoryNewNextBtn(engine::
     DataManager* data = DataManager::getInstance();
     const PlayerData* player = data->getPlayerData(true);
     if (!player || player->getNowSp() < result_.nextSpCost) {
-        Events::EventInterface::ExecuteCallbackEvent(Events::CE_ENERGY_RECHARGE_DATA_REQUEST);
+        Events::raise(Events::CE_ENERGY_RECHARGE_DATA_REQUEST);
         return;
     }
     DBManager* database = DBManager::getInstance();
@@ -478,13 +477,13 @@ void UIInstanceLogic::onClickButtonCallBack_UIInstanceLoseNewBtn(engine::Object*
         return;
     }
     hideUIInstanceLose();
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_GO_HOME);
+    Events::raise(Events::CE_GO_HOME);
 }
 
 void UIInstanceLogic::goHomeFromLose(Events::CallbackEventID tip) {
     DataManager::getInstance()->addUIOpenAction(tip);
     hideUIInstanceLose();
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_GO_HOME);
+    Events::raise(Events::CE_GO_HOME);
 }
 
 void UIInstanceLogic::onClickButtonCallBack_UIInstanceLoseTips1Btn(engine::Object*, engine::ControlEvent) {

@@ -150,7 +150,7 @@ void UIOrnamentBarLogic::sendOrnamentExit(int result, int seconds) {
         Events::EVENTPARAM param;
         param.i0 = seconds;
         param.i4 = result;
-        Events::EventInterface::ExecuteCallbackEvent(Events::CE_REWARD_TASK_COMPLETE_SEND, &param);
+        Events::raise(Events::CE_REWARD_TASK_COMPLETE_SEND, param);
         return;
     }
     Packets::CGOrnamentExit request;
@@ -256,7 +256,7 @@ void UIOrnamentBarLogic::refreshOrnamentBar() {
 }
 
 void UIOrnamentBarLogic::hideUIOrnamentBar() {
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_RANKING_HIDE);
+    Events::raise(Events::CE_INSTANCE_RANKING_HIDE);
     if (barScroll_) barScroll_->removeFromParent();
     barScroll_ = nullptr;
     selectedRow_ = nullptr;
@@ -334,7 +334,7 @@ void UIOrnamentBarLogic::lookMonster(engine::Object* icon) {
     const int* team = action ? engine::unbox<int>(action->userObject()) : nullptr;
     if (!team) return;
     Events::raise(Events::MonsterInfoShow{.monsterTeam = *team});
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_ITEM_INFO_HIDE);
+    Events::raise(Events::CE_ITEM_INFO_HIDE);
 }
 
 unsigned UIOrnamentBarLogic::numberOfCellsInTableView(engine::TableView& view) {

@@ -88,7 +88,7 @@ void UIInstanceLogic::autoSkipBtn() {
 
 void UIInstanceLogic::autoSkipBtnWithBattleEnd() {
     autoSkipBtn();
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_CHAPTER_END_SEND);
+    Events::raise(Events::CE_CHAPTER_END_SEND);
 }
 
 void UIInstanceLogic::showUIInstanceDialog(int instanceId, int type) {
@@ -101,7 +101,7 @@ void UIInstanceLogic::showUIInstanceDialog(int instanceId, int type) {
     // A dialog without lines ends at once, with the end it would have had.
     if (dialog_.lines.empty() || dialog_.lines.front().id < 1) {
         hideUIInstanceDialog(true);
-        if (type == kDialogBattleEnd) Events::EventInterface::ExecuteCallbackEvent(Events::CE_CHAPTER_END_SEND);
+        if (type == kDialogBattleEnd) Events::raise(Events::CE_CHAPTER_END_SEND);
         return;
     }
     if (!dialog_.screen) {
@@ -192,7 +192,7 @@ void UIInstanceLogic::hideUIInstanceDialog(bool notify) {
     dialog_.line = 0;
     if (notify) {
         if (dialog_.instanceId == kDevilStoryInstance) {
-            Events::EventInterface::ExecuteCallbackEvent(Events::CE_CHAPTER_DEVIL_START_HIDE);
+            Events::raise(Events::CE_CHAPTER_DEVIL_START_HIDE);
         } else {
             Events::raise(Events::SkillCdStop{.stop = 1});
         }
@@ -215,7 +215,7 @@ void UIInstanceLogic::onClickButtonCallBack_UIInstanceDialogSkipBtn(engine::Obje
     const int type = dialog_.type;
     hideUIInstanceDialog(true);
     if (instanceId != kDevilStoryInstance && type == kDialogBattleEnd) {
-        Events::EventInterface::ExecuteCallbackEvent(Events::CE_CHAPTER_END_SEND);
+        Events::raise(Events::CE_CHAPTER_END_SEND);
     }
 }
 
@@ -289,7 +289,7 @@ void UIInstanceLogic::onClickButtonCallBack_UIStartDialogSkipBtn(engine::Object*
         engine::Scheduler::instance().schedule(this, kCombineTimer, kCombineSeconds,
                                                [this](float) { delayForCombineSkill(); });
     } else if (start_.type == kPrologueEnd) {
-        Events::EventInterface::ExecuteCallbackEvent(Events::CE_CHAPTER_END_SEND);
+        Events::raise(Events::CE_CHAPTER_END_SEND);
         data->setFirstInstanceFight(false);
         data->setSlowLoseHp(false);
         data->setCanEnterStartDialog(false);
@@ -298,7 +298,7 @@ void UIInstanceLogic::onClickButtonCallBack_UIStartDialogSkipBtn(engine::Object*
 
 void UIInstanceLogic::delayForCombineSkill() {
     engine::Scheduler::instance().unschedule(this, kCombineTimer);
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_COMBINE_SKILL_CLICK);
+    Events::raise(Events::CE_COMBINE_SKILL_CLICK);
 }
 
 void UIInstanceLogic::showUIInstanceDialogGuide() {

@@ -452,5 +452,5 @@ void UIInstanceLogic::lookMonster(engine::Object* icon) {
     const int* team = boxedId(icon);
     if (!team) return;
     Events::raise(Events::MonsterInfoShow{.monsterTeam = *team});
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_ITEM_INFO_HIDE);
+    Events::raise(Events::CE_ITEM_INFO_HIDE);
 }

@@ -50,11 +50,9 @@ UILoginLogic::EnterWorld& UILoginLogic::enterWorld() {
 }
 
 Events::EVENT_EXE UILoginLogic::onLoggedIn(Events::EventInfo& info) {
-    if (!info.param) {
-        engine::Log::error("pParam");
-        return Events::EVENT_EXE_DONE;
-    }
-    if (info.param->i0 == 1) {
+    const auto loggedIn = Events::payloadOf<Events::LoginSucceeded>(info);
+    if (!loggedIn) return Events::EVENT_EXE_DONE;
+    if (loggedIn->firstGame == 1) {
         if (movieShown) {
             showUIPlayerInputName();
         } else {
@@ -158,8 +156,8 @@ void UILoginLogic::onClickButtonCallBack_UIPlayerInputNameDice(engine::Object*, 
 }
 
 Events::EVENT_EXE UILoginLogic::onRandomName(Events::EventInfo& info) {
-    const std::string* name = info.param ? engine::unbox<std::string>(info.param->obj180) : nullptr;
-    if (name && namePage_ && namePage_->input) namePage_->input->setText(*name);
+    const auto received = Events::payloadOf<Events::RandomNameReceived>(info);
+    if (received && namePage_ && namePage_->input) namePage_->input->setText(*received->name);
     return Events::EVENT_EXE_DONE;
 }
 
@@ -181,7 +179,8 @@ void UILoginLogic::onClickButtonCallBack_UIPlayerInputNameConfirmBtn(engine::Obj
 }
 
 Events::EVENT_EXE UILoginLogic::onCheckName(Events::EventInfo& info) {
-    setCheckName(info.param ? info.param->i0 : 0);
+    const auto checked = Events::unpack<Events::CheckNameResult>(info.param);
+    setCheckName(checked ? checked->result : 0);
     return Events::EVENT_EXE_DONE;
 }
 

@@ -109,9 +109,7 @@ Events::EVENT_EXE UIMainLogic::onAssistantReceived(Events::EventInfo&) {
 }
 
 Events::EVENT_EXE UIMainLogic::onAssistantResult(Events::EventInfo& info) {
-    if (auto* result = info.param ? dynamic_cast<AssistantResultData*>(info.param->obj180) : nullptr) {
-        showUIManagerResult(result);
-    }
+    if (const auto used = Events::payloadOf<Events::AssistantUseResult>(info)) showUIManagerResult(used->result);
     return Events::EVENT_EXE_DONE;
 }
 

@@ -110,7 +110,8 @@ void UIMainLogic::sendReconnect() {
 }
 
 Events::EVENT_EXE UIMainLogic::onReconnectResult(Events::EventInfo& info) {
-    if (info.param && info.param->i0 == 1) showNetToBreakOff1();
+    if (const auto result = Events::unpack<Events::NetReconnectResult>(info.param); result && result->result == 1)
+        showNetToBreakOff1();
     return Events::EVENT_EXE_DONE;
 }
 

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "game/core/config/config_data.h"
+#include "game/core/events/event_payload.h"
 #include "game/core/host/util_jni.h"
 #include "game/core/storage/files.h"
 #include "game/core/switches/static_variable.h"
@@ -231,7 +232,7 @@ void UISettingLogic::onClickButtonCallBack_UISettingBattleLeaveBtn(engine::Objec
 
 void UISettingLogic::confirmLeave(engine::Object*) {
     DataManager::getInstance()->setAutomaticOpenTask(false);
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_BATTLE_QUIT);
+    Events::raise(Events::CE_BATTLE_QUIT);
 }
 
 Events::EVENT_EXE UISettingLogic::onDeleteAll(Events::EventInfo&) {

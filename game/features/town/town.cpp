@@ -161,11 +161,7 @@ void UIMainLogic::showArena() {
 }
 
 Events::EVENT_EXE UIMainLogic::onOpen(Events::EventInfo& info) {
-    if (!info.param) {
-        MyAssert(__FILE__, __LINE__, __func__, "pParam", "CE_MAIN_UI_OPEN without a parameter");
-        return Events::EVENT_EXE_DONE;
-    }
-    ShowUIMain(info.param->i0);
+    if (const auto opened = Events::payloadOf<Events::MainUiOpen>(info)) ShowUIMain(opened->mode);
     return Events::EVENT_EXE_DONE;
 }
 
@@ -202,11 +198,9 @@ Events::EVENT_EXE UIMainLogic::onEnergyRequest(Events::EventInfo&) {
 
 // The server's offer: its price in gold and the stamina it gives. Only OK buys; the server checks the gold.
 Events::EVENT_EXE UIMainLogic::onEnergyOffer(Events::EventInfo& info) {
-    if (!info.param) {
-        MyAssert(__FILE__, __LINE__, __func__, "pParam", "event %d without a parameter", info.id);
-        return Events::EVENT_EXE_DONE;
-    }
-    UITips2::createAndShow(fmt::sprintf(text(kEnergyOfferText), info.param->i4, info.param->i8), this,
+    const auto offer = Events::payloadOf<Events::EnergyRechargeDataReceived>(info);
+    if (!offer) return Events::EVENT_EXE_DONE;
+    UITips2::createAndShow(fmt::sprintf(text(kEnergyOfferText), offer->price, offer->stamina), this,
                            &UIMainLogic::buyEnergy);
     return Events::EVENT_EXE_DONE;
 }
@@ -243,13 +237,10 @@ Events::EVENT_EXE UIMainLogic::onLockedMessage(Events::EventInfo&) {
 }
 
 Events::EVENT_EXE UIMainLogic::onAddSucceedTip(Events::EventInfo& info) {
-    const auto* name = info.param ? dynamic_cast<engine::Boxed<std::string>*>(info.param->obj180) : nullptr;
-    if (!name) {
-        MyAssert(__FILE__, __LINE__, __func__, "pParam", "CE_ADD_SUCCEED_TIP without a name");
-        return Events::EVENT_EXE_DONE;
-    }
+    const auto joined = Events::payloadOf<Events::AddSucceedTip>(info);
+    if (!joined) return Events::EVENT_EXE_DONE;
     UIShowMsg message(kAddSucceedText);
-    message << name->value;
+    message << *joined->name;
     UITips1::createAndShow(message.GetShowText(), this, &UIMainLogic::legionRequest);
     return Events::EVENT_EXE_DONE;
 }

@@ -240,7 +240,7 @@ void UpdateScene::downloaded(int error) {
 
 void UpdateScene::apply() {
     show(Language::GetText(900511), 100);
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_DOWNLOAD_INIT);
+    Events::raise(Events::CE_DOWNLOAD_INIT);
     const std::filesystem::path zip = saveRoot() / "download" / offer_.package;
     const std::filesystem::path packagePath = saveRoot() / "addres.db";
     const auto outcome = UpdateArchive::applyToFile(zip, saveRoot(), packagePath, BuildSettings::kUpdatePublicKey);
