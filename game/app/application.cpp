@@ -11,6 +11,7 @@
 #include "game/core/config/config_data.h"
 #include "game/core/diagnostics/crash_handler.h"
 #include "game/core/diagnostics/log_system.h"
+#include "game/core/events/event_payload.h"
 #include "game/core/events/event_system.h"
 #include "game/core/host/device.h"
 #include "game/core/host/login_results.h"
@@ -166,12 +167,12 @@ bool GameApplication::applicationDidFinishLaunching() {
 
 void GameApplication::applicationDidEnterBackground() {
     run(plugins().pause);
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_APP_ENTER_BACKGROUND);
+    Events::raise(Events::CE_APP_ENTER_BACKGROUND);
 }
 
 void GameApplication::applicationWillEnterForeground() {
     run(plugins().resume);
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_APP_ENTER_FOREGROUND);
+    Events::raise(Events::CE_APP_ENTER_FOREGROUND);
 }
 
 void GameApplication::initScene() {

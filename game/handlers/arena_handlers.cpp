@@ -375,13 +375,11 @@ template <>
 struct Handler<GCArenaBattleEnd> {
     static int ExecuteHandler(GCArenaBattleEnd* m) {
         if (!refuse(m->code, Refusal::NonZero)) {
-            EVENTPARAM values;
-            values.i0 = m->value1;
-            values.i4 = m->value2;
-            values.i8 = m->value3;
-            values.i12 = m->value4;
-            values.i16 = m->value5;
-            raise(Events::CE_ARENA_BATTLE_END, values);
+            raise(Events::ArenaBattleEnd{.outcome = m->value1,
+                                         .winPoints = m->value2,
+                                         .streak = m->value3,
+                                         .medals = m->value4,
+                                         .points = m->value5});
             raise(Events::CE_TASK_TRACK_ARENA);
             raise(Events::CE_TASK_TRACK_FIGHT);
             reportGuideStep(206, 2);

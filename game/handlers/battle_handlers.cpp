@@ -95,9 +95,9 @@ struct Handler<GCChapterJoin> {
         chapter.id = m->chapterId;
         fillRow(chapter);
         data()->setInstanceId(chapter.instanceId);
-        raise(Events::CE_STAT_MISSION_BEGIN,
-              EVENTPARAM(engine::box(fmt::format("{}({})", chapter.instanceId, chapter.chapterText))));
-        raise(Events::CE_INSTANCE_JOINED, withInt(chapter.instanceId));
+        const std::string mission = fmt::format("{}({})", chapter.instanceId, chapter.chapterText);
+        raise(Events::StatMissionBegin{.mission = {&mission}});
+        raise(Events::InstanceJoined{.instanceId = chapter.instanceId});
         return 0;
     }
 };
@@ -108,10 +108,11 @@ struct Handler<GCInstanceJoin> {
         data()->setKillMonsterNum(0);
         data()->setPublicKey(m->publicKey);
         data()->setSceneType(SCENE_INSTANCE);
-        raise(Events::CE_STAT_MISSION_BEGIN, EVENTPARAM(engine::box(missionName(m->instanceId))));
+        const std::string mission = missionName(m->instanceId);
+        raise(Events::StatMissionBegin{.mission = {&mission}});
         storeDrops(m->drops);
         raise(Events::CE_INSTANCE_HIDE);
-        raise(Events::CE_INSTANCE_JOINED, withInt(m->instanceId));
+        raise(Events::InstanceJoined{.instanceId = m->instanceId});
         return 0;
     }
 };
@@ -126,8 +127,9 @@ struct Handler<GCPVPInstanceInto> {
         data()->setSceneType(SCENE_PVP);
         data()->clearMonsterDeathDropGoods();
         raise(Events::CE_PVP_INSTANCE_ENTERED);
-        raise(Events::CE_INSTANCE_JOINED, withInt(m->instanceId));
-        raise(Events::CE_STAT_MISSION_BEGIN, EVENTPARAM(engine::box(missionName(m->instanceId))));
+        raise(Events::InstanceJoined{.instanceId = m->instanceId});
+        const std::string mission = missionName(m->instanceId);
+        raise(Events::StatMissionBegin{.mission = {&mission}});
         return 0;
     }
 };
@@ -162,15 +164,13 @@ struct Handler<GCPVPIntoView> {
 template <>
 struct Handler<GCPVPLeaveView> {
     static int ExecuteHandler(GCPVPLeaveView* m) {
-        auto* types = box(std::vector<int>{});
-        auto* ids = box(std::vector<int>{});
+        std::vector<int> types;
+        std::vector<int> ids;
         for (const auto& unit : m->units) {
-            types->value.push_back(unit.type);
-            ids->value.push_back(unit.id);
+            types.push_back(unit.type);
+            ids.push_back(unit.id);
         }
-        EVENTPARAM param(types);
-        param.obj184 = ids;
-        raise(Events::CE_PVP_LEAVE_VIEW, param);
+        raise(Events::PvpLeaveView{.types = &types, .ids = &ids});
         return 0;
     }
 };
@@ -180,21 +180,15 @@ struct Handler<GCPvpDeath> {
     static int ExecuteHandler(GCPvpDeath* m) {
         // The dead unit's id travels at byte 8.
         if (m->deadId > 0) {
-            EVENTPARAM dead;
-            dead.i8 = m->deadId;
-            raise(Events::CE_PVP_DEATH, dead);
+            raise(Events::PvpDeath{.memberId = m->deadId});
         }
-        EVENTPARAM targets;
-        targets.i0 = m->target1;
-        targets.i4 = m->target2;
-        targets.i8 = m->target3;
-        raise(Events::CE_PVP_TARGET_REFRESH, targets);
+        raise(Events::PvpTargetRefresh{.timeLeft = m->target1, .normalLeft = m->target2, .bossLeft = m->target3});
         if (!m->drops.empty()) {
             Ref<DropData> drop = DropData::create();
             for (const auto& goods : m->drops) {
                 drop->setGoodId(goods.goodsId);
                 drop->setGoodsAmount(goods.count);
-                raise(Events::CE_DROP_GOODS, EVENTPARAM(drop.get()));
+                raise(Events::DropGoods{.drop = drop.get()});
             }
         }
         if (!m->items.empty()) {
@@ -203,7 +197,7 @@ struct Handler<GCPvpDeath> {
                 drop->ids.push_back(item.value);
                 drop->flags.push_back(item.flag);
             }
-            raise(Events::CE_DROP_GOODS, EVENTPARAM(drop.get()));
+            raise(Events::DropGoods{.drop = drop.get()});
         }
         return 0;
     }

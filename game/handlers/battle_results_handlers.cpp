@@ -114,11 +114,9 @@ void refusedResult(int verdict, bool chapter, int id, bool idleForm) {
     } else {
         text = fmt::format("{}({})", id, instanceName(id));
     }
-    raise(Events::CE_STAT_CHEAT, withInt(chapter ? 1 : 0));
-    EVENTPARAM failed(engine::box(text));
-    failed.i4 = 2;
-    if (!chapter && !idleForm) failed.i0 = instanceId;
-    raise(Events::CE_STAT_MISSION_FAILED, failed);
+    raise(Events::StatCheat{.kind = chapter ? 1 : 0});
+    raise(Events::StatMissionFailed{
+        .instanceId = !chapter && !idleForm ? instanceId : 0, .reason = 2, .mission = {&text}});
     data()->setGameCheat(true);
     raise(Events::CE_GO_HOME);
 }
@@ -143,13 +141,10 @@ struct Handler<GCChapterEnd> {
             result->setTime(m->time);
             result->setMinTime(m->minTime);
             result->setInstanceId(0);
-            EVENTPARAM shown;
-            shown.i0 = 1;
-            shown.obj184 = result;
-            raise(Events::CE_INSTANCE_RESULT_SHOW, shown);
+            raise(Events::InstanceResultShow{.kind = 1, .result = {result}});
             if (chapter) {
                 trackChapterKind(chapterFacts(m->id), true);
-                raise(Events::CE_CHAPTER_REQUEST, withInt(kDemonLine));
+                raise(Events::ChapterRequest{.plot = kDemonLine});
             } else {
                 raise(Events::CE_TASK_TRACK_INSTANCE);
             }
@@ -181,9 +176,7 @@ struct Handler<GCChapterEnd_GuaJi> {
         } else if (m->verdict >= VERDICT_REFUSED) {
             refusedResult(m->verdict, true, m->chapterId, true);
         } else if (m->verdict == VERDICT_LOST) {
-            EVENTPARAM shown;
-            shown.obj184 = idleResult(*m, false);
-            raise(Events::CE_GUAJI_RESULT_SHOW, shown);
+            raise(Events::GuajiResultShow{.result = idleResult(*m, false)});
         } else if (m->verdict < 0) {
             engine::Log::info("chapterend error!");
         } else {
@@ -194,12 +187,9 @@ struct Handler<GCChapterEnd_GuaJi> {
                 result->rewardIds.push_back(r.goodsId);
                 result->rewardCounts.push_back(r.count);
             }
-            EVENTPARAM shown;
-            shown.i0 = 1;
-            shown.obj184 = result;
-            raise(Events::CE_GUAJI_RESULT_SHOW, shown);
+            raise(Events::GuajiResultShow{.kind = 1, .result = result});
             trackChapterKind(chapterFacts(m->chapterId), false);
-            raise(Events::CE_CHAPTER_REQUEST, withInt(kDemonLine));
+            raise(Events::ChapterRequest{.plot = kDemonLine});
             raise(Events::CE_TASK_TRACK_FIGHT);
         }
         hideWaiting();
@@ -243,7 +233,7 @@ struct Handler<GCInstanceSweep> {
             const ChapterFacts facts = chapterFacts(m->id);
             resultId = facts.instanceId;
             trackChapterKind(facts, true);
-            raise(Events::CE_CHAPTER_REQUEST, withInt(kDemonLine));
+            raise(Events::ChapterRequest{.plot = kDemonLine});
         } else {
             InstanceData* instances = data()->getInstanceData();
             if (InstanceDataItem* item = instances->getInstanceDataItem(m->id)) {
@@ -271,11 +261,7 @@ struct Handler<GCInstanceSweep> {
             result->rewardIds.push_back(r.goodsId);
             result->rewardCounts.push_back(r.count);
         }
-        EVENTPARAM shown;
-        shown.i0 = 1;
-        shown.i8 = 1;
-        shown.obj184 = result;
-        raise(Events::CE_INSTANCE_RESULT_SHOW, shown);
+        raise(Events::InstanceResultShow{.kind = 1, .sweep = true, .result = {result}});
         raise(Events::CE_TASK_TRACK_FIGHT);
         return 0;
     }
@@ -298,7 +284,7 @@ struct Handler<GCInstanceTypeOpen> {
         }
         for (auto& [group, items] : closed)
             groups->value[group].insert(groups->value[group].end(), items.begin(), items.end());
-        raise(Events::CE_INSTANCE_TYPE_OPEN_RECEIVED, EVENTPARAM(groups));
+        raise(Events::InstanceTypeOpenReceived{.lists = &groups->value});
         return 0;
     }
 };
@@ -311,7 +297,7 @@ struct Handler<GCInstanceCompeteSpeed> {
         speed->setType(m->type);
         speed->setTime(m->time);
         for (const auto& e : m->entries) speed->entries.push_back({e.rank, e.name, e.time, e.value4});
-        raise(Events::CE_INSTANCE_SPEED_RANKING_RECEIVED, EVENTPARAM(speed));
+        raise(Events::InstanceSpeedRankingReceived{.ranking = speed});
         return 0;
     }
 };
@@ -325,7 +311,7 @@ struct Handler<GCWalk> {
         path->setFigureId(m->figureId);
         path->setCurrentPoint(Vec2(static_cast<float>(m->x), static_cast<float>(m->y)));
         path->refreshTagetPoint();
-        raise(Events::CE_PVP_WALK, EVENTPARAM(path));
+        raise(Events::PvpWalk{.path = path});
         return 0;
     }
 };
@@ -333,7 +319,7 @@ struct Handler<GCWalk> {
 template <>
 struct Handler<GCPvpAddBuff> {
     static int ExecuteHandler(GCPvpAddBuff* m) {
-        auto* buffs = box(RefList<PvpBuffInfo>{});
+        RefList<PvpBuffInfo> buffs;
         for (const auto& b : m->buffs) {
             Ref<PvpBuffInfo> buff = PvpBuffInfo::create();
             buff->setId(b.id);
@@ -342,9 +328,9 @@ struct Handler<GCPvpAddBuff> {
                 buff->kinds.push_back(e.flag);
                 buff->values.push_back(e.value);
             }
-            buffs->value.push_back(buff);
+            buffs.push_back(buff);
         }
-        raise(Events::CE_PVP_ADD_BUFF, EVENTPARAM(buffs));
+        raise(Events::PvpAddBuff{.buffs = &buffs});
         return 0;
     }
 };
@@ -363,7 +349,7 @@ struct Handler<GCPvpUseSkill> {
             target.values.assign(t.values.begin(), t.values.end());
             use->targets.push_back(std::move(target));
         }
-        raise(Events::CE_PVP_USE_SKILL, EVENTPARAM(use));
+        raise(Events::PvpUseSkill{.use = use});
         return 0;
     }
 };

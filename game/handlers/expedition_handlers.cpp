@@ -58,7 +58,7 @@ struct Handler<GCOrnamentInto> {
         storeDrops(m->drops);
         const T_ORNAMENTINSTANCE* row = ornamentInstanceRow(m->ornamentType, m->key);
         if (!row) return 0;
-        raise(Events::CE_INSTANCE_JOINED, withInt(row->instanceId));
+        raise(Events::InstanceJoined{.instanceId = row->instanceId});
         data()->setInstanceId(row->instanceId);
         return 0;
     }
@@ -67,25 +67,23 @@ struct Handler<GCOrnamentInto> {
 // The victory panel of an expedition or a reward-task battle.
 void raiseVictory(int star, int exp, int gold, int time, int best, int fromExpedition,
                   const std::vector<OrnamentBrief>& ornaments, const std::vector<GoodsCount>& goods) {
-    auto* treasures = box(RefList<OrnamentItemData>{});
-    for (const auto& record : ornaments) treasures->value.push_back(makeOrnament(record));
-    auto* ids = box(std::vector<int>{});
-    auto* amounts = box(std::vector<int>{});
+    RefList<OrnamentItemData> treasures;
+    for (const auto& record : ornaments) treasures.push_back(makeOrnament(record));
+    std::vector<int> ids;
+    std::vector<int> amounts;
     for (const auto& g : goods) {
-        ids->value.push_back(g.goodsId);
-        amounts->value.push_back(g.count);
+        ids.push_back(g.goodsId);
+        amounts.push_back(g.count);
     }
-    EVENTPARAM param;
-    param.i0 = star;
-    param.i4 = exp;
-    param.i8 = gold;
-    param.i24 = time;
-    param.i28 = best;
-    param.i32 = fromExpedition;
-    param.obj192 = treasures;
-    param.obj196 = ids;
-    param.obj200 = amounts;
-    raise(Events::CE_ORNAMENT_VICTORY_SHOW, param);
+    raise(Events::OrnamentVictoryShow{.stars = star,
+                                      .exp = exp,
+                                      .gold = gold,
+                                      .time = time,
+                                      .bestTime = best,
+                                      .completes = fromExpedition,
+                                      .treasures = {&treasures},
+                                      .goodsIds = {&ids},
+                                      .goodsCounts = {&amounts}});
     if (star != 0) raise(Events::CE_TASK_TRACK_FIGHT);
 }
 
@@ -118,7 +116,7 @@ struct Handler<GCOrnamentType> {
             (item->getIsOpen() ? kinds->value : closed).push_back(item);
         }
         kinds->value.insert(kinds->value.end(), closed.begin(), closed.end());
-        raise(Events::CE_ORNAMENT_SHOW, EVENTPARAM(kinds));
+        raise(Events::OrnamentShow{.types = &kinds->value});
         return 0;
     }
 };
@@ -261,7 +259,7 @@ struct Handler<GCRewardTaskGo> {
         kind.id = task->getTaskTypeId();
         if (fillRow(kind) && kind.kind == SCENE_TREASURE) data()->setSceneType(SCENE_TREASURE);
         raise(Events::CE_REWARD_TASK_MAIN_HIDE);
-        raise(Events::CE_INSTANCE_JOINED, withInt(m->instanceId));
+        raise(Events::InstanceJoined{.instanceId = m->instanceId});
         data()->setInstanceId(m->instanceId);
         raisePowerGain();
         return 0;

@@ -25,14 +25,6 @@ int toInt(const std::string& text) {
 
 }  // namespace
 
-void raise(CallbackEventID id) {
-    Events::EventInterface::ExecuteCallbackEvent(id);
-}
-
-void raise(CallbackEventID id, EVENTPARAM param) {
-    Events::EventInterface::ExecuteCallbackEvent(id, &param);
-}
-
 EVENTPARAM withInt(int value) {
     EVENTPARAM param;
     param.i0 = value;
@@ -146,7 +138,7 @@ void applySkillText(FollowerData& hero, const std::string& text) {
 
 void raisePowerGain() {
     const std::int64_t gain = DataManager::getInstance()->getRankData(-1)->getPowerAdd();
-    if (gain > 0) raise(Events::CE_POWER_CHANGED, withInt(static_cast<std::int32_t>(gain & 0xFFFFFFFF)));
+    if (gain > 0) raise(Events::PowerChanged{.gain = static_cast<std::int32_t>(gain & 0xFFFFFFFF)});
 }
 
 std::int64_t questionsLeft(int waitSeconds, int total, int today) {
@@ -154,23 +146,21 @@ std::int64_t questionsLeft(int waitSeconds, int total, int today) {
 }
 
 void raisePlayerChanged(int kind) {
-    raise(Events::CE_PLAYER_DATA_CHANGED, withInt(kind));
+    raise(Events::PlayerDataChanged{.kind = kind});
 }
 
 void reportGuideStep(int guide, int statKind) {
     auto* data = DataManager::getInstance();
     if (data->getGuideState(guide)) return;
-    raise(Events::CE_GUIDE_STATE_SEND, withInt(guide));
+    raise(Events::GuideStateSend{.guide = guide});
     auto* player = data->getPlayerData(true);
     static thread_local std::string name;
     name = player->getName();
-    EVENTPARAM param;
-    param.i0 = statKind;
-    param.i4 = my_accountid;
-    param.i8 = player->getCharacterId();
-    param.i12 = player->getSeverId();
-    param.text196 = name.c_str();
-    raise(Events::CE_STAT_TRACK_EVENT, param);
+    raise(Events::StatTrackEvent{.kind = statKind,
+                                 .accountId = my_accountid,
+                                 .characterId = player->getCharacterId(),
+                                 .serverId = player->getSeverId(),
+                                 .name = name.c_str()});
 }
 
 }  // namespace Handlers

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/object.h"
+#include "game/core/events/event_payloads.h"
 #include "game/core/events/event_system.h"
 #include "game/data/model/follower_data.h"
 #include "game/protocol/instance.h"
@@ -42,10 +43,7 @@ namespace Handlers {
 using engine::box;
 using Events::CallbackEventID;
 using Events::EVENTPARAM;
-
-// Raises a callback event with no parameter block, or with the one given.
-void raise(CallbackEventID id);
-void raise(CallbackEventID id, EVENTPARAM param);
+using Events::raise;
 // A block with its integer at byte 0.
 EVENTPARAM withInt(int value);
 

@@ -104,7 +104,7 @@ struct Handler<GCSynthesisTreasure> {
 template <>
 struct Handler<GCFollowerList> {
     static int ExecuteHandler(GCFollowerList* m) {
-        raise(Events::CE_VICTORY_FOLLOWER_UPGRADE, withInt(m->followerId));
+        raise(Events::VictoryFollowerUpgrade{.heroId = m->followerId});
         FollowerData* hero = data()->getFollowerData(m->followerId);
         if (!hero) return 0;
         Ref<FollowerData> fresh = FollowerData::create();
@@ -351,12 +351,8 @@ struct Handler<GCPlayerAttribute> {
             std::max({data()->getRankData(-1)->getZhanDouLi(), m->maxZhandouli, p->getMaxHistoryZhandouli()}));
         static thread_local std::string name;
         name = m->name;
-        EVENTPARAM user;
-        user.i0 = my_accountid;
-        user.i4 = p->getSeverId();
-        user.i8 = m->grade;
-        user.text192 = name.c_str();
-        raise(Events::CE_STAT_SET_USER, user);
+        raise(Events::StatSetUser{
+            .accountId = my_accountid, .serverId = p->getSeverId(), .level = m->grade, .name = name.c_str()});
         const int platform = ConfigData::getInstance()->getPlatformType();
         if (platform == 5) {
             UtilJNI::setUserMssage(m->characterId, m->name, m->grade, p->getSeverId(), p->getSeverName());

@@ -332,9 +332,9 @@ struct Handler<GCOrnamentResurrection> {
         const bool fresh = m->time > data()->getResurrectionLastTime();
         if (fresh && digest == m->digest) {
             data()->setResurrectionLastTime(m->time);
-            raise(Events::CE_ORNAMENT_RESURRECTION, withInt(m->result));
+            raise(Events::OrnamentResurrection{.result = m->result});
         } else {
-            raise(Events::CE_ORNAMENT_RESURRECTION, withInt(1));
+            raise(Events::OrnamentResurrection{.result = 1});
         }
         return 0;
     }

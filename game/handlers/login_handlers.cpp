@@ -18,11 +18,10 @@ using namespace Handlers;
 template <>
 struct Handler<GCHeartbeat> {
     static int ExecuteHandler(GCHeartbeat* m) {
-        EVENTPARAM param;
-        param.i0 = m->value;
-        param.i8 = static_cast<std::int32_t>(static_cast<std::uint64_t>(m->serverTime) >> 32);
-        param.i64 = static_cast<std::int32_t>(static_cast<std::uint64_t>(m->serverTime) & 0xFFFFFFFFu);
-        raise(Events::CE_HEARTBEAT_RECEIVED, param);
+        raise(Events::HeartbeatReceived{
+            .seconds = m->value,
+            .timeHigh = static_cast<std::int32_t>(static_cast<std::uint64_t>(m->serverTime) >> 32),
+            .timeLow = static_cast<std::int32_t>(static_cast<std::uint64_t>(m->serverTime) & 0xFFFFFFFFu)});
         return 0;
     }
 };
@@ -38,7 +37,7 @@ struct Handler<GCIsConnection> {
 template <>
 struct Handler<GCCheckName> {
     static int ExecuteHandler(GCCheckName* m) {
-        raise(Events::CE_CHECK_NAME_RESULT, withInt(m->result));
+        raise(Events::CheckNameResult{.result = m->result});
         return 0;
     }
 };
@@ -46,7 +45,7 @@ struct Handler<GCCheckName> {
 template <>
 struct Handler<GCRandomName> {
     static int ExecuteHandler(GCRandomName* m) {
-        raise(Events::CE_RANDOM_NAME_RECEIVED, EVENTPARAM(engine::box(m->name)));
+        raise(Events::RandomNameReceived{.name = &m->name});
         return 0;
     }
 };
@@ -59,8 +58,8 @@ struct Handler<GCLogin> {
             showText(m->text);
             return 0;
         }
-        raise(Events::CE_LOGIN_FIRST_GAME_FLAG, withInt(m->result));
-        raise(Events::CE_LOGIN_SUCCEEDED, withInt(m->result));
+        raise(Events::LoginFirstGameFlag{.firstGame = m->result});
+        raise(Events::LoginSucceeded{.firstGame = m->result});
         raise(Events::CE_PASSPORT_HIDE);
         DataManager::getInstance()->setIsGameFist(m->result == 1);
         return 0;
@@ -72,7 +71,7 @@ struct Handler<GCCreateRole> {
     static int ExecuteHandler(GCCreateRole* m) {
         // A refusal leaves the screen usable: there is nothing to wait for.
         if (refuse(m->result, Refusal::NonZero)) return 0;
-        raise(Events::CE_AD_TRACKING_REPORT, withInt(1));
+        raise(Events::AdTrackingReport{.kind = 1});
         UtilJNI::setStatisticsCreatePlayer();
         auto* data = DataManager::getInstance();
         const std::int64_t seconds = m->createTime / 1000;
@@ -83,8 +82,9 @@ struct Handler<GCCreateRole> {
                                       player->getSeverName(), "0", fmt::format("{}", seconds), "");
         }
         if (!data->getGuideState(214)) {
-            raise(Events::CE_GUIDE_STATE_SEND, withInt(214));
-            raise(Events::CE_STAT_STEP, EVENTPARAM(engine::box(std::string("CreateRole"))));
+            raise(Events::GuideStateSend{.guide = 214});
+            const std::string step = "CreateRole";
+            raise(Events::StatStep{.step = {&step}});
         }
         showWaiting(15);
         return 0;
@@ -95,7 +95,7 @@ template <>
 struct Handler<GCReconnect> {
     static int ExecuteHandler(GCReconnect* m) {
         if (m->result == 0) my_sessionid = m->sessionId;
-        raise(Events::CE_NET_RECONNECT_RESULT, withInt(m->result));
+        raise(Events::NetReconnectResult{.result = m->result});
         return 0;
     }
 };

@@ -48,7 +48,7 @@ struct Handler<GCLottery> {
         for (const auto& b : m->boxes)
             lottery->boxes.push_back(
                 {b.countdown / 1000, b.lotteryType, b.price1, b.price2, b.freeLeft, b.hintCount, b.hintQuality});
-        raise(Events::CE_MAIN_TREASURES_REFRESH, withInt(lottery->readyBoxes()));
+        raise(Events::MainTreasuresRefresh{.readyBoxes = lottery->readyBoxes()});
         raise(Events::CE_GET_MEMBER_SHOW);
         return 0;
     }

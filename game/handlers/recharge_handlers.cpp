@@ -45,11 +45,7 @@ struct Handler<GCVipGiftGet> {
 template <>
 struct Handler<GCEnergyRechargedata> {
     static int ExecuteHandler(GCEnergyRechargedata* m) {
-        EVENTPARAM param;
-        param.i0 = m->boughtToday;
-        param.i4 = m->price;
-        param.i8 = m->stamina;
-        raise(Events::CE_ENERGY_RECHARGE_DATA_RECEIVED, param);
+        raise(Events::EnergyRechargeDataReceived{.first = m->boughtToday, .price = m->price, .stamina = m->stamina});
         return 0;
     }
 };

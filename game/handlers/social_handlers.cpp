@@ -73,7 +73,7 @@ struct Handler<GCAddSucceed> {
     static int ExecuteHandler(GCAddSucceed* m) {
         ownPlayer()->setJunTuanId(m->legionId);
         ownPlayer()->setJunTuanName(m->name);
-        raise(Events::CE_ADD_SUCCEED_TIP, EVENTPARAM(engine::box(m->name)));
+        raise(Events::AddSucceedTip{.name = &m->name});
         return 0;
     }
 };

@@ -107,7 +107,7 @@ struct Handler<GCGameUIOpen> {
 template <>
 struct Handler<GCGameGonggao> {
     static int ExecuteHandler(GCGameGonggao* m) {
-        raise(Events::CE_GONGGAO_RECEIVED, EVENTPARAM(engine::box(m->text)));
+        raise(Events::GonggaoReceived{.text = &m->text});
         return 0;
     }
 };
@@ -116,10 +116,7 @@ template <>
 struct Handler<GCPurchase> {
     static int ExecuteHandler(GCPurchase* m) {
         engine::Log::info("20400  {}   {}", m->name, m->count);
-        EVENTPARAM param(engine::box(m->name));
-        param.i4 = 1;
-        param.i8 = m->count;
-        raise(Events::CE_STAT_PURCHASE, param);
+        raise(Events::StatPurchase{.item = {&m->name}, .count = 1, .price = m->count});
         return 0;
     }
 };
@@ -128,10 +125,7 @@ template <>
 struct Handler<GCReward> {
     static int ExecuteHandler(GCReward* m) {
         engine::Log::info("GCRewardHandler_20402  {}   {}", m->name, m->amount);
-        EVENTPARAM param;
-        param.i0 = m->amount;
-        param.obj184 = engine::box(m->name);
-        raise(Events::CE_STAT_REWARD, param);
+        raise(Events::StatReward{.amount = m->amount, .name = {&m->name}});
         return 0;
     }
 };
@@ -139,9 +133,7 @@ struct Handler<GCReward> {
 template <>
 struct Handler<GCRMB> {
     static int ExecuteHandler(GCRMB* m) {
-        EVENTPARAM param(engine::box(m->productName));
-        param.i4 = m->amount;
-        raise(Events::CE_STAT_USE, param);
+        raise(Events::StatUse{.item = {&m->productName}, .count = m->amount});
         UtilJNI::setRechargeRecord(my_accountid, m->rechargeRecord, m->amount);
         return 0;
     }
@@ -296,18 +288,14 @@ struct Handler<GCPlayerUpgrade> {
         PlayerData* player = ownPlayer();
         const int oldGrade = player->getGrade();
         const int oldMaxSp = player->getMaxSp();
-        raise(Events::CE_STAT_SET_LEVEL, withInt(m->grade));
+        raise(Events::StatSetLevel{.level = m->grade});
         player->setGrade(m->grade);
         player->setNowSp(m->nowSp);
         player->setMaxSp(m->maxSp);
         player->setNowExp(m->nowExp);
         if (oldGrade < m->grade) {
-            EVENTPARAM levels;
-            levels.i0 = oldGrade;
-            levels.i4 = m->grade;
-            levels.i8 = oldMaxSp;
-            levels.i12 = m->maxSp;
-            raise(Events::CE_PLAYER_LEVEL_UP, levels);
+            raise(Events::PlayerLevelUp{
+                .oldLevel = oldGrade, .level = m->grade, .oldMaxStamina = oldMaxSp, .maxStamina = m->maxSp});
             const std::int64_t now = data->getServerGameTime();
             data->setRoleLevelUpTimeServer(now);
             if (ConfigData::getInstance()->getPlatformType() == 8) {
@@ -329,10 +317,8 @@ struct Handler<GCOpenLatticeNum> {
         PlayerData* player = ownPlayer();
         if (m->count <= player->OpenLatticeNum) return 0;
         player->OpenLatticeNum = m->count;
-        EVENTPARAM prompt;
-        prompt.obj184 = engine::box(Language::GetText(911087));
-        prompt.i8 = prompt.i12 = prompt.i16 = 255;
-        raise(Events::CE_SHOW_PROMPT, prompt);
+        const std::string text = Language::GetText(911087);
+        raise(Events::ShowPrompt{.red = 255, .green = 255, .blue = 255, .text = &text});
         return 0;
     }
 };
@@ -348,7 +334,7 @@ struct Handler<GCAssistantUse> {
             result->goodsIds.push_back(goods.first);
             result->goodsAmounts.push_back(goods.second);
         }
-        raise(Events::CE_ASSISTANT_USE_RESULT, EVENTPARAM(result));
+        raise(Events::AssistantUseResult{.result = result});
         data()->getAssistantData()->setRewardPrompt(false);
         raise(Events::CE_ASSISTANT_REWARD_PROMPT);
         return 0;

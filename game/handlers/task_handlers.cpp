@@ -30,8 +30,8 @@ struct Handler<GCChaptersTaskReward> {
             data()->addSectionWithTaskids(m->sectionId, std::move(tasks));
         }
         hideWaiting();
-        if (data()->getdealType() == DEAL_CHAPTER) raise(Events::CE_CHAPTER_DIALOG_SHOW, withInt(m->sectionId));
-        if (data()->getdealType() == DEAL_INSTANCE) raise(Events::CE_INSTANCE_SECTION_SHOW, withInt(m->sectionId));
+        if (data()->getdealType() == DEAL_CHAPTER) raise(Events::ChapterDialogShow{.sectionId = m->sectionId});
+        if (data()->getdealType() == DEAL_INSTANCE) raise(Events::InstanceSectionShow{.sectionId = m->sectionId});
         data()->setdealType(0);
         return 0;
     }

@@ -24,7 +24,7 @@ struct Handler<GCBabel> {
         babel->setSpDiscount(m->spDiscount);
         for (const auto& f : m->normalFloors) babel->normalFloors.push_back({f.floor, f.stars, f.value3});
         for (const auto& f : m->hardFloors) babel->hardFloors.push_back({f.floor, f.stars, f.value3});
-        raise(Events::CE_BABEL_SHOW, EVENTPARAM(babel));
+        raise(Events::BabelShow{.tower = babel});
         return 0;
     }
 };
@@ -36,10 +36,11 @@ struct Handler<GCBabelBattle> {
         data()->setPublicKey(m->publicKey);
         data()->setSceneType(SCENE_TOWER);
         data()->setInstanceId(m->instanceId);
-        raise(Events::CE_STAT_MISSION_BEGIN, EVENTPARAM(engine::box(missionName(m->instanceId))));
+        const std::string mission = missionName(m->instanceId);
+        raise(Events::StatMissionBegin{.mission = {&mission}});
         storeDrops(m->drops);
         raise(Events::CE_BABEL_BATTLE_START);
-        raise(Events::CE_INSTANCE_JOINED, withInt(m->instanceId));
+        raise(Events::InstanceJoined{.instanceId = m->instanceId});
         return 0;
     }
 };
@@ -52,11 +53,9 @@ struct Handler<GCBabelBattleEnd> {
         } else if (m->verdict >= VERDICT_REFUSED) {
             showMsg(m->verdict);
             // The tower reports the failed mission before the cheat, unlike the chapters.
-            EVENTPARAM failed(engine::box(missionName(m->instanceId)));
-            failed.i0 = m->instanceId;
-            failed.i4 = 2;
-            raise(Events::CE_STAT_MISSION_FAILED, failed);
-            raise(Events::CE_STAT_CHEAT, withInt(0));
+            const std::string mission = missionName(m->instanceId);
+            raise(Events::StatMissionFailed{.instanceId = m->instanceId, .reason = 2, .mission = {&mission}});
+            raise(Events::StatCheat{.kind = 0});
             data()->setGameCheat(true);
             raise(Events::CE_GO_HOME);
         } else if (m->verdict == VERDICT_WON) {
@@ -72,10 +71,7 @@ struct Handler<GCBabelBattleEnd> {
             result->setExp(m->exp);
             result->setTime(m->time);
             result->setMinTime(m->minTime);
-            EVENTPARAM shown;
-            shown.i0 = 1;
-            shown.obj184 = result;
-            raise(Events::CE_INSTANCE_RESULT_SHOW, shown);
+            raise(Events::InstanceResultShow{.kind = 1, .result = {result}});
             raise(Events::CE_TASK_TRACK_FIGHT);
         }
         hideWaiting();
@@ -89,7 +85,7 @@ struct Handler<GCBabelRanking> {
         BabelRankingData* ranking = BabelRankingData::create();
         ranking->setType(m->kind);
         for (const auto& e : m->entries) ranking->entries.push_back({e.roleId, e.name, e.topFloor, e.headId, e.level});
-        raise(Events::CE_BABEL_RANKING_RECEIVED, EVENTPARAM(ranking));
+        raise(Events::BabelRankingReceived{.ranking = ranking});
         return 0;
     }
 };

@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "game/core/config/config_data.h"
 #include "game/core/diagnostics/assert.h"
+#include "game/core/events/event_payload.h"
 #include "game/core/host/util_jni.h"
 #include "game/core/storage/res_config.h"
 #include "game/core/text/language.h"
@@ -165,7 +166,7 @@ void NetManager::onBindReply(const std::string& body, const Binding& binding) {
     UtilJNI::setUserMsg(binding.loginName, binding.password);
     if (hooks().accountBound) hooks().accountBound();
     tip(900557);
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_PLAYER_INFO_REFRESH);
+    Events::raise(Events::CE_PLAYER_INFO_REFRESH);
 }
 
 void NetManager::onPayOrderReply(const std::string& body, const PayOrder& order) {

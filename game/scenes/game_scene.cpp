@@ -14,6 +14,7 @@
 #include "game/core/config/config_data.h"
 #include "game/core/diagnostics/assert.h"
 #include "game/core/events/event_ids.h"
+#include "game/core/events/event_payloads.h"
 #include "game/core/host/util_jni.h"
 #include "game/core/storage/files.h"
 #include "game/core/text/language.h"
@@ -49,10 +50,6 @@ constexpr int kQuitQuestion = 900393;
 constexpr int kConnectionPatience = 9;  // seconds a heartbeat or a connection check may stay unanswered
 // Frame times that add up to a whole second must make it, whatever their rounding.
 constexpr float kRoundingSlack = 1e-4f;
-
-void raise(Events::CallbackEventID id, Events::EVENTPARAM* param = nullptr) {
-    Events::EventInterface::ExecuteCallbackEvent(id, param);
-}
 
 // The events the layer answers, in the order it subscribes to them; the population answers those of what is on the
 // map (line-up, summons, notices, triggers, the transfer point, revival and replayed skills).
@@ -193,7 +190,7 @@ GameScene::~GameScene() {
     world::FightManager::getInstance().reinitAI();
     world::FightManager::getInstance().setWalkGrid(nullptr);
     Events::EventInterface::DelCallbackEventByObject(this);
-    raise(Events::CE_MAIN_UI_HIDE);
+    Events::raise(Events::CE_MAIN_UI_HIDE);
     CustomAudio::getInstance()->stopBackgroundMusic();
     CustomAudio::getInstance()->stopAllEffects();
     UITips2::hideUI();
@@ -251,22 +248,20 @@ void GameScene::enterSceneAfter() {
         // Publisher payments are settled at the first entry.
         engine::Ref<engine::Boxed<std::string>> zero = engine::makeRef<engine::Boxed<std::string>>("0");
         Events::EVENTPARAM param(zero.get());
-        raise(Events::CE_PLATFORM_RECHARGE_SEND, &param);
+        Events::raise(Events::CE_PLATFORM_RECHARGE_SEND, param);
     }
     Events::EVENTPARAM entered;
     entered.i0 = static_cast<int>(StaticVariable::s_uEnterSceneCount++);
-    raise(Events::CE_SCENE_ENTERED, &entered);
+    Events::raise(Events::CE_SCENE_ENTERED, entered);
 }
 
 void GameScene::initUIMain() {
-    Events::EVENTPARAM hud;
-    hud.i0 = sceneId_ == 400000 ? 0 : sceneId_ == 430002 ? -1 : 1;
-    raise(Events::CE_MAIN_UI_OPEN, &hud);
+    Events::raise(Events::MainUiOpen{.mode = sceneId_ == 400000 ? 0 : sceneId_ == 430002 ? -1 : 1});
     DataManager* data = DataManager::getInstance();
     data->setIsGameFist(false);
     if (StaticVariable::s_uEnterSceneCount == 1) {
         data->setTypeHF(2);
-        raise(Events::CE_ACTIVITY_LIST_REQUEST);
+        Events::raise(Events::CE_ACTIVITY_LIST_REQUEST);
     }
 }
 
@@ -286,24 +281,22 @@ void GameScene::enterScene() {
         case 2:
         case 5:
         case 6: {
-            Events::EVENTPARAM dialog;
-            dialog.i0 = data->getCurrentInstanceID();
-            dialog.i4 = 1;
-            dialog.i8 = data->getCurrentInstanceID() == 500001 ? 3 : 1;
-            raise(Events::CE_INSTANCE_DIALOG, &dialog);
+            Events::raise(Events::InstanceDialog{.instanceId = data->getCurrentInstanceID(),
+                                                 .type = 1,
+                                                 .mode = data->getCurrentInstanceID() == 500001 ? 3 : 1});
             initEventInterface();
             break;
         }
-        case 3: raise(Events::CE_ARENA_DATA_INIT); break;
+        case 3: Events::raise(Events::CE_ARENA_DATA_INIT); break;
         case 4:
             world::FightManager::getInstance().setIsCamp(true);
-            raise(Events::CE_FACTION_BATTLE_SHOW);
+            Events::raise(Events::CE_FACTION_BATTLE_SHOW);
             break;
         default: break;
     }
     if (data->getIsLoseBetByBackGround()) {
         data->setIsLoseBetByBackGround(false);
-        raise(Events::CE_NET_DISCONNECTED);
+        Events::raise(Events::CE_NET_DISCONNECTED);
     }
 }
 
@@ -312,11 +305,11 @@ void GameScene::initEventInterface() {
     const std::vector<int> queued = data->getUIOpenActions();
     data->clearUIOpenActions();
     for (int id : queued) raise(static_cast<Events::CallbackEventID>(id));
-    if (data->getGameCheat()) raise(Events::CE_CHEAT_SHOW);
+    if (data->getGameCheat()) Events::raise(Events::CE_CHEAT_SHOW);
     if (data->getNetworkOff()) {
         // Raised once: the next scene does not show the prompt again.
         data->setNetworkOff(false);
-        raise(Events::CE_NET_BREAK_OFF_SHOW);
+        Events::raise(Events::CE_NET_BREAK_OFF_SHOW);
     }
 }
 
@@ -346,16 +339,13 @@ void GameScene::updataUI(float dt) {
     // a frame of several seconds counts each.
     for (secondClock_ += dt; secondClock_ + kRoundingSlack >= 1.0f; secondClock_ -= 1.0f) everySecond();
     threeSecondClock_ += dt;
-    Events::EVENTPARAM icons;
     if (threeSecondClock_ > 3.0f && iconToggle_) {
         iconToggle_ = false;
-        icons.i0 = 1;
-        raise(Events::CE_CHARACTER_CLICK_REFRESH, &icons);
+        Events::raise(Events::CharacterClickRefresh{.phase = 1});
     } else if (threeSecondClock_ > 6.0f) {
         threeSecondClock_ -= 6.0f;
         iconToggle_ = true;
-        icons.i0 = 2;
-        raise(Events::CE_CHARACTER_CLICK_REFRESH, &icons);
+        Events::raise(Events::CharacterClickRefresh{.phase = 2});
     }
 }
 
@@ -365,8 +355,8 @@ void GameScene::everySecond() {
         player->setAskTime(player->getAskTime() - 1);
         if (player->getAskTime() < 1) {
             player->setShowBookTip(true);
-            raise(Events::CE_ANSWER_BOOK_REFRESH);
-            raise(Events::CE_ASK_NUM_REFRESH);
+            Events::raise(Events::CE_ANSWER_BOOK_REFRESH);
+            Events::raise(Events::CE_ASK_NUM_REFRESH);
         }
     }
     if (ActivityData* activity = data->getActivityData()) activity->setCountDownTime(activity->getCountDownTime() + 1);
@@ -378,15 +368,14 @@ void GameScene::everySecond() {
             ready |= --left == 0;
         }
         if (ready) {
-            Events::EVENTPARAM changed;
-            raise(Events::CE_PLAYER_DATA_CHANGED, &changed);
+            Events::raise(Events::PlayerDataChanged{});
         }
     }
     // The link's time of connection is on the game's clock, which a host may run virtually.
     if (checkPending_ && engine::Clock::now() - NetManager::getInstance()->getConnectTime() >
                              std::chrono::seconds(kConnectionPatience)) {
         checkPending_ = false;
-        raise(Events::CE_NET_DISCONNECTED);
+        Events::raise(Events::CE_NET_DISCONNECTED);
     }
     // An open socket that has gone silent answers no heartbeat: that is a lost link too. A closed one is the
     // socket's own to report.
@@ -424,7 +413,6 @@ void GameScene::judgeGameTime(std::int64_t milliseconds) {
 }
 
 Events::EVENT_EXE GameScene::onEvent(Events::EventInfo& info) {
-    const Events::EVENTPARAM* param = info.param;
     switch (info.id) {
         case Events::CE_NET_CONNECTION_CONFIRMED:
             checkPending_ = false;
@@ -442,16 +430,14 @@ Events::EVENT_EXE GameScene::onEvent(Events::EventInfo& info) {
         case Events::CE_TO_LOGIN_SCENE:
         case Events::CE_TO_LOGIN_SCENE_AFTER_LOGOUT: toLoginScene(); break;
         case Events::CE_HEARTBEAT_RECEIVED:
-            if (!param) {
-                MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);
-                break;
+            if (const auto beat = Events::payloadOf<Events::HeartbeatReceived>(info)) {
+                heartbeatSeconds_ = beat->seconds;
+                heartbeatSentAt_.reset();
+                startHeartbeat();
+                judgeGameTime(static_cast<std::int64_t>(
+                    (static_cast<std::uint64_t>(static_cast<std::uint32_t>(beat->timeHigh)) << 32) |
+                    static_cast<std::uint32_t>(beat->timeLow)));
             }
-            heartbeatSeconds_ = param->i0;
-            heartbeatSentAt_.reset();
-            startHeartbeat();
-            judgeGameTime(
-                static_cast<std::int64_t>((static_cast<std::uint64_t>(static_cast<std::uint32_t>(param->i8)) << 32) |
-                                          static_cast<std::uint32_t>(param->i64)));
             break;
         default: break;
     }

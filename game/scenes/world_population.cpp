@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "game/core/diagnostics/assert.h"
 #include "game/core/events/event_ids.h"
+#include "game/core/events/event_payloads.h"
 #include "game/core/text/language.h"
 #include "game/core/utils/geometry.h"
 #include "game/core/utils/random.h"
@@ -208,7 +209,7 @@ void WorldPopulation::resurrection() {
     world::GameMap::getInstance()->addPlayer(team, cell);
     if (!team->members().empty()) fight.addTeam(team->getID(), world::kPlayerTeam, 0, team->position);
     if (data->getSceneType() == SCENE_CAMP) team->setVisibleAndFollower(false);
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_RE_SKILL_UPDATE, nullptr);
+    Events::raise(Events::CE_RE_SKILL_UPDATE);
 }
 
 void WorldPopulation::refreshMyRankData() {
@@ -231,7 +232,7 @@ void WorldPopulation::refreshMyRankData() {
         team->removeFollwerForId(id);
     }
     team->initPlayer(data->getPlayerData(true), false);
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_BATTLE_SKILLS_UPDATE, nullptr);
+    Events::raise(Events::CE_BATTLE_SKILLS_UPDATE);
 }
 
 void WorldPopulation::addNewFollowerForFirstInstance(int facing) {
@@ -275,7 +276,7 @@ void WorldPopulation::addNewFollowerForFirstInstance(int facing) {
         if (map->width() > 0) map->addFollower(fighter, cell, 0);
         for (int id : fighter->getSkillAllEffctIDs()) skillEffectIds_.push_back(id);
     }
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_COMBINE_SKILL_ADD, nullptr);
+    Events::raise(Events::CE_COMBINE_SKILL_ADD);
 }
 
 void WorldPopulation::leaveFollower(int followerId) {
@@ -598,8 +599,7 @@ void WorldPopulation::transportOpen() {
 void WorldPopulation::updateSCPoint(float dt) {
     if (!transferOpen_) return;
     transferClock_ += dt;
-    if (transferClock_ >= 2.0f)
-        Events::EventInterface::ExecuteCallbackEvent(Events::CE_NEXT_SCENE_TO_INSTANCE, nullptr);
+    if (transferClock_ >= 2.0f) Events::raise(Events::CE_NEXT_SCENE_TO_INSTANCE);
 }
 
 void WorldPopulation::onTouchMap(engine::Vec2 down, engine::Vec2 up) {
@@ -609,7 +609,7 @@ void WorldPopulation::onTouchMap(engine::Vec2 down, engine::Vec2 up) {
     fight.EnemyCancel(*player_);
     if (sceneId_ != 400000) {
         Events::EVENTPARAM none;
-        Events::EventInterface::ExecuteCallbackEvent(Events::CE_ATTACK_TARGET_CHANGED, &none);
+        Events::raise(Events::CE_ATTACK_TARGET_CHANGED, none);
     }
     BaseSprite* leader = player_->getLeader();
     if (!leader || !leader->getCanMove() || !leader->CanMove()) return;
@@ -623,9 +623,9 @@ void WorldPopulation::onTouchMap(engine::Vec2 down, engine::Vec2 up) {
         map->movePlayerTo(p / scale, 0);
         return;
     }
-    Events::EVENTPARAM query;
-    if (Events::EventInterface::ExecuteCallbackEvent(Events::CE_QUERY_ENERGY_FOR_CHARGE, &query) == 0) return;
-    if (query.i0 == 1) {
+    const auto charge = Events::ask(Events::QueryEnergyForCharge{});
+    if (!charge) return;
+    if (charge->charged == 1) {
         const engine::Vec2 vector(std::trunc(up.x - down.x), std::trunc(up.y - down.y));
         fight.SlidingScreen(vector, *player_);
         sendSlidingScreen(static_cast<int>(vector.x), static_cast<int>(vector.y));
@@ -709,15 +709,6 @@ void WorldPopulation::update(float dt) {
     updateMessage(dt);
 }
 
-namespace {
-std::string textOf(const Events::EVENTPARAM& p, bool at184) {
-    const char* text = at184 ? p.text184 : p.text180;
-    if (text) return text;
-    const std::string* boxed = engine::unbox<std::string>(at184 ? p.obj184 : p.obj180);
-    return boxed ? *boxed : std::string();
-}
-}  // namespace
-
 Events::EVENT_EXE WorldPopulation::onLineUp(Events::EventInfo&) {
     refreshMyRankData();
     return Events::EVENT_EXE_DONE;
@@ -729,35 +720,35 @@ Events::EVENT_EXE WorldPopulation::onResurrection(Events::EventInfo&) {
 }
 
 Events::EVENT_EXE WorldPopulation::onCalledOut(Events::EventInfo& info) {
-    if (info.param) addMonsterCalledOut(info.param->i8, info.param->i12, textOf(*info.param, true), info.param->i0);
+    if (const auto called = Events::payloadOf<Events::MonsterCalledOut>(info))
+        addMonsterCalledOut(called->summonerId, called->summonerType, *called->teams, called->seconds);
     return Events::EVENT_EXE_DONE;
 }
 
 Events::EVENT_EXE WorldPopulation::onPrompt(Events::EventInfo& info) {
-    if (info.param)
-        showPrompt(info.param->i0, textOf(*info.param, true), info.param->i8, info.param->i12, info.param->i16);
+    if (const auto prompt = Events::payloadOf<Events::ShowPrompt>(info))
+        showPrompt(prompt->kind, *prompt->text, prompt->red, prompt->green, prompt->blue);
     return Events::EVENT_EXE_DONE;
 }
 
 Events::EVENT_EXE WorldPopulation::onPower(Events::EventInfo& info) {
-    if (info.param) {
-        const Events::EVENTPARAM& p = *info.param;
-        showMessagePower(textOf(p, true),
-                         engine::Color(static_cast<std::uint8_t>(p.i8), static_cast<std::uint8_t>(p.i12),
-                                       static_cast<std::uint8_t>(p.i16)));
+    if (const auto power = Events::payloadOf<Events::ShowMessagePower>(info)) {
+        showMessagePower(*power->text,
+                         engine::Color(static_cast<std::uint8_t>(power->red), static_cast<std::uint8_t>(power->green),
+                                       static_cast<std::uint8_t>(power->blue)));
     }
     return Events::EVENT_EXE_DONE;
 }
 
 Events::EVENT_EXE WorldPopulation::onAnnouncement(Events::EventInfo& info) {
-    if (info.param && info.param->obj180) addGongGao(textOf(*info.param, false));
+    if (const auto notice = Events::payloadOf<Events::GonggaoReceived>(info)) addGongGao(*notice->text);
     return Events::EVENT_EXE_DONE;
 }
 
 Events::EVENT_EXE WorldPopulation::onTrigger(Events::EventInfo& info) {
-    if (info.param) {
-        const engine::Vec2 cell = world::GameMap::getInstance()->getMapToNetPoint({info.param->f124, info.param->f128});
-        monsterTrigger(info.param->i0, cell);
+    if (const auto trigger = Events::payloadOf<Events::MonsterTrigger>(info)) {
+        const engine::Vec2 cell = world::GameMap::getInstance()->getMapToNetPoint({trigger->x, trigger->y});
+        monsterTrigger(trigger->monsterId, cell);
     }
     return Events::EVENT_EXE_DONE;
 }
@@ -768,12 +759,13 @@ Events::EVENT_EXE WorldPopulation::onTransport(Events::EventInfo&) {
 }
 
 Events::EVENT_EXE WorldPopulation::onPvpUseSkill(Events::EventInfo& info) {
-    if (info.param) pvpUseSkill(dynamic_cast<PvpUseSkillData*>(info.param->obj180));
+    if (const auto used = Events::payloadOf<Events::PvpUseSkill>(info)) pvpUseSkill(used->use);
     return Events::EVENT_EXE_DONE;
 }
 
 Events::EVENT_EXE WorldPopulation::onFirstInstance(Events::EventInfo& info) {
-    addNewFollowerForFirstInstance(info.param ? info.param->i0 : 0);
+    const auto first = Events::unpack<Events::FirstInstanceNewFollower>(info.param);
+    addNewFollowerForFirstInstance(first ? first->facing : 0);
     return Events::EVENT_EXE_DONE;
 }
 
@@ -783,22 +775,16 @@ Events::EVENT_EXE WorldPopulation::onIntoView(Events::EventInfo&) {
 }
 
 Events::EVENT_EXE WorldPopulation::onLeaveView(Events::EventInfo& info) {
-    const auto* types = info.param ? engine::unbox<std::vector<int>>(info.param->obj180) : nullptr;
-    const auto* ids = info.param ? engine::unbox<std::vector<int>>(info.param->obj184) : nullptr;
-    if (!types || !ids) {
-        MY_ASSERT("pParam", "onLeaveView: event %d without parameters", info.id);
-        return Events::EVENT_EXE_DONE;
-    }
-    aiLeaveView(*types, *ids);
+    const auto left = Events::payloadOf<Events::PvpLeaveView>(info);
+    if (!left) return Events::EVENT_EXE_DONE;
+    aiLeaveView(*left->types, *left->ids);
     return Events::EVENT_EXE_DONE;
 }
 
 Events::EVENT_EXE WorldPopulation::onWalk(Events::EventInfo& info) {
-    const auto* path = info.param ? dynamic_cast<NetPathStructure*>(info.param->obj180) : nullptr;
-    if (!path) {
-        MY_ASSERT("pParam", "onWalk: event %d without parameters", info.id);
-        return Events::EVENT_EXE_DONE;
-    }
+    const auto walk = Events::payloadOf<Events::PvpWalk>(info);
+    if (!walk) return Events::EVENT_EXE_DONE;
+    const NetPathStructure* path = walk->path;
     walkAI(path->getMode(), path->getFigureType(), path->getFigureId(), path->getCurrentPoint());
     return Events::EVENT_EXE_DONE;
 }

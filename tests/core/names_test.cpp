@@ -54,6 +54,8 @@ TEST(Analytics, EachEventBecomesOneHostCallWhenItsValuesAreThere) {
         calls.push_back("purchase " + a + " " + std::to_string(n) + " " + std::to_string(int(d)));
     });
     table->add(bridge, "getCheat", "(I)V", [&](std::int32_t) { calls.push_back("cheat"); });
+    table->add(bridge, "setAppTalkingData", "(Ljava/lang/String;)V",
+               [&](const std::string& step) { calls.push_back("step " + step); });
     engine::Host::install(table);
     Language::setSource({[](LanguageID id) { return std::to_string(id); }, {}});
     auto statistics = engine::makeRef<Statistics>();
@@ -68,7 +70,10 @@ TEST(Analytics, EachEventBecomesOneHostCallWhenItsValuesAreThere) {
     Events::EVENTPARAM empty;
     Events::EventInterface::ExecuteCallbackEvent(Events::CE_STAT_PURCHASE, &empty);
     EXPECT_EQ(Events::EventInterface::ExecuteCallbackEvent(Events::CE_STAT_CHEAT, &p), 0);
-    EXPECT_EQ(calls, (std::vector<std::string>{"failed stage 900532", "purchase stage 2 30"}));
+    // A tutorial step travels by name, boxed, as its raisers give it.
+    Events::EVENTPARAM step(engine::box(std::string("GiveName")));
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_STAT_STEP, &step);
+    EXPECT_EQ(calls, (std::vector<std::string>{"failed stage 900532", "purchase stage 2 30", "step GiveName"}));
     statistics = nullptr;
     engine::drainPool();
     Events::EventInterface::Release();

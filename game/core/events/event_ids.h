@@ -5,8 +5,9 @@
 
 namespace Events {
 
-// X(name, id) for every callback event, in id order. An id is never reused for another name. The comment of an
-// event raised with a parameter block names the byte offsets of the slots its raisers fill (see event_param.h).
+// X(name, id) for every callback event, in id order. An id is never reused for another name. An event with a payload
+// of its own names its fields in event_payloads.h; the comment of any other event raised with a parameter block names
+// the byte offsets of the slots its raisers fill (see event_param.h).
 #define BRENMOOR_CALLBACK_EVENTS(X)                                                                \
     X(CE_CHECK_NAME_RESULT, 0) /* 0 */                                                             \
     X(CE_NET_DISCONNECTED, 2)                                                                      \

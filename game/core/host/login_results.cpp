@@ -5,6 +5,7 @@
 
 #include "engine/base/log.h"
 #include "engine/host/host_bridge.h"
+#include "game/core/events/event_payloads.h"
 #include "game/core/events/event_system.h"
 #include "game/core/utils/strings.h"
 
@@ -38,10 +39,6 @@ namespace LoginResults {
 namespace {
 
 using Events::EventInterface;
-
-void raise(Events::CallbackEventID id) {
-    EventInterface::ExecuteCallbackEvent(id);
-}
 
 void raiseWithCode(Events::CallbackEventID id, int code) {
     Events::EVENTPARAM param;
@@ -154,17 +151,14 @@ void onLoginFinished(const std::string& result) {
 void onRechargeFinished(const std::string& result) {
     const std::vector<std::string> fields = Utils::splitKeepingEmpty(result, ";");
     if (fields.size() < 2) return;
-    Events::EVENTPARAM tracking;
     if (std::atoi(fields[0].c_str()) != 0) {
-        tracking.i0 = 2;
-        EventInterface::ExecuteCallbackEvent(Events::CE_AD_TRACKING_REPORT, &tracking);
+        Events::raise(Events::AdTrackingReport{.kind = 2});
         raise(Events::CE_RECHARGE_FAILED);
         return;
     }
     Events::EVENTPARAM order(engine::box(fields[1]));
-    EventInterface::ExecuteCallbackEvent(Events::CE_PLATFORM_RECHARGE_SEND, &order);
-    tracking.i0 = 3;
-    EventInterface::ExecuteCallbackEvent(Events::CE_AD_TRACKING_REPORT, &tracking);
+    Events::raise(Events::CE_PLATFORM_RECHARGE_SEND, order);
+    Events::raise(Events::AdTrackingReport{.kind = 3});
 }
 
 void registerEntries() {

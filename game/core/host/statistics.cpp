@@ -2,17 +2,13 @@
 
 #include <string>
 
-#include "game/core/diagnostics/assert.h"
+#include "game/core/events/event_payloads.h"
 #include "game/core/host/util_jni.h"
 #include "game/core/text/language.h"
 
 namespace {
 
 using namespace Events;
-
-const std::string* textObject(engine::Object* object) {
-    return engine::unbox<std::string>(object);
-}
 
 std::string text(const char* characters) {
     return characters ? characters : "";
@@ -35,35 +31,48 @@ Statistics::~Statistics() {
 }
 
 EVENT_EXE Statistics::onEvent(EventInfo& info) {
-    const EVENTPARAM* p = info.param;
-    if (!p) {
-        if (info.id == CE_STAT_TRACK_EVENT || info.id == CE_STAT_STEP) MY_ASSERT("pParam", "event %d", info.id);
-        return EVENT_EXE_DONE;
-    }
-    const std::string* object = textObject(p->obj180);
     switch (info.id) {
-        case CE_STAT_SET_USER: UtilJNI::setUserId(p->i0, p->i4, p->i8, text(p->text192)); break;
-        case CE_STAT_SET_LEVEL: UtilJNI::setLevel(p->i0); break;
+        case CE_STAT_SET_USER:
+            if (const auto user = unpack<StatSetUser>(info.param))
+                UtilJNI::setUserId(user->accountId, user->serverId, user->level, text(user->name));
+            break;
+        case CE_STAT_SET_LEVEL:
+            if (const auto level = unpack<StatSetLevel>(info.param)) UtilJNI::setLevel(level->level);
+            break;
         case CE_STAT_REWARD:
-            if (const std::string* reward = textObject(p->obj184)) UtilJNI::onReward(p->i0, *reward);
+            if (const auto reward = unpack<StatReward>(info.param); reward && reward->name)
+                UtilJNI::onReward(reward->amount, *reward->name.object);
             break;
         case CE_STAT_PURCHASE:
-            if (object) UtilJNI::onPurchase(*object, p->i4, static_cast<double>(p->i8));
+            if (const auto purchase = unpack<StatPurchase>(info.param); purchase && purchase->item)
+                UtilJNI::onPurchase(*purchase->item.object, purchase->count, static_cast<double>(purchase->price));
             break;
         case CE_STAT_USE:
-            if (object) UtilJNI::onUse(*object, p->i4);
+            if (const auto use = unpack<StatUse>(info.param); use && use->item)
+                UtilJNI::onUse(*use->item.object, use->count);
             break;
         case CE_STAT_MISSION_BEGIN:
-            if (object) UtilJNI::onBegin(*object);
+            if (const auto begun = unpack<StatMissionBegin>(info.param); begun && begun->mission)
+                UtilJNI::onBegin(*begun->mission.object);
             break;
         case CE_STAT_MISSION_COMPLETED:
-            if (object) UtilJNI::onCompleted(*object);
+            if (const auto done = unpack<StatMissionCompleted>(info.param); done && done->mission)
+                UtilJNI::onCompleted(*done->mission.object);
             break;
         case CE_STAT_MISSION_FAILED:
-            if (object && p->i4 >= 0 && p->i4 <= 2) UtilJNI::onFailed(*object, Language::GetText(900531 + p->i4));
+            if (const auto failed = unpack<StatMissionFailed>(info.param);
+                failed && failed->mission && failed->reason >= 0 && failed->reason <= 2)
+                UtilJNI::onFailed(*failed->mission.object, Language::GetText(900531 + failed->reason));
             break;
-        case CE_STAT_TRACK_EVENT: UtilJNI::setAppsFlyer(p->i0, p->i4, p->i8, text(p->text196), p->i12); break;
-        case CE_STAT_STEP: UtilJNI::setAppTalkingData(text(p->text180)); break;
+        case CE_STAT_TRACK_EVENT:
+            if (const auto tracked = payloadOf<StatTrackEvent>(info))
+                UtilJNI::setAppsFlyer(tracked->kind, tracked->accountId, tracked->characterId, text(tracked->name),
+                                      tracked->serverId);
+            break;
+        case CE_STAT_STEP:
+            if (const auto step = payloadOf<StatStep>(info))
+                UtilJNI::setAppTalkingData(step->step ? *step->step.object : std::string());
+            break;
         default: break;
     }
     return EVENT_EXE_DONE;

@@ -7,6 +7,7 @@
 #include <span>
 #include <utility>
 
+#include "game/core/events/event_payloads.h"
 #include "game/core/events/event_system.h"
 #include "game/core/text/language.h"
 
@@ -138,9 +139,8 @@ int getOrnamentQuality(int level, int step, int maxLevel) {
 }
 
 int getTargetItemNum(int itemId) {
-    Events::EVENTPARAM param;
-    param.i0 = itemId;
-    return Events::EventInterface::ExecuteCallbackEvent(Events::CE_QUERY_TARGET_ITEM_NUM, &param) > 0 ? param.i4 : 0;
+    const auto answered = Events::ask(Events::QueryTargetItemNum{.itemId = itemId});
+    return answered ? answered->count : 0;
 }
 
 int conversionLocalFactionIdToServer(int faction) {

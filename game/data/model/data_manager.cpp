@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/log.h"
+#include "game/core/events/event_payload.h"
 #include "game/core/events/event_system.h"
 #include "game/core/switches/static_variable.h"
 #include "game/data/model/signing.h"
@@ -171,7 +172,7 @@ void DataManager::resetData() {
     ornamentData_->cleanOrnamentDic();
     clearUIOpenActions();
     setQuery7Days(false);
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_DATA_RESET);
+    Events::raise(Events::CE_DATA_RESET);
     setIsPVP(false);
     setPVPMyRankPoint({});
     sceneObjects.clear();

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
+#include "game/core/events/event_payload.h"
 #include "game/core/events/event_system.h"
 #include "game/core/text/names.h"
 #include "game/core/utils/md5.h"
@@ -239,7 +240,7 @@ int TaskData::isCompleteTask(int taskId) {
                 changeTaskState(taskId, TASK_DONE);
                 Events::EVENTPARAM param;
                 param.i0 = taskId;
-                Events::EventInterface::ExecuteCallbackEvent(Events::CE_TASK_REWARD_CLAIM, &param);
+                Events::raise(Events::CE_TASK_REWARD_CLAIM, param);
                 return 1;
             }
         } else if ((daily && daily->state == TASK_DONE) || (growth && growth->state == TASK_DONE)) {
@@ -255,7 +256,7 @@ void TaskData::changeTaskState(int taskId, std::uint8_t state) {
         for (TaskEntry& task : list.tasks) {
             if (task.taskId == taskId) {
                 task.state = state;
-                Events::EventInterface::ExecuteCallbackEvent(Events::CE_TASK_STATE_CHANGED);
+                Events::raise(Events::CE_TASK_STATE_CHANGED);
                 break;
             }
         }
@@ -264,7 +265,7 @@ void TaskData::changeTaskState(int taskId, std::uint8_t state) {
     if (!daily) return;
     daily->state = state;
     if (state == TASK_DONE) rearrangeDailyTaskList(taskId);
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_TASK_STATE_CHANGED);
+    Events::raise(Events::CE_TASK_STATE_CHANGED);
 }
 
 void TaskData::rearrangeTaskList(int taskId) {

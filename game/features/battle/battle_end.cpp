@@ -2,6 +2,7 @@
 // and the killed monsters, signed with the battle's key; treasure battles hand theirs to the expedition by event.
 #include <fmt/format.h>
 
+#include "game/core/events/event_payloads.h"
 #include "game/core/events/event_system.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
@@ -18,10 +19,6 @@
 namespace {
 
 constexpr float kAnswerWaitSeconds = 15;
-
-void raise(Events::CallbackEventID id, Events::EVENTPARAM param = {}) {
-    Events::EventInterface::ExecuteCallbackEvent(id, &param);
-}
 
 // The chapter and tower messages share their fields.
 template <class Message>
@@ -86,15 +83,12 @@ void UIMainLogic::sendChapterEnd(int result) {
             break;
         }
         case SCENE_TREASURE: {
-            if (result == BattleRules::kLost) raise(Events::CE_INSTANCE_RESULT_SHOW);
-            Events::EVENTPARAM exit;
-            exit.i0 = result;
-            exit.i4 = seconds;
-            raise(Events::CE_ORNAMENT_EXIT_SEND, exit);
+            if (result == BattleRules::kLost) Events::raise(Events::InstanceResultShow{});
+            Events::raise(Events::OrnamentExitSend{.result = result, .seconds = seconds});
             break;
         }
         default: {
-            if (result == BattleRules::kLost) raise(Events::CE_INSTANCE_RESULT_SHOW);
+            if (result == BattleRules::kLost) Events::raise(Events::InstanceResultShow{});
             UITipsWaiting::showUI(kAnswerWaitSeconds);
             const BattleRules::Report report =
                 BattleRules::makeReport(outcome, seconds, living, data->getKillMonsterIds(), data->getKillMonsterNum(),
@@ -112,13 +106,12 @@ void UIMainLogic::sendChapterEnd(int result) {
                 if (chapterId >= 1) {
                     Events::EVENTPARAM chapter;
                     chapter.i0 = chapterId;
-                    raise(Events::CE_TASK_TRACK_CHAPTER, chapter);
+                    Events::raise(Events::CE_TASK_TRACK_CHAPTER, chapter);
                 }
-                raise(Events::CE_STAT_MISSION_COMPLETED, Events::EVENTPARAM(engine::box(mission)));
+                Events::raise(Events::StatMissionCompleted{.mission = {&mission}});
             } else {
-                Events::EVENTPARAM failed(engine::box(mission));
-                failed.i4 = result == BattleRules::kQuit ? 1 : 0;
-                raise(Events::CE_STAT_MISSION_FAILED, failed);
+                Events::raise(
+                    Events::StatMissionFailed{.reason = result == BattleRules::kQuit ? 1 : 0, .mission = {&mission}});
             }
             break;
         }

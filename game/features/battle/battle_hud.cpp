@@ -7,6 +7,7 @@
 
 #include "engine/layout/timeline_player.h"
 #include "engine/render/sprite_frame_cache.h"
+#include "game/core/events/event_payloads.h"
 #include "game/core/events/event_system.h"
 #include "game/core/text/icons.h"
 #include "game/core/text/language.h"
@@ -79,12 +80,6 @@ void show(engine::Node* node, bool visible) {
 
 void setText(engine::Label* label, const std::string& text) {
     if (label) label->setString(text);
-}
-
-void raise(Events::CallbackEventID id, int first = 0) {
-    Events::EVENTPARAM param;
-    param.i0 = first;
-    Events::EventInterface::ExecuteCallbackEvent(id, &param);
 }
 
 // The button's pictures for its normal and highlighted states, when the pack has the frame.
@@ -165,9 +160,9 @@ void UIMainLogic::showBattleHud() {
     refreshUImainWarTitle();
     refreshUIInstanceTarget(true);
     if (!data()->getGuideState(kGuideBattle)) {
-        raise(Events::CE_GUIDE_STATE_SEND, kGuideBattle);
-        Events::EVENTPARAM step(engine::box(std::string("EnterBattleScene")));
-        Events::EventInterface::ExecuteCallbackEvent(Events::CE_STAT_STEP, &step);
+        Events::raise(Events::GuideStateSend{.guide = kGuideBattle});
+        const std::string step = "EnterBattleScene";
+        Events::raise(Events::StatStep{.step = {&step}});
     }
     battle_.cooldownClock = data()->getMemoryTotalTime();
     engine::Scheduler::instance().schedule(this, kFrameTimer, 0, [this](float) {
@@ -298,10 +293,9 @@ void UIMainLogic::refreshUIMainWarData(bool fightStep) {
         if (data()->getFirstInstanceFight() && data()->getCanEnterStartDialog() &&
             member->getID() == data()->getPlayerData(true)->getFollowerId()) {
             data()->setCanEnterStartDialog(false);
-            Events::EVENTPARAM facing;
-            facing.i0 = world::BattleView::facingOf(member->position - team->position);
-            Events::EventInterface::ExecuteCallbackEvent(Events::CE_FIRST_INSTANCE_NEW_FOLLOWER, &facing);
-            raise(Events::CE_INSTANCE_START_DIALOG_SHOW, 2);
+            Events::raise(Events::FirstInstanceNewFollower{
+                .facing = world::BattleView::facingOf(member->position - team->position)});
+            Events::raise(Events::InstanceStartDialogShow{.type = 2});
             member->setHp(member->getTotalHp());
             data()->setSlowLoseHp(true);
         }
@@ -557,7 +551,7 @@ void UIMainLogic::callBackKillButton2(engine::Object* index) {
 }
 
 ON_CLICK(UIMainLogic, UIMainWarPauseButton) {
-    raise(Events::CE_SETTING_BATTLE_SHOW);
+    Events::raise(Events::CE_SETTING_BATTLE_SHOW);
 }
 
 ON_CLICK(UIMainLogic, UIMainWarAutoButton) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "game/core/diagnostics/assert.h"
+#include "game/core/events/event_payloads.h"
 #include "game/core/events/event_system.h"
 #include "game/core/host/util_jni.h"
 #include "game/core/utils/strings.h"
@@ -38,20 +39,6 @@ constexpr std::uint8_t kPvpStatusOff = 2;
 
 DataManager* data() {
     return DataManager::getInstance();
-}
-
-void raise(Events::CallbackEventID id, int first = 0, int second = 0, int third = 0) {
-    Events::EVENTPARAM param;
-    param.i0 = first;
-    param.i4 = second;
-    param.i8 = third;
-    Events::EventInterface::ExecuteCallbackEvent(id, &param);
-}
-
-bool hasParam(const Events::EventInfo& info) {
-    if (info.param) return true;
-    MyAssert(__FILE__, __LINE__, __func__, "pParam", "event %d without a parameter", info.id);
-    return false;
 }
 
 T_INSTANCE instanceRow(int id) {
@@ -185,14 +172,14 @@ void UIMainLogic::judgeInstance(bool reached) {
     if (battle_.judgeType == BattleRules::kKillAll && !lastSceneOfInstance()) {
         if (!battle_.nextSceneRaised) {
             battle_.nextSceneRaised = true;
-            raise(Events::CE_TRANSPORT_OPEN);
+            Events::raise(Events::CE_TRANSPORT_OPEN);
         }
         return;
     }
     gameOver();
     // The instance's closing dialog, whose end sends the result (event 142).
     const int kind = data()->getFirstInstanceFight() ? kDialogPrologueEnd : kDialogBattleEnd;
-    raise(Events::CE_INSTANCE_DIALOG, data()->getCurrentInstanceID(), kind, kind);
+    Events::raise(Events::InstanceDialog{.instanceId = data()->getCurrentInstanceID(), .type = kind, .mode = kind});
 }
 
 void UIMainLogic::enemyDeath(int id, int type) {
@@ -205,7 +192,10 @@ void UIMainLogic::enemyDeath(int id, int type) {
             if (counted == battle_.monsters.end()) break;
             DBManager* database = DBManager::getInstance();
             const int chapter = database ? database->queryChapterForInstanceId(battle_.instanceId) : 0;
-            raise(Events::CE_TASK_TRACK_MONSTER, chapter > 0 ? chapter : battle_.instanceId, id);
+            Events::EVENTPARAM killed;
+            killed.i0 = chapter > 0 ? chapter : battle_.instanceId;
+            killed.i4 = id;
+            Events::raise(Events::CE_TASK_TRACK_MONSTER, killed);
             T_MONSTER_TEAM row;
             row.id = monsterTeam;
             if (database) database->queryMonsterTeam(row);
@@ -265,7 +255,7 @@ bool UIMainLogic::getEnergyForCharge(bool own) {
 }
 
 Events::EVENT_EXE UIMainLogic::onCooldownStop(Events::EventInfo& info) {
-    if (hasParam(info)) setCDStop(info.param->i0 == 1);
+    if (const auto stop = Events::payloadOf<Events::SkillCdStop>(info)) setCDStop(stop->stop == 1);
     return Events::EVENT_EXE_DONE;
 }
 
@@ -275,12 +265,13 @@ Events::EVENT_EXE UIMainLogic::onSceneInstanceInit(Events::EventInfo&) {
 }
 
 Events::EVENT_EXE UIMainLogic::onInstanceJoined(Events::EventInfo& info) {
-    if (!hasParam(info)) return Events::EVENT_EXE_DONE;
+    const auto joined = Events::payloadOf<Events::InstanceJoined>(info);
+    if (!joined) return Events::EVENT_EXE_DONE;
     data()->fallenHeroes.clear();
     ++battle_.joins;
     // A joined instance starts in its first scene: its goal is that scene's monsters, whatever instance and scene
     // the data model still names from the battle before.
-    const T_INSTANCE row = instanceRow(info.param->i0);
+    const T_INSTANCE row = instanceRow(joined->instanceId);
     std::vector<int> scenes;
     for (const std::string& scene : splitText(row.scenes, ','))
         if (const int id = std::atoi(scene.c_str()); id > 0) scenes.push_back(id);
@@ -288,7 +279,7 @@ Events::EVENT_EXE UIMainLogic::onInstanceJoined(Events::EventInfo& info) {
         data()->instanceScenes = scenes;
         data()->currentSceneId = scenes.front();
     }
-    initInstanceData(info.param->i0, 0);
+    initInstanceData(joined->instanceId, 0);
     return Events::EVENT_EXE_DONE;
 }
 
@@ -298,12 +289,12 @@ Events::EVENT_EXE UIMainLogic::onInstanceDataInit(Events::EventInfo&) {
 }
 
 Events::EVENT_EXE UIMainLogic::onEnemyDeath(Events::EventInfo& info) {
-    if (hasParam(info)) enemyDeath(info.param->i0, info.param->i4);
+    if (const auto dead = Events::payloadOf<Events::EnemyDeath>(info)) enemyDeath(dead->spriteId, dead->spriteType);
     return Events::EVENT_EXE_DONE;
 }
 
 Events::EVENT_EXE UIMainLogic::onSpriteDeath(Events::EventInfo& info) {
-    if (hasParam(info)) spriteDeath(info.param->i0, info.param->i4);
+    if (const auto dead = Events::payloadOf<Events::SpriteDeath>(info)) spriteDeath(dead->spriteId, dead->spriteType);
     return Events::EVENT_EXE_DONE;
 }
 
@@ -336,8 +327,9 @@ Events::EVENT_EXE UIMainLogic::onGoHome(Events::EventInfo&) {
 
 Events::EVENT_EXE UIMainLogic::onDropGoods(Events::EventInfo& info) {
     UIMainWar* hud = battle_.hud;
-    auto* drop = info.param ? dynamic_cast<DropData*>(info.param->obj180) : nullptr;
-    if (!hud || !drop) return Events::EVENT_EXE_DONE;
+    const auto dropped = Events::payloadOf<Events::DropGoods>(info);
+    if (!hud || !dropped) return Events::EVENT_EXE_DONE;
+    DropData* drop = dropped->drop;
     std::vector<std::pair<int, int>> goods;
     if (drop->getGoodId() > 0) goods.emplace_back(drop->getGoodId(), 1);
     for (int id : drop->ids) goods.emplace_back(id, 1);
@@ -385,7 +377,10 @@ Events::EVENT_EXE UIMainLogic::onSkillsUpdate(Events::EventInfo&) {
 Events::EVENT_EXE UIMainLogic::onReviveSkills(Events::EventInfo& info) {
     UIMainWar* hud = battle_.hud;
     if (!hud) return Events::EVENT_EXE_DONE;
-    const int id = info.id == Events::CE_RE_SKILL_UPDATE_PARAM && info.param ? info.param->i0 : 0;
+    const auto ready = info.id == Events::CE_RE_SKILL_UPDATE_PARAM
+                           ? Events::unpack<Events::ReSkillUpdateParam>(info.param)
+                           : std::nullopt;
+    const int id = ready ? ready->heroId : 0;
     const world::MyPlayer* team = BattleTeams::ownTeam();
     for (int i = 0; i < 10; ++i) {
         UICharacterClickWar* portrait = hud->UIMainWarSkillButton[static_cast<std::size_t>(i)];
@@ -419,8 +414,8 @@ Events::EVENT_EXE UIMainLogic::onReviveSkills(Events::EventInfo& info) {
 }
 
 Events::EVENT_EXE UIMainLogic::onBattleDataRefresh(Events::EventInfo& info) {
-    if (hasParam(info) && info.param->f120 > 0) {
-        stepCooldowns(info.param->f120);
+    if (const auto step = Events::payloadOf<Events::MainWarDataRefresh>(info); step && step->seconds > 0) {
+        stepCooldowns(step->seconds);
         battle_.cooldownClock = data()->getMemoryTotalTime();
     }
     refreshUIMainWarData(true);
@@ -428,8 +423,9 @@ Events::EVENT_EXE UIMainLogic::onBattleDataRefresh(Events::EventInfo& info) {
 }
 
 Events::EVENT_EXE UIMainLogic::onTargetChanged(Events::EventInfo& info) {
-    if (!hasParam(info)) return Events::EVENT_EXE_DONE;
-    const int id = info.param->i0, type = info.param->i4;
+    const auto target = Events::payloadOf<Events::AttackTargetChanged>(info);
+    if (!target) return Events::EVENT_EXE_DONE;
+    const int id = target->targetId, type = target->targetType;
     if (data()->getIsPVP() && (id != battle_.targetId || type != battle_.targetType)) {
         Packets::CGAttackTarget target;
         target.idKind = id > 0 ? 1 : 2;
@@ -467,9 +463,10 @@ Events::EVENT_EXE UIMainLogic::onAutoFightingToggle(Events::EventInfo&) {
 }
 
 Events::EVENT_EXE UIMainLogic::onChargeRefresh(Events::EventInfo& info) {
-    if (!info.param) return Events::EVENT_EXE_DONE;
-    battle_.chargeOwn = std::min(battle_.chargeOwn + info.param->f120, kChargeCap);
-    battle_.chargeOther = std::min(battle_.chargeOther + info.param->f120, kChargeCap);
+    const auto step = Events::payloadOf<Events::EnergyRefresh>(info);
+    if (!step) return Events::EVENT_EXE_DONE;
+    battle_.chargeOwn = std::min(battle_.chargeOwn + step->seconds, kChargeCap);
+    battle_.chargeOther = std::min(battle_.chargeOther + step->seconds, kChargeCap);
     if (UIMainWar* hud = battle_.hud) {
         for (std::size_t i = 0; i < hud->UIMainWarChargeIcon.size(); ++i)
             if (hud->UIMainWarChargeIcon[i])
@@ -479,12 +476,12 @@ Events::EVENT_EXE UIMainLogic::onChargeRefresh(Events::EventInfo& info) {
 }
 
 Events::EVENT_EXE UIMainLogic::onChargeQuery(Events::EventInfo& info) {
-    if (info.param) info.param->i0 = getEnergyForCharge(true) ? 1 : 0;
+    Events::answer(info, Events::QueryEnergyForCharge{.charged = getEnergyForCharge(true) ? 1 : 0});
     return Events::EVENT_EXE_DONE;
 }
 
 Events::EVENT_EXE UIMainLogic::onTimeLeftQuery(Events::EventInfo& info) {
-    if (info.param) info.param->i0 = battle_.timeLeft;
+    Events::answer(info, Events::QueryBattleTimeLeft{.seconds = battle_.timeLeft});
     return Events::EVENT_EXE_DONE;
 }
 
@@ -495,9 +492,9 @@ Events::EVENT_EXE UIMainLogic::onAttackSpread(Events::EventInfo&) {
 
 Events::EVENT_EXE UIMainLogic::onPvpSkill(Events::EventInfo& info) {
     UIMainWar* hud = battle_.hud;
-    if (!hud || !info.param) return Events::EVENT_EXE_DONE;
-    // The skill id travels as a float at byte 120.
-    const int skillId = static_cast<int>(info.param->f120);
+    const auto used = Events::payloadOf<Events::PvpSkillUpdate>(info);
+    if (!hud || !used) return Events::EVENT_EXE_DONE;
+    const int skillId = static_cast<int>(used->skillId);
     for (std::size_t k = 0; k < battle_.combined.size() && k < hud->UIMainWarCombineSkillButton.size(); ++k) {
         if (battle_.combined[k].skillId == skillId && hud->UIMainWarCombineSkillButton[k])
             hud->UIMainWarCombineSkillButton[k]->reCDTime();
@@ -515,10 +512,11 @@ Events::EVENT_EXE UIMainLogic::onPvpSkill(Events::EventInfo& info) {
 }
 
 Events::EVENT_EXE UIMainLogic::onPvpTarget(Events::EventInfo& info) {
-    if (!hasParam(info)) return Events::EVENT_EXE_DONE;
-    battle_.timeLeft = info.param->i0;
-    battle_.normalLeft = info.param->i4;
-    battle_.bossLeft = info.param->i8;
+    const auto goal = Events::payloadOf<Events::PvpTargetRefresh>(info);
+    if (!goal) return Events::EVENT_EXE_DONE;
+    battle_.timeLeft = goal->timeLeft;
+    battle_.normalLeft = goal->normalLeft;
+    battle_.bossLeft = goal->bossLeft;
     refreshUIInstanceTarget(false);
     return Events::EVENT_EXE_DONE;
 }
@@ -526,9 +524,9 @@ Events::EVENT_EXE UIMainLogic::onPvpTarget(Events::EventInfo& info) {
 // The statuses the server gives and takes in a battle between players: each record names a member, then pairs of an
 // effect row and an operation, 1 to show the status and 2 to take it away.
 Events::EVENT_EXE UIMainLogic::onPvpBuffs(Events::EventInfo& info) {
-    if (!hasParam(info)) return Events::EVENT_EXE_DONE;
-    const auto* buffs = engine::unbox<RefList<PvpBuffInfo>>(info.param->obj180);
-    if (!buffs) return Events::EVENT_EXE_DONE;
+    const auto added = Events::payloadOf<Events::PvpAddBuff>(info);
+    if (!added) return Events::EVENT_EXE_DONE;
+    const auto* buffs = added->buffs;
     world::FightManager& fight = world::FightManager::getInstance();
     DBManager* database = DBManager::getInstance();
     for (const auto& buff : *buffs) {
@@ -546,9 +544,9 @@ Events::EVENT_EXE UIMainLogic::onPvpBuffs(Events::EventInfo& info) {
 }
 
 Events::EVENT_EXE UIMainLogic::onPvpDeath(Events::EventInfo& info) {
-    if (!hasParam(info)) return Events::EVENT_EXE_DONE;
-    // The fallen one's id travels at byte 8.
-    if (world::BaseSprite* member = world::FightManager::getInstance().getTageSprite(info.param->i8, world::kMember))
+    const auto dead = Events::payloadOf<Events::PvpDeath>(info);
+    if (!dead) return Events::EVENT_EXE_DONE;
+    if (world::BaseSprite* member = world::FightManager::getInstance().getTageSprite(dead->memberId, world::kMember))
         if (!member->IsDeath()) member->setDeath();
     return Events::EVENT_EXE_DONE;
 }

@@ -3,6 +3,7 @@
 #include <fmt/printf.h>
 
 #include "engine/scene/director.h"
+#include "game/core/events/event_payloads.h"
 #include "game/core/events/event_system.h"
 #include "game/core/text/language.h"
 #include "game/core/utils/random.h"
@@ -63,7 +64,7 @@ void UIMainLogic::reviveAccepted(engine::Object*) {
 }
 
 void UIMainLogic::reviveToRecharge(engine::Object*) {
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_RECHARGE_SHOW);
+    Events::raise(Events::CE_RECHARGE_SHOW);
 }
 
 void UIMainLogic::onResurrection_no(engine::Object*) {
@@ -73,8 +74,8 @@ void UIMainLogic::onResurrection_no(engine::Object*) {
 
 Events::EVENT_EXE UIMainLogic::onReviveAnswer(Events::EventInfo& info) {
     battle_.revivePending = false;
-    if (info.param && info.param->i0 == 0) {
-        Events::EventInterface::ExecuteCallbackEvent(Events::CE_RESURRECTION);
+    if (const auto answer = Events::unpack<Events::OrnamentResurrection>(info.param); answer && answer->result == 0) {
+        Events::raise(Events::CE_RESURRECTION);
     } else {
         judgeInstance(false);
     }

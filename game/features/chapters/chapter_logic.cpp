@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/core/diagnostics/assert.h"
+#include "game/core/events/event_payloads.h"
 #include "game/core/text/language.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
@@ -19,12 +20,6 @@ constexpr LanguageID TEXT_CHAPTER_TITLE = 900387;
 constexpr int SOUND_CLOSE = 1005;
 constexpr float kTaskWaitSeconds = 15;
 constexpr int kDealSectionTasks = 1;  // the task-id reply then opens the section panel (event 135)
-
-// The raiser's block, or a report and null when the event came without one.
-const Events::EVENTPARAM* paramOf(const Events::EventInfo& info) {
-    if (!info.param) MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);
-    return info.param;
-}
 
 std::optional<T_CHAPTER> chapterRow(int chapterId) {
     DBManager* database = DBManager::getInstance();
@@ -75,15 +70,15 @@ void UIChapterLogic::deleteUI() {
 }
 
 Events::EVENT_EXE UIChapterLogic::onShowAt(Events::EventInfo& info) {
-    if (const auto* param = paramOf(info)) {
-        focusChapter_ = param->i4;
-        showUIChapter(param->i0);
+    if (const auto shown = Events::payloadOf<Events::ChapterShowAt>(info)) {
+        focusChapter_ = shown->chapterId;
+        showUIChapter(shown->plot);
     }
     return Events::EVENT_EXE_DONE;
 }
 
 Events::EVENT_EXE UIChapterLogic::onShow(Events::EventInfo& info) {
-    if (const auto* param = paramOf(info)) showUIChapter(param->i0);
+    if (const auto shown = Events::payloadOf<Events::ChapterShow>(info)) showUIChapter(shown->plot);
     return Events::EVENT_EXE_DONE;
 }
 
@@ -91,10 +86,7 @@ Events::EVENT_EXE UIChapterLogic::onShowNext(Events::EventInfo&) {
     const int next = DataManager::getInstance()->getNextInstanceId();
     const int chapter = nextChapterFor(next);
     if (chapter >= 0) {
-        Events::EVENTPARAM param;
-        param.i0 = kDevilPlot;
-        param.i4 = chapter;
-        Events::EventInterface::ExecuteCallbackEvent(Events::CE_CHAPTER_SHOW_AT, &param);
+        Events::raise(Events::ChapterShowAt{.plot = kDevilPlot, .chapterId = chapter});
     }
     return Events::EVENT_EXE_DONE;
 }
@@ -105,7 +97,7 @@ Events::EVENT_EXE UIChapterLogic::onHide(Events::EventInfo&) {
 }
 
 Events::EVENT_EXE UIChapterLogic::onRequest(Events::EventInfo& info) {
-    if (const auto* param = paramOf(info)) sendChapter(param->i0);
+    if (const auto request = Events::payloadOf<Events::ChapterRequest>(info)) sendChapter(request->plot);
     return Events::EVENT_EXE_DONE;
 }
 
@@ -120,7 +112,7 @@ Events::EVENT_EXE UIChapterLogic::onSpRefresh(Events::EventInfo&) {
 }
 
 Events::EVENT_EXE UIChapterLogic::onDialogShow(Events::EventInfo& info) {
-    if (const auto* param = paramOf(info)) showChapterDialog(param->i0);
+    if (const auto shown = Events::payloadOf<Events::ChapterDialogShow>(info)) showChapterDialog(shown->sectionId);
     return Events::EVENT_EXE_DONE;
 }
 
@@ -242,12 +234,8 @@ void UIChapterLogic::sendChapter(int plot) {
 }
 
 void UIChapterLogic::showChapterDialog(int sectionId) {
-    Events::EVENTPARAM param;
-    param.i0 = sectionId;
-    param.i4 = difficulty_;
-    param.i8 = plot_;
-    param.i12 = focusChapter_;
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_BAR_SHOW, &param);
+    Events::raise(Events::InstanceBarShow{
+        .sectionId = sectionId, .difficulty = difficulty_, .plot = plot_, .chapterId = focusChapter_});
 }
 
 void UIChapterLogic::showChapterDialog(engine::Object* sectionId) {

@@ -5,6 +5,7 @@
 #include "engine/layout/timeline_player.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "game/core/diagnostics/assert.h"
+#include "game/core/events/event_payloads.h"
 #include "game/core/switches/static_variable.h"
 #include "game/core/text/language.h"
 #include "game/data/model/activity_data.h"
@@ -28,14 +29,6 @@ constexpr int kFirstGuide = 1;
 constexpr int kWalk = 5;  // the figure sheets' walking action
 constexpr float kWalkFrameSeconds = 0.5f;
 constexpr int kWalkTag = 9999;
-
-void raise(Events::CallbackEventID id, std::initializer_list<int> values = {}) {
-    Events::EVENTPARAM param;
-    int* slots[] = {&param.i0, &param.i4};
-    int at = 0;
-    for (int value : values) *slots[at++] = value;
-    Events::EventInterface::ExecuteCallbackEvent(id, &param);
-}
 
 void showOwnTeam(bool visible) {
     if (world::MyPlayer* player = world::FightManager::getInstance().getCurrentPlayerIfAny()) {
@@ -86,11 +79,9 @@ void UIChapterDevilStart::bind(Binder& layout) {
 }
 
 Events::EVENT_EXE UIChapterLogic::onFirstGame(Events::EventInfo& info) {
-    if (!info.param) {
-        MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);
-        return Events::EVENT_EXE_DONE;
-    }
-    showIntro_ = info.param->i0 != 0;
+    const auto flag = Events::payloadOf<Events::LoginFirstGameFlag>(info);
+    if (!flag) return Events::EVENT_EXE_DONE;
+    showIntro_ = flag->firstGame != 0;
     return Events::EVENT_EXE_DONE;
 }
 
@@ -116,13 +107,13 @@ void UIChapterLogic::showUIChapterGameStart() {
         player->play(UIChapterGameStart::kTimeline);
     }
     showOwnTeam(false);
-    raise(Events::CE_MAIN_UI_HIDE_ONLY);
+    Events::raise(Events::CE_MAIN_UI_HIDE_ONLY);
     showIntro_ = false;
 }
 
 void UIChapterLogic::magicCallBackDown(engine::Node*) {
     closeScreen(intro_);
-    raise(Events::CE_INSTANCE_DIALOG, {kDevilStoryInstance, kOpeningDialog});
+    Events::raise(Events::InstanceDialog{.instanceId = kDevilStoryInstance, .type = kOpeningDialog});
 }
 
 void UIChapterLogic::hideUIChapterGameStart(bool backToTown) {
@@ -131,10 +122,10 @@ void UIChapterLogic::hideUIChapterGameStart(bool backToTown) {
 }
 
 void UIChapterLogic::backToTownView() {
-    raise(Events::CE_MAIN_UI_SHOW);
-    raise(Events::CE_AFFICHE_REQUEST, {1});
+    Events::raise(Events::CE_MAIN_UI_SHOW);
+    Events::raise(Events::AfficheRequest{.kind = 1});
     showOwnTeam(true);
-    if (!DataManager::getInstance()->getGuideState(kFirstGuide)) raise(Events::CE_GUIDE_SHOW, {1, 0});
+    if (!DataManager::getInstance()->getGuideState(kFirstGuide)) Events::raise(Events::GuideShow{.guide = 1});
     remindActivities();
 }
 
@@ -149,7 +140,7 @@ void UIChapterLogic::remindActivities() {
         (a && (a->getCanReceiveGrade() || a->getCanReceivePower() || a->getCanReceiveArena() ||
                a->getCanArenaTimeLimited() || a->getCanRechargeEveryDay() || a->getCanCumulativeRecharge() ||
                a->getCanLotteryCount() || a->getCanZBGroup() || a->getCanCarnival() || a->getCanRechargeOne()));
-    if (waiting) Events::EventInterface::ExecuteCallbackEvent(Events::CE_ACTIVITY_LIST_REQUEST);
+    if (waiting) Events::raise(Events::CE_ACTIVITY_LIST_REQUEST);
 }
 
 // Opens the story layer for initDialog to fill.
@@ -167,7 +158,7 @@ void UIChapterLogic::hideUIChapterDevilStart(bool backToTown) {
     walk_.reset();
     DataManager::getInstance()->setCurrentInstanceDialog(false);
     dialogStep_ = 0;
-    raise(Events::CE_SKILL_CD_STOP, {1});
+    Events::raise(Events::SkillCdStop{.stop = 1});
     dialogs_.clear();
     if (story_) emojimagicCallBackDown(nullptr);
     closeScreen(story_);
@@ -186,7 +177,7 @@ void UIChapterLogic::initDialog(int instanceId, int type) {
     DataManager::getInstance()->setCurrentInstanceDialog(true);
     dialogStep_ = 1;
     showDialogIndex(1);
-    raise(Events::CE_SKILL_CD_STOP, {0});
+    Events::raise(Events::SkillCdStop{.stop = 0});
 }
 
 // The line shown is the last one numbered with the step; a step without a line leaves the screen as it was.

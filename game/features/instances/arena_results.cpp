@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "game/core/diagnostics/assert.h"
+#include "game/core/events/event_payloads.h"
 #include "game/core/text/language.h"
 #include "game/features/instances/instance_logic.h"
 #include "game/ui/icons/icon_look.h"
@@ -17,12 +18,9 @@ constexpr int kArenaMedal = 1001;  // the goods an arena win pays in
 }  // namespace
 
 Events::EVENT_EXE UIInstanceLogic::onArenaBattleEnd(Events::EventInfo& info) {
-    if (!info.param) {
-        MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);
-        return Events::EVENT_EXE_DONE;
-    }
-    const Events::EVENTPARAM& p = *info.param;
-    showArena(p.i0, p.i4, p.i8, p.i12, p.i16);
+    const auto end = Events::payloadOf<Events::ArenaBattleEnd>(info);
+    if (!end) return Events::EVENT_EXE_DONE;
+    showArena(end->outcome, end->winPoints, end->streak, end->medals, end->points);
     return Events::EVENT_EXE_DONE;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/base/scheduler.h"
 #include "engine/scene/director.h"
 #include "game/core/diagnostics/assert.h"
+#include "game/core/events/event_payloads.h"
 #include "game/core/text/language.h"
 #include "game/data/model/data_manager.h"
 #include "game/features/instances/instance_logic.h"
@@ -63,12 +64,9 @@ void UIInstanceResultReport::bind(Binder& layout) {
 }
 
 Events::EVENT_EXE UIInstanceLogic::onIdleResultShow(Events::EventInfo& info) {
-    auto* result = info.param ? dynamic_cast<InstanceResultData_GuaJi*>(info.param->obj184) : nullptr;
-    if (!result) {
-        MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);
-        return Events::EVENT_EXE_DONE;
-    }
-    showUIInstanceResultGuaJi(info.param->i0, result);
+    const auto shown = Events::payloadOf<Events::GuajiResultShow>(info);
+    if (!shown) return Events::EVENT_EXE_DONE;
+    showUIInstanceResultGuaJi(shown->kind, shown->result);
     return Events::EVENT_EXE_DONE;
 }
 
@@ -253,7 +251,7 @@ ON_CLICK(UIInstanceLogic, UIInstanceResultVictoryNextBtn) {
     if (database) database->queryChapter_(chapter);
     if (chapter.id > 0) {
         if (nowSp() < instanceCost(bar_.instanceId)) {
-            Events::EventInterface::ExecuteCallbackEvent(Events::CE_ENERGY_RECHARGE_DATA_REQUEST);
+            Events::raise(Events::CE_ENERGY_RECHARGE_DATA_REQUEST);
         } else {
             result_.nextChapterId = chapter.id;
             sendIdleChapterJoin(chapter.id);
@@ -264,7 +262,7 @@ ON_CLICK(UIInstanceLogic, UIInstanceResultVictoryNextBtn) {
 
 ON_CLICK(UIInstanceLogic, UIInstanceResultLoseNextBtn) {
     if (nowSp() < instanceCost(bar_.instanceId)) {
-        Events::EventInterface::ExecuteCallbackEvent(Events::CE_ENERGY_RECHARGE_DATA_REQUEST);
+        Events::raise(Events::CE_ENERGY_RECHARGE_DATA_REQUEST);
         return;
     }
     sendChapterJoin();
@@ -273,9 +271,9 @@ ON_CLICK(UIInstanceLogic, UIInstanceResultLoseNextBtn) {
 void UIInstanceLogic::idleTip(Events::CallbackEventID tip) {
     hideUIInstanceResult();
     hideUIInstanceBar();
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_CHAPTER_HIDE);
+    Events::raise(Events::CE_CHAPTER_HIDE);
     DataManager::getInstance()->addUIOpenAction(tip);
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_GO_HOME);
+    Events::raise(Events::CE_GO_HOME);
 }
 
 ON_CLICK(UIInstanceLogic, UIInstanceResultLoseTips1Btn) {

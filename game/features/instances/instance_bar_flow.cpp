@@ -4,6 +4,7 @@
 
 #include "engine/base/scheduler.h"
 #include "game/core/diagnostics/assert.h"
+#include "game/core/events/event_payloads.h"
 #include "game/core/switches/static_variable.h"
 #include "game/core/text/language.h"
 #include "game/data/model/data_manager.h"
@@ -71,12 +72,10 @@ Events::EVENT_EXE UIInstanceLogic::onBarRestore(Events::EventInfo&) {
     DataManager* data = DataManager::getInstance();
     if (!data->getShowUIInstanceBar()) return Events::EVENT_EXE_DONE;
     data->setShowUIInstanceBar(false);
-    Events::EVENTPARAM param;
-    param.i0 = data->getsectionId();
-    param.i4 = data->getdifficulty();
-    param.i8 = data->getplotId();
-    param.i12 = data->getchapterId();
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_BAR_SHOW, &param);
+    Events::raise(Events::InstanceBarShow{.sectionId = data->getsectionId(),
+                                          .difficulty = data->getdifficulty(),
+                                          .plot = data->getplotId(),
+                                          .chapterId = data->getchapterId()});
     return Events::EVENT_EXE_DONE;
 }
 
@@ -93,23 +92,19 @@ Events::EVENT_EXE UIInstanceLogic::onTaskRewardClosed(Events::EventInfo&) {
 }
 
 Events::EVENT_EXE UIInstanceLogic::onBarShowPart(Events::EventInfo& info) {
-    if (!info.param) {
-        MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);
-        return Events::EVENT_EXE_DONE;
-    }
-    showUIInstanceBarForPart(info.param->i0);
+    const auto shown = Events::payloadOf<Events::InstanceBarShowPart>(info);
+    if (!shown) return Events::EVENT_EXE_DONE;
+    showUIInstanceBarForPart(shown->part);
     return Events::EVENT_EXE_DONE;
 }
 
 Events::EVENT_EXE UIInstanceLogic::onBarShow(Events::EventInfo& info) {
-    if (!info.param) {
-        MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);
-        return Events::EVENT_EXE_DONE;
-    }
-    bar_.sectionId = info.param->i0;
-    bar_.difficulty = info.param->i4;
-    bar_.mode = info.param->i8;
-    showUIInstanceBar(info.param->i12);
+    const auto shown = Events::payloadOf<Events::InstanceBarShow>(info);
+    if (!shown) return Events::EVENT_EXE_DONE;
+    bar_.sectionId = shown->sectionId;
+    bar_.difficulty = shown->difficulty;
+    bar_.mode = shown->plot;
+    showUIInstanceBar(shown->chapterId);
     // The tutorial step that points at the bar follows the one before it.
     const DataManager* data = DataManager::getInstance();
     if (data->getGuideState(kGuideBefore) && !data->getGuideState(kGuideInstanceBar)) {
@@ -138,23 +133,17 @@ Events::EVENT_EXE UIInstanceLogic::onSweepRefresh(Events::EventInfo&) {
 }
 
 Events::EVENT_EXE UIInstanceLogic::onSectionShow(Events::EventInfo& info) {
-    if (!info.param) {
-        MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);
-        return Events::EVENT_EXE_DONE;
-    }
-    bar_.sectionId = info.param->i0;
+    const auto shown = Events::payloadOf<Events::InstanceSectionShow>(info);
+    if (!shown) return Events::EVENT_EXE_DONE;
+    bar_.sectionId = shown->sectionId;
     bar_.difficulty = DataManager::getInstance()->getDiffcultyType();
     DBManager* database = DBManager::getInstance();
     const auto section = sectionRow(bar_.sectionId);
     if (!database || !section) return Events::EVENT_EXE_DONE;
     const std::vector<int> ids = database->querySectionChapter(bar_.sectionId, bar_.difficulty);
     if (ids.empty() || ids.front() <= 0) return Events::EVENT_EXE_DONE;
-    Events::EVENTPARAM param;
-    param.i0 = bar_.sectionId;
-    param.i4 = bar_.difficulty;
-    param.i8 = section->plotId;
-    param.i12 = ids.front();
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_BAR_SHOW, &param);
+    Events::raise(Events::InstanceBarShow{
+        .sectionId = bar_.sectionId, .difficulty = bar_.difficulty, .plot = section->plotId, .chapterId = ids.front()});
     return Events::EVENT_EXE_DONE;
 }
 
@@ -164,9 +153,7 @@ UIInstanceLogic::~UIInstanceLogic() {
 
 void UIInstanceLogic::updateGuide() {
     engine::Scheduler::instance().unschedule(this, kGuideTimer);
-    Events::EVENTPARAM param;
-    param.i0 = kGuideInstanceBar;
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_GUIDE_SHOW, &param);
+    Events::raise(Events::GuideShow{.guide = kGuideInstanceBar});
 }
 
 void UIInstanceLogic::deleteUI() {
@@ -226,7 +213,7 @@ void UIInstanceLogic::hideUIInstanceBar() {
     bar_.rewardGoodsIds.clear();
     bar_.autoX.reset();
     bar_.battleX.reset();
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_ITEM_INFO_HIDE);
+    Events::raise(Events::CE_ITEM_INFO_HIDE);
 }
 
 int UIInstanceLogic::chapterOfChosen() const {
@@ -285,12 +272,8 @@ void UIInstanceLogic::openSection(int sectionId) {
     const std::vector<int> ids = database->querySectionChapter(sectionId, bar_.difficulty);
     if (DataManager::getInstance()->sectionTaskIds.contains(sectionId)) {
         if (ids.empty() || ids.front() <= 0) return;
-        Events::EVENTPARAM param;
-        param.i0 = sectionId;
-        param.i4 = bar_.difficulty;
-        param.i8 = section->plotId;
-        param.i12 = ids.front();
-        Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_BAR_SHOW, &param);
+        Events::raise(Events::InstanceBarShow{
+            .sectionId = sectionId, .difficulty = bar_.difficulty, .plot = section->plotId, .chapterId = ids.front()});
         return;
     }
     Packets::CGChaptersTaskReward request;
@@ -309,7 +292,7 @@ void UIInstanceLogic::openSection(int sectionId) {
 
 ON_CLICK(UIInstanceLogic, UIInstanceBarCloseBtn) {
     if (CustomAudio* audio = CustomAudio::getInstance()) audio->playMusicEffect(SOUND_CLOSE);
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_CHAPTER_REFRESH);
+    Events::raise(Events::CE_CHAPTER_REFRESH);
     hideUIInstanceBar();
 }
 

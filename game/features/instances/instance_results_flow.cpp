@@ -3,6 +3,7 @@
 #include "engine/base/scheduler.h"
 #include "engine/scene/director.h"
 #include "game/core/diagnostics/assert.h"
+#include "game/core/events/event_payloads.h"
 #include "game/core/text/language.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/model/instance_records.h"
@@ -53,18 +54,15 @@ void centreIcons(UIInstanceVictoryNew* screen, std::size_t count) {
     }
 }
 void goHome() {
-    if (DataManager::getInstance()->getSceneType() != SCENE_TOWN)
-        Events::EventInterface::ExecuteCallbackEvent(Events::CE_GO_HOME);
+    if (DataManager::getInstance()->getSceneType() != SCENE_TOWN) Events::raise(Events::CE_GO_HOME);
 }
 
 }  // namespace
 
 Events::EVENT_EXE UIInstanceLogic::onJoined(Events::EventInfo& info) {
-    if (!info.param) {
-        MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);
-        return Events::EVENT_EXE_DONE;
-    }
-    joinInstance(info.param->i0);
+    const auto joined = Events::payloadOf<Events::InstanceJoined>(info);
+    if (!joined) return Events::EVENT_EXE_DONE;
+    joinInstance(joined->instanceId);
     return Events::EVENT_EXE_DONE;
 }
 
@@ -109,21 +107,17 @@ void UIInstanceLogic::sendChapterJoin(int chapterId, int plot) {
 }
 
 Events::EVENT_EXE UIInstanceLogic::onResultShow(Events::EventInfo& info) {
-    if (!info.param) {
-        MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);
-        return Events::EVENT_EXE_DONE;
-    }
-    bar_.sweepResult = info.param->i8 == 1;
-    showUIInstanceResult(info.param->i0, dynamic_cast<InstanceResultData*>(info.param->obj184));
+    const auto shown = Events::payloadOf<Events::InstanceResultShow>(info);
+    if (!shown) return Events::EVENT_EXE_DONE;
+    bar_.sweepResult = shown->sweep;
+    showUIInstanceResult(shown->kind, shown->result.object);
     return Events::EVENT_EXE_DONE;
 }
 
 Events::EVENT_EXE UIInstanceLogic::onFollowerUpgrade(Events::EventInfo& info) {
-    if (!info.param) {
-        MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);
-        return Events::EVENT_EXE_DONE;
-    }
-    showInstanceVictoryFollowerUpGrade(info.param->i0);
+    const auto upgrade = Events::payloadOf<Events::VictoryFollowerUpgrade>(info);
+    if (!upgrade) return Events::EVENT_EXE_DONE;
+    showInstanceVictoryFollowerUpGrade(upgrade->heroId);
     return Events::EVENT_EXE_DONE;
 }
 
@@ -302,16 +296,12 @@ void UIInstanceLogic::offerNextChapter(const InstanceResultData& result) {
 }
 
 Events::EVENT_EXE UIInstanceLogic::onOrnamentVictory(Events::EventInfo& info) {
-    if (!info.param) {
-        MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);
-        return Events::EVENT_EXE_DONE;
-    }
-    const Events::EVENTPARAM& p = *info.param;
-    const auto* items = engine::unbox<RefList<OrnamentItemData>>(p.obj192);
-    const auto* ids = engine::unbox<std::vector<int>>(p.obj196);
-    const auto* counts = engine::unbox<std::vector<int>>(p.obj200);
-    showOrnamentVictory(p.i0, p.i4, p.i8, items ? *items : RefList<OrnamentItemData>{}, ids ? *ids : std::vector<int>{},
-                        counts ? *counts : std::vector<int>{}, p.i24, p.i28, p.i32 == 1);
+    const auto v = Events::payloadOf<Events::OrnamentVictoryShow>(info);
+    if (!v) return Events::EVENT_EXE_DONE;
+    showOrnamentVictory(v->stars, v->exp, v->gold, v->treasures ? *v->treasures.object : RefList<OrnamentItemData>{},
+                        v->goodsIds ? *v->goodsIds.object : std::vector<int>{},
+                        v->goodsCounts ? *v->goodsCounts.object : std::vector<int>{}, v->time, v->bestTime,
+                        v->completes == 1);
     return Events::EVENT_EXE_DONE;
 }
 
@@ -381,7 +371,7 @@ void UIInstanceLogic::callBackOrnamentItem(engine::Object* icon) {
     if (!index || *index < 0 || std::size_t(*index) >= result_.ornamentItems.size()) return;
     Events::EVENTPARAM param;
     param.obj180 = result_.ornamentItems[std::size_t(*index)];
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_TREASURE_CLICK_SHOW, &param);
+    Events::raise(Events::CE_TREASURE_CLICK_SHOW, param);
 }
 
 void UIInstanceLogic::hideUIInstanceVictory() {
@@ -427,11 +417,9 @@ ON_CLICK(UIInstanceLogic, UIInstanceVictoryNewBackBtn) {
     hideUIInstanceVictory();
     goHome();
     if (!DataManager::getInstance()->getGuideState(kGuideBackToTown)) {
-        Events::EVENTPARAM guide;
-        guide.i0 = kGuideBackToTown;
-        Events::EventInterface::ExecuteCallbackEvent(Events::CE_GUIDE_STATE_SEND, &guide);
-        Events::EVENTPARAM step(engine::box(std::string("BackMainScene")));
-        Events::EventInterface::ExecuteCallbackEvent(Events::CE_STAT_STEP, &step);
+        Events::raise(Events::GuideStateSend{.guide = kGuideBackToTown});
+        const std::string step = "BackMainScene";
+        Events::raise(Events::StatStep{.step = {&step}});
     }
 }
 
@@ -441,7 +429,7 @@ ON_CLICK(UIInstanceLogic, UIInstanceVictoryNewNextBtn) {
     DataManager* data = DataManager::getInstance();
     const PlayerData* player = data->getPlayerData(true);
     if (!player || player->getNowSp() < result_.nextSpCost) {
-        Events::EventInterface::ExecuteCallbackEvent(Events::CE_ENERGY_RECHARGE_DATA_REQUEST);
+        Events::raise(Events::CE_ENERGY_RECHARGE_DATA_REQUEST);
         return;
     }
     DBManager* database = DBManager::getInstance();
@@ -470,10 +458,8 @@ void UIInstanceLogic::victoryNextInstance(bool keepScreen) {
     if (scene == SCENE_TOWER) sendBabelBattle(result_.nextTowerInstanceId);
     if (scene == SCENE_TREASURE && result_.nextOrnamentType > 0 && result_.nextOrnamentLevel > 0) {
         // The entry event carries the room's position first, then its vault.
-        Events::EVENTPARAM param;
-        param.i0 = result_.nextOrnamentLevel;
-        param.i4 = result_.nextOrnamentType;
-        Events::EventInterface::ExecuteCallbackEvent(Events::CE_ORNAMENT_INTO_REQUEST, &param);
+        Events::raise(
+            Events::OrnamentIntoRequest{.position = result_.nextOrnamentLevel, .type = result_.nextOrnamentType});
     }
     if (!keepScreen) hideUIInstanceVictory();
 }
@@ -489,13 +475,13 @@ ON_CLICK(UIInstanceLogic, UIInstanceLoseNewBtn) {
         return;
     }
     hideUIInstanceLose();
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_GO_HOME);
+    Events::raise(Events::CE_GO_HOME);
 }
 
 void UIInstanceLogic::goHomeFromLose(Events::CallbackEventID tip) {
     DataManager::getInstance()->addUIOpenAction(tip);
     hideUIInstanceLose();
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_GO_HOME);
+    Events::raise(Events::CE_GO_HOME);
 }
 
 void UIInstanceLogic::onClickButtonCallBack_UIInstanceLoseTips1Btn(engine::Object*, engine::ControlEvent) {
@@ -516,7 +502,5 @@ void UIInstanceLogic::callBackGoodItem(engine::Object* icon) {
     if (!item) return;
     const int* goods = engine::unbox<int>(item->userObject());
     if (!goods || *goods < 1) return;
-    Events::EVENTPARAM param;
-    param.i4 = *goods;
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_ITEM_INFO_SHOW, &param);
+    Events::raise(Events::ItemInfoShow{.goodsId = *goods});
 }

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "game/core/diagnostics/assert.h"
+#include "game/core/events/event_payloads.h"
 #include "game/data/model/data_manager.h"
 #include "game/features/instances/instance_logic.h"
 #include "game/features/instances/panel_nodes.h"
@@ -28,12 +29,9 @@ Events::EVENT_EXE UIInstanceLogic::onTypeOpenRequest(Events::EventInfo&) {
 }
 
 Events::EVENT_EXE UIInstanceLogic::onTypeOpenReceived(Events::EventInfo& info) {
-    using Lists = std::map<int, RefList<InstanceDataTypeItem>>;
-    const Lists* lists = info.param ? engine::unbox<Lists>(info.param->obj180) : nullptr;
-    if (!lists) {
-        MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);
-        return Events::EVENT_EXE_DONE;
-    }
+    const auto received = Events::payloadOf<Events::InstanceTypeOpenReceived>(info);
+    if (!received) return Events::EVENT_EXE_DONE;
+    const auto* lists = received->lists;
     select_.lists.clear();
     for (int tab : {kTabHeroes, kTabItems, kTabActivities}) {
         if (const auto found = lists->find(tab); found != lists->end()) select_.lists[tab] = found->second;

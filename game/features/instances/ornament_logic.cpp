@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "game/core/diagnostics/assert.h"
+#include "game/core/events/event_payloads.h"
 #include "game/core/text/language.h"
 #include "game/core/text/names.h"
 #include "game/core/utils/md5.h"
@@ -94,39 +95,30 @@ Events::EVENT_EXE UIOrnamentBarLogic::onTypeRequest(Events::EventInfo&) {
 }
 
 Events::EVENT_EXE UIOrnamentBarLogic::onExitSend(Events::EventInfo& info) {
-    if (!info.param) {
-        MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);
-        return Events::EVENT_EXE_DONE;
-    }
-    sendOrnamentExit(info.param->i0, info.param->i4);
+    const auto exit = Events::payloadOf<Events::OrnamentExitSend>(info);
+    if (!exit) return Events::EVENT_EXE_DONE;
+    sendOrnamentExit(exit->result, exit->seconds);
     return Events::EVENT_EXE_DONE;
 }
 
 Events::EVENT_EXE UIOrnamentBarLogic::onShow(Events::EventInfo& info) {
-    const auto* types = info.param ? engine::unbox<RefList<InstanceDataTypeItem>>(info.param->obj180) : nullptr;
-    if (!types) {
-        MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);
-        return Events::EVENT_EXE_DONE;
-    }
-    showUIOrnament(*types);
+    const auto shown = Events::payloadOf<Events::OrnamentShow>(info);
+    if (!shown) return Events::EVENT_EXE_DONE;
+    showUIOrnament(*shown->types);
     return Events::EVENT_EXE_DONE;
 }
 
 Events::EVENT_EXE UIOrnamentBarLogic::onRequest(Events::EventInfo& info) {
-    if (!info.param) {
-        MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);
-        return Events::EVENT_EXE_DONE;
-    }
-    sendOrnament(info.param->i0);
+    const auto request = Events::payloadOf<Events::OrnamentRequest>(info);
+    if (!request) return Events::EVENT_EXE_DONE;
+    sendOrnament(request->type);
     return Events::EVENT_EXE_DONE;
 }
 
 Events::EVENT_EXE UIOrnamentBarLogic::onIntoRequest(Events::EventInfo& info) {
-    if (!info.param) {
-        MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);
-        return Events::EVENT_EXE_DONE;
-    }
-    sendOrnamentInto(info.param->i0, info.param->i4);
+    const auto request = Events::payloadOf<Events::OrnamentIntoRequest>(info);
+    if (!request) return Events::EVENT_EXE_DONE;
+    sendOrnamentInto(request->position, request->type);
     return Events::EVENT_EXE_DONE;
 }
 
@@ -160,7 +152,7 @@ void UIOrnamentBarLogic::sendOrnamentExit(int result, int seconds) {
         Events::EVENTPARAM param;
         param.i0 = seconds;
         param.i4 = result;
-        Events::EventInterface::ExecuteCallbackEvent(Events::CE_REWARD_TASK_COMPLETE_SEND, &param);
+        Events::raise(Events::CE_REWARD_TASK_COMPLETE_SEND, param);
         return;
     }
     Packets::CGOrnamentExit request;
@@ -264,7 +256,7 @@ void UIOrnamentBarLogic::refreshOrnamentBar() {
 }
 
 void UIOrnamentBarLogic::hideUIOrnamentBar() {
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_RANKING_HIDE);
+    Events::raise(Events::CE_INSTANCE_RANKING_HIDE);
     selectedRow_ = nullptr;
     closeScreen(bar_);
 }
@@ -326,10 +318,7 @@ ON_CLICK(UIOrnamentBarLogic, UIOrnamentBarRankingBtn) {
     DBManager* db = database();
     const T_ORNAMENTINSTANCE* row = db ? db->queryOrnamentInstance(progress()->getOrnamentType(), selected_) : nullptr;
     if (!row) return;
-    Events::EVENTPARAM param;
-    param.i0 = SCENE_TREASURE;
-    param.i4 = row->instanceId;
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_SPEED_RANKING_REQUEST, &param);
+    Events::raise(Events::InstanceSpeedRankingRequest{.sceneType = SCENE_TREASURE, .instanceId = row->instanceId});
 }
 
 void UIOrnamentBarLogic::onClickButtonCallBack_UIOrnamentBarScrollViewBtn(engine::Object* sender,
@@ -342,10 +331,8 @@ void UIOrnamentBarLogic::lookMonster(engine::Object* icon) {
     auto* action = dynamic_cast<BaseAction*>(icon);
     const int* team = action ? engine::unbox<int>(action->userObject()) : nullptr;
     if (!team) return;
-    Events::EVENTPARAM param;
-    param.i0 = *team;
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_MONSTER_INFO_SHOW, &param);
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_ITEM_INFO_HIDE);
+    Events::raise(Events::MonsterInfoShow{.monsterTeam = *team});
+    Events::raise(Events::CE_ITEM_INFO_HIDE);
 }
 
 unsigned UIOrnamentBarLogic::numberOfCellsInTableView(engine::TableView& view) {

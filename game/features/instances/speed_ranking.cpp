@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "game/core/diagnostics/assert.h"
+#include "game/core/events/event_payloads.h"
 #include "game/core/text/language.h"
 #include "game/features/instances/instance_logic.h"
 #include "game/features/instances/instance_results.h"
@@ -57,11 +58,9 @@ void fillSpeedRanking(engine::Label* myTime, CustomScrollView* list, const Insta
 }
 
 Events::EVENT_EXE UIInstanceLogic::onSpeedRanking(Events::EventInfo& info) {
-    auto* data = info.param ? dynamic_cast<InstanceSpeedData*>(info.param->obj180) : nullptr;
-    if (!data) {
-        MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);
-        return Events::EVENT_EXE_DONE;
-    }
+    const auto received = Events::payloadOf<Events::InstanceSpeedRankingReceived>(info);
+    if (!received) return Events::EVENT_EXE_DONE;
+    InstanceSpeedData* data = received->ranking;
     speed_.data = data;
     if (data->getType() == SCENE_TOWER) {
         // An answer for a floor of a tower that has closed since it was asked for opens nothing.
@@ -73,11 +72,9 @@ Events::EVENT_EXE UIInstanceLogic::onSpeedRanking(Events::EventInfo& info) {
 }
 
 Events::EVENT_EXE UIInstanceLogic::onSpeedRankingRequest(Events::EventInfo& info) {
-    if (!info.param) {
-        MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);
-        return Events::EVENT_EXE_DONE;
-    }
-    sendInstanceCompeteSpeed(info.param->i0, info.param->i4);
+    const auto request = Events::payloadOf<Events::InstanceSpeedRankingRequest>(info);
+    if (!request) return Events::EVENT_EXE_DONE;
+    sendInstanceCompeteSpeed(request->sceneType, request->instanceId);
     return Events::EVENT_EXE_DONE;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/base/scheduler.h"
 #include "engine/layout/timeline_player.h"
 #include "game/core/diagnostics/assert.h"
+#include "game/core/events/event_payloads.h"
 #include "game/core/text/icons.h"
 #include "game/core/text/language.h"
 #include "game/data/model/data_manager.h"
@@ -30,12 +31,6 @@ enum : LanguageID { TEXT_GUIDE_FIRST = 911088 };  // to 911091
 
 enum DialogMode { MODE_SHOW = 0, MODE_SKIP = 1, MODE_BATTLE_END = 2, MODE_PROLOGUE = 3 };
 
-void raise(Events::CallbackEventID id, int i0) {
-    Events::EVENTPARAM param;
-    param.i0 = i0;
-    Events::EventInterface::ExecuteCallbackEvent(id, &param);
-}
-
 // A speaker's portrait: a monster's, else a hero's (the player's own for 10001).
 void showSpeaker(UICharacterClickSlider* icon, int speaker) {
     DBManager* database = DBManager::getInstance();
@@ -56,13 +51,11 @@ void showSpeaker(UICharacterClickSlider* icon, int speaker) {
 }  // namespace
 
 Events::EVENT_EXE UIInstanceLogic::onDialog(Events::EventInfo& info) {
-    if (!info.param) {
-        MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);
-        return Events::EVENT_EXE_DONE;
-    }
-    const int instanceId = info.param->i0;
-    const int type = info.param->i4;
-    switch (info.param->i8) {
+    const auto dialog = Events::payloadOf<Events::InstanceDialog>(info);
+    if (!dialog) return Events::EVENT_EXE_DONE;
+    const int instanceId = dialog->instanceId;
+    const int type = dialog->type;
+    switch (dialog->mode) {
         case MODE_SKIP: autoSkipBtn(); break;
         case MODE_BATTLE_END:
             if (instanceId == kFirstInstance) {
@@ -83,11 +76,9 @@ Events::EVENT_EXE UIInstanceLogic::onDialog(Events::EventInfo& info) {
 }
 
 Events::EVENT_EXE UIInstanceLogic::onStartDialogShow(Events::EventInfo& info) {
-    if (!info.param) {
-        MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);
-        return Events::EVENT_EXE_DONE;
-    }
-    showUIStartDialog(kFirstInstance, info.param->i0);
+    const auto start = Events::payloadOf<Events::InstanceStartDialogShow>(info);
+    if (!start) return Events::EVENT_EXE_DONE;
+    showUIStartDialog(kFirstInstance, start->type);
     return Events::EVENT_EXE_DONE;
 }
 
@@ -98,7 +89,7 @@ void UIInstanceLogic::autoSkipBtn() {
 
 void UIInstanceLogic::autoSkipBtnWithBattleEnd() {
     autoSkipBtn();
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_CHAPTER_END_SEND);
+    Events::raise(Events::CE_CHAPTER_END_SEND);
 }
 
 void UIInstanceLogic::showUIInstanceDialog(int instanceId, int type) {
@@ -111,7 +102,7 @@ void UIInstanceLogic::showUIInstanceDialog(int instanceId, int type) {
     // A dialog without lines ends at once, with the end it would have had.
     if (dialog_.lines.empty() || dialog_.lines.front().id < 1) {
         hideUIInstanceDialog(true);
-        if (type == kDialogBattleEnd) Events::EventInterface::ExecuteCallbackEvent(Events::CE_CHAPTER_END_SEND);
+        if (type == kDialogBattleEnd) Events::raise(Events::CE_CHAPTER_END_SEND);
         return;
     }
     if (!dialog_.screen) {
@@ -126,7 +117,7 @@ void UIInstanceLogic::showUIInstanceDialog(int instanceId, int type) {
     dialog_.screen->setIsClickAndVisible(true, true);
     DataManager::getInstance()->setCurrentInstanceDialog(true);
     showUIInstanceDialogIndex(1);
-    raise(Events::CE_SKILL_CD_STOP, 0);
+    Events::raise(Events::SkillCdStop{.stop = 0});
 }
 
 void UIInstanceLogic::showUIInstanceDialogIndex(int line) {
@@ -202,9 +193,9 @@ void UIInstanceLogic::hideUIInstanceDialog(bool notify) {
     dialog_.line = 0;
     if (notify) {
         if (dialog_.instanceId == kDevilStoryInstance) {
-            Events::EventInterface::ExecuteCallbackEvent(Events::CE_CHAPTER_DEVIL_START_HIDE);
+            Events::raise(Events::CE_CHAPTER_DEVIL_START_HIDE);
         } else {
-            raise(Events::CE_SKILL_CD_STOP, 1);
+            Events::raise(Events::SkillCdStop{.stop = 1});
         }
     }
     dialog_.lines.clear();
@@ -225,7 +216,7 @@ ON_CLICK(UIInstanceLogic, UIInstanceDialogSkipBtn) {
     const int type = dialog_.type;
     hideUIInstanceDialog(true);
     if (instanceId != kDevilStoryInstance && type == kDialogBattleEnd) {
-        Events::EventInterface::ExecuteCallbackEvent(Events::CE_CHAPTER_END_SEND);
+        Events::raise(Events::CE_CHAPTER_END_SEND);
     }
 }
 
@@ -242,7 +233,7 @@ void UIInstanceLogic::initUIStartDialog(int instanceId, int type) {
     DataManager* data = DataManager::getInstance();
     data->setFirstInstanceFight(true);
     data->setCurrentInstanceDialog(true);
-    raise(Events::CE_SKILL_CD_STOP, 0);
+    Events::raise(Events::SkillCdStop{.stop = 0});
     DBManager* database = DBManager::getInstance();
     start_.lines = database ? database->queryInstanceDialog(instanceId, type) : std::vector<T_INSTANCE_DIALOG>{};
     // A query without a match answers one empty row; it is no line to show.
@@ -294,12 +285,12 @@ ON_CLICK(UIInstanceLogic, UIStartDialogSkipBtn) {
     hideUIStartDialog();
     DataManager* data = DataManager::getInstance();
     data->setCurrentInstanceDialog(false);
-    raise(Events::CE_SKILL_CD_STOP, 1);
+    Events::raise(Events::SkillCdStop{.stop = 1});
     if (start_.type == kPrologueLeader) {
         engine::Scheduler::instance().schedule(this, kCombineTimer, kCombineSeconds,
                                                [this](float) { delayForCombineSkill(); });
     } else if (start_.type == kPrologueEnd) {
-        Events::EventInterface::ExecuteCallbackEvent(Events::CE_CHAPTER_END_SEND);
+        Events::raise(Events::CE_CHAPTER_END_SEND);
         data->setFirstInstanceFight(false);
         data->setSlowLoseHp(false);
         data->setCanEnterStartDialog(false);
@@ -308,7 +299,7 @@ ON_CLICK(UIInstanceLogic, UIStartDialogSkipBtn) {
 
 void UIInstanceLogic::delayForCombineSkill() {
     engine::Scheduler::instance().unschedule(this, kCombineTimer);
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_COMBINE_SKILL_CLICK);
+    Events::raise(Events::CE_COMBINE_SKILL_CLICK);
 }
 
 void UIInstanceLogic::showUIInstanceDialogGuide() {

@@ -5,6 +5,7 @@
 
 #include "engine/base/scheduler.h"
 #include "game/core/diagnostics/assert.h"
+#include "game/core/events/event_payloads.h"
 #include "game/core/utils/time_text.h"
 #include "game/data/model/data_manager.h"
 #include "game/features/instances/instance_lists.h"
@@ -36,12 +37,9 @@ Events::EVENT_EXE UIInstanceLogic::onBabelRequest(Events::EventInfo&) {
 }
 
 Events::EVENT_EXE UIInstanceLogic::onBabelShow(Events::EventInfo& info) {
-    auto* data = info.param ? dynamic_cast<BabelData*>(info.param->obj180) : nullptr;
-    if (!data) {
-        MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);
-        return Events::EVENT_EXE_DONE;
-    }
-    showUITower(data);
+    const auto shown = Events::payloadOf<Events::BabelShow>(info);
+    if (!shown) return Events::EVENT_EXE_DONE;
+    showUITower(shown->tower);
     return Events::EVENT_EXE_DONE;
 }
 
@@ -56,11 +54,9 @@ Events::EVENT_EXE UIInstanceLogic::onBabelBattleStart(Events::EventInfo&) {
 }
 
 Events::EVENT_EXE UIInstanceLogic::onBabelRanking(Events::EventInfo& info) {
-    auto* data = info.param ? dynamic_cast<BabelRankingData*>(info.param->obj180) : nullptr;
-    if (!data) {
-        MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);
-        return Events::EVENT_EXE_DONE;
-    }
+    const auto received = Events::payloadOf<Events::BabelRankingReceived>(info);
+    if (!received) return Events::EVENT_EXE_DONE;
+    BabelRankingData* data = received->ranking;
     // The ranking opens over the tower; once the tower has closed, a late answer opens nothing.
     if (!tower_.screen) return Events::EVENT_EXE_DONE;
     tower_.rankingData = data;
@@ -427,16 +423,12 @@ static const int* boxedId(engine::Object* sent) {
 void UIInstanceLogic::lookGoods(engine::Object* icon) {
     const int* goods = boxedId(icon);
     if (!goods || *goods < 1) return;
-    Events::EVENTPARAM param;
-    param.i4 = *goods;
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_ITEM_INFO_SHOW, &param);
+    Events::raise(Events::ItemInfoShow{.goodsId = *goods});
 }
 
 void UIInstanceLogic::lookMonster(engine::Object* icon) {
     const int* team = boxedId(icon);
     if (!team) return;
-    Events::EVENTPARAM param;
-    param.i0 = *team;
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_MONSTER_INFO_SHOW, &param);
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_ITEM_INFO_HIDE);
+    Events::raise(Events::MonsterInfoShow{.monsterTeam = *team});
+    Events::raise(Events::CE_ITEM_INFO_HIDE);
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/http/http_client.h"
+#include "game/core/events/event_payload.h"
 #include "game/core/events/event_system.h"
 #include "game/core/host/device.h"
 #include "game/core/host/login_results.h"
@@ -120,7 +121,7 @@ void readLoginSuccess(const Json::Value& body) {
     list->setIsShowServerList(number(body, "showServerList") == 1);
     list->refreshData();
     if (qv_pfkey == kVisitorMarker) qv_openid = std::to_string(my_accountid);
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_SERVER_LIST_RECEIVED);
+    Events::raise(Events::CE_SERVER_LIST_RECEIVED);
 }
 
 SavedAccount splitAccount(std::string_view saved) {

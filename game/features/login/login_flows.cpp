@@ -3,6 +3,7 @@
 #include "engine/base/scheduler.h"
 #include "engine/scene/director.h"
 #include "game/core/config/config_data.h"
+#include "game/core/events/event_payloads.h"
 #include "game/core/host/device.h"
 #include "game/core/host/login_results.h"
 #include "game/core/host/util_jni.h"
@@ -146,7 +147,7 @@ void raiseNotice(const std::string& title, const std::string& content) {
     Events::EVENTPARAM param;
     param.obj180 = engine::box(title);
     param.obj184 = engine::box(content);
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_AFFICHE_SHOW, &param);
+    Events::raise(Events::CE_AFFICHE_SHOW, param);
 }
 
 }  // namespace
@@ -258,8 +259,8 @@ Events::EVENT_EXE UILoginLogic::onAfficheClosed(Events::EventInfo& info) {
 }
 
 Events::EVENT_EXE UILoginLogic::onShowPrompt(Events::EventInfo& info) {
-    const std::string* text = info.param ? engine::unbox<std::string>(info.param->obj184) : nullptr;
-    showPrompt(info.param ? info.param->i0 : 0, text ? *text : std::string());
+    const auto prompt = Events::unpack<Events::ShowPrompt>(info.param);
+    showPrompt(prompt ? prompt->kind : 0, prompt && prompt->text ? *prompt->text : std::string());
     return Events::EVENT_EXE_DONE;
 }
 
@@ -285,7 +286,7 @@ Events::EVENT_EXE UILoginLogic::onPmqzSwitchAccount(Events::EventInfo&) {
 }
 
 void UILoginLogic::pmqzSwitchAccount() {
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_SWITCH_ACCOUNT_EXIT_GAME);
+    Events::raise(Events::CE_SWITCH_ACCOUNT_EXIT_GAME);
 }
 
 ON_CLICK(UILoginLogic, UILoginEnterBtn) {
@@ -293,7 +294,7 @@ ON_CLICK(UILoginLogic, UILoginEnterBtn) {
         case 5: return UtilJNI::ptLogin(2);
         case 6:
         case 8: return UtilJNI::ptLogin(0);
-        default: Events::EventInterface::ExecuteCallbackEvent(Events::CE_PASSPORT_SHOW);
+        default: Events::raise(Events::CE_PASSPORT_SHOW);
     }
 }
 
@@ -302,9 +303,7 @@ namespace {
 // The publisher's two logins: the platform's own screen, and the ad tracker hears that a login began.
 void publisherLogin(int kind) {
     UtilJNI::ptLogin(kind);
-    Events::EVENTPARAM param;
-    param.i0 = 0;
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_AD_TRACKING_REPORT, &param);
+    Events::raise(Events::AdTrackingReport{.kind = 0});
 }
 
 }  // namespace
@@ -351,7 +350,7 @@ void UILoginLogic::autoLogin() {
     if (data->getIsGongGaoShow20084() || !data->getIsAutoLogin()) return;
     data->setIsAutoLogin(false);
     data->setShowMsgLoginSuc(true);
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_PLATFORM_LOGIN_START);
+    Events::raise(Events::CE_PLATFORM_LOGIN_START);
 }
 
 void UILoginLogic::autoLoginPMQZ() {

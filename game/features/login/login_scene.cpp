@@ -4,6 +4,7 @@
 #include "engine/base/scheduler.h"
 #include "engine/scene/director.h"
 #include "game/core/config/config_data.h"
+#include "game/core/events/event_payload.h"
 #include "game/core/host/util_jni.h"
 #include "game/core/storage/res_config.h"
 #include "game/features/login/login_screens.h"
@@ -46,7 +47,7 @@ bool LoginScene::init() {
 void LoginScene::onEnter() {
     engine::Scene::onEnter();
     engine::KeypadDispatcher::instance().add(this);
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_LOGIN_UI_INIT);
+    Events::raise(Events::CE_LOGIN_UI_INIT);
     logic_->showPlatformButtons();
     engine::Ref<UILoginLogic> logic = logic_;
     const int type = ConfigData::getInstance()->getPlatformType();

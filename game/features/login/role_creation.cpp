@@ -8,6 +8,7 @@
 #include "game/core/config/config_data.h"
 #include "game/core/host/util_jni.h"
 #include "game/core/utils/strings.h"
+#include "game/core/events/event_payloads.h"
 #include "game/core/text/icons.h"
 #include "game/core/text/language.h"
 #include "game/core/text/names.h"
@@ -26,16 +27,6 @@
 namespace {
 
 using Events::EVENTPARAM;
-
-void raise(Events::CallbackEventID id, EVENTPARAM param = {}) {
-    Events::EventInterface::ExecuteCallbackEvent(id, &param);
-}
-
-EVENTPARAM withInt(int value) {
-    EVENTPARAM param;
-    param.i0 = value;
-    return param;
-}
 
 constexpr int kTextEmptyName = 900401;
 // The opening movie plays once in a run, however many new accounts log in.
@@ -63,11 +54,9 @@ UILoginLogic::EnterWorld& UILoginLogic::enterWorld() {
 }
 
 Events::EVENT_EXE UILoginLogic::onLoggedIn(Events::EventInfo& info) {
-    if (!info.param) {
-        engine::Log::error("pParam");
-        return Events::EVENT_EXE_DONE;
-    }
-    if (info.param->i0 == 1) {
+    const auto loggedIn = Events::payloadOf<Events::LoginSucceeded>(info);
+    if (!loggedIn) return Events::EVENT_EXE_DONE;
+    if (loggedIn->firstGame == 1) {
         if (movieShown) {
             showUIPlayerInputName();
         } else {
@@ -137,10 +126,7 @@ void UILoginLogic::showUIPlayerInputName() {
 }
 
 void UILoginLogic::callBackChooseIcon(engine::Object*) {
-    EVENTPARAM param;
-    param.i0 = headId_;
-    param.i4 = 0;  // the chooser answers the role creation, not the town
-    raise(Events::CE_PLAYER_HEAD_CHOOSE_SHOW, param);
+    Events::raise(Events::PlayerHeadChooseShow{.headId = headId_, .town = 0});
 }
 
 ON_CLICK(UILoginLogic, UIPlayerInputNameChangeIconBtn) {
@@ -148,7 +134,8 @@ ON_CLICK(UILoginLogic, UIPlayerInputNameChangeIconBtn) {
 }
 
 Events::EVENT_EXE UILoginLogic::onHeadSelected(Events::EventInfo& info) {
-    if (info.param) showUIplayerChooseIcon(info.param->i0);
+    if (const auto selected = Events::unpack<Events::LoginHeadSelected>(info.param))
+        showUIplayerChooseIcon(selected->headId);
     return Events::EVENT_EXE_DONE;
 }
 
@@ -172,8 +159,8 @@ ON_CLICK(UILoginLogic, UIPlayerInputNameDice) {
 }
 
 Events::EVENT_EXE UILoginLogic::onRandomName(Events::EventInfo& info) {
-    const std::string* name = info.param ? engine::unbox<std::string>(info.param->obj180) : nullptr;
-    if (name && namePage_ && namePage_->input) namePage_->input->setText(*name);
+    const auto received = Events::payloadOf<Events::RandomNameReceived>(info);
+    if (received && namePage_ && namePage_->input) namePage_->input->setText(*received->name);
     return Events::EVENT_EXE_DONE;
 }
 
@@ -195,7 +182,8 @@ ON_CLICK(UILoginLogic, UIPlayerInputNameConfirmBtn) {
 }
 
 Events::EVENT_EXE UILoginLogic::onCheckName(Events::EventInfo& info) {
-    setCheckName(info.param ? info.param->i0 : 0);
+    const auto checked = Events::unpack<Events::CheckNameResult>(info.param);
+    setCheckName(checked ? checked->result : 0);
     return Events::EVENT_EXE_DONE;
 }
 
@@ -208,8 +196,9 @@ void UILoginLogic::setCheckName(int result) {
         hideUIPlayerInputName();
         showUICreateRole();
         if (!DataManager::getInstance()->getGuideState(kGuideNamed)) {
-            raise(Events::CE_GUIDE_STATE_SEND, withInt(kGuideNamed));
-            raise(Events::CE_STAT_STEP, EVENTPARAM(engine::box(std::string("GiveName"))));
+            Events::raise(Events::GuideStateSend{.guide = kGuideNamed});
+            const std::string step = "GiveName";
+            Events::raise(Events::StatStep{.step = {&step}});
         }
         return;
     }
@@ -315,7 +304,7 @@ void UILoginLogic::callBackUIKillInfo(engine::Object* skill) {
     param.i0 = data->getId();
     param.i4 = data->getLevel();
     param.i8 = 0;
-    raise(Events::CE_SKILL_INFO_SHOW, param);
+    Events::raise(Events::CE_SKILL_INFO_SHOW, param);
 }
 
 ON_CLICK(UILoginLogic, UICreateRolePreviousBtn) {

@@ -110,9 +110,7 @@ Events::EVENT_EXE UIMainLogic::onAssistantReceived(Events::EventInfo&) {
 }
 
 Events::EVENT_EXE UIMainLogic::onAssistantResult(Events::EventInfo& info) {
-    if (auto* result = info.param ? dynamic_cast<AssistantResultData*>(info.param->obj180) : nullptr) {
-        showUIManagerResult(result);
-    }
+    if (const auto used = Events::payloadOf<Events::AssistantUseResult>(info)) showUIManagerResult(used->result);
     return Events::EVENT_EXE_DONE;
 }
 
@@ -183,7 +181,7 @@ void UIMainLogic::initUIAssistant() {
                 if (!slot) continue;
                 slot->initView(goods[i], 0, this, Selector([](engine::Object*, engine::Object* item) {
                                    if (auto* id = dynamic_cast<engine::Boxed<int>*>(item); id && id->value >= 1) {
-                                       raise(Events::CE_ITEM_INFO_SHOW, kItemInfoShow, id->value);
+                                       raise(Events::ItemInfoShow{.kind = kItemInfoShow, .goodsId = id->value});
                                    }
                                }),
                                engine::box(goods[i]));
@@ -425,7 +423,7 @@ void UIMainLogic::initUIManagerResult(AssistantResultData* result) {
                 icon->initView(id, amount, this, Selector([](engine::Object*, engine::Object* item) {
                                    if (auto* boxed = dynamic_cast<engine::Boxed<int>*>(item);
                                        boxed && boxed->value >= 1) {
-                                       raise(Events::CE_ITEM_INFO_SHOW, kItemInfoShow, boxed->value);
+                                       raise(Events::ItemInfoShow{.kind = kItemInfoShow, .goodsId = boxed->value});
                                    }
                                }),
                                engine::box(id));

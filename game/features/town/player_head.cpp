@@ -30,13 +30,11 @@ int headCount() {
 }  // namespace
 
 Events::EVENT_EXE UIMainLogic::onHeadChooserShow(Events::EventInfo& info) {
-    if (!info.param) {
-        MyAssert(__FILE__, __LINE__, __func__, "pParam", "CE_PLAYER_HEAD_CHOOSE_SHOW without a parameter");
-        return Events::EVENT_EXE_DONE;
-    }
-    player_.createRoleMode = info.param->i4 == 0;
+    const auto shown = Events::payloadOf<Events::PlayerHeadChooseShow>(info);
+    if (!shown) return Events::EVENT_EXE_DONE;
+    player_.createRoleMode = shown->town == 0;
     player_.legionFlagMode = false;
-    showUIPlayerChooseIcon(info.param->i0);
+    showUIPlayerChooseIcon(shown->headId);
     return Events::EVENT_EXE_DONE;
 }
 
@@ -128,10 +126,10 @@ void UIMainLogic::refreshHeadConfirm() {
 ON_CLICK(UIMainLogic, UIPlayerChooseIconConfirmBtn) {
     const int chosen = player_.chosenHead;
     if (player_.legionFlagMode) {
-        raise(Events::CE_LEGION_FLAG_CHOSEN, chosen);
+        raise(Events::LegionFlagChosen{.flag = chosen});
         hideUIPlayerChooseIcon();
     } else if (player_.createRoleMode) {
-        raise(Events::CE_LOGIN_HEAD_SELECTED, chosen);
+        raise(Events::LoginHeadSelected{.headId = chosen});
         hideUIPlayerChooseIcon();
     } else {
         // The chooser stays until the server's answer closes it.

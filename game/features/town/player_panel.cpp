@@ -146,7 +146,7 @@ ON_CLICK(UIMainLogic, UIPlayerInfoMonthPayBtn) {
 }
 
 ON_CLICK(UIMainLogic, UIPlayerInfoChangeIconBtn) {
-    raise(Events::CE_PLAYER_HEAD_CHOOSE_SHOW, player()->getHeadId(), 1);
+    raise(Events::PlayerHeadChooseShow{.headId = player()->getHeadId(), .town = 1});
 }
 
 ON_CLICK(UIMainLogic, UIPlayerInfoRecordBtn) {
@@ -236,11 +236,9 @@ ON_CLICK(UIMainLogic, UIPlayerInfoResultCloseBtn) {
 // ---- the level-up result
 
 Events::EVENT_EXE UIMainLogic::onLevelUp(Events::EventInfo& info) {
-    if (!info.param) {
-        MyAssert(__FILE__, __LINE__, __func__, "pParam", "CE_PLAYER_LEVEL_UP without a parameter");
-        return Events::EVENT_EXE_DONE;
-    }
-    player_.levels = {info.param->i0, info.param->i4, info.param->i8, info.param->i12};
+    const auto up = Events::payloadOf<Events::PlayerLevelUp>(info);
+    if (!up) return Events::EVENT_EXE_DONE;
+    player_.levels = {up->oldLevel, up->level, up->oldMaxStamina, up->maxStamina};
     showUIPlayerLevelUpResult();
     refreshBattleNodeButtons();
     return Events::EVENT_EXE_DONE;
@@ -427,11 +425,7 @@ Events::EVENT_EXE UIMainLogic::onShared(Events::EventInfo&) {
 }
 
 Events::EVENT_EXE UIMainLogic::onAdReport(Events::EventInfo& info) {
-    if (!info.param) {
-        MyAssert(__FILE__, __LINE__, __func__, "pParam", "CE_AD_TRACKING_REPORT without a parameter");
-        return Events::EVENT_EXE_DONE;
-    }
-    postQVSparVeLin(info.param->i0);
+    if (const auto report = Events::payloadOf<Events::AdTrackingReport>(info)) postQVSparVeLin(report->kind);
     return Events::EVENT_EXE_DONE;
 }
 

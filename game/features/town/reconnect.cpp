@@ -2,10 +2,12 @@
 #include "engine/base/scheduler.h"
 #include "engine/scene/director.h"
 #include "game/core/config/config_data.h"
+#include "game/core/events/event_payloads.h"
 #include "game/core/events/event_system.h"
 #include "game/core/host/login_results.h"
 #include "game/core/host/util_jni.h"
 #include "game/core/storage/files.h"
+#include "game/core/text/language.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/model/player_data.h"
 #include "game/data/tables/db_manager.h"
@@ -34,19 +36,10 @@ constexpr int kAutomaticReconnects = 2;
 constexpr float kSpinnerSeconds = 10;
 constexpr int kSdkChannel = 8;
 
-std::string text(int id) {
-    DBManager* database = DBManager::getInstance();
-    return database ? database->queryLanguage(id) : std::string();
-}
-
 void prompt(int id) {
     UIShowMsg message(id);
     message.type = 5;
     message << UIShowMsg::UISHOWMSG_SHOW;
-}
-
-void raise(Events::CallbackEventID id) {
-    Events::EventInterface::ExecuteCallbackEvent(id);
 }
 
 DataManager& model() {
@@ -118,12 +111,13 @@ void UIMainLogic::sendReconnect() {
 }
 
 Events::EVENT_EXE UIMainLogic::onReconnectResult(Events::EventInfo& info) {
-    if (info.param && info.param->i0 == 1) showNetToBreakOff1();
+    if (const auto result = Events::unpack<Events::NetReconnectResult>(info.param); result && result->result == 1)
+        showNetToBreakOff1();
     return Events::EVENT_EXE_DONE;
 }
 
 void UIMainLogic::showNetToBreakOff1() {
-    UITips1::createAndShow(text(kReconnectRefusedText), this, &UIMainLogic::toLogin);
+    UITips1::createAndShow(Language::GetText(kReconnectRefusedText), this, &UIMainLogic::toLogin);
 }
 
 // The loading scene's own wait for the next game scene comes with that scene; here the box is asked for at once.
@@ -132,7 +126,7 @@ void UIMainLogic::showNetToBreakOff() {
 }
 
 void UIMainLogic::askAfterLoss() {
-    UITips2::createAndShow(text(kAskText), this, &UIMainLogic::oncallback_NetToBreakLoginAgain, nullptr,
+    UITips2::createAndShow(Language::GetText(kAskText), this, &UIMainLogic::oncallback_NetToBreakLoginAgain, nullptr,
                            &UIMainLogic::oncallback_NetToBreakOff);
 }
 
@@ -171,11 +165,11 @@ Events::EVENT_EXE UIMainLogic::onEnterForeground(Events::EventInfo&) {
 }
 
 void UIMainLogic::showTiren() {
-    UITips1::createAndShow(text(kKickedText), this, &UIMainLogic::endProgram);
+    UITips1::createAndShow(Language::GetText(kKickedText), this, &UIMainLogic::endProgram);
 }
 
 void UIMainLogic::showCheat() {
-    UITips1::createAndShow(text(kCheatText), this, &UIMainLogic::endProgram);
+    UITips1::createAndShow(Language::GetText(kCheatText), this, &UIMainLogic::endProgram);
 }
 
 Events::EVENT_EXE UIMainLogic::onBackToLogin(Events::EventInfo&) {

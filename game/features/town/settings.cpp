@@ -6,9 +6,11 @@
 #include <thread>
 
 #include "game/core/config/config_data.h"
+#include "game/core/events/event_payload.h"
 #include "game/core/host/util_jni.h"
 #include "game/core/storage/files.h"
 #include "game/core/switches/static_variable.h"
+#include "game/core/text/language.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
 #include "game/net/socket_client.h"
@@ -39,13 +41,8 @@ constexpr SwitchTexts kSoundTexts{900384, 900386};
 constexpr SwitchTexts kSkillNameTexts{900427, 900426};
 constexpr SwitchTexts kEffectTexts{900556, 900555};  // on: the effects are shown
 
-std::string text(int id) {
-    DBManager* database = DBManager::getInstance();
-    return database ? database->queryLanguage(id) : std::string();
-}
-
 void caption(engine::ControlButton* button, int id) {
-    if (button) setTitleForAllStates(button, text(id));
+    if (button) setTitleForAllStates(button, Language::GetText(id));
 }
 
 // The customer-service page belongs to the regional editions.
@@ -85,7 +82,7 @@ void UISettingMain::onEnter() {
     caption(quitBtn, 910907);
     caption(effectBtn, 910908);
     caption(serviceBtn, 911066);
-    if (title) title->setString(text(910909));
+    if (title) title->setString(Language::GetText(910909));
 }
 
 void UISettingBattle::bind(Binder& layout) {
@@ -101,7 +98,7 @@ void UISettingBattle::onEnter() {
     caption(skillNameBtn, 910900);
     caption(leaveBtn, 910901);
     caption(effectBtn, 910902);
-    if (title) title->setString(text(910903));
+    if (title) title->setString(Language::GetText(910903));
 }
 
 void UISettingLogic::showUISettingMain() {
@@ -227,7 +224,7 @@ void UISettingLogic::onClickButtonCallBack_UISettingMainQuitBtn(engine::Object*,
         UtilJNI::gameOver();
         return;
     }
-    UITips2::createAndShow(text(kQuitText), this, &UISettingLogic::confirmQuit);
+    UITips2::createAndShow(Language::GetText(kQuitText), this, &UISettingLogic::confirmQuit);
     hideUISettingMain();
 }
 
@@ -244,13 +241,13 @@ void UISettingLogic::confirmQuit(engine::Object*) {
 }
 
 void UISettingLogic::onClickButtonCallBack_UISettingBattleLeaveBtn(engine::Object*, engine::ControlEvent) {
-    UITips2::createAndShow(text(kLeaveText), this, &UISettingLogic::confirmLeave);
+    UITips2::createAndShow(Language::GetText(kLeaveText), this, &UISettingLogic::confirmLeave);
     hideUISettingBattle();
 }
 
 void UISettingLogic::confirmLeave(engine::Object*) {
     DataManager::getInstance()->setAutomaticOpenTask(false);
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_BATTLE_QUIT);
+    Events::raise(Events::CE_BATTLE_QUIT);
 }
 
 Events::EVENT_EXE UISettingLogic::onDeleteAll(Events::EventInfo&) {

@@ -39,14 +39,14 @@ constexpr int kSdkChannel = 8;
 constexpr int kSdkEnterGame = 3;
 
 void statStep(const char* step) {
-    Events::EVENTPARAM param(engine::box(std::string(step)));
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_STAT_STEP, &param);
+    const std::string name = step;
+    Events::raise(Events::StatStep{.step = {&name}});
 }
 
 // A guide step that runs once: told to the server and counted.
 void guideOnce(int state, const char* step) {
     if (model().getGuideState(state)) return;
-    raise(Events::CE_GUIDE_STATE_SEND, state);
+    raise(Events::GuideStateSend{.guide = state});
     statStep(step);
 }
 
@@ -161,11 +161,7 @@ void UIMainLogic::showArena() {
 }
 
 Events::EVENT_EXE UIMainLogic::onOpen(Events::EventInfo& info) {
-    if (!info.param) {
-        MyAssert(__FILE__, __LINE__, __func__, "pParam", "CE_MAIN_UI_OPEN without a parameter");
-        return Events::EVENT_EXE_DONE;
-    }
-    ShowUIMain(info.param->i0);
+    if (const auto opened = Events::payloadOf<Events::MainUiOpen>(info)) ShowUIMain(opened->mode);
     return Events::EVENT_EXE_DONE;
 }
 
@@ -202,11 +198,9 @@ Events::EVENT_EXE UIMainLogic::onEnergyRequest(Events::EventInfo&) {
 
 // The server's offer: its price in gold and the stamina it gives. Only OK buys; the server checks the gold.
 Events::EVENT_EXE UIMainLogic::onEnergyOffer(Events::EventInfo& info) {
-    if (!info.param) {
-        MyAssert(__FILE__, __LINE__, __func__, "pParam", "event %d without a parameter", info.id);
-        return Events::EVENT_EXE_DONE;
-    }
-    UITips2::createAndShow(fmt::sprintf(text(kEnergyOfferText), info.param->i4, info.param->i8), this,
+    const auto offer = Events::payloadOf<Events::EnergyRechargeDataReceived>(info);
+    if (!offer) return Events::EVENT_EXE_DONE;
+    UITips2::createAndShow(fmt::sprintf(text(kEnergyOfferText), offer->price, offer->stamina), this,
                            &UIMainLogic::buyEnergy);
     return Events::EVENT_EXE_DONE;
 }
@@ -243,13 +237,10 @@ Events::EVENT_EXE UIMainLogic::onLockedMessage(Events::EventInfo&) {
 }
 
 Events::EVENT_EXE UIMainLogic::onAddSucceedTip(Events::EventInfo& info) {
-    const auto* name = info.param ? dynamic_cast<engine::Boxed<std::string>*>(info.param->obj180) : nullptr;
-    if (!name) {
-        MyAssert(__FILE__, __LINE__, __func__, "pParam", "CE_ADD_SUCCEED_TIP without a name");
-        return Events::EVENT_EXE_DONE;
-    }
+    const auto joined = Events::payloadOf<Events::AddSucceedTip>(info);
+    if (!joined) return Events::EVENT_EXE_DONE;
     UIShowMsg message(kAddSucceedText);
-    message << name->value;
+    message << *joined->name;
     UITips1::createAndShow(message.GetShowText(), this, &UIMainLogic::legionRequest);
     return Events::EVENT_EXE_DONE;
 }
@@ -264,12 +255,10 @@ Events::EVENT_EXE UIMainLogic::onTaskRewardReceived(Events::EventInfo&) {
 }
 
 Events::EVENT_EXE UIMainLogic::onAfficheRequest(Events::EventInfo& info) {
-    if (!info.param) {
-        MyAssert(__FILE__, __LINE__, __func__, "pParam", "CE_AFFICHE_REQUEST without a parameter");
-        return Events::EVENT_EXE_DONE;
-    }
+    const auto asked = Events::payloadOf<Events::AfficheRequest>(info);
+    if (!asked) return Events::EVENT_EXE_DONE;
     Packets::CGAffiche request;
-    request.value = static_cast<std::uint8_t>(info.param->i0);
+    request.value = static_cast<std::uint8_t>(asked->kind);
     Packets::send(request);
     return Events::EVENT_EXE_DONE;
 }
@@ -315,7 +304,7 @@ ON_CLICK(UIMainLogic, MainFunctionGetMemberButton) {
 }
 
 ON_CLICK(UIMainLogic, MainFunctionShopButton) {
-    raise(Events::CE_SHOP_REQUEST, 201);
+    raise(Events::ShopRequest{.shop = 201});
 }
 
 ON_CLICK(UIMainLogic, MainFunctionAchievementButton) {
@@ -331,11 +320,11 @@ ON_CLICK(UIMainLogic, MainFunctionMailButton) {
 ON_CLICK(UIMainLogic, MainFunctionBagButton) {
     town_.bagMark = false;
     refreshPackageRedPoint(0);
-    raise(Events::CE_PACKAGE_SHOW, 1, 0);
+    raise(Events::PackageShow{.page = 1});
 }
 
 ON_CLICK(UIMainLogic, MainFunctionChapterButton) {
-    raise(Events::CE_CHAPTER_SHOW, 301);
+    raise(Events::ChapterShow{.plot = 301});
     model().setAutomaticOpenTask(false);
 }
 

@@ -1,12 +1,12 @@
-// What the town controller's source files share: raising events, the own player, texts and writing into views that
-// may not be bound.
+// What the town controller's source files share: the own player, texts and writing into views that may not be bound.
 #pragma once
 
 #include <string>
 
 #include "engine/controls/control_button.h"
 #include "engine/text/label.h"
-#include "game/core/events/event_system.h"
+#include "game/core/events/event_payloads.h"
+#include "game/core/text/language.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/model/player_data.h"
 #include "game/data/tables/db_manager.h"
@@ -15,16 +15,7 @@
 
 namespace Town {
 
-inline void raise(Events::CallbackEventID id) {
-    Events::EventInterface::ExecuteCallbackEvent(id);
-}
-
-inline void raise(Events::CallbackEventID id, int first, int second = 0) {
-    Events::EVENTPARAM param;
-    param.i0 = first;
-    param.i4 = second;
-    Events::EventInterface::ExecuteCallbackEvent(id, &param);
-}
+using Events::raise;
 
 inline DataManager& model() {
     return *DataManager::getInstance();
@@ -35,8 +26,7 @@ inline PlayerData* player() {
 }
 
 inline std::string text(int id) {
-    DBManager* database = DBManager::getInstance();
-    return database ? database->queryLanguage(id) : std::string();
+    return Language::GetText(id);
 }
 
 // A floating prompt of the HUD's kind.

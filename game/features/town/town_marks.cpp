@@ -358,7 +358,7 @@ void UIMainLogic::hideUISystemOpen(bool notify) {
         popup->setIsClickAndVisible(false, true);
         popup->removeFromParent();
     }
-    if (notify && marks_.systemOpenType == UI_TYPE_SYSTEMOPEN_TAVERN) raise(Events::CE_GUIDE_SHOW, 8, 0);
+    if (notify && marks_.systemOpenType == UI_TYPE_SYSTEMOPEN_TAVERN) raise(Events::GuideShow{.guide = 8});
 }
 
 ON_CLICK(UIMainLogic, UISystemOpenCloseBtn) {
@@ -366,17 +366,15 @@ ON_CLICK(UIMainLogic, UISystemOpenCloseBtn) {
 }
 
 Events::EVENT_EXE UIMainLogic::onPlayerChanged(Events::EventInfo& info) {
-    refreshUIMain(info.param ? info.param->i0 : UI_TYPE_MAIN_REFRESH_PLAYER);
+    const auto changed = Events::unpack<Events::PlayerDataChanged>(info.param);
+    refreshUIMain(changed ? changed->kind : UI_TYPE_MAIN_REFRESH_PLAYER);
     refreshUIPlayerInfo();
     return Events::EVENT_EXE_DONE;
 }
 
 Events::EVENT_EXE UIMainLogic::onTreasuresMark(Events::EventInfo& info) {
-    if (!info.param) {
-        MyAssert(__FILE__, __LINE__, __func__, "pParam", "CE_MAIN_TREASURES_REFRESH without a parameter");
-        return Events::EVENT_EXE_DONE;
-    }
-    refreshUIMainTreasures(info.param->i0);
+    if (const auto marks = Events::payloadOf<Events::MainTreasuresRefresh>(info))
+        refreshUIMainTreasures(marks->readyBoxes);
     return Events::EVENT_EXE_DONE;
 }
 
@@ -432,31 +430,22 @@ Events::EVENT_EXE UIMainLogic::onOpenGameUI(Events::EventInfo&) {
 }
 
 Events::EVENT_EXE UIMainLogic::onPowerChanged(Events::EventInfo& info) {
-    if (!info.param) {
-        MyAssert(__FILE__, __LINE__, __func__, "pParam", "CE_POWER_CHANGED without a parameter");
-        return Events::EVENT_EXE_DONE;
-    }
-    Events::EVENTPARAM message;
-    message.obj184 = engine::box(fmt::format("{}  + {}", text(kPowerText), info.param->i0));
-    message.i8 = kPowerColour.r;
-    message.i12 = kPowerColour.g;
-    message.i16 = kPowerColour.b;
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_SHOW_MESSAGE_POWER, &message);
+    const auto changed = Events::payloadOf<Events::PowerChanged>(info);
+    if (!changed) return Events::EVENT_EXE_DONE;
+    const std::string line = fmt::format("{}  + {}", text(kPowerText), changed->gain);
+    Events::raise(Events::ShowMessagePower{
+        .red = kPowerColour.r, .green = kPowerColour.g, .blue = kPowerColour.b, .text = &line});
     if (RankData* team = model().getRankData(-1)) team->setPowerAdd(0);
     return Events::EVENT_EXE_DONE;
 }
 
 Events::EVENT_EXE UIMainLogic::onSystemOpenCheck(Events::EventInfo&) {
-    raise(Events::CE_SYSTEM_OPEN_SHOW, UI_TYPE_SYSTEMOPEN_TAVERN);
+    raise(Events::SystemOpenShow{.type = UI_TYPE_SYSTEMOPEN_TAVERN});
     StaticVariable::s_bGuideDayAndEliteTask = true;
     return Events::EVENT_EXE_DONE;
 }
 
 Events::EVENT_EXE UIMainLogic::onSystemOpenShow(Events::EventInfo& info) {
-    if (!info.param) {
-        MyAssert(__FILE__, __LINE__, __func__, "pParam", "CE_SYSTEM_OPEN_SHOW without a parameter");
-        return Events::EVENT_EXE_DONE;
-    }
-    showUISystemOpen(info.param->i0);
+    if (const auto shown = Events::payloadOf<Events::SystemOpenShow>(info)) showUISystemOpen(shown->type);
     return Events::EVENT_EXE_DONE;
 }

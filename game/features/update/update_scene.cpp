@@ -11,6 +11,7 @@
 #include "engine/scene/sprite.h"
 #include "game/core/build_settings.h"
 #include "game/core/config/config_data.h"
+#include "game/core/events/event_payloads.h"
 #include "game/core/events/event_system.h"
 #include "game/core/host/login_results.h"
 #include "game/core/host/util_jni.h"
@@ -175,9 +176,7 @@ void UpdateScene::onOffer(bool ok, const Json::Value& body) {
     for (const auto& [ret, text] : kRefusals) {
         if (!ok || !body.isMember("ret") || Gateway::number(body, "ret") != ret) continue;
         if (ret == -3) {
-            Events::EVENTPARAM param;
-            param.i0 = 2;
-            Events::EventInterface::ExecuteCallbackEvent(Events::CE_STAT_CHEAT, &param);
+            Events::raise(Events::StatCheat{.kind = 2});
         }
         show(Language::GetText(text), 0);
         UITips1::createAndShow(
@@ -249,7 +248,7 @@ void UpdateScene::downloaded(int error) {
 
 void UpdateScene::apply() {
     show(Language::GetText(900511), 0);
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_DOWNLOAD_INIT);
+    Events::raise(Events::CE_DOWNLOAD_INIT);
     if (worker_.joinable()) worker_.join();
     engine::Ref<UpdateScene> self(this);
     const std::filesystem::path zip = saveRoot() / "download" / offer_.package;

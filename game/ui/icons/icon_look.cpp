@@ -4,6 +4,7 @@
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/nine_slice_sprite.h"
+#include "game/core/events/event_payloads.h"
 #include "game/core/events/event_system.h"
 #include "game/core/text/icons.h"
 #include "game/core/text/names.h"
@@ -84,11 +85,7 @@ void HeroMarks::flip(int phase) {
 
 int onCharacterRefresh(engine::Node& icon, HeroMarks& marks, const Events::EventInfo& info) {
     if (!icon.parent()) return Events::EVENT_EXE_DONE;
-    if (!info.param) {
-        engine::Log::error("icons: the hero icon refresh came without pParam");
-        return Events::EVENT_EXE_DONE;
-    }
-    marks.flip(info.param->i0);
+    if (const auto refresh = Events::payloadOf<Events::CharacterClickRefresh>(info)) marks.flip(refresh->phase);
     return Events::EVENT_EXE_DONE;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/base/main_thread.h"
 #include "engine/base/scheduler.h"
+#include "game/core/events/event_payload.h"
 #include "game/core/events/event_system.h"
 #include "game/ui/screen/ccb_loader.h"
 
@@ -50,7 +51,7 @@ void CCShakeInterface::start() {
 
 void CCShakeInterface::check(float) {
     engine::Scheduler::instance().unschedule(this, kShakeKey);
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_DEVICE_SHAKE);
+    Events::raise(Events::CE_DEVICE_SHAKE);
 }
 
 namespace ParabolaTo {

@@ -1,6 +1,7 @@
 #include "game/ui/screen/show_msg.h"
 
 #include "game/core/diagnostics/assert.h"
+#include "game/core/events/event_payloads.h"
 #include "game/core/events/event_system.h"
 #include "game/data/tables/db_manager.h"
 
@@ -109,13 +110,7 @@ std::string UIShowMsg::GetShowText() const {
 bool UIShowMsg::Show() const {
     const std::string text = GetShowText();
     if (text.empty()) return true;
-    Events::EVENTPARAM param;
-    param.i0 = type;
-    param.i8 = colour.r;
-    param.i12 = colour.g;
-    param.i16 = colour.b;
-    engine::Ref<engine::Object> boxed = engine::box(text);
-    param.obj184 = boxed;
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_SHOW_PROMPT, &param);
+    Events::raise(
+        Events::ShowPrompt{.kind = type, .red = colour.r, .green = colour.g, .blue = colour.b, .text = &text});
     return true;
 }

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "game/core/events/event_ids.h"
+#include "game/core/events/event_payloads.h"
 #include "game/core/events/event_system.h"
 #include "game/core/utils/random.h"
 #include "game/core/utils/strings.h"
@@ -138,13 +139,10 @@ const std::map<int, Handler>& handlers() {
             // icon and glow for as long as the summons stand: a member's end of the status leaves its team standing.
             // A second call while the first summons stand replaces them: they fall, and the new ones come.
             c.fight.endSummonsOf(c.member.getID(), c.member.getSpriteType());
-            Events::EVENTPARAM param;
-            param.i0 = c.row.duration;
-            param.i8 = c.member.getID();
-            param.i12 = c.member.getSpriteType();
-            engine::Ref<engine::Object> teams = engine::box(c.row.summon);
-            param.obj184 = teams;
-            Events::EventInterface::ExecuteCallbackEvent(Events::CE_MONSTER_CALLED_OUT, &param);
+            Events::raise(Events::MonsterCalledOut{.seconds = c.row.duration,
+                                                   .summonerId = c.member.getID(),
+                                                   .summonerType = c.member.getSpriteType(),
+                                                   .teams = &c.row.summon});
             c.member.initCalledOut(c.row.duration, c.member.getID(), c.member.getSpriteType());
             return true;
         };

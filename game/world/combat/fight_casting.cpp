@@ -1,4 +1,5 @@
 // Casting: a skill becomes queued hits on the members its rules pick, and landed hits pass the target's statuses.
+#include "game/core/events/event_payloads.h"
 #include "game/world/combat/fight_manager.h"
 
 #include <algorithm>
@@ -235,10 +236,7 @@ void FightManager::counterTarget(BaseSprite& target, BaseSprite* caster) {
     if (!casterTeam || !targetTeam || targetTeam == casterTeam || targetTeam->getIsEnemy()) return;
     if (targetTeam->getEnemyId() == casterTeam->getID()) return;
     const auto tellHud = [](const BaseSprite& team) {
-        Events::EVENTPARAM param;
-        param.i0 = team.getID();
-        param.i4 = team.getSpriteType();
-        Events::EventInterface::ExecuteCallbackEvent(Events::CE_ATTACK_TARGET_CHANGED, &param);
+        Events::raise(Events::AttackTargetChanged{.targetId = team.getID(), .targetType = team.getSpriteType()});
     };
     if (auto* monster = dynamic_cast<GeneralMonster*>(targetTeam)) {
         // A hit monster team draws the own team onto it, unless it is a box, an escort or harmless.
@@ -324,9 +322,7 @@ void FightManager::activeSkill(const ::PvpUseSkillData& use) {
     BaseSprite* caster = findMember(use.getFollowerId());
     if (!caster || caster->IsDeath()) return;
     if (player_ && caster->getHoster() == player_.get()) {
-        Events::EVENTPARAM param;
-        param.f120 = static_cast<float>(use.getSkillId());
-        Events::EventInterface::ExecuteCallbackEvent(Events::CE_PVP_SKILL_UPDATE, &param);
+        Events::raise(Events::PvpSkillUpdate{.skillId = static_cast<float>(use.getSkillId())});
     }
     const std::size_t entries = std::min(static_cast<std::size_t>(std::max(use.getLen(), 0)), use.targets.size());
     for (std::size_t e = 0; e < entries; ++e) {

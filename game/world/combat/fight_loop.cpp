@@ -1,4 +1,5 @@
 // The combat step: teams pick and chase their targets, wander, and their members cast; in insertion order.
+#include "game/core/events/event_payloads.h"
 #include "game/world/combat/fight_manager.h"
 
 #include <algorithm>
@@ -300,10 +301,8 @@ void FightManager::refreshMainPlayer(float dt) {
         player_->CanAutomaticSearch() && player_->getLeader() && player_->getLeader()->state == kStanding)
         wanderOwnTeam();
     if (player_->getEnemyId() != before && player_->getIsEnemy()) {
-        Events::EVENTPARAM param;
-        param.i0 = player_->getEnemyId();
-        param.i4 = player_->getEnemyType();
-        Events::EventInterface::ExecuteCallbackEvent(Events::CE_ATTACK_TARGET_CHANGED, &param);
+        Events::raise(
+            Events::AttackTargetChanged{.targetId = player_->getEnemyId(), .targetType = player_->getEnemyType()});
     }
 }
 
@@ -537,13 +536,11 @@ void FightManager::updateAI(float dt) {
         bool& stepping;
         ~Stepped() { stepping = false; }
     } stepped{stepping_};
-    Events::EVENTPARAM step;
-    step.f120 = dt;
     if (camp_) {
         refreshFollower(dt);
         refreshSkill(dt);
         flySkills_.refreshFlySkillEffect(*this, dt);
-        Events::EventInterface::ExecuteCallbackEvent(Events::CE_FACTION_BATTLE_UPDATE, &step);
+        Events::raise(Events::FactionBattleUpdate{.seconds = dt});
         return;
     }
     if (data && data->getCurrentInstanceDialog()) return;
@@ -557,7 +554,7 @@ void FightManager::updateAI(float dt) {
     refreshCalledOutMonster(dt);
     refreshSkill(dt);
     flySkills_.refreshFlySkillEffect(*this, dt);
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_ENERGY_REFRESH, &step);
+    Events::raise(Events::EnergyRefresh{.seconds = dt});
 }
 
 const TeamCells* FightManager::teamCells() const {
@@ -578,9 +575,7 @@ void FightManager::refreshUI(float dt) {
     DataManager* data = DataManager::getInstance();
     const int type = data ? data->getSceneType() : 0;
     if (type == 1 || type == 2 || type == 3 || (type >= 5 && type <= 7)) {
-        Events::EVENTPARAM step;
-        step.f120 = dt;  // the step's seconds, which the HUD's cooldowns run by
-        Events::EventInterface::ExecuteCallbackEvent(Events::CE_MAIN_WAR_DATA_REFRESH, &step);
+        Events::raise(Events::MainWarDataRefresh{.seconds = dt});
     }
 }
 
@@ -675,10 +670,8 @@ void FightManager::clickSpriteCallBack(BaseSprite* sprite) {
     if (kind != 4 && kind != 5 && kind != 6)
         setAttackTarget(*player_, tappedTeam->getID(), tappedTeam->getSpriteType());
     if (kind == 4) sprite->showOpenBox();
-    Events::EVENTPARAM param;
-    param.i0 = tappedTeam->getID();
-    param.i4 = tappedTeam->getSpriteType();
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_ATTACK_TARGET_CHANGED, &param);
+    Events::raise(
+        Events::AttackTargetChanged{.targetId = tappedTeam->getID(), .targetType = tappedTeam->getSpriteType()});
 }
 
 void FightManager::setEnterBackground(bool background) {
@@ -687,8 +680,7 @@ void FightManager::setEnterBackground(bool background) {
         return;
     }
     if (backgroundTime_ == 0) return;
-    if (Utils::getSecondTime() - backgroundTime_ > 300)
-        Events::EventInterface::ExecuteCallbackEvent(Events::CE_NET_BREAK_OFF_SHOW, nullptr);
+    if (Utils::getSecondTime() - backgroundTime_ > 300) Events::raise(Events::CE_NET_BREAK_OFF_SHOW);
     backgroundTime_ = 0;
 }
 

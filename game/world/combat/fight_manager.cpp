@@ -6,6 +6,7 @@
 #include <fmt/printf.h>
 
 #include "engine/base/log.h"
+#include "game/core/events/event_payloads.h"
 
 #include "game/core/events/event_ids.h"
 #include "game/core/events/event_system.h"
@@ -218,8 +219,7 @@ void FightManager::monsterDropGoods(int monsterId, engine::Vec2 point) {
     DataManager* data = DataManager::getInstance();
     if (!data) return;
     if (DropData* drop = data->getDropGoods(monsterId)) {
-        Events::EVENTPARAM param(drop);
-        Events::EventInterface::ExecuteCallbackEvent(Events::CE_DROP_GOODS, &param);
+        Events::raise(Events::DropGoods{.drop = drop});
     }
 }
 

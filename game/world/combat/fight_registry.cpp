@@ -1,4 +1,5 @@
 // The fight's registry: figures enter by id from their pools, are found by id and sprite type, and leave again.
+#include "game/core/events/event_payloads.h"
 #include "game/world/combat/fight_manager.h"
 
 #include <algorithm>
@@ -249,11 +250,9 @@ void FightManager::removeSprite(int id, int type) {
                 if (!(data && data->getIsPVP())) {
                     monsterDropGoods(id, monster->position);
                     if (monster->getTriggerMonsterID() > 0) {
-                        Events::EVENTPARAM param;
-                        param.i0 = monster->getTriggerMonsterID();
-                        param.f124 = monster->getTargetPoint().x;
-                        param.f128 = monster->getTargetPoint().y;
-                        Events::EventInterface::ExecuteCallbackEvent(Events::CE_MONSTER_TRIGGER, &param);
+                        Events::raise(Events::MonsterTrigger{.monsterId = monster->getTriggerMonsterID(),
+                                                             .x = monster->getTargetPoint().x,
+                                                             .y = monster->getTargetPoint().y});
                     }
                 }
                 // The woken monster's arrival may have changed the registry.

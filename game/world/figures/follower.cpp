@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "game/core/events/event_ids.h"
+#include "game/core/events/event_payloads.h"
 #include "game/core/events/event_system.h"
 #include "game/core/utils/geometry.h"
 #include "game/core/utils/strings.h"
@@ -239,10 +240,8 @@ bool Follower::scriptMet(ScriptData& step, bool& rearm) {
             return !near;
         }
         case 5: {
-            Events::EVENTPARAM query;
-            const int answered =
-                Events::EventInterface::ExecuteCallbackEvent(Events::CE_QUERY_BATTLE_TIME_LEFT, &query);
-            return answered != 0 && query.i0 >= 1 && query.i0 >= v;
+            const auto left = Events::ask(Events::QueryBattleTimeLeft{});
+            return left && left->seconds >= 1 && left->seconds >= v;
         }
         case 6:
             rearm = true;
@@ -337,11 +336,8 @@ void Follower::endDeath(float dt) {
         // The team forgets a fallen member at once, so that the next one leads.
         host->removeFollwerForId2(getID());
     }
-    Events::EVENTPARAM param;
-    param.i0 = getID();
-    param.i4 = kMember;
-    if (getIsCamp()) Events::EventInterface::ExecuteCallbackEvent(Events::CE_FOLLOWER_DEATH, &param);
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_SPRITE_DEATH, &param);
+    if (getIsCamp()) Events::raise(Events::FollowerDeath{.spriteId = getID(), .spriteType = kMember});
+    Events::raise(Events::SpriteDeath{.spriteId = getID(), .spriteType = kMember});
 }
 
 void Follower::reborn() {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/core/events/event_ids.h"
+#include "game/core/events/event_payloads.h"
 #include "game/core/events/event_system.h"
 #include "game/core/utils/geometry.h"
 #include "game/core/utils/random.h"
@@ -176,10 +177,7 @@ void GeneralMonster::reborn() {
 
 void GeneralMonster::endDeath(float dt) {
     BaseSprite::endDeath(dt);
-    Events::EVENTPARAM param;
-    param.i0 = getID();
-    param.i4 = kMonsterTeam;
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_SPRITE_DEATH, &param);
+    Events::raise(Events::SpriteDeath{.spriteId = getID(), .spriteType = kMonsterTeam});
 }
 
 }  // namespace world

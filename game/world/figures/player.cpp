@@ -1,6 +1,7 @@
 #include "game/world/figures/player.h"
 
 #include "game/core/events/event_ids.h"
+#include "game/core/events/event_payloads.h"
 #include "game/core/events/event_system.h"
 #include "game/core/utils/geometry.h"
 #include "game/data/model/data_manager.h"
@@ -81,10 +82,7 @@ void Player::addSkills(const RefList<SkillData>& skills) {
 
 void Player::endDeath(float dt) {
     BaseSprite::endDeath(dt);
-    Events::EVENTPARAM param;
-    param.i0 = getID();
-    param.i4 = kPlayerTeam;
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_SPRITE_DEATH, &param);
+    Events::raise(Events::SpriteDeath{.spriteId = getID(), .spriteType = kPlayerTeam});
 }
 
 Follower* Player::placeHero(FollowerData* hero, int memberId, int slot, int heroCount, bool isOther) {
@@ -147,7 +145,7 @@ void MyPlayer::reviveFollower(int memberId, int hp, int mp, int mode) {
                                            static_cast<int>(heroes.size()), false);
             if (!follower) continue;
             applyRevivalShares(*follower, hp, mp, mode);
-            Events::EventInterface::ExecuteCallbackEvent(Events::CE_RE_SKILL_UPDATE, nullptr);
+            Events::raise(Events::CE_RE_SKILL_UPDATE);
             break;
         }
     }
