@@ -40,8 +40,8 @@ inline constexpr std::int32_t kNoStaminaPurchaseLeft = 2143;
 inline constexpr std::int32_t kTypeClosed = 2144;
 
 inline constexpr std::array kTexts = {
-    Entry{kNameTooShort, "A name needs at least six letters, or two wide characters."},
-    Entry{kNameTooLong, "A name has at most six characters."},
+    Entry{kNameTooShort, "Too short: a name has six letters, or two to six wide characters."},
+    Entry{kNameTooLong, "Too long: a name has six letters, or two to six wide characters."},
     Entry{kNameTaken, "That name is taken."},
     Entry{kNameBadCharacters, "A name cannot hold spaces or control characters."},
     Entry{kRoleExists, "This account has a role on this server already."},
