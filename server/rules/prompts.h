@@ -56,7 +56,7 @@ inline constexpr std::array kTexts = {
     Entry{kLevelTooLow, "Your level is too low for this yet."},
     Entry{kSweepNeedsStars, "Win this with three stars to sweep it."},
     Entry{kNoEntriesLeft, "No entries are left today."},
-    Entry{kNotEnoughGold, "Not enough gold."},
+    Entry{kNotEnoughGold, "Not enough diamonds."},
     Entry{kNoSuchInstance, "There is no such instance."},
     Entry{kInstanceClosed, "This treasure instance is closed now."},
     Entry{kNoRevivalLeft, "No revivals are left in this battle."},

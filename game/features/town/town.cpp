@@ -30,7 +30,8 @@ constexpr int kGuideLockedText = 911039;  // "%s" is not open yet
 constexpr int kRecruitName = 900640;
 constexpr int kFunctionLockedText = 911078;
 constexpr int kAddSucceedText = 900583;
-constexpr int kEnergyOfferText = 900382;  // "%d" gold for "%d" stamina
+constexpr int kEnergyOfferText = 900382;    // "%d" diamonds for "%d" stamina
+constexpr int kEnergyRanOutText = 911232;  // the same offer, saying first that the stamina ran out
 constexpr int kCoinSound = 1018;
 constexpr int kHudZOrder = 11;
 constexpr int kGuideFirstTown = 215;
@@ -195,19 +196,21 @@ Events::EVENT_EXE UIMainLogic::onArena(Events::EventInfo&) {
 }
 
 Events::EVENT_EXE UIMainLogic::onEnergyRequest(Events::EventInfo&) {
+    town_.energyRanOut = !town_.energyByHand;
+    town_.energyByHand = false;
     Packets::CGEnergyRechargedata request;
     Packets::send(request);
     return Events::EVENT_EXE_DONE;
 }
 
-// The server's offer: its price in gold and the stamina it gives. Only OK buys; the server checks the gold.
+// The server's offer: its price in diamonds and the stamina it gives. Only OK buys; the server checks the diamonds.
 Events::EVENT_EXE UIMainLogic::onEnergyOffer(Events::EventInfo& info) {
     if (!info.param) {
         MyAssert(__FILE__, __LINE__, __func__, "pParam", "event %d without a parameter", info.id);
         return Events::EVENT_EXE_DONE;
     }
-    UITips2::createAndShow(fmt::sprintf(text(kEnergyOfferText), info.param->i4, info.param->i8), this,
-                           &UIMainLogic::buyEnergy);
+    const int offer = town_.energyRanOut ? kEnergyRanOutText : kEnergyOfferText;
+    UITips2::createAndShow(fmt::sprintf(text(offer), info.param->i4, info.param->i8), this, &UIMainLogic::buyEnergy);
     return Events::EVENT_EXE_DONE;
 }
 
@@ -275,6 +278,7 @@ Events::EVENT_EXE UIMainLogic::onAfficheRequest(Events::EventInfo& info) {
 }
 
 void UIMainLogic::onClickButtonCallBack_MainAddEnergyButton(engine::Object*, engine::ControlEvent) {
+    town_.energyByHand = true;
     raise(Events::CE_ENERGY_RECHARGE_DATA_REQUEST);
 }
 
