@@ -319,6 +319,11 @@ void UIMainLogic::initUIManagerChooseInstance() {
         count << static_cast<int>(goods.size());
         setText(row->UIAssistantScrollViewCount, count.GetShowText());
         setVisible(row->UIAssistantScrollViewSelect, false);
+        // Rows come after the chooser took its touch priority: without the chooser's own, its backdrop, which
+        // swallows every touch, would be asked first and no row could be chosen.
+        if (row->UIAssistantScrollViewBtn && chooser->UIManagerChooseInstanceBtn) {
+            row->UIAssistantScrollViewBtn->setTouchPriority(chooser->UIManagerChooseInstanceBtn->touchPriority());
+        }
         list->container()->addChild(row);
     }
     list->setContentOffset(list->minContainerOffset());
@@ -333,11 +338,19 @@ void UIMainLogic::createAndInitUIManagerChooseInstanceBar() {
     }
     engine::Ref<engine::NineSliceSprite> track = chooser->UIManagerChooseInstanceProgressBarBack;
     engine::Ref<engine::NineSliceSprite> thumb = chooser->UIManagerChooseInstanceProgressBar;
+    // The bar takes its pieces' place in their own parent, beside the list, so that it stands where the layout drew
+    // them; it measures from their lower-left corners.
+    engine::Ref<engine::Node> parent = track->parent() ? track->parent() : static_cast<engine::Node*>(chooser);
+    for (engine::Node* piece : {static_cast<engine::Node*>(track), static_cast<engine::Node*>(thumb)}) {
+        const engine::Vec2 corner = piece->position() - piece->anchorPointInPoints();
+        piece->setAnchorPoint({0, 0});
+        piece->setPosition(corner);
+    }
     track->removeFromParent(false);
     thumb->removeFromParent(false);
     assistant_.scrollBar =
         CustomScrollBar::create(track, thumb, chooser->UIManagerChooseInstanceScrollView, SclBarVertical);
-    if (assistant_.scrollBar) chooser->addChild(assistant_.scrollBar, 2);
+    if (assistant_.scrollBar) parent->addChild(assistant_.scrollBar, 2);
 }
 
 void UIMainLogic::selectUIManagerChooseInstance(int row) {
