@@ -38,6 +38,7 @@ inline constexpr std::int32_t kStewardNotHired = 2140;
 inline constexpr std::int32_t kStewardNoTarget = 2141;
 inline constexpr std::int32_t kNoStaminaPurchaseLeft = 2143;
 inline constexpr std::int32_t kTypeClosed = 2144;
+inline constexpr std::int32_t kNoSweepTicket = 2152;
 
 inline constexpr std::array kTexts = {
     Entry{kNameTooShort, "Too short: a name has six letters, or two to six wide characters."},
@@ -65,6 +66,7 @@ inline constexpr std::array kTexts = {
     Entry{kStewardNoTarget, "The steward can fight only chapters you have won."},
     Entry{kNoStaminaPurchaseLeft, "No more stamina can be bought today."},
     Entry{kTypeClosed, "This instance is not open now."},
+    Entry{kNoSweepTicket, "A sweep takes a sweep ticket, and you hold none."},
 };
 
 }  // namespace server::Prompt
