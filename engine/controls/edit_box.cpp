@@ -111,12 +111,15 @@ std::string EditBox::shownText() const {
     return std::string(characterCount(text_) + characterCount(composing_), '*');
 }
 
-std::string EditBox::admit(std::string_view typed, bool byMode) const {
+std::string EditBox::admit(std::string_view typed, bool byMode, bool* cut) const {
     std::string taken;
     std::size_t count = characterCount(text_);
     bool point = text_.find('.') != std::string::npos;
     for (std::string_view c : characters(typed)) {
-        if (maxLength_ > 0 && count >= static_cast<std::size_t>(maxLength_)) break;
+        if (maxLength_ > 0 && count >= static_cast<std::size_t>(maxLength_)) {
+            if (cut) *cut = true;
+            break;
+        }
         bool allowed = true;
         switch (byMode ? mode_ : InputMode::Any) {
             case InputMode::Numeric: allowed = isDigit(c); break;
@@ -154,7 +157,8 @@ void EditBox::endEditing() {
 void EditBox::onInsertText(std::string_view text) {
     composing_.clear();
     const std::size_t line = text.find_first_of("\r\n");
-    const std::string taken = admit(text.substr(0, line), true);
+    bool cut = false;
+    const std::string taken = admit(text.substr(0, line), true, &cut);
     if (!taken.empty()) {
         text_ += taken;
         showText();
@@ -162,6 +166,7 @@ void EditBox::onInsertText(std::string_view text) {
     } else {
         showText();
     }
+    if (cut && delegate_) delegate_->editBoxTextCut(*this);
     if (line != std::string_view::npos) {
         const Ref<Object> keep = holdDuringCall<Object>(this);
         if (delegate_) delegate_->editBoxReturn(*this);

@@ -22,6 +22,8 @@ public:
     }
     // The return key: editing ends after this.
     virtual void editBoxReturn(EditBox& box) { (void)box; }
+    // Typed text that the box's maximum length left out, so that the page can say why.
+    virtual void editBoxTextCut(EditBox& box) { (void)box; }
 };
 
 // What may be typed. Numeric takes digits; decimal digits and one point; phone digits and "+*#-() "; e-mail and
@@ -90,7 +92,7 @@ public:
 
 private:
     // The part of `typed` that fits in the maximum length and, by mode, that the mode lets in.
-    std::string admit(std::string_view typed, bool byMode) const;
+    std::string admit(std::string_view typed, bool byMode, bool* cut = nullptr) const;
     void showText();
 
     std::string text_;

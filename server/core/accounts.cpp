@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "game/core/text/account_rules.h"
+
 namespace server {
 namespace {
 
@@ -59,7 +61,7 @@ bool validName(std::string_view name) {
 }
 
 bool validPassword(std::string_view password) {
-    return !password.empty() && password.size() <= 64;
+    return AccountRules::passwordFits(password);
 }
 
 // Hashing takes a fraction of a second by design, so it happens outside the transactions: the store is shared with

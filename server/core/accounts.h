@@ -33,7 +33,8 @@ struct Outcome {
     std::int64_t accountId = 0;
 };
 
-// A login name of 3 to 40 bytes without spaces or controls, and a password of 1 to 64 bytes.
+// A login name of 3 to 40 bytes without spaces or controls, and a password that the game's pages take too (4 to 12
+// bytes, AccountRules).
 bool validName(std::string_view name);
 bool validPassword(std::string_view password);
 

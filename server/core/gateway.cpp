@@ -32,7 +32,7 @@ std::string loginMessage(Accounts::Refusal refusal) {
     switch (refusal) {
         case Accounts::Refusal::NoSuchAccount:
         case Accounts::Refusal::WrongPassword: return "The account name or the password is wrong.";
-        case Accounts::Refusal::BadInput: return "Fill in an account name and a password.";
+        case Accounts::Refusal::BadInput: return "An account name has 3 to 40 letters and a password 4 to 12 letters.";
         default: return "The login was refused.";
     }
 }

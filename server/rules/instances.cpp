@@ -174,15 +174,31 @@ void join(Context& context, const CGInstanceJoin& request) {
 }
 
 // An instance won with three stars is swept in the same way, at its type's discount.
+// A sweep takes one sweep ticket, of either kind, as the instance panel says beside the player's stock of both.
+constexpr std::array<std::int32_t, 2> kSweepTickets = {400010, 400011};
+
+bool holdsSweepTicket(Context& context, std::int64_t role) {
+    return std::any_of(kSweepTickets.begin(), kSweepTickets.end(),
+                       [&](std::int32_t goods) { return Roles::goods(context.db, role, goods) > 0; });
+}
+
+void spendSweepTicket(Context& context, std::int64_t role) {
+    for (const std::int32_t goods : kSweepTickets) {
+        if (Roles::addGoods(context.db, role, goods, -1)) return;
+    }
+}
+
 void sweepInstance(Context& context, const CGInstanceSweep& request) {
     const std::int64_t role = context.link.roleId;
     const auto instance = context.data.byId<T_INSTANCE>(request.id);
     if (!instance) return context.showMsg(Prompt::kNoSuchInstance);
     if (const std::int32_t refusal = refusalFor(context, role, *instance)) return context.showMsg(refusal);
     if (starsOf(context, role, instance->id) < kSweepStars) return context.showMsg(Prompt::kSweepNeedsStars);
+    if (!holdsSweepTicket(context, role)) return context.showMsg(Prompt::kNoSweepTicket);
     const auto type = typeOf(context, instance->id);
     if (!Player::spendStamina(context, role, instance->spCost * discountOf(*type) / 6))
         return context.showMsg(Prompt::kNotEnoughStamina);
+    spendSweepTicket(context, role);
     Entries::use(context, role, *instance);
 
     GCInstanceSweep answer;
@@ -192,9 +208,10 @@ void sweepInstance(Context& context, const CGInstanceSweep& request) {
     answer.type = after.type;
     answer.isCanEnter = after.isCanEnter;
     Rewards::grant(context, role, instance->rewardId, answer.rewards);
-    context.send(answer);
+    // The bag and the figures first: the sweep's answer refreshes the panel, which counts the tickets left.
     context.send(Player::attributes(context, role));
     context.send(Player::bag(context, role));
+    context.send(answer);
 }
 
 // A chapter won with three stars is swept: its cost and entry are taken and its reward given, with no battle.
@@ -210,7 +227,9 @@ void sweep(Context& context, const CGInstanceSweep& request) {
     const auto instance = context.data.byId<T_INSTANCE>(chapter->instanceId);
     if (!instance) return context.showMsg(Prompt::kNoSuchInstance);
     if (Entries::left(context, role, *instance) == 0) return context.showMsg(Prompt::kNoEntriesLeft);
+    if (!holdsSweepTicket(context, role)) return context.showMsg(Prompt::kNoSweepTicket);
     if (!Player::spendStamina(context, role, instance->spCost)) return context.showMsg(Prompt::kNotEnoughStamina);
+    spendSweepTicket(context, role);
     Entries::use(context, role, *instance);
     context.db.run("UPDATE role_chapters SET wins = wins + 1 WHERE role_id = ? AND chapter_id = ?", role, chapter->id);
 
@@ -221,9 +240,10 @@ void sweep(Context& context, const CGInstanceSweep& request) {
     answer.type = static_cast<std::uint8_t>(chapter->difficulty);
     answer.isCanEnter = answer.freeNum > 0 ? 1 : 0;
     Rewards::grant(context, role, instance->rewardId, answer.rewards);
-    context.send(answer);
+    // The bag and the figures first: the sweep's answer refreshes the panel, which counts the tickets left.
     context.send(Player::attributes(context, role));
     context.send(Player::bag(context, role));
+    context.send(answer);
 }
 
 // The fastest clears of a chapter (by its instance), a treasure room or a tower floor, and the asker's own best; 0 for

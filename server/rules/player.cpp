@@ -25,6 +25,8 @@ constexpr std::int64_t kStartingGold = 1'000;
 // Goods of each of the first kinds of the goods table, so that the bag and its screens have something to show.
 constexpr std::size_t kStartingGoodsKinds = 12;
 constexpr std::int64_t kStartingGoodsCount = 3;
+constexpr std::int32_t kSweepTicket = 400010;
+constexpr std::int64_t kStartingSweepTickets = 10;
 // Feature grades of the player record: every feature opens from the first grade, so that each screen can be tried.
 constexpr std::int16_t kFeatureGrade = 1;
 constexpr std::int32_t kBagSlots = 120;
@@ -62,6 +64,7 @@ void startingKit(Context& context) {
     for (std::size_t i = 0; i < goods.size() && i < kStartingGoodsKinds; ++i) {
         Roles::addGoods(context.db, role, goods[i].id, kStartingGoodsCount);
     }
+    Roles::addGoods(context.db, role, kSweepTicket, kStartingSweepTickets);
 }
 
 void gameUiOpen(Context& context) {

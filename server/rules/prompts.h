@@ -38,10 +38,11 @@ inline constexpr std::int32_t kStewardNotHired = 2140;
 inline constexpr std::int32_t kStewardNoTarget = 2141;
 inline constexpr std::int32_t kNoStaminaPurchaseLeft = 2143;
 inline constexpr std::int32_t kTypeClosed = 2144;
+inline constexpr std::int32_t kNoSweepTicket = 2152;
 
 inline constexpr std::array kTexts = {
-    Entry{kNameTooShort, "A name needs at least six letters, or two wide characters."},
-    Entry{kNameTooLong, "A name has at most six characters."},
+    Entry{kNameTooShort, "Too short: a name has six letters, or two to six wide characters."},
+    Entry{kNameTooLong, "Too long: a name has six letters, or two to six wide characters."},
     Entry{kNameTaken, "That name is taken."},
     Entry{kNameBadCharacters, "A name cannot hold spaces or control characters."},
     Entry{kRoleExists, "This account has a role on this server already."},
@@ -56,7 +57,7 @@ inline constexpr std::array kTexts = {
     Entry{kLevelTooLow, "Your level is too low for this yet."},
     Entry{kSweepNeedsStars, "Win this with three stars to sweep it."},
     Entry{kNoEntriesLeft, "No entries are left today."},
-    Entry{kNotEnoughGold, "Not enough gold."},
+    Entry{kNotEnoughGold, "Not enough diamonds."},
     Entry{kNoSuchInstance, "There is no such instance."},
     Entry{kInstanceClosed, "This treasure instance is closed now."},
     Entry{kNoRevivalLeft, "No revivals are left in this battle."},
@@ -65,6 +66,7 @@ inline constexpr std::array kTexts = {
     Entry{kStewardNoTarget, "The steward can fight only chapters you have won."},
     Entry{kNoStaminaPurchaseLeft, "No more stamina can be bought today."},
     Entry{kTypeClosed, "This instance is not open now."},
+    Entry{kNoSweepTicket, "A sweep takes a sweep ticket, and you hold none."},
 };
 
 }  // namespace server::Prompt

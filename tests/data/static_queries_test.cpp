@@ -189,7 +189,7 @@ TEST_F(StaticQueries, ValuesCountsAndSums) {
 TEST_F(StaticQueries, TextsAreReadOnceAndCachedEvenWhenMissing) {
     DBManager& db = database();
     EXPECT_EQ(db.queryLanguage(900633), "Servers $1 - $2");
-    EXPECT_EQ(db.queryShowMsg(1), "Not enough gold.");
+    EXPECT_EQ(db.queryShowMsg(1), "Not enough diamonds.");
     EXPECT_EQ(db.queryLanguageColor(2000), 2);
     EXPECT_EQ(db.queryLanguage(123), "");
     EXPECT_EQ(db.queryShowMsg(std::string_view("some key")), "");
@@ -198,7 +198,7 @@ TEST_F(StaticQueries, TextsAreReadOnceAndCachedEvenWhenMissing) {
     // With the database gone, cached texts still answer and the reload keeps them.
     db.helper()->closeDataBase();
     EXPECT_EQ(db.queryLanguage(900633), "Servers $1 - $2");
-    EXPECT_EQ(db.queryShowMsg(1), "Not enough gold.");
+    EXPECT_EQ(db.queryShowMsg(1), "Not enough diamonds.");
     EXPECT_EQ(db.queryLanguage(900634), "");
 }
 

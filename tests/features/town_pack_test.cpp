@@ -390,19 +390,19 @@ TEST_F(TownPackTest, TheStewardSendsItsOrdersOnlyWhenTheyChangeWhatItDoes) {
     CNetIO::setSender(previous);
 }
 
-// The server's offer names its price and what it gives; only OK buys, and the server checks the gold.
+// The server's offer names its price in diamonds and what it gives; only OK buys, and the server checks the diamonds.
 TEST_F(TownPackTest, TheStaminaOfferAsksWithTheServersFiguresAndOnlyOkBuys) {
     registerTownFeature();  // again: the town's controller is still the only one, and buys once
     SentFrames sent;
     Events::EVENTPARAM offer;
     offer.i0 = 2;   // bought today
-    offer.i4 = 80;  // gold
+    offer.i4 = 80;  // diamonds
     offer.i8 = 60;  // stamina
     for (const bool confirm : {false, true}) {
         Events::EventInterface::ExecuteCallbackEvent(Events::CE_ENERGY_RECHARGE_DATA_RECEIVED, &offer);
         UITips2* box = UITips2::shown();
         ASSERT_TRUE(box && box->text);
-        EXPECT_EQ(box->text->string(), "Spend 80 gold on 60 stamina?");
+        EXPECT_EQ(box->text->string(), "Spend 80 diamonds on 60 stamina?");
         if (confirm) {
             box->onClickButtonCallBack_UITips2ConfirmBtn(nullptr, {});
         } else {
@@ -413,6 +413,21 @@ TEST_F(TownPackTest, TheStaminaOfferAsksWithTheServersFiguresAndOnlyOkBuys) {
     EXPECT_TRUE(sent.of<Packets::CGEnergyRechargedata>().empty());
     logic()->onClickButtonCallBack_MainAddEnergyButton(nullptr, {});
     EXPECT_EQ(sent.of<Packets::CGEnergyRechargedata>().size(), 1u) << "the bar's plus asks for the offer";
+
+    // Asked by the bar's plus, the offer only offers; asked because a battle needs more stamina than is left, it
+    // says so first.
+    const auto offered = [&] {
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_ENERGY_RECHARGE_DATA_RECEIVED, &offer);
+        UITips2* box = UITips2::shown();
+        const std::string said = box && box->text ? box->text->string() : std::string();
+        if (box) box->onClickButtonCallBack_UITips2CancelBtn(nullptr, {});
+        return said;
+    };
+    EXPECT_EQ(offered(), "Spend 80 diamonds on 60 stamina?");
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_ENERGY_RECHARGE_DATA_REQUEST);
+    EXPECT_EQ(offered(), "Your stamina has run out. Spend 80 diamonds on 60 stamina?");
+    logic()->onClickButtonCallBack_MainAddEnergyButton(nullptr, {});
+    EXPECT_EQ(offered(), "Spend 80 diamonds on 60 stamina?");
 }
 
 }  // namespace

@@ -83,12 +83,12 @@ public:
 
     // A building is a file of its own, nested in the strip's.
     template <class T>
-    Ref<T> building(const char* member, const char* selector, Vec2 at) {
+    Ref<T> building(const char* member, const char* selector, Vec2 at, Vec2 anchor = {0, 0}) {
         Document document;
         document.root = node(T::kClass, "Layer", {}, {{"position", at}, {"contentSize", Size(400, 400)}});
-        layout::Node hit = button(member, selector, {0, 0}, {400, 400});
+        layout::Node hit = button(member, selector, {anchor.x * 400, anchor.y * 400}, {400, 400});
         hit.className = "CustomControlButton";
-        hit.properties.push_back({"anchorPoint", Vec2(0, 0)});
+        hit.properties.push_back({"anchorPoint", anchor});
         document.root.children.push_back(hit);
         Ref<T> made(dynamic_cast<T*>(build(document, std::string("Main/") + T::kClass + ".ccbi")));
         EXPECT_TRUE(made && made->button) << T::kClass;
@@ -152,6 +152,25 @@ TEST_F(TownScrollTest, ATapOpensTheFirstBuildingInTestOrderUnderIt) {
     tap(layer->foreground()->convertToWorldSpace({2200, 300}));
     tap(layer->foreground()->convertToWorldSpace({1000, 300}));  // left of them all
     const std::vector<std::pair<int, int>> expected{{Events::CE_ARENA_SHOW, -1}, {Events::CE_SHOP_REQUEST, 201}};
+    EXPECT_EQ(heard, expected);
+}
+
+// The town's layouts anchor a building's hit area at its centre: its lower half opens the building as well as its
+// upper half, and the strip beside it opens nothing.
+TEST_F(TownScrollTest, ATapAnywhereOnAButtonAnchoredAtItsCentreOpensItsBuilding) {
+    open();
+    layer->scroll(-1280);
+    UIMainScroll* front = layer->foreground();
+    front->removeChild(front->shop, true);
+    front->shop = building<UIMainBuildingShop>("MainBuildingShopButton", "onClickMainFunctionShopButton:", {2100, 100},
+                                               {0.5f, 0.5f});
+    front->shop->button->setEnabled(false);
+    front->addChild(front->shop);
+    frame();
+    tap(front->shop->convertToWorldSpace({20, 20}));    // the lower-left corner of its box
+    tap(front->shop->convertToWorldSpace({380, 380}));  // the upper-right corner
+    tap(front->shop->convertToWorldSpace({420, 150}));  // right of it
+    const std::vector<std::pair<int, int>> expected{{Events::CE_SHOP_REQUEST, 201}, {Events::CE_SHOP_REQUEST, 201}};
     EXPECT_EQ(heard, expected);
 }
 

@@ -39,9 +39,16 @@ TEST_F(Gateway, RefusesWithTheCodesTheClientReads) {
         int ret;
     };
     const Case cases[] = {
-        {"PlayerRegister.qst?deviceid=d&deviceinfo=no&channelid=11001&loginname=BRYN&password=x", -3},
-        {"PlayerRegister.qst?deviceid=d&deviceinfo=no&channelid=11001&loginname=a%20b&password=x", 1},
+        {"PlayerRegister.qst?deviceid=d&deviceinfo=no&channelid=11001&loginname=BRYN&password=xxxx", -3},
+        {"PlayerRegister.qst?deviceid=d&deviceinfo=no&channelid=11001&loginname=a%20b&password=xxxx", 1},
         {"PlayerRegister.qst?deviceid=d&deviceinfo=no&channelid=11001&loginname=carys&password=", 1},
+        // A password of 4 to 12 letters, as the game's pages say and check.
+        {"PlayerRegister.qst?deviceid=d&deviceinfo=no&channelid=11001&loginname=carys&password=abc", 1},
+        {"PlayerRegister.qst?deviceid=d&deviceinfo=no&channelid=11001&loginname=carys&password=abcdefghijklm", 1},
+        {"PlayerModifyPassword.qst?loginname=bryn&channelid=11001&oldpassword=secret1&newpassword=abc", 1},
+        {"PlayerModifyPassword.qst?loginname=bryn&channelid=11001&oldpassword=secret1&newpassword=abc&newloginname="
+         "bryn%40moor.org",
+         1},
         {"PlayerLogin.qst?loginname=bryn&password=wrong&channelid=11001&version=10001", 1},
         {"PlayerLogin.qst?loginname=nobody&password=x&channelid=11001&version=10001", 1},
         {"PlayerModifyPassword.qst?loginname=bryn&channelid=11001&oldpassword=wrong&newpassword=n", -2},

@@ -215,7 +215,7 @@ TEST_F(Links, AKilledServerKeepsWhatItAcknowledged) {
     server.reset();
     child = std::make_unique<ChildServer>(state.path());
     ASSERT_NE(gamePort(), 0);
-    const GatewayLogin login = registerAndLogIn("jac", "p1");
+    const GatewayLogin login = registerAndLogIn("jac", "pass1");
     GameClient client(gamePort());
     ASSERT_EQ(gameLogin(client, login), 1);
     client.send(10013, Writer().i32(10002).str("Jacobs").i32(101));
@@ -223,7 +223,7 @@ TEST_F(Links, AKilledServerKeepsWhatItAcknowledged) {
     child.reset();
 
     start();
-    const GatewayLogin after = logIn("jac", "p1");
+    const GatewayLogin after = logIn("jac", "pass1");
     EXPECT_EQ(after.reply["areaList"][0]["characterName"].asString(), "Jacobs");
     GameClient again(server->gamePort());
     EXPECT_EQ(gameLogin(again, after), 0);

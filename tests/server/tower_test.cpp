@@ -123,11 +123,28 @@ TEST_F(Tower, ASweepNeedsThreeStarsAndPaysWithoutABattle) {
     EXPECT_EQ(listed, (std::set<std::int32_t>{600001, 600002, 600014}));
     EXPECT_EQ(progress.openChapterId, 600002);
 
+    const auto tickets = [&] {
+        Storage::Transaction db(server->storage());
+        return db.integer("SELECT count FROM role_goods WHERE goods_id = 400010 AND role_id = "
+                          "(SELECT id FROM roles WHERE name = 'Gwion1')")
+            .value_or(0);
+    };
+    EXPECT_EQ(tickets(), 10) << "a new role's sweep tickets";
     client->sendRaw(frameOf(sweep));
     const auto swept = decoded<GCInstanceSweep>(client->receive(ID_GC_INSTANCE_SWEEP));
     EXPECT_EQ(swept.id, 600001);
     EXPECT_FALSE(swept.rewards.empty());
     EXPECT_EQ(swept.freeNum, 255) << "a normal chapter has no daily limit";
+    EXPECT_EQ(tickets(), 9) << "a sweep takes a ticket, as the panel says";
+
+    // Without a ticket the sweep is refused, and takes no stamina.
+    {
+        Storage::Transaction db(server->storage());
+        db.run("DELETE FROM role_goods WHERE goods_id = 400010");
+        db.commit();
+    }
+    client->sendRaw(frameOf(sweep));
+    EXPECT_EQ(decoded<GCShowMsg>(client->receive(ID_GC_SHOW_MSG)).showMsgId, Prompt::kNoSweepTicket);
 }
 
 }  // namespace

@@ -76,6 +76,6 @@ TEST_F(PackTest, APromptByIdTakesItsTemplateFromTheDatabase) {
     message.type = 4;
     message << UIShowMsg::UISHOWMSG_SHOW;
     ASSERT_EQ(listener->heard.size(), 1u);
-    EXPECT_EQ(listener->heard[0].text, "Not enough gold.");
+    EXPECT_EQ(listener->heard[0].text, "Not enough diamonds.");
     EXPECT_EQ(listener->heard[0].type, 4);
 }

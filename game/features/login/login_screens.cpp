@@ -225,6 +225,16 @@ void UIPlayerInputName::editBoxReturn(EditBox& box) {
     if (box.text().size() > kReturnCutFrom) box.setText(RoleName::cut(box.text(), kReturnCutTo));
 }
 
+// The box holds six characters at most; what was typed beyond them is said to be too long, in the words of the
+// server's own refusal, rather than dropped without a word.
+void UIPlayerInputName::editBoxTextCut(EditBox&) {
+    if (errorTip) {
+        errorTip->setString(Language::GetText(kNameTooLongText));
+        errorTip->setVisible(true);
+    }
+    if (hintTip) hintTip->setVisible(false);
+}
+
 void UICreateRole::bind(Binder& layout) {
     layout.member("UICreateRoleTitle2", pageTitle);
     layout.member("UICreateRoleDesclabel01", caption);

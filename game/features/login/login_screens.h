@@ -142,6 +142,7 @@ public:
     static constexpr const char* kLayout = "20130603/Files/Login/UIPlayerInputName.ccbi";
     // Return cuts a name that an input method let grow past the box's limit, at a character's boundary.
     static constexpr std::size_t kReturnCutFrom = 18;
+    static constexpr int kNameTooLongText = 911231;  // the words of the server's refusal of a name too long
     static constexpr std::size_t kReturnCutTo = 24;
 
     Ref<UIPlayerActionClick> head;
@@ -156,6 +157,7 @@ public:
     void editBoxEditingDidBegin(EditBox& box) override;
     void editBoxEditingDidEnd(EditBox& box) override;
     void editBoxReturn(EditBox& box) override;
+    void editBoxTextCut(EditBox& box) override;
 
 private:
     std::string remembered_;  // the box's text when editing began

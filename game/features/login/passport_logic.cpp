@@ -6,6 +6,7 @@
 #include "game/core/host/device.h"
 #include "game/core/host/util_jni.h"
 #include "game/core/storage/res_config.h"
+#include "game/core/text/account_rules.h"
 #include "game/core/text/language.h"
 #include "game/data/model/data_manager.h"
 #include "game/features/login/gateway.h"
@@ -25,6 +26,8 @@ std::string deviceInfo() {
 }
 
 constexpr engine::Color kErrorColour(255, 61, 45);
+// "A password has 4 to 12 letters.": the rule the gateway keeps, said before a refused password is sent.
+constexpr int kPasswordRuleText = 911230;
 // The hint's own colour, dark on the window's parchment.
 constexpr engine::Color kHintColour(100, 70, 44);
 // The one-click button waits this long before it may be pressed again, in seconds.
@@ -196,6 +199,9 @@ ON_CLICK(UIPassportLogic, RegisterConfirmBtn) {
 
 void UIPassportLogic::handRegister() {
     if (!window_ || !window_->registerAccount || !window_->registerPassword()) return;
+    if (!AccountRules::passwordFits(window_->registerPassword()->text())) {
+        return showError(window_->registerErrorTip, Language::GetText(kPasswordRuleText));
+    }
     const std::string format = ConfigData::getInstance()->getMyPlayerRegisterUrl();
     request(Gateway::fill(format, {Utils::getDeviceId(), deviceInfo(), channelId(), window_->registerAccount->text(),
                                    window_->registerPassword()->text()}),
@@ -233,6 +239,9 @@ void UIPassportLogic::passwordModify() {
     if (!old || !fresh || !again) return;
     // A mistyped new password would lock the player out: both must agree before anything is sent.
     if (fresh->text() != again->text()) return showError(window_->modifyErrorTip, Language::GetText(911079));
+    if (!AccountRules::passwordFits(fresh->text())) {
+        return showError(window_->modifyErrorTip, Language::GetText(kPasswordRuleText));
+    }
     const std::string format = ConfigData::getInstance()->getMyPlayerModifyPasswordUrl();
     request(Gateway::fill(format, {window_->modifyAccount->text(), channelId(), old->text(), fresh->text()}),
             kModifyTag);

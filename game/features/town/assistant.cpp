@@ -318,6 +318,11 @@ void UIMainLogic::initUIManagerChooseInstance() {
         count << static_cast<int>(goods.size());
         setText(row->UIAssistantScrollViewCount, count.GetShowText());
         setVisible(row->UIAssistantScrollViewSelect, false);
+        // Rows come after the chooser took its touch priority: without the chooser's own, its backdrop, which
+        // swallows every touch, would be asked first and no row could be chosen.
+        if (row->UIAssistantScrollViewBtn && chooser->UIManagerChooseInstanceBtn) {
+            row->UIAssistantScrollViewBtn->setTouchPriority(chooser->UIManagerChooseInstanceBtn->touchPriority());
+        }
         list->container()->addChild(row);
     }
     list->setContentOffset(list->minContainerOffset());

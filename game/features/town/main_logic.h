@@ -447,6 +447,9 @@ private:
         UIMainScrollLayer* scroll = nullptr;
         bool bagMark = false;
         bool taskReward = false;
+        // The stamina offer asked by the bar's button, or raised because a battle needed more stamina than was left.
+        bool energyByHand = false;
+        bool energyRanOut = false;
     } town_;
 
     // ---- town marks

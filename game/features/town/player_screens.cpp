@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/core/text/account_rules.h"
 #include "game/features/town/town_helpers.h"
 #include "game/ui/screen/ccb_loader.h"
 
@@ -114,8 +115,7 @@ std::string cutName(std::string_view name, std::size_t maxBytes) {
 }
 
 bool bindable(std::string_view account, std::string_view password) {
-    return account.find('@') != std::string_view::npos && account.size() > 6 && password.size() >= 4 &&
-           password.size() <= 12;
+    return account.find('@') != std::string_view::npos && account.size() > 6 && AccountRules::passwordFits(password);
 }
 
 std::string winRate(int wins, int total) {

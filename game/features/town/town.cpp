@@ -30,7 +30,8 @@ constexpr int kGuideLockedText = 911039;  // "%s" is not open yet
 constexpr int kRecruitName = 900640;
 constexpr int kFunctionLockedText = 911078;
 constexpr int kAddSucceedText = 900583;
-constexpr int kEnergyOfferText = 900382;  // "%d" gold for "%d" stamina
+constexpr int kEnergyOfferText = 900382;    // "%d" diamonds for "%d" stamina
+constexpr int kEnergyRanOutText = 911232;  // the same offer, saying first that the stamina ran out
 constexpr int kCoinSound = 1018;
 constexpr int kHudZOrder = 11;
 constexpr int kGuideFirstTown = 215;
@@ -191,17 +192,19 @@ Events::EVENT_EXE UIMainLogic::onArena(Events::EventInfo&) {
 }
 
 Events::EVENT_EXE UIMainLogic::onEnergyRequest(Events::EventInfo&) {
+    town_.energyRanOut = !town_.energyByHand;
+    town_.energyByHand = false;
     Packets::CGEnergyRechargedata request;
     Packets::send(request);
     return Events::EVENT_EXE_DONE;
 }
 
-// The server's offer: its price in gold and the stamina it gives. Only OK buys; the server checks the gold.
+// The server's offer: its price in diamonds and the stamina it gives. Only OK buys; the server checks the diamonds.
 Events::EVENT_EXE UIMainLogic::onEnergyOffer(Events::EventInfo& info) {
     const auto offer = Events::payloadOf<Events::EnergyRechargeDataReceived>(info);
     if (!offer) return Events::EVENT_EXE_DONE;
-    UITips2::createAndShow(fmt::sprintf(text(kEnergyOfferText), offer->price, offer->stamina), this,
-                           &UIMainLogic::buyEnergy);
+    const int wording = town_.energyRanOut ? kEnergyRanOutText : kEnergyOfferText;
+    UITips2::createAndShow(fmt::sprintf(text(wording), offer->price, offer->stamina), this, &UIMainLogic::buyEnergy);
     return Events::EVENT_EXE_DONE;
 }
 
@@ -264,6 +267,7 @@ Events::EVENT_EXE UIMainLogic::onAfficheRequest(Events::EventInfo& info) {
 }
 
 ON_CLICK(UIMainLogic, MainAddEnergyButton) {
+    town_.energyByHand = true;
     raise(Events::CE_ENERGY_RECHARGE_DATA_REQUEST);
 }
 

@@ -123,12 +123,8 @@ bool UIMainScrollLayer::clickBtn(engine::Vec2 world) {
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         CustomControlButton* button = buttons[i];
         if (!button || !button->parent()) continue;
-        const engine::Vec2 corner = button->parent()->convertToWorldSpace(button->position());
-        const engine::Size size = button->contentSize();
-        if (world.x < corner.x || world.y < corner.y || world.x > corner.x + size.width ||
-            world.y > corner.y + size.height) {
-            continue;
-        }
+        // The button's own box, wherever its anchor sits: the layouts place hit areas by their centres.
+        if (!button->containsWorldPoint(world)) continue;
         const BuildingTap& tap = kTaps[i];
         if (tap.parameter < 0) {
             Events::EventInterface::ExecuteCallbackEvent(tap.event);
