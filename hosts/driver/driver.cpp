@@ -144,6 +144,7 @@ bool Driver::run(const Script& script) {
         current_ = &line;
         std::optional<std::string> problem = (this->*command->second)(line);
         if (!problem) {
+            drawStopped();
             if (auto errors = log_.take(); !errors.empty()) problem = "error: " + errors.front();
         }
         if (problem) return fail(line.origin, line.command + " " + line.rest + ": " + *problem);
@@ -155,15 +156,18 @@ void Driver::frame() {
     if (!engine::PendingWork::waitUntilIdle(kWorkerPatience))
         engine::Log::warn("driver: a worker is still busy after {} s", kWorkerPatience.count() / 1000);
     engine::Clock::advance(std::chrono::microseconds(std::lround(options_.frameSeconds * 1e6f)));
-    engine::Director::instance().setDrawing(engine::Director::instance().frames() % drawEvery_ == 0);
-    const engine::Scene* before = engine::Director::instance().runningScene();
+    engine::Director& director = engine::Director::instance();
+    const bool drawing = baseline_ || (drawEvery_ > 0 && director.frames() % drawEvery_ == 0);
+    director.setDrawing(drawing);
+    const engine::Scene* before = director.runningScene();
     const double began = threadMilliseconds();
     host_.frame(options_.frameSeconds);
     const auto took = static_cast<float>(threadMilliseconds() - began);
+    if (drawing) drawnFrame_ = director.frames();
     // Scene loading is no steady frame: the frame that changes the scene, the loading scene's own, and the world
     // scene's until it starts its frame loop.
     const scenes::GameScene* world = scenes::GameScene::running();
-    const bool steady = engine::Director::instance().runningScene() == before && (!world || world->started()) &&
+    const bool steady = director.runningScene() == before && (!world || world->started()) &&
                         !scenes::LoadingGameScene::running();
     if (steady && took > worstSteadyMs_) {
         worstSteadyMs_ = took;
@@ -178,6 +182,14 @@ void Driver::frame() {
     const int link = SocketClient::getInstance()->state();
     if (link == SocketClient::STATE_CONNECTING || link == SocketClient::STATE_CONNECTED)
         std::this_thread::sleep_for(kServerPatience);
+}
+
+void Driver::drawStopped() {
+    engine::Director& director = engine::Director::instance();
+    if (drawnFrame_ == director.frames()) return;
+    // As a screenshot draws: the same visit of the scene, with its draws counted, and a picture nobody looks at.
+    director.screenshot();
+    drawnFrame_ = director.frames();
 }
 
 bool Driver::until(const std::function<bool()>& done) {
@@ -353,6 +365,7 @@ std::optional<std::string> Driver::server(const ScriptLine& line) {
 std::optional<std::string> Driver::shot(const ScriptLine& line) {
     if (line.rest.empty()) return "shot FILE.png";
     if (!engine::savePng(engine::Director::instance().screenshot(), line.rest)) return "cannot write " + line.rest;
+    drawnFrame_ = engine::Director::instance().frames();
     return std::nullopt;
 }
 
@@ -362,6 +375,7 @@ std::optional<std::string> Driver::tree(const ScriptLine&) {
 }
 
 std::optional<std::string> Driver::stats(const ScriptLine& line) {
+    drawStopped();
     const auto& director = engine::Director::instance().stats();
     const Baseline now{countNodes(root()), engine::TextureCache::instance().bytes(), residentBytes()};
     if (line.rest == "keep") {

@@ -75,6 +75,9 @@ private:
     // Why the node cannot take a tap at its centre, or nothing.
     std::optional<std::string> covered(engine::Node* target, engine::Vec2 point) const;
     void tapAt(engine::Vec2 point);
+    // Draws the frame that the run stands at, unless it is drawn: a screen that a line stops at is drawn once, so a
+    // fault in drawing it still shows, and `stats` counts its draws.
+    void drawStopped();
 
     // What `stats keep` saw, for `stats hold` to compare against.
     struct Baseline {
@@ -93,9 +96,14 @@ private:
     float worstSteadyMs_ = 0;
     std::string worstSteadyAt_;
     const ScriptLine* current_ = nullptr;
-    // Frames draw one in this many: rough play leaves most of its frames undrawn, since rasterising in software
-    // takes most of their time and every picture it shows stays for more frames than this.
-    int drawEvery_ = 1;
+    // Frames draw one in this many, or at 0 none: rasterising in software takes most of a frame's time, and what a
+    // line waits for, taps or reads lies in the scene's tree, not in its pixels. Rough play draws one in a few, since
+    // every picture it shows stays for more frames than that. Whatever this says, the frame that each line ends on
+    // is drawn (drawStopped), and from `stats keep` on every frame is, since the frames that `stats hold` holds to
+    // their budget are whole ones.
+    int drawEvery_ = 0;
+    // The frame that the picture shows.
+    std::uint64_t drawnFrame_ = 0;
 };
 
 }  // namespace hosts

@@ -139,8 +139,8 @@ std::optional<std::string> Driver::monkey(const ScriptLine& line) {
 
     installCrashReport();
     drawEvery_ = kDrawEvery;
-    const auto drawAll = [this](std::optional<std::string> result) {
-        drawEvery_ = 1;
+    const auto endPlay = [this](std::optional<std::string> result) {
+        drawEvery_ = 0;
         return result;
     };
     MonkeyDice dice(seed);
@@ -215,7 +215,7 @@ std::optional<std::string> Driver::monkey(const ScriptLine& line) {
             case MonkeyMove::DropLink: {
                 std::string text;
                 if (auto problem = options_.server("drop", text))
-                    return drawAll(where + ": the server refused: " + *problem);
+                    return endPlay(where + ": the server refused: " + *problem);
                 frame();
                 break;
             }
@@ -223,7 +223,7 @@ std::optional<std::string> Driver::monkey(const ScriptLine& line) {
         // Answers in flight land in the next frames, so each step leaves the game one more before the next.
         frame();
         watch.beat();
-        if (auto errors = log_.take(); !errors.empty()) return drawAll(where + ": error: " + errors.front());
+        if (auto errors = log_.take(); !errors.empty()) return endPlay(where + ": error: " + errors.front());
     }
     HangWatch::setStep("after the last step");
     out_ << fmt::format(
@@ -231,7 +231,7 @@ std::optional<std::string> Driver::monkey(const ScriptLine& line) {
         "{} dropped links; {} frames\n",
         steps, seed, counts[0], counts[1], counts[2], counts[3], counts[4], counts[5], counts[6],
         engine::Director::instance().frames());
-    return drawAll(std::nullopt);
+    return endPlay(std::nullopt);
 }
 
 }  // namespace hosts
