@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr LanguageID TEXT_CHAPTER_TITLE = 900387;
 constexpr int SOUND_CLOSE = 1005;
 constexpr float kTaskWaitSeconds = 15;
 constexpr int kDealSectionTasks = 1;  // the task-id reply then opens the section panel (event 135)
@@ -196,7 +195,6 @@ void UIChapterLogic::refreshChapterData() {
     if (map_->nextBtn) map_->nextBtn->setVisible(page_ < maxPage);
     if (page_ > maxPage) page_ = maxPage;
     if (map_->previousBtn) map_->previousBtn->setVisible(page_ > 1);
-    setText(map_->num, Language::GetText(TEXT_CHAPTER_TITLE));
     if (map_->name) map_->name->setVisible(false);
     DBManager* database = DBManager::getInstance();
     sectionIds_ = database ? database->querySectionIdsForPlot(plot_, page_) : std::vector<int>{};
