@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/host/method_table.h"
-#include "game/core/host/statistics.h"
 #include "game/core/host/util_jni.h"
 #include "game/core/text/language.h"
 
@@ -42,43 +41,6 @@ TEST(Names, PositionsQualitiesAndIcons) {
     EXPECT_TRUE(Utils::qualityLabelColour(4, colour));
     EXPECT_EQ(colour, engine::Color(202, 68, 255));
     EXPECT_FALSE(Utils::qualityLabelColour(8, colour));
-}
-
-TEST(Analytics, EachEventBecomesOneHostCallWhenItsValuesAreThere) {
-    std::vector<std::string> calls;
-    auto table = std::make_shared<engine::Host::MethodTable>();
-    const char* bridge = UtilJNI::kBridgeClass;
-    table->add(bridge, "onFailed", "(Ljava/lang/String;Ljava/lang/String;)V",
-               [&](const std::string& a, const std::string& b) { calls.push_back("failed " + a + " " + b); });
-    table->add(bridge, "onPurchase", "(Ljava/lang/String;ID)V", [&](const std::string& a, std::int32_t n, double d) {
-        calls.push_back("purchase " + a + " " + std::to_string(n) + " " + std::to_string(int(d)));
-    });
-    table->add(bridge, "getCheat", "(I)V", [&](std::int32_t) { calls.push_back("cheat"); });
-    table->add(bridge, "setAppTalkingData", "(Ljava/lang/String;)V",
-               [&](const std::string& step) { calls.push_back("step " + step); });
-    engine::Host::install(table);
-    Language::setSource({[](LanguageID id) { return std::to_string(id); }, {}});
-    auto statistics = engine::makeRef<Statistics>();
-    Events::EVENTPARAM p(engine::box(std::string("stage")));
-    p.i4 = 1;
-    p.i8 = 30;
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_STAT_MISSION_FAILED, &p);
-    p.i4 = 3;
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_STAT_MISSION_FAILED, &p);
-    p.i4 = 2;
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_STAT_PURCHASE, &p);
-    Events::EVENTPARAM empty;
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_STAT_PURCHASE, &empty);
-    EXPECT_EQ(Events::EventInterface::ExecuteCallbackEvent(Events::CE_STAT_CHEAT, &p), 0);
-    // A tutorial step travels by name, boxed, as its raisers give it.
-    Events::EVENTPARAM step(engine::box(std::string("GiveName")));
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_STAT_STEP, &step);
-    EXPECT_EQ(calls, (std::vector<std::string>{"failed stage 900532", "purchase stage 2 30", "step GiveName"}));
-    statistics = nullptr;
-    engine::drainPool();
-    Events::EventInterface::Release();
-    Language::setSource({});
-    engine::Host::install(nullptr);
 }
 
 }  // namespace

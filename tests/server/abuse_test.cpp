@@ -170,6 +170,9 @@ TEST_F(Abuse, ATrickleOfBytesKeepsNoLinkOpen) {
 
 // Out of descriptors, the accept loop waits instead of spinning, says so once, and the open links go on.
 TEST_F(Abuse, RunningOutOfDescriptorsNeitherSpinsNorStopsTheOpenLinks) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizers' own checks need descriptors, which this case takes away";
+#endif
     auto player = loggedIn("carys");
     // Sockets made while there are descriptors, to connect once there are none.
     std::vector<int> waiting;
