@@ -49,6 +49,13 @@ constexpr bool kFrameTimesHeld = true;
 #else
 constexpr bool kFrameTimesHeld = false;
 #endif
+// Under AddressSanitizer freed blocks wait in its quarantine, so resident memory grows until that is full: there the
+// live nodes and texture bytes are held, and resident memory only reported.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kResidentHeld = false;
+#else
+constexpr bool kResidentHeld = true;
+#endif
 
 // The processor time this thread has used. A frame's own work is measured in it: on a busy machine the time that
 // passes also holds the time other processes had the processor.
@@ -390,7 +397,7 @@ std::optional<std::string> Driver::stats(const ScriptLine& line) {
         if (now.textureBytes != baseline_->textureBytes)
             drift += failure(" texture bytes {} -> {};", baseline_->textureBytes, now.textureBytes);
         // Resident memory may breathe a little with the allocator's pools; 5 % is growth.
-        if (now.residentBytes * 100 > baseline_->residentBytes * 105)
+        if (kResidentHeld && now.residentBytes * 100 > baseline_->residentBytes * 105)
             drift += failure(" resident bytes {} -> {} (over 5 %);", baseline_->residentBytes, now.residentBytes);
         if (kFrameTimesHeld && worstSteadyMs_ > kFrameBudgetMs)
             drift += failure(" a frame outside scene loading took {:.2f} ms, in {};", worstSteadyMs_, worstSteadyAt_);
