@@ -168,6 +168,16 @@ protected:
         surface.reset();
         FlySkillsTest::TearDown();
     }
+    // The bolt with a projectile picture and a hit animation, flying at once.
+    void addDrawnBolt() {
+        SkillDef skill;
+        skill.id = kBolt;
+        skill.lagMs = 0;
+        skill.flySpeed = 300;
+        skill.startResource = 70101;
+        skill.effectResource = 70001;
+        fight.addSkill(skill);
+    }
     std::unique_ptr<engine::Surface> surface;
 };
 
@@ -175,13 +185,7 @@ TEST_F(DrawnFlySkills, SpritesFollowTheirProjectilesAndHitsShow) {
     engine::Ref<engine::Node> layer = engine::makeRef<engine::Node>();
     SkillEffectsView view;
     view.attach(&fight, layer.get());
-    SkillDef skill;
-    skill.id = kBolt;
-    skill.lagMs = 0;
-    skill.flySpeed = 300;
-    skill.startResource = 70101;
-    skill.effectResource = 70001;
-    fight.addSkill(skill);
+    addDrawnBolt();
     fight.activeSkill(kBolt, caster->getID(), {target->getID()}, {50}, {0});
     step(5);
     ASSERT_EQ(fight.flySkills().flying().size(), 1u);
@@ -215,13 +219,7 @@ TEST_F(DrawnFlySkills, TheSpecialEffectsSwitchKeepsHitAnimationsAway) {
     engine::Ref<engine::Node> layer = engine::makeRef<engine::Node>();
     SkillEffectsView view;
     view.attach(&fight, layer.get());
-    SkillDef skill;
-    skill.id = kBolt;
-    skill.lagMs = 0;
-    skill.flySpeed = 300;
-    skill.startResource = 70101;
-    skill.effectResource = 70001;
-    fight.addSkill(skill);
+    addDrawnBolt();
     DataManager::getInstance()->setNoSpecialEffects(true);
     fight.activeSkill(kBolt, caster->getID(), {target->getID()}, {50}, {0});
     for (int i = 0; i < 60 && (i < 5 || !fight.flySkills().flying().empty()); ++i) {
