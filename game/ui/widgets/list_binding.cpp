@@ -28,6 +28,10 @@ engine::Size ListBindingBase::cellSizeForTable(engine::TableView& table) {
     return {view.width, view.height / perView_};
 }
 
+engine::Size ListBindingBase::tableCellSizeForIndex(engine::TableView& table, unsigned index) {
+    return sized() ? sizeOf(index) : cellSizeForTable(table);
+}
+
 engine::TableViewCell* ListBindingBase::tableCellAtIndex(engine::TableView& table, unsigned index) {
     engine::TableViewCell* cell = table.dequeueCell();
     if (!cell) {

@@ -33,6 +33,8 @@ struct ListRows {
     std::function<unsigned()> count;
     std::function<void(Row& row, unsigned index)> fill;
     int perView = 1;  // cells in the view's length: each cell is that share of it across its direction
+    // A row's own size, for lists whose cells differ or are measured otherwise; in place of perView when given.
+    std::function<engine::Size(unsigned index)> size;
     ListScrollBar bar;
     // The row's layout; a row class that names its own (kLayout, or kPath for icons) needs none.
     const char* layout = nullptr;
@@ -42,6 +44,7 @@ class ListBindingBase : public engine::Object, public engine::TableViewDataSourc
 public:
     unsigned numberOfCellsInTableView(engine::TableView& table) override;
     engine::Size cellSizeForTable(engine::TableView& table) override;
+    engine::Size tableCellSizeForIndex(engine::TableView& table, unsigned index) override;
     engine::TableViewCell* tableCellAtIndex(engine::TableView& table, unsigned index) override;
 
 protected:
@@ -49,6 +52,8 @@ protected:
         : owner_(owner), perView_(perView > 0 ? perView : 1), layout_(layout) {}
     virtual unsigned count() = 0;
     virtual bool fill(engine::Node* row, unsigned index) = 0;
+    virtual bool sized() const = 0;
+    virtual engine::Size sizeOf(unsigned index) = 0;
 
 private:
     engine::Object* owner_;  // borrowed: controllers outlive their screens
@@ -72,6 +77,8 @@ private:
         }
     }
     unsigned count() override { return rows_.count ? rows_.count() : 0; }
+    bool sized() const override { return static_cast<bool>(rows_.size); }
+    engine::Size sizeOf(unsigned index) override { return rows_.size(index); }
     bool fill(engine::Node* node, unsigned index) override {
         Row* row = dynamic_cast<Row*>(node);
         if (row && rows_.fill) rows_.fill(*row, index);
