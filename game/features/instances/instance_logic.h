@@ -378,6 +378,7 @@ private:
         std::optional<float> autoX, battleX;  // the buttons' places in the layout, beside the ranking button
     };
 
+    void bindBarRows(CustomTableView* table);
     void fillRow(UIInstanceBarScrollView* row, const T_INSTANCE& instance);
     int chapterOfChosen() const;
     // Raises event 132 for the section's first chapter, asking the server for its task ids first when unknown.
