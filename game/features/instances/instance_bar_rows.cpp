@@ -82,18 +82,6 @@ void UIInstanceLogic::refreshUIInstanceBarLeft(int chapterToSelect) {
     refreshUIInstanceBar();
 }
 
-unsigned UIInstanceLogic::numberOfCellsInTableView(engine::TableView& view) {
-    if (dialog_.screen && &view == dialog_.screen->list.get()) return static_cast<unsigned>(std::max(dialog_.line, 0));
-    return 0;
-}
-
-engine::Size UIInstanceLogic::tableCellSizeForIndex(engine::TableView& view, unsigned) {
-    if (dialog_.screen && &view == dialog_.screen->list.get()) {
-        return {view.viewSize().width, view.viewSize().height / kDialogBubblesInView};
-    }
-    return {};
-}
-
 void UIInstanceLogic::bindBarRows(CustomTableView* table) {
     bindList<UIInstanceBarScrollView>(table, this,
                                       {.count = [this] { return static_cast<unsigned>(bar_.rows.size()); },
@@ -104,11 +92,6 @@ void UIInstanceLogic::bindBarRows(CustomTableView* table) {
                                                fillRow(&row, bar_.rows[index]);
                                            },
                                        .perView = kRowsInView});
-}
-
-engine::TableViewCell* UIInstanceLogic::tableCellAtIndex(engine::TableView& view, unsigned index) {
-    if (dialog_.screen && &view == dialog_.screen->list.get()) return dialogCellAtIndex(view, index);
-    return nullptr;
 }
 
 void UIInstanceLogic::fillRow(UIInstanceBarScrollView* row, const T_INSTANCE& instance) {
