@@ -10,6 +10,7 @@
 #include "game/protocol/instance.h"
 #include "game/protocol/task.h"
 #include "game/ui/screen/tips.h"
+#include "game/ui/widgets/list_binding.h"
 #include "tests/features/feature_fixture.h"
 #include "tests/features/instance_fixture.h"
 #include "tests/ui/pack_fixture.h"
@@ -38,7 +39,7 @@ public:
     std::vector<UIInstanceBarScrollView*> rows() const {
         std::vector<UIInstanceBarScrollView*> shown;
         for (const auto& cell : logic->bar()->list->usedCells()) {
-            if (auto* row = dynamic_cast<UIInstanceBarScrollViewCell*>(cell.get())) shown.push_back(row->row);
+            if (auto* row = rowOf<UIInstanceBarScrollView>(cell.get())) shown.push_back(row);
         }
         return shown;
     }

@@ -8,6 +8,7 @@
 #include "game/features/instances/instance_logic.h"
 #include "game/features/instances/instances_feature.h"
 #include "game/ui/screen/tips.h"
+#include "game/ui/widgets/list_binding.h"
 #include "tests/features/feature_fixture.h"
 #include "tests/features/instance_fixture.h"
 #include "tests/ui/pack_fixture.h"
@@ -110,7 +111,7 @@ TEST_F(InstanceDialogTest, EachLinesBandGrowsFromItsSpeakersSide) {
     ASSERT_NE(logic->dialog(), nullptr);
     std::map<int, UIInstanceDialogBubble*> bubbles;
     for (const auto& cell : logic->dialog()->list->usedCells()) {
-        UIInstanceDialogBubble* bubble = dynamic_cast<UIInstanceDialogCell*>(cell.get())->bubble;
+        UIInstanceDialogBubble* bubble = rowOf<UIInstanceDialogBubble>(cell.get());
         bubbles[bubble->layoutPath() == UIInstanceDialogBubble::layoutFor(1) ? 1 : 2] = bubble;
     }
     ASSERT_EQ(bubbles.size(), 2u);

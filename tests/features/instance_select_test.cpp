@@ -6,6 +6,7 @@
 #include "game/features/instances/instances_feature.h"
 #include "game/protocol/instance.h"
 #include "game/protocol/tower.h"
+#include "game/ui/widgets/list_binding.h"
 #include "tests/features/feature_fixture.h"
 #include "tests/features/instance_fixture.h"
 #include "tests/ui/pack_fixture.h"
@@ -136,7 +137,7 @@ TEST_F(InstanceSelectTest, ALockedCardIgnoresItsTouchTheTowerAsksForItselfAndATy
     EXPECT_EQ(sent.of<Packets::CGInstanceCompeteSpeed>()[0].sceneType, 1);
     EXPECT_EQ(sent.of<Packets::CGInstanceCompeteSpeed>()[0].id, 720001);
     for (const auto& cell : bar->list->usedCells()) {
-        UIInstanceBarScrollView* row = dynamic_cast<UIInstanceBarScrollViewCell*>(cell.get())->row;
+        UIInstanceBarScrollView* row = rowOf<UIInstanceBarScrollView>(cell.get());
         if (row->button->tag() == 720002) logic->onClickButtonCallBack_UIInstanceBarScrollViewBtn(row->button, {});
     }
     EXPECT_EQ(logic->instanceId(), 720002);
@@ -159,7 +160,7 @@ TEST_F(InstanceSelectTest, RowsShowTheirCostRoomsAndTheLimitsThatKeepThePlayerOu
     ASSERT_EQ(logic->rows().size(), 3u) << "without heroes of a rank every tier is listed";
     std::map<int, UIInstanceBarScrollView*> rows;
     for (const auto& cell : logic->bar()->list->usedCells()) {
-        auto* row = dynamic_cast<UIInstanceBarScrollViewCell*>(cell.get())->row.get();
+        auto* row = rowOf<UIInstanceBarScrollView>(cell.get());
         rows[row->button->tag()] = row;
     }
     ASSERT_EQ(rows.size(), 3u);

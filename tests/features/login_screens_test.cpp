@@ -19,6 +19,7 @@
 #include "game/protocol/login.h"
 #include "game/protocol/session.h"
 #include "game/ui/screen/tips.h"
+#include "game/ui/widgets/list_binding.h"
 #include "tests/features/feature_fixture.h"
 #include "tests/ui/pack_fixture.h"
 
@@ -84,23 +85,21 @@ public:
     }
 
     // What a table shows, in the order of its cells.
-    template <class Cell>
-    static std::vector<typename Cell::ContentType*> shown(CustomTableView* table) {
-        std::vector<Cell*> cells;
+    template <class Row>
+    static std::vector<Row*> shown(CustomTableView* table) {
+        std::vector<engine::TableViewCell*> cells;
         for (const auto& child : table->container()->children()) {
-            auto* cell = dynamic_cast<Cell*>(child.get());
-            if (cell && cell->index() != engine::TableViewCell::kNoIndex && cell->content &&
-                cell->content->isVisible()) {
-                cells.push_back(cell);
-            }
+            auto* cell = dynamic_cast<engine::TableViewCell*>(child.get());
+            Row* row = rowOf<Row>(cell);
+            if (row && cell->index() != engine::TableViewCell::kNoIndex && row->isVisible()) cells.push_back(cell);
         }
-        std::sort(cells.begin(), cells.end(), [](Cell* a, Cell* b) { return a->index() < b->index(); });
-        std::vector<typename Cell::ContentType*> contents;
-        for (Cell* cell : cells) contents.push_back(cell->content);
+        std::sort(cells.begin(), cells.end(), [](auto* a, auto* b) { return a->index() < b->index(); });
+        std::vector<Row*> contents;
+        for (engine::TableViewCell* cell : cells) contents.push_back(rowOf<Row>(cell));
         return contents;
     }
-    std::vector<UIServerListButton*> tabs() { return shown<UIServerListButtonTableViewCell>(window()->pages); }
-    std::vector<UIServerListScroll*> rows() { return shown<UIServerListScrollTableViewCell>(window()->servers); }
+    std::vector<UIServerListButton*> tabs() { return shown<UIServerListButton>(window()->pages); }
+    std::vector<UIServerListScroll*> rows() { return shown<UIServerListScroll>(window()->servers); }
     UIServerList* window() { return findScreen<UIServerList>(); }
 
     // The screen of the class that shows in the running scene, or null.

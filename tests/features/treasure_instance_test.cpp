@@ -75,7 +75,7 @@ TEST_F(TreasureInstanceTest, RoomsStopAtTheRevealedOnesAndLockedOnesTakeNoBattle
     ASSERT_NE(logic->panel(), nullptr);
     EXPECT_TRUE(logic->panel()->unbound().empty()) << logic->panel()->unbound().front();
     EXPECT_EQ(logic->rowCount(), 4) << "five rooms, four revealed";
-    EXPECT_EQ(logic->numberOfCellsInTableView(*logic->panel()->instances), 4u);
+    EXPECT_EQ(logic->panel()->instances->dataSource()->numberOfCellsInTableView(*logic->panel()->instances), 4u);
     EXPECT_TRUE(logic->panel()->battleBtn->isEnabled());
     logic->selectedLeftItem(3);
     EXPECT_EQ(logic->selectedPosition(), 3);

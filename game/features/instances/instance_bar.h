@@ -101,9 +101,3 @@ public:
     void onClickButtonCallBack_UIInstanceDifficultyCloseBtn(engine::Object*, engine::ControlEvent) {}
     void onClickButtonCallBack_UIInstanceDifficultyNodeBtn(engine::Object*, engine::ControlEvent) {}
 };
-
-class UIInstanceBarScrollViewCell : public engine::TableViewCell {
-public:
-    static UIInstanceBarScrollViewCell* create() { return engine::create<UIInstanceBarScrollViewCell>(); }
-    engine::Ref<UIInstanceBarScrollView> row;
-};

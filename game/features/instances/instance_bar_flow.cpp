@@ -180,7 +180,7 @@ void UIInstanceLogic::showUIInstanceBar(int chapterToSelect) {
         if (!bar_.screen) return;
         bar_.screen->centerToParentWindow();
         if (CustomTableView* table = bar_.screen->list) {
-            table->setDataSource(this);
+            bindBarRows(table);
             table->setTableDelegate(this);
         }
         bindEnemiesAndRewards(bar_.screen->enemies, bar_.screen->rewards, bar_.monsterTeamIds, bar_.rewardGoodsIds);

@@ -7,7 +7,7 @@
 #include "game/features/instances/instance_lists.h"
 #include "game/features/instances/instance_logic.h"
 #include "game/features/instances/panel_nodes.h"
-#include "game/ui/screen/ccb_loader.h"
+#include "game/ui/widgets/list_binding.h"
 
 namespace {
 
@@ -82,37 +82,16 @@ void UIInstanceLogic::refreshUIInstanceBarLeft(int chapterToSelect) {
     refreshUIInstanceBar();
 }
 
-unsigned UIInstanceLogic::numberOfCellsInTableView(engine::TableView& view) {
-    if (dialog_.screen && &view == dialog_.screen->list.get()) return static_cast<unsigned>(std::max(dialog_.line, 0));
-    return bar_.screen && &view == bar_.screen->list.get() ? static_cast<unsigned>(bar_.rows.size()) : 0;
-}
-
-engine::Size UIInstanceLogic::tableCellSizeForIndex(engine::TableView& view, unsigned) {
-    if (dialog_.screen && &view == dialog_.screen->list.get()) {
-        return {view.viewSize().width, view.viewSize().height / kDialogBubblesInView};
-    }
-    if (!bar_.screen || &view != bar_.screen->list.get()) return {};
-    const engine::Size size = view.viewSize();
-    return {size.width, size.height / kRowsInView};
-}
-
-engine::TableViewCell* UIInstanceLogic::tableCellAtIndex(engine::TableView& view, unsigned index) {
-    if (dialog_.screen && &view == dialog_.screen->list.get()) return dialogCellAtIndex(view, index);
-    auto* cell = dynamic_cast<UIInstanceBarScrollViewCell*>(view.dequeueCell());
-    if (!cell) {
-        cell = UIInstanceBarScrollViewCell::create();
-        engine::Node* loaded = CCBLoader::GetMe()->GetNode(UIInstanceBarScrollView::kLayout, this);
-        cell->row = dynamic_cast<UIInstanceBarScrollView*>(loaded);
-        if (cell->row) {
-            cell->row->setUILogic(this);
-            cell->addChild(cell->row);
-        }
-    }
-    if (cell->row && index < bar_.rows.size()) {
-        cell->row->setIsClickAndVisible(true, true);
-        fillRow(cell->row, bar_.rows[index]);
-    }
-    return cell;
+void UIInstanceLogic::bindBarRows(CustomTableView* table) {
+    bindList<UIInstanceBarScrollView>(table, this,
+                                      {.count = [this] { return static_cast<unsigned>(bar_.rows.size()); },
+                                       .fill =
+                                           [this](UIInstanceBarScrollView& row, unsigned index) {
+                                               if (index >= bar_.rows.size()) return;
+                                               row.setIsClickAndVisible(true, true);
+                                               fillRow(&row, bar_.rows[index]);
+                                           },
+                                       .perView = kRowsInView});
 }
 
 void UIInstanceLogic::fillRow(UIInstanceBarScrollView* row, const T_INSTANCE& instance) {

@@ -75,12 +75,6 @@ public:
     }
 };
 
-class UIInstanceDialogCell : public engine::TableViewCell {
-public:
-    static UIInstanceDialogCell* create() { return engine::create<UIInstanceDialogCell>(); }
-    engine::Ref<UIInstanceDialogBubble> bubble;
-};
-
 // The prologue of the first instance: one line at a time, the speaking side marked.
 class UIStartDialog : public Screen<UIStartDialog, UIInstanceLogic> {
 public:

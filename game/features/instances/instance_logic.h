@@ -25,9 +25,7 @@
 #include "game/ui/screen/base_logic.h"
 #include "game/ui/widgets/scroll_bar.h"
 
-class UIInstanceLogic : public Controller<UIInstanceLogic>,
-                        public engine::TableViewDataSource,
-                        public engine::TableViewDelegate {
+class UIInstanceLogic : public Controller<UIInstanceLogic>, public engine::TableViewDelegate {
 public:
     static constexpr int kNormal = 1;
     static constexpr int kHard = 2;
@@ -322,10 +320,6 @@ public:
     const std::vector<int>& barEnemies() const { return bar_.monsterTeamIds; }
     const std::vector<int>& barRewardGoods() const { return bar_.rewardGoodsIds; }
 
-    unsigned numberOfCellsInTableView(engine::TableView& view) override;
-    engine::Size tableCellSizeForIndex(engine::TableView& view, unsigned index) override;
-    engine::TableViewCell* tableCellAtIndex(engine::TableView& view, unsigned index) override;
-
     void onClickButtonCallBack_UIInstanceBarCloseBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIInstanceBarNormalBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIInstanceBarHardBtn(engine::Object*, engine::ControlEvent);
@@ -378,6 +372,7 @@ private:
         std::optional<float> autoX, battleX;  // the buttons' places in the layout, beside the ranking button
     };
 
+    void bindBarRows(CustomTableView* table);
     void fillRow(UIInstanceBarScrollView* row, const T_INSTANCE& instance);
     int chapterOfChosen() const;
     // Raises event 132 for the section's first chapter, asking the server for its task ids first when unknown.
@@ -420,7 +415,7 @@ private:
     void offerNextFloor(const InstanceResultData& result);
     void goHomeFromLose(Events::CallbackEventID tip);
 
-    engine::TableViewCell* dialogCellAtIndex(engine::TableView& view, unsigned index);
+    void fillBubble(UIInstanceDialogBubble& bubble, unsigned index);
 
     struct TowerState {
         engine::Ref<UITower> screen;

@@ -59,19 +59,6 @@ std::vector<int> leadingIds(const std::string& list) {
     return ids;
 }
 
-template <class Content>
-UIOrnamentCell<Content>* cellFor(engine::TableView& view, const char* path, engine::Object* owner) {
-    auto* cell = dynamic_cast<UIOrnamentCell<Content>*>(view.dequeueCell());
-    if (cell) return cell;
-    cell = UIOrnamentCell<Content>::create();
-    cell->content = dynamic_cast<Content*>(CCBLoader::GetMe()->GetNode(path, owner));
-    if (cell->content) {
-        cell->content->setUILogic(owner);
-        cell->addChild(cell->content);
-    }
-    return cell;
-}
-
 }  // namespace
 
 Events::EVENT_EXE UIOrnamentBarLogic::onDeleteAll(Events::EventInfo&) {
@@ -238,13 +225,12 @@ int UIOrnamentBarLogic::staminaCost(int instanceId, int type) const {
 void UIOrnamentBarLogic::showUIOrnamentBar() {
     if (!openScreen(bar_)) return;
     bar_->centerToParentWindow();
+    bindPanelLists();
     for (CustomTableView* table : {bar_->instances.get(), bar_->enemies.get(), bar_->rewards.get()}) {
         if (!table) continue;
-        table->setDataSource(this);
         table->setTableDelegate(this);
         table->setFillOrder(engine::FillOrder::TopDown);
     }
-    attachScrollBar({bar_->track, bar_->thumb}, bar_->instances);
     selectedRow_ = nullptr;
     selectedLeftItem(1);
     refreshOrnamentBar();
@@ -335,53 +321,47 @@ void UIOrnamentBarLogic::lookMonster(engine::Object* icon) {
     Events::raise(Events::CE_ITEM_INFO_HIDE);
 }
 
-unsigned UIOrnamentBarLogic::numberOfCellsInTableView(engine::TableView& view) {
-    if (!bar_) return 0;
-    if (&view == bar_->instances.get()) return static_cast<unsigned>(std::max(rowCount(), 0));
-    if (&view == bar_->enemies.get()) return static_cast<unsigned>(monsterTeamIds_.size());
-    if (&view == bar_->rewards.get()) return static_cast<unsigned>(rewardIds_.size());
-    return 0;
+void UIOrnamentBarLogic::bindPanelLists() {
+    bindList<UIOrnamentBarScrollView>(bar_->instances, this,
+                                      {.count = [this] { return static_cast<unsigned>(std::max(rowCount(), 0)); },
+                                       .fill = [this](UIOrnamentBarScrollView& row, unsigned i) { fillRow(&row, i); },
+                                       .perView = kRowsInView,
+                                       .bar = {bar_->track, bar_->thumb}});
+    bindList<UICharacterClickSlider>(bar_->enemies, this,
+                                     {.count = [this] { return static_cast<unsigned>(monsterTeamIds_.size()); },
+                                      .fill = [this](UICharacterClickSlider& icon, unsigned i) { fillEnemy(icon, i); },
+                                      .size = [this](unsigned) { return iconSize(bar_->enemies); }});
+    bindList<UIItemClickSlider>(bar_->rewards, this,
+                                {.count = [this] { return static_cast<unsigned>(rewardIds_.size()); },
+                                 .fill = [this](UIItemClickSlider& icon, unsigned i) { fillReward(icon, i); },
+                                 .size = [this](unsigned) { return iconSize(bar_->rewards); }});
 }
 
-engine::Size UIOrnamentBarLogic::tableCellSizeForIndex(engine::TableView& view, unsigned) {
-    const engine::Size size = view.viewSize();
-    if (bar_ && &view == bar_->instances.get()) return {size.width, size.height / kRowsInView};
-    if (bar_ && (&view == bar_->enemies.get() || &view == bar_->rewards.get())) {
-        return {size.width / kIconsInView, size.height};
-    }
-    return size;
+// The icon lists hold their view's share across, whichever way they scroll.
+engine::Size UIOrnamentBarLogic::iconSize(engine::TableView* view) {
+    const engine::Size size = view ? view->viewSize() : engine::Size{};
+    return {size.width / kIconsInView, size.height};
 }
 
-engine::TableViewCell* UIOrnamentBarLogic::tableCellAtIndex(engine::TableView& view, unsigned index) {
+void UIOrnamentBarLogic::fillEnemy(UICharacterClickSlider& icon, unsigned index) {
     DBManager* db = database();
-    if (bar_ && &view == bar_->instances.get()) {
-        auto* cell = cellFor<UIOrnamentBarScrollView>(view, UIOrnamentBarScrollView::kLayout, this);
-        if (cell->content) fillRow(cell->content, index);
-        return cell;
-    }
-    if (bar_ && &view == bar_->enemies.get()) {
-        auto* cell = cellFor<UICharacterClickSlider>(view, UICharacterClickSlider::kPath, this);
-        if (!cell->content || index >= monsterTeamIds_.size() || !db) return cell;
-        T_MONSTER_TEAM team;
-        team.id = monsterTeamIds_[index];
-        db->queryMonsterTeam(team);
-        const int first = std::atoi(team.members.c_str());
-        if (first <= 0) return cell;
-        T_MONSTER_MODEL model;
-        model.id = first;
-        db->queryMonster(model);
-        cell->content->initViewToAI(model.iconId, model.quality, 0, model.attribute, this,
-                                    &UIOrnamentBarLogic::lookMonster, engine::box(team.id));
-        return cell;
-    }
-    if (bar_ && &view == bar_->rewards.get()) {
-        auto* cell = cellFor<UIItemClickSlider>(view, UIItemClickSlider::kPath, this);
-        if (!cell->content || index >= rewardIds_.size()) return cell;
-        const int quality = Utils::getOrnamentQuality(selected_, int(index) + 1, std::max(rowCount(), 1));
-        cell->content->initViewOrnament(rewardIds_[index], 0, quality, nullptr, {}, nullptr);
-        return cell;
-    }
-    return nullptr;
+    if (index >= monsterTeamIds_.size() || !db) return;
+    T_MONSTER_TEAM team;
+    team.id = monsterTeamIds_[index];
+    db->queryMonsterTeam(team);
+    const int first = std::atoi(team.members.c_str());
+    if (first <= 0) return;
+    T_MONSTER_MODEL model;
+    model.id = first;
+    db->queryMonster(model);
+    icon.initViewToAI(model.iconId, model.quality, 0, model.attribute, this, &UIOrnamentBarLogic::lookMonster,
+                      engine::box(team.id));
+}
+
+void UIOrnamentBarLogic::fillReward(UIItemClickSlider& icon, unsigned index) {
+    if (index >= rewardIds_.size()) return;
+    const int quality = Utils::getOrnamentQuality(selected_, int(index) + 1, std::max(rowCount(), 1));
+    icon.initViewOrnament(rewardIds_[index], 0, quality, nullptr, {}, nullptr);
 }
 
 void UIOrnamentBarLogic::fillRow(UIOrnamentBarScrollView* row, unsigned index) {

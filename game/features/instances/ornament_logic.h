@@ -11,9 +11,10 @@
 #include "game/ui/screen/base_logic.h"
 #include "game/ui/widgets/scroll_bar.h"
 
-class UIOrnamentBarLogic : public Controller<UIOrnamentBarLogic>,
-                           public engine::TableViewDataSource,
-                           public engine::TableViewDelegate {
+class UICharacterClickSlider;
+class UIItemClickSlider;
+
+class UIOrnamentBarLogic : public Controller<UIOrnamentBarLogic>, public engine::TableViewDelegate {
 public:
     static constexpr int kFullPrice = 6;  // stamina discounts are in sixths
 
@@ -64,10 +65,6 @@ public:
     const std::vector<int>& enemies() const { return monsterTeamIds_; }
     const std::vector<int>& rewardTreasures() const { return rewardIds_; }
 
-    unsigned numberOfCellsInTableView(engine::TableView& view) override;
-    engine::Size tableCellSizeForIndex(engine::TableView& view, unsigned index) override;
-    engine::TableViewCell* tableCellAtIndex(engine::TableView& view, unsigned index) override;
-
     void onClickButtonCallBack_UIOrnamentSelectButton(engine::Object* sender, engine::ControlEvent);
     void onClickButtonCallBack_UIOrnamentCloseBtn(engine::Object*, engine::ControlEvent) { hideUIOrnament(); }
     void onClickButtonCallBack_UIOrnamentPreviousBtn(engine::Object*, engine::ControlEvent);
@@ -81,7 +78,11 @@ public:
 
 private:
     void buildCard(const InstanceDataTypeItem& entry, int index, float height);
+    void bindPanelLists();
+    static engine::Size iconSize(engine::TableView* view);
     void fillRow(UIOrnamentBarScrollView* row, unsigned index);
+    void fillEnemy(UICharacterClickSlider& icon, unsigned index);
+    void fillReward(UIItemClickSlider& icon, unsigned index);
     void refreshOrnamentBar();
 
     engine::Ref<UIOrnamentBar> bar_;

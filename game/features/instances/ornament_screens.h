@@ -81,11 +81,3 @@ public:
     void bind(Binder& layout);
     void setSelect(bool selected);
 };
-
-// A table cell around one content layer of the panel's tables.
-template <class Content>
-class UIOrnamentCell : public engine::TableViewCell {
-public:
-    static UIOrnamentCell* create() { return engine::create<UIOrnamentCell>(); }
-    engine::Ref<Content> content;
-};

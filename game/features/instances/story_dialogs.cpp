@@ -11,6 +11,7 @@
 #include "game/protocol/kinds.h"
 #include "game/ui/media/custom_audio.h"
 #include "game/ui/screen/ccb_loader.h"
+#include "game/ui/widgets/list_binding.h"
 #include "game/world/combat/fight_manager.h"
 #include "game/world/effects/bone_animat_manager.h"
 
@@ -26,6 +27,11 @@ constexpr int kPrologueEnd = INSTANCE_DIALOG_PROLOGUE_END;  // it sends the batt
 constexpr int SOUND_CLOSE = 1005;
 constexpr int kFaceZ = 999;
 constexpr int kLeftFaceTag = 888888, kRightFaceTag = 888889;
+
+// The side a line is spoken from: 1 the left, 2 the right, 3 the narrator's.
+int sideOf(const T_INSTANCE_DIALOG& line) {
+    return line.side == 1 || line.side == 2 ? line.side : 3;
+}
 enum Occupation { ATTACK = 1, HEAL = 2, ASSIST = 3, DEFENCE = 4 };
 enum : LanguageID { TEXT_GUIDE_FIRST = 911088 };  // to 911091
 
@@ -109,9 +115,20 @@ void UIInstanceLogic::showUIInstanceDialog(int instanceId, int type) {
         dialog_.screen = openScreen<UIInstanceDialog>(UIInstanceDialog::kLayout);
         if (!dialog_.screen) return;
         dialog_.screen->centerToParentWindow();
-        if (dialog_.screen->list) {
-            dialog_.screen->list->setDataSource(this);
-            dialog_.screen->list->setTableDelegate(this);
+        if (CustomTableView* list = dialog_.screen->list) {
+            // Each line's bubble is the layout of its side.
+            bindList<UIInstanceDialogBubble>(
+                list, this,
+                {.count = [this] { return static_cast<unsigned>(std::max(dialog_.line, 0)); },
+                 .fill = [this](UIInstanceDialogBubble& bubble, unsigned index) { fillBubble(bubble, index); },
+                 .perView = kDialogBubblesInView,
+                 .layoutOf =
+                     [this](unsigned index) {
+                         return index < dialog_.lines.size()
+                                    ? UIInstanceDialogBubble::layoutFor(sideOf(dialog_.lines[index]))
+                                    : nullptr;
+                     }});
+            list->setTableDelegate(this);
         }
     }
     dialog_.screen->setIsClickAndVisible(true, true);
@@ -133,28 +150,16 @@ void UIInstanceLogic::showUIInstanceDialogIndex(int line) {
     }
 }
 
-engine::TableViewCell* UIInstanceLogic::dialogCellAtIndex(engine::TableView& view, unsigned index) {
-    auto* cell = dynamic_cast<UIInstanceDialogCell*>(view.dequeueCell());
-    if (!cell) cell = UIInstanceDialogCell::create();
-    if (index >= dialog_.lines.size()) return cell;
+void UIInstanceLogic::fillBubble(UIInstanceDialogBubble& bubble, unsigned index) {
+    if (index >= dialog_.lines.size()) return;
     const T_INSTANCE_DIALOG& line = dialog_.lines[index];
-    const int side = line.side == 1 || line.side == 2 ? line.side : 3;
-    // A reused cell keeps its bubble only when the side is the same.
-    const char* path = UIInstanceDialogBubble::layoutFor(side);
-    if (!cell->bubble || cell->bubble->layoutPath() != path) {
-        if (cell->bubble) cell->bubble->removeFromParent();
-        cell->bubble = dynamic_cast<UIInstanceDialogBubble*>(CCBLoader::GetMe()->GetNode(path, this));
-        if (cell->bubble) cell->addChild(cell->bubble);
-    }
-    if (cell->bubble) {
-        const std::string& speaker = side == 1 ? line.leftName : (side == 2 ? line.rightName : std::string());
-        cell->bubble->fill(speaker, line.text);
-        if (cell->bubble->icon) showSpeaker(cell->bubble->icon, side == 1 ? line.leftId : line.rightId);
-        // The face is made as the line comes, not each time the list is drawn again.
-        const int face = side == 1 ? line.leftEmote : (side == 2 ? line.rightEmote : 0);
-        if (face > 0 && static_cast<int>(index) + 1 == dialog_.line) playFace(cell->bubble, face, side);
-    }
-    return cell;
+    const int side = sideOf(line);
+    const std::string& speaker = side == 1 ? line.leftName : (side == 2 ? line.rightName : std::string());
+    bubble.fill(speaker, line.text);
+    if (bubble.icon) showSpeaker(bubble.icon, side == 1 ? line.leftId : line.rightId);
+    // The face is made as the line comes, not each time the list is drawn again.
+    const int face = side == 1 ? line.leftEmote : (side == 2 ? line.rightEmote : 0);
+    if (face > 0 && static_cast<int>(index) + 1 == dialog_.line) playFace(&bubble, face, side);
 }
 
 // A speaker's face over the line, from the pool of animations; at its end it goes back to the pool.

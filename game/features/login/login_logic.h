@@ -144,14 +144,13 @@ public:
     void onClickButtonCallBack_UIAgreementKREnterBtn(engine::Object*, engine::ControlEvent);
     bool bindPending() const { return bindPending_; }
 
-    // The server choice and the game login (server_choice.cpp). The window's two tables ask these for their cells:
-    // the page tabs, and the servers of the page shown.
+    // The server choice and the game login (server_choice.cpp). The window's two tables are bound to the page tabs
+    // and the servers of the page shown.
     void showUIServerList();
     void hideUIServerList();
     void createAndInitScrollBar();
-    unsigned numberOfCellsInTableView(engine::TableView& table);
-    engine::Size cellSizeForTable(engine::TableView& table);
-    engine::TableViewCell* tableCellAtIndex(engine::TableView& table, unsigned index);
+    void bindServerLists();
+    static engine::Size serverCellSize(const engine::TableView& table);
     void setUIServerListButtonInfo(UIServerListButton* tab, int index);
     void setUIServerListScrollInfo(UIServerListScroll* row, int index);
     void selectServer(UIServerListScroll* row);

@@ -129,7 +129,6 @@ void UIServerList::bind(Binder& layout) {
 void UIServerList::onLoaded() {
     for (CustomTableView* table : {pages.get(), servers.get()}) {
         if (!table) continue;
-        table->setDataSource(this);
         table->setDelegate(this);
         table->setFillOrder(engine::FillOrder::TopDown);
     }
@@ -140,25 +139,6 @@ void UIServerList::onEnter() {
     setCaption(title, 910414);
     setButtonTitle(enter, 910415);
     setButtonTitle(cancel, 910416);
-}
-
-unsigned UIServerList::numberOfCellsInTableView(engine::TableView& table) {
-    UILoginLogic* owner = logic();
-    return owner ? owner->numberOfCellsInTableView(table) : 0;
-}
-
-engine::Size UIServerList::cellSizeForTable(engine::TableView& table) {
-    UILoginLogic* owner = logic();
-    return owner ? owner->cellSizeForTable(table) : engine::Size{};
-}
-
-engine::Size UIServerList::tableCellSizeForIndex(engine::TableView& table, unsigned) {
-    return cellSizeForTable(table);
-}
-
-engine::TableViewCell* UIServerList::tableCellAtIndex(engine::TableView& table, unsigned index) {
-    UILoginLogic* owner = logic();
-    return owner ? owner->tableCellAtIndex(table, index) : nullptr;
 }
 
 void UIServerListScroll::bind(Binder& layout) {

@@ -75,11 +75,9 @@ public:
     void onEnter() override;
 };
 
-// The server list: page tabs down the left, the servers of the chosen page beside them. Both tables ask the logic
-// for their cells; a row is chosen by its own button, never by a tap on the table.
-class UIServerList : public Screen<UIServerList, UILoginLogic>,
-                     public engine::TableViewDataSource,
-                     public engine::TableViewDelegate {
+// The server list: page tabs down the left, the servers of the chosen page beside them. The logic binds both
+// tables; a row is chosen by its own button, never by a tap on the table.
+class UIServerList : public Screen<UIServerList, UILoginLogic>, public engine::TableViewDelegate {
 public:
     static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Login/UIServerList.ccbi";
@@ -92,11 +90,6 @@ public:
     void bind(Binder& layout);
     void onLoaded() override;
     void onEnter() override;
-
-    unsigned numberOfCellsInTableView(engine::TableView& table) override;
-    engine::Size cellSizeForTable(engine::TableView& table) override;
-    engine::Size tableCellSizeForIndex(engine::TableView& table, unsigned index) override;
-    engine::TableViewCell* tableCellAtIndex(engine::TableView& table, unsigned index) override;
 };
 
 // One server of the list: its condition and name, a new server's mark, and the player's role there.
@@ -123,17 +116,6 @@ public:
 
     void bind(Binder& layout);
 };
-
-// A table cell holding one tab or one row; the cell is reused for whatever index the table asks for next.
-template <class Content>
-class ServerListCell : public engine::TableViewCell {
-public:
-    using ContentType = Content;
-    static ServerListCell* create() { return engine::create<ServerListCell>(); }
-    Ref<Content> content;
-};
-using UIServerListButtonTableViewCell = ServerListCell<UIServerListButton>;
-using UIServerListScrollTableViewCell = ServerListCell<UIServerListScroll>;
 
 // The name page: the new role's head, its name typed or rolled, and what a name must be.
 class UIPlayerInputName : public Screen<UIPlayerInputName, UILoginLogic>, public engine::EditBoxDelegate {

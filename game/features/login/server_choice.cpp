@@ -19,8 +19,8 @@
 #include "game/protocol/login.h"
 #include "game/protocol/net_io.h"
 #include "game/protocol/session.h"
-#include "game/ui/screen/ccb_loader.h"
 #include "game/ui/screen/tips.h"
+#include "game/ui/widgets/list_binding.h"
 #include "game/ui/widgets/scroll_bar.h"
 
 namespace {
@@ -47,7 +47,10 @@ Events::EVENT_EXE UILoginLogic::onServerList(Events::EventInfo&) {
 void UILoginLogic::showUIServerList() {
     const bool shown = serverList_;
     if (!openScreen(serverList_)) return;
-    if (!shown) serverList_->centerToParentWindow();
+    if (!shown) {
+        serverList_->centerToParentWindow();
+        bindServerLists();
+    }
     createAndInitScrollBar();
     serverPage_ = 0;
     serverIndex_ = 0;
@@ -78,48 +81,28 @@ void UILoginLogic::createAndInitScrollBar() {
     if (scrollBar_) serverList_->addChild(scrollBar_, 2);
 }
 
-unsigned UILoginLogic::numberOfCellsInTableView(engine::TableView& table) {
-    if (!serverList_) return 0;
-    ServerListData* list = servers();
-    const int cells = &table == serverList_->pages.get() ? list->getEachNameLen() : list->getEachServerLen(serverPage_);
-    return static_cast<unsigned>(std::max(cells, 0));
-}
-
 // Six cells fill a table's height.
-engine::Size UILoginLogic::cellSizeForTable(engine::TableView& table) {
+engine::Size UILoginLogic::serverCellSize(const engine::TableView& table) {
     const engine::Size size = table.contentSize();
     return {size.width, size.height / kRowsInView};
 }
 
-namespace {
-
-// A reused cell keeps its content; a new one loads it from its layout.
-template <class Cell>
-Cell* serverListCell(engine::TableView& table, UILoginLogic* logic) {
-    auto* cell = dynamic_cast<Cell*>(table.dequeueCell());
-    if (cell) return cell;
-    cell = Cell::create();
-    using Content = typename Cell::ContentType;
-    cell->content = dynamic_cast<Content*>(CCBLoader::GetMe()->GetNode(Content::kLayout, logic));
-    if (cell->content) {
-        cell->content->setUILogic(logic);
-        cell->addChild(cell->content);
-    }
-    return cell;
-}
-
-}  // namespace
-
-engine::TableViewCell* UILoginLogic::tableCellAtIndex(engine::TableView& table, unsigned index) {
-    if (serverList_ && &table == serverList_->pages.get()) {
-        auto* cell = serverListCell<UIServerListButtonTableViewCell>(table, this);
-        setUIServerListButtonInfo(cell->content, static_cast<int>(index));
-        return cell;
-    }
-    auto* cell = serverListCell<UIServerListScrollTableViewCell>(table, this);
-    if (cell->content == selectedRow_) selectedRow_ = nullptr;  // the row now shows another server
-    setUIServerListScrollInfo(cell->content, static_cast<int>(index));
-    return cell;
+// The page tabs, and the servers of the page shown.
+void UILoginLogic::bindServerLists() {
+    bindList<UIServerListButton>(
+        serverList_->pages, this,
+        {.count = [this] { return static_cast<unsigned>(std::max(servers()->getEachNameLen(), 0)); },
+         .fill = [this](UIServerListButton& tab, unsigned index) { setUIServerListButtonInfo(&tab, int(index)); },
+         .size = [table = serverList_->pages.get()](unsigned) { return serverCellSize(*table); }});
+    bindList<UIServerListScroll>(
+        serverList_->servers, this,
+        {.count = [this] { return static_cast<unsigned>(std::max(servers()->getEachServerLen(serverPage_), 0)); },
+         .fill =
+             [this](UIServerListScroll& row, unsigned index) {
+                 if (&row == selectedRow_) selectedRow_ = nullptr;  // the row now shows another server
+                 setUIServerListScrollInfo(&row, int(index));
+             },
+         .size = [table = serverList_->servers.get()](unsigned) { return serverCellSize(*table); }});
 }
 
 void UILoginLogic::setUIServerListButtonInfo(UIServerListButton* tab, int index) {

@@ -22,6 +22,7 @@ class UIMainWar;
 class UISystemOpen;
 class UIPlayerInfo;
 class UIPlayerChooseIcon;
+class UIPlayerChooseIconScrollView;
 class UIPlayerActionClick;
 class UIPlayerInfoResult;
 class UIPlayerLevelUpResultNew;
@@ -42,7 +43,7 @@ constexpr auto joinEvents(const std::array<EventRow<T>, N>&... tables) {
     return all;
 }
 
-class UIMainLogic : public Controller<UIMainLogic>, public engine::TableViewDataSource {
+class UIMainLogic : public Controller<UIMainLogic> {
 public:
     // The argument of ShowUIMain.
     enum UI_TYPE_MAIN { UI_TYPE_MAIN_RESET = -1, UI_TYPE_MAIN_TOWN = 0, UI_TYPE_MAIN_BATTLE = 1 };
@@ -233,10 +234,6 @@ public:
     UIPlayerInfoResult* recordPanel() const { return player_.record; }
     UIPlayerInfoBindAccount* bindPanel() const { return player_.bind; }
     int chosenHead() const { return player_.chosenHead; }
-
-    unsigned numberOfCellsInTableView(engine::TableView& table) override;
-    engine::Size cellSizeForTable(engine::TableView& table) override;
-    engine::TableViewCell* tableCellAtIndex(engine::TableView& table, unsigned index) override;
 
     void onClickButtonCallBack_UIPlayerInfoCloseBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIPlayerInfoModifyNameBtn(engine::Object*, engine::ControlEvent);
@@ -512,6 +509,7 @@ private:
     Events::EVENT_EXE onLevelUpShowAgain(Events::EventInfo&);
     void confirmGameOut(engine::Object*);
     void selectHeadIcon(UIPlayerActionClick* icon);
+    void fillHeadRow(UIPlayerChooseIconScrollView& row, unsigned index);
     void refreshHeadConfirm();
 
     struct PlayerPanels {

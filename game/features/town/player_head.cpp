@@ -7,7 +7,7 @@
 #include "game/protocol/net_io.h"
 #include "game/protocol/player.h"
 #include "game/ui/media/custom_audio.h"
-#include "game/ui/screen/ccb_loader.h"
+#include "game/ui/widgets/list_binding.h"
 
 using namespace Town;
 
@@ -50,7 +50,11 @@ void UIMainLogic::showUIPlayerChooseIcon(int headId) {
     if (!shown) {
         chooser->centerToParentWindow();
         if (CustomTableView* table = chooser->UIPlayerChooseIconTableView) {
-            table->setDataSource(this);
+            bindList<UIPlayerChooseIconScrollView>(
+                table, this,
+                {.count = [] { return static_cast<unsigned>(PlayerRules::chooserRows(headCount())); },
+                 .fill = [this](UIPlayerChooseIconScrollView& row, unsigned index) { fillHeadRow(row, index); },
+                 .size = [](unsigned) { return kRowSize; }});
             table->setFillOrder(engine::FillOrder::TopDown);
         }
     }
@@ -66,27 +70,11 @@ void UIMainLogic::hideUIPlayerChooseIcon() {
     closeScreen(player_.chooser);
 }
 
-unsigned UIMainLogic::numberOfCellsInTableView(engine::TableView&) {
-    return static_cast<unsigned>(PlayerRules::chooserRows(headCount()));
-}
-
-engine::Size UIMainLogic::cellSizeForTable(engine::TableView&) {
-    return kRowSize;
-}
-
-engine::TableViewCell* UIMainLogic::tableCellAtIndex(engine::TableView& table, unsigned index) {
-    auto* cell = dynamic_cast<UIPlayerChooseIconTableViewCell*>(table.dequeueCell());
-    if (!cell) {
-        cell = UIPlayerChooseIconTableViewCell::create();
-        engine::Node* loaded = CCBLoader::GetMe()->GetNode(UIPlayerChooseIconScrollView::kLayout, this);
-        cell->row = dynamic_cast<UIPlayerChooseIconScrollView*>(loaded);
-        if (cell->row) cell->addChild(cell->row);
-    }
-    if (!cell->row) return cell;
-    cell->row->setIsClickAndVisible(true, true);
+void UIMainLogic::fillHeadRow(UIPlayerChooseIconScrollView& row, unsigned index) {
+    row.setIsClickAndVisible(true, true);
     const int heads = headCount();
     for (int column = 0; column < UIPlayerChooseIconScrollView::kHeads; ++column) {
-        UIPlayerActionClick* icon = cell->row->icons[static_cast<std::size_t>(column)];
+        UIPlayerActionClick* icon = row.icons[static_cast<std::size_t>(column)];
         if (!icon) continue;
         const int slot = static_cast<int>(index) * UIPlayerChooseIconScrollView::kHeads + column;
         icon->setVisible(slot < heads);
@@ -99,7 +87,6 @@ engine::TableViewCell* UIMainLogic::tableCellAtIndex(engine::TableView& table, u
         if (icon == player_.selectedIcon) player_.selectedIcon = nullptr;  // the cell is reused for another row
         if (head == player_.chosenHead) selectHeadIcon(icon);
     }
-    return cell;
 }
 
 void UIMainLogic::callBackChoosePlayerIcon(engine::Object* icon) {

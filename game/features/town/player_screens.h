@@ -118,12 +118,6 @@ public:
     void bind(Binder& layout) { layout.members("UIPlayerChooseIconScrollViewIcon{}", icons); }
 };
 
-class UIPlayerChooseIconTableViewCell : public engine::TableViewCell {
-public:
-    static UIPlayerChooseIconTableViewCell* create() { return engine::create<UIPlayerChooseIconTableViewCell>(); }
-    engine::Ref<UIPlayerChooseIconScrollView> row;
-};
-
 class UIPlayerChooseIcon : public Screen<UIPlayerChooseIcon, UIMainLogic> {
 public:
     static constexpr bool kCover = true;

@@ -1,5 +1,7 @@
 #include "game/ui/widgets/list_binding.h"
 
+#include <string_view>
+
 #include "game/ui/screen/ccb_loader.h"
 
 void attachScrollBar(const ListScrollBar& pieces, engine::ScrollView* view, SclBarDirection direction) {
@@ -28,11 +30,33 @@ engine::Size ListBindingBase::cellSizeForTable(engine::TableView& table) {
     return {view.width, view.height / perView_};
 }
 
+engine::Size ListBindingBase::tableCellSizeForIndex(engine::TableView& table, unsigned index) {
+    return sized() ? sizeOf(index) : cellSizeForTable(table);
+}
+
+namespace {
+
+// A bound list's cell: one row, loaded from the layout it remembers.
+class ListCell final : public engine::TableViewCell {
+public:
+    const char* layout = nullptr;
+};
+
+bool sameLayout(const char* a, const char* b) {
+    return a == b || (a && b && std::string_view(a) == b);
+}
+
+}  // namespace
+
 engine::TableViewCell* ListBindingBase::tableCellAtIndex(engine::TableView& table, unsigned index) {
-    engine::TableViewCell* cell = table.dequeueCell();
-    if (!cell) {
-        cell = engine::create<engine::TableViewCell>();
-        engine::Node* row = CCBLoader::GetMe()->GetNode(layout_, owner_);
+    const char* own = layoutAt(index);
+    const char* layout = own ? own : layout_;
+    auto* cell = dynamic_cast<ListCell*>(table.dequeueCell());
+    if (!cell) cell = engine::create<ListCell>();
+    if (cell->children().empty() || !sameLayout(cell->layout, layout)) {
+        cell->removeAllChildren();
+        cell->layout = layout;
+        engine::Node* row = layout ? CCBLoader::GetMe()->GetNode(layout, owner_) : nullptr;
         if (auto* screen = dynamic_cast<UIBaseLayer*>(row)) screen->setUILogic(owner_);
         if (row) cell->addChild(row);
     }

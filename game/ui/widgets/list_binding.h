@@ -33,15 +33,21 @@ struct ListRows {
     std::function<unsigned()> count;
     std::function<void(Row& row, unsigned index)> fill;
     int perView = 1;  // cells in the view's length: each cell is that share of it across its direction
+    // A row's own size, for lists whose cells differ or are measured otherwise; in place of perView when given.
+    std::function<engine::Size(unsigned index)> size;
     ListScrollBar bar;
-    // The row's layout; a row class that names its own (kLayout, or kPath for icons) needs none.
+    // The row's layout; a row class that names its own (kLayout, or kPath for icons), or a list that gives each row
+    // its own, needs none.
     const char* layout = nullptr;
+    // A row's own layout, for lists whose rows differ in kind; a reused cell of another kind gets a new row.
+    std::function<const char*(unsigned index)> layoutOf;
 };
 
 class ListBindingBase : public engine::Object, public engine::TableViewDataSource {
 public:
     unsigned numberOfCellsInTableView(engine::TableView& table) override;
     engine::Size cellSizeForTable(engine::TableView& table) override;
+    engine::Size tableCellSizeForIndex(engine::TableView& table, unsigned index) override;
     engine::TableViewCell* tableCellAtIndex(engine::TableView& table, unsigned index) override;
 
 protected:
@@ -49,6 +55,9 @@ protected:
         : owner_(owner), perView_(perView > 0 ? perView : 1), layout_(layout) {}
     virtual unsigned count() = 0;
     virtual bool fill(engine::Node* row, unsigned index) = 0;
+    virtual bool sized() const = 0;
+    virtual engine::Size sizeOf(unsigned index) = 0;
+    virtual const char* layoutAt(unsigned index) = 0;
 
 private:
     engine::Object* owner_;  // borrowed: controllers outlive their screens
@@ -60,18 +69,23 @@ template <class Row>
 class ListBinding final : public ListBindingBase {
 public:
     explicit ListBinding(engine::Object* owner, ListRows<Row> rows)
-        : ListBindingBase(owner, rows.perView, layoutOf(rows.layout)), rows_(std::move(rows)) {}
+        : ListBindingBase(owner, rows.perView, defaultLayout(rows.layout)), rows_(std::move(rows)) {}
 
 private:
-    static const char* layoutOf(const char* given) {
+    static const char* defaultLayout(const char* given) {
         if (given) return given;
         if constexpr (requires { Row::kLayout; }) {
             return Row::kLayout;
-        } else {
+        } else if constexpr (requires { Row::kPath; }) {
             return Row::kPath;
+        } else {
+            return nullptr;  // each row names its own
         }
     }
     unsigned count() override { return rows_.count ? rows_.count() : 0; }
+    bool sized() const override { return static_cast<bool>(rows_.size); }
+    engine::Size sizeOf(unsigned index) override { return rows_.size(index); }
+    const char* layoutAt(unsigned index) override { return rows_.layoutOf ? rows_.layoutOf(index) : nullptr; }
     bool fill(engine::Node* node, unsigned index) override {
         Row* row = dynamic_cast<Row*>(node);
         if (row && rows_.fill) rows_.fill(*row, index);
