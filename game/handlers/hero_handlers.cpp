@@ -132,10 +132,7 @@ struct Handler<GCFollowerList> {
             records.obj180 = hero;
             records.obj184 = fresh;
             raise(Events::CE_MEMBER_LEVEL_UP_RESULT, records);
-            EVENTPARAM track;
-            track.i0 = m->followerId;
-            track.i4 = m->grade;
-            raise(Events::CE_TASK_TRACK_UP_ROLE, track);
+            raise(Events::TaskTrackUpRole{.followerId = m->followerId, .grade = m->grade});
             raise(Events::CE_TASK_TRACK_UP_ROLE_ONCE);
         }
         if (hero->getStarLevel() < m->starLevel) {
@@ -143,10 +140,7 @@ struct Handler<GCFollowerList> {
             records.obj180 = hero;
             records.obj184 = fresh;
             raise(Events::CE_MEMBER_STAR_UP_RESULT, records);
-            EVENTPARAM track;
-            track.i0 = m->followerId;
-            track.i4 = m->starLevel;
-            raise(Events::CE_TASK_TRACK_UP_ROLE_STAR, track);
+            raise(Events::TaskTrackUpRoleStar{.followerId = m->followerId, .starLevel = m->starLevel});
         }
         hero->setGrade(m->grade);
         hero->setNowExp(m->nowExp);

@@ -83,10 +83,7 @@ struct Handler<GCItemsUpdate> {
             }
             if (type == kSoulStone) soulStones.push_back(item.goodsId);
             if (type == kEveryHero) everyHero = true;
-            EVENTPARAM track;
-            track.i0 = item.goodsId;
-            track.i4 = item.amount;
-            raise(Events::CE_TASK_TRACK_GOODS, track);
+            raise(Events::TaskTrackGoods{.goodsId = item.goodsId, .amount = item.amount});
         }
         EVENTPARAM changed;
         changed.i0 = 1;

@@ -117,7 +117,7 @@ struct Handler<GCFollowerActivation> {
         param.i4 = m->value;
         param.i8 = m->followerId;
         raise(Events::CE_FOLLOWER_ACTIVATED, param);
-        raise(Events::CE_TASK_TRACK_ROLE, withInt(m->followerId));
+        raise(Events::TaskTrackRole{.followerId = m->followerId});
         return 0;
     }
 };
@@ -152,7 +152,7 @@ struct Handler<GCFollowerListActivation> {
             }
             data()->setNewAddFollowerNum(saturated(std::int64_t{data()->getNewAddFollowerNum()} + 1));
             raise(Events::CE_MAIN_TEAM_REFRESH);
-            raise(Events::CE_TASK_TRACK_ROLE, withInt(entry.followerId));
+            raise(Events::TaskTrackRole{.followerId = entry.followerId});
         }
         EVENTPARAM arrays;
         arrays.obj180 = ids;

@@ -690,4 +690,66 @@ struct StatStep {
     static auto slots(auto& p, auto& b) { return std::tie(p.step, b.obj180); }
 };
 
+// Task tracking: what the player did, for the tasks that count it
+
+struct TaskTrackRole {
+    static constexpr CallbackEventID id = CE_TASK_TRACK_ROLE;
+    int followerId = 0;  // the hero who joined
+    static auto slots(auto& p, auto& b) { return std::tie(p.followerId, b.i0); }
+};
+
+struct TaskTrackGold {
+    static constexpr CallbackEventID id = CE_TASK_TRACK_GOLD;
+    int gold = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.gold, b.i0); }
+};
+
+struct TaskTrackChapter {
+    static constexpr CallbackEventID id = CE_TASK_TRACK_CHAPTER;
+    int chapterId = 0;  // the chapter won
+    static auto slots(auto& p, auto& b) { return std::tie(p.chapterId, b.i0); }
+};
+
+struct TaskTrackMonster {
+    static constexpr CallbackEventID id = CE_TASK_TRACK_MONSTER;
+    int chapterId = 0;  // the chapter fought in, or the instance when it has none
+    int monsterId = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.chapterId, b.i0, p.monsterId, b.i4); }
+};
+
+struct TaskTrackGoodDraw {
+    static constexpr CallbackEventID id = CE_TASK_TRACK_GOOD_DRAW;
+    int draws = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.draws, b.i0); }
+};
+
+struct TaskTrackGoods {
+    static constexpr CallbackEventID id = CE_TASK_TRACK_GOODS;
+    int goodsId = 0;
+    int amount = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.goodsId, b.i0, p.amount, b.i4); }
+};
+
+struct TaskTrackUpRole {
+    static constexpr CallbackEventID id = CE_TASK_TRACK_UP_ROLE;
+    int followerId = 0;
+    int grade = 0;  // the grade reached
+    static auto slots(auto& p, auto& b) { return std::tie(p.followerId, b.i0, p.grade, b.i4); }
+};
+
+struct TaskTrackUpRoleStar {
+    static constexpr CallbackEventID id = CE_TASK_TRACK_UP_ROLE_STAR;
+    int followerId = 0;
+    int starLevel = 0;  // the star level reached
+    static auto slots(auto& p, auto& b) { return std::tie(p.followerId, b.i0, p.starLevel, b.i4); }
+};
+
+struct TaskTrackUpSkill {
+    static constexpr CallbackEventID id = CE_TASK_TRACK_UP_SKILL;
+    int followerId = 0;
+    int skillId = 0;
+    int level = 0;  // the level reached
+    static auto slots(auto& p, auto& b) { return std::tie(p.followerId, b.i0, p.skillId, b.i4, p.level, b.i8); }
+};
+
 }  // namespace Events
