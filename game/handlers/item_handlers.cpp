@@ -99,7 +99,7 @@ struct Handler<GCItemsUpdate> {
         }
         if (everyHero || !soulStones.empty()) raise(Events::CE_MAIN_TEAM_DATA_CHANGED);
         raise(Events::CE_EQUIPMENT_DATA_CHANGED);
-        raise(Events::CE_FOLLOWER_DATA_CHANGED, withInt(1));
+        raise(Events::FollowerDataChanged{.kind = 1});
         return 0;
     }
 };
@@ -108,7 +108,7 @@ template <>
 struct Handler<GCItemsDeleted> {
     static int ExecuteHandler(GCItemsDeleted* m) {
         if (m->position >= 1 && m->position <= 49) {
-            raise(Events::CE_FOLLOWER_DATA_CHANGED, withInt(3));
+            raise(Events::FollowerDataChanged{.kind = 3});
             return 0;
         }
         if (m->position < kFirstBagPosition) return 0;

@@ -243,7 +243,7 @@ struct Handler<GCSkillUpgrade> {
             hero->setZhanDouLi(m->zhanDouLi);
             refreshTeamsOf(*hero);
         }
-        raise(Events::CE_FOLLOWER_DATA_CHANGED, withInt(1));
+        raise(Events::FollowerDataChanged{.kind = 1});
         raisePowerGain();
         return 0;
     }
@@ -254,7 +254,7 @@ struct Handler<GCSkillUpdate> {
     static int ExecuteHandler(GCSkillUpdate* m) {
         if (FollowerData* hero = DataManager::getInstance()->getFollowerData(m->followerId))
             hero->updateSkillData(m->skillId, m->level);
-        raise(Events::CE_SKILL_DATA_CHANGED, withInt(m->followerId));
+        raise(Events::SkillDataChanged{.followerId = m->followerId});
         return 0;
     }
 };

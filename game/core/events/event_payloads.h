@@ -13,6 +13,7 @@
 class AssistantResultData;
 class BabelData;
 class DropData;
+class FollowerData;
 class PvpBuffInfo;
 class PvpUseSkillData;
 class BabelRankingData;
@@ -750,6 +751,93 @@ struct TaskTrackUpSkill {
     int skillId = 0;
     int level = 0;  // the level reached
     static auto slots(auto& p, auto& b) { return std::tie(p.followerId, b.i0, p.skillId, b.i4, p.level, b.i8); }
+};
+
+// Heroes and the line-up
+
+struct FollowerDataChanged {
+    static constexpr CallbackEventID id = CE_FOLLOWER_DATA_CHANGED;
+    int kind = 0;  // what changed: 1 a hero's values, 3 an item taken from a hero, 5 the line-ups
+    static auto slots(auto& p, auto& b) { return std::tie(p.kind, b.i0); }
+};
+
+struct FollowerActivated {
+    static constexpr CallbackEventID id = CE_FOLLOWER_ACTIVATED;
+    int kind = 6;
+    int value = 0;
+    int followerId = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.kind, b.i0, p.value, b.i4, p.followerId, b.i8); }
+};
+
+struct FollowerMessageRequest {
+    static constexpr CallbackEventID id = CE_FOLLOWER_MESSAGE_REQUEST;
+    int followerId = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.followerId, b.i0); }
+};
+
+struct FollowerStarUpItemsReceived {
+    static constexpr CallbackEventID id = CE_FOLLOWER_STAR_UP_ITEMS_RECEIVED;
+    int followerId = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.followerId, b.i0); }
+};
+
+// The heroes a list activation answered for, with each one's result (1 done) and value.
+struct MemberActiveShow {
+    static constexpr CallbackEventID id = CE_MEMBER_ACTIVE_SHOW;
+    const std::vector<int>* followerIds = nullptr;
+    const std::vector<int>* results = nullptr;
+    const std::vector<int>* values = nullptr;
+    static auto slots(auto& p, auto& b) {
+        return std::tie(p.followerIds, b.obj180, p.results, b.obj184, p.values, b.obj188);
+    }
+};
+
+struct LineupAdjustResult {
+    static constexpr CallbackEventID id = CE_LINEUP_ADJUST_RESULT;
+    int teamId = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.teamId, b.i0); }
+};
+
+struct LineupDefaultResult {
+    static constexpr CallbackEventID id = CE_LINEUP_DEFAULT_RESULT;
+    int teamId = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.teamId, b.i0); }
+};
+
+struct ReincarnationResult {
+    static constexpr CallbackEventID id = CE_REINCARNATION_RESULT;
+    int result = 0;
+    int value1 = 0;
+    int value2 = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.result, b.i0, p.value1, b.i4, p.value2, b.i8); }
+};
+
+struct SynthesisSuccess {
+    static constexpr CallbackEventID id = CE_SYNTHESIS_SUCCESS;
+    int kind = 0;  // 0 stones, 1 treasures
+    int result = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.kind, b.i0, p.result, b.i4); }
+};
+
+// A hero before and after a rise, for the screen that shows the difference.
+struct MemberLevelUpResult {
+    static constexpr CallbackEventID id = CE_MEMBER_LEVEL_UP_RESULT;
+    FollowerData* before = nullptr;
+    FollowerData* after = nullptr;
+    static auto slots(auto& p, auto& b) { return std::tie(p.before, b.obj180, p.after, b.obj184); }
+};
+
+struct MemberStarUpResult {
+    static constexpr CallbackEventID id = CE_MEMBER_STAR_UP_RESULT;
+    FollowerData* before = nullptr;
+    FollowerData* after = nullptr;
+    static auto slots(auto& p, auto& b) { return std::tie(p.before, b.obj180, p.after, b.obj184); }
+};
+
+struct SkillDataChanged {
+    static constexpr CallbackEventID id = CE_SKILL_DATA_CHANGED;
+    int followerId = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.followerId, b.i0); }
 };
 
 }  // namespace Events
