@@ -840,4 +840,45 @@ struct SkillDataChanged {
     static auto slots(auto& p, auto& b) { return std::tie(p.followerId, b.i0); }
 };
 
+// The pack
+
+// A change of the pack: kind 1 goods updated (item the last goods), 5 treasures sold (sold) or locked or unlocked (item
+// the treasure's own id, lockChanged 1).
+struct PackageItemsChanged {
+    static constexpr CallbackEventID id = CE_PACKAGE_ITEMS_CHANGED;
+    int kind = 0;
+    int item = 0;
+    int lockChanged = 0;
+    Optional<const std::vector<int>> sold;  // the own ids of the treasures sold
+    static auto slots(auto& p, auto& b) {
+        return std::tie(p.kind, b.i0, p.item, b.i4, p.lockChanged, b.i8, p.sold, b.obj184);
+    }
+};
+
+// What a reward gave: goods with their amounts, experience, gold and treasures.
+struct ItemsRewardShow {
+    static constexpr CallbackEventID id = CE_ITEMS_REWARD_SHOW;
+    int exp = 0;
+    int gold = 0;
+    const std::vector<int>* goodsIds = nullptr;
+    const std::vector<int>* amounts = nullptr;
+    const std::vector<int>* ornamentIds = nullptr;
+    static auto slots(auto& p, auto& b) {
+        return std::tie(p.exp, b.i8, p.gold, b.i12, p.goodsIds, b.obj180, p.amounts, b.obj184, p.ornamentIds,
+                        b.obj196);
+    }
+};
+
+struct EquipmentUpResult {
+    static constexpr CallbackEventID id = CE_EQUIPMENT_UP_RESULT;
+    int result = 0;  // 0 done
+    static auto slots(auto& p, auto& b) { return std::tie(p.result, b.i0); }
+};
+
+struct EquipmentNewHide {
+    static constexpr CallbackEventID id = CE_EQUIPMENT_NEW_HIDE;
+    int kind = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.kind, b.i0); }
+};
+
 }  // namespace Events
