@@ -23,6 +23,7 @@ class InstanceResultData_GuaJi;
 class InstanceSpeedData;
 class NetPathStructure;
 class OrnamentItemData;
+class PlayerMessageData;
 
 namespace Events {
 
@@ -879,6 +880,62 @@ struct EquipmentNewHide {
     static constexpr CallbackEventID id = CE_EQUIPMENT_NEW_HIDE;
     int kind = 0;
     static auto slots(auto& p, auto& b) { return std::tie(p.kind, b.i0); }
+};
+
+// The legion
+
+struct LegionSearchReceived {
+    static constexpr CallbackEventID id = CE_LEGION_SEARCH_RECEIVED;
+    int listValue = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.listValue, b.i0); }
+};
+
+struct LegionRankingReceived {
+    static constexpr CallbackEventID id = CE_LEGION_RANKING_RECEIVED;
+    int kind = 0;  // the ranking's kind, as asked
+    static auto slots(auto& p, auto& b) { return std::tie(p.kind, b.i0); }
+};
+
+struct LegionUpgradeResult {
+    static constexpr CallbackEventID id = CE_LEGION_UPGRADE_RESULT;
+    int oldGrade = 0;
+    int grade = 0;
+    int oldMaxAmount = 0;
+    int maxAmount = 0;  // the members it may hold
+    static auto slots(auto& p, auto& b) {
+        return std::tie(p.oldGrade, b.i0, p.grade, b.i4, p.oldMaxAmount, b.i8, p.maxAmount, b.i12);
+    }
+};
+
+struct LegionCreated {
+    static constexpr CallbackEventID id = CE_LEGION_CREATED;
+    const std::string* name = nullptr;
+    static auto slots(auto& p, auto& b) { return std::tie(p.name, b.obj180); }
+};
+
+struct LegionSeatResult {
+    static constexpr CallbackEventID id = CE_LEGION_SEAT_RESULT;
+    int characterId = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.characterId, b.i0); }
+};
+
+struct LegionDisbanded {
+    static constexpr CallbackEventID id = CE_LEGION_DISBANDED;
+    int characterId = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.characterId, b.i0); }
+};
+
+struct LegionSpeakResult {
+    static constexpr CallbackEventID id = CE_LEGION_SPEAK_RESULT;
+    const std::string* text = nullptr;
+    static auto slots(auto& p, auto& b) { return std::tie(p.text, b.obj180); }
+};
+
+// Another player's card, asked from the legion's list.
+struct PlayerMessageReceived {
+    static constexpr CallbackEventID id = CE_PLAYER_MESSAGE_RECEIVED;
+    PlayerMessageData* card = nullptr;
+    static auto slots(auto& p, auto& b) { return std::tie(p.card, b.obj180); }
 };
 
 }  // namespace Events
