@@ -938,4 +938,48 @@ struct PlayerMessageReceived {
     static auto slots(auto& p, auto& b) { return std::tie(p.card, b.obj180); }
 };
 
+// The shop, recharges, the arena and activities
+
+struct ShopReceived {
+    static constexpr CallbackEventID id = CE_SHOP_RECEIVED;
+    int kind = 0;  // 0 the shop's offers came, 1 an offer was bought
+    static auto slots(auto& p, auto& b) { return std::tie(p.kind, b.i0); }
+};
+
+struct RechargeReceived {
+    static constexpr CallbackEventID id = CE_RECHARGE_RECEIVED;
+    int kind = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.kind, b.i0); }
+};
+
+struct ArenaInfoReceived {
+    static constexpr CallbackEventID id = CE_ARENA_INFO_RECEIVED;
+    int kind = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.kind, b.i0); }
+};
+
+struct ArenaRankRefresh {
+    static constexpr CallbackEventID id = CE_ARENA_RANK_REFRESH;
+    int count = 0;  // the entries received
+    static auto slots(auto& p, auto& b) { return std::tie(p.count, b.i0); }
+};
+
+struct FactionBattleEnrollDataReceived {
+    static constexpr CallbackEventID id = CE_FACTION_BATTLE_ENROLL_DATA_RECEIVED;
+    int kind = 0;  // 1 the enrolment, 2 the history
+    static auto slots(auto& p, auto& b) { return std::tie(p.kind, b.i0); }
+};
+
+struct ActivityDetailReceived {
+    static constexpr CallbackEventID id = CE_ACTIVITY_DETAIL_RECEIVED;
+    int activityId = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.activityId, b.i0); }
+};
+
+struct RewardTaskAcceptListReceived {
+    static constexpr CallbackEventID id = CE_REWARD_TASK_ACCEPT_LIST_RECEIVED;
+    int count = 0;  // the tasks received
+    static auto slots(auto& p, auto& b) { return std::tie(p.count, b.i0); }
+};
+
 }  // namespace Events
