@@ -35,7 +35,7 @@ void storeTexts(int id, const std::string& desc, const std::string& time) {
 }
 
 void raiseDetail(int id) {
-    raise(Events::CE_ACTIVITY_DETAIL_RECEIVED, withInt(id));
+    raise(Events::ActivityDetailReceived{.activityId = id});
 }
 
 // Activity 1 is the seven-day activity, hidden once its day count passes six.

@@ -57,7 +57,7 @@ struct Handler<GCArenaInfo> {
             arena->firstRewards.push_back(e.value2);
             arena->secondRewards.push_back(e.value3);
         }
-        raise(Events::CE_ARENA_INFO_RECEIVED, withInt(2));
+        raise(Events::ArenaInfoReceived{.kind = 2});
         return 0;
     }
 };
@@ -104,7 +104,7 @@ struct Handler<GCArenaAdd> {
             page->third.push_back(e.value3);
             page->texts.push_back(e.name);
         }
-        raise(Events::CE_ARENA_RANK_REFRESH, withInt(static_cast<int>(m->entries.size())));
+        raise(Events::ArenaRankRefresh{.count = static_cast<int>(m->entries.size())});
         return 0;
     }
 };
@@ -228,7 +228,7 @@ struct Handler<GCFactionBattleEnrolldata> {
     static int ExecuteHandler(GCFactionBattleEnrolldata* m) {
         enrol()->enrolState = m->state == 0 ? 1 : 0;
         enrol()->setFlag(m->camp);
-        raise(Events::CE_FACTION_BATTLE_ENROLL_DATA_RECEIVED, withInt(1));
+        raise(Events::FactionBattleEnrollDataReceived{.kind = 1});
         reportGuideStep(211, 7);
         return 0;
     }
@@ -245,7 +245,7 @@ struct Handler<GCFactionBattleHistorydata> {
                                            e.value7, e.value8, e.value9, e.value10, e.value11, e.value12};
             for (std::size_t i = 0; i < lists.size(); ++i) lists[i].push_back(static_cast<int>(values[i]));
         }
-        raise(Events::CE_FACTION_BATTLE_ENROLL_DATA_RECEIVED, withInt(2));
+        raise(Events::FactionBattleEnrollDataReceived{.kind = 2});
         return 0;
     }
 };

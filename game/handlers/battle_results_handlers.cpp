@@ -180,7 +180,7 @@ struct Handler<GCChapterEnd_GuaJi> {
         } else if (m->verdict < 0) {
             engine::Log::info("chapterend error!");
         } else {
-            raise(Events::CE_TASK_TRACK_CHAPTER, withInt(m->chapterId));
+            raise(Events::TaskTrackChapter{.chapterId = m->chapterId});
             InstanceResultData_GuaJi* result = idleResult(*m, true);
             result->setStar(m->star);
             for (const auto& r : m->rewards) {

@@ -174,7 +174,7 @@ template <>
 struct Handler<GCRewardTaskAcceptList> {
     static int ExecuteHandler(GCRewardTaskAcceptList* m) {
         replaceTasks(ACCEPTED, m->tasks);
-        raise(Events::CE_REWARD_TASK_ACCEPT_LIST_RECEIVED, withInt(static_cast<int>(m->tasks.size())));
+        raise(Events::RewardTaskAcceptListReceived{.count = static_cast<int>(m->tasks.size())});
         return 0;
     }
 };

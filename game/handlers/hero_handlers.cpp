@@ -78,10 +78,7 @@ struct Handler<GCEquipmentInquiry> {
 
 // Byte 0 says which synthesis answered: 0 stones, 1 treasures.
 void raiseSynthesis(int kind, int result) {
-    EVENTPARAM param;
-    param.i0 = kind;
-    param.i4 = result;
-    raise(Events::CE_SYNTHESIS_SUCCESS, param);
+    raise(Events::SynthesisSuccess{.kind = kind, .result = result});
 }
 
 template <>
@@ -128,25 +125,13 @@ struct Handler<GCFollowerList> {
         fresh->setAttackSpeed(m->attackSpeed);
         fresh->setZhanDouLi(m->zhanDouLi);
         if (hero->getGrade() < m->grade) {
-            EVENTPARAM records;
-            records.obj180 = hero;
-            records.obj184 = fresh;
-            raise(Events::CE_MEMBER_LEVEL_UP_RESULT, records);
-            EVENTPARAM track;
-            track.i0 = m->followerId;
-            track.i4 = m->grade;
-            raise(Events::CE_TASK_TRACK_UP_ROLE, track);
+            raise(Events::MemberLevelUpResult{.before = hero, .after = fresh});
+            raise(Events::TaskTrackUpRole{.followerId = m->followerId, .grade = m->grade});
             raise(Events::CE_TASK_TRACK_UP_ROLE_ONCE);
         }
         if (hero->getStarLevel() < m->starLevel) {
-            EVENTPARAM records;
-            records.obj180 = hero;
-            records.obj184 = fresh;
-            raise(Events::CE_MEMBER_STAR_UP_RESULT, records);
-            EVENTPARAM track;
-            track.i0 = m->followerId;
-            track.i4 = m->starLevel;
-            raise(Events::CE_TASK_TRACK_UP_ROLE_STAR, track);
+            raise(Events::MemberStarUpResult{.before = hero, .after = fresh});
+            raise(Events::TaskTrackUpRoleStar{.followerId = m->followerId, .starLevel = m->starLevel});
         }
         hero->setGrade(m->grade);
         hero->setNowExp(m->nowExp);
@@ -178,7 +163,7 @@ struct Handler<GCFollowerList> {
         data()->updateFollowerData(hero->getCharacterSetupId());
         raise(Events::CE_MAIN_TEAM_DATA_CHANGED);
         refreshTeamsOf(*hero);
-        raise(Events::CE_FOLLOWER_DATA_CHANGED, withInt(1));
+        raise(Events::FollowerDataChanged{.kind = 1});
         raisePowerGain();
         return 0;
     }
@@ -219,7 +204,7 @@ struct Handler<GCFollowerListForLead> {
                 if (data()->combinationSkills.contains(skill->getId())) noted.insert(skill->getId());
             refreshTeamsOf(*hero);
         }
-        raise(Events::CE_FOLLOWER_DATA_CHANGED, withInt(1));
+        raise(Events::FollowerDataChanged{.kind = 1});
         auto& waiting = data()->combinationNotReady;
         std::set<int> nowReady;
         for (int skill : waiting)

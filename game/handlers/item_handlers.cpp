@@ -83,15 +83,9 @@ struct Handler<GCItemsUpdate> {
             }
             if (type == kSoulStone) soulStones.push_back(item.goodsId);
             if (type == kEveryHero) everyHero = true;
-            EVENTPARAM track;
-            track.i0 = item.goodsId;
-            track.i4 = item.amount;
-            raise(Events::CE_TASK_TRACK_GOODS, track);
+            raise(Events::TaskTrackGoods{.goodsId = item.goodsId, .amount = item.amount});
         }
-        EVENTPARAM changed;
-        changed.i0 = 1;
-        changed.i4 = lastGoods;
-        raise(Events::CE_PACKAGE_ITEMS_CHANGED, changed);
+        raise(Events::PackageItemsChanged{.kind = 1, .item = lastGoods});
         raise(Events::CE_PACKAGE_DATA_CHANGED);
         raise(Events::CE_PACKAGE_RED_POINT_REFRESH);
         data()->sortPackageData();
@@ -102,7 +96,7 @@ struct Handler<GCItemsUpdate> {
         }
         if (everyHero || !soulStones.empty()) raise(Events::CE_MAIN_TEAM_DATA_CHANGED);
         raise(Events::CE_EQUIPMENT_DATA_CHANGED);
-        raise(Events::CE_FOLLOWER_DATA_CHANGED, withInt(1));
+        raise(Events::FollowerDataChanged{.kind = 1});
         return 0;
     }
 };
@@ -111,7 +105,7 @@ template <>
 struct Handler<GCItemsDeleted> {
     static int ExecuteHandler(GCItemsDeleted* m) {
         if (m->position >= 1 && m->position <= 49) {
-            raise(Events::CE_FOLLOWER_DATA_CHANGED, withInt(3));
+            raise(Events::FollowerDataChanged{.kind = 3});
             return 0;
         }
         if (m->position < kFirstBagPosition) return 0;
@@ -132,19 +126,17 @@ struct Handler<GCItemsDeleted> {
 template <>
 struct Handler<GCItemsRewardGet> {
     static int ExecuteHandler(GCItemsRewardGet* m) {
-        auto* goods = box(std::vector<int>{});
-        auto* amounts = box(std::vector<int>{});
+        std::vector<int> goods, amounts;
         for (const auto& g : m->goods) {
-            goods->value.push_back(g.goodsId);
-            amounts->value.push_back(g.count);
+            goods.push_back(g.goodsId);
+            amounts.push_back(g.count);
         }
-        EVENTPARAM param;
-        param.i8 = m->exp;
-        param.i12 = m->gold;
-        param.obj180 = goods;
-        param.obj184 = amounts;
-        param.obj196 = box(std::vector<int>(m->ornamentIds.begin(), m->ornamentIds.end()));
-        raise(Events::CE_ITEMS_REWARD_SHOW, param);
+        const std::vector<int> ornaments(m->ornamentIds.begin(), m->ornamentIds.end());
+        raise(Events::ItemsRewardShow{.exp = m->exp,
+                                      .gold = m->gold,
+                                      .goodsIds = &goods,
+                                      .amounts = &amounts,
+                                      .ornamentIds = &ornaments});
         return 0;
     }
 };
@@ -153,9 +145,9 @@ template <>
 struct Handler<GCEquipmentUp> {
     static int ExecuteHandler(GCEquipmentUp* m) {
         if (m->result != 0) return 0;
-        raise(Events::CE_EQUIPMENT_UP_RESULT, withInt(0));
+        raise(Events::EquipmentUpResult{.result = 0});
         raise(Events::CE_EQUIPMENT_DATA_CHANGED);
-        raise(Events::CE_EQUIPMENT_NEW_HIDE, withInt(0));
+        raise(Events::EquipmentNewHide{.kind = 0});
         return 0;
     }
 };
@@ -207,17 +199,14 @@ template <>
 struct Handler<GCOrnamentSell> {
     static int ExecuteHandler(GCOrnamentSell* m) {
         if (refuse(m->result, Refusal::NonZero)) return 0;
-        auto* sold = box(std::vector<int>{});
+        std::vector<int> sold;
         for (int id : m->onlyIds) {
             store()->subOrnamentItemData(id);
-            sold->value.push_back(id);
+            sold.push_back(id);
         }
         store()->refreshOrnamentShowUIData();
         raise(Events::CE_TREASURE_CHANGED);
-        EVENTPARAM changed;
-        changed.i0 = 5;
-        changed.obj184 = sold;
-        raise(Events::CE_PACKAGE_ITEMS_CHANGED, changed);
+        raise(Events::PackageItemsChanged{.kind = 5, .sold = {&sold}});
         raise(Events::CE_EQUIPMENT_DATA_CHANGED);
         return 0;
     }
@@ -314,11 +303,7 @@ template <>
 struct Handler<GCOrnamentLock> {
     static int ExecuteHandler(GCOrnamentLock* m) {
         if (OrnamentItemData* treasure = store()->getOrnamentItemData(m->onlyId)) treasure->setIsLock(m->isLock);
-        EVENTPARAM changed;
-        changed.i0 = 5;
-        changed.i4 = m->onlyId;
-        changed.i8 = 1;
-        raise(Events::CE_PACKAGE_ITEMS_CHANGED, changed);
+        raise(Events::PackageItemsChanged{.kind = 5, .item = m->onlyId, .lockChanged = 1});
         return 0;
     }
 };

@@ -88,7 +88,7 @@ struct Handler<GCRetrievalLegion> {
             info->setMaxNumber(StaticVariable::s_nMaxfactionMemberAmount);
             legion()->legions.push_back(info);
         }
-        raise(Events::CE_LEGION_SEARCH_RECEIVED, withInt(m->listValue));
+        raise(Events::LegionSearchReceived{.listValue = m->listValue});
         return 0;
     }
 };
@@ -227,7 +227,7 @@ struct Handler<GCRankingLegion> {
         auto& list = legion()->getLegionRankingDatas(m->kind != LEGION_RANKING_DONATION);
         list.clear();
         for (const auto& e : m->legions) list.push_back(makeLegion(e));
-        raise(Events::CE_LEGION_RANKING_RECEIVED, withInt(m->kind));
+        raise(Events::LegionRankingReceived{.kind = m->kind});
         return 0;
     }
 };
@@ -237,12 +237,10 @@ struct Handler<GCUpgradeLegion> {
     static int ExecuteHandler(GCUpgradeLegion* m) {
         if (!refuse(m->result, Refusal::AboveZero)) {
             LegionData* l = legion();
-            EVENTPARAM change;
-            change.i0 = l->getGrade();
-            change.i4 = m->grade;
-            change.i8 = l->getMaxAmount();
-            change.i12 = m->maxAmount;
-            raise(Events::CE_LEGION_UPGRADE_RESULT, change);
+            raise(Events::LegionUpgradeResult{.oldGrade = l->getGrade(),
+                                              .grade = m->grade,
+                                              .oldMaxAmount = l->getMaxAmount(),
+                                              .maxAmount = m->maxAmount});
             l->setGrade(m->grade);
             l->setGold(m->gold);
             l->setProsperity(m->prosperity);
@@ -303,7 +301,7 @@ struct Handler<GCPlayerMessage> {
             card->heroGrades.push_back(hero.grade);
             card->heroStars.push_back(hero.starGrade);
         }
-        raise(Events::CE_PLAYER_MESSAGE_RECEIVED, EVENTPARAM(card));
+        raise(Events::PlayerMessageReceived{.card = card});
         return 0;
     }
 };

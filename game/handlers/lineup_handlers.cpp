@@ -64,7 +64,7 @@ template <>
 struct Handler<GCRankSList> {
     static int ExecuteHandler(GCRankSList* m) {
         applyTeam(m->team);
-        raise(Events::CE_FOLLOWER_DATA_CHANGED, withInt(5));
+        raise(Events::FollowerDataChanged{.kind = 5});
         raise(Events::CE_MY_RANK_DATA_CHANGED);
         raisePowerGain();
         return 0;
@@ -87,7 +87,7 @@ struct Handler<GCRankLined> {
     static int ExecuteHandler(GCRankLined* m) {
         const auto& teams = data()->getRankDatas();
         if (auto found = teams.find(m->teamId); found != teams.end()) found->second->refreshData();
-        raise(Events::CE_LINEUP_ADJUST_RESULT, withInt(m->teamId));
+        raise(Events::LineupAdjustResult{.teamId = m->teamId});
         return 0;
     }
 };
@@ -97,7 +97,7 @@ struct Handler<GCRankDefault> {
     static int ExecuteHandler(GCRankDefault* m) {
         data()->getRankData(-1)->setType(0);
         data()->getRankData(m->teamId)->setType(1);
-        raise(Events::CE_LINEUP_DEFAULT_RESULT, withInt(m->teamId));
+        raise(Events::LineupDefaultResult{.teamId = m->teamId});
         raisePlayerChanged(0);
         return 0;
     }
@@ -112,12 +112,8 @@ struct Handler<GCFollowerActivation> {
         }
         data()->updateFollowerData(m->followerId);
         raise(Events::CE_MAIN_TEAM_DATA_CHANGED);
-        EVENTPARAM param;
-        param.i0 = 6;
-        param.i4 = m->value;
-        param.i8 = m->followerId;
-        raise(Events::CE_FOLLOWER_ACTIVATED, param);
-        raise(Events::CE_TASK_TRACK_ROLE, withInt(m->followerId));
+        raise(Events::FollowerActivated{.value = m->value, .followerId = m->followerId});
+        raise(Events::TaskTrackRole{.followerId = m->followerId});
         return 0;
     }
 };
@@ -131,13 +127,11 @@ struct Handler<GCFollowerListActivation> {
         int (DataManager::*const getTotal[])()
             const = {&DataManager::getFollowerTotalNum1, &DataManager::getFollowerTotalNum2,
                      &DataManager::getFollowerTotalNum3, &DataManager::getFollowerTotalNum4};
-        auto* ids = box(std::vector<int>{});
-        auto* results = box(std::vector<int>{});
-        auto* values = box(std::vector<int>{});
+        std::vector<int> ids, results, values;
         for (const auto& entry : m->entries) {
-            ids->value.push_back(entry.followerId);
-            results->value.push_back(entry.result);
-            values->value.push_back(entry.value);
+            ids.push_back(entry.followerId);
+            results.push_back(entry.result);
+            values.push_back(entry.value);
             // Success is 1 here.
             if (entry.result != 1) continue;
             const T_CHARACTER* row = characterRow(entry.followerId);
@@ -152,13 +146,9 @@ struct Handler<GCFollowerListActivation> {
             }
             data()->setNewAddFollowerNum(saturated(std::int64_t{data()->getNewAddFollowerNum()} + 1));
             raise(Events::CE_MAIN_TEAM_REFRESH);
-            raise(Events::CE_TASK_TRACK_ROLE, withInt(entry.followerId));
+            raise(Events::TaskTrackRole{.followerId = entry.followerId});
         }
-        EVENTPARAM arrays;
-        arrays.obj180 = ids;
-        arrays.obj184 = results;
-        arrays.obj188 = values;
-        raise(Events::CE_MEMBER_ACTIVE_SHOW, arrays);
+        raise(Events::MemberActiveShow{.followerIds = &ids, .results = &results, .values = &values});
         raise(Events::CE_MAIN_TEAM_DATA_CHANGED);
         return 0;
     }
@@ -171,14 +161,14 @@ struct Handler<GCFollowerStarUpItems> {
         data()->addStarUpInfoForCache({m->value1, m->value2, m->value3, m->value4, m->value5, m->value6},
                                       m->followerId);
         switch (data()->getOpenLevelAttr()) {
-            case 0: raise(Events::CE_FOLLOWER_MESSAGE_REQUEST, withInt(m->followerId)); break;
+            case 0: raise(Events::FollowerMessageRequest{.followerId = m->followerId}); break;
             case 1:
                 data()->setOpenLevelAttr(0);
-                raise(Events::CE_FOLLOWER_DATA_CHANGED, withInt(1));
+                raise(Events::FollowerDataChanged{.kind = 1});
                 break;
             case 2:
                 data()->setOpenLevelAttr(0);
-                raise(Events::CE_FOLLOWER_STAR_UP_ITEMS_RECEIVED, withInt(m->followerId));
+                raise(Events::FollowerStarUpItemsReceived{.followerId = m->followerId});
                 break;
             default: break;
         }
@@ -189,11 +179,7 @@ struct Handler<GCFollowerStarUpItems> {
 template <>
 struct Handler<GCReincarnation> {
     static int ExecuteHandler(GCReincarnation* m) {
-        EVENTPARAM param;
-        param.i0 = m->result;
-        param.i4 = m->value1;
-        param.i8 = m->value2;
-        raise(Events::CE_REINCARNATION_RESULT, param);
+        raise(Events::ReincarnationResult{.result = m->result, .value1 = m->value1, .value2 = m->value2});
         return 0;
     }
 };

@@ -23,7 +23,7 @@ struct Handler<GCLotteryed> {
         result.obj184 = seconds;
         result.i8 = m->lotteryType;
         raise(Events::CE_GET_MEMBER_RESULT, result);
-        raise(Events::CE_TASK_TRACK_GOOD_DRAW, withInt(m->value1));
+        raise(Events::TaskTrackGoodDraw{.draws = m->value1});
         reportGuideStep(210, 6);
         return 0;
     }

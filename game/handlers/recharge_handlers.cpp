@@ -27,7 +27,7 @@ struct Handler<GCRecharge> {
         r->keyOffers.clear();
         for (const auto& k : m->keyOffers)
             r->keyOffers.push_back({k.id, k.amount, k.extra, k.flag, k.value, k.count, k.iconId, k.badge});
-        raise(Events::CE_RECHARGE_RECEIVED, withInt(m->kind));
+        raise(Events::RechargeReceived{.kind = m->kind});
         return 0;
     }
 };

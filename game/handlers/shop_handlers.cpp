@@ -17,7 +17,7 @@ struct Handler<GCShopPurchase> {
         if (m->result != 1) return 0;
         for (auto& item : data()->getShopData()->items)
             if (item->getId() == m->offerId) item->setAmount(0);
-        raise(Events::CE_SHOP_RECEIVED, withInt(1));
+        raise(Events::ShopReceived{.kind = 1});
         raise(Events::CE_TASK_TRACK_MALL_BUY);
         return 0;
     }
@@ -41,7 +41,7 @@ struct Handler<GCShop> {
             item->setPrice(offer.price);
             shop->items.emplace_back(item);
         }
-        raise(Events::CE_SHOP_RECEIVED, withInt(0));
+        raise(Events::ShopReceived{.kind = 0});
         return 0;
     }
 };

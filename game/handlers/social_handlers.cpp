@@ -27,7 +27,7 @@ struct Handler<GCCreateLegion> {
     static int ExecuteHandler(GCCreateLegion* m) {
         if (refuse(m->result, Refusal::NonZero)) return 0;
         ownPlayer()->setJunTuanName(m->name);
-        raise(Events::CE_LEGION_CREATED, EVENTPARAM(engine::box(m->name)));
+        raise(Events::LegionCreated{.name = &m->name});
         return 0;
     }
 };
@@ -54,7 +54,7 @@ template <>
 struct Handler<GCSeatLegion> {
     static int ExecuteHandler(GCSeatLegion* m) {
         if (refuse(m->result, Refusal::NonZero)) return 0;
-        raise(Events::CE_LEGION_SEAT_RESULT, withInt(m->characterId));
+        raise(Events::LegionSeatResult{.characterId = m->characterId});
         raise(Events::CE_LEGION_REQUEST);
         return 0;
     }
@@ -63,7 +63,7 @@ struct Handler<GCSeatLegion> {
 template <>
 struct Handler<GCDeleteLegion> {
     static int ExecuteHandler(GCDeleteLegion* m) {
-        if (!refuse(m->result, Refusal::NonZero)) raise(Events::CE_LEGION_DISBANDED, withInt(m->characterId));
+        if (!refuse(m->result, Refusal::NonZero)) raise(Events::LegionDisbanded{.characterId = m->characterId});
         return 0;
     }
 };
@@ -98,7 +98,7 @@ template <>
 struct Handler<GCSpeakLegion> {
     static int ExecuteHandler(GCSpeakLegion* m) {
         refuse(m->result, Refusal::NonZero);
-        raise(Events::CE_LEGION_SPEAK_RESULT, EVENTPARAM(engine::box(m->text)));
+        raise(Events::LegionSpeakResult{.text = &m->text});
         return 0;
     }
 };

@@ -57,7 +57,7 @@ struct Handler<GCCurrency> {
         ownPlayer()->setSilver(m->silver);
         raisePlayerChanged(1);
         raise(Events::CE_GOLD_REFRESH);
-        raise(Events::CE_TASK_TRACK_GOLD, withInt(m->gold));
+        raise(Events::TaskTrackGold{.gold = m->gold});
         raise(Events::CE_RESURRECTION_TIP_REFRESH);
         return 0;
     }
@@ -238,16 +238,12 @@ struct Handler<GCNoviceBootList> {
 template <>
 struct Handler<GCSkillUpgrade> {
     static int ExecuteHandler(GCSkillUpgrade* m) {
-        EVENTPARAM track;
-        track.i0 = m->followerId;
-        track.i4 = m->skillId;
-        track.i8 = m->level;
-        raise(Events::CE_TASK_TRACK_UP_SKILL, track);
+        raise(Events::TaskTrackUpSkill{.followerId = m->followerId, .skillId = m->skillId, .level = m->level});
         if (FollowerData* hero = DataManager::getInstance()->getFollowerData(m->followerId)) {
             hero->setZhanDouLi(m->zhanDouLi);
             refreshTeamsOf(*hero);
         }
-        raise(Events::CE_FOLLOWER_DATA_CHANGED, withInt(1));
+        raise(Events::FollowerDataChanged{.kind = 1});
         raisePowerGain();
         return 0;
     }
@@ -258,7 +254,7 @@ struct Handler<GCSkillUpdate> {
     static int ExecuteHandler(GCSkillUpdate* m) {
         if (FollowerData* hero = DataManager::getInstance()->getFollowerData(m->followerId))
             hero->updateSkillData(m->skillId, m->level);
-        raise(Events::CE_SKILL_DATA_CHANGED, withInt(m->followerId));
+        raise(Events::SkillDataChanged{.followerId = m->followerId});
         return 0;
     }
 };

@@ -13,6 +13,7 @@
 class AssistantResultData;
 class BabelData;
 class DropData;
+class FollowerData;
 class PvpBuffInfo;
 class PvpUseSkillData;
 class BabelRankingData;
@@ -22,6 +23,7 @@ class InstanceResultData_GuaJi;
 class InstanceSpeedData;
 class NetPathStructure;
 class OrnamentItemData;
+class PlayerMessageData;
 
 namespace Events {
 
@@ -688,6 +690,296 @@ struct StatStep {
     static constexpr CallbackEventID id = CE_STAT_STEP;
     Optional<const std::string> step;  // the tutorial's or the start's step, by name
     static auto slots(auto& p, auto& b) { return std::tie(p.step, b.obj180); }
+};
+
+// Task tracking: what the player did, for the tasks that count it
+
+struct TaskTrackRole {
+    static constexpr CallbackEventID id = CE_TASK_TRACK_ROLE;
+    int followerId = 0;  // the hero who joined
+    static auto slots(auto& p, auto& b) { return std::tie(p.followerId, b.i0); }
+};
+
+struct TaskTrackGold {
+    static constexpr CallbackEventID id = CE_TASK_TRACK_GOLD;
+    int gold = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.gold, b.i0); }
+};
+
+struct TaskTrackChapter {
+    static constexpr CallbackEventID id = CE_TASK_TRACK_CHAPTER;
+    int chapterId = 0;  // the chapter won
+    static auto slots(auto& p, auto& b) { return std::tie(p.chapterId, b.i0); }
+};
+
+struct TaskTrackMonster {
+    static constexpr CallbackEventID id = CE_TASK_TRACK_MONSTER;
+    int chapterId = 0;  // the chapter fought in, or the instance when it has none
+    int monsterId = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.chapterId, b.i0, p.monsterId, b.i4); }
+};
+
+struct TaskTrackGoodDraw {
+    static constexpr CallbackEventID id = CE_TASK_TRACK_GOOD_DRAW;
+    int draws = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.draws, b.i0); }
+};
+
+struct TaskTrackGoods {
+    static constexpr CallbackEventID id = CE_TASK_TRACK_GOODS;
+    int goodsId = 0;
+    int amount = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.goodsId, b.i0, p.amount, b.i4); }
+};
+
+struct TaskTrackUpRole {
+    static constexpr CallbackEventID id = CE_TASK_TRACK_UP_ROLE;
+    int followerId = 0;
+    int grade = 0;  // the grade reached
+    static auto slots(auto& p, auto& b) { return std::tie(p.followerId, b.i0, p.grade, b.i4); }
+};
+
+struct TaskTrackUpRoleStar {
+    static constexpr CallbackEventID id = CE_TASK_TRACK_UP_ROLE_STAR;
+    int followerId = 0;
+    int starLevel = 0;  // the star level reached
+    static auto slots(auto& p, auto& b) { return std::tie(p.followerId, b.i0, p.starLevel, b.i4); }
+};
+
+struct TaskTrackUpSkill {
+    static constexpr CallbackEventID id = CE_TASK_TRACK_UP_SKILL;
+    int followerId = 0;
+    int skillId = 0;
+    int level = 0;  // the level reached
+    static auto slots(auto& p, auto& b) { return std::tie(p.followerId, b.i0, p.skillId, b.i4, p.level, b.i8); }
+};
+
+// Heroes and the line-up
+
+struct FollowerDataChanged {
+    static constexpr CallbackEventID id = CE_FOLLOWER_DATA_CHANGED;
+    int kind = 0;  // what changed: 1 a hero's values, 3 an item taken from a hero, 5 the line-ups
+    static auto slots(auto& p, auto& b) { return std::tie(p.kind, b.i0); }
+};
+
+struct FollowerActivated {
+    static constexpr CallbackEventID id = CE_FOLLOWER_ACTIVATED;
+    int kind = 6;
+    int value = 0;
+    int followerId = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.kind, b.i0, p.value, b.i4, p.followerId, b.i8); }
+};
+
+struct FollowerMessageRequest {
+    static constexpr CallbackEventID id = CE_FOLLOWER_MESSAGE_REQUEST;
+    int followerId = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.followerId, b.i0); }
+};
+
+struct FollowerStarUpItemsReceived {
+    static constexpr CallbackEventID id = CE_FOLLOWER_STAR_UP_ITEMS_RECEIVED;
+    int followerId = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.followerId, b.i0); }
+};
+
+// The heroes a list activation answered for, with each one's result (1 done) and value.
+struct MemberActiveShow {
+    static constexpr CallbackEventID id = CE_MEMBER_ACTIVE_SHOW;
+    const std::vector<int>* followerIds = nullptr;
+    const std::vector<int>* results = nullptr;
+    const std::vector<int>* values = nullptr;
+    static auto slots(auto& p, auto& b) {
+        return std::tie(p.followerIds, b.obj180, p.results, b.obj184, p.values, b.obj188);
+    }
+};
+
+struct LineupAdjustResult {
+    static constexpr CallbackEventID id = CE_LINEUP_ADJUST_RESULT;
+    int teamId = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.teamId, b.i0); }
+};
+
+struct LineupDefaultResult {
+    static constexpr CallbackEventID id = CE_LINEUP_DEFAULT_RESULT;
+    int teamId = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.teamId, b.i0); }
+};
+
+struct ReincarnationResult {
+    static constexpr CallbackEventID id = CE_REINCARNATION_RESULT;
+    int result = 0;
+    int value1 = 0;
+    int value2 = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.result, b.i0, p.value1, b.i4, p.value2, b.i8); }
+};
+
+struct SynthesisSuccess {
+    static constexpr CallbackEventID id = CE_SYNTHESIS_SUCCESS;
+    int kind = 0;  // 0 stones, 1 treasures
+    int result = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.kind, b.i0, p.result, b.i4); }
+};
+
+// A hero before and after a rise, for the screen that shows the difference.
+struct MemberLevelUpResult {
+    static constexpr CallbackEventID id = CE_MEMBER_LEVEL_UP_RESULT;
+    FollowerData* before = nullptr;
+    FollowerData* after = nullptr;
+    static auto slots(auto& p, auto& b) { return std::tie(p.before, b.obj180, p.after, b.obj184); }
+};
+
+struct MemberStarUpResult {
+    static constexpr CallbackEventID id = CE_MEMBER_STAR_UP_RESULT;
+    FollowerData* before = nullptr;
+    FollowerData* after = nullptr;
+    static auto slots(auto& p, auto& b) { return std::tie(p.before, b.obj180, p.after, b.obj184); }
+};
+
+struct SkillDataChanged {
+    static constexpr CallbackEventID id = CE_SKILL_DATA_CHANGED;
+    int followerId = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.followerId, b.i0); }
+};
+
+// The pack
+
+// A change of the pack: kind 1 goods updated (item the last goods), 5 treasures sold (sold) or locked or unlocked (item
+// the treasure's own id, lockChanged 1).
+struct PackageItemsChanged {
+    static constexpr CallbackEventID id = CE_PACKAGE_ITEMS_CHANGED;
+    int kind = 0;
+    int item = 0;
+    int lockChanged = 0;
+    Optional<const std::vector<int>> sold;  // the own ids of the treasures sold
+    static auto slots(auto& p, auto& b) {
+        return std::tie(p.kind, b.i0, p.item, b.i4, p.lockChanged, b.i8, p.sold, b.obj184);
+    }
+};
+
+// What a reward gave: goods with their amounts, experience, gold and treasures.
+struct ItemsRewardShow {
+    static constexpr CallbackEventID id = CE_ITEMS_REWARD_SHOW;
+    int exp = 0;
+    int gold = 0;
+    const std::vector<int>* goodsIds = nullptr;
+    const std::vector<int>* amounts = nullptr;
+    const std::vector<int>* ornamentIds = nullptr;
+    static auto slots(auto& p, auto& b) {
+        return std::tie(p.exp, b.i8, p.gold, b.i12, p.goodsIds, b.obj180, p.amounts, b.obj184, p.ornamentIds,
+                        b.obj196);
+    }
+};
+
+struct EquipmentUpResult {
+    static constexpr CallbackEventID id = CE_EQUIPMENT_UP_RESULT;
+    int result = 0;  // 0 done
+    static auto slots(auto& p, auto& b) { return std::tie(p.result, b.i0); }
+};
+
+struct EquipmentNewHide {
+    static constexpr CallbackEventID id = CE_EQUIPMENT_NEW_HIDE;
+    int kind = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.kind, b.i0); }
+};
+
+// The legion
+
+struct LegionSearchReceived {
+    static constexpr CallbackEventID id = CE_LEGION_SEARCH_RECEIVED;
+    int listValue = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.listValue, b.i0); }
+};
+
+struct LegionRankingReceived {
+    static constexpr CallbackEventID id = CE_LEGION_RANKING_RECEIVED;
+    int kind = 0;  // the ranking's kind, as asked
+    static auto slots(auto& p, auto& b) { return std::tie(p.kind, b.i0); }
+};
+
+struct LegionUpgradeResult {
+    static constexpr CallbackEventID id = CE_LEGION_UPGRADE_RESULT;
+    int oldGrade = 0;
+    int grade = 0;
+    int oldMaxAmount = 0;
+    int maxAmount = 0;  // the members it may hold
+    static auto slots(auto& p, auto& b) {
+        return std::tie(p.oldGrade, b.i0, p.grade, b.i4, p.oldMaxAmount, b.i8, p.maxAmount, b.i12);
+    }
+};
+
+struct LegionCreated {
+    static constexpr CallbackEventID id = CE_LEGION_CREATED;
+    const std::string* name = nullptr;
+    static auto slots(auto& p, auto& b) { return std::tie(p.name, b.obj180); }
+};
+
+struct LegionSeatResult {
+    static constexpr CallbackEventID id = CE_LEGION_SEAT_RESULT;
+    int characterId = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.characterId, b.i0); }
+};
+
+struct LegionDisbanded {
+    static constexpr CallbackEventID id = CE_LEGION_DISBANDED;
+    int characterId = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.characterId, b.i0); }
+};
+
+struct LegionSpeakResult {
+    static constexpr CallbackEventID id = CE_LEGION_SPEAK_RESULT;
+    const std::string* text = nullptr;
+    static auto slots(auto& p, auto& b) { return std::tie(p.text, b.obj180); }
+};
+
+// Another player's card, asked from the legion's list.
+struct PlayerMessageReceived {
+    static constexpr CallbackEventID id = CE_PLAYER_MESSAGE_RECEIVED;
+    PlayerMessageData* card = nullptr;
+    static auto slots(auto& p, auto& b) { return std::tie(p.card, b.obj180); }
+};
+
+// The shop, recharges, the arena and activities
+
+struct ShopReceived {
+    static constexpr CallbackEventID id = CE_SHOP_RECEIVED;
+    int kind = 0;  // 0 the shop's offers came, 1 an offer was bought
+    static auto slots(auto& p, auto& b) { return std::tie(p.kind, b.i0); }
+};
+
+struct RechargeReceived {
+    static constexpr CallbackEventID id = CE_RECHARGE_RECEIVED;
+    int kind = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.kind, b.i0); }
+};
+
+struct ArenaInfoReceived {
+    static constexpr CallbackEventID id = CE_ARENA_INFO_RECEIVED;
+    int kind = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.kind, b.i0); }
+};
+
+struct ArenaRankRefresh {
+    static constexpr CallbackEventID id = CE_ARENA_RANK_REFRESH;
+    int count = 0;  // the entries received
+    static auto slots(auto& p, auto& b) { return std::tie(p.count, b.i0); }
+};
+
+struct FactionBattleEnrollDataReceived {
+    static constexpr CallbackEventID id = CE_FACTION_BATTLE_ENROLL_DATA_RECEIVED;
+    int kind = 0;  // 1 the enrolment, 2 the history
+    static auto slots(auto& p, auto& b) { return std::tie(p.kind, b.i0); }
+};
+
+struct ActivityDetailReceived {
+    static constexpr CallbackEventID id = CE_ACTIVITY_DETAIL_RECEIVED;
+    int activityId = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.activityId, b.i0); }
+};
+
+struct RewardTaskAcceptListReceived {
+    static constexpr CallbackEventID id = CE_REWARD_TASK_ACCEPT_LIST_RECEIVED;
+    int count = 0;  // the tasks received
+    static auto slots(auto& p, auto& b) { return std::tie(p.count, b.i0); }
 };
 
 }  // namespace Events

@@ -103,11 +103,7 @@ void UIMainLogic::sendChapterEnd(int result) {
             DBManager* database = DBManager::getInstance();
             const int chapterId = database ? database->queryChapterForInstanceId(instanceId) : 0;
             if (result == BattleRules::kWon) {
-                if (chapterId >= 1) {
-                    Events::EVENTPARAM chapter;
-                    chapter.i0 = chapterId;
-                    Events::raise(Events::CE_TASK_TRACK_CHAPTER, chapter);
-                }
+                if (chapterId >= 1) Events::raise(Events::TaskTrackChapter{.chapterId = chapterId});
                 Events::raise(Events::StatMissionCompleted{.mission = {&mission}});
             } else {
                 Events::raise(

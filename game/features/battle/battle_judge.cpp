@@ -192,10 +192,7 @@ void UIMainLogic::enemyDeath(int id, int type) {
             if (counted == battle_.monsters.end()) break;
             DBManager* database = DBManager::getInstance();
             const int chapter = database ? database->queryChapterForInstanceId(battle_.instanceId) : 0;
-            Events::EVENTPARAM killed;
-            killed.i0 = chapter > 0 ? chapter : battle_.instanceId;
-            killed.i4 = id;
-            Events::raise(Events::CE_TASK_TRACK_MONSTER, killed);
+            Events::raise(Events::TaskTrackMonster{.chapterId = chapter > 0 ? chapter : battle_.instanceId, .monsterId = id});
             T_MONSTER_TEAM row;
             row.id = monsterTeam;
             if (database) database->queryMonsterTeam(row);
