@@ -20,6 +20,8 @@ void addChapterRules(Rules& rules);
 void addTowerRules(Rules& rules);
 // The timed treasure instances.
 void addTreasureInstanceRules(Rules& rules);
+// Reward tasks: publishing, the hall, taking, giving up and fighting a task.
+void addRewardTaskRules(Rules& rules);
 // The treasures a role has won.
 void addTreasureRules(Rules& rules);
 // Daily entries, sweeps and speed rankings.

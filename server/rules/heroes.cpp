@@ -102,6 +102,15 @@ bool add(Context& context, std::int64_t role, std::int32_t heroId) {
     return true;
 }
 
+Hero at(Context& context, std::int32_t heroId, std::int32_t grade, std::int32_t star) {
+    Hero hero;
+    hero.id = heroId;
+    hero.grade = grade;
+    hero.star = star;
+    fillAttributes(context, hero);
+    return hero;
+}
+
 std::vector<Hero> all(Context& context, std::int64_t role) {
     std::vector<Hero> heroes;
     auto rows =

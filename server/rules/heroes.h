@@ -43,6 +43,8 @@ void addSchema(Rules& rules);
 // Adds a hero at grade 1; false when the role has it already or the tables do not know it.
 bool add(Context& context, std::int64_t role, std::int32_t heroId);
 std::vector<Hero> all(Context& context, std::int64_t role);
+// A hero at a grade and star with the attributes the tables give it, for heroes no role keeps (a lent line-up).
+Hero at(Context& context, std::int32_t heroId, std::int32_t grade, std::int32_t star);
 std::vector<Member> team(Context& context, std::int64_t role, std::uint8_t teamId);
 void setTeam(Context& context, std::int64_t role, std::uint8_t teamId, const std::vector<Member>& members);
 

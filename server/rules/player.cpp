@@ -13,6 +13,7 @@
 #include "server/core/roles.h"
 #include "server/rules/features.h"
 #include "server/rules/heroes.h"
+#include "server/rules/reward_tasks.h"
 
 namespace server::Player {
 namespace {
@@ -134,6 +135,7 @@ void gameOpen(Context& context) {
     message.legionCreateGrade = 20;
     message.resurrectionPrice = kResurrectionPrice;
     message.attributeHurtRatio = 20;  // percent
+    message.rewardTaskTypes = RewardTasks::typeNames(context);
     context.send(message);
 }
 

@@ -39,6 +39,13 @@ inline constexpr std::int32_t kStewardNoTarget = 2141;
 inline constexpr std::int32_t kNoStaminaPurchaseLeft = 2143;
 inline constexpr std::int32_t kTypeClosed = 2144;
 inline constexpr std::int32_t kNoSweepTicket = 2152;
+inline constexpr std::int32_t kNoSuchRewardTask = 923101;
+inline constexpr std::int32_t kRewardTaskOwn = 923102;
+inline constexpr std::int32_t kRewardTaskHeld = 923103;
+inline constexpr std::int32_t kRewardTaskLimit = 923104;
+inline constexpr std::int32_t kRewardTaskPublished = 923105;
+inline constexpr std::int32_t kRewardTaskNoTeam = 923106;
+inline constexpr std::int32_t kRewardTaskTaken = 923107;
 
 inline constexpr std::array kTexts = {
     Entry{kNameTooShort, "Too short: a name has six letters, or two to six wide characters."},
@@ -67,6 +74,13 @@ inline constexpr std::array kTexts = {
     Entry{kNoStaminaPurchaseLeft, "No more stamina can be bought today."},
     Entry{kTypeClosed, "This instance is not open now."},
     Entry{kNoSweepTicket, "A sweep takes a sweep ticket, and you hold none."},
+    Entry{kNoSuchRewardTask, "That task is no longer open."},
+    Entry{kRewardTaskOwn, "You cannot take a task you published."},
+    Entry{kRewardTaskHeld, "You hold a task already: fight it or give it up first."},
+    Entry{kRewardTaskLimit, "You have published as many tasks as you may at once."},
+    Entry{kRewardTaskPublished, "You have published that task already."},
+    Entry{kRewardTaskNoTeam, "Set up your main team first."},
+    Entry{kRewardTaskTaken, "That task has been taken, so it can no longer be recalled."},
 };
 
 }  // namespace server::Prompt

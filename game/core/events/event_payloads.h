@@ -982,4 +982,12 @@ struct RewardTaskAcceptListReceived {
     static auto slots(auto& p, auto& b) { return std::tie(p.count, b.i0); }
 };
 
+// The end of a reward-task battle, to be signed and reported.
+struct RewardTaskCompleteSend {
+    static constexpr CallbackEventID id = CE_REWARD_TASK_COMPLETE_SEND;
+    int seconds = 0;  // the battle's length
+    int result = 0;   // the battle's verdict
+    static auto slots(auto& p, auto& b) { return std::tie(p.seconds, b.i0, p.result, b.i4); }
+};
+
 }  // namespace Events

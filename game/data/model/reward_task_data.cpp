@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "game/data/model/text_split.h"
+#include "game/data/tables/db_manager.h"
+#include "game/data/tables/rows_goods.h"
 
 RefList<RewardTaskItemData>* RewardTaskData::getDataList(int kind) {
     switch (kind) {
@@ -37,4 +39,14 @@ void RewardTaskData::setRewardTaskTypes(const std::string& text) {
 void RewardTaskData::setRewardTaskContent(std::vector<int> ids, const std::vector<std::uint8_t>& states) {
     contentIds_ = std::move(ids);
     contentStates_.assign(states.begin(), states.end());
+}
+
+std::string Utils::getRewardTaskTypeName(int kind, int param) {
+    if (kind != kRewardTaskTreasure) return {};
+    DBManager* database = DBManager::getInstance();
+    if (!database) return {};
+    T_ORNAMENTTYPE row;
+    row.ornamentTypeId = param;
+    database->queryOrnamentType(row);
+    return row.ornamentTypeId == param ? row.name : std::string();
 }

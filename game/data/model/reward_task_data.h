@@ -49,9 +49,11 @@ public:
 
     void setRewardTaskTypes(const std::string& text);
     std::string getRewardTaskType(int index) const { return valueAt(typeNames_, index); }
+    int getRewardTaskTypeCount() const { return static_cast<int>(typeNames_.size()); }
     void setRewardTaskContent(std::vector<int> ids, const std::vector<std::uint8_t>& states);
     int getRewardTaskContent(int index) const { return valueAt(contentIds_, index); }
     int getRewardTaskContentState(int index) const { return valueAt(contentStates_, index); }
+    int getRewardTaskContentCount() const { return static_cast<int>(contentIds_.size()); }
 
     // The other player whose heroes a reward-task fight borrows, and their line-up.
     PlayerData* getPlayerData() const { return player_; }
@@ -69,6 +71,13 @@ private:
     Ref<PlayerData> player_;
     Ref<RankData> rank_;
 };
+
+namespace Utils {
+// The kind of reward task that treasure instances make.
+inline constexpr int kRewardTaskTreasure = 5;
+// The shown name of a reward-task type: the treasure type's name for kind 5, else empty.
+std::string getRewardTaskTypeName(int kind, int param);
+}  // namespace Utils
 
 class CommentItemData : public engine::Object {
     DATA_VALUE(int, Id, 0)
