@@ -102,6 +102,10 @@ bool add(Context& context, std::int64_t role, std::int32_t heroId) {
     return true;
 }
 
+std::string skills(Context& context, std::int64_t role, const Hero& hero) {
+    return skillsOf(context, role, hero);
+}
+
 Hero at(Context& context, std::int32_t heroId, std::int32_t grade, std::int32_t star) {
     Hero hero;
     hero.id = heroId;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "game/protocol/hero.h"
@@ -45,6 +46,8 @@ bool add(Context& context, std::int64_t role, std::int32_t heroId);
 std::vector<Hero> all(Context& context, std::int64_t role);
 // A hero at a grade and star with the attributes the tables give it, for heroes no role keeps (a lent line-up).
 Hero at(Context& context, std::int32_t heroId, std::int32_t grade, std::int32_t star);
+// The hero's skills as "skill*level" items, at the levels the role raised them to (1 for a role that keeps none).
+std::string skills(Context& context, std::int64_t role, const Hero& hero);
 std::vector<Member> team(Context& context, std::int64_t role, std::uint8_t teamId);
 void setTeam(Context& context, std::int64_t role, std::uint8_t teamId, const std::vector<Member>& members);
 

@@ -46,9 +46,9 @@ struct StandIn {
 
 // The server's own publishers.
 constexpr std::array kStandIns = {
-    StandIn{"Maren", 100005, 8, {{{10005, 6, 1}, {10006, 6, 0}, {10007, 5, 0}}}},
-    StandIn{"Tobin", 100009, 6, {{{10009, 5, 0}, {10010, 5, 0}, {10011, 4, 0}}}},
-    StandIn{"Isolde", 100013, 10, {{{10013, 8, 1}, {10014, 7, 1}, {10015, 7, 0}}}},
+    StandIn{"Maren", 100005, 14, {{{10005, 12, 1}, {10006, 12, 1}, {10007, 10, 1}}}},
+    StandIn{"Tobin", 100009, 12, {{{10009, 10, 1}, {10010, 10, 1}, {10011, 9, 1}}}},
+    StandIn{"Isolde", 100013, 18, {{{10013, 15, 1}, {10014, 14, 1}, {10015, 14, 1}}}},
 };
 
 struct Task {
@@ -429,8 +429,7 @@ void go(Context& context, const CGRewardTaskGo& request) {
         out.stamina = hero.stamina;
         out.maxHp = hero.maxHp;
         out.maxMp = hero.maxMp;
-        out.moveSpeed = 100;
-        out.attackSpeed = 100;
+        out.skills = Heroes::skills(context, task->publisher, hero);
         answer.dropsAndHeroes.second.push_back(out);
     }
     context.send(answer);
