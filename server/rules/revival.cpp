@@ -21,8 +21,9 @@ namespace {
 
 using namespace Packets;
 
-// The battles the server keeps open; the first is the treasure battle, whose revivals are counted.
-constexpr std::array<std::string_view, 3> kBattleKinds = {"treasure", "chapter", "tower"};
+// The battles the server keeps open; the first two are fought in treasure rooms, whose revivals are counted.
+constexpr std::array<std::string_view, 4> kBattleKinds = {"treasure", "reward_task", "chapter", "tower"};
+constexpr std::ptrdiff_t kCountedKinds = 2;
 constexpr std::int32_t kRevivalsPerTreasureBattle = 3;
 
 void revive(Context& context, const CGOrnamentResurrection&) {
@@ -39,7 +40,7 @@ void revive(Context& context, const CGOrnamentResurrection&) {
     const auto open = std::find_if(kBattleKinds.begin(), kBattleKinds.end(),
                                    [&](std::string_view kind) { return Battles::peek(context.db, role, kind); });
     if (open == kBattleKinds.end()) return refuse(Prompt::kNoSuchInstance);
-    const bool treasure = open == kBattleKinds.begin();
+    const bool treasure = open - kBattleKinds.begin() < kCountedKinds;
     if (treasure && context.db.integer("SELECT used FROM role_revivals WHERE role_id = ?", role).value_or(0) >=
                         kRevivalsPerTreasureBattle)
         return refuse(Prompt::kNoRevivalLeft);

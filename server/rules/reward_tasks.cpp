@@ -441,6 +441,7 @@ void complete(Context& context, const CGRewardTaskComplete& request) {
     const std::int64_t role = context.link.roleId;
     // The key goes first, whatever the report says.
     const auto battle = Battles::take(context.db, role, kBattleKind);
+    const bool revived = context.db.integer("SELECT used FROM role_revivals WHERE role_id = ?", role).value_or(0) > 0;
     context.db.run("DELETE FROM role_revivals WHERE role_id = ?", role);
     if (request.result != Battles::kWon) {
         answer.result = kCompleteNothing;
@@ -467,7 +468,7 @@ void complete(Context& context, const CGRewardTaskComplete& request) {
     if (instance) Player::spendBattleStamina(context, role, instance->spValue);
     const auto lent = static_cast<std::int32_t>(heroesOf(context, task->id).size());
     answer.result = kCompleteWon;
-    answer.star = static_cast<std::uint8_t>(Rewards::starsBySurvivors(request.heroes, lent, false));
+    answer.star = static_cast<std::uint8_t>(Rewards::starsBySurvivors(request.heroes, lent, revived));
     if (finished && content) {
         if (const auto reward = context.data.byId<T_GAMEREWARD>(content->rewardId)) {
             answer.exp = reward->exp;

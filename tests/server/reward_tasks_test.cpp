@@ -149,6 +149,11 @@ TEST_F(RewardTasks, AWinSignedOverTheLentHeroesPaysOnceAndAForgedOneIsRefused) {
     ASSERT_EQ(take(*client, id), 0);
     ASSERT_EQ(ask<GCRewardTaskAcceptList>(*client, CGRewardTaskAcceptList{}).tasks.size(), 1u);
 
+    CGRewardTaskGo go;
+    go.taskId = id;
+    ASSERT_EQ(ask<GCRewardTaskGo>(*client, go).result, 0);
+    EXPECT_EQ(ask<GCOrnamentResurrection>(*client, CGOrnamentResurrection{}).result, 0)
+        << "the battle is open, so the team may be revived";
     EXPECT_EQ(win(*client, id, std::int64_t{1}).result, Prompt::kResultRejected)
         << "signed over another strength than the lent heroes'";
     const GCRewardTaskComplete won = win(*client, id);
