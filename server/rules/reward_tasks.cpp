@@ -87,7 +87,8 @@ Task load(Statement& row) {
 
 template <class... Args>
 std::vector<Task> tasksWhere(Context& context, std::string_view where, const Args&... args) {
-    auto rows = context.db.prepare(fmt::format("SELECT {} FROM reward_tasks WHERE {} ORDER BY id", kTaskColumns, where));
+    auto rows =
+        context.db.prepare(fmt::format("SELECT {} FROM reward_tasks WHERE {} ORDER BY id", kTaskColumns, where));
     rows.bindAll(args...);
     std::vector<Task> found;
     while (rows.step()) found.push_back(load(rows));
@@ -103,8 +104,8 @@ std::optional<Task> taskById(Context& context, std::int64_t id) {
 // Tasks whose time has run out are gone, taken or not; a won one stays on its publisher's page until then.
 void expire(Context& context) {
     const std::int64_t now = context.nowMs();
-    context.db.run("DELETE FROM reward_task_heroes WHERE task_id IN (SELECT id FROM reward_tasks WHERE expires_ms <= ?)",
-                   now);
+    context.db.run(
+        "DELETE FROM reward_task_heroes WHERE task_id IN (SELECT id FROM reward_tasks WHERE expires_ms <= ?)", now);
     context.db.run("DELETE FROM reward_tasks WHERE expires_ms <= ?", now);
 }
 
@@ -118,7 +119,8 @@ struct LentHero {
 };
 
 std::vector<LentHero> heroesOf(Context& context, std::int64_t taskId) {
-    auto rows = context.db.prepare("SELECT hero_id, grade, star FROM reward_task_heroes WHERE task_id = ? ORDER BY slot");
+    auto rows =
+        context.db.prepare("SELECT hero_id, grade, star FROM reward_task_heroes WHERE task_id = ? ORDER BY slot");
     rows.bindAll(taskId);
     std::vector<LentHero> heroes;
     while (rows.step()) {
@@ -141,8 +143,7 @@ std::int64_t insertTask(Context& context, const Task& task, const std::vector<Le
     const std::int64_t id = context.db.lastId();
     for (std::size_t slot = 0; slot < heroes.size(); ++slot) {
         context.db.run("INSERT INTO reward_task_heroes (task_id, slot, hero_id, grade, star) VALUES (?, ?, ?, ?, ?)",
-                       id, static_cast<std::int64_t>(slot), heroes[slot].heroId, heroes[slot].grade,
-                       heroes[slot].star);
+                       id, static_cast<std::int64_t>(slot), heroes[slot].heroId, heroes[slot].grade, heroes[slot].star);
     }
     return id;
 }
@@ -201,8 +202,8 @@ RewardTaskRecord record(Context& context, const Task& task, bool forPublisher) {
     if (const auto instance = nextInstance(context, task)) out.sp = static_cast<std::int16_t>(instance->spValue);
     for (const LentHero& lent : heroesOf(context, task.id)) {
         const Heroes::Hero hero = Heroes::at(context, lent.heroId, lent.grade, lent.star);
-        out.heroes.push_back({hero.id, static_cast<std::int16_t>(hero.grade), static_cast<std::uint8_t>(hero.star),
-                              hero.fightingPower});
+        out.heroes.push_back(
+            {hero.id, static_cast<std::int16_t>(hero.grade), static_cast<std::uint8_t>(hero.star), hero.fightingPower});
     }
     return out;
 }
@@ -415,7 +416,8 @@ void go(Context& context, const CGRewardTaskGo& request) {
         return context.send(answer);
     }
     answer.instanceId = instance->id;
-    answer.publicKey = Battles::open(context.db, role, kBattleKind, static_cast<std::int32_t>(task->id), context.nowMs());
+    answer.publicKey =
+        Battles::open(context.db, role, kBattleKind, static_cast<std::int32_t>(task->id), context.nowMs());
     context.db.run("DELETE FROM role_revivals WHERE role_id = ?", role);
     for (const LentHero& lent : heroesOf(context, task->id)) {
         const Heroes::Hero hero = Heroes::at(context, lent.heroId, lent.grade, lent.star);

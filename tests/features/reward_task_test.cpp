@@ -15,8 +15,8 @@ namespace {
 
 class RewardTaskTest : public ControllerTest<UIRewardTaskLogic, registerRewardTaskFeature> {
 public:
-    static Ref<RewardTaskItemData> task(int id, int state, int time, const std::string& schedule = "",
-                                        int takerId = 0, const std::string& other = "Maren") {
+    static Ref<RewardTaskItemData> task(int id, int state, int time, const std::string& schedule = "", int takerId = 0,
+                                        const std::string& other = "Maren") {
         Ref<RewardTaskItemData> item = RewardTaskItemData::create();
         item->setTaskId(id);
         item->setState(static_cast<std::uint8_t>(state));
@@ -201,7 +201,12 @@ TEST_F(RewardTaskTest, TheAcceptedPageShowsTheFirstTaskOrSaysThereIsNone) {
 }
 
 TEST_F(RewardTaskTest, ThePublishDialogAsksForATypesContentsOnceAndPublishesWhatIsChosen) {
-    DataManager::getInstance()->getRankData(-1)->setID(1);
+    RankData* team = DataManager::getInstance()->getRankData(-1);
+    team->setID(1);
+    Ref<FollowerData> hero = FollowerData::create();
+    hero->setCharacterSetupId(10001);
+    hero->setGrade(4);
+    team->Followers = {hero};
     model()->setRewardTaskTypes("5:1,5:1,5:2");
     model()->setRewardTaskContent({2, 3}, {1, 0});
     openOn(UIRewardTaskLogic::kPublished);
@@ -217,6 +222,8 @@ TEST_F(RewardTaskTest, ThePublishDialogAsksForATypesContentsOnceAndPublishesWhat
     EXPECT_EQ(dialog->typeName->string(), "Ring Vault");
     EXPECT_EQ(dialog->contentName->string(), "Raid the Vault");
     EXPECT_TRUE(dialog->publishBtn->isEnabled()) << "content state 1";
+    EXPECT_TRUE(shown(dialog->followers[0]));
+    EXPECT_FALSE(shown(dialog->followers[1])) << "a slot past the team stays hidden";
 
     // The same kind and subject again only moves the mark.
     UIRewardTaskReleaseBtn* twin = entry(dialog->types, 1);

@@ -51,7 +51,8 @@ protected:
     }
     // Fights the taken task and reports a win, signed over the strength of the heroes the answer lent, or over
     // `strength` when given.
-    static GCRewardTaskComplete win(GameClient& client, std::int32_t taskId, std::optional<std::int64_t> strength = {}) {
+    static GCRewardTaskComplete win(GameClient& client, std::int32_t taskId,
+                                    std::optional<std::int64_t> strength = {}) {
         CGRewardTaskGo go;
         go.taskId = taskId;
         const auto fight = ask<GCRewardTaskGo>(client, go);

@@ -203,10 +203,9 @@ void UIRewardTaskLogic::placePage(engine::Node* page) const {
 }
 
 void UIRewardTaskLogic::hideUIItems() {
-    for (engine::Node* page : {static_cast<engine::Node*>(pages_.accept.get()),
-                               static_cast<engine::Node*>(pages_.publish.get()),
-                               static_cast<engine::Node*>(pages_.hall.get()),
-                               static_cast<engine::Node*>(pages_.rules.get())}) {
+    for (engine::Node* page :
+         {static_cast<engine::Node*>(pages_.accept.get()), static_cast<engine::Node*>(pages_.publish.get()),
+          static_cast<engine::Node*>(pages_.hall.get()), static_cast<engine::Node*>(pages_.rules.get())}) {
         if (page) page->setVisible(false);
     }
     hideUIRewardTaskLookUp();

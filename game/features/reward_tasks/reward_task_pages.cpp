@@ -85,8 +85,8 @@ void UIRewardTaskLogic::fillRow(UIRewardTaskBar* row, unsigned index, int list) 
     const int tag = static_cast<int>(index);
     const bool published = list == kPublished;
     const bool hall = list == kHall;
-    setText(row->name, published ? DataManager::getInstance()->getPlayerData(false)->getName()
-                                 : entry->getReleaseCharacterName());
+    setText(row->name,
+            published ? DataManager::getInstance()->getPlayerData(false)->getName() : entry->getReleaseCharacterName());
     fillSummary(row, entry, row->type, row->desc, row->count, row->time);
     const bool taken = published && entry->getReleaseCharacterId() > 0;
     show(row->receive, taken);
@@ -97,8 +97,8 @@ void UIRewardTaskLogic::fillRow(UIRewardTaskBar* row, unsigned index, int list) 
     show(row->getBtn, hall);
     show(row->cancelBtn, published);
     show(row->lookupBtn, true);
-    for (CustomSpriteButton* button : {row->gotoBtn.get(), row->getBtn.get(), row->lookupBtn.get(),
-                                       row->cancelBtn.get()}) {
+    for (CustomSpriteButton* button :
+         {row->gotoBtn.get(), row->getBtn.get(), row->lookupBtn.get(), row->cancelBtn.get()}) {
         if (button) button->setTag(tag);
     }
     if (published && row->cancelBtn) row->cancelBtn->setEnabled(entry->getState() == 1);
@@ -131,18 +131,17 @@ void UIRewardTaskLogic::showUIRewardTask() {
             hall->inputBox->setInputMode(engine::InputMode::Any);
             hall->inputBox->setMaxLength(UIRewardTask::kSearchLength);
         }
-        bindList<UIRewardTaskBar>(hall->list, this,
-                                  {.count =
-                                       [this] {
-                                           const unsigned n =
-                                               unsigned(tasks()->getDataList(kHall)->size());
-                                           if (pages_.hall) show(pages_.hall->empty, n < 1);
-                                           return n;
-                                       },
-                                   .fill = [this](UIRewardTaskBar& row,
-                                                  unsigned index) { setUIRewardTaskCellInfo(&row, index); },
-                                   .perView = kRowsInView,
-                                   .bar = {hall->track, hall->thumb}});
+        bindList<UIRewardTaskBar>(
+            hall->list, this,
+            {.count =
+                 [this] {
+                     const unsigned n = unsigned(tasks()->getDataList(kHall)->size());
+                     if (pages_.hall) show(pages_.hall->empty, n < 1);
+                     return n;
+                 },
+             .fill = [this](UIRewardTaskBar& row, unsigned index) { setUIRewardTaskCellInfo(&row, index); },
+             .perView = kRowsInView,
+             .bar = {hall->track, hall->thumb}});
         if (hall->list) hall->list->setFillOrder(engine::FillOrder::TopDown);
         show(hall->sortBtn, false);
         setText(hall->empty, Language::GetText(TEXT_HALL_EMPTY));

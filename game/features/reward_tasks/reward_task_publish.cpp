@@ -8,8 +8,8 @@
 #include "game/data/tables/db_manager.h"
 #include "game/data/tables/rows_tasks.h"
 #include "game/features/reward_tasks/reward_task_logic.h"
-#include "game/ui/screen/named_buttons.h"
 #include "game/ui/screen/button_title.h"
+#include "game/ui/screen/named_buttons.h"
 #include "game/ui/widgets/list_binding.h"
 
 namespace {
@@ -52,17 +52,17 @@ void UIRewardTaskLogic::showUIRewardTaskPublish() {
     UIRewardTaskPublish* page = pages_.publish;
     if (first) {
         placePage(page);
-        bindList<UIRewardTaskBar>(page->list, this,
-                                  {.count =
-                                       [this] {
-                                           const unsigned n = unsigned(tasks()->getDataList(kPublished)->size());
-                                           if (pages_.publish) show(pages_.publish->empty, n < 1);
-                                           return n;
-                                       },
-                                   .fill = [this](UIRewardTaskBar& row,
-                                                  unsigned index) { setUIRewardTaskPublishCellInfo(&row, index); },
-                                   .perView = kRowsInView,
-                                   .bar = {page->track, page->thumb}});
+        bindList<UIRewardTaskBar>(
+            page->list, this,
+            {.count =
+                 [this] {
+                     const unsigned n = unsigned(tasks()->getDataList(kPublished)->size());
+                     if (pages_.publish) show(pages_.publish->empty, n < 1);
+                     return n;
+                 },
+             .fill = [this](UIRewardTaskBar& row, unsigned index) { setUIRewardTaskPublishCellInfo(&row, index); },
+             .perView = kRowsInView,
+             .bar = {page->track, page->thumb}});
         if (page->list) page->list->setFillOrder(engine::FillOrder::TopDown);
         setText(page->empty, Language::GetText(TEXT_PUBLISHED_EMPTY));
     }
@@ -201,7 +201,8 @@ ON_CLICK(UIRewardTaskLogic, UIRewardTaskReleaseBtn) {
 
 ON_CLICK(UIRewardTaskLogic, UIRewardTaskReleasePublishBtn) {
     RewardTaskData* data = tasks();
-    if (choice_.typeIndex >= data->getRewardTaskTypeCount() || choice_.contentIndex >= data->getRewardTaskContentCount())
+    if (choice_.typeIndex >= data->getRewardTaskTypeCount() ||
+        choice_.contentIndex >= data->getRewardTaskContentCount())
         return;
     RankData* team = DataManager::getInstance()->getRankData(-1);
     sendRewardTaskRelease(data->getRewardTaskContent(choice_.contentIndex), team ? team->getID() : 0);
