@@ -221,6 +221,29 @@ TEST_F(WidgetsPackTest, ListsBarsEditBoxesAndCountDownsDrawOnOneSheet) {
 
 namespace {
 
+TEST_F(WidgetsPackTest, ALoadedEditBoxStaysWhereItsLayoutPlacedItWhateverItsLabelsAnchor) {
+    struct Case {
+        engine::Vec2 labelAnchor;
+        engine::Size preferred;
+    };
+    for (const Case& c : std::vector<Case>{{{0, 0.5f}, {}}, {{0.5f, 0.5f}, {}}, {{0, 0}, {360, 50}}}) {
+        auto* box = CustomEditBox::create();
+        // As the layout reader leaves it: the button's box, centred on its position.
+        box->setContentSize({360, 50});
+        box->setAnchorPoint({0.5f, 0.5f});
+        box->setPosition(200, 100);
+        box->setCustomPreferredSize(c.preferred);
+        box->setCustomLabelAnchorPoint(c.labelAnchor);
+        box->onNodeLoaded({});
+        const engine::Size size = box->contentSize();
+        EXPECT_FLOAT_EQ(size.width, 360);
+        const engine::Vec2 corner = box->position() - engine::Vec2(box->anchorPoint().x * size.width,
+                                                                   box->anchorPoint().y * size.height);
+        EXPECT_FLOAT_EQ(corner.x, 20) << c.labelAnchor.x;
+        EXPECT_FLOAT_EQ(corner.y, 75) << c.labelAnchor.y;
+    }
+}
+
 TEST_F(WidgetsPackTest, AGreySpriteDrawsTheGreyOfItsPictureWhateverItsOpacityAndOutlinedTextFramesItsText) {
     Ref<Texture> red = Texture::blank(8, 8, "red");
     const std::vector<std::uint8_t> pixels(8 * 8 * 4, 0);

@@ -45,11 +45,14 @@ bool CustomEditBox::loadProperty(const engine::layout::Property& property, const
 }
 
 void CustomEditBox::onNodeLoaded(const engine::layout::LoadInfo&) {
-    const engine::Vec2 at = position();
+    // The box keeps the place the layout gave it, whatever anchor its label asks for below: its lower-left corner.
+    const engine::Size placed = contentSize();
+    const engine::Vec2 corner =
+        position() - engine::Vec2(anchorPoint().x * placed.width, anchorPoint().y * placed.height);
     engine::Node* background = frame_ ? static_cast<engine::Node*>(engine::NineSliceSprite::createWithFrame(frame_))
                                       : engine::create<engine::NineSliceSprite>();
-    initWithSize(preferredSize_, background);
-    setPosition(at);
+    const bool sized = preferredSize_.width > 0 && preferredSize_.height > 0;
+    initWithSize(sized ? preferredSize_ : placed, background);
     const engine::LabelAlignment alignment = labelAnchor_.x < 0.5f   ? engine::LabelAlignment::Left
                                              : labelAnchor_.x > 0.5f ? engine::LabelAlignment::Right
                                                                      : engine::LabelAlignment::Center;
@@ -58,6 +61,8 @@ void CustomEditBox::onNodeLoaded(const engine::layout::LoadInfo&) {
     if (fontSize_ > 0) setFont(fontName_.empty() ? "default" : fontName_, static_cast<float>(fontSize_));
     setFontColor(fontColor_);
     setAnchorPoint(labelAnchor_);
+    const engine::Size size = contentSize();
+    setPosition(corner + engine::Vec2(labelAnchor_.x * size.width, labelAnchor_.y * size.height));
     initNumber(kLoadedMaxLength, "", false);
     setPlaceholder(title_);
 }
