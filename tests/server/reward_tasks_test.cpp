@@ -136,6 +136,10 @@ TEST_F(RewardTasks, APublishedTaskIsTakenOnceAndNeverByItsPublisher) {
     EXPECT_EQ((onTask<GCRewardTaskPublishForgo, CGRewardTaskPublishForgo>(*publisher, id)), 0);
     EXPECT_TRUE(ask<GCRewardTaskPublishList>(*publisher, CGRewardTaskPublishList{}).tasks.empty());
     EXPECT_EQ(take(*taker, id), Prompt::kNoSuchRewardTask) << "a recalled task is gone";
+
+    // Three tasks open at once at most.
+    for (std::int32_t content : {2, 3, 4}) EXPECT_EQ(publish(*publisher, content), 0) << content;
+    EXPECT_EQ(publish(*publisher, 5), Prompt::kRewardTaskLimit);
 }
 
 TEST_F(RewardTasks, AWinSignedOverTheLentHeroesPaysOnceAndAForgedOneIsRefused) {

@@ -237,8 +237,8 @@ TEST_F(WidgetsPackTest, ALoadedEditBoxStaysWhereItsLayoutPlacedItWhateverItsLabe
         box->onNodeLoaded({});
         const engine::Size size = box->contentSize();
         EXPECT_FLOAT_EQ(size.width, 360);
-        const engine::Vec2 corner = box->position() - engine::Vec2(box->anchorPoint().x * size.width,
-                                                                   box->anchorPoint().y * size.height);
+        const engine::Vec2 corner =
+            box->position() - engine::Vec2(box->anchorPoint().x * size.width, box->anchorPoint().y * size.height);
         EXPECT_FLOAT_EQ(corner.x, 20) << c.labelAnchor.x;
         EXPECT_FLOAT_EQ(corner.y, 75) << c.labelAnchor.y;
     }
