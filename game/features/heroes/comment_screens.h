@@ -1,13 +1,13 @@
 // The comments of a hero: the list, one comment row with its like button, and the one-line input popup.
 #pragma once
 
+#include "engine/controls/edit_box.h"
 #include "engine/scene/nine_slice_sprite.h"
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
 #include "game/ui/screen/screen.h"
 #include "game/ui/widgets/buttons.h"
 #include "game/ui/widgets/custom_table_view.h"
-#include "game/ui/widgets/edit_box.h"
 
 class UIMemberLogic;
 
@@ -16,7 +16,7 @@ public:
     static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Member/UIComment.ccbi";
 
-    Member<CCSpriteButton> closeBtn{this, "UICommentCloseBtn"};
+    Member<engine::ControlButton> closeBtn{this, "UICommentCloseBtn"};
     Member<CustomTableView> table{this, "UICommentTableView"};
     Member<engine::NineSliceSprite> track{this, "UICommentProgressBarBack"};
     Member<engine::NineSliceSprite> thumb{this, "UICommentProgressBar"};
@@ -41,8 +41,8 @@ public:
     static constexpr const char* kLayout = "20130603/Files/Member/UICommentInput.ccbi";
     static constexpr int kMaxCharacters = 40;
 
-    Member<CCSpriteButton> closeBtn{this, "UICommentInputCloseBtn"};
-    Member<CustomEditBox> box{this, "UICommentInputBox"};
+    Member<engine::ControlButton> closeBtn{this, "UICommentInputCloseBtn"};
+    Member<engine::EditBox> box{this, "UICommentInputBox"};
     Member<CCSpriteButton> confirmBtn{this, "UICommentInputConfirmBtn"};
 
 protected:

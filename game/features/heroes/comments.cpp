@@ -25,7 +25,7 @@ const RefList<CommentItemData>* comments() {
 
 void UICommentInput::onLoaded() {
     if (!box) return;
-    box->initString(64, nullptr);
+    box->setInputMode(engine::InputMode::Any);
     box->setMaxLength(kMaxCharacters);
 }
 
@@ -119,7 +119,7 @@ ON_CLICK(UIMemberLogic, UICommentInputCloseBtn) {
 ON_CLICK(UIMemberLogic, UICommentInputConfirmBtn) {
     UICommentInput* input = comments_.input;
     if (!input || !input->box) return;
-    const std::string message = input->box->getText();
+    const std::string message = input->box->text();
     if (message.size() < kMinCommentBytes) {
         prompt(kTooShortText);
         return;

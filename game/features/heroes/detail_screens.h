@@ -52,7 +52,7 @@ public:
     Member<CCSpriteButton> equipmentBtn{this, "UIMemberMainEquipmentBtn"};
     Member<CCSpriteButton> treasureBtn{this, "UIMemberMainTreasureBtn"};
     Member<CCSpriteButton> qualityUpBtn{this, "UIMemberMainQualityUpBtn"};
-    Member<CCSpriteButton> closeBtn{this, "UIMemberMainCloseBtn"};
+    Member<engine::ControlButton> closeBtn{this, "UIMemberMainCloseBtn"};
     Member<CCSpriteButton> previousBtn{this, "UIMemberMainPreviousBtn"};
     Member<CCSpriteButton> nextBtn{this, "UIMemberMainNextBtn"};
 
@@ -84,6 +84,6 @@ public:
     static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Member/UIMemberMainAttributeDesc.ccbi";
 
-    Member<CCSpriteButton> closeBtn{this, "UIMemberMainAttributeDescCloseBtn"};
+    Member<engine::ControlButton> closeBtn{this, "UIMemberMainAttributeDescCloseBtn"};
     Members<engine::Label, 4> labels{this, "UIMemberMainAttributeDescLabel{:02}"};
 };

@@ -47,7 +47,7 @@ public:
     Member<CustomTableView> table{this, "UIMemberListFollowerScrollView"};
     Member<engine::ControlButton> filterBtn{this, "UIMemberListFilterBtn"};
     Member<engine::ControlButton> sortBtn{this, "UIMemberListFilterOtherBtn"};
-    Member<CCSpriteButton> closeBtn{this, "UIMemberListCloseBtn"};
+    Member<engine::ControlButton> closeBtn{this, "UIMemberListCloseBtn"};
     Member<CCSpriteButton> myMemberBtn{this, "UIMemberListMyMemberBtn"};
     Member<CCSpriteButton> prisonerBtn{this, "UIMemberListPrisonerBtn"};
     Member<engine::NineSliceSprite> track{this, "UIMemberListProgressBarBack"};

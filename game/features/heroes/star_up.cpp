@@ -219,8 +219,14 @@ void UIMemberLogic::hideUIMemberStarUpResult() {
 
 ON_CLICK(UIMemberLogic, UIMemberStarUpResultNewCloseBtn) {
     CustomAudio::getInstance()->playMusicEffect(kCloseSound);
-    auto* button = dynamic_cast<engine::Node*>(sender);
-    const int stars = button && button->parent() ? button->parent()->tag() : 0;
+    // The layer carries the new star level as its tag.
+    int stars = 0;
+    for (auto* node = dynamic_cast<engine::Node*>(sender); node; node = node->parent()) {
+        if (dynamic_cast<UIMemberStarUpResultNew*>(node)) {
+            stars = node->tag();
+            break;
+        }
+    }
     hideUIMemberStarUpResult();
     if (stars >= 1) showUIMemberStarAnimation(1);
 }
