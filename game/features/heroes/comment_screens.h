@@ -22,6 +22,8 @@ public:
     Member<engine::NineSliceSprite> thumb{this, "UICommentProgressBar"};
     Member<CCSpriteButton> addBtn{this, "UICommentAddBtn"};
     Member<engine::Label> emptyLabel{this, "UICommentDescLabel01"};
+    // Fixed captions and decoration: bound so that the layout and the class name the same members.
+    Member<engine::Label> fixedTitle{this, "UICommentTitle"};
 };
 
 class UICommentScroll : public Screen<UICommentScroll, UIMemberLogic> {
@@ -47,4 +49,9 @@ public:
 
 protected:
     void onLoaded() override;
+
+public:
+    // Fixed captions and decoration: bound so that the layout and the class name the same members.
+    Member<engine::Label> fixedDescLabel01{this, "UICommentInputDescLabel01"};
+    Member<engine::Label> fixedTitle{this, "UICommentInputTitle"};
 };

@@ -27,6 +27,11 @@ constexpr int kRules = 4;
 
 }  // namespace
 
+void UIMemberList::bind(Binder& layout) {
+    layout.button("onClickUIMemberListAttributeDescBtn:",
+                  &UIMemberLogic::onClickButtonCallBack_UIMemberMainMemberAttributeDescBtn);
+}
+
 CCSpriteButton* UIMemberFilter::activationButton(int value) const {
     switch (value) {
         case 0: return activityAllBtn;
@@ -291,7 +296,7 @@ void UIMemberLogic::refreshUIFollowerListItem(int id) {
 
     const bool owned = hero->getGrade() >= 1;
     int cost = 0;
-    const int need = getGradeUpHunshiNum(hero->getCharacterSetupId(), owned ? hero->getStarLevel() : 0, &cost);
+    const int need = getGradeUpHunshiNum(hero->getCharacterSetupId(), owned ? hero->getStarLevel() : kNotOwned, &cost);
     int shown = std::min(getPackageHunShiNum(hero->getCharacterSetupId()), need);
 
     roster_.skills.assign(hero->getSkills().begin(), hero->getSkills().end());
@@ -329,7 +334,7 @@ ON_CLICK(UIMemberLogic, UIMemberListInfoBtn) {
     if (!hero) return;
     if (hero->getGrade() < 1) {
         int cost = 0;
-        const int need = getGradeUpHunshiNum(hero->getCharacterSetupId(), 0, &cost);
+        const int need = getGradeUpHunshiNum(hero->getCharacterSetupId(), kNotOwned, &cost);
         if (getPackageHunShiNum(hero->getCharacterSetupId()) >= need) {
             sendFollowerActivation(hero->getCharacterSetupId());
             return;

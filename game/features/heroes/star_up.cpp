@@ -53,7 +53,7 @@ int UIMemberLogic::getGradeUpHunshiNum(int characterId, int starLevel, int* silv
     DBManager* database = DBManager::getInstance();
     const T_CHARACTER* row = database->queryCharacter(characterId);
     if (!row) return 0;
-    if (starLevel < 1) return row->soulStoneNeed;
+    if (starLevel < 0) return row->soulStoneNeed;
     T_STAR_LEVEL star;
     star.quality = row->quality;
     star.starLevel = starLevel;
@@ -117,7 +117,7 @@ void UIMemberLogic::refreshUIMemberStarUp() {
     const int characterId = hero->getCharacterSetupId();
     const bool owned = hero->getGrade() >= 1;
     int cost = 0;
-    const int need = getGradeUpHunshiNum(characterId, owned ? hero->getStarLevel() : 0, &cost);
+    const int need = getGradeUpHunshiNum(characterId, owned ? hero->getStarLevel() : kNotOwned, &cost);
     const int stones = std::min(getPackageHunShiNum(characterId), need);
     const int silver = player()->getSilver();
     bool enabled = false;
@@ -185,6 +185,9 @@ void UIMemberLogic::memberArributeStarup() {
 void UIMemberLogic::onCallBackForWannengHunshi(engine::Object*) {
     if (FollowerData* hero = model().getFollowerData(currentHeroId_)) sendFollowerStartUpdate(hero->getFollowerId());
 }
+
+// The soul-stone icon takes taps and does nothing with them.
+ON_CLICK(UIMemberStarUp, UIMemberStarUpHunShiBtn) {}
 
 ON_CLICK(UIMemberLogic, UIMemberStarUpBtn) {
     memberArributeStarup();
