@@ -87,7 +87,10 @@ void UIMemberLogic::setUICommentScrollCellInfo(UICommentScroll& row, unsigned in
     setText(row.count, fmt::format("{}", comment->getGoodNum()));
     if (row.likeMark)
         row.likeMark->setSpriteFrame(comment->getIsGood() == 1 ? "UI_ThumbUp.png" : "UI_ThumbUp_Grey.png");
-    if (row.likeBtn) row.likeBtn->setTag(int(index));
+    if (!row.likeBtn) return;
+    row.likeBtn->setTag(int(index));
+    if (comments_.screen && comments_.screen->closeBtn)
+        row.likeBtn->setTouchPriority(comments_.screen->closeBtn->touchPriority());
 }
 
 ON_CLICK(UIMemberLogic, UICommentScrollBtn) {

@@ -188,6 +188,9 @@ void UIMemberLogic::setUIMemberListTableViewCellInfo(UIMemberListScrollView& row
             hero ? DBManager::getInstance()->queryCharacter(hero->getCharacterSetupId()) : nullptr;
         icon->setVisible(setup != nullptr);
         if (!setup) continue;
+        // Rows come after the screen took its touch priority; without it the screen's backdrop takes their taps.
+        if (icon->button && roster_.screen && roster_.screen->closeBtn)
+            icon->button->setTouchPriority(roster_.screen->closeBtn->touchPriority());
         icon->initViewToAI(setup->iconId, hero->getGrade(), hero->getStarLevel(), setup->quality, hero->getTeamId(),
                            this, &UIMemberLogic::callBackFollowerItem, engine::box(hero->getFollowerId()));
         icon->setOccupation(setup->occupation, true);
@@ -216,6 +219,8 @@ void UIMemberLogic::setUIMemberListTableViewCellInfo2(UISkillClickWarSlider& sli
     slider.initViewToSkill(skill->getId(), 0, this, &UIMemberLogic::callBackUIKillInfo, skill);
     slider.setNotActivity(skill->getLevel() < 1);
     slider.setSelected(false);
+    if (slider.button && roster_.screen && roster_.screen->closeBtn)
+        slider.button->setTouchPriority(roster_.screen->closeBtn->touchPriority());
 }
 
 void UIMemberLogic::callBackUIKillInfo(engine::Object* skill) {
