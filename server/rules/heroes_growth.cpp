@@ -92,10 +92,11 @@ void starUpRule(Context& context, const CGFollowerStartUpdate& request) {
     Roles::addValue(context.db, role, Value::kSilver, -cost->silver);
     Heroes::setStar(context, role, hero->id, hero->star + 1);
 
-    context.send(Heroes::values(*Heroes::find(context, role, hero->id)));
-    context.send(starUpItems(hero->id));
+    // The purse and the bag first, so that the pages the two hero messages refresh show what is left.
     context.send(Player::attributes(context, role));
     context.send(Player::bag(context, role));
+    context.send(Heroes::values(*Heroes::find(context, role, hero->id)));
+    context.send(starUpItems(hero->id));
 }
 
 void activationRule(Context& context, const CGFollowerActivation& request) {
@@ -110,17 +111,18 @@ void activationRule(Context& context, const CGFollowerActivation& request) {
     Heroes::add(context, role, setup->id);
     Heroes::markNew(context, role, setup->id, true);
 
+    context.send(Player::bag(context, role));
     GCFollowerListForLead values;
     values.entries.push_back(Heroes::leadEntry(context, role, setup->id));
     context.send(values);
+    // The card's list counts the hero in its occupation's total before the answer repaints the roster.
+    GCFollowerListActivation card;
+    card.entries.push_back({setup->id, 1, setup->id});
+    context.send(card);
     GCFollowerActivation answer;
     answer.value = setup->id;
     answer.followerId = setup->id;
     context.send(answer);
-    GCFollowerListActivation card;
-    card.entries.push_back({setup->id, 1, setup->id});
-    context.send(card);
-    context.send(Player::bag(context, role));
 }
 
 void donationRule(Context& context, const CGIssuedDonattonLegion&) {

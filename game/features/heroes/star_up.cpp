@@ -243,7 +243,10 @@ void UIMemberLogic::showUIMemberStarAnimation(int star) {
     engine::layout::TimelinePlayer* player = effect ? engine::layout::TimelinePlayer::of(effect) : nullptr;
     if (!player) return;
     effect->setTag(star);
-    const engine::Vec2 at = node->position();
+    // The star's place in the detail screen's own space, wherever the layout nests it.
+    const engine::Vec2 at = node->parent()
+                                ? screen->convertToNodeSpace(node->parent()->convertToWorldSpace(node->position()))
+                                : node->position();
     effect->setPosition(at.x - kEffectOffset, at.y - kEffectOffset);
     screen->addChild(effect);
     starUp_.litStars = star;
