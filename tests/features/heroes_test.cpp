@@ -415,3 +415,34 @@ TEST_F(HeroesTest, TheAttributePageShowsOnlyPositiveBonusesAndOffersALevelOnlyWh
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HeroesTest, ANewStarsResultComparesTheHeroAndClosingItLightsTheStarsInTurn) {
+    FollowerData* corin = hero(kCorin, 1, 3);
+    openDetail(kCorin, kPageStarUp);
+    engine::Ref<FollowerData> before = FollowerData::create();
+    before->setCharacterSetupId(kCorin);
+    before->setStarLevel(2);
+    before->setStrength(11);
+    logic->showUIMemberStarUpResult(before, nullptr);
+    EXPECT_EQ(logic->starUpResult(), nullptr) << "without both records nothing shows";
+    engine::Ref<FollowerData> after = FollowerData::create();
+    after->copyData(*corin);
+    after->setStrength(15);
+    logic->showUIMemberStarUpResult(before, after);
+    UIMemberStarUpResultNew* result = logic->starUpResult();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->previousStar->string(), "2");
+    EXPECT_EQ(result->nowStar->string(), "3");
+    EXPECT_EQ(result->nowNums[0]->string(), "15");
+    logic->onClickButtonCallBack_UIMemberStarUpResultNewCloseBtn(result->closeBtn, {});
+    EXPECT_EQ(logic->starUpResult(), nullptr);
+    EXPECT_EQ(logic->litStars(), 1);
+    for (int i = 0; i < 600 && logic->litStars() < 3; ++i) frame();
+    EXPECT_EQ(logic->litStars(), 3) << "one star after another, up to the hero's";
+    frame(300);
+    EXPECT_EQ(logic->litStars(), 3);
+}
+
+}  // namespace
