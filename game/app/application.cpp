@@ -23,6 +23,7 @@
 #include "game/data/tables/db_manager.h"
 #include "game/features/battle/battle_screen.h"
 #include "game/features/chapters/chapters_feature.h"
+#include "game/features/heroes/heroes_feature.h"
 #include "game/features/instances/instances_feature.h"
 #include "game/features/login/login_scene.h"
 #include "game/features/reward_tasks/reward_tasks_feature.h"
@@ -152,6 +153,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     registerBattleFeature();
     registerChapterFeature();
     registerInstanceFeature();
+    registerHeroesFeature();
     registerStatisticsFeature();
     registerRewardTaskFeature();
     UIManager::getInstance();  // the features' controllers hear events from the start

@@ -7,6 +7,8 @@ void installRules(Rules& rules) {
     addLinkRules(rules);
     addRoleRules(rules);
     addHeroRules(rules);
+    addHeroGrowthRules(rules);
+    addHeroCommentRules(rules);
     addPlayerRules(rules);
     addChapterRules(rules);
     addTowerRules(rules);

@@ -46,6 +46,14 @@ inline constexpr std::int32_t kRewardTaskLimit = 923104;
 inline constexpr std::int32_t kRewardTaskPublished = 923105;
 inline constexpr std::int32_t kRewardTaskNoTeam = 923106;
 inline constexpr std::int32_t kRewardTaskTaken = 923107;
+inline constexpr std::int32_t kHeroNotOwned = 926100;
+inline constexpr std::int32_t kTopStar = 926101;
+inline constexpr std::int32_t kNotEnoughSoulStones = 926102;
+inline constexpr std::int32_t kNotEnoughSilver = 926103;
+inline constexpr std::int32_t kHeroOwned = 926104;
+inline constexpr std::int32_t kCommentLength = 926105;
+inline constexpr std::int32_t kNoSuchComment = 926106;
+inline constexpr std::int32_t kNoLegion = 926107;
 
 inline constexpr std::array kTexts = {
     Entry{kNameTooShort, "Too short: a name has six letters, or two to six wide characters."},
@@ -81,6 +89,14 @@ inline constexpr std::array kTexts = {
     Entry{kRewardTaskPublished, "You have published that task already."},
     Entry{kRewardTaskNoTeam, "Set up your main team first."},
     Entry{kRewardTaskTaken, "That task has been taken, so it can no longer be recalled."},
+    Entry{kHeroNotOwned, "You do not have that hero."},
+    Entry{kTopStar, "This hero has every star already."},
+    Entry{kNotEnoughSoulStones, "Not enough soul stones."},
+    Entry{kNotEnoughSilver, "Not enough silver."},
+    Entry{kHeroOwned, "You have this hero already."},
+    Entry{kCommentLength, "A comment has two to forty characters."},
+    Entry{kNoSuchComment, "There is no such comment."},
+    Entry{kNoLegion, "Join a legion first."},
 };
 
 }  // namespace server::Prompt

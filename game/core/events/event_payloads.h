@@ -793,6 +793,33 @@ struct MemberActiveShow {
     }
 };
 
+// Asks for a hero's detail screen, on the attribute page.
+struct FollowerInfoRequest {
+    static constexpr CallbackEventID id = CE_FOLLOWER_INFO_REQUEST;
+    int followerId = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.followerId, b.i0); }
+};
+
+// Asks to activate a hero from its soul stones; the id is the hero's character id.
+struct FollowerActivationRequest {
+    static constexpr CallbackEventID id = CE_FOLLOWER_ACTIVATION_REQUEST;
+    int characterId = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.characterId, b.i0); }
+};
+
+struct SkillInfoShow {
+    static constexpr CallbackEventID id = CE_SKILL_INFO_SHOW;
+    int skillId = 0;
+    int level = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.skillId, b.i0, p.level, b.i4); }
+};
+
+struct OrnamentSellRequest {
+    static constexpr CallbackEventID id = CE_ORNAMENT_SELL_REQUEST;
+    int ornamentId = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.ornamentId, b.i0); }
+};
+
 struct LineupAdjustResult {
     static constexpr CallbackEventID id = CE_LINEUP_ADJUST_RESULT;
     int teamId = 0;

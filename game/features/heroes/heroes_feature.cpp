@@ -1,0 +1,24 @@
+#include "game/features/heroes/heroes_feature.h"
+
+#include "game/features/heroes/member_logic.h"
+#include "game/ui/icons/icon_classes.h"
+#include "game/ui/screen/ccb_loader.h"
+#include "game/ui/screen/ui_manager.h"
+
+void registerHeroesFeature() {
+    CCBLoader::addFeature([](CCBLoader& classes) {
+        classes.add<UIMemberList>("UIMemberList");
+        classes.add<UIMemberListScrollView>("UIMemberListScrollView");
+        classes.add<UIMemberFilter>("UIMemberFilter");
+        classes.add<UIMemberMain>("UIMemberMain");
+        classes.add<UIMemberArribute>("UIMemberArribute");
+        classes.add<UIMemberMainAttributeDesc>("UIMemberMainAttributeDesc");
+        classes.add<UIComment>("UIComment");
+        classes.add<UICommentScroll>("UICommentScroll");
+        classes.add<UICommentInput>("UICommentInput");
+        classes.add<UIMemberStarUp>("UIMemberStarUp");
+        classes.add<UIMemberStarUpResultNew>("UIMemberStarUpResultNew");
+        if (!classes.find("UIItemClick")) registerIconClasses(classes);
+    });
+    UIManager::addLogic<UIMemberLogic>("UIMemberLogic");
+}

@@ -1,0 +1,4 @@
+// Registers the hero screens' classes and the hero controller.
+#pragma once
+
+void registerHeroesFeature();
