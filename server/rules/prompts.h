@@ -39,6 +39,10 @@ inline constexpr std::int32_t kStewardNoTarget = 2141;
 inline constexpr std::int32_t kNoStaminaPurchaseLeft = 2143;
 inline constexpr std::int32_t kTypeClosed = 2144;
 inline constexpr std::int32_t kNoSweepTicket = 2152;
+inline constexpr std::int32_t kTaskNotDone = 922900;
+inline constexpr std::int32_t kTaskNotYours = 922901;
+inline constexpr std::int32_t kTaskProgressRejected = 922902;
+inline constexpr std::int32_t kAchievementNotReady = 922903;
 
 inline constexpr std::array kTexts = {
     Entry{kNameTooShort, "Too short: a name has six letters, or two to six wide characters."},
@@ -67,6 +71,10 @@ inline constexpr std::array kTexts = {
     Entry{kNoStaminaPurchaseLeft, "No more stamina can be bought today."},
     Entry{kTypeClosed, "This instance is not open now."},
     Entry{kNoSweepTicket, "A sweep takes a sweep ticket, and you hold none."},
+    Entry{kTaskNotDone, "That task is not done yet."},
+    Entry{kTaskNotYours, "That task is not yours to claim."},
+    Entry{kTaskProgressRejected, "The task's progress could not be confirmed."},
+    Entry{kAchievementNotReady, "That achievement has no reward ready."},
 };
 
 }  // namespace server::Prompt
