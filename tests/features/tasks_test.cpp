@@ -202,6 +202,23 @@ TEST_F(TaskScreen, AGoToOpensItsTargetsScreenAndClosesTheWindowButTypes7And21Sta
     EXPECT_NE(logic->screen(), nullptr);
 }
 
+TEST_F(TaskScreen, TheGuidePressesTheGoToOfTheFirstRowAndNothingWithoutRows) {
+    heard->listen(Events::CE_CHAPTER_SHOW_AT);
+    Events::raise(Events::CE_GUIDE_TASK_GOTO);
+    open();
+    Events::raise(Events::CE_GUIDE_TASK_GOTO);  // no lists: an empty table
+    EXPECT_TRUE(heard->ids.empty());
+    EXPECT_NE(logic->screen(), nullptr);
+    logic->hideUITask();
+    tasks()->setCommSectionId(720001);
+    section(720001, 1, {{7200012, "600001#800001*0", TASK_RUNNING}, {7200011, "0", TASK_RUNNING}});
+    open();
+    Events::raise(Events::CE_GUIDE_TASK_GOTO);
+    ASSERT_EQ(heard->ids, std::vector<int>{Events::CE_CHAPTER_SHOW_AT});
+    EXPECT_EQ(heard->params[0].i4, 600001);
+    EXPECT_EQ(logic->screen(), nullptr);
+}
+
 TEST_F(TaskScreen, ClosingWithinHalfASecondCancelsTheGuideStep) {
     DataManager::getInstance()->setGuideState(1, true);
     heard->listen(Events::CE_GUIDE_SHOW);
