@@ -165,12 +165,15 @@ std::optional<Kept> kept(Context& context, std::int64_t role, std::int32_t taskI
 
 bool done(Context& context, std::int64_t role, const T_TASK& task) {
     if (task.targetType == kAllDailyTasks) {
+        std::vector<std::pair<std::int32_t, std::int64_t>> others;
         auto statement = context.db.prepare(
             "SELECT task_id, state FROM role_tasks WHERE role_id = ? AND section_id = ? AND task_id != ?");
         statement.bindAll(role, task.taskSectionId, task.id);
-        while (statement.step()) {
-            const auto other = context.data.byId<T_TASK>(statement.integer(0));
-            if (other && other->targetType != kAllDailyTasks && statement.integer(1) == TASK_IN_PROGRESS) return false;
+        while (statement.step()) others.emplace_back(statement.integer(0), statement.integer(1));
+        for (const auto& [id, state] : others) {
+            const auto other = context.data.byId<T_TASK>(id);
+            if (!other || other->targetType == kAllDailyTasks || state == TASK_REWARD_TAKEN) continue;
+            if (!done(context, role, *other)) return false;
         }
         return true;
     }

@@ -158,6 +158,19 @@ TEST_F(Tasks, ASectionAllClaimedBringsTheNextOfItsLine) {
     EXPECT_EQ(appended.chapters.lists[0].tasks.size(), 2u);
 }
 
+TEST_F(Tasks, TheDailyTaskOfAllDailyTasksWaitsUntilTheOthersAreDone) {
+    EXPECT_FALSE(claim(7300003));
+    EXPECT_EQ(refused, Prompt::kTaskNotDone);
+    EXPECT_EQ(report(7300002, "1"), 7300002);
+    winChapter(600001);
+    winChapter(600001);
+    EXPECT_FALSE(claim(7300003));  // two battles of the three the server must see
+    EXPECT_EQ(refused, Prompt::kTaskNotDone);
+    winChapter(600001);
+    EXPECT_TRUE(claim(7300003)) << refused;
+    EXPECT_TRUE(claim(7300001)) << refused;
+}
+
 TEST_F(Tasks, AnAchievementIsClaimedOnlyWhenReadyAndBringsItsNextGrade) {
     CGAchievementReceive request;
     request.achievementId = 9000301;
