@@ -19,7 +19,7 @@ TEST_F(TaskClaim, AConfirmedGrowthTaskIsClaimedAtOnceAndPausesTheCountdownUntilT
     CGrowthTaskList list;
     list.chapterId = 720001;
     list.kind = 1;
-    list.tasks = {{7200011, "0", TASK_RUNNING}, {7200012, "600001#800001*0", TASK_RUNNING}};
+    list.tasks = {{7200011, "0", TASK_RUNNING}, {7200012, "600001#1*0", TASK_RUNNING}};
     tasks->addGrowthTaskChapterList({list});
     tasks->RefreshTaskTarget();
     SentFrames sent;

@@ -123,7 +123,7 @@ TEST_F(TaskScreen, PagesStopAtTheChainsEndsAndAPageOutsideTheListShowsNothing) {
 
 TEST_F(TaskScreen, ARowReadsItsProgressAndOffersGoToClaimOrItsMask) {
     section(720001, 1,
-            {{7200012, "600001#800001*2", TASK_RUNNING},
+            {{7200012, "600001#1*2", TASK_RUNNING},
              {7200013, "320002*5", TASK_RUNNING},
              {7200011, "1", TASK_DONE},
              {7200014, "5", TASK_REWARDED}});
@@ -151,7 +151,7 @@ TEST_F(TaskScreen, ARowReadsItsProgressAndOffersGoToClaimOrItsMask) {
 }
 
 TEST_F(TaskScreen, AClaimCountsAtOnceAndMovesToTheTabThatStillHasARewardWaiting) {
-    section(720001, 1, {{7200011, "1", TASK_DONE}, {7200012, "600001#800001*0", TASK_RUNNING}});
+    section(720001, 1, {{7200011, "1", TASK_DONE}, {7200012, "600001#1*0", TASK_RUNNING}});
     section(720020, 2, {{7200204, "1", TASK_DONE}});
     open();
     ASSERT_EQ(logic->currentTab(), UITaskLogic::kDemon);
@@ -211,7 +211,7 @@ TEST_F(TaskScreen, TheGuidePressesTheGoToOfTheFirstRowAndNothingWithoutRows) {
     EXPECT_NE(logic->screen(), nullptr);
     logic->hideUITask();
     tasks()->setCommSectionId(720001);
-    section(720001, 1, {{7200012, "600001#800001*0", TASK_RUNNING}, {7200011, "0", TASK_RUNNING}});
+    section(720001, 1, {{7200012, "600001#1*0", TASK_RUNNING}, {7200011, "0", TASK_RUNNING}});
     open();
     Events::raise(Events::CE_GUIDE_TASK_GOTO);
     ASSERT_EQ(heard->ids, std::vector<int>{Events::CE_CHAPTER_SHOW_AT});

@@ -101,7 +101,7 @@ TEST_F(Tasks, TheLoginPushesEachLinesFirstSectionTheDailiesAndTheAchievements) {
     EXPECT_EQ(list(720001)->flag, 1);
     ASSERT_EQ(list(720001)->tasks.size(), 5u);
     // A keyed task starts with its keys at 0, a counted one at "0".
-    EXPECT_EQ(list(720001)->tasks[1].target, "600001#800001*0");
+    EXPECT_EQ(list(720001)->tasks[1].target, "600001#1*0");
     EXPECT_EQ(list(720001)->tasks[0].target, "0");
     ASSERT_NE(list(720020), nullptr);
     EXPECT_EQ(list(720020)->flag, 2);
@@ -145,7 +145,7 @@ TEST_F(Tasks, ProgressIsSignedCappedNeverLoweredAndGrantsOnlyWhatTheServerCanBel
 TEST_F(Tasks, ASectionAllClaimedBringsTheNextOfItsLine) {
     winChapter(600001);
     for (const auto& [task, progress] : std::vector<std::pair<std::int32_t, std::string>>{
-             {7200012, "600001#800001*3"}, {7200013, "320002*5"}, {7200014, "5"}, {7200015, "4"}}) {
+             {7200012, "600001#1*3"}, {7200013, "320002*5"}, {7200014, "5"}, {7200015, "4"}}) {
         EXPECT_EQ(report(task, progress), task);
     }
     for (const std::int32_t task : {7200011, 7200012, 7200013, 7200014}) ASSERT_TRUE(claim(task)) << task;
