@@ -29,17 +29,16 @@ public:
             onEvent(CE_TASK_TRACK_ROLE, &L::onTrackRole), onEvent(CE_TASK_TRACK_UP_ROLE, &L::onTrackUpRole),
             onEvent(CE_TASK_TRACK_UP_SKILL, &L::onTrackUpSkill), onEvent(CE_TASK_TRACK_GOODS, &L::onTrackGoods),
             onEvent(CE_TASK_TRACK_GOLD, &L::onTrackGold), onEvent(CE_TASK_TRACK_UP_ROLE_STAR, &L::onTrackUpRoleStar),
-            onEvent(CE_TASK_TRACK_ARENA, &L::onTrackArena), onEvent(CE_TASK_TRACK_TREASURE, &L::onTrackTreasure),
-            onEvent(CE_TASK_TRACK_FIGHT, &L::onTrackFight),
-            onEvent(CE_TASK_TRACK_NORMAL_CHAPTER, &L::onTrackNormalChapter),
-            onEvent(CE_TASK_TRACK_HARD_CHAPTER, &L::onTrackHardChapter),
-            onEvent(CE_TASK_TRACK_DEMON_NORMAL_CHAPTER, &L::onTrackDemonNormalChapter),
-            onEvent(CE_TASK_TRACK_ANGLE_NORMAL_CHAPTER, &L::onTrackAngleNormalChapter),
-            onEvent(CE_TASK_TRACK_DEMON_HARD_CHAPTER, &L::onTrackDemonHardChapter),
-            onEvent(CE_TASK_TRACK_ANGLE_HARD_CHAPTER, &L::onTrackAngleHardChapter),
-            onEvent(CE_TASK_TRACK_INSTANCE, &L::onTrackInstance),
-            onEvent(CE_TASK_TRACK_UP_ROLE_ONCE, &L::onTrackUpRoleOnce),
-            onEvent(CE_TASK_TRACK_MALL_BUY, &L::onTrackMallBuy), onEvent(CE_TASK_TRACK_GOOD_DRAW, &L::onTrackGoodDraw),
+            onEvent(CE_TASK_TRACK_ARENA, &L::onTrackCounted), onEvent(CE_TASK_TRACK_TREASURE, &L::onTrackCounted),
+            onEvent(CE_TASK_TRACK_FIGHT, &L::onTrackCounted), onEvent(CE_TASK_TRACK_NORMAL_CHAPTER, &L::onTrackCounted),
+            onEvent(CE_TASK_TRACK_HARD_CHAPTER, &L::onTrackCounted),
+            onEvent(CE_TASK_TRACK_DEMON_NORMAL_CHAPTER, &L::onTrackCounted),
+            onEvent(CE_TASK_TRACK_ANGLE_NORMAL_CHAPTER, &L::onTrackCounted),
+            onEvent(CE_TASK_TRACK_DEMON_HARD_CHAPTER, &L::onTrackCounted),
+            onEvent(CE_TASK_TRACK_ANGLE_HARD_CHAPTER, &L::onTrackCounted),
+            onEvent(CE_TASK_TRACK_INSTANCE, &L::onTrackCounted),
+            onEvent(CE_TASK_TRACK_UP_ROLE_ONCE, &L::onTrackCounted),
+            onEvent(CE_TASK_TRACK_MALL_BUY, &L::onTrackCounted), onEvent(CE_TASK_TRACK_GOOD_DRAW, &L::onTrackGoodDraw),
             onEvent(CE_GUIDE_TASK_GOTO, &L::onGuideGoto), onEvent(CE_TASK_RESERVED_446, &L::onNothing),
             onEvent(CE_TASK_RESERVED_447, &L::onNothing), onEvent(CE_TASK_RESERVED_448, &L::onNothing),
             onEvent(CE_TASK_RESERVED_415, &L::onNothing), onEvent(CE_DATA_RESET, &L::onDataReset));
@@ -64,19 +63,9 @@ public:
     Events::EVENT_EXE onTrackGoods(Events::EventInfo& info);
     Events::EVENT_EXE onTrackGold(Events::EventInfo& info);
     Events::EVENT_EXE onTrackUpRoleStar(Events::EventInfo& info);
-    Events::EVENT_EXE onTrackArena(Events::EventInfo&);
-    Events::EVENT_EXE onTrackFight(Events::EventInfo&);
-    Events::EVENT_EXE onTrackNormalChapter(Events::EventInfo&);
-    Events::EVENT_EXE onTrackHardChapter(Events::EventInfo&);
-    Events::EVENT_EXE onTrackDemonNormalChapter(Events::EventInfo&);
-    Events::EVENT_EXE onTrackAngleNormalChapter(Events::EventInfo&);
-    Events::EVENT_EXE onTrackDemonHardChapter(Events::EventInfo&);
-    Events::EVENT_EXE onTrackAngleHardChapter(Events::EventInfo&);
-    Events::EVENT_EXE onTrackInstance(Events::EventInfo&);
-    Events::EVENT_EXE onTrackUpRoleOnce(Events::EventInfo&);
-    Events::EVENT_EXE onTrackMallBuy(Events::EventInfo&);
     Events::EVENT_EXE onTrackGoodDraw(Events::EventInfo& info);
-    Events::EVENT_EXE onTrackTreasure(Events::EventInfo&);
+    // The events without a key or a value: each counts one towards the target type it stands for.
+    Events::EVENT_EXE onTrackCounted(Events::EventInfo& info);
 
     void trackTargetChapter(int chapterId);
     void trackTargetMonster(int chapterId, int monsterId);

@@ -152,21 +152,24 @@ Events::EVENT_EXE UITaskLogic::onTrackGoodDraw(Events::EventInfo& info) {
     return Events::EVENT_EXE_DONE;
 }
 
-#define COUNTED_TRACKER(Handler, type)                           \
-    Events::EVENT_EXE UITaskLogic::Handler(Events::EventInfo&) { \
-        trackCounted(type);                                      \
-        return Events::EVENT_EXE_DONE;                           \
+Events::EVENT_EXE UITaskLogic::onTrackCounted(Events::EventInfo& info) {
+    using namespace Events;
+    static constexpr std::pair<CallbackEventID, int> kTypes[] = {
+        {CE_TASK_TRACK_ARENA, TARGET_ARENA},
+        {CE_TASK_TRACK_FIGHT, TARGET_FIGHT},
+        {CE_TASK_TRACK_NORMAL_CHAPTER, TARGET_NORMAL_CHAPTER},
+        {CE_TASK_TRACK_HARD_CHAPTER, TARGET_HARD_CHAPTER},
+        {CE_TASK_TRACK_DEMON_NORMAL_CHAPTER, TARGET_DEMON_NORMAL_CHAPTER},
+        {CE_TASK_TRACK_ANGLE_NORMAL_CHAPTER, TARGET_ANGEL_NORMAL_CHAPTER},
+        {CE_TASK_TRACK_DEMON_HARD_CHAPTER, TARGET_DEMON_HARD_CHAPTER},
+        {CE_TASK_TRACK_ANGLE_HARD_CHAPTER, TARGET_ANGEL_HARD_CHAPTER},
+        {CE_TASK_TRACK_INSTANCE, TARGET_INSTANCE},
+        {CE_TASK_TRACK_UP_ROLE_ONCE, TARGET_GRADE_ONCE},
+        {CE_TASK_TRACK_MALL_BUY, TARGET_MALL_BUY},
+        {CE_TASK_TRACK_TREASURE, TARGET_TREASURE},
+    };
+    for (const auto& [id, type] : kTypes) {
+        if (info.id == id) trackCounted(type);
     }
-
-COUNTED_TRACKER(onTrackArena, TARGET_ARENA)
-COUNTED_TRACKER(onTrackFight, TARGET_FIGHT)
-COUNTED_TRACKER(onTrackNormalChapter, TARGET_NORMAL_CHAPTER)
-COUNTED_TRACKER(onTrackHardChapter, TARGET_HARD_CHAPTER)
-COUNTED_TRACKER(onTrackDemonNormalChapter, TARGET_DEMON_NORMAL_CHAPTER)
-COUNTED_TRACKER(onTrackAngleNormalChapter, TARGET_ANGEL_NORMAL_CHAPTER)
-COUNTED_TRACKER(onTrackDemonHardChapter, TARGET_DEMON_HARD_CHAPTER)
-COUNTED_TRACKER(onTrackAngleHardChapter, TARGET_ANGEL_HARD_CHAPTER)
-COUNTED_TRACKER(onTrackInstance, TARGET_INSTANCE)
-COUNTED_TRACKER(onTrackUpRoleOnce, TARGET_GRADE_ONCE)
-COUNTED_TRACKER(onTrackMallBuy, TARGET_MALL_BUY)
-COUNTED_TRACKER(onTrackTreasure, TARGET_TREASURE)
+    return EVENT_EXE_DONE;
+}
