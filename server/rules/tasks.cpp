@@ -139,6 +139,7 @@ std::optional<bool> observedDone(Context& context, std::int64_t role, const T_TA
                        .integer("SELECT count(*) FROM role_chapters WHERE role_id = ? AND chapter_id = ?", role,
                                 number(task.target))
                        .value_or(0) > 0;
+        case 7: return Roles::value(context.db, role, Value::kLevel, 1) >= need(task);
         case 10: return reaches("battle");
         case 11: return reaches("chapter:1");
         case 12: return reaches("chapter:2");
