@@ -4,7 +4,9 @@
 #include "game/core/events/event_payloads.h"
 #include "game/core/events/event_system.h"
 #include "game/core/switches/static_variable.h"
+#include "game/core/utils/md5.h"
 #include "game/data/model/data_manager.h"
+#include "game/data/model/signing.h"
 #include "game/features/tasks/task_logic.h"
 #include "game/features/tasks/tasks_feature.h"
 #include "game/protocol/task.h"
@@ -267,14 +269,18 @@ public:
 };
 
 TEST_F(TaskTracking, AKeyedEventUpdatesTheTaskThatListsItAndReportsEveryTargetOfItsType) {
+    // Two goods targets: 7200013 keeps iron ore, 7200023 experience potions.
     section(720001, 1, {{7200013, "320002*1", TASK_RUNNING}});
+    section(720002, 1, {{7200023, "330001*1", TASK_RUNNING}});
     Events::raise(Events::TaskTrackGoods{.goodsId = 999999, .amount = 4});
     EXPECT_TRUE(reports().empty());
     Events::raise(Events::TaskTrackGoods{.goodsId = 320002, .amount = 4});
-    ASSERT_EQ(reports().size(), 1u);
+    ASSERT_EQ(reports().size(), 2u);
     EXPECT_EQ(reports()[0].taskId, 7200013);
     EXPECT_EQ(reports()[0].target, "320002*4");
-    EXPECT_EQ(reports()[0].digest.size(), 32u);
+    EXPECT_EQ(reports()[0].digest, UtilMd5::hex(std::string("7200013") + std::string(kTaskSigningText)));
+    EXPECT_EQ(reports()[1].taskId, 7200023);
+    EXPECT_EQ(reports()[1].target, "330001*1");  // reported as it stands
     // Tracking runs with the window closed, and a growth list entry takes the new text.
     EXPECT_EQ(logic->screen(), nullptr);
     EXPECT_EQ(tasks()->getGrowthTask(7200013)->progress, "320002*4");

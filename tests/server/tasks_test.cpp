@@ -160,7 +160,7 @@ TEST_F(Tasks, ASectionAllClaimedBringsTheNextOfItsLine) {
     EXPECT_EQ(appended.commSectionId, 720002);
     ASSERT_EQ(appended.chapters.lists.size(), 1u);
     EXPECT_EQ(appended.chapters.lists[0].listId, 720002);
-    EXPECT_EQ(appended.chapters.lists[0].tasks.size(), 2u);
+    EXPECT_EQ(appended.chapters.lists[0].tasks.size(), 3u);
 }
 
 TEST_F(Tasks, TheDailyTaskOfAllDailyTasksWaitsUntilTheOthersAreDone) {
