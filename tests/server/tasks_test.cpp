@@ -176,6 +176,25 @@ TEST_F(Tasks, TheDailyTaskOfAllDailyTasksWaitsUntilTheOthersAreDone) {
     EXPECT_TRUE(claim(7300001)) << refused;
 }
 
+TEST_F(Tasks, TheDailyTasksStartAgainOnTheServersNextDay) {
+    EXPECT_EQ(report(7300002, "1"), 7300002);
+    ASSERT_TRUE(claim(7300002)) << refused;
+    client.reset();
+    server->moveClock(std::chrono::hours(24));
+    client = std::make_unique<GameClient>(gamePort());
+    ASSERT_EQ(gameLogin(*client, logIn("gwenda")), 0);  // a role that exists goes straight in
+    std::optional<GCDailyTaskList> again;
+    while (auto next = client->receive()) {
+        if (next->id == ID_GC_DAILY_TASK_LIST) again = decoded<GCDailyTaskList>(next);
+        if (next->id == ID_GC_RANK_S_LIST_ARRAY) break;
+    }
+    ASSERT_TRUE(again);
+    ASSERT_EQ(again->list.tasks.size(), 3u);
+    EXPECT_EQ(again->list.tasks[1].taskId, 7300002);
+    EXPECT_EQ(again->list.tasks[1].state, TASK_IN_PROGRESS);
+    EXPECT_EQ(again->list.tasks[1].target, "0");
+}
+
 TEST_F(Tasks, AnAchievementIsClaimedOnlyWhenReadyAndBringsItsNextGrade) {
     CGAchievementReceive request;
     request.achievementId = 9000301;
