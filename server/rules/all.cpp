@@ -23,6 +23,8 @@ void installRules(Rules& rules) {
     addRevivalRules(rules);
     addEnergyRules(rules);
     addSettingsRules(rules);
+    addTaskRules(rules);
+    addAchievementRules(rules);
 }
 
 }  // namespace server

@@ -38,6 +38,10 @@ void addEnergyRules(Rules& rules);
 void addAssistantRules(Rules& rules);
 // Revival during a battle the server keeps open (treasure, chapter, tower).
 void addRevivalRules(Rules& rules);
+// Daily and growth tasks: their lists, progress reports and claims.
+void addTaskRules(Rules& rules);
+// Achievements counted by the server, and their claims.
+void addAchievementRules(Rules& rules);
 // Music, sound effects and skill names.
 void addSettingsRules(Rules& rules);
 // The head a player wears.

@@ -54,6 +54,10 @@ inline constexpr std::int32_t kHeroOwned = 926104;
 inline constexpr std::int32_t kCommentLength = 926105;
 inline constexpr std::int32_t kNoSuchComment = 926106;
 inline constexpr std::int32_t kNoLegion = 926107;
+inline constexpr std::int32_t kTaskNotDone = 922900;
+inline constexpr std::int32_t kTaskNotYours = 922901;
+inline constexpr std::int32_t kTaskProgressRejected = 922902;
+inline constexpr std::int32_t kAchievementNotReady = 922903;
 
 inline constexpr std::array kTexts = {
     Entry{kNameTooShort, "Too short: a name has six letters, or two to six wide characters."},
@@ -97,6 +101,10 @@ inline constexpr std::array kTexts = {
     Entry{kCommentLength, "A comment has two to forty characters."},
     Entry{kNoSuchComment, "There is no such comment."},
     Entry{kNoLegion, "Join a legion first."},
+    Entry{kTaskNotDone, "That task is not done yet."},
+    Entry{kTaskNotYours, "That task is not yours to claim."},
+    Entry{kTaskProgressRejected, "The task's progress could not be confirmed."},
+    Entry{kAchievementNotReady, "That achievement has no reward ready."},
 };
 
 }  // namespace server::Prompt

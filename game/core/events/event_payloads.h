@@ -694,6 +694,19 @@ struct StatStep {
 
 // Task tracking: what the player did, for the tasks that count it
 
+struct TaskRewardClaim {
+    static constexpr CallbackEventID id = CE_TASK_REWARD_CLAIM;
+    int taskId = 0;  // a growth task just done, whose reward is claimed at once
+    static auto slots(auto& p, auto& b) { return std::tie(p.taskId, b.i0); }
+};
+
+struct AchievementRewardReceived {
+    static constexpr CallbackEventID id = CE_ACHIEVEMENT_REWARD_RECEIVED;
+    const std::vector<int>* goodsIds = nullptr;
+    const std::vector<int>* counts = nullptr;  // beside the ids
+    static auto slots(auto& p, auto& b) { return std::tie(p.goodsIds, b.obj180, p.counts, b.obj184); }
+};
+
 struct TaskTrackRole {
     static constexpr CallbackEventID id = CE_TASK_TRACK_ROLE;
     int followerId = 0;  // the hero who joined
