@@ -124,13 +124,18 @@ void lineUps(Context& context) {
 
 }  // namespace
 
+std::int32_t heroGradeLimit(Context& context) {
+    const auto grades = context.data.all<T_PLAYERGRADE>();
+    return grades.empty() ? 100 : grades.back().grade;
+}
+
 void gameOpen(Context& context) {
     GCGameOpen message;
     for (const auto& hero : context.data.all<T_CHARACTER>()) message.heroIds.push_back(hero.id);
     if (message.heroIds.empty()) message.heroIds.assign(kStartingHeroes.begin(), kStartingHeroes.end());
-    const auto grades = context.data.all<T_PLAYERGRADE>();
-    message.maxHeroGrade = static_cast<std::int16_t>(grades.empty() ? 100 : grades.back().grade);
-    message.heroOpenGrade = kFeatureGrade;
+    message.maxHeroGrade = static_cast<std::int16_t>(heroGradeLimit(context));
+    // The hero level limit, under which the client lets heroes rise with experience items.
+    message.heroOpenGrade = message.maxHeroGrade;
     message.legionCreateGrade = 20;
     message.resurrectionPrice = kResurrectionPrice;
     message.attributeHurtRatio = 20;  // percent
