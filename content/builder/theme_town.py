@@ -6,6 +6,8 @@ from . import paint, sources
 
 # The art package's tile set of the grasslands: a stone inn under a timber roof, a log hut, trees, tents and crates.
 GRASSLAND = "fantasycore/tilesetdefs/tileset_grassland.txt"
+# The dungeon set's chests, barrels, crates, lecterns, braziers and statues on their plinths.
+DUNGEON = "fantasycore/tilesetdefs/tileset_dungeon.txt"
 
 STONE = ((92, 88, 84), (168, 160, 148))
 SANDSTONE = ((150, 112, 70), (222, 188, 132))
@@ -333,22 +335,50 @@ def expedition_gate(size):
     return _ground_shadow(c, (0, h - 25, w, h + 10))
 
 
-def _tiles(size, placements):
-    """A picture standing on its lower edge, of tiles of the grassland set: (tile id or a box of the set's picture,
-    the x of its middle, its scale), drawn in order, so later ones stand in front."""
-    picture_path, tiles = sources.tileset(GRASSLAND)
-    with Image.open(picture_path) as sheet:
-        sheet = sheet.convert("RGBA")
-        c = Image.new("RGBA", size, (0, 0, 0, 0))
-        for what, middle, scale in placements:
-            if isinstance(what, int):
-                x, y, w, h = tiles[what][:4]
-                box = (x, y, x + w, y + h)
-            else:
-                box = what
-            piece = sheet.crop(box)
-            piece = piece.resize((round(piece.width * scale), round(piece.height * scale)), Image.LANCZOS)
-            c.alpha_composite(piece, (round(middle - piece.width / 2), size[1] - piece.height))
+# The grassland set's piers, trestles and boats stand in water, which on the town's road reads as a puddle.
+DOCKS = set(range(192, 208)) | {170, 171, 172, 173}
+
+
+def _dry(piece):
+    """The water under a pier's tile turned to the shade it casts: its dark blue-green pixels become a soft black."""
+    pixels = piece.load()
+    for y in range(piece.height):
+        for x in range(piece.width):
+            r, g, b, a = pixels[x, y]
+            if a and b >= r + 6 and max(r, g, b) < 90:
+                pixels[x, y] = (10, 6, 4, min(a, 90))
+    return piece
+
+
+def _tiles(size, placements, tileset=GRASSLAND):
+    """A picture standing on its lower edge, of tiles of a tile set: (tile id or a box of the set's picture, the x
+    of its middle, its scale, and optionally how far above the lower edge it stands), drawn in order, so later ones
+    stand in front. A placement may name a tile of another set as (set, id)."""
+    sheets = {}
+
+    def piece_of(what):
+        kind = tileset
+        if isinstance(what, tuple) and len(what) == 2:
+            kind, what = what
+        if kind not in sheets:
+            picture_path, tiles = sources.tileset(kind)
+            with Image.open(picture_path) as sheet:
+                sheets[kind] = (sheet.convert("RGBA"), tiles)
+        sheet, tiles = sheets[kind]
+        if isinstance(what, int):
+            x, y, w, h = tiles[what][:4]
+            return sheet.crop((x, y, x + w, y + h))
+        return sheet.crop(what)
+
+    c = Image.new("RGBA", size, (0, 0, 0, 0))
+    for placement in placements:
+        what, middle, scale = placement[:3]
+        lift = placement[3] if len(placement) > 3 else 0
+        piece = piece_of(what)
+        if what in DOCKS:
+            piece = _dry(piece)
+        piece = piece.resize((round(piece.width * scale), round(piece.height * scale)), Image.LANCZOS)
+        c.alpha_composite(piece, (round(middle - piece.width / 2), round(size[1] - piece.height - lift)))
     return c
 
 
@@ -365,14 +395,45 @@ def hut_camp(size):
                          (121, w // 2 - 30, 1.0), (140, w - 60, 1.0)])
 
 
+def stalls(size):
+    """The market: two trestle stalls of planks under their goods, chests, barrels and crates of the dungeon set, and
+    a tree behind them."""
+    w, h = size
+    top = 96  # how high a stall's boards stand at this scale
+    goods = [
+        (252, w // 2, 1.7),
+        (198, 110, 2.3), (199, w - 110, 2.3),
+        ((DUNGEON, 163), 82, 1.5, top), ((DUNGEON, 162), 128, 1.5, top + 4),
+        ((DUNGEON, 160), w - 136, 1.6, top), ((DUNGEON, 161), w - 84, 1.5, top + 4),
+        ((DUNGEON, 162), 22, 1.7), ((DUNGEON, 163), w - 20, 1.7), ((DUNGEON, 161), w // 2, 1.6),
+    ]
+    return _ground_shadow(_tiles(size, goods), (10, h - 25, w - 10, h + 10))
+
+
+def pier(size):
+    """The harbour: a pier of planks on its posts, a boat moored at it and the cargo waiting on the boards."""
+    w, h = size
+    top = 112
+    return _tiles(size, [(204, 80, 2.6), (205, 220, 2.6), (200, 340, 2.6), (171, w // 2 - 20, 3.2, 2),
+                         ((DUNGEON, 162), 60, 1.8, top), ((DUNGEON, 163), 108, 1.8, top),
+                         ((DUNGEON, 160), w - 60, 1.9, top)])
+
+
+def ring(size):
+    """The arena: a ring of stone with braziers and statues about it."""
+    w, h = size
+    return _tiles(size, [((DUNGEON, 199), 74, 2.0, 90), ((DUNGEON, 200), w - 74, 2.0, 90), (264, w // 2, 3.1),
+                         ((DUNGEON, 167), 36, 1.8), ((DUNGEON, 167), w - 36, 1.8)])
+
+
 # The pack file of each building and the painter and size of its picture.
 BUILDINGS = {
-    "images/town/harbour.png": (harbour, (400, 340)),
+    "images/town/harbour.png": (pier, (400, 340)),
     "images/town/tavern.png": (inn, (400, 300)),
     "images/town/barracks.png": (barracks, (400, 320)),
-    "images/town/arena.png": (arena, (400, 360)),
+    "images/town/arena.png": (ring, (400, 360)),
     "images/town/camp.png": (hut_camp, (400, 290)),
-    "images/town/market.png": (market, (400, 300)),
+    "images/town/market.png": (stalls, (400, 300)),
     "images/town/tower.png": (tower, (400, 440)),
     "images/town/chronicle_hall.png": (chronicle_hall, (400, 330)),
     "images/town/keep.png": (keep, (400, 380)),
