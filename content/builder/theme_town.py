@@ -94,27 +94,6 @@ def _ground_shadow(canvas, box):
     return Image.alpha_composite(shadow, canvas)
 
 
-def harbour(size):
-    w, h = size
-    c = Image.new("RGBA", size, (0, 0, 0, 0))
-    draw = ImageDraw.Draw(c)
-    # The pier, the hull and two masts with full sails.
-    _fill(c, (0, h - 40, w, h - 4), TIMBER, 11, (30, 6))
-    hull = [(30, h - 150), (w - 20, h - 150), (w - 60, h - 60), (70, h - 60)]
-    _fill(c, hull, ((60, 34, 18), (140, 90, 50)), 12, (40, 8))
-    _outline(c, hull)
-    for x, top, sail in ((140, 40, 120), (270, 80, 100)):
-        draw.line((x, top, x, h - 150), fill=(50, 30, 16, 255), width=8)
-        _fill(c, [(x + 6, top + 20), (x + sail, top + 60), (x + sail, top + 60 + sail), (x + 6, top + 40 + sail)],
-              ((214, 200, 170), (250, 244, 228)), 13 + x, (30, 30))
-        _outline(c, [(x + 6, top + 20), (x + sail, top + 60), (x + sail, top + 60 + sail), (x + 6, top + 40 + sail)],
-                 2)
-    _flag(c, 140, 0, (40, 110, 200))
-    for x in range(90, w - 70, 46):
-        draw.ellipse((x, h - 128, x + 18, h - 110), fill=(30, 20, 12, 255), outline=(200, 170, 90, 255), width=2)
-    return _ground_shadow(c, (10, h - 30, w - 10, h + 10))
-
-
 def tavern(size):
     w, h = size
     c = Image.new("RGBA", size, (0, 0, 0, 0))
@@ -163,26 +142,6 @@ def barracks(size):
     return _ground_shadow(c, (10, h - 25, w - 10, h + 10))
 
 
-def arena(size):
-    w, h = size
-    c = Image.new("RGBA", size, (0, 0, 0, 0))
-    # A round wall of three tiers of arches.
-    wall = [(20, h - 10), (20, 140), (w // 2, 100), (w - 20, 140), (w - 20, h - 10)]
-    _fill(c, wall, SANDSTONE, 41, (26, 16))
-    draw = ImageDraw.Draw(c)
-    draw.ellipse((20, 100, w - 20, 180), fill=(200, 162, 108, 255), outline=(30, 18, 10, 255), width=3)
-    draw.ellipse((60, 116, w - 60, 166), fill=(120, 84, 50, 255))
-    for row, (top, height) in enumerate(((200, 60), (286, 60), (h - 110, 100))):
-        for x in range(36, w - 60, 62):
-            draw.rounded_rectangle((x + 8, top, x + 44, top + height), radius=18,
-                                   fill=(60, 38, 22, 255) if row < 2 else (40, 24, 14, 255))
-        draw.line((20, top - 12, w - 20, top - 12), fill=(120, 86, 50, 255), width=6)
-    _outline(c, wall)
-    for x in (60, w // 2, w - 60):
-        _flag(c, x, 40, (210, 160, 40))
-    return _ground_shadow(c, (10, h - 25, w - 10, h + 10))
-
-
 def camp(size):
     w, h = size
     c = Image.new("RGBA", size, (0, 0, 0, 0))
@@ -202,34 +161,6 @@ def camp(size):
     draw.polygon([(w // 2 - 18, h - 26), (w // 2, h - 86), (w // 2 + 18, h - 26)], fill=(250, 150, 40, 255))
     draw.polygon([(w // 2 - 8, h - 26), (w // 2, h - 60), (w // 2 + 8, h - 26)], fill=(255, 230, 120, 255))
     return _ground_shadow(c, (0, h - 25, w, h + 10))
-
-
-def market(size):
-    w, h = size
-    c = Image.new("RGBA", size, (0, 0, 0, 0))
-    draw = ImageDraw.Draw(c)
-    body = (30, 170, w - 30, h - 10)
-    _fill(c, body, TIMBER, 61, (30, 8))
-    _outline(c, body)
-    # A striped awning and a counter with goods.
-    stripes = 8
-    step = (w - 20) / stripes
-    for i in range(stripes):
-        colour = (200, 40, 40, 255) if i % 2 == 0 else (245, 232, 200, 255)
-        x0 = 10 + i * step
-        draw.polygon([(x0, 170), (x0 + step, 170), (x0 + step - 6, 110), (x0 + 6, 110)], fill=colour)
-        draw.pieslice((x0, 150, x0 + step, 190), 0, 180, fill=colour, outline=(30, 18, 10, 255), width=2)
-    draw.line((10, 110, w - 10, 110), fill=(30, 18, 10, 255), width=4)
-    draw.rectangle((40, h - 110, w - 40, h - 80), fill=(150, 100, 50, 255), outline=(30, 18, 10, 255), width=3)
-    for i, colour in enumerate(((230, 190, 60), (200, 60, 60), (80, 160, 80), (230, 190, 60), (90, 120, 210))):
-        x = 60 + i * ((w - 140) // 4)
-        draw.ellipse((x, h - 136, x + 36, h - 108), fill=colour + (255,), outline=(30, 18, 10, 255), width=2)
-    for x in (30, w - 42):
-        draw.rectangle((x, 110, x + 12, h - 10), fill=(60, 36, 18, 255))
-    draw.rounded_rectangle((w // 2 - 90, 40, w // 2 + 90, 96), radius=10, fill=(120, 70, 30, 255),
-                           outline=(230, 190, 90, 255), width=4)
-    draw.ellipse((w // 2 - 22, 50, w // 2 + 22, 86), fill=(240, 200, 80, 255), outline=(120, 80, 20, 255), width=3)
-    return _ground_shadow(c, (10, h - 25, w - 10, h + 10))
 
 
 def tower(size):
