@@ -266,8 +266,8 @@ def expedition_gate(size):
     return _ground_shadow(c, (0, h - 25, w, h + 10))
 
 
-# The grassland set's piers, trestles and boats stand in water, which on the town's road reads as a puddle.
-DOCKS = set(range(192, 208)) | {170, 171, 172, 173}
+# The grassland set's piers and trestles stand in water, which on the town's road reads as a puddle.
+DOCKS = set(range(192, 208))
 
 
 def _dry(piece):
@@ -342,12 +342,13 @@ def stalls(size):
 
 
 def pier(size):
-    """The harbour: a pier of planks on its posts, a boat moored at it and the cargo waiting on the boards."""
+    """The harbour: a pier of planks on its posts, and the cargo waiting on the boards and at their foot."""
     w, h = size
-    top = 112
-    return _tiles(size, [(204, 80, 2.6), (205, 220, 2.6), (200, 340, 2.6), (171, w // 2 - 20, 3.2, 2),
+    top = 112  # how high the boards stand at this scale
+    return _tiles(size, [(204, 80, 2.6), (205, 200, 2.6), (200, 320, 2.6),
                          ((DUNGEON, 162), 60, 1.8, top), ((DUNGEON, 163), 108, 1.8, top),
-                         ((DUNGEON, 160), w - 60, 1.9, top)])
+                         ((DUNGEON, 160), 210, 1.9, top), ((DUNGEON, 162), 300, 1.8, top),
+                         ((DUNGEON, 163), w - 30, 1.8), ((DUNGEON, 162), w - 70, 1.7)])
 
 
 def ring(size):
