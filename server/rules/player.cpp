@@ -125,12 +125,16 @@ void lineUps(Context& context) {
 
 }  // namespace
 
+std::int32_t heroGradeLimit(Context& context) {
+    const auto grades = context.data.all<T_PLAYERGRADE>();
+    return grades.empty() ? 100 : grades.back().grade;
+}
+
 void gameOpen(Context& context) {
     GCGameOpen message;
     for (const auto& hero : context.data.all<T_CHARACTER>()) message.heroIds.push_back(hero.id);
     if (message.heroIds.empty()) message.heroIds.assign(kStartingHeroes.begin(), kStartingHeroes.end());
-    const auto grades = context.data.all<T_PLAYERGRADE>();
-    message.maxHeroGrade = static_cast<std::int16_t>(grades.empty() ? 100 : grades.back().grade);
+    message.maxHeroGrade = static_cast<std::int16_t>(heroGradeLimit(context));
     // Heroes climb to the same cap that the attribute page offers, so the level-up popups agree with its button.
     message.heroOpenGrade = message.maxHeroGrade;
     message.legionCreateGrade = 20;
