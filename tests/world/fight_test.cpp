@@ -68,10 +68,10 @@ TEST(Fight, SeededFightsChooseTheSameTargetsFrameByFrame) {
         int frames;
     };
     const Case cases[] = {
-        {20261228, {1, 5}, 13327816188703026295ull, 16345946141243216896ull, 350},
-        {3, {6, 5}, 901656209886787680ull, 2038319262634202875ull, 1056},
-        {11, {12, 3, 96}, 13406417209755643485ull, 3398824138848844839ull, 1137},
-        {42, {30, 2, 64}, 12961872437884191389ull, 14496770570009878516ull, 1343},
+        {20261228, {1, 5}, 13110358635107379875ull, 18020324186613396557ull, 1027},
+        {3, {6, 5}, 17949260903320819851ull, 8818076481506570894ull, 1162},
+        {11, {12, 3, 96}, 1279914425237062961ull, 1058885007656660027ull, 1288},
+        {42, {30, 2, 64}, 7105938635359638004ull, 17286384253533016651ull, 1328},
     };
     for (const Case& c : cases) {
         FightManager fight;
@@ -93,10 +93,31 @@ TEST(Fight, SeededFightsChooseTheSameTargetsFrameByFrame) {
     }
 }
 
+// A team whose leader has just fallen still stands while another member does: the fight is not over until the
+// step hands the team on, or its last member falls.
+TEST(Fight, AFightIsNotOverWhileAFallenLeadersTeamStillHasMembersStanding) {
+    FightManager fight;
+    fight.setWithoutOwnTeam(true);
+    BaseSprite& heroes = fight.addTeam(1, kPlayerTeam, 0, {200, 200});
+    addFighter(fight, heroes, 11, 0, 100);
+    BaseSprite& foes = fight.addTeam(2, kMonsterTeam, 1, {2000, 200});
+    BaseSprite& leader = addFighter(fight, foes, 21, 0, 100);
+    BaseSprite& second = addFighter(fight, foes, 22, 1, 100);
+    leader.setDeath();
+    EXPECT_FALSE(fight.fightOver());
+    EXPECT_EQ(fight.winnerSide(), -1);
+    second.setDeath();
+    EXPECT_TRUE(fight.fightOver());
+    EXPECT_EQ(fight.winnerSide(), 0);
+}
+
 TEST(Fight, TeamsWalkIntoRangeAndCast) {
     FightManager fight;
     setUpSkirmish(fight, {1, 5}, 1);
     const float start = fight.teams()[0]->position.x;
+    // The own team looks for its enemy once its search timer has run a second.
+    for (int i = 0; i < 25; ++i) fight.updateAI(1.0f / 30);
+    EXPECT_FALSE(fight.teams()[0]->getIsEnemy());
     for (int i = 0; i < 30; ++i) fight.updateAI(1.0f / 30);
     EXPECT_GT(fight.teams()[0]->position.x, start);  // walked toward the other side
     EXPECT_EQ(fight.teams()[0]->getEnemyId(), fight.teams()[1]->getID());

@@ -159,30 +159,44 @@ struct TargetsHeard : engine::Object {
     }
 };
 
-// In a step: a monster in whose area another player's team stands nearer still goes for the own team, and the HUD
-// hears whom the own team's search found.
-TEST(TargetSearch, MonstersGoForTheOwnTeamAndTheHudHearsWhatItsSearchFound) {
-    FightManager fight;
-    TargetsHeard targets;
-    BaseSprite& own = fight.addTeam(1, kPlayerTeam, 0, {1000, 1000});
-    addFighter(fight, own, 11, 0, 5000);
-    BaseSprite& friends = fight.addTeam(2, kPlayerTeam, 0, {1500, 1000});
-    addFighter(fight, friends, 21, 0, 5000);
-    auto& goblin = static_cast<GeneralMonster&>(fight.addTeam(101, kMonsterTeam, 1, {1600, 1000}));
-    goblin.setMonsterType(1);
-    goblin.setAttackArea(700);
-    addFighter(fight, goblin, 1011, 0, 5000);
-    // A harmless monster nearer than the goblin, that only the own team's search can find.
-    auto& sheep = static_cast<GeneralMonster&>(fight.addTeam(102, kMonsterTeam, 1, {700, 1000}));
-    sheep.setMonsterType(2);
-    addFighter(fight, sheep, 1021, 0, 5000);
-    fight.updateAI(1.0f / 30);
-    EXPECT_EQ(goblin.getEnemyId(), own.getID());
-    EXPECT_EQ(goblin.getEnemyType(), kPlayerTeam);
-    ASSERT_TRUE(own.getIsEnemy());
-    EXPECT_EQ(own.getEnemyId(), sheep.getID());
-    ASSERT_EQ(targets.heard.size(), 1u);
-    EXPECT_EQ(targets.heard[0], std::make_pair(sheep.getID(), static_cast<int>(kMonsterTeam)));
+// In a step: a monster in whose area another player's team stands nearer still goes for the own team; the own
+// team looks for enemies only in automatic fight and once its search timer allows, and the HUD hears what it found.
+TEST(TargetSearch, MonstersGoForTheOwnTeamWhichSearchesOnlyInAutomaticFightOnItsTimer) {
+    for (const bool automatic : {false, true}) {
+        ManualFight manual;
+        DataManager::getInstance()->setIsAutoFighting(automatic);
+        FightManager fight;
+        TargetsHeard targets;
+        BaseSprite& own = fight.addTeam(1, kPlayerTeam, 0, {1000, 1000});
+        addFighter(fight, own, 11, 0, 5000);
+        BaseSprite& friends = fight.addTeam(2, kPlayerTeam, 0, {1500, 1000});
+        addFighter(fight, friends, 21, 0, 5000);
+        auto& goblin = static_cast<GeneralMonster&>(fight.addTeam(101, kMonsterTeam, 1, {1600, 1000}));
+        goblin.setMonsterType(1);
+        goblin.setAttackArea(700);
+        addFighter(fight, goblin, 1011, 0, 5000);
+        // A harmless monster nearer than the goblin, that only the own team's search can find.
+        auto& sheep = static_cast<GeneralMonster&>(fight.addTeam(102, kMonsterTeam, 1, {700, 1000}));
+        sheep.setMonsterType(2);
+        addFighter(fight, sheep, 1021, 0, 5000);
+        fight.updateAI(1.0f / 30);
+        EXPECT_EQ(goblin.getEnemyId(), own.getID()) << automatic;
+        EXPECT_EQ(goblin.getEnemyType(), kPlayerTeam);
+        // Within the first second the own team's search timer allows no search.
+        for (int frame = 0; frame < 24; ++frame) fight.updateAI(1.0f / 30);
+        EXPECT_FALSE(own.getIsEnemy()) << automatic;
+        EXPECT_TRUE(targets.heard.empty());
+        for (int frame = 0; frame < 15; ++frame) fight.updateAI(1.0f / 30);
+        if (!automatic) {
+            EXPECT_FALSE(own.getIsEnemy());
+            EXPECT_TRUE(targets.heard.empty());
+            continue;
+        }
+        ASSERT_TRUE(own.getIsEnemy());
+        EXPECT_EQ(own.getEnemyId(), sheep.getID());
+        ASSERT_EQ(targets.heard.size(), 1u);
+        EXPECT_EQ(targets.heard[0], std::make_pair(sheep.getID(), static_cast<int>(kMonsterTeam)));
+    }
 }
 
 }  // namespace

@@ -306,11 +306,11 @@ bool FightManager::endFallenTeam(BaseSprite& team, float dt) {
     return true;
 }
 
-FightManager::Stepped FightManager::stepTeam(BaseSprite& team, float dt, bool search) {
+FightManager::Stepped FightManager::stepTeam(BaseSprite& team, float dt, bool search, bool timed) {
     Stepped stepped;
     team.updateTimers(dt);
     team.updateSkill(dt);
-    team.addAutomaticSearchTime(dt);
+    if (timed) team.addAutomaticSearchTime(dt);
     if (team.getCharge()) {
         // The charge is over once no member runs any more: the team forms up where it stands.
         if (specialEffects_.moving(team)) return stepped;
@@ -338,13 +338,15 @@ void FightManager::refreshMainPlayer(float dt) {
     if (endFallenTeam(*player_, dt)) return;
     BaseSprite* leader = player_->getLeader();
     if (leader && leader->is(Status::Fear)) return;
-    // The own team finds the nearest enemy in manual fight too, for the HUD's buttons cast on the team's target;
-    // but not while it lines up or walks where the player sent it.
+    // Only the automatic fight looks for enemies, when the search timer allows; in the player's own hand the team
+    // takes on what the player taps, and whoever strikes it.
     const DataManager* data = DataManager::getInstance();
     const bool automatic = data && data->getIsAutoFighting();
-    const bool onItsWay = player_->getIsFormation() || player_->state == kWalking;
-    const bool search = (automatic || !onItsWay) && !player_->getCharge();
-    const Stepped stepped = stepTeam(*player_, dt, search);
+    // Without a target its search timer runs on, whether the team walks or stands.
+    const bool idle = !player_->getIsEnemy();
+    if (idle) player_->setAutomaticSearchTime(player_->getAutomaticSearchTime() + dt);
+    const bool search = automatic && player_->CanAutomaticSearch() && !player_->getCharge();
+    const Stepped stepped = stepTeam(*player_, dt, search, !idle);
     if (stepped.retargeted) {
         Events::raise(
             Events::AttackTargetChanged{.targetId = player_->getEnemyId(), .targetType = player_->getEnemyType()});

@@ -293,7 +293,8 @@ private:
         bool found = false;
         bool retargeted = false;
     };
-    Stepped stepTeam(BaseSprite& team, float dt, bool search);
+    // Timed: the team's search timer grows as it stands; the caller keeps it otherwise.
+    Stepped stepTeam(BaseSprite& team, float dt, bool search, bool timed = true);
     void refreshUI(float dt);
     void endFallen(float dt);
     // The map's view follows the own team, when the scene asks for it.
