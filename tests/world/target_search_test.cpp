@@ -199,5 +199,25 @@ TEST(TargetSearch, MonstersGoForTheOwnTeamWhichSearchesOnlyInAutomaticFightOnIts
     }
 }
 
+// Another player's team looks for enemies only within its search size around it, once its search timer allows.
+TEST(TargetSearch, AnotherPlayersTeamLooksOnlyWithinItsSearchSize) {
+    for (const float away : {150.0f, 600.0f}) {
+        FightManager fight;
+        fight.setWithoutOwnTeam(true);
+        BaseSprite& own = fight.addTeam(1, kPlayerTeam, 0, {5000, 5000});
+        addFighter(fight, own, 11, 0, 5000);
+        BaseSprite& other = fight.addTeam(2, kPlayerTeam, 0, {1000, 1000});
+        addFighter(fight, other, 21, 0, 5000);
+        other.setSearchAttackSize({800, 800});
+        auto& sheep = static_cast<GeneralMonster&>(fight.addTeam(101, kMonsterTeam, 1, {1000 + away, 1000}));
+        sheep.setMonsterType(2);
+        addFighter(fight, sheep, 1011, 0, 5000);
+        fight.updateAI(1.0f / 30);
+        EXPECT_FALSE(other.getIsEnemy()) << "before its timer allows, " << away;
+        for (int frame = 0; frame < 40; ++frame) fight.updateAI(1.0f / 30);
+        EXPECT_EQ(other.getIsEnemy(), away < 400) << away;
+    }
+}
+
 }  // namespace
 }  // namespace world
