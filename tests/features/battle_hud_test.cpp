@@ -509,6 +509,18 @@ TEST_F(BattleHudTest, APortraitsSkillIsPaidForAndWaitsForTheFight) {
         EXPECT_EQ(hero->getMp(), p.mpAfter) << p.what;
         EXPECT_EQ(fight.castCount() > before, p.casts) << p.what;
     }
+    // A cast hero calls out its skill's name while the settings show skill names, and keeps quiet otherwise.
+    const world::SkillDef* strike = fight.skill(100011);
+    ASSERT_NE(strike, nullptr);
+    for (const bool named : {false, true}) {
+        fight.setIsSkillName(named);
+        hero->talk("");
+        hero->setMp(50);
+        team->setEnemy(monsterTeam()->getID(), world::kMonsterTeam);
+        logic->callBackKillButton(engine::box(portrait));
+        EXPECT_EQ(hero->talkText(), named ? strike->name + " !" : "") << named;
+    }
+    fight.setIsSkillName(true);
 }
 
 TEST_F(BattleHudTest, TheEnemyPanelShowsTheTargetsOwnFace) {

@@ -566,6 +566,8 @@ void UIMainLogic::callBackKillButton(engine::Object* index) {
     }
     cast.CanPlayForConsume(member, true);
     fight.casterSkill(member->getID(), world::kMember, skillId, 1, false);
+    // The hero calls out its skill when the settings show skill names.
+    if (fight.getIsSkillName()) member->talk(cast.getNameExc());
     if (UICharacterClickWar* portrait = hud->UIMainWarSkillButton[static_cast<std::size_t>(i)]) portrait->reCDTime();
     // The team's shared cooldown holds the other heroes' skills a little.
     restartOtherCooldowns(i, team->getInitiativePRCDTime());
