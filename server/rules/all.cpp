@@ -13,6 +13,7 @@ void installRules(Rules& rules) {
     addInstanceRules(rules);
     addTreasureInstanceRules(rules);
     addTreasureRules(rules);
+    addBagRules(rules);
     addTownRules(rules);
     addHeadRules(rules);
     addNameRules(rules);

@@ -39,6 +39,11 @@ inline constexpr std::int32_t kStewardNoTarget = 2141;
 inline constexpr std::int32_t kNoStaminaPurchaseLeft = 2143;
 inline constexpr std::int32_t kTypeClosed = 2144;
 inline constexpr std::int32_t kNoSweepTicket = 2152;
+inline constexpr std::int32_t kCannotUse = 929001;
+inline constexpr std::int32_t kNotHeld = 929002;
+inline constexpr std::int32_t kCannotSell = 929003;
+inline constexpr std::int32_t kTreasureLocked = 929004;
+inline constexpr std::int32_t kNoSuchTreasure = 929005;
 
 inline constexpr std::array kTexts = {
     Entry{kNameTooShort, "Too short: a name has six letters, or two to six wide characters."},
@@ -67,6 +72,11 @@ inline constexpr std::array kTexts = {
     Entry{kNoStaminaPurchaseLeft, "No more stamina can be bought today."},
     Entry{kTypeClosed, "This instance is not open now."},
     Entry{kNoSweepTicket, "A sweep takes a sweep ticket, and you hold none."},
+    Entry{kCannotUse, "This cannot be used."},
+    Entry{kNotHeld, "You do not hold that many."},
+    Entry{kCannotSell, "This cannot be sold."},
+    Entry{kTreasureLocked, "A locked treasure cannot be sold."},
+    Entry{kNoSuchTreasure, "There is no such treasure."},
 };
 
 }  // namespace server::Prompt
