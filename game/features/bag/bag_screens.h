@@ -66,6 +66,9 @@ public:
 
     Member<engine::ControlButton> closeBtn{this, "UIItemInfoCloseBtn"};
     Member<engine::Node> backNode{this, "UIItemInfoBackNode"};
+    Members<engine::Label, 5> captions{this, "UIItemInfoDescLabel{:02}"};
+    Member<engine::Label> buyPriceCaption{this, "UIItemInfoBuyPriceLabel"};
+    Member<engine::Label> scoreCaption{this, "UIItemInfoTreasureNodeDescLabel01"};
     Member<UIItemClick> icon{this, "UIItemInfoIcon"};
     Member<engine::Label> name{this, "UIItemInfoName"};
     Member<engine::Label> goodsCount{this, "UIItemInfoGoodsCount"};
@@ -114,6 +117,7 @@ public:
     Member<engine::ControlButton> plusBtn{this, "UIItemTradePlusBtn"};
     Member<CustomEditBox> input{this, "UIItemTradeInputBox"};
     Member<engine::ControlButton> allBtn{this, "UIItemTradeAllBtn"};
+    Members<engine::Label, 2> captions{this, "UIItemTradeDescLabel{:02}"};
     Member<engine::Label> price{this, "UIItemTradePrice"};
     Member<engine::Sprite> priceIcon{this, "UIItemTradePriceIcon"};
     Member<engine::Label> totalPrice{this, "UIItemTradeTotalPrice"};
