@@ -188,9 +188,12 @@ void UIPackageLogic::refreshPackageData(bool keepPlace) {
 
 void UIPackageLogic::setUIPackageTableViewCellInfo(UIPackageScrollView& row, unsigned index) {
     const std::vector<int> list = shownList();
+    // Rows are made after the bag was shown, so each slot takes the bag's touch priority itself.
+    const int priority = package_ && package_->closeBtn ? package_->closeBtn->touchPriority() : 0;
     for (int k = 0; k < UIPackageScrollView::kSlots; ++k) {
         UIItemClickSlider* icon = row.icons[static_cast<std::size_t>(k)];
         if (!icon) continue;
+        if (icon->button) icon->button->setTouchPriority(priority);
         const auto at = static_cast<std::size_t>(index) * UIPackageScrollView::kSlots + static_cast<std::size_t>(k);
         if (icon == selectedIcon_) selectedIcon_ = nullptr;
         icon->setSelected(false);
@@ -210,7 +213,7 @@ void UIPackageLogic::setUIPackageTableViewCellInfo(UIPackageScrollView& row, uns
             icon->setTreasureLock(treasure->getIsLock() == 1);
             icon->setGoupAction(&UIPackageLogic::callBackPackageItem2);
             // The slot's own touch tells a hold (the lock) from a tap.
-            icon->setIconTouchEnabled(true, 0);
+            icon->setIconTouchEnabled(true, priority);
         } else {
             PackageData* stack = data()->getPackageData(id);
             icon->setVisible(stack != nullptr);

@@ -89,8 +89,8 @@ public:
     void refreshUIGetItem(const std::vector<int>& goodsIds, const std::vector<int>& amounts, int exp, int gold,
                           const std::vector<int>& treasureIds);
     void hideUIGetItem();
-    void callBackGoodItem(engine::Object* icon);
-    void callBackOrnamentItem(engine::Object* icon);
+    void callBackGoodItem(engine::Object* boxed);
+    void callBackOrnamentItem(engine::Object* boxed);
 
     // Requests.
     void sendSaleGood(int goodsId, int count);

@@ -104,8 +104,11 @@ Events::EVENT_EXE UIPackageLogic::onItemInfoHide(Events::EventInfo&) {
 }
 
 void UIPackageLogic::showItemInformation(int mode, int id) {
+    // The bag's own re-selection refills a popup in sight where it is; any other opening brings it on top, so that
+    // an icon of a popup above the detail (the rewards) still shows its item.
     const bool wasShown = info_ && info_->isVisible();
-    if (!openScreen(info_)) return;
+    const bool reselected = wasShown && (mode == kBagGoods || mode == kTreasure);
+    if (!reselected && !openScreen(info_)) return;
     refreshItemInformationData(mode, id);
     if (!info_ || detailHidden_ || wasShown) return;
     Events::raise(Events::CE_ITEM_INFO_OPENED);

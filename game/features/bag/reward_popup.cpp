@@ -92,15 +92,14 @@ ON_CLICK(UIPackageLogic, UIGetItemNewBtn) {
     hideUIGetItem();
 }
 
-void UIPackageLogic::callBackGoodItem(engine::Object* sender) {
-    auto* icon = dynamic_cast<UIItemClick*>(sender);
-    const int* id = icon ? engine::unbox<int>(icon->userObject()) : nullptr;
+// The popup's slots fire with their own user object: the goods id, or the treasure's own id.
+void UIPackageLogic::callBackGoodItem(engine::Object* boxed) {
+    const int* id = engine::unbox<int>(boxed);
     if (id) Events::raise(Events::ItemInfoShow{.kind = kLook, .goodsId = *id});
 }
 
-void UIPackageLogic::callBackOrnamentItem(engine::Object* sender) {
-    auto* icon = dynamic_cast<UIItemClick*>(sender);
-    const int* id = icon ? engine::unbox<int>(icon->userObject()) : nullptr;
+void UIPackageLogic::callBackOrnamentItem(engine::Object* boxed) {
+    const int* id = engine::unbox<int>(boxed);
     if (!id) return;
     if (OrnamentItemData* treasure = DataManager::getInstance()->getOrnamentData()->getOrnamentItemData(*id)) {
         Events::raise(Events::TreasureClickShow{.treasure = treasure});
