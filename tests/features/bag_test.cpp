@@ -196,7 +196,7 @@ TEST_F(BagTest, TheSaleCountStaysBetweenOneAndTheStackAndConfirmSellsIt) {
     EXPECT_TRUE(dialog->unbound().empty()) << dialog->unbound().front();
     const auto expectCount = [&](int count, const std::string& box, const char* step) {
         EXPECT_EQ(logic->tradeCount(), count) << step;
-        EXPECT_EQ(dialog->input->getText(), box) << step;
+        EXPECT_EQ(dialog->input->text(), box) << step;
         EXPECT_EQ(text(dialog->totalPrice), fmt::format("{}", count * kOrePrice)) << step;
     };
     expectCount(1, "1", "opened");
@@ -207,7 +207,7 @@ TEST_F(BagTest, TheSaleCountStaysBetweenOneAndTheStackAndConfirmSellsIt) {
     dialog->input->setText("9");
     dialog->editBoxReturn(*dialog->input);
     EXPECT_EQ(logic->tradeCount(), 7) << "a typed count past the stack is ignored";
-    EXPECT_EQ(dialog->input->getText(), "9");
+    EXPECT_EQ(dialog->input->text(), "9");
     logic->onClickButtonCallBack_UIItemTradeMinusBtn(nullptr, engine::ControlEvent::TouchUpInside);
     expectCount(6, "6", "minus");
     dialog->input->setText("7");
@@ -238,9 +238,9 @@ TEST_F(BagTest, ATreasureSaleKeepsItsCountAtOneAndGoesToTheHeroScreens) {
     EXPECT_EQ(text(dialog->price), "500");
     dialog->input->setText("5");
     dialog->editBoxReturn(*dialog->input);
-    EXPECT_EQ(dialog->input->getText(), "1");
+    EXPECT_EQ(dialog->input->text(), "1");
     logic->onClickButtonCallBack_UIItemTradeAllBtn(nullptr, engine::ControlEvent::TouchUpInside);
-    EXPECT_EQ(dialog->input->getText(), "1");
+    EXPECT_EQ(dialog->input->text(), "1");
     logic->onClickButtonCallBack_UIItemTradeConfirmBtn(nullptr, engine::ControlEvent::TouchUpInside);
     ASSERT_EQ(probes[Events::CE_ORNAMENT_SELL_REQUEST]->seen.size(), 1u);
     EXPECT_EQ(probes[Events::CE_ORNAMENT_SELL_REQUEST]->seen[0].i0, 77);

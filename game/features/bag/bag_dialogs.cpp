@@ -65,7 +65,7 @@ void UIPackageLogic::changeUIItemTrade(int count) {
     setText(trade_->totalPrice, fmt::format("{}", static_cast<std::int64_t>(count) * model->salePrice));
     setCoin(trade_->priceIcon, model->moneyType);
     setCoin(trade_->totalPriceIcon, model->moneyType);
-    if (trade_->input) trade_->input->setText(fmt::format("{}", count).c_str());
+    if (trade_->input) trade_->input->setText(fmt::format("{}", count));
     tradeState_.count = count;
 }
 

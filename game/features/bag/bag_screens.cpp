@@ -19,7 +19,7 @@ void UIItemTrade::bind(Binder& layout) {
 void UIItemTrade::onEnter() {
     UIBaseLayer::onEnter();
     if (!input) return;
-    input->initString(64, nullptr);
+    input->setLabelDirection(engine::LabelAlignment::Center);
     input->setDelegate(this);
     input->setMaxLength(kInputLength);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/controls/control_button.h"
 #include "engine/controls/edit_box.h"
+#include "engine/text/label.h"
 #include "engine/scene/nine_slice_sprite.h"
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
@@ -12,7 +13,6 @@
 #include "game/ui/screen/screen.h"
 #include "game/ui/widgets/buttons.h"
 #include "game/ui/widgets/custom_table_view.h"
-#include "game/ui/widgets/edit_box.h"
 
 class UIPackageLogic;
 
@@ -115,7 +115,7 @@ public:
     Member<engine::Label> saleTitle{this, "UIItemTradeTitleSale"};
     Member<engine::ControlButton> minusBtn{this, "UIItemTradeMinusBtn"};
     Member<engine::ControlButton> plusBtn{this, "UIItemTradePlusBtn"};
-    Member<CustomEditBox> input{this, "UIItemTradeInputBox"};
+    Member<engine::EditBox> input{this, "UIItemTradeInputBox"};
     Member<engine::ControlButton> allBtn{this, "UIItemTradeAllBtn"};
     Members<engine::Label, 2> captions{this, "UIItemTradeDescLabel{:02}"};
     Member<engine::Label> price{this, "UIItemTradePrice"};
