@@ -34,8 +34,6 @@ void DataManager::addPackageDataId(int goodsId, int type) {
         return;
     }
     goodsTypes_[type].push_back(goodsId);
-    // The page list is a copy of these ids: a stack that arrives must show on the next look.
-    resetPackageFilter();
 }
 
 void DataManager::resetPackageFilter() {
@@ -71,7 +69,6 @@ void DataManager::sortPackageData() {
         std::vector<int>& ids = goodsTypes_[type];
         std::stable_sort(ids.begin(), ids.end(), [&](int a, int b) { return colour(a) > colour(b); });
     }
-    resetPackageFilter();
 }
 
 const std::vector<int>& DataManager::getPackageIdsOfType(int type) const {

@@ -69,6 +69,8 @@ Events::EVENT_EXE UIPackageLogic::onEquipmentUpResult(Events::EventInfo& info) {
 Events::EVENT_EXE UIPackageLogic::onItemsChanged(Events::EventInfo& info) {
     const auto changed = Events::payloadOf<Events::PackageItemsChanged>(info);
     if (!changed) return Events::EVENT_EXE_DONE;
+    // A stack that arrived is not in the page list the model keeps until it is built again.
+    data()->resetPackageFilter();
     if (changed->kind == kTreasures && changed->lockChanged == 0) {
         if (changed->sold) {
             for (int id : *changed->sold.object) refreshPackageItemData(id);
@@ -80,6 +82,7 @@ Events::EVENT_EXE UIPackageLogic::onItemsChanged(Events::EventInfo& info) {
 }
 
 Events::EVENT_EXE UIPackageLogic::onDataChanged(Events::EventInfo&) {
+    data()->resetPackageFilter();
     refreshPackageData(true);
     return Events::EVENT_EXE_DONE;
 }
