@@ -1,7 +1,7 @@
 // The bag's requests: using goods, selling goods, locking a treasure and selling treasures. Every count, flag and
 // price is checked here; the client checks almost none.
-#include "game/data/tables/rows_goods.h"
 #include "game/protocol/bag.h"
+#include "game/data/tables/rows_goods.h"
 #include "game/protocol/shop.h"
 #include "game/protocol/system.h"
 #include "game/protocol/treasure.h"
@@ -41,8 +41,8 @@ void pushStack(Context& context, std::int64_t role, std::int32_t goodsId) {
 
 void pushCurrency(Context& context, std::int64_t role) {
     GCCurrency currency;
-    currency.gold = static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(Roles::value(context.db, role, Value::kGold), 0, INT32_MAX));
+    currency.gold =
+        static_cast<std::int32_t>(std::clamp<std::int64_t>(Roles::value(context.db, role, Value::kGold), 0, INT32_MAX));
     currency.silver = static_cast<std::int32_t>(
         std::clamp<std::int64_t>(Roles::value(context.db, role, Value::kSilver), 0, INT32_MAX));
     context.send(currency);

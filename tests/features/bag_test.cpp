@@ -32,15 +32,30 @@ public:
     }
 };
 
+// Keeps the text of every prompt shown.
+class PromptProbe : public engine::Object {
+public:
+    std::vector<std::string> texts;
+    Events::EVENT_EXE onEvent(Events::EventInfo& info) {
+        if (const auto prompt = Events::payloadOf<Events::ShowPrompt>(info); prompt && prompt->text) {
+            texts.push_back(*prompt->text);
+        }
+        return Events::EVENT_EXE_DONE;
+    }
+};
+
 class BagTest : public ControllerTest<UIPackageLogic, registerBagFeature> {
 public:
     void SetUp() override {
         ControllerTest::SetUp();
         for (auto id : {Events::CE_FOLLOWER_ACTIVATION_REQUEST, Events::CE_ORNAMENT_SELL_REQUEST,
-                        Events::CE_TREASURE_CLICK_SHOW, Events::CE_ITEM_INFO_OPENED}) {
+                        Events::CE_TREASURE_CLICK_SHOW, Events::CE_ITEM_INFO_OPENED, Events::CE_CHAPTER_SHOW,
+                        Events::CE_INSTANCE_TYPE_OPEN_REQUEST, Events::CE_TASK_SHOW}) {
             probes[id] = engine::makeRef<Probe>();
             Events::EventInterface::PushCallbackEvent(id, probes[id].get(), &Probe::onEvent);
         }
+        prompts = engine::makeRef<PromptProbe>();
+        Events::EventInterface::PushCallbackEvent(Events::CE_SHOW_PROMPT, prompts.get(), &PromptProbe::onEvent);
     }
 
     static void stock(int goodsId, int amount) {
@@ -98,6 +113,7 @@ public:
     std::string text(engine::Label* label) const { return label ? label->string() : "(none)"; }
 
     std::map<int, engine::Ref<Probe>> probes;
+    engine::Ref<PromptProbe> prompts;
     SentFrames sent;
 };
 
@@ -120,7 +136,8 @@ TEST_F(BagTest, TheBagOpensOnSoulStonesAndTheTabsSwitchTheListAndTheDetail) {
     EXPECT_EQ(text(logic->detail()->stoneCount), fmt::format("{0}/{0}", kIvoStonesToRecruit));
     ASSERT_TRUE(logic->detail()->locationBtn->isVisible());
     EXPECT_EQ(logic->detail()->locationBtn->tag(), kIvo);
-    logic->onClickButtonCallBack_UIItemInfoLocationBtn(logic->detail()->locationBtn, engine::ControlEvent::TouchUpInside);
+    logic->onClickButtonCallBack_UIItemInfoLocationBtn(logic->detail()->locationBtn,
+                                                       engine::ControlEvent::TouchUpInside);
     ASSERT_EQ(probes[Events::CE_FOLLOWER_ACTIVATION_REQUEST]->seen.size(), 1u);
     EXPECT_EQ(probes[Events::CE_FOLLOWER_ACTIVATION_REQUEST]->seen[0].i0, kIvo);
 
@@ -349,6 +366,50 @@ TEST_F(BagTest, ATreasureDetailNamesEachBonusAndShowsShareBonusesAsPercentages) 
     DataManager::getInstance()->getOrnamentData()->subOrnamentItemData(5);
     Events::raise(Events::CE_EQUIPMENT_DATA_CHANGED);
     EXPECT_FALSE(detailShown());
+}
+
+TEST_F(BagTest, FindSendsThePlayerWhereTheGoodsAreWonOrSaysTheLevelIsTooLow) {
+    struct Case {
+        int goods;
+        int grade;  // the instances open at 10
+        Events::CallbackEventID route;
+        const char* tip;  // shown instead, with the bag left open
+    };
+    const std::vector<Case> cases = {
+        {kOre, 9, Events::CE_INSTANCE_TYPE_OPEN_REQUEST, "Instance opens at a higher level."},
+        {kOre, 10, Events::CE_INSTANCE_TYPE_OPEN_REQUEST, nullptr},
+        {kPotion, 1, Events::CE_CHAPTER_SHOW, nullptr},
+        {kChest, 1, Events::CE_TASK_SHOW, nullptr},
+    };
+    PlayerData* player = DataManager::getInstance()->getPlayerData(false);
+    player->setInstanceGrade(10);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.goods);
+        for (auto& [id, probe] : probes) probe->seen.clear();
+        prompts->texts.clear();
+        player->setGrade(static_cast<std::int16_t>(c.grade));
+        stock(c.goods, 3);
+        Events::raise(Events::PackageShow{.page = UIPackageLogic::kGoods});
+        Events::raise(Events::ItemInfoShow{.kind = UIPackageLogic::kBagGoods, .goodsId = c.goods});
+        logic->onClickButtonCallBack_UIItemInfoLocationBtn(logic->detail()->locationBtn,
+                                                           engine::ControlEvent::TouchUpInside);
+        if (c.tip) {
+            EXPECT_EQ(prompts->texts, std::vector<std::string>{c.tip});
+            EXPECT_TRUE(probes[c.route]->seen.empty());
+            EXPECT_NE(logic->bag(), nullptr);
+            EXPECT_TRUE(detailShown());
+        } else {
+            EXPECT_TRUE(prompts->texts.empty());
+            ASSERT_EQ(probes[c.route]->seen.size(), 1u);
+            if (c.route == Events::CE_CHAPTER_SHOW) {
+                EXPECT_EQ(probes[c.route]->seen[0].i0, 301) << "a task's plot";
+            }
+            EXPECT_EQ(logic->bag(), nullptr);
+            EXPECT_EQ(logic->detail(), nullptr);
+        }
+        logic->hideUIPackage();
+    }
+    EXPECT_TRUE(DataManager::getInstance()->getAutomaticOpenTask()) << "the task screen opens on its own";
 }
 
 TEST_F(BagTest, ABagOpenedForAHerosSlotListsOnlyGoodsThatFitIt) {

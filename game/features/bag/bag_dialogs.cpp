@@ -120,7 +120,8 @@ void UIPackageLogic::initUIItemTradeForTreasure(int onlyId) {
 void UIPackageLogic::showUIUse() {
     if (!openScreen(use_)) return;
     useId_ = currentId_;
-    setTitleForAllStates(use_->allBtn, Language::GetText(heldOf(useId_) > kUseAtOnce ? TEXT_USE_HUNDRED : TEXT_USE_ALL));
+    setTitleForAllStates(use_->allBtn,
+                         Language::GetText(heldOf(useId_) > kUseAtOnce ? TEXT_USE_HUNDRED : TEXT_USE_ALL));
 }
 
 void UIPackageLogic::hideUIUse() {

@@ -112,8 +112,12 @@ void UIPackageLogic::showUIPackage(int tab) {
             bindList<UIPackageScrollView>(
                 table, this,
                 {.count = [this] { return rowCount(); },
-                 .fill = [this](UIPackageScrollView& row, unsigned index) { setUIPackageTableViewCellInfo(row, index); },
-                 .size = [](unsigned) { return engine::Size{kRowWidth, kRowHeight}; },
+                 .fill = [this](UIPackageScrollView& row,
+                                unsigned index) { setUIPackageTableViewCellInfo(row, index); },
+                 .size =
+                     [](unsigned) {
+                         return engine::Size{kRowWidth, kRowHeight};
+                     },
                  .bar = {track, thumb}});
         };
         rows(*package_, package_->goodsList, package_->goodsTrack, package_->goodsThumb);

@@ -20,19 +20,18 @@ public:
 
     static constexpr auto events() {
         using L = UIPackageLogic;
-        return eventTable(onEvent(Events::CE_UI_DELETE_ALL, &L::onDeleteAll),
-                          onEvent(Events::CE_PACKAGE_SHOW, &L::onPackageShow),
-                          onEvent(Events::CE_PACKAGE_HIDE, &L::onPackageHide),
-                          onEvent(Events::CE_ITEM_INFO_SHOW, &L::onItemInfoShow),
-                          onEvent(Events::CE_ITEM_INFO_HIDE, &L::onItemInfoHide),
-                          onEvent(Events::CE_ITEM_TRADE_SHOW, &L::onItemTradeShow),
-                          onEvent(Events::CE_EQUIPMENT_UP_RESULT, &L::onEquipmentUpResult),
-                          onEvent(Events::CE_PACKAGE_ITEMS_CHANGED, &L::onItemsChanged),
-                          onEvent(Events::CE_ITEMS_REWARD_SHOW, &L::onRewardShow),
-                          onEvent(Events::CE_PACKAGE_DATA_CHANGED, &L::onDataChanged),
-                          onEvent(Events::CE_EQUIPMENT_DATA_CHANGED, &L::onEquipmentDataChanged),
-                          onEvent(Events::CE_PACKAGE_SHOW_FOR_EQUIPMENT, &L::onPackageShowForEquipment),
-                          onEvent(Events::CE_TREASURE_TRADE_SHOW, &L::onTreasureTradeShow));
+        return eventTable(
+            onEvent(Events::CE_UI_DELETE_ALL, &L::onDeleteAll), onEvent(Events::CE_PACKAGE_SHOW, &L::onPackageShow),
+            onEvent(Events::CE_PACKAGE_HIDE, &L::onPackageHide), onEvent(Events::CE_ITEM_INFO_SHOW, &L::onItemInfoShow),
+            onEvent(Events::CE_ITEM_INFO_HIDE, &L::onItemInfoHide),
+            onEvent(Events::CE_ITEM_TRADE_SHOW, &L::onItemTradeShow),
+            onEvent(Events::CE_EQUIPMENT_UP_RESULT, &L::onEquipmentUpResult),
+            onEvent(Events::CE_PACKAGE_ITEMS_CHANGED, &L::onItemsChanged),
+            onEvent(Events::CE_ITEMS_REWARD_SHOW, &L::onRewardShow),
+            onEvent(Events::CE_PACKAGE_DATA_CHANGED, &L::onDataChanged),
+            onEvent(Events::CE_EQUIPMENT_DATA_CHANGED, &L::onEquipmentDataChanged),
+            onEvent(Events::CE_PACKAGE_SHOW_FOR_EQUIPMENT, &L::onPackageShowForEquipment),
+            onEvent(Events::CE_TREASURE_TRADE_SHOW, &L::onTreasureTradeShow));
     }
 
     Events::EVENT_EXE onDeleteAll(Events::EventInfo&);
@@ -144,7 +143,7 @@ public:
 
 private:
     struct TradeState {
-        int id = 0;       // goods id, or the treasure's own id in a treasure sale
+        int id = 0;  // goods id, or the treasure's own id in a treasure sale
         int count = 0;
         int maximum = 0;  // the stack's amount when the dialog opened
         bool treasure = false;

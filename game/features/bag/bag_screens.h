@@ -4,7 +4,6 @@
 
 #include "engine/controls/control_button.h"
 #include "engine/controls/edit_box.h"
-#include "engine/text/label.h"
 #include "engine/scene/nine_slice_sprite.h"
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"

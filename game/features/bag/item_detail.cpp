@@ -166,8 +166,8 @@ void UIPackageLogic::fillTreasureDetail(int id) {
                         kAllStates);
     for (auto& row : popup.treasureAttributes) show(row, false);
     for (auto& row : popup.treasureNums) show(row, false);
-    const auto bonuses = std::min<std::size_t>(static_cast<std::size_t>(std::max(treasure->getNewAmount(), 0)),
-                                               treasure->kinds.size());
+    const auto bonuses =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max(treasure->getNewAmount(), 0)), treasure->kinds.size());
     for (std::size_t i = 0; i < bonuses; ++i) {
         const LanguageID name = propertyText(treasure->properties[i]);
         setText(nextRow(popup.treasureAttributes), name ? Language::GetText(name) : std::string());
@@ -205,7 +205,8 @@ void UIPackageLogic::fillGoodsDetail(int mode, int id) {
         iconCount = entry->getAmount();
         held = heldOf(item);
         setText(popup.buyPriceNum, fmt::format("{}", entry->getPrice()));
-        if (popup.buyPriceIcon) popup.buyPriceIcon->setSpriteFrame(fmt::format("UI_Main_Icon_Coin_{}.png", entry->getMoneyType()));
+        if (popup.buyPriceIcon)
+            popup.buyPriceIcon->setSpriteFrame(fmt::format("UI_Main_Icon_Coin_{}.png", entry->getMoneyType()));
     } else {
         show(popup.buyNode, false);
         show(popup.saleNode, true);

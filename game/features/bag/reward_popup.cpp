@@ -30,8 +30,8 @@ Events::EVENT_EXE UIPackageLogic::onRewardShow(Events::EventInfo& info) {
     return Events::EVENT_EXE_DONE;
 }
 
-void UIPackageLogic::showUIGetItem(const std::vector<int>& goodsIds, const std::vector<int>& amounts, int exp,
-                                   int gold, const std::vector<int>& treasureIds) {
+void UIPackageLogic::showUIGetItem(const std::vector<int>& goodsIds, const std::vector<int>& amounts, int exp, int gold,
+                                   const std::vector<int>& treasureIds) {
     if (!openScreen(reward_)) return;
     refreshUIGetItem(goodsIds, amounts, exp, gold, treasureIds);
 }
@@ -71,8 +71,8 @@ void UIPackageLogic::refreshUIGetItem(const std::vector<int>& goodsIds, const st
             }
             if (name) name->setString(kind->name);
         }
-        const float x = half - (kSlotStep / 2 * static_cast<float>(shown) - kSlotStep / 2) +
-                        kSlotStep * static_cast<float>(j);
+        const float x =
+            half - (kSlotStep / 2 * static_cast<float>(shown) - kSlotStep / 2) + kSlotStep * static_cast<float>(j);
         if (name) name->setPosition({x, name->position().y});
         if (icon) icon->setPosition({x - kIconOffset, icon->position().y});
     }
