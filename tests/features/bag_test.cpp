@@ -203,6 +203,12 @@ TEST_F(BagTest, GoodsWithoutAStaticRowHideTheDetailInsteadOfShowingThePreviousOn
     EXPECT_EQ(logic->currentId(), kOre) << "nothing acts on the unknown goods";
     Events::raise(Events::ItemInfoShow{.kind = UIPackageLogic::kShop, .goodsId = 3});
     EXPECT_FALSE(detailShown()) << "a shop row past the shop's entries";
+    // The reward popup hides such a slot too.
+    logic->showUIGetItem({424242, kOre}, {1, 1}, 0, 0, {});
+    ASSERT_NE(logic->rewardPopup(), nullptr);
+    EXPECT_FALSE(logic->rewardPopup()->icons[0]->isVisible());
+    EXPECT_FALSE(logic->rewardPopup()->names[0]->isVisible());
+    EXPECT_TRUE(logic->rewardPopup()->icons[1]->isVisible());
 }
 
 TEST_F(BagTest, TheSaleCountStaysBetweenOneAndTheStackAndConfirmSellsIt) {

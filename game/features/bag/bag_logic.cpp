@@ -8,6 +8,7 @@
 #include "game/core/events/event_payloads.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/model/ornament_data.h"
+#include "game/data/tables/db_manager.h"
 #include "game/protocol/bag.h"
 #include "game/protocol/equipment.h"
 #include "game/protocol/shop.h"
@@ -212,8 +213,9 @@ void UIPackageLogic::setUIPackageTableViewCellInfo(UIPackageScrollView& row, uns
         const int id = list[at];
         if (tab_ == kTreasures) {
             OrnamentItemData* treasure = data()->getOrnamentData()->getOrnamentItemData(id);
-            icon->setVisible(treasure != nullptr);
-            if (!treasure) continue;
+            const bool known = treasure && DBManager::getInstance()->queryOrnament(treasure->getOrnamentRealId());
+            icon->setVisible(known);
+            if (!known) continue;
             icon->initViewOrnament(treasure->getOrnamentRealId(), treasure->getOrnamentCount(), treasure->getQuality(),
                                    this, &UIPackageLogic::callBackPackageItem, engine::box(id));
             icon->setIndex(static_cast<int>(at));
@@ -223,8 +225,9 @@ void UIPackageLogic::setUIPackageTableViewCellInfo(UIPackageScrollView& row, uns
             icon->setIconTouchEnabled(true, priority);
         } else {
             PackageData* stack = data()->getPackageData(id);
-            icon->setVisible(stack != nullptr);
-            if (!stack) continue;
+            const bool known = stack && DBManager::getInstance()->queryGoodModel(id);
+            icon->setVisible(known);
+            if (!known) continue;
             icon->initView(id, stack->getAmount(), this, &UIPackageLogic::callBackPackageItem, engine::box(id));
             icon->setIndex(static_cast<int>(at));
             icon->setGoupAction({});

@@ -54,6 +54,10 @@ void UIPackageLogic::refreshUIGetItem(const std::vector<int>& goodsIds, const st
         if (j < goodsIds.size()) {
             const int id = goodsIds[j];
             const int amount = j < amounts.size() ? amounts[j] : 0;
+            const bool known = database->queryGoodModel(id) != nullptr;
+            show(icon, known);
+            show(name, known);
+            if (!known) continue;
             if (icon) icon->initView(id, amount, this, &UIPackageLogic::callBackGoodItem, engine::box(id));
             if (name) name->setString(database->queryGoodName(id));
         } else {
