@@ -12,9 +12,17 @@
 class UIPackageLogic : public Controller<UIPackageLogic> {
 public:
     // Bag tabs (UI_TYPE_PACKAGE).
-    enum Tab { kSoulStones = 1, kEquipment = 2, kGoods = 3, kTreasures = 5 };
+    enum UI_TYPE_PACKAGE { kSoulStones = 1, kEquipment = 2, kGoods = 3, kTreasures = 5 };
     // Detail modes (UI_TYPE_ITEM_INFORMATION).
-    enum Mode { kLook = 0, kShop = 1, kBagGoods = 2, kNoCaller = 3, kEquip = 4, kPart = 5, kTreasure = 6 };
+    enum UI_TYPE_ITEM_INFORMATION {
+        kLook = 0,
+        kShop = 1,
+        kBagGoods = 2,
+        kNoCaller = 3,
+        kEquip = 4,
+        kPart = 5,
+        kTreasure = 6
+    };
     static constexpr int kTradeSale = 2;
     static constexpr int kUseAtOnce = 100;  // units one press of the use dialog's second button uses at most
 
