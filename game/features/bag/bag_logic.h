@@ -11,9 +11,9 @@
 
 class UIPackageLogic : public Controller<UIPackageLogic> {
 public:
-    // Bag tabs (UI_TYPE_PACKAGE).
+    // The bag's tabs.
     enum UI_TYPE_PACKAGE { kSoulStones = 1, kEquipment = 2, kGoods = 3, kTreasures = 5 };
-    // Detail modes (UI_TYPE_ITEM_INFORMATION).
+    // Where the item a detail shows comes from, which decides its buttons.
     enum UI_TYPE_ITEM_INFORMATION {
         kLook = 0,
         kShop = 1,
