@@ -107,22 +107,16 @@ void UIPackageLogic::showUIPackage(int tab) {
     if (!openScreen(package_)) return;
     if (fresh) {
         // Both grids share one source: the current tab decides which list they describe.
-        auto rows = [this](UIPackage& screen, CustomTableView* table, engine::NineSliceSprite* track,
-                           engine::NineSliceSprite* thumb) {
-            (void)screen;
-            bindList<UIPackageScrollView>(
-                table, this,
-                {.count = [this] { return rowCount(); },
-                 .fill = [this](UIPackageScrollView& row,
-                                unsigned index) { setUIPackageTableViewCellInfo(row, index); },
-                 .size =
-                     [](unsigned) {
-                         return engine::Size{kRowWidth, kRowHeight};
-                     },
-                 .bar = {track, thumb}});
+        auto bind = [this](CustomTableView* table, engine::NineSliceSprite* track, engine::NineSliceSprite* thumb) {
+            ListRows<UIPackageScrollView> rows;
+            rows.count = [this] { return rowCount(); };
+            rows.fill = [this](UIPackageScrollView& row, unsigned index) { setUIPackageTableViewCellInfo(row, index); };
+            rows.size = [](unsigned) { return engine::Size{kRowWidth, kRowHeight}; };
+            rows.bar = {track, thumb};
+            bindList<UIPackageScrollView>(table, this, std::move(rows));
         };
-        rows(*package_, package_->goodsList, package_->goodsTrack, package_->goodsThumb);
-        rows(*package_, package_->treasureList, package_->treasureTrack, package_->treasureThumb);
+        bind(package_->goodsList, package_->goodsTrack, package_->goodsThumb);
+        bind(package_->treasureList, package_->treasureTrack, package_->treasureThumb);
     }
     showItems(tab, -1);
     PlayerData* player = data()->getPlayerData(false);
