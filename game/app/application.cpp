@@ -22,6 +22,7 @@
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
 #include "game/features/battle/battle_screen.h"
+#include "game/features/bag/bag_feature.h"
 #include "game/features/chapters/chapters_feature.h"
 #include "game/features/heroes/heroes_feature.h"
 #include "game/features/instances/instances_feature.h"
@@ -158,6 +159,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     registerStatisticsFeature();
     registerRewardTaskFeature();
     registerTasksFeature();
+    registerBagFeature();
     UIManager::getInstance();  // the features' controllers hear events from the start
     if (!plugins().runStartScene) plugins().runStartScene = [] { return LogoScene::run(); };
     if (!plugins().initLoginScene) {

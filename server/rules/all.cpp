@@ -16,6 +16,7 @@ void installRules(Rules& rules) {
     addTreasureInstanceRules(rules);
     addTreasureRules(rules);
     addRewardTaskRules(rules);
+    addBagRules(rules);
     addTownRules(rules);
     addHeadRules(rules);
     addNameRules(rules);

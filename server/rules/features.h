@@ -28,6 +28,8 @@ void addTreasureInstanceRules(Rules& rules);
 void addRewardTaskRules(Rules& rules);
 // The treasures a role has won.
 void addTreasureRules(Rules& rules);
+// Using and selling goods, locking and selling treasures.
+void addBagRules(Rules& rules);
 // Daily entries, sweeps and speed rankings.
 void addInstanceRules(Rules& rules);
 // The players walking the town.

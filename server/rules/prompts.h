@@ -58,6 +58,11 @@ inline constexpr std::int32_t kTaskNotDone = 922900;
 inline constexpr std::int32_t kTaskNotYours = 922901;
 inline constexpr std::int32_t kTaskProgressRejected = 922902;
 inline constexpr std::int32_t kAchievementNotReady = 922903;
+inline constexpr std::int32_t kCannotUse = 929001;
+inline constexpr std::int32_t kNotHeld = 929002;
+inline constexpr std::int32_t kCannotSell = 929003;
+inline constexpr std::int32_t kTreasureLocked = 929004;
+inline constexpr std::int32_t kNoSuchTreasure = 929005;
 
 inline constexpr std::array kTexts = {
     Entry{kNameTooShort, "Too short: a name has six letters, or two to six wide characters."},
@@ -105,6 +110,11 @@ inline constexpr std::array kTexts = {
     Entry{kTaskNotYours, "That task is not yours to claim."},
     Entry{kTaskProgressRejected, "The task's progress could not be confirmed."},
     Entry{kAchievementNotReady, "That achievement has no reward ready."},
+    Entry{kCannotUse, "This cannot be used."},
+    Entry{kNotHeld, "You do not hold that many."},
+    Entry{kCannotSell, "This cannot be sold."},
+    Entry{kTreasureLocked, "A locked treasure cannot be sold."},
+    Entry{kNoSuchTreasure, "There is no such treasure."},
 };
 
 }  // namespace server::Prompt
