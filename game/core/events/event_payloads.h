@@ -936,13 +936,6 @@ struct TreasureTradeShow {
     static auto slots(auto& p, auto& b) { return std::tie(p.onlyId, b.i0); }
 };
 
-// A treasure's sale, confirmed in the bag; the hero screens send it.
-struct OrnamentSellRequest {
-    static constexpr CallbackEventID id = CE_ORNAMENT_SELL_REQUEST;
-    int onlyId = 0;
-    static auto slots(auto& p, auto& b) { return std::tie(p.onlyId, b.i0); }
-};
-
 // A treasure's own detail, for the hero screens to show.
 struct TreasureClickShow {
     static constexpr CallbackEventID id = CE_TREASURE_CLICK_SHOW;
@@ -955,13 +948,6 @@ struct EquipMemberListShow {
     static constexpr CallbackEventID id = CE_EQUIP_MEMBER_LIST_SHOW;
     int goodsId = 0;
     static auto slots(auto& p, auto& b) { return std::tie(p.goodsId, b.i0); }
-};
-
-// Recruiting a hero from the soul stones held.
-struct FollowerActivationRequest {
-    static constexpr CallbackEventID id = CE_FOLLOWER_ACTIVATION_REQUEST;
-    int heroId = 0;
-    static auto slots(auto& p, auto& b) { return std::tie(p.heroId, b.i0); }
 };
 
 struct EquipmentUpResult {

@@ -83,7 +83,7 @@ ON_CLICK(UIPackageLogic, UIItemTradeMinusBtn) {
 
 ON_CLICK(UIPackageLogic, UIItemTradeConfirmBtn) {
     if (tradeState_.treasure) {
-        Events::raise(Events::OrnamentSellRequest{.onlyId = tradeState_.id});
+        Events::raise(Events::OrnamentSellRequest{.ornamentId = tradeState_.id});
     } else {
         sendSaleGood(tradeState_.id, tradeState_.count);
     }

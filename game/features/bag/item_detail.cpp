@@ -353,7 +353,7 @@ ON_CLICK(UIPackageLogic, UIItemInfoBuyBtn) {
 ON_CLICK(UIPackageLogic, UIItemInfoLocationBtn) {
     auto* button = dynamic_cast<engine::Node*>(sender);
     if (button && button->tag() >= 1) {
-        Events::raise(Events::FollowerActivationRequest{.heroId = button->tag()});
+        Events::raise(Events::FollowerActivationRequest{.characterId = button->tag()});
         return;
     }
     showOutPutGoods();
