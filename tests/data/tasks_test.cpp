@@ -124,13 +124,18 @@ TEST_F(Tasks, FirstTasksAndUnknownIds) {
 TEST_F(Tasks, StatesRaiseTheirEvents) {
     EventListener claimed(Events::CE_TASK_REWARD_CLAIM);
     EventListener changed(Events::CE_TASK_STATE_CHANGED);
+    // A counted growth task is done but waits for its button; a reached chapter is claimed at once.
     EXPECT_EQ(tasks->isCompleteTask(7200015), 1);
-    EXPECT_EQ(claimed.values, (std::vector<int>{7200015}));
-    EXPECT_EQ(changed.values.size(), 1u);
+    EXPECT_EQ(tasks->getGrowthTask(7200015)->state, TASK_DONE);
+    EXPECT_TRUE(claimed.values.empty());
+    tasks->changeTaskTarget(7200011, "1");
+    EXPECT_EQ(tasks->isCompleteTask(7200011), 1);
+    EXPECT_EQ(claimed.values, (std::vector<int>{7200011}));
+    EXPECT_EQ(changed.values.size(), 2u);
     tasks->changeTaskTarget(7300002, "1");
     EXPECT_EQ(tasks->isCompleteTask(7300002), 1);  // a daily task: no claim event
     EXPECT_EQ(claimed.values.size(), 1u);
-    EXPECT_EQ(changed.values.size(), 2u);
+    EXPECT_EQ(changed.values.size(), 3u);
 }
 
 TEST_F(Tasks, ProgressReportsAreSignedWithTheIdAndTheConstant) {

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "game/core/utils/md5.h"
 #include "game/data/model/signing.h"
 #include "game/protocol/catalogue.h"
@@ -26,9 +28,11 @@ protected:
                 for (const auto& team : decoded<GCRankSListArray>(next).teams) {
                     if (team.type != 1) continue;
                     for (const auto& m : team.members) {
-                        strength += std::int64_t{m.strength} + m.ornamentStrength + m.intelligence +
-                                    m.ornamentIntelligence + m.agility + m.ornamentAgility + m.stamina +
-                                    m.ornamentStamina + m.maxHp + m.ornamentHp + m.maxMp + m.ornamentMp;
+                        const std::int64_t sum = std::int64_t{m.strength} + m.ornamentStrength + m.intelligence +
+                                                 m.ornamentIntelligence + m.agility + m.ornamentAgility + m.stamina +
+                                                 m.ornamentStamina + m.maxHp + m.ornamentHp + m.maxMp + m.ornamentMp;
+                        heroStrength[m.followerId] = sum;
+                        strength += sum;
                     }
                 }
                 break;
@@ -77,7 +81,19 @@ protected:
         end.heroesLeft = 4;
         end.digest = UtilMd5::hex(fmt::format("{}{}{}{}{}", key, 1, kBattleSigningText, 95, strength));
         client->sendRaw(frameOf(end));
-        ASSERT_EQ(decoded<GCChapterEnd>(client->receive(ID_GC_CHAPTER_END)).verdict, VERDICT_WON);
+        // Heroes that rose are pushed before the verdict, and the next battle is signed with their new values.
+        std::optional<Frame> answer;
+        while ((answer = client->receive()) && answer->id != ID_GC_CHAPTER_END) {
+            if (answer->id != ID_GC_FOLLOWER_LIST) continue;
+            const auto hero = decoded<GCFollowerList>(answer);
+            const auto member = heroStrength.find(hero.followerId);
+            if (member == heroStrength.end()) continue;
+            const std::int64_t sum = std::int64_t{hero.strength} + hero.intelligence + hero.agility + hero.stamina +
+                                     hero.maxHp + hero.maxMp;
+            strength += sum - member->second;
+            member->second = sum;
+        }
+        ASSERT_EQ(decoded<GCChapterEnd>(answer).verdict, VERDICT_WON);
     }
     const CGrowthTaskList* list(std::int32_t section) const {
         for (const auto& l : growth.chapters.lists)
@@ -90,6 +106,7 @@ protected:
     GCDailyTaskList daily;
     GCAchievementList achievements;
     std::int64_t strength = 0;
+    std::map<std::int32_t, std::int64_t> heroStrength;  // of each member of the main line-up
     std::int32_t refused = 0;
 };
 

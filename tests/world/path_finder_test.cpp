@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "game/core/utils/random.h"
@@ -141,6 +142,9 @@ TEST(PathFinder, NearestCellAndLineProbe) {
     EXPECT_EQ(getEffectivePointToLine(corridor, {8, 8}, {1, 0}, 1000).x, 56);
     EXPECT_EQ(getEffectivePointToLine(corridor, {56, 8}, {1, 0}, 1000).x, 56);  // into the wall: the start
     EXPECT_EQ(getEffectivePointToLine(corridor, {8, 8}, {1, 0}, 20).x, 24);
+    // A charge at a target on the caster's own spot has no direction: it stays put rather than step for ever.
+    EXPECT_EQ(getEffectivePointToLine(corridor, {24, 8}, {0, 0}, 1000).x, 24);
+    EXPECT_EQ(getEffectivePointToLine(corridor, {24, 8}, {1, 0}, std::nanf("")).x, 24);
 }
 
 TEST(PathFinder, EachRingOrderFindsItsOwnCellFirst) {

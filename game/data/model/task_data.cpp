@@ -239,7 +239,8 @@ int TaskData::isCompleteTask(int taskId) {
             }
             if (growth && growth->state == TASK_RUNNING) {
                 changeTaskState(taskId, TASK_DONE);
-                Events::raise(Events::TaskRewardClaim{.taskId = taskId});
+                // A reached chapter, hero or grade is claimed at once; a counted growth task waits for its button.
+                if (isOnceType(target.targetType)) Events::raise(Events::TaskRewardClaim{.taskId = taskId});
                 return 1;
             }
         } else if ((daily && daily->state == TASK_DONE) || (growth && growth->state == TASK_DONE)) {

@@ -259,8 +259,9 @@ engine::Vec2 correctionPoint(const WalkGrid& grid, engine::Vec2 pixel, int layer
 
 engine::Vec2 getEffectivePointToLine(const WalkGrid& grid, engine::Vec2 from, engine::Vec2 direction,
                                      float maxDistance) {
-    float length = std::sqrt(direction.x * direction.x + direction.y * direction.y);
-    if (length == 0) length = 1;
+    const float length = std::sqrt(direction.x * direction.x + direction.y * direction.y);
+    // A line of no direction, or a reach that is no distance, leads nowhere: stepping along it would never end.
+    if (!(length > 0) || !std::isfinite(length) || !(maxDistance >= 0) || !std::isfinite(maxDistance)) return from;
     const engine::Vec2 step{direction.x * (16.0f / length), direction.y * (16.0f / length)};
     for (int k = 1;; ++k) {
         const engine::Vec2 probe{from.x + step.x * static_cast<float>(k), from.y + step.y * static_cast<float>(k)};
