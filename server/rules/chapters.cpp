@@ -129,7 +129,8 @@ std::optional<T_INSTANCE> instanceOf(Context& context, std::int32_t chapterId) {
     return chapter ? context.data.byId<T_INSTANCE>(chapter->instanceId) : std::nullopt;
 }
 
-// Records a won chapter and grants its reward: stamina, currencies, experience and goods. Returns the best time.
+// Records a won chapter and grants its reward: stamina, one of the day's entries, currencies, experience and goods.
+// Returns the best time.
 std::int32_t pay(Context& context, std::int32_t chapterId, std::int32_t stars, std::int32_t seconds,
                  Wire::List<std::int32_t, GoodsCount>& rewards) {
     const std::int64_t role = context.link.roleId;
@@ -138,6 +139,7 @@ std::int32_t pay(Context& context, std::int32_t chapterId, std::int32_t stars, s
     const auto instance = instanceOf(context, chapterId);
     if (instance) {
         Player::spendBattleStamina(context, role, instance->spCost);
+        Entries::use(context, role, *instance);
         Rewards::grant(context, role, instance->rewardId, rewards);
     }
     return best;
@@ -173,6 +175,7 @@ void idle(Context& context, const CGChapterGuaJi& request) {
     const auto instance = instanceOf(context, chapter->id);
     const std::int64_t cost = instance ? instance->spCost : 0;
     if (Player::stamina(context, role) < cost) return context.showMsg(Prompt::kNotEnoughStamina);
+    if (instance && Entries::left(context, role, *instance) == 0) return context.showMsg(Prompt::kNoEntriesLeft);
 
     std::int64_t power = 0;
     for (const auto& hero : Heroes::all(context, role)) {

@@ -238,6 +238,41 @@ TEST_F(Chapters, EntryIsCheckedByTheServer) {
               kRejected);
 }
 
+// A chapter with daily entries counts each won battle: when they are spent, neither a battle nor an idle battle of
+// it is let in until the next day, and the progress says how many are left.
+TEST_F(Chapters, WonChapterBattlesSpendTheDailyEntries) {
+    constexpr std::int32_t kHardFirst = 600014;  // three entries a day
+    const GatewayLogin login = registerAndLogIn("gwenllian");
+    GameClient client(server->gamePort());
+    ASSERT_EQ(gameLogin(client, login), 1);
+    client.send(ID_CG_CREATE_ROLE, Writer().i32(10001).str("Gwenol").i32(10001));
+    ASSERT_EQ(decoded<GCCreateRole>(client.receive(ID_GC_CREATE_ROLE)).result, 0);
+    Known known = enter(client);
+
+    const auto entriesLeft = [&] {
+        client.send(ID_CG_CHAPTER);
+        const auto progress = decoded<GCChapter>(client.receive(ID_GC_CHAPTER));
+        for (const auto& entry : progress.chapters)
+            if (entry.id == kHardFirst) return static_cast<int>(entry.freeNum);
+        return -1;
+    };
+    ASSERT_EQ(entriesLeft(), 3);
+    for (int won = 1; won <= 3; ++won) {
+        ASSERT_EQ(report(client, this->won(key(client, kHardFirst), known, 60), known), VERDICT_WON) << won;
+        EXPECT_EQ(entriesLeft(), 3 - won);
+    }
+
+    CGChapterJoin join;
+    join.chapterLine = 301;
+    join.chapterId = kHardFirst;
+    client.sendRaw(frameOf(join));
+    EXPECT_EQ(decoded<GCShowMsg>(client.receive(ID_GC_SHOW_MSG)).showMsgId, Prompt::kNoEntriesLeft);
+    CGChapterGuaJi idle;
+    idle.chapterId = kHardFirst;
+    client.sendRaw(frameOf(idle));
+    EXPECT_EQ(decoded<GCShowMsg>(client.receive(ID_GC_SHOW_MSG)).showMsgId, Prompt::kNoEntriesLeft);
+}
+
 TEST_F(Chapters, ANewLineUpSignsTheNextResult) {
     const GatewayLogin login = registerAndLogIn("wyn");
     GameClient client(server->gamePort());
