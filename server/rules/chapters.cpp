@@ -103,6 +103,17 @@ bool mayEnter(Context& context, const T_CHAPTER& chapter) {
     return false;
 }
 
+// A part of the story opens to a role whose heroes together, or whose main line-up, are as strong as the part asks:
+// the figures the client weighs against the part's power when it locks the map's entry.
+bool strongEnough(Context& context, const T_CHAPTER& chapter) {
+    const auto section = context.data.byId<T_SECTION>(chapter.sectionId);
+    if (!section || section->minPower <= 0) return true;
+    const std::int64_t role = context.link.roleId;
+    std::int64_t all = 0;
+    for (const auto& hero : Heroes::all(context, role)) all += hero.fightingPower;
+    return std::max(all, Heroes::mainStrength(context, role)) >= section->minPower;
+}
+
 void sendProgress(Context& context, const CGChapter&) {
     context.send(progress(context));
 }
@@ -111,6 +122,7 @@ void join(Context& context, const CGChapterJoin& request) {
     const auto chapter = context.data.byId<T_CHAPTER>(request.chapterId);
     if (!chapter) return context.showMsg(Prompt::kNoSuchChapter);
     if (!mayEnter(context, *chapter)) return context.showMsg(Prompt::kChapterLocked);
+    if (!strongEnough(context, *chapter)) return context.showMsg(Prompt::kPowerTooLow);
     const auto instance = context.data.byId<T_INSTANCE>(chapter->instanceId);
     const std::int64_t cost = instance ? instance->spCost : 0;
     if (Player::stamina(context, context.link.roleId) < cost) return context.showMsg(Prompt::kNotEnoughStamina);
@@ -172,6 +184,7 @@ void idle(Context& context, const CGChapterGuaJi& request) {
     const auto chapter = context.data.byId<T_CHAPTER>(request.chapterId);
     if (!chapter) return context.showMsg(Prompt::kNoSuchChapter);
     if (!mayEnter(context, *chapter)) return context.showMsg(Prompt::kChapterLocked);
+    if (!strongEnough(context, *chapter)) return context.showMsg(Prompt::kPowerTooLow);
     const auto instance = instanceOf(context, chapter->id);
     const std::int64_t cost = instance ? instance->spCost : 0;
     if (Player::stamina(context, role) < cost) return context.showMsg(Prompt::kNotEnoughStamina);
