@@ -103,6 +103,17 @@ bool mayEnter(Context& context, const T_CHAPTER& chapter) {
     return false;
 }
 
+// A part of the story opens to a role whose heroes together, or whose main line-up, are as strong as the part asks:
+// the figures the client weighs against the part's power when it locks the map's entry.
+bool strongEnough(Context& context, const T_CHAPTER& chapter) {
+    const auto section = context.data.byId<T_SECTION>(chapter.sectionId);
+    if (!section || section->minPower <= 0) return true;
+    const std::int64_t role = context.link.roleId;
+    std::int64_t all = 0;
+    for (const auto& hero : Heroes::all(context, role)) all += hero.fightingPower;
+    return std::max(all, Heroes::mainStrength(context, role)) >= section->minPower;
+}
+
 void sendProgress(Context& context, const CGChapter&) {
     context.send(progress(context));
 }
@@ -111,6 +122,7 @@ void join(Context& context, const CGChapterJoin& request) {
     const auto chapter = context.data.byId<T_CHAPTER>(request.chapterId);
     if (!chapter) return context.showMsg(Prompt::kNoSuchChapter);
     if (!mayEnter(context, *chapter)) return context.showMsg(Prompt::kChapterLocked);
+    if (!strongEnough(context, *chapter)) return context.showMsg(Prompt::kPowerTooLow);
     const auto instance = context.data.byId<T_INSTANCE>(chapter->instanceId);
     const std::int64_t cost = instance ? instance->spCost : 0;
     if (Player::stamina(context, context.link.roleId) < cost) return context.showMsg(Prompt::kNotEnoughStamina);
@@ -129,7 +141,8 @@ std::optional<T_INSTANCE> instanceOf(Context& context, std::int32_t chapterId) {
     return chapter ? context.data.byId<T_INSTANCE>(chapter->instanceId) : std::nullopt;
 }
 
-// Records a won chapter and grants its reward: stamina, currencies, experience and goods. Returns the best time.
+// Records a won chapter and grants its reward: stamina, one of the day's entries, currencies, experience and goods.
+// Returns the best time.
 std::int32_t pay(Context& context, std::int32_t chapterId, std::int32_t stars, std::int32_t seconds,
                  Wire::List<std::int32_t, GoodsCount>& rewards) {
     const std::int64_t role = context.link.roleId;
@@ -138,6 +151,7 @@ std::int32_t pay(Context& context, std::int32_t chapterId, std::int32_t stars, s
     const auto instance = instanceOf(context, chapterId);
     if (instance) {
         Player::spendBattleStamina(context, role, instance->spCost);
+        Entries::use(context, role, *instance);
         Rewards::grant(context, role, instance->rewardId, rewards);
     }
     return best;
@@ -170,9 +184,11 @@ void idle(Context& context, const CGChapterGuaJi& request) {
     const auto chapter = context.data.byId<T_CHAPTER>(request.chapterId);
     if (!chapter) return context.showMsg(Prompt::kNoSuchChapter);
     if (!mayEnter(context, *chapter)) return context.showMsg(Prompt::kChapterLocked);
+    if (!strongEnough(context, *chapter)) return context.showMsg(Prompt::kPowerTooLow);
     const auto instance = instanceOf(context, chapter->id);
     const std::int64_t cost = instance ? instance->spCost : 0;
     if (Player::stamina(context, role) < cost) return context.showMsg(Prompt::kNotEnoughStamina);
+    if (instance && Entries::left(context, role, *instance) == 0) return context.showMsg(Prompt::kNoEntriesLeft);
 
     std::int64_t power = 0;
     for (const auto& hero : Heroes::all(context, role)) {

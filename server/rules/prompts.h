@@ -63,6 +63,7 @@ inline constexpr std::int32_t kNotHeld = 929002;
 inline constexpr std::int32_t kCannotSell = 929003;
 inline constexpr std::int32_t kTreasureLocked = 929004;
 inline constexpr std::int32_t kNoSuchTreasure = 929005;
+inline constexpr std::int32_t kPowerTooLow = 932001;
 
 inline constexpr std::array kTexts = {
     Entry{kNameTooShort, "Too short: a name has six letters, or two to six wide characters."},
@@ -115,6 +116,7 @@ inline constexpr std::array kTexts = {
     Entry{kCannotSell, "This cannot be sold."},
     Entry{kTreasureLocked, "A locked treasure cannot be sold."},
     Entry{kNoSuchTreasure, "There is no such treasure."},
+    Entry{kPowerTooLow, "Your heroes are not strong enough for this part yet."},
 };
 
 }  // namespace server::Prompt

@@ -1,6 +1,7 @@
 #include "game/core/utils/md5.h"
 #include "game/data/model/signing.h"
 #include "game/protocol/catalogue.h"
+#include "server/core/storage.h"
 #include "server/rules/prompts.h"
 #include "tests/server/harness.h"
 
@@ -236,6 +237,87 @@ TEST_F(Chapters, EntryIsCheckedByTheServer) {
               }())
                   .verdict,
               kRejected);
+}
+
+// A chapter with daily entries counts each won battle: when they are spent, neither a battle nor an idle battle of
+// it is let in until the next day, and the progress says how many are left.
+TEST_F(Chapters, WonChapterBattlesSpendTheDailyEntries) {
+    constexpr std::int32_t kHardFirst = 600014;  // three entries a day
+    const GatewayLogin login = registerAndLogIn("gwenllian");
+    GameClient client(server->gamePort());
+    ASSERT_EQ(gameLogin(client, login), 1);
+    client.send(ID_CG_CREATE_ROLE, Writer().i32(10001).str("Gwenol").i32(10001));
+    ASSERT_EQ(decoded<GCCreateRole>(client.receive(ID_GC_CREATE_ROLE)).result, 0);
+    Known known = enter(client);
+
+    const auto entriesLeft = [&] {
+        client.send(ID_CG_CHAPTER);
+        const auto progress = decoded<GCChapter>(client.receive(ID_GC_CHAPTER));
+        for (const auto& entry : progress.chapters)
+            if (entry.id == kHardFirst) return static_cast<int>(entry.freeNum);
+        return -1;
+    };
+    ASSERT_EQ(entriesLeft(), 3);
+    for (int won = 1; won <= 3; ++won) {
+        ASSERT_EQ(report(client, this->won(key(client, kHardFirst), known, 60), known), VERDICT_WON) << won;
+        EXPECT_EQ(entriesLeft(), 3 - won);
+    }
+
+    CGChapterJoin join;
+    join.chapterLine = 301;
+    join.chapterId = kHardFirst;
+    client.sendRaw(frameOf(join));
+    EXPECT_EQ(decoded<GCShowMsg>(client.receive(ID_GC_SHOW_MSG)).showMsgId, Prompt::kNoEntriesLeft);
+    CGChapterGuaJi idle;
+    idle.chapterId = kHardFirst;
+    client.sendRaw(frameOf(idle));
+    EXPECT_EQ(decoded<GCShowMsg>(client.receive(ID_GC_SHOW_MSG)).showMsgId, Prompt::kNoEntriesLeft);
+}
+
+// A part of the story is closed to a role whose heroes are weaker than the part asks, however far it has climbed: the
+// server refuses its chapters, battle or idle, as the map locks them; the part before it stays open.
+TEST_F(Chapters, APartAboveTheRolesPowerIsRefused) {
+    constexpr std::int32_t kSecondPartFirst = 600003;  // the first chapter of the second part
+    constexpr std::int32_t kAsked = 100000;
+    // The game's data with the second part asking for more than any new role has.
+    const std::filesystem::path data = state.path() / "gamedata_strong_part";
+    std::filesystem::copy_file(gameDatabase(), data);
+    {
+        Storage storage(data, {});
+        Storage::Transaction change(storage);
+        change.run("UPDATE t_section SET f_min_power = ? WHERE f_section_id = 2", kAsked);
+        change.commit();
+    }
+    server.reset();
+    Options options = testOptions(state.path());
+    options.gameData = data;
+    server = std::make_unique<Server>(options);
+    ASSERT_FALSE(server->start());
+
+    const GatewayLogin login = registerAndLogIn("efa");
+    GameClient client(server->gamePort());
+    ASSERT_EQ(gameLogin(client, login), 1);
+    client.send(ID_CG_CREATE_ROLE, Writer().i32(10002).str("Efanwy").i32(10002));
+    ASSERT_EQ(decoded<GCCreateRole>(client.receive(ID_GC_CREATE_ROLE)).result, 0);
+    Known known = enter(client);
+    for (int guard = 0; known.openChapter != kSecondPartFirst && guard < 10; ++guard) {
+        ASSERT_EQ(report(client, won(key(client, known.openChapter), known, 60), known), VERDICT_WON);
+        client.send(ID_CG_CHAPTER);
+        read(known, *client.receive(ID_GC_CHAPTER));
+    }
+    ASSERT_EQ(known.openChapter, kSecondPartFirst);
+    ASSERT_LT(known.power, kAsked);
+
+    CGChapterJoin join;
+    join.chapterLine = 301;
+    join.chapterId = kSecondPartFirst;
+    client.sendRaw(frameOf(join));
+    EXPECT_EQ(decoded<GCShowMsg>(client.receive(ID_GC_SHOW_MSG)).showMsgId, Prompt::kPowerTooLow);
+    CGChapterGuaJi idle;
+    idle.chapterId = kSecondPartFirst;
+    client.sendRaw(frameOf(idle));
+    EXPECT_EQ(decoded<GCShowMsg>(client.receive(ID_GC_SHOW_MSG)).showMsgId, Prompt::kPowerTooLow);
+    EXPECT_EQ(key(client, 600001).size(), 32u);
 }
 
 TEST_F(Chapters, ANewLineUpSignsTheNextResult) {
