@@ -23,6 +23,7 @@
 #include "game/data/tables/db_manager.h"
 #include "game/features/battle/battle_screen.h"
 #include "game/features/chapters/chapters_feature.h"
+#include "game/features/idle/idle_feature.h"
 #include "game/features/instances/instances_feature.h"
 #include "game/features/login/login_scene.h"
 #include "game/features/reward_tasks/reward_tasks_feature.h"
@@ -154,6 +155,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     registerInstanceFeature();
     registerStatisticsFeature();
     registerRewardTaskFeature();
+    registerIdleFeature();
     UIManager::getInstance();  // the features' controllers hear events from the start
     if (!plugins().runStartScene) plugins().runStartScene = [] { return LogoScene::run(); };
     if (!plugins().initLoginScene) {

@@ -46,6 +46,9 @@ inline constexpr std::int32_t kRewardTaskLimit = 923104;
 inline constexpr std::int32_t kRewardTaskPublished = 923105;
 inline constexpr std::int32_t kRewardTaskNoTeam = 923106;
 inline constexpr std::int32_t kRewardTaskTaken = 923107;
+inline constexpr std::int32_t kHangNothingStored = 930010;
+inline constexpr std::int32_t kHangMostExpanded = 930011;
+inline constexpr std::int32_t kHangFull = 930012;
 
 inline constexpr std::array kTexts = {
     Entry{kNameTooShort, "Too short: a name has six letters, or two to six wide characters."},
@@ -81,6 +84,9 @@ inline constexpr std::array kTexts = {
     Entry{kRewardTaskPublished, "You have published that task already."},
     Entry{kRewardTaskNoTeam, "Set up your main team first."},
     Entry{kRewardTaskTaken, "That task has been taken, so it can no longer be recalled."},
+    Entry{kHangNothingStored, "No reward is stored yet."},
+    Entry{kHangMostExpanded, "The rewards cannot be stored beyond this."},
+    Entry{kHangFull, "The stored rewards are full: take them first."},
 };
 
 }  // namespace server::Prompt
