@@ -9,8 +9,8 @@
 #include "engine/actions/actions.h"
 #include "engine/base/scheduler.h"
 #include "engine/layout/timeline_player.h"
-#include "engine/scene/sprite.h"
 #include "engine/render/sprite_frame_cache.h"
+#include "engine/scene/sprite.h"
 #include "game/core/utils/random.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
@@ -50,7 +50,7 @@ engine::Sprite* makeFigure(int avatar, int facing) {
     return figure;
 }
 
-// Copies what the set-up row says of the hero's looks into the record; false without the row.
+// Copies what the set-up row says of the hero's looks into the record; null without the row.
 const T_CHARACTER* copySetup(FollowerData* member) {
     DBManager* database = DBManager::getInstance();
     const T_CHARACTER* setup = database ? database->queryCharacter(member->getCharacterSetupId()) : nullptr;
@@ -193,10 +193,8 @@ void UIHangLogic::updateHangBattle(float dt) {
     effect->setUserObject(foe);
     effect->stopAllActions();
     strikes_.emplace_back(effect);
-    effect->runAction(
-        engine::sequence({engine::delay(kStrikeSeconds), engine::callFunction([this, effect] {
-                              removeBezierForSkill(effect);
-                          })}));
+    effect->runAction(engine::sequence(
+        {engine::delay(kStrikeSeconds), engine::callFunction([this, effect] { removeBezierForSkill(effect); })}));
 }
 
 void UIHangLogic::removeBezierForSkill(engine::Node* effect) {
