@@ -25,6 +25,7 @@
 #include "game/features/bag/bag_feature.h"
 #include "game/features/chapters/chapters_feature.h"
 #include "game/features/heroes/heroes_feature.h"
+#include "game/features/idle/idle_feature.h"
 #include "game/features/instances/instances_feature.h"
 #include "game/features/login/login_scene.h"
 #include "game/features/reward_tasks/reward_tasks_feature.h"
@@ -160,6 +161,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     registerRewardTaskFeature();
     registerTasksFeature();
     registerBagFeature();
+    registerIdleFeature();
     UIManager::getInstance();  // the features' controllers hear events from the start
     if (!plugins().runStartScene) plugins().runStartScene = [] { return LogoScene::run(); };
     if (!plugins().initLoginScene) {

@@ -21,6 +21,7 @@ void installRules(Rules& rules) {
     addHeadRules(rules);
     addNameRules(rules);
     addAssistantRules(rules);
+    addIdleRules(rules);
     addRevivalRules(rules);
     addEnergyRules(rules);
     addSettingsRules(rules);

@@ -64,6 +64,9 @@ inline constexpr std::int32_t kCannotSell = 929003;
 inline constexpr std::int32_t kTreasureLocked = 929004;
 inline constexpr std::int32_t kNoSuchTreasure = 929005;
 inline constexpr std::int32_t kPowerTooLow = 932001;
+inline constexpr std::int32_t kHangNothingStored = 930010;
+inline constexpr std::int32_t kHangMostExpanded = 930011;
+inline constexpr std::int32_t kHangFull = 930012;
 
 inline constexpr std::array kTexts = {
     Entry{kNameTooShort, "Too short: a name has six letters, or two to six wide characters."},
@@ -117,6 +120,9 @@ inline constexpr std::array kTexts = {
     Entry{kTreasureLocked, "A locked treasure cannot be sold."},
     Entry{kNoSuchTreasure, "There is no such treasure."},
     Entry{kPowerTooLow, "Your heroes are not strong enough for this part yet."},
+    Entry{kHangNothingStored, "No reward is stored yet."},
+    Entry{kHangMostExpanded, "The rewards cannot be stored beyond this."},
+    Entry{kHangFull, "The stored rewards are full: take them first."},
 };
 
 }  // namespace server::Prompt

@@ -118,6 +118,7 @@ public:
     void onClickButtonCallBack_MainActivityButton3(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_MainActivityButton5(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_MainFunctionRewardTaskButton(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_MainActivityButton6(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_MainFunctionTaskButton(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_MainActivityButton2(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_MainViewVIPButton(engine::Object*, engine::ControlEvent);

@@ -60,6 +60,7 @@ public:
     Member<CCSpriteButton> MainActivityButton3{this, "MainActivityButton3"};
     Member<UINumTip> MainActivityButton3Subscript{this, "MainActivityButton3Subscript"};
     Member<CCSpriteButton> MainActivityButton5{this, "MainActivityButton5"};
+    Member<CCSpriteButton> MainActivityButton6{this, "MainActivityButton6"};
     Member<UINumTip> MainActivityButton5Subscript{this, "MainActivityButton5Subscript"};
     Member<CCSpriteButton> MainFunctionRewardTaskButton{this, "MainFunctionRewardTaskButton"};
     Member<CCSpriteButton> MainFunctionTaskButton{this, "MainFunctionTaskButton"};

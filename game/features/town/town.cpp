@@ -369,6 +369,10 @@ ON_CLICK(UIMainLogic, MainActivityButton5) {
     raise(Events::CE_MONTH_PAY_SHOW);
 }
 
+ON_CLICK(UIMainLogic, MainActivityButton6) {
+    raise(Events::CE_HANG_REQUEST);
+}
+
 ON_CLICK(UIMainLogic, MainFunctionRewardTaskButton) {
     raise(Events::CE_REWARD_TASK_ACCEPT_LIST_REQUEST);
 }

@@ -1,0 +1,4 @@
+#pragma once
+
+// The idle battle's screens and its controller.
+void registerIdleFeature();

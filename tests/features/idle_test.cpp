@@ -1,0 +1,295 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/scheduler.h"
+#include "game/core/events/event_payloads.h"
+#include "game/core/text/language.h"
+#include "game/data/model/data_manager.h"
+#include "game/features/idle/idle_feature.h"
+#include "game/features/idle/idle_logic.h"
+#include "game/protocol/hang.h"
+#include "game/ui/widgets/list_binding.h"
+#include "game/world/effects/bone_animat_manager.h"
+#include "tests/features/controller_fixture.h"
+#include "tests/features/feature_fixture.h"
+
+namespace {
+
+// Counts the events it hears.
+class Counter : public engine::Object {
+public:
+    std::vector<Events::EVENTPARAM> seen;
+    Events::EVENT_EXE onEvent(Events::EventInfo& info) {
+        seen.push_back(info.param ? *info.param : Events::EVENTPARAM{});
+        return Events::EVENT_EXE_DONE;
+    }
+};
+
+class IdleTest : public ControllerTest<UIHangLogic, registerIdleFeature> {
+public:
+    void SetUp() override {
+        ControllerTest::SetUp();
+        for (auto id : {Events::CE_HANG_STATE_REFRESH, Events::CE_ITEM_INFO_SHOW}) {
+            counters[id] = engine::makeRef<Counter>();
+            Events::EventInterface::PushCallbackEvent(id, counters[id].get(), &Counter::onEvent);
+        }
+    }
+    void TearDown() override {
+        for (auto& [id, counter] : counters) Events::EventInterface::DelCallbackEventByObject(counter.get());
+        logic->deleteUI();
+        world::CBoneAnimatManager::getInstance().reSet();  // the hit effects the strikes pooled
+        ControllerTest::TearDown();
+    }
+    static HangData* hang() { return DataManager::getInstance()->getHangData(); }
+    // The server's state, as its handler stores it.
+    static void state(int now, int most, int seconds, const std::string& goods = "") {
+        hang()->setNowRewardTimes(now);
+        hang()->setMaxRewardTimes(most);
+        hang()->setTime(seconds);
+        hang()->setGoodStr(goods);
+        Events::raise(Events::CE_HANG_INFO_RECEIVED);
+    }
+    void open(int now, int most, int seconds, const std::string& goods = "") {
+        Events::raise(Events::CE_HANG_REQUEST);
+        state(now, most, seconds, goods);
+        frame();
+    }
+    static void tick(float seconds) { engine::Scheduler::instance().update(seconds); }
+    std::size_t sentStates() const { return sent.of<Packets::CGHang>().size(); }
+    static std::string title(engine::ControlButton* button) {
+        return button ? button->titleForState(engine::ControlState::Normal) : "";
+    }
+    static UIHangGetRewardScrollView* row(CustomTableView* table, unsigned index) {
+        return rowOf<UIHangGetRewardScrollView>(table->dataSource()->tableCellAtIndex(*table, index));
+    }
+    static bool shown(const engine::Node* node) { return node && node->isVisible(); }
+
+    SentFrames sent;
+    std::map<int, engine::Ref<Counter>> counters;
+};
+
+TEST_F(IdleTest, TheTownsRequestOpensOneWindowThatCountsDownAndAsksAgainWhenTheRoundIsOver) {
+    // A state the town did not ask for only tells the town.
+    state(0, 4, 5);
+    EXPECT_EQ(logic->window(), nullptr);
+    EXPECT_EQ(counters[Events::CE_HANG_STATE_REFRESH]->seen.size(), 1u);
+
+    open(1, 4, 2);
+    EXPECT_EQ(sentStates(), 1u);
+    UIHang* window = logic->window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->unbound().empty()) << window->unbound().front();
+    EXPECT_EQ(title(window->getRewardBtn), Language::GetText(900482, "%d%d", 1, 4));
+    EXPECT_EQ(title(window->endTimeBtn), "Finish Now");
+    EXPECT_EQ(window->time->string(), "00:00:02");
+    EXPECT_TRUE(window->endTimeBtn->isEnabled());
+    EXPECT_FALSE(hang()->getShowGoodIdTips()) << "the town's new-reward mark is cleared";
+
+    // The label shows the value before the tick takes a second off it.
+    tick(1);
+    EXPECT_EQ(window->time->string(), "00:00:02");
+    tick(1);
+    EXPECT_EQ(window->time->string(), "00:00:01");
+    EXPECT_EQ(sentStates(), 1u);
+    tick(1);
+    tick(1);
+    EXPECT_EQ(sentStates(), 3u) << "every tick after the round is over asks for the state until it arrives";
+
+    // A second request while open refreshes the same window.
+    Events::raise(Events::CE_HANG_REQUEST);
+    state(2, 4, 600);
+    EXPECT_EQ(logic->window(), window);
+    EXPECT_EQ(window->time->string(), "00:10:00");
+    EXPECT_EQ(title(window->getRewardBtn), Language::GetText(900482, "%d%d", 2, 4));
+
+    const std::size_t refreshes = counters[Events::CE_HANG_STATE_REFRESH]->seen.size();
+    logic->onClickButtonCallBack_UIHangCloseBtn(nullptr, {});
+    EXPECT_EQ(logic->window(), nullptr);
+    EXPECT_FALSE(logic->wanted());
+    EXPECT_EQ(counters[Events::CE_HANG_STATE_REFRESH]->seen.size(), refreshes + 1);
+    const std::size_t before = sentStates();
+    for (int i = 0; i < 700; ++i) tick(1);
+    EXPECT_EQ(sentStates(), before) << "the timer stops with the window";
+}
+
+TEST_F(IdleTest, TheCountDownRunsOnlyWhileARoundIsUnderWayAndTheStoreHasRoom) {
+    struct Case {
+        int now, most, seconds;
+        bool counting;
+        const char* shown;
+    } cases[] = {
+        {0, 4, 90, true, "00:01:30"},
+        {0, 4, 0, false, "00:00:00"},   // a round over: no timer, no further request
+        {4, 4, 90, false, "00:00:00"},  // a full store holds the round
+        {3, 4, 3661, true, "01:01:01"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        open(c.now, c.most, c.seconds);
+        UIHang* window = logic->window();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->time->string(), c.shown);
+        EXPECT_EQ(window->endTimeBtn->isEnabled(), c.counting);
+        const std::size_t before = sentStates();
+        for (int i = 0; i < 5; ++i) tick(1);
+        EXPECT_EQ(sentStates(), before) << "no request while the round is under way or nothing can be stored";
+        EXPECT_EQ(window->time->string() != c.shown, c.counting);
+        logic->hideUIHang();
+    }
+}
+
+TEST_F(IdleTest, ThePopupListsTwoGoodsARowAndTakesTheRewardsOnlyWhenSomeAreStored) {
+    open(0, 4, 60);
+    logic->onClickButtonCallBack_UIHangGetRewardBtn(nullptr, {});
+    UIHangGetReward* popup = logic->rewardPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->unbound().empty()) << popup->unbound().front();
+    EXPECT_EQ(popup->list->dataSource()->numberOfCellsInTableView(*popup->list), 0u);
+    EXPECT_TRUE(shown(popup->empty));
+    EXPECT_FALSE(popup->getBtn->isEnabled()) << "nothing stored, nothing to take";
+    EXPECT_EQ(popup->count->string(), "4");
+
+    // A new state refreshes the open popup.
+    state(2, 6, 60, "1001#3,330001#1,330002#2");
+    EXPECT_FALSE(shown(popup->empty));
+    EXPECT_TRUE(popup->getBtn->isEnabled());
+    EXPECT_EQ(popup->count->string(), "6");
+    ASSERT_EQ(popup->list->dataSource()->numberOfCellsInTableView(*popup->list), 2u);
+    UIHangGetRewardScrollView* first = row(popup->list, 0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(shown(first->icon1) && shown(first->icon2));
+    EXPECT_EQ(first->name1->string(), "Arena Medal");
+    EXPECT_EQ(first->name2->string(), "Small Experience Potion");
+    UIHangGetRewardScrollView* second = row(popup->list, 1);
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(shown(second->icon1));
+    EXPECT_FALSE(shown(second->icon2) || shown(second->name2) || shown(second->back2))
+        << "the third goods leaves the right half of its row empty";
+
+    // A reward icon asks for the goods' details.
+    logic->callBackArenaItem(second->icon1);
+    ASSERT_EQ(counters[Events::CE_ITEM_INFO_SHOW]->seen.size(), 1u);
+    EXPECT_EQ(counters[Events::CE_ITEM_INFO_SHOW]->seen[0].i4, 330002);
+
+    logic->onClickButtonCallBack_UIHangGetRewardGetBtn(nullptr, {});
+    EXPECT_EQ(sent.of<Packets::CGHangGetReward>().size(), 1u);
+    EXPECT_NE(logic->rewardPopup(), nullptr) << "the popup waits for the server's word";
+
+    // Closing the window leaves the popup, which a successful reward still closes.
+    logic->hideUIHang();
+    EXPECT_NE(logic->rewardPopup(), nullptr);
+    Events::raise(Events::CE_HANG_REWARD_RECEIVED);
+    EXPECT_EQ(logic->rewardPopup(), nullptr);
+}
+
+TEST_F(IdleTest, EachConfirmStatesItsPriceAndItsOkSendsItsOwnRequest) {
+    hang()->setSpeedUpCostAmount(10);
+    hang()->setExpandCostAmount(50);
+    open(0, 4, 60);
+    logic->onClickButtonCallBack_UIHangEndTimeBtn(nullptr, {});
+    ASSERT_NE(UITips2::shown(), nullptr);
+    EXPECT_EQ(UITips2::shown()->text->string(), Language::GetText(900486, "%d", 10));
+    logic->oncallback_ok(nullptr);
+    EXPECT_EQ(sent.of<Packets::CGHangStop>().size(), 1u);
+    EXPECT_TRUE(sent.of<Packets::CGHangAdd>().empty());
+
+    logic->onClickButtonCallBack_UIHangGetRewardBtn(nullptr, {});
+    logic->onClickButtonCallBack_UIHangGetRewardAddBtn(nullptr, {});
+    ASSERT_NE(UITips2::shown(), nullptr);
+    EXPECT_EQ(UITips2::shown()->text->string(), Language::GetText(900487, "%d", 50));
+    logic->oncallback_ok(nullptr);
+    EXPECT_EQ(sent.of<Packets::CGHangAdd>().size(), 1u);
+    EXPECT_EQ(sent.of<Packets::CGHangStop>().size(), 1u);
+}
+
+TEST_F(IdleTest, TheWayBackToLoginClosesBothScreensAndStopsAskingSoTheNextRequestOpensAgain) {
+    open(0, 4, 0);
+    logic->onClickButtonCallBack_UIHangGetRewardBtn(nullptr, {});
+    ASSERT_NE(logic->window(), nullptr);
+    Events::raise(Events::CE_UI_DELETE_ALL);
+    EXPECT_EQ(logic->window(), nullptr);
+    EXPECT_EQ(logic->rewardPopup(), nullptr);
+    EXPECT_EQ(logic->skirmish(), nullptr);
+    const std::size_t before = sentStates();
+    for (int i = 0; i < 5; ++i) tick(1);
+    EXPECT_EQ(sentStates(), before);
+
+    open(0, 4, 30);
+    ASSERT_NE(logic->window(), nullptr);
+    EXPECT_NE(logic->window()->parent(), nullptr) << "the next login's window is on screen again";
+}
+
+TEST_F(IdleTest, TheSkirmishShowsTheTeamWalksTheEnemiesInAndKnocksBackTheOneThatReachesTheLine) {
+    RankData* team = DataManager::getInstance()->getRankData(-1);
+    for (int n = 0; n < 3; ++n) {
+        engine::Ref<FollowerData> hero(FollowerData::create());
+        hero->setFollowerId(10001 + n);
+        hero->setCharacterSetupId(10001 + n);
+        team->Followers.push_back(hero);
+    }
+    open(0, 4, 60);
+    UIHangAni01* skirmish = logic->skirmish();
+    ASSERT_NE(skirmish, nullptr);
+    EXPECT_TRUE(skirmish->unbound().empty()) << skirmish->unbound().front();
+    ASSERT_NE(logic->clipLayer(), nullptr);
+    EXPECT_EQ(skirmish->myTeam->parent(), logic->clipLayer()) << "the teams are clipped to the skirmish";
+    for (int i = 0; i < UIHangAni01::kSlots; ++i) {
+        engine::Node* slot = logic->getSpriteNode(true, i);
+        ASSERT_NE(slot, nullptr);
+        EXPECT_EQ(slot->isVisible(), i < 3) << i;
+        if (i < 3) {
+            EXPECT_NE(slot->childByTag(UIHangLogic::kFigureTag), nullptr) << i;
+        }
+    }
+    EXPECT_GT(team->Followers[0]->getAvatar(), 0) << "the set-up row's looks are copied into the member";
+    EXPECT_EQ(logic->getSpriteNode(true, 10), nullptr);
+    ASSERT_EQ(logic->enemyOrder().size(), 10u);
+    for (engine::Node* enemy : logic->enemyOrder()) EXPECT_NE(enemy->childByTag(UIHangLogic::kFigureTag), nullptr);
+
+    // Enemies walk 5 points a tick; the one that passes below 380 is knocked away and goes last.
+    engine::Node* front = logic->enemyOrder().front();
+    engine::Node* next = logic->enemyOrder()[1];
+    for (int i = 0; i < UIHangAni01::kSlots; ++i) logic->getSpriteNode(false, i)->setPosition(700, 100);
+    front->setPosition(382, 100);
+    logic->updateHangBattle(0.01f);
+    EXPECT_FLOAT_EQ(front->position().x, 377);
+    EXPECT_EQ(front->tag(), UIHangLogic::kInFlight);
+    EXPECT_EQ(logic->enemyOrder().back(), front);
+    EXPECT_EQ(logic->enemyOrder().front(), next);
+    EXPECT_FLOAT_EQ(next->position().x, 695);
+    logic->updateHangBattle(0.01f);
+    EXPECT_FLOAT_EQ(front->position().x, 377) << "an enemy in flight does not walk";
+    logic->removeBezierForSkill1(front);
+    EXPECT_EQ(front->tag(), UIHangLogic::kWalking);
+    EXPECT_EQ(front->position(), engine::Vec2(800, 120));
+
+    // A strike comes at the first step whose gathered time passes 0.4 s; the clock then starts again from 0, and the
+    // effect goes back to the pool 0.2 s later.
+    engine::Node* clip = logic->clipLayer();
+    auto effects = [clip] {
+        int n = 0;
+        for (const auto& child : clip->children()) n += child->tag() == 1;
+        return n;
+    };
+    logic->updateHangBattle(0.45f);
+    EXPECT_EQ(effects(), 1);
+    logic->updateHangBattle(0.25f);
+    logic->updateHangBattle(0.125f);
+    EXPECT_EQ(effects(), 1) << "0.375 s since the strike, what was left over before it dropped";
+    logic->updateHangBattle(0.0625f);
+    EXPECT_EQ(effects(), 2);
+    for (int i = 0; i < 10; ++i) frame();
+    EXPECT_EQ(effects(), 0);
+
+    logic->hideUIHang();
+    EXPECT_TRUE(logic->enemyOrder().empty());
+    EXPECT_EQ(logic->skirmish(), nullptr);
+}
+
+TEST_F(IdleTest, AnEmptyTeamLeavesEverySlotHiddenAndNeverStrikes) {
+    open(0, 4, 60);
+    for (int i = 0; i < UIHangAni01::kSlots; ++i) EXPECT_FALSE(logic->getSpriteNode(true, i)->isVisible());
+    for (int i = 0; i < 20; ++i) logic->updateHangBattle(0.3f);
+    for (const auto& child : logic->clipLayer()->children()) EXPECT_NE(child->tag(), 1);
+}
+
+}  // namespace
