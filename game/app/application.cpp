@@ -27,6 +27,7 @@
 #include "game/features/instances/instances_feature.h"
 #include "game/features/login/login_scene.h"
 #include "game/features/reward_tasks/reward_tasks_feature.h"
+#include "game/features/shop/shop_feature.h"
 #include "game/features/statistics/statistics.h"
 #include "game/features/town/main_logic.h"
 #include "game/features/update/logo_scene.h"
@@ -156,6 +157,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     registerHeroesFeature();
     registerStatisticsFeature();
     registerRewardTaskFeature();
+    registerShopFeature();
     UIManager::getInstance();  // the features' controllers hear events from the start
     if (!plugins().runStartScene) plugins().runStartScene = [] { return LogoScene::run(); };
     if (!plugins().initLoginScene) {

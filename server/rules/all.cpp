@@ -23,6 +23,7 @@ void installRules(Rules& rules) {
     addRevivalRules(rules);
     addEnergyRules(rules);
     addSettingsRules(rules);
+    addShopRules(rules);
 }
 
 }  // namespace server

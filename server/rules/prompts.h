@@ -54,6 +54,10 @@ inline constexpr std::int32_t kHeroOwned = 926104;
 inline constexpr std::int32_t kCommentLength = 926105;
 inline constexpr std::int32_t kNoSuchComment = 926106;
 inline constexpr std::int32_t kNoLegion = 926107;
+inline constexpr std::int32_t kNoSuchStore = 931001;
+inline constexpr std::int32_t kNoSuchOffer = 931002;
+inline constexpr std::int32_t kSoldOut = 931003;
+inline constexpr std::int32_t kShopChanged = 931004;
 
 inline constexpr std::array kTexts = {
     Entry{kNameTooShort, "Too short: a name has six letters, or two to six wide characters."},
@@ -97,6 +101,10 @@ inline constexpr std::array kTexts = {
     Entry{kCommentLength, "A comment has two to forty characters."},
     Entry{kNoSuchComment, "There is no such comment."},
     Entry{kNoLegion, "Join a legion first."},
+    Entry{kNoSuchStore, "There is no such shop."},
+    Entry{kNoSuchOffer, "That offer is no longer on sale."},
+    Entry{kSoldOut, "That offer is sold out."},
+    Entry{kShopChanged, "The shop's goods have changed since you looked. Look again."},
 };
 
 }  // namespace server::Prompt
