@@ -33,7 +33,7 @@ def tower(plan, where):
                 prize = f"{kind['prize']}#{step},{item}#{2 + step},330003#{1 + step // 3}"
                 yield "t_game_reward", {
                     "f_reward_id": reward, "f_title": f"{kind['name']} {floor}", "f_silver": silver,
-                    "f_gold": 5 * step, "f_exp": 150 * step, "f_goods": prize, "f_goods_count": 3}
+                    "f_gold": 5 * step, "f_exp": 150 * step, "f_hero_exp": 150 * step, "f_goods": prize, "f_goods_count": 3}
             yield "t_instance", {
                 "f_id": instance, "f_name": f"{kind['name']} {floor}",
                 "f_desc": f"Floor {floor} of the tower. {kind['desc']}", "f_type": 6,

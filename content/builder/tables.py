@@ -127,6 +127,23 @@ def check_links(tables):
                         f"{where}: '{table.name}.{column.name}' points at {column.points_at} {value}, which is missing")
 
 
+def check_chains(tables):
+    """A column that points at its own table makes chains of rows (the sections of a task line); none may loop."""
+    for table in tables.values():
+        for index, column in enumerate(table.columns):
+            if column.points_at != table.name or table.key is None:
+                continue
+            key_index = table.columns.index(table.by_name[table.key])
+            following = {values[key_index]: (values[index], where) for values, where in table.rows}
+            for start, (_, where) in following.items():
+                seen, key = set(), start
+                while key != 0 and key in following:
+                    if key in seen:
+                        raise BuildError(f"{where}: '{table.name}.{column.name}' loops back to {table.key} {key}")
+                    seen.add(key)
+                    key = following[key][0]
+
+
 def write_database(tables, target):
     temporary = target.with_name(target.name + ".part")
     temporary.unlink(missing_ok=True)
@@ -151,6 +168,7 @@ def build_tables(source_folder, target):
     tables = read_schema(folder / "schema.yaml")
     read_rows(tables, folder)
     check_links(tables)
+    check_chains(tables)
     write_database(tables, Path(target))
     return tables
 

@@ -6,6 +6,8 @@ from . import paint, sources
 
 # The art package's tile set of the grasslands: a stone inn under a timber roof, a log hut, trees, tents and crates.
 GRASSLAND = "fantasycore/tilesetdefs/tileset_grassland.txt"
+# The dungeon set's chests, barrels, crates, lecterns, braziers and statues on their plinths.
+DUNGEON = "fantasycore/tilesetdefs/tileset_dungeon.txt"
 
 STONE = ((92, 88, 84), (168, 160, 148))
 SANDSTONE = ((150, 112, 70), (222, 188, 132))
@@ -92,27 +94,6 @@ def _ground_shadow(canvas, box):
     return Image.alpha_composite(shadow, canvas)
 
 
-def harbour(size):
-    w, h = size
-    c = Image.new("RGBA", size, (0, 0, 0, 0))
-    draw = ImageDraw.Draw(c)
-    # The pier, the hull and two masts with full sails.
-    _fill(c, (0, h - 40, w, h - 4), TIMBER, 11, (30, 6))
-    hull = [(30, h - 150), (w - 20, h - 150), (w - 60, h - 60), (70, h - 60)]
-    _fill(c, hull, ((60, 34, 18), (140, 90, 50)), 12, (40, 8))
-    _outline(c, hull)
-    for x, top, sail in ((140, 40, 120), (270, 80, 100)):
-        draw.line((x, top, x, h - 150), fill=(50, 30, 16, 255), width=8)
-        _fill(c, [(x + 6, top + 20), (x + sail, top + 60), (x + sail, top + 60 + sail), (x + 6, top + 40 + sail)],
-              ((214, 200, 170), (250, 244, 228)), 13 + x, (30, 30))
-        _outline(c, [(x + 6, top + 20), (x + sail, top + 60), (x + sail, top + 60 + sail), (x + 6, top + 40 + sail)],
-                 2)
-    _flag(c, 140, 0, (40, 110, 200))
-    for x in range(90, w - 70, 46):
-        draw.ellipse((x, h - 128, x + 18, h - 110), fill=(30, 20, 12, 255), outline=(200, 170, 90, 255), width=2)
-    return _ground_shadow(c, (10, h - 30, w - 10, h + 10))
-
-
 def tavern(size):
     w, h = size
     c = Image.new("RGBA", size, (0, 0, 0, 0))
@@ -161,26 +142,6 @@ def barracks(size):
     return _ground_shadow(c, (10, h - 25, w - 10, h + 10))
 
 
-def arena(size):
-    w, h = size
-    c = Image.new("RGBA", size, (0, 0, 0, 0))
-    # A round wall of three tiers of arches.
-    wall = [(20, h - 10), (20, 140), (w // 2, 100), (w - 20, 140), (w - 20, h - 10)]
-    _fill(c, wall, SANDSTONE, 41, (26, 16))
-    draw = ImageDraw.Draw(c)
-    draw.ellipse((20, 100, w - 20, 180), fill=(200, 162, 108, 255), outline=(30, 18, 10, 255), width=3)
-    draw.ellipse((60, 116, w - 60, 166), fill=(120, 84, 50, 255))
-    for row, (top, height) in enumerate(((200, 60), (286, 60), (h - 110, 100))):
-        for x in range(36, w - 60, 62):
-            draw.rounded_rectangle((x + 8, top, x + 44, top + height), radius=18,
-                                   fill=(60, 38, 22, 255) if row < 2 else (40, 24, 14, 255))
-        draw.line((20, top - 12, w - 20, top - 12), fill=(120, 86, 50, 255), width=6)
-    _outline(c, wall)
-    for x in (60, w // 2, w - 60):
-        _flag(c, x, 40, (210, 160, 40))
-    return _ground_shadow(c, (10, h - 25, w - 10, h + 10))
-
-
 def camp(size):
     w, h = size
     c = Image.new("RGBA", size, (0, 0, 0, 0))
@@ -200,34 +161,6 @@ def camp(size):
     draw.polygon([(w // 2 - 18, h - 26), (w // 2, h - 86), (w // 2 + 18, h - 26)], fill=(250, 150, 40, 255))
     draw.polygon([(w // 2 - 8, h - 26), (w // 2, h - 60), (w // 2 + 8, h - 26)], fill=(255, 230, 120, 255))
     return _ground_shadow(c, (0, h - 25, w, h + 10))
-
-
-def market(size):
-    w, h = size
-    c = Image.new("RGBA", size, (0, 0, 0, 0))
-    draw = ImageDraw.Draw(c)
-    body = (30, 170, w - 30, h - 10)
-    _fill(c, body, TIMBER, 61, (30, 8))
-    _outline(c, body)
-    # A striped awning and a counter with goods.
-    stripes = 8
-    step = (w - 20) / stripes
-    for i in range(stripes):
-        colour = (200, 40, 40, 255) if i % 2 == 0 else (245, 232, 200, 255)
-        x0 = 10 + i * step
-        draw.polygon([(x0, 170), (x0 + step, 170), (x0 + step - 6, 110), (x0 + 6, 110)], fill=colour)
-        draw.pieslice((x0, 150, x0 + step, 190), 0, 180, fill=colour, outline=(30, 18, 10, 255), width=2)
-    draw.line((10, 110, w - 10, 110), fill=(30, 18, 10, 255), width=4)
-    draw.rectangle((40, h - 110, w - 40, h - 80), fill=(150, 100, 50, 255), outline=(30, 18, 10, 255), width=3)
-    for i, colour in enumerate(((230, 190, 60), (200, 60, 60), (80, 160, 80), (230, 190, 60), (90, 120, 210))):
-        x = 60 + i * ((w - 140) // 4)
-        draw.ellipse((x, h - 136, x + 36, h - 108), fill=colour + (255,), outline=(30, 18, 10, 255), width=2)
-    for x in (30, w - 42):
-        draw.rectangle((x, 110, x + 12, h - 10), fill=(60, 36, 18, 255))
-    draw.rounded_rectangle((w // 2 - 90, 40, w // 2 + 90, 96), radius=10, fill=(120, 70, 30, 255),
-                           outline=(230, 190, 90, 255), width=4)
-    draw.ellipse((w // 2 - 22, 50, w // 2 + 22, 86), fill=(240, 200, 80, 255), outline=(120, 80, 20, 255), width=3)
-    return _ground_shadow(c, (10, h - 25, w - 10, h + 10))
 
 
 def tower(size):
@@ -333,22 +266,50 @@ def expedition_gate(size):
     return _ground_shadow(c, (0, h - 25, w, h + 10))
 
 
-def _tiles(size, placements):
-    """A picture standing on its lower edge, of tiles of the grassland set: (tile id or a box of the set's picture,
-    the x of its middle, its scale), drawn in order, so later ones stand in front."""
-    picture_path, tiles = sources.tileset(GRASSLAND)
-    with Image.open(picture_path) as sheet:
-        sheet = sheet.convert("RGBA")
-        c = Image.new("RGBA", size, (0, 0, 0, 0))
-        for what, middle, scale in placements:
-            if isinstance(what, int):
-                x, y, w, h = tiles[what][:4]
-                box = (x, y, x + w, y + h)
-            else:
-                box = what
-            piece = sheet.crop(box)
-            piece = piece.resize((round(piece.width * scale), round(piece.height * scale)), Image.LANCZOS)
-            c.alpha_composite(piece, (round(middle - piece.width / 2), size[1] - piece.height))
+# The grassland set's piers and trestles stand in water, which on the town's road reads as a puddle.
+DOCKS = set(range(192, 208))
+
+
+def _dry(piece):
+    """The water under a pier's tile turned to the shade it casts: its dark blue-green pixels become a soft black."""
+    pixels = piece.load()
+    for y in range(piece.height):
+        for x in range(piece.width):
+            r, g, b, a = pixels[x, y]
+            if a and b >= r + 6 and max(r, g, b) < 90:
+                pixels[x, y] = (10, 6, 4, min(a, 90))
+    return piece
+
+
+def _tiles(size, placements, tileset=GRASSLAND):
+    """A picture standing on its lower edge, of tiles of a tile set: (tile id or a box of the set's picture, the x
+    of its middle, its scale, and optionally how far above the lower edge it stands), drawn in order, so later ones
+    stand in front. A placement may name a tile of another set as (set, id)."""
+    sheets = {}
+
+    def piece_of(what):
+        kind = tileset
+        if isinstance(what, tuple) and len(what) == 2:
+            kind, what = what
+        if kind not in sheets:
+            picture_path, tiles = sources.tileset(kind)
+            with Image.open(picture_path) as sheet:
+                sheets[kind] = (sheet.convert("RGBA"), tiles)
+        sheet, tiles = sheets[kind]
+        if isinstance(what, int):
+            x, y, w, h = tiles[what][:4]
+            return sheet.crop((x, y, x + w, y + h))
+        return sheet.crop(what)
+
+    c = Image.new("RGBA", size, (0, 0, 0, 0))
+    for placement in placements:
+        what, middle, scale = placement[:3]
+        lift = placement[3] if len(placement) > 3 else 0
+        piece = piece_of(what)
+        if what in DOCKS:
+            piece = _dry(piece)
+        piece = piece.resize((round(piece.width * scale), round(piece.height * scale)), Image.LANCZOS)
+        c.alpha_composite(piece, (round(middle - piece.width / 2), round(size[1] - piece.height - lift)))
     return c
 
 
@@ -365,14 +326,46 @@ def hut_camp(size):
                          (121, w // 2 - 30, 1.0), (140, w - 60, 1.0)])
 
 
+def stalls(size):
+    """The market: two trestle stalls of planks under their goods, chests, barrels and crates of the dungeon set, and
+    a tree behind them."""
+    w, h = size
+    top = 96  # how high a stall's boards stand at this scale
+    goods = [
+        (252, w // 2, 1.7),
+        (198, 110, 2.3), (199, w - 110, 2.3),
+        ((DUNGEON, 163), 82, 1.5, top), ((DUNGEON, 162), 128, 1.5, top + 4),
+        ((DUNGEON, 160), w - 136, 1.6, top), ((DUNGEON, 161), w - 84, 1.5, top + 4),
+        ((DUNGEON, 162), 22, 1.7), ((DUNGEON, 163), w - 20, 1.7), ((DUNGEON, 161), w // 2, 1.6),
+    ]
+    return _ground_shadow(_tiles(size, goods), (10, h - 25, w - 10, h + 10))
+
+
+def pier(size):
+    """The harbour: a pier of planks on its posts, and the cargo waiting on the boards and at their foot."""
+    w, h = size
+    top = 112  # how high the boards stand at this scale
+    return _tiles(size, [(204, 80, 2.6), (205, 200, 2.6), (200, 320, 2.6),
+                         ((DUNGEON, 162), 60, 1.8, top), ((DUNGEON, 163), 108, 1.8, top),
+                         ((DUNGEON, 160), 210, 1.9, top), ((DUNGEON, 162), 300, 1.8, top),
+                         ((DUNGEON, 163), w - 30, 1.8), ((DUNGEON, 162), w - 70, 1.7)])
+
+
+def ring(size):
+    """The arena: a ring of stone with braziers and statues about it."""
+    w, h = size
+    return _tiles(size, [((DUNGEON, 199), 74, 2.0, 90), ((DUNGEON, 200), w - 74, 2.0, 90), (264, w // 2, 3.1),
+                         ((DUNGEON, 167), 36, 1.8), ((DUNGEON, 167), w - 36, 1.8)])
+
+
 # The pack file of each building and the painter and size of its picture.
 BUILDINGS = {
-    "images/town/harbour.png": (harbour, (400, 340)),
+    "images/town/harbour.png": (pier, (400, 340)),
     "images/town/tavern.png": (inn, (400, 300)),
     "images/town/barracks.png": (barracks, (400, 320)),
-    "images/town/arena.png": (arena, (400, 360)),
+    "images/town/arena.png": (ring, (400, 360)),
     "images/town/camp.png": (hut_camp, (400, 290)),
-    "images/town/market.png": (market, (400, 300)),
+    "images/town/market.png": (stalls, (400, 300)),
     "images/town/tower.png": (tower, (400, 440)),
     "images/town/chronicle_hall.png": (chronicle_hall, (400, 330)),
     "images/town/keep.png": (keep, (400, 380)),

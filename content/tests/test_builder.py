@@ -117,6 +117,30 @@ class BadInput(unittest.TestCase):
             claims.claim("images/ai/10000_1.plist", "monster 10000")
 
 
+class Chains(unittest.TestCase):
+    SCHEMA = """\
+t_task_section:
+  key: f_id
+  columns:
+    - f_id int
+    - f_next_section int -> t_task_section
+"""
+
+    def build(self, rows):
+        from builder import tables
+        with tempfile.TemporaryDirectory() as folder:
+            Path(folder, "schema.yaml").write_text(self.SCHEMA)
+            Path(folder, "tasks").mkdir()
+            Path(folder, "tasks", "sections.yaml").write_text("t_task_section:\n" + rows)
+            tables.build_tables(folder, Path(folder, "out.db"))
+
+    def test_a_chain_of_sections_that_loops_is_refused_and_an_open_one_is_not(self):
+        self.build("- {f_id: 1, f_next_section: 2}\n- {f_id: 2, f_next_section: 0}\n")
+        with self.assertRaisesRegex(BuildError, r"sections.yaml.*t_task_section.f_next_section' loops back to f_id 1"):
+            self.build("- {f_id: 1, f_next_section: 2}\n- {f_id: 2, f_next_section: 3}\n"
+                       "- {f_id: 3, f_next_section: 1}\n")
+
+
 class Layouts(unittest.TestCase):
     def setUp(self):
         self.pack = Pack({

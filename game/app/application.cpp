@@ -22,6 +22,7 @@
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
 #include "game/features/battle/battle_screen.h"
+#include "game/features/bag/bag_feature.h"
 #include "game/features/chapters/chapters_feature.h"
 #include "game/features/heroes/heroes_feature.h"
 #include "game/features/instances/instances_feature.h"
@@ -29,6 +30,7 @@
 #include "game/features/reward_tasks/reward_tasks_feature.h"
 #include "game/features/shop/shop_feature.h"
 #include "game/features/statistics/statistics.h"
+#include "game/features/tasks/tasks_feature.h"
 #include "game/features/town/main_logic.h"
 #include "game/features/update/logo_scene.h"
 #include "game/features/update/update_scene.h"
@@ -157,6 +159,8 @@ bool GameApplication::applicationDidFinishLaunching() {
     registerHeroesFeature();
     registerStatisticsFeature();
     registerRewardTaskFeature();
+    registerTasksFeature();
+    registerBagFeature();
     registerShopFeature();
     UIManager::getInstance();  // the features' controllers hear events from the start
     if (!plugins().runStartScene) plugins().runStartScene = [] { return LogoScene::run(); };

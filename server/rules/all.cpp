@@ -16,6 +16,7 @@ void installRules(Rules& rules) {
     addTreasureInstanceRules(rules);
     addTreasureRules(rules);
     addRewardTaskRules(rules);
+    addBagRules(rules);
     addTownRules(rules);
     addHeadRules(rules);
     addNameRules(rules);
@@ -23,6 +24,8 @@ void installRules(Rules& rules) {
     addRevivalRules(rules);
     addEnergyRules(rules);
     addSettingsRules(rules);
+    addTaskRules(rules);
+    addAchievementRules(rules);
     addShopRules(rules);
 }
 

@@ -8,6 +8,7 @@
 #include "game/protocol/chapter.h"
 #include "server/rules/heroes.h"
 #include "server/rules/prompts.h"
+#include "server/rules/tasks.h"
 
 namespace server::BattleEnd {
 
@@ -23,6 +24,7 @@ Judged judge(Context& context, std::string_view kind, std::string_view what, std
     judged.verdict = Verdict::Won;
     if (!Battles::accepted(judged.battle, digest, result, seconds, Heroes::mainStrength(context, role)))
         return reject(context, what, std::move(judged));
+    if (judged.battle) Tasks::countWin(context, role, kind, judged.battle->target);
     return judged;
 }
 

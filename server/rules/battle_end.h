@@ -12,6 +12,7 @@
 #include "server/core/battles.h"
 #include "server/core/rules.h"
 #include "server/rules/player.h"
+#include "server/rules/tasks.h"
 
 namespace server::BattleEnd {
 
@@ -48,12 +49,14 @@ struct Record {
 std::int32_t keepBest(Context& context, std::int64_t role, const Record& record, std::int32_t stars,
                       std::int32_t seconds);
 
-// Sends the verdict, then the role's values, and its bag when the win may have filled it.
+// Sends the verdict, then the role's values, its bag when the win may have filled it, and the achievements the win
+// may have moved.
 template <class Answer>
 void send(Context& context, std::int64_t role, const Answer& answer, bool withBag = true) {
     context.send(answer);
     context.send(Player::attributes(context, role));
     if (withBag) context.send(Player::bag(context, role));
+    Tasks::pushAchievements(context, role);
 }
 
 }  // namespace server::BattleEnd

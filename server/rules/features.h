@@ -28,6 +28,8 @@ void addTreasureInstanceRules(Rules& rules);
 void addRewardTaskRules(Rules& rules);
 // The treasures a role has won.
 void addTreasureRules(Rules& rules);
+// Using and selling goods, locking and selling treasures.
+void addBagRules(Rules& rules);
 // Daily entries, sweeps and speed rankings.
 void addInstanceRules(Rules& rules);
 // The players walking the town.
@@ -38,6 +40,10 @@ void addEnergyRules(Rules& rules);
 void addAssistantRules(Rules& rules);
 // Revival during a battle the server keeps open (treasure, chapter, tower).
 void addRevivalRules(Rules& rules);
+// Daily and growth tasks: their lists, progress reports and claims.
+void addTaskRules(Rules& rules);
+// Achievements counted by the server, and their claims.
+void addAchievementRules(Rules& rules);
 // Music, sound effects and skill names.
 void addSettingsRules(Rules& rules);
 // The head a player wears.

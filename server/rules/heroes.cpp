@@ -5,24 +5,31 @@
 #include <set>
 
 #include "game/data/tables/rows_heroes.h"
+#include "server/core/roles.h"
 #include "server/rules/features.h"
+#include "server/rules/player.h"
 #include "server/rules/prompts.h"
 
 namespace server::Heroes {
 namespace {
 
+// The grade table's row for a hero's quality, occupation and quality level at a grade.
+std::optional<T_CHARACTER_UPDATE> gradeRow(Context& context, std::int32_t heroId, std::int32_t grade) {
+    const auto setup = context.data.byId<T_CHARACTER>(heroId);
+    const auto rows = context.data.all<T_CHARACTER_UPDATE>(
+        fmt::format("f_grade = {} AND f_quality = {} AND f_occupation = {} AND f_quality_level = {}", grade,
+                    setup ? setup->quality : 1, setup ? setup->occupation : 1, setup ? setup->qualityLevel : 1));
+    if (rows.empty()) return std::nullopt;
+    return rows.front();
+}
+
 // Attributes at a grade: the grade table's row for the hero's quality, occupation and quality level, or, when the
 // table has none, the hero's growth applied to a plain base.
 void fillAttributes(Context& context, Hero& hero) {
     const auto setup = context.data.byId<T_CHARACTER>(hero.id);
-    const int quality = setup ? setup->quality : 1;
-    const int qualityLevel = setup ? setup->qualityLevel : 1;
     hero.occupation = setup ? setup->occupation : 1;
-    const auto rows = context.data.all<T_CHARACTER_UPDATE>(
-        fmt::format("f_grade = {} AND f_quality = {} AND f_occupation = {} AND f_quality_level = {}", hero.grade,
-                    quality, hero.occupation, qualityLevel));
-    if (!rows.empty()) {
-        const auto& row = rows.front();
+    if (const auto found = gradeRow(context, hero.id, hero.grade)) {
+        const auto& row = *found;
         hero.strength = row.strength;
         hero.intelligence = row.intelligence;
         hero.agility = row.agility;
@@ -169,6 +176,40 @@ void setTeam(Context& context, std::int64_t role, std::uint8_t teamId, const std
         context.db.run("INSERT INTO role_teams (role_id, team_id, slot, hero_id) VALUES (?, ?, ?, ?)", role, teamId,
                        member.index, member.heroId);
     }
+}
+
+std::vector<Hero> addExperience(Context& context, std::int64_t role, std::int64_t amount) {
+    std::vector<Hero> risen;
+    if (amount <= 0) return risen;
+    const std::int64_t cap = std::min<std::int64_t>(Roles::value(context.db, role, Value::kLevel, 1),
+                                                    Player::heroGradeLimit(context));
+    std::map<std::int32_t, Hero> heroes;
+    for (auto& hero : all(context, role)) heroes.emplace(hero.id, hero);
+    for (const auto& member : team(context, role, kMainTeam)) {
+        const auto found = heroes.find(member.heroId);
+        if (found == heroes.end()) continue;
+        Hero hero = found->second;
+        const std::int32_t before = hero.grade;
+        hero.exp += amount;
+        while (hero.grade < cap) {
+            const auto row = gradeRow(context, hero.id, hero.grade);
+            if (!row || row->exp <= 0 || hero.exp < row->exp) break;
+            hero.exp -= row->exp;
+            ++hero.grade;
+        }
+        // At the cap a hero holds no more than its next grade takes, which it gains once its player has risen.
+        if (hero.grade >= cap) {
+            if (const auto row = gradeRow(context, hero.id, hero.grade); row && row->exp > 0)
+                hero.exp = std::min<std::int64_t>(hero.exp, row->exp);
+        }
+        context.db.run("UPDATE role_heroes SET grade = ?, exp = ? WHERE role_id = ? AND hero_id = ?", hero.grade,
+                       hero.exp, role, hero.id);
+        if (hero.grade > before) {
+            fillAttributes(context, hero);
+            risen.push_back(hero);
+        }
+    }
+    return risen;
 }
 
 std::int64_t mainStrength(Context& context, std::int64_t role) {

@@ -61,6 +61,11 @@ Packets::FollowerLeadEntry leadEntry(Context& context, std::int64_t role, std::i
 std::vector<Member> team(Context& context, std::int64_t role, std::uint8_t teamId);
 void setTeam(Context& context, std::int64_t role, std::uint8_t teamId, const std::vector<Member>& members);
 
+// Experience for each hero of the main line-up, as a won battle gives it. A grade's row gives the experience that
+// takes a hero to the next grade; a hero rises no higher than its player's grade (nor the heroes' limit) and keeps
+// what is left over for when the player has risen. Returns the heroes whose grade rose, with their new values.
+std::vector<Hero> addExperience(Context& context, std::int64_t role, std::int64_t amount);
+
 // The sum over the main line-up of the six base attributes: what the client signs battle results with.
 std::int64_t mainStrength(Context& context, std::int64_t role);
 

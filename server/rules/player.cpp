@@ -28,6 +28,8 @@ constexpr std::size_t kStartingGoodsKinds = 12;
 constexpr std::int64_t kStartingGoodsCount = 3;
 constexpr std::int32_t kSweepTicket = 400010;
 constexpr std::int64_t kStartingSweepTickets = 10;
+constexpr std::int32_t kStartingChest = 368001, kStartingOre = 320002, kStartingSoulStone = 300005;
+constexpr std::int64_t kStartingChests = 3, kStartingOres = 7, kStartingSoulStones = 3;
 // Feature grades of the player record: every feature opens from the first grade, so that each screen can be tried.
 constexpr std::int16_t kFeatureGrade = 1;
 constexpr std::int32_t kBagSlots = 120;
@@ -66,6 +68,15 @@ void startingKit(Context& context) {
         Roles::addGoods(context.db, role, goods[i].id, kStartingGoodsCount);
     }
     Roles::addGoods(context.db, role, kSweepTicket, kStartingSweepTickets);
+    // A chest to open, goods to sell and a treasure, so that the bag's use, sale and lock can be tried at once.
+    Roles::addGoods(context.db, role, kStartingChest, kStartingChests);
+    Roles::addGoods(context.db, role, kStartingOre, kStartingOres);
+    Roles::addGoods(context.db, role, kStartingSoulStone, kStartingSoulStones);
+    const auto treasures = context.data.all<T_ORNAMENT>();
+    if (!treasures.empty()) {
+        context.db.run("INSERT INTO role_ornaments (role_id, kind, locked) VALUES (?, ?, 0)", role,
+                       treasures.front().id);
+    }
 }
 
 void gameUiOpen(Context& context) {
@@ -125,12 +136,16 @@ void lineUps(Context& context) {
 
 }  // namespace
 
+std::int32_t heroGradeLimit(Context& context) {
+    const auto grades = context.data.all<T_PLAYERGRADE>();
+    return grades.empty() ? 100 : grades.back().grade;
+}
+
 void gameOpen(Context& context) {
     GCGameOpen message;
     for (const auto& hero : context.data.all<T_CHARACTER>()) message.heroIds.push_back(hero.id);
     if (message.heroIds.empty()) message.heroIds.assign(kStartingHeroes.begin(), kStartingHeroes.end());
-    const auto grades = context.data.all<T_PLAYERGRADE>();
-    message.maxHeroGrade = static_cast<std::int16_t>(grades.empty() ? 100 : grades.back().grade);
+    message.maxHeroGrade = static_cast<std::int16_t>(heroGradeLimit(context));
     // Heroes climb to the same cap that the attribute page offers, so the level-up popups agree with its button.
     message.heroOpenGrade = message.maxHeroGrade;
     message.legionCreateGrade = 20;

@@ -22,6 +22,8 @@ bool spendStamina(Context& context, std::int64_t role, std::int64_t amount);
 void spendBattleStamina(Context& context, std::int64_t role, std::int64_t amount);
 // Adds experience and raises the grade as far as it reaches; returns the grades gained.
 std::int32_t addExperience(Context& context, std::int64_t role, std::int64_t amount);
+// The highest grade a hero may reach, the last grade of the grade table; the client caps its level-ups at it too.
+std::int32_t heroGradeLimit(Context& context);
 Packets::GCPlayerAttribute attributes(Context& context, std::int64_t role);
 // The hero catalogue and the game-wide numbers, the first push of every game login: an account without a role reads
 // its heads and its starting heroes from it.

@@ -54,6 +54,15 @@ inline constexpr std::int32_t kHeroOwned = 926104;
 inline constexpr std::int32_t kCommentLength = 926105;
 inline constexpr std::int32_t kNoSuchComment = 926106;
 inline constexpr std::int32_t kNoLegion = 926107;
+inline constexpr std::int32_t kTaskNotDone = 922900;
+inline constexpr std::int32_t kTaskNotYours = 922901;
+inline constexpr std::int32_t kTaskProgressRejected = 922902;
+inline constexpr std::int32_t kAchievementNotReady = 922903;
+inline constexpr std::int32_t kCannotUse = 929001;
+inline constexpr std::int32_t kNotHeld = 929002;
+inline constexpr std::int32_t kCannotSell = 929003;
+inline constexpr std::int32_t kTreasureLocked = 929004;
+inline constexpr std::int32_t kNoSuchTreasure = 929005;
 inline constexpr std::int32_t kNoSuchStore = 931001;
 inline constexpr std::int32_t kNoSuchOffer = 931002;
 inline constexpr std::int32_t kSoldOut = 931003;
@@ -101,6 +110,15 @@ inline constexpr std::array kTexts = {
     Entry{kCommentLength, "A comment has two to forty characters."},
     Entry{kNoSuchComment, "There is no such comment."},
     Entry{kNoLegion, "Join a legion first."},
+    Entry{kTaskNotDone, "That task is not done yet."},
+    Entry{kTaskNotYours, "That task is not yours to claim."},
+    Entry{kTaskProgressRejected, "The task's progress could not be confirmed."},
+    Entry{kAchievementNotReady, "That achievement has no reward ready."},
+    Entry{kCannotUse, "This cannot be used."},
+    Entry{kNotHeld, "You do not hold that many."},
+    Entry{kCannotSell, "This cannot be sold."},
+    Entry{kTreasureLocked, "A locked treasure cannot be sold."},
+    Entry{kNoSuchTreasure, "There is no such treasure."},
     Entry{kNoSuchStore, "There is no such shop."},
     Entry{kNoSuchOffer, "That offer is no longer on sale."},
     Entry{kSoldOut, "That offer is sold out."},

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "server/core/roles.h"
+#include "server/rules/heroes.h"
 #include "server/rules/player.h"
 
 namespace server::Rewards {
@@ -44,11 +45,17 @@ void grant(Context& context, std::int64_t role, std::int32_t rewardId,
     if (!reward) return;
     Roles::addValue(context.db, role, Value::kSilver, reward->silver);
     Roles::addValue(context.db, role, Value::kGold, reward->gold);
-    Player::addExperience(context, role, reward->exp);
+    grantExperience(context, role, *reward);
     for (const auto& goods : goodsOf(reward->goods)) {
         Roles::addGoods(context.db, role, goods.goodsId, goods.count);
         granted.push_back(goods);
     }
+}
+
+void grantExperience(Context& context, std::int64_t role, const T_GAMEREWARD& reward) {
+    Player::addExperience(context, role, reward.exp);
+    for (const Heroes::Hero& hero : Heroes::addExperience(context, role, reward.heroExp))
+        context.send(Heroes::values(hero));
 }
 
 }  // namespace server::Rewards

@@ -20,8 +20,12 @@ std::int32_t starsFor(const std::optional<T_INSTANCE>& instance, std::int32_t se
 // By the heroes still standing of a line-up of `teamSize`: three for all, two for two thirds rounded up, one for any;
 // a team that fell and was revived keeps one at most.
 std::int32_t starsBySurvivors(std::int32_t living, std::int32_t teamSize, bool revived);
-// Silver, gold, experience and goods of the reward row; the goods granted are appended to `granted`.
+// Silver, gold, experience, the heroes' experience and goods of the reward row; the goods granted are appended to
+// `granted`. Heroes that rose a grade are pushed at once, ahead of the answer that shows them.
 void grant(Context& context, std::int64_t role, std::int32_t rewardId,
            Wire::List<std::int32_t, Packets::GoodsCount>& granted);
+// The experience of the reward row for the player and for each hero of the main line-up, the player's first so that
+// the heroes may rise as far as the player's new grade; the heroes that rose are pushed.
+void grantExperience(Context& context, std::int64_t role, const T_GAMEREWARD& reward);
 
 }  // namespace server::Rewards

@@ -166,7 +166,7 @@ void leave(Context& context, const CGOrnamentExit& request) {
         answer.exp = reward->exp;
         Roles::addValue(context.db, role, Value::kSilver, reward->silver);
         Roles::addValue(context.db, role, Value::kGold, reward->gold);
-        Player::addExperience(context, role, reward->exp);
+        Rewards::grantExperience(context, role, *reward);
         std::vector<std::int32_t> kinds;
         for (const GoodsCount& named : Rewards::goodsOf(reward->goods))
             for (std::int32_t n = 0; n < std::max(named.count, 1); ++n) kinds.push_back(named.goodsId);

@@ -34,7 +34,7 @@ OrnamentRecord recordOf(std::int64_t onlyId, const T_ORNAMENT& row) {
     treasure.ornamentOnlyId = static_cast<std::int32_t>(onlyId);
     treasure.ornamentRealId = row.id;
     treasure.quality = static_cast<std::uint8_t>(row.quality);
-    treasure.currencyNum = row.quality * kPricePerQuality;
+    treasure.currencyNum = Treasures::saleValue(row);
     treasure.attributes.push_back({kFlat, propertyOfKind(row.type), row.quality * kFlatPerQuality});
     if (row.quality >= kShareFromQuality)
         treasure.attributes.push_back({kShare, PROPERTY_MAX_HP, row.quality * kSharePerQuality});
@@ -61,6 +61,10 @@ void sendStore(Context& context) {
 }  // namespace
 
 namespace Treasures {
+
+std::int32_t saleValue(const T_ORNAMENT& kind) {
+    return kind.quality * kPricePerQuality;
+}
 
 std::vector<OrnamentRecord> grant(Context& context, std::int64_t role, const std::vector<std::int32_t>& kinds) {
     GCAllOrnamentInfo added;

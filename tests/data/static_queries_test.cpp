@@ -71,7 +71,7 @@ TEST_F(StaticQueries, RowQueriesFillEveryFieldOrZeroThem) {
     EXPECT_EQ(none.name, "");
 
     T_TASK byTarget;
-    byTarget.target = "800001#1*3";
+    byTarget.target = "600001#1*3";
     db.queryTaskByTarget(byTarget);
     EXPECT_EQ(byTarget.id, 7200012);
     byTarget.target = "no such target";

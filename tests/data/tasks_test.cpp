@@ -12,7 +12,7 @@
 
 namespace {
 
-// Sample tasks: growth 7200011 (type 1), 7200012 (type 2, "800001#1*3"), 7200013 (type 5, "320002*5"),
+// Sample tasks: growth 7200011 (type 1), 7200012 (type 2, "600001#1*3"), 7200013 (type 5, "320002*5"),
 // 7200014 (type 7, "5"), 7200015 (type 9, "4"); daily 7300001 (type 10, "3"), 7300002 (type 18), 7300003 (type 21).
 class Tasks : public PackDatabase {
 protected:

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/base/scheduler.h"
 #include "game/core/events/event_system.h"
 #include "game/core/utils/md5.h"
@@ -507,6 +509,18 @@ TEST_F(BattleHudTest, APortraitsSkillIsPaidForAndWaitsForTheFight) {
         EXPECT_EQ(hero->getMp(), p.mpAfter) << p.what;
         EXPECT_EQ(fight.castCount() > before, p.casts) << p.what;
     }
+    // A cast hero calls out its skill's name while the settings show skill names, and keeps quiet otherwise.
+    const world::SkillDef* strike = fight.skill(100011);
+    ASSERT_NE(strike, nullptr);
+    for (const bool named : {false, true}) {
+        fight.setIsSkillName(named);
+        hero->talk("");
+        hero->setMp(50);
+        team->setEnemy(monsterTeam()->getID(), world::kMonsterTeam);
+        logic->callBackKillButton(engine::box(portrait));
+        EXPECT_EQ(hero->talkText(), named ? strike->name + " !" : "") << named;
+    }
+    fight.setIsSkillName(true);
 }
 
 TEST_F(BattleHudTest, TheEnemyPanelShowsTheTargetsOwnFace) {
@@ -553,6 +567,94 @@ TEST_F(BattleHudTest, TheEnemyPanelShowsTheTargetsOwnFace) {
     EXPECT_EQ(text(hud()->UIMainWarEnemyNameLabel), "Brenna");
     EXPECT_NE(face().find("100005"), std::string::npos) << face();
     EXPECT_EQ(text(hud()->UIMainWarEnemyIcon->level), "7");
+}
+
+// The Team button opens the target's own row: each slot of the target team shows its hero's face and bars, the
+// fallen and the empty slots show as fallen, and another target draws its own heroes, not the first one's.
+TEST_F(BattleHudTest, TheTeamRowShowsTheTargetsHeroesBySlot) {
+    enterBattle();
+    auto target = [&](int id, int type) {
+        Events::EVENTPARAM param;
+        param.i0 = id;
+        param.i4 = type;
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_ATTACK_TARGET_CHANGED, &param);
+    };
+    auto face = [&](std::size_t i) {
+        const engine::Sprite* icon = hud()->UIMainWarEnemySkillButton[i]->look.icon.get();
+        const engine::Texture* picture = icon ? icon->texture() : nullptr;
+        return picture ? picture->name() : std::string("-");
+    };
+    auto portraitOf = [&](int slot) -> UICharacterClickWar* {
+        for (int i = 0; i < 10; ++i)
+            if (Utils::UIPotionToIndex(i) == slot) return hud()->UIMainWarEnemySkillButton[static_cast<std::size_t>(i)];
+        return nullptr;
+    };
+    world::BaseSprite* monsters = monsterTeam();
+    const std::vector<world::BaseSprite*> heroes = BattleTeams::heroesOf(monsters);
+    ASSERT_GE(heroes.size(), 2u);
+    target(monsters->getID(), world::kMonsterTeam);
+    EXPECT_FALSE(shown(hud()->UIMainWarEnemySkillLayer));
+    logic->onClickButtonCallBack_UIMainWarEnemySpreadBtn(nullptr, engine::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(shown(hud()->UIMainWarEnemySkillLayer));
+
+    std::set<UICharacterClickWar*> filled;
+    for (world::BaseSprite* member : heroes) {
+        UICharacterClickWar* portrait = portraitOf(member->getPositionId());
+        ASSERT_NE(portrait, nullptr) << member->getPositionId();
+        filled.insert(portrait);
+        const int icon = dynamic_cast<world::Follower*>(member)->getFollowerData()->getIcon();
+        EXPECT_NE(portrait->look.icon->texture()->name().find(std::to_string(icon)), std::string::npos)
+            << portrait->look.icon->texture()->name();
+        EXPECT_TRUE(portrait->isAlive());
+    }
+    for (auto& portrait : hud()->UIMainWarEnemySkillButton) {
+        if (!filled.count(portrait.get())) {
+            EXPECT_FALSE(portrait->isAlive());
+        }
+    }
+
+    // A wounded hero's bar follows its HP; a fallen one shows as fallen.
+    heroes[0]->initProtect(0);
+    heroes[0]->setHp(heroes[0]->getTotalHp() / 2);
+    heroes[1]->setDeath();
+    logic->refreshUIMainWarData(false);
+    EXPECT_NEAR(portraitOf(heroes[0]->getPositionId())->hpBar->scaleX(), 0.5f, 0.01f);
+    EXPECT_FALSE(portraitOf(heroes[1]->getPositionId())->isAlive());
+
+    // The row's portraits only show the enemy: a tap casts nothing.
+    const int casts = world::FightManager::getInstance().castCount();
+    portraitOf(heroes[0]->getPositionId())->onClickButtonCallBack_UICharacterClickWarBtn(
+        nullptr, engine::ControlEvent::TouchUpInside);
+    EXPECT_EQ(world::FightManager::getInstance().castCount(), casts);
+
+    // Another player's team of one: its hero in its own slot, every other portrait fallen.
+    engine::Ref<OtherPlayerData> player = OtherPlayerData::create();
+    player->setId(55);
+    player->setName("Brenna");
+    engine::Ref<FollowerData> hero = FollowerData::create();
+    hero->setFollowerId(551);
+    hero->setIcon(100005);
+    hero->setGrade(7);
+    hero->setMaxHp(1000);
+    player->heroes.emplace_back(hero);
+    world::OtherPlayer* other = world::FightManager::getInstance().getOtherPlayer(55);
+    other->initPlayer(player.get());
+    other->reviveFollower(551, 1000, 0, 1);
+    target(55, world::kPlayerTeam);
+    logic->refreshUIMainWarData(false);
+    const world::BaseSprite* brenna = BattleTeams::heroesOf(other).at(0);
+    int alive = 0;
+    for (std::size_t i = 0; i < 10; ++i) {
+        if (!hud()->UIMainWarEnemySkillButton[i]->isAlive()) continue;
+        ++alive;
+        EXPECT_EQ(hud()->UIMainWarEnemySkillButton[i].get(), portraitOf(brenna->getPositionId()));
+        EXPECT_NE(face(i).find("100005"), std::string::npos) << face(i);
+    }
+    EXPECT_EQ(alive, 1);
+
+    // Folded again, the row is hidden.
+    logic->onClickButtonCallBack_UIMainWarEnemySpreadBtn(nullptr, engine::ControlEvent::TouchUpInside);
+    EXPECT_FALSE(shown(hud()->UIMainWarEnemySkillLayer));
 }
 
 }  // namespace

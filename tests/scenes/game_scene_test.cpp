@@ -298,12 +298,14 @@ TEST(WorldSteps, FramesOfAnyLengthMakeWholeStepsAndAStallDropsWhatIsBeyondTheBou
 struct FightResult {
     int winner = -1;
     float seconds = 0;  // of fight time
+    float overAt = -1;  // when the fight was first seen over
     int hpLeft = 0;
     std::uint64_t digest = 0;
 };
 
-// A seeded skirmish of fast walkers, over the battle map, run by the game scene's frames of the given length.
-FightResult sceneFight(float frameSeconds) {
+// A seeded skirmish of fast walkers, over the battle map, run by the game scene's frames of the given length until
+// the fight is over, and on to the given world time when it ends sooner.
+FightResult sceneFight(float frameSeconds, float until = 0) {
     DataManager* data = DataManager::getInstance();
     data->setSceneType(0);
     engine::Director& director = engine::Director::instance();
@@ -314,9 +316,15 @@ FightResult sceneFight(float frameSeconds) {
     // Over 240 px a second a member's walk of a long frame is cut short: what once made slow machines lose.
     for (world::Follower* member : fight.followers()) member->setMoveSpeed(300);
     const float began = data->getMemoryTotalTime();
-    for (int frame = 0; frame < static_cast<int>(300 / frameSeconds) && !fight.fightOver(); ++frame)
-        director.step(frameSeconds);
     FightResult result;
+    for (int frame = 0; frame < static_cast<int>(300 / frameSeconds); ++frame) {
+        const float elapsed = data->getMemoryTotalTime() - began;
+        if (fight.fightOver()) {
+            if (result.overAt < 0) result.overAt = elapsed;
+            if (elapsed >= until - 1e-4f) break;
+        }
+        director.step(frameSeconds);
+    }
     result.winner = fight.winnerSide();
     result.seconds = data->getMemoryTotalTime() - began;
     for (const world::Follower* member : fight.followers()) result.hpLeft += member->getHp();
@@ -325,13 +333,15 @@ FightResult sceneFight(float frameSeconds) {
 }
 
 TEST_F(GameSceneTest, ASeededFightComesOutTheSameAtSixtyAndAtFifteenFramesASecond) {
-    const FightResult smooth = sceneFight(1.0f / 60);
     const FightResult slow = sceneFight(1.0f / 15);
+    // The smooth frames go on to the step on which the slow ones saw the end: the winners may walk on meanwhile.
+    const FightResult smooth = sceneFight(1.0f / 60, slow.seconds);
     ASSERT_GE(smooth.winner, 0) << "still fighting after " << smooth.seconds << " s";
-    EXPECT_GT(smooth.seconds, 3) << "a fight of two full teams";
+    EXPECT_GT(smooth.overAt, 3) << "a fight of two full teams";
     EXPECT_EQ(slow.winner, smooth.winner);
     // The slow frames end the fight within the frame in which the smooth ones do.
-    EXPECT_NEAR(slow.seconds, smooth.seconds, 1.0f / 15);
+    EXPECT_NEAR(slow.overAt, smooth.overAt, 1.0f / 15);
+    EXPECT_NEAR(slow.seconds, smooth.seconds, 1e-3f);
     EXPECT_EQ(slow.hpLeft, smooth.hpLeft);
     EXPECT_EQ(slow.digest, smooth.digest);
 }

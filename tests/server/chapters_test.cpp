@@ -18,6 +18,8 @@ struct Known {
     std::int32_t silver = 0;
     std::map<std::int32_t, std::int32_t> bag;
     std::int32_t openChapter = 0;
+    std::map<std::int32_t, std::int32_t> heroGrade;  // of each member of the main line-up
+    std::int32_t grade = 0, power = 0;
 };
 
 class Chapters : public ServerTest {
@@ -35,12 +37,31 @@ protected:
                                                  m.ornamentIntelligence + m.agility + m.ornamentAgility + m.stamina +
                                                  m.ornamentStamina + m.maxHp + m.ornamentHp + m.maxMp + m.ornamentMp;
                         known.heroStrength[m.followerId] = sum;
+                        known.heroGrade[m.followerId] = m.grade;
                         known.strength += sum;
                     }
                 }
                 break;
             }
-            case ID_GC_PLAYER_ATTRIBUTE: known.silver = decoded<GCPlayerAttribute>(frame).silver; break;
+            case ID_GC_FOLLOWER_LIST: {
+                // A hero's new values: the client signs its next result with them.
+                const auto hero = decoded<GCFollowerList>(frame);
+                const auto member = known.heroStrength.find(hero.followerId);
+                if (member == known.heroStrength.end()) break;
+                const std::int64_t sum = std::int64_t{hero.strength} + hero.intelligence + hero.agility +
+                                         hero.stamina + hero.maxHp + hero.maxMp;
+                known.strength += sum - member->second;
+                member->second = sum;
+                known.heroGrade[hero.followerId] = hero.grade;
+                break;
+            }
+            case ID_GC_PLAYER_ATTRIBUTE: {
+                const auto player = decoded<GCPlayerAttribute>(frame);
+                known.silver = player.silver;
+                known.grade = player.grade;
+                known.power = player.maxZhandouli;
+                break;
+            }
             case ID_GC_PACKAGE:
                 known.bag.clear();
                 for (const auto& stack : decoded<GCPackage>(frame).stacks) known.bag[stack.goodsId] = stack.amount;
@@ -80,7 +101,9 @@ protected:
     // The verdict, and what the pushes after it changed.
     static std::int32_t report(GameClient& client, const CGChapterEnd& end, Known& known) {
         client.sendRaw(frameOf(end));
-        const auto verdict = decoded<GCChapterEnd>(client.receive(ID_GC_CHAPTER_END));
+        std::optional<Frame> answer;
+        while ((answer = client.receive()) && answer->id != ID_GC_CHAPTER_END) read(known, *answer);
+        const auto verdict = decoded<GCChapterEnd>(answer);
         if (verdict.verdict == VERDICT_WON) {
             read(known, *client.receive(ID_GC_PLAYER_ATTRIBUTE));
             read(known, *client.receive(ID_GC_PACKAGE));
@@ -148,6 +171,7 @@ TEST_F(Chapters, AFirstClearSendsTheNewProgressBeforeTheVerdict) {
         while (auto next = client.receive()) {
             frames.push_back(*next);
             if (next->id == ID_GC_CHAPTER_END) break;
+            read(known, *next);
         }
         return frames;
     };
@@ -276,6 +300,59 @@ TEST_F(Chapters, AnIdleBattleIsDecidedAndPaidByTheServer) {
     idle.chapterId = 600003;
     client.sendRaw(frameOf(idle));
     EXPECT_EQ(decoded<GCShowMsg>(client.receive(ID_GC_SHOW_MSG)).showMsgId, Prompt::kChapterLocked);
+}
+
+// Wins give the main line-up's heroes the reward's experience: a hero that rises is pushed before the verdict, so
+// that its victory shows it, and the player's power rises with it; no hero passes its player's grade.
+TEST_F(Chapters, WinsRaiseTheLineUpsHeroesNoHigherThanThePlayer) {
+    const GatewayLogin login = registerAndLogIn("gwenllian");
+    GameClient client(server->gamePort());
+    ASSERT_EQ(gameLogin(client, login), 1);
+    client.send(ID_CG_CREATE_ROLE, Writer().i32(10003).str("Gwenno").i32(10003));
+    ASSERT_EQ(decoded<GCCreateRole>(client.receive(ID_GC_CREATE_ROLE)).result, 0);
+    Known known = enter(client);
+    ASSERT_EQ(known.heroGrade.size(), 4u);
+    ASSERT_GT(known.power, 0);
+    const Known start = known;
+    for (const auto& [hero, grade] : start.heroGrade) EXPECT_EQ(grade, 1) << hero;
+
+    // The first win: the player reaches grade 2 and every hero follows it there.
+    const std::string first = key(client, known.openChapter);
+    client.sendRaw(frameOf(won(first, known, 60)));
+    std::vector<std::int32_t> pushed;
+    std::optional<Frame> frame;
+    while ((frame = client.receive()) && frame->id != ID_GC_CHAPTER_END) {
+        if (frame->id == ID_GC_FOLLOWER_LIST) pushed.push_back(decoded<GCFollowerList>(*frame).followerId);
+        read(known, *frame);
+    }
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(decoded<GCChapterEnd>(*frame).verdict, VERDICT_WON);
+    std::sort(pushed.begin(), pushed.end());
+    EXPECT_EQ(pushed, (std::vector<std::int32_t>{10001, 10002, 10003, 10004}));
+    read(known, *client.receive(ID_GC_PLAYER_ATTRIBUTE));
+    EXPECT_EQ(known.grade, 2);
+    for (const auto& [hero, grade] : known.heroGrade) EXPECT_EQ(grade, 2) << hero;
+    EXPECT_GT(known.power, start.power);
+    EXPECT_GT(known.strength, start.strength);
+
+    // More wins: the heroes' grades rise with the player's and never pass it. Each result is signed with the values
+    // that the pushes gave, as the client signs it.
+    std::int32_t lastPower = known.power;
+    for (int win = 0; win < 8; ++win) {
+        ASSERT_EQ(report(client, won(key(client, start.openChapter), known, 60), known), VERDICT_WON) << win;
+        for (const auto& [hero, grade] : known.heroGrade) EXPECT_LE(grade, known.grade) << hero << " after " << win;
+        EXPECT_GE(known.power, lastPower);
+        lastPower = known.power;
+    }
+    EXPECT_GT(known.grade, 2);
+    EXPECT_GT(known.heroGrade[10003], 2);
+    EXPECT_GT(known.power, start.power);
+
+    // What the pushes said is what the server keeps: the line-up read afresh shows the same grades.
+    const auto grades = known.heroGrade;
+    client.send(ID_CG_RANK_S_LIST);
+    read(known, *client.receive(ID_GC_RANK_S_LIST_ARRAY));
+    EXPECT_EQ(known.heroGrade, grades);
 }
 
 TEST_F(Chapters, StaminaComesBackWithTheClockUpToTheCeiling) {

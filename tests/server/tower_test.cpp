@@ -229,7 +229,10 @@ TEST_F(Tower, ATreasureRoomOpensTheNextAndItsBattleSellsAFewRevivals) {
     ASSERT_EQ(gameLogin(*client, logIn("elin")), 0);
     const auto store = decoded<GCAllOrnamentInfo>(client->receive(ID_GC_ALL_ORNAMENT_INFO));
     EXPECT_EQ(store.continuation, 0) << "the whole store";
-    EXPECT_EQ(store.ornaments, added.ornaments);
+    // The starting kit's treasure comes first.
+    ASSERT_EQ(store.ornaments.size(), added.ornaments.size() + 1);
+    EXPECT_EQ(std::vector(store.ornaments.begin() + 1, store.ornaments.end()),
+              std::vector(added.ornaments.begin(), added.ornaments.end()));
 }
 
 }  // namespace

@@ -68,10 +68,10 @@ TEST(Fight, SeededFightsChooseTheSameTargetsFrameByFrame) {
         int frames;
     };
     const Case cases[] = {
-        {20261228, {1, 5}, 13327816188703026295ull, 16345946141243216896ull, 350},
-        {3, {6, 5}, 157566334742076810ull, 118590535190755923ull, 1061},
-        {11, {12, 3, 96}, 5817375217351094202ull, 697925450527083161ull, 1199},
-        {42, {30, 2, 64}, 11837544928707638778ull, 4969395091601101281ull, 1394},
+        {20261228, {1, 5}, 13110358635107379875ull, 18020324186613396557ull, 1027},
+        {3, {6, 5}, 17949260903320819851ull, 8818076481506570894ull, 1162},
+        {11, {12, 3, 96}, 1279914425237062961ull, 1058885007656660027ull, 1288},
+        {42, {30, 2, 64}, 7105938635359638004ull, 17286384253533016651ull, 1328},
     };
     for (const Case& c : cases) {
         FightManager fight;
@@ -93,10 +93,31 @@ TEST(Fight, SeededFightsChooseTheSameTargetsFrameByFrame) {
     }
 }
 
+// A team whose leader has just fallen still stands while another member does: the fight is not over until the
+// step hands the team on, or its last member falls.
+TEST(Fight, AFightIsNotOverWhileAFallenLeadersTeamStillHasMembersStanding) {
+    FightManager fight;
+    fight.setWithoutOwnTeam(true);
+    BaseSprite& heroes = fight.addTeam(1, kPlayerTeam, 0, {200, 200});
+    addFighter(fight, heroes, 11, 0, 100);
+    BaseSprite& foes = fight.addTeam(2, kMonsterTeam, 1, {2000, 200});
+    BaseSprite& leader = addFighter(fight, foes, 21, 0, 100);
+    BaseSprite& second = addFighter(fight, foes, 22, 1, 100);
+    leader.setDeath();
+    EXPECT_FALSE(fight.fightOver());
+    EXPECT_EQ(fight.winnerSide(), -1);
+    second.setDeath();
+    EXPECT_TRUE(fight.fightOver());
+    EXPECT_EQ(fight.winnerSide(), 0);
+}
+
 TEST(Fight, TeamsWalkIntoRangeAndCast) {
     FightManager fight;
     setUpSkirmish(fight, {1, 5}, 1);
     const float start = fight.teams()[0]->position.x;
+    // The own team looks for its enemy once its search timer has run a second.
+    for (int i = 0; i < 25; ++i) fight.updateAI(1.0f / 30);
+    EXPECT_FALSE(fight.teams()[0]->getIsEnemy());
     for (int i = 0; i < 30; ++i) fight.updateAI(1.0f / 30);
     EXPECT_GT(fight.teams()[0]->position.x, start);  // walked toward the other side
     EXPECT_EQ(fight.teams()[0]->getEnemyId(), fight.teams()[1]->getID());
@@ -141,8 +162,22 @@ TEST(Fight, SkillsComeFromTheirRowsAndTheHudCasts) {
     EXPECT_EQ(&fight.addTeam(own.getID(), kPlayerTeam, 0, {0, 0}), &own);  // announced again: ignored
     EXPECT_EQ(fight.teams().size(), 2u);
     EXPECT_EQ(fight.getTageSprite(own.getID(), kMonsterTeam), nullptr);
-    // From the HUD, with a search: the team takes the nearest enemy and the skill queues.
-    EXPECT_GT(fight.casterSkill(own.members()[1]->getID(), kMember, 2002, 1, true), 0);
+    // From the HUD, with a search: the team looks only as far as the skill reaches from the caster. Beyond that
+    // the skill is cast on nobody; within it the team takes the enemy and the skill strikes.
+    const BaseSprite& caster = *own.members()[1];
+    const float reach = static_cast<float>(fight.skill(2002)->distance);
+    fight.placeTeam(foe, caster.position + engine::Vec2(reach + 40, 0));
+    EXPECT_EQ(fight.casterSkill(caster.getID(), kMember, 2002, 1, true), 0);
+    EXPECT_FALSE(own.getIsEnemy());
+    ASSERT_FALSE(fight.queued().empty());
+    EXPECT_TRUE(fight.queued().back().ids.empty());
+    fight.placeTeam(foe, own.position + engine::Vec2(reach - 30, 0));
+    EXPECT_GT(fight.casterSkill(caster.getID(), kMember, 2002, 1, true), 0);
+    EXPECT_EQ(own.getEnemyId(), foe.getID());
+    // A target team that walks off past the skill's reach, anchor to anchor, is struck no more.
+    fight.placeTeam(foe, own.position + engine::Vec2(reach + 1, 0));
+    EXPECT_EQ(fight.casterSkill(caster.getID(), kMember, 2002, 1, true), 0);
+    EXPECT_TRUE(fight.queued().back().ids.empty());
     EXPECT_EQ(own.getEnemyId(), foe.getID());
     fight.setMonstersAllDeath();
     EXPECT_EQ(fight.winnerSide(), 0);
@@ -155,6 +190,7 @@ TEST(Fight, AStrikeTurnsTheCastersTeamToItsTargetUnlessItIsOnItsWay) {
     setUpSkirmish(fight, {1, 5}, 3);
     BaseSprite& own = *fight.teams()[0];
     BaseSprite& foe = *fight.teams()[1];
+    fight.placeTeam(foe, own.position + engine::Vec2(static_cast<float>(fight.skill(2002)->distance) - 10, 0));
     own.setEnemy(foe.getID(), foe.getSpriteType());
     const int toFoe = Utils::getPointForDir(foe.position - own.position);
     const int away = (toFoe + 4) % 8;
@@ -286,9 +322,12 @@ TEST(Fight, TheTutorialsCombinedSkillFellsTheMonstersTwoSecondsLater) {
         BaseSprite& own = fight.addTeam(1, kPlayerTeam, 0, {200, 200});
         BaseSprite& hero = addFighter(fight, own, 10, 0, 100);
         std::vector<BaseSprite*> fighters, spared;
+        // Far apart, and each alert only close by: nobody takes on anybody in these two seconds.
         for (const int kind : {1, 5, 2, 4}) {
-            auto& monster = static_cast<GeneralMonster&>(fight.addTeam(100 + kind, kMonsterTeam, 1, {9000, 9000}));
+            auto& monster = static_cast<GeneralMonster&>(
+                fight.addTeam(100 + kind, kMonsterTeam, 1, {9000, 2000.0f * static_cast<float>(kind)}));
             monster.setMonsterType(kind);
+            monster.setAttackArea(200);
             BaseSprite& member = addFighter(fight, monster, 200 + kind, 0, 100);
             (kind == 4 || kind == 5 ? spared : fighters).push_back(&member);
         }

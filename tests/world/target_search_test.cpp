@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "game/core/events/event_ids.h"
+#include "game/core/events/event_system.h"
 #include "tests/world/combat_fixture.h"
 
 namespace world {
@@ -98,6 +100,123 @@ TEST(TargetSearch, ASkillsExtraTargetsComeInOrderWithinTheRadius) {
     // Only monster teams help others.
     EXPECT_TRUE(fight.selectReplyTage({500, 500}, 1000, 9, heroes, nullptr).empty());
     EXPECT_EQ(ids(fight.selectReplyTage({600, 500}, 101, 9, *teams[0], nullptr)), (std::vector<int>{102, 103}));
+}
+
+
+// Who a monster takes on: the escort inside its area, else a player team's summon anywhere, else the own team.
+TEST(TargetSearch, AMonsterTakesTheEscortThenAPlayersSummonThenTheOwnTeam) {
+    struct Case {
+        const char* what;
+        bool escortInside, escortOutside, playersSummon, monstersSummon, summonFallen, ownFallen;
+        int expected;  // the chosen team's id, 0 for none
+    };
+    const Case cases[] = {
+        {"the escort inside the area", true, false, true, false, false, false, 105},
+        {"an escort outside: the players' summon, far off as it is", false, true, true, false, false, false, 9999},
+        {"a monster's summon is no target", false, true, false, true, false, false, 1},
+        {"a fallen summon is passed over", false, false, true, false, true, false, 1},
+        {"the own team fallen: nobody", false, false, false, true, false, true, 0},
+    };
+    for (const Case& c : cases) {
+        FightManager fight;
+        BaseSprite& own = fight.addTeam(1, kPlayerTeam, 0, {1000, 1000});
+        BaseSprite& hero = addFighter(fight, own, 11, 0, 100);
+        if (c.ownFallen) hero.setDeath();
+        const auto monsterAt = [&](int id, int kind, engine::Vec2 at) -> GeneralMonster& {
+            auto& m = static_cast<GeneralMonster&>(fight.addTeam(id, kMonsterTeam, 1, at));
+            m.setMonsterType(kind);
+            addFighter(fight, m, id * 10, 0, 100);
+            return m;
+        };
+        monsterAt(101, 1, {1100, 1000});
+        if (c.escortOutside) monsterAt(104, 5, {5000, 1000});
+        if (c.escortInside) monsterAt(105, 5, {1150, 1000});
+        const auto summon = [&](int casterTeam, int casterType) {
+            GeneralMonster& s = *fight.getMonsterCalledOut(fight.getNewMosterCalledOutId());
+            s.side = casterType == kPlayerTeam ? 0 : 1;
+            s.setHostId(casterTeam);
+            s.setHostType(casterType);
+            s.position = {8000, 8000};
+            BaseSprite& m = addFighter(fight, s, 7000 + s.getID(), 0, 100);
+            if (c.summonFallen) m.setDeath();
+        };
+        if (c.monstersSummon) summon(101, kMonsterTeam);
+        if (c.playersSummon) summon(1, kPlayerTeam);
+        const BaseSprite* chosen = fight.choiceMonsterTarget({1100, 1000}, engine::Rect(900, 800, 400, 400));
+        EXPECT_EQ(chosen ? chosen->getID() : 0, c.expected) << c.what;
+    }
+}
+
+struct TargetsHeard : engine::Object {
+    std::vector<std::pair<int, int>> heard;
+    TargetsHeard() {
+        Events::EventInterface::PushCallbackEvent(Events::CE_ATTACK_TARGET_CHANGED, this, &TargetsHeard::on);
+    }
+    ~TargetsHeard() override { Events::EventInterface::DelCallbackEventByObject(this); }
+    Events::EVENT_EXE on(Events::EventInfo& info) {
+        heard.emplace_back(info.param->i0, info.param->i4);
+        return Events::EVENT_EXE_DONE;
+    }
+};
+
+// In a step: a monster in whose area another player's team stands nearer still goes for the own team; the own
+// team looks for enemies only in automatic fight and once its search timer allows, and the HUD hears what it found.
+TEST(TargetSearch, MonstersGoForTheOwnTeamWhichSearchesOnlyInAutomaticFightOnItsTimer) {
+    for (const bool automatic : {false, true}) {
+        ManualFight manual;
+        DataManager::getInstance()->setIsAutoFighting(automatic);
+        FightManager fight;
+        TargetsHeard targets;
+        BaseSprite& own = fight.addTeam(1, kPlayerTeam, 0, {1000, 1000});
+        addFighter(fight, own, 11, 0, 5000);
+        BaseSprite& friends = fight.addTeam(2, kPlayerTeam, 0, {1500, 1000});
+        addFighter(fight, friends, 21, 0, 5000);
+        auto& goblin = static_cast<GeneralMonster&>(fight.addTeam(101, kMonsterTeam, 1, {1600, 1000}));
+        goblin.setMonsterType(1);
+        goblin.setAttackArea(700);
+        addFighter(fight, goblin, 1011, 0, 5000);
+        // A harmless monster nearer than the goblin, that only the own team's search can find.
+        auto& sheep = static_cast<GeneralMonster&>(fight.addTeam(102, kMonsterTeam, 1, {700, 1000}));
+        sheep.setMonsterType(2);
+        addFighter(fight, sheep, 1021, 0, 5000);
+        fight.updateAI(1.0f / 30);
+        EXPECT_EQ(goblin.getEnemyId(), own.getID()) << automatic;
+        EXPECT_EQ(goblin.getEnemyType(), kPlayerTeam);
+        // Within the first second the own team's search timer allows no search.
+        for (int frame = 0; frame < 24; ++frame) fight.updateAI(1.0f / 30);
+        EXPECT_FALSE(own.getIsEnemy()) << automatic;
+        EXPECT_TRUE(targets.heard.empty());
+        for (int frame = 0; frame < 15; ++frame) fight.updateAI(1.0f / 30);
+        if (!automatic) {
+            EXPECT_FALSE(own.getIsEnemy());
+            EXPECT_TRUE(targets.heard.empty());
+            continue;
+        }
+        ASSERT_TRUE(own.getIsEnemy());
+        EXPECT_EQ(own.getEnemyId(), sheep.getID());
+        ASSERT_EQ(targets.heard.size(), 1u);
+        EXPECT_EQ(targets.heard[0], std::make_pair(sheep.getID(), static_cast<int>(kMonsterTeam)));
+    }
+}
+
+// Another player's team looks for enemies only within its search size around it, once its search timer allows.
+TEST(TargetSearch, AnotherPlayersTeamLooksOnlyWithinItsSearchSize) {
+    for (const float away : {150.0f, 600.0f}) {
+        FightManager fight;
+        fight.setWithoutOwnTeam(true);
+        BaseSprite& own = fight.addTeam(1, kPlayerTeam, 0, {5000, 5000});
+        addFighter(fight, own, 11, 0, 5000);
+        BaseSprite& other = fight.addTeam(2, kPlayerTeam, 0, {1000, 1000});
+        addFighter(fight, other, 21, 0, 5000);
+        other.setSearchAttackSize({800, 800});
+        auto& sheep = static_cast<GeneralMonster&>(fight.addTeam(101, kMonsterTeam, 1, {1000 + away, 1000}));
+        sheep.setMonsterType(2);
+        addFighter(fight, sheep, 1011, 0, 5000);
+        fight.updateAI(1.0f / 30);
+        EXPECT_FALSE(other.getIsEnemy()) << "before its timer allows, " << away;
+        for (int frame = 0; frame < 40; ++frame) fight.updateAI(1.0f / 30);
+        EXPECT_EQ(other.getIsEnemy(), away < 400) << away;
+    }
 }
 
 }  // namespace

@@ -363,11 +363,14 @@ struct AdTrackingReport {
 
 // Opened from the town
 
+// The item detail: kind is its mode (0 a look, 1 a shop row, 2 a bag stack, 4 equipping, 5 a part, 6 a treasure),
+// goodsId the goods id, the shop row's index or the treasure's own id; heroId is read in mode 4 only.
 struct ItemInfoShow {
     static constexpr CallbackEventID id = CE_ITEM_INFO_SHOW;
-    int kind = 0;  // which panel shows the item
+    int kind = 0;
     int goodsId = 0;
-    static auto slots(auto& p, auto& b) { return std::tie(p.kind, b.i0, p.goodsId, b.i4); }
+    int heroId = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.kind, b.i0, p.goodsId, b.i4, p.heroId, b.i8); }
 };
 
 struct MonsterInfoShow {
@@ -694,6 +697,19 @@ struct StatStep {
 
 // Task tracking: what the player did, for the tasks that count it
 
+struct TaskRewardClaim {
+    static constexpr CallbackEventID id = CE_TASK_REWARD_CLAIM;
+    int taskId = 0;  // a growth task just done, whose reward is claimed at once
+    static auto slots(auto& p, auto& b) { return std::tie(p.taskId, b.i0); }
+};
+
+struct AchievementRewardReceived {
+    static constexpr CallbackEventID id = CE_ACHIEVEMENT_REWARD_RECEIVED;
+    const std::vector<int>* goodsIds = nullptr;
+    const std::vector<int>* counts = nullptr;  // beside the ids
+    static auto slots(auto& p, auto& b) { return std::tie(p.goodsIds, b.obj180, p.counts, b.obj184); }
+};
+
 struct TaskTrackRole {
     static constexpr CallbackEventID id = CE_TASK_TRACK_ROLE;
     int followerId = 0;  // the hero who joined
@@ -895,6 +911,43 @@ struct ItemsRewardShow {
         return std::tie(p.exp, b.i8, p.gold, b.i12, p.goodsIds, b.obj180, p.amounts, b.obj184, p.ornamentIds,
                         b.obj196);
     }
+};
+
+// The bag's sale dialog for a goods stack (mode 2 sells).
+struct ItemTradeShow {
+    static constexpr CallbackEventID id = CE_ITEM_TRADE_SHOW;
+    int mode = 0;
+    int goodsId = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.mode, b.i0, p.goodsId, b.i4); }
+};
+
+// The bag opened for a hero's equipment slot: only goods that fit the slot are listed.
+struct PackageShowForEquipment {
+    static constexpr CallbackEventID id = CE_PACKAGE_SHOW_FOR_EQUIPMENT;
+    int slotKind = 0;
+    int heroId = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.slotKind, b.i0, p.heroId, b.i4); }
+};
+
+// The sale dialog for one treasure.
+struct TreasureTradeShow {
+    static constexpr CallbackEventID id = CE_TREASURE_TRADE_SHOW;
+    int onlyId = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.onlyId, b.i0); }
+};
+
+// A treasure's own detail, for the hero screens to show.
+struct TreasureClickShow {
+    static constexpr CallbackEventID id = CE_TREASURE_CLICK_SHOW;
+    OrnamentItemData* treasure = nullptr;
+    static auto slots(auto& p, auto& b) { return std::tie(p.treasure, b.obj180); }
+};
+
+// The heroes who may wear a piece of equipment.
+struct EquipMemberListShow {
+    static constexpr CallbackEventID id = CE_EQUIP_MEMBER_LIST_SHOW;
+    int goodsId = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.goodsId, b.i0); }
 };
 
 struct EquipmentUpResult {

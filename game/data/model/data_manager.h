@@ -311,6 +311,8 @@ public:
     const std::vector<int>& getPackageIdsOfType(int type) const;
     // The ids a bag page shows (UI_TYPE_PACKAGE), rebuilt only when the page, key or type changed.
     const std::vector<int>& getPackageDataIds(int page, int key, int type);
+    // Forgets the page list, so that the next look rebuilds it from the stacks held now.
+    void resetPackageFilter();
     const std::vector<int>& getEquipmentId(int occupation, int grade, int quality);
     int getEquipmentIdSize(int occupation, int grade, int quality) {
         return static_cast<int>(getEquipmentId(occupation, grade, quality).size());
@@ -364,7 +366,6 @@ private:
     void filterGoods(GoodsFilter& filter, int goodsType, int occupation, int grade, int quality, bool parts);
     int soulStonesHeld(int heroId) const;
     void judgeFollower(FollowerData& hero);
-    void resetPackageFilter();
 
     std::map<int, Ref<PackageData>> bag_;
     std::array<std::vector<int>, kGoodsTypes + 1> goodsTypes_;

@@ -58,6 +58,7 @@ public:
     const T_CONTINUUM_KILL* queryContinuumKill(int id);
     const T_TRANSPORT* queryTransport(int id);
     const std::map<int, T_RESOURCE>& getAnimatTable() const { return resources_; }
+    const std::map<int, T_TASK_SECTION>& getTaskSectionTable() const { return taskSections_; }
     const std::map<int, T_NPC>& getNPCData() const { return npcs_; }
 
     // Equipment by goods id (ids below 1 give null silently), by occupation 1-4 and load order.

@@ -70,6 +70,25 @@ TargetFace faceOf(const world::BaseSprite& team) {
     return face;
 }
 
+// A hero's head, quality and class, which the hero's record may leave to its character row.
+struct HeroLook {
+    int icon = 0;
+    int quality = 0;
+    int occupation = 0;
+};
+
+// A monster's record carries its whole look, from its monster row, and has no character row.
+HeroLook lookOf(const FollowerData& hero, bool monster = false) {
+    HeroLook look{hero.getIcon(), hero.getQuality(), hero.getOccupation()};
+    if (monster || (look.icon > 0 && look.quality > 0 && look.occupation > 0)) return look;
+    DBManager* database = DBManager::getInstance();
+    const T_CHARACTER* character = database ? database->queryCharacter(hero.getCharacterSetupId()) : nullptr;
+    if (look.icon <= 0) look.icon = character ? character->iconId : 0;
+    if (look.quality <= 0) look.quality = character ? character->quality : 0;
+    if (look.occupation <= 0) look.occupation = character ? character->occupation : 0;
+    return look;
+}
+
 DataManager* data() {
     return DataManager::getInstance();
 }
@@ -155,6 +174,7 @@ void UIMainLogic::showBattleHud() {
     for (auto& slot : hud->UIMainWarLostGoodsIcon) show(slot, false);
     setAutoFighting(data()->getIsAutoFighting());
     show(hud->UIMainWarEnemySkillLayer, false);
+    battle_.enemyRow.fill(-1);
     battle_.targetId = battle_.targetType = 0;
     functionAttackSpread(true);
     refreshUImainWarTitle();
@@ -214,15 +234,9 @@ void UIMainLogic::updateSkill() {
         const int skillId = BattleTeams::activeSkillOf(*member);
         const world::SkillDef* skill = skillId ? fight.skill(skillId) : nullptr;
         const float cooldown = skill ? static_cast<float>(skill->cooldownMs) / 1000.0f : UICharacterClickWar::kNoSkill;
-        // The hero's record may leave its look to its character row.
-        const T_CHARACTER* character = database ? database->queryCharacter(hero->getCharacterSetupId()) : nullptr;
-        const int icon = hero->getIcon() > 0 ? hero->getIcon() : character ? character->iconId : 0;
-        const int quality = hero->getQuality() > 0 ? hero->getQuality() : character ? character->quality : 0;
-        const int occupation = hero->getOccupation() > 0 ? hero->getOccupation()
-                               : character               ? character->occupation
-                                                         : 0;
+        const HeroLook look = lookOf(*hero);
         portrait->initViewToAI(
-            icon, hero->getGrade(), hero->getStarLevel(), quality, occupation, cooldown,
+            look.icon, hero->getGrade(), hero->getStarLevel(), look.quality, look.occupation, cooldown,
             static_cast<float>(hero->getAttackSpeed()), hero->getAttribute(), this,
             Selector(static_cast<void (UIMainLogic::*)(engine::Object*)>(&UIMainLogic::callBackKillButton)),
             engine::box(i));
@@ -306,7 +320,52 @@ void UIMainLogic::refreshUIMainWarData(bool fightStep) {
         if (autoCast && !triggered && battle_.cooldownsRunning)
             triggered = portrait->autoTrigger(member->getHp(), member->getMp());
     }
-    if (battle_.targetId > 0 && battle_.targetType > 0) refreshTargetPanel(battle_.targetId, battle_.targetType);
+    if (battle_.targetId > 0 && battle_.targetType > 0) {
+        if (const world::BaseSprite* leader =
+                world::FightManager::getInstance().getTageSprite(battle_.targetId, battle_.targetType))
+            refreshEnemyRow(*leader);
+        refreshTargetPanel(battle_.targetId, battle_.targetType);
+    }
+}
+
+void UIMainLogic::refreshEnemyRow(const world::BaseSprite& leader) {
+    UIMainWar* hud = battle_.hud;
+    if (!hud || !hud->UIMainWarEnemySkillLayer || !hud->UIMainWarEnemySkillLayer->isVisible()) return;
+    const world::BaseSprite* team = leader.getHoster() ? leader.getHoster() : &leader;
+    for (int i = 0; i < 10; ++i) {
+        UICharacterClickWar* portrait = hud->UIMainWarEnemySkillButton[static_cast<std::size_t>(i)];
+        if (!portrait) continue;
+        world::BaseSprite* member = BattleTeams::heroAtSlot(team, Utils::UIPotionToIndex(i));
+        const auto* hero = dynamic_cast<const world::Follower*>(member);
+        const FollowerData* record = hero ? hero->getFollowerData() : nullptr;
+        int& drawn = battle_.enemyRow[static_cast<std::size_t>(i)];
+        // A portrait is drawn again only when its slot holds another hero, so that a frame sets bars, not pictures.
+        const int id = record ? member->getID() : 0;
+        if (drawn != id) {
+            drawn = id;
+            show(portrait->look.icon, record != nullptr);
+            if (record) {
+                const HeroLook look = lookOf(*record, BattleTeams::monsterTeamOf(team->getID()) != 0);
+                // The enemy's portraits only show: they carry no skill and answer no tap.
+                portrait->initViewToAI(look.icon, record->getGrade(), record->getStarLevel(), look.quality,
+                                       look.occupation, UICharacterClickWar::kNoSkill,
+                                       static_cast<float>(record->getAttackSpeed()), record->getAttribute(), nullptr,
+                                       Selector(), nullptr);
+            } else {
+                portrait->initUI();
+            }
+        }
+        if (!record || member->IsDeath()) {
+            portrait->showUICharacterClickWarBuff(0, 0, 0);
+            portrait->setHpBar(0);
+            portrait->setMpBar(0);
+            portrait->setDeath(true);
+            continue;
+        }
+        portrait->setHpBar(share(member->getHp(), member->getTotalHp()));
+        portrait->setMpBar(share(member->getMp(), member->getTotalMp()));
+        portrait->showUICharacterClickWarBuff(member->getBuffIcon(0), member->getBuffIcon(1), member->getBuffIcon(2));
+    }
 }
 
 void UIMainLogic::refreshTargetPanel(int id, int type) {
@@ -507,6 +566,8 @@ void UIMainLogic::callBackKillButton(engine::Object* index) {
     }
     cast.CanPlayForConsume(member, true);
     fight.casterSkill(member->getID(), world::kMember, skillId, 1, false);
+    // The hero calls out its skill when the settings show skill names.
+    if (fight.getIsSkillName()) member->talk(cast.getNameExc());
     if (UICharacterClickWar* portrait = hud->UIMainWarSkillButton[static_cast<std::size_t>(i)]) portrait->reCDTime();
     // The team's shared cooldown holds the other heroes' skills a little.
     restartOtherCooldowns(i, team->getInitiativePRCDTime());
@@ -565,7 +626,16 @@ ON_CLICK(UIMainLogic, UIMainWarRequirementButton) {
 
 ON_CLICK(UIMainLogic, UIMainWarEnemySpreadBtn) {
     if (!battle_.hud) return;
-    if (engine::Node* row = battle_.hud->UIMainWarEnemySkillLayer) row->setVisible(!row->isVisible());
+    engine::Node* row = battle_.hud->UIMainWarEnemySkillLayer;
+    if (!row) return;
+    row->setVisible(!row->isVisible());
+    // The row opens filled, not a frame later.
+    if (row->isVisible() && battle_.targetId > 0 && battle_.targetType > 0) {
+        battle_.enemyRow.fill(-1);
+        if (const world::BaseSprite* leader =
+                world::FightManager::getInstance().getTageSprite(battle_.targetId, battle_.targetType))
+            refreshEnemyRow(*leader);
+    }
 }
 
 ON_CLICK(UIMainLogic, UIMainWarUIButton) {

@@ -431,6 +431,8 @@ Events::EVENT_EXE UIMainLogic::onTargetChanged(Events::EventInfo& info) {
         Packets::send(target);
     }
     if (type == world::kPlayerTeam && BattleTeams::isOwnTeam(id)) return Events::EVENT_EXE_DONE;
+    // Another team's row is drawn afresh.
+    if (id != battle_.targetId || type != battle_.targetType) battle_.enemyRow.fill(-1);
     battle_.targetId = id;
     battle_.targetType = type;
     refreshTargetPanel(id, type);

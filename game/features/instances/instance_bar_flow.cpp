@@ -86,6 +86,20 @@ Events::EVENT_EXE UIInstanceLogic::onGuideBattle(Events::EventInfo&) {
     return Events::EVENT_EXE_DONE;
 }
 
+Events::EVENT_EXE UIInstanceLogic::onTaskRewardClaim(Events::EventInfo& info) {
+    const auto claim = Events::payloadOf<Events::TaskRewardClaim>(info);
+    if (!claim) return Events::EVENT_EXE_DONE;
+    result_.countdownPaused = true;
+    Packets::CGTaskReward request;
+    request.taskId = claim->taskId;
+    Packets::send(request);
+    if (TaskData* tasks = DataManager::getInstance()->getTaskData()) {
+        tasks->changeTaskState(claim->taskId, TASK_REWARDED);
+        tasks->rearrangeTaskList(claim->taskId);
+    }
+    return Events::EVENT_EXE_DONE;
+}
+
 Events::EVENT_EXE UIInstanceLogic::onTaskRewardClosed(Events::EventInfo&) {
     result_.countdownPaused = false;
     return Events::EVENT_EXE_DONE;

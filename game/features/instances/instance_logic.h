@@ -46,6 +46,7 @@ public:
             onEvent(Events::CE_INSTANCE_START_DIALOG_SHOW, &L::onStartDialogShow),
             onEvent(Events::CE_INSTANCE_BAR_RESTORE, &L::onBarRestore),
             onEvent(Events::CE_GUIDE_INSTANCE_BATTLE, &L::onGuideBattle),
+            onEvent(Events::CE_TASK_REWARD_CLAIM, &L::onTaskRewardClaim),
             onEvent(Events::CE_TASK_REWARD_CLOSED, &L::onTaskRewardClosed),
             onEvent(Events::CE_INSTANCE_RESULT_SHOW, &L::onResultShow),
             onEvent(Events::CE_VICTORY_FOLLOWER_UPGRADE, &L::onFollowerUpgrade),
@@ -69,6 +70,8 @@ public:
     Events::EVENT_EXE onStartDialogShow(Events::EventInfo& info);
     Events::EVENT_EXE onBarRestore(Events::EventInfo&);
     Events::EVENT_EXE onGuideBattle(Events::EventInfo&);
+    // A growth task done during play is claimed at once; a result's countdown waits until its popup closes.
+    Events::EVENT_EXE onTaskRewardClaim(Events::EventInfo& info);
     Events::EVENT_EXE onTaskRewardClosed(Events::EventInfo&);
     Events::EVENT_EXE onInstanceHide(Events::EventInfo&);
     Events::EVENT_EXE onBarShow(Events::EventInfo& info);

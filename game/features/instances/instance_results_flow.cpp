@@ -497,10 +497,7 @@ void UIInstanceLogic::onClickButtonCallBack_UIInstanceLoseTips4Btn(engine::Objec
     goHomeFromLose(Events::CE_MEMBER_GROUP_SHOW);
 }
 
+// A result's slot fires with its user object, the goods id, not with itself.
 void UIInstanceLogic::callBackGoodItem(engine::Object* icon) {
-    auto* item = dynamic_cast<UIItemClick*>(icon);
-    if (!item) return;
-    const int* goods = engine::unbox<int>(item->userObject());
-    if (!goods || *goods < 1) return;
-    Events::raise(Events::ItemInfoShow{.goodsId = *goods});
+    lookGoods(icon);
 }

@@ -33,6 +33,9 @@ class UIManagerChooseInstance;
 class UIManagerResultNew;
 class AssistantResultData;
 class CustomScrollBar;
+namespace world {
+class BaseSprite;
+}
 
 // The subscriptions of several topics as one table, in the order given.
 template <class T, std::size_t... N>
@@ -437,6 +440,7 @@ private:
     void onResurrection_no(engine::Object* = nullptr);
     void tickBattleClock(float dt);
     void refreshTargetPanel(int id, int type);
+    void refreshEnemyRow(const world::BaseSprite& leader);
     void restartOtherCooldowns(int pressed, float extra);
 
     struct Town {
@@ -567,6 +571,7 @@ private:
         int judgeType = -1;
         bool clockRunning = false;
         int targetId = 0, targetType = 0;
+        std::array<int, 10> enemyRow{};  // the hero id each enemy portrait was drawn for, 0 for an empty slot
         std::map<int, int> monsters;  // monster team id -> teams of it still standing
         float chargeOwn = 10, chargeOther = 10;
         bool arena = false;

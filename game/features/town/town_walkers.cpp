@@ -25,6 +25,8 @@ constexpr float kFigureScale = 3.5f;  // about 80 points tall, beside buildings 
 const engine::Color kOwnColour(73, 227, 255);
 const engine::Color kOtherColour(255, 255, 255);
 constexpr float kNameGap = 8;  // points between names on one line, and between lines
+const engine::Color kNameEdge(24, 14, 6);
+constexpr float kNameEdgeWidth = 2;  // points
 
 // The character row of a head: as the pack numbers heads, else in the long form that adds kHeadBase.
 const T_CHARACTER* characterOfHead(DBManager& database, int headId) {
@@ -94,6 +96,8 @@ void TownWalker::showName(int level, const std::string& name, bool own) {
     if (!name_) {
         name_ = engine::Label::create("", "default", 26);
         name_->setAnchorPoint({0.5f, 0});
+        // Names pass in front of the buildings and their goods: a dark edge keeps them readable over any of them.
+        name_->enableOutline(kNameEdge, kNameEdgeWidth);
         addChild(name_, 1);
     }
     name_->setString(fmt::format("Lv.{} {}", level, name));

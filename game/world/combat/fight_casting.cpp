@@ -22,11 +22,10 @@ BaseSprite* FightManager::casterTeamOf(BaseSprite& caster) const {
 int FightManager::casterSkill(int casterId, int casterType, int skillId, int grade, bool search) {
     BaseSprite* caster = getTageSprite(casterId, casterType);
     if (!caster || caster->IsDeath() || !caster->getHoster()) return 0;
-    if (search) chooseTarget(*caster->getHoster());
-    return casterSkill(*caster, skillId, grade);
+    return casterSkill(*caster, skillId, grade, search);
 }
 
-int FightManager::casterSkill(BaseSprite& caster, int skillId, int grade) {
+int FightManager::casterSkill(BaseSprite& caster, int skillId, int grade, bool search) {
     (void)grade;
     const SkillDef* def = skill(skillId);
     BaseSprite* team = casterTeamOf(caster);
@@ -44,6 +43,18 @@ int FightManager::casterSkill(BaseSprite& caster, int skillId, int grade) {
     }
     const bool help = def->helps();
     BaseSprite* target = help ? team : team->getEnemy();
+    if (!help && search && (!target || !target->alive())) {
+        // Without a living target, a searching attack looks only as far as the skill reaches from the caster.
+        int id = -1, type = 0;
+        searchEnemy(*team, Skill::create(def->id, def).getAttackRect(caster.position), id, type);
+        if (id <= 0 || type <= 0) {
+            castOnTeam(caster, *def, nullptr, true);
+            if (data) data->AddStatisticsHurtData(caster.getID(), def->id, def->combine, def->type, 0);
+            return 0;
+        }
+        team->setEnemy(id, type);
+        target = team->getEnemy();
+    }
     int total = castOnTeam(caster, *def, target, !help);
     if (def->teamCount > 1) {
         const float radius = static_cast<float>(def->distance);
@@ -109,7 +120,15 @@ int FightManager::castOnTeam(BaseSprite& caster, const SkillDef& def, BaseSprite
         const SkillNumbers numbers{def.id, def.ratio, def.flat, def.targetKind == 3};
         const bool help = def.helps();
         BaseSprite* pool = def.targetKind == 1 ? casterTeam : target;
-        const int picks = def.targetKind == 3 ? 1 : std::max(def.useLimit, 1);
+        // An attack on the target team's members reaches as far as the skill does, from anchor to anchor, and
+        // needs the caster's team led by a living leader; the camp's field has no such reach.
+        const BaseSprite* leader = casterTeam ? casterTeam->getLeader() : nullptr;
+        const bool reaches =
+            help || def.targetKind != 2 ||
+            (leader && !leader->IsDeath() &&
+             (camp_ || Utils::getTwoPointDistance(casterTeam->position, target->position) <=
+                           static_cast<float>(def.distance)));
+        const int picks = !reaches ? 0 : def.targetKind == 3 ? 1 : std::max(def.useLimit, 1);
         for (auto* list : {&queued.ids, &queued.values, &queued.effects})
             list->reserve(static_cast<std::size_t>(picks));
         for (int i = 0; i < picks && pool; ++i) {

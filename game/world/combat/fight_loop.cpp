@@ -68,14 +68,16 @@ void FightManager::searchEnemy(const BaseSprite& searcher, const engine::Rect& r
 
 BaseSprite* FightManager::choiceMonsterTarget(engine::Vec2 point, const engine::Rect& rect) const {
     (void)point;
+    // The escort first, when it stands in the rectangle; then a summon of a player's team, wherever it stands; then
+    // the own team.
     for (GeneralMonster* monster : getCurrentMonsters()) {
         if (monster->getMonsterType() == 5 && monster->getLeader() && rect.contains(monster->position)) return monster;
     }
     for (int id : calledOut_.order()) {
         GeneralMonster* summon = calledOut_.find(id)->get();
-        if (summon->alive() && summon->getHostType() == kPlayerTeam) return summon;
+        if (summon->alive() && summon->getLeader() && summon->getHostType() == kPlayerTeam) return summon;
     }
-    if (player_ && player_->alive()) return player_.get();
+    if (player_ && teamById(player_->getID()) == player_.get() && player_->alive()) return player_.get();
     return nullptr;
 }
 
@@ -130,18 +132,58 @@ int FightManager::getNowMonsterOrder() {
     return currentWave_;
 }
 
-void FightManager::chooseTarget(BaseSprite& team) {
-    if (team.getIsEnemy()) {
-        BaseSprite* current = getTageSprite(team.getEnemyId(), team.getEnemyType());
-        if (current && current->alive()) return;
+bool FightManager::keepTarget(BaseSprite& team) {
+    if (!team.getIsEnemy()) return false;
+    BaseSprite* current = getTageSprite(team.getEnemyId(), team.getEnemyType());
+    if (current && current->alive()) return true;
+    team.cleanEnemy();
+    return false;
+}
+
+bool FightManager::lookForTarget(BaseSprite& team) {
+    const engine::Size map = mapSize();
+    int id = -1, type = 0;
+    if (auto* monster = dynamic_cast<GeneralMonster*>(&team)) {
+        // A monster takes on the escort, a player's summon or the own team, and only inside its attack area.
+        const engine::Rect area =
+            monster->getAttackArea() > 0 ? monster->getAttackArea(team.position) : engine::Rect(0, 0, 1e7f, 1e7f);
+        BaseSprite* candidate = choiceMonsterTarget(team.position, area);
+        if (!candidate || !candidate->alive() || !candidate->getLeader() || !area.contains(candidate->position))
+            return false;
+        setAttackTarget(team, candidate->getID(), candidate->getSpriteType());
+        return team.getIsEnemy();
+    }
+    if (&team == player_.get()) {
+        // The own team looks over the whole map; the HUD hears what it found, even a fallen team.
+        searchEnemy(team, engine::Rect(0, 0, map.width, map.height), id, type);
+        if (id <= 0 || type <= 0) return false;
+        BaseSprite* found = getTageSprite(id, type);
+        if (found && found->alive()) {
+            setAttackTarget(team, id, type);
+        } else {
+            team.cleanEnemy();
+        }
+        Events::raise(Events::AttackTargetChanged{.targetId = id, .targetType = type});
+        return true;
+    }
+    // Another player's team looks within its search size around its anchor, kept on the map.
+    const engine::Size size = team.getSearchAttackSize();
+    engine::Rect area(0, 0, 1e7f, 1e7f);
+    if (size.width > 0 && size.height > 0) {
+        const float left = std::trunc(std::min(map.width - size.width, std::max(0.0f, team.position.x - size.width / 2)));
+        const float bottom =
+            std::trunc(std::min(map.height - size.height, std::max(0.0f, team.position.y - size.height / 2)));
+        area = engine::Rect(left, bottom, size.width, size.height);
+    }
+    searchEnemy(team, area, id, type);
+    if (id <= 0 || type <= 0) return false;
+    BaseSprite* found = getTageSprite(id, type);
+    if (found && found->alive()) {
+        setAttackTarget(team, id, type);
+    } else {
         team.cleanEnemy();
     }
-    engine::Rect area(0, 0, 1e7f, 1e7f);
-    if (auto* monster = dynamic_cast<GeneralMonster*>(&team); monster && monster->getAttackArea() > 0)
-        area = monster->getAttackArea(team.position);
-    int id = -1, type = 0;
-    searchEnemy(team, area, id, type);
-    if (id > 0 && type > 0) setAttackTarget(team, id, type);
+    return true;
 }
 
 void FightManager::formationStep(BaseSprite& team) {
@@ -152,27 +194,28 @@ void FightManager::formationStep(BaseSprite& team) {
     if (&team == player_.get()) synchroMyPlayerPath();
 }
 
-void FightManager::chase(BaseSprite& team, float dt, bool summoned) {
+bool FightManager::chase(BaseSprite& team, float dt, bool summoned) {
     BaseSprite* enemy = getTageSprite(team.getEnemyId(), team.getEnemyType());
     if (!enemy || !enemy->alive()) {
         team.cleanEnemy();
-        return;
+        return false;
     }
     const int cells = static_cast<int>(std::ceil(Utils::getTwoPointDistance(team.position, enemy->position) / 16));
     if (summoned ? cells >= 6 : cells > 6) {
         team.addPursuitTime(dt);
-        if (team.getPursuitTime() <= (summoned ? 1.5f : 1.0f)) return;
+        if (team.getPursuitTime() <= (summoned ? 1.5f : 1.0f)) return false;
         // Players let a target that is still forming up finish first.
-        if (team.getSpriteType() == kPlayerTeam && enemy->getIsFormation()) return;
+        if (team.getSpriteType() == kPlayerTeam && enemy->getIsFormation()) return false;
         team.setISFighting(false);
         team.setPursuitTime(0);
         setAttackTarget(team, team.getEnemyId(), team.getEnemyType());
-        return;
+        return true;
     }
-    if (team.getISFighting()) return;
+    if (team.getISFighting()) return false;
     // In reach: the members stop, face the target at their places and fight from there.
     team.setISFighting(true);
     walks().setStopAI(team);
+    return false;
 }
 
 void FightManager::wander(GeneralMonster& team, float dt) {
@@ -263,26 +306,31 @@ bool FightManager::endFallenTeam(BaseSprite& team, float dt) {
     return true;
 }
 
-void FightManager::stepTeam(BaseSprite& team, float dt, bool search) {
+FightManager::Stepped FightManager::stepTeam(BaseSprite& team, float dt, bool search, bool timed) {
+    Stepped stepped;
     team.updateTimers(dt);
     team.updateSkill(dt);
-    team.addAutomaticSearchTime(dt);
+    if (timed) team.addAutomaticSearchTime(dt);
     if (team.getCharge()) {
         // The charge is over once no member runs any more: the team forms up where it stands.
-        if (specialEffects_.moving(team)) return;
+        if (specialEffects_.moving(team)) return stepped;
         team.setCharge(false);
         LinedUpWalkFollower(team, team.position, -1);
-        return;
+        return stepped;
     }
     formationStep(team);
     BaseSprite* leader = team.getLeader();
-    if (!leader || !leader->getCanMove() || !team.CanMove() || specialEffects_.moving(team)) return;
-    if (search || team.getIsEnemy()) chooseTarget(team);
+    if (!leader || !leader->getCanMove() || !team.CanMove() || specialEffects_.moving(team)) return stepped;
+    if (!keepTarget(team) && search) {
+        stepped.searched = true;
+        stepped.found = lookForTarget(team);
+    }
     if (team.getIsEnemy()) {
-        chase(team, dt, team.getSpriteType() == kSummonA || team.getSpriteType() == kSummonB);
+        stepped.retargeted = chase(team, dt, team.getSpriteType() == kSummonA || team.getSpriteType() == kSummonB);
     } else if (auto* monster = dynamic_cast<GeneralMonster*>(&team); monster && monster->IsDynamic()) {
         wander(*monster, dt);
     }
+    return stepped;
 }
 
 void FightManager::refreshMainPlayer(float dt) {
@@ -290,20 +338,23 @@ void FightManager::refreshMainPlayer(float dt) {
     if (endFallenTeam(*player_, dt)) return;
     BaseSprite* leader = player_->getLeader();
     if (leader && leader->is(Status::Fear)) return;
-    const int before = player_->getEnemyId();
-    // The own team finds the nearest enemy in manual fight too, for the HUD's buttons cast on the team's target;
-    // but not while it lines up or walks where the player sent it.
+    // Only the automatic fight looks for enemies, when the search timer allows; in the player's own hand the team
+    // takes on what the player taps, and whoever strikes it.
     const DataManager* data = DataManager::getInstance();
-    const bool onItsWay = player_->getIsFormation() || player_->state == kWalking;
     const bool automatic = data && data->getIsAutoFighting();
-    stepTeam(*player_, dt, automatic || !onItsWay);
-    if (automatic && !player_->getIsEnemy() && !player_->getCharge() && !player_->getIsFormation() &&
-        player_->CanAutomaticSearch() && player_->getLeader() && player_->getLeader()->state == kStanding)
-        wanderOwnTeam();
-    if (player_->getEnemyId() != before && player_->getIsEnemy()) {
+    // Without a target its search timer runs on, whether the team walks or stands.
+    const bool idle = !player_->getIsEnemy();
+    if (idle) player_->setAutomaticSearchTime(player_->getAutomaticSearchTime() + dt);
+    const bool search = automatic && player_->CanAutomaticSearch() && !player_->getCharge();
+    const Stepped stepped = stepTeam(*player_, dt, search, !idle);
+    if (stepped.retargeted) {
         Events::raise(
             Events::AttackTargetChanged{.targetId = player_->getEnemyId(), .targetType = player_->getEnemyType()});
     }
+    // Nobody found in automatic fight: to the escort, or on across the map, as the search timer allows.
+    if (automatic && stepped.searched && !stepped.found && !player_->getIsEnemy() && !player_->getIsFormation() &&
+        player_->CanAutomaticSearch() && player_->getLeader() && player_->getLeader()->state == kStanding)
+        wanderOwnTeam();
 }
 
 void FightManager::refreshOtherPlayer(float dt) {
@@ -317,7 +368,8 @@ void FightManager::refreshOtherPlayer(float dt) {
             (*entry)->updateTimers(dt);
             continue;
         }
-        stepTeam(**entry, dt, true);
+        OtherPlayer& other = **entry;
+        stepTeam(other, dt, other.CanAutomaticSearch() && !other.getCharge());
     }
 }
 
@@ -342,15 +394,14 @@ void FightManager::refreshMonster(float dt) {
             continue;
         }
         if (monster.IsTurret()) {
-            // A turret never moves: it takes on whoever comes within 96 px.
+            // A turret never moves: it takes on the own team once it comes within 96 px, and lets go past that.
             monster.updateTimers(dt);
             monster.updateSkill(dt);
-            BaseSprite* enemy = monster.getEnemy();
-            if (enemy && Utils::getTwoPointDistance(monster.position, enemy->position) > 96) monster.cleanEnemy();
-            if (!monster.getIsEnemy()) chooseTarget(monster);
-            if (BaseSprite* target = monster.getEnemy();
-                target && Utils::getTwoPointDistance(monster.position, target->position) > 96) {
+            if (!player_) continue;
+            if (Utils::getTwoPointDistance(monster.position, player_->position) > 96) {
                 monster.cleanEnemy();
+            } else if (!monster.getIsEnemy()) {
+                monster.setEnemy(player_->getID(), kPlayerTeam);
             }
             continue;
         }
@@ -532,10 +583,10 @@ void FightManager::updateAI(float dt) {
     if (data && (data->getSceneOver() || data->getISNetReconnect())) return;
     // From here on teams move only by walking, which keeps the squares of the searches up to date.
     stepping_ = true;
-    const struct Stepped {
+    const struct SteppingGuard {
         bool& stepping;
-        ~Stepped() { stepping = false; }
-    } stepped{stepping_};
+        ~SteppingGuard() { stepping = false; }
+    } guard{stepping_};
     if (camp_) {
         refreshFollower(dt);
         refreshSkill(dt);

@@ -194,10 +194,19 @@ void FightManager::purgeSharedFightManager() {
     fight.effects_.clear();
 }
 
+namespace {
+
+// A team stands while one of its members does: a leader that fell this step hands the team on at the next.
+bool standing(const BaseSprite& team) {
+    return team.alive() || (!team.IsDeath() && team.livingCount() > 0);
+}
+
+}  // namespace
+
 int FightManager::winnerSide() const {
     int side = -1;
     for (BaseSprite* team : teams_) {
-        if (!team->alive()) continue;
+        if (!standing(*team)) continue;
         if (side >= 0 && side != team->side) return -1;
         side = team->side;
     }
@@ -207,7 +216,7 @@ int FightManager::winnerSide() const {
 bool FightManager::fightOver() const {
     int side = -1;
     for (BaseSprite* team : teams_) {
-        if (!team->alive()) continue;
+        if (!standing(*team)) continue;
         if (side >= 0 && side != team->side) return false;
         side = team->side;
     }

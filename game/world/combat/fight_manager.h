@@ -206,7 +206,8 @@ public:
     // A cast by id and sprite type (a member, or a team sprite for its passives), searching for a target when asked.
     int casterSkill(int casterId, int casterType, int skillId, int grade, bool search);
     // Casts a skill of a figure on its team's target (attack) or its own team (help); returns the sum of the values.
-    int casterSkill(BaseSprite& caster, int skillId, int grade);
+    // An attack whose team has no living target looks for one within the skill's reach when asked to search.
+    int casterSkill(BaseSprite& caster, int skillId, int grade, bool search = false);
     // Applies one stored value: light echo, reflection, shield, reduction, mana shield, soul link, thorns and the rest.
     void skillToTaget(BaseSprite& target, int value, int effect, int casterId, int casterType, const SkillDef& skill);
     // A hit team without a target turns on its attacker: the own team is drawn onto a monster team it can reach.
@@ -280,10 +281,20 @@ private:
     void registerTeam(BaseSprite& team);
     void unregisterTeam(int id);
     BaseSprite* casterTeamOf(BaseSprite& caster) const;
-    void chooseTarget(BaseSprite& team);
+    // A team's target while it lives; a fallen or vanished one is let go. True when the team keeps one.
+    bool keepTarget(BaseSprite& team);
+    // A team without a target looks for one, each kind its own way: true when the search found a team.
+    bool lookForTarget(BaseSprite& team);
     // A team that no longer stands offers its drops and ends its dying once; true when it has fallen.
     bool endFallenTeam(BaseSprite& team, float dt);
-    void stepTeam(BaseSprite& team, float dt, bool search);
+    // What a team's step did: looked for a target and found one, or took its target again to chase it.
+    struct Stepped {
+        bool searched = false;
+        bool found = false;
+        bool retargeted = false;
+    };
+    // Timed: the team's search timer grows as it stands; the caller keeps it otherwise.
+    Stepped stepTeam(BaseSprite& team, float dt, bool search, bool timed = true);
     void refreshUI(float dt);
     void endFallen(float dt);
     // The map's view follows the own team, when the scene asks for it.
@@ -295,7 +306,8 @@ private:
     // Once the members stand after a line-up, they walk on to their places around the team's target point.
     void formationStep(BaseSprite& team);
     // A team with a target closes in on it in formation and, within six cells, stands and fights.
-    void chase(BaseSprite& team, float dt, bool summoned);
+    // True at the moment it takes the target again, to walk on to where the target now stands.
+    bool chase(BaseSprite& team, float dt, bool summoned);
     void wander(GeneralMonster& team, float dt);
     // An escort walks its path point by point, and tells when it has reached the end.
     void walkEscort(GeneralMonster& npc, float dt);

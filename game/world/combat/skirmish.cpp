@@ -50,14 +50,15 @@ SkillDef looks(SkillDef s, int hit, int projectile = -1, int flyType = 0) {
 
 }  // namespace
 
+// The nearest strikes reach seven cells: members fight wherever their team stands within six of its target.
 void addSkirmishSkills(FightManager& fight) {
     fight.addSkill(looks(skillOf(2001, 1, 2, 1, 160, 3000, 15000, 20, {5001, 5002}, 480), 70001, 70101));
-    fight.addSkill(looks(skillOf(2002, 1, 2, 3, 80, 4000, 8000, 0, {5003, 5009}), 70000));
+    fight.addSkill(looks(skillOf(2002, 1, 2, 3, 112, 4000, 8000, 0, {5003, 5009}), 70000));
     fight.addSkill(looks(skillOf(2003, 2, 1, 2, 200, 5000, 5000, 40, {5004, 5005}), 70003));
-    fight.addSkill(looks(skillOf(2004, 1, 2, 1, 80, 6000, 9000, 0, {5006, 5007, 5008}), 70002));
+    fight.addSkill(looks(skillOf(2004, 1, 2, 1, 112, 6000, 9000, 0, {5006, 5007, 5008}), 70002));
     fight.addSkill(looks(skillOf(2005, 1, 2, 2, 120, 4500, 10000, 10, {5010, 5011}, 400), 70004, 70103, 2));
     fight.addSkill(looks(skillOf(2006, 1, 2, 1, 160, 7000, 12000, 0, {5012, 5013, 5014}, 360), 70002, 70102, 1));
-    fight.addSkill(looks(skillOf(2007, 1, 2, 1, 80, 8000, 6000, 0, {5015, 5016, 5017}), 70001));
+    fight.addSkill(looks(skillOf(2007, 1, 2, 1, 112, 8000, 6000, 0, {5015, 5016, 5017}), 70001));
     fight.addEffect(row(5001, 1, "12", 2, 1, 3000, 1000));   // bleeding
     fight.addEffect(row(5002, 2, "10", 2, 1, 3000, 1000));   // mana burning
     fight.addEffect(row(5003, 4, "", 2, 1, 1200));           // dizzy

@@ -66,6 +66,8 @@ const SkillDef* SkillBook::find(int id) const {
         attack.name = "attack";
         attack.cooldownMs = 1000;
         attack.lagMs = 300;
+        // Eight cells, as the pack's row has it: beyond the six within which teams stand and fight.
+        attack.distance = 8 * 16;
         return attack;
     }();
     return id == kOrdinaryAttack ? &kOrdinary : nullptr;

@@ -1,0 +1,4 @@
+// Registers the bag's screen classes and its controller.
+#pragma once
+
+void registerBagFeature();

@@ -1,0 +1,115 @@
+#include <gmock/gmock.h>
+
+#include "game/protocol/catalogue.h"
+#include "server/rules/prompts.h"
+#include "tests/server/harness.h"
+
+namespace server::testing {
+namespace {
+
+using namespace Packets;
+
+constexpr std::int32_t kChest = 368001, kOre = 320002, kPrismStone = 340001, kPotion = 330001;
+constexpr std::int32_t kStartingSilver = 20'000;
+
+// A new role in town: its kit holds three chests, seven ore and one treasure.
+class BagRules : public ServerTest {
+protected:
+    std::unique_ptr<GameClient> enter(const std::string& account, const std::string& role) {
+        const GatewayLogin login = registerAndLogIn(account);
+        auto client = std::make_unique<GameClient>(server->gamePort());
+        EXPECT_EQ(gameLogin(*client, login, 1), 1);
+        client->send(ID_CG_CREATE_ROLE, Writer().i32(10002).str(role).i32(10002));
+        EXPECT_EQ(decoded<GCCreateRole>(client->receive(ID_GC_CREATE_ROLE)).result, 0);
+        const auto store = decoded<GCAllOrnamentInfo>(client->receive(GCAllOrnamentInfo::kId));
+        EXPECT_EQ(store.ornaments.size(), 1u);
+        if (!store.ornaments.empty()) treasure = store.ornaments.front();
+        return client;
+    }
+    static std::int32_t refusal(GameClient& client) {
+        return decoded<GCShowMsg>(client.receive(ID_GC_SHOW_MSG)).showMsgId;
+    }
+    static Writer use(std::int32_t goods, std::int32_t count) { return Writer().i32(goods).i32(count).i32(0); }
+
+    OrnamentRecord treasure;
+};
+
+TEST_F(BagRules, UsingChecksTheFlagAndTheAmountAndAChestPaysItsReward) {
+    auto client = enter("ansel", "Anselm");
+    struct Case {
+        std::int32_t goods, count, prompt;
+    };
+    for (const Case& c : std::vector<Case>{{kOre, 1, Prompt::kCannotUse},
+                                           {424242, 1, Prompt::kCannotUse},
+                                           {kChest, 4, Prompt::kNotHeld},
+                                           {kChest, 0, Prompt::kNotHeld},
+                                           {kChest, -3, Prompt::kNotHeld}}) {
+        client->send(CGUseGoods::kId, use(c.goods, c.count));
+        EXPECT_EQ(refusal(*client), c.prompt) << c.goods << " x " << c.count;
+    }
+    client->send(CGUseGoods::kId, use(kChest, 2));
+    std::map<std::int32_t, std::int32_t> held;
+    for (int stack = 0; stack < 3; ++stack) {
+        for (const auto& item : decoded<GCItemsUpdate>(client->receive(ID_GC_ITEMS_UPDATE)).items) {
+            held[item.goodsId] = item.amount;
+        }
+    }
+    EXPECT_EQ(held, (std::map<std::int32_t, std::int32_t>{{kChest, 1}, {kOre, 11}, {kPotion, 2}}))
+        << "the chests, and the stacks they filled";
+    const auto won = decoded<GCItemsRewardGet>(client->receive(ID_GC_ITEMS_REWARD_GET));
+    std::map<std::int32_t, std::int32_t> goods;
+    for (const auto& g : won.goods) goods[g.goodsId] += g.count;
+    EXPECT_EQ(goods, (std::map<std::int32_t, std::int32_t>{{kOre, 4}, {kPotion, 2}})) << "two chests' worth";
+    EXPECT_EQ(decoded<GCCurrency>(client->receive(GCCurrency::kId)).silver, kStartingSilver + 2 * 200);
+    // The last chest goes, and its stack with it.
+    client->send(CGUseGoods::kId, use(kChest, 1));
+    EXPECT_EQ(decoded<GCItemsDeleted>(client->receive(ID_GC_ITEMS_DELETED)).goodsId, kChest);
+}
+
+TEST_F(BagRules, SellingChecksTheFlagAndTheAmountAndPaysInSixtyFourBits) {
+    auto client = enter("ansel", "Anselm");
+    client->send(CGSaleGood::kId, Writer().i32(kChest).i32(1));
+    EXPECT_EQ(refusal(*client), Prompt::kCannotSell) << "chests are not for sale";
+    for (const std::int32_t count : {8, 0, -1}) {
+        client->send(CGSaleGood::kId, Writer().i32(kOre).i32(count));
+        EXPECT_EQ(refusal(*client), Prompt::kNotHeld) << count;
+    }
+    client->send(CGSaleGood::kId, Writer().i32(kOre).i32(7));
+    EXPECT_EQ(decoded<GCItemsDeleted>(client->receive(ID_GC_ITEMS_DELETED)).goodsId, kOre);
+    EXPECT_EQ(decoded<GCCurrency>(client->receive(GCCurrency::kId)).silver, kStartingSilver + 7 * 20);
+    // 3,000,000 stones at 1,000 each pay more than 2^31: the sum is kept whole, and the client is told the most it can
+    // hold.
+    const auto role = *server->findRole("Anselm");
+    ASSERT_TRUE(server->grantGoods(role, kPrismStone, 3'000'000));
+    client->send(CGSaleGood::kId, Writer().i32(kPrismStone).i32(3'000'000));
+    EXPECT_EQ(decoded<GCCurrency>(client->receive(GCCurrency::kId)).silver, INT32_MAX);
+}
+
+TEST_F(BagRules, TheLockTogglesAndALockedOrForeignTreasureIsNotSold) {
+    auto other = enter("brida", "Bridan");
+    const std::int32_t foreign = treasure.ornamentOnlyId;
+    auto client = enter("ansel", "Anselm");
+    const std::int32_t own = treasure.ornamentOnlyId;
+    const auto lock = [&](std::int32_t id) {
+        client->send(CGOrnamentLock::kId, Writer().i32(id));
+        return decoded<GCOrnamentLock>(client->receive(GCOrnamentLock::kId));
+    };
+    EXPECT_EQ(lock(own).isLock, 1);
+    client->send(CGOrnamentSell::kId, Writer().i32(1).i32(own));
+    EXPECT_EQ(refusal(*client), Prompt::kTreasureLocked);
+    client->send(CGOrnamentLock::kId, Writer().i32(foreign));
+    EXPECT_EQ(refusal(*client), Prompt::kNoSuchTreasure) << "another role's treasure";
+    client->send(CGOrnamentSell::kId, Writer().i32(1).i32(foreign));
+    EXPECT_EQ(refusal(*client), Prompt::kNoSuchTreasure);
+    EXPECT_EQ(lock(own).isLock, 0);
+    client->send(CGOrnamentSell::kId, Writer().i32(2).i32(own).i32(own));
+    const auto sold = decoded<GCOrnamentSell>(client->receive(GCOrnamentSell::kId));
+    EXPECT_EQ(sold.result, 0);
+    EXPECT_THAT(sold.onlyIds, ::testing::ElementsAre(own)) << "an id given twice is sold once";
+    EXPECT_EQ(decoded<GCCurrency>(client->receive(GCCurrency::kId)).silver, kStartingSilver + treasure.currencyNum);
+    client->send(CGOrnamentSell::kId, Writer().i32(1).i32(own));
+    EXPECT_EQ(refusal(*client), Prompt::kNoSuchTreasure) << "sold already";
+}
+
+}  // namespace
+}  // namespace server::testing

@@ -1,0 +1,224 @@
+#include "game/core/utils/md5.h"
+#include "game/data/model/signing.h"
+#include "game/protocol/catalogue.h"
+#include "server/rules/prompts.h"
+#include "tests/server/harness.h"
+
+namespace server::testing {
+namespace {
+
+using namespace Packets;
+
+// A role fresh from its creation, with what the login pushed of its tasks and achievements.
+class Tasks : public ServerTest {
+protected:
+    void SetUp() override {
+        ServerTest::SetUp();
+        client = std::make_unique<GameClient>(gamePort());
+        ASSERT_EQ(gameLogin(*client, registerAndLogIn("gwenda")), 1);
+        client->send(ID_CG_CREATE_ROLE, Writer().i32(10001).str("Gwenda").i32(10001));
+        ASSERT_EQ(decoded<GCCreateRole>(client->receive(ID_GC_CREATE_ROLE)).result, 0);
+        while (auto next = client->receive()) {
+            if (next->id == ID_GC_GROWTH_TASK_LIST) growth = decoded<GCGrowthTaskList>(next);
+            if (next->id == ID_GC_DAILY_TASK_LIST) daily = decoded<GCDailyTaskList>(next);
+            if (next->id == ID_GC_ACHIEVEMENT_LIST) achievements = decoded<GCAchievementList>(next);
+            if (next->id == ID_GC_RANK_S_LIST_ARRAY) {
+                for (const auto& team : decoded<GCRankSListArray>(next).teams) {
+                    if (team.type != 1) continue;
+                    for (const auto& m : team.members) {
+                        strength += std::int64_t{m.strength} + m.ornamentStrength + m.intelligence +
+                                    m.ornamentIntelligence + m.agility + m.ornamentAgility + m.stamina +
+                                    m.ornamentStamina + m.maxHp + m.ornamentHp + m.maxMp + m.ornamentMp;
+                    }
+                }
+                break;
+            }
+        }
+    }
+    // Sends a progress report, signed unless told otherwise; the answer's task id, or the refusal's prompt.
+    std::int32_t report(std::int32_t task, const std::string& progress, bool sign = true) {
+        CGTaskSchedule schedule;
+        schedule.taskId = task;
+        schedule.target = progress;
+        schedule.digest = sign ? UtilMd5::hex(fmt::format("{}{}", task, kTaskSigningText)) : std::string(32, '0');
+        client->sendRaw(frameOf(schedule));
+        return answer<GCTaskSchedule>([](const GCTaskSchedule& m) { return m.taskId; });
+    }
+    // The claim's reward, or nothing with the refusal's prompt in `refused`.
+    std::optional<GCTaskReward> claim(std::int32_t task) {
+        CGTaskReward request;
+        request.taskId = task;
+        client->sendRaw(frameOf(request));
+        std::optional<GCTaskReward> got;
+        refused = answer<GCTaskReward>([&](const GCTaskReward& m) {
+            got = m;
+            return 0;
+        });
+        return got;
+    }
+    template <class M, class Take>
+    std::int32_t answer(Take take) {
+        while (auto next = client->receive()) {
+            if (next->id == M::kId) return take(decoded<M>(next));
+            if (next->id == ID_GC_SHOW_MSG) return decoded<GCShowMsg>(next).showMsgId;
+        }
+        ADD_FAILURE() << "no answer";
+        return -1;
+    }
+    void winChapter(std::int32_t chapter) {
+        CGChapterJoin join;
+        join.chapterLine = 301;
+        join.chapterId = chapter;
+        client->sendRaw(frameOf(join));
+        const std::string key = decoded<GCChapterJoin>(client->receive(ID_GC_CHAPTER_JOIN)).publicKey;
+        CGChapterEnd end;
+        end.result = 1;
+        end.fightTime = 95;
+        end.heroesLeft = 4;
+        end.digest = UtilMd5::hex(fmt::format("{}{}{}{}{}", key, 1, kBattleSigningText, 95, strength));
+        client->sendRaw(frameOf(end));
+        ASSERT_EQ(decoded<GCChapterEnd>(client->receive(ID_GC_CHAPTER_END)).verdict, VERDICT_WON);
+    }
+    const CGrowthTaskList* list(std::int32_t section) const {
+        for (const auto& l : growth.chapters.lists)
+            if (l.listId == section) return &l;
+        return nullptr;
+    }
+
+    std::unique_ptr<GameClient> client;
+    GCGrowthTaskList growth;
+    GCDailyTaskList daily;
+    GCAchievementList achievements;
+    std::int64_t strength = 0;
+    std::int32_t refused = 0;
+};
+
+TEST_F(Tasks, TheLoginPushesEachLinesFirstSectionTheDailiesAndTheAchievements) {
+    EXPECT_EQ(growth.commSectionId, 720001);
+    EXPECT_EQ(growth.diffSectionId, 720020);
+    EXPECT_EQ(growth.append, 0);
+    ASSERT_NE(list(720001), nullptr);
+    EXPECT_EQ(list(720001)->flag, 1);
+    ASSERT_EQ(list(720001)->tasks.size(), 5u);
+    // A keyed task starts with its keys at 0, a counted one at "0".
+    EXPECT_EQ(list(720001)->tasks[1].target, "600001#1*0");
+    EXPECT_EQ(list(720001)->tasks[0].target, "0");
+    ASSERT_NE(list(720020), nullptr);
+    EXPECT_EQ(list(720020)->flag, 2);
+    EXPECT_EQ(list(720002), nullptr);
+    ASSERT_EQ(daily.list.tasks.size(), 3u);
+    EXPECT_EQ(daily.list.tasks[0].taskId, 7300001);
+    ASSERT_FALSE(achievements.entries.empty());
+    EXPECT_EQ(achievements.achievementPoint, 0);
+    EXPECT_GT(achievements.achievementTotalPoint, 0);
+    for (const auto& entry : achievements.entries) EXPECT_NE(entry.status, 2) << entry.id;
+}
+
+TEST_F(Tasks, ProgressIsSignedCappedNeverLoweredAndGrantsOnlyWhatTheServerCanBelieve) {
+    EXPECT_EQ(report(7200013, "320002*99", false), Prompt::kTaskProgressRejected);
+    EXPECT_EQ(report(9999999, "1"), Prompt::kTaskNotYours);
+    EXPECT_FALSE(claim(7200013));
+    EXPECT_EQ(refused, Prompt::kTaskNotDone);
+
+    // Told more than the row asks, the server keeps the target; told less later, it keeps what it had.
+    EXPECT_EQ(report(7200013, "320002*99"), 7200013);
+    EXPECT_EQ(report(7200013, "320002*1"), 7200013);
+    const auto reward = claim(7200013);
+    ASSERT_TRUE(reward) << refused;
+    EXPECT_EQ(reward->reward.taskId, 7200013);
+    EXPECT_EQ(reward->reward.value1, 50);  // the reward row's experience, then gold fourth
+    ASSERT_EQ(reward->reward.goods.goods.size(), 1u);
+    EXPECT_EQ(reward->reward.goods.goods[0].goodsId, 330001);
+    EXPECT_TRUE(client->receive(ID_GC_ITEMS_UPDATE));
+    EXPECT_TRUE(client->receive(ID_GC_CURRENCY));
+    EXPECT_FALSE(claim(7200013));
+    EXPECT_EQ(refused, Prompt::kTaskNotYours);
+
+    // A chapter task: the client's word is not enough; the server's own record of the win is.
+    EXPECT_EQ(report(7200011, "1"), 7200011);
+    EXPECT_FALSE(claim(7200011));
+    EXPECT_EQ(refused, Prompt::kTaskNotDone);
+    winChapter(600001);
+    EXPECT_TRUE(claim(7200011)) << refused;
+    // The player's grade is the server's own record too.
+    EXPECT_EQ(report(7200014, "5"), 7200014);
+    EXPECT_FALSE(claim(7200014));
+    EXPECT_EQ(refused, Prompt::kTaskNotDone);
+}
+
+TEST_F(Tasks, ASectionAllClaimedBringsTheNextOfItsLine) {
+    winChapter(600001);
+    ASSERT_TRUE(server->grantLevels(*server->findRole("Gwenda"), 5));
+    for (const auto& [task, progress] : std::vector<std::pair<std::int32_t, std::string>>{
+             {7200012, "600001#1*3"}, {7200013, "320002*5"}, {7200014, "5"}, {7200015, "4"}}) {
+        EXPECT_EQ(report(task, progress), task);
+    }
+    for (const std::int32_t task : {7200011, 7200012, 7200013, 7200014}) ASSERT_TRUE(claim(task)) << task;
+    ASSERT_TRUE(claim(7200015));
+    const auto appended = decoded<GCGrowthTaskList>(client->receive(ID_GC_GROWTH_TASK_LIST));
+    EXPECT_EQ(appended.append, 1);
+    EXPECT_EQ(appended.commSectionId, 720002);
+    ASSERT_EQ(appended.chapters.lists.size(), 1u);
+    EXPECT_EQ(appended.chapters.lists[0].listId, 720002);
+    EXPECT_EQ(appended.chapters.lists[0].tasks.size(), 3u);
+}
+
+TEST_F(Tasks, TheDailyTaskOfAllDailyTasksWaitsUntilTheOthersAreDone) {
+    EXPECT_FALSE(claim(7300003));
+    EXPECT_EQ(refused, Prompt::kTaskNotDone);
+    EXPECT_EQ(report(7300002, "1"), 7300002);
+    winChapter(600001);
+    winChapter(600001);
+    EXPECT_FALSE(claim(7300003));  // two battles of the three the server must see
+    EXPECT_EQ(refused, Prompt::kTaskNotDone);
+    winChapter(600001);
+    EXPECT_TRUE(claim(7300003)) << refused;
+    EXPECT_TRUE(claim(7300001)) << refused;
+}
+
+TEST_F(Tasks, TheDailyTasksStartAgainOnTheServersNextDay) {
+    EXPECT_EQ(report(7300002, "1"), 7300002);
+    ASSERT_TRUE(claim(7300002)) << refused;
+    client.reset();
+    server->moveClock(std::chrono::hours(24));
+    client = std::make_unique<GameClient>(gamePort());
+    ASSERT_EQ(gameLogin(*client, logIn("gwenda")), 0);  // a role that exists goes straight in
+    std::optional<GCDailyTaskList> again;
+    while (auto next = client->receive()) {
+        if (next->id == ID_GC_DAILY_TASK_LIST) again = decoded<GCDailyTaskList>(next);
+        if (next->id == ID_GC_RANK_S_LIST_ARRAY) break;
+    }
+    ASSERT_TRUE(again);
+    ASSERT_EQ(again->list.tasks.size(), 3u);
+    EXPECT_EQ(again->list.tasks[1].taskId, 7300002);
+    EXPECT_EQ(again->list.tasks[1].state, TASK_IN_PROGRESS);
+    EXPECT_EQ(again->list.tasks[1].target, "0");
+}
+
+TEST_F(Tasks, AnAchievementIsClaimedOnlyWhenReadyAndBringsItsNextGrade) {
+    CGAchievementReceive request;
+    request.achievementId = 9000301;
+    client->sendRaw(frameOf(request));
+    EXPECT_EQ(answer<GCAchievementReceive>([](const auto&) { return 0; }), Prompt::kAchievementNotReady);
+
+    winChapter(600001);
+    client->sendRaw(frameOf(request));
+    std::int32_t got = 0;
+    EXPECT_EQ(answer<GCAchievementReceive>([&](const GCAchievementReceive& m) {
+                  got = m.achievementId;
+                  EXPECT_FALSE(m.goods.empty());
+                  return 0;
+              }),
+              0);
+    EXPECT_EQ(got, 9000301);
+    const auto next = decoded<GCAchievementUpgade>(client->receive(ID_GC_ACHIEVEMENT_UPGADE));
+    EXPECT_EQ(next.entry.id, 9000302);
+    EXPECT_EQ(next.entry.status, 1);
+    EXPECT_EQ(next.entry.value, 1);
+    EXPECT_EQ(next.achievementPoint, 10);
+    client->sendRaw(frameOf(request));
+    EXPECT_EQ(answer<GCAchievementReceive>([](const auto&) { return 0; }), Prompt::kAchievementNotReady);
+}
+
+}  // namespace
+}  // namespace server::testing
