@@ -36,7 +36,7 @@ struct Stock {
 constexpr std::array kMarketStall = {
     Stock{330001, 5, 500, kSilver},  Stock{320002, 10, 300, kSilver}, Stock{330002, 3, 1200, kSilver},
     Stock{320006, 5, 400, kSilver},  Stock{369001, 2, 20, kGold},     Stock{320003, 3, 600, kSilver},
-    Stock{340001, 1, 100, kGold},    Stock{358001, 2, 900, kSilver},
+    Stock{370001, 1, 100, kGold},    Stock{358001, 2, 900, kSilver},
 };
 constexpr std::array kAlchemistBench = {
     Stock{330001, 10, 900, kSilver}, Stock{330002, 5, 2000, kSilver}, Stock{330003, 1, 60, kGold},

@@ -17,6 +17,7 @@ class UIShopLogic;
 
 class UIShop : public Screen<UIShop, UIShopLogic> {
 public:
+    static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Shop/UIShop.ccbi";
 
     struct Coin {
