@@ -27,6 +27,7 @@ void installRules(Rules& rules) {
     addSettingsRules(rules);
     addTaskRules(rules);
     addAchievementRules(rules);
+    addShopRules(rules);
 }
 
 }  // namespace server

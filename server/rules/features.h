@@ -52,6 +52,8 @@ void addSettingsRules(Rules& rules);
 void addHeadRules(Rules& rules);
 // Renaming a role.
 void addNameRules(Rules& rules);
+// The shop: a store's offers, buying one and refreshing them.
+void addShopRules(Rules& rules);
 // Role names and role creation.
 void addRoleRules(Rules& rules);
 // The prompt id that refuses this role name, or 0 when it may be taken.

@@ -67,6 +67,10 @@ inline constexpr std::int32_t kPowerTooLow = 932001;
 inline constexpr std::int32_t kHangNothingStored = 930010;
 inline constexpr std::int32_t kHangMostExpanded = 930011;
 inline constexpr std::int32_t kHangFull = 930012;
+inline constexpr std::int32_t kNoSuchStore = 931001;
+inline constexpr std::int32_t kNoSuchOffer = 931002;
+inline constexpr std::int32_t kSoldOut = 931003;
+inline constexpr std::int32_t kShopChanged = 931004;
 
 inline constexpr std::array kTexts = {
     Entry{kNameTooShort, "Too short: a name has six letters, or two to six wide characters."},
@@ -123,6 +127,10 @@ inline constexpr std::array kTexts = {
     Entry{kHangNothingStored, "No reward is stored yet."},
     Entry{kHangMostExpanded, "The rewards cannot be stored beyond this."},
     Entry{kHangFull, "The stored rewards are full: take them first."},
+    Entry{kNoSuchStore, "There is no such shop."},
+    Entry{kNoSuchOffer, "That offer is no longer on sale."},
+    Entry{kSoldOut, "That offer is sold out."},
+    Entry{kShopChanged, "The shop's goods have changed since you looked. Look again."},
 };
 
 }  // namespace server::Prompt

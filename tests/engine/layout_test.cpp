@@ -370,7 +370,8 @@ TEST_F(GlTest, ThePacksLayoutsBuildWithEveryPropertyUnderstood) {
     Registry registry;
     registry.add<ControlButton>({"CCSpriteButton", "CustomControlButton"});
     registry.add<TableView>("CustomTableView");
-    registry.add<Layer>({"UIShop", "UIShopBar", "UITips1", "UITips2"});
+    registry.add<ScrollView>("CustomScrollView");
+    registry.add<Layer>({"UIShop", "UIShopBar", "UIItemClickSlider", "UINumTip", "UITips1", "UITips2"});
     // Captions named by a text id are the game's property; here they read as their ids.
     addKind("Label", "",
             {{"textId", setter<Label, std::int32_t>([](Label& l, int id) { l.setString(std::to_string(id)); })}});
@@ -384,7 +385,7 @@ TEST_F(GlTest, ThePacksLayoutsBuildWithEveryPropertyUnderstood) {
         SCOPED_TRACE(path);
         LogCapture log;
         engine::Node* root = reader.load(path);
-        ASSERT_TRUE(root) << "the content pack is built with the tests";
+        ASSERT_TRUE(root) << "the content pack is built with the tests; " << (log.errors.empty() ? "" : log.errors.front());
         EXPECT_TRUE(log.errors.empty()) << log.errors.front();
         for (const std::string& line : log.lines) {
             EXPECT_EQ(line.find("property"), std::string::npos) << line;

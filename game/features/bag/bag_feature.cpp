@@ -13,6 +13,8 @@ void registerBagFeature() {
         classes.add<UIItemTrade>("UIItemTrade");
         classes.add<UIUse>("UIUse");
         classes.add<UIGetItemNew>("UIGetItemNew");
+        classes.add<UIPackageTreasureFilter>("UIPackageTreasureFilter");
+        classes.add<UITreasureSellAll>("UITreasureSellAll");
         if (!classes.find("UIItemClick")) registerIconClasses(classes);
     });
     UIManager::addLogic<UIPackageLogic>("UIPackageLogic");

@@ -76,6 +76,8 @@ Events::EVENT_EXE UIPackageLogic::onItemsChanged(Events::EventInfo& info) {
         if (changed->sold) {
             for (int id : *changed->sold.object) refreshPackageItemData(id);
         }
+        // A completed sale recounts the sale panel.
+        if (changed->sold) initUITreasureSellAll();
     } else {
         refreshPackageItemData(changed->item);
     }
@@ -132,6 +134,8 @@ void UIPackageLogic::hideUIPackage() {
         closeScreen(info_);
         closeScreen(trade_);
         closeScreen(package_);
+        hideUIPackageTreasureFilter();
+        hideUITreasureSellAll();
         selectedIcon_ = nullptr;
         currentId_ = 0;
     }

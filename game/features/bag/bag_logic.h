@@ -3,10 +3,12 @@
 // bag's selection, the detail and the dialogs opened from it.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "game/core/events/event_ids.h"
 #include "game/features/bag/bag_screens.h"
+#include "game/features/bag/treasure_sale_screens.h"
 #include "game/ui/screen/base_logic.h"
 
 class UIPackageLogic : public Controller<UIPackageLogic> {
@@ -132,6 +134,58 @@ public:
     void onClickButtonCallBack_UIUseCancelBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIGetItemNewBtn(engine::Object*, engine::ControlEvent);
 
+    // The treasure filter and the sale of every listed treasure of one quality (treasure_sale.cpp).
+    void showUIPackageTreasureFilter();
+    void hideUIPackageTreasureFilter();
+    void initUIPackageTreasureFilter();
+    void refreshUIPackageTreasureFilterAttribute(int n);
+    void refreshUIPackageTreasureFilterQuality(int n);
+    void refreshUIMemberTreasureFilterPercentage(int n);
+    void refreshUIMemberTreasureFilterExclusive(int exclusive);
+    void refreshUIPackageTreasureFilter();
+    void refreshTreasureLeftData();
+    void showUITreasureSellAll();
+    void hideUITreasureSellAll();
+    void initUITreasureSellAll();
+    void onSendOrnamentSell(engine::Object* quality);
+    void onClickButtonCallBack_UIPackageTreasureFilterBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIPackageTreasureSellAllBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIPackageTreasureFilterNumAllBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIPackageTreasureFilterNum1Btn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIPackageTreasureFilterNum2Btn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIPackageTreasureFilterNum3Btn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIPackageTreasureFilterNum4Btn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIPackageTreasureFilterNum5Btn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIPackageTreasureFilterNum6Btn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIPackageTreasureFilterQualityAllBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIPackageTreasureFilterQuality1Btn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIPackageTreasureFilterQuality2Btn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIPackageTreasureFilterQuality3Btn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIPackageTreasureFilterQuality4Btn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIPackageTreasureFilterQuality5Btn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIPackageTreasureFilterQuality6Btn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIPackageTreasureFilterPercentAllBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIPackageTreasureFilterNumberBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIPackageTreasureFilterPercentBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIMemberTreasureFilterTypeAllBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIMemberTreasureFilterTypeMineBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIMemberTreasureFilterTypeOtherBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIPackageTreasureFilterConfirmBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UITreasureSellAllCloseBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UITreasureSellAllSellBtn1(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UITreasureSellAllSellBtn2(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UITreasureSellAllSellBtn3(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UITreasureSellAllSellBtn4(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UITreasureSellAllSellBtn5(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UITreasureSellAllSellBtn6(engine::Object*, engine::ControlEvent);
+    UIPackageTreasureFilter* treasureFilter() const { return filter_; }
+    UITreasureSellAll* sellAll() const { return sellAll_; }
+    const std::vector<int>& numberFilter() const { return numberFilter_; }
+    const std::vector<int>& qualityFilter() const { return qualityFilter_; }
+    const std::vector<int>& kindFilter() const { return kindFilter_; }
+    int exclusiveFilter() const { return exclusiveFilter_; }
+    const std::vector<int>& saleList(int quality) const { return saleLists_[static_cast<std::size_t>(quality - 1)]; }
+
     UIPackage* bag() const { return package_; }
     UIItemInfo* detail() const { return info_; }
     UIItemTrade* trade() const { return trade_; }
@@ -190,4 +244,12 @@ private:
     std::vector<int> qualityFilter_{0};
     std::vector<int> kindFilter_{0};
     int exclusiveFilter_ = 0;
+    // The filter's marks, index 0 of each the group's "any"; they mirror the buttons' highlight.
+    std::array<bool, 7> numberMarks_{};
+    std::array<bool, 7> qualityMarks_{};
+    std::array<bool, 3> kindMarks_{};
+    engine::Ref<UIPackageTreasureFilter> filter_;
+    engine::Ref<UITreasureSellAll> sellAll_;
+    // The own ids of the listed treasures of qualities 1-6.
+    std::array<std::vector<int>, 6> saleLists_;
 };

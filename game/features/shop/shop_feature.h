@@ -1,0 +1,4 @@
+// Registers the shop's screen classes and its controller.
+#pragma once
+
+void registerShopFeature();
