@@ -7,6 +7,7 @@ void installRules(Rules& rules) {
     addLinkRules(rules);
     addRoleRules(rules);
     addHeroRules(rules);
+    addLineUpRules(rules);
     addPlayerRules(rules);
     addChapterRules(rules);
     addTowerRules(rules);

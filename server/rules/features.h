@@ -14,6 +14,8 @@ void enterWorld(Context& context, const Role& role);
 void addPlayerRules(Rules& rules);
 // The hero list and the line-ups.
 void addHeroRules(Rules& rules);
+// Saving line-ups and choosing the main one.
+void addLineUpRules(Rules& rules);
 // Chapter progress and chapter battles.
 void addChapterRules(Rules& rules);
 // The tower's floors, battles and ranking.

@@ -24,6 +24,7 @@ inline constexpr std::int32_t kChapterLocked = 2111;
 inline constexpr std::int32_t kNotEnoughStamina = 2112;
 inline constexpr std::int32_t kResultRejected = 2113;
 inline constexpr std::int32_t kLineUpRefused = 2120;
+inline constexpr std::int32_t kLineUpCannotLead = 2121;
 inline constexpr std::int32_t kNoSuchFloor = 2130;
 inline constexpr std::int32_t kFloorLocked = 2131;
 inline constexpr std::int32_t kLevelTooLow = 2132;
@@ -52,6 +53,7 @@ inline constexpr std::array kTexts = {
     Entry{kNotEnoughStamina, "Not enough stamina."},
     Entry{kResultRejected, "The battle's result could not be confirmed."},
     Entry{kLineUpRefused, "That line-up cannot be set."},
+    Entry{kLineUpCannotLead, "Only a line-up with heroes can lead."},
     Entry{kNoSuchFloor, "The tower has no such floor."},
     Entry{kFloorLocked, "Clear the floors below this one first."},
     Entry{kLevelTooLow, "Your level is too low for this yet."},

@@ -18,6 +18,9 @@ void registerHeroesFeature() {
         classes.add<UICommentInput>("UICommentInput");
         classes.add<UIMemberStarUp>("UIMemberStarUp");
         classes.add<UIMemberStarUpResultNew>("UIMemberStarUpResultNew");
+        classes.add<UIMemberGroup>("UIMemberGroup");
+        classes.add<UIMemberGroupScrollView>("UIMemberGroupScrollView");
+        classes.add<UIMemberGroupMemberClick>("UIMemberGroupMemberClick");
         if (!classes.find("UIItemClick")) registerIconClasses(classes);
     });
     UIManager::addLogic<UIMemberLogic>("UIMemberLogic");

@@ -5,12 +5,15 @@
 #pragma once
 
 #include <array>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "engine/base/object.h"
 #include "game/core/events/event_ids.h"
 #include "game/features/heroes/comment_screens.h"
 #include "game/features/heroes/detail_screens.h"
+#include "game/features/heroes/formation_screens.h"
 #include "game/features/heroes/roster_screens.h"
 #include "game/features/heroes/star_up_screens.h"
 #include "game/protocol/message_list.h"
@@ -84,8 +87,21 @@ struct FormationState {
     std::vector<int> attributes{RosterState::kAllAttributes};
     int shownRank = 0;
     bool changed = false;
+    bool open = false;
     int selectedSlot = -1;
-    int selectedMember = -1;
+    int selectedMember = 0;  // the hero picked in the slots; Info and Leave act on it
+    engine::Ref<UIMemberGroup> screen;
+    engine::Ref<UIMemberGroupMemberClick> memberClick;
+    // The drag of a slot: the floating card, the slot icon hidden under it, and the UI positions where the drag began
+    // and that it hovers now.
+    engine::Ref<UICharacterClickGroup> dragCard;
+    UICharacterClickGroup* hovered = nullptr;  // borrowed: one of the screen's slot icons
+    int dragOrigin = -1;
+    int dragCurrent = -1;
+    engine::Vec2 dragStart;
+    // Slot number (1-10) + 100 x (k + 1) -> the k-th combination skill of that slot's hero.
+    std::map<int, int> combinations;
+    int combinationRows = 0;
 };
 
 struct LevelUpState {
@@ -410,7 +426,57 @@ public:
     void setDefaultRank(int teamId);
     void refreshUIMemberGroupData();
     void refreshUIMemberGroupFollowerData(bool reload);
-    void setGroupFolloerUp(int heroId);
+    // Puts a hero into the shown line-up while the formation is open, else into the main one; the hero's team-id
+    // list after a join, else "".
+    std::string setGroupFolloerUp(int heroId);
+    void setUIMemberGroupCellInfo(UIMemberGroupScrollView& row, unsigned index);
+    void rebuildFormationPool();
+    void filterFormationForJob(int occupation);
+    void refreshLatticeLock();
+    void setUILockClickGroupTouchManager();
+    void callBackLockLatticeTouch(engine::Object* boxedSlot);
+    // Slot icon k (1-10), slot background k (1-10), lock i (0-7); null when closed or out of range.
+    UICharacterClickGroup* getGroupItem(int k) const;
+    engine::Sprite* getGroupBgItem(int k) const;
+    UILockClickGroup* getLockGroupItem(int i) const;
+    void callBackGroupItem(engine::Object* icon);
+    void callBackGroupItem2(engine::Object* icon);
+    void movedUIMemberGroupBttion(engine::Object* touch);
+    void endedUIMemberGroupBttion(engine::Object* touch);
+    void createUICharacterClickGroup();
+    void callBackGroupFollowerItem(engine::Object* icon);
+    void callBackGroupFollowerItem2(engine::Object* icon);
+    void refreshUIGroupEditBtns();
+    void sendRankLined();
+    void sendTeamOpen();
+    void changeGroupZhanli();
+    void refreshUIMemberGroupRule();
+    void showUIMemberGroupMemberClick(engine::Vec2 at);
+    // The lock text of a closed slot: the chapter and instance that open it.
+    static std::string latticeLockText(int slot);
+    // Cuts a text to at most `bytes` bytes without splitting a character.
+    static std::string cutWhole(const std::string& text, std::size_t bytes);
+    const FormationState& formation() const { return formation_; }
+    UIMemberGroup* formationScreen() const { return formation_.screen; }
+    UIMemberGroupMemberClick* memberClickPopup() const { return formation_.memberClick; }
+    void onClickButtonCallBack_UIMemberGroupCloseBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupDefaultBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupFilterAttackBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupFilterHealBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupFilterSummonBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupFilterDefenceBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupLevelUpBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupFilterBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupPreviousBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupNextBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupFilterOtherBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupLeaveBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupInfoBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupConfirmBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupLookupMemberBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupMemberClickInfoBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupMemberClickLeaveBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupMemberClickCloseBtn(engine::Object* sender, engine::ControlEvent event);
 
     // ---- level-up (level_up.cpp)
     Events::EVENT_EXE onLevelUpResult(Events::EventInfo& info);

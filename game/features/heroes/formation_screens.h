@@ -1,0 +1,79 @@
+// The formation: ten lattice slots of one line-up over a pool of owned heroes, and the small popup of a tapped slot.
+#pragma once
+
+#include "engine/controls/control_button.h"
+#include "engine/scene/nine_slice_sprite.h"
+#include "engine/scene/sprite.h"
+#include "engine/text/label.h"
+#include "game/ui/icons/lineup_icons.h"
+#include "game/ui/icons/small_icons.h"
+#include "game/ui/screen/screen.h"
+#include "game/ui/widgets/buttons.h"
+#include "game/ui/widgets/custom_table_view.h"
+
+class UIMemberLogic;
+
+class UIMemberGroup : public Screen<UIMemberGroup, UIMemberLogic> {
+public:
+    static constexpr bool kCover = true;
+    static constexpr const char* kLayout = "20130603/Files/Member/UIMemberGroup.ccbi";
+    static constexpr int kSlots = 10;
+    static constexpr int kLocks = 8;  // slots 3-10; slots 1 and 2 are always open
+
+    Member<engine::ControlButton> closeBtn{this, "UIMemberGroupCloseBtn"};
+    Member<CCSpriteButton> defaultBtn{this, "UIMemberGroupDefaultBtn"};
+    Member<CCSpriteButton> attackBtn{this, "UIMemberGroupFilterAttackBtn"};
+    Member<CCSpriteButton> healBtn{this, "UIMemberGroupFilterHealBtn"};
+    Member<CCSpriteButton> summonBtn{this, "UIMemberGroupFilterSummonBtn"};
+    Member<CCSpriteButton> defenceBtn{this, "UIMemberGroupFilterDefenceBtn"};
+    Member<CCSpriteButton> levelUpBtn{this, "UIMemberGroupLevelUpBtn"};
+    Member<CCSpriteButton> filterBtn{this, "UIMemberGroupFilterBtn"};
+    Member<CCSpriteButton> previousBtn{this, "UIMemberGroupPreviousBtn"};
+    Member<CCSpriteButton> nextBtn{this, "UIMemberGroupNextBtn"};
+    Member<CCSpriteButton> sortBtn{this, "UIMemberGroupFilterOtherBtn"};
+    Member<engine::Sprite> teamFlag{this, "UIMemberGroupTeamFlag"};
+    Member<engine::Sprite> powerIcon{this, "UIMemberGroupPower01"};
+    Member<engine::Sprite> defaultSprite{this, "UIMemberGroupDefaultSprite"};
+    Member<engine::Sprite> inBattleSprite{this, "UIMemberGroupChuZhanZhongSprite"};
+    Member<engine::Sprite> attackerFlag{this, "UIMemberGroupAttackerFlag"};
+    Member<engine::Sprite> healerFlag{this, "UIMemberGroupHealerFlag"};
+    Member<engine::Sprite> assistantFlag{this, "UIMemberGroupAssistantFlag"};
+    Member<engine::Sprite> defencerFlag{this, "UIMemberGroupDefencerFlag"};
+    Members<engine::Sprite, kSlots + 1> itemBgs{this, "UIMemberGroupItemBg{}"};
+    Member<engine::Label> teamName{this, "UIMemberGroupTeamName"};
+    Member<engine::Label> teamPower{this, "UIMemberGroupTeamPower"};
+    Member<engine::Label> defaultFlag{this, "UIMemberGroupDefaultFlag"};
+    Member<engine::Label> attackerNum{this, "UIMemberGroupAttackerNum"};
+    Member<engine::Label> healerNum{this, "UIMemberGroupHealerNum"};
+    Member<engine::Label> assistantNum{this, "UIMemberGroupAssistantNum"};
+    Member<engine::Label> defencerNum{this, "UIMemberGroupDefencerNum"};
+    Member<engine::Label> descLabel01{this, "UIMemberGroupDescLabel01"};
+    Member<engine::Label> descLabel04{this, "UIMemberGroupDescLabel04"};
+    Member<engine::Label> title{this, "UIMemberGroupTitle"};
+    Members<UICharacterClickGroup, kSlots> slots{this, "UIMemberGroupCharacterIcon{:02}"};
+    Members<UILockClickGroup, kLocks> locks{this, "UIMemberGroupLock{}"};
+    Member<CustomTableView> pool{this, "UIMemberGroupScrollView"};
+    Member<CustomTableView> combinations{this, "UIMemberGroupScrollView2"};
+    Member<engine::NineSliceSprite> track{this, "UIMemberGroupProgressBarBack"};
+    Member<engine::NineSliceSprite> thumb{this, "UIMemberGroupProgressBar"};
+};
+
+// One row of the pool: eleven heroes.
+class UIMemberGroupScrollView : public Screen<UIMemberGroupScrollView, UIMemberLogic> {
+public:
+    static constexpr const char* kLayout = "20130603/Files/Member/UIMemberGroupScrollView.ccbi";
+    static constexpr unsigned kIcons = 11;
+
+    Members<UICharacterClickGroupScroll, kIcons> icons{this, "UIMemberGroupScrollViewIcon{:02}"};
+};
+
+// The popup of a tapped slot: the hero's detail or taking the hero out.
+class UIMemberGroupMemberClick : public Screen<UIMemberGroupMemberClick, UIMemberLogic> {
+public:
+    static constexpr bool kCover = true;
+    static constexpr const char* kLayout = "20130603/Files/Member/UIMemberGroupMemberClick.ccbi";
+
+    Member<CCSpriteButton> infoBtn{this, "UIMemberGroupMemberClickInfoBtn"};
+    Member<CCSpriteButton> leaveBtn{this, "UIMemberGroupMemberClickLeaveBtn"};
+    Member<engine::Node> node{this, "UIMemberGroupMemberClickNode"};
+};
