@@ -512,9 +512,11 @@ void UIMemberLogic::movedUIMemberGroupBttion(engine::Object* boxedTouch) {
             if (formation_.hovered) formation_.hovered->setVisible(true);
             formation_.hovered = icon;
             icon->setVisible(false);
-            // Undo the last swap, then swap the dragged hero with the hovered slot's (or move it there).
+            // Undo the last swap, which puts the dragged hero back on its origin; then swap it with the hovered
+            // slot's hero. The origin goes first: from an empty slot nothing would move, and the dragged hero
+            // must move onto an empty slot too.
             rank->rearrangement(formation_.dragCurrent, formation_.dragOrigin);
-            rank->rearrangement(icon->tag(), formation_.dragOrigin);
+            rank->rearrangement(formation_.dragOrigin, icon->tag());
             formation_.dragCurrent = icon->tag();
             refreshUIGroupEditBtns();
             formation_.changed = true;

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include "game/core/events/event_payload.h"
+#include "game/core/text/names.h"
+#include "game/data/model/data_manager.h"
+#include "game/data/model/player_data.h"
+#include "game/features/heroes/heroes_feature.h"
+#include "game/features/heroes/member_logic.h"
+#include "game/protocol/growth.h"
+#include "game/protocol/lineup.h"
+#include "tests/features/controller_fixture.h"
+#include "tests/features/feature_fixture.h"
+
+namespace {
+
+constexpr int kHeroes[] = {10001, 10002, 10003, 10004};
+
+class FormationTest : public ControllerTest<UIMemberLogic, registerHeroesFeature> {
+public:
+    void SetUp() override {
+        ControllerTest::SetUp();
+        DataManager* data = DataManager::getInstance();
+        data->getPlayerData(true)->OpenLatticeNum = 7;
+        data->getPlayerData(true)->setGrade(10);
+        for (int id : kHeroes) {
+            const T_CHARACTER* row = DBManager::getInstance()->queryCharacter(id);
+            ASSERT_NE(row, nullptr) << id;
+            engine::Ref<FollowerData> hero = FollowerData::create();
+            hero->setFollowerId(id);
+            hero->setCharacterSetupId(id);
+            hero->setGrade(1);
+            hero->setStrength(10);
+            hero->setIntelligence(10);
+            hero->setAttribute(row->attribute);
+            data->addFollowerData(hero);
+            data->addFollowerIndex(id, row->quality, row->occupation);
+        }
+        RankData* main = data->getRankData(1);
+        main->setID(1);
+        main->setType(1);
+        data->getRankData(2)->setID(2);
+    }
+
+    // Puts heroes on a line-up at screen positions.
+    static void place(int teamId, std::vector<std::pair<int, int>> heroAtPosition) {
+        RankData* rank = DataManager::getInstance()->getRankData(teamId);
+        for (const auto& [id, position] : heroAtPosition) {
+            FollowerData* hero = DataManager::getInstance()->getFollowerData(id);
+            hero->setIndexId(Utils::UIPotionToIndex(position), teamId);
+            hero->addRankId(teamId);
+            rank->Followers.emplace_back(hero);
+        }
+        rank->refreshData();
+    }
+
+    // The hero at a screen position of a line-up, 0 for none.
+    static int at(int teamId, int position) {
+        FollowerData* hero =
+            DataManager::getInstance()->getRankData(teamId)->GetFollowerDataForIndex(Utils::UIPotionToIndex(position));
+        return hero ? hero->getFollowerId() : 0;
+    }
+
+    void open() {
+        Events::raise(Events::CE_MEMBER_GROUP_SHOW);
+        frame();
+        ASSERT_NE(logic->formationScreen(), nullptr);
+    }
+
+    // The centre of slot k (1-10) in the scene.
+    engine::Vec2 centreOf(int k) {
+        UICharacterClickGroup* slot = logic->getGroupItem(k);
+        const engine::Vec2 corner = slot->convertToWorldSpace({0, 0});
+        return {corner.x + slot->contentSize().width / 2, corner.y + slot->contentSize().height / 2};
+    }
+
+    // A drag that begins on slot `from` and passes over each point in turn, then lifts.
+    void drag(int from, std::vector<engine::Vec2> through) {
+        logic->callBackGroupItem2(logic->getGroupItem(from));
+        engine::Touch touch;
+        for (engine::Vec2 point : through) {
+            touch.location = point;
+            logic->movedUIMemberGroupBttion(engine::box(touch));
+        }
+        logic->endedUIMemberGroupBttion(engine::box(touch));
+    }
+
+    SentFrames sent;
+};
+
+TEST_F(FormationTest, ADragUndoesEachSwapBeforeTheNextAndTheLastOneStays) {
+    place(1, {{10001, 0}, {10002, 3}, {10003, 5}});
+    open();
+    // Slot 1's hero over slot 4, then over slot 6: slot 4 gets its own hero back.
+    drag(1, {centreOf(4), centreOf(6)});
+    EXPECT_EQ(at(1, 3), 10002);
+    EXPECT_EQ(at(1, 5), 10001);
+    EXPECT_EQ(at(1, 0), 10003);
+    EXPECT_TRUE(logic->formation().changed);
+    // Onto an empty slot the hero just moves.
+    drag(1, {centreOf(2)});
+    EXPECT_EQ(at(1, 1), 10003);
+    EXPECT_EQ(at(1, 0), 0);
+    EXPECT_TRUE(logic->getGroupItem(2)->isVisible());
+    EXPECT_FALSE(logic->getGroupItem(1)->isVisible());
+}
+
+TEST_F(FormationTest, WhereADragEndsDecidesBetweenPopupLeaveAndNothing) {
+    place(1, {{10001, 0}, {10002, 2}});
+    open();
+    const engine::Vec2 start = logic->getGroupItem(1)->convertToWorldSpace({0, 0});
+    const engine::Vec2 half{50, 50};
+    struct Case {
+        float dx, dy;
+        bool popup;
+        std::size_t members;
+    };
+    for (const Case& c : {Case{10, 10, true, 2}, Case{20, 0, false, 2}, Case{0, 150, false, 1}}) {
+        SCOPED_TRACE(testing::Message() << c.dx << ", " << c.dy);
+        logic->hideUIMemberGroupMemberClick();
+        // The card's lower-left corner ends at start + (dx, dy): the touch holds its centre.
+        drag(1, {{start.x + half.x + c.dx, start.y + half.y + c.dy}});
+        EXPECT_EQ(logic->memberClickPopup() != nullptr, c.popup);
+        EXPECT_EQ(DataManager::getInstance()->getRankData(1)->Followers.size(), c.members);
+    }
+    // The last hero of a line-up cannot be dragged out.
+    drag(logic->getGroupItem(1)->isVisible() ? 1 : 3, {{start.x + 50, start.y + 200}});
+    EXPECT_EQ(DataManager::getInstance()->getRankData(1)->Followers.size(), 1u);
+}
+
+TEST_F(FormationTest, AJoinTakesTheFirstFreePositionAndClosingSavesItOnce) {
+    place(1, {{10001, 0}, {10002, 1}});
+    open();
+    // Closing unchanged sends nothing.
+    logic->hideUIMemberGroup();
+    EXPECT_TRUE(sent.of<Packets::CGRankLined>().empty());
+
+    open();
+    EXPECT_EQ(logic->setGroupFolloerUp(10003), "1");
+    EXPECT_EQ(at(1, 2), 10003) << "positions 0 and 1 are taken";
+    EXPECT_EQ(logic->setGroupFolloerUp(10003), "") << "already a member";
+    logic->hideUIMemberGroup();
+    const auto saves = sent.of<Packets::CGRankLined>();
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(saves[0].teamId, 1);
+    std::map<int, int> slots;
+    for (const auto& member : saves[0].members) slots[member.followerId] = member.screenSlot;
+    EXPECT_EQ(slots, (std::map<int, int>{{10001, 0}, {10002, 1}, {10003, 2}}));
+}
+
+TEST_F(FormationTest, AJoinWhileTheFormationIsClosedSavesTheMainLineUp) {
+    place(1, {{10001, 0}});
+    place(2, {{10002, 0}});
+    // The formation was last left on line-up 2.
+    open();
+    logic->onClickButtonCallBack_UIMemberGroupNextBtn(nullptr, engine::ControlEvent{});
+    ASSERT_EQ(logic->formation().shownRank, 2);
+    logic->hideUIMemberGroup();
+    // A combination skill's join, with the formation closed, goes to the main line-up and is saved.
+    EXPECT_EQ(logic->setGroupFolloerUp(10003), "1");
+    logic->sendRankLined();
+    const auto saves = sent.of<Packets::CGRankLined>();
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(saves[0].teamId, 1);
+    EXPECT_EQ(saves[0].members.size(), 2u);
+    EXPECT_EQ(DataManager::getInstance()->getRankDatas().count(0), 0u) << "no phantom line-up";
+}
+
+TEST_F(FormationTest, AFullLineUpRefusesAndNextAndPreviousWrap) {
+    DataManager::getInstance()->getPlayerData(true)->OpenLatticeNum = 2;
+    DataManager::getInstance()->setTeamOpenNum(3);
+    DataManager::getInstance()->getRankData(3)->setID(3);
+    place(1, {{10001, 0}, {10002, 1}});
+    open();
+    EXPECT_EQ(logic->setGroupFolloerUp(10003), "");
+    EXPECT_FALSE(logic->formation().changed);
+    // Slots 3-10 are locked: all eight locks show.
+    for (int i = 0; i < UIMemberGroup::kLocks; ++i) EXPECT_TRUE(logic->getLockGroupItem(i)->isVisible()) << i;
+
+    logic->onClickButtonCallBack_UIMemberGroupPreviousBtn(nullptr, engine::ControlEvent{});
+    EXPECT_EQ(logic->formation().shownRank, 3);
+    logic->onClickButtonCallBack_UIMemberGroupNextBtn(nullptr, engine::ControlEvent{});
+    EXPECT_EQ(logic->formation().shownRank, 1);
+    DataManager::getInstance()->setTeamOpenNum(2);
+    logic->onClickButtonCallBack_UIMemberGroupPreviousBtn(nullptr, engine::ControlEvent{});
+    logic->onClickButtonCallBack_UIMemberGroupNextBtn(nullptr, engine::ControlEvent{});
+    EXPECT_EQ(logic->formation().shownRank, 3) << "Next beyond the line-ups that may lead does nothing";
+}
+
+TEST_F(FormationTest, InfoAsksForTheStarItemsSoThatTheAnswerOpensTheDetail) {
+    place(1, {{10001, 0}, {10002, 2}});
+    open();
+    DataManager::getInstance()->setOpenLevelAttr(1);  // left so by a star-up that got no answer
+    logic->callBackGroupItem(logic->getGroupItem(3));
+    logic->onClickButtonCallBack_UIMemberGroupInfoBtn(nullptr, engine::ControlEvent{});
+    EXPECT_EQ(DataManager::getInstance()->getOpenLevelAttr(), 2);
+    const auto asked = sent.of<Packets::CGFollowerStarUpItems>();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].followerId, 10002);
+}
+
+TEST(FormationText, ALongLockTextIsCutAtAWholeCharacter) {
+    const std::string wide = "\xE6\xB0\xB4";  // three bytes
+    std::string text;
+    for (int i = 0; i < 50; ++i) text += wide;  // 150 bytes
+    const std::string cut = UIMemberLogic::cutWhole(text, 127);
+    EXPECT_EQ(cut.size(), 126u);
+    EXPECT_EQ(UIMemberLogic::cutWhole("short", 127), "short");
+    EXPECT_EQ(UIMemberLogic::cutWhole(std::string(130, 'a'), 127).size(), 127u);
+}
+
+}  // namespace
