@@ -8,6 +8,7 @@ void installRules(Rules& rules) {
     addRoleRules(rules);
     addHeroRules(rules);
     addLineUpRules(rules);
+    addHeroGrowthRules(rules);
     addPlayerRules(rules);
     addChapterRules(rules);
     addTowerRules(rules);

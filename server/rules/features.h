@@ -16,6 +16,8 @@ void addPlayerRules(Rules& rules);
 void addHeroRules(Rules& rules);
 // Saving line-ups and choosing the main one.
 void addLineUpRules(Rules& rules);
+// Hero levels bought with experience potions.
+void addHeroGrowthRules(Rules& rules);
 // Chapter progress and chapter battles.
 void addChapterRules(Rules& rules);
 // The tower's floors, battles and ranking.

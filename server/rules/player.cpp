@@ -131,7 +131,8 @@ void gameOpen(Context& context) {
     if (message.heroIds.empty()) message.heroIds.assign(kStartingHeroes.begin(), kStartingHeroes.end());
     const auto grades = context.data.all<T_PLAYERGRADE>();
     message.maxHeroGrade = static_cast<std::int16_t>(grades.empty() ? 100 : grades.back().grade);
-    message.heroOpenGrade = kFeatureGrade;
+    // Heroes level up to the same cap that the hero screens read from either field.
+    message.heroOpenGrade = message.maxHeroGrade;
     message.legionCreateGrade = 20;
     message.resurrectionPrice = kResurrectionPrice;
     message.attributeHurtRatio = 20;  // percent

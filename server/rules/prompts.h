@@ -25,6 +25,7 @@ inline constexpr std::int32_t kNotEnoughStamina = 2112;
 inline constexpr std::int32_t kResultRejected = 2113;
 inline constexpr std::int32_t kLineUpRefused = 2120;
 inline constexpr std::int32_t kLineUpCannotLead = 2121;
+inline constexpr std::int32_t kLevelUpRefused = 2122;
 inline constexpr std::int32_t kNoSuchFloor = 2130;
 inline constexpr std::int32_t kFloorLocked = 2131;
 inline constexpr std::int32_t kLevelTooLow = 2132;
@@ -54,6 +55,7 @@ inline constexpr std::array kTexts = {
     Entry{kResultRejected, "The battle's result could not be confirmed."},
     Entry{kLineUpRefused, "That line-up cannot be set."},
     Entry{kLineUpCannotLead, "Only a line-up with heroes can lead."},
+    Entry{kLevelUpRefused, "Those potions cannot raise that hero."},
     Entry{kNoSuchFloor, "The tower has no such floor."},
     Entry{kFloorLocked, "Clear the floors below this one first."},
     Entry{kLevelTooLow, "Your level is too low for this yet."},

@@ -21,6 +21,8 @@ void registerHeroesFeature() {
         classes.add<UIMemberGroup>("UIMemberGroup");
         classes.add<UIMemberGroupScrollView>("UIMemberGroupScrollView");
         classes.add<UIMemberGroupMemberClick>("UIMemberGroupMemberClick");
+        classes.add<UIMemberLevelUpAll>("UIMemberLevelUpAll");
+        classes.add<UIMemberLevelUpResultNew>("UIMemberLevelUpResultNew");
         if (!classes.find("UIItemClick")) registerIconClasses(classes);
     });
     UIManager::addLogic<UIMemberLogic>("UIMemberLogic");

@@ -14,6 +14,7 @@
 #include "game/features/heroes/comment_screens.h"
 #include "game/features/heroes/detail_screens.h"
 #include "game/features/heroes/formation_screens.h"
+#include "game/features/heroes/level_up_screens.h"
 #include "game/features/heroes/roster_screens.h"
 #include "game/features/heroes/star_up_screens.h"
 #include "game/protocol/message_list.h"
@@ -109,6 +110,15 @@ struct LevelUpState {
     int resultShown = 0;
     std::vector<engine::Ref<FollowerData>> before, after;
     std::string levelText;
+    engine::Ref<UIMemberLevelUpAll> all;
+    engine::Ref<UIMemberLevelUpResultNew> result;
+};
+
+// One experience potion kind of the bag: its goods id, how many the bag holds and what one gives.
+struct ExperienceStack {
+    int goodsId = 0;
+    int amount = 0;
+    std::int64_t experience = 0;
 };
 
 struct SkillState {
@@ -485,6 +495,17 @@ public:
     void showUIMemberLevelUpAll();
     void hideUIMemberLevelUp();
     void hideUIMemberLevelUpAll();
+    void initUIMemberLevelUpAll();
+    void showUIMemberLevelUpResult(FollowerData* before, FollowerData* after);
+    // The bag's experience potions, in the order of the experience table.
+    static std::vector<ExperienceStack> getPackageExpForPackageData();
+    UIMemberLevelUpAll* levelUpAllScreen() const { return levelUp_.all; }
+    UIMemberLevelUpResultNew* levelUpResultScreen() const { return levelUp_.result; }
+    const LevelUpState& levelUp() const { return levelUp_; }
+    void onClickButtonCallBack_UIMemberLevelUpAllConfirmBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberLevelUpAllCloseBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberLevelUpAllCancelBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberLevelUpResultNewCloseBtn(engine::Object* sender, engine::ControlEvent event);
 
     // ---- skills, combination skills, buffs and monsters (skills.cpp)
     Events::EVENT_EXE onSkillInfoShow(Events::EventInfo& info);
