@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/events/event_payload.h"
+#include "game/core/events/event_payloads.h"
 #include "game/core/text/names.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/model/player_data.h"
@@ -206,6 +207,90 @@ TEST(FormationText, ALongLockTextIsCutAtAWholeCharacter) {
     EXPECT_EQ(cut.size(), 126u);
     EXPECT_EQ(UIMemberLogic::cutWhole("short", 127), "short");
     EXPECT_EQ(UIMemberLogic::cutWhole(std::string(130, 'a'), 127).size(), 127u);
+}
+
+}  // namespace
+
+namespace {
+
+class LevelUpAllTest : public FormationTest {
+public:
+    static void hold(int goodsId, int amount) {
+        PackageData* stack = PackageData::create();
+        stack->setGoodsId(goodsId);
+        stack->setAmount(amount);
+        DataManager::getInstance()->addPackageData(stack);
+        DataManager::getInstance()->addPackageDataId(goodsId,
+                                                     DBManager::getInstance()->queryGoodModel(goodsId)->type);
+    }
+    static std::string textOf(engine::Label* label) { return label ? label->string() : "(none)"; }
+};
+
+TEST_F(LevelUpAllTest, ThePreviewSharesThePotionsInLineUpOrderAndConfirmSendsTheLineUp) {
+    DataManager::getInstance()->setOPenFollowerGrade(20);
+    place(1, {{10003, 0}, {10001, 1}, {10002, 2}});
+    hold(330001, 1);  // one small potion: enough for the first member's next grade, nothing left after
+    open();
+    logic->onClickButtonCallBack_UIMemberGroupLevelUpBtn(nullptr, engine::ControlEvent{});
+    UIMemberLevelUpAll* popup = logic->levelUpAllScreen();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->unbound().empty()) << popup->unbound().front();
+    EXPECT_FALSE(logic->getEditGroup());
+    for (int i = 0; i < UIMemberLevelUpAll::kRows; ++i) EXPECT_EQ(popup->rows[std::size_t(i)]->isVisible(), i < 3) << i;
+    EXPECT_EQ(textOf(popup->nowLevels[0]), "1");
+    EXPECT_GT(std::stoi(textOf(popup->nextLevels[0])), 1);
+    EXPECT_EQ(textOf(popup->nextLevels[1]), "1") << "the potion is taken";
+    EXPECT_EQ(textOf(popup->nextLevels[2]), "1");
+    EXPECT_TRUE(popup->items[0]->isVisible());
+    EXPECT_FALSE(popup->items[1]->isVisible());
+    EXPECT_TRUE(popup->confirmBtn->isEnabled());
+
+    logic->onClickButtonCallBack_UIMemberLevelUpAllConfirmBtn(nullptr, engine::ControlEvent{});
+    const auto sent = this->sent.of<Packets::CGRoleUpgradeAll>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(std::vector<int>(sent[0].characterIds.begin(), sent[0].characterIds.end()),
+              (std::vector<int>{10003, 10001, 10002}));
+    EXPECT_EQ(logic->levelUpAllScreen(), nullptr);
+    EXPECT_TRUE(logic->getEditGroup());
+}
+
+TEST_F(LevelUpAllTest, WithoutPotionsOrRoomToGrowNothingCanBeConfirmed) {
+    DataManager::getInstance()->setOPenFollowerGrade(1);  // the cap holds everyone where they are
+    place(1, {{10001, 0}});
+    hold(330002, 5);
+    open();
+    logic->showUIMemberLevelUpAll();
+    UIMemberLevelUpAll* popup = logic->levelUpAllScreen();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(textOf(popup->nextLevels[0]), "1");
+    EXPECT_FALSE(popup->items[0]->isVisible());
+    EXPECT_FALSE(popup->confirmBtn->isEnabled());
+}
+
+TEST_F(LevelUpAllTest, ResultsThatArriveTogetherShowOnePerClose) {
+    const auto record = [](int id, int grade, int strength) {
+        engine::Ref<FollowerData> hero = FollowerData::create();
+        hero->setFollowerId(id);
+        hero->setCharacterSetupId(id);
+        hero->setGrade(grade);
+        hero->setStrength(strength);
+        return hero;
+    };
+    const engine::Ref<FollowerData> records[][2] = {{record(10001, 1, 10), record(10001, 4, 19)},
+                                                    {record(10002, 2, 12), record(10002, 3, 15)}};
+    for (const auto& pair : records)
+        Events::raise(Events::MemberLevelUpResult{.before = pair[0].get(), .after = pair[1].get()});
+    UIMemberLevelUpResultNew* layer = logic->levelUpResultScreen();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_TRUE(layer->unbound().empty()) << layer->unbound().front();
+    EXPECT_EQ(textOf(layer->nowLevel), "4");
+    EXPECT_EQ(textOf(layer->nowNums[0]), "19");
+    logic->onClickButtonCallBack_UIMemberLevelUpResultNewCloseBtn(nullptr, engine::ControlEvent{});
+    ASSERT_NE(logic->levelUpResultScreen(), nullptr);
+    EXPECT_EQ(textOf(logic->levelUpResultScreen()->previousLevel), "2");
+    EXPECT_EQ(textOf(logic->levelUpResultScreen()->nowLevel), "3");
+    logic->onClickButtonCallBack_UIMemberLevelUpResultNewCloseBtn(nullptr, engine::ControlEvent{});
+    EXPECT_EQ(logic->levelUpResultScreen(), nullptr);
 }
 
 }  // namespace
