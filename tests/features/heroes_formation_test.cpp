@@ -294,3 +294,53 @@ TEST_F(LevelUpAllTest, ResultsThatArriveTogetherShowOnePerClose) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FormationTest, TheFilterKeepsOneChoiceAndConfirmReadsTheToggles) {
+    std::vector<int> attackers;
+    int other = 0;
+    for (int id : kHeroes) {
+        if (DBManager::getInstance()->queryCharacter(id)->occupation == 1) {
+            attackers.push_back(id);
+        } else {
+            other = id;
+        }
+    }
+    ASSERT_FALSE(attackers.empty());
+    place(1, {{other, 0}});
+    open();
+    logic->onClickButtonCallBack_UIMemberGroupFilterBtn(nullptr, engine::ControlEvent{});
+    UIMemberGroupFilter* filter = logic->formationFilter();
+    ASSERT_NE(filter, nullptr);
+    EXPECT_TRUE(filter->unbound().empty()) << filter->unbound().front();
+    const auto on = [&] { return logic->formation().occupationToggles; };
+    using Toggles = std::array<bool, 5>;
+    EXPECT_EQ(on(), (Toggles{true, false, false, false, false})) << "the list {0} opens on All";
+    struct Press {
+        int occupation;
+        Toggles after;
+    };
+    for (const Press& p : {Press{0, {true, false, false, false, false}},  // the last choice stays on
+                           Press{2, {false, false, true, false, false}},  // a single one clears All
+                           Press{2, {false, false, true, false, false}},  // and cannot be turned off alone
+                           Press{1, {false, true, true, false, false}}, Press{3, {false, true, true, true, false}},
+                           Press{4, {true, false, false, false, false}},  // the last missing one turns into All
+                           Press{1, {false, true, false, false, false}}}) {
+        logic->refreshUIMemberGroupFilterOccupation(p.occupation);
+        EXPECT_EQ(on(), p.after) << "after " << p.occupation;
+        EXPECT_EQ(filter->occupationButton(p.occupation)->isSelected(), p.after[std::size_t(p.occupation)]);
+    }
+    // A press dragged off a button clears its highlight; the choice stands.
+    filter->occupationAttackBtn->setHighlighted(false);
+    logic->onClickButtonCallBack_UIMemberGroupFilterConfirmBtn(nullptr, engine::ControlEvent{});
+    EXPECT_EQ(logic->formation().occupations, (std::vector<int>{1}));
+    EXPECT_EQ(logic->formation().qualities, (std::vector<int>{0}));
+    EXPECT_EQ(logic->formationFilter(), nullptr);
+    // The pool holds the owned attackers that are not in the line-up.
+    std::vector<int> pool = DataManager::getInstance()->getUIShowFollowerIDList(true);
+    std::sort(pool.begin(), pool.end());
+    EXPECT_EQ(pool, attackers);
+}
+
+}  // namespace

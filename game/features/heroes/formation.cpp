@@ -166,6 +166,7 @@ void UIMemberLogic::hideUIMemberGroup() {
     formation_.hovered = nullptr;
     formation_.dragOrigin = formation_.dragCurrent = -1;
     hideUIMemberGroupMemberClick();
+    hideUIMemberGroupFilter();
     closeScreen(formation_.screen);
     if (!wasOpen) return;
     Events::raise(Events::CE_MAIN_TEAM_REFRESH);
@@ -179,8 +180,155 @@ void UIMemberLogic::hideUIMemberGroupMemberClick() {
     closeScreen(formation_.memberClick);
 }
 
-// The formation's filter popup is not built: nothing to close.
-void UIMemberLogic::hideUIMemberGroupFilter() {}
+void UIMemberLogic::hideUIMemberGroupFilter() {
+    closeScreen(formation_.filter);
+}
+
+CCSpriteButton* UIMemberGroupFilter::occupationButton(int value) const {
+    switch (value) {
+        case 0: return occupationAllBtn;
+        case 1: return occupationAttackBtn;
+        case 2: return occupationHealBtn;
+        case 3: return occupationAssitantBtn;
+        case 4: return occupationDefenceBtn;
+        default: return nullptr;
+    }
+}
+
+CCSpriteButton* UIMemberGroupFilter::qualityButton(int value) const {
+    if (value == 0) return qualityAllBtn;
+    if (value >= 1 && value <= 6) return qualityBtns[std::size_t(value - 1)];
+    return nullptr;
+}
+
+namespace {
+
+// A press on a filter toggle: All (0) clears the single choices, a single one clears All, the last missing single
+// one turns into All, and the last choice on stays on.
+template <std::size_t N>
+void pressChoice(std::array<bool, N>& on, int pressed) {
+    if (pressed < 0 || std::size_t(pressed) >= N) return;
+    if (on[std::size_t(pressed)] && std::count(on.begin(), on.end(), true) == 1) return;
+    bool all = true;
+    if (pressed != 0) {
+        on[std::size_t(pressed)] = !on[std::size_t(pressed)];
+        all = std::all_of(on.begin() + 1, on.end(), [](bool b) { return b; });
+    }
+    on[0] = all;
+    if (all) std::fill(on.begin() + 1, on.end(), false);
+}
+
+// A chosen toggle shows selected; a highlight would go when the finger lifts, and would hide the selection.
+template <std::size_t N, class ButtonOf>
+void showChoices(const std::array<bool, N>& on, ButtonOf buttonOf) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (CCSpriteButton* button = buttonOf(int(i))) button->setSelected(on[i]);
+    }
+}
+
+template <std::size_t N>
+std::vector<int> choicesOf(const std::array<bool, N>& on) {
+    std::vector<int> values;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (on[i]) values.push_back(int(i));
+    }
+    return values;
+}
+
+constexpr int kFilterOccupationText = 910526;
+constexpr int kFilterOccupationTexts[] = {910527, 910528, 910529, 910530, 910531};
+constexpr int kFilterQualityText = 910532;
+constexpr int kFilterQualityTexts[] = {910533, 910534, 910535, 910536, 910537, 910538, 910539};
+constexpr int kFilterConfirmText = 910540;
+constexpr int kFilterTitleText = 910541;
+
+}  // namespace
+
+void UIMemberLogic::showUIMemberGroupFilter() {
+    UIMemberGroupFilter* filter = openScreen(formation_.filter);
+    if (!filter) return;
+    caption(filter->descLabel01, kFilterOccupationText);
+    caption(filter->descLabel02, kFilterQualityText);
+    caption(filter->title, kFilterTitleText);
+    caption(filter->confirmBtn, kFilterConfirmText);
+    for (int i = 0; i < 5; ++i) caption(filter->occupationButton(i), kFilterOccupationTexts[i]);
+    for (int i = 0; i < 7; ++i) caption(filter->qualityButton(i), kFilterQualityTexts[i]);
+    initUIMemberGroupFilter();
+}
+
+void UIMemberLogic::initUIMemberGroupFilter() {
+    if (!formation_.filter) return;
+    formation_.occupationToggles.fill(false);
+    formation_.qualityToggles.fill(false);
+    for (int value : formation_.occupations) refreshUIMemberGroupFilterOccupation(value);
+    for (int value : formation_.qualities) refreshUIMemberGroupFilterQuality(value);
+}
+
+void UIMemberLogic::refreshUIMemberGroupFilterOccupation(int occupation) {
+    UIMemberGroupFilter* filter = formation_.filter;
+    if (!filter) return;
+    pressChoice(formation_.occupationToggles, occupation);
+    showChoices(formation_.occupationToggles, [filter](int i) { return filter->occupationButton(i); });
+}
+
+void UIMemberLogic::refreshUIMemberGroupFilterQuality(int quality) {
+    UIMemberGroupFilter* filter = formation_.filter;
+    if (!filter) return;
+    pressChoice(formation_.qualityToggles, quality);
+    showChoices(formation_.qualityToggles, [filter](int i) { return filter->qualityButton(i); });
+}
+
+// Confirm reads the toggles, not the buttons' highlights: a press dragged off its button clears the highlight
+// without a toggle, and would leave the pool empty. Every attribute stays in.
+void UIMemberLogic::refreshUIMemberGroupFilter() {
+    if (!formation_.filter) return;
+    formation_.occupations = choicesOf(formation_.occupationToggles);
+    formation_.qualities = choicesOf(formation_.qualityToggles);
+    formation_.attributes = {RosterState::kAllAttributes};
+    rebuildFormationPool();
+    refreshUIMemberGroupFollowerData(true);
+    hideUIMemberGroupFilter();
+}
+
+ON_CLICK(UIMemberLogic, UIMemberGroupFilterOccupationAllBtn) {
+    refreshUIMemberGroupFilterOccupation(0);
+}
+ON_CLICK(UIMemberLogic, UIMemberGroupFilterOccupationAttackBtn) {
+    refreshUIMemberGroupFilterOccupation(1);
+}
+ON_CLICK(UIMemberLogic, UIMemberGroupFilterOccupationHealBtn) {
+    refreshUIMemberGroupFilterOccupation(2);
+}
+ON_CLICK(UIMemberLogic, UIMemberGroupFilterOccupationAssitantBtn) {
+    refreshUIMemberGroupFilterOccupation(3);
+}
+ON_CLICK(UIMemberLogic, UIMemberGroupFilterOccupationDefenceBtn) {
+    refreshUIMemberGroupFilterOccupation(4);
+}
+ON_CLICK(UIMemberLogic, UIMemberGroupFilterQualityAllBtn) {
+    refreshUIMemberGroupFilterQuality(0);
+}
+ON_CLICK(UIMemberLogic, UIMemberGroupFilterQuality1Btn) {
+    refreshUIMemberGroupFilterQuality(1);
+}
+ON_CLICK(UIMemberLogic, UIMemberGroupFilterQuality2Btn) {
+    refreshUIMemberGroupFilterQuality(2);
+}
+ON_CLICK(UIMemberLogic, UIMemberGroupFilterQuality3Btn) {
+    refreshUIMemberGroupFilterQuality(3);
+}
+ON_CLICK(UIMemberLogic, UIMemberGroupFilterQuality4Btn) {
+    refreshUIMemberGroupFilterQuality(4);
+}
+ON_CLICK(UIMemberLogic, UIMemberGroupFilterQuality5Btn) {
+    refreshUIMemberGroupFilterQuality(5);
+}
+ON_CLICK(UIMemberLogic, UIMemberGroupFilterQuality6Btn) {
+    refreshUIMemberGroupFilterQuality(6);
+}
+ON_CLICK(UIMemberLogic, UIMemberGroupFilterConfirmBtn) {
+    refreshUIMemberGroupFilter();
+}
 
 void UIMemberLogic::showUIMemberGroupMemberClick(engine::Vec2 at) {
     UIMemberGroupMemberClick* popup = openScreen(formation_.memberClick);
@@ -661,8 +809,9 @@ ON_CLICK(UIMemberLogic, UIMemberGroupFilterDefenceBtn) {
     filterFormationForJob(4);
 }
 
-// The formation's filter popup is not built; the button opens nothing yet.
-ON_CLICK(UIMemberLogic, UIMemberGroupFilterBtn) {}
+ON_CLICK(UIMemberLogic, UIMemberGroupFilterBtn) {
+    showUIMemberGroupFilter();
+}
 
 ON_CLICK(UIMemberLogic, UIMemberGroupLevelUpBtn) {
     showUIMemberLevelUpAll();

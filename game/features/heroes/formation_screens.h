@@ -77,3 +77,26 @@ public:
     Member<CCSpriteButton> leaveBtn{this, "UIMemberGroupMemberClickLeaveBtn"};
     Member<engine::Node> node{this, "UIMemberGroupMemberClickNode"};
 };
+
+// The formation's filter: which owned heroes the pool lists, by occupation (0 all, 1-4) and quality (0 all, 1-6).
+class UIMemberGroupFilter : public Screen<UIMemberGroupFilter, UIMemberLogic> {
+public:
+    static constexpr bool kCover = true;
+    static constexpr const char* kLayout = "20130603/Files/Member/UIMemberGroupFilter.ccbi";
+
+    Member<engine::Label> descLabel01{this, "UIMemberGroupFilterDescLabel01"};
+    Member<engine::Label> descLabel02{this, "UIMemberGroupFilterDescLabel02"};
+    Member<engine::Label> title{this, "UIMemberGroupFilterTitle"};
+    // The layout keeps the odd spelling of the assistant's button.
+    Member<CCSpriteButton> occupationAllBtn{this, "UIMemberGroupFilterOccupationAllBtn"};
+    Member<CCSpriteButton> occupationAttackBtn{this, "UIMemberGroupFilterOccupationAttackBtn"};
+    Member<CCSpriteButton> occupationHealBtn{this, "UIMemberGroupFilterOccupationHealBtn"};
+    Member<CCSpriteButton> occupationAssitantBtn{this, "UIMemberGroupFilterOccupationAssitantBtn"};
+    Member<CCSpriteButton> occupationDefenceBtn{this, "UIMemberGroupFilterOccupationDefenceBtn"};
+    Member<CCSpriteButton> qualityAllBtn{this, "UIMemberGroupFilterQualityAllBtn"};
+    Members<CCSpriteButton, 6> qualityBtns{this, "UIMemberGroupFilterQuality{}Btn"};
+    Member<CCSpriteButton> confirmBtn{this, "UIMemberGroupFilterConfirmBtn"};
+
+    CCSpriteButton* occupationButton(int value) const;
+    CCSpriteButton* qualityButton(int value) const;
+};

@@ -21,6 +21,7 @@ void registerHeroesFeature() {
         classes.add<UIMemberGroup>("UIMemberGroup");
         classes.add<UIMemberGroupScrollView>("UIMemberGroupScrollView");
         classes.add<UIMemberGroupMemberClick>("UIMemberGroupMemberClick");
+        classes.add<UIMemberGroupFilter>("UIMemberGroupFilter");
         classes.add<UIMemberLevelUpAll>("UIMemberLevelUpAll");
         classes.add<UIMemberLevelUpResultNew>("UIMemberLevelUpResultNew");
         if (!classes.find("UIItemClick")) registerIconClasses(classes);

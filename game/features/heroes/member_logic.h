@@ -103,6 +103,10 @@ struct FormationState {
     // Slot number (1-10) + 100 x (k + 1) -> the k-th combination skill of that slot's hero.
     std::map<int, int> combinations;
     int combinationRows = 0;
+    // The filter popup's toggles: occupations 0 (all) ... 4 and qualities 0 (all) ... 6.
+    std::array<bool, 5> occupationToggles{};
+    std::array<bool, 7> qualityToggles{};
+    engine::Ref<UIMemberGroupFilter> filter;
 };
 
 struct LevelUpState {
@@ -462,6 +466,27 @@ public:
     void changeGroupZhanli();
     void refreshUIMemberGroupRule();
     void showUIMemberGroupMemberClick(engine::Vec2 at);
+    void showUIMemberGroupFilter();
+    void initUIMemberGroupFilter();
+    void refreshUIMemberGroupFilterOccupation(int occupation);
+    void refreshUIMemberGroupFilterQuality(int quality);
+    void refreshUIMemberGroupFilter();
+    UIMemberGroupFilter* formationFilter() const { return formation_.filter; }
+    void onClickButtonCallBack_UIMemberGroupFilterOccupationAllBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupFilterOccupationAttackBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupFilterOccupationHealBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupFilterOccupationAssitantBtn(engine::Object* sender,
+                                                                        engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupFilterOccupationDefenceBtn(engine::Object* sender,
+                                                                       engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupFilterQualityAllBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupFilterQuality1Btn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupFilterQuality2Btn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupFilterQuality3Btn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupFilterQuality4Btn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupFilterQuality5Btn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupFilterQuality6Btn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupFilterConfirmBtn(engine::Object* sender, engine::ControlEvent event);
     // The lock text of a closed slot: the chapter and instance that open it.
     static std::string latticeLockText(int slot);
     // Cuts a text to at most `bytes` bytes without splitting a character.
