@@ -130,7 +130,7 @@ void levelRule(Context& context, const CGRoleUpgrade& request) {
     const auto items = parseItems(request.items);
     const auto values = potions(context);
     std::set<std::int32_t> kinds;
-    bool fits = items && !items->empty();
+    bool fits = items.has_value();
     std::int64_t experience = 0;
     for (const auto& [id, count] : items ? *items : std::vector<std::pair<std::int32_t, std::int64_t>>{}) {
         const auto value = values.find(id);
@@ -138,9 +138,11 @@ void levelRule(Context& context, const CGRoleUpgrade& request) {
         if (value != values.end()) experience += value->second * count;
     }
     const std::int32_t limit = std::min<std::int32_t>(capOf(context, role), request.targetGrade);
-    if (!fits || limit <= hero->grade) return context.showMsg(Prompt::kLevelUpRefused);
+    // No potions are needed when the hero's own experience, held back by an earlier cap, reaches the grade asked.
+    const Raised raised = grow(gradeSteps(context, hero->id), *hero, experience, limit);
+    if (!fits || raised.grade <= hero->grade) return context.showMsg(Prompt::kLevelUpRefused);
     for (const auto& [id, count] : *items) Roles::addGoods(context.db, role, id, -count);
-    store(context, role, hero->id, grow(gradeSteps(context, hero->id), *hero, experience, limit));
+    store(context, role, hero->id, raised);
     context.send(Player::bag(context, role));
     sendHero(context, role, hero->id);
 }

@@ -344,3 +344,97 @@ TEST_F(FormationTest, TheFilterKeepsOneChoiceAndConfirmReadsTheToggles) {
 }
 
 }  // namespace
+
+namespace {
+
+class LevelUpTest : public LevelUpAllTest {
+public:
+    void SetUp() override {
+        LevelUpAllTest::SetUp();
+        DataManager::getInstance()->setOPenFollowerGrade(20);
+    }
+    UIMemberLevelUp* popup() const { return logic->levelUpScreen(); }
+    std::vector<Packets::CGRoleUpgrade> confirm() {
+        logic->onClickButtonCallBack_UIMemberLevelUpConfirmBtn(nullptr, engine::ControlEvent{});
+        return sent.of<Packets::CGRoleUpgrade>();
+    }
+};
+
+TEST_F(LevelUpTest, ThePlanTakesTheLowestPotionsFirstAndSendsTheLevelTheyReach) {
+    hold(330002, 1);
+    hold(330001, 2);
+    logic->showUIMemberLevelUp(10001);
+    ASSERT_NE(popup(), nullptr);
+    EXPECT_TRUE(popup()->unbound().empty()) << popup()->unbound().front();
+    const int most = std::stoi(popup()->inputBox->text());
+    EXPECT_GT(most, 1) << "3000 experience raises a first-grade hero";
+    EXPECT_EQ(textOf(popup()->willLevel), std::to_string(most));
+    EXPECT_TRUE(popup()->items[0]->isVisible());
+    // Plus beyond what the bag reaches does nothing.
+    logic->plusUIMemberLevelUp();
+    EXPECT_EQ(popup()->inputBox->text(), std::to_string(most));
+    // A typed level above it is refused and the box shows the target again.
+    logic->changeUIMemberLevelUp(most + 5);
+    EXPECT_EQ(popup()->inputBox->text(), std::to_string(most));
+    const auto sent = confirm();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].followerId, 10001);
+    EXPECT_EQ(sent[0].targetGrade, most);
+    EXPECT_EQ(sent[0].one, 1);
+    EXPECT_EQ(sent[0].items.substr(0, 9), "330001*2,") << sent[0].items;
+    EXPECT_EQ(sent[0].items.back(), ',');
+    EXPECT_EQ(logic->levelUpScreen(), nullptr);
+}
+
+TEST_F(LevelUpTest, StoredExperienceThatCoversTheNeedListsNoPotion) {
+    // Experience held back by an earlier cap, beyond 32 bits.
+    DataManager::getInstance()->getFollowerData(10001)->setNowExp(std::int64_t{1} << 40);
+    hold(330001, 3);
+    logic->showUIMemberLevelUp(10001);
+    ASSERT_NE(popup(), nullptr);
+    EXPECT_EQ(popup()->inputBox->text(), "10") << "the player's grade holds it";
+    EXPECT_EQ(textOf(popup()->willLevel), "10");
+    for (int i = 0; i < UIMemberLevelUp::kItems; ++i) EXPECT_FALSE(popup()->items[std::size_t(i)]->isVisible());
+    EXPECT_TRUE(popup()->confirmBtn->isEnabled());
+    const auto sent = confirm();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].items, "");
+}
+
+TEST_F(LevelUpTest, ATargetAtTheHerosOwnGradeNeedsNothingAndDrawsAnEmptyBar) {
+    hold(330001, 3);
+    logic->showUIMemberLevelUp(10001);
+    ASSERT_NE(popup(), nullptr);
+    for (int i = 0; i < 20 && popup()->inputBox->text() != "1"; ++i) logic->minusUIMemberLevelUp();
+    ASSERT_EQ(popup()->inputBox->text(), "1");
+    EXPECT_EQ(textOf(popup()->num), "0/0");
+    EXPECT_FLOAT_EQ(popup()->bar->scaleX(), 0.0f);
+    EXPECT_FALSE(popup()->items[0]->isVisible());
+    EXPECT_FALSE(popup()->confirmBtn->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FormationTest, ALostBattlesTipTakesTheFirstOccupiedSlot) {
+    place(1, {{10003, 4}, {10002, 6}});
+    Events::raise(Events::CE_LOSE_TIP_SKILL);
+    frame();
+    ASSERT_NE(logic->formationScreen(), nullptr);
+    EXPECT_EQ(logic->formation().selectedMember, 10003) << "slot 5, the first one with a hero";
+    EXPECT_TRUE(logic->getIsPenSkill()) << "the detail opens on the skill page";
+    const auto asked = sent.of<Packets::CGFollowerStarUpItems>();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].followerId, 10003);
+}
+
+TEST_F(FormationTest, ATipWithNoOneToOpenLeavesNoPageToOpenLater) {
+    Events::raise(Events::CE_LOSE_TIP_EQUIPMENT);
+    frame();
+    EXPECT_FALSE(logic->getIsPenEquipment());
+    EXPECT_FALSE(logic->getIsPenSkill());
+    EXPECT_TRUE(sent.of<Packets::CGFollowerStarUpItems>().empty());
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "engine/input/touch_dispatcher.h"
 #include "game/core/events/event_payloads.h"
 #include "game/core/text/names.h"
+#include "game/data/model/goods_records.h"
 #include "game/features/heroes/hero_helpers.h"
 #include "game/features/heroes/member_logic.h"
 #include "game/protocol/growth.h"
@@ -39,6 +40,7 @@ constexpr int kLockText = 911086;
 constexpr int kRuleTexts[] = {900303, 900304, 900305, 900341};
 constexpr int kRules = 4;
 constexpr int kPoolRowsInView = 2;
+constexpr float kCombinationRowsInView = 1.5f;
 
 int openSlots() {
     return std::clamp(player()->OpenLatticeNum, 0, UIMemberGroup::kSlots);
@@ -127,6 +129,15 @@ void UIMemberLogic::showUIMemberGroup(bool) {
          .fill = [this](UIMemberGroupScrollView& row, unsigned index) { setUIMemberGroupCellInfo(row, index); },
          .perView = kPoolRowsInView,
          .bar = {screen->track, screen->thumb}});
+    bindList<UIMemberGroupScrollView2>(
+        screen->combinations, this,
+        {.count = [this] { return unsigned(std::max(formation_.combinationRows, 0)); },
+         .fill = [this](UIMemberGroupScrollView2& row, unsigned index) { setUIMemberGroupCellInfo2(row, index); },
+         .size =
+             [table = screen->combinations.get()](unsigned) {
+                 const engine::Size view = table->viewSize();
+                 return engine::Size{view.width, view.height / kCombinationRowsInView};
+             }});
     refreshLatticeLock();
     refreshUIMemberGroupRule();
     refreshUIMemberGroupFollowerData(true);
@@ -465,6 +476,23 @@ void UIMemberLogic::refreshUIMemberGroupData() {
     setText(screen->assistantNum, fmt::format("{}", counts[3]));
     setText(screen->defencerNum, fmt::format("{}", counts[4]));
     setEnabled(screen->levelUpBtn, canLevel);
+    if (screen->combinations) screen->combinations->reloadData();
+}
+
+// Row r of the combination table: under slot j, the r-th combination skill of that slot's hero; a skill whose
+// partners are not all in the line-up shows unusable. A tap tells of the skill at level 1.
+void UIMemberLogic::setUIMemberGroupCellInfo2(UIMemberGroupScrollView2& row, unsigned index) {
+    const std::vector<int> active = model().getRankData(formation_.shownRank)->getCombinationSkillIds();
+    for (unsigned j = 1; j <= UIMemberGroupScrollView2::kSkills; ++j) {
+        UISkillClickWarSlider* icon = row.skills[j - 1];
+        if (!icon) continue;
+        const auto entry = formation_.combinations.find(int(j) + 100 * int(index + 1));
+        icon->setVisible(entry != formation_.combinations.end());
+        if (entry == formation_.combinations.end()) continue;
+        const int skill = entry->second;
+        icon->initViewToSkill(skill, 0, this, &UIMemberLogic::callBackUIKillInfo, SkillData::create(skill, 1));
+        icon->setUnable(std::find(active.begin(), active.end(), skill) == active.end());
+    }
 }
 
 void UIMemberLogic::refreshUIMemberGroupFollowerData(bool reload) {

@@ -6,6 +6,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
 #include "game/ui/icons/lineup_icons.h"
+#include "game/ui/icons/skill_icons.h"
 #include "game/ui/icons/small_icons.h"
 #include "game/ui/screen/screen.h"
 #include "game/ui/widgets/buttons.h"
@@ -65,6 +66,15 @@ public:
     static constexpr unsigned kIcons = 11;
 
     Members<UICharacterClickGroupScroll, kIcons> icons{this, "UIMemberGroupScrollViewIcon{:02}"};
+};
+
+// One row of the formation's combination skills: under each of the ten slots, that slot hero's skill of the row.
+class UIMemberGroupScrollView2 : public Screen<UIMemberGroupScrollView2, UIMemberLogic> {
+public:
+    static constexpr const char* kLayout = "20130603/Files/Member/UIMemberGroupScrollView2.ccbi";
+    static constexpr unsigned kSkills = 10;
+
+    Members<UISkillClickWarSlider, kSkills> skills{this, "UIMemberGroupScrollView2Skill{}"};
 };
 
 // The popup of a tapped slot: the hero's detail or taking the hero out.

@@ -20,6 +20,14 @@ constexpr int kAllConfirmText = 910560;
 constexpr int kAllDescText = 910561;
 constexpr int kAttributeTexts[] = {900111, 900112, 900113, 900114};
 constexpr int kGuideGrade = 10;
+constexpr float kBarFull = 0.281f;
+constexpr int kExperienceText = 910551;
+constexpr int kTargetText = 910552;
+constexpr int kCancelText = 910553;
+constexpr int kConfirmText = 910554;
+constexpr int kNowText = 910555;
+constexpr int kWillText = 910556;
+constexpr int kPotionsText = 910557;
 
 }  // namespace
 
@@ -34,8 +42,167 @@ std::vector<ExperienceStack> UIMemberLogic::getPackageExpForPackageData() {
     return stacks;
 }
 
-// Closes the level-up popup of one hero.
-void UIMemberLogic::hideUIMemberLevelUp() {}
+std::int64_t UIMemberLogic::getPackageExp() {
+    std::int64_t total = 0;
+    for (const ExperienceStack& stack : getPackageExpForPackageData())
+        total += std::int64_t{stack.amount} * stack.experience;
+    return total;
+}
+
+void UIMemberLevelUp::prepareInput() {
+    engine::EditBox* box = inputBox;
+    if (!box) return;
+    box->setDelegate(this);
+    box->setInputMode(engine::InputMode::Any);
+    box->setMaxLength(kMaxCharacters);
+}
+
+void UIMemberLevelUp::editBoxReturn(engine::EditBox& box) {
+    if (UIMemberLogic* logic = this->logic()) logic->changeUIMemberLevelUp(std::atoi(box.text().c_str()));
+}
+
+void UIMemberLogic::showUIMemberLevelUp(int heroId) {
+    const bool fresh = levelUp_.popup == nullptr;
+    UIMemberLevelUp* popup = openScreen(levelUp_.popup);
+    if (!popup) return;
+    if (fresh) popup->prepareInput();
+    caption(popup->descLabel01, kExperienceText);
+    caption(popup->targetLevel, kTargetText);
+    caption(popup->cancelBtn, kCancelText);
+    caption(popup->confirmBtn, kConfirmText);
+    caption(popup->descLabel02, kNowText);
+    caption(popup->descLabel03, kWillText);
+    caption(popup->descLabel04, kPotionsText);
+    levelUp_.target = 0;
+    refreshUILevelUpData(heroId);
+}
+
+void UIMemberLogic::hideUIMemberLevelUp() {
+    closeScreen(levelUp_.popup);
+}
+
+UIItemClick* UIMemberLogic::getUIMemberLevelUpItem(int index) const {
+    if (!levelUp_.popup || index < 0 || index >= UIMemberLevelUp::kItems) return nullptr;
+    return levelUp_.popup->items[std::size_t(index)];
+}
+
+// The plan for the level asked: the potions, lowest goods ids first, that close the gap from the hero's stored
+// experience; at most five kinds, and the level sent is the one those kinds reach.
+void UIMemberLogic::refreshUILevelUpData(int heroId) {
+    levelUp_.heroId = heroId;
+    const std::int64_t bag = getPackageExp();
+    UIMemberLevelUp* popup = levelUp_.popup;
+    if (!popup) return;
+    const FollowerData* hero = model().getFollowerData(heroId);
+    const int grade = hero ? hero->getGrade() : 0;
+    const std::int64_t stored = hero ? hero->getNowExp() : 0;
+    const int setup = hero ? hero->getCharacterSetupId() : 0;
+    const int cap = std::min<int>(player()->getGrade(), model().getOPenFollowerGrade());
+    DBManager* database = DBManager::getInstance();
+    if (levelUp_.target == 0) {
+        levelUp_.target = std::min(cap, database->queryCharacterUpdateToLevel(cap, bag + stored, setup, grade));
+        levelUp_.maxTarget = levelUp_.target;
+    }
+    const std::int64_t need = database->queryCharacterUpdateToExp(cap, setup, grade, levelUp_.target);
+    setText(popup->nowLevel, fmt::format("{}", grade));
+    if (popup->inputBox) popup->inputBox->setText(fmt::format("{}", levelUp_.target));
+    setText(popup->num, fmt::format("{}/{}", stored, need));
+    // A need of 0 (the level asked is the hero's own) draws the bar empty.
+    if (popup->bar) popup->bar->setScaleX(barScale(double(stored), double(need), kBarFull, false));
+
+    std::vector<std::pair<int, int>> plan;  // goods id, count
+    std::int64_t acc = stored;
+    for (const ExperienceStack& stack : getPackageExpForPackageData()) {
+        // Stored experience that covers the need lists nothing; the plan stops at the fifth kind.
+        if (acc >= need || int(plan.size()) == UIMemberLevelUp::kItems) break;
+        const std::int64_t wanted = (need - acc + stack.experience - 1) / stack.experience;
+        const int taken = static_cast<int>(std::min<std::int64_t>(wanted, stack.amount));
+        acc += taken * stack.experience;
+        plan.emplace_back(stack.goodsId, taken);
+    }
+    if (need <= 0) plan.clear();
+    levelUp_.reached = database->queryCharacterUpdateToLevel(cap, acc, setup, grade);
+    setText(popup->willLevel, fmt::format("{}", levelUp_.reached));
+    levelUp_.items.clear();
+    for (int i = 0; i < UIMemberLevelUp::kItems; ++i) {
+        UIItemClick* item = getUIMemberLevelUpItem(i);
+        const bool shown = std::size_t(i) < plan.size();
+        setVisible(item, shown);
+        if (!shown) continue;
+        const auto [goodsId, count] = plan[std::size_t(i)];
+        levelUp_.items += fmt::format("{}*{},", goodsId, count);
+        if (item) item->initView(goodsId, count, this, &UIMemberLogic::callBackGoodItem_, engine::box(goodsId));
+    }
+    setEnabled(popup->confirmBtn, grade < levelUp_.reached);
+}
+
+namespace {
+
+// Below the hero's own grade the target cannot go while the detail screen shows the hero.
+int lowerBoundOf(int heroId, bool detailShown) {
+    const FollowerData* hero = Heroes::model().getFollowerData(heroId);
+    return detailShown && hero ? hero->getGrade() : 0;
+}
+
+}  // namespace
+
+void UIMemberLogic::plusUIMemberLevelUp() {
+    if (levelUp_.target >= levelUp_.maxTarget) return;
+    ++levelUp_.target;
+    refreshUILevelUpData(levelUp_.heroId);
+}
+
+void UIMemberLogic::minusUIMemberLevelUp() {
+    const bool detailShown = detail_.screen && detail_.screen->isVisible();
+    if (lowerBoundOf(levelUp_.heroId, detailShown) >= levelUp_.target) return;
+    --levelUp_.target;
+    refreshUILevelUpData(levelUp_.heroId);
+}
+
+void UIMemberLogic::changeUIMemberLevelUp(int level) {
+    const bool detailShown = detail_.screen && detail_.screen->isVisible();
+    if (level < lowerBoundOf(levelUp_.heroId, detailShown) || level > levelUp_.maxTarget) {
+        if (levelUp_.popup && levelUp_.popup->inputBox)
+            levelUp_.popup->inputBox->setText(fmt::format("{}", levelUp_.target));
+        return;
+    }
+    levelUp_.target = level;
+    refreshUILevelUpData(levelUp_.heroId);
+}
+
+void UIMemberLogic::sendRoleUpgrade() {
+    levelUp_.before.clear();
+    levelUp_.after.clear();
+    levelUp_.resultShown = 0;
+    levelUp_.resultCount = 0;
+    Packets::CGRoleUpgrade request;
+    request.targetGrade = static_cast<std::int16_t>(levelUp_.reached);
+    request.one = 1;
+    request.followerId = levelUp_.heroId;
+    request.items = levelUp_.items;
+    Packets::send(request);
+}
+
+ON_CLICK(UIMemberLogic, UIMemberLevelUpPlusBtn) {
+    plusUIMemberLevelUp();
+}
+
+ON_CLICK(UIMemberLogic, UIMemberLevelUpMinusBtn) {
+    minusUIMemberLevelUp();
+}
+
+ON_CLICK(UIMemberLogic, UIMemberLevelUpCancelBtn) {
+    hideUIMemberLevelUp();
+}
+
+ON_CLICK(UIMemberLogic, UIMemberLevelUpCloseBtn) {
+    hideUIMemberLevelUp();
+}
+
+ON_CLICK(UIMemberLogic, UIMemberLevelUpConfirmBtn) {
+    hideUIMemberLevelUp();
+    sendRoleUpgrade();
+}
 
 void UIMemberLogic::showUIMemberLevelUpAll() {
     UIMemberLevelUpAll* popup = openScreen(levelUp_.all);
@@ -207,6 +374,3 @@ Events::EVENT_EXE UIMemberLogic::onLevelUpAllShow(Events::EventInfo&) {
     showUIMemberLevelUpAll();
     return Events::EVENT_EXE_DONE;
 }
-
-// Opens the level-up popup of one hero.
-void UIMemberLogic::showUIMemberLevelUp(int) {}

@@ -116,6 +116,14 @@ struct LevelUpState {
     std::string levelText;
     engine::Ref<UIMemberLevelUpAll> all;
     engine::Ref<UIMemberLevelUpResultNew> result;
+    // The popup of one hero: its hero, the level asked (0 until the first plan), the highest level the bag reaches,
+    // the level the planned potions reach, and the potions as sent ("id*count," each).
+    engine::Ref<UIMemberLevelUp> popup;
+    int heroId = 0;
+    int target = 0;
+    int maxTarget = 0;
+    int reached = 0;
+    std::string items;
 };
 
 // One experience potion kind of the bag: its goods id, how many the bag holds and what one gives.
@@ -445,6 +453,7 @@ public:
     std::string setGroupFolloerUp(int heroId);
     void setUIMemberGroupCellInfo(UIMemberGroupScrollView& row, unsigned index);
     void rebuildFormationPool();
+    void setUIMemberGroupCellInfo2(UIMemberGroupScrollView2& row, unsigned index);
     void filterFormationForJob(int occupation);
     void refreshLatticeLock();
     void setUILockClickGroupTouchManager();
@@ -521,6 +530,19 @@ public:
     void hideUIMemberLevelUp();
     void hideUIMemberLevelUpAll();
     void initUIMemberLevelUpAll();
+    void refreshUILevelUpData(int heroId);
+    UIItemClick* getUIMemberLevelUpItem(int index) const;
+    void plusUIMemberLevelUp();
+    void minusUIMemberLevelUp();
+    void changeUIMemberLevelUp(int level);
+    void sendRoleUpgrade();
+    static std::int64_t getPackageExp();
+    UIMemberLevelUp* levelUpScreen() const { return levelUp_.popup; }
+    void onClickButtonCallBack_UIMemberLevelUpPlusBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberLevelUpMinusBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberLevelUpCancelBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberLevelUpCloseBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberLevelUpConfirmBtn(engine::Object* sender, engine::ControlEvent event);
     void showUIMemberLevelUpResult(FollowerData* before, FollowerData* after);
     // The bag's experience potions, in the order of the experience table.
     static std::vector<ExperienceStack> getPackageExpForPackageData();
