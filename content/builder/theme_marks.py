@@ -84,6 +84,15 @@ def marks():
     for width, fill in ((9, (20, 50, 10, 255)), (5, (110, 220, 70, 255))):
         draw.line((6, 19, 14, 28, 30, 8), fill=fill, width=width, joint="curve")
     pictures["UI_Mark_Check.png"] = check
+    # A comment's like: a raised thumb, golden once liked, grey before.
+    for name, fill, edge in (("UI_ThumbUp.png", (250, 200, 60, 255), (120, 70, 10, 255)),
+                             ("UI_ThumbUp_Grey.png", (160, 160, 165, 255), (70, 70, 75, 255))):
+        thumb = Image.new("RGBA", (40, 40), (0, 0, 0, 0))
+        draw = ImageDraw.Draw(thumb)
+        draw.rounded_rectangle((6, 18, 30, 36), 5, fill=fill, outline=edge, width=2)
+        draw.rounded_rectangle((14, 3, 23, 22), 4, fill=fill, outline=edge, width=2)
+        draw.rectangle((2, 19, 8, 36), fill=edge)
+        pictures[name] = thumb
     lock = Image.new("RGBA", (32, 36), (0, 0, 0, 0))
     draw = ImageDraw.Draw(lock)
     draw.arc((7, 1, 25, 21), 180, 360, fill=(200, 200, 210, 255), width=4)

@@ -7,8 +7,10 @@ void installRules(Rules& rules) {
     addLinkRules(rules);
     addRoleRules(rules);
     addHeroRules(rules);
-    addLineUpRules(rules);
     addHeroGrowthRules(rules);
+    addHeroCommentRules(rules);
+    addLineUpRules(rules);
+    addHeroLevelRules(rules);
     addPlayerRules(rules);
     addChapterRules(rules);
     addTowerRules(rules);

@@ -14,10 +14,14 @@ void enterWorld(Context& context, const Role& role);
 void addPlayerRules(Rules& rules);
 // The hero list and the line-ups.
 void addHeroRules(Rules& rules);
+// A hero's values on request, its star-up and activation, and its new mark.
+void addHeroGrowthRules(Rules& rules);
+// Comments on heroes and their likes.
+void addHeroCommentRules(Rules& rules);
 // Saving line-ups and choosing the main one.
 void addLineUpRules(Rules& rules);
 // Hero levels bought with experience potions.
-void addHeroGrowthRules(Rules& rules);
+void addHeroLevelRules(Rules& rules);
 // Chapter progress and chapter battles.
 void addChapterRules(Rules& rules);
 // The tower's floors, battles and ranking.

@@ -189,7 +189,7 @@ void levelAllRule(Context& context, const CGRoleUpgradeAll& request) {
 
 }  // namespace
 
-void addHeroGrowthRules(Rules& rules) {
+void addHeroLevelRules(Rules& rules) {
     rules.on<CGRoleUpgrade>(Access::Role, levelRule);
     rules.on<CGRoleUpgradeAll>(Access::Role, levelAllRule);
 }

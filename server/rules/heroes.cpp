@@ -94,6 +94,9 @@ void addSchema(Rules& rules) {
     rules.addSchema(
         "CREATE TABLE IF NOT EXISTS role_hero_skills (role_id INTEGER NOT NULL, hero_id INTEGER NOT NULL,"
         " skill_id INTEGER NOT NULL, level INTEGER NOT NULL, PRIMARY KEY (role_id, hero_id, skill_id))");
+    rules.addSchema(
+        "CREATE TABLE IF NOT EXISTS role_hero_new (role_id INTEGER NOT NULL, hero_id INTEGER NOT NULL,"
+        " PRIMARY KEY (role_id, hero_id))");
 }
 
 bool add(Context& context, std::int64_t role, std::int32_t heroId) {
@@ -110,6 +113,31 @@ std::vector<Hero> all(Context& context, std::int64_t role) {
     rows.bindAll(role);
     while (rows.step()) heroes.push_back(load(context, rows));
     return heroes;
+}
+
+std::optional<Hero> find(Context& context, std::int64_t role, std::int32_t heroId) {
+    auto rows =
+        context.db.prepare("SELECT hero_id, grade, exp, star FROM role_heroes WHERE role_id = ? AND hero_id = ?");
+    rows.bindAll(role, heroId);
+    if (!rows.step()) return std::nullopt;
+    return load(context, rows);
+}
+
+void setStar(Context& context, std::int64_t role, std::int32_t heroId, std::int32_t star) {
+    context.db.run("UPDATE role_heroes SET star = ? WHERE role_id = ? AND hero_id = ?", star, role, heroId);
+}
+
+bool isNew(Context& context, std::int64_t role, std::int32_t heroId) {
+    return context.db.integer("SELECT 1 FROM role_hero_new WHERE role_id = ? AND hero_id = ?", role, heroId)
+        .has_value();
+}
+
+void markNew(Context& context, std::int64_t role, std::int32_t heroId, bool fresh) {
+    if (fresh) {
+        context.db.run("INSERT OR IGNORE INTO role_hero_new (role_id, hero_id) VALUES (?, ?)", role, heroId);
+    } else {
+        context.db.run("DELETE FROM role_hero_new WHERE role_id = ? AND hero_id = ?", role, heroId);
+    }
 }
 
 std::vector<Member> team(Context& context, std::int64_t role, std::uint8_t teamId) {
@@ -162,6 +190,7 @@ Packets::GCFollowerListForPage pageList(Context& context, std::int64_t role) {
         entry.starLevel = hero.star;
         entry.zhanDouLi = hero.fightingPower;
         entry.skills = skillsOf(context, role, hero);
+        entry.isNew = isNew(context, role, hero.id) ? 1 : 0;
         list.entries.push_back(entry);
     }
     return list;
@@ -188,6 +217,26 @@ Out withValues(const Hero& hero) {
 }
 
 }  // namespace
+
+Packets::FollowerLeadEntry leadEntry(Context& context, std::int64_t role, std::int32_t heroId) {
+    const auto owned = find(context, role, heroId);
+    Hero hero;
+    if (owned) {
+        hero = *owned;
+    } else {
+        hero.id = heroId;
+        fillAttributes(context, hero);
+    }
+    auto entry = withValues<Packets::FollowerLeadEntry>(hero);
+    if (!owned) {
+        entry.grade = 0;
+        entry.nowExp = 0;
+        entry.starLevel = 0;
+    }
+    entry.skills = skillsOf(context, role, hero);
+    entry.isNew = owned && isNew(context, role, heroId) ? 1 : 0;
+    return entry;
+}
 
 Packets::GCFollowerList values(const Hero& hero) {
     return withValues<Packets::GCFollowerList>(hero);

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "game/protocol/hero.h"
@@ -43,11 +45,23 @@ void addSchema(Rules& rules);
 // Adds a hero at grade 1; false when the role has it already or the tables do not know it.
 bool add(Context& context, std::int64_t role, std::int32_t heroId);
 std::vector<Hero> all(Context& context, std::int64_t role);
+// The role's hero, or nothing when the role does not have it.
+std::optional<Hero> find(Context& context, std::int64_t role, std::int32_t heroId);
+void setStar(Context& context, std::int64_t role, std::int32_t heroId, std::int32_t star);
+// A hero the role has not looked at since it came: the roster marks it new.
+bool isNew(Context& context, std::int64_t role, std::int32_t heroId);
+void markNew(Context& context, std::int64_t role, std::int32_t heroId, bool fresh);
+// A hero's entry of the leader's list, also for a hero the role does not have (grade 0, the first grade's values).
+Packets::FollowerLeadEntry leadEntry(Context& context, std::int64_t role, std::int32_t heroId);
 std::vector<Member> team(Context& context, std::int64_t role, std::uint8_t teamId);
 void setTeam(Context& context, std::int64_t role, std::uint8_t teamId, const std::vector<Member>& members);
 
 // The sum over the main line-up of the six base attributes: what the client signs battle results with.
 std::int64_t mainStrength(Context& context, std::int64_t role);
+
+// The characters of a UTF-8 text, or kNotUtf8 for a text that is not valid UTF-8 or holds a control character.
+inline constexpr std::size_t kNotUtf8 = static_cast<std::size_t>(-1);
+std::size_t utf8Characters(std::string_view text);
 
 Packets::GCFollowerListForPage pageList(Context& context, std::int64_t role);
 Packets::GCFollowerList values(const Hero& hero);

@@ -131,7 +131,7 @@ void gameOpen(Context& context) {
     if (message.heroIds.empty()) message.heroIds.assign(kStartingHeroes.begin(), kStartingHeroes.end());
     const auto grades = context.data.all<T_PLAYERGRADE>();
     message.maxHeroGrade = static_cast<std::int16_t>(grades.empty() ? 100 : grades.back().grade);
-    // Heroes level up to the same cap that the hero screens read from either field.
+    // Heroes climb to the same cap that the attribute page offers, so the level-up popups agree with its button.
     message.heroOpenGrade = message.maxHeroGrade;
     message.legionCreateGrade = 20;
     message.resurrectionPrice = kResurrectionPrice;

@@ -24,8 +24,6 @@ inline constexpr std::int32_t kChapterLocked = 2111;
 inline constexpr std::int32_t kNotEnoughStamina = 2112;
 inline constexpr std::int32_t kResultRejected = 2113;
 inline constexpr std::int32_t kLineUpRefused = 2120;
-inline constexpr std::int32_t kLineUpCannotLead = 2121;
-inline constexpr std::int32_t kLevelUpRefused = 2122;
 inline constexpr std::int32_t kNoSuchFloor = 2130;
 inline constexpr std::int32_t kFloorLocked = 2131;
 inline constexpr std::int32_t kLevelTooLow = 2132;
@@ -41,6 +39,16 @@ inline constexpr std::int32_t kStewardNoTarget = 2141;
 inline constexpr std::int32_t kNoStaminaPurchaseLeft = 2143;
 inline constexpr std::int32_t kTypeClosed = 2144;
 inline constexpr std::int32_t kNoSweepTicket = 2152;
+inline constexpr std::int32_t kHeroNotOwned = 926100;
+inline constexpr std::int32_t kTopStar = 926101;
+inline constexpr std::int32_t kNotEnoughSoulStones = 926102;
+inline constexpr std::int32_t kNotEnoughSilver = 926103;
+inline constexpr std::int32_t kHeroOwned = 926104;
+inline constexpr std::int32_t kCommentLength = 926105;
+inline constexpr std::int32_t kNoSuchComment = 926106;
+inline constexpr std::int32_t kNoLegion = 926107;
+inline constexpr std::int32_t kLineUpCannotLead = 927100;
+inline constexpr std::int32_t kLevelUpRefused = 927101;
 
 inline constexpr std::array kTexts = {
     Entry{kNameTooShort, "Too short: a name has six letters, or two to six wide characters."},
@@ -71,6 +79,14 @@ inline constexpr std::array kTexts = {
     Entry{kNoStaminaPurchaseLeft, "No more stamina can be bought today."},
     Entry{kTypeClosed, "This instance is not open now."},
     Entry{kNoSweepTicket, "A sweep takes a sweep ticket, and you hold none."},
+    Entry{kHeroNotOwned, "You do not have that hero."},
+    Entry{kTopStar, "This hero has every star already."},
+    Entry{kNotEnoughSoulStones, "Not enough soul stones."},
+    Entry{kNotEnoughSilver, "Not enough silver."},
+    Entry{kHeroOwned, "You have this hero already."},
+    Entry{kCommentLength, "A comment has two to forty characters."},
+    Entry{kNoSuchComment, "There is no such comment."},
+    Entry{kNoLegion, "Join a legion first."},
 };
 
 }  // namespace server::Prompt

@@ -25,7 +25,7 @@ const RefList<CommentItemData>* comments() {
 
 void UICommentInput::onLoaded() {
     if (!box) return;
-    box->initString(64, nullptr);
+    box->setInputMode(engine::InputMode::Any);
     box->setMaxLength(kMaxCharacters);
 }
 
@@ -87,7 +87,10 @@ void UIMemberLogic::setUICommentScrollCellInfo(UICommentScroll& row, unsigned in
     setText(row.count, fmt::format("{}", comment->getGoodNum()));
     if (row.likeMark)
         row.likeMark->setSpriteFrame(comment->getIsGood() == 1 ? "UI_ThumbUp.png" : "UI_ThumbUp_Grey.png");
-    if (row.likeBtn) row.likeBtn->setTag(int(index));
+    if (!row.likeBtn) return;
+    row.likeBtn->setTag(int(index));
+    if (comments_.screen && comments_.screen->closeBtn)
+        row.likeBtn->setTouchPriority(comments_.screen->closeBtn->touchPriority());
 }
 
 ON_CLICK(UIMemberLogic, UICommentScrollBtn) {
@@ -119,7 +122,7 @@ ON_CLICK(UIMemberLogic, UICommentInputCloseBtn) {
 ON_CLICK(UIMemberLogic, UICommentInputConfirmBtn) {
     UICommentInput* input = comments_.input;
     if (!input || !input->box) return;
-    const std::string message = input->box->getText();
+    const std::string message = input->box->text();
     if (message.size() < kMinCommentBytes) {
         prompt(kTooShortText);
         return;

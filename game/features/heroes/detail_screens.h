@@ -52,12 +52,20 @@ public:
     Member<CCSpriteButton> equipmentBtn{this, "UIMemberMainEquipmentBtn"};
     Member<CCSpriteButton> treasureBtn{this, "UIMemberMainTreasureBtn"};
     Member<CCSpriteButton> qualityUpBtn{this, "UIMemberMainQualityUpBtn"};
-    Member<CCSpriteButton> closeBtn{this, "UIMemberMainCloseBtn"};
+    Member<engine::ControlButton> closeBtn{this, "UIMemberMainCloseBtn"};
     Member<CCSpriteButton> previousBtn{this, "UIMemberMainPreviousBtn"};
     Member<CCSpriteButton> nextBtn{this, "UIMemberMainNextBtn"};
 
     // The tab of a page, null for a page without one.
     CCSpriteButton* tabOf(int page) const;
+    // Fixed captions, decoration and buttons without an action of their own.
+    Member<engine::Sprite> fixedPlayerLevel{this, "UIMemberMainPlayerLevel"};
+    Member<engine::Sprite> fixedPlayerForce{this, "UIMemberMainPlayerForce"};
+    Member<engine::ControlButton> fixedMemberAttributeDescBtn{this, "UIMemberMainMemberAttributeDescBtn"};
+    Member<engine::ControlButton> fixedMemberTalkBtn{this, "UIMemberMainMemberTalkBtn"};
+    Member<CCSpriteButton> fixedOtherPlayerAddBtn{this, "UIMemberMainOtherPlayerAddBtn"};
+    Member<CCSpriteButton> fixedOtherPlayerDeleteBtn{this, "UIMemberMainOtherPlayerDeleteBtn"};
+    Member<engine::Label> fixedTitle{this, "UIMemberMainTitle"};
 };
 
 // The attribute page: six values with their treasure bonuses, the description and the experience of the level.
@@ -77,6 +85,22 @@ public:
     Member<engine::Sprite> expBar{this, "UIMemberArributeEXPBar"};
     Member<engine::Label> expNum{this, "UIMemberArributeEXPNum"};
     Member<engine::ControlButton> levelUpBtn{this, "UIMemberArributeLevelupBtn"};
+    // Fixed captions and decoration: bound so that the layout and the class name the same members.
+    Member<engine::Label> fixedDescLabel01{this, "UIMemberArributeDescLabel01"};
+    Member<engine::Label> fixedDescLabel02{this, "UIMemberArributeDescLabel02"};
+    Member<engine::Label> fixedTitle{this, "UIMemberArributeTitle"};
+    Member<engine::Label> fixedName1{this, "UIMemberArributeName1"};
+    Member<engine::Label> fixedName1Desc{this, "UIMemberArributeName1Desc"};
+    Member<engine::Label> fixedName2{this, "UIMemberArributeName2"};
+    Member<engine::Label> fixedName2Desc{this, "UIMemberArributeName2Desc"};
+    Member<engine::Label> fixedName4{this, "UIMemberArributeName4"};
+    Member<engine::Label> fixedName4Desc{this, "UIMemberArributeName4Desc"};
+    Member<engine::Label> fixedName3{this, "UIMemberArributeName3"};
+    Member<engine::Label> fixedName3Desc{this, "UIMemberArributeName3Desc"};
+    Member<engine::Label> fixedName15{this, "UIMemberArributeName15"};
+    Member<engine::Label> fixedName15Desc{this, "UIMemberArributeName15Desc"};
+    Member<engine::Label> fixedName16{this, "UIMemberArributeName16"};
+    Member<engine::Label> fixedName16Desc{this, "UIMemberArributeName16Desc"};
 };
 
 class UIMemberMainAttributeDesc : public Screen<UIMemberMainAttributeDesc, UIMemberLogic> {
@@ -84,6 +108,9 @@ public:
     static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Member/UIMemberMainAttributeDesc.ccbi";
 
-    Member<CCSpriteButton> closeBtn{this, "UIMemberMainAttributeDescCloseBtn"};
+    Member<engine::ControlButton> closeBtn{this, "UIMemberMainAttributeDescCloseBtn"};
     Members<engine::Label, 4> labels{this, "UIMemberMainAttributeDescLabel{:02}"};
+    // Fixed captions and decoration: bound so that the layout and the class name the same members.
+    Member<engine::Sprite> fixedImage{this, "UIMemberMainAttributeDescImage"};
+    Member<engine::Label> fixedTitle{this, "UIMemberMainAttributeDescTitle"};
 };

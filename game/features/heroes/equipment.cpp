@@ -12,8 +12,12 @@ void UIMemberLogic::showUIEquipmentItem(int equipmentId, int quality) {
     UIMemberMain* screen = detail_.screen;
     if (!screen || !screen->equipment) return;
     const T_GOODMODEL* goods = equipmentId >= 1 ? DBManager::getInstance()->queryGoodModel(equipmentId) : nullptr;
-    screen->equipment->initView(goods ? goods->iconId : 0, equipmentId >= 1 ? quality : 0, 0, this,
-                                &UIMemberLogic::onClickEquipmentItem, nullptr);
+    // Without a piece the slot stays empty, but still answers its tap.
+    if (!goods) {
+        screen->equipment->initView(this, &UIMemberLogic::onClickEquipmentItem, nullptr);
+        return;
+    }
+    screen->equipment->initView(goods->iconId, quality, 0, this, &UIMemberLogic::onClickEquipmentItem, nullptr);
 }
 
 // The equipment icon makes the equipment tab's decision.

@@ -405,7 +405,9 @@ public:
     void hideUIMemberStarAnimation(engine::Node* effect);
     // The soul stones of a hero that the bag holds.
     static int getPackageHunShiNum(int characterId);
-    // The soul stones the next star needs (below star 1: those that activate the hero), with the silver it costs.
+    // The soul stones the next star needs, with the silver it costs; for kNotOwned, those that activate the hero. An
+    // owned hero starts at star 0, which has its own star row.
+    static constexpr int kNotOwned = -1;
     static int getGradeUpHunshiNum(int characterId, int starLevel, int* silverCost);
     UIMemberStarUp* starUpPage() const { return starUp_.page; }
     UIMemberStarUpResultNew* starUpResult() const { return starUp_.result; }

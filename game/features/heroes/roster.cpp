@@ -27,6 +27,11 @@ constexpr int kRules = 4;
 
 }  // namespace
 
+void UIMemberList::bind(Binder& layout) {
+    layout.button("onClickUIMemberListAttributeDescBtn:",
+                  &UIMemberLogic::onClickButtonCallBack_UIMemberMainMemberAttributeDescBtn);
+}
+
 CCSpriteButton* UIMemberFilter::activationButton(int value) const {
     switch (value) {
         case 0: return activityAllBtn;
@@ -183,6 +188,9 @@ void UIMemberLogic::setUIMemberListTableViewCellInfo(UIMemberListScrollView& row
             hero ? DBManager::getInstance()->queryCharacter(hero->getCharacterSetupId()) : nullptr;
         icon->setVisible(setup != nullptr);
         if (!setup) continue;
+        // Rows come after the screen took its touch priority; without it the screen's backdrop takes their taps.
+        if (icon->button && roster_.screen && roster_.screen->closeBtn)
+            icon->button->setTouchPriority(roster_.screen->closeBtn->touchPriority());
         icon->initViewToAI(setup->iconId, hero->getGrade(), hero->getStarLevel(), setup->quality, hero->getTeamId(),
                            this, &UIMemberLogic::callBackFollowerItem, engine::box(hero->getFollowerId()));
         icon->setOccupation(setup->occupation, true);
@@ -211,6 +219,8 @@ void UIMemberLogic::setUIMemberListTableViewCellInfo2(UISkillClickWarSlider& sli
     slider.initViewToSkill(skill->getId(), 0, this, &UIMemberLogic::callBackUIKillInfo, skill);
     slider.setNotActivity(skill->getLevel() < 1);
     slider.setSelected(false);
+    if (slider.button && roster_.screen && roster_.screen->closeBtn)
+        slider.button->setTouchPriority(roster_.screen->closeBtn->touchPriority());
 }
 
 void UIMemberLogic::callBackUIKillInfo(engine::Object* skill) {
@@ -291,7 +301,7 @@ void UIMemberLogic::refreshUIFollowerListItem(int id) {
 
     const bool owned = hero->getGrade() >= 1;
     int cost = 0;
-    const int need = getGradeUpHunshiNum(hero->getCharacterSetupId(), owned ? hero->getStarLevel() : 0, &cost);
+    const int need = getGradeUpHunshiNum(hero->getCharacterSetupId(), owned ? hero->getStarLevel() : kNotOwned, &cost);
     int shown = std::min(getPackageHunShiNum(hero->getCharacterSetupId()), need);
 
     roster_.skills.assign(hero->getSkills().begin(), hero->getSkills().end());
@@ -329,7 +339,7 @@ ON_CLICK(UIMemberLogic, UIMemberListInfoBtn) {
     if (!hero) return;
     if (hero->getGrade() < 1) {
         int cost = 0;
-        const int need = getGradeUpHunshiNum(hero->getCharacterSetupId(), 0, &cost);
+        const int need = getGradeUpHunshiNum(hero->getCharacterSetupId(), kNotOwned, &cost);
         if (getPackageHunShiNum(hero->getCharacterSetupId()) >= need) {
             sendFollowerActivation(hero->getCharacterSetupId());
             return;

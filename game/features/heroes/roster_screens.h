@@ -47,11 +47,23 @@ public:
     Member<CustomTableView> table{this, "UIMemberListFollowerScrollView"};
     Member<engine::ControlButton> filterBtn{this, "UIMemberListFilterBtn"};
     Member<engine::ControlButton> sortBtn{this, "UIMemberListFilterOtherBtn"};
-    Member<CCSpriteButton> closeBtn{this, "UIMemberListCloseBtn"};
+    Member<engine::ControlButton> closeBtn{this, "UIMemberListCloseBtn"};
     Member<CCSpriteButton> myMemberBtn{this, "UIMemberListMyMemberBtn"};
     Member<CCSpriteButton> prisonerBtn{this, "UIMemberListPrisonerBtn"};
     Member<engine::NineSliceSprite> track{this, "UIMemberListProgressBarBack"};
     Member<engine::NineSliceSprite> thumb{this, "UIMemberListProgressBar"};
+
+    // The attribute button shares the detail screen's handler.
+    void bind(Binder& layout);
+    // Fixed captions and decoration: bound so that the layout and the class name the same members.
+    Member<engine::Sprite> fixedPlayerLevel{this, "UIMemberListPlayerLevel"};
+    Member<engine::Sprite> fixedPlayerForce{this, "UIMemberListPlayerForce"};
+    Member<engine::Sprite> fixedUIMemberArributeHunshi{this, "UIMemberArributeHunshi"};
+    Member<engine::Label> fixedDescLabel03{this, "UIMemberListDescLabel03"};
+    Member<engine::Label> fixedDescLabel04{this, "UIMemberListDescLabel04"};
+    Member<CCSpriteButton> fixedFilterOccupationBtn{this, "UIMemberListFilterOccupationBtn"};
+    Member<CCSpriteButton> fixedFilterActiveBtn{this, "UIMemberListFilterActiveBtn"};
+    Member<engine::Label> fixedTitle{this, "UIMemberListTitle"};
 };
 
 // One roster row: seven hero icons.
@@ -85,4 +97,9 @@ public:
     CCSpriteButton* activationButton(int value) const;
     CCSpriteButton* occupationButton(int value) const;
     CCSpriteButton* qualityButton(int value) const;
+    // Fixed captions and decoration: bound so that the layout and the class name the same members.
+    Member<engine::Label> fixedDescLabel01{this, "UIMemberFilterDescLabel01"};
+    Member<engine::Label> fixedDescLabel02{this, "UIMemberFilterDescLabel02"};
+    Member<engine::Label> fixedDescLabel03{this, "UIMemberFilterDescLabel03"};
+    Member<engine::Label> fixedTitle{this, "UIMemberFilterTitle"};
 };

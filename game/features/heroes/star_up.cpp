@@ -53,7 +53,7 @@ int UIMemberLogic::getGradeUpHunshiNum(int characterId, int starLevel, int* silv
     DBManager* database = DBManager::getInstance();
     const T_CHARACTER* row = database->queryCharacter(characterId);
     if (!row) return 0;
-    if (starLevel < 1) return row->soulStoneNeed;
+    if (starLevel < 0) return row->soulStoneNeed;
     T_STAR_LEVEL star;
     star.quality = row->quality;
     star.starLevel = starLevel;
@@ -117,7 +117,7 @@ void UIMemberLogic::refreshUIMemberStarUp() {
     const int characterId = hero->getCharacterSetupId();
     const bool owned = hero->getGrade() >= 1;
     int cost = 0;
-    const int need = getGradeUpHunshiNum(characterId, owned ? hero->getStarLevel() : 0, &cost);
+    const int need = getGradeUpHunshiNum(characterId, owned ? hero->getStarLevel() : kNotOwned, &cost);
     const int stones = std::min(getPackageHunShiNum(characterId), need);
     const int silver = player()->getSilver();
     bool enabled = false;
@@ -186,6 +186,9 @@ void UIMemberLogic::onCallBackForWannengHunshi(engine::Object*) {
     if (FollowerData* hero = model().getFollowerData(currentHeroId_)) sendFollowerStartUpdate(hero->getFollowerId());
 }
 
+// The soul-stone icon takes taps and does nothing with them.
+ON_CLICK(UIMemberStarUp, UIMemberStarUpHunShiBtn) {}
+
 ON_CLICK(UIMemberLogic, UIMemberStarUpBtn) {
     memberArributeStarup();
     engine::Log::debug("onClickButtonCallBack_UIMemberStarUpBtn");
@@ -219,8 +222,14 @@ void UIMemberLogic::hideUIMemberStarUpResult() {
 
 ON_CLICK(UIMemberLogic, UIMemberStarUpResultNewCloseBtn) {
     CustomAudio::getInstance()->playMusicEffect(kCloseSound);
-    auto* button = dynamic_cast<engine::Node*>(sender);
-    const int stars = button && button->parent() ? button->parent()->tag() : 0;
+    // The layer carries the new star level as its tag.
+    int stars = 0;
+    for (auto* node = dynamic_cast<engine::Node*>(sender); node; node = node->parent()) {
+        if (dynamic_cast<UIMemberStarUpResultNew*>(node)) {
+            stars = node->tag();
+            break;
+        }
+    }
     hideUIMemberStarUpResult();
     if (stars >= 1) showUIMemberStarAnimation(1);
 }
@@ -234,7 +243,10 @@ void UIMemberLogic::showUIMemberStarAnimation(int star) {
     engine::layout::TimelinePlayer* player = effect ? engine::layout::TimelinePlayer::of(effect) : nullptr;
     if (!player) return;
     effect->setTag(star);
-    const engine::Vec2 at = node->position();
+    // The star's place in the detail screen's own space, wherever the layout nests it.
+    const engine::Vec2 at = node->parent()
+                                ? screen->convertToNodeSpace(node->parent()->convertToWorldSpace(node->position()))
+                                : node->position();
     effect->setPosition(at.x - kEffectOffset, at.y - kEffectOffset);
     screen->addChild(effect);
     starUp_.litStars = star;

@@ -31,7 +31,20 @@ public:
     Member<engine::Sprite> itemBar{this, "UIMemberStarUpItemBar"};
     Member<engine::Node> itemNode{this, "UIMemberStarUpItemNode"};
 
-    void onClickButtonCallBack_UIMemberStarUpHunShiBtn(engine::Object*, engine::ControlEvent) {}
+    void onClickButtonCallBack_UIMemberStarUpHunShiBtn(engine::Object* sender, engine::ControlEvent event);
+    // Fixed captions and decoration: bound so that the layout and the class name the same members.
+    Member<engine::Label> fixedDescLabel01{this, "UIMemberStarUpDescLabel01"};
+    Member<engine::Label> fixedName1{this, "UIMemberStarUpName1"};
+    Member<engine::Label> fixedName2{this, "UIMemberStarUpName2"};
+    Member<engine::Label> fixedName4{this, "UIMemberStarUpName4"};
+    Member<engine::Label> fixedName3{this, "UIMemberStarUpName3"};
+    Member<engine::Label> fixedName15{this, "UIMemberStarUpName15"};
+    Member<engine::Label> fixedName16{this, "UIMemberStarUpName16"};
+    Member<engine::Node> fixedHunshiNode{this, "UIMemberStarUpHunshiNode"};
+    Member<engine::Sprite> fixedHunshiIcon{this, "UIMemberStarUpHunshiIcon"};
+    Member<engine::Node> fixedGoldNode{this, "UIMemberStarUpGoldNode"};
+    Member<engine::Sprite> fixedGoldIcon{this, "UIMemberStarUpGoldIcon"};
+    Member<engine::ControlButton> fixedHunShiBtn{this, "UIMemberStarUpHunShiBtn"};
 };
 
 class UIMemberStarUpResultNew : public Screen<UIMemberStarUpResultNew, UIMemberLogic> {
@@ -46,4 +59,7 @@ public:
     Members<engine::Label, 4> attributes{this, "UIMemberStarUpResultNewAttribute{}"};
     Members<engine::Label, 4> previousNums{this, "UIMemberStarUpResultNewAttribute{}PreviousNum"};
     Members<engine::Label, 4> nowNums{this, "UIMemberStarUpResultNewAttribute{}NowNum"};
+    // Fixed captions and decoration: bound so that the layout and the class name the same members.
+    Member<engine::Node> fixedAni1{this, "UIMemberStarUpResultNewAni1"};
+    Member<engine::Node> fixedAni2{this, "UIMemberStarUpResultNewAni2"};
 };
