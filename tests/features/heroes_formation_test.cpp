@@ -373,9 +373,19 @@ TEST_F(LevelUpTest, ThePlanTakesTheLowestPotionsFirstAndSendsTheLevelTheyReach) 
     // Plus beyond what the bag reaches does nothing.
     logic->plusUIMemberLevelUp();
     EXPECT_EQ(popup()->inputBox->text(), std::to_string(most));
-    // A typed level above it is refused and the box shows the target again.
-    logic->changeUIMemberLevelUp(most + 5);
-    EXPECT_EQ(popup()->inputBox->text(), std::to_string(most));
+    // A typed level above it is refused and the box shows the target again; one within it is taken.
+    engine::EditBox& box = *popup()->inputBox;
+    for (const std::string& typed : {std::to_string(most + 5), std::to_string(most) + "0"}) {
+        box.setText(typed);
+        popup()->editBoxReturn(box);
+        EXPECT_EQ(box.text(), std::to_string(most)) << typed;
+    }
+    box.setText("1");
+    popup()->editBoxReturn(box);
+    EXPECT_EQ(textOf(popup()->willLevel), "1");
+    EXPECT_FALSE(popup()->confirmBtn->isEnabled()) << "the hero's own grade";
+    box.setText(std::to_string(most));
+    popup()->editBoxReturn(box);
     const auto sent = confirm();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].followerId, 10001);
