@@ -9,6 +9,8 @@ void installRules(Rules& rules) {
     addHeroRules(rules);
     addHeroGrowthRules(rules);
     addHeroCommentRules(rules);
+    addLineUpRules(rules);
+    addHeroLevelRules(rules);
     addPlayerRules(rules);
     addChapterRules(rules);
     addTowerRules(rules);

@@ -15,6 +15,7 @@
 #include "server/rules/entries.h"
 #include "server/rules/features.h"
 #include "server/rules/heroes.h"
+#include "server/rules/lineups.h"
 #include "server/rules/instances.h"
 #include "server/rules/player.h"
 #include "server/rules/prompts.h"
@@ -171,10 +172,12 @@ void end(Context& context, const CGChapterEnd& request) {
     if (!judged.won()) return context.send(answer);
     const auto instance = instanceOf(context, battle->target);
     const bool firstClear = stars(context, battle->target) < 0;
+    const std::int32_t slotsBefore = Lineups::openSlots(context, role);
     answer.star = static_cast<std::uint8_t>(Rewards::starsFor(instance, request.fightTime));
     answer.minTime = pay(context, battle->target, answer.star, request.fightTime, answer.rewards);
     // A first clear opens the next chapter: the client learns of it before the verdict, whose screen offers it.
     if (firstClear) context.send(progress(context));
+    Lineups::announceOpened(context, role, slotsBefore);
     BattleEnd::send(context, role, answer);
 }
 
@@ -192,7 +195,7 @@ void idle(Context& context, const CGChapterGuaJi& request) {
 
     std::int64_t power = 0;
     for (const auto& hero : Heroes::all(context, role)) {
-        for (const auto& member : Heroes::team(context, role, Heroes::kMainTeam)) {
+        for (const auto& member : Heroes::team(context, role, Lineups::mainTeam(context, role))) {
             if (member.heroId == hero.id) power += hero.fightingPower;
         }
     }

@@ -18,6 +18,10 @@ void addHeroRules(Rules& rules);
 void addHeroGrowthRules(Rules& rules);
 // Comments on heroes and their likes.
 void addHeroCommentRules(Rules& rules);
+// Saving line-ups and choosing the main one.
+void addLineUpRules(Rules& rules);
+// Hero levels bought with experience potions.
+void addHeroLevelRules(Rules& rules);
 // Chapter progress and chapter battles.
 void addChapterRules(Rules& rules);
 // The tower's floors, battles and ranking.

@@ -8,6 +8,7 @@
 #include "server/core/roles.h"
 #include "server/rules/features.h"
 #include "server/rules/player.h"
+#include "server/rules/lineups.h"
 #include "server/rules/prompts.h"
 
 namespace server::Heroes {
@@ -216,7 +217,7 @@ std::int64_t mainStrength(Context& context, std::int64_t role) {
     std::map<std::int32_t, Hero> heroes;
     for (auto& hero : all(context, role)) heroes.emplace(hero.id, hero);
     std::int64_t total = 0;
-    for (const auto& member : team(context, role, kMainTeam)) {
+    for (const auto& member : team(context, role, Lineups::mainTeam(context, role))) {
         const auto found = heroes.find(member.heroId);
         if (found == heroes.end()) continue;
         const Hero& hero = found->second;
@@ -299,24 +300,34 @@ Packets::GCRankSListArray teams(Context& context, std::int64_t role) {
     std::map<std::int32_t, Hero> heroes;
     for (auto& hero : all(context, role)) heroes.emplace(hero.id, hero);
     const auto master = Roles::find(context.db, role);
-    Packets::GCRankSListArray message;
-    message.teamOpenNum = 1;
-    Packets::Team main;
-    // Exactly one line-up has type 1: the main one, which fights chapters and signs their results.
-    main.type = 1;
-    main.id = kMainTeam;
-    for (const auto& member : team(context, role, kMainTeam)) {
-        const auto found = heroes.find(member.heroId);
-        if (found == heroes.end()) continue;
-        const Hero& hero = found->second;
-        auto entry = withValues<Packets::TeamMember>(hero);
-        entry.isMaster = master && master->heroId == hero.id ? 1 : 0;
-        entry.screenSlot = static_cast<std::uint8_t>(screenSlot(member.index));
-        entry.skills = skillsOf(context, role, hero);
-        entry.teamIds = std::to_string(kMainTeam);
-        main.members.push_back(entry);
+    const std::uint8_t mainId = Lineups::mainTeam(context, role);
+    std::map<std::int32_t, std::string> teamIds;  // hero -> the line-ups that hold it, "1,3"
+    for (std::uint8_t id = 1; id <= Lineups::kCount; ++id) {
+        for (const auto& member : team(context, role, id)) {
+            std::string& ids = teamIds[member.heroId];
+            ids += (ids.empty() ? "" : ",") + std::to_string(id);
+        }
     }
-    message.teams.push_back(main);
+    Packets::GCRankSListArray message;
+    message.teamOpenNum = Lineups::kCount;
+    for (std::uint8_t id = 1; id <= Lineups::kCount; ++id) {
+        Packets::Team lineUp;
+        // Exactly one line-up has type 1: the main one, which fights chapters and signs their results.
+        lineUp.type = id == mainId ? 1 : 0;
+        lineUp.id = id;
+        for (const auto& member : team(context, role, id)) {
+            const auto found = heroes.find(member.heroId);
+            if (found == heroes.end()) continue;
+            const Hero& hero = found->second;
+            auto entry = withValues<Packets::TeamMember>(hero);
+            entry.isMaster = master && master->heroId == hero.id ? 1 : 0;
+            entry.screenSlot = static_cast<std::uint8_t>(screenSlot(member.index));
+            entry.skills = skillsOf(context, role, hero);
+            entry.teamIds = teamIds[hero.id];
+            lineUp.members.push_back(entry);
+        }
+        message.teams.push_back(lineUp);
+    }
     return message;
 }
 
@@ -326,8 +337,6 @@ namespace server {
 namespace {
 
 using namespace Packets;
-
-constexpr std::int32_t kMostMembers = 5;
 
 void pageListRule(Context& context, const CGFollowerListForPage&) {
     context.send(Heroes::pageList(context, context.link.roleId));
@@ -345,33 +354,6 @@ void teamsRule(Context& context, const CGRankSList&) {
     context.send(Heroes::teams(context, context.link.roleId));
 }
 
-// A new formation of a team: heroes of the role, each once, on distinct slots. A refused one puts the client's team
-// back as the server has it, because the client changed it before asking.
-void lineUpRule(Context& context, const CGRankLined& request) {
-    const std::int64_t role = context.link.roleId;
-    const auto owned = Heroes::all(context, role);
-    std::vector<Heroes::Member> members;
-    std::set<std::int32_t> heroes, slots;
-    bool fits = request.teamId == Heroes::kMainTeam && !request.members.empty() &&
-                request.members.size() <= static_cast<std::size_t>(kMostMembers);
-    for (const auto& member : request.members) {
-        const bool known =
-            std::any_of(owned.begin(), owned.end(), [&](const auto& h) { return h.id == member.followerId; });
-        fits = fits && known && member.screenSlot <= 9 && heroes.insert(member.followerId).second &&
-               slots.insert(member.screenSlot).second;
-        members.push_back({member.followerId, Heroes::formationIndex(member.screenSlot)});
-    }
-    if (!fits) {
-        context.showMsg(Prompt::kLineUpRefused);
-        context.send(Heroes::teams(context, role));
-        return;
-    }
-    Heroes::setTeam(context, role, request.teamId, members);
-    GCRankLined answer;
-    answer.teamId = request.teamId;
-    context.send(answer);
-}
-
 }  // namespace
 
 void addHeroRules(Rules& rules) {
@@ -379,7 +361,6 @@ void addHeroRules(Rules& rules) {
     rules.on<CGFollowerListForPage>(Access::Role, pageListRule);
     rules.on<CGFollowerList>(Access::Role, valuesRule);
     rules.on<CGRankSList>(Access::Role, teamsRule);
-    rules.on<CGRankLined>(Access::Role, lineUpRule);
 }
 
 }  // namespace server

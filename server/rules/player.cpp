@@ -14,6 +14,7 @@
 #include "server/rules/features.h"
 #include "server/rules/heroes.h"
 #include "server/rules/reward_tasks.h"
+#include "server/rules/lineups.h"
 
 namespace server::Player {
 namespace {
@@ -32,7 +33,6 @@ constexpr std::int32_t kStartingChest = 368001, kStartingOre = 320002, kStarting
 constexpr std::int64_t kStartingChests = 3, kStartingOres = 7, kStartingSoulStones = 3;
 // Feature grades of the player record: every feature opens from the first grade, so that each screen can be tried.
 constexpr std::int16_t kFeatureGrade = 1;
-constexpr std::int32_t kBagSlots = 120;
 
 std::optional<T_PLAYERGRADE> gradeRow(Context& context, std::int32_t grade) {
     const auto rows = context.data.all<T_PLAYERGRADE>(fmt::format("f_grade = {}", grade));
@@ -54,6 +54,7 @@ void startingKit(Context& context) {
         if (Heroes::add(context, role, hero)) team.push_back({hero, static_cast<std::int32_t>(team.size())});
     }
     Heroes::setTeam(context, role, Heroes::kMainTeam, team);
+    Lineups::openForStarters(context, role, team);
     Roles::setValue(context.db, role, Value::kLevel, 1);
     Roles::setValue(context.db, role, Value::kExperience, 0);
     Roles::setValue(context.db, role, Value::kSilver, kStartingSilver);
@@ -245,7 +246,7 @@ Packets::GCPlayerAttribute attributes(Context& context, std::int64_t roleId) {
     for (const auto& hero : Heroes::all(context, roleId)) power += hero.fightingPower;
     message.maxZhandouli = power;
     message.isFistShare = value("shared") == 0 ? 1 : 0;
-    message.openLatticeNum = kBagSlots;
+    message.openLatticeNum = Lineups::openSlots(context, roleId);
     message.createTime = role->createdMs;
     return message;
 }

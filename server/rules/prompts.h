@@ -71,6 +71,8 @@ inline constexpr std::int32_t kNoSuchStore = 931001;
 inline constexpr std::int32_t kNoSuchOffer = 931002;
 inline constexpr std::int32_t kSoldOut = 931003;
 inline constexpr std::int32_t kShopChanged = 931004;
+inline constexpr std::int32_t kLineUpCannotLead = 927100;
+inline constexpr std::int32_t kLevelUpRefused = 927101;
 
 inline constexpr std::array kTexts = {
     Entry{kNameTooShort, "Too short: a name has six letters, or two to six wide characters."},
@@ -84,6 +86,8 @@ inline constexpr std::array kTexts = {
     Entry{kNotEnoughStamina, "Not enough stamina."},
     Entry{kResultRejected, "The battle's result could not be confirmed."},
     Entry{kLineUpRefused, "That line-up cannot be set."},
+    Entry{kLineUpCannotLead, "Only a line-up with heroes can lead."},
+    Entry{kLevelUpRefused, "Those potions cannot raise that hero."},
     Entry{kNoSuchFloor, "The tower has no such floor."},
     Entry{kFloorLocked, "Clear the floors below this one first."},
     Entry{kLevelTooLow, "Your level is too low for this yet."},

@@ -13,6 +13,7 @@
 #include "server/rules/battle_end.h"
 #include "server/rules/features.h"
 #include "server/rules/heroes.h"
+#include "server/rules/lineups.h"
 #include "server/rules/player.h"
 #include "server/rules/prompts.h"
 #include "server/rules/rewards.h"
@@ -153,7 +154,7 @@ void leave(Context& context, const CGOrnamentExit& request) {
     const auto instance = context.data.byId<T_INSTANCE>(room->instanceId);
     answer.result = kExitWon;
     // A treasure room rates the heroes that came through it, not the time it took.
-    const auto lineUp = static_cast<std::int32_t>(Heroes::team(context, role, Heroes::kMainTeam).size());
+    const auto lineUp = static_cast<std::int32_t>(Heroes::team(context, role, Lineups::mainTeam(context, role)).size());
     answer.star = static_cast<std::uint8_t>(Rewards::starsBySurvivors(request.heroes, lineUp, revived));
     answer.minTime =
         BattleEnd::keepBest(context, role, {"role_treasure", {{"kind", room->type}, {"position", room->index}}},

@@ -480,3 +480,44 @@ TEST_F(Chapters, ASectionsTaskIdsComeBackForItsPanel) {
 
 }  // namespace
 }  // namespace server::testing
+
+namespace server::testing {
+namespace {
+
+class ChapterSlots : public Chapters {};
+
+TEST_F(ChapterSlots, WinningTheChapterOfAClosedSlotOpensIt) {
+    const GatewayLogin login = registerAndLogIn("nest");
+    GameClient client(server->gamePort());
+    ASSERT_EQ(gameLogin(client, login), 1);
+    client.send(ID_CG_CREATE_ROLE, Writer().i32(10001).str("Nestan").i32(10001));
+    ASSERT_EQ(decoded<GCCreateRole>(client.receive(ID_GC_CREATE_ROLE)).result, 0);
+    Known known = enter(client);
+    // Seven slots open for the starters; 600001 and 600002 open slots 3-6, which are open already, and 600003, the
+    // sixth chapter of the story, opens 7-10.
+    std::vector<std::pair<std::int32_t, std::int32_t>> announced;  // chapter won -> open count told
+    for (const std::int32_t chapter : {600001, 600002, 600011, 600012, 600013, 600003}) {
+        client.sendRaw(frameOf(won(key(client, chapter), known, 60)));
+        for (auto next = client.receive(); next; next = client.receive()) {
+            read(known, *next);
+            if (next->id == ID_GC_OPEN_LATTICE_NUM)
+                announced.emplace_back(chapter, decoded<GCOpenLatticeNum>(next).count);
+            if (next->id == ID_GC_CHAPTER_END) {
+                ASSERT_EQ(decoded<GCChapterEnd>(next).verdict, VERDICT_WON) << chapter;
+                break;
+            }
+        }
+        read(known, *client.receive(ID_GC_PLAYER_ATTRIBUTE));
+        read(known, *client.receive(ID_GC_PACKAGE));
+    }
+    EXPECT_EQ(announced, (std::vector<std::pair<std::int32_t, std::int32_t>>{{600003, 10}}));
+    // The slot just opened takes a hero.
+    CGRankLined request;
+    request.teamId = 1;
+    request.members.push_back({10001, 9});
+    client.sendRaw(frameOf(request));
+    EXPECT_EQ(decoded<GCRankLined>(client.receive()).teamId, 1);
+}
+
+}  // namespace
+}  // namespace server::testing

@@ -18,6 +18,14 @@ void registerHeroesFeature() {
         classes.add<UICommentInput>("UICommentInput");
         classes.add<UIMemberStarUp>("UIMemberStarUp");
         classes.add<UIMemberStarUpResultNew>("UIMemberStarUpResultNew");
+        classes.add<UIMemberGroup>("UIMemberGroup");
+        classes.add<UIMemberGroupScrollView>("UIMemberGroupScrollView");
+        classes.add<UIMemberGroupScrollView2>("UIMemberGroupScrollView2");
+        classes.add<UIMemberGroupMemberClick>("UIMemberGroupMemberClick");
+        classes.add<UIMemberGroupFilter>("UIMemberGroupFilter");
+        classes.add<UIMemberLevelUp>("UIMemberLevelUp");
+        classes.add<UIMemberLevelUpAll>("UIMemberLevelUpAll");
+        classes.add<UIMemberLevelUpResultNew>("UIMemberLevelUpResultNew");
         if (!classes.find("UIItemClick")) registerIconClasses(classes);
     });
     UIManager::addLogic<UIMemberLogic>("UIMemberLogic");

@@ -5,12 +5,16 @@
 #pragma once
 
 #include <array>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "engine/base/object.h"
 #include "game/core/events/event_ids.h"
 #include "game/features/heroes/comment_screens.h"
 #include "game/features/heroes/detail_screens.h"
+#include "game/features/heroes/formation_screens.h"
+#include "game/features/heroes/level_up_screens.h"
 #include "game/features/heroes/roster_screens.h"
 #include "game/features/heroes/star_up_screens.h"
 #include "game/protocol/message_list.h"
@@ -84,8 +88,25 @@ struct FormationState {
     std::vector<int> attributes{RosterState::kAllAttributes};
     int shownRank = 0;
     bool changed = false;
+    bool open = false;
     int selectedSlot = -1;
-    int selectedMember = -1;
+    int selectedMember = 0;  // the hero picked in the slots; Info and Leave act on it
+    engine::Ref<UIMemberGroup> screen;
+    engine::Ref<UIMemberGroupMemberClick> memberClick;
+    // The drag of a slot: the floating card, the slot icon hidden under it, and the UI positions where the drag began
+    // and that it hovers now.
+    engine::Ref<UICharacterClickGroup> dragCard;
+    UICharacterClickGroup* hovered = nullptr;  // borrowed: one of the screen's slot icons
+    int dragOrigin = -1;
+    int dragCurrent = -1;
+    engine::Vec2 dragStart;
+    // Slot number (1-10) + 100 x (k + 1) -> the k-th combination skill of that slot's hero.
+    std::map<int, int> combinations;
+    int combinationRows = 0;
+    // The filter popup's toggles: occupations 0 (all) ... 4 and qualities 0 (all) ... 6.
+    std::array<bool, 5> occupationToggles{};
+    std::array<bool, 7> qualityToggles{};
+    engine::Ref<UIMemberGroupFilter> filter;
 };
 
 struct LevelUpState {
@@ -93,6 +114,23 @@ struct LevelUpState {
     int resultShown = 0;
     std::vector<engine::Ref<FollowerData>> before, after;
     std::string levelText;
+    engine::Ref<UIMemberLevelUpAll> all;
+    engine::Ref<UIMemberLevelUpResultNew> result;
+    // The popup of one hero: its hero, the level asked (0 until the first plan), the highest level the bag reaches,
+    // the level the planned potions reach, and the potions as sent ("id*count," each).
+    engine::Ref<UIMemberLevelUp> popup;
+    int heroId = 0;
+    int target = 0;
+    int maxTarget = 0;
+    int reached = 0;
+    std::string items;
+};
+
+// One experience potion kind of the bag: its goods id, how many the bag holds and what one gives.
+struct ExperienceStack {
+    int goodsId = 0;
+    int amount = 0;
+    std::int64_t experience = 0;
 };
 
 struct SkillState {
@@ -412,7 +450,79 @@ public:
     void setDefaultRank(int teamId);
     void refreshUIMemberGroupData();
     void refreshUIMemberGroupFollowerData(bool reload);
-    void setGroupFolloerUp(int heroId);
+    // Puts a hero into the shown line-up while the formation is open, else into the main one; the hero's team-id
+    // list after a join, else "".
+    std::string setGroupFolloerUp(int heroId);
+    void setUIMemberGroupCellInfo(UIMemberGroupScrollView& row, unsigned index);
+    void rebuildFormationPool();
+    void setUIMemberGroupCellInfo2(UIMemberGroupScrollView2& row, unsigned index);
+    void filterFormationForJob(int occupation);
+    void refreshLatticeLock();
+    void setUILockClickGroupTouchManager();
+    void callBackLockLatticeTouch(engine::Object* boxedSlot);
+    // Slot icon k (1-10), slot background k (1-10), lock i (0-7); null when closed or out of range.
+    UICharacterClickGroup* getGroupItem(int k) const;
+    engine::Sprite* getGroupBgItem(int k) const;
+    UILockClickGroup* getLockGroupItem(int i) const;
+    void callBackGroupItem(engine::Object* icon);
+    void callBackGroupItem2(engine::Object* icon);
+    void movedUIMemberGroupBttion(engine::Object* touch);
+    void endedUIMemberGroupBttion(engine::Object* touch);
+    void createUICharacterClickGroup();
+    void callBackGroupFollowerItem(engine::Object* icon);
+    void callBackGroupFollowerItem2(engine::Object* icon);
+    void refreshUIGroupEditBtns();
+    void sendRankLined();
+    void sendTeamOpen();
+    void changeGroupZhanli();
+    void refreshUIMemberGroupRule();
+    void showUIMemberGroupMemberClick(engine::Vec2 at);
+    void showUIMemberGroupFilter();
+    void initUIMemberGroupFilter();
+    void refreshUIMemberGroupFilterOccupation(int occupation);
+    void refreshUIMemberGroupFilterQuality(int quality);
+    void refreshUIMemberGroupFilter();
+    UIMemberGroupFilter* formationFilter() const { return formation_.filter; }
+    void onClickButtonCallBack_UIMemberGroupFilterOccupationAllBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupFilterOccupationAttackBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupFilterOccupationHealBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupFilterOccupationAssitantBtn(engine::Object* sender,
+                                                                        engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupFilterOccupationDefenceBtn(engine::Object* sender,
+                                                                       engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupFilterQualityAllBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupFilterQuality1Btn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupFilterQuality2Btn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupFilterQuality3Btn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupFilterQuality4Btn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupFilterQuality5Btn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupFilterQuality6Btn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupFilterConfirmBtn(engine::Object* sender, engine::ControlEvent event);
+    // The lock text of a closed slot: the chapter and instance that open it.
+    static std::string latticeLockText(int slot);
+    // Cuts a text to at most `bytes` bytes without splitting a character.
+    static std::string cutWhole(const std::string& text, std::size_t bytes);
+    const FormationState& formation() const { return formation_; }
+    UIMemberGroup* formationScreen() const { return formation_.screen; }
+    UIMemberGroupMemberClick* memberClickPopup() const { return formation_.memberClick; }
+    void onClickButtonCallBack_UIMemberGroupCloseBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupDefaultBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupFilterAttackBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupFilterHealBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupFilterSummonBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupFilterDefenceBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupLevelUpBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupFilterBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupPreviousBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupNextBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupFilterOtherBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupLeaveBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupInfoBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupConfirmBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupLookupMemberBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupMemberClickInfoBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupMemberClickLeaveBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupMemberClickCloseBtn(engine::Object* sender, engine::ControlEvent event);
 
     // ---- level-up (level_up.cpp)
     Events::EVENT_EXE onLevelUpResult(Events::EventInfo& info);
@@ -421,6 +531,30 @@ public:
     void showUIMemberLevelUpAll();
     void hideUIMemberLevelUp();
     void hideUIMemberLevelUpAll();
+    void initUIMemberLevelUpAll();
+    void refreshUILevelUpData(int heroId);
+    UIItemClick* getUIMemberLevelUpItem(int index) const;
+    void plusUIMemberLevelUp();
+    void minusUIMemberLevelUp();
+    void changeUIMemberLevelUp(int level);
+    void sendRoleUpgrade();
+    static std::int64_t getPackageExp();
+    UIMemberLevelUp* levelUpScreen() const { return levelUp_.popup; }
+    void onClickButtonCallBack_UIMemberLevelUpPlusBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberLevelUpMinusBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberLevelUpCancelBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberLevelUpCloseBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberLevelUpConfirmBtn(engine::Object* sender, engine::ControlEvent event);
+    void showUIMemberLevelUpResult(FollowerData* before, FollowerData* after);
+    // The bag's experience potions, in the order of the experience table.
+    static std::vector<ExperienceStack> getPackageExpForPackageData();
+    UIMemberLevelUpAll* levelUpAllScreen() const { return levelUp_.all; }
+    UIMemberLevelUpResultNew* levelUpResultScreen() const { return levelUp_.result; }
+    const LevelUpState& levelUp() const { return levelUp_; }
+    void onClickButtonCallBack_UIMemberLevelUpAllConfirmBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberLevelUpAllCloseBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberLevelUpAllCancelBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberLevelUpResultNewCloseBtn(engine::Object* sender, engine::ControlEvent event);
 
     // ---- skills, combination skills, buffs and monsters (skills.cpp)
     Events::EVENT_EXE onSkillInfoShow(Events::EventInfo& info);
