@@ -9,6 +9,7 @@ void installRules(Rules& rules) {
     addHeroRules(rules);
     addHeroGrowthRules(rules);
     addHeroCommentRules(rules);
+    addRecruitRules(rules);
     addPlayerRules(rules);
     addChapterRules(rules);
     addTowerRules(rules);

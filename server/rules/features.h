@@ -18,6 +18,8 @@ void addHeroRules(Rules& rules);
 void addHeroGrowthRules(Rules& rules);
 // Comments on heroes and their likes.
 void addHeroCommentRules(Rules& rules);
+// The recruit boxes, their draws and what each box can give.
+void addRecruitRules(Rules& rules);
 // Chapter progress and chapter battles.
 void addChapterRules(Rules& rules);
 // The tower's floors, battles and ranking.

@@ -47,6 +47,9 @@ inline constexpr std::int32_t kHeroOwned = 926104;
 inline constexpr std::int32_t kCommentLength = 926105;
 inline constexpr std::int32_t kNoSuchComment = 926106;
 inline constexpr std::int32_t kNoLegion = 926107;
+inline constexpr std::int32_t kNotEnoughKeys = 2691;
+inline constexpr std::int32_t kRecruitNoGold = 2433;
+inline constexpr std::int32_t kNoSuchDraw = 928900;
 
 inline constexpr std::array kTexts = {
     Entry{kNameTooShort, "Too short: a name has six letters, or two to six wide characters."},
@@ -83,6 +86,9 @@ inline constexpr std::array kTexts = {
     Entry{kCommentLength, "A comment has two to forty characters."},
     Entry{kNoSuchComment, "There is no such comment."},
     Entry{kNoLegion, "Join a legion first."},
+    Entry{kNotEnoughKeys, "You have too few keys."},
+    Entry{kRecruitNoGold, "You have too little gold."},
+    Entry{kNoSuchDraw, "Draw one or ten from one of the three chests."},
 };
 
 }  // namespace server::Prompt

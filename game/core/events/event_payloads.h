@@ -363,6 +363,17 @@ struct AdTrackingReport {
 
 // Opened from the town
 
+// What a draw of the recruit boxes gave: goods ids beside their amounts.
+struct GetMemberResult {
+    static constexpr CallbackEventID id = CE_GET_MEMBER_RESULT;
+    int lotteryType = 0;
+    const std::vector<int>* goodsIds = nullptr;
+    const std::vector<int>* amounts = nullptr;
+    static auto slots(auto& p, auto& b) {
+        return std::tie(p.lotteryType, b.i8, p.goodsIds, b.obj180, p.amounts, b.obj184);
+    }
+};
+
 struct ItemInfoShow {
     static constexpr CallbackEventID id = CE_ITEM_INFO_SHOW;
     int kind = 0;  // which panel shows the item

@@ -18,6 +18,11 @@ void registerHeroesFeature() {
         classes.add<UICommentInput>("UICommentInput");
         classes.add<UIMemberStarUp>("UIMemberStarUp");
         classes.add<UIMemberStarUpResultNew>("UIMemberStarUpResultNew");
+        classes.add<UIGetMember>("UIGetMember");
+        classes.add<UIGetMemberResult>("UIGetMemberResult");
+        classes.add<UIGetMemberResultAni2>("UIGetMemberResultAni2");
+        classes.add<UIBoxContent>("UIBoxContent");
+        classes.add<UIBoxContentScroll>("UIBoxContentScroll");
         if (!classes.find("UIItemClick")) registerIconClasses(classes);
     });
     UIManager::addLogic<UIMemberLogic>("UIMemberLogic");

@@ -11,6 +11,7 @@
 #include "game/core/events/event_ids.h"
 #include "game/features/heroes/comment_screens.h"
 #include "game/features/heroes/detail_screens.h"
+#include "game/features/heroes/recruit_screens.h"
 #include "game/features/heroes/roster_screens.h"
 #include "game/features/heroes/star_up_screens.h"
 #include "game/protocol/message_list.h"
@@ -108,7 +109,15 @@ struct EquipmentState {
     int goodsKind = 0;
 };
 
-struct RecruitState {};
+struct RecruitState {
+    engine::Ref<UIGetMember> screen;
+    engine::Ref<UIGetMemberResult> result;
+    engine::Ref<UIBoxContent> contents;
+    std::array<int, 3> countdowns{};  // live seconds to each box's next free draw
+    int pendingType = 0;
+    int pendingCount = 0;
+    bool ticking = false;
+};
 
 struct ActivationState {
     std::vector<int> heroIds, flags, values;
@@ -465,6 +474,48 @@ public:
     void hideUIGetMember();
     void hideUIGetMemberResult();
     void hideUIBoxContent();
+    void sendGetMember();
+    void showUIGetMember();
+    void refreshGetMemberTime();
+    int refreshGetMemberData();
+    void updateTime(float);
+    void showLotteryed(int type, int count);
+    void oncallback_ok(engine::Object*);
+    void oncallback_no(engine::Object*);
+    void sendLotteryed(int type, int count);
+    void showUIRechargeGoldKey(engine::Object*);
+    void showUIRechargeDiamonds(engine::Object*);
+    void showUIGetMemberResult(int type, const std::vector<int>& ids, const std::vector<int>& amounts);
+    void refreshGetMemberResultData(int type, const std::vector<int>& ids, const std::vector<int>& amounts);
+    void sendBoxContent(int boxType);
+    void showUIBoxContent();
+    void initUIBoxContent();
+    void setUIBoxContentScrollCellInfo(UIBoxContentScroll& row, unsigned index);
+    unsigned boxContentPages() const;
+    const RecruitState& recruitState() const { return recruit_; }
+    void onClickButtonCallBack_UIGetMemberCloseBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIGetMemberSilverKeyBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIGetMemberGoldKeyBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIGetMemberBox1BuyBtn1(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIGetMemberBox1BuyBtn2(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIGetMemberBox2BuyBtn1(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIGetMemberBox2BuyBtn2(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIGetMemberBox3BuyBtn1(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIGetMemberBox3BuyBtn2(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIGetMemberBox4BuyBtn1(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIGetMemberBox4BuyBtn2(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIGetMemberBox1BuyBoxBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIGetMemberBox2BuyBoxBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIGetMemberBox3BuyBoxBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIGetMemberCopperButton(engine::Object*, engine::ControlEvent) {}
+    void onClickButtonCallBack_UIGetMemberGoldButton(engine::Object*, engine::ControlEvent) {}
+    void onClickButtonCallBack_UIGetMemberFriendCoinButton(engine::Object*, engine::ControlEvent) {}
+    void onClickButtonCallBack_UIGetMemberBindCoinButton(engine::Object*, engine::ControlEvent) {}
+    void onClickButtonCallBack_UIGetMemberResultAgainBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIGetMemberResultConfirmBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIBoxContentCloseBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIBoxContentPreviousBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIBoxContentNextBtn(engine::Object* sender, engine::ControlEvent event);
 
     // ---- quality-up and activation results (quality_up.cpp)
     Events::EVENT_EXE onActiveShow(Events::EventInfo& info);
