@@ -10,6 +10,7 @@ void installRules(Rules& rules) {
     addHeroGrowthRules(rules);
     addHeroCommentRules(rules);
     addRecruitRules(rules);
+    addQualityUpRules(rules);
     addPlayerRules(rules);
     addChapterRules(rules);
     addTowerRules(rules);

@@ -20,6 +20,8 @@ void addHeroGrowthRules(Rules& rules);
 void addHeroCommentRules(Rules& rules);
 // The recruit boxes, their draws and what each box can give.
 void addRecruitRules(Rules& rules);
+// Raising a hero to the character of its next quality.
+void addQualityUpRules(Rules& rules);
 // Chapter progress and chapter battles.
 void addChapterRules(Rules& rules);
 // The tower's floors, battles and ranking.

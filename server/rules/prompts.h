@@ -50,6 +50,8 @@ inline constexpr std::int32_t kNoLegion = 926107;
 inline constexpr std::int32_t kNotEnoughKeys = 2691;
 inline constexpr std::int32_t kRecruitNoGold = 2433;
 inline constexpr std::int32_t kNoSuchDraw = 928900;
+inline constexpr std::int32_t kNoQualityUp = 928901;
+inline constexpr std::int32_t kQualityUpNeeds = 928902;
 
 inline constexpr std::array kTexts = {
     Entry{kNameTooShort, "Too short: a name has six letters, or two to six wide characters."},
@@ -89,6 +91,8 @@ inline constexpr std::array kTexts = {
     Entry{kNotEnoughKeys, "You have too few keys."},
     Entry{kRecruitNoGold, "You have too little gold."},
     Entry{kNoSuchDraw, "Draw one or ten from one of the three chests."},
+    Entry{kNoQualityUp, "This hero has no higher quality."},
+    Entry{kQualityUpNeeds, "The hero needs a higher grade and more stars first."},
 };
 
 }  // namespace server::Prompt

@@ -23,6 +23,8 @@ void registerHeroesFeature() {
         classes.add<UIGetMemberResultAni2>("UIGetMemberResultAni2");
         classes.add<UIBoxContent>("UIBoxContent");
         classes.add<UIBoxContentScroll>("UIBoxContentScroll");
+        classes.add<UIMemberQualityUp>("UIMemberQualityUp");
+        classes.add<UIMemberActiveNew>("UIMemberActiveNew");
         if (!classes.find("UIItemClick")) registerIconClasses(classes);
     });
     UIManager::addLogic<UIMemberLogic>("UIMemberLogic");

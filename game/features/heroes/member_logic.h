@@ -11,6 +11,7 @@
 #include "game/core/events/event_ids.h"
 #include "game/features/heroes/comment_screens.h"
 #include "game/features/heroes/detail_screens.h"
+#include "game/features/heroes/quality_up_screens.h"
 #include "game/features/heroes/recruit_screens.h"
 #include "game/features/heroes/roster_screens.h"
 #include "game/features/heroes/star_up_screens.h"
@@ -120,8 +121,10 @@ struct RecruitState {
 };
 
 struct ActivationState {
+    engine::Ref<UIMemberQualityUp> qualityUp;
+    engine::Ref<UIMemberActiveNew> card;
     std::vector<int> heroIds, flags, values;
-    int position = 0;
+    std::size_t position = 0;
 };
 
 class UIMemberLogic : public Controller<UIMemberLogic> {
@@ -523,6 +526,15 @@ public:
     Events::EVENT_EXE onReincarnationResult(Events::EventInfo& info);
     void showUIMemberQualityUp();
     void hideUIMemberActive();
+    void initUIMemberQualityUp();
+    void reincarnation(bool removeOld, int oldId, int newId);
+    void showUIMemberActive(int heroId, int flag, int value);
+    void refreshUIMemberActive(int heroId, int flag, int value);
+    const ActivationState& activationState() const { return activation_; }
+    void onClickButtonCallBack_UIMemberQualityUpStarupBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberActiveCloseBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberActiveShareBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberActiveNewCharacterBtn(engine::Object* sender, engine::ControlEvent event);
 
 private:
     // Subscribes sendCallBack to one reply id unless it already waits for it.
