@@ -136,6 +136,13 @@ ControlResult runControl(Server& server, std::string_view line) {
         if (!server.grantGoods(*found, goods, count)) return fail("cannot give those goods to " + words[1]);
         return done(fmt::format("{} of goods {} to {}", count, goods, words[1]));
     }
+    if (command == "guide-done" && args == 2) {
+        const auto found = role(1);
+        std::int32_t guide = 0;
+        if (!found || !number(words[2], guide)) return fail("usage: guide-done ROLE STEP");
+        if (!server.markGuideDone(*found, guide)) return fail("no role " + words[1]);
+        return done(fmt::format("tutorial step {} done for {}", guide, words[1]));
+    }
     if (command == "clock" && args == 1) {
         double seconds = 0;
         if (!number(words[1], seconds)) return fail("usage: clock SECONDS");
