@@ -25,6 +25,7 @@ void registerHeroesFeature() {
         classes.add<UIBoxContentScroll>("UIBoxContentScroll");
         classes.add<UIMemberQualityUp>("UIMemberQualityUp");
         classes.add<UIMemberActiveNew>("UIMemberActiveNew");
+        classes.add<UIMonsterInfo>("UIMonsterInfo");
         if (!classes.find("UIItemClick")) registerIconClasses(classes);
     });
     UIManager::addLogic<UIMemberLogic>("UIMemberLogic");

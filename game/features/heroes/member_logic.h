@@ -11,6 +11,7 @@
 #include "game/core/events/event_ids.h"
 #include "game/features/heroes/comment_screens.h"
 #include "game/features/heroes/detail_screens.h"
+#include "game/features/heroes/monster_info_screens.h"
 #include "game/features/heroes/quality_up_screens.h"
 #include "game/features/heroes/recruit_screens.h"
 #include "game/features/heroes/roster_screens.h"
@@ -449,6 +450,10 @@ public:
     void hideUIBuffInfo();
     void showUIMonsterInfo(int monsterTeam);
     void hideUImonsterInfo();
+    void initUIMonsterInfo(int monsterTeam);
+    void lookMonsterKillInfo(engine::Object* skill);
+    UIMonsterInfo* monsterInfo() const { return monsterInfo_; }
+    void onClickButtonCallBack_UIMonsterInfoCloseBtn(engine::Object* sender, engine::ControlEvent event);
     void sendSkillList(int heroId, bool own);
 
     // ---- treasures (treasure.cpp)
@@ -561,4 +566,5 @@ private:
     EquipmentState equipment_;
     RecruitState recruit_;
     ActivationState activation_;
+    engine::Ref<UIMonsterInfo> monsterInfo_;
 };
