@@ -17,6 +17,8 @@
 #include "server/core/rules.h"
 #include "server/core/storage.h"
 #include "game/protocol/tutorial.h"
+#include "game/protocol/hero.h"
+#include "server/rules/heroes.h"
 
 namespace server {
 namespace {
@@ -288,6 +290,22 @@ bool Server::markGuideDone(std::int64_t role, std::int32_t guide) {
             rows.bindAll(role);
             while (rows.step()) done.guideIds.push_back(static_cast<std::int32_t>(rows.integer(0)));
             context.send(done);
+            return true;
+        });
+    });
+}
+
+bool Server::setHero(std::int64_t role, std::int32_t hero, std::int32_t grade, std::int32_t star) {
+    if (!running() || grade < 1 || star < 0) return false;
+    return parts_->onIo([&] {
+        return parts_->game->apply(role, [&](Context& context) {
+            if (!Heroes::find(context, role, hero)) return false;
+            context.db.run("UPDATE role_heroes SET grade = ?, star = ? WHERE role_id = ? AND hero_id = ?", grade, star,
+                           role, hero);
+            // The lead list carries the values without the star-up and level-up results that the values push pops.
+            Packets::GCFollowerListForLead values;
+            values.entries.push_back(Heroes::leadEntry(context, role, hero));
+            context.send(values);
             return true;
         });
     });

@@ -2,6 +2,8 @@
 // swaps the hero, and the card queue with its gate, duplicate line and quality marks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/core/events/event_payloads.h"
 #include "game/core/switches/static_variable.h"
 #include "game/core/text/language.h"
@@ -89,7 +91,12 @@ TEST_F(QualityUpTest, TheReplyPutsTheNewHeroOnTheDetailScreenAndRemovesTheOld) {
     frame();
     EXPECT_EQ(logic->currentHeroId(), kVera);
     EXPECT_EQ(DataManager::getInstance()->getFollowerData(kAldric), nullptr);
-    EXPECT_NE(DataManager::getInstance()->getFollowerData(kVera), nullptr);
+    const FollowerData* vera = DataManager::getInstance()->getFollowerData(kVera);
+    ASSERT_NE(vera, nullptr);
+    EXPECT_EQ(vera->getGrade(), 10) << "the new hero keeps the grade";
+    EXPECT_EQ(vera->getStarLevel(), 1);
+    const auto& shown = DataManager::getInstance()->getUIShowFollowerIDList(false);
+    EXPECT_NE(std::find(shown.begin(), shown.end(), kVera), shown.end());
     EXPECT_NE(logic->detailScreen(), nullptr);
 }
 

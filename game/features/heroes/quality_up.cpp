@@ -119,13 +119,25 @@ Events::EVENT_EXE UIMemberLogic::onReincarnationResult(Events::EventInfo& info) 
 
 void UIMemberLogic::reincarnation(bool removeOld, int oldId, int newId) {
     currentHeroId_ = newId;
+    // The new hero keeps the old one's grade, experience and stars; the server's values that follow confirm them.
+    const FollowerData* old = model().getFollowerData(oldId);
+    const int grade = old ? old->getGrade() : 0;
+    const int star = old ? old->getStarLevel() : 0;
+    const auto experience = old ? old->getNowExp() : 0;
     if (removeOld)
         model().deleteRebornFollower(oldId);
     else
         model().clearRebornFollower(oldId);
     model().addRebornFollower(newId);
+    if (FollowerData* hero = model().getFollowerData(newId)) {
+        hero->setGrade(grade);
+        hero->setStarLevel(star);
+        hero->setNowExp(experience);
+    }
     model().updateFollowerData();
     rebuildRoster();
+    // The roster under the detail screen lists the new hero at once.
+    refreshUIFollowerData(true);
     showUIFollowerMain(kPageQualityUp);
 }
 
