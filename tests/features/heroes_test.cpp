@@ -2,12 +2,15 @@
 // previous and next, the answers that open the detail screen, the new mark and comments.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/core/events/event_payloads.h"
 #include "game/core/switches/static_variable.h"
 #include "game/core/text/language.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/model/follower_data.h"
 #include "game/data/model/goods_records.h"
+#include "game/data/model/player_data.h"
 #include "game/data/model/reward_task_data.h"
 #include "game/features/heroes/heroes_feature.h"
 #include "game/features/heroes/member_logic.h"
@@ -349,6 +352,97 @@ TEST_F(HeroesTest, ACommentNeedsTwoBytesAndALikeOutsideTheListSendsNothing) {
     stale->setTag(0);
     logic->onClickButtonCallBack_UICommentScrollBtn(stale, {});
     EXPECT_TRUE(sent.of<Packets::CGCommentFabulous>().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HeroesTest, TheDetailScreensTabsTakeTheEquipmentTabsPlaceAndAPageNoLongerOfferedFallsBack) {
+    hero(kCorin, 1);
+    DataManager::getInstance()->getPlayerData(true)->setGrade(10);
+    StaticVariable::s_bIsQualityUp = false;
+    StaticVariable::s_bIsGamePlayerSp = false;
+    openDetail(kCorin, kPageQualityUp);
+    UIMemberMain* screen = logic->detailScreen();
+    EXPECT_EQ(logic->detail().page, kPageAttribute) << "quality-up is not offered";
+    EXPECT_FALSE(screen->equipmentBtn->isVisible());
+    EXPECT_FALSE(screen->qualityUpBtn->isVisible());
+    EXPECT_FALSE(screen->attributeBtn->isEnabled()) << "the current tab";
+    const float equipmentX = screen->equipmentBtn->position().x;
+    EXPECT_TRUE(screen->treasureBtn->isVisible());
+    EXPECT_FLOAT_EQ(screen->treasureBtn->position().x, equipmentX);
+    // Without comments the use button stands halfway to the comment button, however often the screen repaints.
+    EXPECT_FALSE(screen->commentBtn->isVisible());
+    const float u = logic->detail().useButtonX, c = screen->commentBtn->position().x;
+    const float halfway = u - std::trunc(std::trunc(u - c) / 2);
+    EXPECT_FLOAT_EQ(screen->useItemBtn->position().x, halfway);
+    logic->refreshUIMain();
+    logic->refreshUIMain();
+    EXPECT_FLOAT_EQ(screen->useItemBtn->position().x, halfway);
+
+    StaticVariable::s_bIsQualityUp = true;
+    ASSERT_GT(DBManager::getInstance()->queryQualityUpNext(kCorin), 0) << "the hero has a next form";
+    logic->showUIMemberMainRight(kPageQualityUp, 0);
+    logic->refreshUIMain();
+    EXPECT_EQ(logic->detail().page, kPageQualityUp);
+    EXPECT_TRUE(screen->qualityUpBtn->isVisible());
+    EXPECT_FLOAT_EQ(screen->qualityUpBtn->position().x, equipmentX - 160);
+    StaticVariable::s_bIsQualityUp = false;
+}
+
+TEST_F(HeroesTest, TheAttributePageShowsOnlyPositiveBonusesAndOffersALevelOnlyWhenOneCanBeReached) {
+    FollowerData* corin = hero(kCorin, 1);
+    corin->setOrnamentStrength(12);
+    PlayerData* player = DataManager::getInstance()->getPlayerData(true);
+    player->setGrade(1);
+    DataManager::getInstance()->setMaxCharacterGrade(10);
+    corin->setNowExp(std::int64_t{1} << 40);  // far more than any level takes
+    openDetail(kCorin, kPageAttribute);
+    UIMemberArribute* page = logic->attributePage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->bonus17->string(), "+12");
+    EXPECT_TRUE(page->bonus17->isVisible());
+    EXPECT_FALSE(page->bonus22->isVisible()) << "no MP bonus";
+    EXPECT_FALSE(page->levelUpBtn->isEnabled()) << "at the player's own grade";
+    player->setGrade(10);
+    logic->refreshUIArribute(false);
+    EXPECT_TRUE(page->levelUpBtn->isEnabled());
+    EXPECT_EQ(page->expNum->string(), fmt::format("{}/100", std::int64_t{1} << 40)) << "all 64 bits";
+    corin->setGrade(0);
+    logic->refreshUIArribute(false);
+    EXPECT_FALSE(page->levelUpBtn->isEnabled()) << "a hero not owned";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HeroesTest, ANewStarsResultComparesTheHeroAndClosingItLightsTheStarsInTurn) {
+    FollowerData* corin = hero(kCorin, 1, 3);
+    openDetail(kCorin, kPageStarUp);
+    engine::Ref<FollowerData> before = FollowerData::create();
+    before->setCharacterSetupId(kCorin);
+    before->setStarLevel(2);
+    before->setStrength(11);
+    logic->showUIMemberStarUpResult(before, nullptr);
+    EXPECT_EQ(logic->starUpResult(), nullptr) << "without both records nothing shows";
+    engine::Ref<FollowerData> after = FollowerData::create();
+    after->copyData(*corin);
+    after->setStrength(15);
+    logic->showUIMemberStarUpResult(before, after);
+    UIMemberStarUpResultNew* result = logic->starUpResult();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->previousStar->string(), "2");
+    EXPECT_EQ(result->nowStar->string(), "3");
+    EXPECT_EQ(result->nowNums[0]->string(), "15");
+    logic->onClickButtonCallBack_UIMemberStarUpResultNewCloseBtn(result->closeBtn, {});
+    EXPECT_EQ(logic->starUpResult(), nullptr);
+    EXPECT_EQ(logic->litStars(), 1);
+    for (int i = 0; i < 600 && logic->litStars() < 3; ++i) frame();
+    EXPECT_EQ(logic->litStars(), 3) << "one star after another, up to the hero's";
+    frame(300);
+    EXPECT_EQ(logic->litStars(), 3);
 }
 
 }  // namespace

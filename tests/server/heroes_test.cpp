@@ -5,6 +5,7 @@
 #include "game/protocol/catalogue.h"
 #include "game/protocol/growth.h"
 #include "game/protocol/hero.h"
+#include "game/protocol/legion_board.h"
 #include "game/protocol/mail.h"
 #include "game/protocol/system.h"
 #include "server/rules/prompts.h"
@@ -120,6 +121,12 @@ TEST_F(Heroes, AHeroIsCalledByItsOwnStonesOnceAndComesNew) {
 
     send(call);
     EXPECT_EQ(refusal(), Prompt::kHeroOwned);
+
+    // No legion yet: asking it for stones is refused with a prompt the client shows.
+    CGIssuedDonattonLegion ask;
+    ask.goodsId = kIvoStone;
+    send(ask);
+    EXPECT_EQ(decoded<GCIssuedDonattonLegion>(client->receive(ID_GC_ISSUED_DONATTON_LEGION)).result, Prompt::kNoLegion);
 
     // Looked at: the page list no longer marks it.
     CGSetFollowerOld seen;
