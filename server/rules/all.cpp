@@ -11,6 +11,7 @@ void installRules(Rules& rules) {
     addHeroCommentRules(rules);
     addRecruitRules(rules);
     addQualityUpRules(rules);
+    addWornTreasureRules(rules);
     addPlayerRules(rules);
     addChapterRules(rules);
     addTowerRules(rules);

@@ -22,6 +22,8 @@ void addHeroCommentRules(Rules& rules);
 void addRecruitRules(Rules& rules);
 // Raising a hero to the character of its next quality.
 void addQualityUpRules(Rules& rules);
+// Selling treasures that no hero wears and the player has not locked.
+void addWornTreasureRules(Rules& rules);
 // Chapter progress and chapter battles.
 void addChapterRules(Rules& rules);
 // The tower's floors, battles and ranking.

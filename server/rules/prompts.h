@@ -52,6 +52,9 @@ inline constexpr std::int32_t kRecruitNoGold = 2433;
 inline constexpr std::int32_t kNoSuchDraw = 928900;
 inline constexpr std::int32_t kNoQualityUp = 928901;
 inline constexpr std::int32_t kQualityUpNeeds = 928902;
+inline constexpr std::int32_t kNoSuchTreasure = 928903;
+inline constexpr std::int32_t kTreasureLocked = 928904;
+inline constexpr std::int32_t kTreasureWorn = 928905;
 
 inline constexpr std::array kTexts = {
     Entry{kNameTooShort, "Too short: a name has six letters, or two to six wide characters."},
@@ -93,6 +96,9 @@ inline constexpr std::array kTexts = {
     Entry{kNoSuchDraw, "Draw one or ten from one of the three chests."},
     Entry{kNoQualityUp, "This hero has no higher quality."},
     Entry{kQualityUpNeeds, "The hero needs a higher grade and more stars first."},
+    Entry{kNoSuchTreasure, "You have no such treasure."},
+    Entry{kTreasureLocked, "A locked treasure cannot be sold."},
+    Entry{kTreasureWorn, "Take the treasure off its hero before selling it."},
 };
 
 }  // namespace server::Prompt

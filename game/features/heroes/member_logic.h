@@ -469,6 +469,7 @@ public:
     void refreshTreasure();
     void hideUIMemberTreasureClick();
     void hideUIMemberTreasureFilter();
+    void sendOrnamentSell(int treasureId);
 
     // ---- recruitment (recruit.cpp)
     Events::EVENT_EXE onGetMemberRequest(Events::EventInfo&);
