@@ -136,6 +136,21 @@ ControlResult runControl(Server& server, std::string_view line) {
         if (!server.grantGoods(*found, goods, count)) return fail("cannot give those goods to " + words[1]);
         return done(fmt::format("{} of goods {} to {}", count, goods, words[1]));
     }
+    if (command == "guide-done" && args == 2) {
+        const auto found = role(1);
+        std::int32_t guide = 0;
+        if (!found || !number(words[2], guide)) return fail("usage: guide-done ROLE STEP");
+        if (!server.markGuideDone(*found, guide)) return fail("no role " + words[1]);
+        return done(fmt::format("tutorial step {} done for {}", guide, words[1]));
+    }
+    if (command == "hero-grade" && args == 4) {
+        const auto found = role(1);
+        std::int32_t hero = 0, grade = 0, star = 0;
+        if (!found || !number(words[2], hero) || !number(words[3], grade) || !number(words[4], star))
+            return fail("usage: hero-grade ROLE HERO GRADE STAR");
+        if (!server.setHero(*found, hero, grade, star)) return fail(words[1] + " has no such hero");
+        return done(fmt::format("hero {} of {} at grade {} with {} stars", hero, words[1], grade, star));
+    }
     if (command == "clock" && args == 1) {
         double seconds = 0;
         if (!number(words[1], seconds)) return fail("usage: clock SECONDS");

@@ -16,6 +16,9 @@
 #include "server/core/roles.h"
 #include "server/core/rules.h"
 #include "server/core/storage.h"
+#include "game/protocol/tutorial.h"
+#include "game/protocol/hero.h"
+#include "server/rules/heroes.h"
 
 namespace server {
 namespace {
@@ -272,6 +275,38 @@ bool Server::grantGoods(std::int64_t role, std::int32_t goods, std::int64_t coun
     return parts_->onIo([&] {
         return parts_->game->apply(role, [&](Context& context) {
             return Roles::find(context.db, role) && Roles::addGoods(context.db, role, goods, count);
+        });
+    });
+}
+
+bool Server::markGuideDone(std::int64_t role, std::int32_t guide) {
+    if (!running()) return false;
+    return parts_->onIo([&] {
+        return parts_->game->apply(role, [&](Context& context) {
+            if (!Roles::find(context.db, role)) return false;
+            context.db.run("INSERT OR IGNORE INTO role_guides (role_id, guide_id) VALUES (?, ?)", role, guide);
+            Packets::GCNoviceBootList done;
+            auto rows = context.db.prepare("SELECT guide_id FROM role_guides WHERE role_id = ? ORDER BY guide_id");
+            rows.bindAll(role);
+            while (rows.step()) done.guideIds.push_back(static_cast<std::int32_t>(rows.integer(0)));
+            context.send(done);
+            return true;
+        });
+    });
+}
+
+bool Server::setHero(std::int64_t role, std::int32_t hero, std::int32_t grade, std::int32_t star) {
+    if (!running() || grade < 1 || star < 0) return false;
+    return parts_->onIo([&] {
+        return parts_->game->apply(role, [&](Context& context) {
+            if (!Heroes::find(context, role, hero)) return false;
+            context.db.run("UPDATE role_heroes SET grade = ?, star = ? WHERE role_id = ? AND hero_id = ?", grade, star,
+                           role, hero);
+            // The lead list carries the values without the star-up and level-up results that the values push pops.
+            Packets::GCFollowerListForLead values;
+            values.entries.push_back(Heroes::leadEntry(context, role, hero));
+            context.send(values);
+            return true;
         });
     });
 }

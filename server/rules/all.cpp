@@ -11,6 +11,9 @@ void installRules(Rules& rules) {
     addHeroCommentRules(rules);
     addLineUpRules(rules);
     addHeroLevelRules(rules);
+    addRecruitRules(rules);
+    addQualityUpRules(rules);
+    addWornTreasureRules(rules);
     addPlayerRules(rules);
     addChapterRules(rules);
     addTowerRules(rules);

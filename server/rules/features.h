@@ -22,6 +22,12 @@ void addHeroCommentRules(Rules& rules);
 void addLineUpRules(Rules& rules);
 // Hero levels bought with experience potions.
 void addHeroLevelRules(Rules& rules);
+// The recruit boxes, their draws and what each box can give.
+void addRecruitRules(Rules& rules);
+// Raising a hero to the character of its next quality.
+void addQualityUpRules(Rules& rules);
+// Selling treasures that no hero wears and the player has not locked.
+void addWornTreasureRules(Rules& rules);
 // Chapter progress and chapter battles.
 void addChapterRules(Rules& rules);
 // The tower's floors, battles and ranking.

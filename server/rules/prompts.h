@@ -73,6 +73,12 @@ inline constexpr std::int32_t kSoldOut = 931003;
 inline constexpr std::int32_t kShopChanged = 931004;
 inline constexpr std::int32_t kLineUpCannotLead = 927100;
 inline constexpr std::int32_t kLevelUpRefused = 927101;
+inline constexpr std::int32_t kNotEnoughKeys = 2691;
+inline constexpr std::int32_t kRecruitNoGold = 2433;
+inline constexpr std::int32_t kNoSuchDraw = 928900;
+inline constexpr std::int32_t kNoQualityUp = 928901;
+inline constexpr std::int32_t kQualityUpNeeds = 928902;
+inline constexpr std::int32_t kTreasureWorn = 928905;
 
 inline constexpr std::array kTexts = {
     Entry{kNameTooShort, "Too short: a name has six letters, or two to six wide characters."},
@@ -135,6 +141,12 @@ inline constexpr std::array kTexts = {
     Entry{kNoSuchOffer, "That offer is no longer on sale."},
     Entry{kSoldOut, "That offer is sold out."},
     Entry{kShopChanged, "The shop's goods have changed since you looked. Look again."},
+    Entry{kNotEnoughKeys, "You have too few keys."},
+    Entry{kRecruitNoGold, "You have too little gold."},
+    Entry{kNoSuchDraw, "Draw one or ten from one of the three chests."},
+    Entry{kNoQualityUp, "This hero has no higher quality."},
+    Entry{kQualityUpNeeds, "The hero needs a higher grade and more stars first."},
+    Entry{kTreasureWorn, "Take the treasure off its hero before selling it."},
 };
 
 }  // namespace server::Prompt

@@ -363,6 +363,17 @@ struct AdTrackingReport {
 
 // Opened from the town
 
+// What a draw of the recruit boxes gave: goods ids beside their amounts.
+struct GetMemberResult {
+    static constexpr CallbackEventID id = CE_GET_MEMBER_RESULT;
+    int lotteryType = 0;
+    const std::vector<int>* goodsIds = nullptr;
+    const std::vector<int>* amounts = nullptr;
+    static auto slots(auto& p, auto& b) {
+        return std::tie(p.lotteryType, b.i8, p.goodsIds, b.obj180, p.amounts, b.obj184);
+    }
+};
+
 // The item detail: kind is its mode (0 a look, 1 a shop row, 2 a bag stack, 4 equipping, 5 a part, 6 a treasure),
 // goodsId the goods id, the shop row's index or the treasure's own id; heroId is read in mode 4 only.
 struct ItemInfoShow {

@@ -246,6 +246,7 @@ public:
     void setEmailTotalNum(int count) { mailTotal_ = count; }
     int getEmailTotalNum() const { return mailTotal_; }
     void setBoxContent(std::vector<int> ids) { boxContent_ = std::move(ids); }
+    const std::vector<int>& getBoxContent() const { return boxContent_; }
 
     // The current instance's scenes in wave order, and the running scene among them.
     std::vector<int> instanceScenes;

@@ -26,6 +26,14 @@ void registerHeroesFeature() {
         classes.add<UIMemberLevelUp>("UIMemberLevelUp");
         classes.add<UIMemberLevelUpAll>("UIMemberLevelUpAll");
         classes.add<UIMemberLevelUpResultNew>("UIMemberLevelUpResultNew");
+        classes.add<UIGetMember>("UIGetMember");
+        classes.add<UIGetMemberResult>("UIGetMemberResult");
+        classes.add<UIGetMemberResultAni2>("UIGetMemberResultAni2");
+        classes.add<UIBoxContent>("UIBoxContent");
+        classes.add<UIBoxContentScroll>("UIBoxContentScroll");
+        classes.add<UIMemberQualityUp>("UIMemberQualityUp");
+        classes.add<UIMemberActiveNew>("UIMemberActiveNew");
+        classes.add<UIMonsterInfo>("UIMonsterInfo");
         if (!classes.find("UIItemClick")) registerIconClasses(classes);
     });
     UIManager::addLogic<UIMemberLogic>("UIMemberLogic");

@@ -15,6 +15,9 @@
 #include "game/features/heroes/detail_screens.h"
 #include "game/features/heroes/formation_screens.h"
 #include "game/features/heroes/level_up_screens.h"
+#include "game/features/heroes/monster_info_screens.h"
+#include "game/features/heroes/quality_up_screens.h"
+#include "game/features/heroes/recruit_screens.h"
 #include "game/features/heroes/roster_screens.h"
 #include "game/features/heroes/star_up_screens.h"
 #include "game/protocol/message_list.h"
@@ -146,11 +149,21 @@ struct EquipmentState {
     int goodsKind = 0;
 };
 
-struct RecruitState {};
+struct RecruitState {
+    engine::Ref<UIGetMember> screen;
+    engine::Ref<UIGetMemberResult> result;
+    engine::Ref<UIBoxContent> contents;
+    std::array<int, 3> countdowns{};  // live seconds to each box's next free draw
+    int pendingType = 0;
+    int pendingCount = 0;
+    bool ticking = false;
+};
 
 struct ActivationState {
+    engine::Ref<UIMemberQualityUp> qualityUp;
+    engine::Ref<UIMemberActiveNew> card;
     std::vector<int> heroIds, flags, values;
-    int position = 0;
+    std::size_t position = 0;
 };
 
 class UIMemberLogic : public Controller<UIMemberLogic> {
@@ -571,6 +584,10 @@ public:
     void hideUIBuffInfo();
     void showUIMonsterInfo(int monsterTeam);
     void hideUImonsterInfo();
+    void initUIMonsterInfo(int monsterTeam);
+    void lookMonsterKillInfo(engine::Object* skill);
+    UIMonsterInfo* monsterInfo() const { return monsterInfo_; }
+    void onClickButtonCallBack_UIMonsterInfoCloseBtn(engine::Object* sender, engine::ControlEvent event);
     void sendSkillList(int heroId, bool own);
 
     // ---- treasures (treasure.cpp)
@@ -586,6 +603,7 @@ public:
     void refreshTreasure();
     void hideUIMemberTreasureClick();
     void hideUIMemberTreasureFilter();
+    void sendOrnamentSell(int treasureId);
 
     // ---- recruitment (recruit.cpp)
     Events::EVENT_EXE onGetMemberRequest(Events::EventInfo&);
@@ -599,6 +617,48 @@ public:
     void hideUIGetMember();
     void hideUIGetMemberResult();
     void hideUIBoxContent();
+    void sendGetMember();
+    void showUIGetMember();
+    void refreshGetMemberTime();
+    int refreshGetMemberData();
+    void updateTime(float);
+    void showLotteryed(int type, int count);
+    void oncallback_ok(engine::Object*);
+    void oncallback_no(engine::Object*);
+    void sendLotteryed(int type, int count);
+    void showUIRechargeGoldKey(engine::Object*);
+    void showUIRechargeDiamonds(engine::Object*);
+    void showUIGetMemberResult(int type, const std::vector<int>& ids, const std::vector<int>& amounts);
+    void refreshGetMemberResultData(int type, const std::vector<int>& ids, const std::vector<int>& amounts);
+    void sendBoxContent(int boxType);
+    void showUIBoxContent();
+    void initUIBoxContent();
+    void setUIBoxContentScrollCellInfo(UIBoxContentScroll& row, unsigned index);
+    unsigned boxContentPages() const;
+    const RecruitState& recruitState() const { return recruit_; }
+    void onClickButtonCallBack_UIGetMemberCloseBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIGetMemberSilverKeyBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIGetMemberGoldKeyBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIGetMemberBox1BuyBtn1(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIGetMemberBox1BuyBtn2(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIGetMemberBox2BuyBtn1(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIGetMemberBox2BuyBtn2(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIGetMemberBox3BuyBtn1(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIGetMemberBox3BuyBtn2(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIGetMemberBox4BuyBtn1(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIGetMemberBox4BuyBtn2(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIGetMemberBox1BuyBoxBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIGetMemberBox2BuyBoxBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIGetMemberBox3BuyBoxBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIGetMemberCopperButton(engine::Object*, engine::ControlEvent) {}
+    void onClickButtonCallBack_UIGetMemberGoldButton(engine::Object*, engine::ControlEvent) {}
+    void onClickButtonCallBack_UIGetMemberFriendCoinButton(engine::Object*, engine::ControlEvent) {}
+    void onClickButtonCallBack_UIGetMemberBindCoinButton(engine::Object*, engine::ControlEvent) {}
+    void onClickButtonCallBack_UIGetMemberResultAgainBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIGetMemberResultConfirmBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIBoxContentCloseBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIBoxContentPreviousBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIBoxContentNextBtn(engine::Object* sender, engine::ControlEvent event);
 
     // ---- quality-up and activation results (quality_up.cpp)
     Events::EVENT_EXE onActiveShow(Events::EventInfo& info);
@@ -606,6 +666,15 @@ public:
     Events::EVENT_EXE onReincarnationResult(Events::EventInfo& info);
     void showUIMemberQualityUp();
     void hideUIMemberActive();
+    void initUIMemberQualityUp();
+    void reincarnation(bool removeOld, int oldId, int newId);
+    void showUIMemberActive(int heroId, int flag, int value);
+    void refreshUIMemberActive(int heroId, int flag, int value);
+    const ActivationState& activationState() const { return activation_; }
+    void onClickButtonCallBack_UIMemberQualityUpStarupBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberActiveCloseBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberActiveShareBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberActiveNewCharacterBtn(engine::Object* sender, engine::ControlEvent event);
 
 private:
     // Subscribes sendCallBack to one reply id unless it already waits for it.
@@ -632,4 +701,5 @@ private:
     EquipmentState equipment_;
     RecruitState recruit_;
     ActivationState activation_;
+    engine::Ref<UIMonsterInfo> monsterInfo_;
 };

@@ -16,9 +16,6 @@ void UIMemberLogic::hideUISkillInfo() {}
 void UIMemberLogic::showUICombineSkillList() {}
 void UIMemberLogic::hideUICombineSkillList() {}
 void UIMemberLogic::hideUIBuffInfo() {}
-// Opens the information of a monster team.
-void UIMemberLogic::showUIMonsterInfo(int) {}
-void UIMemberLogic::hideUImonsterInfo() {}
 
 void UIMemberLogic::sendSkillList(int heroId, bool own) {
     Packets::CGSkillList request;

@@ -4,6 +4,8 @@
 #include "game/core/events/event_payloads.h"
 #include "game/data/model/ornament_data.h"
 #include "game/features/heroes/hero_helpers.h"
+#include "game/protocol/packet.h"
+#include "game/protocol/treasure.h"
 
 // The six treasures the shown hero wears, on the detail screen.
 void UIMemberLogic::setMainTreasure() {
@@ -43,10 +45,16 @@ Events::EVENT_EXE UIMemberLogic::onTreasureChanged(Events::EventInfo&) {
     return Events::EVENT_EXE_DONE;
 }
 
-// Sells a treasure.
+// Sells a treasure, once the bag's sale dialog has been confirmed.
 Events::EVENT_EXE UIMemberLogic::onOrnamentSellRequest(Events::EventInfo& info) {
-    Events::payloadOf<Events::OrnamentSellRequest>(info);
+    if (const auto asked = Events::payloadOf<Events::OrnamentSellRequest>(info)) sendOrnamentSell(asked->ornamentId);
     return Events::EVENT_EXE_DONE;
+}
+
+void UIMemberLogic::sendOrnamentSell(int treasureId) {
+    Packets::CGOrnamentSell request;
+    request.onlyIds.push_back(treasureId);
+    Packets::send(request);
 }
 
 // Opens the popup of a treasure record.
