@@ -117,19 +117,22 @@ void lockTreasure(Context& context, const CGOrnamentLock& request) {
     context.send(answer);
 }
 
-// Treasures are sold all or nothing: one that is locked or not the role's refuses the whole sale.
+// Treasures are sold all or nothing: one that is locked, worn by a hero or not the role's refuses the whole sale.
 void sellTreasures(Context& context, const CGOrnamentSell& request) {
+    constexpr std::size_t kMostSold = 100;  // treasures one request may sell
     const std::int64_t role = context.link.roleId;
     std::vector<std::int32_t> ids(request.onlyIds.begin(), request.onlyIds.end());
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-    if (ids.empty()) return context.showMsg(Prompt::kNoSuchTreasure);
+    if (ids.empty() || ids.size() > kMostSold) return context.showMsg(Prompt::kNoSuchTreasure);
     std::int64_t silver = 0;
     for (const std::int32_t id : ids) {
         auto row = context.db.prepare("SELECT kind, locked FROM role_ornaments WHERE only_id = ? AND role_id = ?");
         row.bindAll(id, role);
         if (!row.step()) return context.showMsg(Prompt::kNoSuchTreasure);
         if (row.integer(1) != 0) return context.showMsg(Prompt::kTreasureLocked);
+        if (context.db.integer("SELECT 1 FROM role_ornaments_worn WHERE role_id = ? AND only_id = ?", role, id))
+            return context.showMsg(Prompt::kTreasureWorn);
         const auto kind = context.data.byId<T_ORNAMENT>(static_cast<std::int32_t>(row.integer(0)));
         if (kind) silver += Treasures::saleValue(*kind);
     }

@@ -26,7 +26,7 @@ void addHeroLevelRules(Rules& rules);
 void addRecruitRules(Rules& rules);
 // Raising a hero to the character of its next quality.
 void addQualityUpRules(Rules& rules);
-// Selling treasures that no hero wears and the player has not locked.
+// The table of worn treasures, which the bag's sale reads.
 void addWornTreasureRules(Rules& rules);
 // Chapter progress and chapter battles.
 void addChapterRules(Rules& rules);

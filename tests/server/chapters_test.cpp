@@ -516,7 +516,7 @@ TEST_F(ChapterSlots, WinningTheChapterOfAClosedSlotOpensIt) {
     request.teamId = 1;
     request.members.push_back({10001, 9});
     client.sendRaw(frameOf(request));
-    EXPECT_EQ(decoded<GCRankLined>(client.receive()).teamId, 1);
+    EXPECT_EQ(decoded<GCRankLined>(client.receive(ID_GC_RANK_LINED)).teamId, 1);
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST_F(TreasureSale, OnlyAFreeTreasureOfTheRolesOwnIsSoldAndARefusalSellsNothing
     EXPECT_EQ(sold.result, 0);
     ASSERT_EQ(sold.onlyIds.size(), 1u);
     EXPECT_EQ(sold.onlyIds[0], free) << "the refused requests sold nothing before";
-    EXPECT_GT(decoded<GCPlayerAttribute>(client->receive(ID_GC_PLAYER_ATTRIBUTE)).silver, silver);
+    EXPECT_GT(decoded<GCCurrency>(client->receive(ID_GC_CURRENCY)).silver, silver);
     sell({free});
     EXPECT_EQ(refusal(), Prompt::kNoSuchTreasure) << "sold once only";
 }
