@@ -11,6 +11,7 @@
 #include "game/protocol/hero.h"
 #include "game/protocol/lottery.h"
 #include "game/protocol/system.h"
+#include "server/core/clock.h"
 #include "server/rules/prompts.h"
 #include "tests/server/harness.h"
 
@@ -52,6 +53,9 @@ protected:
 };
 
 TEST_F(RecruitRules, BoxesComeInDrawOrderAndAFreeDrawWaitsOutItsTime) {
+    // Free draws are counted by the server's day: start at its noon, so that the wait below stays within one day.
+    const std::int64_t ofDay = server->nowMs() % kDayMs;
+    server->moveClock(std::chrono::milliseconds((kDayMs + kDayMs / 2 - ofDay) % kDayMs));
     enterAs("rhea", "Rheann");
     GCLottery offer = boxes();
     ASSERT_EQ(offer.boxes.size(), 3u);
