@@ -122,7 +122,7 @@ void UIMemberLogic::showUIMemberGroup(bool) {
     bindList<UIMemberGroupScrollView>(
         screen->pool, this,
         {.count =
-             [this] {
+             [] {
                  return rowsFor(unsigned(model().getUIShowFollowerIDList(true).size()),
                                 UIMemberGroupScrollView::kIcons);
              },

@@ -101,7 +101,7 @@ void UIMemberLogic::showUIMemberList() {
     bindList<UIMemberListScrollView>(
         screen->table, this,
         {.count =
-             [this] {
+             [] {
                  return rowsFor(unsigned(model().getUIShowFollowerIDList(false).size()),
                                 UIMemberListScrollView::kIcons);
              },

@@ -91,7 +91,7 @@ engine::Size UILoginLogic::serverCellSize(const engine::TableView& table) {
 void UILoginLogic::bindServerLists() {
     bindList<UIServerListButton>(
         serverList_->pages, this,
-        {.count = [this] { return static_cast<unsigned>(std::max(servers()->getEachNameLen(), 0)); },
+        {.count = [] { return static_cast<unsigned>(std::max(servers()->getEachNameLen(), 0)); },
          .fill = [this](UIServerListButton& tab, unsigned index) { setUIServerListButtonInfo(&tab, int(index)); },
          .size = [table = serverList_->pages.get()](unsigned) { return serverCellSize(*table); }});
     bindList<UIServerListScroll>(
