@@ -201,7 +201,7 @@ struct Handler<GCRankingPersonInfo> {
             card->heroValues.push_back(e.value2);
             card->heroBytes.push_back(e.value3);
         }
-        raise(Events::CE_RANKING_PLAYER_INFO_RECEIVED, EVENTPARAM(card));
+        raise(Events::RankingPlayerInfoReceived{.card = card});
         return 0;
     }
 };
@@ -209,9 +209,9 @@ struct Handler<GCRankingPersonInfo> {
 template <>
 struct Handler<GCRankingPlayerOrnament> {
     static int ExecuteHandler(GCRankingPlayerOrnament* m) {
-        auto* treasures = box(RefList<OrnamentItemData>{});
-        for (const auto& record : m->ornaments) treasures->value.push_back(makeOrnament(record));
-        raise(Events::CE_RANKING_ORNAMENT_RECEIVED, EVENTPARAM(treasures));
+        RefList<OrnamentItemData> treasures;
+        for (const auto& record : m->ornaments) treasures.push_back(makeOrnament(record));
+        raise(Events::RankingOrnamentReceived{.treasures = &treasures});
         return 0;
     }
 };

@@ -57,9 +57,7 @@ struct Handler<GCGoHome> {
 template <>
 struct Handler<GCNotice> {
     static int ExecuteHandler(GCNotice* m) {
-        EVENTPARAM param(engine::box(m->title));
-        param.obj184 = engine::box(m->content);
-        raise(Events::CE_NOTICE_RECEIVED, param);
+        raise(Events::NoticeReceived{.title = &m->title, .content = &m->content});
         return 0;
     }
 };

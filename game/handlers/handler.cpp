@@ -25,12 +25,6 @@ int toInt(const std::string& text) {
 
 }  // namespace
 
-EVENTPARAM withInt(int value) {
-    EVENTPARAM param;
-    param.i0 = value;
-    return param;
-}
-
 // By default prompts go to the tip layer and the wait layer of the screens.
 Prompts& prompts() {
     static Prompts installed;

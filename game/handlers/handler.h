@@ -42,10 +42,7 @@ namespace Handlers {
 
 using engine::box;
 using Events::CallbackEventID;
-using Events::EVENTPARAM;
 using Events::raise;
-// A block with its integer at byte 0.
-EVENTPARAM withInt(int value);
 
 // Tip kind 5, the kind of every prompt a handler shows.
 inline constexpr int kPromptKind = 5;

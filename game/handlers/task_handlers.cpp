@@ -76,15 +76,13 @@ template <>
 struct Handler<GCAchievementReceive> {
     static int ExecuteHandler(GCAchievementReceive* m) {
         data()->getAchievementData()->deleteAchievement(m->achievementId);
-        auto* goods = box(std::vector<int>{});
-        auto* counts = box(std::vector<int>{});
+        std::vector<int> goods;
+        std::vector<int> counts;
         for (const auto& g : m->goods) {
-            goods->value.push_back(g.goodsId);
-            counts->value.push_back(g.count);
+            goods.push_back(g.goodsId);
+            counts.push_back(g.count);
         }
-        EVENTPARAM param(goods);
-        param.obj184 = counts;
-        raise(Events::CE_ACHIEVEMENT_REWARD_RECEIVED, param);
+        raise(Events::AchievementRewardReceived{.goodsIds = &goods, .counts = &counts});
         return 0;
     }
 };

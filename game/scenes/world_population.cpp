@@ -608,8 +608,7 @@ void WorldPopulation::onTouchMap(engine::Vec2 down, engine::Vec2 up) {
     const float d = Utils::getTwoPointDistance(down, up);
     fight.EnemyCancel(*player_);
     if (sceneId_ != 400000) {
-        Events::EVENTPARAM none;
-        Events::raise(Events::CE_ATTACK_TARGET_CHANGED, none);
+        Events::raise(Events::AttackTargetChanged{});
     }
     BaseSprite* leader = player_->getLeader();
     if (!leader || !leader->getCanMove() || !leader->CanMove()) return;

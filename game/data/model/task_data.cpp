@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
-#include "game/core/events/event_payload.h"
+#include "game/core/events/event_payloads.h"
 #include "game/core/events/event_system.h"
 #include "game/core/text/names.h"
 #include "game/core/utils/md5.h"
@@ -238,9 +238,7 @@ int TaskData::isCompleteTask(int taskId) {
             }
             if (growth && growth->state == TASK_RUNNING) {
                 changeTaskState(taskId, TASK_DONE);
-                Events::EVENTPARAM param;
-                param.i0 = taskId;
-                Events::raise(Events::CE_TASK_REWARD_CLAIM, param);
+                Events::raise(Events::TaskRewardClaim{.taskId = taskId});
                 return 1;
             }
         } else if ((daily && daily->state == TASK_DONE) || (growth && growth->state == TASK_DONE)) {

@@ -136,10 +136,7 @@ void UIOrnamentBarLogic::sendOrnamentExit(int result, int seconds) {
     UITipsWaiting::showUI(kExitWaitSeconds);
     DataManager* data = DataManager::getInstance();
     if (data->getIsRewardTaskScene()) {
-        Events::EVENTPARAM param;
-        param.i0 = seconds;
-        param.i4 = result;
-        Events::raise(Events::CE_REWARD_TASK_COMPLETE_SEND, param);
+        Events::raise(Events::RewardTaskCompleteSend{.seconds = seconds, .result = result});
         return;
     }
     Packets::CGOrnamentExit request;
