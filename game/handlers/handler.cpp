@@ -263,6 +263,36 @@ void storeDrops(const std::vector<Packets::MonsterDrop>& drops) {
     for (const auto& drop : drops) data()->addMonsterDeathDropGoods(drop.goodsId, drop.monsterKey);
 }
 
+ChapterFacts chapterFacts(int chapterId) {
+    ChapterFacts facts;
+    T_CHAPTER chapter;
+    chapter.id = chapterId;
+    if (!fillRow(chapter)) return facts;
+    facts.instanceId = chapter.instanceId;
+    facts.normal = chapter.difficulty == 1;
+    facts.section = chapter.sectionId;
+    facts.text = chapter.chapterText;
+    T_SECTION section;
+    section.sectionId = facts.section;
+    if (fillRow(section)) {
+        facts.line = section.plotId;
+        facts.pages = section.sectionPage;
+    }
+    return facts;
+}
+
+void trackChapterKind(const ChapterFacts& facts, bool hardToo) {
+    if (facts.normal) {
+        raise(Events::CE_TASK_TRACK_NORMAL_CHAPTER);
+        if (facts.line == kDemonLine) raise(Events::CE_TASK_TRACK_DEMON_NORMAL_CHAPTER);
+        if (facts.line == kAngelLine) raise(Events::CE_TASK_TRACK_ANGLE_NORMAL_CHAPTER);
+    } else if (hardToo) {
+        raise(Events::CE_TASK_TRACK_HARD_CHAPTER);
+        if (facts.line == kDemonLine) raise(Events::CE_TASK_TRACK_DEMON_HARD_CHAPTER);
+        if (facts.line == kAngelLine) raise(Events::CE_TASK_TRACK_ANGLE_HARD_CHAPTER);
+    }
+}
+
 engine::Ref<InstanceDataTypeItem> makeInstanceType(const Packets::InstanceTypeEntry& entry) {
     engine::Ref<InstanceDataTypeItem> item = InstanceDataTypeItem::create();
     item->setInstanceTypeID(entry.instanceTypeId);
