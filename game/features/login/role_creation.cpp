@@ -26,7 +26,6 @@
 
 namespace {
 
-
 constexpr int kTextEmptyName = 900401;
 // The opening movie plays once in a run, however many new accounts log in.
 bool movieShown = false;
