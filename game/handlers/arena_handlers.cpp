@@ -53,9 +53,9 @@ struct Handler<GCArenaInfo> {
         arena->firstRewards.clear();
         arena->secondRewards.clear();
         for (const auto& e : m->entries) {
-            arena->groupIds.push_back(e.value1);
-            arena->firstRewards.push_back(e.value2);
-            arena->secondRewards.push_back(e.value3);
+            arena->groupIds.push_back(e.groupId);
+            arena->firstRewards.push_back(e.reward);
+            arena->secondRewards.push_back(e.points);
         }
         raise(Events::ArenaInfoReceived{.kind = 2});
         return 0;
@@ -99,9 +99,9 @@ struct Handler<GCArenaAdd> {
         ArenaDataItem* page = data()->getArenaDataItem();
         page->setAmount(saturated(std::int64_t{page->getAmount()} + static_cast<std::int64_t>(m->entries.size())));
         for (const auto& e : m->entries) {
-            page->first.push_back(e.value1);
-            page->second.push_back(e.value2);
-            page->third.push_back(e.value3);
+            page->first.push_back(e.rank);
+            page->second.push_back(e.points);
+            page->third.push_back(e.playerId);
             page->texts.push_back(e.name);
         }
         raise(Events::ArenaRankRefresh{.count = static_cast<int>(m->entries.size())});
@@ -155,7 +155,7 @@ struct Handler<GCRanking> {
         ranking->setMyvalue(m->myValue);
         ranking->setAmount(static_cast<int>(m->entries.size()));
         for (const auto& e : m->entries)
-            ranking->entries.push_back({e.value1, e.value2, e.value3, e.value4, e.name, e.rankedValue, e.value7});
+            ranking->entries.push_back({e.headId, e.playerId, e.rank, e.level, e.name, e.rankedValue, e.value7});
         raise(Events::CE_RANKING_RECEIVED);
         return 0;
     }
@@ -170,10 +170,10 @@ struct Handler<GCRankingOrnament> {
         ranking->setAmount(static_cast<int>(m->entries.size()));
         for (const auto& e : m->entries) {
             RankingData::Entry entry;
-            entry.second = e.value1;
+            entry.second = e.playerId;
             entry.name = e.name;
-            entry.first = e.value3;
-            entry.fourth = e.value4;
+            entry.first = e.headId;
+            entry.fourth = e.level;
             ranking->entries.push_back(entry);
             ranking->ornaments.push_back(makeOrnament(e.ornament));
         }
@@ -197,9 +197,9 @@ struct Handler<GCRankingPersonInfo> {
         card->setName(m->name);
         card->setAmount(static_cast<std::uint8_t>(m->entries.size()));
         for (const auto& e : m->entries) {
-            card->heroIds.push_back(e.value1);
-            card->heroValues.push_back(e.value2);
-            card->heroBytes.push_back(e.value3);
+            card->heroIds.push_back(e.characterId);
+            card->heroValues.push_back(e.level);
+            card->heroBytes.push_back(e.starGrade);
         }
         raise(Events::RankingPlayerInfoReceived{.card = card});
         return 0;
@@ -375,11 +375,11 @@ template <>
 struct Handler<GCArenaBattleEnd> {
     static int ExecuteHandler(GCArenaBattleEnd* m) {
         if (!refuse(m->code, Refusal::NonZero)) {
-            raise(Events::ArenaBattleEnd{.outcome = m->value1,
-                                         .winPoints = m->value2,
-                                         .streak = m->value3,
-                                         .medals = m->value4,
-                                         .points = m->value5});
+            raise(Events::ArenaBattleEnd{.outcome = m->outcome,
+                                         .winPoints = m->winPoints,
+                                         .streak = m->streak,
+                                         .medals = m->medals,
+                                         .points = m->points});
             raise(Events::CE_TASK_TRACK_ARENA);
             raise(Events::CE_TASK_TRACK_FIGHT);
             reportGuideStep(206, 2);

@@ -20,7 +20,7 @@ struct Handler<GCLotteryed> {
             seconds.push_back(pair.second);
         }
         raise(Events::GetMemberResult{.lotteryType = m->lotteryType, .firsts = &firsts, .seconds = &seconds});
-        raise(Events::TaskTrackGoodDraw{.draws = m->value1});
+        raise(Events::TaskTrackGoodDraw{.draws = m->draws});
         reportGuideStep(210, 6);
         return 0;
     }

@@ -85,8 +85,8 @@ const ServerCase kServerCases[] = {
      "00 00 00 01  00 00 00 02  00 01  00 00 00 03 00 00 00 04 00 00 00 05 00 06 00 01 'x' 00 00 00 07 08",
      as<GCRanking>([](auto& m) {
          ASSERT_EQ(m.entries.size(), 1u);
-         EXPECT_EQ(m.entries[0].value3, 5);
-         EXPECT_EQ(m.entries[0].value4, 6);
+         EXPECT_EQ(m.entries[0].rank, 5);
+         EXPECT_EQ(m.entries[0].level, 6);
          EXPECT_EQ(m.entries[0].name, "x");
          EXPECT_EQ(m.entries[0].rankedValue, 7);
          EXPECT_EQ(m.entries[0].value7, 8);

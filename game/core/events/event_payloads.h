@@ -930,10 +930,12 @@ struct LineupDefaultResult {
 
 struct ReincarnationResult {
     static constexpr CallbackEventID id = CE_REINCARNATION_RESULT;
-    int result = 0;
-    int value1 = 0;
-    int value2 = 0;
-    static auto slots(auto& p, auto& b) { return std::tie(p.result, b.i0, p.value1, b.i4, p.value2, b.i8); }
+    int result = 0;  // 1 the old hero leaves the roster, otherwise it goes back to not owned
+    int oldFollowerId = 0;
+    int newFollowerId = 0;
+    static auto slots(auto& p, auto& b) {
+        return std::tie(p.result, b.i0, p.oldFollowerId, b.i4, p.newFollowerId, b.i8);
+    }
 };
 
 struct SynthesisSuccess {
