@@ -91,6 +91,19 @@ const ServerCase kServerCases[] = {
          EXPECT_EQ(m.entries[0].rankedValue, 7);
          EXPECT_EQ(m.entries[0].value7, 8);
      })},
+    {"a record of fields inside a message", ID_GC_UPGRADE_LEGION,
+     "00 00 00 00  00 03  00 00 00 00 00 00 00 64  00 00 00 05  00 00 00 1e  00 00 00 00 00 00 00 c8  00 00 00 06 "
+     "00 00 00 28",
+     as<GCUpgradeLegion>([](auto& m) {
+         EXPECT_EQ(m.result, 0);
+         EXPECT_EQ(m.standing.grade, 3);
+         EXPECT_EQ(m.standing.gold, 100);
+         EXPECT_EQ(m.standing.prosperity, 5);
+         EXPECT_EQ(m.standing.maxAmount, 30);
+         EXPECT_EQ(m.standing.nextGold, 200);
+         EXPECT_EQ(m.standing.nextProsperity, 6);
+         EXPECT_EQ(m.standing.nextMaxAmount, 40);
+     })},
     {"nested records", ID_GC_RANK_S_LIST_ARRAY, "03  02  01 02 00  00 05 00", as<GCRankSListArray>([](auto& m) {
          EXPECT_EQ(m.teamOpenNum, 3);
          ASSERT_EQ(m.teams.size(), 2u);
