@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "game/core/text/language.h"
 #include "game/data/tables/db_manager.h"
 
 using Icons::show;
@@ -57,6 +56,18 @@ void bindLook(Icons::HeroLook& look, Binder& layout, const std::string& prefix) 
     layout.member(prefix + "Label", look.kong);
 }
 
+// The marks of the cards that show the level and the stars: the occupation, the dark of the attribute, the level in
+// LevelLabel2 and the selection.
+void bindCardMarks(Icons::HeroLook& look, Binder& layout, const std::string& p) {
+    layout.member(p + "Occupation", look.marks.occupationMark);
+    layout.member(p + "Dark", look.marks.attributeMark);
+    layout.member(p + "LevelNode", look.levelNode);
+    layout.member(p + "LevelLabel2", look.level);
+    layout.member(p + "StarLabel", look.star);
+    layout.member(p + "LevelNode2", look.starNode);
+    layout.member(p + "Selected", look.selected);
+}
+
 }  // namespace
 
 // The single card. Its level shows in LevelLabel2; LevelLabel sits unused in the level back.
@@ -65,13 +76,7 @@ void UICharacterClick::bind(Binder& layout) {
     const std::string p = "UICharacterClick";
     layout.member(p + "Btn", button);
     bindLook(look, layout, p);
-    layout.member(p + "Occupation", look.marks.occupationMark);
-    layout.member(p + "Dark", look.marks.attributeMark);
-    layout.member(p + "LevelNode", look.levelNode);
-    layout.member(p + "LevelLabel2", look.level);
-    layout.member(p + "StarLabel", look.star);
-    layout.member(p + "LevelNode2", look.starNode);
-    layout.member(p + "Selected", look.selected);
+    bindCardMarks(look, layout, p);
     layout.button("onClickUICharacterClickBtn:", &UICharacterClick::onClickButtonCallBack_UICharacterClickBtn);
 }
 
@@ -122,11 +127,6 @@ void UICharacterClick::setBlank() {
     Icons::setTransparent(look.icon);
 }
 
-void UICharacterClick::onEnter() {
-    HeroIcon::onEnter();
-    Icons::setText(look.kong, Language::GetText(910007));
-}
-
 // The list card.
 
 void UICharacterClickSlider::bind(Binder& layout) {
@@ -166,11 +166,6 @@ void UICharacterClickSlider::setBlank() {
     setKong(true);
     setActivateMask(true);
     setAttribute(-1);
-}
-
-void UICharacterClickSlider::onEnter() {
-    HeroIcon::onEnter();
-    Icons::setText(look.kong, Language::GetText(910006));
 }
 
 // The roster cell.
@@ -265,12 +260,6 @@ void UICharacterClickSliderList::setBlank() {
     setStartGrade(0);
 }
 
-void UICharacterClickSliderList::onEnter() {
-    HeroIcon::onEnter();
-    Icons::setText(look.kong, Language::GetText(910008));
-    Icons::setText(active, Language::GetText(910009));
-}
-
 // The older roster cell.
 
 void UICharacterClickList::bind(Binder& layout) {
@@ -338,13 +327,7 @@ void UICharacterClickSliderInstance::bind(Binder& layout) {
     const std::string p = "UICharacterClickSliderInstance";
     layout.member(p + "Btn", button);
     bindLook(look, layout, p);
-    layout.member(p + "Occupation", look.marks.occupationMark);
-    layout.member(p + "Dark", look.marks.attributeMark);
-    layout.member(p + "LevelNode", look.levelNode);
-    layout.member(p + "LevelLabel2", look.level);
-    layout.member(p + "StarLabel", look.star);
-    layout.member(p + "LevelNode2", look.starNode);
-    layout.member(p + "Selected", look.selected);
+    bindCardMarks(look, layout, p);
 }
 
 ON_CLICK(UICharacterClickSliderInstance, UICharacterClickSliderInstanceBtn) {}

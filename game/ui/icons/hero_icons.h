@@ -79,7 +79,6 @@ public:
     void setActivateMask(bool activated) { Icons::show(look.mask, !activated); }
     void setGradeAndStartVisible(bool shown);
     void setBlank();
-    void onEnter() override;
     void onClickButtonCallBack_UICharacterClickBtn(engine::Object*, engine::ControlEvent) { fire(userObject()); }
 };
 
@@ -100,7 +99,6 @@ public:
     void setAttribute(int) { Icons::show(look.marks.attributeMark, false); }
     void setActivateMask(bool activated) { Icons::show(look.mask, !activated); }
     void setBlank();
-    void onEnter() override;
     void onClickButtonCallBack_UICharacterClickSliderBtn(engine::Object*, engine::ControlEvent) { fire(this); }
 };
 
@@ -134,7 +132,6 @@ public:
     void setKejihuo(bool shown);
     void setKetisheng(bool shown) { Icons::show(canUpgradeMark, shown); }
     void setBlank();
-    void onEnter() override;
     void onClickButtonCallBack_UICharacterClickSliderListBtn(engine::Object*, engine::ControlEvent) { fire(this); }
 };
 
