@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -104,6 +105,8 @@ public:
     void queryInstanceTypeNext(T_INSTANCETYPE& row);
     void queryInstanceView(T_INSTANCEVIEW& row);
     void querySection(T_SECTION& row);
+    // The section of that id, or nothing when there is no database or it has no such section.
+    static std::optional<T_SECTION> sectionRow(int sectionId);
     void querySectionForNext(T_SECTION& row);
     void queryChapter(T_CHAPTER& row);
     void queryChapter_(T_CHAPTER& row);

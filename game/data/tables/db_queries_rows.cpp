@@ -59,6 +59,16 @@ void DBManager::querySection(T_SECTION& row) {
     queryRow(row, "f_section_id=?", {row.sectionId});
 }
 
+std::optional<T_SECTION> DBManager::sectionRow(int sectionId) {
+    DBManager* database = DBManager::getInstance();
+    if (!database || sectionId <= 0) return std::nullopt;
+    T_SECTION row;
+    row.sectionId = sectionId;
+    database->querySection(row);
+    if (row.plotId == 0 && row.sectionPage == 0) return std::nullopt;
+    return row;
+}
+
 void DBManager::querySectionForNext(T_SECTION& row) {
     queryRow(row, "f_next_section_id=?", {row.nextSectionId});
 }
