@@ -115,6 +115,8 @@ public:
     void queryCharacterUpdate(T_CHARACTER_UPDATE& row);
     void queryStartLevel(T_STAR_LEVEL& row);
     void queryPlayerGrade(T_PLAYERGRADE& row);
+    // The experience that the player's grade asks for, 0 without a database.
+    static int requiredExperience(int grade);
     void queryGameReward(T_GAMEREWARD& row);
     void queryActivity(T_ACTIVITY& row);
     void queryActivityReward(T_ACTIVITYREWARD& row);

@@ -98,6 +98,15 @@ void DBManager::queryStartLevel(T_STAR_LEVEL& row) {
     queryRow(row, "f_quality=? AND f_star_level=?", {row.quality, row.starLevel});
 }
 
+int DBManager::requiredExperience(int grade) {
+    DBManager* database = DBManager::getInstance();
+    if (!database) return 0;
+    T_PLAYERGRADE row;
+    row.grade = grade;
+    database->queryPlayerGrade(row);
+    return row.exp;
+}
+
 void DBManager::queryPlayerGrade(T_PLAYERGRADE& row) {
     queryRow(row, "f_grade=?", {row.grade});
 }
