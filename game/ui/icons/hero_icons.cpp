@@ -219,16 +219,6 @@ void UICharacterClickSliderList::initViewToAI(int iconId, int grade, int starGra
     setStartGrade(starGrade);
 }
 
-void UICharacterClickSliderList::setGrade(int n) {
-    grade_ = n;
-    look.setLevel(n, true);
-}
-
-void UICharacterClickSliderList::setStartGrade(int n) {
-    startGrade_ = n;
-    look.setStars(n, true);
-}
-
 void UICharacterClickSliderList::setActivateMask(bool activated) {
     show(look.mask, !activated);
     show(soulStoneNode, !activated);

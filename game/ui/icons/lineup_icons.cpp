@@ -79,16 +79,6 @@ void UICharacterClickGroup::setEditCallBack(engine::Object* target, Selector beg
     editEnded_ = std::move(ended);
 }
 
-void UICharacterClickGroup::setGrade(int n) {
-    grade_ = n;
-    look.setLevel(n, true);
-}
-
-void UICharacterClickGroup::setStartGrade(int n) {
-    startGrade_ = n;
-    look.setStars(n, true);
-}
-
 void UICharacterClickGroup::setZhanLi(int n) {
     Icons::setText(power, fmt::format("{}", n));
 }
@@ -159,16 +149,6 @@ void UICharacterClickGroupScroll::initView(int iconId, int quality, int grade, i
     setIsNew(false);
     setIsSelect(false);
     setAttribute(attribute, true);
-}
-
-void UICharacterClickGroupScroll::setGrade(int n) {
-    grade_ = n;
-    look.setLevel(n, true);
-}
-
-void UICharacterClickGroupScroll::setStartGrade(int n) {
-    startGrade_ = n;
-    look.setStars(n, true);
 }
 
 void UICharacterClickGroupScroll::setIsNew(bool shown) {
