@@ -9,25 +9,25 @@
 
 #include "game/data/model/record.h"
 
-class InstanceDataItem : public engine::Object {
-    DATA_VALUE(int, InstanceId, 0)
+// What the server says of an instance's or a chapter's progress: its score, free entries, kind, price and whether
+// it may be entered.
+class ProgressItem : public engine::Object {
     DATA_VALUE(int, Score, 0)
     DATA_VALUE(int, FreeNum, 0)
     DATA_VALUE(int, Type, 0)
     DATA_VALUE(int, Price, 0)
     DATA_VALUE(int, IsCanEnter, 0)
+};
+
+class InstanceDataItem : public ProgressItem {
+    DATA_VALUE(int, InstanceId, 0)
 
 public:
     static InstanceDataItem* create() { return engine::create<InstanceDataItem>(); }
 };
 
-class ChapterDataItem : public engine::Object {
+class ChapterDataItem : public ProgressItem {
     DATA_VALUE(int, ChapterId, 0)
-    DATA_VALUE(int, Score, 0)
-    DATA_VALUE(int, FreeNum, 0)
-    DATA_VALUE(int, Type, 0)
-    DATA_VALUE(int, Price, 0)
-    DATA_VALUE(int, IsCanEnter, 0)
 
 public:
     static ChapterDataItem* create() { return engine::create<ChapterDataItem>(); }
