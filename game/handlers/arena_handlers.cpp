@@ -310,10 +310,9 @@ void appendStep(int time, int gods, int demons) {
     war()->demonSurvivors.push_back(demons);
 }
 
-template <class Entry>
-void appendBattlefield(const Entry& e) {
+void appendBattlefield(int time, const FightReport& e) {
     auto& b = war()->battlefield;
-    b.a.push_back(e.time);
+    b.a.push_back(time);
     b.b.push_back(e.side);
     b.c.push_back(e.value3);
     b.d.push_back(e.value4);
@@ -337,7 +336,7 @@ template <>
 struct Handler<GCFactionBattleGlobalReport> {
     static int ExecuteHandler(GCFactionBattleGlobalReport* m) {
         war()->clearBattlefieldHistory();
-        for (const auto& e : m->entries) appendBattlefield(e);
+        for (const auto& e : m->entries) appendBattlefield(e.time, e.fight);
         return 0;
     }
 };
@@ -345,7 +344,7 @@ struct Handler<GCFactionBattleGlobalReport> {
 template <>
 struct Handler<GCFactionBattleReatimeFighting> {
     static int ExecuteHandler(GCFactionBattleReatimeFighting* m) {
-        appendBattlefield(*m);
+        appendBattlefield(m->time, m->fight);
         appendStep(m->time, m->godSurvivors, m->demonSurvivors);
         return 0;
     }

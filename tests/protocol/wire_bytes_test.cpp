@@ -104,6 +104,21 @@ const ServerCase kServerCases[] = {
          EXPECT_EQ(m.standing.nextProsperity, 6);
          EXPECT_EQ(m.standing.nextMaxAmount, 40);
      })},
+    {"a shared record after leading fields", ID_GC_FACTION_BATTLE_REATIME_FIGHTING,
+     "00 00 03 e8  00 00 00 02  00 00 00 03  01  00 00 00 04  00 00 00 05  00 01 'a'  00 00 00 06  00 00 00 07 "
+     "00 02 'bc'",
+     as<GCFactionBattleReatimeFighting>([](auto& m) {
+         EXPECT_EQ(m.time, 1000);
+         EXPECT_EQ(m.godSurvivors, 2);
+         EXPECT_EQ(m.demonSurvivors, 3);
+         EXPECT_EQ(m.fight.side, 1);
+         EXPECT_EQ(m.fight.value3, 4);
+         EXPECT_EQ(m.fight.value4, 5);
+         EXPECT_EQ(m.fight.firstName, "a");
+         EXPECT_EQ(m.fight.value6, 6);
+         EXPECT_EQ(m.fight.value7, 7);
+         EXPECT_EQ(m.fight.secondName, "bc");
+     })},
     {"nested records", ID_GC_RANK_S_LIST_ARRAY, "03  02  01 02 00  00 05 00", as<GCRankSListArray>([](auto& m) {
          EXPECT_EQ(m.teamOpenNum, 3);
          ASSERT_EQ(m.teams.size(), 2u);

@@ -68,6 +68,17 @@ void bindCardMarks(Icons::HeroLook& look, Binder& layout, const std::string& p) 
     layout.member(p + "Selected", look.selected);
 }
 
+// A card shows a hero: its picture at its quality, with no ranks, blank mark or selection over it, activated.
+template <class Card>
+void showHero(Card& card, int iconId, int quality) {
+    card.setQuality(quality);
+    card.setAIIconByItemID(iconId);
+    card.setRanks(0);
+    card.setKong(false);
+    card.setSelected(false);
+    card.setActivateMask(true);
+}
+
 }  // namespace
 
 // The single card. Its level shows in LevelLabel2; LevelLabel sits unused in the level back.
@@ -89,14 +100,9 @@ void UICharacterClick::initViewToAI(engine::Object* target, Selector selector, e
 void UICharacterClick::initViewToAI(int iconId, int quality, int grade, int starGrade, engine::Object* target,
                                     Selector selector, engine::Object* userObject) {
     setClick(target, std::move(selector), userObject);
-    setQuality(quality);
-    setAIIconByItemID(iconId);
+    showHero(*this, iconId, quality);
     setGrade(grade);
     setStartGrade(starGrade);
-    setRanks(0);
-    setKong(false);
-    setSelected(false);
-    setActivateMask(true);
     show(look.marks.occupationMark, false);
     setOccupation(0, true);
     setAttribute(0, true);
@@ -149,12 +155,7 @@ void UICharacterClickSlider::initViewToAI(int iconId, int quality, int grade, in
                                           Selector selector, engine::Object* userObject) {
     setClick(target, std::move(selector), userObject);
     setGrade(grade);
-    setQuality(quality);
-    setAIIconByItemID(iconId);
-    setRanks(0);
-    setKong(false);
-    setSelected(false);
-    setActivateMask(true);
+    showHero(*this, iconId, quality);
     setAttribute(attribute);
 }
 
@@ -279,12 +280,7 @@ void UICharacterClickList::initViewToAI(engine::Object* target, Selector selecto
 void UICharacterClickList::initViewToAI(int iconId, int quality, int, engine::Object* target, Selector selector,
                                         engine::Object* userObject) {
     setClick(target, std::move(selector), userObject);
-    setQuality(quality);
-    setAIIconByItemID(iconId);
-    setRanks(0);
-    setKong(false);
-    setSelected(false);
-    setActivateMask(true);
+    showHero(*this, iconId, quality);
 }
 
 void UICharacterClickList::setQuality(int quality) {
