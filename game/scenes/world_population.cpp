@@ -63,7 +63,8 @@ WorldPopulation::~WorldPopulation() {
 }
 
 void WorldPopulation::registerEvents() {
-    static const std::pair<Events::CallbackEventID, Events::EventInterface::MemberHandler<WorldPopulation>> kEvents[] = {
+    using Handler = Events::EventInterface::MemberHandler<WorldPopulation>;
+    static const std::pair<Events::CallbackEventID, Handler> kEvents[] = {
         {Events::CE_MY_RANK_DATA_CHANGED, &WorldPopulation::onLineUp},
         {Events::CE_RESURRECTION, &WorldPopulation::onResurrection},
         {Events::CE_MONSTER_CALLED_OUT, &WorldPopulation::onCalledOut},
