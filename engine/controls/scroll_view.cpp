@@ -179,6 +179,14 @@ void ScrollView::forgetTouch(int id) {
     std::erase_if(touches_, [id](const Touch& t) { return t.id == id; });
 }
 
+void ScrollView::releaseTouch(int id) {
+    forgetTouch(id);
+    if (touches_.empty()) {
+        dragging_ = false;
+        touchMoved_ = false;
+    }
+}
+
 bool ScrollView::onTouchBegan(const Touch& touch) {
     if (!isVisibleOnScreen() || !container_) return false;
     if (touches_.size() >= 2 || touchMoved_ || !containsWorldPoint(touch.location)) return false;
@@ -229,20 +237,11 @@ void ScrollView::onTouchMoved(const Touch& touch) {
 void ScrollView::onTouchEnded(const Touch& touch) {
     if (!hasTouch(touch.id)) return;
     if (isVisible() && touches_.size() == 1 && touchMoved_) startDeceleration();
-    forgetTouch(touch.id);
-    if (touches_.empty()) {
-        dragging_ = false;
-        touchMoved_ = false;
-    }
+    releaseTouch(touch.id);
 }
 
 void ScrollView::onTouchCancelled(const Touch& touch) {
-    if (!hasTouch(touch.id)) return;
-    forgetTouch(touch.id);
-    if (touches_.empty()) {
-        dragging_ = false;
-        touchMoved_ = false;
-    }
+    if (hasTouch(touch.id)) releaseTouch(touch.id);
 }
 
 void ScrollView::startDeceleration() {

@@ -124,6 +124,10 @@ protected:
     void stopDeceleration();
     bool hasTouch(int id) const;
     void forgetTouch(int id);
+    // Forgets the touch; with the last one gone the drag is over.
+    void releaseTouch(int id);
+    // The release of a drag that moved: a paged view settles on its page, another glides on.
+    void endDrag(bool paged) { paged ? relocateContainer(true) : startDeceleration(); }
 
     Ref<Node> container_;
     ScrollViewDelegate* delegate_ = nullptr;

@@ -53,9 +53,9 @@ struct Handler<GCArenaInfo> {
         arena->firstRewards.clear();
         arena->secondRewards.clear();
         for (const auto& e : m->entries) {
-            arena->groupIds.push_back(e.value1);
-            arena->firstRewards.push_back(e.value2);
-            arena->secondRewards.push_back(e.value3);
+            arena->groupIds.push_back(e.groupId);
+            arena->firstRewards.push_back(e.reward);
+            arena->secondRewards.push_back(e.points);
         }
         raise(Events::ArenaInfoReceived{.kind = 2});
         return 0;
@@ -99,9 +99,9 @@ struct Handler<GCArenaAdd> {
         ArenaDataItem* page = data()->getArenaDataItem();
         page->setAmount(saturated(std::int64_t{page->getAmount()} + static_cast<std::int64_t>(m->entries.size())));
         for (const auto& e : m->entries) {
-            page->first.push_back(e.value1);
-            page->second.push_back(e.value2);
-            page->third.push_back(e.value3);
+            page->first.push_back(e.rank);
+            page->second.push_back(e.points);
+            page->third.push_back(e.playerId);
             page->texts.push_back(e.name);
         }
         raise(Events::ArenaRankRefresh{.count = static_cast<int>(m->entries.size())});
@@ -155,7 +155,7 @@ struct Handler<GCRanking> {
         ranking->setMyvalue(m->myValue);
         ranking->setAmount(static_cast<int>(m->entries.size()));
         for (const auto& e : m->entries)
-            ranking->entries.push_back({e.value1, e.value2, e.value3, e.value4, e.name, e.rankedValue, e.value7});
+            ranking->entries.push_back({e.headId, e.playerId, e.rank, e.level, e.name, e.rankedValue, e.value7});
         raise(Events::CE_RANKING_RECEIVED);
         return 0;
     }
@@ -170,10 +170,10 @@ struct Handler<GCRankingOrnament> {
         ranking->setAmount(static_cast<int>(m->entries.size()));
         for (const auto& e : m->entries) {
             RankingData::Entry entry;
-            entry.second = e.value1;
+            entry.second = e.playerId;
             entry.name = e.name;
-            entry.first = e.value3;
-            entry.fourth = e.value4;
+            entry.first = e.headId;
+            entry.fourth = e.level;
             ranking->entries.push_back(entry);
             ranking->ornaments.push_back(makeOrnament(e.ornament));
         }
@@ -197,11 +197,11 @@ struct Handler<GCRankingPersonInfo> {
         card->setName(m->name);
         card->setAmount(static_cast<std::uint8_t>(m->entries.size()));
         for (const auto& e : m->entries) {
-            card->heroIds.push_back(e.value1);
-            card->heroValues.push_back(e.value2);
-            card->heroBytes.push_back(e.value3);
+            card->heroIds.push_back(e.characterId);
+            card->heroValues.push_back(e.level);
+            card->heroBytes.push_back(e.starGrade);
         }
-        raise(Events::CE_RANKING_PLAYER_INFO_RECEIVED, EVENTPARAM(card));
+        raise(Events::RankingPlayerInfoReceived{.card = card});
         return 0;
     }
 };
@@ -209,9 +209,9 @@ struct Handler<GCRankingPersonInfo> {
 template <>
 struct Handler<GCRankingPlayerOrnament> {
     static int ExecuteHandler(GCRankingPlayerOrnament* m) {
-        auto* treasures = box(RefList<OrnamentItemData>{});
-        for (const auto& record : m->ornaments) treasures->value.push_back(makeOrnament(record));
-        raise(Events::CE_RANKING_ORNAMENT_RECEIVED, EVENTPARAM(treasures));
+        RefList<OrnamentItemData> treasures;
+        for (const auto& record : m->ornaments) treasures.push_back(makeOrnament(record));
+        raise(Events::RankingOrnamentReceived{.treasures = &treasures});
         return 0;
     }
 };
@@ -310,10 +310,9 @@ void appendStep(int time, int gods, int demons) {
     war()->demonSurvivors.push_back(demons);
 }
 
-template <class Entry>
-void appendBattlefield(const Entry& e) {
+void appendBattlefield(int time, const FightReport& e) {
     auto& b = war()->battlefield;
-    b.a.push_back(e.time);
+    b.a.push_back(time);
     b.b.push_back(e.side);
     b.c.push_back(e.value3);
     b.d.push_back(e.value4);
@@ -337,7 +336,7 @@ template <>
 struct Handler<GCFactionBattleGlobalReport> {
     static int ExecuteHandler(GCFactionBattleGlobalReport* m) {
         war()->clearBattlefieldHistory();
-        for (const auto& e : m->entries) appendBattlefield(e);
+        for (const auto& e : m->entries) appendBattlefield(e.time, e.fight);
         return 0;
     }
 };
@@ -345,7 +344,7 @@ struct Handler<GCFactionBattleGlobalReport> {
 template <>
 struct Handler<GCFactionBattleReatimeFighting> {
     static int ExecuteHandler(GCFactionBattleReatimeFighting* m) {
-        appendBattlefield(*m);
+        appendBattlefield(m->time, m->fight);
         appendStep(m->time, m->godSurvivors, m->demonSurvivors);
         return 0;
     }
@@ -375,11 +374,11 @@ template <>
 struct Handler<GCArenaBattleEnd> {
     static int ExecuteHandler(GCArenaBattleEnd* m) {
         if (!refuse(m->code, Refusal::NonZero)) {
-            raise(Events::ArenaBattleEnd{.outcome = m->value1,
-                                         .winPoints = m->value2,
-                                         .streak = m->value3,
-                                         .medals = m->value4,
-                                         .points = m->value5});
+            raise(Events::ArenaBattleEnd{.outcome = m->outcome,
+                                         .winPoints = m->winPoints,
+                                         .streak = m->streak,
+                                         .medals = m->medals,
+                                         .points = m->points});
             raise(Events::CE_TASK_TRACK_ARENA);
             raise(Events::CE_TASK_TRACK_FIGHT);
             reportGuideStep(206, 2);

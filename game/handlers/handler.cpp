@@ -25,12 +25,6 @@ int toInt(const std::string& text) {
 
 }  // namespace
 
-EVENTPARAM withInt(int value) {
-    EVENTPARAM param;
-    param.i0 = value;
-    return param;
-}
-
 // By default prompts go to the tip layer and the wait layer of the screens.
 Prompts& prompts() {
     static Prompts installed;
@@ -267,6 +261,36 @@ std::string missionName(int instanceId) {
 void storeDrops(const std::vector<Packets::MonsterDrop>& drops) {
     data()->clearMonsterDeathDropGoods();
     for (const auto& drop : drops) data()->addMonsterDeathDropGoods(drop.goodsId, drop.monsterKey);
+}
+
+ChapterFacts chapterFacts(int chapterId) {
+    ChapterFacts facts;
+    T_CHAPTER chapter;
+    chapter.id = chapterId;
+    if (!fillRow(chapter)) return facts;
+    facts.instanceId = chapter.instanceId;
+    facts.normal = chapter.difficulty == 1;
+    facts.section = chapter.sectionId;
+    facts.text = chapter.chapterText;
+    T_SECTION section;
+    section.sectionId = facts.section;
+    if (fillRow(section)) {
+        facts.line = section.plotId;
+        facts.pages = section.sectionPage;
+    }
+    return facts;
+}
+
+void trackChapterKind(const ChapterFacts& facts, bool hardToo) {
+    if (facts.normal) {
+        raise(Events::CE_TASK_TRACK_NORMAL_CHAPTER);
+        if (facts.line == kDemonLine) raise(Events::CE_TASK_TRACK_DEMON_NORMAL_CHAPTER);
+        if (facts.line == kAngelLine) raise(Events::CE_TASK_TRACK_ANGLE_NORMAL_CHAPTER);
+    } else if (hardToo) {
+        raise(Events::CE_TASK_TRACK_HARD_CHAPTER);
+        if (facts.line == kDemonLine) raise(Events::CE_TASK_TRACK_DEMON_HARD_CHAPTER);
+        if (facts.line == kAngelLine) raise(Events::CE_TASK_TRACK_ANGLE_HARD_CHAPTER);
+    }
 }
 
 engine::Ref<InstanceDataTypeItem> makeInstanceType(const Packets::InstanceTypeEntry& entry) {

@@ -42,10 +42,7 @@ namespace Handlers {
 
 using engine::box;
 using Events::CallbackEventID;
-using Events::EVENTPARAM;
 using Events::raise;
-// A block with its integer at byte 0.
-EVENTPARAM withInt(int value);
 
 // Tip kind 5, the kind of every prompt a handler shows.
 inline constexpr int kPromptKind = 5;
@@ -157,6 +154,23 @@ std::string instanceName(int instanceId);
 std::string missionName(int instanceId);
 // Keeps what the monsters of the battle being entered drop, by monster key.
 void storeDrops(const std::vector<Packets::MonsterDrop>& drops);
+
+// The chapter lines of a section (DB_TYPE_CHAPTER).
+constexpr int kDemonLine = 301, kAngelLine = 302;
+
+// A chapter's instance, whether it is a normal one (difficulty 1), its section and text; the section's chapter line and
+// its number of pages.
+struct ChapterFacts {
+    int instanceId = 0;
+    std::string text;
+    bool normal = false;
+    int line = 0;
+    int section = 0;
+    int pages = 0;
+};
+ChapterFacts chapterFacts(int chapterId);
+// The task tracking of a won chapter: its difficulty, then its line; a hard one only when `hardToo`.
+void trackChapterKind(const ChapterFacts& facts, bool hardToo);
 
 // An instance type of the bar, from its wire entry.
 engine::Ref<InstanceDataTypeItem> makeInstanceType(const Packets::InstanceTypeEntry& entry);

@@ -8,7 +8,10 @@ void registerHandlers() {
     Packets::registerLoginHandlers();
     Packets::registerSystemHandlers();
     Packets::registerHeroHandlers();
-    Packets::registerBattleHandlers();
+    Packets::registerSceneHandlers();
+    Packets::registerChapterHandlers();
+    Packets::registerInstanceHandlers();
+    Packets::registerPvpHandlers();
     Packets::registerSocialHandlers();
     Packets::registerItemHandlers();
     Packets::registerSignInHandlers();
@@ -20,7 +23,6 @@ void registerHandlers() {
     Packets::registerRechargeHandlers();
     Packets::registerTeamHandlers();
     Packets::registerHangHandlers();
-    Packets::registerBattleResultHandlers();
     Packets::registerTowerHandlers();
     Packets::registerTaskHandlers();
     Packets::registerExpeditionHandlers();

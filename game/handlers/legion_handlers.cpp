@@ -19,6 +19,16 @@ LegionData* legion() {
     return DataManager::getInstance()->getLegionData();
 }
 
+void keepStanding(LegionData* l, const LegionStanding& standing) {
+    l->setGrade(standing.grade);
+    l->setGold(standing.gold);
+    l->setProsperity(standing.prosperity);
+    l->setMaxAmount(standing.maxAmount);
+    l->setNextGold(standing.nextGold);
+    l->setNextProsperity(standing.nextProsperity);
+    l->setNextMaxAmount(standing.nextMaxAmount);
+}
+
 Ref<LegionInfoData> makeLegion(const LegionEntry& e) {
     Ref<LegionInfoData> info = LegionInfoData::create();
     info->setFactionId(e.factionId);
@@ -53,13 +63,7 @@ struct Handler<GCMyLegion> {
         l->setOwnerStatus(m->ownerStatus);
         l->setOwnerId(m->ownerId);
         l->setOwnerName(m->ownerName);
-        l->setGrade(m->grade);
-        l->setGold(m->gold);
-        l->setProsperity(m->prosperity);
-        l->setMaxAmount(m->maxAmount);
-        l->setNextGold(m->nextGold);
-        l->setNextProsperity(m->nextProsperity);
-        l->setNextMaxAmount(m->nextMaxAmount);
+        keepStanding(l, m->standing);
         for (const auto& e : m->members) {
             LegionMemberInfoData* member = LegionMemberInfoData::create();
             l->addLegionMemberInfo(member);
@@ -238,16 +242,10 @@ struct Handler<GCUpgradeLegion> {
         if (!refuse(m->result, Refusal::AboveZero)) {
             LegionData* l = legion();
             raise(Events::LegionUpgradeResult{.oldGrade = l->getGrade(),
-                                              .grade = m->grade,
+                                              .grade = m->standing.grade,
                                               .oldMaxAmount = l->getMaxAmount(),
-                                              .maxAmount = m->maxAmount});
-            l->setGrade(m->grade);
-            l->setGold(m->gold);
-            l->setProsperity(m->prosperity);
-            l->setMaxAmount(m->maxAmount);
-            l->setNextGold(m->nextGold);
-            l->setNextMaxAmount(m->nextMaxAmount);
-            l->setNextProsperity(m->nextProsperity);
+                                              .maxAmount = m->standing.maxAmount});
+            keepStanding(l, m->standing);
         }
         raise(Events::CE_LEGION_REFRESH);
         return 0;

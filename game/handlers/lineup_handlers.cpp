@@ -179,7 +179,8 @@ struct Handler<GCFollowerStarUpItems> {
 template <>
 struct Handler<GCReincarnation> {
     static int ExecuteHandler(GCReincarnation* m) {
-        raise(Events::ReincarnationResult{.result = m->result, .value1 = m->value1, .value2 = m->value2});
+        raise(Events::ReincarnationResult{
+            .result = m->result, .oldFollowerId = m->oldFollowerId, .newFollowerId = m->newFollowerId});
         return 0;
     }
 };

@@ -13,17 +13,14 @@ using namespace Handlers;
 template <>
 struct Handler<GCLotteryed> {
     static int ExecuteHandler(GCLotteryed* m) {
-        auto* firsts = box(std::vector<int>{});
-        auto* seconds = box(std::vector<int>{});
+        std::vector<int> firsts;
+        std::vector<int> seconds;
         for (const auto& pair : m->pairs) {
-            firsts->value.push_back(pair.first);
-            seconds->value.push_back(pair.second);
+            firsts.push_back(pair.first);
+            seconds.push_back(pair.second);
         }
-        EVENTPARAM result(firsts);
-        result.obj184 = seconds;
-        result.i8 = m->lotteryType;
-        raise(Events::CE_GET_MEMBER_RESULT, result);
-        raise(Events::TaskTrackGoodDraw{.draws = m->value1});
+        raise(Events::GetMemberResult{.lotteryType = m->lotteryType, .goodsIds = &firsts, .amounts = &seconds});
+        raise(Events::TaskTrackGoodDraw{.draws = m->draws});
         reportGuideStep(210, 6);
         return 0;
     }

@@ -15,7 +15,7 @@ struct Handler<GCRecharge> {
     static int ExecuteHandler(GCRecharge* m) {
         RechargeData* r = data()->getRechargeData();
         r->clearData();
-        r->leading = {m->value1, m->value2};
+        r->leading = {m->toNextVip, m->recharged};
         r->firstList.assign(m->values.begin(), m->values.end());
         for (const auto& t : m->tiers)
             r->tiers.push_back({t.productCode, t.amount, t.price, t.rewardId, t.badge, t.iconId, t.purchaseFlag,

@@ -98,10 +98,7 @@ struct Handler<GCMonthPayRewardGet> {
 template <>
 struct Handler<GCAffiche> {
     static int ExecuteHandler(GCAffiche* m) {
-        EVENTPARAM param;
-        param.text180 = m->title.c_str();
-        param.text184 = m->content.c_str();
-        raise(Events::CE_AFFICHE_SHOW, param);
+        raise(Events::AfficheShow{.title = &m->title, .content = &m->content});
         return 0;
     }
 };

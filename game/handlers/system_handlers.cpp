@@ -264,7 +264,7 @@ struct Handler<GCPlayerChooseHead> {
     static int ExecuteHandler(GCPlayerChooseHead* m) {
         ownPlayer()->setHeadId(m->headId);
         raise(Events::CE_PLAYER_INFO_REFRESH);
-        raise(Events::CE_PLAYER_HEAD_CHOSEN, withInt(m->headId));
+        raise(Events::PlayerHeadChosen{.headId = m->headId});
         return 0;
     }
 };

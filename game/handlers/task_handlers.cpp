@@ -76,7 +76,8 @@ template <>
 struct Handler<GCAchievementReceive> {
     static int ExecuteHandler(GCAchievementReceive* m) {
         data()->getAchievementData()->deleteAchievement(m->achievementId);
-        std::vector<int> goods, counts;
+        std::vector<int> goods;
+        std::vector<int> counts;
         for (const auto& g : m->goods) {
             goods.push_back(g.goodsId);
             counts.push_back(g.count);

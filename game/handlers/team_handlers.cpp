@@ -26,8 +26,8 @@ struct Handler<GCTeamList> {
                 TeamPlayerData* player = TeamPlayerData::create();
                 player->roleId = p.roleId;
                 player->name = p.name;
-                player->values[0] = p.value3;
-                player->values[1] = p.value4;
+                player->values[0] = p.level;
+                player->values[1] = p.headId;
                 room->players.emplace_back(player);
             }
             rooms.emplace_back(room);
@@ -52,9 +52,9 @@ struct Handler<GCTeamJoinRoom> {
             TeamPlayerData* player = TeamPlayerData::create();
             player->roleId = p.roleId;
             player->name = p.name;
-            player->values[0] = p.value3;
-            player->values[1] = p.value4;
-            player->values[2] = p.value5;
+            player->values[0] = p.level;
+            player->values[1] = p.headId;
+            player->values[2] = p.power;
             room->players.emplace_back(player);
         }
         raise(Events::CE_TEAM_ROOM_JOINED);

@@ -5,7 +5,7 @@
 #include "engine/base/log.h"
 #include "game/core/config/config_data.h"
 #include "game/core/diagnostics/assert.h"
-#include "game/core/events/event_payload.h"
+#include "game/core/events/event_payloads.h"
 #include "game/core/host/util_jni.h"
 #include "game/core/storage/res_config.h"
 #include "game/core/text/language.h"
@@ -206,13 +206,12 @@ Events::EVENT_EXE NetManager::onEvent(Events::EventInfo& info) {
         engine::Log::error("assertion in NetManager::onEvent: event {}", info.id);
         return Events::EVENT_EXE_SKIP;
     }
-    if (!info.param) return Events::EVENT_EXE_DONE;
-    const std::string* body = engine::unbox<std::string>(info.param->obj184);
-    if (!body) return Events::EVENT_EXE_DONE;
-    if (info.param->i0 == 9) {
-        onBindReply(*body, {bindLoginName_, bindPassword_});
-    } else if (info.param->i0 == 7) {
-        if (std::optional<Json::Value> reply = parse(*body); reply && ret(*reply) != 0) tip(900462);
+    const auto response = Events::payloadOf<Events::HttpResponse>(info);
+    if (!response) return Events::EVENT_EXE_DONE;
+    if (response->tag == 9) {
+        onBindReply(*response->body, {bindLoginName_, bindPassword_});
+    } else if (response->tag == 7) {
+        if (std::optional<Json::Value> reply = parse(*response->body); reply && ret(*reply) != 0) tip(900462);
     }
     return Events::EVENT_EXE_DONE;
 }

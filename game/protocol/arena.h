@@ -46,9 +46,9 @@ struct GCPlayerArenaMainWalk : Message<GCPlayerArenaMainWalk, ID_GC_PLAYER_ARENA
 
 struct CGArenaInfo : Message<CGArenaInfo, ID_CG_ARENA_INFO> {};
 
-struct IntTriple {
-    std::int32_t value1 = 0, value2 = 0, value3 = 0;
-    static auto fields(auto& m) { return std::tie(m.value1, m.value2, m.value3); }
+struct ArenaGroupEntry {
+    std::int32_t groupId = 0, reward = 0, points = 0;
+    static auto fields(auto& m) { return std::tie(m.groupId, m.reward, m.points); }
 };
 
 struct GCArenaInfo : Message<GCArenaInfo, ID_GC_ARENA_INFO> {
@@ -66,7 +66,7 @@ struct GCArenaInfo : Message<GCArenaInfo, ID_GC_ARENA_INFO> {
     std::int32_t usedGames = 0;
     std::int32_t canTotalGames = 0;
     std::int32_t buyEnterPrice = 0;
-    Wire::List<std::int32_t, IntTriple> entries;
+    Wire::List<std::int32_t, ArenaGroupEntry> entries;
     static auto fields(auto& m) {
         return std::tie(m.groupId, m.playerPoint, m.weekBadgeAmount, m.maxBadgeAmount, m.unused, m.maxPointHistory,
                         m.maxGroupIdHistory, m.totalGamesVictory, m.totalGames, m.rank, m.usedGames, m.canTotalGames,
@@ -115,9 +115,9 @@ struct CGArenaBattleEnd : Message<CGArenaBattleEnd, ID_CG_ARENA_BATTLE_END> {
 
 struct GCArenaBattleEnd : Message<GCArenaBattleEnd, ID_GC_ARENA_BATTLE_END> {
     std::int32_t code = 0;
-    std::uint8_t value1 = 0;
-    std::int32_t value2 = 0, value3 = 0, value4 = 0, value5 = 0;
-    static auto fields(auto& m) { return std::tie(m.code, m.value1, m.value2, m.value3, m.value4, m.value5); }
+    std::uint8_t outcome = 0;
+    std::int32_t winPoints = 0, streak = 0, medals = 0, points = 0;
+    static auto fields(auto& m) { return std::tie(m.code, m.outcome, m.winPoints, m.streak, m.medals, m.points); }
 };
 
 struct CGArenaAdd : Message<CGArenaAdd, ID_CG_ARENA_ADD> {
@@ -127,9 +127,9 @@ struct CGArenaAdd : Message<CGArenaAdd, ID_CG_ARENA_ADD> {
 };
 
 struct ArenaRankEntry {
-    std::int32_t value1 = 0, value2 = 0, value3 = 0;
+    std::int32_t rank = 0, points = 0, playerId = 0;
     std::string name;
-    static auto fields(auto& m) { return std::tie(m.value1, m.value2, m.value3, m.name); }
+    static auto fields(auto& m) { return std::tie(m.rank, m.points, m.playerId, m.name); }
 };
 
 struct GCArenaAdd : Message<GCArenaAdd, ID_GC_ARENA_ADD> {

@@ -135,9 +135,9 @@ struct GCFactionBattleEnd : Message<GCFactionBattleEnd, ID_GC_FACTION_BATTLE_END
     }
 };
 
-struct BattlefieldEntry {
-    // Milliseconds from the start of the war.
-    std::int32_t time = 0;
+// A fight of the battlefield report: the side named first and the two fighters by name, each beside two values the
+// report does not show.
+struct FightReport {
     // Non-zero names the angel side first.
     std::uint8_t side = 0;
     std::int32_t value3 = 0, value4 = 0;
@@ -145,8 +145,15 @@ struct BattlefieldEntry {
     std::int32_t value6 = 0, value7 = 0;
     std::string secondName;
     static auto fields(auto& m) {
-        return std::tie(m.time, m.side, m.value3, m.value4, m.firstName, m.value6, m.value7, m.secondName);
+        return std::tie(m.side, m.value3, m.value4, m.firstName, m.value6, m.value7, m.secondName);
     }
+};
+
+struct BattlefieldEntry {
+    // Milliseconds from the start of the war.
+    std::int32_t time = 0;
+    FightReport fight;
+    static auto fields(auto& m) { return std::tie(m.time, m.fight); }
 };
 
 struct GCFactionBattleGlobalReport : Message<GCFactionBattleGlobalReport, ID_GC_FACTION_BATTLE_GLOBAL_REPORT> {
@@ -172,15 +179,8 @@ struct GCFactionBattleReatimeFighting : Message<GCFactionBattleReatimeFighting, 
     std::int32_t time = 0;
     std::int32_t godSurvivors = 0;
     std::int32_t demonSurvivors = 0;
-    std::uint8_t side = 0;
-    std::int32_t value3 = 0, value4 = 0;
-    std::string firstName;
-    std::int32_t value6 = 0, value7 = 0;
-    std::string secondName;
-    static auto fields(auto& m) {
-        return std::tie(m.time, m.godSurvivors, m.demonSurvivors, m.side, m.value3, m.value4, m.firstName, m.value6,
-                        m.value7, m.secondName);
-    }
+    FightReport fight;
+    static auto fields(auto& m) { return std::tie(m.time, m.godSurvivors, m.demonSurvivors, m.fight); }
 };
 
 using FactionMessages =

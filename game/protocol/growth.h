@@ -86,9 +86,9 @@ struct CGReincarnation : Message<CGReincarnation, ID_CG_REINCARNATION> {
 
 struct GCReincarnation : Message<GCReincarnation, ID_GC_REINCARNATION> {
     std::uint8_t result = 0;
-    std::int32_t value1 = 0;
-    std::int32_t value2 = 0;
-    static auto fields(auto& m) { return std::tie(m.result, m.value1, m.value2); }
+    std::int32_t oldFollowerId = 0;
+    std::int32_t newFollowerId = 0;
+    static auto fields(auto& m) { return std::tie(m.result, m.oldFollowerId, m.newFollowerId); }
 };
 
 struct ActivationEntry {

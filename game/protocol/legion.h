@@ -79,6 +79,20 @@ struct LegionMember {
     }
 };
 
+// A legion's grade with its gold, prosperity and room, and what the next grade asks and gives.
+struct LegionStanding {
+    std::int16_t grade = 0;
+    std::int64_t gold = 0;
+    std::int32_t prosperity = 0;
+    std::int32_t maxAmount = 0;
+    std::int64_t nextGold = 0;
+    std::int32_t nextProsperity = 0;
+    std::int32_t nextMaxAmount = 0;
+    static auto fields(auto& m) {
+        return std::tie(m.grade, m.gold, m.prosperity, m.maxAmount, m.nextGold, m.nextProsperity, m.nextMaxAmount);
+    }
+};
+
 struct GCMyLegion : Message<GCMyLegion, ID_GC_MY_LEGION> {
     std::int32_t unused = 0;
     std::string name;
@@ -91,18 +105,11 @@ struct GCMyLegion : Message<GCMyLegion, ID_GC_MY_LEGION> {
     std::int32_t fightRanking = 0;
     std::int32_t activityRanking = 0;
     std::uint8_t ownerStatus = 0;
-    std::int16_t grade = 0;
-    std::int64_t gold = 0;
-    std::int32_t prosperity = 0;
-    std::int32_t maxAmount = 0;
-    std::int64_t nextGold = 0;
-    std::int32_t nextProsperity = 0;
-    std::int32_t nextMaxAmount = 0;
+    LegionStanding standing;
     Wire::List<std::int32_t, LegionMember> members;
     static auto fields(auto& m) {
         return std::tie(m.unused, m.name, m.manifesto, m.ownerId, m.ownerName, m.flagId, m.fightScore, m.activityScore,
-                        m.fightRanking, m.activityRanking, m.ownerStatus, m.grade, m.gold, m.prosperity, m.maxAmount,
-                        m.nextGold, m.nextProsperity, m.nextMaxAmount, m.members);
+                        m.fightRanking, m.activityRanking, m.ownerStatus, m.standing, m.members);
     }
 };
 

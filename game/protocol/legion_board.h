@@ -146,17 +146,8 @@ struct CGUpgradeLegion : Message<CGUpgradeLegion, ID_CG_UPGRADE_LEGION> {};
 // Refused only by a result above 0.
 struct GCUpgradeLegion : Message<GCUpgradeLegion, ID_GC_UPGRADE_LEGION> {
     std::int32_t result = 0;
-    std::int16_t grade = 0;
-    std::int64_t gold = 0;
-    std::int32_t prosperity = 0;
-    std::int32_t maxAmount = 0;
-    std::int64_t nextGold = 0;
-    std::int32_t nextProsperity = 0;
-    std::int32_t nextMaxAmount = 0;
-    static auto fields(auto& m) {
-        return std::tie(m.result, m.grade, m.gold, m.prosperity, m.maxAmount, m.nextGold, m.nextProsperity,
-                        m.nextMaxAmount);
-    }
+    LegionStanding standing;
+    static auto fields(auto& m) { return std::tie(m.result, m.standing); }
 };
 
 // Gold (amount, 0, 0) or goods (0, goods id, count).

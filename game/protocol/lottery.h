@@ -30,10 +30,10 @@ struct CGLotteryed : Message<CGLotteryed, ID_CG_LOTTERYED> {
 
 // What a draw gave: goods id and amount pairs.
 struct GCLotteryed : Message<GCLotteryed, ID_GC_LOTTERYED> {
-    std::uint8_t value1 = 0;
+    std::uint8_t draws = 0;
     std::uint8_t lotteryType = 0;
     Wire::List<std::uint8_t, IntPair> pairs;
-    static auto fields(auto& m) { return std::tie(m.value1, m.lotteryType, m.pairs); }
+    static auto fields(auto& m) { return std::tie(m.draws, m.lotteryType, m.pairs); }
 };
 
 struct LotteryBox {

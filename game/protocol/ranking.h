@@ -27,15 +27,15 @@ struct CGRanking : Message<CGRanking, ID_CG_RANKING> {
 };
 
 struct RankingEntry {
-    std::int32_t value1 = 0;
-    std::int32_t value2 = 0;
-    std::int32_t value3 = 0;
-    std::int16_t value4 = 0;
+    std::int32_t headId = 0;
+    std::int32_t playerId = 0;
+    std::int32_t rank = 0;
+    std::int16_t level = 0;
     std::string name;
     std::int32_t rankedValue = 0;
     std::uint8_t value7 = 0;
     static auto fields(auto& m) {
-        return std::tie(m.value1, m.value2, m.value3, m.value4, m.name, m.rankedValue, m.value7);
+        return std::tie(m.headId, m.playerId, m.rank, m.level, m.name, m.rankedValue, m.value7);
     }
 };
 
@@ -52,10 +52,10 @@ struct CGRankingPersonInfo : Message<CGRankingPersonInfo, ID_CG_RANKING_PERSON_I
 };
 
 struct PersonInfoEntry {
-    std::int32_t value1 = 0;
-    std::int16_t value2 = 0;
-    std::uint8_t value3 = 0;
-    static auto fields(auto& m) { return std::tie(m.value1, m.value2, m.value3); }
+    std::int32_t characterId = 0;
+    std::int16_t level = 0;
+    std::uint8_t starGrade = 0;
+    static auto fields(auto& m) { return std::tie(m.characterId, m.level, m.starGrade); }
 };
 
 struct GCRankingPersonInfo : Message<GCRankingPersonInfo, ID_GC_RANKING_PERSON_INFO> {
@@ -86,12 +86,12 @@ struct GCRankingPlayerOrnament : Message<GCRankingPlayerOrnament, ID_GC_RANKING_
 };
 
 struct OrnamentRankingEntry {
-    std::int32_t value1 = 0;
+    std::int32_t playerId = 0;
     std::string name;
-    std::int32_t value3 = 0;
-    std::int16_t value4 = 0;
+    std::int32_t headId = 0;
+    std::int16_t level = 0;
     OrnamentBrief ornament;
-    static auto fields(auto& m) { return std::tie(m.value1, m.name, m.value3, m.value4, m.ornament); }
+    static auto fields(auto& m) { return std::tie(m.playerId, m.name, m.headId, m.level, m.ornament); }
 };
 
 struct GCRankingOrnament : Message<GCRankingOrnament, ID_GC_RANKING_ORNAMENT> {

@@ -97,8 +97,8 @@ struct RechargeKeyOffer {
 };
 
 struct GCRecharge : Message<GCRecharge, ID_GC_RECHARGE> {
-    std::int32_t value1 = 0;
-    std::int32_t value2 = 0;
+    std::int32_t toNextVip = 0;
+    std::int32_t recharged = 0;
     Wire::List<std::uint8_t, std::int32_t> values;
     Wire::List<std::uint8_t, RechargeTier> tiers;
     Wire::List<std::uint8_t, RechargeGoldOffer> goldOffers;
@@ -107,7 +107,7 @@ struct GCRecharge : Message<GCRecharge, ID_GC_RECHARGE> {
     std::uint8_t extra = 0;
     Wire::List<std::uint8_t, RechargeKeyOffer> keyOffers;
     static auto fields(auto& m) {
-        return std::tie(m.value1, m.value2, m.values, m.tiers, m.goldOffers, m.kind, m.extra, m.keyOffers);
+        return std::tie(m.toNextVip, m.recharged, m.values, m.tiers, m.goldOffers, m.kind, m.extra, m.keyOffers);
     }
 };
 

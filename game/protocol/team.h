@@ -30,9 +30,9 @@ struct CGTeamList : Message<CGTeamList, ID_CG_TEAM_LIST> {
 struct TeamPlayerBrief {
     std::int32_t roleId = 0;
     std::string name;
-    std::int32_t value3 = 0;
-    std::int32_t value4 = 0;
-    static auto fields(auto& m) { return std::tie(m.roleId, m.name, m.value3, m.value4); }
+    std::int32_t level = 0;
+    std::int32_t headId = 0;
+    static auto fields(auto& m) { return std::tie(m.roleId, m.name, m.level, m.headId); }
 };
 
 struct TeamRoom {
@@ -65,10 +65,10 @@ struct CGTeamJoinRoom : Message<CGTeamJoinRoom, ID_CG_TEAM_JOIN_ROOM> {
 struct TeamPlayer {
     std::int32_t roleId = 0;
     std::string name;
-    std::int32_t value3 = 0;
-    std::int32_t value4 = 0;
-    std::int32_t value5 = 0;
-    static auto fields(auto& m) { return std::tie(m.roleId, m.name, m.value3, m.value4, m.value5); }
+    std::int32_t level = 0;
+    std::int32_t headId = 0;
+    std::int32_t power = 0;
+    static auto fields(auto& m) { return std::tie(m.roleId, m.name, m.level, m.headId, m.power); }
 };
 
 // Results of 1 and above are refusals; 0 and below are applied.

@@ -246,13 +246,10 @@ void GameScene::enterSceneAfter() {
     const int platform = ConfigData::getInstance()->getPlatformType();
     if (StaticVariable::s_uEnterSceneCount == 0 && (platform == 1 || platform == 7)) {
         // Publisher payments are settled at the first entry.
-        engine::Ref<engine::Boxed<std::string>> zero = engine::makeRef<engine::Boxed<std::string>>("0");
-        Events::EVENTPARAM param(zero.get());
-        Events::raise(Events::CE_PLATFORM_RECHARGE_SEND, param);
+        const std::string open = "0";
+        Events::raise(Events::PlatformRechargeSend{.order = &open});
     }
-    Events::EVENTPARAM entered;
-    entered.i0 = static_cast<int>(StaticVariable::s_uEnterSceneCount++);
-    Events::raise(Events::CE_SCENE_ENTERED, entered);
+    Events::raise(Events::SceneEntered{.entries = static_cast<int>(StaticVariable::s_uEnterSceneCount++)});
 }
 
 void GameScene::initUIMain() {

@@ -63,20 +63,23 @@ WorldPopulation::~WorldPopulation() {
 }
 
 void WorldPopulation::registerEvents() {
-    using Events::EventInterface;
-    EventInterface::PushCallbackEvent(Events::CE_MY_RANK_DATA_CHANGED, this, &WorldPopulation::onLineUp);
-    EventInterface::PushCallbackEvent(Events::CE_RESURRECTION, this, &WorldPopulation::onResurrection);
-    EventInterface::PushCallbackEvent(Events::CE_MONSTER_CALLED_OUT, this, &WorldPopulation::onCalledOut);
-    EventInterface::PushCallbackEvent(Events::CE_SHOW_PROMPT, this, &WorldPopulation::onPrompt);
-    EventInterface::PushCallbackEvent(Events::CE_SHOW_MESSAGE_POWER, this, &WorldPopulation::onPower);
-    EventInterface::PushCallbackEvent(Events::CE_GONGGAO_RECEIVED, this, &WorldPopulation::onAnnouncement);
-    EventInterface::PushCallbackEvent(Events::CE_MONSTER_TRIGGER, this, &WorldPopulation::onTrigger);
-    EventInterface::PushCallbackEvent(Events::CE_TRANSPORT_OPEN, this, &WorldPopulation::onTransport);
-    EventInterface::PushCallbackEvent(Events::CE_PVP_USE_SKILL, this, &WorldPopulation::onPvpUseSkill);
-    EventInterface::PushCallbackEvent(Events::CE_PVP_INTO_VIEW, this, &WorldPopulation::onIntoView);
-    EventInterface::PushCallbackEvent(Events::CE_PVP_LEAVE_VIEW, this, &WorldPopulation::onLeaveView);
-    EventInterface::PushCallbackEvent(Events::CE_PVP_WALK, this, &WorldPopulation::onWalk);
-    EventInterface::PushCallbackEvent(Events::CE_FIRST_INSTANCE_NEW_FOLLOWER, this, &WorldPopulation::onFirstInstance);
+    using Handler = Events::EventInterface::MemberHandler<WorldPopulation>;
+    static const std::pair<Events::CallbackEventID, Handler> kEvents[] = {
+        {Events::CE_MY_RANK_DATA_CHANGED, &WorldPopulation::onLineUp},
+        {Events::CE_RESURRECTION, &WorldPopulation::onResurrection},
+        {Events::CE_MONSTER_CALLED_OUT, &WorldPopulation::onCalledOut},
+        {Events::CE_SHOW_PROMPT, &WorldPopulation::onPrompt},
+        {Events::CE_SHOW_MESSAGE_POWER, &WorldPopulation::onPower},
+        {Events::CE_GONGGAO_RECEIVED, &WorldPopulation::onAnnouncement},
+        {Events::CE_MONSTER_TRIGGER, &WorldPopulation::onTrigger},
+        {Events::CE_TRANSPORT_OPEN, &WorldPopulation::onTransport},
+        {Events::CE_PVP_USE_SKILL, &WorldPopulation::onPvpUseSkill},
+        {Events::CE_PVP_INTO_VIEW, &WorldPopulation::onIntoView},
+        {Events::CE_PVP_LEAVE_VIEW, &WorldPopulation::onLeaveView},
+        {Events::CE_PVP_WALK, &WorldPopulation::onWalk},
+        {Events::CE_FIRST_INSTANCE_NEW_FOLLOWER, &WorldPopulation::onFirstInstance},
+    };
+    for (const auto& [id, handler] : kEvents) Events::EventInterface::PushCallbackEvent(id, this, handler);
 }
 
 world::Follower* WorldPopulation::attachFighter(BaseSprite& team, FollowerData* record, int count,
@@ -347,10 +350,10 @@ bool WorldPopulation::canEnter(MonsterData& data) {
     }
 }
 
-void WorldPopulation::updateAddMonster() {
+void WorldPopulation::admitWaiting(const std::function<bool(MonsterData&)>& ready) {
     RefList<MonsterData> waiting;
     for (const Ref<MonsterData>& data : RefList<MonsterData>(pending_)) {
-        if (data && canEnter(*data)) {
+        if (data && ready(*data)) {
             monsterIntoScene(data.get());
         } else {
             waiting.push_back(data);
@@ -360,19 +363,17 @@ void WorldPopulation::updateAddMonster() {
     FightManager::getInstance().setRefreshMonsterNum(static_cast<int>(pending_.size()));
 }
 
+void WorldPopulation::updateAddMonster() {
+    admitWaiting([this](MonsterData& data) { return canEnter(data); });
+}
+
 void WorldPopulation::monsterTrigger(int triggerId, engine::Vec2 point) {
-    RefList<MonsterData> waiting;
-    for (const Ref<MonsterData>& data : RefList<MonsterData>(pending_)) {
-        if (data && data->getRevivificationType() == 3 && data->getMonsterId() == triggerId) {
-            data->setSceneX(static_cast<int>(point.x));
-            data->setSceneY(static_cast<int>(point.y));
-            monsterIntoScene(data.get());
-        } else {
-            waiting.push_back(data);
-        }
-    }
-    pending_ = std::move(waiting);
-    FightManager::getInstance().setRefreshMonsterNum(static_cast<int>(pending_.size()));
+    admitWaiting([&](MonsterData& data) {
+        if (data.getRevivificationType() != 3 || data.getMonsterId() != triggerId) return false;
+        data.setSceneX(static_cast<int>(point.x));
+        data.setSceneY(static_cast<int>(point.y));
+        return true;
+    });
 }
 
 world::GeneralMonster* WorldPopulation::monsterIntoScene(MonsterData* data) {
@@ -608,8 +609,7 @@ void WorldPopulation::onTouchMap(engine::Vec2 down, engine::Vec2 up) {
     const float d = Utils::getTwoPointDistance(down, up);
     fight.EnemyCancel(*player_);
     if (sceneId_ != 400000) {
-        Events::EVENTPARAM none;
-        Events::raise(Events::CE_ATTACK_TARGET_CHANGED, none);
+        Events::raise(Events::AttackTargetChanged{});
     }
     BaseSprite* leader = player_->getLeader();
     if (!leader || !leader->getCanMove() || !leader->CanMove()) return;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,8 @@ public:
     const std::vector<int>& skillEffectIds() const { return skillEffectIds_; }
 
 private:
+    // Lets into the scene each waiting monster that `ready` admits (it may place it first); the others wait on.
+    void admitWaiting(const std::function<bool(MonsterData&)>& ready);
     struct Attach {
         int formationId = 1;
         bool looks = false;    // fill the record's looks from its set-up row

@@ -44,8 +44,8 @@ void qualityUpRule(Context& context, const CGReincarnation& request) {
 
     GCReincarnation answer;
     answer.result = 1;
-    answer.value1 = request.followerId;
-    answer.value2 = next;
+    answer.oldFollowerId = request.followerId;
+    answer.newFollowerId = next;
     context.send(answer);
     GCFollowerListForLead values;
     values.entries.push_back(Heroes::leadEntry(context, role, next));

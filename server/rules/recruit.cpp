@@ -185,7 +185,7 @@ void drawRule(Context& context, const CGLotteryed& request) {
     Roles::setValue(context.db, role, key("draws", chest->type), before + request.count);
 
     GCLotteryed answer;
-    answer.value1 = request.count;
+    answer.draws = request.count;
     answer.lotteryType = request.lotteryType;
     answer.pairs.assign(drawn.entries.begin(), drawn.entries.end());
     context.send(answer);

@@ -87,7 +87,7 @@ TEST_F(QualityUpTest, TheReplyPutsTheNewHeroOnTheDetailScreenAndRemovesTheOld) {
     StaticVariable::s_bIsQualityUp = true;
     hero(kAldric, 10, 1);
     logic->setCurrentHeroId(kAldric);
-    Events::raise(Events::ReincarnationResult{.result = 1, .value1 = kAldric, .value2 = kVera});
+    Events::raise(Events::ReincarnationResult{.result = 1, .oldFollowerId = kAldric, .newFollowerId = kVera});
     frame();
     EXPECT_EQ(logic->currentHeroId(), kVera);
     EXPECT_EQ(DataManager::getInstance()->getFollowerData(kAldric), nullptr);

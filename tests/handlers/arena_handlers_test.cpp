@@ -49,7 +49,7 @@ TEST_F(ArenaHandlers, RankingKeepsPlacesBeyondSixteenBits) {
     GCRanking ranking;
     ranking.myRanking = 70000;
     RankingEntry entry;
-    entry.value3 = 70000;
+    entry.rank = 70000;
     entry.name = "n";
     ranking.entries = {entry};
     run(ranking);

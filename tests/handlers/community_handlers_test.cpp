@@ -66,7 +66,7 @@ TEST_F(CommunityHandlers, UpgradeAndDevotionRefuseOnlyAboveZero) {
     data()->getLegionData()->setGrade(2);
     GCUpgradeLegion upgrade;
     upgrade.result = -1;
-    upgrade.grade = 3;
+    upgrade.standing.grade = 3;
     run(upgrade);
     EXPECT_EQ(data()->getLegionData()->getGrade(), 3);
     EXPECT_EQ(ids(), (std::vector<int>{CE_LEGION_UPGRADE_RESULT, CE_LEGION_REFRESH}));

@@ -85,11 +85,39 @@ const ServerCase kServerCases[] = {
      "00 00 00 01  00 00 00 02  00 01  00 00 00 03 00 00 00 04 00 00 00 05 00 06 00 01 'x' 00 00 00 07 08",
      as<GCRanking>([](auto& m) {
          ASSERT_EQ(m.entries.size(), 1u);
-         EXPECT_EQ(m.entries[0].value3, 5);
-         EXPECT_EQ(m.entries[0].value4, 6);
+         EXPECT_EQ(m.entries[0].rank, 5);
+         EXPECT_EQ(m.entries[0].level, 6);
          EXPECT_EQ(m.entries[0].name, "x");
          EXPECT_EQ(m.entries[0].rankedValue, 7);
          EXPECT_EQ(m.entries[0].value7, 8);
+     })},
+    {"a record of fields inside a message", ID_GC_UPGRADE_LEGION,
+     "00 00 00 00  00 03  00 00 00 00 00 00 00 64  00 00 00 05  00 00 00 1e  00 00 00 00 00 00 00 c8  00 00 00 06 "
+     "00 00 00 28",
+     as<GCUpgradeLegion>([](auto& m) {
+         EXPECT_EQ(m.result, 0);
+         EXPECT_EQ(m.standing.grade, 3);
+         EXPECT_EQ(m.standing.gold, 100);
+         EXPECT_EQ(m.standing.prosperity, 5);
+         EXPECT_EQ(m.standing.maxAmount, 30);
+         EXPECT_EQ(m.standing.nextGold, 200);
+         EXPECT_EQ(m.standing.nextProsperity, 6);
+         EXPECT_EQ(m.standing.nextMaxAmount, 40);
+     })},
+    {"a shared record after leading fields", ID_GC_FACTION_BATTLE_REATIME_FIGHTING,
+     "00 00 03 e8  00 00 00 02  00 00 00 03  01  00 00 00 04  00 00 00 05  00 01 'a'  00 00 00 06  00 00 00 07 "
+     "00 02 'bc'",
+     as<GCFactionBattleReatimeFighting>([](auto& m) {
+         EXPECT_EQ(m.time, 1000);
+         EXPECT_EQ(m.godSurvivors, 2);
+         EXPECT_EQ(m.demonSurvivors, 3);
+         EXPECT_EQ(m.fight.side, 1);
+         EXPECT_EQ(m.fight.value3, 4);
+         EXPECT_EQ(m.fight.value4, 5);
+         EXPECT_EQ(m.fight.firstName, "a");
+         EXPECT_EQ(m.fight.value6, 6);
+         EXPECT_EQ(m.fight.value7, 7);
+         EXPECT_EQ(m.fight.secondName, "bc");
      })},
     {"nested records", ID_GC_RANK_S_LIST_ARRAY, "03  02  01 02 00  00 05 00", as<GCRankSListArray>([](auto& m) {
          EXPECT_EQ(m.teamOpenNum, 3);

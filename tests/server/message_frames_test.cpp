@@ -55,7 +55,7 @@ TEST(MessageFrames, HandWrittenBytesReadIntoTheirFieldsAndACutBodyIsRefused) {
     EXPECT_EQ(room.countDown, 15);
     ASSERT_EQ(room.players.size(), 1u);
     EXPECT_EQ(room.players[0].name, "Ysolde");
-    EXPECT_EQ(room.players[0].value5, 5);
+    EXPECT_EQ(room.players[0].power, 5);
     EXPECT_EQ(Wire::encode(room), body);
     for (std::size_t cut = 0; cut < body.size(); ++cut) {
         EXPECT_FALSE(Wire::decode(std::span(body).first(cut), room)) << cut;

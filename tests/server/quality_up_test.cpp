@@ -56,8 +56,8 @@ TEST_F(QualityUpRules, TheRuleGatesTheChangeAndTheNewHeroKeepsGradeStarsAndPlace
     raise(kAldric);
     const auto answer = decoded<GCReincarnation>(client->receive(ID_GC_REINCARNATION));
     EXPECT_EQ(answer.result, 1);
-    EXPECT_EQ(answer.value1, kAldric);
-    EXPECT_EQ(answer.value2, kVera);
+    EXPECT_EQ(answer.oldFollowerId, kAldric);
+    EXPECT_EQ(answer.newFollowerId, kVera);
     const auto values = decoded<GCFollowerListForLead>(client->receive(ID_GC_FOLLOWER_LIST_FOR_LEAD));
     ASSERT_EQ(values.entries.size(), 1u);
     EXPECT_EQ(values.entries[0].followerId, kVera);

@@ -98,7 +98,7 @@ TEST_F(RecruitRules, PaidDrawsSpendTheirCurrencyKeepTheTenthPromiseAndRefuseWith
     draw(Recruit::kGoldChest, 10);
     const auto drawn = decoded<GCLotteryed>(client->receive(ID_GC_LOTTERYED));
     ASSERT_EQ(drawn.pairs.size(), 10u);
-    EXPECT_EQ(drawn.value1, 10);
+    EXPECT_EQ(drawn.draws, 10);
     EXPECT_EQ(decoded<GCPlayerAttribute>(client->receive(ID_GC_PLAYER_ATTRIBUTE)).gold, purse.gold - 900);
     client->receive(ID_GC_PACKAGE);
     EXPECT_EQ(decoded<GCLottery>(client->receive(ID_GC_LOTTERY)).boxes[2].hintCount, 10);

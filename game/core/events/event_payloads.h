@@ -24,6 +24,7 @@ class InstanceSpeedData;
 class NetPathStructure;
 class OrnamentItemData;
 class PlayerMessageData;
+class RankingPlayerData;
 
 namespace Events {
 
@@ -225,6 +226,21 @@ struct OrnamentExitSend {
     static auto slots(auto& p, auto& b) { return std::tie(p.result, b.i0, p.seconds, b.i4); }
 };
 
+// A reward task fought in a treasure room ends through the reward tasks instead of the room's own exit.
+struct RewardTaskCompleteSend {
+    static constexpr CallbackEventID id = CE_REWARD_TASK_COMPLETE_SEND;
+    int seconds = 0;
+    int result = 0;  // the battle's verdict
+    static auto slots(auto& p, auto& b) { return std::tie(p.seconds, b.i0, p.result, b.i4); }
+};
+
+// A treasure among a victory's rewards, tapped for its details.
+struct TreasureClickShow {
+    static constexpr CallbackEventID id = CE_TREASURE_CLICK_SHOW;
+    OrnamentItemData* treasure = nullptr;
+    static auto slots(auto& p, auto& b) { return std::tie(p.treasure, b.obj180); }
+};
+
 // The victory of a treasure room or an expedition. `completes` is 1 when the room was the vault's last.
 struct OrnamentVictoryShow {
     static constexpr CallbackEventID id = CE_ORNAMENT_VICTORY_SHOW;
@@ -255,6 +271,22 @@ struct AfficheRequest {
     static constexpr CallbackEventID id = CE_AFFICHE_REQUEST;
     int kind = 0;  // which notices the server sends
     static auto slots(auto& p, auto& b) { return std::tie(p.kind, b.i0); }
+};
+
+// A notice to show: its title and its text.
+struct AfficheShow {
+    static constexpr CallbackEventID id = CE_AFFICHE_SHOW;
+    const std::string* title = nullptr;
+    const std::string* content = nullptr;
+    static auto slots(auto& p, auto& b) { return std::tie(p.title, b.obj180, p.content, b.obj184); }
+};
+
+// A notice the server pushed: its title and its text.
+struct NoticeReceived {
+    static constexpr CallbackEventID id = CE_NOTICE_RECEIVED;
+    const std::string* title = nullptr;
+    const std::string* content = nullptr;
+    static auto slots(auto& p, auto& b) { return std::tie(p.title, b.obj180, p.content, b.obj184); }
 };
 
 struct GuideShow {
@@ -296,6 +328,33 @@ struct NetReconnectResult {
     static auto slots(auto& p, auto& b) { return std::tie(p.result, b.i0); }
 };
 
+// A publisher's login answer, by the code the host gave.
+struct PlatformRegionLogin {
+    static constexpr CallbackEventID id = CE_PLATFORM_REGION_LOGIN;
+    int code = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.code, b.i0); }
+};
+
+struct PlatformSdkLogin {
+    static constexpr CallbackEventID id = CE_PLATFORM_SDK_LOGIN;
+    int code = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.code, b.i0); }
+};
+
+// A channel's login; without a name the stored login parameter is used.
+struct ChannelLogin {
+    static constexpr CallbackEventID id = CE_CHANNEL_LOGIN;
+    Optional<const std::string> name;
+    static auto slots(auto& p, auto& b) { return std::tie(p.name, b.obj180); }
+};
+
+// A publisher's payment to settle: its order, or "0" for the payments still open at the first entry.
+struct PlatformRechargeSend {
+    static constexpr CallbackEventID id = CE_PLATFORM_RECHARGE_SEND;
+    const std::string* order = nullptr;
+    static auto slots(auto& p, auto& b) { return std::tie(p.order, b.obj180); }
+};
+
 // Every hero icon flips between its two marks: 1 and 2 in turn.
 struct CharacterClickRefresh {
     static constexpr CallbackEventID id = CE_CHARACTER_CLICK_REFRESH;
@@ -309,6 +368,12 @@ struct MainUiOpen {
     static constexpr CallbackEventID id = CE_MAIN_UI_OPEN;
     int mode = 0;  // 0 the first town, -1 the opening's scene, 1 any other town
     static auto slots(auto& p, auto& b) { return std::tie(p.mode, b.i0); }
+};
+
+struct SceneEntered {
+    static constexpr CallbackEventID id = CE_SCENE_ENTERED;
+    int entries = 0;  // the scenes entered before this one
+    static auto slots(auto& p, auto& b) { return std::tie(p.entries, b.i0); }
 };
 
 struct PlayerDataChanged {
@@ -390,6 +455,14 @@ struct MonsterInfoShow {
     static auto slots(auto& p, auto& b) { return std::tie(p.monsterTeam, b.i0); }
 };
 
+struct SkillInfoShow {
+    static constexpr CallbackEventID id = CE_SKILL_INFO_SHOW;
+    int skillId = 0;
+    int level = 0;
+    int kind = 0;  // 0 a skill of a hero not yet owned
+    static auto slots(auto& p, auto& b) { return std::tie(p.skillId, b.i0, p.level, b.i4, p.kind, b.i8); }
+};
+
 struct ShopRequest {
     static constexpr CallbackEventID id = CE_SHOP_REQUEST;
     int shop = 0;
@@ -419,6 +492,13 @@ struct PlayerHeadChooseShow {
 
 struct LoginHeadSelected {
     static constexpr CallbackEventID id = CE_LOGIN_HEAD_SELECTED;
+    int headId = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.headId, b.i0); }
+};
+
+// The server's answer to a change of head.
+struct PlayerHeadChosen {
+    static constexpr CallbackEventID id = CE_PLAYER_HEAD_CHOSEN;
     int headId = 0;
     static auto slots(auto& p, auto& b) { return std::tie(p.headId, b.i0); }
 };
@@ -483,6 +563,13 @@ struct DropGoods {
     static constexpr CallbackEventID id = CE_DROP_GOODS;
     DropData* drop = nullptr;
     static auto slots(auto& p, auto& b) { return std::tie(p.drop, b.obj180); }
+};
+
+// A walking figure reached the end of its path.
+struct NpcEndPoint {
+    static constexpr CallbackEventID id = CE_NPC_END_POINT;
+    int npcId = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.npcId, b.i0); }
 };
 
 struct ReSkillUpdateParam {
@@ -619,6 +706,14 @@ struct HeartbeatReceived {
     std::int32_t timeHigh = 0;
     std::int32_t timeLow = 0;
     static auto slots(auto& p, auto& b) { return std::tie(p.seconds, b.i0, p.timeHigh, b.i8, p.timeLow, b.i64); }
+};
+
+// An answer of the web gateway: the request it answers, by its tag, and its body.
+struct HttpResponse {
+    static constexpr CallbackEventID id = CE_HTTP_RESPONSE;
+    int tag = 0;
+    const std::string* body = nullptr;
+    static auto slots(auto& p, auto& b) { return std::tie(p.tag, b.i0, p.body, b.obj184); }
 };
 
 // Analytics, passed on to the host. A name that is missing leaves its report out.
@@ -781,6 +876,8 @@ struct TaskTrackUpSkill {
     static auto slots(auto& p, auto& b) { return std::tie(p.followerId, b.i0, p.skillId, b.i4, p.level, b.i8); }
 };
 
+// Tasks and achievements
+
 // Heroes and the line-up
 
 struct FollowerDataChanged {
@@ -834,13 +931,6 @@ struct FollowerActivationRequest {
     static auto slots(auto& p, auto& b) { return std::tie(p.characterId, b.i0); }
 };
 
-struct SkillInfoShow {
-    static constexpr CallbackEventID id = CE_SKILL_INFO_SHOW;
-    int skillId = 0;
-    int level = 0;
-    static auto slots(auto& p, auto& b) { return std::tie(p.skillId, b.i0, p.level, b.i4); }
-};
-
 struct OrnamentSellRequest {
     static constexpr CallbackEventID id = CE_ORNAMENT_SELL_REQUEST;
     int ornamentId = 0;
@@ -861,10 +951,12 @@ struct LineupDefaultResult {
 
 struct ReincarnationResult {
     static constexpr CallbackEventID id = CE_REINCARNATION_RESULT;
-    int result = 0;
-    int value1 = 0;
-    int value2 = 0;
-    static auto slots(auto& p, auto& b) { return std::tie(p.result, b.i0, p.value1, b.i4, p.value2, b.i8); }
+    int result = 0;  // 1 the old hero leaves the roster, otherwise it goes back to not owned
+    int oldFollowerId = 0;
+    int newFollowerId = 0;
+    static auto slots(auto& p, auto& b) {
+        return std::tie(p.result, b.i0, p.oldFollowerId, b.i4, p.newFollowerId, b.i8);
+    }
 };
 
 struct SynthesisSuccess {
@@ -945,13 +1037,6 @@ struct TreasureTradeShow {
     static constexpr CallbackEventID id = CE_TREASURE_TRADE_SHOW;
     int onlyId = 0;
     static auto slots(auto& p, auto& b) { return std::tie(p.onlyId, b.i0); }
-};
-
-// A treasure's own detail, for the hero screens to show.
-struct TreasureClickShow {
-    static constexpr CallbackEventID id = CE_TREASURE_CLICK_SHOW;
-    OrnamentItemData* treasure = nullptr;
-    static auto slots(auto& p, auto& b) { return std::tie(p.treasure, b.obj180); }
 };
 
 // The heroes who may wear a piece of equipment.
@@ -1055,6 +1140,19 @@ struct ArenaRankRefresh {
     static auto slots(auto& p, auto& b) { return std::tie(p.count, b.i0); }
 };
 
+// A ranked player's card, and the treasures they wear.
+struct RankingPlayerInfoReceived {
+    static constexpr CallbackEventID id = CE_RANKING_PLAYER_INFO_RECEIVED;
+    RankingPlayerData* card = nullptr;
+    static auto slots(auto& p, auto& b) { return std::tie(p.card, b.obj180); }
+};
+
+struct RankingOrnamentReceived {
+    static constexpr CallbackEventID id = CE_RANKING_ORNAMENT_RECEIVED;
+    const Objects<OrnamentItemData>* treasures = nullptr;
+    static auto slots(auto& p, auto& b) { return std::tie(p.treasures, b.obj180); }
+};
+
 struct FactionBattleEnrollDataReceived {
     static constexpr CallbackEventID id = CE_FACTION_BATTLE_ENROLL_DATA_RECEIVED;
     int kind = 0;  // 1 the enrolment, 2 the history
@@ -1071,14 +1169,6 @@ struct RewardTaskAcceptListReceived {
     static constexpr CallbackEventID id = CE_REWARD_TASK_ACCEPT_LIST_RECEIVED;
     int count = 0;  // the tasks received
     static auto slots(auto& p, auto& b) { return std::tie(p.count, b.i0); }
-};
-
-// The end of a reward-task battle, to be signed and reported.
-struct RewardTaskCompleteSend {
-    static constexpr CallbackEventID id = CE_REWARD_TASK_COMPLETE_SEND;
-    int seconds = 0;  // the battle's length
-    int result = 0;   // the battle's verdict
-    static auto slots(auto& p, auto& b) { return std::tie(p.seconds, b.i0, p.result, b.i4); }
 };
 
 }  // namespace Events

@@ -40,12 +40,6 @@ namespace {
 
 using Events::EventInterface;
 
-void raiseWithCode(Events::CallbackEventID id, int code) {
-    Events::EVENTPARAM param;
-    param.i0 = code;
-    EventInterface::ExecuteCallbackEvent(id, &param);
-}
-
 // Fields 1-6 of the publisher's login.
 void storeTokens(const std::vector<std::string>& fields) {
     std::string* tokens[] = {&qv_openid, &qv_openkey, &qv_qvtype, &qv_istest, &qv_pf, &qv_pfkey};
@@ -125,7 +119,7 @@ void onLoginFinished(const std::string& result) {
         case 10101:
         case 10102:
             storeParameters(fields, 2);
-            raiseWithCode(Events::CE_PLATFORM_REGION_LOGIN, code);
+            Events::raise(Events::PlatformRegionLogin{.code = code});
             break;
         case 11001: {
             const std::string& action = fields[3];
@@ -142,7 +136,7 @@ void onLoginFinished(const std::string& result) {
         }
         case 20006:
             storeParameters(fields, 3);
-            raiseWithCode(Events::CE_PLATFORM_SDK_LOGIN, 20006);
+            Events::raise(Events::PlatformSdkLogin{.code = 20006});
             break;
         default: break;
     }
@@ -156,8 +150,7 @@ void onRechargeFinished(const std::string& result) {
         raise(Events::CE_RECHARGE_FAILED);
         return;
     }
-    Events::EVENTPARAM order(engine::box(fields[1]));
-    Events::raise(Events::CE_PLATFORM_RECHARGE_SEND, order);
+    Events::raise(Events::PlatformRechargeSend{.order = &fields[1]});
     Events::raise(Events::AdTrackingReport{.kind = 3});
 }
 

@@ -9,25 +9,25 @@
 
 #include "game/data/model/record.h"
 
-class InstanceDataItem : public engine::Object {
-    DATA_VALUE(int, InstanceId, 0)
+// What the server says of an instance's or a chapter's progress: its score, free entries, kind, price and whether
+// it may be entered.
+class ProgressItem : public engine::Object {
     DATA_VALUE(int, Score, 0)
     DATA_VALUE(int, FreeNum, 0)
     DATA_VALUE(int, Type, 0)
     DATA_VALUE(int, Price, 0)
     DATA_VALUE(int, IsCanEnter, 0)
+};
+
+class InstanceDataItem : public ProgressItem {
+    DATA_VALUE(int, InstanceId, 0)
 
 public:
     static InstanceDataItem* create() { return engine::create<InstanceDataItem>(); }
 };
 
-class ChapterDataItem : public engine::Object {
+class ChapterDataItem : public ProgressItem {
     DATA_VALUE(int, ChapterId, 0)
-    DATA_VALUE(int, Score, 0)
-    DATA_VALUE(int, FreeNum, 0)
-    DATA_VALUE(int, Type, 0)
-    DATA_VALUE(int, Price, 0)
-    DATA_VALUE(int, IsCanEnter, 0)
 
 public:
     static ChapterDataItem* create() { return engine::create<ChapterDataItem>(); }
@@ -102,30 +102,31 @@ public:
     static InstanceDataTypeItem* create() { return engine::create<InstanceDataTypeItem>(); }
 };
 
-class InstanceResultData : public engine::Object {
+// What a battle's result holds either way: whether it is a chapter's, whether it was shown, its pay, its stars and
+// the goods won beside their counts.
+class BattleResultData : public engine::Object {
     DATA_VALUE(bool, IsChapterOk, true)
     DATA_VALUE(bool, IsUse, false)
     DATA_VALUE(int, Gold, 0)
     DATA_VALUE(int, Exp, 0)
     DATA_VALUE(int, Star, 0)
+
+public:
+    std::vector<int> rewardIds;
+    std::vector<int> rewardCounts;
+};
+
+class InstanceResultData : public BattleResultData {
     DATA_VALUE(int, InstanceId, 0)
     DATA_VALUE(int, Time, 0)
     DATA_VALUE(int, MinTime, 0)
 
 public:
     static InstanceResultData* create() { return engine::create<InstanceResultData>(); }
-
-    std::vector<int> rewardIds;
-    std::vector<int> rewardCounts;
 };
 
-class InstanceResultData_GuaJi : public engine::Object {
-    DATA_VALUE(bool, IsChapterOk, true)
-    DATA_VALUE(bool, IsUse, false)
+class InstanceResultData_GuaJi : public BattleResultData {
     DATA_VALUE(bool, IsWin, true)
-    DATA_VALUE(int, Gold, 0)
-    DATA_VALUE(int, Exp, 0)
-    DATA_VALUE(int, Star, 0)
     DATA_VALUE(int, ChapterId, 0)
     DATA_VALUE(int, PlayerHarmValue, 0)
     DATA_VALUE(int, MonsterHarmValue, 0)
@@ -135,8 +136,6 @@ class InstanceResultData_GuaJi : public engine::Object {
 public:
     static InstanceResultData_GuaJi* create() { return engine::create<InstanceResultData_GuaJi>(); }
 
-    std::vector<int> rewardIds;
-    std::vector<int> rewardCounts;
     std::vector<int> third;
     std::vector<int> fourth;
 };

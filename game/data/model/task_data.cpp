@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
-#include "game/core/events/event_payload.h"
 #include "game/core/events/event_payloads.h"
 #include "game/core/events/event_system.h"
 #include "game/core/text/names.h"

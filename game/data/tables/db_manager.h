@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -105,6 +106,8 @@ public:
     void queryInstanceTypeNext(T_INSTANCETYPE& row);
     void queryInstanceView(T_INSTANCEVIEW& row);
     void querySection(T_SECTION& row);
+    // The section of that id, or nothing when there is no database or it has no such section.
+    static std::optional<T_SECTION> sectionRow(int sectionId);
     void querySectionForNext(T_SECTION& row);
     void queryChapter(T_CHAPTER& row);
     void queryChapter_(T_CHAPTER& row);
@@ -113,6 +116,8 @@ public:
     void queryCharacterUpdate(T_CHARACTER_UPDATE& row);
     void queryStartLevel(T_STAR_LEVEL& row);
     void queryPlayerGrade(T_PLAYERGRADE& row);
+    // The experience that the player's grade asks for, 0 without a database.
+    static int requiredExperience(int grade);
     void queryGameReward(T_GAMEREWARD& row);
     void queryActivity(T_ACTIVITY& row);
     void queryActivityReward(T_ACTIVITYREWARD& row);

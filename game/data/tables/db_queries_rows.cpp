@@ -59,6 +59,16 @@ void DBManager::querySection(T_SECTION& row) {
     queryRow(row, "f_section_id=?", {row.sectionId});
 }
 
+std::optional<T_SECTION> DBManager::sectionRow(int sectionId) {
+    DBManager* database = DBManager::getInstance();
+    if (!database || sectionId <= 0) return std::nullopt;
+    T_SECTION row;
+    row.sectionId = sectionId;
+    database->querySection(row);
+    if (row.plotId == 0 && row.sectionPage == 0) return std::nullopt;
+    return row;
+}
+
 void DBManager::querySectionForNext(T_SECTION& row) {
     queryRow(row, "f_next_section_id=?", {row.nextSectionId});
 }
@@ -86,6 +96,15 @@ void DBManager::queryCharacterUpdate(T_CHARACTER_UPDATE& row) {
 
 void DBManager::queryStartLevel(T_STAR_LEVEL& row) {
     queryRow(row, "f_quality=? AND f_star_level=?", {row.quality, row.starLevel});
+}
+
+int DBManager::requiredExperience(int grade) {
+    DBManager* database = DBManager::getInstance();
+    if (!database) return 0;
+    T_PLAYERGRADE row;
+    row.grade = grade;
+    database->queryPlayerGrade(row);
+    return row.exp;
 }
 
 void DBManager::queryPlayerGrade(T_PLAYERGRADE& row) {

@@ -31,16 +31,6 @@ std::optional<T_CHAPTER> chapterRow(int chapterId) {
     return row;
 }
 
-std::optional<T_SECTION> sectionRow(int sectionId) {
-    DBManager* database = DBManager::getInstance();
-    if (!database || sectionId <= 0) return std::nullopt;
-    T_SECTION row;
-    row.sectionId = sectionId;
-    database->querySection(row);
-    if (row.plotId == 0 && row.sectionPage == 0) return std::nullopt;
-    return row;
-}
-
 int bestPower() {
     const PlayerData* player = DataManager::getInstance()->getPlayerData(true);
     return player ? player->getMaxHistoryZhandouli() : 0;
@@ -167,14 +157,14 @@ void UIChapterLogic::openAtTarget() {
     const auto chapter = chapterRow(target);
     if (!chapter) return;
     difficulty_ = chapter->difficulty;
-    if (const auto section = sectionRow(chapter->sectionId)) page_ = section->sectionPage;
+    if (const auto section = DBManager::sectionRow(chapter->sectionId)) page_ = section->sectionPage;
 }
 
 void UIChapterLogic::openFocusSection() {
     const auto chapter = chapterRow(focusChapter_);
     if (!chapter) return;
     difficulty_ = chapter->difficulty;
-    const auto section = sectionRow(chapter->sectionId);
+    const auto section = DBManager::sectionRow(chapter->sectionId);
     if (!section || section->minPower > bestPower()) return;
     if (holdsSectionTasks(section->sectionId)) {
         showChapterDialog(section->sectionId);
@@ -203,7 +193,7 @@ void UIChapterLogic::refreshChapterData() {
     const RankData* team = DataManager::getInstance()->getRankData(-1);
     setText(map_->power02, fmt::format("{}", team ? team->getZhanDouLi() : 0));
     if (!sectionIds_.empty() && map_->background) {
-        if (const auto first = sectionRow(sectionIds_.front())) {
+        if (const auto first = DBManager::sectionRow(sectionIds_.front())) {
             const std::string picture = fmt::format("20130603/ResourcesNew/WorldMap_{}.jpg", first->mapPicture);
             if (engine::Ref<engine::Sprite> loaded = engine::Sprite::create(picture)) {
                 map_->background->setSpriteFrame(loaded->spriteFrame());

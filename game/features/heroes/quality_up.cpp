@@ -113,7 +113,7 @@ ON_CLICK(UIMemberLogic, UIMemberQualityUpStarupBtn) {
 
 Events::EVENT_EXE UIMemberLogic::onReincarnationResult(Events::EventInfo& info) {
     const auto result = Events::payloadOf<Events::ReincarnationResult>(info);
-    if (result) reincarnation(result->result == 1, result->value1, result->value2);
+    if (result) reincarnation(result->result == 1, result->oldFollowerId, result->newFollowerId);
     return Events::EVENT_EXE_DONE;
 }
 

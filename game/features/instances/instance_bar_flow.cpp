@@ -44,16 +44,6 @@ ChapterData* chapters() {
     return DataManager::getInstance()->getChapterData();
 }
 
-std::optional<T_SECTION> sectionRow(int sectionId) {
-    DBManager* database = DBManager::getInstance();
-    if (!database || sectionId <= 0) return std::nullopt;
-    T_SECTION row;
-    row.sectionId = sectionId;
-    database->querySection(row);
-    if (row.plotId == 0 && row.sectionPage == 0) return std::nullopt;
-    return row;
-}
-
 }  // namespace
 
 Events::EVENT_EXE UIInstanceLogic::onDeleteAll(Events::EventInfo&) {
@@ -152,7 +142,7 @@ Events::EVENT_EXE UIInstanceLogic::onSectionShow(Events::EventInfo& info) {
     bar_.sectionId = shown->sectionId;
     bar_.difficulty = DataManager::getInstance()->getDiffcultyType();
     DBManager* database = DBManager::getInstance();
-    const auto section = sectionRow(bar_.sectionId);
+    const auto section = DBManager::sectionRow(bar_.sectionId);
     if (!database || !section) return Events::EVENT_EXE_DONE;
     const std::vector<int> ids = database->querySectionChapter(bar_.sectionId, bar_.difficulty);
     if (ids.empty() || ids.front() <= 0) return Events::EVENT_EXE_DONE;
@@ -250,7 +240,7 @@ void UIInstanceLogic::refreshUIInstanceBarPageBtn() {
     previous.nextSectionId = bar_.sectionId;
     database->querySectionForNext(previous);
     show(screen->previousBtn, previous.sectionId > 0);
-    const auto section = sectionRow(bar_.sectionId);
+    const auto section = DBManager::sectionRow(bar_.sectionId);
     const int openMax = chapters() ? chapters()->getOpenMaxSectionId() : 0;
     show(screen->nextBtn, section && section->nextSectionId >= 1 && bar_.sectionId != openMax);
 }
@@ -281,7 +271,7 @@ void UIInstanceLogic::sendInstanceSweep() {
 
 void UIInstanceLogic::openSection(int sectionId) {
     DBManager* database = DBManager::getInstance();
-    const auto section = sectionRow(sectionId);
+    const auto section = DBManager::sectionRow(sectionId);
     if (!database || !section) return;
     const std::vector<int> ids = database->querySectionChapter(sectionId, bar_.difficulty);
     if (DataManager::getInstance()->sectionTaskIds.contains(sectionId)) {
@@ -362,8 +352,8 @@ ON_CLICK(UIInstanceLogic, UIInstanceBarPreviousBtn) {
 }
 
 ON_CLICK(UIInstanceLogic, UIInstanceBarNextBtn) {
-    const auto section = sectionRow(bar_.sectionId);
-    const auto next = section ? sectionRow(section->nextSectionId) : std::nullopt;
+    const auto section = DBManager::sectionRow(bar_.sectionId);
+    const auto next = section ? DBManager::sectionRow(section->nextSectionId) : std::nullopt;
     if (!next) return;
     const PlayerData* player = DataManager::getInstance()->getPlayerData(true);
     if (!player || player->getMaxHistoryZhandouli() < next->minPower) {

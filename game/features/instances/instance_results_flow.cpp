@@ -369,9 +369,7 @@ void UIInstanceLogic::callBackOrnamentItem(engine::Object* icon) {
     auto* item = dynamic_cast<BaseAction*>(icon);
     const int* index = item ? engine::unbox<int>(item->userObject()) : engine::unbox<int>(icon);
     if (!index || *index < 0 || std::size_t(*index) >= result_.ornamentItems.size()) return;
-    Events::EVENTPARAM param;
-    param.obj180 = result_.ornamentItems[std::size_t(*index)];
-    Events::raise(Events::CE_TREASURE_CLICK_SHOW, param);
+    Events::raise(Events::TreasureClickShow{.treasure = result_.ornamentItems[std::size_t(*index)].get()});
 }
 
 void UIInstanceLogic::hideUIInstanceVictory() {

@@ -144,10 +144,7 @@ void UILoginLogic::sendGongGao() {
 namespace {
 
 void raiseNotice(const std::string& title, const std::string& content) {
-    Events::EVENTPARAM param;
-    param.obj180 = engine::box(title);
-    param.obj184 = engine::box(content);
-    Events::raise(Events::CE_AFFICHE_SHOW, param);
+    Events::raise(Events::AfficheShow{.title = &title, .content = &content});
 }
 
 }  // namespace
@@ -243,8 +240,8 @@ Events::EVENT_EXE UILoginLogic::onChannelLogin(Events::EventInfo&) {
 }
 
 Events::EVENT_EXE UILoginLogic::onChannelLoginNamed(Events::EventInfo& info) {
-    const std::string* name = info.param ? engine::unbox<std::string>(info.param->obj180) : nullptr;
-    vantoLogin(name ? *name : game_login_parameter_0);
+    const auto login = Events::payloadOf<Events::ChannelLogin>(info);
+    vantoLogin(login && login->name ? *login->name.object : game_login_parameter_0);
     return Events::EVENT_EXE_DONE;
 }
 

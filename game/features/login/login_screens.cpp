@@ -8,14 +8,6 @@
 
 namespace {
 
-void setCaption(Label* label, int text) {
-    if (label) label->setString(Language::GetText(text));
-}
-
-void setButtonTitle(ControlButton* button, int text) {
-    if (button) setTitleForAllStates(button, Language::GetText(text));
-}
-
 // Passwords are masked, and no box takes more than its limit, in characters.
 void prepare(EditBox* box, int maxLength, bool password, engine::InputMode mode = engine::InputMode::Any) {
     if (!box) return;
@@ -46,10 +38,6 @@ void UILogin::bind(Binder& layout) {
 
 void UILogin::onEnter() {
     UIBaseLayer::onEnter();
-    setCaption(version, 910381);
-    setButtonTitle(enter, 910382);
-    setButtonTitle(announcement, 910383);
-    setCaption(regionTitle, 911052);
     if (visitorEnter) visitorEnter->setVisible(false);
     if (notice1) notice1->setVisible(false);
     if (notice2) notice2->setVisible(false);
@@ -78,7 +66,6 @@ void UIPassport::bind(Binder& layout) {
     layout.member("ModifyReturnBtn", modifyReturn);
     layout.member("ModifyErrorTip", modifyErrorTip);
     layout.member("PassportNode3", modifyPage);
-    for (std::size_t i = 0; i < kBoxCaptions.size(); ++i) layout.member(kBoxCaptions[i].first, boxCaptions[i]);
     for (std::size_t i = 0; i < kSecrets; ++i) {
         const std::string name = kSecretNames[i];
         layout.member(name, secrets[i]);
@@ -96,19 +83,6 @@ void UIPassport::bind(Binder& layout) {
 
 void UIPassport::onEnter() {
     UIBaseLayer::onEnter();
-    setCaption(loginCaption, 910384);
-    setCaption(registerCaption, 910393);
-    setCaption(modifyCaption, 910399);
-    for (std::size_t i = 0; i < kBoxCaptions.size(); ++i) setCaption(boxCaptions[i], kBoxCaptions[i].second);
-    setButtonTitle(enter, 910389);
-    setButtonTitle(oneClick, 910390);
-    setButtonTitle(registerButton, 910391);
-    setButtonTitle(modify, 910387);
-    setButtonTitle(findPassword, 910388);
-    setButtonTitle(registerConfirm, 910396);
-    setButtonTitle(registerReturn, 910397);
-    setButtonTitle(modifyConfirm, 910404);
-    setButtonTitle(modifyReturn, 910405);
     prepare(account, 40, false);
     prepare(registerAccount, 40, false, engine::InputMode::EmailAddress);
     prepare(modifyAccount, 40, false);
@@ -132,13 +106,6 @@ void UIServerList::onLoaded() {
         table->setDelegate(this);
         table->setFillOrder(engine::FillOrder::TopDown);
     }
-}
-
-void UIServerList::onEnter() {
-    UIBaseLayer::onEnter();
-    setCaption(title, 910414);
-    setButtonTitle(enter, 910415);
-    setButtonTitle(cancel, 910416);
 }
 
 void UIServerListScroll::bind(Binder& layout) {
@@ -177,18 +144,6 @@ void UIPlayerInputName::onLoaded() {
         input->setDelegate(this);
         input->setLabelDirection(engine::LabelAlignment::Center);
     }
-}
-
-void UIPlayerInputName::onEnter() {
-    UIBaseLayer::onEnter();
-    setCaption(title, 910413);
-    setCaption(caption.get(), 910408);
-    setCaption(errorTip, 910409);
-    // The hint says what a name must be: the server takes six letters, or two to six wide characters.
-    setCaption(hintTip, 910410);
-    setButtonTitle(changeHead, 910407);
-    setButtonTitle(returnButton, 910411);
-    setButtonTitle(confirm, 910412);
 }
 
 // Tapping the box and leaving it without typing keeps the name it had.
@@ -246,15 +201,6 @@ void UICreateRole::bind(Binder& layout) {
     layout.member("UICreateRoleArrowRightEFF", arrowRight);
 }
 
-void UICreateRole::onEnter() {
-    UIBaseLayer::onEnter();
-    setCaption(pageTitle, 910377);
-    setCaption(caption.get(), 910378);
-    setCaption(skillCaption, 910948);
-    setButtonTitle(returnButton, 910379);
-    setButtonTitle(enter, 910380);
-}
-
 void UIMovie01_07::bind(Binder& layout) {
     layout.members("UIMovieScene{}", scenes);
     layout.member("UIInstanceLoseNewBtn", lastPictureButton);
@@ -290,15 +236,6 @@ void UIAgreementKR::bind(Binder& layout) {
     layout.member("UIAgreementKREnterBtn", enter);
 }
 
-void UIAgreementKR::onEnter() {
-    UIBaseLayer::onEnter();
-    setCaption(title, 911040);
-    setCaption(agree1, 911041);
-    setCaption(agree2, 911041);
-    setCaption(hint, 911043);
-    setButtonTitle(enter, 911044);
-}
-
 template <int N>
 void UIAgreementKRScroll<N>::bind(Binder& layout) {
     layout.member(N == 1 ? "UIAgreementKRScroll1Label" : "UIAgreementKRScroll2Label", label);
@@ -308,7 +245,6 @@ template <int N>
 void UIAgreementKRScroll<N>::onEnter() {
     UIBaseLayer::onEnter();
     if (!label) return;
-    label->setString(Language::GetText(N == 1 ? 911045 : 911046));
     this->setContentSize(label->contentSize());
     label->setAnchorPoint({0, 0});
     label->setPosition({0, 0});
@@ -320,13 +256,6 @@ void UILoginKRBind::bind(Binder& layout) {
     layout.member("UILoginKRGoogleBindBtn", google);
     layout.member("UILoginKRBindTip", tip);
     layout.member("UILoginKRBindReturnBtn", back);
-}
-
-void UILoginKRBind::onEnter() {
-    UIBaseLayer::onEnter();
-    setCaption(title, 911053);
-    setCaption(tip, 911048);
-    setButtonTitle(back, 900016);
 }
 
 void registerLoginScreens() {

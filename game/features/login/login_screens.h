@@ -56,16 +56,6 @@ public:
     Ref<ControlButton> enter, oneClick, registerButton, registerConfirm, registerReturn, modify, findPassword,
         modifyConfirm, modifyReturn;
     Ref<Label> loginCaption, registerCaption, modifyCaption, errorTip, registerErrorTip, modifyErrorTip;
-    // The captions beside the boxes, by box: each page's account, then its passwords in the order above.
-    static constexpr std::array<std::pair<const char*, int>, 8> kBoxCaptions = {{{"UIPassportDescLabel04", 910385},
-                                                                                 {"UIPassportDescLabel05", 910386},
-                                                                                 {"UIPassportDescLabel08", 910394},
-                                                                                 {"UIPassportDescLabel09", 910395},
-                                                                                 {"UIPassportDescLabel10", 910400},
-                                                                                 {"UIPassportDescLabel11", 910401},
-                                                                                 {"UIPassportDescLabel12", 910402},
-                                                                                 {"UIPassportDescLabel13", 910403}}};
-    std::array<Ref<Label>, kBoxCaptions.size()> boxCaptions;
     Ref<Node> loginPage, registerPage, modifyPage;
 
     EditBox* password() const { return secrets[kLoginSecret]; }
@@ -89,7 +79,6 @@ public:
 
     void bind(Binder& layout);
     void onLoaded() override;
-    void onEnter() override;
 };
 
 // One server of the list: its condition and name, a new server's mark, and the player's role there.
@@ -134,7 +123,6 @@ public:
 
     void bind(Binder& layout);
     void onLoaded() override;
-    void onEnter() override;
 
     void editBoxEditingDidBegin(EditBox& box) override;
     void editBoxEditingDidEnd(EditBox& box) override;
@@ -164,7 +152,6 @@ public:
     Ref<EFFArrow1Right> arrowRight;
 
     void bind(Binder& layout);
-    void onEnter() override;
 };
 
 // The opening movie's page: its scenes play on a timeline, and its last picture shows the heroes who wait.
@@ -206,7 +193,6 @@ public:
     Ref<ControlButton> enter;
 
     void bind(Binder& layout);
-    void onEnter() override;
 };
 
 // The text panel inside an agreement's scroll view; its size is its text's.
@@ -230,7 +216,6 @@ public:
     Ref<ControlButton> facebook, google, back;
 
     void bind(Binder& layout);
-    void onEnter() override;
 };
 
 void registerLoginScreens();

@@ -26,8 +26,6 @@
 
 namespace {
 
-using Events::EVENTPARAM;
-
 constexpr int kTextEmptyName = 900401;
 // The opening movie plays once in a run, however many new accounts log in.
 bool movieShown = false;
@@ -300,11 +298,7 @@ void UILoginLogic::callBackPlayerButton(engine::Object* icon) {
 void UILoginLogic::callBackUIKillInfo(engine::Object* skill) {
     auto* data = dynamic_cast<SkillData*>(skill);
     if (!data) return;
-    EVENTPARAM param;
-    param.i0 = data->getId();
-    param.i4 = data->getLevel();
-    param.i8 = 0;
-    Events::raise(Events::CE_SKILL_INFO_SHOW, param);
+    Events::raise(Events::SkillInfoShow{.skillId = data->getId(), .level = data->getLevel(), .kind = 0});
 }
 
 ON_CLICK(UILoginLogic, UICreateRolePreviousBtn) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/core/diagnostics/assert.h"
+#include "game/core/events/event_payloads.h"
 #include "game/core/host/util_jni.h"
 #include "game/core/text/language.h"
 #include "game/ui/screen/ui_manager.h"
@@ -11,82 +11,68 @@ namespace {
 
 constexpr auto kDone = Events::EVENT_EXE_DONE;
 
-// A text handed over as a boxed string or as characters; null when there is none.
-const std::string* boxed(engine::Object* object) {
-    return object ? engine::unbox<std::string>(object) : nullptr;
-}
-
-std::string textOf(const char* characters, engine::Object* object) {
-    if (characters) return characters;
-    const std::string* text = boxed(object);
-    return text ? *text : std::string();
-}
-
 }  // namespace
 
 Events::EVENT_EXE Statistics::onSetUser(Events::EventInfo& info) {
-    if (const Events::EVENTPARAM* p = info.param)
-        UtilJNI::setUserId(p->i0, p->i4, p->i8, textOf(p->text192, p->obj192));
+    if (const auto user = Events::payloadOf<Events::StatSetUser>(info))
+        UtilJNI::setUserId(user->accountId, user->serverId, user->level, user->name ? user->name : "");
     return kDone;
 }
 
 Events::EVENT_EXE Statistics::onSetLevel(Events::EventInfo& info) {
-    if (info.param) UtilJNI::setLevel(info.param->i0);
+    if (const auto level = Events::payloadOf<Events::StatSetLevel>(info)) UtilJNI::setLevel(level->level);
     return kDone;
 }
 
 Events::EVENT_EXE Statistics::onReward(Events::EventInfo& info) {
-    if (const std::string* text = info.param ? boxed(info.param->obj184) : nullptr)
-        UtilJNI::onReward(info.param->i0, *text);
+    if (const auto reward = Events::payloadOf<Events::StatReward>(info); reward && reward->name)
+        UtilJNI::onReward(reward->amount, *reward->name.object);
     return kDone;
 }
 
 Events::EVENT_EXE Statistics::onPurchase(Events::EventInfo& info) {
-    if (const std::string* text = info.param ? boxed(info.param->obj180) : nullptr)
-        UtilJNI::onPurchase(*text, info.param->i4, static_cast<double>(info.param->i8));
+    if (const auto purchase = Events::payloadOf<Events::StatPurchase>(info); purchase && purchase->item)
+        UtilJNI::onPurchase(*purchase->item.object, purchase->count, static_cast<double>(purchase->price));
     return kDone;
 }
 
 Events::EVENT_EXE Statistics::onUse(Events::EventInfo& info) {
-    if (const std::string* text = info.param ? boxed(info.param->obj180) : nullptr)
-        UtilJNI::onUse(*text, info.param->i4);
+    if (const auto use = Events::payloadOf<Events::StatUse>(info); use && use->item)
+        UtilJNI::onUse(*use->item.object, use->count);
     return kDone;
 }
 
 Events::EVENT_EXE Statistics::onBegin(Events::EventInfo& info) {
-    if (const std::string* text = info.param ? boxed(info.param->obj180) : nullptr) UtilJNI::onBegin(*text);
+    if (const auto begun = Events::payloadOf<Events::StatMissionBegin>(info); begun && begun->mission)
+        UtilJNI::onBegin(*begun->mission.object);
     return kDone;
 }
 
 Events::EVENT_EXE Statistics::onCompleted(Events::EventInfo& info) {
-    if (const std::string* text = info.param ? boxed(info.param->obj180) : nullptr) UtilJNI::onCompleted(*text);
+    if (const auto done = Events::payloadOf<Events::StatMissionCompleted>(info); done && done->mission)
+        UtilJNI::onCompleted(*done->mission.object);
     return kDone;
 }
 
 Events::EVENT_EXE Statistics::onFailed(Events::EventInfo& info) {
     // Why a mission failed, by the kind the raiser gives; another kind is not reported.
     static constexpr int kReasons[] = {900531, 900532, 900533};
-    const std::string* text = info.param ? boxed(info.param->obj180) : nullptr;
-    const int kind = info.param ? info.param->i4 : -1;
-    if (text && kind >= 0 && kind < 3) UtilJNI::onFailed(*text, Language::GetText(kReasons[kind]));
+    const auto failed = Events::payloadOf<Events::StatMissionFailed>(info);
+    if (failed && failed->mission && failed->reason >= 0 && failed->reason < 3)
+        UtilJNI::onFailed(*failed->mission.object, Language::GetText(kReasons[failed->reason]));
     return kDone;
 }
 
 Events::EVENT_EXE Statistics::onTrackEvent(Events::EventInfo& info) {
-    if (const Events::EVENTPARAM* p = info.param) {
-        UtilJNI::setAppsFlyer(p->i0, p->i4, p->i8, textOf(p->text196, p->obj196), p->i12);
-    } else {
-        MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);
-    }
+    if (const auto track = Events::payloadOf<Events::StatTrackEvent>(info))
+        UtilJNI::setAppsFlyer(track->kind, track->accountId, track->characterId, track->name ? track->name : "",
+                              track->serverId);
     return kDone;
 }
 
 Events::EVENT_EXE Statistics::onStep(Events::EventInfo& info) {
-    if (const Events::EVENTPARAM* p = info.param) {
-        UtilJNI::setAppTalkingData(textOf(p->text180, p->obj180));
-    } else {
-        MY_ASSERT("pParam", "onEvent: event %d without parameters", info.id);
-    }
+    if (const auto step = Events::payloadOf<Events::StatStep>(info))
+        UtilJNI::setAppTalkingData(step->step ? *step->step.object : std::string());
     return kDone;
 }
 

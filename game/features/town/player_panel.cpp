@@ -45,15 +45,6 @@ void playEffect(int sound) {
     CustomAudio::getInstance()->playMusicEffect(sound);
 }
 
-int requiredExperience(int grade) {
-    DBManager* database = DBManager::getInstance();
-    if (!database) return 0;
-    T_PLAYERGRADE row;
-    row.grade = grade;
-    database->queryPlayerGrade(row);
-    return row.exp;
-}
-
 std::string heroCount() {
     const DataManager& data = model();
     const int owned = data.getFollowerTotalNum1() + data.getFollowerTotalNum2() + data.getFollowerTotalNum3() +
@@ -102,7 +93,7 @@ void UIMainLogic::refreshUIPlayerInfo() {
     setText(card->UIPlayerInfoPlayerName, me->getName());
     setText(card->UIPlayerInfoLvLabel, fmt::format("{}", me->getGrade()));
     setText(card->UIPlayerInfoFollowerNumLabel, heroCount());
-    const int needed = requiredExperience(me->getGrade());
+    const int needed = DBManager::requiredExperience(me->getGrade());
     setText(card->UIPlayerInfoEXPNumLabel, fmt::format("{}/{}", me->getNowExp(), needed));
     if (card->UIPlayerInfoPlayerEXPBar) {
         card->UIPlayerInfoPlayerEXPBar->setScaleX(share(static_cast<double>(me->getNowExp()), needed));

@@ -53,54 +53,6 @@ bool hasService() {
 
 }  // namespace
 
-template <class Self>
-void UISettingScreen<Self>::bindSwitches(Binder& layout) {
-    layout.member(name("MusicBtn"), musicBtn);
-    layout.member(name("SoundBtn"), soundBtn);
-    layout.member(name("SkillNameBtn"), skillNameBtn);
-    layout.member(name("EffectBtn"), effectBtn);
-    layout.member(name("CloseBtn"), closeBtn);
-    layout.member(name("Title"), title);
-    layout.button("onClick" + name("MusicBtn:"), &UISettingLogic::onClickButtonCallBack_Music);
-    layout.button("onClick" + name("SoundBtn:"), &UISettingLogic::onClickButtonCallBack_Sound);
-    layout.button("onClick" + name("SkillNameBtn:"), &UISettingLogic::onClickButtonCallBack_SkillName);
-    layout.button("onClick" + name("EffectBtn:"), &UISettingLogic::onClickButtonCallBack_Effect);
-}
-
-void UISettingMain::bind(Binder& layout) {
-    bindSwitches(layout);
-    layout.button("onClickUISettingMainCloseBtn:", &UISettingLogic::onClickButtonCallBack_UISettingMainCloseBtn);
-    layout.button("onClickUISettingMainKRBtn:", &UISettingLogic::onClickButtonCallBack_UISettingMainKRBtn);
-    layout.button("onClickUISettingMainQuitBtn:", &UISettingLogic::onClickButtonCallBack_UISettingMainQuitBtn);
-}
-
-void UISettingMain::onEnter() {
-    UISettingScreen::onEnter();
-    caption(musicBtn, 910904);
-    caption(soundBtn, 910905);
-    caption(skillNameBtn, 910906);
-    caption(quitBtn, 910907);
-    caption(effectBtn, 910908);
-    caption(serviceBtn, 911066);
-    if (title) title->setString(Language::GetText(910909));
-}
-
-void UISettingBattle::bind(Binder& layout) {
-    bindSwitches(layout);
-    layout.button("onClickUISettingBattleCloseBtn:", &UISettingLogic::onClickButtonCallBack_UISettingBattleCloseBtn);
-    layout.button("onClickUISettingBattleLeaveBtn:", &UISettingLogic::onClickButtonCallBack_UISettingBattleLeaveBtn);
-}
-
-void UISettingBattle::onEnter() {
-    UISettingScreen::onEnter();
-    caption(musicBtn, 910898);
-    caption(soundBtn, 910899);
-    caption(skillNameBtn, 910900);
-    caption(leaveBtn, 910901);
-    caption(effectBtn, 910902);
-    if (title) title->setString(Language::GetText(910903));
-}
-
 void UISettingLogic::showUISettingMain() {
     if (!openScreen(main_, UISettingMain::kLayout)) return;
     refreshSwitches();
@@ -120,8 +72,8 @@ void UISettingLogic::deleteUI() {
     hideUISettingBattle();
 }
 
-engine::ControlButton* UISettingLogic::switchButton(engine::Ref<engine::ControlButton> UISettingMain::*town,
-                                                    engine::Ref<engine::ControlButton> UISettingBattle::*battle) const {
+engine::ControlButton* UISettingLogic::switchButton(Member<engine::ControlButton> UISettingMain::*town,
+                                                    Member<engine::ControlButton> UISettingBattle::*battle) const {
     if (main_) return (main_.get()->*town).get();
     if (battle_) return (battle_.get()->*battle).get();
     return nullptr;
@@ -196,21 +148,53 @@ void UISettingLogic::onClickButtonCallBack_Effect(engine::Object*, engine::Contr
     resetSpecialEffects();
 }
 
-void UISettingLogic::onClickButtonCallBack_UISettingMainCloseBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UISettingLogic, UISettingMainMusicBtn) {
+    onClickButtonCallBack_Music(sender, event);
+}
+
+ON_CLICK(UISettingLogic, UISettingMainSoundBtn) {
+    onClickButtonCallBack_Sound(sender, event);
+}
+
+ON_CLICK(UISettingLogic, UISettingMainSkillNameBtn) {
+    onClickButtonCallBack_SkillName(sender, event);
+}
+
+ON_CLICK(UISettingLogic, UISettingMainEffectBtn) {
+    onClickButtonCallBack_Effect(sender, event);
+}
+
+ON_CLICK(UISettingLogic, UISettingBattleMusicBtn) {
+    onClickButtonCallBack_Music(sender, event);
+}
+
+ON_CLICK(UISettingLogic, UISettingBattleSoundBtn) {
+    onClickButtonCallBack_Sound(sender, event);
+}
+
+ON_CLICK(UISettingLogic, UISettingBattleSkillNameBtn) {
+    onClickButtonCallBack_SkillName(sender, event);
+}
+
+ON_CLICK(UISettingLogic, UISettingBattleEffectBtn) {
+    onClickButtonCallBack_Effect(sender, event);
+}
+
+ON_CLICK(UISettingLogic, UISettingMainCloseBtn) {
     CustomAudio::getInstance()->playMusicEffect(kCloseSound);
     hideUISettingMain();
 }
 
-void UISettingLogic::onClickButtonCallBack_UISettingBattleCloseBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UISettingLogic, UISettingBattleCloseBtn) {
     CustomAudio::getInstance()->playMusicEffect(kCloseSound);
     hideUISettingBattle();
 }
 
-void UISettingLogic::onClickButtonCallBack_UISettingMainKRBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UISettingLogic, UISettingMainKRBtn) {
     UtilJNI::showConsultation();
 }
 
-void UISettingLogic::onClickButtonCallBack_UISettingMainQuitBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UISettingLogic, UISettingMainQuitBtn) {
     if (ConfigData::getInstance()->getPlatformType() == kSdkChannel) {
         DataManager* model = DataManager::getInstance();
         if (const PlayerData* me = model->getPlayerData(false)) {
@@ -240,7 +224,7 @@ void UISettingLogic::confirmQuit(engine::Object*) {
     Utils::gameOff();
 }
 
-void UISettingLogic::onClickButtonCallBack_UISettingBattleLeaveBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UISettingLogic, UISettingBattleLeaveBtn) {
     UITips2::createAndShow(Language::GetText(kLeaveText), this, &UISettingLogic::confirmLeave);
     hideUISettingBattle();
 }

@@ -2,8 +2,6 @@
 // on and off, the first three reported to the server; the town's also quits the game, the battle's leaves the battle.
 #pragma once
 
-#include <string>
-
 #include "engine/controls/control_button.h"
 #include "engine/text/label.h"
 #include "game/core/events/event_ids.h"
@@ -12,39 +10,32 @@
 
 class UISettingLogic;
 
-// What both screens share; Self names its members by its prefix ("UISettingMain", "UISettingBattle").
-template <class Self>
-class UISettingScreen : public Screen<Self, UISettingLogic> {
-public:
-    engine::Ref<engine::ControlButton> musicBtn, soundBtn, skillNameBtn, effectBtn, closeBtn;
-    engine::Ref<engine::Label> title;
-
-    void bindSwitches(Binder& layout);
-    std::string name(const char* part) const { return std::string(Self::kPrefix) + part; }
-};
-
-class UISettingMain : public UISettingScreen<UISettingMain> {
+class UISettingMain : public Screen<UISettingMain, UISettingLogic> {
 public:
     static constexpr bool kCover = true;
-    static constexpr const char* kPrefix = "UISettingMain";
     static constexpr const char* kLayout = "20130603/Files/Setting/UISettingMain.ccbi";
+    Member<engine::ControlButton> musicBtn{this, "UISettingMainMusicBtn"};
+    Member<engine::ControlButton> soundBtn{this, "UISettingMainSoundBtn"};
+    Member<engine::ControlButton> skillNameBtn{this, "UISettingMainSkillNameBtn"};
     Member<engine::ControlButton> serviceBtn{this, "UISettingMainKRBtn"};
-    Member<engine::ControlButton> quitBtn{this, "UISettingMainQuitBtn"};
+    Member<engine::Label> title{this, "UISettingMainTitle"};
+    Member<engine::ControlButton> closeBtn{this, "UISettingMainCloseBtn"};
     Member<engine::Label> tip{this, "UISettingMainTip"};
-
-    void bind(Binder& layout);
-    void onEnter() override;
+    Member<engine::ControlButton> effectBtn{this, "UISettingMainEffectBtn"};
+    Member<engine::ControlButton> quitBtn{this, "UISettingMainQuitBtn"};
 };
 
-class UISettingBattle : public UISettingScreen<UISettingBattle> {
+class UISettingBattle : public Screen<UISettingBattle, UISettingLogic> {
 public:
     static constexpr bool kCover = true;
-    static constexpr const char* kPrefix = "UISettingBattle";
     static constexpr const char* kLayout = "20130603/Files/Setting/UISettingBattle.ccbi";
+    Member<engine::ControlButton> musicBtn{this, "UISettingBattleMusicBtn"};
+    Member<engine::ControlButton> soundBtn{this, "UISettingBattleSoundBtn"};
+    Member<engine::ControlButton> skillNameBtn{this, "UISettingBattleSkillNameBtn"};
     Member<engine::ControlButton> leaveBtn{this, "UISettingBattleLeaveBtn"};
-
-    void bind(Binder& layout);
-    void onEnter() override;
+    Member<engine::Label> title{this, "UISettingBattleTitle"};
+    Member<engine::ControlButton> closeBtn{this, "UISettingBattleCloseBtn"};
+    Member<engine::ControlButton> effectBtn{this, "UISettingBattleEffectBtn"};
 };
 
 class UISettingLogic : public Controller<UISettingLogic> {
@@ -74,10 +65,19 @@ public:
     UISettingMain* townScreen() const { return main_; }
     UISettingBattle* battleScreen() const { return battle_; }
 
+    // The switches, the same on both screens.
     void onClickButtonCallBack_Music(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_Sound(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_SkillName(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_Effect(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UISettingMainMusicBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UISettingMainSoundBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UISettingMainSkillNameBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UISettingMainEffectBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UISettingBattleMusicBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UISettingBattleSoundBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UISettingBattleSkillNameBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UISettingBattleEffectBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UISettingMainCloseBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UISettingBattleCloseBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UISettingMainKRBtn(engine::Object*, engine::ControlEvent);
@@ -99,8 +99,8 @@ private:
     void confirmQuit(engine::Object*);
     void confirmLeave(engine::Object*);
     // The switch button of the open screen: the town's first.
-    engine::ControlButton* switchButton(engine::Ref<engine::ControlButton> UISettingMain::*town,
-                                        engine::Ref<engine::ControlButton> UISettingBattle::*battle) const;
+    engine::ControlButton* switchButton(Member<engine::ControlButton> UISettingMain::*town,
+                                        Member<engine::ControlButton> UISettingBattle::*battle) const;
 
     static constexpr int kGameSetId = 20114;  // the server's settings, pushed at login
 

@@ -55,15 +55,6 @@ void setFrame(engine::Sprite* sprite, const std::string& name) {
     if (sprite) sprite->setSpriteFrame(name);
 }
 
-int requiredExperience(int grade) {
-    DBManager* database = DBManager::getInstance();
-    if (!database) return 0;
-    T_PLAYERGRADE row;
-    row.grade = grade;
-    database->queryPlayerGrade(row);
-    return row.exp;
-}
-
 }  // namespace
 
 namespace TownMarks {
@@ -146,7 +137,7 @@ void UIMainLogic::refreshUIMain(int) {
     setText(hud->MainPlayerPower02, fmt::format("{}", team ? team->getZhanDouLi() : 0));
     if (hud->MainPlayerEXPBar) {
         hud->MainPlayerEXPBar->setScaleX(
-            share(static_cast<double>(me->getNowExp()), requiredExperience(me->getGrade())) * kExpBarShare);
+            share(static_cast<double>(me->getNowExp()), DBManager::requiredExperience(me->getGrade())) * kExpBarShare);
     }
     const int vip = me->getVipGrade();
     setFrame(hud->MainViewVIPNum, vip > 0 ? fmt::format("UI_VIP_Light_{}.png", vip) : "UI_VIP_Grey_0.png");

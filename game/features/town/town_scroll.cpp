@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/actions/actions.h"
+#include "game/core/events/event_payloads.h"
 #include "game/core/events/event_system.h"
 #include "game/core/text/names.h"
 #include "game/core/utils/time_text.h"
@@ -30,23 +31,26 @@ CustomControlButton* buttonOf(const engine::Ref<T>& building) {
     return building ? building->button.get() : nullptr;
 }
 
-struct BuildingTap {
-    Events::CallbackEventID event;
-    int parameter;  // the first integer of the event's block, or -1 for none
-};
+template <Events::CallbackEventID Id>
+void raiseBare() {
+    Events::raise(Id);
+}
 
-// In hit-test order, beside UIMainScroll::buttons().
-constexpr std::array<BuildingTap, UIMainScroll::kBuildings> kTaps{{
-    {Events::CE_ARENA_SHOW, -1},
-    {Events::CE_MEMBER_LIST_REQUEST, -1},
-    {Events::CE_CHAPTER_SHOW, 301},
-    {Events::CE_MAIN_FUNC_LEGION, -1},
-    {Events::CE_MEMBER_GROUP_SHOW, -1},
-    {Events::CE_MAIN_FUNC_INSTANCE, -1},
-    {Events::CE_SHOP_REQUEST, 201},
-    {Events::CE_GET_MEMBER_REQUEST, -1},
-    {Events::CE_BABEL_REQUEST, -1},
-    {Events::CE_MAIN_FUNC_YUANZHENG, -1},
+// What each building raises, in hit-test order, beside UIMainScroll::buttons().
+constexpr std::array<void (*)(), UIMainScroll::kBuildings> kTaps{{
+    raiseBare<Events::CE_ARENA_SHOW>,
+    raiseBare<Events::CE_MEMBER_LIST_REQUEST>,
+    [] {
+        Events::raise(Events::ChapterShow{.plot = 301});
+        DataManager::getInstance()->setAutomaticOpenTask(false);
+    },
+    raiseBare<Events::CE_MAIN_FUNC_LEGION>,
+    raiseBare<Events::CE_MEMBER_GROUP_SHOW>,
+    raiseBare<Events::CE_MAIN_FUNC_INSTANCE>,
+    [] { Events::raise(Events::ShopRequest{.shop = 201}); },
+    raiseBare<Events::CE_GET_MEMBER_REQUEST>,
+    raiseBare<Events::CE_BABEL_REQUEST>,
+    raiseBare<Events::CE_MAIN_FUNC_YUANZHENG>,
 }};
 
 }  // namespace
@@ -125,15 +129,7 @@ bool UIMainScrollLayer::clickBtn(engine::Vec2 world) {
         if (!button || !button->parent()) continue;
         // The button's own box, wherever its anchor sits: the layouts place hit areas by their centres.
         if (!button->containsWorldPoint(world)) continue;
-        const BuildingTap& tap = kTaps[i];
-        if (tap.parameter < 0) {
-            Events::EventInterface::ExecuteCallbackEvent(tap.event);
-        } else {
-            Events::EVENTPARAM param;
-            param.i0 = tap.parameter;
-            Events::EventInterface::ExecuteCallbackEvent(tap.event, &param);
-        }
-        if (tap.event == Events::CE_CHAPTER_SHOW) DataManager::getInstance()->setAutomaticOpenTask(false);
+        kTaps[i]();
         return true;
     }
     return false;

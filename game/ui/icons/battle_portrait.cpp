@@ -87,16 +87,6 @@ void UICharacterClickWar::initViewToAI(int iconId, int grade, int starGrade, int
     setStartGrade(starGrade);
 }
 
-void UICharacterClickWar::setGrade(int n) {
-    grade_ = n;
-    look.setLevel(n, true);
-}
-
-void UICharacterClickWar::setStartGrade(int n) {
-    startGrade_ = n;
-    look.setStars(n, true);
-}
-
 void UICharacterClickWar::setHpBar(float share) {
     if (hpBar) hpBar->setScaleX(share);
     setDeath(share <= 0);

@@ -37,8 +37,6 @@ public:
     void initViewToAI(int iconId, int grade, int starGrade, int quality, int occupation, float cooldown,
                       float attackSpeed, int attribute, engine::Object* target, Selector selector,
                       engine::Object* userObject);
-    void setGrade(int n);
-    void setStartGrade(int n);
     void setHpBar(float share);
     void setMpBar(float share);
     void setDeath(bool dead);

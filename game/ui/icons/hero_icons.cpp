@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "game/core/text/language.h"
 #include "game/data/tables/db_manager.h"
 
 using Icons::show;
@@ -57,6 +56,29 @@ void bindLook(Icons::HeroLook& look, Binder& layout, const std::string& prefix) 
     layout.member(prefix + "Label", look.kong);
 }
 
+// The marks of the cards that show the level and the stars: the occupation, the dark of the attribute, the level in
+// LevelLabel2 and the selection.
+void bindCardMarks(Icons::HeroLook& look, Binder& layout, const std::string& p) {
+    layout.member(p + "Occupation", look.marks.occupationMark);
+    layout.member(p + "Dark", look.marks.attributeMark);
+    layout.member(p + "LevelNode", look.levelNode);
+    layout.member(p + "LevelLabel2", look.level);
+    layout.member(p + "StarLabel", look.star);
+    layout.member(p + "LevelNode2", look.starNode);
+    layout.member(p + "Selected", look.selected);
+}
+
+// A card shows a hero: its picture at its quality, with no ranks, blank mark or selection over it, activated.
+template <class Card>
+void showHero(Card& card, int iconId, int quality) {
+    card.setQuality(quality);
+    card.setAIIconByItemID(iconId);
+    card.setRanks(0);
+    card.setKong(false);
+    card.setSelected(false);
+    card.setActivateMask(true);
+}
+
 }  // namespace
 
 // The single card. Its level shows in LevelLabel2; LevelLabel sits unused in the level back.
@@ -65,13 +87,7 @@ void UICharacterClick::bind(Binder& layout) {
     const std::string p = "UICharacterClick";
     layout.member(p + "Btn", button);
     bindLook(look, layout, p);
-    layout.member(p + "Occupation", look.marks.occupationMark);
-    layout.member(p + "Dark", look.marks.attributeMark);
-    layout.member(p + "LevelNode", look.levelNode);
-    layout.member(p + "LevelLabel2", look.level);
-    layout.member(p + "StarLabel", look.star);
-    layout.member(p + "LevelNode2", look.starNode);
-    layout.member(p + "Selected", look.selected);
+    bindCardMarks(look, layout, p);
     layout.button("onClickUICharacterClickBtn:", &UICharacterClick::onClickButtonCallBack_UICharacterClickBtn);
 }
 
@@ -84,14 +100,9 @@ void UICharacterClick::initViewToAI(engine::Object* target, Selector selector, e
 void UICharacterClick::initViewToAI(int iconId, int quality, int grade, int starGrade, engine::Object* target,
                                     Selector selector, engine::Object* userObject) {
     setClick(target, std::move(selector), userObject);
-    setQuality(quality);
-    setAIIconByItemID(iconId);
+    showHero(*this, iconId, quality);
     setGrade(grade);
     setStartGrade(starGrade);
-    setRanks(0);
-    setKong(false);
-    setSelected(false);
-    setActivateMask(true);
     show(look.marks.occupationMark, false);
     setOccupation(0, true);
     setAttribute(0, true);
@@ -122,11 +133,6 @@ void UICharacterClick::setBlank() {
     Icons::setTransparent(look.icon);
 }
 
-void UICharacterClick::onEnter() {
-    HeroIcon::onEnter();
-    Icons::setText(look.kong, Language::GetText(910007));
-}
-
 // The list card.
 
 void UICharacterClickSlider::bind(Binder& layout) {
@@ -149,12 +155,7 @@ void UICharacterClickSlider::initViewToAI(int iconId, int quality, int grade, in
                                           Selector selector, engine::Object* userObject) {
     setClick(target, std::move(selector), userObject);
     setGrade(grade);
-    setQuality(quality);
-    setAIIconByItemID(iconId);
-    setRanks(0);
-    setKong(false);
-    setSelected(false);
-    setActivateMask(true);
+    showHero(*this, iconId, quality);
     setAttribute(attribute);
 }
 
@@ -166,11 +167,6 @@ void UICharacterClickSlider::setBlank() {
     setKong(true);
     setActivateMask(true);
     setAttribute(-1);
-}
-
-void UICharacterClickSlider::onEnter() {
-    HeroIcon::onEnter();
-    Icons::setText(look.kong, Language::GetText(910006));
 }
 
 // The roster cell.
@@ -224,16 +220,6 @@ void UICharacterClickSliderList::initViewToAI(int iconId, int grade, int starGra
     setStartGrade(starGrade);
 }
 
-void UICharacterClickSliderList::setGrade(int n) {
-    grade_ = n;
-    look.setLevel(n, true);
-}
-
-void UICharacterClickSliderList::setStartGrade(int n) {
-    startGrade_ = n;
-    look.setStars(n, true);
-}
-
 void UICharacterClickSliderList::setActivateMask(bool activated) {
     show(look.mask, !activated);
     show(soulStoneNode, !activated);
@@ -265,12 +251,6 @@ void UICharacterClickSliderList::setBlank() {
     setStartGrade(0);
 }
 
-void UICharacterClickSliderList::onEnter() {
-    HeroIcon::onEnter();
-    Icons::setText(look.kong, Language::GetText(910008));
-    Icons::setText(active, Language::GetText(910009));
-}
-
 // The older roster cell.
 
 void UICharacterClickList::bind(Binder& layout) {
@@ -300,12 +280,7 @@ void UICharacterClickList::initViewToAI(engine::Object* target, Selector selecto
 void UICharacterClickList::initViewToAI(int iconId, int quality, int, engine::Object* target, Selector selector,
                                         engine::Object* userObject) {
     setClick(target, std::move(selector), userObject);
-    setQuality(quality);
-    setAIIconByItemID(iconId);
-    setRanks(0);
-    setKong(false);
-    setSelected(false);
-    setActivateMask(true);
+    showHero(*this, iconId, quality);
 }
 
 void UICharacterClickList::setQuality(int quality) {
@@ -338,13 +313,7 @@ void UICharacterClickSliderInstance::bind(Binder& layout) {
     const std::string p = "UICharacterClickSliderInstance";
     layout.member(p + "Btn", button);
     bindLook(look, layout, p);
-    layout.member(p + "Occupation", look.marks.occupationMark);
-    layout.member(p + "Dark", look.marks.attributeMark);
-    layout.member(p + "LevelNode", look.levelNode);
-    layout.member(p + "LevelLabel2", look.level);
-    layout.member(p + "StarLabel", look.star);
-    layout.member(p + "LevelNode2", look.starNode);
-    layout.member(p + "Selected", look.selected);
+    bindCardMarks(look, layout, p);
 }
 
 ON_CLICK(UICharacterClickSliderInstance, UICharacterClickSliderInstanceBtn) {}

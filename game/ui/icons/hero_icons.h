@@ -58,6 +58,15 @@ public:
     void setAttribute(int attribute, bool store) { look.marks.setAttribute(attribute, store); }
     void setSelected(bool shown) { Icons::show(look.selected, shown); }
     void setKong(bool shown) { Icons::show(look.kong, shown); }
+    // The level and the stars on their marks, kept for reading back; a card that shows them otherwise says so itself.
+    void setGrade(int n) {
+        this->grade_ = n;
+        look.setLevel(n, true);
+    }
+    void setStartGrade(int n) {
+        this->startGrade_ = n;
+        look.setStars(n, true);
+    }
 
     Events::EVENT_EXE onRefresh(Events::EventInfo& info) {
         return static_cast<Events::EVENT_EXE>(Icons::onCharacterRefresh(*this, look.marks, info));
@@ -79,7 +88,6 @@ public:
     void setActivateMask(bool activated) { Icons::show(look.mask, !activated); }
     void setGradeAndStartVisible(bool shown);
     void setBlank();
-    void onEnter() override;
     void onClickButtonCallBack_UICharacterClickBtn(engine::Object*, engine::ControlEvent) { fire(userObject()); }
 };
 
@@ -100,7 +108,6 @@ public:
     void setAttribute(int) { Icons::show(look.marks.attributeMark, false); }
     void setActivateMask(bool activated) { Icons::show(look.mask, !activated); }
     void setBlank();
-    void onEnter() override;
     void onClickButtonCallBack_UICharacterClickSliderBtn(engine::Object*, engine::ControlEvent) { fire(this); }
 };
 
@@ -125,8 +132,6 @@ public:
     void initViewToAI(engine::Object* target, Selector selector, engine::Object* userObject);
     void initViewToAI(int iconId, int grade, int starGrade, int quality, std::string_view teamIds,
                       engine::Object* target, Selector selector, engine::Object* userObject);
-    void setGrade(int n);
-    void setStartGrade(int n);
     void setRanks(std::string_view teamIds) { Icons::showTeams(teams, teamIds); }
     void setActivateMask(bool activated);
     void setHunshi(std::string_view text) { Icons::setText(soulStoneCount, text); }
@@ -134,7 +139,6 @@ public:
     void setKejihuo(bool shown);
     void setKetisheng(bool shown) { Icons::show(canUpgradeMark, shown); }
     void setBlank();
-    void onEnter() override;
     void onClickButtonCallBack_UICharacterClickSliderListBtn(engine::Object*, engine::ControlEvent) { fire(this); }
 };
 

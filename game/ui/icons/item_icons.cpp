@@ -53,6 +53,15 @@ void ItemLook::showAnimation(bool visible) {
     if (auto* player = engine::layout::TimelinePlayer::of(animation)) player->play("EFFItemEdge");
 }
 
+void ItemLook::setCount(int n) {
+    setText(count, Utils::getNumber_B_M_K(n));
+}
+
+void ItemLook::setNumber(int n) {
+    setCount(n);
+    show(count, n > 0);
+}
+
 bool ItemLook::showGoods(int itemId) {
     const T_GOODMODEL* model = row<T_GOODMODEL>(&DBManager::queryGoodModel, itemId);
     if (!model) return false;
@@ -94,6 +103,39 @@ using Icons::show;
 
 // The plain item slot.
 
+namespace {
+
+// A slot shows the goods item, or is blanked when the database has no such item; true when shown.
+template <class Slot>
+bool showGoodsOrBlank(Slot& slot, int itemId) {
+    if (slot.look.showGoods(itemId)) return true;
+    slot.setBlank();
+    return false;
+}
+
+// A slot shows the treasure at its quality with its count, or is blanked when the database has no such treasure;
+// true when shown.
+template <class Slot>
+bool showOrnamentOrBlank(Slot& slot, int ornamentId, int quality, int count) {
+    const T_ORNAMENT* row = Icons::row<T_ORNAMENT>(&DBManager::queryOrnament, ornamentId);
+    if (!row) {
+        slot.setBlank();
+        return false;
+    }
+    slot.setQuality(quality);
+    slot.setIconByItemID(row->iconId);
+    slot.setNumber(count);
+    slot.setSelected(false);
+    slot.setMask(false);
+    slot.setHunshiVisible(false);
+    slot.setIsOrnament(true);
+    slot.setExclusive(row->exclusiveHero > 0);
+    slot.showAnimation(false);
+    return true;
+}
+
+}  // namespace
+
 void UIItemClick::bind(Binder& layout) {
     look.bind(layout, "UIItemClick", true);
 }
@@ -109,10 +151,7 @@ void UIItemClick::initView(int itemId, int count, engine::Object* target, Select
     setClick(target, std::move(selector), userObject);
     id_ = itemId;
     num_ = count;
-    if (!look.showGoods(itemId)) {
-        setBlank();
-        return;
-    }
+    if (!showGoodsOrBlank(*this, itemId)) return;
     setNumber(count);
     setSelected(false);
     setMask(false);
@@ -126,47 +165,12 @@ void UIItemClick::initViewOrnament(int ornamentId, int count, int quality, engin
     setClick(target, std::move(selector), userObject);
     num_ = count;
     id_ = ornamentId;
-    const T_ORNAMENT* row = Icons::row<T_ORNAMENT>(&DBManager::queryOrnament, ornamentId);
-    if (!row) {
-        setBlank();
-        return;
-    }
-    setQuality(quality);
-    setIconByItemID(row->iconId);
-    setNumber(count);
-    setSelected(false);
-    setMask(false);
-    setHunshiVisible(false);
-    setIsOrnament(true);
-    setExclusive(row->exclusiveHero > 0);
-    showAnimation(false);
+    if (!showOrnamentOrBlank(*this, ornamentId, quality, count)) return;
 }
 
 void UIItemClick::addNum(int n) {
     num_ += n;
     setNumber(num_);
-}
-
-void UIItemClick::setIconByItemID(int iconId) {
-    Icons::setIcon(look.icon, iconId);
-}
-
-void UIItemClick::setNumber(int n) {
-    Icons::setText(look.count, Utils::getNumber_B_M_K(n));
-    show(look.count, n > 0);
-}
-
-void UIItemClick::setExclusive(bool shown) {
-    show(look.exclusive, shown);
-}
-void UIItemClick::setSelected(bool shown) {
-    show(look.selected, shown);
-}
-void UIItemClick::setMask(bool shown) {
-    show(look.mask, shown);
-}
-void UIItemClick::setHunshiVisible(bool shown) {
-    show(look.soulStone, shown);
 }
 
 void UIItemClick::setBlank() {
@@ -203,10 +207,7 @@ void UIItemClickSlider::initView(engine::Object* target, Selector selector, engi
 void UIItemClickSlider::initView(int itemId, int count, engine::Object* target, Selector selector,
                                  engine::Object* userObject) {
     setClick(target, std::move(selector), userObject);
-    if (!look.showGoods(itemId)) {
-        setBlank();
-        return;
-    }
+    if (!showGoodsOrBlank(*this, itemId)) return;
     setNumber(count);
     setNumberVisible(count > 0);
     setSelected(false);
@@ -221,45 +222,14 @@ void UIItemClickSlider::initView(int itemId, int count, engine::Object* target, 
 void UIItemClickSlider::initViewOrnament(int ornamentId, int count, int quality, engine::Object* target,
                                          Selector selector, engine::Object* userObject) {
     setClick(target, std::move(selector), userObject);
-    const T_ORNAMENT* row = Icons::row<T_ORNAMENT>(&DBManager::queryOrnament, ornamentId);
-    if (!row) {
-        setBlank();
-        return;
-    }
-    setQuality(quality);
-    setIconByItemID(row->iconId);
-    setNumber(count);
+    if (!showOrnamentOrBlank(*this, ornamentId, quality, count)) return;
     setNumberVisible(count > 0);
-    setSelected(false);
-    setMask(false);
-    setHunshiVisible(false);
-    setIsOrnament(true);
-    setExclusive(row->exclusiveHero > 0);
-    showAnimation(false);
     setTreasureLock(false);
     show(subscript, false);
 }
 
-void UIItemClickSlider::setIconByItemID(int iconId) {
-    Icons::setIcon(look.icon, iconId);
-}
-void UIItemClickSlider::setNumber(int n) {
-    Icons::setText(look.count, Utils::getNumber_B_M_K(n));
-}
 void UIItemClickSlider::setNumberVisible(bool shown) {
     show(look.count, shown);
-}
-void UIItemClickSlider::setExclusive(bool shown) {
-    show(look.exclusive, shown);
-}
-void UIItemClickSlider::setSelected(bool shown) {
-    show(look.selected, shown);
-}
-void UIItemClickSlider::setMask(bool shown) {
-    show(look.mask, shown);
-}
-void UIItemClickSlider::setHunshiVisible(bool shown) {
-    show(look.soulStone, shown);
 }
 void UIItemClickSlider::setTreasureLock(bool shown) {
     show(treasureLock, shown);
@@ -337,10 +307,7 @@ void UIItemClickSliderSignIn::initView(engine::Object* target, Selector selector
 void UIItemClickSliderSignIn::initView(int itemId, int count, engine::Object* target, Selector selector,
                                        engine::Object* userObject) {
     setClick(target, std::move(selector), userObject);
-    if (!look.showGoods(itemId)) {
-        setBlank();
-        return;
-    }
+    if (!showGoodsOrBlank(*this, itemId)) return;
     setNumber(count);
     setSelected(false);
     setMask(false);
@@ -348,27 +315,11 @@ void UIItemClickSliderSignIn::initView(int itemId, int count, engine::Object* ta
     setIsVip(false);
 }
 
-void UIItemClickSliderSignIn::setIconByItemID(int iconId) {
-    Icons::setIcon(look.icon, iconId);
-}
-void UIItemClickSliderSignIn::setNumber(int n) {
-    Icons::setText(look.count, Utils::getNumber_B_M_K(n));
-    show(look.count, n > 0);
-}
-void UIItemClickSliderSignIn::setSelected(bool shown) {
-    show(look.selected, shown);
-}
-void UIItemClickSliderSignIn::setMask(bool shown) {
-    show(look.mask, shown);
-}
 void UIItemClickSliderSignIn::setIsGet(bool shown) {
     show(received, shown);
 }
 void UIItemClickSliderSignIn::setIsVip(bool shown) {
     show(vip, shown);
-}
-void UIItemClickSliderSignIn::setHunshiVisible(bool shown) {
-    show(look.soulStone, shown);
 }
 
 void UIItemClickSliderSignIn::setBlank() {

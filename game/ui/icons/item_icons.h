@@ -32,6 +32,10 @@ struct ItemLook {
     void setQuality(int quality, bool ornaments);
     void setOrnament(bool ornament);
     void showAnimation(bool shown);
+    void setPicture(int iconId) { Icons::setIcon(icon, iconId); }
+    // The count as digits with K, M or B; setNumber also shows it only when it is positive.
+    void setCount(int n);
+    void setNumber(int n);
     // The goods model's quality, picture and soul-stone mark; false when the database has no such item.
     bool showGoods(int itemId);
 };
@@ -60,14 +64,14 @@ public:
     void addNum(int n);
 
     void setQuality(int quality) { look.setQuality(quality, true); }
-    void setIconByItemID(int iconId);
+    void setIconByItemID(int iconId) { look.setPicture(iconId); }
     // The count as digits with K, M or B; shown only when positive.
-    void setNumber(int n);
+    void setNumber(int n) { look.setNumber(n); }
     void setIsOrnament(bool ornament) { look.setOrnament(ornament); }
-    void setExclusive(bool shown);
-    void setSelected(bool shown);
-    void setMask(bool shown);
-    void setHunshiVisible(bool shown);
+    void setExclusive(bool shown) { Icons::show(look.exclusive, shown); }
+    void setSelected(bool shown) { Icons::show(look.selected, shown); }
+    void setMask(bool shown) { Icons::show(look.mask, shown); }
+    void setHunshiVisible(bool shown) { Icons::show(look.soulStone, shown); }
     void showAnimation(bool shown) { look.showAnimation(shown); }
     void setBlank();
 
@@ -105,14 +109,14 @@ public:
     void setGoupAction(Selector longPress) { longPress_ = std::move(longPress); }
 
     void setQuality(int quality) { look.setQuality(quality, true); }
-    void setIconByItemID(int iconId);
-    void setNumber(int n);
+    void setIconByItemID(int iconId) { look.setPicture(iconId); }
+    void setNumber(int n) { look.setCount(n); }
     void setNumberVisible(bool shown);
     void setIsOrnament(bool ornament) { look.setOrnament(ornament); }
-    void setExclusive(bool shown);
-    void setSelected(bool shown);
-    void setMask(bool shown);
-    void setHunshiVisible(bool shown);
+    void setExclusive(bool shown) { Icons::show(look.exclusive, shown); }
+    void setSelected(bool shown) { Icons::show(look.selected, shown); }
+    void setMask(bool shown) { Icons::show(look.mask, shown); }
+    void setHunshiVisible(bool shown) { Icons::show(look.soulStone, shown); }
     void setTreasureLock(bool shown);
     void showAnimation(bool shown) { look.showAnimation(shown); }
     void setBlank();
@@ -149,13 +153,13 @@ public:
     void initView(engine::Object* target, Selector selector, engine::Object* userObject);
     void initView(int itemId, int count, engine::Object* target, Selector selector, engine::Object* userObject);
     void setQuality(int quality) { look.setQuality(quality, false); }
-    void setIconByItemID(int iconId);
-    void setNumber(int n);
-    void setSelected(bool shown);
-    void setMask(bool shown);
+    void setIconByItemID(int iconId) { look.setPicture(iconId); }
+    void setNumber(int n) { look.setNumber(n); }
+    void setSelected(bool shown) { Icons::show(look.selected, shown); }
+    void setMask(bool shown) { Icons::show(look.mask, shown); }
     void setIsGet(bool shown);
     void setIsVip(bool shown);
-    void setHunshiVisible(bool shown);
+    void setHunshiVisible(bool shown) { Icons::show(look.soulStone, shown); }
     void setBlank();
 
     void onClickButtonCallBack_UIItemClickSliderSignInBtn(engine::Object* sender, engine::ControlEvent event);

@@ -27,6 +27,16 @@ void bindLineupLook(Icons::HeroLook& look, Binder& layout, const std::string& p)
     layout.member(p + "Dark", look.marks.attributeMark);
 }
 
+// A line-up icon shows a hero: its picture at its quality, its level, its stars and its occupation.
+template <class Icon>
+void showHero(Icon& icon, int iconId, int quality, int grade, int starGrade, int occupation) {
+    icon.setQuality(quality);
+    icon.setAvatar(iconId);
+    icon.setGrade(grade);
+    icon.setStartGrade(starGrade);
+    icon.setOccupation(occupation, true);
+}
+
 }  // namespace
 
 UICharacterClickGroup::~UICharacterClickGroup() {
@@ -61,11 +71,7 @@ void UICharacterClickGroup::initView(int iconId, int quality, int grade, int sta
                                      int attribute, engine::Object* target, Selector selector,
                                      engine::Object* userObject) {
     setClick(target, std::move(selector), userObject);
-    setQuality(quality);
-    setAvatar(iconId);
-    setGrade(grade);
-    setStartGrade(starGrade);
-    setOccupation(occupation, true);
+    showHero(*this, iconId, quality, grade, starGrade, occupation);
     setZhanLi(zhanLi);
     setAttribute(attribute, true);
     setKetisheng(false);
@@ -77,16 +83,6 @@ void UICharacterClickGroup::setEditCallBack(engine::Object* target, Selector beg
     editBegan_ = std::move(began);
     editMoved_ = std::move(moved);
     editEnded_ = std::move(ended);
-}
-
-void UICharacterClickGroup::setGrade(int n) {
-    grade_ = n;
-    look.setLevel(n, true);
-}
-
-void UICharacterClickGroup::setStartGrade(int n) {
-    startGrade_ = n;
-    look.setStars(n, true);
 }
 
 void UICharacterClickGroup::setZhanLi(int n) {
@@ -150,25 +146,11 @@ void UICharacterClickGroupScroll::initView(int iconId, int quality, int grade, i
                                            int attribute, engine::Object* target, Selector selector,
                                            engine::Object* userObject) {
     setClick(target, std::move(selector), userObject);
-    setQuality(quality);
-    setAvatar(iconId);
-    setGrade(grade);
-    setStartGrade(starGrade);
-    setOccupation(occupation, true);
+    showHero(*this, iconId, quality, grade, starGrade, occupation);
     setMask(false);
     setIsNew(false);
     setIsSelect(false);
     setAttribute(attribute, true);
-}
-
-void UICharacterClickGroupScroll::setGrade(int n) {
-    grade_ = n;
-    look.setLevel(n, true);
-}
-
-void UICharacterClickGroupScroll::setStartGrade(int n) {
-    startGrade_ = n;
-    look.setStars(n, true);
 }
 
 void UICharacterClickGroupScroll::setIsNew(bool shown) {

@@ -24,8 +24,6 @@ public:
                   engine::Object* target, Selector selector, engine::Object* userObject);
     void setEditCallBack(engine::Object* target, Selector began, Selector moved, Selector ended);
     void setAvatar(int iconId) { look.setIcon(iconId); }
-    void setGrade(int n);
-    void setStartGrade(int n);
     void setZhanLi(int n);
     void setSelect(bool shown) { Icons::show(look.selected, shown); }
     void setKetisheng(bool shown) { Icons::show(canUpgradeMark, shown); }
@@ -70,8 +68,6 @@ public:
     void setIsInsideShow(bool inside) { insideShow_ = inside; }
     void setTouchPriority(int priority) { touchPriority_ = priority; }
     void setAvatar(int iconId) { look.setIcon(iconId); }
-    void setGrade(int n);
-    void setStartGrade(int n);
     void setMask(bool shown) { Icons::show(look.mask, shown); }
     void setIsSelect(bool shown) { Icons::show(look.selected, shown); }
     void setIsNew(bool shown);

@@ -159,18 +159,8 @@ void CustomScrollView::onTouchMoved(const engine::Touch& touch) {
 
 void CustomScrollView::onTouchEnded(const engine::Touch& touch) {
     if (!isVisible() || !hasTouch(touch.id)) return;
-    if (touches_.size() == 1 && touchMoved_) {
-        if (onePage_) {
-            relocateContainer(true);
-        } else {
-            startDeceleration();
-        }
-    }
-    forgetTouch(touch.id);
-    if (touches_.empty()) {
-        dragging_ = false;
-        touchMoved_ = false;
-    }
+    if (touches_.size() == 1 && touchMoved_) endDrag(onePage_);
+    releaseTouch(touch.id);
 }
 
 void CustomScrollView::onTouchCancelled(const engine::Touch& touch) {

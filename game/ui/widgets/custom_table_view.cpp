@@ -140,14 +140,8 @@ void CustomTableView::onTouchEnded(const engine::Touch& touch) {
     if (!isVisible()) return;
     // A tap tells the delegate nothing; a highlighted cell stays so until the finger moves.
     touchedCell_ = nullptr;
-    if (hasTouch(touch.id)) {
-        if (touches_.size() == 1 && touchMoved_) startDeceleration();
-        forgetTouch(touch.id);
-    }
-    if (touches_.empty()) {
-        dragging_ = false;
-        touchMoved_ = false;
-    }
+    if (hasTouch(touch.id) && touches_.size() == 1 && touchMoved_) startDeceleration();
+    releaseTouch(touch.id);
 }
 
 void CustomTableView::deaccelerateScrolling(float seconds) {
@@ -210,14 +204,8 @@ void CustomTableViewGroup::onTouchEnded(const engine::Touch& touch) {
             tableDelegate()->tableCellTouched(*this, *cell);
         }
     }
-    if (hasTouch(touch.id)) {
-        if (touches_.size() == 1 && touchMoved_) relocateContainer(true);
-        forgetTouch(touch.id);
-    }
-    if (touches_.empty()) {
-        dragging_ = false;
-        touchMoved_ = false;
-    }
+    if (hasTouch(touch.id) && touches_.size() == 1 && touchMoved_) relocateContainer(true);
+    releaseTouch(touch.id);
 }
 
 void CustomTableViewGroup::relocateContainer(bool animated) {

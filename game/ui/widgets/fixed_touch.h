@@ -34,3 +34,24 @@ private:
     int priority_;
     bool swallows_;
 };
+
+// A node that holds a swallowing touch of its own at Priority while it is on the running scene; the node answers the
+// touches as their handler.
+template <class NodeType, int Priority>
+class TouchedWhileShown : public NodeType, public engine::TouchHandler {
+public:
+    static constexpr int kPriority = Priority;
+    using NodeType::NodeType;
+
+    void onEnter() override {
+        NodeType::onEnter();
+        fixed_.attach();
+    }
+    void onExit() override {
+        fixed_.detach();
+        NodeType::onExit();
+    }
+
+private:
+    FixedTouch fixed_{*this, kPriority, true};
+};

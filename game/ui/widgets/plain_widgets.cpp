@@ -48,26 +48,6 @@ bool SpriteButton::onTouchBegan(const engine::Touch& touch) {
     return true;
 }
 
-void SpriteButton::onEnter() {
-    Sprite::onEnter();
-    fixed_.attach();
-}
-
-void SpriteButton::onExit() {
-    fixed_.detach();
-    Sprite::onExit();
-}
-
-void CustomIsolationLayer::onEnter() {
-    Layer::onEnter();
-    fixed_.attach();
-}
-
-void CustomIsolationLayer::onExit() {
-    fixed_.detach();
-    Layer::onExit();
-}
-
 CustomColorSprite* CustomColorSprite::createColorSprite(engine::Size size, float r, float g, float b, float a) {
     const auto byte = [](float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.f, 1.f) * 255 + 0.5f); };
     auto* sprite = engine::create<CustomColorSprite>();
@@ -92,16 +72,6 @@ bool CustomLabelTTF::onTouchBegan(const engine::Touch& touch) {
     if (!strictlyInside(*this, touch.location, true) || !target_ || !selector_) return false;
     selector_(target_, this);
     return true;
-}
-
-void CustomLabelTTF::onEnter() {
-    Label::onEnter();
-    fixed_.attach();
-}
-
-void CustomLabelTTF::onExit() {
-    fixed_.detach();
-    Label::onExit();
 }
 
 Scale9Sprite* Scale9Sprite::create(std::string_view file, engine::Rect capInsets) {

@@ -15,35 +15,23 @@
 #include "game/ui/widgets/selector.h"
 
 // A touch strictly inside it, with a callback set, plays the button sound and fires with the sprite at once.
-class SpriteButton : public engine::Sprite, public engine::TouchHandler {
+class SpriteButton : public TouchedWhileShown<engine::Sprite, -1> {
 public:
-    static constexpr int kPriority = -1;
-
     static SpriteButton* createWithSpriteFrameName(const char* frame);
     static SpriteButton* createWithTexture(engine::Texture* texture);
     void setOnClickItemCallback(engine::Object* target, Selector selector);
 
     bool onTouchBegan(const engine::Touch& touch) override;
-    void onEnter() override;
-    void onExit() override;
 
 private:
-    FixedTouch fixed_{*this, kPriority, true};
     engine::Ref<engine::Object> target_;
     Selector selector_;
 };
 
 // While on the running scene, no touch reaches anything asked after kPriority.
-class CustomIsolationLayer : public engine::Layer, public engine::TouchHandler {
+class CustomIsolationLayer : public TouchedWhileShown<engine::Layer, -129> {
 public:
-    static constexpr int kPriority = -129;
-
     bool onTouchBegan(const engine::Touch&) override { return true; }
-    void onEnter() override;
-    void onExit() override;
-
-private:
-    FixedTouch fixed_{*this, kPriority, true};
 };
 
 // A solid rectangle of the colour, components 0 to 1.
@@ -53,11 +41,9 @@ public:
 };
 
 // A label that, touched strictly inside its whole-point box, fires with itself at touch-down.
-class CustomLabelTTF : public engine::Label, public engine::TouchHandler {
+class CustomLabelTTF : public TouchedWhileShown<engine::Label, -1> {
 public:
-    static constexpr int kPriority = -1;
-
-    explicit CustomLabelTTF(engine::Font* font) : Label(font) {}
+    explicit CustomLabelTTF(engine::Font* font) : TouchedWhileShown(font) {}
     static CustomLabelTTF* create(std::string_view text, std::string_view font, float size,
                                   engine::Size dimensions = {}, engine::HAlign horizontal = engine::HAlign::Center,
                                   engine::VAlign vertical = engine::VAlign::Top);
@@ -65,11 +51,8 @@ public:
     void setClickCallBack(engine::Object* target, Selector selector);
 
     bool onTouchBegan(const engine::Touch& touch) override;
-    void onEnter() override;
-    void onExit() override;
 
 private:
-    FixedTouch fixed_{*this, kPriority, true};
     engine::Ref<engine::Object> target_;
     Selector selector_;
 };

@@ -28,20 +28,9 @@ void CustomScrollView2::onResetTouch() {
 }
 
 void CustomScrollView21::onTouchEnded(const engine::Touch& touch) {
-    if (hasTouch(touch.id)) {
-        if (touches_.size() == 1 && touchMoved_) {
-            if (onePage_) {
-                relocateContainer(true);
-            } else {
-                startDeceleration();
-            }
-        }
-        forgetTouch(touch.id);
-    }
-    if (touches_.empty()) {
-        dragging_ = false;
-        touchMoved_ = false;
-    }
+    // A touch it does not hold still ends a drag that has no touch left.
+    if (hasTouch(touch.id) && touches_.size() == 1 && touchMoved_) endDrag(onePage_);
+    releaseTouch(touch.id);
 }
 
 void CustomScrollView21::deaccelerateScrolling(float seconds) {

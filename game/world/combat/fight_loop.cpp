@@ -434,9 +434,7 @@ void FightManager::walkEscort(GeneralMonster& npc, float dt) {
     if (npc.getNPCPathIndex() == -1 || away <= 16 || (standing && npc.getNPCMove() && away <= 32)) {
         npc.addNPCTagetIndex();
         if (npc.getNPCPathEnd()) {
-            Events::EVENTPARAM param;
-            param.i0 = npc.getID();
-            Events::EventInterface::ExecuteCallbackEvent(Events::CE_NPC_END_POINT, &param);
+            Events::raise(Events::NpcEndPoint{.npcId = npc.getID()});
             return;
         }
         npc.setNPCMove(true);

@@ -1,121 +1,16 @@
-// Handlers of scene entry, entering chapter, instance and player-versus-player battles, notices and settings pushed
-// by the server.
-#include <fmt/format.h>
-
+// Handlers of the battles between players: entering one, the units that come into view and leave it, their walks,
+// skills, buffs, deaths and revivals.
 #include "engine/base/log.h"
 #include "engine/base/object.h"
-#include "game/core/host/util_jni.h"
 #include "game/data/model/data_manager.h"
-#include "game/data/tables/db_manager.h"
 #include "game/handlers/feature_handlers.h"
 #include "game/handlers/handler.h"
-#include "game/protocol/chapter.h"
-#include "game/protocol/instance.h"
 #include "game/protocol/pvp.h"
-#include "game/protocol/scene.h"
 
 namespace Packets {
 namespace {
 
 using namespace Handlers;
-
-template <>
-struct Handler<GCGameScene> {
-    static int ExecuteHandler(GCGameScene* m) {
-        data()->setPublicKey(m->publicKey);
-        data()->setGameSceneForInstanceId(m->instanceId);
-        data()->setGameSceneForInstanceType(m->instanceType);
-        switch (m->instanceType) {
-            case KIND_TREASURE:
-                data()->setKillMonsterNum(0);
-                data()->setResurrectionLastTime(0);
-                data()->setSceneType(SCENE_TREASURE);
-                data()->addUIOpenAction(Events::CE_GAME_SCENE_INSTANCE_INIT);
-                break;
-            case KIND_INSTANCE:
-                data()->setKillMonsterNum(0);
-                data()->setSceneType(SCENE_INSTANCE);
-                break;
-            case KIND_CHAPTER:
-                data()->setSceneType(SCENE_CHAPTER);
-                data()->setKillMonsterNum(0);
-                break;
-            default: break;
-        }
-        return 0;
-    }
-};
-
-template <>
-struct Handler<GCGoHome> {
-    static int ExecuteHandler(GCGoHome* m) {
-        if (m->showMsgId != 0) showMsg(m->showMsgId);
-        return 0;
-    }
-};
-
-template <>
-struct Handler<GCNotice> {
-    static int ExecuteHandler(GCNotice* m) {
-        EVENTPARAM param(engine::box(m->title));
-        param.obj184 = engine::box(m->content);
-        raise(Events::CE_NOTICE_RECEIVED, param);
-        return 0;
-    }
-};
-
-template <>
-struct Handler<GCTalkingData> {
-    static int ExecuteHandler(GCTalkingData* m) {
-        UtilJNI::talkingData(m->value1, m->value2, m->value3, m->value4, m->text1, m->text2);
-        return 0;
-    }
-};
-
-template <>
-struct Handler<GCVitalityRecoveryTimerOpen> {
-    static int ExecuteHandler(GCVitalityRecoveryTimerOpen* m) {
-        data()->setVitalityRecoveryNextTime(m->nextTime / 1000);
-        raise(Events::CE_VITALITY_RECOVERY_TIMER_OPEN);
-        return 0;
-    }
-};
-
-template <>
-struct Handler<GCChapterJoin> {
-    static int ExecuteHandler(GCChapterJoin* m) {
-        hideWaiting();
-        data()->setPublicKey(m->publicKey);
-        data()->setSceneType(SCENE_CHAPTER);
-        data()->setKillMonsterNum(0);
-        storeDrops(m->drops);
-        raise(Events::CE_CHAPTER_HIDE);
-        raise(Events::CE_INSTANCE_HIDE);
-        T_CHAPTER chapter;
-        chapter.id = m->chapterId;
-        fillRow(chapter);
-        data()->setInstanceId(chapter.instanceId);
-        const std::string mission = fmt::format("{}({})", chapter.instanceId, chapter.chapterText);
-        raise(Events::StatMissionBegin{.mission = {&mission}});
-        raise(Events::InstanceJoined{.instanceId = chapter.instanceId});
-        return 0;
-    }
-};
-
-template <>
-struct Handler<GCInstanceJoin> {
-    static int ExecuteHandler(GCInstanceJoin* m) {
-        data()->setKillMonsterNum(0);
-        data()->setPublicKey(m->publicKey);
-        data()->setSceneType(SCENE_INSTANCE);
-        const std::string mission = missionName(m->instanceId);
-        raise(Events::StatMissionBegin{.mission = {&mission}});
-        storeDrops(m->drops);
-        raise(Events::CE_INSTANCE_HIDE);
-        raise(Events::InstanceJoined{.instanceId = m->instanceId});
-        return 0;
-    }
-};
 
 template <>
 struct Handler<GCPVPInstanceInto> {
@@ -203,15 +98,6 @@ struct Handler<GCPvpDeath> {
     }
 };
 
-// A setting is on only when its byte is 1.
-template <>
-struct Handler<GCGameSet> {
-    static int ExecuteHandler(GCGameSet* m) {
-        if (worldHooks().applySettings) worldHooks().applySettings(m->music == 1, m->effects == 1, m->skillNames == 1);
-        return 0;
-    }
-};
-
 // Units that are not on the map are skipped.
 template <>
 struct Handler<GCPVPRevive> {
@@ -225,10 +111,62 @@ struct Handler<GCPVPRevive> {
     }
 };
 
+template <>
+struct Handler<GCWalk> {
+    static int ExecuteHandler(GCWalk* m) {
+        NetPathStructure* path = NetPathStructure::create();
+        path->setMode(m->mode);
+        path->setFigureType(m->figureType);
+        path->setFigureId(m->figureId);
+        path->setCurrentPoint(Vec2(static_cast<float>(m->x), static_cast<float>(m->y)));
+        path->refreshTagetPoint();
+        raise(Events::PvpWalk{.path = path});
+        return 0;
+    }
+};
+
+template <>
+struct Handler<GCPvpAddBuff> {
+    static int ExecuteHandler(GCPvpAddBuff* m) {
+        RefList<PvpBuffInfo> buffs;
+        for (const auto& b : m->buffs) {
+            Ref<PvpBuffInfo> buff = PvpBuffInfo::create();
+            buff->setId(b.id);
+            buff->setLen(static_cast<int>(b.entries.size()));
+            for (const auto& e : b.entries) {
+                buff->kinds.push_back(e.flag);
+                buff->values.push_back(e.value);
+            }
+            buffs.push_back(buff);
+        }
+        raise(Events::PvpAddBuff{.buffs = &buffs});
+        return 0;
+    }
+};
+
+template <>
+struct Handler<GCPvpUseSkill> {
+    static int ExecuteHandler(GCPvpUseSkill* m) {
+        PvpUseSkillData* use = PvpUseSkillData::create();
+        use->setFollowerId(m->followerId);
+        use->setSkillId(m->skillId);
+        use->setLen(static_cast<int>(m->targets.size()));
+        for (const auto& t : m->targets) {
+            PvpUseSkillData::Target target;
+            target.kind = t.type;
+            target.id = t.id;
+            target.values.assign(t.values.begin(), t.values.end());
+            use->targets.push_back(std::move(target));
+        }
+        raise(Events::PvpUseSkill{.use = use});
+        return 0;
+    }
+};
+
 }  // namespace
 
-void registerBattleHandlers() {
-    installHandlers<SceneMessages, ChapterMessages, InstanceMessages, PvpMessages>();
+void registerPvpHandlers() {
+    installHandlers<PvpMessages>();
 }
 
 }  // namespace Packets
