@@ -428,8 +428,10 @@ def badges():
         pictures[f"UI_lottery_Series_{series}.png"] = word(f"Series {series}", GOLD_LIGHT, (200, 120, 30),
                                                            (40, 16, 4), 24)
     for index, name in enumerate(("UI_Main_Icon_Coin_{}.png",), 0):
-        for number, coin in enumerate(coins().values(), 1):
-            pictures[name.format(number)] = coin
+        # These follow the money types: 1 is gold, drawn as the diamond, and 2 silver, drawn as the coin.
+        common = coins()
+        for number, source in ((1, 2), (2, 1), (3, 3), (4, 4)):
+            pictures[name.format(number)] = common[f"UI_n_Common_Icon_Coin_{source}.png"]
         pictures[name.format(5)] = star((40, 40), GOLD_LIGHT, GOLD, GOLD_DARK)
         pictures[name.format(6)] = paint.gem((40, 40), (180, 70, 240))
     pictures["UI_LV_Icon.png"] = word("Lv", GOLD_LIGHT, (200, 130, 30), (40, 16, 4), 22)
