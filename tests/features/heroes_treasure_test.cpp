@@ -103,6 +103,10 @@ TEST_F(TreasureTest, TheSelectedSlotShowsItsLinesInOrderAndAnEmptySlotHidesTheDe
     EXPECT_FALSE(p.infoNode->isVisible());
     EXPECT_FALSE(p.removeBtn->isEnabled());
     EXPECT_TRUE(p.listNode->isVisible()) << "a tap on an empty slot opens the list";
+    Events::raise(Events::CE_TREASURE_CHANGED);
+    Events::raise(Events::FollowerDataChanged{.kind = 1});
+    EXPECT_TRUE(p.icons[1]->look.selected->isVisible()) << "a refresh keeps the selected slot's mark";
+    EXPECT_FALSE(p.icons[0]->look.selected->isVisible());
 }
 
 TEST_F(TreasureTest, EquipNamesTheSelectedSlotsTreasureAsReplacedAndRemoveSendsItsTag) {

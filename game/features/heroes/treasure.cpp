@@ -149,6 +149,8 @@ void UIMemberLogic::refreshTreasureRight() {
             icon->initView(this, &UIMemberLogic::callBackOrnamentItem, engine::box(int(i)));
         }
     }
+    // Filling an icon clears its mark: the selected slot keeps it.
+    selectUIOrnamentItem(treasures_.selectedSlot);
 }
 
 void UIMemberLogic::selectUIOrnamentItem(int slot) {
@@ -363,7 +365,8 @@ ON_CLICK(UIMemberLogic, UIMemberTreasureRemoveBtn) {
     if (page && page->removeBtn) sendOrnamentUnload(currentHeroId_, page->removeBtn->tag());
 }
 
-ON_CLICK(UIMemberLogic, UIMemberTreasureFilterBtn) {
+// Bound by its layout's own selector.
+void UIMemberLogic::onClickButtonCallBack_UIMemberTreasureFilterBtn(engine::Object*, engine::ControlEvent) {
     showUIMemberTreasureFilter();
 }
 

@@ -177,7 +177,8 @@ Events::EVENT_EXE UIMemberLogic::onTreasureClickHide(Events::EventInfo&) {
     return Events::EVENT_EXE_DONE;
 }
 
-ON_CLICK(UIMemberLogic, UIMemberTreasureClickCloseBtn) {
+// Bound by its layout's own selector.
+void UIMemberLogic::onClickButtonCallBack_UIMemberTreasureClickCloseBtn(engine::Object*, engine::ControlEvent) {
     hideUIMemberTreasureClick();
 }
 
@@ -190,14 +191,16 @@ ON_CLICK(UIMemberLogic, UIMemberTreasureClickNextBtn) {
 }
 
 // The server answers and refuses; the answer moves the treasures and refreshes the page.
-ON_CLICK(UIMemberLogic, UIMemberTreasureClickEquiptBtn) {
+// Bound by its layout's own selector.
+void UIMemberLogic::onClickButtonCallBack_UIMemberTreasureClickEquiptBtn(engine::Object*, engine::ControlEvent) {
     UIMemberTreasureClick* popup = treasures_.click;
     if (popup && popup->equipBtn) sendOrnamentDress(currentHeroId_, popup->equipBtn->tag());
     hideUIMemberTreasureClick();
 }
 
 // The bag's sale dialog asks first and sends the sale once the player confirms.
-ON_CLICK(UIMemberLogic, UIMemberTreasureClickSaleBtn) {
+// Bound by its layout's own selector.
+void UIMemberLogic::onClickButtonCallBack_UIMemberTreasureClickSaleBtn(engine::Object*, engine::ControlEvent) {
     UIMemberTreasureClick* popup = treasures_.click;
     if (popup && popup->saleBtn) Events::raise(Events::TreasureTradeShow{.onlyId = popup->saleBtn->tag()});
     hideUIMemberTreasureClick();
@@ -277,7 +280,8 @@ void UIMemberLogic::refreshUIMemberTreasureFilter() {
     refreshTreasureLeftDataAndButton();
 }
 
-ON_CLICK(UIMemberLogic, UIMemberTreasureFilterConfirmBtn) {
+// Bound by its layout's own selector.
+void UIMemberLogic::onClickButtonCallBack_UIMemberTreasureFilterConfirmBtn(engine::Object*, engine::ControlEvent) {
     refreshUIMemberTreasureFilter();
     hideUIMemberTreasureFilter();
 }
