@@ -152,9 +152,8 @@ void addWornBonuses(Context& context, std::int64_t role, Heroes::Hero& hero) {
             }
             if (!bonus) continue;
             // A share rounds up, as the client's own sum of a hero's treasures does.
-            *bonus += entry.valueKind == kShare
-                          ? static_cast<std::int32_t>(std::ceil(entry.value / 10000.0 * base))
-                          : entry.value;
+            *bonus += entry.valueKind == kShare ? static_cast<std::int32_t>(std::ceil(entry.value / 10000.0 * base))
+                                                : entry.value;
         }
     }
 }

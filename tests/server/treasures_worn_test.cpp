@@ -103,11 +103,10 @@ TEST_F(WornTreasures, EachRefusalNamesItsPromptAndPutsNothingOn) {
     struct Case {
         std::int32_t hero, id, replaced, prompt;
     };
-    for (const Case& c : {Case{kAldric, embers, 0, Prompt::kTreasureNotForHero},
-                          Case{kAldric, ring, 0, Prompt::kTreasureWornAlready},
-                          Case{kAldric, 999'999, 0, Prompt::kNoSuchTreasure},
-                          Case{10094, other, 0, Prompt::kHeroNotOwned},
-                          Case{kAldric, other, embers, Prompt::kTreasureNotWorn}}) {
+    for (const Case& c :
+         {Case{kAldric, embers, 0, Prompt::kTreasureNotForHero}, Case{kAldric, ring, 0, Prompt::kTreasureWornAlready},
+          Case{kAldric, 999'999, 0, Prompt::kNoSuchTreasure}, Case{10094, other, 0, Prompt::kHeroNotOwned},
+          Case{kAldric, other, embers, Prompt::kTreasureNotWorn}}) {
         EXPECT_EQ(dress(c.hero, c.id, c.replaced).result, c.prompt) << c.id;
     }
     EXPECT_EQ(worn(), std::vector<std::int32_t>{ring});

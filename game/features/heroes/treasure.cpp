@@ -55,7 +55,8 @@ std::string treasureValue(int kind, int value) {
 }  // namespace Heroes
 
 void UIMemberTreasure::bind(Binder& layout) {
-    layout.button("onClick UIMemberTreasureFilterBtn:", &UIMemberLogic::onClickButtonCallBack_UIMemberTreasureFilterBtn);
+    layout.button("onClick UIMemberTreasureFilterBtn:",
+                  &UIMemberLogic::onClickButtonCallBack_UIMemberTreasureFilterBtn);
 }
 
 // ---- the detail screen's six icons
@@ -112,9 +113,13 @@ void UIMemberLogic::createAndInitScrollBarWithUIMemberTreasure() {
     if (!page) return;
     bindList<UIMemberTreasureTableView>(
         page->table, this,
-        {.count = [] { return rowsFor(store() ? unsigned(store()->getOrnamentShowUIDataCount()) : 0u,
-                                      UIMemberTreasureTableView::kPerRow); },
-         .fill = [this](UIMemberTreasureTableView& row, unsigned index) { setUIMemberTreasureTableViewCellInfo(&row, index); },
+        {.count =
+             [] {
+                 return rowsFor(store() ? unsigned(store()->getOrnamentShowUIDataCount()) : 0u,
+                                UIMemberTreasureTableView::kPerRow);
+             },
+         .fill = [this](UIMemberTreasureTableView& row,
+                        unsigned index) { setUIMemberTreasureTableViewCellInfo(&row, index); },
          .perView = kRowsPerView,
          .bar = {page->track, page->thumb}});
 }

@@ -168,7 +168,8 @@ void UIMemberLogic::stepTreasureClick(bool next) {
 }
 
 Events::EVENT_EXE UIMemberLogic::onTreasureClickShow(Events::EventInfo& info) {
-    if (const auto shown = Events::payloadOf<Events::TreasureClickShow>(info)) showUIMemberTreasureClick(shown->treasure);
+    if (const auto shown = Events::payloadOf<Events::TreasureClickShow>(info))
+        showUIMemberTreasureClick(shown->treasure);
     return Events::EVENT_EXE_DONE;
 }
 
@@ -286,23 +287,63 @@ void UIMemberLogic::onClickButtonCallBack_UIMemberTreasureFilterConfirmBtn(engin
     hideUIMemberTreasureFilter();
 }
 
-ON_CLICK(UIMemberLogic, UIMemberTreasureFilterNumAllBtn) { refreshUIMemberTreasureFilterAttribute(0); }
-ON_CLICK(UIMemberLogic, UIMemberTreasureFilterNum1Btn) { refreshUIMemberTreasureFilterAttribute(1); }
-ON_CLICK(UIMemberLogic, UIMemberTreasureFilterNum2Btn) { refreshUIMemberTreasureFilterAttribute(2); }
-ON_CLICK(UIMemberLogic, UIMemberTreasureFilterNum3Btn) { refreshUIMemberTreasureFilterAttribute(3); }
-ON_CLICK(UIMemberLogic, UIMemberTreasureFilterNum4Btn) { refreshUIMemberTreasureFilterAttribute(4); }
-ON_CLICK(UIMemberLogic, UIMemberTreasureFilterNum5Btn) { refreshUIMemberTreasureFilterAttribute(5); }
-ON_CLICK(UIMemberLogic, UIMemberTreasureFilterNum6Btn) { refreshUIMemberTreasureFilterAttribute(6); }
-ON_CLICK(UIMemberLogic, UIMemberTreasureFilterQualityAllBtn) { refreshUIMemberTreasureFilterQuality(0); }
-ON_CLICK(UIMemberLogic, UIMemberTreasureFilterQuality1Btn) { refreshUIMemberTreasureFilterQuality(1); }
-ON_CLICK(UIMemberLogic, UIMemberTreasureFilterQuality2Btn) { refreshUIMemberTreasureFilterQuality(2); }
-ON_CLICK(UIMemberLogic, UIMemberTreasureFilterQuality3Btn) { refreshUIMemberTreasureFilterQuality(3); }
-ON_CLICK(UIMemberLogic, UIMemberTreasureFilterQuality4Btn) { refreshUIMemberTreasureFilterQuality(4); }
-ON_CLICK(UIMemberLogic, UIMemberTreasureFilterQuality5Btn) { refreshUIMemberTreasureFilterQuality(5); }
-ON_CLICK(UIMemberLogic, UIMemberTreasureFilterQuality6Btn) { refreshUIMemberTreasureFilterQuality(6); }
-ON_CLICK(UIMemberLogic, UIMemberTreasureFilterisPercentAllBtn) { refreshUIMemberTreasureFilterPercentage(0); }
-ON_CLICK(UIMemberLogic, UIMemberTreasureFilterNumberBtn) { refreshUIMemberTreasureFilterPercentage(1); }
-ON_CLICK(UIMemberLogic, UIMemberTreasureFilterPercentBtn) { refreshUIMemberTreasureFilterPercentage(2); }
-ON_CLICK(UIMemberLogic, UIMemberTreasureFilterTypeAllBtn) { refreshUIMemberTreasureFilterExclusive(0); }
-ON_CLICK(UIMemberLogic, UIMemberTreasureFilterTypeMineBtn) { refreshUIMemberTreasureFilterExclusive(1); }
-ON_CLICK(UIMemberLogic, UIMemberTreasureFilterTypeOtherBtn) { refreshUIMemberTreasureFilterExclusive(2); }
+ON_CLICK(UIMemberLogic, UIMemberTreasureFilterNumAllBtn) {
+    refreshUIMemberTreasureFilterAttribute(0);
+}
+ON_CLICK(UIMemberLogic, UIMemberTreasureFilterNum1Btn) {
+    refreshUIMemberTreasureFilterAttribute(1);
+}
+ON_CLICK(UIMemberLogic, UIMemberTreasureFilterNum2Btn) {
+    refreshUIMemberTreasureFilterAttribute(2);
+}
+ON_CLICK(UIMemberLogic, UIMemberTreasureFilterNum3Btn) {
+    refreshUIMemberTreasureFilterAttribute(3);
+}
+ON_CLICK(UIMemberLogic, UIMemberTreasureFilterNum4Btn) {
+    refreshUIMemberTreasureFilterAttribute(4);
+}
+ON_CLICK(UIMemberLogic, UIMemberTreasureFilterNum5Btn) {
+    refreshUIMemberTreasureFilterAttribute(5);
+}
+ON_CLICK(UIMemberLogic, UIMemberTreasureFilterNum6Btn) {
+    refreshUIMemberTreasureFilterAttribute(6);
+}
+ON_CLICK(UIMemberLogic, UIMemberTreasureFilterQualityAllBtn) {
+    refreshUIMemberTreasureFilterQuality(0);
+}
+ON_CLICK(UIMemberLogic, UIMemberTreasureFilterQuality1Btn) {
+    refreshUIMemberTreasureFilterQuality(1);
+}
+ON_CLICK(UIMemberLogic, UIMemberTreasureFilterQuality2Btn) {
+    refreshUIMemberTreasureFilterQuality(2);
+}
+ON_CLICK(UIMemberLogic, UIMemberTreasureFilterQuality3Btn) {
+    refreshUIMemberTreasureFilterQuality(3);
+}
+ON_CLICK(UIMemberLogic, UIMemberTreasureFilterQuality4Btn) {
+    refreshUIMemberTreasureFilterQuality(4);
+}
+ON_CLICK(UIMemberLogic, UIMemberTreasureFilterQuality5Btn) {
+    refreshUIMemberTreasureFilterQuality(5);
+}
+ON_CLICK(UIMemberLogic, UIMemberTreasureFilterQuality6Btn) {
+    refreshUIMemberTreasureFilterQuality(6);
+}
+ON_CLICK(UIMemberLogic, UIMemberTreasureFilterisPercentAllBtn) {
+    refreshUIMemberTreasureFilterPercentage(0);
+}
+ON_CLICK(UIMemberLogic, UIMemberTreasureFilterNumberBtn) {
+    refreshUIMemberTreasureFilterPercentage(1);
+}
+ON_CLICK(UIMemberLogic, UIMemberTreasureFilterPercentBtn) {
+    refreshUIMemberTreasureFilterPercentage(2);
+}
+ON_CLICK(UIMemberLogic, UIMemberTreasureFilterTypeAllBtn) {
+    refreshUIMemberTreasureFilterExclusive(0);
+}
+ON_CLICK(UIMemberLogic, UIMemberTreasureFilterTypeMineBtn) {
+    refreshUIMemberTreasureFilterExclusive(1);
+}
+ON_CLICK(UIMemberLogic, UIMemberTreasureFilterTypeOtherBtn) {
+    refreshUIMemberTreasureFilterExclusive(2);
+}

@@ -50,11 +50,12 @@ public:
     Member<engine::Label> noneTip{this, "UIMemberTreasureNoneTip"};
     Member<engine::ControlButton> gotoBtn{this, "UIMemberTreasureGotoBtn"};
     // Fixed captions.
-    Member<engine::Label> descLabel01{this, "UIMemberTreasureDescLabel01"}, descLabel02{this, "UIMemberTreasureDescLabel02"},
-        descLabel03{this, "UIMemberTreasureDescLabel03"}, descLabel04{this, "UIMemberTreasureDescLabel04"},
-        descLabel05{this, "UIMemberTreasureDescLabel05"}, descLabel06{this, "UIMemberTreasureDescLabel06"},
-        descLabel07{this, "UIMemberTreasureDescLabel07"}, descLabel08{this, "UIMemberTreasureDescLabel08"},
-        desc9{this, "UIMemberTreasureDesc9"}, desc10{this, "UIMemberTreasureDesc10"};
+    Member<engine::Label> descLabel01{this, "UIMemberTreasureDescLabel01"},
+        descLabel02{this, "UIMemberTreasureDescLabel02"}, descLabel03{this, "UIMemberTreasureDescLabel03"},
+        descLabel04{this, "UIMemberTreasureDescLabel04"}, descLabel05{this, "UIMemberTreasureDescLabel05"},
+        descLabel06{this, "UIMemberTreasureDescLabel06"}, descLabel07{this, "UIMemberTreasureDescLabel07"},
+        descLabel08{this, "UIMemberTreasureDescLabel08"}, desc9{this, "UIMemberTreasureDesc9"},
+        desc10{this, "UIMemberTreasureDesc10"};
 
     std::array<engine::Label*, kLines> lineNames() const { return {desc5, desc6, desc11, desc7, desc8, desc12}; }
     std::array<engine::Label*, kLines> lineValues() const {
@@ -92,8 +93,9 @@ public:
     Member<CCSpriteButton> nextBtn{this, "UIMemberTreasureClickNextBtn"};
     Member<engine::Label> score{this, "UIMemberTreasureClickScore"};
     // Fixed captions, and a value the popup binds and never writes.
-    Member<engine::Label> title{this, "UIMemberTreasureClickTitle"}, descLabel01{this, "UIMemberTreasureClickDescLabel01"},
-        descLabel02{this, "UIMemberTreasureClickDescLabel02"}, num7{this, "UIMemberTreasureClickNum7"};
+    Member<engine::Label> title{this, "UIMemberTreasureClickTitle"},
+        descLabel01{this, "UIMemberTreasureClickDescLabel01"}, descLabel02{this, "UIMemberTreasureClickDescLabel02"},
+        num7{this, "UIMemberTreasureClickNum7"};
 
     void bind(Binder& layout);
 };
@@ -122,7 +124,9 @@ public:
         descLabel04{this, "UIMemberTreasureFilterDescLabel04"};
 
     // The button of option k of a group, null outside it.
-    CCSpriteButton* attributeButton(int k) const { return k == 0 ? numAllBtn : k <= 6 && k > 0 ? numBtns[k - 1] : nullptr; }
+    CCSpriteButton* attributeButton(int k) const {
+        return k == 0 ? numAllBtn : k <= 6 && k > 0 ? numBtns[k - 1] : nullptr;
+    }
     CCSpriteButton* qualityButton(int k) const {
         return k == 0 ? qualityAllBtn : k <= 6 && k > 0 ? qualityBtns[k - 1] : nullptr;
     }
