@@ -8,6 +8,7 @@
 #include "game/data/model/follower_data.h"
 #include "game/data/model/goods_records.h"
 #include "game/data/model/ornament_data.h"
+#include "game/data/model/player_data.h"
 #include "game/features/heroes/heroes_feature.h"
 #include "game/features/heroes/member_logic.h"
 #include "game/protocol/treasure.h"
@@ -18,6 +19,25 @@
 namespace {
 
 constexpr int kAldric = 10001;
+
+// Hears the events a test waits for: each id and, for prompts and the trade dialog, their text or treasure.
+class Heard : public engine::Object {
+public:
+    explicit Heard(std::initializer_list<Events::CallbackEventID> ids) {
+        for (auto id : ids) Events::EventInterface::PushCallbackEvent(id, this, &Heard::on);
+    }
+    ~Heard() override { Events::EventInterface::DelCallbackEventByObject(this); }
+    Events::EVENT_EXE on(Events::EventInfo& info) {
+        ids.push_back(info.id);
+        if (const auto prompt = Events::payloadOf<Events::ShowPrompt>(info); prompt && prompt->text)
+            prompts.push_back(*prompt->text);
+        if (const auto trade = Events::payloadOf<Events::TreasureTradeShow>(info)) traded.push_back(trade->onlyId);
+        return Events::EVENT_EXE_DONE;
+    }
+    std::vector<int> ids;
+    std::vector<std::string> prompts;
+    std::vector<int> traded;
+};
 constexpr int kCopperRing = 1, kSilverAmulet = 2, kAldricsSignet = 4, kRingOfEmbers = 5;
 
 class TreasureTest : public ControllerTest<UIMemberLogic, registerHeroesFeature> {
@@ -133,6 +153,13 @@ TEST_F(TreasureTest, EquipNamesTheSelectedSlotsTreasureAsReplacedAndRemoveSendsI
         EXPECT_EQ(dressed.back().onlyId, 8);
         EXPECT_EQ(dressed.back().replacedId, c.replaced) << c.slot;
     }
+    Heard heard({Events::CE_TREASURE_TRADE_SHOW});
+    logic->showUIMemberTreasureClick(8);
+    logic->onClickButtonCallBack_UIMemberTreasureClickSaleBtn(nullptr, {});
+    EXPECT_EQ(heard.traded, std::vector<int>{8}) << "the bag's dialog asks before the sale is sent";
+    EXPECT_TRUE(sent.of<Packets::CGOrnamentSell>().empty());
+    EXPECT_EQ(logic->treasureState().click, nullptr);
+
     logic->selectOrnamentItem(0);
     logic->onClickButtonCallBack_UIMemberTreasureRemoveBtn(nullptr, {});
     const auto unloaded = sent.of<Packets::CGOrnamentUnload>();
@@ -157,6 +184,28 @@ TEST_F(TreasureTest, SevenTreasuresMakeTwoRowsAndNoneShowsTheTipAndTheWayToTheVa
     int visible = 0;
     for (const auto& icon : shown[1]->icons) visible += icon->isVisible();
     EXPECT_EQ(visible, 3);
+}
+
+TEST_F(TreasureTest, GoToLeavesTheHeroScreensForTheVaultsAndALowLevelKeepsThePageShut) {
+    hero(kAldric);
+    PlayerData* me = DataManager::getInstance()->getPlayerData(true);
+    me->setGrade(5);
+    me->setOrnamentGrade(10);
+    logic->setCurrentHeroId(kAldric);
+    logic->showUIFollowerMain(kPageAttribute);
+    frame();
+    Heard heard({Events::CE_SHOW_PROMPT, Events::CE_MAIN_FUNC_YUANZHENG});
+    logic->callBackMainOrnamentItem(nullptr);
+    EXPECT_EQ(heard.prompts, std::vector<std::string>{"Treasures open at a higher level."});
+    EXPECT_EQ(logic->treasureState().page, nullptr);
+    me->setOrnamentGrade(5);
+    logic->callBackMainOrnamentItem(nullptr);
+    ASSERT_NE(logic->treasureState().page, nullptr);
+
+    logic->onClickButtonCallBack_UIMemberTreasureGotoBtn(nullptr, {});
+    EXPECT_EQ(logic->detailScreen(), nullptr);
+    EXPECT_EQ(logic->treasureState().page, nullptr) << "the page goes with the detail screen";
+    EXPECT_EQ(heard.ids.back(), Events::CE_MAIN_FUNC_YUANZHENG);
 }
 
 TEST_F(TreasureTest, PreviousAndNextWrapRoundTheListAndARecordFromElsewhereOnlyShows) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/protocol/catalogue.h"
+#include "game/protocol/growth.h"
 #include "game/protocol/hero.h"
 #include "game/protocol/treasure.h"
 #include "server/rules/prompts.h"
@@ -17,6 +18,7 @@ constexpr std::int32_t kAldric = 10001;
 constexpr std::int32_t kCopperRing = 1;     // anyone's; strength +40
 constexpr std::int32_t kAldricsSignet = 4;  // Aldric's own; intelligence +160 and 4 % of maximum HP
 constexpr std::int32_t kRingOfEmbers = 5;   // another hero's
+constexpr std::int32_t kVera = 10022;       // Aldric raised in quality
 
 class WornTreasures : public ServerTest {
 protected:
@@ -52,9 +54,9 @@ protected:
         client->sendRaw(frameOf(request));
         return decoded<GCOrnamentUnload>(client->receive(ID_GC_ORNAMENT_UNLOAD));
     }
-    std::vector<std::int32_t> worn() {
+    std::vector<std::int32_t> worn(std::int32_t hero = kAldric) {
         CGOrnamentSearchRetinue request;
-        request.followerId = kAldric;
+        request.followerId = hero;
         client->sendRaw(frameOf(request));
         const auto list = decoded<GCOrnamentSearchRetinue>(client->receive(ID_GC_ORNAMENT_SEARCH_RETINUE));
         std::vector<std::int32_t> ids;
@@ -119,6 +121,39 @@ TEST_F(WornTreasures, AHeroWearsSixAtMostAndASeventhIsRefused) {
     }
     EXPECT_EQ(dress(kAldric, own(kCopperRing)).result, Prompt::kTreasureSlotsFull);
     EXPECT_EQ(worn().size(), 6u);
+}
+
+TEST_F(WornTreasures, TheNextEntrysStoreLeavesOutWhatIsWornAndAQualityUpKeepsIt) {
+    const std::int32_t ring = own(kCopperRing), spare = own(kCopperRing);
+    ASSERT_EQ(dress(kAldric, ring).result, 0);
+    values();
+
+    client = std::make_unique<GameClient>(gamePort());
+    ASSERT_EQ(gameLogin(*client, logIn("tamsin")), 0);
+    const auto store = decoded<GCAllOrnamentInfo>(client->receive(ID_GC_ALL_ORNAMENT_INFO));
+    std::vector<std::int32_t> stored;
+    for (const auto& treasure : store.ornaments) stored.push_back(treasure.ornamentOnlyId);
+    EXPECT_EQ(std::count(stored.begin(), stored.end(), ring), 0) << "the worn ring is the hero's, not the store's";
+    EXPECT_EQ(std::count(stored.begin(), stored.end(), spare), 1);
+    EXPECT_EQ(worn(), std::vector<std::int32_t>{ring});
+    CGFollowerListForLead asked;
+    asked.followerIds.push_back(kAldric);
+    client->sendRaw(frameOf(asked));
+    const auto lead = decoded<GCFollowerListForLead>(client->receive(ID_GC_FOLLOWER_LIST_FOR_LEAD));
+    ASSERT_EQ(lead.entries.size(), 1u);
+    EXPECT_EQ(lead.entries[0].ornamentStrength, 40);
+
+    {
+        Storage::Transaction db(server->storage());
+        db.run("UPDATE role_heroes SET grade = 10, star = 1 WHERE role_id = ? AND hero_id = ?", role, kAldric);
+        db.commit();
+    }
+    CGReincarnation raise;
+    raise.followerId = kAldric;
+    client->sendRaw(frameOf(raise));
+    ASSERT_EQ(decoded<GCReincarnation>(client->receive(ID_GC_REINCARNATION)).newFollowerId, kVera);
+    EXPECT_EQ(worn(kVera), std::vector<std::int32_t>{ring}) << "the new hero wears what the old one wore";
+    EXPECT_TRUE(worn(kAldric).empty());
 }
 
 }  // namespace
