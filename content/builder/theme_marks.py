@@ -400,6 +400,18 @@ def badges():
         ImageDraw.Draw(badge).text((18, 18), str(grade), font=font(16), anchor="mm", fill=(255, 255, 255, 255),
                                    stroke_width=2, stroke_fill=tuple(c // 3 for c in colour) + (255,))
         pictures[f"UI_Character_Quality_{grade}.png"] = badge
+    # The new hero card's back for qualities 1-6: a dark plate that glows in the quality's colour at its rim, drawn
+    # as a nine-slice so that the card stretches it.
+    for name, (_, colour) in zip(("White", "Green", "Blue", "Purple", "Orange", "Gold"), QUALITIES[1:7]):
+        size = (120, 120)
+        card = Image.new("RGBA", size, (0, 0, 0, 0))
+        card.paste(paint.vertical_gradient(size, tuple(c // 3 for c in colour), (24, 18, 14)), (0, 0),
+                   paint.rounded(size, 18))
+        glow = Image.new("RGBA", size, colour + (0,))
+        glow.putalpha(paint.ring(size, 18, 10).filter(ImageFilter.GaussianBlur(4)))
+        card.alpha_composite(glow)
+        card.paste(colour + (255,), (0, 0), paint.ring(size, 18, 3))
+        pictures[f"UI_Member_Active_Light_{name}.png"] = card
     pictures.update(digits("UI_Common_Number_Yellow_", (255, 246, 150), (230, 170, 30), (60, 30, 0), 26, "",
                            tight=True))
     locked = marks()["UI_Mark_Lock.png"]

@@ -136,6 +136,13 @@ ControlResult runControl(Server& server, std::string_view line) {
         if (!server.grantGoods(*found, goods, count)) return fail("cannot give those goods to " + words[1]);
         return done(fmt::format("{} of goods {} to {}", count, goods, words[1]));
     }
+    if (command == "grant-treasure" && args == 2) {
+        const auto found = role(1);
+        std::int32_t kind = 0;
+        if (!found || !number(words[2], kind)) return fail("usage: grant-treasure ROLE KIND");
+        if (!server.grantTreasure(*found, kind)) return fail("cannot give that treasure to " + words[1]);
+        return done(fmt::format("a treasure of kind {} to {}", kind, words[1]));
+    }
     if (command == "guide-done" && args == 2) {
         const auto found = role(1);
         std::int32_t guide = 0;

@@ -19,6 +19,7 @@
 #include "game/protocol/tutorial.h"
 #include "game/protocol/hero.h"
 #include "server/rules/heroes.h"
+#include "server/rules/treasures.h"
 
 namespace server {
 namespace {
@@ -275,6 +276,15 @@ bool Server::grantGoods(std::int64_t role, std::int32_t goods, std::int64_t coun
     return parts_->onIo([&] {
         return parts_->game->apply(role, [&](Context& context) {
             return Roles::find(context.db, role) && Roles::addGoods(context.db, role, goods, count);
+        });
+    });
+}
+
+bool Server::grantTreasure(std::int64_t role, std::int32_t kind) {
+    if (!running()) return false;
+    return parts_->onIo([&] {
+        return parts_->game->apply(role, [&](Context& context) {
+            return Roles::find(context.db, role) && !Treasures::grant(context, role, {kind}).empty();
         });
     });
 }

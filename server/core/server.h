@@ -60,6 +60,8 @@ public:
     // Changes a role while the server is up, and brings its client up to date when it is online.
     bool grantLevels(std::int64_t role, int levels);
     bool grantGoods(std::int64_t role, std::int32_t goods, std::int64_t count);
+    // Puts a treasure of the kind into the role's store and tells its client.
+    bool grantTreasure(std::int64_t role, std::int32_t kind);
     // Marks a tutorial step done, as the tutorial would, and sends the role its list of done steps.
     bool markGuideDone(std::int64_t role, std::int32_t guide);
     // Puts a hero the role owns at a grade and star, and sends the role the hero's new values.

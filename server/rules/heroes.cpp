@@ -10,6 +10,7 @@
 #include "server/rules/player.h"
 #include "server/rules/lineups.h"
 #include "server/rules/prompts.h"
+#include "server/rules/treasures.h"
 
 namespace server::Heroes {
 namespace {
@@ -54,13 +55,14 @@ void fillAttributes(Context& context, Hero& hero) {
                          hero.maxMp / 10 + hero.attack + hero.defend + 20 * hero.star;
 }
 
-Hero load(Context& context, Statement& row) {
+Hero load(Context& context, std::int64_t role, Statement& row) {
     Hero hero;
     hero.id = static_cast<std::int32_t>(row.integer(0));
     hero.grade = static_cast<std::int32_t>(row.integer(1));
     hero.exp = row.integer(2);
     hero.star = static_cast<std::int32_t>(row.integer(3));
     fillAttributes(context, hero);
+    Treasures::addWornBonuses(context, role, hero);
     return hero;
 }
 
@@ -131,7 +133,7 @@ std::vector<Hero> all(Context& context, std::int64_t role) {
     auto rows =
         context.db.prepare("SELECT hero_id, grade, exp, star FROM role_heroes WHERE role_id = ? ORDER BY hero_id");
     rows.bindAll(role);
-    while (rows.step()) heroes.push_back(load(context, rows));
+    while (rows.step()) heroes.push_back(load(context, role, rows));
     return heroes;
 }
 
@@ -140,7 +142,7 @@ std::optional<Hero> find(Context& context, std::int64_t role, std::int32_t heroI
         context.db.prepare("SELECT hero_id, grade, exp, star FROM role_heroes WHERE role_id = ? AND hero_id = ?");
     rows.bindAll(role, heroId);
     if (!rows.step()) return std::nullopt;
-    return load(context, rows);
+    return load(context, role, rows);
 }
 
 void setStar(Context& context, std::int64_t role, std::int32_t heroId, std::int32_t star) {
@@ -207,6 +209,7 @@ std::vector<Hero> addExperience(Context& context, std::int64_t role, std::int64_
                        hero.exp, role, hero.id);
         if (hero.grade > before) {
             fillAttributes(context, hero);
+            Treasures::addWornBonuses(context, role, hero);
             risen.push_back(hero);
         }
     }
@@ -221,8 +224,10 @@ std::int64_t mainStrength(Context& context, std::int64_t role) {
         const auto found = heroes.find(member.heroId);
         if (found == heroes.end()) continue;
         const Hero& hero = found->second;
+        const Hero::Bonuses& worn = hero.treasure;
         total +=
             std::int64_t{hero.strength} + hero.intelligence + hero.agility + hero.stamina + hero.maxHp + hero.maxMp;
+        total += std::int64_t{worn.strength} + worn.intelligence + worn.agility + worn.stamina + worn.maxHp + worn.maxMp;
     }
     return total;
 }
@@ -266,6 +271,12 @@ Out withValues(const Hero& hero) {
     out.agility = hero.agility;
     out.maxHp = hero.maxHp;
     out.maxMp = hero.maxMp;
+    out.ornamentStrength = hero.treasure.strength;
+    out.ornamentIntelligence = hero.treasure.intelligence;
+    out.ornamentAgility = hero.treasure.agility;
+    out.ornamentStamina = hero.treasure.stamina;
+    out.ornamentHp = hero.treasure.maxHp;
+    out.ornamentMp = hero.treasure.maxMp;
     out.zhanDouLi = hero.fightingPower;
     return out;
 }

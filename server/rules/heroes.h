@@ -23,6 +23,10 @@ struct Hero {
     std::int32_t strength = 0, intelligence = 0, agility = 0, stamina = 0, maxHp = 0, maxMp = 0;
     std::int32_t attack = 0, defend = 0;
     std::int32_t fightingPower = 0;
+    // What the hero's worn treasures add to the six attributes.
+    struct Bonuses {
+        std::int32_t strength = 0, intelligence = 0, agility = 0, stamina = 0, maxHp = 0, maxMp = 0;
+    } treasure;
 };
 
 struct Member {
@@ -66,7 +70,8 @@ void setTeam(Context& context, std::int64_t role, std::uint8_t teamId, const std
 // what is left over for when the player has risen. Returns the heroes whose grade rose, with their new values.
 std::vector<Hero> addExperience(Context& context, std::int64_t role, std::int64_t amount);
 
-// The sum over the main line-up of the six base attributes: what the client signs battle results with.
+// The sum over the main line-up of the six attributes with their treasure bonuses: what the client signs battle
+// results with.
 std::int64_t mainStrength(Context& context, std::int64_t role);
 
 // The characters of a UTF-8 text, or kNotUtf8 for a text that is not valid UTF-8 or holds a control character.

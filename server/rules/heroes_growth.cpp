@@ -1,4 +1,4 @@
-// A hero's values on request, its worn treasures and star-up items, the new mark, raising its star with soul stones
+// A hero's values on request, its star-up items, the new mark, raising its star with soul stones
 // (universal ones standing in for missing ones) and silver, activating a hero from its soul stones, and the legion's
 // soul-stone request while no legion exists.
 #include <algorithm>
@@ -41,13 +41,6 @@ void leadListRule(Context& context, const CGFollowerListForLead& request) {
         if (!context.data.byId<T_CHARACTER>(id)) continue;
         answer.entries.push_back(Heroes::leadEntry(context, context.link.roleId, id));
     }
-    context.send(answer);
-}
-
-// No treasure is worn yet: the answer names the hero with an empty list.
-void wornRule(Context& context, const CGOrnamentSearchRetinue& request) {
-    GCOrnamentSearchRetinue answer;
-    answer.followerId = request.followerId;
     context.send(answer);
 }
 
@@ -136,7 +129,6 @@ void donationRule(Context& context, const CGIssuedDonattonLegion&) {
 
 void addHeroGrowthRules(Rules& rules) {
     rules.on<CGFollowerListForLead>(Access::Role, leadListRule);
-    rules.on<CGOrnamentSearchRetinue>(Access::Role, wornRule);
     rules.on<CGFollowerStarUpItems>(Access::Role, starUpItemsRule);
     rules.on<CGSetFollowerOld>(Access::Role, seenRule);
     rules.on<CGFollowerStartUpdate>(Access::Role, starUpRule);

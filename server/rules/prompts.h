@@ -79,6 +79,10 @@ inline constexpr std::int32_t kNoSuchDraw = 928900;
 inline constexpr std::int32_t kNoQualityUp = 928901;
 inline constexpr std::int32_t kQualityUpNeeds = 928902;
 inline constexpr std::int32_t kTreasureWorn = 928905;
+inline constexpr std::int32_t kTreasureWornAlready = 935001;
+inline constexpr std::int32_t kTreasureNotForHero = 935002;
+inline constexpr std::int32_t kTreasureSlotsFull = 935003;
+inline constexpr std::int32_t kTreasureNotWorn = 935004;
 
 inline constexpr std::array kTexts = {
     Entry{kNameTooShort, "Too short: a name has six letters, or two to six wide characters."},
@@ -147,6 +151,10 @@ inline constexpr std::array kTexts = {
     Entry{kNoQualityUp, "This hero has no higher quality."},
     Entry{kQualityUpNeeds, "The hero needs a higher grade and more stars first."},
     Entry{kTreasureWorn, "Take the treasure off its hero before selling it."},
+    Entry{kTreasureWornAlready, "A hero wears that treasure already."},
+    Entry{kTreasureNotForHero, "That treasure belongs to another hero."},
+    Entry{kTreasureSlotsFull, "A hero wears six treasures at most."},
+    Entry{kTreasureNotWorn, "That hero does not wear that treasure."},
 };
 
 }  // namespace server::Prompt

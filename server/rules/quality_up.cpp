@@ -38,7 +38,8 @@ void qualityUpRule(Context& context, const CGReincarnation& request) {
     const bool inTeam = context.db.integer("SELECT 1 FROM role_teams WHERE role_id = ? AND hero_id = ?", role,
                                            request.followerId)
                             .has_value();
-    for (const char* table : {"role_heroes", "role_hero_skills", "role_hero_new", "role_teams"})
+    for (const char* table :
+         {"role_heroes", "role_hero_skills", "role_hero_new", "role_teams", "role_ornaments_worn"})
         context.db.run(fmt::format("UPDATE {} SET hero_id = ? WHERE role_id = ? AND hero_id = ?", table), next, role,
                        request.followerId);
 

@@ -29,7 +29,11 @@ std::uint8_t propertyOfKind(std::int32_t kind) {
     }
 }
 
-OrnamentRecord recordOf(std::int64_t onlyId, const T_ORNAMENT& row) {
+}  // namespace
+
+namespace Treasures {
+
+OrnamentRecord record(std::int64_t onlyId, const T_ORNAMENT& row) {
     OrnamentRecord treasure;
     treasure.ornamentOnlyId = static_cast<std::int32_t>(onlyId);
     treasure.ornamentRealId = row.id;
@@ -42,16 +46,22 @@ OrnamentRecord recordOf(std::int64_t onlyId, const T_ORNAMENT& row) {
     return treasure;
 }
 
+}  // namespace Treasures
+
+namespace {
+
+// The store holds what no hero wears.
 void sendStore(Context& context) {
     GCAllOrnamentInfo store;
     store.continuation = kReplace;
-    auto rows =
-        context.db.prepare("SELECT only_id, kind, locked FROM role_ornaments WHERE role_id = ? ORDER BY only_id");
-    rows.bindAll(context.link.roleId);
+    auto rows = context.db.prepare(
+        "SELECT only_id, kind, locked FROM role_ornaments WHERE role_id = ? AND only_id NOT IN "
+        "(SELECT only_id FROM role_ornaments_worn WHERE role_id = ?) ORDER BY only_id");
+    rows.bindAll(context.link.roleId, context.link.roleId);
     while (rows.step()) {
         const auto row = context.data.byId<T_ORNAMENT>(static_cast<std::int32_t>(rows.integer(1)));
         if (!row) continue;
-        OrnamentRecord treasure = recordOf(rows.integer(0), *row);
+        OrnamentRecord treasure = Treasures::record(rows.integer(0), *row);
         treasure.isLock = static_cast<std::uint8_t>(rows.integer(2));
         store.ornaments.push_back(treasure);
     }
@@ -73,7 +83,7 @@ std::vector<OrnamentRecord> grant(Context& context, std::int64_t role, const std
         const auto row = context.data.byId<T_ORNAMENT>(kind);
         if (!row) continue;
         context.db.run("INSERT INTO role_ornaments (role_id, kind, locked) VALUES (?, ?, 0)", role, kind);
-        added.ornaments.push_back(recordOf(context.db.lastId(), *row));
+        added.ornaments.push_back(record(context.db.lastId(), *row));
     }
     if (!added.ornaments.empty()) context.send(added);
     return {added.ornaments.begin(), added.ornaments.end()};

@@ -125,6 +125,7 @@ void UIMemberLogic::hideUIFollowerMain() {
     detail_.attribute = nullptr;
     detail_.useButtonPlaced = false;
     starUp_.page = nullptr;
+    treasures_.page = nullptr;
     activation_.qualityUp = nullptr;
     skills_.skills.clear();
     hideUIMemberLevelUp();
@@ -237,6 +238,7 @@ void UIMemberLogic::showUIMemberMainRight(int page, int flag) {
     if (UIMemberMain* screen = detail_.screen) {
         setVisible(detail_.attribute, page == kPageAttribute);
         setVisible(starUp_.page, page == kPageStarUp);
+        setVisible(treasures_.page, page == kPageTreasure);
         setVisible(activation_.qualityUp, page == kPageQualityUp);
         for (int tab = kPageAttribute; tab <= kPageStarUp; ++tab) setEnabled(screen->tabOf(tab), tab != page);
         FollowerData* hero = model().getFollowerData(currentHeroId_);

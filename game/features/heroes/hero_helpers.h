@@ -2,7 +2,9 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <string>
+#include <vector>
 
 #include "engine/controls/control_button.h"
 #include "engine/scene/node.h"
@@ -13,6 +15,7 @@
 #include "game/data/tables/db_manager.h"
 #include "game/ui/screen/button_title.h"
 #include "game/ui/screen/show_msg.h"
+#include "game/ui/widgets/buttons.h"
 
 namespace Heroes {
 
@@ -74,5 +77,47 @@ inline void prompt(int id) {
     message.type = 5;
     message << UIShowMsg::UISHOWMSG_SHOW;
 }
+
+// One press on a group of toggles whose entry 0 stands for all: the group never ends with nothing on, and all
+// single toggles on fold into the all toggle.
+template <std::size_t N>
+void pressToggle(std::array<bool, N>& on, int pressed) {
+    if (pressed < 0 || std::size_t(pressed) >= N) return;
+    const auto count = std::count(on.begin(), on.end(), true);
+    if (on[std::size_t(pressed)] && count <= 1) return;
+    if (pressed == 0) {
+        on.fill(false);
+        on[0] = true;
+        return;
+    }
+    on[std::size_t(pressed)] = !on[std::size_t(pressed)];
+    if (std::all_of(on.begin() + 1, on.end(), [](bool b) { return b; })) {
+        on.fill(false);
+        on[0] = true;
+    } else {
+        on[0] = false;
+    }
+    if (std::none_of(on.begin(), on.end(), [](bool b) { return b; })) on[0] = true;
+}
+
+template <std::size_t N, class ButtonOf>
+void showToggles(const std::array<bool, N>& on, ButtonOf buttonOf) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (CCSpriteButton* button = buttonOf(int(i))) button->setHighlighted(on[i]);
+}
+
+template <std::size_t N>
+std::vector<int> chosen(const std::array<bool, N>& on) {
+    std::vector<int> values;
+    for (std::size_t i = 0; i < N; ++i)
+        if (on[i]) values.push_back(int(i));
+    if (values.empty()) values.push_back(0);
+    return values;
+}
+
+// The text of a treasure property (strength, intelligence, agility, stamina, maximum HP or MP), 0 for another.
+int propertyText(int property);
+// A treasure entry's value: a percentage (ten-thousandths) with two decimals and "%", a fixed amount as it is.
+std::string treasureValue(int kind, int value);
 
 }  // namespace Heroes

@@ -34,6 +34,10 @@ void registerHeroesFeature() {
         classes.add<UIMemberQualityUp>("UIMemberQualityUp");
         classes.add<UIMemberActiveNew>("UIMemberActiveNew");
         classes.add<UIMonsterInfo>("UIMonsterInfo");
+        classes.add<UIMemberTreasure>("UIMemberTreasure");
+        classes.add<UIMemberTreasureTableView>("UIMemberTreasureTableView");
+        classes.add<UIMemberTreasureClick>("UIMemberTreasureClick");
+        classes.add<UIMemberTreasureFilter>("UIMemberTreasureFilter");
         if (!classes.find("UIItemClick")) registerIconClasses(classes);
     });
     UIManager::addLogic<UIMemberLogic>("UIMemberLogic");

@@ -55,6 +55,7 @@ void UIMemberLogic::deleteUI() {
     hideUIMemberLevelUp();
     detail_.attribute = nullptr;
     starUp_.page = nullptr;
+    treasures_.page = nullptr;
     skills_.skills.clear();
     formation_.shownRank = 0;
     formation_.changed = false;
@@ -92,6 +93,7 @@ void UIMemberLogic::refreshUI(int kind) {
             refreshUIMain();
             refreshUIArribute(false);
             refreshUIMemberStarUp();
+            refreshTreasureRight();
             if (kind == 0) break;
             refreshUIFollowerListItem(currentHeroId_);
             refreshUIMemberGroupData();

@@ -20,10 +20,12 @@
 #include "game/features/heroes/recruit_screens.h"
 #include "game/features/heroes/roster_screens.h"
 #include "game/features/heroes/star_up_screens.h"
+#include "game/features/heroes/treasure_screens.h"
 #include "game/protocol/message_list.h"
 #include "game/ui/screen/base_logic.h"
 
 class FollowerData;
+class OrnamentItemData;
 class SkillData;
 
 // The pages of the detail screen (UI_TYPE_MEMBER).
@@ -141,8 +143,18 @@ struct SkillState {
     std::vector<engine::Ref<SkillData>> skills;
 };
 
+// The treasure page, its popups and the list's filter. Each filter list whose first entry is 0 stands for all.
 struct TreasureState {
-    std::vector<int> kinds{0}, qualities{0}, properties{0};
+    int selectedSlot = 0;   // the worn slot shown, and the one an equip replaces
+    int exclusiveMode = 0;  // UI_ORNAMENT_ALL_EXCLUSIVE: 0 all, 1 the shown hero's own, 2 bound to nobody
+    std::vector<int> numbers{0}, qualities{0}, kinds{0};  // attribute places, qualities, value kinds (1 fixed, 2 share)
+    // The filter popup's options while it is open: option 0 of each group is its all option.
+    std::array<bool, 7> numberToggles{}, qualityToggles{};
+    std::array<bool, 3> kindToggles{};
+    int ownershipChoice = 0;
+    engine::Ref<UIMemberTreasure> page;
+    engine::Ref<UIMemberTreasureClick> click;
+    engine::Ref<UIMemberTreasureFilter> filter;
 };
 
 struct EquipmentState {
@@ -604,6 +616,73 @@ public:
     void hideUIMemberTreasureClick();
     void hideUIMemberTreasureFilter();
     void sendOrnamentSell(int treasureId);
+    void initTreasureData();
+    void refreshTreasureRight();
+    void selectOrnamentItem(int slot);
+    void selectUIOrnamentItem(int slot);
+    engine::Label* getUIMemberTreasureDesc();
+    engine::Label* getUIMemberTreasureNum();
+    void hideUIMemberTreasureDesAndNumItems();
+    void showTreasureLeft();
+    void hideTreasureLeft();
+    void refreshTreasureLeftDataAndButton();
+    void setUIMemberTreasureTableViewCellInfo(UIMemberTreasureTableView* row, unsigned index);
+    void createAndInitScrollBarWithUIMemberTreasure();
+    void callBackOrnamentItem(engine::Object* boxedSlot);
+    void callBacPackageOrnamentItem(engine::Object* icon);
+    void sendOrnamentDress(int heroId, int treasureId);
+    void sendOrnamentUnload(int heroId, int treasureId);
+    void sendAllOrnamentInfo();
+    void refreshUIMemberTreasure() {}
+    void showUIMemberTreasureClick(int treasureId);
+    void showUIMemberTreasureClick(OrnamentItemData* treasure);
+    void initUIMemberTreasureClick(int treasureId);
+    void initUIMemberTreasureClick(OrnamentItemData* treasure);
+    void fillTreasureClickLines(const OrnamentItemData& treasure);
+    engine::Label* getUIMemberTreasureClickDesc();
+    engine::Label* getUIMemberTreasureClickNum();
+    void hideUIMemberTreasureClickDesAndNumItems();
+    // Previous (false) or next (true) in the treasure list.
+    void stepTreasureClick(bool next);
+    void showUIMemberTreasureFilter();
+    void initUIMemberTreasureFilter();
+    void refreshUIMemberTreasureFilterAttribute(int number);
+    void refreshUIMemberTreasureFilterQuality(int quality);
+    void refreshUIMemberTreasureFilterPercentage(int kind);
+    void refreshUIMemberTreasureFilterExclusive(int mode);
+    void refreshUIMemberTreasureFilter();
+    const TreasureState& treasureState() const { return treasures_; }
+    void onClickButtonCallBack_UIMemberTreasureRemoveBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberTreasureFilterBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberTreasureTableViewCloseBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberTreasureGotoBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberTreasureClickCloseBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberTreasureClickPreviousBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberTreasureClickNextBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberTreasureClickEquiptBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberTreasureClickSaleBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberTreasureFilterConfirmBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberTreasureFilterNumAllBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberTreasureFilterNum1Btn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberTreasureFilterNum2Btn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberTreasureFilterNum3Btn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberTreasureFilterNum4Btn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberTreasureFilterNum5Btn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberTreasureFilterNum6Btn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberTreasureFilterQualityAllBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberTreasureFilterQuality1Btn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberTreasureFilterQuality2Btn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberTreasureFilterQuality3Btn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberTreasureFilterQuality4Btn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberTreasureFilterQuality5Btn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberTreasureFilterQuality6Btn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberTreasureFilterisPercentAllBtn(engine::Object* sender,
+                                                                     engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberTreasureFilterNumberBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberTreasureFilterPercentBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberTreasureFilterTypeAllBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberTreasureFilterTypeMineBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberTreasureFilterTypeOtherBtn(engine::Object* sender, engine::ControlEvent event);
 
     // ---- recruitment (recruit.cpp)
     Events::EVENT_EXE onGetMemberRequest(Events::EventInfo&);

@@ -440,47 +440,6 @@ void UIMemberLogic::refreshUIMemberFilterActivation(int activation) {
         for (int value = 0; value <= 2; ++value) setEnabled(filter->activationButton(value), value != activation);
 }
 
-namespace {
-
-// One press on a group of toggles whose entry 0 stands for all: the group never ends with nothing on, and all
-// single toggles on fold into the all toggle.
-template <std::size_t N>
-void pressToggle(std::array<bool, N>& on, int pressed) {
-    if (pressed < 0 || std::size_t(pressed) >= N) return;
-    const auto count = std::count(on.begin(), on.end(), true);
-    if (on[std::size_t(pressed)] && count <= 1) return;
-    if (pressed == 0) {
-        on.fill(false);
-        on[0] = true;
-        return;
-    }
-    on[std::size_t(pressed)] = !on[std::size_t(pressed)];
-    if (std::all_of(on.begin() + 1, on.end(), [](bool b) { return b; })) {
-        on.fill(false);
-        on[0] = true;
-    } else {
-        on[0] = false;
-    }
-    if (std::none_of(on.begin(), on.end(), [](bool b) { return b; })) on[0] = true;
-}
-
-template <std::size_t N, class ButtonOf>
-void showToggles(const std::array<bool, N>& on, ButtonOf buttonOf) {
-    for (std::size_t i = 0; i < N; ++i)
-        if (CCSpriteButton* button = buttonOf(int(i))) button->setHighlighted(on[i]);
-}
-
-template <std::size_t N>
-std::vector<int> chosen(const std::array<bool, N>& on) {
-    std::vector<int> values;
-    for (std::size_t i = 0; i < N; ++i)
-        if (on[i]) values.push_back(int(i));
-    if (values.empty()) values.push_back(0);
-    return values;
-}
-
-}  // namespace
-
 void UIMemberLogic::refreshUIMemberFilterOccupation(int occupation) {
     pressToggle(roster_.occupationToggles, occupation);
     if (UIMemberFilter* filter = roster_.filter)
