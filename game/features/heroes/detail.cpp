@@ -125,6 +125,8 @@ void UIMemberLogic::hideUIFollowerMain() {
     detail_.attribute = nullptr;
     detail_.useButtonPlaced = false;
     starUp_.page = nullptr;
+    equipment_.page = nullptr;
+    equipment_.barMade = false;
     activation_.qualityUp = nullptr;
     skills_.skills.clear();
     hideUIMemberLevelUp();
@@ -237,6 +239,7 @@ void UIMemberLogic::showUIMemberMainRight(int page, int flag) {
     if (UIMemberMain* screen = detail_.screen) {
         setVisible(detail_.attribute, page == kPageAttribute);
         setVisible(starUp_.page, page == kPageStarUp);
+        setVisible(equipment_.page, page == kPageEquipment);
         setVisible(activation_.qualityUp, page == kPageQualityUp);
         for (int tab = kPageAttribute; tab <= kPageStarUp; ++tab) setEnabled(screen->tabOf(tab), tab != page);
         FollowerData* hero = model().getFollowerData(currentHeroId_);

@@ -34,6 +34,8 @@ void registerHeroesFeature() {
         classes.add<UIMemberQualityUp>("UIMemberQualityUp");
         classes.add<UIMemberActiveNew>("UIMemberActiveNew");
         classes.add<UIMonsterInfo>("UIMonsterInfo");
+        classes.add<UIMemberEquipment>("UIMemberEquipment");
+        classes.add<UIMemberEquiptmentTableView>("UIMemberEquiptmentTableView");
         if (!classes.find("UIItemClick")) registerIconClasses(classes);
     });
     UIManager::addLogic<UIMemberLogic>("UIMemberLogic");
