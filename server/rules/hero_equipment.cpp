@@ -35,8 +35,8 @@ struct UpgradeRow {
     std::int32_t probability = 0;
     std::int32_t kind1 = 0, cap1 = 0, kind2 = 0, cap2 = 0;
     static auto fields(auto& r) {
-        return std::tie(r.id, r.grade, r.occupation, r.heroGrade, r.nextGrade, r.goodsId, r.goodsAmount,
-                        r.probability, r.kind1, r.cap1, r.kind2, r.cap2);
+        return std::tie(r.id, r.grade, r.occupation, r.heroGrade, r.nextGrade, r.goodsId, r.goodsAmount, r.probability,
+                        r.kind1, r.cap1, r.kind2, r.cap2);
     }
 };
 

@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr int kCorin = 10002;                 // a striker: his piece's rows are occupation 1's
-constexpr int kRecruitsBlade = 353101;        // grade 1 needs hero grade 5, grade 30 is the last
+constexpr int kCorin = 10002;           // a striker: his piece's rows are occupation 1's
+constexpr int kRecruitsBlade = 353101;  // grade 1 needs hero grade 5, grade 30 is the last
 constexpr int kIronOre = 320002;
 constexpr engine::Color kRed(255, 61, 45), kBrown(102, 59, 0);
 
@@ -169,9 +169,9 @@ TEST_F(EquipmentTest, TheUpgradeRuleNeedsEveryConditionAndThePieceBelowTheHero) 
         int owned, need, pieceGrade;
         bool open;
     };
-    for (const Case& c : {Case{40, 41, true, 5, 5, 40, true}, Case{40, 40, true, 5, 5, 40, false},
-                          Case{40, 39, true, 5, 5, 1, false}, Case{0, 60, true, 5, 5, 1, false},
-                          Case{40, 41, false, 5, 5, 1, false}, Case{40, 41, true, 4, 5, 1, false}}) {
+    for (const Case& c :
+         {Case{40, 41, true, 5, 5, 40, true}, Case{40, 40, true, 5, 5, 40, false}, Case{40, 39, true, 5, 5, 1, false},
+          Case{0, 60, true, 5, 5, 1, false}, Case{40, 41, false, 5, 5, 1, false}, Case{40, 41, true, 4, 5, 1, false}}) {
         EXPECT_EQ(UIMemberLogic::canUpgrade(c.required, c.heroGrade, c.full, c.owned, c.need, c.pieceGrade), c.open)
             << c.required << " " << c.heroGrade << " " << c.pieceGrade;
     }

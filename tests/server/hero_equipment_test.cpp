@@ -15,7 +15,7 @@ namespace {
 using namespace Packets;
 
 constexpr std::int32_t kAldric = 10001, kIvo = 10005;  // a starting shieldbearer and a healer not owned
-constexpr std::int32_t kOakShield = 353401;              // Aldric's piece: stamina and HP
+constexpr std::int32_t kOakShield = 353401;            // Aldric's piece: stamina and HP
 constexpr std::int32_t kIronOre = 320002;
 
 class HeroEquipmentRules : public ServerTest {
@@ -78,9 +78,9 @@ TEST_F(HeroEquipmentRules, TheInquiryAnswersTheHerosOwnPieceWithItsCapsAndTheNex
     struct Refused {
         std::int32_t hero, equipment, prompt;
     };
-    for (const Refused& r : {Refused{kIvo, 353201, Prompt::kHeroNotOwned}, Refused{kAldric, 353101,
-                                                                               Prompt::kNotThisEquipment},
-                             Refused{kAldric, 0, Prompt::kNotThisEquipment}}) {
+    for (const Refused& r :
+         {Refused{kIvo, 353201, Prompt::kHeroNotOwned}, Refused{kAldric, 353101, Prompt::kNotThisEquipment},
+          Refused{kAldric, 0, Prompt::kNotThisEquipment}}) {
         sendInquiry(r.hero, r.equipment);
         EXPECT_EQ(refusal(), r.prompt) << r.hero << " " << r.equipment;
     }

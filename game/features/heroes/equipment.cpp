@@ -116,13 +116,15 @@ void UIMemberLogic::createAndInitScrollBarWithUIMemberEquipment() {
     equipment_.barMade = true;
     bindList<UIMemberEquiptmentTableView>(
         page->table, this,
-        {.count = [this] {
-             FollowerData* hero = model().getFollowerData(currentHeroId_);
-             if (!hero) return 0u;
-             return rowsFor(unsigned(model().getPackageDataIds(kListTab, currentHeroId_, equipment_.goodsKind).size()),
-                            2);
-         },
-         .fill = [this](UIMemberEquiptmentTableView& row, unsigned i) { setUIMemberEquiptmentTableViewCellInfo(row, i); },
+        {.count =
+             [this] {
+                 FollowerData* hero = model().getFollowerData(currentHeroId_);
+                 if (!hero) return 0u;
+                 return rowsFor(
+                     unsigned(model().getPackageDataIds(kListTab, currentHeroId_, equipment_.goodsKind).size()), 2);
+             },
+         .fill = [this](UIMemberEquiptmentTableView& row,
+                        unsigned i) { setUIMemberEquiptmentTableViewCellInfo(row, i); },
          .perView = kListPerView,
          .bar = {page->track, page->thumb}});
 }
@@ -137,7 +139,8 @@ void UIMemberLogic::setUIMemberEquiptmentTableViewCellInfo(UIMemberEquiptmentTab
         if (!present) continue;
         const int goodsId = ids[at];
         if (row.icons[side])
-            row.icons[side]->initView(goodsId, held(goodsId), this, &UIMemberLogic::callBackGoodItem_, engine::box(goodsId));
+            row.icons[side]->initView(goodsId, held(goodsId), this, &UIMemberLogic::callBackGoodItem_,
+                                      engine::box(goodsId));
         const T_GOODMODEL* goods = database->queryGoodModel(goodsId);
         setText(row.names[side], goods ? goods->name : std::string());
         int kind = 0, amount = 0;
