@@ -1,10 +1,12 @@
 // A hero's equipment: the piece its character row names, kept per role and hero with its grade, quality and two
-// bonuses. The inquiry answers the piece as it stands; the upgrade checks the grade table's requirement, the
+// bonuses. The inquiry answers the piece as it stands; tempering spends one goods of the kind that raises a bonus,
+// up to its cap; the upgrade checks the grade table's requirement, the
 // bonuses, the goods and the hero's grade, spends the goods and draws its chance from a generator seeded by the role,
 // the hero and its count of upgrades, so that a run can be repeated.
 #include <array>
 #include <random>
 
+#include "game/data/tables/rows_goods.h"
 #include "game/data/tables/rows_heroes.h"
 #include "game/protocol/equipment.h"
 #include "server/rules/features.h"
@@ -21,6 +23,20 @@ constexpr std::int32_t kFirstGrade = 1;
 constexpr std::int32_t kFirstQuality = 1;
 constexpr std::int32_t kTopQuality = 13;  // the equipment frames have fourteen grades, 0 ... 13
 constexpr std::int32_t kChanceScale = 10000;
+constexpr std::int32_t kEffectTempering = 4;  // t_goods_effect's type of goods that raise an equipment bonus
+
+// The bonus kind that a goods type of the bag tempers, 0 for any other type.
+std::int32_t temperedKind(std::int32_t goodsType) {
+    switch (goodsType) {
+        case 63: return 1;
+        case 64: return 2;
+        case 65: return 3;
+        case 66: return 4;
+        case 69: return 19;
+        case 70: return 20;
+        default: return 0;
+    }
+}
 
 // A grade of an occupation's equipment: its caps and what the upgrade from it takes.
 struct UpgradeRow {
@@ -157,6 +173,38 @@ void inquiryRule(Context& context, const CGEquipmentInquiry& request) {
     context.send(answerOf(context, request.followerId, held->equipmentId, held->piece, held->row));
 }
 
+void temperRule(Context& context, const CGEquipmentStrengthen& request) {
+    const std::int64_t role = context.link.roleId;
+    auto held = heldPiece(context, request.followerId, request.equipmentId);
+    if (!held) return;
+    const auto model = context.data.byId<T_GOODMODEL>(request.packageKey);
+    const auto effect = context.data.byId<T_GOODEFFECT>(request.packageKey);
+    const std::int32_t kind = model ? temperedKind(model->type) : 0;
+    const UpgradeRow& row = held->row;
+    if (!effect || effect->type != kEffectTempering || kind == 0 || (kind != row.kind1 && kind != row.kind2))
+        return context.showMsg(Prompt::kCannotTemper);
+    // The amount of one goods is its first positive effect column, as the page's goods list shows it.
+    std::int32_t amount = 0;
+    for (std::int32_t value : {effect->expKind1, effect->expKind2, effect->expKind3, effect->expKind4}) {
+        if (value > 0) {
+            amount = value;
+            break;
+        }
+    }
+    Piece piece = held->piece;
+    std::int32_t& bonus = kind == row.kind1 ? piece.bonus1 : piece.bonus2;
+    const std::int32_t cap = kind == row.kind1 ? row.cap1 : row.cap2;
+    if (amount <= 0) return context.showMsg(Prompt::kCannotTemper);
+    if (bonus >= cap) return context.showMsg(Prompt::kBonusAtCap);
+    if (Roles::goods(context.db, role, request.packageKey) < 1) return context.showMsg(Prompt::kNotHeld);
+
+    Roles::addGoods(context.db, role, request.packageKey, -1);
+    bonus = std::min(cap, bonus + amount);
+    store(context, role, request.followerId, piece);
+    context.send(Player::bag(context, role));
+    context.send(answerOf(context, request.followerId, held->equipmentId, piece, row));
+}
+
 void upgradeRule(Context& context, const CGEquipmentUpgrade& request) {
     const std::int64_t role = context.link.roleId;
     auto held = heldPiece(context, request.followerId, request.equipmentId);
@@ -194,6 +242,7 @@ void addHeroEquipmentRules(Rules& rules) {
         "grade INTEGER NOT NULL, quality INTEGER NOT NULL, bonus_1 INTEGER NOT NULL, bonus_2 INTEGER NOT NULL, "
         "upgrades INTEGER NOT NULL, PRIMARY KEY (role_id, hero_id))");
     rules.on<CGEquipmentInquiry>(Access::Role, inquiryRule);
+    rules.on<CGEquipmentStrengthen>(Access::Role, temperRule);
     rules.on<CGEquipmentUpgrade>(Access::Role, upgradeRule);
 }
 

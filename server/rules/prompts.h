@@ -84,6 +84,8 @@ inline constexpr std::int32_t kBonusesNotFull = 933003;
 inline constexpr std::int32_t kNotEnoughUpgradeGoods = 933004;
 inline constexpr std::int32_t kHeroGradeTooLow = 933005;
 inline constexpr std::int32_t kUpgradeFailed = 933006;
+inline constexpr std::int32_t kCannotTemper = 933007;
+inline constexpr std::int32_t kBonusAtCap = 933008;
 inline constexpr std::int32_t kTreasureWorn = 928905;
 
 inline constexpr std::array kTexts = {
@@ -157,6 +159,8 @@ inline constexpr std::array kTexts = {
     Entry{kNotEnoughUpgradeGoods, "Not enough goods for the upgrade."},
     Entry{kHeroGradeTooLow, "The hero's level is too low for this upgrade."},
     Entry{kUpgradeFailed, "The upgrade failed; its goods are spent."},
+    Entry{kCannotTemper, "Those goods do not temper this piece."},
+    Entry{kBonusAtCap, "That bonus is at its cap already."},
     Entry{kQualityUpNeeds, "The hero needs a higher grade and more stars first."},
     Entry{kTreasureWorn, "Take the treasure off its hero before selling it."},
 };

@@ -17,6 +17,7 @@ using namespace Packets;
 constexpr std::int32_t kAldric = 10001, kIvo = 10005;  // a starting shieldbearer and a healer not owned
 constexpr std::int32_t kOakShield = 353401;            // Aldric's piece: stamina and HP
 constexpr std::int32_t kIronOre = 320002;
+constexpr std::int32_t kShieldManual = 366001, kStrikerManual = 363001;  // temper stamina, strength: 10 a manual
 
 class HeroEquipmentRules : public ServerTest {
 protected:
@@ -67,6 +68,17 @@ protected:
         request.followerId = hero;
         request.equipmentId = equipment;
         client->sendRaw(frameOf(request));
+    }
+    void temper(std::int32_t goods) {
+        CGEquipmentStrengthen request;
+        request.followerId = kAldric;
+        request.equipmentId = kOakShield;
+        request.packageKey = goods;
+        client->sendRaw(frameOf(request));
+    }
+    std::int64_t held(std::int32_t goods) {
+        Storage::Transaction db(server->storage());
+        return Roles::goods(db, role, goods);
     }
     std::int32_t refusal() { return decoded<GCShowMsg>(client->receive(ID_GC_SHOW_MSG)).showMsgId; }
 
@@ -137,6 +149,32 @@ TEST_F(HeroEquipmentRules, AnUpgradeIsRefusedUntilGradeAndGoodsSufficeThenSpends
     upgrade();
     EXPECT_EQ(refusal(), Prompt::kEquipmentAtTop);
     EXPECT_EQ(ore(), 6);
+}
+
+TEST_F(HeroEquipmentRules, TemperingSpendsOneGoodsOfTheBonusKindAndStopsAtTheCap) {
+    inquire();
+    setPiece(10, 55, 300);  // caps 60 and 300 at grade 10
+    temper(kShieldManual);
+    EXPECT_EQ(refusal(), Prompt::kNotHeld);
+    ASSERT_TRUE(server->grantGoods(role, kShieldManual, 2));
+    ASSERT_TRUE(server->grantGoods(role, kStrikerManual, 1));
+    struct Refused {
+        std::int32_t goods, prompt;
+    };
+    for (const Refused& r : {Refused{kStrikerManual, Prompt::kCannotTemper}, Refused{kIronOre, Prompt::kCannotTemper},
+                             Refused{0, Prompt::kCannotTemper}}) {
+        temper(r.goods);
+        EXPECT_EQ(refusal(), r.prompt) << r.goods;
+    }
+    temper(kShieldManual);
+    const auto tempered = decoded<GCEquipmentInquiry>(client->receive(ID_GC_EQUIPMENT_INQUIRY));
+    EXPECT_EQ(tempered.staminaAdd, 60) << "55 + 10 stops at the cap";
+    EXPECT_EQ(tempered.hpMaxAdd, 300);
+    EXPECT_EQ(held(kShieldManual), 1);
+    temper(kShieldManual);
+    EXPECT_EQ(refusal(), Prompt::kBonusAtCap);
+    EXPECT_EQ(held(kShieldManual), 1) << "a refusal spends nothing";
+    EXPECT_EQ(held(kStrikerManual), 1);
 }
 
 TEST_F(HeroEquipmentRules, TheChanceIsDrawnFromARepeatableSourceAndAFailureSpendsTheGoods) {
