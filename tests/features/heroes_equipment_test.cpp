@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "game/core/events/event_payloads.h"
+#include "game/core/text/names.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/model/follower_data.h"
 #include "game/data/model/goods_records.h"
 #include "game/features/heroes/heroes_feature.h"
 #include "game/features/heroes/member_logic.h"
 #include "game/protocol/equipment.h"
+#include "game/ui/widgets/list_binding.h"
 #include "tests/features/controller_fixture.h"
 #include "tests/features/feature_fixture.h"
 
@@ -60,14 +62,14 @@ public:
         piece->resetType();
         hero->setEquipmentData(piece);
     }
-    static void hold(int amount) {
+    static void hold(int amount, int goods = kIronOre) {
         DataManager* data = DataManager::getInstance();
-        if (PackageData* stack = data->getPackageData(kIronOre)) {
+        if (PackageData* stack = data->getPackageData(goods)) {
             stack->setAmount(amount);
             return;
         }
         PackageData* stack = PackageData::create();
-        stack->setGoodsId(kIronOre);
+        stack->setGoodsId(goods);
         stack->setAmount(amount);
         data->addPackageData(stack);
     }
@@ -200,6 +202,40 @@ TEST_F(EquipmentTest, TheButtonsSendTheUpgradeAndAskTheBagForTheirAttribute) {
     EXPECT_EQ(upgrades[0].followerId, kCorin);
     EXPECT_EQ(upgrades[0].equipmentId, kRecruitsBlade);
     Events::EventInterface::DelCallbackEventByObject(probe.get());
+}
+
+TEST_F(EquipmentTest, TheGoodsListShowsTwoGoodsARowWithTheBonusEachRaises) {
+    constexpr int kStrikerManual = 363001, kRuby = 358001;
+    FollowerData* corin = hero(10);
+    equip(corin, 1, 30, 60, 50, 100);
+    hold(2, kStrikerManual);
+    hold(1, kRuby);
+    DataManager* data = DataManager::getInstance();
+    data->addPackageDataId(kStrikerManual, 63);
+    data->addPackageDataId(kRuby, 58);
+    data->resetPackageFilter();
+    UIMemberEquipment* page = openPage();
+    ASSERT_NE(page, nullptr);
+    logic->showEquipmentLeft(UIMemberLogic::getEquipmentType(1));
+    frame();
+    EXPECT_TRUE(page->listNode->isVisible());
+    std::vector<UIMemberEquiptmentTableView*> rows;
+    for (const auto& cell : page->table->usedCells())
+        if (auto* row = rowOf<UIMemberEquiptmentTableView>(cell)) rows.push_back(row);
+    ASSERT_EQ(rows.size(), 1u) << "one manual of the strength type: one row";
+    EXPECT_TRUE(rows[0]->nodes[0]->isVisible());
+    EXPECT_FALSE(rows[0]->nodes[1]->isVisible()) << "no second entry";
+    EXPECT_EQ(rows[0]->names[0]->string(), "Striker's Manual");
+    EXPECT_EQ(rows[0]->labels[0]->string(), Utils::getPropertyName(1));
+    EXPECT_EQ(rows[0]->values[0]->string(), "10");
+    logic->onClickButtonCallBack_UIMemberEquipmentTableViewCloseBtn(nullptr, {});
+    EXPECT_FALSE(page->listNode->isVisible());
+
+    struct Kind {
+        int property, goodsType;
+    };
+    for (const Kind& k : {Kind{1, 63}, Kind{2, 64}, Kind{3, 65}, Kind{4, 66}, Kind{19, 69}, Kind{20, 70}, Kind{7, 63}})
+        EXPECT_EQ(UIMemberLogic::getEquipmentType(k.property), k.goodsType) << k.property;
 }
 
 }  // namespace
