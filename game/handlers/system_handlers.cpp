@@ -179,6 +179,7 @@ struct Handler<GCGameOpen> {
             hero->setAttribute(row->attribute);
             hero->setQuality(row->quality);
             hero->setOccupation(row->occupation);
+            hero->setEquipmentId(row->equipmentId);
             if (row->followerKind == 0) data->headPortraits[heroId] = 1;
             addStartingSkills(*hero, heroId);
             hero->setGrade(0);

@@ -13,6 +13,7 @@ void installRules(Rules& rules) {
     addHeroLevelRules(rules);
     addRecruitRules(rules);
     addQualityUpRules(rules);
+    addHeroEquipmentRules(rules);
     addWornTreasureRules(rules);
     addPlayerRules(rules);
     addChapterRules(rules);

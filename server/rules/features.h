@@ -26,6 +26,8 @@ void addHeroLevelRules(Rules& rules);
 void addRecruitRules(Rules& rules);
 // Raising a hero to the character of its next quality.
 void addQualityUpRules(Rules& rules);
+// A hero's equipment: its inquiry, tempering and upgrade.
+void addHeroEquipmentRules(Rules& rules);
 // The table of worn treasures, which the bag's sale reads.
 void addWornTreasureRules(Rules& rules);
 // Chapter progress and chapter battles.

@@ -78,6 +78,14 @@ inline constexpr std::int32_t kRecruitNoGold = 2433;
 inline constexpr std::int32_t kNoSuchDraw = 928900;
 inline constexpr std::int32_t kNoQualityUp = 928901;
 inline constexpr std::int32_t kQualityUpNeeds = 928902;
+inline constexpr std::int32_t kNotThisEquipment = 933001;
+inline constexpr std::int32_t kEquipmentAtTop = 933002;
+inline constexpr std::int32_t kBonusesNotFull = 933003;
+inline constexpr std::int32_t kNotEnoughUpgradeGoods = 933004;
+inline constexpr std::int32_t kHeroGradeTooLow = 933005;
+inline constexpr std::int32_t kUpgradeFailed = 933006;
+inline constexpr std::int32_t kCannotTemper = 933007;
+inline constexpr std::int32_t kBonusAtCap = 933008;
 inline constexpr std::int32_t kTreasureWorn = 928905;
 inline constexpr std::int32_t kTreasureWornAlready = 935001;
 inline constexpr std::int32_t kTreasureNotForHero = 935002;
@@ -149,6 +157,14 @@ inline constexpr std::array kTexts = {
     Entry{kRecruitNoGold, "You have too little gold."},
     Entry{kNoSuchDraw, "Draw one or ten from one of the three chests."},
     Entry{kNoQualityUp, "This hero has no higher quality."},
+    Entry{kNotThisEquipment, "That is not this hero's equipment."},
+    Entry{kEquipmentAtTop, "This equipment is at its highest grade."},
+    Entry{kBonusesNotFull, "Temper both bonuses to their caps first."},
+    Entry{kNotEnoughUpgradeGoods, "Not enough goods for the upgrade."},
+    Entry{kHeroGradeTooLow, "The hero's level is too low for this upgrade."},
+    Entry{kUpgradeFailed, "The upgrade failed; its goods are spent."},
+    Entry{kCannotTemper, "Those goods do not temper this piece."},
+    Entry{kBonusAtCap, "That bonus is at its cap already."},
     Entry{kQualityUpNeeds, "The hero needs a higher grade and more stars first."},
     Entry{kTreasureWorn, "Take the treasure off its hero before selling it."},
     Entry{kTreasureWornAlready, "A hero wears that treasure already."},

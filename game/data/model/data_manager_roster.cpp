@@ -148,6 +148,7 @@ void DataManager::addRebornFollower(int characterId) {
     hero->setCharacterSetupId(characterId);
     hero->setQuality(row->quality);
     hero->setOccupation(row->occupation);
+    hero->setEquipmentId(row->equipmentId);
     int combination = 0;
     for (int skill : database->queryCharacterForSkill(characterId)) {
         const T_SKILL* skillRow = database->querySkill(skill);

@@ -63,7 +63,7 @@ int DBManager::queryQualityUpFront(int characterId) {
 }
 
 int DBManager::queryEquipmentUpGrade(int occupation, int grade) {
-    return queryValue<int>("SELECT f_upgrade_cost FROM t_equipment_upgrade WHERE f_grade=? AND f_occupation=?",
+    return queryValue<int>("SELECT f_hero_grade FROM t_equipment_upgrade WHERE f_grade=? AND f_occupation=?",
                            {grade, occupation});
 }
 

@@ -126,6 +126,8 @@ void UIMemberLogic::hideUIFollowerMain() {
     detail_.useButtonPlaced = false;
     starUp_.page = nullptr;
     treasures_.page = nullptr;
+    equipment_.page = nullptr;
+    equipment_.barMade = false;
     activation_.qualityUp = nullptr;
     skills_.skills.clear();
     hideUIMemberLevelUp();
@@ -239,6 +241,7 @@ void UIMemberLogic::showUIMemberMainRight(int page, int flag) {
         setVisible(detail_.attribute, page == kPageAttribute);
         setVisible(starUp_.page, page == kPageStarUp);
         setVisible(treasures_.page, page == kPageTreasure);
+        setVisible(equipment_.page, page == kPageEquipment);
         setVisible(activation_.qualityUp, page == kPageQualityUp);
         for (int tab = kPageAttribute; tab <= kPageStarUp; ++tab) setEnabled(screen->tabOf(tab), tab != page);
         FollowerData* hero = model().getFollowerData(currentHeroId_);

@@ -38,6 +38,8 @@ void registerHeroesFeature() {
         classes.add<UIMemberTreasureTableView>("UIMemberTreasureTableView");
         classes.add<UIMemberTreasureClick>("UIMemberTreasureClick");
         classes.add<UIMemberTreasureFilter>("UIMemberTreasureFilter");
+        classes.add<UIMemberEquipment>("UIMemberEquipment");
+        classes.add<UIMemberEquiptmentTableView>("UIMemberEquiptmentTableView");
         if (!classes.find("UIItemClick")) registerIconClasses(classes);
     });
     UIManager::addLogic<UIMemberLogic>("UIMemberLogic");

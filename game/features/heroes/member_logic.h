@@ -13,6 +13,7 @@
 #include "game/core/events/event_ids.h"
 #include "game/features/heroes/comment_screens.h"
 #include "game/features/heroes/detail_screens.h"
+#include "game/features/heroes/equipment_screens.h"
 #include "game/features/heroes/formation_screens.h"
 #include "game/features/heroes/level_up_screens.h"
 #include "game/features/heroes/monster_info_screens.h"
@@ -158,7 +159,9 @@ struct TreasureState {
 };
 
 struct EquipmentState {
-    int goodsKind = 0;
+    int goodsKind = 0;  // DB_TYPE_GOOD of the goods list
+    engine::Ref<UIMemberEquipment> page;
+    bool barMade = false;
 };
 
 struct RecruitState {
@@ -451,7 +454,27 @@ public:
     void refreshUIMainForEquipment();
     void sendFollowerEquipment();
     void sendEquipmentList(int kind, int id);
+    void sendEquipmentDown(int heroId);
     void onClickEquipmentItem(engine::Object* sender);
+    void hideEquipmentLeft();
+    void showEquipmentLeft(int goodsKind);
+    void selectEquipmentItem() {}
+    void showUIEquipmentItemName() {}
+    void setUIMemberEquiptmentTableViewCellInfo(UIMemberEquiptmentTableView& row, unsigned index);
+    void createAndInitScrollBarWithUIMemberEquipment();
+    // The goods type of the bag that strengthens an attribute kind.
+    static int getEquipmentType(int kind);
+    // The colour of the required hero level: red while the hero is below a requirement.
+    static engine::Color requireLevelColour(int required, int heroGrade);
+    // The upgrade is open when the requirement is set and met, both bonuses are full, the goods are held and the
+    // piece's grade is below the hero's.
+    static bool canUpgrade(int required, int heroGrade, bool bonusesFull, int owned, int need, int equipmentGrade);
+    UIMemberEquipment* equipmentPage() const { return equipment_.page; }
+    void onClickButtonCallBack_UIMemberEquipmentAddBtn1(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberEquipmentAddBtn2(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberEquipmentUpGradeBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberEquipmentTableViewCloseBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberEquipButton(engine::Object* sender, engine::ControlEvent event);
 
     // ---- formation (formation.cpp)
     Events::EVENT_EXE onGroupShow(Events::EventInfo&);
