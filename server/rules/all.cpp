@@ -15,6 +15,7 @@ void installRules(Rules& rules) {
     addQualityUpRules(rules);
     addWornTreasureRules(rules);
     addPlayerRules(rules);
+    addGuideRules(rules);
     addChapterRules(rules);
     addTowerRules(rules);
     addInstanceRules(rules);
