@@ -9,6 +9,8 @@
 #include "game/features/guide/guide_feature.h"
 #include "game/features/guide/guide_logic.h"
 #include "game/features/instances/instances_feature.h"
+#include "game/features/tasks/tasks_feature.h"
+#include "game/data/model/task_data.h"
 #include "game/features/town/main_logic.h"
 #include "game/protocol/tutorial.h"
 #include "tests/features/controller_fixture.h"
@@ -29,17 +31,19 @@ public:
 // The guide beside the town's and the instance bar's screens, whose controls the steps lie over.
 void registerGuideWithItsTargets() {
     registerTownFeature();
+    registerTasksFeature();
     registerInstanceFeature();
     registerGuideFeature();
 }
 
-engine::Node* findNamed(engine::Node* node, std::string_view name) {
-    if (!node) return nullptr;
-    if (node->name() == name) return node;
-    for (const auto& child : node->children()) {
-        if (engine::Node* found = findNamed(child.get(), name)) return found;
-    }
-    return nullptr;
+// Of the nodes of that name, the one highest on the screen: a list's first row.
+engine::Node* findNamed(engine::Node* node, std::string_view name, engine::Node* best = nullptr) {
+    if (!node) return best;
+    if (node->name() == name &&
+        (!best || node->convertToWorldSpace({0, 0}).y > best->convertToWorldSpace({0, 0}).y))
+        best = node;
+    for (const auto& child : node->children()) best = findNamed(child.get(), name, best);
+    return best;
 }
 
 // A node's box on the screen, as its lower-left corner and size.
@@ -257,6 +261,15 @@ TEST_F(GuideTest, TheRecruitStepPointsAtTheSecondBoxWithExtraValueTwo) {
         << "the hole moves with the button";
 }
 
+TEST_F(GuideTest, AShowOrAReportWithoutItsBlockIsIgnored) {
+    Events::raise(Events::CE_GUIDE_SHOW);
+    Events::raise(Events::CE_GUIDE_STATE_SEND);
+    EXPECT_FALSE(model()->getIsGuide());
+    EXPECT_EQ(logic->grayLayer(), nullptr);
+    EXPECT_EQ(logic->currentType(), 0);
+    EXPECT_TRUE(reported().empty());
+}
+
 TEST_F(GuideTest, AReportRaisedByAnotherControllerIsStoredAndSent) {
     Events::raise(Events::GuideStateSend{.guide = 214});
     EXPECT_TRUE(model()->getGuideState(214));
@@ -264,8 +277,7 @@ TEST_F(GuideTest, AReportRaisedByAnotherControllerIsStoredAndSent) {
 }
 
 // The steps' buttons lie exactly on the real controls where the tutorial meets them: the town's Tasks and Recruit,
-// and the Battle of the instance bar that the first section opens (the task screen's first Go is checked on the real
-// screen by the tutorial's journey).
+// the first Go of the task screen, and the Battle of the instance bar that the first section opens.
 TEST_F(GuideTest, TheStepsButtonsLieExactlyOverTheRealControls) {
     // The game layer the screens and the steps go under spans the game's 1280 x 720 points.
     engine::Node* gameLayer = engine::create<engine::Node>();
@@ -276,11 +288,22 @@ TEST_F(GuideTest, TheStepsButtonsLieExactlyOverTheRealControls) {
     gameLayer->addChild(town);
     model()->setDiffcultyType(1);
     Events::raise(Events::InstanceSectionShow{.sectionId = 1});
-    frame(60);  // the bar's opening timeline is over
+    // The demon line's first section, as a new role's task screen opens at it.
+    TaskData* tasks = model()->getTaskData();
+    tasks->setCommSectionId(720001);
+    CGrowthTaskList list;
+    list.chapterId = 720001;
+    list.kind = 1;
+    list.tasks = {{7200011, "0", TASK_RUNNING}, {7200012, "600001#1*0", TASK_RUNNING}};
+    tasks->addGrowthTaskChapterList({list});
+    tasks->RefreshTaskTarget();
+    Events::raise(Events::CE_TASK_SHOW);
+    frame(60);  // the windows' opening timelines are over
 
     const std::pair<int, const char*> cases[] = {
         {UIGuideLogic::kTask, "MainFunctionTaskButton"},
         {UIGuideLogic::kTavern, "MainFunctionGetMemberButton"},
+        {UIGuideLogic::kTaskGoto, "UITaskBarGotoBtn"},
         {UIGuideLogic::kInstanceBattle, "UIInstanceBarBattleBtn"},
     };
     for (const auto& [type, control] : cases) {
