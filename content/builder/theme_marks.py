@@ -353,6 +353,8 @@ def guide():
     draw.rounded_rectangle((22, 2, 34, 40), radius=6, fill=(255, 226, 190, 255), outline=(120, 70, 40, 255), width=2)
     draw.rounded_rectangle((12, 28, 50, 66), radius=12, fill=(255, 226, 190, 255), outline=(120, 70, 40, 255), width=2)
     pictures["UI_Guide_Hand.png"] = hand
+    # The tutorial's shade around the one control a step leaves free: one even colour, stretched over each strip.
+    pictures["45%1x1.png"] = Image.new("RGBA", (4, 4), (10, 6, 4, 170))
     return pictures
 
 def rune_circle():

@@ -25,6 +25,7 @@
 #include "game/features/bag/bag_feature.h"
 #include "game/features/chapters/chapters_feature.h"
 #include "game/features/heroes/heroes_feature.h"
+#include "game/features/guide/guide_feature.h"
 #include "game/features/idle/idle_feature.h"
 #include "game/features/instances/instances_feature.h"
 #include "game/features/login/login_scene.h"
@@ -163,6 +164,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     registerTasksFeature();
     registerBagFeature();
     registerIdleFeature();
+    registerGuideFeature();
     registerShopFeature();
     UIManager::getInstance();  // the features' controllers hear events from the start
     if (!plugins().runStartScene) plugins().runStartScene = [] { return LogoScene::run(); };

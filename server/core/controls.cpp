@@ -1,5 +1,7 @@
 #include "server/core/controls.h"
 
+#include <fmt/ranges.h>
+
 #include <charconv>
 #include <sstream>
 #include <vector>
@@ -149,6 +151,14 @@ ControlResult runControl(Server& server, std::string_view line) {
         if (!found || !number(words[2], guide)) return fail("usage: guide-done ROLE STEP");
         if (!server.markGuideDone(*found, guide)) return fail("no role " + words[1]);
         return done(fmt::format("tutorial step {} done for {}", guide, words[1]));
+    }
+    if (command == "new-role-guides" && args >= 1) {
+        std::vector<std::int32_t> guides(args);
+        for (std::size_t i = 0; i < args; ++i) {
+            if (!number(words[i + 1], guides[i])) return fail("usage: new-role-guides STEP...");
+        }
+        if (!server.setStartingGuides(guides)) return fail("a tutorial step is a number above 0");
+        return done(fmt::format("new roles start with tutorial steps {} done", fmt::join(guides, " ")));
     }
     if (command == "hero-grade" && args == 4) {
         const auto found = role(1);

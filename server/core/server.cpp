@@ -18,6 +18,7 @@
 #include "server/core/storage.h"
 #include "game/protocol/tutorial.h"
 #include "game/protocol/hero.h"
+#include "server/rules/guide.h"
 #include "server/rules/heroes.h"
 #include "server/rules/treasures.h"
 
@@ -293,16 +294,22 @@ bool Server::markGuideDone(std::int64_t role, std::int32_t guide) {
     if (!running()) return false;
     return parts_->onIo([&] {
         return parts_->game->apply(role, [&](Context& context) {
-            if (!Roles::find(context.db, role)) return false;
-            context.db.run("INSERT OR IGNORE INTO role_guides (role_id, guide_id) VALUES (?, ?)", role, guide);
-            Packets::GCNoviceBootList done;
-            auto rows = context.db.prepare("SELECT guide_id FROM role_guides WHERE role_id = ? ORDER BY guide_id");
-            rows.bindAll(role);
-            while (rows.step()) done.guideIds.push_back(static_cast<std::int32_t>(rows.integer(0)));
-            context.send(done);
+            if (!Roles::find(context.db, role) || !Guide::markDone(context.db, role, guide)) return false;
+            context.send(Guide::doneList(context.db, role));
             return true;
         });
     });
+}
+
+bool Server::setStartingGuides(const std::vector<std::int32_t>& guides) {
+    if (!parts_) return false;
+    std::string words;
+    for (const std::int32_t guide : guides) {
+        if (guide <= 0) return false;
+        words += (words.empty() ? "" : " ") + std::to_string(guide);
+    }
+    parts_->storage.setSetting(Guide::kStartingStepsKey, words);
+    return true;
 }
 
 bool Server::setHero(std::int64_t role, std::int32_t hero, std::int32_t grade, std::int32_t star) {

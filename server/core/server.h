@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "server/core/clock.h"
 #include "server/core/wire.h"
@@ -64,6 +65,9 @@ public:
     bool grantTreasure(std::int64_t role, std::int32_t kind);
     // Marks a tutorial step done, as the tutorial would, and sends the role its list of done steps.
     bool markGuideDone(std::int64_t role, std::int32_t guide);
+    // The tutorial steps that every role created from now on starts with done; false, and nothing changed, for a
+    // step that is no step.
+    bool setStartingGuides(const std::vector<std::int32_t>& guides);
     // Puts a hero the role owns at a grade and star, and sends the role the hero's new values.
     bool setHero(std::int64_t role, std::int32_t hero, std::int32_t grade, std::int32_t star);
     void moveClock(std::chrono::milliseconds step);

@@ -16,6 +16,7 @@ void installRules(Rules& rules) {
     addHeroEquipmentRules(rules);
     addWornTreasureRules(rules);
     addPlayerRules(rules);
+    addGuideRules(rules);
     addChapterRules(rules);
     addTowerRules(rules);
     addInstanceRules(rules);

@@ -58,6 +58,8 @@ void addRevivalRules(Rules& rules);
 void addTaskRules(Rules& rules);
 // Achievements counted by the server, and their claims.
 void addAchievementRules(Rules& rules);
+// The tutorial steps a role has done, and those new roles start with.
+void addGuideRules(Rules& rules);
 // Music, sound effects and skill names.
 void addSettingsRules(Rules& rules);
 // The head a player wears.

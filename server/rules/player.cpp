@@ -9,7 +9,6 @@
 #include "game/protocol/scene.h"
 #include "game/protocol/system.h"
 #include "game/protocol/treasure.h"
-#include "game/protocol/tutorial.h"
 #include "server/core/roles.h"
 #include "server/rules/features.h"
 #include "server/rules/heroes.h"
@@ -104,26 +103,6 @@ void heroList(Context& context) {
 
 void pushBag(Context& context) {
     context.send(bag(context, context.link.roleId));
-}
-
-void tutorial(Context& context) {
-    GCNoviceBootList message;
-    auto rows = context.db.prepare("SELECT guide_id FROM role_guides WHERE role_id = ? ORDER BY guide_id");
-    rows.bindAll(context.link.roleId);
-    while (rows.step()) message.guideIds.push_back(static_cast<std::int32_t>(rows.integer(0)));
-    context.send(message);
-}
-
-// A tutorial step the client has done; the list comes back with every login, so that no step runs twice.
-void guideDone(Context& context, const CGNoviceBoot& request) {
-    GCNoviceBoot answer;
-    answer.guideId = request.guideId;
-    answer.result = request.guideId > 0 ? 0 : 1;
-    if (answer.result == 0) {
-        context.db.run("INSERT OR IGNORE INTO role_guides (role_id, guide_id) VALUES (?, ?)", context.link.roleId,
-                       request.guideId);
-    }
-    context.send(answer);
 }
 
 void refresh(Context& context) {
@@ -264,17 +243,13 @@ void addPlayerRules(Rules& rules) {
         context.send(GCShare());
     });
     rules.on<CGPackage>(Access::Role, [](Context& context, const CGPackage&) { pushBag(context); });
-    rules.on<CGNoviceBoot>(Access::Role, guideDone);
-    rules.addSchema(
-        "CREATE TABLE IF NOT EXISTS role_guides (role_id INTEGER NOT NULL, guide_id INTEGER NOT NULL,"
-        " PRIMARY KEY (role_id, guide_id))");
     rules.onEnter(10, gameOpen);
     rules.onEnter(20, gameUiOpen);
     rules.onEnter(30, playerRecord);
     rules.onEnter(40, heroList);
     rules.onEnter(50, pushBag);
     // Position 60 is the treasure store.
-    rules.onEnter(70, tutorial);
+    // Position 70 is the tutorial's done steps.
     // Position 80 is the settings.
     // Position 90 is the chapter progress.
     rules.onEnter(1000, lineUps);

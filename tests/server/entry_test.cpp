@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/protocol/catalogue.h"
+#include "server/core/controls.h"
 #include "tests/server/harness.h"
 
 namespace server::testing {
@@ -117,6 +118,27 @@ TEST_F(Entry, ANewRoleIsPushedIntoTheTownInTheClientsOrder) {
     const auto settings = decoded<GCGameSet>(find(ID_GC_GAME_SET));
     EXPECT_EQ(settings.music, 0);
     EXPECT_EQ(settings.effects, 1);
+}
+
+TEST_F(Entry, TheStartingStepsControlMarksTheStepsOfEveryRoleMadeAfterItAndRefusesWhatIsNoStep) {
+    const auto createdWithSteps = [&](const std::string& account) {
+        GameClient client(server->gamePort());
+        EXPECT_EQ(gameLogin(client, registerAndLogIn(account)), 1);
+        client.send(ID_CG_CREATE_ROLE, Writer().i32(10003).str(account + "r").i32(10003));
+        EXPECT_EQ(decoded<GCCreateRole>(client.receive(ID_GC_CREATE_ROLE)).result, 0);
+        const auto frames = untilLineUps(client);
+        const auto list = std::find_if(frames.begin(), frames.end(),
+                                       [](const Frame& f) { return f.id == ID_GC_NOVICE_BOOT_LIST; });
+        EXPECT_NE(list, frames.end());
+        const auto ids = decoded<GCNoviceBootList>(*list).guideIds;
+        return std::vector<std::int32_t>(ids.begin(), ids.end());
+    };
+    EXPECT_TRUE(createdWithSteps("ansel").empty()) << "a new role starts with no step done";
+    for (const char* wrong : {"new-role-guides", "new-role-guides 1 x", "new-role-guides 1 0", "new-role-guides -3"})
+        EXPECT_FALSE(runControl(*server, wrong).ok) << wrong;
+    EXPECT_TRUE(createdWithSteps("bryce").empty()) << "a refused control changes nothing";
+    ASSERT_TRUE(runControl(*server, "new-role-guides 8 1 3").ok);
+    EXPECT_EQ(createdWithSteps("cadel"), (std::vector<std::int32_t>{1, 3, 8}));
 }
 
 TEST_F(Entry, AnAccountWithoutARoleReadsTheCatalogueAndItsNewRoleWearsALeadersHeadOrItsHerosOwn) {

@@ -1,0 +1,4 @@
+#pragma once
+
+// The tutorial guide's step layers and its controller.
+void registerGuideFeature();

@@ -1,0 +1,326 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/controls/control_button.h"
+#include "engine/render/sprite_frame_cache.h"
+#include "game/core/events/event_payloads.h"
+#include "game/data/model/data_manager.h"
+#include "game/features/guide/guide_feature.h"
+#include "game/features/guide/guide_logic.h"
+#include "game/features/instances/instances_feature.h"
+#include "game/features/tasks/tasks_feature.h"
+#include "game/data/model/task_data.h"
+#include "game/features/town/main_logic.h"
+#include "game/protocol/tutorial.h"
+#include "tests/features/controller_fixture.h"
+#include "tests/features/feature_fixture.h"
+
+namespace {
+
+// Hears an event and keeps each block it came with.
+class Heard : public engine::Object {
+public:
+    std::vector<Events::EVENTPARAM> blocks;
+    Events::EVENT_EXE onEvent(Events::EventInfo& info) {
+        blocks.push_back(info.param ? *info.param : Events::EVENTPARAM{});
+        return Events::EVENT_EXE_DONE;
+    }
+};
+
+// The guide beside the town's and the instance bar's screens, whose controls the steps lie over.
+void registerGuideWithItsTargets() {
+    registerTownFeature();
+    registerTasksFeature();
+    registerInstanceFeature();
+    registerGuideFeature();
+}
+
+// Of the nodes of that name, the one highest on the screen: a list's first row.
+engine::Node* findNamed(engine::Node* node, std::string_view name, engine::Node* best = nullptr) {
+    if (!node) return best;
+    if (node->name() == name &&
+        (!best || node->convertToWorldSpace({0, 0}).y > best->convertToWorldSpace({0, 0}).y))
+        best = node;
+    for (const auto& child : node->children()) best = findNamed(child.get(), name, best);
+    return best;
+}
+
+// A node's box on the screen, as its lower-left corner and size.
+engine::Rect onScreen(const engine::Node* node) {
+    const engine::Vec2 corner = node->convertToWorldSpace({0, 0});
+    const engine::Vec2 far = node->convertToWorldSpace({node->contentSize().width, node->contentSize().height});
+    return engine::Rect(corner.x, corner.y, far.x - corner.x, far.y - corner.y);
+}
+
+constexpr Events::CallbackEventID kFollowUps[] = {
+    Events::CE_TASK_SHOW,          Events::CE_FOLLOWER_MESSAGE_REQUEST, Events::CE_GUIDE_MEMBER_GROUP_SHOW,
+    Events::CE_GUIDE_GROUP_FOLLOWER_SELECT, Events::CE_MEMBER_LEVEL_UP_ALL_SHOW, Events::CE_GUIDE_TASK_GOTO,
+    Events::CE_GUIDE_INSTANCE_BATTLE,       Events::CE_GET_MEMBER_REQUEST,       Events::CE_LOTTERYED_SHOW,
+};
+
+class GuideTest : public ControllerTest<UIGuideLogic, registerGuideWithItsTargets> {
+public:
+    void SetUp() override {
+        ControllerTest::SetUp();
+        // The town's sheet, which holds the shade's picture, is loaded by the time any step shows.
+        engine::SpriteFrameCache::instance().addSheet("20130603/ResourcesNew/UI_Main_i_1.plist");
+        for (auto id : kFollowUps) {
+            heard[id] = engine::makeRef<Heard>();
+            Events::EventInterface::PushCallbackEvent(id, heard[id].get(), &Heard::onEvent);
+        }
+    }
+    void TearDown() override {
+        for (auto& [id, ear] : heard) Events::EventInterface::DelCallbackEventByObject(ear.get());
+        ControllerTest::TearDown();
+    }
+    static void show(int type, int extra = 0) {
+        Events::raise(Events::GuideShow{.guide = type, .part = extra});
+    }
+    std::vector<int> reported() const {
+        std::vector<int> ids;
+        for (const auto& boot : sent.of<Packets::CGNoviceBoot>()) ids.push_back(boot.guideId);
+        return ids;
+    }
+    // The follow-up events heard so far, in the order of kFollowUps, with the first integer of their last block.
+    std::map<int, int> followUps() const {
+        std::map<int, int> seen;
+        for (const auto& [id, ear] : heard)
+            if (!ear->blocks.empty()) seen[id] = ear->blocks.back().i0;
+        return seen;
+    }
+    static DataManager* model() { return DataManager::getInstance(); }
+
+    SentFrames sent;
+    std::map<int, engine::Ref<Heard>> heard;
+};
+
+TEST_F(GuideTest, EachStepShowsItsLayerMarksItselfDoneAndItsButtonRaisesTheRealActionAndReportsWhatItReports) {
+    struct Case {
+        int type;
+        int extra;
+        Events::CallbackEventID followUp;
+        int followUpValue;                  // the first integer of the follow-up's block
+        std::vector<int> reportedOnShow;    // CGNoviceBoot sent when the step shows
+        std::vector<int> reportedOnPress;   // and then when its button is pressed
+    };
+    const Case cases[] = {
+        {UIGuideLogic::kTask, 0, Events::CE_TASK_SHOW, 0, {}, {}},
+        {UIGuideLogic::kHero, 10003, Events::CE_FOLLOWER_MESSAGE_REQUEST, 10003, {}, {}},
+        {UIGuideLogic::kLineUp, 0, Events::CE_GUIDE_MEMBER_GROUP_SHOW, 0, {}, {}},
+        {UIGuideLogic::kLineUpSlot, 0, Events::CE_GUIDE_GROUP_FOLLOWER_SELECT, UIGuideLogic::kLineUpSlot, {}, {}},
+        {UIGuideLogic::kLevelUpAll, 0, Events::CE_MEMBER_LEVEL_UP_ALL_SHOW, 0, {}, {UIGuideLogic::kHero}},
+        {UIGuideLogic::kTaskGoto, 0, Events::CE_GUIDE_TASK_GOTO, 0, {}, {}},
+        {UIGuideLogic::kInstanceBattle, 0, Events::CE_GUIDE_INSTANCE_BATTLE, 0, {}, {}},
+        {UIGuideLogic::kTavern, 0, Events::CE_GET_MEMBER_REQUEST, 0, {UIGuideLogic::kTask}, {}},
+        {UIGuideLogic::kRecruit, 1, Events::CE_LOTTERYED_SHOW, 0, {}, {UIGuideLogic::kTavern}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        DataManager::purgeSharedDataManager();
+        sent.frames.clear();
+        for (auto& [id, ear] : heard) ear->blocks.clear();
+
+        show(c.type, c.extra);
+        frame();
+        UIBaseLayer* step = logic->shownStep(c.type);
+        ASSERT_NE(step, nullptr);
+        EXPECT_TRUE(step->unbound().empty()) << step->unbound().front();
+        EXPECT_TRUE(step->isVisible() && step->parent() != nullptr);
+        EXPECT_EQ(logic->grayLayer()->parent(), step) << "the shade surrounds this step's button";
+        EXPECT_TRUE(model()->getGuideState(c.type)) << "a step is done once it shows";
+        EXPECT_TRUE(model()->getIsGuide());
+        EXPECT_EQ(reported(), c.reportedOnShow);
+        EXPECT_TRUE(followUps().empty());
+
+        engine::ControlButton* button = logic->stepButton(c.type);
+        ASSERT_NE(button, nullptr);
+        button->sendActionsForControlEvents(static_cast<engine::ControlEvents>(engine::ControlEvent::TouchUpInside));
+        EXPECT_EQ(logic->shownStep(c.type), nullptr);
+        EXPECT_FALSE(model()->getIsGuide());
+        EXPECT_EQ(followUps(), (std::map<int, int>{{c.followUp, c.followUpValue}}));
+        std::vector<int> all = c.reportedOnShow;
+        all.insert(all.end(), c.reportedOnPress.begin(), c.reportedOnPress.end());
+        EXPECT_EQ(reported(), all);
+        for (int done : c.reportedOnPress) EXPECT_TRUE(model()->getGuideState(done));
+    }
+}
+
+TEST_F(GuideTest, TheTaskStepAsksTheTownToOpenTheTaskScreenAfterTheNextBattle) {
+    model()->setAutomaticOpenTask(false);
+    show(UIGuideLogic::kTask);
+    logic->onClickButtonCallBack_UIGuide001Btn(nullptr, engine::ControlEvent::TouchUpInside);
+    EXPECT_TRUE(model()->getAutomaticOpenTask());
+}
+
+TEST_F(GuideTest, ATypeWithoutAStepShowsNothingYetIsDoneAndHoldsTheGuideFlagUntilTheNextHide) {
+    show(7);
+    EXPECT_TRUE(model()->getGuideState(7));
+    EXPECT_TRUE(model()->getIsGuide());
+    EXPECT_EQ(logic->currentType(), 7);
+    for (int type : {1, 3, 5, 6, 8, 9, 10, 11, 34}) EXPECT_EQ(logic->shownStep(type), nullptr) << type;
+    EXPECT_TRUE(reported().empty());
+    Events::raise(Events::CE_GUIDE_HIDE);
+    EXPECT_FALSE(model()->getIsGuide());
+}
+
+TEST_F(GuideTest, ASecondStepLeavesTheFirstOnScreenAndTakesTheShadeAndBothGoWithoutFollowUpOnAHideOrALogout) {
+    for (auto hide : {Events::CE_GUIDE_HIDE, Events::CE_UI_DELETE_ALL}) {
+        show(UIGuideLogic::kTask);
+        show(UIGuideLogic::kTaskGoto);
+        ASSERT_NE(logic->step001(), nullptr);
+        ASSERT_NE(logic->step010(), nullptr);
+        EXPECT_TRUE(logic->step001()->isVisible());
+        EXPECT_EQ(logic->grayLayer()->parent(), logic->step010());
+        UIGuideGrayLayer* shade = logic->grayLayer();
+        model()->setGuideType(10);
+
+        Events::raise(hide);
+        EXPECT_EQ(logic->step001(), nullptr);
+        EXPECT_EQ(logic->step010(), nullptr);
+        EXPECT_EQ(shade->parent(), nullptr) << "the shade leaves the screen with its step";
+        EXPECT_EQ(logic->grayLayer(), shade) << "and stays with the controller";
+        EXPECT_EQ(model()->getGuideType(), 0);
+        EXPECT_TRUE(followUps().empty());
+    }
+    EXPECT_EQ(scene->childCount(), 0u) << "nothing of the guide is left on the scene";
+}
+
+TEST_F(GuideTest, TheShadeLeavesExactlyTheButtonsRectangleFree) {
+    struct Case {
+        engine::Vec2 at;
+        engine::Size size;
+        engine::Rect left, right, top, bottom;
+    };
+    const Case cases[] = {
+        {{100, 200}, {80, 40}, {-320, -330, 420, 1600}, {180, -330, 1420, 1600}, {100, 240, 80, 1360},
+         {100, -330, 80, 530}},
+        {{1162, 572}, {116, 52}, {-320, -330, 1482, 1600}, {1278, -330, 322, 1600}, {1162, 624, 116, 976},
+         {1162, -330, 116, 902}},
+    };
+    engine::Ref<UIGuideGrayLayer> shade(UIGuideGrayLayer::createGrayLayer());
+    engine::Ref<engine::ControlButton> target(engine::ControlButton::create(nullptr));
+    for (const Case& c : cases) {
+        target->setPosition(c.at);
+        target->setPreferredSize(c.size);
+        shade->reset(target, nullptr);
+        const std::pair<engine::ControlButton*, engine::Rect> strips[] = {
+            {shade->leftBtn(), c.left}, {shade->rightBtn(), c.right}, {shade->topBtn(), c.top},
+            {shade->bottomBtn(), c.bottom}};
+        for (const auto& [strip, want] : strips) {
+            EXPECT_EQ(strip->boundingBox().origin.x, want.origin.x);
+            EXPECT_EQ(strip->boundingBox().origin.y, want.origin.y);
+            EXPECT_EQ(strip->boundingBox().size.width, want.size.width);
+            EXPECT_EQ(strip->boundingBox().size.height, want.size.height);
+        }
+        EXPECT_EQ(shade->leftLayer()->boundingBox().size.width, c.left.size.width);
+        EXPECT_EQ(shade->leftLayer()->opacity(), 0) << "the colour layers draw nothing";
+    }
+}
+
+TEST_F(GuideTest, OnlyTheStepsButtonCanBePressedWhileAStepIsShown) {
+    // A button of the town under the step, and another beside it under the shade.
+    int pressedUnder = 0, pressedBeside = 0;
+    auto make = [&](engine::Vec2 at, int& count) {
+        auto* button = engine::ControlButton::create(nullptr);
+        button->setIgnoreAnchorForPosition(true);
+        button->setPreferredSize({116, 52});
+        button->setPosition(at);
+        button->addHandler(static_cast<engine::ControlEvents>(engine::ControlEvent::TouchUpInside), [&count](engine::Object*, engine::ControlEvent) {
+            ++count;
+        });
+        scene->addChild(button);
+        return button;
+    };
+    make({1162, 572}, pressedUnder);
+    make({900, 572}, pressedBeside);
+    show(UIGuideLogic::kTask);
+    frame();
+    tap({958, 598});
+    EXPECT_EQ(pressedBeside, 0) << "the shade takes the tap";
+    EXPECT_NE(logic->step001(), nullptr);
+    tap({1220, 598});
+    EXPECT_EQ(logic->step001(), nullptr) << "the step's own button took it";
+    EXPECT_EQ(followUps(), (std::map<int, int>{{Events::CE_TASK_SHOW, 0}}));
+    EXPECT_EQ(pressedUnder, 0);
+    scene->removeAllChildren();
+}
+
+TEST_F(GuideTest, TheRecruitStepPointsAtTheSecondBoxWithExtraValueTwo) {
+    show(UIGuideLogic::kRecruit, 1);
+    ASSERT_NE(logic->step029(), nullptr);
+    const float buttonX = logic->step029()->btn->position().x;
+    const float nodeX = logic->step029()->node->position().x;
+    Events::raise(Events::CE_GUIDE_HIDE);
+    show(UIGuideLogic::kRecruit, UIGuideLogic::kSecondBox);
+    ASSERT_NE(logic->step029(), nullptr);
+    EXPECT_EQ(logic->step029()->btn->position().x, buttonX + 190);
+    EXPECT_EQ(logic->step029()->node->position().x, nodeX + 190);
+    EXPECT_EQ(logic->grayLayer()->rightBtn()->position().x,
+              buttonX + 190 + logic->step029()->btn->preferredSize().width)
+        << "the hole moves with the button";
+}
+
+TEST_F(GuideTest, AShowOrAReportWithoutItsBlockIsIgnored) {
+    Events::raise(Events::CE_GUIDE_SHOW);
+    Events::raise(Events::CE_GUIDE_STATE_SEND);
+    EXPECT_FALSE(model()->getIsGuide());
+    EXPECT_EQ(logic->grayLayer(), nullptr);
+    EXPECT_EQ(logic->currentType(), 0);
+    EXPECT_TRUE(reported().empty());
+}
+
+TEST_F(GuideTest, AReportRaisedByAnotherControllerIsStoredAndSent) {
+    Events::raise(Events::GuideStateSend{.guide = 214});
+    EXPECT_TRUE(model()->getGuideState(214));
+    EXPECT_EQ(reported(), std::vector<int>{214});
+}
+
+// The steps' buttons lie exactly on the real controls where the tutorial meets them: the town's Tasks and Recruit,
+// the first Go of the task screen, and the Battle of the instance bar that the first section opens.
+TEST_F(GuideTest, TheStepsButtonsLieExactlyOverTheRealControls) {
+    // The game layer the screens and the steps go under spans the game's 1280 x 720 points.
+    engine::Node* gameLayer = engine::create<engine::Node>();
+    gameLayer->setContentSize({1280, 720});
+    scene->addChild(gameLayer, 0, UIBaseLogic::kGameLayerTag);
+    auto* town = dynamic_cast<UIBaseLayer*>(CCBLoader::GetMe()->GetNode("20130603/Files/Main/UIMain.ccbi", nullptr));
+    ASSERT_NE(town, nullptr);
+    gameLayer->addChild(town);
+    model()->setDiffcultyType(1);
+    Events::raise(Events::InstanceSectionShow{.sectionId = 1});
+    // The demon line's first section, as a new role's task screen opens at it.
+    TaskData* tasks = model()->getTaskData();
+    tasks->setCommSectionId(720001);
+    CGrowthTaskList list;
+    list.chapterId = 720001;
+    list.kind = 1;
+    list.tasks = {{7200011, "0", TASK_RUNNING}, {7200012, "600001#1*0", TASK_RUNNING}};
+    tasks->addGrowthTaskChapterList({list});
+    tasks->RefreshTaskTarget();
+    Events::raise(Events::CE_TASK_SHOW);
+    frame(60);  // the windows' opening timelines are over
+
+    const std::pair<int, const char*> cases[] = {
+        {UIGuideLogic::kTask, "MainFunctionTaskButton"},
+        {UIGuideLogic::kTavern, "MainFunctionGetMemberButton"},
+        {UIGuideLogic::kTaskGoto, "UITaskBarGotoBtn"},
+        {UIGuideLogic::kInstanceBattle, "UIInstanceBarBattleBtn"},
+    };
+    for (const auto& [type, control] : cases) {
+        SCOPED_TRACE(control);
+        engine::Node* real = findNamed(gameLayer, control);
+        ASSERT_NE(real, nullptr);
+        show(type);
+        const engine::Rect want = onScreen(real);
+        const engine::Rect got = onScreen(logic->stepButton(type));
+        EXPECT_EQ(got.origin.x, want.origin.x);
+        EXPECT_EQ(got.origin.y, want.origin.y);
+        EXPECT_EQ(got.size.width, want.size.width);
+        EXPECT_EQ(got.size.height, want.size.height);
+        Events::raise(Events::CE_GUIDE_HIDE);
+    }
+    Events::raise(Events::CE_UI_DELETE_ALL);
+    gameLayer->removeFromParent();
+}
+
+}  // namespace
