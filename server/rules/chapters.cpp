@@ -74,7 +74,8 @@ void fill(Context& context, std::int32_t plot, std::int32_t& open, std::int32_t&
         entry.type = static_cast<std::uint8_t>(chapter.difficulty);
         const auto instance = context.data.byId<T_INSTANCE>(chapter.instanceId);
         entry.freeNum = instance ? Entries::left(context, context.link.roleId, *instance) : Entries::kUnlimited;
-        entry.isCanEnter = entry.freeNum > 0 ? 1 : 0;
+        entry.price = instance ? Entries::price(context, context.link.roleId, *instance) : 0;
+        entry.isCanEnter = !instance || Entries::open(context, context.link.roleId, *instance) ? 1 : 0;
         entries.push_back(entry);
         if (won < 0) stopped.insert(chapter.difficulty);
         if (chapter.difficulty <= 1) current = open = chapter.id;
@@ -127,8 +128,12 @@ void join(Context& context, const CGChapterJoin& request) {
     const auto instance = context.data.byId<T_INSTANCE>(chapter->instanceId);
     const std::int64_t cost = instance ? instance->spCost : 0;
     if (Player::stamina(context, context.link.roleId) < cost) return context.showMsg(Prompt::kNotEnoughStamina);
-    if (instance && Entries::left(context, context.link.roleId, *instance) == 0)
-        return context.showMsg(Prompt::kNoEntriesLeft);
+    if (instance) {
+        const std::int32_t price = Entries::price(context, context.link.roleId, *instance);
+        if (const std::int32_t refusal = Entries::pay(context, context.link.roleId, *instance))
+            return context.showMsg(refusal);
+        if (price > 0) context.send(Player::attributes(context, context.link.roleId));
+    }
 
     Battles::take(context.db, context.link.roleId, Instances::kBattleKind);
     GCChapterJoin answer;
@@ -191,7 +196,11 @@ void idle(Context& context, const CGChapterGuaJi& request) {
     const auto instance = instanceOf(context, chapter->id);
     const std::int64_t cost = instance ? instance->spCost : 0;
     if (Player::stamina(context, role) < cost) return context.showMsg(Prompt::kNotEnoughStamina);
-    if (instance && Entries::left(context, role, *instance) == 0) return context.showMsg(Prompt::kNoEntriesLeft);
+    if (instance) {
+        const std::int32_t price = Entries::price(context, role, *instance);
+        if (const std::int32_t refusal = Entries::pay(context, role, *instance)) return context.showMsg(refusal);
+        if (price > 0) context.send(Player::attributes(context, role));
+    }
 
     std::int64_t power = 0;
     for (const auto& hero : Heroes::all(context, role)) {
