@@ -139,6 +139,7 @@ void join(Context& context, const CGChapterJoin& request) {
     GCChapterJoin answer;
     answer.publicKey = Battles::open(context.db, context.link.roleId, kBattleKind, chapter->id, context.nowMs());
     answer.chapterId = chapter->id;
+    if (instance) answer.drops = Rewards::announceDrops(context, context.link.roleId, kBattleKind, *instance);
     context.send(answer);
 }
 
@@ -180,6 +181,7 @@ void end(Context& context, const CGChapterEnd& request) {
     const std::int32_t slotsBefore = Lineups::openSlots(context, role);
     answer.star = static_cast<std::uint8_t>(Rewards::starsFor(instance, request.fightTime));
     answer.minTime = pay(context, battle->target, answer.star, request.fightTime, answer.rewards);
+    Rewards::payDrops(context, role, kBattleKind, request.killMonsterIds, answer.rewards);
     // A first clear opens the next chapter: the client learns of it before the verdict, whose screen offers it.
     if (firstClear) context.send(progress(context));
     Lineups::announceOpened(context, role, slotsBefore);
@@ -265,6 +267,7 @@ void gameScene(Context& context, const CGGameScene&) {
 }  // namespace
 
 void addChapterRules(Rules& rules) {
+    Rewards::addDropSchema(rules);
     rules.addSchema(
         "CREATE TABLE IF NOT EXISTS role_chapters (role_id INTEGER NOT NULL, chapter_id INTEGER NOT NULL,"
         " stars INTEGER NOT NULL, best_time INTEGER NOT NULL, wins INTEGER NOT NULL, PRIMARY KEY (role_id, "

@@ -190,6 +190,7 @@ void join(Context& context, const CGInstanceJoin& request) {
     GCInstanceJoin answer;
     answer.publicKey = Battles::open(context.db, role, kBattleKind, instance->id, context.nowMs());
     answer.instanceId = instance->id;
+    answer.drops = Rewards::announceDrops(context, role, kBattleKind, *instance);
     context.send(answer);
 }
 
@@ -350,6 +351,7 @@ bool Instances::end(Context& context, const CGChapterEnd& request) {
     Player::spendBattleStamina(context, role, instance->spCost * (type ? discountOf(*type) : kFullPrice) / 6);
     Entries::use(context, role, *instance);
     Rewards::grant(context, role, instance->rewardId, answer.rewards);
+    Rewards::payDrops(context, role, kBattleKind, request.killMonsterIds, answer.rewards);
     context.send(progress(context));
     BattleEnd::send(context, role, answer);
     return true;
