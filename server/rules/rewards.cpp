@@ -98,6 +98,13 @@ void payDrops(Context& context, std::int64_t role, std::string_view kind, const 
         const auto goods = context.db.integer(
             "SELECT goods_id FROM role_drops WHERE role_id = ? AND kind = ? AND monster_key = ?", role, kind, key);
         if (!goods || !Roles::addGoods(context.db, role, static_cast<std::int32_t>(*goods), 1)) continue;
+        // A drop of goods the reward already gave adds to its count, so that the victory shows them once.
+        const auto same = std::find_if(granted.begin(), granted.end(),
+                                       [&](const Packets::GoodsCount& entry) { return entry.goodsId == *goods; });
+        if (same != granted.end()) {
+            ++same->count;
+            continue;
+        }
         Packets::GoodsCount entry;
         entry.goodsId = static_cast<std::int32_t>(*goods);
         entry.count = 1;
