@@ -62,7 +62,7 @@ void grantExperience(Context& context, std::int64_t role, const T_GAMEREWARD& re
 }
 
 Wire::List<std::int32_t, Packets::MonsterDrop> announceDrops(Context& context, std::int64_t role, std::string_view kind,
-                                                            const T_INSTANCE& instance) {
+                                                             const T_INSTANCE& instance) {
     context.db.run("DELETE FROM role_drops WHERE role_id = ? AND kind = ?", role, kind);
     Wire::List<std::int32_t, Packets::MonsterDrop> drops;
     std::size_t start = 0;
@@ -78,8 +78,9 @@ Wire::List<std::int32_t, Packets::MonsterDrop> announceDrops(Context& context, s
             Packets::MonsterDrop drop;
             drop.monsterKey = group.id;
             drop.goodsId = goods.front().goodsId;
-            context.db.run("INSERT OR REPLACE INTO role_drops (role_id, kind, monster_key, goods_id) VALUES (?, ?, ?, ?)",
-                           role, kind, drop.monsterKey, drop.goodsId);
+            context.db.run(
+                "INSERT OR REPLACE INTO role_drops (role_id, kind, monster_key, goods_id) VALUES (?, ?, ?, ?)", role,
+                kind, drop.monsterKey, drop.goodsId);
             drops.push_back(drop);
         }
     }

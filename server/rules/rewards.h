@@ -33,7 +33,7 @@ void grantExperience(Context& context, std::int64_t role, const T_GAMEREWARD& re
 // drops are announced with the battle's entry and kept for it; a won end pays one of each whose group the report
 // names among its kills, and only those that were announced. A new entry of the kind forgets the old drops.
 Wire::List<std::int32_t, Packets::MonsterDrop> announceDrops(Context& context, std::int64_t role, std::string_view kind,
-                                                            const T_INSTANCE& instance);
+                                                             const T_INSTANCE& instance);
 // `killed` is the report's list of the groups that fell, each followed by ",".
 void payDrops(Context& context, std::int64_t role, std::string_view kind, const std::string& killed,
               Wire::List<std::int32_t, Packets::GoodsCount>& granted);

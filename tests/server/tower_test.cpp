@@ -339,8 +339,10 @@ TEST_F(Tower, SpentFreeEntriesAreBoughtAtTheInstancesPrice) {
     };
     const auto diamonds = [&] {
         Storage::Transaction db(server->storage());
-        return db.integer("SELECT value FROM role_values WHERE key = 'gold' AND role_id = "
-                          "(SELECT id FROM roles WHERE name = 'Tegwen')")
+        return db
+            .integer(
+                "SELECT value FROM role_values WHERE key = 'gold' AND role_id = "
+                "(SELECT id FROM roles WHERE name = 'Tegwen')")
             .value_or(-1);
     };
     set("UPDATE role_entries SET used = 5");
@@ -393,8 +395,10 @@ TEST_F(Tower, AnnouncedDropsArePaidForTheGroupsThatFell) {
 
     const auto held = [&] {
         Storage::Transaction db(server->storage());
-        return db.integer("SELECT count FROM role_goods WHERE goods_id = 330001 AND role_id = "
-                          "(SELECT id FROM roles WHERE name = 'Morwen')")
+        return db
+            .integer(
+                "SELECT count FROM role_goods WHERE goods_id = 330001 AND role_id = "
+                "(SELECT id FROM roles WHERE name = 'Morwen')")
             .value_or(0);
     };
     const std::int64_t before = held();
