@@ -74,7 +74,8 @@ void fill(Context& context, std::int32_t plot, std::int32_t& open, std::int32_t&
         entry.type = static_cast<std::uint8_t>(chapter.difficulty);
         const auto instance = context.data.byId<T_INSTANCE>(chapter.instanceId);
         entry.freeNum = instance ? Entries::left(context, context.link.roleId, *instance) : Entries::kUnlimited;
-        entry.isCanEnter = entry.freeNum > 0 ? 1 : 0;
+        entry.price = instance ? Entries::price(context, context.link.roleId, *instance) : 0;
+        entry.isCanEnter = !instance || Entries::open(context, context.link.roleId, *instance) ? 1 : 0;
         entries.push_back(entry);
         if (won < 0) stopped.insert(chapter.difficulty);
         if (chapter.difficulty <= 1) current = open = chapter.id;
@@ -127,13 +128,18 @@ void join(Context& context, const CGChapterJoin& request) {
     const auto instance = context.data.byId<T_INSTANCE>(chapter->instanceId);
     const std::int64_t cost = instance ? instance->spCost : 0;
     if (Player::stamina(context, context.link.roleId) < cost) return context.showMsg(Prompt::kNotEnoughStamina);
-    if (instance && Entries::left(context, context.link.roleId, *instance) == 0)
-        return context.showMsg(Prompt::kNoEntriesLeft);
+    if (instance) {
+        const std::int32_t price = Entries::price(context, context.link.roleId, *instance);
+        if (const std::int32_t refusal = Entries::pay(context, context.link.roleId, *instance))
+            return context.showMsg(refusal);
+        if (price > 0) context.send(Player::attributes(context, context.link.roleId));
+    }
 
     Battles::take(context.db, context.link.roleId, Instances::kBattleKind);
     GCChapterJoin answer;
     answer.publicKey = Battles::open(context.db, context.link.roleId, kBattleKind, chapter->id, context.nowMs());
     answer.chapterId = chapter->id;
+    if (instance) answer.drops = Rewards::announceDrops(context, context.link.roleId, kBattleKind, *instance);
     context.send(answer);
 }
 
@@ -175,6 +181,7 @@ void end(Context& context, const CGChapterEnd& request) {
     const std::int32_t slotsBefore = Lineups::openSlots(context, role);
     answer.star = static_cast<std::uint8_t>(Rewards::starsFor(instance, request.fightTime));
     answer.minTime = pay(context, battle->target, answer.star, request.fightTime, answer.rewards);
+    Rewards::payDrops(context, role, kBattleKind, request.killMonsterIds, answer.rewards);
     // A first clear opens the next chapter: the client learns of it before the verdict, whose screen offers it.
     if (firstClear) context.send(progress(context));
     Lineups::announceOpened(context, role, slotsBefore);
@@ -191,7 +198,11 @@ void idle(Context& context, const CGChapterGuaJi& request) {
     const auto instance = instanceOf(context, chapter->id);
     const std::int64_t cost = instance ? instance->spCost : 0;
     if (Player::stamina(context, role) < cost) return context.showMsg(Prompt::kNotEnoughStamina);
-    if (instance && Entries::left(context, role, *instance) == 0) return context.showMsg(Prompt::kNoEntriesLeft);
+    if (instance) {
+        const std::int32_t price = Entries::price(context, role, *instance);
+        if (const std::int32_t refusal = Entries::pay(context, role, *instance)) return context.showMsg(refusal);
+        if (price > 0) context.send(Player::attributes(context, role));
+    }
 
     std::int64_t power = 0;
     for (const auto& hero : Heroes::all(context, role)) {
@@ -256,6 +267,7 @@ void gameScene(Context& context, const CGGameScene&) {
 }  // namespace
 
 void addChapterRules(Rules& rules) {
+    Rewards::addDropSchema(rules);
     rules.addSchema(
         "CREATE TABLE IF NOT EXISTS role_chapters (role_id INTEGER NOT NULL, chapter_id INTEGER NOT NULL,"
         " stars INTEGER NOT NULL, best_time INTEGER NOT NULL, wins INTEGER NOT NULL, PRIMARY KEY (role_id, "

@@ -43,6 +43,22 @@ void use(Context& context, std::int64_t role, const T_INSTANCE& instance) {
         role, instance.id, today(context));
 }
 
+std::int32_t price(Context& context, std::int64_t role, const T_INSTANCE& instance) {
+    return instance.buyPrice > 0 && left(context, role, instance) == 0 ? instance.buyPrice : 0;
+}
+
+bool open(Context& context, std::int64_t role, const T_INSTANCE& instance) {
+    return left(context, role, instance) > 0 || price(context, role, instance) > 0;
+}
+
+std::int32_t pay(Context& context, std::int64_t role, const T_INSTANCE& instance) {
+    const std::int32_t cost = price(context, role, instance);
+    if (cost == 0) return left(context, role, instance) > 0 ? 0 : Prompt::kNoEntriesLeft;
+    if (Roles::value(context.db, role, Value::kGold) < cost) return Prompt::kNotEnoughGold;
+    Roles::addValue(context.db, role, Value::kGold, -cost);
+    return 0;
+}
+
 void addSchema(Rules& rules) {
     rules.addSchema(
         "CREATE TABLE IF NOT EXISTS role_entries (role_id INTEGER NOT NULL, instance_id INTEGER NOT NULL,"
@@ -128,7 +144,7 @@ std::int32_t refusalFor(Context& context, std::int64_t role, const T_INSTANCE& i
         return Prompt::kLevelTooLow;
     }
     if (!openingOf(context, *type).open) return Prompt::kTypeClosed;
-    if (Entries::left(context, role, instance) == 0) return Prompt::kNoEntriesLeft;
+    if (!Entries::open(context, role, instance)) return Prompt::kNoEntriesLeft;
     return 0;
 }
 
@@ -137,6 +153,7 @@ ProgressEntry progressOf(Context& context, std::int64_t role, const T_INSTANCE& 
     entry.id = instance.id;
     entry.score = static_cast<std::uint8_t>(starsOf(context, role, instance.id));
     entry.freeNum = Entries::left(context, role, instance);
+    entry.price = Entries::price(context, role, instance);
     entry.type = static_cast<std::uint8_t>(instance.difficulty);
     entry.isCanEnter = refusalFor(context, role, instance) == 0 ? 1 : 0;
     return entry;
@@ -166,10 +183,14 @@ void join(Context& context, const CGInstanceJoin& request) {
     const auto type = typeOf(context, instance->id);
     const std::int64_t cost = instance->spCost * discountOf(*type) / 6;
     if (Player::stamina(context, role) < cost) return context.showMsg(Prompt::kNotEnoughStamina);
+    const std::int32_t price = Entries::price(context, role, *instance);
+    if (const std::int32_t refusal = Entries::pay(context, role, *instance)) return context.showMsg(refusal);
+    if (price > 0) context.send(Player::attributes(context, role));
     Battles::take(context.db, role, kChapterBattleKind);
     GCInstanceJoin answer;
     answer.publicKey = Battles::open(context.db, role, kBattleKind, instance->id, context.nowMs());
     answer.instanceId = instance->id;
+    answer.drops = Rewards::announceDrops(context, role, kBattleKind, *instance);
     context.send(answer);
 }
 
@@ -196,8 +217,10 @@ void sweepInstance(Context& context, const CGInstanceSweep& request) {
     if (starsOf(context, role, instance->id) < kSweepStars) return context.showMsg(Prompt::kSweepNeedsStars);
     if (!holdsSweepTicket(context, role)) return context.showMsg(Prompt::kNoSweepTicket);
     const auto type = typeOf(context, instance->id);
-    if (!Player::spendStamina(context, role, instance->spCost * discountOf(*type) / 6))
+    if (Player::stamina(context, role) < instance->spCost * discountOf(*type) / 6)
         return context.showMsg(Prompt::kNotEnoughStamina);
+    if (const std::int32_t refusal = Entries::pay(context, role, *instance)) return context.showMsg(refusal);
+    Player::spendStamina(context, role, instance->spCost * discountOf(*type) / 6);
     spendSweepTicket(context, role);
     Entries::use(context, role, *instance);
 
@@ -205,6 +228,7 @@ void sweepInstance(Context& context, const CGInstanceSweep& request) {
     answer.id = instance->id;
     const ProgressEntry after = progressOf(context, role, *instance);
     answer.freeNum = after.freeNum;
+    answer.price = after.price;
     answer.type = after.type;
     answer.isCanEnter = after.isCanEnter;
     Rewards::grant(context, role, instance->rewardId, answer.rewards);
@@ -226,9 +250,11 @@ void sweep(Context& context, const CGInstanceSweep& request) {
     if (*stars < kSweepStars) return context.showMsg(Prompt::kSweepNeedsStars);
     const auto instance = context.data.byId<T_INSTANCE>(chapter->instanceId);
     if (!instance) return context.showMsg(Prompt::kNoSuchInstance);
-    if (Entries::left(context, role, *instance) == 0) return context.showMsg(Prompt::kNoEntriesLeft);
+    if (!Entries::open(context, role, *instance)) return context.showMsg(Prompt::kNoEntriesLeft);
     if (!holdsSweepTicket(context, role)) return context.showMsg(Prompt::kNoSweepTicket);
-    if (!Player::spendStamina(context, role, instance->spCost)) return context.showMsg(Prompt::kNotEnoughStamina);
+    if (Player::stamina(context, role) < instance->spCost) return context.showMsg(Prompt::kNotEnoughStamina);
+    if (const std::int32_t refusal = Entries::pay(context, role, *instance)) return context.showMsg(refusal);
+    Player::spendStamina(context, role, instance->spCost);
     spendSweepTicket(context, role);
     Entries::use(context, role, *instance);
     context.db.run("UPDATE role_chapters SET wins = wins + 1 WHERE role_id = ? AND chapter_id = ?", role, chapter->id);
@@ -237,8 +263,9 @@ void sweep(Context& context, const CGInstanceSweep& request) {
     answer.chapterLine = request.chapterLine;
     answer.id = chapter->id;
     answer.freeNum = Entries::left(context, role, *instance);
+    answer.price = Entries::price(context, role, *instance);
     answer.type = static_cast<std::uint8_t>(chapter->difficulty);
-    answer.isCanEnter = answer.freeNum > 0 ? 1 : 0;
+    answer.isCanEnter = Entries::open(context, role, *instance) ? 1 : 0;
     Rewards::grant(context, role, instance->rewardId, answer.rewards);
     // The bag and the figures first: the sweep's answer refreshes the panel, which counts the tickets left.
     context.send(Player::attributes(context, role));
@@ -324,6 +351,7 @@ bool Instances::end(Context& context, const CGChapterEnd& request) {
     Player::spendBattleStamina(context, role, instance->spCost * (type ? discountOf(*type) : kFullPrice) / 6);
     Entries::use(context, role, *instance);
     Rewards::grant(context, role, instance->rewardId, answer.rewards);
+    Rewards::payDrops(context, role, kBattleKind, request.killMonsterIds, answer.rewards);
     context.send(progress(context));
     BattleEnd::send(context, role, answer);
     return true;

@@ -1,7 +1,10 @@
 #include "server/rules/rewards.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 
 #include "server/core/roles.h"
 #include "server/rules/heroes.h"
@@ -56,6 +59,65 @@ void grantExperience(Context& context, std::int64_t role, const T_GAMEREWARD& re
     Player::addExperience(context, role, reward.exp);
     for (const Heroes::Hero& hero : Heroes::addExperience(context, role, reward.heroExp))
         context.send(Heroes::values(hero));
+}
+
+Wire::List<std::int32_t, Packets::MonsterDrop> announceDrops(Context& context, std::int64_t role, std::string_view kind,
+                                                             const T_INSTANCE& instance) {
+    context.db.run("DELETE FROM role_drops WHERE role_id = ? AND kind = ?", role, kind);
+    Wire::List<std::int32_t, Packets::MonsterDrop> drops;
+    std::size_t start = 0;
+    while (start < instance.scenes.size()) {
+        const std::size_t end = std::min(instance.scenes.find(',', start), instance.scenes.size());
+        const int scene = std::atoi(instance.scenes.c_str() + start);
+        start = end + 1;
+        if (scene <= 0) continue;
+        for (const auto& group : context.data.all<T_SCENE_MONSTER>(fmt::format("f_scene_id = {}", scene))) {
+            const auto reward = group.rewardId > 0 ? context.data.byId<T_GAMEREWARD>(group.rewardId) : std::nullopt;
+            const auto goods = reward ? goodsOf(reward->goods) : std::vector<Packets::GoodsCount>{};
+            if (goods.empty()) continue;
+            Packets::MonsterDrop drop;
+            drop.monsterKey = group.id;
+            drop.goodsId = goods.front().goodsId;
+            context.db.run(
+                "INSERT OR REPLACE INTO role_drops (role_id, kind, monster_key, goods_id) VALUES (?, ?, ?, ?)", role,
+                kind, drop.monsterKey, drop.goodsId);
+            drops.push_back(drop);
+        }
+    }
+    return drops;
+}
+
+void payDrops(Context& context, std::int64_t role, std::string_view kind, const std::string& killed,
+              Wire::List<std::int32_t, Packets::GoodsCount>& granted) {
+    std::set<int> keys;
+    for (std::size_t start = 0; start < killed.size();) {
+        const std::size_t end = std::min(killed.find(',', start), killed.size());
+        if (const int key = std::atoi(killed.c_str() + start); key > 0) keys.insert(key);
+        start = end + 1;
+    }
+    for (const int key : keys) {
+        const auto goods = context.db.integer(
+            "SELECT goods_id FROM role_drops WHERE role_id = ? AND kind = ? AND monster_key = ?", role, kind, key);
+        if (!goods || !Roles::addGoods(context.db, role, static_cast<std::int32_t>(*goods), 1)) continue;
+        // A drop of goods the reward already gave adds to its count, so that the victory shows them once.
+        const auto same = std::find_if(granted.begin(), granted.end(),
+                                       [&](const Packets::GoodsCount& entry) { return entry.goodsId == *goods; });
+        if (same != granted.end()) {
+            ++same->count;
+            continue;
+        }
+        Packets::GoodsCount entry;
+        entry.goodsId = static_cast<std::int32_t>(*goods);
+        entry.count = 1;
+        granted.push_back(entry);
+    }
+    context.db.run("DELETE FROM role_drops WHERE role_id = ? AND kind = ?", role, kind);
+}
+
+void addDropSchema(Rules& rules) {
+    rules.addSchema(
+        "CREATE TABLE IF NOT EXISTS role_drops (role_id INTEGER NOT NULL, kind TEXT NOT NULL, monster_key INTEGER "
+        "NOT NULL, goods_id INTEGER NOT NULL, PRIMARY KEY (role_id, kind, monster_key))");
 }
 
 }  // namespace server::Rewards

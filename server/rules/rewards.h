@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/data/tables/rows_tasks.h"
@@ -27,5 +28,15 @@ void grant(Context& context, std::int64_t role, std::int32_t rewardId,
 // The experience of the reward row for the player and for each hero of the main line-up, the player's first so that
 // the heroes may rise as far as the player's new grade; the heroes that rose are pushed.
 void grantExperience(Context& context, std::int64_t role, const T_GAMEREWARD& reward);
+
+// Drops: a monster group of the instance's scenes whose row names a reward carries that reward's first goods. The
+// drops are announced with the battle's entry and kept for it; a won end pays one of each whose group the report
+// names among its kills, and only those that were announced. A new entry of the kind forgets the old drops.
+Wire::List<std::int32_t, Packets::MonsterDrop> announceDrops(Context& context, std::int64_t role, std::string_view kind,
+                                                             const T_INSTANCE& instance);
+// `killed` is the report's list of the groups that fell, each followed by ",".
+void payDrops(Context& context, std::int64_t role, std::string_view kind, const std::string& killed,
+              Wire::List<std::int32_t, Packets::GoodsCount>& granted);
+void addDropSchema(Rules& rules);
 
 }  // namespace server::Rewards

@@ -316,5 +316,105 @@ TEST_F(Tower, InstanceTypesOpenByLevelAndAnInstanceWonCountsItsEntry) {
     EXPECT_EQ(decoded<GCShowMsg>(client->receive(ID_GC_SHOW_MSG)).showMsgId, Prompt::kSweepNeedsStars);
 }
 
+// Once an instance's free entries of the day are spent, one with a buy price is entered and swept for diamonds, which
+// the server takes, and refuses when the role has too few; the progress shows the price and that it may be entered.
+TEST_F(Tower, SpentFreeEntriesAreBoughtAtTheInstancesPrice) {
+    constexpr std::int32_t kSeam = 720001;  // five free entries a day, then 20 diamonds
+    enterAs("tegwen", "Tegwen");
+    CGInstanceJoin join;
+    join.instanceId = kSeam;
+    client->sendRaw(frameOf(join));
+    const auto joined = decoded<GCInstanceJoin>(client->receive(ID_GC_INSTANCE_JOIN));
+    CGChapterEnd end;
+    end.result = 1;
+    end.fightTime = 40;
+    end.digest = UtilMd5::hex(fmt::format("{}{}{}{}{}", joined.publicKey, 1, kBattleSigningText, 40, strength));
+    client->sendRaw(frameOf(end));
+    ASSERT_EQ(decoded<GCChapterEnd>(client->receive(ID_GC_CHAPTER_END)).verdict, VERDICT_WON);
+
+    const auto set = [&](const char* sql) {
+        Storage::Transaction db(server->storage());
+        db.run(sql);
+        db.commit();
+    };
+    const auto diamonds = [&] {
+        Storage::Transaction db(server->storage());
+        return db
+            .integer(
+                "SELECT value FROM role_values WHERE key = 'gold' AND role_id = "
+                "(SELECT id FROM roles WHERE name = 'Tegwen')")
+            .value_or(-1);
+    };
+    set("UPDATE role_entries SET used = 5");
+    set("UPDATE role_values SET value = 10 WHERE key = 'gold'");
+    client->sendRaw(frameOf(CGInstanceInfo{}));
+    std::optional<ProgressEntry> seam;
+    for (const auto& entry : decoded<GCInstanceInfo>(client->receive(ID_GC_INSTANCE_INFO)).instances)
+        if (entry.id == kSeam) seam = entry;
+    ASSERT_TRUE(seam);
+    EXPECT_EQ(seam->freeNum, 0);
+    EXPECT_EQ(seam->price, 20);
+    EXPECT_EQ(seam->isCanEnter, 1) << "a spent instance with a price is still entered, for the price";
+
+    client->sendRaw(frameOf(join));
+    EXPECT_EQ(decoded<GCShowMsg>(client->receive(ID_GC_SHOW_MSG)).showMsgId, Prompt::kNotEnoughGold);
+    EXPECT_EQ(diamonds(), 10) << "a refused entry takes nothing";
+
+    set("UPDATE role_values SET value = 100 WHERE key = 'gold'");
+    client->sendRaw(frameOf(join));
+    EXPECT_EQ(decoded<GCInstanceJoin>(client->receive(ID_GC_INSTANCE_JOIN)).instanceId, kSeam);
+    EXPECT_EQ(diamonds(), 80);
+
+    CGInstanceSweep sweep;
+    sweep.id = kSeam;
+    client->sendRaw(frameOf(sweep));
+    const auto swept = decoded<GCInstanceSweep>(client->receive(ID_GC_INSTANCE_SWEEP));
+    EXPECT_EQ(swept.freeNum, 0);
+    EXPECT_EQ(swept.price, 20);
+    EXPECT_EQ(swept.isCanEnter, 1);
+    EXPECT_EQ(diamonds(), 80 - 20 + 5) << "a paid sweep takes the price too, and pays the reward's 5 diamonds";
+}
+
+// The monster groups of an instance's scenes that carry a reward drop its first goods: the entry announces them, and
+// a won end pays those its report names among the kills, once, and none it never announced.
+TEST_F(Tower, AnnouncedDropsArePaidForTheGroupsThatFell) {
+    constexpr std::int32_t kKnight = 710002;  // the road, then the lake, whose group 3 carries reward 1001's 330001
+    enterAs("morwen", "Morwen");
+    {
+        Storage::Transaction db(server->storage());
+        db.run("UPDATE role_values SET value = 10 WHERE key = 'level'");
+        db.commit();
+    }
+    CGInstanceJoin join;
+    join.instanceId = kKnight;
+    client->sendRaw(frameOf(join));
+    const auto joined = decoded<GCInstanceJoin>(client->receive(ID_GC_INSTANCE_JOIN));
+    ASSERT_EQ(joined.drops.size(), 1u);
+    EXPECT_EQ(joined.drops[0].monsterKey, 3);
+    EXPECT_EQ(joined.drops[0].goodsId, 330001);
+
+    const auto held = [&] {
+        Storage::Transaction db(server->storage());
+        return db
+            .integer(
+                "SELECT count FROM role_goods WHERE goods_id = 330001 AND role_id = "
+                "(SELECT id FROM roles WHERE name = 'Morwen')")
+            .value_or(0);
+    };
+    const std::int64_t before = held();
+    CGChapterEnd end;
+    end.result = 1;
+    end.fightTime = 80;
+    end.killMonsterIds = "3,3,99,";  // a group named twice, and one that carried nothing
+    end.digest = UtilMd5::hex(fmt::format("{}{}{}{}{}", joined.publicKey, 1, kBattleSigningText, 80, strength));
+    client->sendRaw(frameOf(end));
+    const auto won = decoded<GCChapterEnd>(client->receive(ID_GC_CHAPTER_END));
+    ASSERT_EQ(won.verdict, VERDICT_WON);
+    ASSERT_FALSE(won.rewards.empty());
+    EXPECT_EQ(won.rewards.back().goodsId, 330001);
+    EXPECT_EQ(won.rewards.back().count, 1);
+    EXPECT_EQ(held(), before + 1) << "the reward itself gives no 330001; the drop gives one";
+}
+
 }  // namespace
 }  // namespace server::testing
