@@ -33,6 +33,7 @@ void installRules(Rules& rules) {
     addTaskRules(rules);
     addAchievementRules(rules);
     addShopRules(rules);
+    addSynthesisRules(rules);
 }
 
 }  // namespace server

@@ -79,6 +79,7 @@ inline constexpr std::int32_t kNoSuchDraw = 928900;
 inline constexpr std::int32_t kNoQualityUp = 928901;
 inline constexpr std::int32_t kQualityUpNeeds = 928902;
 inline constexpr std::int32_t kTreasureWorn = 928905;
+inline constexpr std::int32_t kSynthesisFailed = 2702;
 
 inline constexpr std::array kTexts = {
     Entry{kNameTooShort, "Too short: a name has six letters, or two to six wide characters."},
@@ -147,6 +148,7 @@ inline constexpr std::array kTexts = {
     Entry{kNoQualityUp, "This hero has no higher quality."},
     Entry{kQualityUpNeeds, "The hero needs a higher grade and more stars first."},
     Entry{kTreasureWorn, "Take the treasure off its hero before selling it."},
+    Entry{kSynthesisFailed, "The synthesis failed: nothing was made."},
 };
 
 }  // namespace server::Prompt
