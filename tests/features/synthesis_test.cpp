@@ -10,6 +10,7 @@
 #include "game/features/synthesis/synthesis_logic.h"
 #include "engine/base/scheduler.h"
 #include "game/protocol/equipment.h"
+#include "game/ui/screen/layout_audit.h"
 #include "tests/features/controller_fixture.h"
 #include "tests/features/feature_fixture.h"
 #include "game/ui/widgets/list_binding.h"
@@ -93,6 +94,13 @@ public:
     SentFrames sent;
     std::map<Events::CallbackEventID, engine::Ref<Probe>> probes;
 };
+
+TEST_F(SynthesisTest, BothLayoutsLoadAsTheirClassesWithEveryMemberBound) {
+    for (const char* path : {UISynthsis::kLayout, UISynthsisScrollView::kLayout}) {
+        const LayoutAudit audit = auditLayout(path);
+        EXPECT_TRUE(audit.ok()) << path << ": " << audit.fault();
+    }
+}
 
 TEST_F(SynthesisTest, TheTownsButtonOpensTheStoneTabWithEveryMemberAndEmptySlots) {
     stones(kStoneA, 3);
