@@ -2,6 +2,8 @@
 // controllers made by hand answer their events.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/core/events/event_payloads.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
@@ -62,6 +64,20 @@ public:
         data->addPackageData(stack);
         data->addPackageDataId(goodsId, DBManager::getInstance()->queryGoodModel(goodsId)->type);
         data->initEquipmentFilter();
+    }
+    // Owned heroes of grade 1, listed as the roster shows them; the first wears the blade.
+    static void heroes(int count) {
+        DataManager* data = DataManager::getInstance();
+        for (int k = 0; k < count; ++k) {
+            engine::Ref<FollowerData> hero(FollowerData::create());
+            hero->setFollowerId(10001 + k);
+            hero->setCharacterSetupId(10001 + k);
+            hero->setGrade(1);
+            if (k == 0) hero->setEquipmentId(kBlade);
+            data->addFollowerData(hero);
+            data->addFollowerIndex(10001 + k, 1, 1);
+        }
+        data->refreshUIShowFollower(0, 1, {0}, {0}, {7}, false, nullptr);
     }
     static bool enabled(const engine::ControlButton* button) { return button && button->isEnabled(); }
 
@@ -249,6 +265,56 @@ TEST_F(EquipmentTest, APartScreenShowsTheSuitItsPartsAndNoWholeSetWhenTheSuitHas
     compose->onClickButtonCallBack_UIEquipmentPartPageBtn1(nullptr, {});
     EXPECT_EQ(compose->partScreen(), nullptr);
     EXPECT_NE(compose->equipmentScreen(), nullptr);
+}
+
+TEST_F(EquipmentTest, SeventeenHeroesMakeThreePickerRowsTheLastShowingOne) {
+    heroes(17);
+    ASSERT_EQ(DataManager::getInstance()->getUIShowFollowerIDList(false).size(), 17u);
+    Events::raise(Events::EquipMemberListShow{.goodsId = kBlade});
+    frame();
+    EXPECT_EQ(byOccupation->pickerRows(), 3u);
+    UIEquipMemberList* picker = byOccupation->picker();
+    ASSERT_NE(picker, nullptr);
+    std::vector<int> shown;
+    for (const auto& cell : picker->list->usedCells()) {
+        auto* row = rowOf<UIEquipmentMemberListScrollView>(cell);
+        ASSERT_NE(row, nullptr);
+        int visible = 0;
+        for (UIEquipMemberListAction* hero : row->heroes) visible += hero && hero->isVisible();
+        shown.push_back(visible);
+        if (cell->index() == 0) {
+            EXPECT_TRUE(row->heroes[0]->equip->isVisible()) << "the item the first hero wears";
+            EXPECT_FALSE(row->heroes[1]->equip->isVisible());
+        }
+    }
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (std::vector<int>{1, 8, 8}));
+}
+
+TEST_F(EquipmentTest, AFilterChangedWhileTheDetailIsShownHidesItAndClearsTheChoice) {
+    hold(kBlade, 1);
+    engine::Ref<Probe> hidden = engine::makeRef<Probe>();
+    Events::EventInterface::PushCallbackEvent(Events::CE_ITEM_INFO_HIDE, hidden.get(), &Probe::onEvent);
+    Events::raise(Events::EquipmentShow{.heroId = 0});
+    frame();
+    UIEquipment* screen = compose->equipmentScreen();
+    ASSERT_NE(screen, nullptr);
+    auto* row = rowOf<UIEquipmentScrollView>(screen->itemList->usedCells().front());
+    ASSERT_NE(row, nullptr);
+    compose->onClickChoiceEquipment(row->icons[0]);
+    compose->onClickButtonCallBack_UIEquipmentInfoBtn(nullptr, {});
+    const std::size_t before = hidden->seen.size();
+    compose->onClickButtonCallBack_UIEquipmentFilterLevelBtn2(nullptr, {});
+    EXPECT_EQ(hidden->seen.size(), before + 1);
+    EXPECT_EQ(compose->equipmentIndex(), -1);
+    EXPECT_EQ(compose->filters()[1], 20);
+    EXPECT_EQ(screen->levelBtn->titleForState(engine::ControlState::Normal), "Level 20");
+    // The detail that closed says so, and a second change raises nothing more.
+    Events::raise(Events::CE_ITEM_INFO_HIDE);
+    const std::size_t after = hidden->seen.size();
+    compose->onClickButtonCallBack_UIEquipmentFilterLevelBtn3(nullptr, {});
+    EXPECT_EQ(hidden->seen.size(), after);
+    Events::EventInterface::DelCallbackEventByObject(hidden.get());
 }
 
 TEST_F(EquipmentTest, TheEventsThatThePartsLeaveAloneOpenNothing) {

@@ -261,6 +261,15 @@ TEST_F(SynthesisTest, TreasuresListOnlyUnlockedOnesEachUsedOnceAndTheResultOpens
     logic->onClickButtonCallBack_UISynthsisHunShiBtn(nullptr, engine::ControlEvent::TouchUpInside);
     EXPECT_FALSE(shown(window->bigIcon));
     EXPECT_EQ(sent.frames.size(), 1u);
+    // Closed on the treasures with a slot filled, the window opens again on the stones with none.
+    logic->onClickButtonCallBack_UISynthsisBaoZangBtn(nullptr, engine::ControlEvent::TouchUpInside);
+    logic->AddPostionId(200);
+    ASSERT_EQ(logic->filledSlots(), 1);
+    logic->hideUIRankingList();
+    open();
+    EXPECT_EQ(logic->tab(), UISynthsisLogic::kStoneTab);
+    EXPECT_EQ(logic->filledSlots(), 0);
+    EXPECT_EQ(logic->inputQuality(), 0);
 }
 
 TEST_F(SynthesisTest, SevenCandidatesMakeTwoRowsTheSecondShowingOne) {
