@@ -29,9 +29,9 @@ public:
     }
 };
 
-constexpr int kSuit = 353103;                       // a suit of two parts
-constexpr int kPartA = 357101, kPartB = 357102;     // its parts
-constexpr int kBlade = 353101, kStaff = 353201;     // equipment of occupations 1 and 2
+constexpr int kSuit = 353103;                    // a suit of two parts
+constexpr int kPartA = 357101, kPartB = 357102;  // its parts
+constexpr int kBlade = 353101, kStaff = 353201;  // equipment of occupations 1 and 2
 
 class EquipmentTest : public PackTest {
 public:
@@ -106,7 +106,8 @@ TEST_F(EquipmentTest, TheOverviewOpensOnItsOccupationAndAHeroOpensThatHerosList)
         int hero;
         bool overview;
     };
-    for (const Case c : {Case{1, 0, true}, Case{3, 0, true}, Case{0, 0, true}, Case{5, 0, true}, Case{2, 10001, false}}) {
+    for (const Case c :
+         {Case{1, 0, true}, Case{3, 0, true}, Case{0, 0, true}, Case{5, 0, true}, Case{2, 10001, false}}) {
         SCOPED_TRACE(c.occupation * 100000 + c.hero);
         Events::raise(Events::EquipmentNewShow{.occupation = c.occupation, .heroId = c.hero});
         frame();

@@ -2,18 +2,18 @@
 
 #include <map>
 
+#include "engine/base/scheduler.h"
 #include "game/core/events/event_payloads.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/model/ornament_data.h"
 #include "game/data/tables/db_manager.h"
 #include "game/features/synthesis/synthesis_feature.h"
 #include "game/features/synthesis/synthesis_logic.h"
-#include "engine/base/scheduler.h"
 #include "game/protocol/equipment.h"
 #include "game/ui/screen/layout_audit.h"
+#include "game/ui/widgets/list_binding.h"
 #include "tests/features/controller_fixture.h"
 #include "tests/features/feature_fixture.h"
-#include "game/ui/widgets/list_binding.h"
 
 namespace {
 
@@ -113,9 +113,9 @@ TEST_F(SynthesisTest, TheTownsButtonOpensTheStoneTabWithEveryMemberAndEmptySlots
     EXPECT_TRUE(shown(window->hunShiTip));
     EXPECT_FALSE(shown(window->baoZangTip));
     EXPECT_EQ(window->hunShiTip->string(), "Six soul stones of one quality make one soul stone of the next quality.");
-    for (const engine::Node* hidden : {static_cast<engine::Node*>(window->filterBtn.get()), window->effect.get(),
-                                       window->doneEffect.get(), static_cast<engine::Node*>(window->toDoBtn.get()),
-                                       static_cast<engine::Node*>(window->bigIcon.get())})
+    for (const engine::Node* hidden :
+         {static_cast<engine::Node*>(window->filterBtn.get()), window->effect.get(), window->doneEffect.get(),
+          static_cast<engine::Node*>(window->toDoBtn.get()), static_cast<engine::Node*>(window->bigIcon.get())})
         EXPECT_FALSE(shown(hidden));
     for (UIItemClick* icon : window->itemIcons) EXPECT_FALSE(shown(icon));
     ASSERT_EQ(shownIcons().size(), 1u);

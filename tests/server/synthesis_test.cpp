@@ -57,7 +57,8 @@ protected:
     }
     std::int64_t owned(std::int32_t id) {
         Storage::Transaction db(server->storage());
-        return db.integer("SELECT COUNT(*) FROM role_ornaments WHERE only_id = ? AND role_id = ?", id, role).value_or(0);
+        return db.integer("SELECT COUNT(*) FROM role_ornaments WHERE only_id = ? AND role_id = ?", id, role)
+            .value_or(0);
     }
     // Every frame up to and with the answer's.
     std::vector<Frame> until(std::int32_t answer) {
@@ -118,14 +119,14 @@ TEST_F(Synthesis, AnyOtherSetOfStonesIsRefusedWithZeroAndTakesNothing) {
     give(kStoneTop, 6);
     give(kNotAStone, 6);
     const std::vector<std::vector<GoodsCount>> refused = {
-        {{kStoneA, 5}},                          // five
-        {{kStoneA, 6}, {kStoneB, 1}},            // seven
-        {{kStoneA, 4}, {kStoneFine, 2}},         // two qualities
-        {{kStoneB, 6}},                          // more than held
-        {{kStoneA, 3}, {kStoneA, 3}},            // one stack named twice
-        {{kStoneA, 7}, {kStoneB, -1}},           // a negative count
-        {{kNotAStone, 6}},                       // not soul stones
-        {{kStoneTop, 6}},                        // no quality above
+        {{kStoneA, 5}},                   // five
+        {{kStoneA, 6}, {kStoneB, 1}},     // seven
+        {{kStoneA, 4}, {kStoneFine, 2}},  // two qualities
+        {{kStoneB, 6}},                   // more than held
+        {{kStoneA, 3}, {kStoneA, 3}},     // one stack named twice
+        {{kStoneA, 7}, {kStoneB, -1}},    // a negative count
+        {{kNotAStone, 6}},                // not soul stones
+        {{kStoneTop, 6}},                 // no quality above
         {},
     };
     for (const auto& stones : refused) {

@@ -20,8 +20,8 @@
 
 namespace {
 
-const std::map<int, LanguageID> kQualityTitles = {{0, 900341}, {1, 900144}, {2, 900143}, {3, 900142}, {4, 900141},
-                                                  {5, 900140}, {6, 900139}, {8, 900138}};
+const std::map<int, LanguageID> kQualityTitles = {{0, 900341}, {1, 900144}, {2, 900143}, {3, 900142},
+                                                  {4, 900141}, {5, 900140}, {6, 900139}, {8, 900138}};
 const std::map<int, LanguageID> kLevelTitles = {{0, 900146},  {1, 900330},  {20, 900331}, {40, 900332},
                                                 {60, 900333}, {80, 900334}, {100, 900335}};
 const std::map<int, LanguageID> kOccupationTitles = {{0, 900148}, {1, 900326}, {2, 900327}, {3, 900328}, {4, 900329}};
@@ -153,13 +153,19 @@ void UIEquipmentLogic::showUIEquipment() {
             equipment_->heroList, this,
             {.count = [this] { return unsigned(heroes().size()); },
              .fill = [this](UIEquipmentMemberBar& row, unsigned i) { setUIEquipmentMemberBar(row, i); },
-             .size = [](unsigned) { return engine::Size{340, 110}; },
+             .size =
+                 [](unsigned) {
+                     return engine::Size{340, 110};
+                 },
              .bar = {equipment_->heroTrack, equipment_->heroThumb}});
         bindList<UIEquipmentScrollView>(
             equipment_->itemList, this,
             {.count = [this] { return unsigned((items().size() + kItemsPerRow - 1) / kItemsPerRow); },
              .fill = [this](UIEquipmentScrollView& row, unsigned i) { setUIEquipmentTableViewCellInfo(row, i); },
-             .size = [](unsigned) { return engine::Size{700, 100}; },
+             .size =
+                 [](unsigned) {
+                     return engine::Size{700, 100};
+                 },
              .bar = {equipment_->itemTrack, equipment_->itemThumb}});
     }
     setUIEquipmentItem(kEquipmentPage);
@@ -204,8 +210,8 @@ void UIEquipmentLogic::refreshEquipmentData() {
 void UIEquipmentLogic::refreshEquipmentBtns() {
     if (!equipment_) return;
     const bool hero = heroSelected(), item = itemSelected();
-    const FollowerData* selected = hero ? DataManager::getInstance()->getFollowerData(heroes()[std::size_t(heroIndex_)])
-                                        : nullptr;
+    const FollowerData* selected =
+        hero ? DataManager::getInstance()->getFollowerData(heroes()[std::size_t(heroIndex_)]) : nullptr;
     enable(equipment_->offBtn, selected && selected->getEquipmentId() >= 1);
     enable(equipment_->infoBtn, item);
     enable(equipment_->onBtn, item && hero);
@@ -240,8 +246,12 @@ void UIEquipmentLogic::showUIEquipmentPart() {
         bindList<UIEquipmentPartScrollView>(
             part_->partList, this,
             {.count = [this] { return unsigned((parts().size() + kPartsPerRow - 1) / kPartsPerRow); },
-             .fill = [this](UIEquipmentPartScrollView& row, unsigned i) { setUIEquipmentPartTableViewCellInfo(row, i); },
-             .size = [](unsigned) { return engine::Size{600, 100}; },
+             .fill = [this](UIEquipmentPartScrollView& row,
+                            unsigned i) { setUIEquipmentPartTableViewCellInfo(row, i); },
+             .size =
+                 [](unsigned) {
+                     return engine::Size{600, 100};
+                 },
              .bar = {part_->track, part_->thumb}});
     }
     setUIEquipmentItem(kPartPage);
@@ -442,7 +452,8 @@ void UIEquipmentLogic::setUIEquipmentMemberBar(UIEquipmentMemberBar& row, unsign
                                                                "UI_Symbol_Occupation_Healer.png",
                                                                "UI_Symbol_Occupation_Assistant.png"};
         const int kind = character->occupation;
-        const char* badge = kind >= 1 && kind <= 3 ? kBadges[std::size_t(kind - 1)] : "UI_Symbol_Occupation_Defencer.png";
+        const char* badge =
+            kind >= 1 && kind <= 3 ? kBadges[std::size_t(kind - 1)] : "UI_Symbol_Occupation_Defencer.png";
         if (engine::SpriteFrame* frame = engine::SpriteFrameCache::instance().find(badge))
             row.occupation->setSpriteFrame(frame);
     }
@@ -531,15 +542,27 @@ void UIEquipmentLogic::onClickChoiceEquipmentPart(engine::Object* slot) {
 
 // Buttons.
 
-ON_CLICK(UIEquipmentLogic, UIEquipmentCloseBtn) { hideUIEquipment(); }
-ON_CLICK(UIEquipmentLogic, UIEquipmentPartCloseBtn) { hideUIEquipmentPart(); }
+ON_CLICK(UIEquipmentLogic, UIEquipmentCloseBtn) {
+    hideUIEquipment();
+}
+ON_CLICK(UIEquipmentLogic, UIEquipmentPartCloseBtn) {
+    hideUIEquipmentPart();
+}
 // The page already shown.
 ON_CLICK(UIEquipmentLogic, UIEquipmentPageBtn1) {}
 ON_CLICK(UIEquipmentLogic, UIEquipmentPartPageBtn2) {}
-ON_CLICK(UIEquipmentLogic, UIEquipmentPageBtn2) { Events::raise(Events::EquipmentPartShow{.goodsId = 0}); }
-ON_CLICK(UIEquipmentLogic, UIEquipmentPartPageBtn1) { Events::raise(Events::EquipmentShow{.heroId = 0}); }
-ON_CLICK(UIEquipmentLogic, UIEquipmentInfoBtn) { showEquipmentInfo(); }
-ON_CLICK(UIEquipmentLogic, UIEquipmentPartInfoBtn) { showEquipmentPartInfo(); }
+ON_CLICK(UIEquipmentLogic, UIEquipmentPageBtn2) {
+    Events::raise(Events::EquipmentPartShow{.goodsId = 0});
+}
+ON_CLICK(UIEquipmentLogic, UIEquipmentPartPageBtn1) {
+    Events::raise(Events::EquipmentShow{.heroId = 0});
+}
+ON_CLICK(UIEquipmentLogic, UIEquipmentInfoBtn) {
+    showEquipmentInfo();
+}
+ON_CLICK(UIEquipmentLogic, UIEquipmentPartInfoBtn) {
+    showEquipmentPartInfo();
+}
 
 ON_CLICK(UIEquipmentLogic, UIEquipmentOnBtn) {
     if (!heroSelected() || !itemSelected()) return;
@@ -590,22 +613,52 @@ ON_CLICK(UIEquipmentLogic, UIEquipmentPartFilterResetBtn) {
 }
 
 // The filter menus of both screens. The equipment screen's quality buttons choose 2-5, the part screen's 1-4.
-#define EQUIPMENT_FILTER_BUTTONS(Stem, LowestQuality)                                                  \
-    ON_CLICK(UIEquipmentLogic, Stem##FilterOccupationBtn) { setUIEquipmentFilter(kOccupationMenu); }    \
-    ON_CLICK(UIEquipmentLogic, Stem##FilterLevelBtn) { setUIEquipmentFilter(kLevelMenu); }              \
-    ON_CLICK(UIEquipmentLogic, Stem##FilterQualityBtn) { setUIEquipmentFilter(kQualityMenu); }          \
-    ON_CLICK(UIEquipmentLogic, Stem##FilterOccupationAttackerBtn) { setUIEquipmentFilterOccupation(1); } \
-    ON_CLICK(UIEquipmentLogic, Stem##FilterOccupationHealerBtn) { setUIEquipmentFilterOccupation(2); }  \
-    ON_CLICK(UIEquipmentLogic, Stem##FilterOccupationAssitantBtn) { setUIEquipmentFilterOccupation(3); } \
-    ON_CLICK(UIEquipmentLogic, Stem##FilterOccupationDenfencerBtn) { setUIEquipmentFilterOccupation(4); } \
-    ON_CLICK(UIEquipmentLogic, Stem##FilterLevelBtn1) { setUIEquipmentFilterLevel(kLevels[0]); }        \
-    ON_CLICK(UIEquipmentLogic, Stem##FilterLevelBtn2) { setUIEquipmentFilterLevel(kLevels[1]); }        \
-    ON_CLICK(UIEquipmentLogic, Stem##FilterLevelBtn3) { setUIEquipmentFilterLevel(kLevels[2]); }        \
-    ON_CLICK(UIEquipmentLogic, Stem##FilterLevelBtn4) { setUIEquipmentFilterLevel(kLevels[3]); }        \
-    ON_CLICK(UIEquipmentLogic, Stem##FilterQualityBtn1) { setUIEquipmentFilterQuality(LowestQuality); } \
-    ON_CLICK(UIEquipmentLogic, Stem##FilterQualityBtn2) { setUIEquipmentFilterQuality(LowestQuality + 1); } \
-    ON_CLICK(UIEquipmentLogic, Stem##FilterQualityBtn3) { setUIEquipmentFilterQuality(LowestQuality + 2); } \
-    ON_CLICK(UIEquipmentLogic, Stem##FilterQualityBtn4) { setUIEquipmentFilterQuality(LowestQuality + 3); }
+#define EQUIPMENT_FILTER_BUTTONS(Stem, LowestQuality)                \
+    ON_CLICK(UIEquipmentLogic, Stem##FilterOccupationBtn) {          \
+        setUIEquipmentFilter(kOccupationMenu);                       \
+    }                                                                \
+    ON_CLICK(UIEquipmentLogic, Stem##FilterLevelBtn) {               \
+        setUIEquipmentFilter(kLevelMenu);                            \
+    }                                                                \
+    ON_CLICK(UIEquipmentLogic, Stem##FilterQualityBtn) {             \
+        setUIEquipmentFilter(kQualityMenu);                          \
+    }                                                                \
+    ON_CLICK(UIEquipmentLogic, Stem##FilterOccupationAttackerBtn) {  \
+        setUIEquipmentFilterOccupation(1);                           \
+    }                                                                \
+    ON_CLICK(UIEquipmentLogic, Stem##FilterOccupationHealerBtn) {    \
+        setUIEquipmentFilterOccupation(2);                           \
+    }                                                                \
+    ON_CLICK(UIEquipmentLogic, Stem##FilterOccupationAssitantBtn) {  \
+        setUIEquipmentFilterOccupation(3);                           \
+    }                                                                \
+    ON_CLICK(UIEquipmentLogic, Stem##FilterOccupationDenfencerBtn) { \
+        setUIEquipmentFilterOccupation(4);                           \
+    }                                                                \
+    ON_CLICK(UIEquipmentLogic, Stem##FilterLevelBtn1) {              \
+        setUIEquipmentFilterLevel(kLevels[0]);                       \
+    }                                                                \
+    ON_CLICK(UIEquipmentLogic, Stem##FilterLevelBtn2) {              \
+        setUIEquipmentFilterLevel(kLevels[1]);                       \
+    }                                                                \
+    ON_CLICK(UIEquipmentLogic, Stem##FilterLevelBtn3) {              \
+        setUIEquipmentFilterLevel(kLevels[2]);                       \
+    }                                                                \
+    ON_CLICK(UIEquipmentLogic, Stem##FilterLevelBtn4) {              \
+        setUIEquipmentFilterLevel(kLevels[3]);                       \
+    }                                                                \
+    ON_CLICK(UIEquipmentLogic, Stem##FilterQualityBtn1) {            \
+        setUIEquipmentFilterQuality(LowestQuality);                  \
+    }                                                                \
+    ON_CLICK(UIEquipmentLogic, Stem##FilterQualityBtn2) {            \
+        setUIEquipmentFilterQuality(LowestQuality + 1);              \
+    }                                                                \
+    ON_CLICK(UIEquipmentLogic, Stem##FilterQualityBtn3) {            \
+        setUIEquipmentFilterQuality(LowestQuality + 2);              \
+    }                                                                \
+    ON_CLICK(UIEquipmentLogic, Stem##FilterQualityBtn4) {            \
+        setUIEquipmentFilterQuality(LowestQuality + 3);              \
+    }
 EQUIPMENT_FILTER_BUTTONS(UIEquipment, 2)
 EQUIPMENT_FILTER_BUTTONS(UIEquipmentPart, 1)
 #undef EQUIPMENT_FILTER_BUTTONS

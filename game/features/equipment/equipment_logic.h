@@ -20,14 +20,13 @@ public:
 
     static constexpr auto events() {
         using L = UIEquipmentLogic;
-        return eventTable(onEvent(Events::CE_UI_DELETE_ALL, &L::onDeleteAll),
-                          onEvent(Events::CE_EQUIPMENT_SHOW, &L::onShow),
-                          onEvent(Events::CE_EQUIPMENT_HIDE, &L::onHide),
-                          onEvent(Events::CE_ITEM_INFO_HIDE, &L::onDetailHidden),
-                          onEvent(Events::CE_EQUIPMENT_PART_SHOW, &L::onPartShow),
-                          onEvent(Events::CE_EQUIPMENT_PART_HIDE, &L::onPartHide),
-                          onEvent(Events::CE_FOLLOWER_DATA_CHANGED, &L::onFollowerChanged),
-                          onEvent(Events::CE_EQUIPMENT_DATA_CHANGED, &L::onDataChanged));
+        return eventTable(
+            onEvent(Events::CE_UI_DELETE_ALL, &L::onDeleteAll), onEvent(Events::CE_EQUIPMENT_SHOW, &L::onShow),
+            onEvent(Events::CE_EQUIPMENT_HIDE, &L::onHide), onEvent(Events::CE_ITEM_INFO_HIDE, &L::onDetailHidden),
+            onEvent(Events::CE_EQUIPMENT_PART_SHOW, &L::onPartShow),
+            onEvent(Events::CE_EQUIPMENT_PART_HIDE, &L::onPartHide),
+            onEvent(Events::CE_FOLLOWER_DATA_CHANGED, &L::onFollowerChanged),
+            onEvent(Events::CE_EQUIPMENT_DATA_CHANGED, &L::onDataChanged));
     }
 
     Events::EVENT_EXE onDeleteAll(Events::EventInfo&);
@@ -87,35 +86,53 @@ public:
     void onClickButtonCallBack_UIEquipmentMemberBarBtn(engine::Object* sender, engine::ControlEvent);
     void onClickButtonCallBack_UIEquipmentFilterResetBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIEquipmentPartFilterResetBtn(engine::Object*, engine::ControlEvent);
-#define EQUIPMENT_FILTER_HANDLERS(Stem)                                                                    \
-    void onClickButtonCallBack_##Stem##FilterOccupationBtn(engine::Object*, engine::ControlEvent);         \
-    void onClickButtonCallBack_##Stem##FilterLevelBtn(engine::Object*, engine::ControlEvent);              \
-    void onClickButtonCallBack_##Stem##FilterQualityBtn(engine::Object*, engine::ControlEvent);            \
-    void onClickButtonCallBack_##Stem##FilterOccupationAttackerBtn(engine::Object*, engine::ControlEvent); \
-    void onClickButtonCallBack_##Stem##FilterOccupationHealerBtn(engine::Object*, engine::ControlEvent);   \
-    void onClickButtonCallBack_##Stem##FilterOccupationAssitantBtn(engine::Object*, engine::ControlEvent); \
+#define EQUIPMENT_FILTER_HANDLERS(Stem)                                                                     \
+    void onClickButtonCallBack_##Stem##FilterOccupationBtn(engine::Object*, engine::ControlEvent);          \
+    void onClickButtonCallBack_##Stem##FilterLevelBtn(engine::Object*, engine::ControlEvent);               \
+    void onClickButtonCallBack_##Stem##FilterQualityBtn(engine::Object*, engine::ControlEvent);             \
+    void onClickButtonCallBack_##Stem##FilterOccupationAttackerBtn(engine::Object*, engine::ControlEvent);  \
+    void onClickButtonCallBack_##Stem##FilterOccupationHealerBtn(engine::Object*, engine::ControlEvent);    \
+    void onClickButtonCallBack_##Stem##FilterOccupationAssitantBtn(engine::Object*, engine::ControlEvent);  \
     void onClickButtonCallBack_##Stem##FilterOccupationDenfencerBtn(engine::Object*, engine::ControlEvent); \
-    void onClickButtonCallBack_##Stem##FilterLevelBtn1(engine::Object*, engine::ControlEvent);             \
-    void onClickButtonCallBack_##Stem##FilterLevelBtn2(engine::Object*, engine::ControlEvent);             \
-    void onClickButtonCallBack_##Stem##FilterLevelBtn3(engine::Object*, engine::ControlEvent);             \
-    void onClickButtonCallBack_##Stem##FilterLevelBtn4(engine::Object*, engine::ControlEvent);             \
-    void onClickButtonCallBack_##Stem##FilterQualityBtn1(engine::Object*, engine::ControlEvent);           \
-    void onClickButtonCallBack_##Stem##FilterQualityBtn2(engine::Object*, engine::ControlEvent);           \
-    void onClickButtonCallBack_##Stem##FilterQualityBtn3(engine::Object*, engine::ControlEvent);           \
+    void onClickButtonCallBack_##Stem##FilterLevelBtn1(engine::Object*, engine::ControlEvent);              \
+    void onClickButtonCallBack_##Stem##FilterLevelBtn2(engine::Object*, engine::ControlEvent);              \
+    void onClickButtonCallBack_##Stem##FilterLevelBtn3(engine::Object*, engine::ControlEvent);              \
+    void onClickButtonCallBack_##Stem##FilterLevelBtn4(engine::Object*, engine::ControlEvent);              \
+    void onClickButtonCallBack_##Stem##FilterQualityBtn1(engine::Object*, engine::ControlEvent);            \
+    void onClickButtonCallBack_##Stem##FilterQualityBtn2(engine::Object*, engine::ControlEvent);            \
+    void onClickButtonCallBack_##Stem##FilterQualityBtn3(engine::Object*, engine::ControlEvent);            \
     void onClickButtonCallBack_##Stem##FilterQualityBtn4(engine::Object*, engine::ControlEvent);
     EQUIPMENT_FILTER_HANDLERS(UIEquipment)
     EQUIPMENT_FILTER_HANDLERS(UIEquipmentPart)
 #undef EQUIPMENT_FILTER_HANDLERS
 
-    UIEquipment* equipmentScreen() const { return equipment_; }
-    UIEquipmentPart* partScreen() const { return part_; }
-    int heroIndex() const { return heroIndex_; }
-    int equipmentIndex() const { return equipmentIndex_; }
-    int partIndex() const { return partIndex_; }
-    int composeSuit() const { return composeSuit_; }
-    int composeCount() const { return composeCount_; }
-    const std::array<int, kParts>& composeParts() const { return composeParts_; }
-    int heroToSelect() const { return heroToSelect_; }
+    UIEquipment* equipmentScreen() const {
+        return equipment_;
+    }
+    UIEquipmentPart* partScreen() const {
+        return part_;
+    }
+    int heroIndex() const {
+        return heroIndex_;
+    }
+    int equipmentIndex() const {
+        return equipmentIndex_;
+    }
+    int partIndex() const {
+        return partIndex_;
+    }
+    int composeSuit() const {
+        return composeSuit_;
+    }
+    int composeCount() const {
+        return composeCount_;
+    }
+    const std::array<int, kParts>& composeParts() const {
+        return composeParts_;
+    }
+    int heroToSelect() const {
+        return heroToSelect_;
+    }
     // The filters of the screen that is open: occupation, level, quality.
     std::array<int, 3> filters() const;
 

@@ -17,8 +17,8 @@
 namespace {
 
 // The picker's quality filter 0-6 and its title.
-constexpr std::array<LanguageID, UIEquipmentNewLogic::kQualityFilters> kQualityTitles = {
-    900311, 900318, 900317, 900316, 900315, 900314, 900313};
+constexpr std::array<LanguageID, UIEquipmentNewLogic::kQualityFilters> kQualityTitles = {900311, 900318, 900317, 900316,
+                                                                                         900315, 900314, 900313};
 // The picker's other filter 0-2; its fourth state keeps the quality's title.
 constexpr std::array<LanguageID, 3> kOtherTitles = {900303, 900304, 900305};
 
@@ -100,7 +100,10 @@ void UIEquipmentNewLogic::showUIEquipmentNew(int occupation) {
                  },
              // What a row shows is not settled; it stays as its layout draws it.
              .fill = [](UIEquipmentScrollViewNew&, unsigned) {},
-             .size = [](unsigned) { return engine::Size{1130, 130}; },
+             .size =
+                 [](unsigned) {
+                     return engine::Size{1130, 130};
+                 },
              .bar = {overview_->track, overview_->thumb}});
     }
     setOccType(occupation);
@@ -120,7 +123,8 @@ void UIEquipmentNewLogic::setOccType(int occupation) {
     occupation_ = occupation;
     if (!overview_) return;
     for (int n = 1; n <= UIEquipmentNew::kPages; ++n)
-        if (CCSpriteButton* page = overview_->pageBtns[static_cast<std::size_t>(n - 1)]) page->setEnabled(occupation != n);
+        if (CCSpriteButton* page = overview_->pageBtns[static_cast<std::size_t>(n - 1)])
+            page->setEnabled(occupation != n);
     if (overview_->list) overview_->list->updateViewContent(true);
 }
 
@@ -135,7 +139,10 @@ void UIEquipmentNewLogic::showUIEquipMemberList() {
             {.count = [this] { return pickerRows(); },
              .fill = [this](UIEquipmentMemberListScrollView& row,
                             unsigned i) { setUIEquipmentMemberListScrollViewCellInfo(row, i); },
-             .size = [](unsigned) { return engine::Size{720, 90}; },
+             .size =
+                 [](unsigned) {
+                     return engine::Size{720, 90};
+                 },
              .bar = {picker_->track, picker_->thumb}});
     }
     qualityFilter_ = 0;
@@ -162,8 +169,9 @@ void UIEquipmentNewLogic::refreshEquipmentMemberList() {
     if (!picker_) return;
     const LanguageID quality = kQualityTitles[static_cast<std::size_t>(qualityFilter_)];
     setTitleForAllStates(picker_->filterQualityBtn, Language::GetText(quality));
-    const LanguageID other =
-        otherFilter_ < static_cast<int>(kOtherTitles.size()) ? kOtherTitles[static_cast<std::size_t>(otherFilter_)] : quality;
+    const LanguageID other = otherFilter_ < static_cast<int>(kOtherTitles.size())
+                                 ? kOtherTitles[static_cast<std::size_t>(otherFilter_)]
+                                 : quality;
     setTitleForAllStates(picker_->filterOtherBtn, Language::GetText(other));
     firstRowPending_ = true;
     if (picker_->list) picker_->list->updateViewContent(true);
@@ -227,7 +235,10 @@ void UIEquipmentNewLogic::showUIEquipmentList() {
         bindList<UIEquipmentListScrollView>(list_->list, this,
                                             {.count = [] { return unsigned(kListRows); },
                                              .fill = [](UIEquipmentListScrollView&, unsigned) {},
-                                             .size = [](unsigned) { return engine::Size{720, 100}; },
+                                             .size =
+                                                 [](unsigned) {
+                                                     return engine::Size{720, 100};
+                                                 },
                                              .bar = {list_->track, list_->thumb}});
     }
     if (list_->list) list_->list->updateViewContent(true);
@@ -270,14 +281,22 @@ ON_CLICK(UIEquipmentNewLogic, UIEquipmentNewCloseBtn) {
     hideUIEquipmentNew();
 }
 
-ON_CLICK(UIEquipmentNewLogic, UIEquipmentNewPageBtn1) { setOccType(1); }
-ON_CLICK(UIEquipmentNewLogic, UIEquipmentNewPageBtn2) { setOccType(2); }
-ON_CLICK(UIEquipmentNewLogic, UIEquipmentNewPageBtn3) { setOccType(3); }
-ON_CLICK(UIEquipmentNewLogic, UIEquipmentNewPageBtn4) { setOccType(4); }
+ON_CLICK(UIEquipmentNewLogic, UIEquipmentNewPageBtn1) {
+    setOccType(1);
+}
+ON_CLICK(UIEquipmentNewLogic, UIEquipmentNewPageBtn2) {
+    setOccType(2);
+}
+ON_CLICK(UIEquipmentNewLogic, UIEquipmentNewPageBtn3) {
+    setOccType(3);
+}
+ON_CLICK(UIEquipmentNewLogic, UIEquipmentNewPageBtn4) {
+    setOccType(4);
+}
 
 // The compose button's tag carries the id to compose.
 void UIEquipmentNewLogic::onClickButtonCallBack_UIEquipmentScrollViewNewComposeBtn(engine::Object* sender,
-                                                                                  engine::ControlEvent) {
+                                                                                   engine::ControlEvent) {
     if (auto* button = dynamic_cast<engine::Node*>(sender)) sendEquipmentSynthesish(button->tag());
 }
 
@@ -296,9 +315,15 @@ ON_CLICK(UIEquipmentNewLogic, UIEquipMemberListFilterOtherBtn) {
     refreshEquipmentMemberList();
 }
 
-ON_CLICK(UIEquipmentNewLogic, UIEquipMemberListEquipBtn) { sendEquipmentUp(hero_, item_); }
-ON_CLICK(UIEquipmentNewLogic, UIEquipMemberListChangeBtn) { sendEquipmentUp(hero_, item_); }
-ON_CLICK(UIEquipmentNewLogic, UIEquipMemberListUnloadBtn) { sendEquipmentDown(hero_); }
+ON_CLICK(UIEquipmentNewLogic, UIEquipMemberListEquipBtn) {
+    sendEquipmentUp(hero_, item_);
+}
+ON_CLICK(UIEquipmentNewLogic, UIEquipMemberListChangeBtn) {
+    sendEquipmentUp(hero_, item_);
+}
+ON_CLICK(UIEquipmentNewLogic, UIEquipMemberListUnloadBtn) {
+    sendEquipmentDown(hero_);
+}
 
 ON_CLICK(UIEquipmentNewLogic, UIEquipmentListCloseBtn) {
     hideUIEquipmentList();

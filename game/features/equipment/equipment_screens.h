@@ -15,20 +15,22 @@
 class UIEquipmentLogic;
 
 // The three filter menus that both screens have, each under its own screen's names.
-#define EQUIPMENT_FILTER_MEMBERS(Stem)                                                                   \
-    Member<engine::ControlButton> occupationAttackerBtn{this, Stem "FilterOccupationAttackerBtn"};     \
-    Member<engine::ControlButton> occupationHealerBtn{this, Stem "FilterOccupationHealerBtn"};         \
-    Member<engine::ControlButton> occupationAssitantBtn{this, Stem "FilterOccupationAssitantBtn"};     \
-    Member<engine::ControlButton> occupationDenfencerBtn{this, Stem "FilterOccupationDenfencerBtn"};   \
-    Member<engine::Node> occupationNode{this, Stem "FilterOccupationNode"};                            \
-    Member<CCSpriteButton> occupationBtn{this, Stem "FilterOccupationBtn"};                            \
-    Members<engine::ControlButton, 4> levelBtns{this, Stem "FilterLevelBtn{}"};                        \
-    Member<engine::Node> levelNode{this, Stem "FilterLevelNode"};                                      \
-    Member<CCSpriteButton> levelBtn{this, Stem "FilterLevelBtn"};                                      \
-    Members<engine::ControlButton, 4> qualityBtns{this, Stem "FilterQualityBtn{}"};                    \
-    Member<engine::Node> qualityNode{this, Stem "FilterQualityNode"};                                  \
-    Member<CCSpriteButton> qualityBtn{this, Stem "FilterQualityBtn"};                                  \
-    Member<CCSpriteButton> resetBtn{this, Stem "FilterResetBtn"}
+#define EQUIPMENT_FILTER_MEMBERS(Stem)                                                               \
+    Member<engine::ControlButton> occupationAttackerBtn{this, Stem "FilterOccupationAttackerBtn"};   \
+    Member<engine::ControlButton> occupationHealerBtn{this, Stem "FilterOccupationHealerBtn"};       \
+    Member<engine::ControlButton> occupationAssitantBtn{this, Stem "FilterOccupationAssitantBtn"};   \
+    Member<engine::ControlButton> occupationDenfencerBtn{this, Stem "FilterOccupationDenfencerBtn"}; \
+    Member<engine::Node> occupationNode{this, Stem "FilterOccupationNode"};                          \
+    Member<CCSpriteButton> occupationBtn{this, Stem "FilterOccupationBtn"};                          \
+    Members<engine::ControlButton, 4> levelBtns{this, Stem "FilterLevelBtn{}"};                      \
+    Member<engine::Node> levelNode{this, Stem "FilterLevelNode"};                                    \
+    Member<CCSpriteButton> levelBtn{this, Stem "FilterLevelBtn"};                                    \
+    Members<engine::ControlButton, 4> qualityBtns{this, Stem "FilterQualityBtn{}"};                  \
+    Member<engine::Node> qualityNode{this, Stem "FilterQualityNode"};                                \
+    Member<CCSpriteButton> qualityBtn{this, Stem "FilterQualityBtn"};                                \
+    Member<CCSpriteButton> resetBtn {                                                                \
+        this, Stem "FilterResetBtn"                                                                  \
+    }
 
 class UIEquipment : public Screen<UIEquipment, UIEquipmentLogic> {
 public:

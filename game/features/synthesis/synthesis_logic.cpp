@@ -170,7 +170,8 @@ void UISynthsisLogic::refreshViewContent() {
     rebuildCandidates(true);
     if (!window_ || !window_->list) return;
     for (const auto& cell : window_->list->usedCells()) {
-        if (UISynthsisScrollView* row = rowOf<UISynthsisScrollView>(cell)) setUISynthsisScrollViewInfo(*row, cell->index());
+        if (UISynthsisScrollView* row = rowOf<UISynthsisScrollView>(cell))
+            setUISynthsisScrollViewInfo(*row, cell->index());
     }
 }
 
@@ -352,12 +353,24 @@ ON_CLICK(UISynthsisLogic, UISynthsisToDoBtn) {
     }
 }
 
-ON_CLICK(UISynthsisLogic, UISynthsisItemBtn1) { deletePostionId(0); }
-ON_CLICK(UISynthsisLogic, UISynthsisItemBtn2) { deletePostionId(1); }
-ON_CLICK(UISynthsisLogic, UISynthsisItemBtn3) { deletePostionId(2); }
-ON_CLICK(UISynthsisLogic, UISynthsisItemBtn4) { deletePostionId(3); }
-ON_CLICK(UISynthsisLogic, UISynthsisItemBtn5) { deletePostionId(4); }
-ON_CLICK(UISynthsisLogic, UISynthsisItemBtn6) { deletePostionId(5); }
+ON_CLICK(UISynthsisLogic, UISynthsisItemBtn1) {
+    deletePostionId(0);
+}
+ON_CLICK(UISynthsisLogic, UISynthsisItemBtn2) {
+    deletePostionId(1);
+}
+ON_CLICK(UISynthsisLogic, UISynthsisItemBtn3) {
+    deletePostionId(2);
+}
+ON_CLICK(UISynthsisLogic, UISynthsisItemBtn4) {
+    deletePostionId(3);
+}
+ON_CLICK(UISynthsisLogic, UISynthsisItemBtn5) {
+    deletePostionId(4);
+}
+ON_CLICK(UISynthsisLogic, UISynthsisItemBtn6) {
+    deletePostionId(5);
+}
 
 // The button stays hidden; it does nothing.
 ON_CLICK(UISynthsisLogic, UISynthsisFilterBtn) {}

@@ -20,11 +20,10 @@ public:
 
     static constexpr auto events() {
         using L = UISynthsisLogic;
-        return eventTable(onEvent(Events::CE_UI_DELETE_ALL, &L::onDeleteAll),
-                          onEvent(Events::CE_SYNTHESIS_SHOW, &L::onShow),
-                          onEvent(Events::CE_SYNTHESIS_HIDE, &L::onHide),
-                          onEvent(Events::CE_SYNTHESIS_SUCCESS, &L::onSuccess),
-                          onEvent(Events::CE_TREASURE_CHANGED, &L::onTreasureChanged));
+        return eventTable(
+            onEvent(Events::CE_UI_DELETE_ALL, &L::onDeleteAll), onEvent(Events::CE_SYNTHESIS_SHOW, &L::onShow),
+            onEvent(Events::CE_SYNTHESIS_HIDE, &L::onHide), onEvent(Events::CE_SYNTHESIS_SUCCESS, &L::onSuccess),
+            onEvent(Events::CE_TREASURE_CHANGED, &L::onTreasureChanged));
     }
 
     Events::EVENT_EXE onDeleteAll(Events::EventInfo&);
