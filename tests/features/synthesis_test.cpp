@@ -27,6 +27,16 @@ public:
     }
 };
 
+// Keeps the text of every prompt.
+class PromptProbe : public engine::Object {
+public:
+    std::vector<std::string> texts;
+    Events::EVENT_EXE onEvent(Events::EventInfo& info) {
+        if (const auto prompt = Events::payloadOf<Events::ShowPrompt>(info)) texts.push_back(*prompt->text);
+        return Events::EVENT_EXE_DONE;
+    }
+};
+
 // Soul stones of the pack: 300001 and 300002 are of quality 1, 300012 of quality 2.
 constexpr int kStoneA = 300001, kStoneB = 300002, kStoneFine = 300012;
 
@@ -34,13 +44,15 @@ class SynthesisTest : public ControllerTest<UISynthsisLogic, registerSynthesisFe
 public:
     void SetUp() override {
         ControllerTest::SetUp();
-        for (auto id : {Events::CE_SHOW_PROMPT, Events::CE_ITEM_INFO_SHOW, Events::CE_TREASURE_CLICK_SHOW}) {
+        Events::EventInterface::PushCallbackEvent(Events::CE_SHOW_PROMPT, tips.get(), &PromptProbe::onEvent);
+        for (auto id : {Events::CE_ITEM_INFO_SHOW, Events::CE_TREASURE_CLICK_SHOW}) {
             probes[id] = engine::makeRef<Probe>();
             Events::EventInterface::PushCallbackEvent(id, probes[id].get(), &Probe::onEvent);
         }
     }
     void TearDown() override {
         for (auto& [id, probe] : probes) Events::EventInterface::DelCallbackEventByObject(probe.get());
+        Events::EventInterface::DelCallbackEventByObject(tips.get());
         ControllerTest::TearDown();
     }
 
@@ -89,10 +101,11 @@ public:
         return id ? *id : 0;
     }
     static bool shown(const engine::Node* node) { return node && node->isVisible(); }
-    std::size_t prompts() { return probes[Events::CE_SHOW_PROMPT]->seen.size(); }
+    std::size_t prompts() const { return tips->texts.size(); }
 
     SentFrames sent;
     std::map<Events::CallbackEventID, engine::Ref<Probe>> probes;
+    engine::Ref<PromptProbe> tips = engine::makeRef<PromptProbe>();
 };
 
 TEST_F(SynthesisTest, BothLayoutsLoadAsTheirClassesWithEveryMemberBound) {
@@ -152,7 +165,8 @@ TEST_F(SynthesisTest, TheFirstInputFixesTheQualityUntilEverySlotIsEmpty) {
     logic->AddPostionId(kStoneA);
     EXPECT_EQ(logic->inputQuality(), 1);
     logic->AddPostionId(kStoneFine);
-    EXPECT_EQ(prompts(), 1u);
+    ASSERT_EQ(prompts(), 1u);
+    EXPECT_EQ(tips->texts[0], "Every input must be of the same quality.");
     EXPECT_EQ(slots(), (std::vector<int>{kStoneA, 0, 0, 0, 0, 0})) << "an input of another quality is refused";
     logic->deletePostionId(0);
     EXPECT_EQ(logic->inputQuality(), 0);
@@ -174,7 +188,8 @@ TEST_F(SynthesisTest, SixInputsShowTheButtonASeventhIsRefusedAndTheRequestCounts
     EXPECT_TRUE(shown(window->effect));
     EXPECT_TRUE(shown(window->bigBackLight));
     logic->AddPostionId(kStoneB);
-    EXPECT_EQ(prompts(), 1u);
+    ASSERT_EQ(prompts(), 1u);
+    EXPECT_EQ(tips->texts[0], "All six slots are filled.");
     logic->onClickButtonCallBack_UISynthsisToDoBtn(nullptr, engine::ControlEvent::TouchUpInside);
     const auto requests = sent.of<Packets::CGSynthesisStone>();
     ASSERT_EQ(requests.size(), 1u);
