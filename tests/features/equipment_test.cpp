@@ -318,6 +318,50 @@ TEST_F(EquipmentTest, AFilterChangedWhileTheDetailIsShownHidesItAndClearsTheChoi
     Events::EventInterface::DelCallbackEventByObject(hidden.get());
 }
 
+TEST_F(EquipmentTest, AnAttributeTakesThePickersFirstFreePairOfItsKind) {
+    Events::raise(Events::EquipMemberListShow{.goodsId = kBlade});
+    frame();
+    UIEquipMemberList* picker = byOccupation->picker();
+    ASSERT_NE(picker, nullptr);
+    const auto shownPairs = [picker] {
+        std::vector<int> pairs;
+        for (int k = 0; k < UIEquipMemberList::kAttributes; ++k)
+            if (picker->attributes[std::size_t(k)]->isVisible()) pairs.push_back(k + 1);
+        return pairs;
+    };
+    EXPECT_EQ(shownPairs(), std::vector<int>{});
+    byOccupation->showUIEquipmentItemName(0, 1);
+    EXPECT_EQ(shownPairs(), std::vector<int>{}) << "a value below 1 shows nothing";
+    struct Case {
+        int attribute;
+        std::vector<int> pairs;
+    };
+    for (const Case& c : {Case{2, {1}}, Case{0, {1, 2}}, Case{3, {1, 2}}, Case{5, {1, 2, 3}}, Case{6, {1, 2, 3, 4}},
+                          Case{9, {1, 2, 3, 4}}}) {
+        SCOPED_TRACE(c.attribute);
+        byOccupation->showUIEquipmentItemName(40, c.attribute);
+        EXPECT_EQ(shownPairs(), c.pairs);
+    }
+    EXPECT_EQ(picker->attributeNums[1]->string(), "40");
+    EXPECT_EQ(picker->attributeNums[3]->string(), "40") << "while pair 3 shows, pair 4 is the one taken again";
+    // With pair 5 the first shown of 3-6, the next lands in pair 6.
+    for (int pair : {3, 4}) picker->attributes[std::size_t(pair - 1)]->setVisible(false);
+    picker->attributes[4]->setVisible(true);
+    byOccupation->showUIEquipmentItemName(7, 8);
+    EXPECT_EQ(shownPairs(), (std::vector<int>{1, 2, 5, 6}));
+    EXPECT_EQ(picker->attributeNums[5]->string(), "7");
+
+    // The detail of the item an icon carries: as the hero's item, or as a part.
+    picker->equipIcon->initView(kBlade, 0, nullptr, {}, engine::box(kBlade));
+    byOccupation->callBackEquipmentItem(picker->equipIcon);
+    byOccupation->callBackEquipmentItem_part(picker->equipIcon);
+    ASSERT_EQ(probe->seen.size(), 2u);
+    EXPECT_EQ(probe->seen[0].i0, 4);
+    EXPECT_EQ(probe->seen[0].i4, kBlade);
+    EXPECT_EQ(probe->seen[1].i0, 5);
+    EXPECT_EQ(probe->seen[1].i4, kBlade);
+}
+
 TEST_F(EquipmentTest, TheEventsThatThePartsLeaveAloneOpenNothing) {
     for (Events::CallbackEventID id : {Events::CE_LOSE_TIP_EQUIPMENT, Events::CE_PACKAGE_ITEMS_CHANGED}) {
         Events::raise(id);

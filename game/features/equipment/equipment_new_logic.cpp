@@ -3,8 +3,11 @@
 
 #include <array>
 
+#include <fmt/format.h>
+
 #include "game/core/events/event_payloads.h"
 #include "game/core/text/language.h"
+#include "game/core/text/names.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
 #include "game/protocol/bag.h"
@@ -341,4 +344,54 @@ void UIEquipmentNewLogic::callBackEquipmentListItem(UIEquipmentListBar* bar) {
     if (!item) return;
     sendEquipmentUp(hero_, *item);
     hideUIEquipmentList();
+}
+
+namespace {
+
+// The item an icon carries as its user object.
+int itemOf(engine::Object* icon) {
+    auto* slot = dynamic_cast<BaseAction*>(icon);
+    const int* item = slot ? engine::unbox<int>(slot->userObject()) : nullptr;
+    return item ? *item : 0;
+}
+
+}  // namespace
+
+void UIEquipmentNewLogic::callBackEquipmentItem(engine::Object* icon) {
+    Events::raise(Events::ItemInfoShow{.kind = 4, .goodsId = itemOf(icon), .heroId = hero_});
+}
+
+void UIEquipmentNewLogic::callBackEquipmentItem_part(engine::Object* icon) {
+    Events::raise(Events::ItemInfoShow{.kind = 5, .goodsId = itemOf(icon)});
+}
+
+// Attributes 0-3 take pair 1, or pair 2 once pair 1 shows; the others take the pair after the first shown of pairs
+// 3-6, or pair 3 when none of them shows.
+void UIEquipmentNewLogic::showUIEquipmentItemName(int value, int attribute) {
+    if (value < 1 || !picker_) return;
+    const auto shown = [this](int pair) {
+        const engine::Label* label = picker_->attributes[std::size_t(pair - 1)];
+        return label && label->isVisible();
+    };
+    int pair = 3;
+    if (attribute >= 0 && attribute <= 3) {
+        pair = shown(1) ? 2 : 1;
+    } else {
+        for (int candidate = 3; candidate <= 6; ++candidate) {
+            if (shown(candidate)) {
+                pair = candidate + 1;
+                break;
+            }
+        }
+    }
+    engine::Label* name = picker_->attributes[std::size_t(pair - 1)];
+    engine::Label* number = picker_->attributeNums[std::size_t(pair - 1)];
+    if (name) {
+        name->setString(Utils::getArributeName(attribute));
+        name->setVisible(true);
+    }
+    if (number) {
+        number->setString(fmt::format("{}", value));
+        number->setVisible(true);
+    }
 }

@@ -64,6 +64,11 @@ public:
     void onClickButtonCallBack_UIEquipmentListBarBtn(engine::Object* sender, engine::ControlEvent);
     void callBackEquipmentListItem(UIEquipmentListBar* bar);
     void callBackFollowerItem(engine::Object*) {}
+    // Kept for the screens, though none of them calls these: an item's detail on behalf of the hero, a part's
+    // detail, and one attribute of the chosen item in the picker's first free pair of labels.
+    void callBackEquipmentItem(engine::Object* icon);
+    void callBackEquipmentItem_part(engine::Object* icon);
+    void showUIEquipmentItemName(int value, int attribute);
 
     UIEquipmentNew* overview() const { return overview_; }
     UIEquipMemberList* picker() const { return picker_; }
