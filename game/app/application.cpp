@@ -31,6 +31,8 @@
 #include "game/features/login/login_scene.h"
 #include "game/features/reward_tasks/reward_tasks_feature.h"
 #include "game/features/shop/shop_feature.h"
+#include "game/features/equipment/equipment_feature.h"
+#include "game/features/synthesis/synthesis_feature.h"
 #include "game/features/statistics/statistics.h"
 #include "game/features/tasks/tasks_feature.h"
 #include "game/features/town/main_logic.h"
@@ -166,6 +168,8 @@ bool GameApplication::applicationDidFinishLaunching() {
     registerIdleFeature();
     registerGuideFeature();
     registerShopFeature();
+    registerSynthesisFeature();
+    registerEquipmentFeature();
     UIManager::getInstance();  // the features' controllers hear events from the start
     if (!plugins().runStartScene) plugins().runStartScene = [] { return LogoScene::run(); };
     if (!plugins().initLoginScene) {

@@ -35,6 +35,7 @@ void installRules(Rules& rules) {
     addTaskRules(rules);
     addAchievementRules(rules);
     addShopRules(rules);
+    addSynthesisRules(rules);
 }
 
 }  // namespace server

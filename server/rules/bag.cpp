@@ -6,6 +6,7 @@
 #include "game/protocol/system.h"
 #include "game/protocol/treasure.h"
 #include "server/core/roles.h"
+#include "server/rules/bag.h"
 #include "server/rules/features.h"
 #include "server/rules/player.h"
 #include "server/rules/prompts.h"
@@ -22,22 +23,6 @@ constexpr std::int32_t kEffectExperience = 1, kEffectStamina = 2, kEffectReward 
 constexpr std::int32_t kUsable = 1;
 constexpr std::int32_t kGoldCurrency = 1;  // any other sale currency pays silver
 constexpr std::int32_t kUsesAtOnce = 100;  // the client's use dialog asks for at most this many
-
-// The stack's new amount, or its deletion when none is left.
-void pushStack(Context& context, std::int64_t role, std::int32_t goodsId) {
-    const std::int64_t held = Roles::goods(context.db, role, goodsId);
-    if (held > 0) {
-        GCItemsUpdate update;
-        update.items.push_back({static_cast<std::int16_t>(kFirstBagPosition), 0, goodsId,
-                                static_cast<std::int32_t>(std::min<std::int64_t>(held, INT32_MAX))});
-        context.send(update);
-    } else {
-        GCItemsDeleted deleted;
-        deleted.goodsId = goodsId;
-        deleted.position = kFirstBagPosition;
-        context.send(deleted);
-    }
-}
 
 void pushCurrency(Context& context, std::int64_t role) {
     GCCurrency currency;
@@ -83,7 +68,7 @@ void useGoods(Context& context, const CGUseGoods& request) {
     }
     std::sort(changed.begin(), changed.end());
     changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
-    for (const std::int32_t goods : changed) pushStack(context, role, goods);
+    for (const std::int32_t goods : changed) Bag::pushStack(context, role, goods);
     context.send(won);
     pushCurrency(context, role);
     if (effect->type != kEffectReward || won.exp != 0) context.send(Player::attributes(context, role));
@@ -99,7 +84,7 @@ void saleGoods(Context& context, const CGSaleGood& request) {
     Roles::addGoods(context.db, role, request.goodsId, -std::int64_t{request.number});
     const std::int64_t pay = std::int64_t{request.number} * model->salePrice;
     Roles::addValue(context.db, role, model->moneyType == kGoldCurrency ? Value::kGold : Value::kSilver, pay);
-    pushStack(context, role, request.goodsId);
+    Bag::pushStack(context, role, request.goodsId);
     pushCurrency(context, role);
 }
 
@@ -148,6 +133,25 @@ void sellTreasures(Context& context, const CGOrnamentSell& request) {
 }
 
 }  // namespace
+
+namespace Bag {
+
+void pushStack(Context& context, std::int64_t role, std::int32_t goodsId) {
+    const std::int64_t held = Roles::goods(context.db, role, goodsId);
+    if (held > 0) {
+        GCItemsUpdate update;
+        update.items.push_back({static_cast<std::int16_t>(kFirstBagPosition), 0, goodsId,
+                                static_cast<std::int32_t>(std::min<std::int64_t>(held, INT32_MAX))});
+        context.send(update);
+    } else {
+        GCItemsDeleted deleted;
+        deleted.goodsId = goodsId;
+        deleted.position = kFirstBagPosition;
+        context.send(deleted);
+    }
+}
+
+}  // namespace Bag
 
 void addBagRules(Rules& rules) {
     rules.on<CGUseGoods>(Access::Role, useGoods);

@@ -68,6 +68,8 @@ void addHeadRules(Rules& rules);
 void addNameRules(Rules& rules);
 // The shop: a store's offers, buying one and refreshing them.
 void addShopRules(Rules& rules);
+// Synthesis of six soul stones, or six treasures, of one quality into one of the next.
+void addSynthesisRules(Rules& rules);
 // Role names and role creation.
 void addRoleRules(Rules& rules);
 // The prompt id that refuses this role name, or 0 when it may be taken.

@@ -91,6 +91,7 @@ inline constexpr std::int32_t kTreasureWornAlready = 935001;
 inline constexpr std::int32_t kTreasureNotForHero = 935002;
 inline constexpr std::int32_t kTreasureSlotsFull = 935003;
 inline constexpr std::int32_t kTreasureNotWorn = 935004;
+inline constexpr std::int32_t kSynthesisFailed = 2702;
 
 inline constexpr std::array kTexts = {
     Entry{kNameTooShort, "Too short: a name has six letters, or two to six wide characters."},
@@ -171,6 +172,7 @@ inline constexpr std::array kTexts = {
     Entry{kTreasureNotForHero, "That treasure belongs to another hero."},
     Entry{kTreasureSlotsFull, "A hero wears six treasures at most."},
     Entry{kTreasureNotWorn, "That hero does not wear that treasure."},
+    Entry{kSynthesisFailed, "The synthesis failed: nothing was made."},
 };
 
 }  // namespace server::Prompt

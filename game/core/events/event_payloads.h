@@ -1040,6 +1040,25 @@ struct TreasureTradeShow {
 };
 
 // The heroes who may wear a piece of equipment.
+struct EquipmentNewShow {
+    static constexpr CallbackEventID id = CE_EQUIPMENT_NEW_SHOW;
+    int occupation = 0;  // the page, 1-4
+    int heroId = 0;      // 0 opens the overview, a hero that hero's list of items
+    static auto slots(auto& p, auto& b) { return std::tie(p.occupation, b.i0, p.heroId, b.i4); }
+};
+
+struct EquipmentShow {
+    static constexpr CallbackEventID id = CE_EQUIPMENT_SHOW;
+    int heroId = 0;  // the hero to select, 0 none
+    static auto slots(auto& p, auto& b) { return std::tie(p.heroId, b.i0); }
+};
+
+struct EquipmentPartShow {
+    static constexpr CallbackEventID id = CE_EQUIPMENT_PART_SHOW;
+    int goodsId = 0;  // the item whose suit the compose panel shows, 0 none
+    static auto slots(auto& p, auto& b) { return std::tie(p.goodsId, b.i0); }
+};
+
 struct EquipMemberListShow {
     static constexpr CallbackEventID id = CE_EQUIP_MEMBER_LIST_SHOW;
     int goodsId = 0;

@@ -322,6 +322,12 @@ public:
     int getEquipmentPartIdSize(int occupation, int grade, int quality) {
         return static_cast<int>(getEquipmentPartId(occupation, grade, quality).size());
     }
+    // Forgets the equipment, part and hero filters, so that the next look lists the bag and the roster anew.
+    void initEquipmentFilter() {
+        equipmentFilter_ = {};
+        partFilter_ = {};
+        heroFilter_ = {};
+    }
     int getEquipmentForCount() const;
     // The experience the bag's experience goods would give.
     std::int64_t getPackageExps() const;

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the synthesis window's classes and its controller.
+void registerSynthesisFeature();
