@@ -127,6 +127,9 @@ void UIMemberLogic::hideUIFollowerMain() {
     starUp_.page = nullptr;
     activation_.qualityUp = nullptr;
     skills_.skills.clear();
+    skills_.page = nullptr;
+    skills_.bar = nullptr;
+    skills_.selectedIcon = nullptr;
     hideUIMemberLevelUp();
     detail_.teamId = -1;
     detail_.fromFormation = false;
@@ -236,6 +239,7 @@ void UIMemberLogic::showUIMemberMainRight(int page, int flag) {
     }
     if (UIMemberMain* screen = detail_.screen) {
         setVisible(detail_.attribute, page == kPageAttribute);
+        setVisible(skills_.page, page == kPageSkill);
         setVisible(starUp_.page, page == kPageStarUp);
         setVisible(activation_.qualityUp, page == kPageQualityUp);
         for (int tab = kPageAttribute; tab <= kPageStarUp; ++tab) setEnabled(screen->tabOf(tab), tab != page);

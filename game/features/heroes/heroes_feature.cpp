@@ -34,6 +34,12 @@ void registerHeroesFeature() {
         classes.add<UIMemberQualityUp>("UIMemberQualityUp");
         classes.add<UIMemberActiveNew>("UIMemberActiveNew");
         classes.add<UIMonsterInfo>("UIMonsterInfo");
+        classes.add<UIMemberSkill>("UIMemberSkill");
+        classes.add<UIMemberSkillScrollView>("UIMemberSkillScrollView");
+        classes.add<UISkillInfo>("UISkillInfo");
+        classes.add<UISkillInfoScroll>("UISkillInfoScroll");
+        classes.add<UICombineSkillList>("UICombineSkillList");
+        classes.add<UICombineSkillListScroll>("UICombineSkillListScroll");
         if (!classes.find("UIItemClick")) registerIconClasses(classes);
     });
     UIManager::addLogic<UIMemberLogic>("UIMemberLogic");
