@@ -79,6 +79,10 @@ inline constexpr std::int32_t kNoSuchDraw = 928900;
 inline constexpr std::int32_t kNoQualityUp = 928901;
 inline constexpr std::int32_t kQualityUpNeeds = 928902;
 inline constexpr std::int32_t kTreasureWorn = 928905;
+inline constexpr std::int32_t kSkillAtTop = 934001;
+inline constexpr std::int32_t kSkillNeedsHeroLevel = 934002;
+inline constexpr std::int32_t kSkillNeedsMaterials = 934003;
+inline constexpr std::int32_t kNoSuchSkill = 934004;
 
 inline constexpr std::array kTexts = {
     Entry{kNameTooShort, "Too short: a name has six letters, or two to six wide characters."},
@@ -147,6 +151,10 @@ inline constexpr std::array kTexts = {
     Entry{kNoQualityUp, "This hero has no higher quality."},
     Entry{kQualityUpNeeds, "The hero needs a higher grade and more stars first."},
     Entry{kTreasureWorn, "Take the treasure off its hero before selling it."},
+    Entry{kSkillAtTop, "That skill cannot rise any higher."},
+    Entry{kSkillNeedsHeroLevel, "The hero's level is too low for that skill level."},
+    Entry{kSkillNeedsMaterials, "Not enough materials for that skill."},
+    Entry{kNoSuchSkill, "That hero has no such skill."},
 };
 
 }  // namespace server::Prompt
