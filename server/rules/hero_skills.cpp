@@ -99,7 +99,7 @@ void skillListRule(Context& context, const CGSkillList& request) {
 
 // One level up: the hero is the role's, the skill the hero's, learned and below its maximum; the hero stands at ten
 // times the level; the silver and every material are held (an alternative goods counting towards its material).
-// The level row of the current level names the cost. The answer, then the new level, then the role's values and bag.
+// The level row of the current level names the cost. The role's values and bag, then the answer and the new level.
 void skillUpgradeRule(Context& context, const CGSkillUpgrade& request) {
     const std::int64_t role = context.link.roleId;
     const auto hero = Heroes::find(context, role, request.followerId);
@@ -131,6 +131,9 @@ void skillUpgradeRule(Context& context, const CGSkillUpgrade& request) {
         " ON CONFLICT (role_id, hero_id, skill_id) DO UPDATE SET level = excluded.level",
         role, hero->id, request.skillId, raised);
 
+    // The spent silver and materials first, so that the page repaints on the new level with what is left.
+    context.send(Player::attributes(context, role));
+    context.send(Player::bag(context, role));
     GCSkillUpgrade answer;
     answer.followerId = hero->id;
     answer.skillId = request.skillId;
@@ -142,8 +145,6 @@ void skillUpgradeRule(Context& context, const CGSkillUpgrade& request) {
     update.followerId = hero->id;
     update.level = static_cast<std::int16_t>(raised);
     context.send(update);
-    context.send(Player::attributes(context, role));
-    context.send(Player::bag(context, role));
 }
 
 }  // namespace

@@ -111,10 +111,10 @@ TEST_F(HeroSkills, ARiseSpendsTheRowsCostIsKeptAndStopsAtSilverAndTheMaximum) {
     const auto first = upgrade(client, kAldric, kStrike);
     EXPECT_EQ(refusalIn(first), 0);
     const auto ids = idsOf(first);
-    ASSERT_GE(ids.size(), 2u);
-    EXPECT_EQ(ids[0], ID_GC_SKILL_UPGRADE) << "the answer, then the new level";
-    EXPECT_EQ(ids[1], ID_GC_SKILL_UPDATE);
-    EXPECT_EQ(decoded<GCSkillUpdate>(first[1]).level, 2);
+    ASSERT_EQ(ids.size(), 4u);
+    EXPECT_EQ(ids[2], ID_GC_SKILL_UPGRADE) << "what is left, then the answer and the new level";
+    EXPECT_EQ(ids[3], ID_GC_SKILL_UPDATE);
+    EXPECT_EQ(decoded<GCSkillUpdate>(first[3]).level, 2);
     std::int32_t silver = -1;
     std::int64_t stones = -1;
     for (const Frame& frame : first) {

@@ -163,6 +163,19 @@ Pane* containerOf(CustomScrollView* scroll) {
     return container->childCount() == 1 ? dynamic_cast<Pane*>(container->children().front().get()) : nullptr;
 }
 
+// A vertical scroll bar made of a layout's track and thumb, in their own parent so that it stands where they were
+// drawn above the view.
+CustomScrollBar* barInPlaceOf(engine::NineSliceSprite* track, engine::NineSliceSprite* thumb, CustomScrollView* view) {
+    engine::Node* parent = track->parent();
+    if (!parent) return nullptr;
+    engine::Ref<engine::NineSliceSprite> back = track, bar = thumb;
+    back->removeFromParent(false);
+    bar->removeFromParent(false);
+    CustomScrollBar* made = CustomScrollBar::create(back, bar, view, SclBarVertical);
+    if (made) parent->addChild(made, 2);
+    return made;
+}
+
 // The scroll view that shows a pane.
 CustomScrollView* scrollOf(engine::Node* pane) {
     for (engine::Node* node = pane ? pane->parent() : nullptr; node; node = node->parent())
@@ -217,12 +230,7 @@ void UIMemberLogic::showSkill() {
 void UIMemberLogic::createAndInitScrollBarWithUIMemberSkill() {
     UIMemberSkill* page = skills_.page;
     if (!page || skills_.bar || !page->scroll || !page->barBack || !page->bar) return;
-    engine::Ref<engine::NineSliceSprite> back = page->barBack;
-    engine::Ref<engine::NineSliceSprite> bar = page->bar;
-    back->removeFromParent(false);
-    bar->removeFromParent(false);
-    skills_.bar = CustomScrollBar::create(back, bar, page->scroll, SclBarVertical);
-    if (skills_.bar) page->addChild(skills_.bar, 2);
+    skills_.bar = barInPlaceOf(page->barBack, page->bar, page->scroll);
 }
 
 void UIMemberLogic::refreshUISkillData() {
@@ -247,6 +255,9 @@ void UIMemberLogic::setUIMemberSkillTableViewCellInfo2(UISkillClickWarSlider& ic
     icon.addCDTime(-1.0f);
     icon.setNotActivity(skill->getLevel() < 1);
     icon.setSelected(false);
+    // Cells are made after the detail screen was shown: the icon takes its touch priority itself.
+    if (icon.button && detail_.screen && detail_.screen->closeBtn)
+        icon.button->setTouchPriority(detail_.screen->closeBtn->touchPriority());
     if (int(index) == skills_.pending) callBackUIKillButton(&icon);
 }
 
@@ -570,12 +581,7 @@ void UIMemberLogic::showUICombineSkillList() {
 void UIMemberLogic::createAndInitScrollBarWithUICombineSkillList() {
     UICombineSkillList* list = skills_.combineList;
     if (!list || skills_.combineBar || !list->scroll || !list->barBack || !list->bar) return;
-    engine::Ref<engine::NineSliceSprite> back = list->barBack;
-    engine::Ref<engine::NineSliceSprite> bar = list->bar;
-    back->removeFromParent(false);
-    bar->removeFromParent(false);
-    skills_.combineBar = CustomScrollBar::create(back, bar, list->scroll, SclBarVertical);
-    if (skills_.combineBar) list->addChild(skills_.combineBar, 2);
+    skills_.combineBar = barInPlaceOf(list->barBack, list->bar, list->scroll);
 }
 
 void UIMemberLogic::setUICombineSkillListScrollCellInfo(UICombineSkillListScroll& row, unsigned index) {
@@ -585,7 +591,11 @@ void UIMemberLogic::setUICombineSkillListScrollCellInfo(UICombineSkillListScroll
     if (&row == skills_.combineSelected) skills_.combineSelected = nullptr;  // the row now shows another skill
     const bool activated = index < ready.size();
     const int skillId = activated ? ready[index] : notReady[index - ready.size()];
-    if (row.button) row.button->setTag(int(index));
+    if (row.button) {
+        row.button->setTag(int(index));
+        if (skills_.combineList && skills_.combineList->closeBtn)
+            row.button->setTouchPriority(skills_.combineList->closeBtn->touchPriority());
+    }
     if (row.icon) {
         row.icon->initViewToSkill(skillId, 0, nullptr, {}, nullptr);
         row.icon->setNotActivity(!activated);
