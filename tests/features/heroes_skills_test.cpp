@@ -221,6 +221,27 @@ TEST_F(SkillsTest, UpgradeSendsTheSelectedSkillAndThePushRepaintsItsNewLevel) {
     EXPECT_EQ(pane->itemNums[0]->string(), "3/3");
 }
 
+TEST_F(SkillsTest, AnEleventhSkillIsChosenByItsIndex) {
+    std::vector<std::pair<int, int>> skills;
+    for (int k = 0; k < 10; ++k) skills.emplace_back(kResolve, 1);
+    skills.emplace_back(kStrike, 4);
+    hero(kAldric, 40, skills);
+    ASSERT_NE(openSkillPage(kAldric), nullptr);
+    page()->strip->scrollToEdge(engine::ScrollEdge::Right);
+    frame();
+    UISkillClickWarSlider* last = nullptr;
+    for (const auto& cell : page()->strip->usedCells()) {
+        auto* icon = rowOf<UISkillClickWarSlider>(cell);
+        const int* index = icon ? engine::unbox<int>(icon->userObject()) : nullptr;
+        if (index && *index == 10) last = icon;
+    }
+    ASSERT_NE(last, nullptr);
+    logic->callBackUIKillButton(last);
+    EXPECT_EQ(logic->skillState().selected, 10);
+    EXPECT_EQ(page()->name->string(), "Aldric's Strike") << "not the first skill";
+    EXPECT_EQ(page()->levelNum->string(), "4");
+}
+
 // Twin Blades needs Aldric and Corin; Circle of Dawn needs Edric, Gideon and Ivo.
 TEST_F(SkillsTest, TheSkillPopupMarksEachHeroOfACombination) {
     hero(kEdric, 5);

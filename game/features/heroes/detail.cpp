@@ -330,6 +330,7 @@ ON_CLICK(UIMemberLogic, UIMemberMainSkillBtn) {
     } else {
         sendSkillList(player()->getCharacterId(), false);
     }
+    engine::Log::debug("onClickButtonCallBack_onClickButtonCallBack_UIMemberMainSkillBtn");
 }
 
 ON_CLICK(UIMemberLogic, UIMemberMainEquipmentBtn) {
