@@ -100,7 +100,6 @@ void hideRows(SkillPane& pane, int first) {
 
 // The facts of the skill's row: the info node at the top, its cooldown, target count, trigger and direction.
 void fillHead(SkillPane& pane, const T_SKILL& skill, int& y) {
-    y = int(SkillPane::kAuthoredHeight);
     placeY(pane.skillInfoNode, SkillPane::kAuthoredHeight);
     y = int(SkillPane::kAuthoredHeight - heightOf(pane.skillInfoNode));
     setText(pane.cdTime, Language::GetText(kCooldownText, "%d", skill.cooldown / 1000));
