@@ -147,7 +147,7 @@ void addStartingSkills(FollowerData& hero, int heroId) {
     std::vector<int> combinations;
     for (int skill : db->queryCharacterForSkill(heroId)) {
         const T_SKILL* row = db->querySkill(skill);
-        if (row && row->type == 1) {
+        if (row && row->combine == 1) {
             combinations.push_back(skill);
         } else {
             hero.addSkill(SkillData::create(skill, 0));

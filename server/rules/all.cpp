@@ -11,6 +11,7 @@ void installRules(Rules& rules) {
     addHeroCommentRules(rules);
     addLineUpRules(rules);
     addHeroLevelRules(rules);
+    addHeroSkillRules(rules);
     addRecruitRules(rules);
     addQualityUpRules(rules);
     addHeroEquipmentRules(rules);

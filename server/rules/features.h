@@ -22,6 +22,8 @@ void addHeroCommentRules(Rules& rules);
 void addLineUpRules(Rules& rules);
 // Hero levels bought with experience potions.
 void addHeroLevelRules(Rules& rules);
+// A hero's skill levels, and raising a skill.
+void addHeroSkillRules(Rules& rules);
 // The recruit boxes, their draws and what each box can give.
 void addRecruitRules(Rules& rules);
 // Raising a hero to the character of its next quality.

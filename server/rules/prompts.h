@@ -92,6 +92,10 @@ inline constexpr std::int32_t kTreasureNotForHero = 935002;
 inline constexpr std::int32_t kTreasureSlotsFull = 935003;
 inline constexpr std::int32_t kTreasureNotWorn = 935004;
 inline constexpr std::int32_t kSynthesisFailed = 2702;
+inline constexpr std::int32_t kSkillAtTop = 934001;
+inline constexpr std::int32_t kSkillNeedsHeroLevel = 934002;
+inline constexpr std::int32_t kSkillNeedsMaterials = 934003;
+inline constexpr std::int32_t kNoSuchSkill = 934004;
 
 inline constexpr std::array kTexts = {
     Entry{kNameTooShort, "Too short: a name has six letters, or two to six wide characters."},
@@ -173,6 +177,10 @@ inline constexpr std::array kTexts = {
     Entry{kTreasureSlotsFull, "A hero wears six treasures at most."},
     Entry{kTreasureNotWorn, "That hero does not wear that treasure."},
     Entry{kSynthesisFailed, "The synthesis failed: nothing was made."},
+    Entry{kSkillAtTop, "That skill cannot rise any higher."},
+    Entry{kSkillNeedsHeroLevel, "The hero's level is too low for that skill level."},
+    Entry{kSkillNeedsMaterials, "Not enough materials for that skill."},
+    Entry{kNoSuchSkill, "That hero has no such skill."},
 };
 
 }  // namespace server::Prompt

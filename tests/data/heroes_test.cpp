@@ -223,3 +223,22 @@ TEST_F(Heroes, ALineUpMakesTheCombinationSkillsOfItsMembers) {
     EXPECT_EQ(model().getAllRankFollower(), (std::vector<int>{10001, 10003, 10002}));
     EXPECT_EQ(model().getFollowerData(10003)->getTeamId(), "2");
 }
+
+// The skill pane shows the next level's row below the maximum, and the server prices a rise by the current one:
+// every skill of every hero has a row for each of its levels.
+TEST_F(Heroes, EverySkillHasARowForEachOfItsLevels) {
+    std::vector<int> heroes{10094, 10227};
+    for (int id = 10001; id <= 10054; ++id) heroes.push_back(id);
+    int checked = 0;
+    for (int hero : heroes) {
+        for (int skill : database().queryCharacterForSkill(hero)) {
+            const T_SKILL* row = database().querySkill(skill);
+            ASSERT_NE(row, nullptr) << skill;
+            for (int level = 1; level <= row->maxLevel; ++level) {
+                EXPECT_NE(database().querySkillUpgrade(skill, level), nullptr) << skill << " level " << level;
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 1000);
+}

@@ -108,4 +108,22 @@ TEST_F(BagHandlers, CatalogueBuildsEveryKnownHeroAndReportsTheRest) {
     EXPECT_EQ(data()->getFollowerIndex(1, 1), (std::vector<int>{10002}));
 }
 
+// Only skills whose row carries the combination flag are combinations: they come last and the catalogue notes
+// the heroes each needs; a hero's cast skill is an ordinary skill.
+TEST_F(BagHandlers, TheCatalogueNotesOnlyFlaggedSkillsAsCombinations) {
+    GCGameOpen open;
+    open.heroIds = {10001, 10002};
+    run(open);
+    std::vector<int> noted;
+    for (const auto& [skill, heroes] : data()->combinationSkills) noted.push_back(skill);
+    EXPECT_EQ(noted, (std::vector<int>{20001}));
+    EXPECT_EQ(data()->combinationSkills[20001], "10001,10002");
+    const auto& skills = data()->getFollowerData(10002)->getSkills();
+    ASSERT_EQ(skills.size(), 3u);
+    EXPECT_EQ(skills[2]->getId(), 20001);
+    std::vector<int> others{skills[0]->getId(), skills[1]->getId()};
+    std::sort(others.begin(), others.end());
+    EXPECT_EQ(others, (std::vector<int>{100021, 100022}));
+}
+
 }  // namespace

@@ -130,6 +130,9 @@ void UIMemberLogic::hideUIFollowerMain() {
     equipment_.barMade = false;
     activation_.qualityUp = nullptr;
     skills_.skills.clear();
+    skills_.page = nullptr;
+    skills_.bar = nullptr;
+    skills_.selectedIcon = nullptr;
     hideUIMemberLevelUp();
     detail_.teamId = -1;
     detail_.fromFormation = false;
@@ -239,6 +242,7 @@ void UIMemberLogic::showUIMemberMainRight(int page, int flag) {
     }
     if (UIMemberMain* screen = detail_.screen) {
         setVisible(detail_.attribute, page == kPageAttribute);
+        setVisible(skills_.page, page == kPageSkill);
         setVisible(starUp_.page, page == kPageStarUp);
         setVisible(treasures_.page, page == kPageTreasure);
         setVisible(equipment_.page, page == kPageEquipment);
@@ -331,6 +335,7 @@ ON_CLICK(UIMemberLogic, UIMemberMainSkillBtn) {
     } else {
         sendSkillList(player()->getCharacterId(), false);
     }
+    engine::Log::debug("onClickButtonCallBack_onClickButtonCallBack_UIMemberMainSkillBtn");
 }
 
 ON_CLICK(UIMemberLogic, UIMemberMainEquipmentBtn) {

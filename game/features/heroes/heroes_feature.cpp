@@ -40,6 +40,12 @@ void registerHeroesFeature() {
         classes.add<UIMemberTreasureFilter>("UIMemberTreasureFilter");
         classes.add<UIMemberEquipment>("UIMemberEquipment");
         classes.add<UIMemberEquiptmentTableView>("UIMemberEquiptmentTableView");
+        classes.add<UIMemberSkill>("UIMemberSkill");
+        classes.add<UIMemberSkillScrollView>("UIMemberSkillScrollView");
+        classes.add<UISkillInfo>("UISkillInfo");
+        classes.add<UISkillInfoScroll>("UISkillInfoScroll");
+        classes.add<UICombineSkillList>("UICombineSkillList");
+        classes.add<UICombineSkillListScroll>("UICombineSkillListScroll");
         if (!classes.find("UIItemClick")) registerIconClasses(classes);
     });
     UIManager::addLogic<UIMemberLogic>("UIMemberLogic");

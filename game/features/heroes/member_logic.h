@@ -20,11 +20,13 @@
 #include "game/features/heroes/quality_up_screens.h"
 #include "game/features/heroes/recruit_screens.h"
 #include "game/features/heroes/roster_screens.h"
+#include "game/features/heroes/skill_screens.h"
 #include "game/features/heroes/star_up_screens.h"
 #include "game/features/heroes/treasure_screens.h"
 #include "game/protocol/message_list.h"
 #include "game/ui/screen/base_logic.h"
 
+class CustomScrollBar;
 class FollowerData;
 class OrnamentItemData;
 class SkillData;
@@ -142,6 +144,20 @@ struct ExperienceStack {
 struct SkillState {
     int selected = 0;
     std::vector<engine::Ref<SkillData>> skills;
+    // The skill page: made by its first showing, forgotten when the detail screen closes; the strip icon drawn as
+    // selected (it lives in its cell) and the strip row that selects itself when its cell is filled.
+    engine::Ref<UIMemberSkill> page;
+    engine::Ref<CustomScrollBar> bar;
+    UISkillClickWarSlider* selectedIcon = nullptr;
+    int pending = 0;
+    // The skill popup and the combination list; the skill whose combination either shows (0 for none), the list's
+    // selected row and its row layer (it lives in its cell).
+    engine::Ref<UISkillInfo> info;
+    engine::Ref<UICombineSkillList> combineList;
+    engine::Ref<CustomScrollBar> combineBar;
+    int shownSkill = 0;
+    int combineRow = 0;
+    UICombineSkillListScroll* combineSelected = nullptr;
 };
 
 // The treasure page, its popups and the list's filter. Each filter list whose first entry is 0 stands for all.
@@ -612,10 +628,46 @@ public:
     Events::EVENT_EXE onMonsterInfoShow(Events::EventInfo& info);
     void showSkill();
     void refreshSkillData(int index);
+    void refreshUISkillData();
+    void setUIMemberSkillTableViewCellInfo2(UISkillClickWarSlider& icon, unsigned index);
+    void callBackUIKillButton(engine::Object* icon);
+    void selectSkillItem(int index, bool toTop);
+    void createAndInitScrollBarWithUIMemberSkill();
+    void sendSkillUpgrade(int heroId, int skillId);
+    UIMemberSkill* skillPage() const { return skills_.page; }
+    const SkillState& skillState() const { return skills_; }
+    void onClickButtonCallBack_UIMemberSkillScrollViewUpBtn(engine::Object* sender, engine::ControlEvent event);
+    // Handlers that no layout binds; the last acts as the upgrade button.
+    void onClickButtonCallBack_UIMemberSkillButton(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberSkillUpgradeButton(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberSkillBarButton(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberSkillUpBtn(engine::Object* sender, engine::ControlEvent event);
     void showUISkillInfo(int skillId, int level, int kind);
+    void refreshUISkillInfo(int skillId, int level, int unused);
+    void callBackUIKillInfo1(engine::Object* skill);
     void hideUISkillInfo();
+    void refreshComSkillInfo(int skillId, int level, bool toTop);
+    void refreshComSkillInfo(int skillId, int level, UISkillInfoScroll* pane, bool toTop);
+    UISkillInfo* skillInfo() const { return skills_.info; }
+    void onClickButtonCallBack_UISkillInfoCloseBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UISkillInfoJoinTeamBtn1(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UISkillInfoJoinTeamBtn2(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UISkillInfoJoinTeamBtn3(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UISkillInfoJoinTeamBtn4(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UISkillInfoJoinTeamBtn5(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UISkillInfoJoinTeamBtn6(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UISkillInfoJoinTeamBtn7(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UISkillInfoJoinTeamBtn8(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UISkillInfoJoinTeamBtn9(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UISkillInfoJoinTeamBtn10(engine::Object* sender, engine::ControlEvent event);
     void showUICombineSkillList();
     void hideUICombineSkillList();
+    void createAndInitScrollBarWithUICombineSkillList();
+    void setUICombineSkillListScrollCellInfo(UICombineSkillListScroll& row, unsigned index);
+    void selectCombineSkillItem(UICombineSkillListScroll* row);
+    UICombineSkillList* combineSkillList() const { return skills_.combineList; }
+    void onClickButtonCallBack_UICombineSkillListCloseBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UICombineSkillListScrollBtn(engine::Object* sender, engine::ControlEvent event);
     void hideUIBuffInfo();
     void showUIMonsterInfo(int monsterTeam);
     void hideUImonsterInfo();

@@ -223,10 +223,12 @@ void UIMemberLogic::setUIMemberListTableViewCellInfo2(UISkillClickWarSlider& sli
         slider.button->setTouchPriority(roster_.screen->closeBtn->touchPriority());
 }
 
-void UIMemberLogic::callBackUIKillInfo(engine::Object* skill) {
-    auto* data = dynamic_cast<SkillData*>(skill);
+// A list's skill icon fires with itself: the skill is its user object.
+void UIMemberLogic::callBackUIKillInfo(engine::Object* clicked) {
+    auto* icon = dynamic_cast<BaseAction*>(clicked);
+    auto* data = dynamic_cast<SkillData*>(icon ? icon->userObject() : clicked);
     if (!data) return;
-    Events::raise(Events::SkillInfoShow{.skillId = data->getId(), .level = data->getLevel()});
+    showUISkillInfo(data->getId(), data->getLevel(), currentHeroId_);
 }
 
 void UIMemberLogic::callBackFollowerItem(engine::Object* clicked) {
