@@ -31,7 +31,7 @@ public:
     }
 };
 
-class EquipmentTest : public ControllerTest<UIMemberLogic, registerHeroesFeature> {
+class HeroEquipmentTest : public ControllerTest<UIMemberLogic, registerHeroesFeature> {
 public:
     FollowerData* hero(int grade) {
         FollowerData* hero = FollowerData::create();
@@ -85,7 +85,7 @@ public:
     SentFrames sent;
 };
 
-TEST_F(EquipmentTest, TheFirstPressLoadsThePieceAndALaterOneOpensThePage) {
+TEST_F(HeroEquipmentTest, TheFirstPressLoadsThePieceAndALaterOneOpensThePage) {
     FollowerData* corin = hero(10);
     EXPECT_EQ(openPage(), nullptr) << "no record yet: the press only asks";
     auto asked = sent.of<Packets::CGEquipmentInquiry>();
@@ -109,7 +109,7 @@ TEST_F(EquipmentTest, TheFirstPressLoadsThePieceAndALaterOneOpensThePage) {
     EXPECT_FALSE(page->isVisible()) << "another page hides it";
 }
 
-TEST_F(EquipmentTest, AHeroNotYetJoinedOpensThePageAtOnceWithTheNotActivatedTip) {
+TEST_F(HeroEquipmentTest, AHeroNotYetJoinedOpensThePageAtOnceWithTheNotActivatedTip) {
     hero(0);
     UIMemberEquipment* page = openPage();
     ASSERT_NE(page, nullptr);
@@ -120,7 +120,7 @@ TEST_F(EquipmentTest, AHeroNotYetJoinedOpensThePageAtOnceWithTheNotActivatedTip)
     EXPECT_TRUE(sent.of<Packets::CGEquipmentUpgrade>().empty()) << "no piece, no upgrade";
 }
 
-TEST_F(EquipmentTest, ThePageFollowsTheBonusesTheBagAndTheGrades) {
+TEST_F(HeroEquipmentTest, ThePageFollowsTheBonusesTheBagAndTheGrades) {
     struct Case {
         const char* what;
         int heroGrade, pieceGrade, strength, hp, held, probability;
@@ -164,7 +164,7 @@ TEST_F(EquipmentTest, ThePageFollowsTheBonusesTheBagAndTheGrades) {
     }
 }
 
-TEST_F(EquipmentTest, TheUpgradeRuleNeedsEveryConditionAndThePieceBelowTheHero) {
+TEST_F(HeroEquipmentTest, TheUpgradeRuleNeedsEveryConditionAndThePieceBelowTheHero) {
     struct Case {
         int required, heroGrade;
         bool full;
@@ -182,7 +182,7 @@ TEST_F(EquipmentTest, TheUpgradeRuleNeedsEveryConditionAndThePieceBelowTheHero) 
     EXPECT_EQ(UIMemberLogic::requireLevelColour(0, 0), kBrown) << "no requirement is never red";
 }
 
-TEST_F(EquipmentTest, TheButtonsSendTheUpgradeAndAskTheBagForTheirAttribute) {
+TEST_F(HeroEquipmentTest, TheButtonsSendTheUpgradeAndAskTheBagForTheirAttribute) {
     auto probe = engine::makeRef<Probe>();
     Events::EventInterface::PushCallbackEvent(Events::CE_PACKAGE_SHOW_FOR_EQUIPMENT, probe.get(), &Probe::onEvent);
     FollowerData* corin = hero(10);
@@ -204,7 +204,7 @@ TEST_F(EquipmentTest, TheButtonsSendTheUpgradeAndAskTheBagForTheirAttribute) {
     Events::EventInterface::DelCallbackEventByObject(probe.get());
 }
 
-TEST_F(EquipmentTest, TheGoodsListShowsTwoGoodsARowWithTheBonusEachRaises) {
+TEST_F(HeroEquipmentTest, TheGoodsListShowsTwoGoodsARowWithTheBonusEachRaises) {
     constexpr int kStrikerManual = 363001, kRuby = 358001;
     FollowerData* corin = hero(10);
     equip(corin, 1, 30, 60, 50, 100);
