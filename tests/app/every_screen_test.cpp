@@ -60,18 +60,16 @@ struct Opening {
     std::string partOf;
     // How it goes away again when the game's clearing of every screen does not take it.
     std::function<void()> close;
-    // An error line the screen is known to log in this fixture, left to its feature to mend; any other fails.
-    std::string knownError;
 };
 
 Opening opened(std::string screen, std::function<void()> open, std::function<void()> close = {}) {
-    return {std::move(screen), std::move(open), "", "", std::move(close), ""};
+    return {std::move(screen), std::move(open), "", "", std::move(close)};
 }
 Opening part(std::string screen, std::string parent) {
-    return {std::move(screen), {}, "", std::move(parent), {}, ""};
+    return {std::move(screen), {}, "", std::move(parent), {}};
 }
 Opening excused(std::string screen, std::string why) {
-    return {std::move(screen), {}, std::move(why), "", {}, ""};
+    return {std::move(screen), {}, std::move(why), "", {}};
 }
 
 void PrintTo(const Opening& opening, std::ostream* out) {
@@ -213,8 +211,6 @@ const std::vector<Opening>& openings() {
         }));
         // Heroes.
         r.push_back(opened("UIMemberList", [] { logic<UIMemberLogic>()->showUIMemberList(); }));
-        // Opened before the server's list of heroes is in, its panel shows the icon of no hero.
-        r.back().knownError = "images/icon1/0-09";
         r.push_back(part("UIMemberListScrollView", "UIMemberList"));
         r.push_back(opened("UIMemberFilter", [] { logic<UIMemberLogic>()->showUIMemberFilter(); }));
         r.push_back(opened("UIMemberMain", [] { logic<UIMemberLogic>()->showUIFollowerMain(0); }));
@@ -471,10 +467,7 @@ TEST_P(OpenEveryScreen, OpensDrawsAndCloses) {
     EXPECT_TRUE(std::any_of(found.begin(), found.end(), shown)) << opening.screen << " is on the scene but hidden";
     const engine::Image picture = draw();
     EXPECT_GT(picture.width, 0);
-    std::vector<std::string> errors = log.errors;
-    if (!opening.knownError.empty())
-        std::erase_if(errors, [&](const std::string& line) { return line.find(opening.knownError) != line.npos; });
-    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_EQ(log.errors, std::vector<std::string>{});
 
     if (opening.close) opening.close();
     raiseEvent(Events::CE_UI_DELETE_ALL);
