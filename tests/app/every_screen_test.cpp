@@ -459,14 +459,16 @@ TEST_P(OpenEveryScreen, OpensDrawsAndCloses) {
     const Opening& opening = GetParam();
     const CCBLoader::ClassRow* row = CCBLoader::GetMe()->find(opening.screen);
     ASSERT_NE(row, nullptr);
+    draw();
+    const int before = renderer->stats().drawCalls;
     LogCapture log;
     opening.open();
     frame();
     std::vector<engine::Node*> found = onScene(*row);
     ASSERT_FALSE(found.empty()) << opening.screen << " is not on the scene";
     EXPECT_TRUE(std::any_of(found.begin(), found.end(), shown)) << opening.screen << " is on the scene but hidden";
-    const engine::Image picture = draw();
-    EXPECT_GT(picture.width, 0);
+    draw();
+    EXPECT_GT(renderer->stats().drawCalls, before) << opening.screen << " draws nothing";
     EXPECT_EQ(log.errors, std::vector<std::string>{});
 
     if (opening.close) opening.close();
