@@ -1,6 +1,8 @@
 // Every screen class the registry holds, opened the way the game opens it (through its controller, or by its event
-// where nothing else opens it) over the whole game with no player's data, drawn, and closed again. A new screen joins
-// by a row of `kOpenings`; a class with no row fails the census.
+// where nothing else opens it) over the whole game and a new player with one hero, drawn, and closed again. A new
+// screen joins by a row of openings(); a registered screen class with no row fails the census. Layouts without code
+// of their own (UIDefaultPanel), icons, list cells and effects are no screens of their own; the pack's layout test
+// loads and draws each of them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
