@@ -103,10 +103,10 @@ const std::vector<Opening>& openings() {
         // The town and its popups.
         r.push_back(opened("UIMain", [] { Events::raise(Events::MainUiOpen{.mode = 0}); }));
         r.push_back(part("UIMainScroll", "UIMain"));
-        for (const char* building : {"UIMainBuildingArena", "UIMainBuildingCamp", "UIMainBuildingChapter",
-                                     "UIMainBuildingFaction", "UIMainBuildingLegion", "UIMainBuildingShip",
-                                     "UIMainBuildingShop", "UIMainBuildingTavern", "UIMainBuildingTower",
-                                     "UIMainBuildingTreasure"})
+        for (const char* building :
+             {"UIMainBuildingArena", "UIMainBuildingCamp", "UIMainBuildingChapter", "UIMainBuildingFaction",
+              "UIMainBuildingLegion", "UIMainBuildingShip", "UIMainBuildingShop", "UIMainBuildingTavern",
+              "UIMainBuildingTower", "UIMainBuildingTreasure"})
             r.push_back(part(building, "UIMain"));
         r.push_back(opened("UISettingMain", [] { logic<UISettingLogic>()->showUISettingMain(); }));
         r.push_back(opened("UISettingBattle", [] { logic<UISettingLogic>()->showUISettingBattle(); }));
@@ -117,12 +117,14 @@ const std::vector<Opening>& openings() {
         r.push_back(part("UIPlayerChooseIconScrollView", "UIPlayerChooseIcon"));
         r.push_back(opened("UIPlayerInfoModifyName", [] { logic<UIMainLogic>()->showUIPlayerInfoModifyName(); }));
         r.push_back(opened("UIPlayerInfoBindAccount", [] { logic<UIMainLogic>()->showUIPlayerInfoBindAccount(); }));
-        r.push_back(opened("UIPlayerLevelUpResultNew", [] {
-            Events::raise(Events::MainUiOpen{.mode = 0});
-            logic<UIMainLogic>()->showUIPlayerLevelUpResult();
-        },
-                           // It outlives the town so that a new level is never lost; a new link closes it.
-                           [] { logic<UIMainLogic>()->hideUIPlayerLevelUpResult(true); }));
+        r.push_back(opened(
+            "UIPlayerLevelUpResultNew",
+            [] {
+                Events::raise(Events::MainUiOpen{.mode = 0});
+                logic<UIMainLogic>()->showUIPlayerLevelUpResult();
+            },
+            // It outlives the town so that a new level is never lost; a new link closes it.
+            [] { logic<UIMainLogic>()->hideUIPlayerLevelUpResult(true); }));
         r.push_back(opened("UIAssistant", [] { logic<UIMainLogic>()->showUIAssistant(); }));
         r.push_back(part("UIAssistantScrollView", "UIAssistant"));
         r.push_back(opened("UIManagerChooseInstance", [] { logic<UIMainLogic>()->showUIManagerChooseInstance(); }));
@@ -134,8 +136,9 @@ const std::vector<Opening>& openings() {
         r.push_back(excused("UIPowerUp", "registered for its layout; no code of the game opens it"));
         r.push_back(excused("UITaskTest", "a layout for trying out the task effects; the game never shows it"));
         r.push_back(excused("UILabelTest", "a layout for trying out labels; the game never shows it"));
-        r.push_back(excused("UIMainWar", "the battle's head-up display, made by the battle scene; the battle "
-                                         "journeys and the battle HUD tests draw it"));
+        r.push_back(excused("UIMainWar",
+                            "the battle's head-up display, made by the battle scene; the battle "
+                            "journeys and the battle HUD tests draw it"));
         // Chapters and instances.
         r.push_back(opened("UIChapter", [] { logic<UIChapterLogic>()->showUIChapter(0); }));
         r.push_back(part("UIChapterBar", "UIChapter"));
@@ -162,10 +165,12 @@ const std::vector<Opening>& openings() {
             logic<UIInstanceLogic>()->showUIInstanceVictory(result.get());
         }));
         r.push_back(opened("UIInstanceLoseNew", [] { logic<UIInstanceLogic>()->showUIInstanceLose(0, 0); }));
-        r.push_back(excused("UIInstanceVictory", "the older victory, which the game no longer opens; the legacy "
-                                                 "screens test loads and drives it"));
-        r.push_back(excused("UIInstanceLose", "the older defeat, which the game no longer opens; the legacy "
-                                              "screens test loads and drives it"));
+        r.push_back(excused("UIInstanceVictory",
+                            "the older victory, which the game no longer opens; the legacy "
+                            "screens test loads and drives it"));
+        r.push_back(excused("UIInstanceLose",
+                            "the older defeat, which the game no longer opens; the legacy "
+                            "screens test loads and drives it"));
         r.push_back(opened("UIInstanceRanking", [] { logic<UIInstanceLogic>()->showUIInstanceRanking(); }));
         r.push_back(part("UIInstanceRankingScrollView", "UIInstanceRanking"));
         r.push_back(opened("UITower", [] {
@@ -220,8 +225,8 @@ const std::vector<Opening>& openings() {
             logic<UIMemberLogic>()->showUIFollowerMain(0);
             logic<UIMemberLogic>()->showArribute();
         }));
-        r.push_back(opened("UIMemberMainAttributeDesc",
-                           [] { logic<UIMemberLogic>()->showUIMemberMainAttributeDesc(); }));
+        r.push_back(
+            opened("UIMemberMainAttributeDesc", [] { logic<UIMemberLogic>()->showUIMemberMainAttributeDesc(); }));
         r.push_back(opened("UIComment", [] { logic<UIMemberLogic>()->showUIComment(); }));
         r.push_back(part("UICommentScroll", "UIComment"));
         r.push_back(opened("UICommentInput", [] { logic<UIMemberLogic>()->showUICommentInput(); }));
@@ -236,17 +241,20 @@ const std::vector<Opening>& openings() {
         r.push_back(opened("UIMemberGroup", [] { logic<UIMemberLogic>()->showUIMemberGroup(false); }));
         r.push_back(part("UIMemberGroupScrollView", "UIMemberGroup"));
         r.push_back(part("UIMemberGroupScrollView2", "UIMemberGroup"));
-        r.push_back(opened("UIMemberGroupMemberClick",
-                           [] { logic<UIMemberLogic>()->showUIMemberGroupMemberClick({640, 360}); }));
+        r.push_back(opened("UIMemberGroupMemberClick", [] {
+            logic<UIMemberLogic>()->showUIMemberGroupMemberClick({640, 360});
+        }));
         r.push_back(opened("UIMemberGroupFilter", [] { logic<UIMemberLogic>()->showUIMemberGroupFilter(); }));
         r.push_back(opened("UIMemberLevelUp", [] { logic<UIMemberLogic>()->showUIMemberLevelUp(0); }));
         r.push_back(opened("UIMemberLevelUpAll", [] { logic<UIMemberLogic>()->showUIMemberLevelUpAll(); }));
-        r.push_back(opened("UIMemberLevelUpResultNew", [] {
-            engine::Ref<FollowerData> before = hero(), after = hero();
-            logic<UIMemberLogic>()->showUIMemberLevelUpResult(before.get(), after.get());
-        },
-                           // The heroes' clearing leaves it open: it goes by its own button.
-                           [] { logic<UIMemberLogic>()->onClickButtonCallBack_UIMemberLevelUpResultNewCloseBtn(nullptr, {}); }));
+        r.push_back(opened(
+            "UIMemberLevelUpResultNew",
+            [] {
+                engine::Ref<FollowerData> before = hero(), after = hero();
+                logic<UIMemberLogic>()->showUIMemberLevelUpResult(before.get(), after.get());
+            },
+            // The heroes' clearing leaves it open: it goes by its own button.
+            [] { logic<UIMemberLogic>()->onClickButtonCallBack_UIMemberLevelUpResultNewCloseBtn(nullptr, {}); }));
         r.push_back(opened("UIGetMember", [] { logic<UIMemberLogic>()->showUIGetMember(); }));
         r.push_back(opened("UIGetMemberResult", [] { logic<UIMemberLogic>()->showUIGetMemberResult(0, {}, {}); }));
         r.push_back(part("UIGetMemberResultAni2", "UIGetMemberResult"));
@@ -257,7 +265,8 @@ const std::vector<Opening>& openings() {
             logic<UIMemberLogic>()->showUIMemberQualityUp();
         }));
         r.push_back(opened("UIMemberActiveNew", [] {
-            DataManager::getInstance()->setGuideState(1, true);  // the first guide, after which a new hero shows its card
+            DataManager::getInstance()->setGuideState(1,
+                                                      true);  // the first guide, after which a new hero shows its card
             logic<UIMemberLogic>()->showUIMemberActive(10001, 0, 0);
         }));
         r.push_back(opened("UIMonsterInfo", [] { logic<UIMemberLogic>()->showUIMonsterInfo(0); }));
@@ -295,7 +304,8 @@ const std::vector<Opening>& openings() {
         r.push_back(opened("UIAchievement", [] { logic<UIAchievementLogic>()->showUIAchievement(); }));
         r.push_back(part("UIAchievementButton", "UIAchievement"));
         r.push_back(part("UIAchievementBar", "UIAchievement"));
-        r.push_back(opened("UIAchievementRewardNew", [] { logic<UIAchievementLogic>()->showUIAchievementReward({}, {}); }));
+        r.push_back(
+            opened("UIAchievementRewardNew", [] { logic<UIAchievementLogic>()->showUIAchievementReward({}, {}); }));
         // The bag.
         r.push_back(opened("UIPackage", [] { logic<UIPackageLogic>()->showUIPackage(0); }));
         r.push_back(part("UIPackageScrollView", "UIPackage"));
@@ -322,20 +332,25 @@ const std::vector<Opening>& openings() {
         r.push_back(opened("UIShop", [] { logic<UIShopLogic>()->showUIShop(0); }));
         r.push_back(part("UIShopBar", "UIShop"));
         // Dialogs of the framework, each with its own way to go.
-        r.push_back(opened("UITips1", [] { UITips1::createAndShow("a notice"); }, [] { UITips1::hideUI(); }));
-        r.push_back(opened("UITips2", [] { UITips2::createAndShow("a question", {}); }, [] { UITips2::hideUI(); }));
+        r.push_back(opened(
+            "UITips1", [] { UITips1::createAndShow("a notice"); }, [] { UITips1::hideUI(); }));
+        r.push_back(opened(
+            "UITips2", [] { UITips2::createAndShow("a question", {}); }, [] { UITips2::hideUI(); }));
         r.push_back(excused("UITips3", "a text label and nothing else; no code of the game opens it"));
-        r.push_back(opened("UITips4", [] { UITips4::createAndShow("a choice", {}, {}, {}); },
-                           [] { UITips4::hideUI(); }));
-        r.push_back(opened("UITipsWaiting", [] { UITipsWaiting::showUI(5); }, [] { UITipsWaiting::hideUI(); }));
-        r.push_back(opened("UITipsAnnouncement", [] { UITipsAnnouncement::showUI("an announcement"); },
-                           [] { UITipsAnnouncement::hideUI(); }));
+        r.push_back(opened(
+            "UITips4", [] { UITips4::createAndShow("a choice", {}, {}, {}); }, [] { UITips4::hideUI(); }));
+        r.push_back(opened(
+            "UITipsWaiting", [] { UITipsWaiting::showUI(5); }, [] { UITipsWaiting::hideUI(); }));
+        r.push_back(opened(
+            "UITipsAnnouncement", [] { UITipsAnnouncement::showUI("an announcement"); },
+            [] { UITipsAnnouncement::hideUI(); }));
         // The login scene's pages belong to the login scene's own controller, which lives only in that scene; the
         // login screens tests and every journey's login open them.
         for (const char* page : {"UILogin", "UIPassport", "UIServerList", "UIPlayerInputName", "UICreateRole",
                                  "UIMovie01_07", "UIMovieCloseBtn", "UIAgreementKR", "UILoginKRBind"})
-            r.push_back(excused(page, "a page of the login scene, which makes its own controller; the login "
-                                      "journeys open it"));
+            r.push_back(excused(page,
+                                "a page of the login scene, which makes its own controller; the login "
+                                "journeys open it"));
         for (const char* row :
              {"UIServerListScroll", "UIServerListButton", "UIAgreementKRScroll1", "UIAgreementKRScroll2"})
             r.push_back(excused(row, "a row of a login page's list"));
@@ -347,15 +362,33 @@ const std::vector<Opening>& openings() {
 
 // Classes whose nodes are parts of screens, not screens: icons, list cells and effects placed by their screens.
 bool isPiece(const CCBLoader::ClassRow& row) {
-    static const std::set<std::string> pieces{
-        "UIItemClick",          "UIItemClickSlider",        "UIItemClickSliderSignIn", "UIEquipmentClick",
-        "UIEquipmentClickSlider", "UISkillClick",           "UISkillClickSlider",      "UISkillClickWar",
-        "UISkillClickWarSlider", "UISkillClickBattle",      "UINumTip",                "UILockClickGroup",
-        "UIChapterClick",       "UIChapterClickSlider",     "UILegionFlagActionClick", "UICharacterClick",
-        "UICharacterClickSlider", "UICharacterClickSliderList", "UICharacterClickList",
-        "UICharacterClickSliderInstance", "UICharacterClickGroup", "UICharacterClickGroupScroll",
-        "UICharacterClickWar",  "UIPlayerActionClick",      "UICharacterActionClick1", "UICharacterActionClick",
-        "UICharacterActionClickMain"};
+    static const std::set<std::string> pieces{"UIItemClick",
+                                              "UIItemClickSlider",
+                                              "UIItemClickSliderSignIn",
+                                              "UIEquipmentClick",
+                                              "UIEquipmentClickSlider",
+                                              "UISkillClick",
+                                              "UISkillClickSlider",
+                                              "UISkillClickWar",
+                                              "UISkillClickWarSlider",
+                                              "UISkillClickBattle",
+                                              "UINumTip",
+                                              "UILockClickGroup",
+                                              "UIChapterClick",
+                                              "UIChapterClickSlider",
+                                              "UILegionFlagActionClick",
+                                              "UICharacterClick",
+                                              "UICharacterClickSlider",
+                                              "UICharacterClickSliderList",
+                                              "UICharacterClickList",
+                                              "UICharacterClickSliderInstance",
+                                              "UICharacterClickGroup",
+                                              "UICharacterClickGroupScroll",
+                                              "UICharacterClickWar",
+                                              "UIPlayerActionClick",
+                                              "UICharacterActionClick1",
+                                              "UICharacterActionClick",
+                                              "UICharacterActionClickMain"};
     return pieces.count(row.name) || row.name.starts_with("EFF") || row.name.starts_with("Emoji");
 }
 
@@ -483,9 +516,8 @@ TEST_P(OpenEveryScreen, OpensDrawsAndCloses) {
 
 std::vector<Opening> openedRows() {
     std::vector<Opening> rows;
-    std::copy_if(openings().begin(), openings().end(), std::back_inserter(rows), [](const Opening& o) {
-        return static_cast<bool>(o.open);
-    });
+    std::copy_if(openings().begin(), openings().end(), std::back_inserter(rows),
+                 [](const Opening& o) { return static_cast<bool>(o.open); });
     return rows;
 }
 
