@@ -15,6 +15,7 @@
 #include "game/ui/widgets/list_binding.h"
 #include "tests/features/controller_fixture.h"
 #include "tests/features/feature_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -153,6 +154,21 @@ TEST_F(BagTest, TheBagOpensOnSoulStonesAndTheTabsSwitchTheListAndTheDetail) {
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_TRUE(logic->bag()->normalNode->isVisible());
     EXPECT_FALSE(logic->bag()->treasureNode->isVisible());
+}
+
+// The universal soul stone stands in for any hero's and belongs to none: its detail shows the stack and no hero's
+// count, and asks the character table for no owner.
+TEST_F(BagTest, TheUniversalSoulStonesDetailShowsItsStackWithoutAHerosCount) {
+    constexpr int kUniversalStone = 340001;
+    stock(kUniversalStone, 20);
+    LogCapture log;
+    Events::raise(Events::PackageShow{.page = UIPackageLogic::kSoulStones});
+    frame();
+    ASSERT_TRUE(detailShown());
+    EXPECT_EQ(logic->currentId(), kUniversalStone);
+    EXPECT_EQ(text(logic->detail()->goodsCount), "20");
+    EXPECT_FALSE(logic->detail()->stoneCount->isVisible());
+    EXPECT_EQ(log.errors, std::vector<std::string>{});
 }
 
 TEST_F(BagTest, ADeletedStackHandsTheSelectionToTheEntryInItsPlaceAndAnEmptyTabShowsItsTip) {

@@ -360,8 +360,12 @@ const T_CHARACTER* DBManager::queryCharacterForHunshi(int goodsId) const {
     for (const auto& [id, row] : characters_) {
         if (row.soulStoneId == goodsId) return &row;
     }
-    MyAssert(__FILE__, __LINE__, "queryCharacterForHunshi", "false", "queryCharacterForHunshi not found nID:%d",
-             goodsId);
+    // The universal soul stone stands in for one missing stone of any hero, and so belongs to none.
+    constexpr int kUniversalSoulStone = 340001;
+    if (goodsId != kUniversalSoulStone) {
+        MyAssert(__FILE__, __LINE__, "queryCharacterForHunshi", "false", "queryCharacterForHunshi not found nID:%d",
+                 goodsId);
+    }
     return nullptr;
 }
 

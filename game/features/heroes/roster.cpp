@@ -273,7 +273,8 @@ void UIMemberLogic::refreshUIFollowerListItem(int id) {
     FollowerData* hero = model().getFollowerData(id);
     const T_CHARACTER* setup = hero ? DBManager::getInstance()->queryCharacter(hero->getCharacterSetupId()) : nullptr;
     if (!setup) {
-        if (screen->icon) screen->icon->initViewToAI(0, 0, 0, 0, nullptr, {}, nullptr);
+        // No hero to show (a filter that leaves none): the panel's icon goes, since no picture belongs to no hero.
+        setVisible(screen->icon, false);
         setText(screen->name, "");
         setText(screen->level, "");
         setText(screen->force, "");
@@ -287,9 +288,11 @@ void UIMemberLogic::refreshUIFollowerListItem(int id) {
         if (screen->skillTable) screen->skillTable->updateViewContent(true);
         return;
     }
-    if (screen->icon)
+    if (screen->icon) {
         screen->icon->initViewToAI(setup->iconId, setup->quality, hero->getGrade(), hero->getStarLevel(), nullptr, {},
                                    nullptr);
+        screen->icon->setVisible(true);
+    }
     setText(screen->name, setup->name);
     Utils::setTTFQualityColour(screen->name, setup->quality);
     setText(screen->level, fmt::format("{}", hero->getGrade()));

@@ -117,6 +117,15 @@ void UIMainLogic::hideUIMain() {
     hideBattleHud();
     closeVitalityRecoveryTimer();
     hideUIPlayerInfo();
+    // The town's popups go with it, or they would stay over whatever replaces the town.
+    hideUIPlayerInfoResult();
+    hideUIPlayerChooseIcon();
+    hideUIPlayerInfoModifyName();
+    hideUIPlayerInfoBindAccount();
+    hideUIAssistant();
+    hideUIManagerChooseInstance();
+    hideUIManagerResult();
+    hideUISystemOpen(false);
     raise(Events::CE_TREASURE_CLICK_HIDE);
 }
 
