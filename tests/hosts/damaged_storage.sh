@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
-# damaged_storage.sh DRIVER JOURNEYS: damages the player's files in the ways a phone does and checks that the next
+# damaged_storage.sh DRIVER JOURNEYS [PART]: damages the player's files in the ways a phone does and checks that the next
 # start recovers: it reaches the login, with the update in place where one was under way, and leaves no half-written
 # file behind. Kills the game in each whole-file write of its first start and of an update, and at moments of an
 # update's transfer, then cuts short each file of the save folder in turn; a cut kept account cannot be recovered, and
 # the next start must say so. Runs in the folder that holds the update packages (updates/). Prints one line for each
-# case and fails when any start does not recover.
+# case and fails when any start does not recover. PART (first-start-writes, update-writes, timed-kills,
+# first-start-cuts, update-cuts) runs one group of cases alone, so that the groups can run side by side.
 set -uo pipefail
-driver=$1 journeys=$2
+driver=$1 journeys=$2 part=${3:-all}
+case $part in
+    all | first-start-writes | update-writes | timed-kills | first-start-cuts | update-cuts) ;;
+    *) echo "damaged_storage.sh: no part named $part" >&2; exit 2 ;;
+esac
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -81,9 +86,13 @@ cut_each() {  # cut_each CASE SCRIPT NEXT: SCRIPT's save folder, then each of it
     done < <(cd "$full/client" && find . -type f | sed 's|^\./||' | sort)
 }
 
-killed_in_writes "killed in a first start" "$journeys/login_first_start.play" "$start"
-killed_in_writes "killed in an update" "$update" "$again"
-for seconds in 3 4 5 6; do killed_at "killed ${seconds}s into an update" "$update" $seconds "$again"; done
-cut_each "after a first start" "$journeys/login_first_start.play" "$start"
-cut_each "after an update" "$update" "$again"
+wanted() { [[ $part == all || $part == "$1" ]]; }
+
+wanted first-start-writes && killed_in_writes "killed in a first start" "$journeys/login_first_start.play" "$start"
+wanted update-writes && killed_in_writes "killed in an update" "$update" "$again"
+if wanted timed-kills; then
+    for seconds in 3 4 5 6; do killed_at "killed ${seconds}s into an update" "$update" $seconds "$again"; done
+fi
+wanted first-start-cuts && cut_each "after a first start" "$journeys/login_first_start.play" "$start"
+wanted update-cuts && cut_each "after an update" "$update" "$again"
 exit $failed
