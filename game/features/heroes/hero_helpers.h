@@ -13,6 +13,7 @@
 #include "game/data/tables/db_manager.h"
 #include "game/ui/screen/button_title.h"
 #include "game/ui/screen/show_msg.h"
+#include "game/ui/widgets/buttons.h"
 
 namespace Heroes {
 
@@ -66,6 +67,26 @@ inline float barScale(double part, double whole, float full, bool fullWhenNone) 
     if (!(whole > 0)) return fullWhenNone ? full : 0.0f;
     const double fraction = std::clamp(part / whole, 0.0, 1.0);
     return static_cast<float>(fraction) * full;
+}
+
+// The toggles of a filter popup by value, 0 being all; nothing out of range.
+template <class Filter>
+CCSpriteButton* occupationToggleOf(const Filter& filter, int value) {
+    switch (value) {
+        case 0: return filter.occupationAllBtn;
+        case 1: return filter.occupationAttackBtn;
+        case 2: return filter.occupationHealBtn;
+        case 3: return filter.occupationAssitantBtn;
+        case 4: return filter.occupationDefenceBtn;
+        default: return nullptr;
+    }
+}
+
+template <class Filter>
+CCSpriteButton* qualityToggleOf(const Filter& filter, int value) {
+    if (value == 0) return filter.qualityAllBtn;
+    if (value >= 1 && value <= 6) return filter.qualityBtns[std::size_t(value - 1)];
+    return nullptr;
 }
 
 // A floating prompt of the hero screens' kind.

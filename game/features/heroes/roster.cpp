@@ -11,6 +11,7 @@
 #include "game/protocol/packet.h"
 #include "game/ui/media/custom_audio.h"
 #include "game/ui/widgets/list_binding.h"
+#include "game/ui/widgets/toggle_group.h"
 
 using namespace Heroes;
 
@@ -42,20 +43,11 @@ CCSpriteButton* UIMemberFilter::activationButton(int value) const {
 }
 
 CCSpriteButton* UIMemberFilter::occupationButton(int value) const {
-    switch (value) {
-        case 0: return occupationAllBtn;
-        case 1: return occupationAttackBtn;
-        case 2: return occupationHealBtn;
-        case 3: return occupationAssitantBtn;
-        case 4: return occupationDefenceBtn;
-        default: return nullptr;
-    }
+    return occupationToggleOf(*this, value);
 }
 
 CCSpriteButton* UIMemberFilter::qualityButton(int value) const {
-    if (value == 0) return qualityAllBtn;
-    if (value >= 1 && value <= 6) return qualityBtns[std::size_t(value - 1)];
-    return nullptr;
+    return qualityToggleOf(*this, value);
 }
 
 Events::EVENT_EXE UIMemberLogic::onListRequest(Events::EventInfo&) {
@@ -440,63 +432,24 @@ void UIMemberLogic::refreshUIMemberFilterActivation(int activation) {
         for (int value = 0; value <= 2; ++value) setEnabled(filter->activationButton(value), value != activation);
 }
 
-namespace {
-
-// One press on a group of toggles whose entry 0 stands for all: the group never ends with nothing on, and all
-// single toggles on fold into the all toggle.
-template <std::size_t N>
-void pressToggle(std::array<bool, N>& on, int pressed) {
-    if (pressed < 0 || std::size_t(pressed) >= N) return;
-    const auto count = std::count(on.begin(), on.end(), true);
-    if (on[std::size_t(pressed)] && count <= 1) return;
-    if (pressed == 0) {
-        on.fill(false);
-        on[0] = true;
-        return;
-    }
-    on[std::size_t(pressed)] = !on[std::size_t(pressed)];
-    if (std::all_of(on.begin() + 1, on.end(), [](bool b) { return b; })) {
-        on.fill(false);
-        on[0] = true;
-    } else {
-        on[0] = false;
-    }
-    if (std::none_of(on.begin(), on.end(), [](bool b) { return b; })) on[0] = true;
-}
-
-template <std::size_t N, class ButtonOf>
-void showToggles(const std::array<bool, N>& on, ButtonOf buttonOf) {
-    for (std::size_t i = 0; i < N; ++i)
-        if (CCSpriteButton* button = buttonOf(int(i))) button->setHighlighted(on[i]);
-}
-
-template <std::size_t N>
-std::vector<int> chosen(const std::array<bool, N>& on) {
-    std::vector<int> values;
-    for (std::size_t i = 0; i < N; ++i)
-        if (on[i]) values.push_back(int(i));
-    if (values.empty()) values.push_back(0);
-    return values;
-}
-
-}  // namespace
-
 void UIMemberLogic::refreshUIMemberFilterOccupation(int occupation) {
     pressToggle(roster_.occupationToggles, occupation);
     if (UIMemberFilter* filter = roster_.filter)
-        showToggles(roster_.occupationToggles, [filter](int i) { return filter->occupationButton(i); });
+        showToggles(roster_.occupationToggles, [filter](int i) { return filter->occupationButton(i); },
+                    &engine::Control::setHighlighted);
 }
 
 void UIMemberLogic::refreshUIMemberFilterQuality(int quality) {
     pressToggle(roster_.qualityToggles, quality);
     if (UIMemberFilter* filter = roster_.filter)
-        showToggles(roster_.qualityToggles, [filter](int i) { return filter->qualityButton(i); });
+        showToggles(roster_.qualityToggles, [filter](int i) { return filter->qualityButton(i); },
+                    &engine::Control::setHighlighted);
 }
 
 void UIMemberLogic::refreshUIMemberFilter() {
     roster_.activation = roster_.filterActivation;
-    roster_.occupations = chosen(roster_.occupationToggles);
-    roster_.qualities = chosen(roster_.qualityToggles);
+    roster_.occupations = chosenToggles(roster_.occupationToggles);
+    roster_.qualities = chosenToggles(roster_.qualityToggles);
     roster_.attributes = {RosterState::kAllAttributes};
     rebuildRoster();
     currentHeroId_ = 0;
