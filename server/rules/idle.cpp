@@ -113,8 +113,7 @@ void finishNow(Context& context, const CGHangStop&) {
     const std::int64_t role = context.link.roleId;
     Hang hang = settled(context, role);
     if (hang.now >= hang.most) return context.showMsg(Prompt::kHangFull);
-    if (Roles::value(context.db, role, Value::kGold) < kFinishNowPrice) return context.showMsg(Prompt::kNotEnoughGold);
-    Roles::addValue(context.db, role, Value::kGold, -kFinishNowPrice);
+    if (!Player::spendGold(context, role, kFinishNowPrice)) return context.showMsg(Prompt::kNotEnoughGold);
     addRound(context, hang);
     hang.startedMs = context.nowMs();
     store(context, role, hang);
@@ -130,8 +129,7 @@ void expand(Context& context, const CGHangAdd&) {
     const std::int64_t role = context.link.roleId;
     Hang hang = settled(context, role);
     if (hang.most >= kMostAtAll) return context.showMsg(Prompt::kHangMostExpanded);
-    if (Roles::value(context.db, role, Value::kGold) < kExpandPrice) return context.showMsg(Prompt::kNotEnoughGold);
-    Roles::addValue(context.db, role, Value::kGold, -kExpandPrice);
+    if (!Player::spendGold(context, role, kExpandPrice)) return context.showMsg(Prompt::kNotEnoughGold);
     // A store that was full starts its next round now.
     if (hang.now >= hang.most) hang.startedMs = context.nowMs();
     hang.most = std::min(kMostAtAll, hang.most + kExpandStep);
