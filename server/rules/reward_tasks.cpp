@@ -101,6 +101,13 @@ std::optional<Task> taskById(Context& context, std::int64_t id) {
     return found.front();
 }
 
+// The task the role has taken and not yet finished; nothing for any other.
+std::optional<Task> heldBy(Context& context, std::int64_t id, std::int64_t role) {
+    auto task = taskById(context, id);
+    if (!task || task->taker != role || task->state != kTaken) return std::nullopt;
+    return task;
+}
+
 // Tasks whose time has run out are gone, taken or not; a won one stays on its publisher's page until then.
 void expire(Context& context) {
     const std::int64_t now = context.nowMs();
@@ -369,8 +376,8 @@ void giveUp(Context& context, const CGRewardTaskAcceptForgo& request) {
     answer.taskId = request.taskId;
     const std::int64_t role = context.link.roleId;
     expire(context);
-    const auto task = taskById(context, request.taskId);
-    if (!task || task->taker != role || task->state != kTaken) {
+    const auto task = heldBy(context, request.taskId, role);
+    if (!task) {
         answer.result = Prompt::kNoSuchRewardTask;
     } else {
         // Back to the hall, and its battle, if one was open, is over.
@@ -401,8 +408,8 @@ void go(Context& context, const CGRewardTaskGo& request) {
     answer.taskId = request.taskId;
     const std::int64_t role = context.link.roleId;
     expire(context);
-    const auto task = taskById(context, request.taskId);
-    if (!task || task->taker != role || task->state != kTaken) {
+    const auto task = heldBy(context, request.taskId, role);
+    if (!task) {
         answer.result = Prompt::kNoSuchRewardTask;
         return context.send(answer);
     }
@@ -450,10 +457,9 @@ void complete(Context& context, const CGRewardTaskComplete& request) {
         return context.send(answer);
     }
     expire(context);
-    const auto task = battle ? taskById(context, battle->target) : std::nullopt;
-    const bool held = task && task->taker == role && task->state == kTaken;
+    const auto task = battle ? heldBy(context, battle->target, role) : std::nullopt;
     // The report is signed over the strength of the heroes lent, the line-up the client fought with.
-    if (!held || !Battles::accepted(battle, request.digest, request.result, request.secondsUsed, task->strength)) {
+    if (!task || !Battles::accepted(battle, request.digest, request.result, request.secondsUsed, task->strength)) {
         BattleEnd::reject(context, "reward task", {BattleEnd::Verdict::Won, battle});
         answer.result = Prompt::kResultRejected;
         return context.send(answer);
