@@ -109,6 +109,15 @@ void state(Context& context, const CGHang&) {
     sendState(context, hang);
 }
 
+// A paid change kept: the answer, then the gold left and the store's new state.
+template <class Answer>
+void storePaid(Context& context, std::int64_t role, const Hang& hang, const Answer& answer) {
+    store(context, role, hang);
+    context.send(answer);
+    context.send(Player::attributes(context, role));
+    sendState(context, hang);
+}
+
 void finishNow(Context& context, const CGHangStop&) {
     const std::int64_t role = context.link.roleId;
     Hang hang = settled(context, role);
@@ -116,13 +125,10 @@ void finishNow(Context& context, const CGHangStop&) {
     if (!Player::spendGold(context, role, kFinishNowPrice)) return context.showMsg(Prompt::kNotEnoughGold);
     addRound(context, hang);
     hang.startedMs = context.nowMs();
-    store(context, role, hang);
     GCHangStop answer;
     answer.speedUpCostType = kPaidInGold;
     answer.speedUpCostAmount = kFinishNowPrice;
-    context.send(answer);
-    context.send(Player::attributes(context, role));
-    sendState(context, hang);
+    storePaid(context, role, hang, answer);
 }
 
 void expand(Context& context, const CGHangAdd&) {
@@ -133,13 +139,10 @@ void expand(Context& context, const CGHangAdd&) {
     // A store that was full starts its next round now.
     if (hang.now >= hang.most) hang.startedMs = context.nowMs();
     hang.most = std::min(kMostAtAll, hang.most + kExpandStep);
-    store(context, role, hang);
     GCHangAdd answer;
     answer.expandCostType = kPaidInGold;
     answer.expandCostAmount = kExpandPrice;
-    context.send(answer);
-    context.send(Player::attributes(context, role));
-    sendState(context, hang);
+    storePaid(context, role, hang, answer);
 }
 
 void take(Context& context, const CGHangGetReward&) {
