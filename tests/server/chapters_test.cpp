@@ -13,9 +13,7 @@ using namespace Packets;
 constexpr std::int32_t kRejected = Prompt::kResultRejected;
 
 // What the client knows after the login: its line-up's strength, its silver and bag, and the chapter to fight.
-struct Known {
-    std::int64_t strength = 0;
-    std::map<std::int32_t, std::int64_t> heroStrength;  // of each member of the main line-up
+struct Known : LineupStrength {
     std::int32_t silver = 0;
     std::map<std::int32_t, std::int32_t> bag;
     std::int32_t openChapter = 0;
@@ -28,32 +26,18 @@ protected:
     static void read(Known& known, const Frame& frame) {
         switch (frame.id) {
             case ID_GC_RANK_S_LIST_ARRAY: {
-                // The client's sum: the six base attributes and their treasure bonuses over the main line-up.
-                known.strength = 0;
-                known.heroStrength.clear();
-                for (const auto& team : decoded<GCRankSListArray>(frame).teams) {
+                const auto lineups = decoded<GCRankSListArray>(frame);
+                known.read(lineups);
+                for (const auto& team : lineups.teams) {
                     if (team.type != 1) continue;
-                    for (const auto& m : team.members) {
-                        const std::int64_t sum = std::int64_t{m.strength} + m.ornamentStrength + m.intelligence +
-                                                 m.ornamentIntelligence + m.agility + m.ornamentAgility + m.stamina +
-                                                 m.ornamentStamina + m.maxHp + m.ornamentHp + m.maxMp + m.ornamentMp;
-                        known.heroStrength[m.followerId] = sum;
-                        known.heroGrade[m.followerId] = m.grade;
-                        known.strength += sum;
-                    }
+                    for (const auto& m : team.members) known.heroGrade[m.followerId] = m.grade;
                 }
                 break;
             }
             case ID_GC_FOLLOWER_LIST: {
                 // A hero's new values: the client signs its next result with them.
                 const auto hero = decoded<GCFollowerList>(frame);
-                const auto member = known.heroStrength.find(hero.followerId);
-                if (member == known.heroStrength.end()) break;
-                const std::int64_t sum = std::int64_t{hero.strength} + hero.intelligence + hero.agility +
-                                         hero.stamina + hero.maxHp + hero.maxMp;
-                known.strength += sum - member->second;
-                member->second = sum;
-                known.heroGrade[hero.followerId] = hero.grade;
+                if (known.read(hero)) known.heroGrade[hero.followerId] = hero.grade;
                 break;
             }
             case ID_GC_PLAYER_ATTRIBUTE: {
