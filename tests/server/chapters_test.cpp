@@ -102,9 +102,7 @@ TEST_F(Chapters, AWonChapterPaysOnceAndSurvivesAKill) {
     child = std::make_unique<ChildServer>(state.path());
     const GatewayLogin login = registerAndLogIn("sioned");
     GameClient client(gamePort());
-    ASSERT_EQ(gameLogin(client, login), 1);
-    client.send(ID_CG_CREATE_ROLE, Writer().i32(10001).str("Sioned").i32(10001));
-    ASSERT_EQ(decoded<GCCreateRole>(client.receive(ID_GC_CREATE_ROLE)).result, 0);
+    ASSERT_NO_FATAL_FAILURE(createRole(client, login, "Sioned"));
     Known known = enter(client);
     ASSERT_GT(known.strength, 0);
     ASSERT_GT(known.openChapter, 0);
@@ -143,9 +141,7 @@ TEST_F(Chapters, AWonChapterPaysOnceAndSurvivesAKill) {
 TEST_F(Chapters, AFirstClearSendsTheNewProgressBeforeTheVerdict) {
     const GatewayLogin login = registerAndLogIn("rhodri");
     GameClient client(server->gamePort());
-    ASSERT_EQ(gameLogin(client, login), 1);
-    client.send(ID_CG_CREATE_ROLE, Writer().i32(10001).str("Rhodri").i32(10001));
-    ASSERT_EQ(decoded<GCCreateRole>(client.receive(ID_GC_CREATE_ROLE)).result, 0);
+    ASSERT_NO_FATAL_FAILURE(createRole(client, login, "Rhodri"));
     Known known = enter(client);
     const std::int32_t first = known.openChapter;
     ASSERT_GT(first, 0);
@@ -178,9 +174,7 @@ TEST_F(Chapters, AFirstClearSendsTheNewProgressBeforeTheVerdict) {
 TEST_F(Chapters, EntryIsCheckedByTheServer) {
     const GatewayLogin login = registerAndLogIn("tomos");
     GameClient client(server->gamePort());
-    ASSERT_EQ(gameLogin(client, login), 1);
-    client.send(ID_CG_CREATE_ROLE, Writer().i32(10002).str("Tomos1").i32(10002));
-    ASSERT_EQ(decoded<GCCreateRole>(client.receive(ID_GC_CREATE_ROLE)).result, 0);
+    ASSERT_NO_FATAL_FAILURE(createRole(client, login, "Tomos1", 10002));
     const Known known = enter(client);
 
     struct Case {
@@ -229,9 +223,7 @@ TEST_F(Chapters, WonChapterBattlesSpendTheDailyEntries) {
     constexpr std::int32_t kHardFirst = 600014;  // three entries a day
     const GatewayLogin login = registerAndLogIn("gwenllian");
     GameClient client(server->gamePort());
-    ASSERT_EQ(gameLogin(client, login), 1);
-    client.send(ID_CG_CREATE_ROLE, Writer().i32(10001).str("Gwenol").i32(10001));
-    ASSERT_EQ(decoded<GCCreateRole>(client.receive(ID_GC_CREATE_ROLE)).result, 0);
+    ASSERT_NO_FATAL_FAILURE(createRole(client, login, "Gwenol"));
     Known known = enter(client);
 
     const auto entriesLeft = [&] {
@@ -280,9 +272,7 @@ TEST_F(Chapters, APartAboveTheRolesPowerIsRefused) {
 
     const GatewayLogin login = registerAndLogIn("efa");
     GameClient client(server->gamePort());
-    ASSERT_EQ(gameLogin(client, login), 1);
-    client.send(ID_CG_CREATE_ROLE, Writer().i32(10002).str("Efanwy").i32(10002));
-    ASSERT_EQ(decoded<GCCreateRole>(client.receive(ID_GC_CREATE_ROLE)).result, 0);
+    ASSERT_NO_FATAL_FAILURE(createRole(client, login, "Efanwy", 10002));
     Known known = enter(client);
     for (int guard = 0; known.openChapter != kSecondPartFirst && guard < 10; ++guard) {
         ASSERT_EQ(report(client, won(key(client, known.openChapter), known, 60), known), VERDICT_WON);
@@ -307,9 +297,7 @@ TEST_F(Chapters, APartAboveTheRolesPowerIsRefused) {
 TEST_F(Chapters, ANewLineUpSignsTheNextResult) {
     const GatewayLogin login = registerAndLogIn("wyn");
     GameClient client(server->gamePort());
-    ASSERT_EQ(gameLogin(client, login), 1);
-    client.send(ID_CG_CREATE_ROLE, Writer().i32(10001).str("Wynfor").i32(10001));
-    ASSERT_EQ(decoded<GCCreateRole>(client.receive(ID_GC_CREATE_ROLE)).result, 0);
+    ASSERT_NO_FATAL_FAILURE(createRole(client, login, "Wynfor"));
     Known known = enter(client);
     ASSERT_EQ(known.heroStrength.size(), 4u);
 
@@ -343,9 +331,7 @@ TEST_F(Chapters, ANewLineUpSignsTheNextResult) {
 TEST_F(Chapters, AnIdleBattleIsDecidedAndPaidByTheServer) {
     const GatewayLogin login = registerAndLogIn("urien");
     GameClient client(server->gamePort());
-    ASSERT_EQ(gameLogin(client, login), 1);
-    client.send(ID_CG_CREATE_ROLE, Writer().i32(10004).str("Urien1").i32(10004));
-    ASSERT_EQ(decoded<GCCreateRole>(client.receive(ID_GC_CREATE_ROLE)).result, 0);
+    ASSERT_NO_FATAL_FAILURE(createRole(client, login, "Urien1", 10004));
     Known known = enter(client);
     const Known before = known;
 
@@ -373,9 +359,7 @@ TEST_F(Chapters, AnIdleBattleIsDecidedAndPaidByTheServer) {
 TEST_F(Chapters, WinsRaiseTheLineUpsHeroesNoHigherThanThePlayer) {
     const GatewayLogin login = registerAndLogIn("gwenllian");
     GameClient client(server->gamePort());
-    ASSERT_EQ(gameLogin(client, login), 1);
-    client.send(ID_CG_CREATE_ROLE, Writer().i32(10003).str("Gwenno").i32(10003));
-    ASSERT_EQ(decoded<GCCreateRole>(client.receive(ID_GC_CREATE_ROLE)).result, 0);
+    ASSERT_NO_FATAL_FAILURE(createRole(client, login, "Gwenno", 10003));
     Known known = enter(client);
     ASSERT_EQ(known.heroGrade.size(), 4u);
     ASSERT_GT(known.power, 0);
@@ -424,9 +408,7 @@ TEST_F(Chapters, WinsRaiseTheLineUpsHeroesNoHigherThanThePlayer) {
 TEST_F(Chapters, StaminaComesBackWithTheClockUpToTheCeiling) {
     const GatewayLogin login = registerAndLogIn("ynyr");
     GameClient client(server->gamePort());
-    ASSERT_EQ(gameLogin(client, login), 1);
-    client.send(ID_CG_CREATE_ROLE, Writer().i32(10002).str("Ynyr12").i32(10002));
-    ASSERT_EQ(decoded<GCCreateRole>(client.receive(ID_GC_CREATE_ROLE)).result, 0);
+    ASSERT_NO_FATAL_FAILURE(createRole(client, login, "Ynyr12", 10002));
     enter(client);
     const auto role = *server->findRole("Ynyr12");
     const auto staminaAfter = [&](int levels) {
@@ -447,9 +429,7 @@ TEST_F(Chapters, StaminaComesBackWithTheClockUpToTheCeiling) {
 TEST_F(Chapters, ASectionsTaskIdsComeBackForItsPanel) {
     const GatewayLogin login = registerAndLogIn("tamsin");
     GameClient client(server->gamePort());
-    ASSERT_EQ(gameLogin(client, login), 1);
-    client.send(ID_CG_CREATE_ROLE, Writer().i32(10001).str("Tamsin").i32(10001));
-    ASSERT_EQ(decoded<GCCreateRole>(client.receive(ID_GC_CREATE_ROLE)).result, 0);
+    ASSERT_NO_FATAL_FAILURE(createRole(client, login, "Tamsin"));
     enter(client);
     CGChaptersTaskReward request;
     request.sectionId = 1;
@@ -473,9 +453,7 @@ class ChapterSlots : public Chapters {};
 TEST_F(ChapterSlots, WinningTheChapterOfAClosedSlotOpensIt) {
     const GatewayLogin login = registerAndLogIn("nest");
     GameClient client(server->gamePort());
-    ASSERT_EQ(gameLogin(client, login), 1);
-    client.send(ID_CG_CREATE_ROLE, Writer().i32(10001).str("Nestan").i32(10001));
-    ASSERT_EQ(decoded<GCCreateRole>(client.receive(ID_GC_CREATE_ROLE)).result, 0);
+    ASSERT_NO_FATAL_FAILURE(createRole(client, login, "Nestan"));
     Known known = enter(client);
     // Seven slots open for the starters; 600001 and 600002 open slots 3-6, which are open already, and 600003, the
     // sixth chapter of the story, opens 7-10.

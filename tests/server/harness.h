@@ -18,6 +18,7 @@
 
 #include "game/protocol/hero.h"
 #include "game/protocol/lineup.h"
+#include "game/protocol/login.h"
 #include "game/protocol/wire.h"
 #include "server/core/rules.h"
 #include "server/core/server.h"
@@ -272,6 +273,15 @@ protected:
         if (!answer) return -1;
         Reader reader(answer->body);
         return reader.i32();
+    }
+
+    // Logs a link into the game with the account's login and creates its role, with the hero that is also its head;
+    // fails when either is refused.
+    static void createRole(GameClient& client, const GatewayLogin& login, const std::string& name,
+                           std::int32_t hero = 10001) {
+        ASSERT_EQ(gameLogin(client, login), 1);
+        client.send(Packets::ID_CG_CREATE_ROLE, Writer().i32(hero).str(name).i32(hero));
+        ASSERT_EQ(decoded<Packets::GCCreateRole>(client.receive(Packets::GCCreateRole::kId)).result, 0);
     }
 
     TempFolder state;

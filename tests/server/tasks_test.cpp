@@ -17,9 +17,7 @@ protected:
     void SetUp() override {
         ServerTest::SetUp();
         client = std::make_unique<GameClient>(gamePort());
-        ASSERT_EQ(gameLogin(*client, registerAndLogIn("gwenda")), 1);
-        client->send(ID_CG_CREATE_ROLE, Writer().i32(10001).str("Gwenda").i32(10001));
-        ASSERT_EQ(decoded<GCCreateRole>(client->receive(ID_GC_CREATE_ROLE)).result, 0);
+        ASSERT_NO_FATAL_FAILURE(createRole(*client, registerAndLogIn("gwenda"), "Gwenda"));
         while (auto next = client->receive()) {
             if (next->id == ID_GC_GROWTH_TASK_LIST) growth = decoded<GCGrowthTaskList>(next);
             if (next->id == ID_GC_DAILY_TASK_LIST) daily = decoded<GCDailyTaskList>(next);
