@@ -12,15 +12,7 @@ constexpr int kStarUpSound = 1004;
 constexpr int kCloseSound = 1005;
 constexpr int kTopStar = 7;  // an owned hero climbs to this star and no further
 
-using Views::barScale;
-using Views::caption;
-using Views::model;
-using Views::player;
-using Views::prompt;
-using Views::setEnabled;
-using Views::setText;
-using Views::setVisible;
-using Views::text;
+using namespace Views;
 
 // The amount of a goods that the bag holds, 0 without a stack.
 int held(int goodsId);

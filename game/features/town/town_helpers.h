@@ -9,14 +9,7 @@ namespace Town {
 
 using Events::raise;
 
-using Views::caption;
-using Views::model;
-using Views::player;
-using Views::prompt;
-using Views::setEnabled;
-using Views::setText;
-using Views::setVisible;
-using Views::text;
+using namespace Views;
 
 // True when the player has reached `level`; otherwise says which level opens the feature.
 inline bool opened(int level) {
