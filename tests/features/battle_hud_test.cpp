@@ -18,6 +18,7 @@
 #include "game/world/figures/player.h"
 #include "game/world/map/game_camera.h"
 #include "game/world/map/game_map.h"
+#include "tests/features/event_probe.h"
 #include "tests/features/feature_fixture.h"
 #include "tests/ui/pack_fixture.h"
 
@@ -26,16 +27,6 @@ namespace {
 constexpr int kInstance = 700001;  // the first chapter: one goblin pack in scene 430004, 180 s, stars 180/120/60
 constexpr int kScene = 430004;
 constexpr int kTwoSceneInstance = 700003;  // the knight of the mill: scenes 430004 and 430005
-
-// Keeps the parameter of every event of one id.
-class Probe : public engine::Object {
-public:
-    std::vector<Events::EVENTPARAM> seen;
-    Events::EVENT_EXE onEvent(Events::EventInfo& info) {
-        seen.push_back(info.param ? *info.param : Events::EVENTPARAM{});
-        return Events::EVENT_EXE_DONE;
-    }
-};
 
 class BattleHudTest : public PackTest {
 public:
@@ -49,8 +40,8 @@ public:
         ASSERT_NE(logic, nullptr);
         for (auto id : {Events::CE_INSTANCE_DIALOG, Events::CE_INSTANCE_RESULT_SHOW, Events::CE_TRANSPORT_OPEN,
                         Events::CE_ORNAMENT_EXIT_SEND, Events::CE_RESURRECTION}) {
-            probes[id] = engine::makeRef<Probe>();
-            Events::EventInterface::PushCallbackEvent(id, probes[id].get(), &Probe::onEvent);
+            probes[id] = engine::makeRef<EventProbe>();
+            Events::EventInterface::PushCallbackEvent(id, probes[id].get(), &EventProbe::onEvent);
         }
         DataManager* data = DataManager::getInstance();
         for (int n = 0; n < 3; ++n) {
@@ -178,7 +169,7 @@ public:
 
     UIMainLogic* logic = nullptr;
     engine::Ref<scenes::GameScene> game;
-    std::map<int, engine::Ref<Probe>> probes;
+    std::map<int, engine::Ref<EventProbe>> probes;
     SentFrames frames;
 };
 
