@@ -79,7 +79,7 @@ protected:
         end.fightTime = seconds;
         end.heroesLeft = 4;
         end.killMonsterNum = 3;
-        end.digest = UtilMd5::hex(fmt::format("{}{}{}{}{}", key, 1, kBattleSigningText, seconds, known.strength));
+        end.digest = digestOf(key, 1, seconds, known.strength);
         return end;
     }
 

@@ -24,6 +24,7 @@
 #include "server/core/server.h"
 #include "server/core/storage.h"
 #include "server/core/wire.h"
+#include "tests/server/signed_results.h"
 #include "tests/support/folders.h"
 
 namespace server::testing {

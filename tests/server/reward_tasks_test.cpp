@@ -63,8 +63,7 @@ protected:
         end.result = 1;
         end.secondsUsed = seconds;
         end.heroes = static_cast<std::uint8_t>(fight.dropsAndHeroes.second.size());
-        end.digest = UtilMd5::hex(
-            fmt::format("{}{}{}{}{}", fight.publicKey, 1, kBattleSigningText, seconds, strength.value_or(lent)));
+        end.digest = digestOf(fight.publicKey, 1, seconds, strength.value_or(lent));
         return ask<GCRewardTaskComplete>(client, end);
     }
 };

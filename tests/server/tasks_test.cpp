@@ -68,7 +68,7 @@ protected:
         end.result = 1;
         end.fightTime = 95;
         end.heroesLeft = 4;
-        end.digest = UtilMd5::hex(fmt::format("{}{}{}{}{}", key, 1, kBattleSigningText, 95, lineup.strength));
+        end.digest = digestOf(key, 1, 95, lineup.strength);
         client->sendRaw(frameOf(end));
         // Heroes that rose are pushed before the verdict, and the next battle is signed with their new values.
         std::optional<Frame> answer;

@@ -34,7 +34,7 @@ protected:
         CGBabelBattleEnd end;
         end.result = 1;
         end.fightTime = seconds;
-        end.digest = UtilMd5::hex(fmt::format("{}{}{}{}{}", key, 1, kBattleSigningText, seconds, lineup.strength));
+        end.digest = digestOf(key, 1, seconds, lineup.strength);
         client->sendRaw(frameOf(end));
         return decoded<GCBabelBattleEnd>(client->receive(ID_GC_BABEL_BATTLE_END)).verdict;
     }
@@ -101,7 +101,7 @@ TEST_F(Tower, ASweepNeedsThreeStarsAndPaysWithoutABattle) {
     CGChapterEnd end;
     end.result = 1;
     end.fightTime = 30;
-    end.digest = UtilMd5::hex(fmt::format("{}{}{}{}{}", key, 1, kBattleSigningText, 30, lineup.strength));
+    end.digest = digestOf(key, 1, 30, lineup.strength);
     client->sendRaw(frameOf(end));
     ASSERT_EQ(decoded<GCChapterEnd>(client->receive(ID_GC_CHAPTER_END)).verdict, VERDICT_WON);
 
@@ -183,7 +183,7 @@ TEST_F(Tower, ATreasureRoomOpensTheNextAndItsBattleSellsAFewRevivals) {
     exit.result = 1;
     exit.secondsUsed = 40;
     exit.heroes = 10;
-    exit.digest = UtilMd5::hex(fmt::format("{}{}{}{}{}", key, 1, kBattleSigningText, 40, lineup.strength));
+    exit.digest = digestOf(key, 1, 40, lineup.strength);
     client->sendRaw(frameOf(exit));
     // The room's treasures go into the role's store, which the client hears of before the victory.
     const auto added = decoded<GCAllOrnamentInfo>(client->receive(ID_GC_ALL_ORNAMENT_INFO));
@@ -274,7 +274,7 @@ TEST_F(Tower, InstanceTypesOpenByLevelAndAnInstanceWonCountsItsEntry) {
     CGChapterEnd end;
     end.result = 1;
     end.fightTime = 40;
-    end.digest = UtilMd5::hex(fmt::format("{}{}{}{}{}", joined.publicKey, 1, kBattleSigningText, 40, lineup.strength));
+    end.digest = digestOf(joined.publicKey, 1, 40, lineup.strength);
     client->sendRaw(frameOf(end));
     std::optional<ProgressEntry> mine;
     for (const auto& entry : decoded<GCInstanceInfo>(client->receive(ID_GC_INSTANCE_INFO)).instances)
