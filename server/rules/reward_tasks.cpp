@@ -371,15 +371,21 @@ void accept(Context& context, const CGRewardTaskAccept& request) {
     context.send(answer);
 }
 
+// A request on the task the role has taken: the answer names the task, and says there is no such task when the
+// role does not hold it (after what ran out is gone).
+template <class Request, class Answer>
+std::optional<Task> heldFor(Context& context, const Request& request, Answer& answer) {
+    answer.taskId = request.taskId;
+    expire(context);
+    auto task = heldBy(context, request.taskId, context.link.roleId);
+    if (!task) answer.result = Prompt::kNoSuchRewardTask;
+    return task;
+}
+
 void giveUp(Context& context, const CGRewardTaskAcceptForgo& request) {
     GCRewardTaskAcceptForgo answer;
-    answer.taskId = request.taskId;
     const std::int64_t role = context.link.roleId;
-    expire(context);
-    const auto task = heldBy(context, request.taskId, role);
-    if (!task) {
-        answer.result = Prompt::kNoSuchRewardTask;
-    } else {
+    if (const auto task = heldFor(context, request, answer)) {
         // Back to the hall, and its battle, if one was open, is over.
         context.db.run("UPDATE reward_tasks SET state = ?, taker = 0 WHERE id = ?", kOpen, task->id);
         if (const auto battle = Battles::peek(context.db, role, kBattleKind); battle && battle->target == task->id)
@@ -405,14 +411,9 @@ void withdraw(Context& context, const CGRewardTaskPublishForgo& request) {
 
 void go(Context& context, const CGRewardTaskGo& request) {
     GCRewardTaskGo answer;
-    answer.taskId = request.taskId;
     const std::int64_t role = context.link.roleId;
-    expire(context);
-    const auto task = heldBy(context, request.taskId, role);
-    if (!task) {
-        answer.result = Prompt::kNoSuchRewardTask;
-        return context.send(answer);
-    }
+    const auto task = heldFor(context, request, answer);
+    if (!task) return context.send(answer);
     const auto instance = nextInstance(context, *task);
     if (!instance) {
         answer.result = Prompt::kNoSuchInstance;
