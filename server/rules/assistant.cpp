@@ -87,8 +87,7 @@ void ask(Context& context, const CGAssistant&) {
 
 void hire(Context& context, const CGAssistantOpen&) {
     const std::int64_t role = context.link.roleId;
-    if (Roles::value(context.db, role, Value::kGold) < kPrice) return context.showMsg(Prompt::kNotEnoughGold);
-    Roles::addValue(context.db, role, Value::kGold, -kPrice);
+    if (!Player::spendGold(context, role, kPrice)) return context.showMsg(Prompt::kNotEnoughGold);
     const std::int64_t from = std::max(context.nowMs(), value(context, Key::kHiredUntil));
     set(context, Key::kHiredUntil, from + kDays * kDayMs);
     context.send(Player::attributes(context, role));

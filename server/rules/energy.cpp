@@ -54,8 +54,7 @@ void buy(Context& context, const CGEnergyRecharge&) {
     const std::int32_t bought = boughtToday(context, role);
     if (bought >= kPurchasesPerDay) return context.showMsg(Prompt::kNoStaminaPurchaseLeft);
     const std::int32_t price = kFirstPrice << bought;
-    if (Roles::value(context.db, role, Value::kGold) < price) return context.showMsg(Prompt::kNotEnoughGold);
-    Roles::addValue(context.db, role, Value::kGold, -price);
+    if (!Player::spendGold(context, role, price)) return context.showMsg(Prompt::kNotEnoughGold);
     // Bought stamina may pass the grade's ceiling, as a new grade's refill does.
     Roles::setValue(context.db, role, Value::kStamina, Player::stamina(context, role) + kStaminaPerPurchase);
     context.db.run(

@@ -109,39 +109,40 @@ void state(Context& context, const CGHang&) {
     sendState(context, hang);
 }
 
+// A paid change kept: the answer, then the gold left and the store's new state.
+template <class Answer>
+void storePaid(Context& context, std::int64_t role, const Hang& hang, const Answer& answer) {
+    store(context, role, hang);
+    context.send(answer);
+    context.send(Player::attributes(context, role));
+    sendState(context, hang);
+}
+
 void finishNow(Context& context, const CGHangStop&) {
     const std::int64_t role = context.link.roleId;
     Hang hang = settled(context, role);
     if (hang.now >= hang.most) return context.showMsg(Prompt::kHangFull);
-    if (Roles::value(context.db, role, Value::kGold) < kFinishNowPrice) return context.showMsg(Prompt::kNotEnoughGold);
-    Roles::addValue(context.db, role, Value::kGold, -kFinishNowPrice);
+    if (!Player::spendGold(context, role, kFinishNowPrice)) return context.showMsg(Prompt::kNotEnoughGold);
     addRound(context, hang);
     hang.startedMs = context.nowMs();
-    store(context, role, hang);
     GCHangStop answer;
     answer.speedUpCostType = kPaidInGold;
     answer.speedUpCostAmount = kFinishNowPrice;
-    context.send(answer);
-    context.send(Player::attributes(context, role));
-    sendState(context, hang);
+    storePaid(context, role, hang, answer);
 }
 
 void expand(Context& context, const CGHangAdd&) {
     const std::int64_t role = context.link.roleId;
     Hang hang = settled(context, role);
     if (hang.most >= kMostAtAll) return context.showMsg(Prompt::kHangMostExpanded);
-    if (Roles::value(context.db, role, Value::kGold) < kExpandPrice) return context.showMsg(Prompt::kNotEnoughGold);
-    Roles::addValue(context.db, role, Value::kGold, -kExpandPrice);
+    if (!Player::spendGold(context, role, kExpandPrice)) return context.showMsg(Prompt::kNotEnoughGold);
     // A store that was full starts its next round now.
     if (hang.now >= hang.most) hang.startedMs = context.nowMs();
     hang.most = std::min(kMostAtAll, hang.most + kExpandStep);
-    store(context, role, hang);
     GCHangAdd answer;
     answer.expandCostType = kPaidInGold;
     answer.expandCostAmount = kExpandPrice;
-    context.send(answer);
-    context.send(Player::attributes(context, role));
-    sendState(context, hang);
+    storePaid(context, role, hang, answer);
 }
 
 void take(Context& context, const CGHangGetReward&) {

@@ -156,6 +156,12 @@ bool spendStamina(Context& context, std::int64_t role, std::int64_t amount) {
     return true;
 }
 
+bool spendGold(Context& context, std::int64_t role, std::int64_t amount) {
+    if (Roles::value(context.db, role, Value::kGold) < amount) return false;
+    Roles::addValue(context.db, role, Value::kGold, -amount);
+    return true;
+}
+
 void spendBattleStamina(Context& context, std::int64_t role, std::int64_t amount) {
     if (!spendStamina(context, role, amount)) spendStamina(context, role, stamina(context, role));
 }

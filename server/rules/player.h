@@ -18,6 +18,8 @@ inline constexpr std::int64_t kStaminaPointMs = 300'000;
 std::int64_t stamina(Context& context, std::int64_t role);
 // Takes stamina; false, taking none, when there is too little.
 bool spendStamina(Context& context, std::int64_t role, std::int64_t amount);
+// Takes gold (the diamonds); false, taking none, when there is too little.
+bool spendGold(Context& context, std::int64_t role, std::int64_t amount);
 // A battle's cost, checked at its entry: what other requests spent since, it takes what is left.
 void spendBattleStamina(Context& context, std::int64_t role, std::int64_t amount);
 // Adds experience and raises the grade as far as it reaches; returns the grades gained.

@@ -101,6 +101,13 @@ std::optional<Task> taskById(Context& context, std::int64_t id) {
     return found.front();
 }
 
+// The task the role has taken and not yet finished; nothing for any other.
+std::optional<Task> heldBy(Context& context, std::int64_t id, std::int64_t role) {
+    auto task = taskById(context, id);
+    if (!task || task->taker != role || task->state != kTaken) return std::nullopt;
+    return task;
+}
+
 // Tasks whose time has run out are gone, taken or not; a won one stays on its publisher's page until then.
 void expire(Context& context) {
     const std::int64_t now = context.nowMs();
@@ -364,15 +371,21 @@ void accept(Context& context, const CGRewardTaskAccept& request) {
     context.send(answer);
 }
 
+// A request on the task the role has taken: the answer names the task, and says there is no such task when the
+// role does not hold it (after what ran out is gone).
+template <class Request, class Answer>
+std::optional<Task> heldFor(Context& context, const Request& request, Answer& answer) {
+    answer.taskId = request.taskId;
+    expire(context);
+    auto task = heldBy(context, request.taskId, context.link.roleId);
+    if (!task) answer.result = Prompt::kNoSuchRewardTask;
+    return task;
+}
+
 void giveUp(Context& context, const CGRewardTaskAcceptForgo& request) {
     GCRewardTaskAcceptForgo answer;
-    answer.taskId = request.taskId;
     const std::int64_t role = context.link.roleId;
-    expire(context);
-    const auto task = taskById(context, request.taskId);
-    if (!task || task->taker != role || task->state != kTaken) {
-        answer.result = Prompt::kNoSuchRewardTask;
-    } else {
+    if (const auto task = heldFor(context, request, answer)) {
         // Back to the hall, and its battle, if one was open, is over.
         context.db.run("UPDATE reward_tasks SET state = ?, taker = 0 WHERE id = ?", kOpen, task->id);
         if (const auto battle = Battles::peek(context.db, role, kBattleKind); battle && battle->target == task->id)
@@ -398,14 +411,9 @@ void withdraw(Context& context, const CGRewardTaskPublishForgo& request) {
 
 void go(Context& context, const CGRewardTaskGo& request) {
     GCRewardTaskGo answer;
-    answer.taskId = request.taskId;
     const std::int64_t role = context.link.roleId;
-    expire(context);
-    const auto task = taskById(context, request.taskId);
-    if (!task || task->taker != role || task->state != kTaken) {
-        answer.result = Prompt::kNoSuchRewardTask;
-        return context.send(answer);
-    }
+    const auto task = heldFor(context, request, answer);
+    if (!task) return context.send(answer);
     const auto instance = nextInstance(context, *task);
     if (!instance) {
         answer.result = Prompt::kNoSuchInstance;
@@ -450,10 +458,9 @@ void complete(Context& context, const CGRewardTaskComplete& request) {
         return context.send(answer);
     }
     expire(context);
-    const auto task = battle ? taskById(context, battle->target) : std::nullopt;
-    const bool held = task && task->taker == role && task->state == kTaken;
+    const auto task = battle ? heldBy(context, battle->target, role) : std::nullopt;
     // The report is signed over the strength of the heroes lent, the line-up the client fought with.
-    if (!held || !Battles::accepted(battle, request.digest, request.result, request.secondsUsed, task->strength)) {
+    if (!task || !Battles::accepted(battle, request.digest, request.result, request.secondsUsed, task->strength)) {
         BattleEnd::reject(context, "reward task", {BattleEnd::Verdict::Won, battle});
         answer.result = Prompt::kResultRejected;
         return context.send(answer);

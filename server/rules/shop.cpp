@@ -14,6 +14,7 @@
 #include "server/core/clock.h"
 #include "server/core/roles.h"
 #include "server/rules/features.h"
+#include "server/rules/player.h"
 #include "server/rules/prompts.h"
 
 namespace server {
@@ -182,8 +183,7 @@ void refresh(Context& context, const CGShopRefresh& request) {
     const auto store = storeOf(context, request.storeType);
     if (!store) return context.showMsg(Prompt::kNoSuchStore);
     const std::int64_t price = std::max(store->refreshPrice, 0);
-    if (Roles::value(context.db, role, Value::kGold) < price) return context.showMsg(Prompt::kNotEnoughGold);
-    Roles::addValue(context.db, role, Value::kGold, -price);
+    if (!Player::spendGold(context, role, price)) return context.showMsg(Prompt::kNotEnoughGold);
     restock(context, role, store->id);
     // The currencies first, so that the window the new offers refresh shows what is left.
     if (price > 0) pushCurrency(context, role);

@@ -45,6 +45,17 @@ protected:
     std::string installedVersion;
 };
 
+// The database with the pack's files found as the game finds them, the high-resolution folder first; a test is
+// skipped where no pack was built, and a derived SetUp returns when IsSkipped().
+class PackFiles : public PackDatabase {
+protected:
+    void SetUp() override {
+        PackDatabase::SetUp();
+        if (!std::filesystem::exists(contentFolder() / "high" / "kx5_gamedata")) GTEST_SKIP() << "no content pack built";
+        engine::Files::setSearchPaths({contentFolder() / "high", contentFolder()});
+    }
+};
+
 // The database open and a model of its own for each test.
 class PackModel : public PackDatabase {
 protected:

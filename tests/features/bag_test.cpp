@@ -14,6 +14,7 @@
 #include "game/protocol/treasure.h"
 #include "game/ui/widgets/list_binding.h"
 #include "tests/features/controller_fixture.h"
+#include "tests/features/event_probe.h"
 #include "tests/features/feature_fixture.h"
 #include "tests/support/log_capture.h"
 
@@ -22,16 +23,6 @@ namespace {
 constexpr int kIvoStone = 300005, kIvo = 10005, kIvoStonesToRecruit = 10;
 constexpr int kPotion = 330001, kOre = 320002, kChest = 368001;
 constexpr int kOrePrice = 20;
-
-// Keeps the parameter block of every event of one id.
-class Probe : public engine::Object {
-public:
-    std::vector<Events::EVENTPARAM> seen;
-    Events::EVENT_EXE onEvent(Events::EventInfo& info) {
-        seen.push_back(info.param ? *info.param : Events::EVENTPARAM{});
-        return Events::EVENT_EXE_DONE;
-    }
-};
 
 // Keeps the text of every prompt shown.
 class PromptProbe : public engine::Object {
@@ -52,8 +43,8 @@ public:
         for (auto id : {Events::CE_FOLLOWER_ACTIVATION_REQUEST, Events::CE_ORNAMENT_SELL_REQUEST,
                         Events::CE_TREASURE_CLICK_SHOW, Events::CE_ITEM_INFO_OPENED, Events::CE_CHAPTER_SHOW,
                         Events::CE_INSTANCE_TYPE_OPEN_REQUEST, Events::CE_TASK_SHOW}) {
-            probes[id] = engine::makeRef<Probe>();
-            Events::EventInterface::PushCallbackEvent(id, probes[id].get(), &Probe::onEvent);
+            probes[id] = engine::makeRef<EventProbe>();
+            Events::EventInterface::PushCallbackEvent(id, probes[id].get(), &EventProbe::onEvent);
         }
         prompts = engine::makeRef<PromptProbe>();
         Events::EventInterface::PushCallbackEvent(Events::CE_SHOW_PROMPT, prompts.get(), &PromptProbe::onEvent);
@@ -113,7 +104,7 @@ public:
     bool detailShown() const { return logic->detail() && logic->detail()->isVisible(); }
     std::string text(engine::Label* label) const { return label ? label->string() : "(none)"; }
 
-    std::map<int, engine::Ref<Probe>> probes;
+    std::map<int, engine::Ref<EventProbe>> probes;
     engine::Ref<PromptProbe> prompts;
     SentFrames sent;
 };

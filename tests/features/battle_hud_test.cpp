@@ -18,6 +18,7 @@
 #include "game/world/figures/player.h"
 #include "game/world/map/game_camera.h"
 #include "game/world/map/game_map.h"
+#include "tests/features/event_probe.h"
 #include "tests/features/feature_fixture.h"
 #include "tests/ui/pack_fixture.h"
 
@@ -26,16 +27,6 @@ namespace {
 constexpr int kInstance = 700001;  // the first chapter: one goblin pack in scene 430004, 180 s, stars 180/120/60
 constexpr int kScene = 430004;
 constexpr int kTwoSceneInstance = 700003;  // the knight of the mill: scenes 430004 and 430005
-
-// Keeps the parameter of every event of one id.
-class Probe : public engine::Object {
-public:
-    std::vector<Events::EVENTPARAM> seen;
-    Events::EVENT_EXE onEvent(Events::EventInfo& info) {
-        seen.push_back(info.param ? *info.param : Events::EVENTPARAM{});
-        return Events::EVENT_EXE_DONE;
-    }
-};
 
 class BattleHudTest : public PackTest {
 public:
@@ -49,8 +40,8 @@ public:
         ASSERT_NE(logic, nullptr);
         for (auto id : {Events::CE_INSTANCE_DIALOG, Events::CE_INSTANCE_RESULT_SHOW, Events::CE_TRANSPORT_OPEN,
                         Events::CE_ORNAMENT_EXIT_SEND, Events::CE_RESURRECTION}) {
-            probes[id] = engine::makeRef<Probe>();
-            Events::EventInterface::PushCallbackEvent(id, probes[id].get(), &Probe::onEvent);
+            probes[id] = engine::makeRef<EventProbe>();
+            Events::EventInterface::PushCallbackEvent(id, probes[id].get(), &EventProbe::onEvent);
         }
         DataManager* data = DataManager::getInstance();
         for (int n = 0; n < 3; ++n) {
@@ -109,6 +100,30 @@ public:
     }
     std::string text(const engine::Ref<engine::Label>& label) const { return label ? label->string() : "-"; }
     static bool shown(engine::Node* node) { return node && node->isVisible(); }
+    // The HUD's word that the own team has a new target.
+    static void target(int id, int type) {
+        Events::EVENTPARAM param;
+        param.i0 = id;
+        param.i4 = type;
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_ATTACK_TARGET_CHANGED, &param);
+    }
+    // Another player's team of one, Brenna (55) with her hero 551 (head 100005, grade 7), alive and targeted.
+    static world::OtherPlayer* targetBrenna() {
+        engine::Ref<OtherPlayerData> player = OtherPlayerData::create();
+        player->setId(55);
+        player->setName("Brenna");
+        engine::Ref<FollowerData> hero = FollowerData::create();
+        hero->setFollowerId(551);
+        hero->setIcon(100005);
+        hero->setGrade(7);
+        hero->setMaxHp(1000);
+        player->heroes.emplace_back(hero);
+        world::OtherPlayer* other = world::FightManager::getInstance().getOtherPlayer(55);
+        other->initPlayer(player.get());
+        other->reviveFollower(551, 1000, 0, 1);
+        target(55, world::kPlayerTeam);
+        return other;
+    }
 
     // The clock's seconds: the clock counts the world's steps, which a frame of a tenth of a second makes in full.
     // Its timer runs before the scene's in a frame, so an empty frame lets it read the last step.
@@ -154,7 +169,7 @@ public:
 
     UIMainLogic* logic = nullptr;
     engine::Ref<scenes::GameScene> game;
-    std::map<int, engine::Ref<Probe>> probes;
+    std::map<int, engine::Ref<EventProbe>> probes;
     SentFrames frames;
 };
 
@@ -529,12 +544,6 @@ TEST_F(BattleHudTest, TheEnemyPanelShowsTheTargetsOwnFace) {
         const engine::Texture* picture = hud()->UIMainWarEnemyIcon->icon->texture();
         return picture ? picture->name() : std::string("-");
     };
-    auto target = [&](int id, int type) {
-        Events::EVENTPARAM param;
-        param.i0 = id;
-        param.i4 = type;
-        Events::EventInterface::ExecuteCallbackEvent(Events::CE_ATTACK_TARGET_CHANGED, &param);
-    };
     ASSERT_TRUE(hud()->UIMainWarEnemyIcon && hud()->UIMainWarEnemyIcon->icon);
 
     // A monster team: its row's name, and the face and grade of the monster the row names.
@@ -551,19 +560,7 @@ TEST_F(BattleHudTest, TheEnemyPanelShowsTheTargetsOwnFace) {
     EXPECT_EQ(text(hud()->UIMainWarEnemyIcon->level), std::to_string(model.grade));
 
     // Another player's team: its name, and the head and grade of its leading hero, not the monster's left over.
-    engine::Ref<OtherPlayerData> player = OtherPlayerData::create();
-    player->setId(55);
-    player->setName("Brenna");
-    engine::Ref<FollowerData> hero = FollowerData::create();
-    hero->setFollowerId(551);
-    hero->setIcon(100005);
-    hero->setGrade(7);
-    hero->setMaxHp(1000);
-    player->heroes.emplace_back(hero);
-    world::OtherPlayer* other = world::FightManager::getInstance().getOtherPlayer(55);
-    other->initPlayer(player.get());
-    other->reviveFollower(551, 1000, 0, 1);
-    target(55, world::kPlayerTeam);
+    targetBrenna();
     EXPECT_EQ(text(hud()->UIMainWarEnemyNameLabel), "Brenna");
     EXPECT_NE(face().find("100005"), std::string::npos) << face();
     EXPECT_EQ(text(hud()->UIMainWarEnemyIcon->level), "7");
@@ -573,12 +570,6 @@ TEST_F(BattleHudTest, TheEnemyPanelShowsTheTargetsOwnFace) {
 // fallen and the empty slots show as fallen, and another target draws its own heroes, not the first one's.
 TEST_F(BattleHudTest, TheTeamRowShowsTheTargetsHeroesBySlot) {
     enterBattle();
-    auto target = [&](int id, int type) {
-        Events::EVENTPARAM param;
-        param.i0 = id;
-        param.i4 = type;
-        Events::EventInterface::ExecuteCallbackEvent(Events::CE_ATTACK_TARGET_CHANGED, &param);
-    };
     auto face = [&](std::size_t i) {
         const engine::Sprite* icon = hud()->UIMainWarEnemySkillButton[i]->look.icon.get();
         const engine::Texture* picture = icon ? icon->texture() : nullptr;
@@ -628,19 +619,7 @@ TEST_F(BattleHudTest, TheTeamRowShowsTheTargetsHeroesBySlot) {
     EXPECT_EQ(world::FightManager::getInstance().castCount(), casts);
 
     // Another player's team of one: its hero in its own slot, every other portrait fallen.
-    engine::Ref<OtherPlayerData> player = OtherPlayerData::create();
-    player->setId(55);
-    player->setName("Brenna");
-    engine::Ref<FollowerData> hero = FollowerData::create();
-    hero->setFollowerId(551);
-    hero->setIcon(100005);
-    hero->setGrade(7);
-    hero->setMaxHp(1000);
-    player->heroes.emplace_back(hero);
-    world::OtherPlayer* other = world::FightManager::getInstance().getOtherPlayer(55);
-    other->initPlayer(player.get());
-    other->reviveFollower(551, 1000, 0, 1);
-    target(55, world::kPlayerTeam);
+    world::OtherPlayer* other = targetBrenna();
     logic->refreshUIMainWarData(false);
     const world::BaseSprite* brenna = BattleTeams::heroesOf(other).at(0);
     int alive = 0;

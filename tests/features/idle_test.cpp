@@ -10,27 +10,18 @@
 #include "game/ui/widgets/list_binding.h"
 #include "game/world/effects/bone_animat_manager.h"
 #include "tests/features/controller_fixture.h"
+#include "tests/features/event_probe.h"
 #include "tests/features/feature_fixture.h"
 
 namespace {
-
-// Counts the events it hears.
-class Counter : public engine::Object {
-public:
-    std::vector<Events::EVENTPARAM> seen;
-    Events::EVENT_EXE onEvent(Events::EventInfo& info) {
-        seen.push_back(info.param ? *info.param : Events::EVENTPARAM{});
-        return Events::EVENT_EXE_DONE;
-    }
-};
 
 class IdleTest : public ControllerTest<UIHangLogic, registerIdleFeature> {
 public:
     void SetUp() override {
         ControllerTest::SetUp();
         for (auto id : {Events::CE_HANG_STATE_REFRESH, Events::CE_ITEM_INFO_SHOW}) {
-            counters[id] = engine::makeRef<Counter>();
-            Events::EventInterface::PushCallbackEvent(id, counters[id].get(), &Counter::onEvent);
+            counters[id] = engine::makeRef<EventProbe>();
+            Events::EventInterface::PushCallbackEvent(id, counters[id].get(), &EventProbe::onEvent);
         }
     }
     void TearDown() override {
@@ -64,7 +55,7 @@ public:
     static bool shown(const engine::Node* node) { return node && node->isVisible(); }
 
     SentFrames sent;
-    std::map<int, engine::Ref<Counter>> counters;
+    std::map<int, engine::Ref<EventProbe>> counters;
 };
 
 TEST_F(IdleTest, TheTownsRequestOpensOneWindowThatCountsDownAndAsksAgainWhenTheRoundIsOver) {

@@ -20,18 +20,11 @@
 #include "game/protocol/session.h"
 #include "game/ui/screen/tips.h"
 #include "game/ui/widgets/list_binding.h"
+#include "tests/features/event_probe.h"
 #include "tests/features/feature_fixture.h"
 #include "tests/ui/pack_fixture.h"
 
 namespace {
-
-struct Heard : engine::Object {
-    std::vector<Events::EVENTPARAM> seen;
-    Events::EVENT_EXE onEvent(Events::EventInfo& info) {
-        seen.push_back(info.param ? *info.param : Events::EVENTPARAM());
-        return Events::EVENT_EXE_DONE;
-    }
-};
 
 class LoginScreensTest : public PackTest {
 public:
@@ -114,11 +107,11 @@ public:
         return nullptr;
     }
 
-    void listen(Events::CallbackEventID id) { Events::EventInterface::PushCallbackEvent(id, &heard, &Heard::onEvent); }
+    void listen(Events::CallbackEventID id) { Events::EventInterface::PushCallbackEvent(id, &heard, &EventProbe::onEvent); }
 
     engine::Ref<UILoginLogic> logic;
     UILogin* layer = nullptr;
-    Heard heard;
+    EventProbe heard;
 };
 
 TEST_F(LoginScreensTest, TheServerListShowsPagesAndTheServersOfThePageChosen) {

@@ -10,19 +10,10 @@
 #include "game/protocol/shop.h"
 #include "game/ui/screen/tips.h"
 #include "tests/features/controller_fixture.h"
+#include "tests/features/event_probe.h"
 #include "tests/features/feature_fixture.h"
 
 namespace {
-
-// Keeps the parameter of every event of one id.
-class Probe : public engine::Object {
-public:
-    std::vector<Events::EVENTPARAM> seen;
-    Events::EVENT_EXE onEvent(Events::EventInfo& info) {
-        seen.push_back(info.param ? *info.param : Events::EVENTPARAM{});
-        return Events::EVENT_EXE_DONE;
-    }
-};
 
 class ShopTest : public ControllerTest<UIShopLogic, registerShopFeature> {
 public:
@@ -30,8 +21,8 @@ public:
         ControllerTest::SetUp();
         StaticVariable::s_bGuideShop = true;
         for (auto id : {Events::CE_ITEM_INFO_SHOW, Events::CE_ITEM_INFO_HIDE, Events::CE_SHOW_PROMPT}) {
-            probes[id] = engine::makeRef<Probe>();
-            Events::EventInterface::PushCallbackEvent(id, probes[id].get(), &Probe::onEvent);
+            probes[id] = engine::makeRef<EventProbe>();
+            Events::EventInterface::PushCallbackEvent(id, probes[id].get(), &EventProbe::onEvent);
         }
     }
     void TearDown() override {
@@ -66,7 +57,7 @@ public:
     std::size_t heard(Events::CallbackEventID id) { return probes[id]->seen.size(); }
 
     SentFrames sent;
-    std::map<Events::CallbackEventID, engine::Ref<Probe>> probes;
+    std::map<Events::CallbackEventID, engine::Ref<EventProbe>> probes;
 };
 
 // The formatted texts (prices and times) are filled by the host, so the journey reads them.

@@ -13,19 +13,17 @@
 namespace scenes {
 namespace {
 
-class LoadingGameSceneTest : public PackDatabase {
+class LoadingGameSceneTest : public PackFiles {
 protected:
     void SetUp() override {
-        PackDatabase::SetUp();
-        if (!std::filesystem::exists(contentFolder() / "high" / "kx5_gamedata"))
-            GTEST_SKIP() << "no content pack built";
-        engine::Files::setSearchPaths({contentFolder() / "high", contentFolder()});
+        PackFiles::SetUp();
+        if (IsSkipped()) return;
         CCBLoader::addFeature(addSceneClasses);
     }
     void TearDown() override {
         engine::Director::instance().end();
         world::GameMap::purgeSharedGameMap();
-        PackDatabase::TearDown();
+        PackFiles::TearDown();
     }
 };
 

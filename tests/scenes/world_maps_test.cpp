@@ -23,13 +23,11 @@
 namespace scenes {
 namespace {
 
-class WorldMaps : public PackDatabase {
+class WorldMaps : public PackFiles {
 protected:
     void SetUp() override {
-        PackDatabase::SetUp();
-        if (!std::filesystem::exists(contentFolder() / "high" / "kx5_gamedata"))
-            GTEST_SKIP() << "no content pack built";
-        engine::Files::setSearchPaths({contentFolder() / "high", contentFolder()});
+        PackFiles::SetUp();
+        if (IsSkipped()) return;
         CCBLoader::addFeature(addSceneClasses);
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         surface = engine::Surface::open({.title = "test", .resizable = false, .hidden = true});
@@ -43,7 +41,7 @@ protected:
         engine::SpriteFrameCache::instance().clear();
         engine::TextureCache::instance().clear();
         surface.reset();
-        PackDatabase::TearDown();
+        PackFiles::TearDown();
     }
 
     // Frames, with time for the loader thread between them, until every block on the map has its picture.

@@ -18,9 +18,7 @@ protected:
     std::unique_ptr<GameClient> enter(const std::string& account, const std::string& role) {
         const GatewayLogin login = registerAndLogIn(account);
         auto client = std::make_unique<GameClient>(server->gamePort());
-        EXPECT_EQ(gameLogin(*client, login, 1), 1);
-        client->send(ID_CG_CREATE_ROLE, Writer().i32(10002).str(role).i32(10002));
-        EXPECT_EQ(decoded<GCCreateRole>(client->receive(ID_GC_CREATE_ROLE)).result, 0);
+        createRole(*client, login, role, 10002);
         const auto store = decoded<GCAllOrnamentInfo>(client->receive(GCAllOrnamentInfo::kId));
         EXPECT_EQ(store.ornaments.size(), 1u);
         if (!store.ornaments.empty()) treasure = store.ornaments.front();

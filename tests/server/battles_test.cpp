@@ -6,14 +6,12 @@
 
 #include "game/core/utils/md5.h"
 #include "game/data/model/signing.h"
+#include "tests/server/signed_results.h"
 
 namespace server {
 namespace {
 
-// The digest a client writes, spelled out here rather than taken from the code under test.
-std::string digestOf(std::string_view key, std::int64_t result, std::int64_t seconds, std::int64_t strength) {
-    return UtilMd5::hex(fmt::format("{}{}{}{}{}", key, result, kBattleSigningText, seconds, strength));
-}
+using testing::digestOf;
 
 std::string upper(std::string text) {
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

@@ -13,9 +13,7 @@ using namespace Packets;
 constexpr std::int32_t kRejected = Prompt::kResultRejected;
 
 // What the client knows after the login: its line-up's strength, its silver and bag, and the chapter to fight.
-struct Known {
-    std::int64_t strength = 0;
-    std::map<std::int32_t, std::int64_t> heroStrength;  // of each member of the main line-up
+struct Known : LineupStrength {
     std::int32_t silver = 0;
     std::map<std::int32_t, std::int32_t> bag;
     std::int32_t openChapter = 0;
@@ -28,32 +26,18 @@ protected:
     static void read(Known& known, const Frame& frame) {
         switch (frame.id) {
             case ID_GC_RANK_S_LIST_ARRAY: {
-                // The client's sum: the six base attributes and their treasure bonuses over the main line-up.
-                known.strength = 0;
-                known.heroStrength.clear();
-                for (const auto& team : decoded<GCRankSListArray>(frame).teams) {
+                const auto lineups = decoded<GCRankSListArray>(frame);
+                known.read(lineups);
+                for (const auto& team : lineups.teams) {
                     if (team.type != 1) continue;
-                    for (const auto& m : team.members) {
-                        const std::int64_t sum = std::int64_t{m.strength} + m.ornamentStrength + m.intelligence +
-                                                 m.ornamentIntelligence + m.agility + m.ornamentAgility + m.stamina +
-                                                 m.ornamentStamina + m.maxHp + m.ornamentHp + m.maxMp + m.ornamentMp;
-                        known.heroStrength[m.followerId] = sum;
-                        known.heroGrade[m.followerId] = m.grade;
-                        known.strength += sum;
-                    }
+                    for (const auto& m : team.members) known.heroGrade[m.followerId] = m.grade;
                 }
                 break;
             }
             case ID_GC_FOLLOWER_LIST: {
                 // A hero's new values: the client signs its next result with them.
                 const auto hero = decoded<GCFollowerList>(frame);
-                const auto member = known.heroStrength.find(hero.followerId);
-                if (member == known.heroStrength.end()) break;
-                const std::int64_t sum = std::int64_t{hero.strength} + hero.intelligence + hero.agility +
-                                         hero.stamina + hero.maxHp + hero.maxMp;
-                known.strength += sum - member->second;
-                member->second = sum;
-                known.heroGrade[hero.followerId] = hero.grade;
+                if (known.read(hero)) known.heroGrade[hero.followerId] = hero.grade;
                 break;
             }
             case ID_GC_PLAYER_ATTRIBUTE: {
@@ -95,7 +79,7 @@ protected:
         end.fightTime = seconds;
         end.heroesLeft = 4;
         end.killMonsterNum = 3;
-        end.digest = UtilMd5::hex(fmt::format("{}{}{}{}{}", key, 1, kBattleSigningText, seconds, known.strength));
+        end.digest = digestOf(key, 1, seconds, known.strength);
         return end;
     }
 
@@ -118,9 +102,7 @@ TEST_F(Chapters, AWonChapterPaysOnceAndSurvivesAKill) {
     child = std::make_unique<ChildServer>(state.path());
     const GatewayLogin login = registerAndLogIn("sioned");
     GameClient client(gamePort());
-    ASSERT_EQ(gameLogin(client, login), 1);
-    client.send(ID_CG_CREATE_ROLE, Writer().i32(10001).str("Sioned").i32(10001));
-    ASSERT_EQ(decoded<GCCreateRole>(client.receive(ID_GC_CREATE_ROLE)).result, 0);
+    ASSERT_NO_FATAL_FAILURE(createRole(client, login, "Sioned"));
     Known known = enter(client);
     ASSERT_GT(known.strength, 0);
     ASSERT_GT(known.openChapter, 0);
@@ -159,9 +141,7 @@ TEST_F(Chapters, AWonChapterPaysOnceAndSurvivesAKill) {
 TEST_F(Chapters, AFirstClearSendsTheNewProgressBeforeTheVerdict) {
     const GatewayLogin login = registerAndLogIn("rhodri");
     GameClient client(server->gamePort());
-    ASSERT_EQ(gameLogin(client, login), 1);
-    client.send(ID_CG_CREATE_ROLE, Writer().i32(10001).str("Rhodri").i32(10001));
-    ASSERT_EQ(decoded<GCCreateRole>(client.receive(ID_GC_CREATE_ROLE)).result, 0);
+    ASSERT_NO_FATAL_FAILURE(createRole(client, login, "Rhodri"));
     Known known = enter(client);
     const std::int32_t first = known.openChapter;
     ASSERT_GT(first, 0);
@@ -194,9 +174,7 @@ TEST_F(Chapters, AFirstClearSendsTheNewProgressBeforeTheVerdict) {
 TEST_F(Chapters, EntryIsCheckedByTheServer) {
     const GatewayLogin login = registerAndLogIn("tomos");
     GameClient client(server->gamePort());
-    ASSERT_EQ(gameLogin(client, login), 1);
-    client.send(ID_CG_CREATE_ROLE, Writer().i32(10002).str("Tomos1").i32(10002));
-    ASSERT_EQ(decoded<GCCreateRole>(client.receive(ID_GC_CREATE_ROLE)).result, 0);
+    ASSERT_NO_FATAL_FAILURE(createRole(client, login, "Tomos1", 10002));
     const Known known = enter(client);
 
     struct Case {
@@ -245,9 +223,7 @@ TEST_F(Chapters, WonChapterBattlesSpendTheDailyEntries) {
     constexpr std::int32_t kHardFirst = 600014;  // three entries a day
     const GatewayLogin login = registerAndLogIn("gwenllian");
     GameClient client(server->gamePort());
-    ASSERT_EQ(gameLogin(client, login), 1);
-    client.send(ID_CG_CREATE_ROLE, Writer().i32(10001).str("Gwenol").i32(10001));
-    ASSERT_EQ(decoded<GCCreateRole>(client.receive(ID_GC_CREATE_ROLE)).result, 0);
+    ASSERT_NO_FATAL_FAILURE(createRole(client, login, "Gwenol"));
     Known known = enter(client);
 
     const auto entriesLeft = [&] {
@@ -296,9 +272,7 @@ TEST_F(Chapters, APartAboveTheRolesPowerIsRefused) {
 
     const GatewayLogin login = registerAndLogIn("efa");
     GameClient client(server->gamePort());
-    ASSERT_EQ(gameLogin(client, login), 1);
-    client.send(ID_CG_CREATE_ROLE, Writer().i32(10002).str("Efanwy").i32(10002));
-    ASSERT_EQ(decoded<GCCreateRole>(client.receive(ID_GC_CREATE_ROLE)).result, 0);
+    ASSERT_NO_FATAL_FAILURE(createRole(client, login, "Efanwy", 10002));
     Known known = enter(client);
     for (int guard = 0; known.openChapter != kSecondPartFirst && guard < 10; ++guard) {
         ASSERT_EQ(report(client, won(key(client, known.openChapter), known, 60), known), VERDICT_WON);
@@ -323,9 +297,7 @@ TEST_F(Chapters, APartAboveTheRolesPowerIsRefused) {
 TEST_F(Chapters, ANewLineUpSignsTheNextResult) {
     const GatewayLogin login = registerAndLogIn("wyn");
     GameClient client(server->gamePort());
-    ASSERT_EQ(gameLogin(client, login), 1);
-    client.send(ID_CG_CREATE_ROLE, Writer().i32(10001).str("Wynfor").i32(10001));
-    ASSERT_EQ(decoded<GCCreateRole>(client.receive(ID_GC_CREATE_ROLE)).result, 0);
+    ASSERT_NO_FATAL_FAILURE(createRole(client, login, "Wynfor"));
     Known known = enter(client);
     ASSERT_EQ(known.heroStrength.size(), 4u);
 
@@ -359,9 +331,7 @@ TEST_F(Chapters, ANewLineUpSignsTheNextResult) {
 TEST_F(Chapters, AnIdleBattleIsDecidedAndPaidByTheServer) {
     const GatewayLogin login = registerAndLogIn("urien");
     GameClient client(server->gamePort());
-    ASSERT_EQ(gameLogin(client, login), 1);
-    client.send(ID_CG_CREATE_ROLE, Writer().i32(10004).str("Urien1").i32(10004));
-    ASSERT_EQ(decoded<GCCreateRole>(client.receive(ID_GC_CREATE_ROLE)).result, 0);
+    ASSERT_NO_FATAL_FAILURE(createRole(client, login, "Urien1", 10004));
     Known known = enter(client);
     const Known before = known;
 
@@ -389,9 +359,7 @@ TEST_F(Chapters, AnIdleBattleIsDecidedAndPaidByTheServer) {
 TEST_F(Chapters, WinsRaiseTheLineUpsHeroesNoHigherThanThePlayer) {
     const GatewayLogin login = registerAndLogIn("gwenllian");
     GameClient client(server->gamePort());
-    ASSERT_EQ(gameLogin(client, login), 1);
-    client.send(ID_CG_CREATE_ROLE, Writer().i32(10003).str("Gwenno").i32(10003));
-    ASSERT_EQ(decoded<GCCreateRole>(client.receive(ID_GC_CREATE_ROLE)).result, 0);
+    ASSERT_NO_FATAL_FAILURE(createRole(client, login, "Gwenno", 10003));
     Known known = enter(client);
     ASSERT_EQ(known.heroGrade.size(), 4u);
     ASSERT_GT(known.power, 0);
@@ -440,9 +408,7 @@ TEST_F(Chapters, WinsRaiseTheLineUpsHeroesNoHigherThanThePlayer) {
 TEST_F(Chapters, StaminaComesBackWithTheClockUpToTheCeiling) {
     const GatewayLogin login = registerAndLogIn("ynyr");
     GameClient client(server->gamePort());
-    ASSERT_EQ(gameLogin(client, login), 1);
-    client.send(ID_CG_CREATE_ROLE, Writer().i32(10002).str("Ynyr12").i32(10002));
-    ASSERT_EQ(decoded<GCCreateRole>(client.receive(ID_GC_CREATE_ROLE)).result, 0);
+    ASSERT_NO_FATAL_FAILURE(createRole(client, login, "Ynyr12", 10002));
     enter(client);
     const auto role = *server->findRole("Ynyr12");
     const auto staminaAfter = [&](int levels) {
@@ -463,9 +429,7 @@ TEST_F(Chapters, StaminaComesBackWithTheClockUpToTheCeiling) {
 TEST_F(Chapters, ASectionsTaskIdsComeBackForItsPanel) {
     const GatewayLogin login = registerAndLogIn("tamsin");
     GameClient client(server->gamePort());
-    ASSERT_EQ(gameLogin(client, login), 1);
-    client.send(ID_CG_CREATE_ROLE, Writer().i32(10001).str("Tamsin").i32(10001));
-    ASSERT_EQ(decoded<GCCreateRole>(client.receive(ID_GC_CREATE_ROLE)).result, 0);
+    ASSERT_NO_FATAL_FAILURE(createRole(client, login, "Tamsin"));
     enter(client);
     CGChaptersTaskReward request;
     request.sectionId = 1;
@@ -489,9 +453,7 @@ class ChapterSlots : public Chapters {};
 TEST_F(ChapterSlots, WinningTheChapterOfAClosedSlotOpensIt) {
     const GatewayLogin login = registerAndLogIn("nest");
     GameClient client(server->gamePort());
-    ASSERT_EQ(gameLogin(client, login), 1);
-    client.send(ID_CG_CREATE_ROLE, Writer().i32(10001).str("Nestan").i32(10001));
-    ASSERT_EQ(decoded<GCCreateRole>(client.receive(ID_GC_CREATE_ROLE)).result, 0);
+    ASSERT_NO_FATAL_FAILURE(createRole(client, login, "Nestan"));
     Known known = enter(client);
     // Seven slots open for the starters; 600001 and 600002 open slots 3-6, which are open already, and 600003, the
     // sixth chapter of the story, opens 7-10.

@@ -50,9 +50,7 @@ protected:
 TEST_F(Entry, ANewRoleIsPushedIntoTheTownInTheClientsOrder) {
     const GatewayLogin login = registerAndLogIn("rhys");
     GameClient client(server->gamePort());
-    ASSERT_EQ(gameLogin(client, login), 1);
-    client.send(ID_CG_CREATE_ROLE, Writer().i32(10003).str("Rhysen").i32(10003));
-    ASSERT_EQ(decoded<GCCreateRole>(client.receive(ID_GC_CREATE_ROLE)).result, 0);
+    ASSERT_NO_FATAL_FAILURE(createRole(client, login, "Rhysen", 10003));
     const auto frames = untilLineUps(client);
     expectClientOrder(frames);
 

@@ -227,22 +227,25 @@ TEST_F(Gateway, OneClickRegistrationsAreLimitedWithOrWithoutADevice) {
 TEST_F(Gateway, ALoginTakesAsLongForAnUnknownAccountAsForAWrongPassword) {
     registerAndLogIn("heledd");
     gateway("QVPlayerLogin.qst?openid=u5&channelid=1&version=10001");
-    const auto median = [&](const std::string& name) {
-        std::vector<double> times;
-        for (int i = 0; i < 5; ++i) {
-            const auto start = std::chrono::steady_clock::now();
-            EXPECT_EQ(gateway("PlayerLogin.qst?loginname=" + name + "&password=wrong&channelid=11001&version=10001")
-                          .json["ret"]
-                          .asInt(),
-                      1);
-            times.push_back(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        }
-        std::sort(times.begin(), times.end());
-        return times[2];
+    // The two logins take turns, so that a burst of load on the machine slows both alike.
+    const auto timed = [&](const std::string& name) {
+        const auto start = std::chrono::steady_clock::now();
+        const Reply reply = gateway("PlayerLogin.qst?loginname=" + name + "&password=wrong&channelid=11001&version=10001");
+        const auto end = std::chrono::steady_clock::now();
+        EXPECT_EQ(reply.json["ret"].asInt(), 1);
+        return std::chrono::duration<double, std::milli>(end - start).count();
     };
-    const double wrongPassword = median("heledd");
-    const double unknown = median("nobody");
+    std::vector<double> known, nobody;
+    for (int i = 0; i < 7; ++i) {
+        known.push_back(timed("heledd"));
+        nobody.push_back(timed("nobody"));
+    }
+    const auto median = [](std::vector<double>& times) {
+        std::sort(times.begin(), times.end());
+        return times[times.size() / 2];
+    };
+    const double wrongPassword = median(known);
+    const double unknown = median(nobody);
     RecordProperty("wrong_password_us", static_cast<int>(wrongPassword * 1000));
     RecordProperty("unknown_us", static_cast<int>(unknown * 1000));
     EXPECT_GT(unknown, wrongPassword * 0.6) << unknown << " ms against " << wrongPassword << " ms";

@@ -7,6 +7,7 @@
 
 #include <asio.hpp>
 #include <chrono>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,11 +16,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "game/protocol/hero.h"
+#include "game/protocol/lineup.h"
+#include "game/protocol/login.h"
 #include "game/protocol/wire.h"
 #include "server/core/rules.h"
 #include "server/core/server.h"
 #include "server/core/storage.h"
 #include "server/core/wire.h"
+#include "tests/server/signed_results.h"
 #include "tests/support/folders.h"
 
 namespace server::testing {
@@ -122,6 +127,39 @@ M decoded(const std::optional<Frame>& frame) {
     }
     return message;
 }
+
+// The main line-up's strength as the client sums it to sign a battle's result: each member's six base attributes
+// and their treasure bonuses, kept up to date as the server pushes heroes that rose.
+struct LineupStrength {
+    std::int64_t strength = 0;
+    std::map<std::int32_t, std::int64_t> heroStrength;  // of each member of the main line-up
+
+    // The line-ups: the sums start over from the main one.
+    void read(const Packets::GCRankSListArray& lineups) {
+        strength = 0;
+        heroStrength.clear();
+        for (const auto& team : lineups.teams) {
+            if (team.type != 1) continue;
+            for (const auto& m : team.members) {
+                const std::int64_t sum = std::int64_t{m.strength} + m.ornamentStrength + m.intelligence +
+                                         m.ornamentIntelligence + m.agility + m.ornamentAgility + m.stamina +
+                                         m.ornamentStamina + m.maxHp + m.ornamentHp + m.maxMp + m.ornamentMp;
+                heroStrength[m.followerId] = sum;
+                strength += sum;
+            }
+        }
+    }
+    // A hero's new values; false, changing nothing, for a hero outside the main line-up.
+    bool read(const Packets::GCFollowerList& hero) {
+        const auto member = heroStrength.find(hero.followerId);
+        if (member == heroStrength.end()) return false;
+        const std::int64_t sum = std::int64_t{hero.strength} + hero.intelligence + hero.agility + hero.stamina +
+                                 hero.maxHp + hero.maxMp;
+        strength += sum - member->second;
+        member->second = sum;
+        return true;
+    }
+};
 
 inline std::filesystem::path gameDatabase() {
     return contentFolder() / "high/kx5_gamedata";
@@ -236,6 +274,15 @@ protected:
         if (!answer) return -1;
         Reader reader(answer->body);
         return reader.i32();
+    }
+
+    // Logs a link into the game with the account's login and creates its role, with the hero that is also its head;
+    // fails when either is refused.
+    static void createRole(GameClient& client, const GatewayLogin& login, const std::string& name,
+                           std::int32_t hero = 10001) {
+        ASSERT_EQ(gameLogin(client, login), 1);
+        client.send(Packets::ID_CG_CREATE_ROLE, Writer().i32(hero).str(name).i32(hero));
+        ASSERT_EQ(decoded<Packets::GCCreateRole>(client.receive(Packets::GCCreateRole::kId)).result, 0);
     }
 
     TempFolder state;

@@ -16,9 +16,7 @@ protected:
     // tell it.
     std::map<std::int32_t, std::int64_t> enter(GameClient& client, const std::string& name, int levels,
                                                std::vector<std::pair<std::int32_t, std::int64_t>> potions) {
-        EXPECT_EQ(gameLogin(client, registerAndLogIn(name)), 1);
-        client.send(ID_CG_CREATE_ROLE, Writer().i32(10001).str(name).i32(10001));
-        EXPECT_EQ(decoded<GCCreateRole>(client.receive(ID_GC_CREATE_ROLE)).result, 0);
+        createRole(client, registerAndLogIn(name), name);
         EXPECT_TRUE(client.receive(ID_GC_RANK_S_LIST_ARRAY));
         const std::int64_t role = *server->findRole(name);
         EXPECT_TRUE(server->grantLevels(role, levels));

@@ -27,9 +27,7 @@ protected:
     void enterAs(const std::string& account, const std::string& name) {
         const GatewayLogin login = registerAndLogIn(account);
         client = std::make_unique<GameClient>(gamePort());
-        ASSERT_EQ(gameLogin(*client, login), 1);
-        client->send(ID_CG_CREATE_ROLE, Writer().i32(10001).str(name).i32(10001));
-        ASSERT_EQ(decoded<GCCreateRole>(client->receive(ID_GC_CREATE_ROLE)).result, 0);
+        ASSERT_NO_FATAL_FAILURE(createRole(*client, login, name));
         silver = decoded<GCPlayerAttribute>(client->receive(ID_GC_PLAYER_ATTRIBUTE)).silver;
         bag = decoded<GCPackage>(client->receive(ID_GC_PACKAGE));
         role = *server->findRole(name);

@@ -17,9 +17,7 @@ protected:
         ServerTest::SetUp();
         const GatewayLogin login = registerAndLogIn("idler");
         client = std::make_unique<GameClient>(gamePort());
-        ASSERT_EQ(gameLogin(*client, login), 1);
-        client->send(ID_CG_CREATE_ROLE, Writer().i32(10001).str("Idlers").i32(10001));
-        ASSERT_EQ(decoded<GCCreateRole>(client->receive(ID_GC_CREATE_ROLE)).result, 0);
+        ASSERT_NO_FATAL_FAILURE(createRole(*client, login, "Idlers"));
         prices = decoded<GCHangSearch>(client->receive(ID_GC_HANG_SEARCH));
         client->receive(ID_GC_RANK_S_LIST_ARRAY);
     }

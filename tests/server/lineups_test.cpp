@@ -12,9 +12,7 @@ protected:
     // A new role of the hero 10001; the open slot count and the line-ups as the login pushes them.
     GCRankSListArray enter(GameClient& client, const std::string& account, std::int32_t* openSlots) {
         const GatewayLogin login = registerAndLogIn(account);
-        EXPECT_EQ(gameLogin(client, login), 1);
-        client.send(ID_CG_CREATE_ROLE, Writer().i32(10001).str("Eluned").i32(10001));
-        EXPECT_EQ(decoded<GCCreateRole>(client.receive(ID_GC_CREATE_ROLE)).result, 0);
+        createRole(client, login, "Eluned");
         *openSlots = decoded<GCPlayerAttribute>(client.receive(ID_GC_PLAYER_ATTRIBUTE)).openLatticeNum;
         return decoded<GCRankSListArray>(client.receive(ID_GC_RANK_S_LIST_ARRAY));
     }

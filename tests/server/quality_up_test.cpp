@@ -21,9 +21,7 @@ protected:
         ServerTest::SetUp();
         const GatewayLogin login = registerAndLogIn("quin");
         client = std::make_unique<GameClient>(gamePort());
-        ASSERT_EQ(gameLogin(*client, login), 1);
-        client->send(ID_CG_CREATE_ROLE, Writer().i32(10001).str("Quinta").i32(10001));
-        ASSERT_EQ(decoded<GCCreateRole>(client->receive(ID_GC_CREATE_ROLE)).result, 0);
+        ASSERT_NO_FATAL_FAILURE(createRole(*client, login, "Quinta"));
         role = *server->findRole("Quinta");
     }
     void setHero(std::int32_t hero, int grade, int star) {

@@ -18,9 +18,7 @@ protected:
     std::unique_ptr<GameClient> enterAs(const std::string& account, const std::string& name) {
         const GatewayLogin login = registerAndLogIn(account);
         auto client = std::make_unique<GameClient>(gamePort());
-        EXPECT_EQ(gameLogin(*client, login), 1);
-        client->send(ID_CG_CREATE_ROLE, Writer().i32(10001).str(name).i32(10001));
-        EXPECT_EQ(decoded<GCCreateRole>(client->receive(ID_GC_CREATE_ROLE)).result, 0);
+        createRole(*client, login, name);
         client->receive(ID_GC_RANK_S_LIST_ARRAY);
         return client;
     }
@@ -65,8 +63,7 @@ protected:
         end.result = 1;
         end.secondsUsed = seconds;
         end.heroes = static_cast<std::uint8_t>(fight.dropsAndHeroes.second.size());
-        end.digest = UtilMd5::hex(
-            fmt::format("{}{}{}{}{}", fight.publicKey, 1, kBattleSigningText, seconds, strength.value_or(lent)));
+        end.digest = digestOf(fight.publicKey, 1, seconds, strength.value_or(lent));
         return ask<GCRewardTaskComplete>(client, end);
     }
 };

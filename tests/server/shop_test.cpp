@@ -17,9 +17,7 @@ protected:
         ServerTest::SetUp();
         const GatewayLogin login = registerAndLogIn("ansel");
         client = std::make_unique<GameClient>(server->gamePort());
-        ASSERT_EQ(gameLogin(*client, login, 1), 1);
-        client->send(ID_CG_CREATE_ROLE, Writer().i32(10002).str("Anselm").i32(10002));
-        ASSERT_EQ(decoded<GCCreateRole>(client->receive(ID_GC_CREATE_ROLE)).result, 0);
+        ASSERT_NO_FATAL_FAILURE(createRole(*client, login, "Anselm", 10002));
     }
     GCShop open(std::int16_t store) {
         client->send(ID_CG_SHOP, Writer().i16(store));

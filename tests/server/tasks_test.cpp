@@ -17,24 +17,13 @@ protected:
     void SetUp() override {
         ServerTest::SetUp();
         client = std::make_unique<GameClient>(gamePort());
-        ASSERT_EQ(gameLogin(*client, registerAndLogIn("gwenda")), 1);
-        client->send(ID_CG_CREATE_ROLE, Writer().i32(10001).str("Gwenda").i32(10001));
-        ASSERT_EQ(decoded<GCCreateRole>(client->receive(ID_GC_CREATE_ROLE)).result, 0);
+        ASSERT_NO_FATAL_FAILURE(createRole(*client, registerAndLogIn("gwenda"), "Gwenda"));
         while (auto next = client->receive()) {
             if (next->id == ID_GC_GROWTH_TASK_LIST) growth = decoded<GCGrowthTaskList>(next);
             if (next->id == ID_GC_DAILY_TASK_LIST) daily = decoded<GCDailyTaskList>(next);
             if (next->id == ID_GC_ACHIEVEMENT_LIST) achievements = decoded<GCAchievementList>(next);
             if (next->id == ID_GC_RANK_S_LIST_ARRAY) {
-                for (const auto& team : decoded<GCRankSListArray>(next).teams) {
-                    if (team.type != 1) continue;
-                    for (const auto& m : team.members) {
-                        const std::int64_t sum = std::int64_t{m.strength} + m.ornamentStrength + m.intelligence +
-                                                 m.ornamentIntelligence + m.agility + m.ornamentAgility + m.stamina +
-                                                 m.ornamentStamina + m.maxHp + m.ornamentHp + m.maxMp + m.ornamentMp;
-                        heroStrength[m.followerId] = sum;
-                        strength += sum;
-                    }
-                }
+                lineup.read(decoded<GCRankSListArray>(next));
                 break;
             }
         }
@@ -79,19 +68,12 @@ protected:
         end.result = 1;
         end.fightTime = 95;
         end.heroesLeft = 4;
-        end.digest = UtilMd5::hex(fmt::format("{}{}{}{}{}", key, 1, kBattleSigningText, 95, strength));
+        end.digest = digestOf(key, 1, 95, lineup.strength);
         client->sendRaw(frameOf(end));
         // Heroes that rose are pushed before the verdict, and the next battle is signed with their new values.
         std::optional<Frame> answer;
         while ((answer = client->receive()) && answer->id != ID_GC_CHAPTER_END) {
-            if (answer->id != ID_GC_FOLLOWER_LIST) continue;
-            const auto hero = decoded<GCFollowerList>(answer);
-            const auto member = heroStrength.find(hero.followerId);
-            if (member == heroStrength.end()) continue;
-            const std::int64_t sum = std::int64_t{hero.strength} + hero.intelligence + hero.agility + hero.stamina +
-                                     hero.maxHp + hero.maxMp;
-            strength += sum - member->second;
-            member->second = sum;
+            if (answer->id == ID_GC_FOLLOWER_LIST) lineup.read(decoded<GCFollowerList>(answer));
         }
         ASSERT_EQ(decoded<GCChapterEnd>(answer).verdict, VERDICT_WON);
     }
@@ -105,8 +87,7 @@ protected:
     GCGrowthTaskList growth;
     GCDailyTaskList daily;
     GCAchievementList achievements;
-    std::int64_t strength = 0;
-    std::map<std::int32_t, std::int64_t> heroStrength;  // of each member of the main line-up
+    LineupStrength lineup;
     std::int32_t refused = 0;
 };
 

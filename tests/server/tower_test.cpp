@@ -19,18 +19,8 @@ protected:
     void enterAs(const std::string& account, const std::string& name) {
         const GatewayLogin login = registerAndLogIn(account);
         client = std::make_unique<GameClient>(gamePort());
-        ASSERT_EQ(gameLogin(*client, login), 1);
-        client->send(ID_CG_CREATE_ROLE, Writer().i32(10001).str(name).i32(10001));
-        ASSERT_EQ(decoded<GCCreateRole>(client->receive(ID_GC_CREATE_ROLE)).result, 0);
-        strength = 0;
-        for (const auto& team : decoded<GCRankSListArray>(client->receive(ID_GC_RANK_S_LIST_ARRAY)).teams) {
-            if (team.type != 1) continue;
-            for (const auto& m : team.members) {
-                strength += std::int64_t{m.strength} + m.ornamentStrength + m.intelligence + m.ornamentIntelligence +
-                            m.agility + m.ornamentAgility + m.stamina + m.ornamentStamina + m.maxHp + m.ornamentHp +
-                            m.maxMp + m.ornamentMp;
-            }
-        }
+        ASSERT_NO_FATAL_FAILURE(createRole(*client, login, name));
+        lineup.read(decoded<GCRankSListArray>(client->receive(ID_GC_RANK_S_LIST_ARRAY)));
     }
     GCBabel floors() {
         client->sendRaw(frameOf(CGBabel{}));
@@ -44,13 +34,13 @@ protected:
         CGBabelBattleEnd end;
         end.result = 1;
         end.fightTime = seconds;
-        end.digest = UtilMd5::hex(fmt::format("{}{}{}{}{}", key, 1, kBattleSigningText, seconds, strength));
+        end.digest = digestOf(key, 1, seconds, lineup.strength);
         client->sendRaw(frameOf(end));
         return decoded<GCBabelBattleEnd>(client->receive(ID_GC_BABEL_BATTLE_END)).verdict;
     }
 
     std::unique_ptr<GameClient> client;
-    std::int64_t strength = 0;
+    LineupStrength lineup;
 };
 
 TEST_F(Tower, AClearedFloorOpensTheNextAndRanksItsClimber) {
@@ -111,7 +101,7 @@ TEST_F(Tower, ASweepNeedsThreeStarsAndPaysWithoutABattle) {
     CGChapterEnd end;
     end.result = 1;
     end.fightTime = 30;
-    end.digest = UtilMd5::hex(fmt::format("{}{}{}{}{}", key, 1, kBattleSigningText, 30, strength));
+    end.digest = digestOf(key, 1, 30, lineup.strength);
     client->sendRaw(frameOf(end));
     ASSERT_EQ(decoded<GCChapterEnd>(client->receive(ID_GC_CHAPTER_END)).verdict, VERDICT_WON);
 
@@ -193,7 +183,7 @@ TEST_F(Tower, ATreasureRoomOpensTheNextAndItsBattleSellsAFewRevivals) {
     exit.result = 1;
     exit.secondsUsed = 40;
     exit.heroes = 10;
-    exit.digest = UtilMd5::hex(fmt::format("{}{}{}{}{}", key, 1, kBattleSigningText, 40, strength));
+    exit.digest = digestOf(key, 1, 40, lineup.strength);
     client->sendRaw(frameOf(exit));
     // The room's treasures go into the role's store, which the client hears of before the victory.
     const auto added = decoded<GCAllOrnamentInfo>(client->receive(ID_GC_ALL_ORNAMENT_INFO));
@@ -284,7 +274,7 @@ TEST_F(Tower, InstanceTypesOpenByLevelAndAnInstanceWonCountsItsEntry) {
     CGChapterEnd end;
     end.result = 1;
     end.fightTime = 40;
-    end.digest = UtilMd5::hex(fmt::format("{}{}{}{}{}", joined.publicKey, 1, kBattleSigningText, 40, strength));
+    end.digest = digestOf(joined.publicKey, 1, 40, lineup.strength);
     client->sendRaw(frameOf(end));
     std::optional<ProgressEntry> mine;
     for (const auto& entry : decoded<GCInstanceInfo>(client->receive(ID_GC_INSTANCE_INFO)).instances)
@@ -328,7 +318,7 @@ TEST_F(Tower, SpentFreeEntriesAreBoughtAtTheInstancesPrice) {
     CGChapterEnd end;
     end.result = 1;
     end.fightTime = 40;
-    end.digest = UtilMd5::hex(fmt::format("{}{}{}{}{}", joined.publicKey, 1, kBattleSigningText, 40, strength));
+    end.digest = digestOf(joined.publicKey, 1, 40, lineup.strength);
     client->sendRaw(frameOf(end));
     ASSERT_EQ(decoded<GCChapterEnd>(client->receive(ID_GC_CHAPTER_END)).verdict, VERDICT_WON);
 
@@ -406,7 +396,7 @@ TEST_F(Tower, AnnouncedDropsArePaidForTheGroupsThatFell) {
     end.result = 1;
     end.fightTime = 80;
     end.killMonsterIds = "3,3,99,";  // a group named twice, and one that carried nothing
-    end.digest = UtilMd5::hex(fmt::format("{}{}{}{}{}", joined.publicKey, 1, kBattleSigningText, 80, strength));
+    end.digest = digestOf(joined.publicKey, 1, 80, lineup.strength);
     client->sendRaw(frameOf(end));
     const auto won = decoded<GCChapterEnd>(client->receive(ID_GC_CHAPTER_END));
     ASSERT_EQ(won.verdict, VERDICT_WON);

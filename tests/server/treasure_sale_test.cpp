@@ -18,9 +18,7 @@ protected:
         ServerTest::SetUp();
         const GatewayLogin login = registerAndLogIn("sela");
         client = std::make_unique<GameClient>(gamePort());
-        ASSERT_EQ(gameLogin(*client, login), 1);
-        client->send(ID_CG_CREATE_ROLE, Writer().i32(10001).str("Selane").i32(10001));
-        ASSERT_EQ(decoded<GCCreateRole>(client->receive(ID_GC_CREATE_ROLE)).result, 0);
+        ASSERT_NO_FATAL_FAILURE(createRole(*client, login, "Selane"));
         silver = decoded<GCPlayerAttribute>(client->receive(ID_GC_PLAYER_ATTRIBUTE)).silver;
         role = *server->findRole("Selane");
     }

@@ -6,6 +6,7 @@
 
 #include "engine/assets/files.h"
 #include "engine/base/clock.h"
+#include "game/core/events/event_payloads.h"
 #include "game/data/tables/db_manager.h"
 #include "game/ui/icons/battle_portrait.h"
 #include "game/ui/icons/item_icons.h"
@@ -85,6 +86,31 @@ TEST_F(IconsTest, AnIconFiresItsSelectorWithItsUserObjectOrItselfAndHoldsTheUser
     slot->initView(owner, &Owner::onClick, user);
     slot->onClickButtonCallBack_UIItemClickSliderBtn(nullptr, ControlEvent::TouchUpInside);
     EXPECT_EQ(owner->clicks.back().get(), slot.get()) << "the list slot fires with itself";
+}
+
+// Counts the goods whose info popup is asked for.
+class InfoAsked : public Object {
+public:
+    Events::EVENT_EXE onEvent(Events::EventInfo& info) {
+        if (const auto shown = Events::payloadOf<Events::ItemInfoShow>(info)) goods.push_back(shown->goodsId);
+        return Events::EVENT_EXE_DONE;
+    }
+    std::vector<int> goods;
+};
+
+TEST_F(IconsTest, AGoodsClickShowsTheInfoOfTheBoxedIdOrOfTheSlotThatHoldsIt) {
+    Ref<InfoAsked> asked = makeRef<InfoAsked>();
+    Events::EventInterface::PushCallbackEvent(Events::CE_ITEM_INFO_SHOW, asked.get(), &InfoAsked::onEvent);
+    Ref<UIItemClickSlider> holding = UIItemClickSlider::create();
+    holding->initView(owner, &Owner::onClick, box(330002));
+    Ref<UIItemClickSlider> empty = UIItemClickSlider::create();
+    Ref<Object> id = box(330001);
+    for (Object* clicked : {id.get(), static_cast<Object*>(holding.get()), static_cast<Object*>(empty.get()),
+                            static_cast<Object*>(owner.get()), static_cast<Object*>(nullptr)}) {
+        showGoodsInfo(clicked);
+    }
+    Events::EventInterface::DelCallbackEventByObject(asked.get());
+    EXPECT_EQ(asked->goods, (std::vector<int>{330001, 330002})) << "a slot without an id, or no id, shows nothing";
 }
 
 TEST_F(IconsTest, TheListSlotTellsATapFromADragAndAHoldFromATap) {

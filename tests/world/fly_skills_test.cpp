@@ -15,13 +15,11 @@ namespace {
 
 constexpr int kBolt = 9001;
 
-class FlySkillsTest : public PackDatabase {
+class FlySkillsTest : public PackFiles {
 protected:
     void SetUp() override {
-        PackDatabase::SetUp();
-        if (!std::filesystem::exists(contentFolder() / "high" / "kx5_gamedata"))
-            GTEST_SKIP() << "no content pack built";
-        engine::Files::setSearchPaths({contentFolder() / "high", contentFolder()});
+        PackFiles::SetUp();
+        if (IsSkipped()) return;
         database();
         // Both teams on one side: nobody casts by himself, the test throws every skill.
         BaseSprite& own = fight.addTeam(1, kPlayerTeam, 0, {100, 100});

@@ -45,12 +45,11 @@ std::vector<HeroSkill> heroSkills(const std::filesystem::path& database) {
     return found;
 }
 
-class HeroEffects : public PackDatabase {
+class HeroEffects : public PackFiles {
 protected:
     void SetUp() override {
-        PackDatabase::SetUp();
-        if (!std::filesystem::exists(high() / "kx5_gamedata")) GTEST_SKIP() << "no content pack built";
-        engine::Files::setSearchPaths({high(), contentFolder()});
+        PackFiles::SetUp();
+        if (IsSkipped()) return;
         database();
     }
     std::filesystem::path high() const { return contentFolder() / "high"; }

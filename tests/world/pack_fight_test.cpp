@@ -9,15 +9,7 @@
 namespace world {
 namespace {
 
-class PackFight : public PackDatabase {
-protected:
-    void SetUp() override {
-        PackDatabase::SetUp();
-        if (!std::filesystem::exists(contentFolder() / "high" / "kx5_gamedata"))
-            GTEST_SKIP() << "no content pack built";
-        engine::Files::setSearchPaths({contentFolder() / "high", contentFolder()});
-    }
-};
+class PackFight : public PackFiles {};
 
 // Heroes 10001-10010 with their own skills from the pack's tables, five a side.
 TEST_F(PackFight, HeroesFightWithTheirTablesSkillsToTheEnd) {

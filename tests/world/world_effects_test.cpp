@@ -16,13 +16,11 @@ namespace {
 
 constexpr int kHit = 180001;
 
-class WorldEffects : public PackDatabase {
+class WorldEffects : public PackFiles {
 protected:
     void SetUp() override {
-        PackDatabase::SetUp();
-        if (!std::filesystem::exists(contentFolder() / "high" / "kx5_gamedata"))
-            GTEST_SKIP() << "no content pack built";
-        engine::Files::setSearchPaths({contentFolder() / "high", contentFolder()});
+        PackFiles::SetUp();
+        if (IsSkipped()) return;
         database();
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         surface = engine::Surface::open({.title = "test", .resizable = false, .hidden = true});
@@ -36,7 +34,7 @@ protected:
         engine::SpriteFrameCache::instance().clear();
         engine::TextureCache::instance().clear();
         surface.reset();
-        PackDatabase::TearDown();
+        PackFiles::TearDown();
     }
 
     std::unique_ptr<engine::Surface> surface;

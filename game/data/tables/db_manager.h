@@ -108,6 +108,8 @@ public:
     void querySection(T_SECTION& row);
     // The section of that id, or nothing when there is no database or it has no such section.
     static std::optional<T_SECTION> sectionRow(int sectionId);
+    // The instance of that id; a row holding only the id when there is no database or it has no such instance.
+    static T_INSTANCE instanceRow(int instanceId);
     void querySectionForNext(T_SECTION& row);
     void queryChapter(T_CHAPTER& row);
     void queryChapter_(T_CHAPTER& row);

@@ -69,6 +69,13 @@ std::optional<T_SECTION> DBManager::sectionRow(int sectionId) {
     return row;
 }
 
+T_INSTANCE DBManager::instanceRow(int instanceId) {
+    T_INSTANCE row;
+    row.id = instanceId;
+    if (DBManager* database = DBManager::getInstance(); database && instanceId > 0) database->queryInstance(row);
+    return row;
+}
+
 void DBManager::querySectionForNext(T_SECTION& row) {
     queryRow(row, "f_next_section_id=?", {row.nextSectionId});
 }

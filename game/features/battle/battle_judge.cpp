@@ -41,13 +41,6 @@ DataManager* data() {
     return DataManager::getInstance();
 }
 
-T_INSTANCE instanceRow(int id) {
-    T_INSTANCE row;
-    row.id = id;
-    if (DBManager* database = DBManager::getInstance()) database->queryInstance(row);
-    return row;
-}
-
 // The loading scene of a scene, entered at its birth cell, in place of the running one.
 void loadScene(int sceneId) {
     T_SCENE scene;
@@ -89,7 +82,7 @@ void UIMainLogic::initInstanceData(int instanceId, int timeLeft) {
     battle_.opponentIdle = 0;
     battle_.instanceId = instanceId;
     battle_.nextSceneRaised = false;
-    const T_INSTANCE row = instanceRow(instanceId);
+    const T_INSTANCE row = DBManager::instanceRow(instanceId);
     battle_.starLimits = {row.starTime1, row.starTime2, row.starTime3};
     battle_.timeTotal = row.battleTime;
     battle_.timeLeft = timeLeft > 0 ? timeLeft : row.battleTime;
@@ -268,7 +261,7 @@ Events::EVENT_EXE UIMainLogic::onInstanceJoined(Events::EventInfo& info) {
     ++battle_.joins;
     // A joined instance starts in its first scene: its goal is that scene's monsters, whatever instance and scene
     // the data model still names from the battle before.
-    const T_INSTANCE row = instanceRow(joined->instanceId);
+    const T_INSTANCE row = DBManager::instanceRow(joined->instanceId);
     std::vector<int> scenes;
     for (const std::string& scene : splitText(row.scenes, ','))
         if (const int id = std::atoi(scene.c_str()); id > 0) scenes.push_back(id);

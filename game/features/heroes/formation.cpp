@@ -15,6 +15,7 @@
 #include "game/ui/screen/ccb_loader.h"
 #include "game/ui/screen/tips.h"
 #include "game/ui/widgets/list_binding.h"
+#include "game/ui/widgets/toggle_group.h"
 
 using namespace Heroes;
 
@@ -196,55 +197,14 @@ void UIMemberLogic::hideUIMemberGroupFilter() {
 }
 
 CCSpriteButton* UIMemberGroupFilter::occupationButton(int value) const {
-    switch (value) {
-        case 0: return occupationAllBtn;
-        case 1: return occupationAttackBtn;
-        case 2: return occupationHealBtn;
-        case 3: return occupationAssitantBtn;
-        case 4: return occupationDefenceBtn;
-        default: return nullptr;
-    }
+    return occupationToggleOf(*this, value);
 }
 
 CCSpriteButton* UIMemberGroupFilter::qualityButton(int value) const {
-    if (value == 0) return qualityAllBtn;
-    if (value >= 1 && value <= 6) return qualityBtns[std::size_t(value - 1)];
-    return nullptr;
+    return qualityToggleOf(*this, value);
 }
 
 namespace {
-
-// A press on a filter toggle: All (0) clears the single choices, a single one clears All, the last missing single
-// one turns into All, and the last choice on stays on.
-template <std::size_t N>
-void pressChoice(std::array<bool, N>& on, int pressed) {
-    if (pressed < 0 || std::size_t(pressed) >= N) return;
-    if (on[std::size_t(pressed)] && std::count(on.begin(), on.end(), true) == 1) return;
-    bool all = true;
-    if (pressed != 0) {
-        on[std::size_t(pressed)] = !on[std::size_t(pressed)];
-        all = std::all_of(on.begin() + 1, on.end(), [](bool b) { return b; });
-    }
-    on[0] = all;
-    if (all) std::fill(on.begin() + 1, on.end(), false);
-}
-
-// A chosen toggle shows selected; a highlight would go when the finger lifts, and would hide the selection.
-template <std::size_t N, class ButtonOf>
-void showChoices(const std::array<bool, N>& on, ButtonOf buttonOf) {
-    for (std::size_t i = 0; i < N; ++i) {
-        if (CCSpriteButton* button = buttonOf(int(i))) button->setSelected(on[i]);
-    }
-}
-
-template <std::size_t N>
-std::vector<int> choicesOf(const std::array<bool, N>& on) {
-    std::vector<int> values;
-    for (std::size_t i = 0; i < N; ++i) {
-        if (on[i]) values.push_back(int(i));
-    }
-    return values;
-}
 
 constexpr int kFilterOccupationText = 910526;
 constexpr int kFilterOccupationTexts[] = {910527, 910528, 910529, 910530, 910531};
@@ -278,23 +238,25 @@ void UIMemberLogic::initUIMemberGroupFilter() {
 void UIMemberLogic::refreshUIMemberGroupFilterOccupation(int occupation) {
     UIMemberGroupFilter* filter = formation_.filter;
     if (!filter) return;
-    pressChoice(formation_.occupationToggles, occupation);
-    showChoices(formation_.occupationToggles, [filter](int i) { return filter->occupationButton(i); });
+    pressToggle(formation_.occupationToggles, occupation);
+    showToggles(formation_.occupationToggles, [filter](int i) { return filter->occupationButton(i); },
+                &engine::Control::setSelected);
 }
 
 void UIMemberLogic::refreshUIMemberGroupFilterQuality(int quality) {
     UIMemberGroupFilter* filter = formation_.filter;
     if (!filter) return;
-    pressChoice(formation_.qualityToggles, quality);
-    showChoices(formation_.qualityToggles, [filter](int i) { return filter->qualityButton(i); });
+    pressToggle(formation_.qualityToggles, quality);
+    showToggles(formation_.qualityToggles, [filter](int i) { return filter->qualityButton(i); },
+                &engine::Control::setSelected);
 }
 
 // Confirm reads the toggles, not the buttons' highlights: a press dragged off its button clears the highlight
 // without a toggle, and would leave the pool empty. Every attribute stays in.
 void UIMemberLogic::refreshUIMemberGroupFilter() {
     if (!formation_.filter) return;
-    formation_.occupations = choicesOf(formation_.occupationToggles);
-    formation_.qualities = choicesOf(formation_.qualityToggles);
+    formation_.occupations = chosenToggles(formation_.occupationToggles);
+    formation_.qualities = chosenToggles(formation_.qualityToggles);
     formation_.attributes = {RosterState::kAllAttributes};
     rebuildFormationPool();
     refreshUIMemberGroupFollowerData(true);

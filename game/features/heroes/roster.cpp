@@ -11,6 +11,7 @@
 #include "game/protocol/packet.h"
 #include "game/ui/media/custom_audio.h"
 #include "game/ui/widgets/list_binding.h"
+#include "game/ui/widgets/toggle_group.h"
 
 using namespace Heroes;
 
@@ -42,20 +43,11 @@ CCSpriteButton* UIMemberFilter::activationButton(int value) const {
 }
 
 CCSpriteButton* UIMemberFilter::occupationButton(int value) const {
-    switch (value) {
-        case 0: return occupationAllBtn;
-        case 1: return occupationAttackBtn;
-        case 2: return occupationHealBtn;
-        case 3: return occupationAssitantBtn;
-        case 4: return occupationDefenceBtn;
-        default: return nullptr;
-    }
+    return occupationToggleOf(*this, value);
 }
 
 CCSpriteButton* UIMemberFilter::qualityButton(int value) const {
-    if (value == 0) return qualityAllBtn;
-    if (value >= 1 && value <= 6) return qualityBtns[std::size_t(value - 1)];
-    return nullptr;
+    return qualityToggleOf(*this, value);
 }
 
 Events::EVENT_EXE UIMemberLogic::onListRequest(Events::EventInfo&) {
@@ -448,19 +440,21 @@ void UIMemberLogic::refreshUIMemberFilterActivation(int activation) {
 void UIMemberLogic::refreshUIMemberFilterOccupation(int occupation) {
     pressToggle(roster_.occupationToggles, occupation);
     if (UIMemberFilter* filter = roster_.filter)
-        showToggles(roster_.occupationToggles, [filter](int i) { return filter->occupationButton(i); });
+        showToggles(roster_.occupationToggles, [filter](int i) { return filter->occupationButton(i); },
+                    &engine::Control::setHighlighted);
 }
 
 void UIMemberLogic::refreshUIMemberFilterQuality(int quality) {
     pressToggle(roster_.qualityToggles, quality);
     if (UIMemberFilter* filter = roster_.filter)
-        showToggles(roster_.qualityToggles, [filter](int i) { return filter->qualityButton(i); });
+        showToggles(roster_.qualityToggles, [filter](int i) { return filter->qualityButton(i); },
+                    &engine::Control::setHighlighted);
 }
 
 void UIMemberLogic::refreshUIMemberFilter() {
     roster_.activation = roster_.filterActivation;
-    roster_.occupations = chosen(roster_.occupationToggles);
-    roster_.qualities = chosen(roster_.qualityToggles);
+    roster_.occupations = chosenToggles(roster_.occupationToggles);
+    roster_.qualities = chosenToggles(roster_.qualityToggles);
     roster_.attributes = {RosterState::kAllAttributes};
     rebuildRoster();
     currentHeroId_ = 0;

@@ -8,6 +8,7 @@
 #include "game/features/heroes/hero_helpers.h"
 #include "game/features/heroes/member_logic.h"
 #include "game/ui/screen/named_buttons.h"
+#include "game/ui/widgets/toggle_group.h"
 
 using namespace Heroes;
 
@@ -236,21 +237,26 @@ void UIMemberLogic::refreshUIMemberTreasureFilterAttribute(int number) {
     UIMemberTreasureFilter* filter = treasures_.filter;
     if (!filter) return;
     pressToggle(treasures_.numberToggles, number);
-    showToggles(treasures_.numberToggles, [filter](int k) { return filter->attributeButton(k); });
+    showToggles(
+        treasures_.numberToggles, [filter](int k) { return filter->attributeButton(k); },
+        &engine::Control::setHighlighted);
 }
 
 void UIMemberLogic::refreshUIMemberTreasureFilterQuality(int quality) {
     UIMemberTreasureFilter* filter = treasures_.filter;
     if (!filter) return;
     pressToggle(treasures_.qualityToggles, quality);
-    showToggles(treasures_.qualityToggles, [filter](int k) { return filter->qualityButton(k); });
+    showToggles(
+        treasures_.qualityToggles, [filter](int k) { return filter->qualityButton(k); },
+        &engine::Control::setHighlighted);
 }
 
 void UIMemberLogic::refreshUIMemberTreasureFilterPercentage(int kind) {
     UIMemberTreasureFilter* filter = treasures_.filter;
     if (!filter) return;
     pressToggle(treasures_.kindToggles, kind);
-    showToggles(treasures_.kindToggles, [filter](int k) { return filter->kindButton(k); });
+    showToggles(
+        treasures_.kindToggles, [filter](int k) { return filter->kindButton(k); }, &engine::Control::setHighlighted);
 }
 
 // One choice of three, the chosen one disabled; mine and other together are the same as all.
@@ -267,7 +273,7 @@ void UIMemberLogic::refreshUIMemberTreasureFilterExclusive(int mode) {
 void UIMemberLogic::refreshUIMemberTreasureFilter() {
     if (!treasures_.filter) return;
     TreasureState& state = treasures_;
-    state.numbers = chosen(state.numberToggles);
+    state.numbers = chosenToggles(state.numberToggles);
     state.qualities.clear();
     if (state.qualityToggles[0]) {
         state.qualities.push_back(0);
@@ -276,7 +282,7 @@ void UIMemberLogic::refreshUIMemberTreasureFilter() {
             if (state.qualityToggles[std::size_t(quality)]) state.qualities.push_back(quality);
     }
     if (state.qualities.empty()) state.qualities.push_back(0);
-    state.kinds = chosen(state.kindToggles);
+    state.kinds = chosenToggles(state.kindToggles);
     state.exclusiveMode = state.ownershipChoice;
     refreshTreasureLeftDataAndButton();
 }

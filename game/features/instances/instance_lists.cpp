@@ -9,10 +9,7 @@ constexpr int kStandingTeamKinds[] = {5, 6};
 }
 
 T_INSTANCE instanceRow(int instanceId) {
-    T_INSTANCE instance;
-    instance.id = instanceId;
-    if (DBManager* database = DBManager::getInstance(); database && instanceId > 0) database->queryInstance(instance);
-    return instance;
+    return DBManager::instanceRow(instanceId);
 }
 
 T_GAMEREWARD rewardOf(const T_INSTANCE& instance) {

@@ -21,6 +21,14 @@ constexpr float kTimerSeconds = 1.0f;
 // Points between the frame's lower edge and its pages.
 constexpr float kPageBottom = 46;
 
+// A request that names one task and nothing else.
+template <class Request>
+void sendForTask(int taskId) {
+    Request request;
+    request.taskId = taskId;
+    Packets::send(request);
+}
+
 }  // namespace
 
 RewardTaskData* UIRewardTaskLogic::tasks() {
@@ -138,27 +146,19 @@ void UIRewardTaskLogic::sendRewardTaskRelease(int contentId, int teamId) {
 }
 
 void UIRewardTaskLogic::sendRewardTaskPublishForgo(int taskId) {
-    Packets::CGRewardTaskPublishForgo request;
-    request.taskId = taskId;
-    Packets::send(request);
+    sendForTask<Packets::CGRewardTaskPublishForgo>(taskId);
 }
 
 void UIRewardTaskLogic::sendRewardTaskAccept(int taskId) {
-    Packets::CGRewardTaskAccept request;
-    request.taskId = taskId;
-    Packets::send(request);
+    sendForTask<Packets::CGRewardTaskAccept>(taskId);
 }
 
 void UIRewardTaskLogic::sendRewardTaskAcceptForgo(int taskId) {
-    Packets::CGRewardTaskAcceptForgo request;
-    request.taskId = taskId;
-    Packets::send(request);
+    sendForTask<Packets::CGRewardTaskAcceptForgo>(taskId);
 }
 
 void UIRewardTaskLogic::sendRewardTaskGo(int taskId) {
-    Packets::CGRewardTaskGo request;
-    request.taskId = taskId;
-    Packets::send(request);
+    sendForTask<Packets::CGRewardTaskGo>(taskId);
 }
 
 void UIRewardTaskLogic::sendRewardTaskComplete(const std::string& digest, int elapsed, int result) {

@@ -306,14 +306,11 @@ void UIAchievementLogic::hideUIAchievementReward() {
 }
 
 void UIAchievementLogic::callBackGoodItem(engine::Object* object) {
-    if (const int* goodsId = engine::unbox<int>(object)) {
-        Events::raise(Events::ItemInfoShow{.kind = 0, .goodsId = *goodsId});
-    }
+    showGoodsInfo(object);
 }
 
 void UIAchievementLogic::callBackGoodItem2(engine::Object* object) {
-    auto* icon = dynamic_cast<UIItemClickSlider*>(object);
-    callBackGoodItem(icon ? icon->userObject() : object);
+    showGoodsInfo(object);
 }
 
 ON_CLICK(UIAchievementLogic, UIAchievementCloseBtn) {

@@ -463,14 +463,11 @@ void UITaskLogic::showUITaskReward(const TaskReward& reward) {
 }
 
 void UITaskLogic::callBackGoodItem(engine::Object* object) {
-    if (const int* goodsId = engine::unbox<int>(object)) {
-        Events::raise(Events::ItemInfoShow{.kind = 0, .goodsId = *goodsId});
-    }
+    showGoodsInfo(object);
 }
 
 void UITaskLogic::callBackTaskBarItem(engine::Object* object) {
-    auto* icon = dynamic_cast<UIItemClickSlider*>(object);
-    callBackGoodItem(icon ? icon->userObject() : object);
+    showGoodsInfo(object);
 }
 
 ON_CLICK(UITaskLogic, UITaskCloseBtn) {

@@ -38,13 +38,6 @@ bool hired() {
     return record().getResult() == 0;
 }
 
-T_INSTANCE instanceRow(int id) {
-    T_INSTANCE row;
-    row.id = id;
-    if (DBManager* database = DBManager::getInstance()) database->queryInstance(row);
-    return row;
-}
-
 T_GAMEREWARD rewardRow(int id) {
     T_GAMEREWARD row;
     row.rewardId = id;
@@ -155,7 +148,7 @@ void UIMainLogic::initUIAssistant() {
     T_CHAPTER chapter;
     chapter.id = a.getChapterId();
     if (DBManager* database = DBManager::getInstance()) database->queryChapter(chapter);
-    const T_INSTANCE latest = instanceRow(chapter.instanceId);
+    const T_INSTANCE latest = DBManager::instanceRow(chapter.instanceId);
     setText(panel->UIManagerChapterName, latest.name);
     setText(panel->UIManagerChapterDesc, chapter.chapterText);
     const T_GAMEREWARD latestReward = rewardRow(latest.rewardId);
@@ -165,7 +158,7 @@ void UIMainLogic::initUIAssistant() {
 
     if (CustomScrollView* rewards = panel->UIManagerInstanceReward) rewards->container()->removeAllChildren();
     if (assistant_.chosenInstance > 0) {
-        const T_INSTANCE chosen = instanceRow(assistant_.chosenInstance);
+        const T_INSTANCE chosen = DBManager::instanceRow(assistant_.chosenInstance);
         setText(panel->UIManagerInstanceName, chosen.name);
         T_INSTANCEVIEW view;
         view.instanceId = chosen.id;
@@ -304,7 +297,7 @@ void UIMainLogic::initUIManagerChooseInstance() {
         row->setUILogic(this);
         row->setTag(static_cast<int>(i));
         row->setPosition({0, column.rows[i]});
-        const T_INSTANCE instance = instanceRow(ids[i]);
+        const T_INSTANCE instance = DBManager::instanceRow(ids[i]);
         setText(row->UIAssistantScrollViewNumber, instance.chapterText);
         caption(row->UIAssistantScrollViewDifficult, kDifficultText);
         setText(row->UIAssistantScrollViewName, instance.name);

@@ -22,6 +22,7 @@
 #include "game/protocol/session.h"
 #include "game/ui/screen/show_msg.h"
 #include "game/ui/screen/tips.h"
+#include "game/ui/screen/view_helpers.h"
 #include "game/world/combat/fight_manager.h"
 
 namespace {
@@ -36,15 +37,8 @@ constexpr int kAutomaticReconnects = 2;
 constexpr float kSpinnerSeconds = 10;
 constexpr int kSdkChannel = 8;
 
-void prompt(int id) {
-    UIShowMsg message(id);
-    message.type = 5;
-    message << UIShowMsg::UISHOWMSG_SHOW;
-}
-
-DataManager& model() {
-    return *DataManager::getInstance();
-}
+using Views::model;
+using Views::prompt;
 
 bool onSdkChannel() {
     return ConfigData::getInstance()->getPlatformType() == kSdkChannel;

@@ -4,6 +4,7 @@
 
 #include "engine/input/touch_dispatcher.h"
 #include "engine/layout/timeline_player.h"
+#include "game/core/events/event_payloads.h"
 #include "game/core/text/language.h"
 #include "game/core/utils/geometry.h"
 #include "game/core/utils/time_text.h"
@@ -411,4 +412,11 @@ void UIEquipmentClickSlider::bind(Binder& layout) {
     look.bind(layout, "UIEquipmentClickSlider");
     layout.button("onClickUIEquipmentClickSliderBtn:",
                   &UIEquipmentClickSlider::onClickButtonCallBack_UIEquipmentClickSliderBtn);
+}
+
+void showGoodsInfo(engine::Object* clicked) {
+    auto* slot = dynamic_cast<UIItemClickSlider*>(clicked);
+    if (const int* goodsId = engine::unbox<int>(slot ? slot->userObject() : clicked)) {
+        Events::raise(Events::ItemInfoShow{.kind = 0, .goodsId = *goodsId});
+    }
 }

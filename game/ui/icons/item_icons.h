@@ -224,3 +224,7 @@ public:
     void bind(Binder& layout);
     void onClickButtonCallBack_UIEquipmentClickSliderBtn(engine::Object*, engine::ControlEvent) { clicked(); }
 };
+
+// The goods' info popup for a click on an item icon whose user object is the goods id boxed: the click's object is
+// that id, or the list slot that holds it. Anything else shows nothing.
+void showGoodsInfo(engine::Object* clicked);

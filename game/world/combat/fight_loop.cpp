@@ -143,6 +143,18 @@ bool FightManager::keepTarget(BaseSprite& team) {
 bool FightManager::lookForTarget(BaseSprite& team) {
     const engine::Size map = mapSize();
     int id = -1, type = 0;
+    // What a search found becomes the team's target while it lives; else the team lets go of its old one. False
+    // when the search found nothing.
+    const auto engageFound = [&] {
+        if (id <= 0 || type <= 0) return false;
+        BaseSprite* found = getTageSprite(id, type);
+        if (found && found->alive()) {
+            setAttackTarget(team, id, type);
+        } else {
+            team.cleanEnemy();
+        }
+        return true;
+    };
     if (auto* monster = dynamic_cast<GeneralMonster*>(&team)) {
         // A monster takes on the escort, a player's summon or the own team, and only inside its attack area.
         const engine::Rect area =
@@ -156,13 +168,7 @@ bool FightManager::lookForTarget(BaseSprite& team) {
     if (&team == player_.get()) {
         // The own team looks over the whole map; the HUD hears what it found, even a fallen team.
         searchEnemy(team, engine::Rect(0, 0, map.width, map.height), id, type);
-        if (id <= 0 || type <= 0) return false;
-        BaseSprite* found = getTageSprite(id, type);
-        if (found && found->alive()) {
-            setAttackTarget(team, id, type);
-        } else {
-            team.cleanEnemy();
-        }
+        if (!engageFound()) return false;
         Events::raise(Events::AttackTargetChanged{.targetId = id, .targetType = type});
         return true;
     }
@@ -176,14 +182,7 @@ bool FightManager::lookForTarget(BaseSprite& team) {
         area = engine::Rect(left, bottom, size.width, size.height);
     }
     searchEnemy(team, area, id, type);
-    if (id <= 0 || type <= 0) return false;
-    BaseSprite* found = getTageSprite(id, type);
-    if (found && found->alive()) {
-        setAttackTarget(team, id, type);
-    } else {
-        team.cleanEnemy();
-    }
-    return true;
+    return engageFound();
 }
 
 void FightManager::formationStep(BaseSprite& team) {
