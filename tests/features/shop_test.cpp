@@ -93,6 +93,12 @@ TEST_F(ShopTest, TheWindowShowsTheStoreTheTraderTheCurrenciesAndTheRefreshPrice)
         EXPECT_LE(std::max(icon.size.width, icon.size.height), 32.5f);
         EXPECT_LE(icon.maxX(), coin.num->boundingBox().minX());
     }
+    // The trader's portrait stays inside its frame.
+    const engine::Rect head = window->traderHead->boundingBox();
+    const engine::Size frame = window->traderHead->parent()->contentSize();
+    EXPECT_GT(head.size.width, 0);
+    EXPECT_LE(head.size.width, frame.width);
+    EXPECT_LE(head.size.height, frame.height);
     EXPECT_FALSE(shown(window->freeTip));
     EXPECT_TRUE(shown(window->freeTip2));
     EXPECT_NE(logic->scrollBar(), nullptr);

@@ -51,11 +51,17 @@ void setShown(engine::Node* node, bool shown) {
 // The side of a money icon in the window's top row, in points: a coin picture or a goods icon (which is drawn twice
 // as large) is scaled to it, so that the amount beside it is never covered.
 constexpr float kCoinSide = 32;
+// The trader's portrait fills its frame inside the frame's border.
+constexpr float kTraderHeadSide = 88;
 
-void fitCoinIcon(engine::Sprite* sprite) {
+void fitIcon(engine::Sprite* sprite, float largest) {
     const engine::Size size = sprite->contentSize();
     const float side = std::max(size.width, size.height);
-    if (side > 0) sprite->setScale(kCoinSide / side);
+    if (side > 0) sprite->setScale(largest / side);
+}
+
+void fitCoinIcon(engine::Sprite* sprite) {
+    fitIcon(sprite, kCoinSide);
 }
 
 void setCoinFrame(engine::Sprite* sprite, int moneyType) {
@@ -207,7 +213,10 @@ void UIShopLogic::refreshUIShopItems(int mode) {
     if (const T_NPC* trader = database ? database->queryNpcForFuncion(data->getStoreType()) : nullptr) {
         setText(window_->name, trader->name);
         setText(window_->talk, trader->talk);
-        if (window_->traderHead) Utils::setTexture2DByIconID(window_->traderHead, trader->iconId);
+        if (window_->traderHead) {
+            Utils::setTexture2DByIconID(window_->traderHead, trader->iconId);
+            fitIcon(window_->traderHead, kTraderHeadSide);
+        }
     }
 
     const auto& items = data->getShopDataItems();
