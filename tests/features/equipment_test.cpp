@@ -33,7 +33,7 @@ constexpr int kSuit = 353103;                    // a suit of two parts
 constexpr int kPartA = 357101, kPartB = 357102;  // its parts
 constexpr int kBlade = 353101, kStaff = 353201;  // equipment of occupations 1 and 2
 
-class EquipmentTest : public PackTest {
+class OlderEquipmentTest : public PackTest {
 public:
     void SetUp() override {
         PackTest::SetUp();
@@ -87,7 +87,7 @@ public:
     SentFrames sent;
 };
 
-TEST_F(EquipmentTest, EveryLayoutLoadsAsItsClassWithEveryMemberBound) {
+TEST_F(OlderEquipmentTest, EveryLayoutLoadsAsItsClassWithEveryMemberBound) {
     for (const char* path : {UIEquipmentNew::kLayout, UIEquipmentScrollViewNew::kLayout, UIEquipMemberList::kLayout,
                              UIEquipmentMemberListScrollView::kLayout, UIEquipmentList::kLayout,
                              UIEquipmentListScrollView::kLayout, UIEquipment::kLayout, UIEquipmentPart::kLayout,
@@ -100,7 +100,7 @@ TEST_F(EquipmentTest, EveryLayoutLoadsAsItsClassWithEveryMemberBound) {
     }
 }
 
-TEST_F(EquipmentTest, TheOverviewOpensOnItsOccupationAndAHeroOpensThatHerosList) {
+TEST_F(OlderEquipmentTest, TheOverviewOpensOnItsOccupationAndAHeroOpensThatHerosList) {
     struct Case {
         int occupation;
         int hero;
@@ -128,7 +128,7 @@ TEST_F(EquipmentTest, TheOverviewOpensOnItsOccupationAndAHeroOpensThatHerosList)
     }
 }
 
-TEST_F(EquipmentTest, TheEquipReplyClosesTheOverviewOnlyWhenItWasOpenedForAnItem) {
+TEST_F(OlderEquipmentTest, TheEquipReplyClosesTheOverviewOnlyWhenItWasOpenedForAnItem) {
     struct Case {
         bool fromItem;
         int kind;
@@ -147,7 +147,7 @@ TEST_F(EquipmentTest, TheEquipReplyClosesTheOverviewOnlyWhenItWasOpenedForAnItem
     EXPECT_FALSE(byOccupation->openedFromItem());
 }
 
-TEST_F(EquipmentTest, ThePickerStoresTheItemCyclesItsFiltersAndSendsTheHeroAndItem) {
+TEST_F(OlderEquipmentTest, ThePickerStoresTheItemCyclesItsFiltersAndSendsTheHeroAndItem) {
     Events::raise(Events::EquipmentNewShow{.occupation = 2, .heroId = 10001});
     Events::raise(Events::EquipMemberListShow{.goodsId = kBlade});
     frame();
@@ -192,7 +192,7 @@ TEST_F(EquipmentTest, ThePickerStoresTheItemCyclesItsFiltersAndSendsTheHeroAndIt
     EXPECT_EQ(byOccupation->hero(), 0);
 }
 
-TEST_F(EquipmentTest, TheEquipmentScreenFiltersTheBagAndItsButtonsFollowTheSelection) {
+TEST_F(OlderEquipmentTest, TheEquipmentScreenFiltersTheBagAndItsButtonsFollowTheSelection) {
     hold(kBlade, 1);
     hold(kStaff, 2);
     Events::raise(Events::EquipmentShow{.heroId = 0});
@@ -238,7 +238,7 @@ TEST_F(EquipmentTest, TheEquipmentScreenFiltersTheBagAndItsButtonsFollowTheSelec
     EXPECT_NE(chosen, 0);
 }
 
-TEST_F(EquipmentTest, APartScreenShowsTheSuitItsPartsAndNoWholeSetWhenTheSuitHasFewerThanSix) {
+TEST_F(OlderEquipmentTest, APartScreenShowsTheSuitItsPartsAndNoWholeSetWhenTheSuitHasFewerThanSix) {
     hold(kPartA, 3);
     hold(kPartB, 2);
     struct Case {
@@ -268,7 +268,7 @@ TEST_F(EquipmentTest, APartScreenShowsTheSuitItsPartsAndNoWholeSetWhenTheSuitHas
     EXPECT_NE(compose->equipmentScreen(), nullptr);
 }
 
-TEST_F(EquipmentTest, SeventeenHeroesMakeThreePickerRowsTheLastShowingOne) {
+TEST_F(OlderEquipmentTest, SeventeenHeroesMakeThreePickerRowsTheLastShowingOne) {
     heroes(17);
     ASSERT_EQ(DataManager::getInstance()->getUIShowFollowerIDList(false).size(), 17u);
     Events::raise(Events::EquipMemberListShow{.goodsId = kBlade});
@@ -292,7 +292,7 @@ TEST_F(EquipmentTest, SeventeenHeroesMakeThreePickerRowsTheLastShowingOne) {
     EXPECT_EQ(shown, (std::vector<int>{1, 8, 8}));
 }
 
-TEST_F(EquipmentTest, AFilterChangedWhileTheDetailIsShownHidesItAndClearsTheChoice) {
+TEST_F(OlderEquipmentTest, AFilterChangedWhileTheDetailIsShownHidesItAndClearsTheChoice) {
     hold(kBlade, 1);
     engine::Ref<Probe> hidden = engine::makeRef<Probe>();
     Events::EventInterface::PushCallbackEvent(Events::CE_ITEM_INFO_HIDE, hidden.get(), &Probe::onEvent);
@@ -318,7 +318,7 @@ TEST_F(EquipmentTest, AFilterChangedWhileTheDetailIsShownHidesItAndClearsTheChoi
     Events::EventInterface::DelCallbackEventByObject(hidden.get());
 }
 
-TEST_F(EquipmentTest, AnAttributeTakesThePickersFirstFreePairOfItsKind) {
+TEST_F(OlderEquipmentTest, AnAttributeTakesThePickersFirstFreePairOfItsKind) {
     Events::raise(Events::EquipMemberListShow{.goodsId = kBlade});
     frame();
     UIEquipMemberList* picker = byOccupation->picker();
@@ -362,7 +362,7 @@ TEST_F(EquipmentTest, AnAttributeTakesThePickersFirstFreePairOfItsKind) {
     EXPECT_EQ(probe->seen[1].i4, kBlade);
 }
 
-TEST_F(EquipmentTest, TheEventsThatThePartsLeaveAloneOpenNothing) {
+TEST_F(OlderEquipmentTest, TheEventsThatThePartsLeaveAloneOpenNothing) {
     for (Events::CallbackEventID id : {Events::CE_LOSE_TIP_EQUIPMENT, Events::CE_PACKAGE_ITEMS_CHANGED}) {
         Events::raise(id);
         frame();

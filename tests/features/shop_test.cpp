@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "game/core/events/event_payloads.h"
@@ -76,6 +77,19 @@ TEST_F(ShopTest, TheWindowShowsTheStoreTheTraderTheCurrenciesAndTheRefreshPrice)
     EXPECT_EQ(window->coins[0].num->string(), "980");
     EXPECT_EQ(window->coins[1].num->string(), "20000");
     EXPECT_EQ(window->coins[2].num->string(), "0");
+    // A goods icon is drawn as small as a coin, clear of its amount.
+    for (const UIShop::Coin& coin : window->coins) {
+        const engine::Rect icon = coin.icon->boundingBox();
+        EXPECT_GT(icon.size.width, 0);
+        EXPECT_LE(std::max(icon.size.width, icon.size.height), 32.5f);
+        EXPECT_LE(icon.maxX(), coin.num->boundingBox().minX());
+    }
+    // The trader's portrait stays inside its frame.
+    const engine::Rect head = window->traderHead->boundingBox();
+    const engine::Size frame = window->traderHead->parent()->contentSize();
+    EXPECT_GT(head.size.width, 0);
+    EXPECT_LE(head.size.width, frame.width);
+    EXPECT_LE(head.size.height, frame.height);
     EXPECT_FALSE(shown(window->freeTip));
     EXPECT_TRUE(shown(window->freeTip2));
     EXPECT_NE(logic->scrollBar(), nullptr);

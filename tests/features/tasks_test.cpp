@@ -148,8 +148,18 @@ TEST_F(TaskScreen, ARowReadsItsProgressAndOffersGoToClaimOrItsMask) {
         EXPECT_EQ(shown[i]->mask->isVisible(), expected[i].maskShown);
         EXPECT_TRUE(shown[i]->icons[0]->isVisible());
         EXPECT_FALSE(shown[i]->icons[1]->isVisible());
+        EXPECT_TRUE(shown[i]->reward->isVisible());
     }
     EXPECT_EQ(shown[0]->expLabel->string(), "50");
+
+    // A daily task gives experience and gold only: no items, and no "Reward:" heading an empty space.
+    tasks()->addDailyTaskList({{7300001, "1", TASK_RUNNING}});
+    logic->showLeftItem(UITaskLogic::kDaily);
+    frame();
+    const auto daily = rows();
+    ASSERT_FALSE(daily.empty());
+    EXPECT_FALSE(daily[0]->icons[0]->isVisible());
+    EXPECT_FALSE(daily[0]->reward->isVisible());
 }
 
 TEST_F(TaskScreen, AClaimCountsAtOnceAndMovesToTheTabThatStillHasARewardWaiting) {

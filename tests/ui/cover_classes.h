@@ -28,4 +28,5 @@ inline constexpr std::string_view kCoverClasses[] = {
     "UIFactionBattlePlayerReportContent", "UIRankingPlayerInfo", "UIRankingTreasureLookup", "UIAnswerBook",
     "UISkillInfo", "UIOrnamentBar", "UIOrnament", "UIMemberTreasureClick", "UIAchievement", "UIAchievementRewardNew",
     "UITeam", "UITeamCreate", "UITeamMine", "UIInstanceResult", "UIInstanceResultReport", "UIInstanceDialogGuide",
+    "UISynthsis", "UIEquipMemberList",
 };

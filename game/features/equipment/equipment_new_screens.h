@@ -44,6 +44,7 @@ public:
 
 class UIEquipMemberList : public Screen<UIEquipMemberList, UIEquipmentNewLogic> {
 public:
+    static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/EquipmentNew/UIEquipMemberList.ccbi";
     static constexpr int kAttributes = 7;
 

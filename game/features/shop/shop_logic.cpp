@@ -1,6 +1,7 @@
 #include "game/features/shop/shop_logic.h"
 #include "game/ui/screen/named_buttons.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -47,11 +48,28 @@ void setShown(engine::Node* node, bool shown) {
     if (node) node->setVisible(shown);
 }
 
+// The side of a money icon in the window's top row, in points: a coin picture or a goods icon (which is drawn twice
+// as large) is scaled to it, so that the amount beside it is never covered.
+constexpr float kCoinSide = 32;
+// The trader's portrait fills its frame inside the frame's border.
+constexpr float kTraderHeadSide = 88;
+
+void fitIcon(engine::Sprite* sprite, float largest) {
+    const engine::Size size = sprite->contentSize();
+    const float side = std::max(size.width, size.height);
+    if (side > 0) sprite->setScale(largest / side);
+}
+
+void fitCoinIcon(engine::Sprite* sprite) {
+    fitIcon(sprite, kCoinSide);
+}
+
 void setCoinFrame(engine::Sprite* sprite, int moneyType) {
     if (!sprite) return;
     if (engine::SpriteFrame* frame =
             engine::SpriteFrameCache::instance().find(fmt::format("UI_Main_Icon_Coin_{}.png", moneyType)))
         sprite->setSpriteFrame(frame);
+    fitCoinIcon(sprite);
 }
 
 ShopData* shop() {
@@ -163,7 +181,10 @@ void UIShopLogic::refreshCoins(const std::string& currencies) {
         const PackageData* held = DataManager::getInstance()->getPackageData(id);
         setText(coin.num, fmt::format("{}", held ? held->getAmount() : 0));
         const T_GOODMODEL* model = database ? database->queryGoodModel(id) : nullptr;
-        if (model && coin.icon) Utils::setTexture2DByIconID(coin.icon, model->iconId);
+        if (model && coin.icon) {
+            Utils::setTexture2DByIconID(coin.icon, model->iconId);
+            fitCoinIcon(coin.icon);
+        }
     }
 }
 
@@ -192,7 +213,10 @@ void UIShopLogic::refreshUIShopItems(int mode) {
     if (const T_NPC* trader = database ? database->queryNpcForFuncion(data->getStoreType()) : nullptr) {
         setText(window_->name, trader->name);
         setText(window_->talk, trader->talk);
-        if (window_->traderHead) Utils::setTexture2DByIconID(window_->traderHead, trader->iconId);
+        if (window_->traderHead) {
+            Utils::setTexture2DByIconID(window_->traderHead, trader->iconId);
+            fitIcon(window_->traderHead, kTraderHeadSide);
+        }
     }
 
     const auto& items = data->getShopDataItems();

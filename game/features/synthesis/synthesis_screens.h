@@ -15,6 +15,7 @@ class UISynthsisLogic;
 
 class UISynthsis : public Screen<UISynthsis, UISynthsisLogic> {
 public:
+    static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Synthsis/UISynthsis.ccbi";
     static constexpr int kSlots = 6;
 

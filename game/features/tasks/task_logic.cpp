@@ -369,6 +369,8 @@ void UITaskLogic::setTaskBarInfo(UITaskBar* row, unsigned index) {
     if (!task) return;
     const T_GAMEREWARD reward = rewardRow(task->rewardId);
     const auto goods = goodsOf(reward.goods);
+    // "Reward:" heads the items; a task that gives only experience and gold leaves it out.
+    show(row->reward, !goods.empty());
     for (std::size_t k = 0; k < goods.size() && k < UITaskBar::kIcons; ++k) {
         UIItemClickSlider* icon = row->icons[k];
         if (!icon) continue;
