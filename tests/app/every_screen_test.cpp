@@ -122,7 +122,7 @@ void dropEquipmentControllers() {
     composeHolder() = nullptr;
 }
 
-constexpr int kBlade = 353101;  // equipment of the first occupation
+constexpr int kBlade = 353101;   // equipment of the first occupation
 constexpr int kStrike = 100011;  // the first hero's cast skill
 
 const std::vector<Opening>& openings() {
@@ -299,11 +299,9 @@ const std::vector<Opening>& openings() {
         }));
         r.push_back(opened("UIMonsterInfo", [] { logic<UIMemberLogic>()->showUIMonsterInfo(0); }));
         // A hero's pages beside the attributes, and their popups.
-        r.push_back(opened("UIMemberEquipment",
-                           [] { logic<UIMemberLogic>()->showUIFollowerMain(kPageEquipment); }));
+        r.push_back(opened("UIMemberEquipment", [] { logic<UIMemberLogic>()->showUIFollowerMain(kPageEquipment); }));
         r.push_back(part("UIMemberEquiptmentTableView", "UIMemberEquipment"));
-        r.push_back(
-            opened("UIMemberSkill", [] { logic<UIMemberLogic>()->showUIFollowerMain(kPageSkill); }));
+        r.push_back(opened("UIMemberSkill", [] { logic<UIMemberLogic>()->showUIFollowerMain(kPageSkill); }));
         r.push_back(part("UIMemberSkillScrollView", "UIMemberSkill"));
         r.push_back(opened("UISkillInfo", [] {
             logic<UIMemberLogic>()->showUIFollowerMain(kPageSkill);
@@ -315,8 +313,7 @@ const std::vector<Opening>& openings() {
             logic<UIMemberLogic>()->showUICombineSkillList();
         }));
         r.push_back(part("UICombineSkillListScroll", "UICombineSkillList"));
-        r.push_back(opened("UIMemberTreasure",
-                           [] { logic<UIMemberLogic>()->showUIFollowerMain(kPageTreasure); }));
+        r.push_back(opened("UIMemberTreasure", [] { logic<UIMemberLogic>()->showUIFollowerMain(kPageTreasure); }));
         r.push_back(part("UIMemberTreasureTableView", "UIMemberTreasure"));
         r.push_back(opened("UIMemberTreasureClick", [] {
             engine::Ref<OrnamentItemData> ring(OrnamentItemData::create());
@@ -366,16 +363,16 @@ const std::vector<Opening>& openings() {
         }));
         r.push_back(part("UIEquipmentPartScrollView", "UIEquipmentPart"));
         // The tutorial guide's steps, each by its event with its guide type.
-        for (const auto& [layer, guide] : std::vector<std::pair<const char*, int>>{
-                 {"UIGuide001", UIGuideLogic::kTask},
-                 {"UIGuide003", UIGuideLogic::kHero},
-                 {"UIGuide004", UIGuideLogic::kLineUp},
-                 {"UIGuide005", UIGuideLogic::kLineUpSlot},
-                 {"UIGuide006", UIGuideLogic::kLevelUpAll},
-                 {"UIGuide010", UIGuideLogic::kTaskGoto},
-                 {"UIGuide011", UIGuideLogic::kInstanceBattle},
-                 {"UIGuide028", UIGuideLogic::kTavern},
-                 {"UIGuide029", UIGuideLogic::kRecruit}})
+        for (const auto& [layer, guide] :
+             std::vector<std::pair<const char*, int>>{{"UIGuide001", UIGuideLogic::kTask},
+                                                      {"UIGuide003", UIGuideLogic::kHero},
+                                                      {"UIGuide004", UIGuideLogic::kLineUp},
+                                                      {"UIGuide005", UIGuideLogic::kLineUpSlot},
+                                                      {"UIGuide006", UIGuideLogic::kLevelUpAll},
+                                                      {"UIGuide010", UIGuideLogic::kTaskGoto},
+                                                      {"UIGuide011", UIGuideLogic::kInstanceBattle},
+                                                      {"UIGuide028", UIGuideLogic::kTavern},
+                                                      {"UIGuide029", UIGuideLogic::kRecruit}})
             r.push_back(opened(layer, [guide] { Events::raise(Events::GuideShow{.guide = guide}); }));
         // Reward tasks.
         r.push_back(opened("UIRewardTaskMain", [] { logic<UIRewardTaskLogic>()->showUIRewardTaskMain(); }));
