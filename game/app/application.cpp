@@ -153,6 +153,10 @@ bool GameApplication::applicationDidFinishLaunching() {
         if (plugins().startAnimation) plugins().startAnimation();
     };
     LoginResults::registerEntries();
+    // Each start makes its controllers afresh: those of an earlier run in this process go, and every feature adds
+    // its own once, so that no event is answered twice.
+    UIManager::purgeSharedUIManager();
+    UIManager::clearLogicList();
     UIManager::setStartOrder(controllerOrder());
     registerLoginFeature();
     registerWorldScenes();
@@ -204,6 +208,8 @@ void GameApplication::initScene() {
 }
 
 GameApplication::~GameApplication() {
+    // The controllers end with the run that made them, while the data and the bus they hold onto are still there.
+    UIManager::purgeSharedUIManager();
     delete g_pPacketFactoryManager;
     g_pPacketFactoryManager = nullptr;
     CCBLoader::Release();

@@ -22,6 +22,9 @@
 #include "game/data/model/task_data.h"
 #include "game/features/bag/bag_logic.h"
 #include "game/features/chapters/chapter_logic.h"
+#include "game/features/equipment/equipment_logic.h"
+#include "game/features/equipment/equipment_new_logic.h"
+#include "game/features/guide/guide_logic.h"
 #include "game/features/heroes/member_logic.h"
 #include "game/features/idle/idle_logic.h"
 #include "game/features/instances/battle_dialogs.h"
@@ -29,6 +32,7 @@
 #include "game/features/instances/ornament_logic.h"
 #include "game/features/reward_tasks/reward_task_logic.h"
 #include "game/features/shop/shop_logic.h"
+#include "game/features/synthesis/synthesis_logic.h"
 #include "game/features/tasks/achievement_logic.h"
 #include "game/features/tasks/task_logic.h"
 #include "game/features/town/main_logic.h"
@@ -96,6 +100,30 @@ void battleDialogs() {
     battleHolder() = engine::makeRef<UIBattleLogic>();
     battleHolder()->init();
 }
+
+// The older equipment screens' controllers, which nothing in the game makes; the rows that open those screens by
+// their events make them here.
+engine::Ref<UIEquipmentNewLogic>& byOccupationHolder() {
+    static engine::Ref<UIEquipmentNewLogic> held;
+    return held;
+}
+engine::Ref<UIEquipmentLogic>& composeHolder() {
+    static engine::Ref<UIEquipmentLogic> held;
+    return held;
+}
+void equipmentControllers() {
+    if (!byOccupationHolder()) byOccupationHolder() = UIEquipmentNewLogic::create();
+    if (!composeHolder()) composeHolder() = UIEquipmentLogic::create();
+}
+void dropEquipmentControllers() {
+    if (byOccupationHolder()) byOccupationHolder()->deleteUI();
+    if (composeHolder()) composeHolder()->deleteUI();
+    byOccupationHolder() = nullptr;
+    composeHolder() = nullptr;
+}
+
+constexpr int kBlade = 353101;   // equipment of the first occupation
+constexpr int kStrike = 100011;  // the first hero's cast skill
 
 const std::vector<Opening>& openings() {
     static const std::vector<Opening> rows = [] {
@@ -270,6 +298,82 @@ const std::vector<Opening>& openings() {
             logic<UIMemberLogic>()->showUIMemberActive(10001, 0, 0);
         }));
         r.push_back(opened("UIMonsterInfo", [] { logic<UIMemberLogic>()->showUIMonsterInfo(0); }));
+        // A hero's pages beside the attributes, and their popups.
+        r.push_back(opened("UIMemberEquipment", [] { logic<UIMemberLogic>()->showUIFollowerMain(kPageEquipment); }));
+        r.push_back(part("UIMemberEquiptmentTableView", "UIMemberEquipment"));
+        r.push_back(opened("UIMemberSkill", [] { logic<UIMemberLogic>()->showUIFollowerMain(kPageSkill); }));
+        r.push_back(part("UIMemberSkillScrollView", "UIMemberSkill"));
+        r.push_back(opened("UISkillInfo", [] {
+            logic<UIMemberLogic>()->showUIFollowerMain(kPageSkill);
+            logic<UIMemberLogic>()->showUISkillInfo(kStrike, 1, 0);
+        }));
+        r.push_back(part("UISkillInfoScroll", "UISkillInfo"));
+        r.push_back(opened("UICombineSkillList", [] {
+            logic<UIMemberLogic>()->showUIFollowerMain(kPageSkill);
+            logic<UIMemberLogic>()->showUICombineSkillList();
+        }));
+        r.push_back(part("UICombineSkillListScroll", "UICombineSkillList"));
+        r.push_back(opened("UIMemberTreasure", [] { logic<UIMemberLogic>()->showUIFollowerMain(kPageTreasure); }));
+        r.push_back(part("UIMemberTreasureTableView", "UIMemberTreasure"));
+        r.push_back(opened("UIMemberTreasureClick", [] {
+            engine::Ref<OrnamentItemData> ring(OrnamentItemData::create());
+            ring->setOrnamentOnlyId(1);
+            ring->setOrnamentRealId(1);
+            ring->addEntry(0, 1, 40);
+            ring->setNewAmount(1);
+            ring->refreshData();
+            logic<UIMemberLogic>()->showUIFollowerMain(kPageTreasure);
+            logic<UIMemberLogic>()->showUIMemberTreasureClick(ring.get());
+        }));
+        r.push_back(opened("UIMemberTreasureFilter", [] {
+            logic<UIMemberLogic>()->showUIFollowerMain(kPageTreasure);
+            logic<UIMemberLogic>()->showUIMemberTreasureFilter();
+        }));
+        // Synthesis.
+        r.push_back(opened("UISynthsis", [] { logic<UISynthsisLogic>()->showUISynthsis(); }));
+        r.push_back(part("UISynthsisScrollView", "UISynthsis"));
+        r.push_back(part("UISynthsisEffect", "UISynthsis"));
+        // The older equipment screens, which nothing in the game opens: by their events.
+        r.push_back(opened("UIEquipmentNew", [] {
+            equipmentControllers();
+            Events::raise(Events::EquipmentNewShow{.occupation = 1});
+        }));
+        r.push_back(part("UIEquipmentScrollViewNew", "UIEquipmentNew"));
+        r.push_back(opened("UIEquipmentList", [] {
+            equipmentControllers();
+            Events::raise(Events::EquipmentNewShow{.occupation = 1, .heroId = 10001});
+        }));
+        r.push_back(part("UIEquipmentListScrollView", "UIEquipmentList"));
+        r.push_back(part("UIEquipmentListBar", "UIEquipmentList"));
+        r.push_back(opened("UIEquipMemberList", [] {
+            equipmentControllers();
+            Events::raise(Events::EquipMemberListShow{.goodsId = kBlade});
+        }));
+        r.push_back(part("UIEquipmentMemberListScrollView", "UIEquipMemberList"));
+        r.push_back(part("UIEquipMemberListAction", "UIEquipMemberList"));
+        r.push_back(opened("UIEquipment", [] {
+            equipmentControllers();
+            Events::raise(Events::EquipmentShow{.heroId = 0});
+        }));
+        r.push_back(part("UIEquipmentScrollView", "UIEquipment"));
+        r.push_back(part("UIEquipmentMemberBar", "UIEquipment"));
+        r.push_back(opened("UIEquipmentPart", [] {
+            equipmentControllers();
+            Events::raise(Events::EquipmentPartShow{.goodsId = 0});
+        }));
+        r.push_back(part("UIEquipmentPartScrollView", "UIEquipmentPart"));
+        // The tutorial guide's steps, each by its event with its guide type.
+        for (const auto& [layer, guide] :
+             std::vector<std::pair<const char*, int>>{{"UIGuide001", UIGuideLogic::kTask},
+                                                      {"UIGuide003", UIGuideLogic::kHero},
+                                                      {"UIGuide004", UIGuideLogic::kLineUp},
+                                                      {"UIGuide005", UIGuideLogic::kLineUpSlot},
+                                                      {"UIGuide006", UIGuideLogic::kLevelUpAll},
+                                                      {"UIGuide010", UIGuideLogic::kTaskGoto},
+                                                      {"UIGuide011", UIGuideLogic::kInstanceBattle},
+                                                      {"UIGuide028", UIGuideLogic::kTavern},
+                                                      {"UIGuide029", UIGuideLogic::kRecruit}})
+            r.push_back(opened(layer, [guide] { Events::raise(Events::GuideShow{.guide = guide}); }));
         // Reward tasks.
         r.push_back(opened("UIRewardTaskMain", [] { logic<UIRewardTaskLogic>()->showUIRewardTaskMain(); }));
         r.push_back(opened("UIRewardTask", [] {
@@ -440,6 +544,7 @@ public:
         raiseEvent(Events::CE_UI_DELETE_ALL);
         if (battleHolder()) battleHolder()->deleteUI();
         battleHolder() = nullptr;
+        dropEquipmentControllers();
         UITipsWaiting::hideUI();
         frame();
         GameApplication::stop();

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <set>
+#include <string>
+#include <typeinfo>
 
 #include "engine/base/memory.h"
 #include "game/app/application.h"
@@ -72,6 +75,27 @@ TEST(Controllers, StartInTheirFixedOrder) {
     GameApplication::stop();
     GameApplication::plugins() = {};
     engine::drainPool();
+}
+
+// A second start in one process makes each controller once: an earlier run's controllers would answer every event a
+// second time and hold screens of a scene that is gone.
+TEST(Controllers, AStartAfterAStopMakesEachControllerOnce) {
+    engine::Ref<engine::Object> logo = engine::makeRef<engine::Object>();
+    std::vector<std::size_t> counts;
+    for (int run = 0; run < 2; ++run) {
+        GameApplication::plugins().runStartScene = [&]() -> engine::Object* { return logo.get(); };
+        GameApplication::startRenderer(1280, 720);
+        const auto& started = UIManager::getInstance()->controllers();
+        counts.push_back(started.size());
+        std::set<std::string> kinds;
+        for (const auto& c : started) kinds.insert(typeid(*c).name());
+        EXPECT_EQ(kinds.size(), started.size()) << "a controller started twice in run " << run;
+        GameApplication::stop();
+        GameApplication::plugins() = {};
+        engine::drainPool();
+    }
+    EXPECT_EQ(counts[0], counts[1]);
+    EXPECT_GT(counts[0], 10u);
 }
 
 }  // namespace

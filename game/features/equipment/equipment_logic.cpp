@@ -460,8 +460,14 @@ void UIEquipmentLogic::setUIEquipmentMemberBar(UIEquipmentMemberBar& row, unsign
     if (row.equipIcon) {
         const T_GOODMODEL* model =
             hero->getEquipmentId() >= 1 && database ? database->queryGoodModel(hero->getEquipmentId()) : nullptr;
-        row.equipIcon->initView(model ? model->iconId : 0, model ? model->quality : 0, 0, this,
-                                &UIEquipmentLogic::onClickChoiceFollower, engine::box(int(index)));
+        if (model) {
+            row.equipIcon->initView(model->iconId, model->quality, 0, this, &UIEquipmentLogic::onClickChoiceFollower,
+                                    engine::box(int(index)));
+        } else {
+            // A hero who wears nothing has an empty slot, not the picture of an item that does not exist.
+            row.equipIcon->setClick(this, &UIEquipmentLogic::onClickChoiceFollower, engine::box(int(index)));
+            row.equipIcon->blank();
+        }
     }
     if (row.btn) row.btn->setTag(int(index));
     if (int(index) == heroIndex_ || (heroToSelect_ != 0 && listed[index] == heroToSelect_))
