@@ -65,6 +65,13 @@ std::string getArributeName(int attribute) {
     return lookup(kRest, attribute, "kong");
 }
 
+int getPropertyTextId(int property) {
+    for (const Range& range : kProperties) {
+        if (property >= range.first && property <= range.last) return range.text;
+    }
+    return 0;
+}
+
 std::string getPropertyName(int property) {
     return lookup(kProperties, property, "kong");
 }

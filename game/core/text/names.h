@@ -9,6 +9,8 @@ namespace Utils {
 
 std::string getQualityString(int quality);
 std::string getArributeName(int attribute);
+// The text id of a property's name (strength, intellect, agility, stamina, maximum HP or MP), 0 for another.
+int getPropertyTextId(int property);
 std::string getPropertyName(int property);
 std::string getTypeName(int goodsType);
 std::string getAchievementTypeForName(int type);

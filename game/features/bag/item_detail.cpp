@@ -18,6 +18,7 @@
 #include "game/ui/media/custom_audio.h"
 #include "game/ui/screen/button_title.h"
 #include "game/ui/screen/show_msg.h"
+#include "game/ui/screen/view_helpers.h"
 
 namespace {
 
@@ -60,31 +61,6 @@ void setText(engine::Label* label, const std::string& text) {
 }
 void title(engine::ControlButton* button, LanguageID text) {
     setTitleForAllStates(button, Language::GetText(text));
-}
-
-// The name text of a treasure bonus's property, or none for the kinds that have no name here.
-LanguageID propertyText(int property) {
-    switch (property) {
-        case PROPERTY_STRENGTH: return 900111;
-        case PROPERTY_INTELLIGENCE: return 900112;
-        case PROPERTY_AGILITY: return 900113;
-        case PROPERTY_STAMINA: return 900114;
-        case PROPERTY_MAX_HP: return 900125;
-        case PROPERTY_MAX_MP: return 900126;
-        default: return 0;
-    }
-}
-
-// The first hidden label of the rows, made visible; the first row when every one is shown.
-template <class Rows>
-engine::Label* nextRow(Rows& rows) {
-    for (auto& row : rows) {
-        if (row && !row->isVisible()) {
-            row->setVisible(true);
-            return row;
-        }
-    }
-    return rows.front();
 }
 
 }  // namespace
@@ -169,12 +145,12 @@ void UIPackageLogic::fillTreasureDetail(int id) {
     const auto bonuses =
         std::min<std::size_t>(static_cast<std::size_t>(std::max(treasure->getNewAmount(), 0)), treasure->kinds.size());
     for (std::size_t i = 0; i < bonuses; ++i) {
-        const LanguageID name = propertyText(treasure->properties[i]);
-        setText(nextRow(popup.treasureAttributes), name ? Language::GetText(name) : std::string());
+        const LanguageID name = Utils::getPropertyTextId(treasure->properties[i]);
+        setText(Views::nextHiddenLabel(popup.treasureAttributes), name ? Language::GetText(name) : std::string());
         const int amount = treasure->amounts[i];
-        setText(nextRow(popup.treasureNums), treasure->kinds[i] == OrnamentItemData::kPercentage
-                                                 ? fmt::sprintf("%.2f%%", amount / 100.0)
-                                                 : fmt::format("{}", amount));
+        setText(Views::nextHiddenLabel(popup.treasureNums), treasure->kinds[i] == OrnamentItemData::kPercentage
+                                                                ? fmt::sprintf("%.2f%%", amount / 100.0)
+                                                                : fmt::format("{}", amount));
     }
     detailMode_ = kTreasure;
     currentId_ = id;

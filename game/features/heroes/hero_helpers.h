@@ -43,8 +43,6 @@ CCSpriteButton* qualityToggleOf(const Filter& filter, int value) {
     return nullptr;
 }
 
-// The text of a treasure property (strength, intelligence, agility, stamina, maximum HP or MP), 0 for another.
-int propertyText(int property);
 // A treasure entry's value: a percentage (ten-thousandths) with two decimals and "%", a fixed amount as it is.
 std::string treasureValue(int kind, int value);
 

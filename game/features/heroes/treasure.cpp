@@ -35,18 +35,6 @@ int exclusiveOf(int kind) {
 
 namespace Heroes {
 
-int propertyText(int property) {
-    switch (property) {
-        case PROPERTY_STRENGTH: return 900111;
-        case PROPERTY_INTELLIGENCE: return 900112;
-        case PROPERTY_AGILITY: return 900113;
-        case PROPERTY_STAMINA: return 900114;
-        case PROPERTY_MAX_HP: return 900125;
-        case PROPERTY_MAX_MP: return 900126;
-        default: return 0;
-    }
-}
-
 std::string treasureValue(int kind, int value) {
     if (kind == OrnamentItemData::kPercentage) return fmt::format("{:.2f}%", value / 100.0f);
     return fmt::format("{}", value);
@@ -193,34 +181,17 @@ void UIMemberLogic::selectOrnamentItem(int slot) {
     hideUIMemberTreasureDesAndNumItems();
     for (int i = 0; i < treasure.getNewAmount() && std::size_t(i) < treasure.amounts.size(); ++i) {
         const auto at = std::size_t(i);
-        if (const int id = propertyText(treasure.properties[at])) caption(getUIMemberTreasureDesc(), id);
+        if (const int id = Utils::getPropertyTextId(treasure.properties[at])) caption(getUIMemberTreasureDesc(), id);
         setText(getUIMemberTreasureNum(), treasureValue(treasure.kinds[at], treasure.amounts[at]));
     }
 }
 
-namespace {
-
-// The first hidden label of a line, shown; the first again when all are shown.
-template <std::size_t N>
-engine::Label* nextFree(const std::array<engine::Label*, N>& lines) {
-    for (engine::Label* line : lines) {
-        if (line && !line->isVisible()) {
-            line->setVisible(true);
-            return line;
-        }
-    }
-    setVisible(lines[0], true);
-    return lines[0];
-}
-
-}  // namespace
-
 engine::Label* UIMemberLogic::getUIMemberTreasureDesc() {
-    return treasures_.page ? nextFree(treasures_.page->lineNames()) : nullptr;
+    return treasures_.page ? nextHiddenLabel(treasures_.page->lineNames()) : nullptr;
 }
 
 engine::Label* UIMemberLogic::getUIMemberTreasureNum() {
-    return treasures_.page ? nextFree(treasures_.page->lineValues()) : nullptr;
+    return treasures_.page ? nextHiddenLabel(treasures_.page->lineValues()) : nullptr;
 }
 
 void UIMemberLogic::hideUIMemberTreasureDesAndNumItems() {

@@ -124,34 +124,18 @@ void UIMemberLogic::fillTreasureClickLines(const OrnamentItemData& treasure) {
     hideUIMemberTreasureClickDesAndNumItems();
     for (int i = 0; i < treasure.getNewAmount() && std::size_t(i) < treasure.amounts.size(); ++i) {
         const auto at = std::size_t(i);
-        if (const int id = propertyText(treasure.properties[at])) caption(getUIMemberTreasureClickDesc(), id);
+        if (const int id = Utils::getPropertyTextId(treasure.properties[at]))
+            caption(getUIMemberTreasureClickDesc(), id);
         setText(getUIMemberTreasureClickNum(), treasureValue(treasure.kinds[at], treasure.amounts[at]));
     }
 }
 
-namespace {
-
-// The first hidden label of a line, shown; the first again when all are shown.
-template <class Lines>
-engine::Label* nextFreeLine(const Lines& lines) {
-    for (engine::Label* line : lines) {
-        if (line && !line->isVisible()) {
-            line->setVisible(true);
-            return line;
-        }
-    }
-    setVisible(lines[0], true);
-    return lines[0];
-}
-
-}  // namespace
-
 engine::Label* UIMemberLogic::getUIMemberTreasureClickDesc() {
-    return treasures_.click ? nextFreeLine(treasures_.click->lineNames) : nullptr;
+    return treasures_.click ? nextHiddenLabel(treasures_.click->lineNames) : nullptr;
 }
 
 engine::Label* UIMemberLogic::getUIMemberTreasureClickNum() {
-    return treasures_.click ? nextFreeLine(treasures_.click->lineValues) : nullptr;
+    return treasures_.click ? nextHiddenLabel(treasures_.click->lineValues) : nullptr;
 }
 
 void UIMemberLogic::hideUIMemberTreasureClickDesAndNumItems() {

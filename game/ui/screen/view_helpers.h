@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,18 @@ inline void setText(engine::Label* label, std::string_view value) {
 
 inline void setVisible(engine::Node* node, bool visible) {
     if (node) node->setVisible(visible);
+}
+
+// The first hidden label of a column of rows, made visible; the first row when every one is shown.
+template <class Rows>
+engine::Label* nextHiddenLabel(const Rows& rows) {
+    for (engine::Label* row : rows) {
+        if (row && !row->isVisible()) {
+            row->setVisible(true);
+            return row;
+        }
+    }
+    return *std::begin(rows);
 }
 
 inline void setEnabled(engine::ControlButton* button, bool enabled) {
