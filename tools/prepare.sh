@@ -24,13 +24,23 @@ install_packages() {
     "${root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# build_jobs: one compilation a core, but no more than the free memory holds at 2 GiB each: under the sanitizers
+# the largest sources take that much, and a compiler that runs out of memory is killed without a word.
+build_jobs() {
+    local cores gib
+    cores=$(nproc)
+    gib=$(awk '/^MemAvailable:/ {print int($2 / 1048576)}' /proc/meminfo 2>/dev/null || echo 0)
+    ((gib >= 2)) || gib=2
+    echo $((gib / 2 < cores ? gib / 2 : cores))
+}
+
 # build_preset PRESET [TARGET...]
 build_preset() {
     local preset=$1
     shift
     echo "== Building ($preset)"
     [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset"
-    cmake --build --preset "$preset" --target "${@:-all}"
+    cmake --build --preset "$preset" --parallel "$(build_jobs)" --target "${@:-all}"
     [[ -e compile_commands.json ]] || ln -sf "build/$preset/compile_commands.json" .
 }
 
@@ -40,7 +50,7 @@ fuzz_all() {
     local seconds=$1 name kept
     echo "== Building (fuzz)"
     [[ -f build/fuzz/build.ninja ]] || CC=clang CXX=clang++ cmake -S tests/fuzz -B build/fuzz -G Ninja
-    cmake --build build/fuzz
+    cmake --build build/fuzz --parallel "$(build_jobs)"
     mkdir -p build/fuzz/findings
     while read -r name kept; do
         echo "== Fuzzing $name for $seconds s"

@@ -3,7 +3,10 @@
 namespace Packets {
 
 void registerAll(PacketFactoryManager& manager) {
-    RegisteredMessages::forEach([&]<class M>() { manager.Register<M>(); });
+    registerMessages<AccountMessages>(manager);
+    registerMessages<HeroGroupMessages>(manager);
+    registerMessages<BattleGroupMessages>(manager);
+    registerMessages<CommunityMessages>(manager);
 }
 
 }  // namespace Packets

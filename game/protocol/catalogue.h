@@ -36,13 +36,29 @@
 
 namespace Packets {
 
-// Every message that has a factory. The client never receives the friend messages or the five treasure requests.
-using RegisteredMessages =
-    Join<LoginMessages, SystemMessages, TutorialMessages, PlayerMessages, RechargeMessages, EquipmentMessages,
-         ShopMessages, HeroMessages, LineupMessages, GrowthMessages, LotteryMessages, SceneMessages, ChapterMessages,
-         InstanceMessages, TowerMessages, PvpMessages, ArenaMessages, RankingMessages, TeamMessages, HangMessages,
-         LegionMessages, LegionBoardMessages, FactionMessages, TaskMessages, MailMessages, BagMessages,
+// Every message that has a factory, in four groups. The client never receives the friend messages or the five
+// treasure requests.
+using AccountMessages =
+    Join<LoginMessages, SystemMessages, TutorialMessages, PlayerMessages, RechargeMessages, ShopMessages>;
+using HeroGroupMessages = Join<EquipmentMessages, HeroMessages, LineupMessages, GrowthMessages, LotteryMessages>;
+using BattleGroupMessages = Join<SceneMessages, ChapterMessages, InstanceMessages, TowerMessages, PvpMessages,
+                                 ArenaMessages, RankingMessages, TeamMessages, HangMessages>;
+using CommunityMessages =
+    Join<LegionMessages, LegionBoardMessages, FactionMessages, TaskMessages, MailMessages, BagMessages,
          TreasureMessages, ExpeditionMessages, RewardTaskMessages, ActivityMessages, SignInMessages>;
+using RegisteredMessages = Join<AccountMessages, HeroGroupMessages, BattleGroupMessages, CommunityMessages>;
+
+// Registers a factory of every message of a list. Each group's instance is compiled in a source of its own
+// (catalogue_<group>.cpp): the factories carry every message's reading and writing code, too much for one
+// compilation under the sanitizers.
+template <class Messages>
+void registerMessages(PacketFactoryManager& manager) {
+    Messages::forEach([&]<class M>() { manager.Register<M>(); });
+}
+extern template void registerMessages<AccountMessages>(PacketFactoryManager&);
+extern template void registerMessages<HeroGroupMessages>(PacketFactoryManager&);
+extern template void registerMessages<BattleGroupMessages>(PacketFactoryManager&);
+extern template void registerMessages<CommunityMessages>(PacketFactoryManager&);
 
 using UnregisteredMessages = Join<FriendMessages, TreasureRequestsWithoutFactory>;
 

@@ -1,0 +1,7 @@
+#include "game/protocol/catalogue.h"
+
+namespace Packets {
+
+template void registerMessages<AccountMessages>(PacketFactoryManager& manager);
+
+}  // namespace Packets
