@@ -17,6 +17,7 @@
 #include "game/core/events/event_payloads.h"
 #include "game/core/host/util_jni.h"
 #include "game/core/storage/files.h"
+#include "game/core/switches/static_variable.h"
 #include "game/core/text/language.h"
 #include "game/core/utils/time_text.h"
 #include "game/core/utils/util_time.h"
@@ -40,8 +41,6 @@
 #include "game/world/map/game_map.h"
 
 namespace scenes {
-
-unsigned StaticVariable::s_uEnterSceneCount = 0;
 
 namespace {
 

@@ -28,11 +28,6 @@ class GameMap;
 
 namespace scenes {
 
-// The number of world scenes entered since the program started.
-struct StaticVariable {
-    static unsigned s_uEnterSceneCount;
-};
-
 // Stretches a screen notice's band to its text: the ends (children tagged 1 and 3) stand on the text's edges and the
 // middle (tag 2), a picture 22 wide, fills between them, so the band reaches 11 past the text on each side.
 void fitNoticeBand(engine::Node& label);

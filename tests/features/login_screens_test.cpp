@@ -315,6 +315,21 @@ TEST_F(LoginScreensTest, TheBackKeyAsksBeforeTheGameEnds) {
     ConfigData::getInstance()->initData();
 }
 
+// The visitor's three-answer box calls back into the login controller, which it does not hold: the box goes with the
+// controller, so no answer can reach a controller that is gone.
+TEST_F(LoginScreensTest, TheVisitorsBoxGoesWithTheLoginController) {
+    engine::Ref<UILoginLogic> own(UILoginLogic::create());
+    own->onClickButtonCallBack_UILoginKRVisitorBtn(nullptr, {});
+    ASSERT_NE(UITips4::shown(), nullptr);
+    EXPECT_EQ(UITips4::shown()->text->string(), Language::GetText(911047));
+    UITipsWaiting::showUI(15);
+    ASSERT_NE(UITipsWaiting::shown(), nullptr);
+    own = nullptr;
+    engine::drainPool();
+    EXPECT_EQ(UITips4::shown(), nullptr);
+    EXPECT_EQ(UITipsWaiting::shown(), nullptr);
+}
+
 // A kept account that can no longer be read: the own-account window opens empty and says why, once a run; a visitor
 // is told that a new account is made. With no account kept, neither says anything.
 TEST_F(LoginScreensTest, AnUnreadableSavedAccountIsReportedAndTheLoginStartsAfresh) {

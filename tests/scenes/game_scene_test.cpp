@@ -7,6 +7,7 @@
 #include "engine/scene/director.h"
 #include "game/core/events/event_ids.h"
 #include "game/core/events/event_system.h"
+#include "game/core/switches/static_variable.h"
 #include "game/data/model/data_manager.h"
 #include "game/protocol/login.h"
 #include "game/protocol/scene.h"
@@ -245,6 +246,27 @@ TEST_F(GameSceneTest, HeroIconsSwitchEveryThreeSecondsAndEntriesAreCounted) {
     run(3.1f);
     EXPECT_EQ(heard->events, (std::vector<std::pair<int, int>>{{Events::CE_CHARACTER_CLICK_REFRESH, 2},
                                                                {Events::CE_CHARACTER_CLICK_REFRESH, 1}}));
+}
+
+// The count of entries belongs to the login: the town and the chapters act on the first entry after each login, so
+// returning to the login starts the count again.
+TEST_F(GameSceneTest, EntriesAreCountedAgainFromTheFirstAfterTheModelIsReset) {
+    DataManager* data = DataManager::getInstance();
+    engine::Ref<Heard> heard = engine::makeRef<Heard>(std::initializer_list<int>{Events::CE_SCENE_ENTERED});
+    engine::Director& director = engine::Director::instance();
+    data->setSceneType(2);
+    director.runWithScene(GameScene::scene(430004, {8, 34}));
+    run(0.2f);
+    ASSERT_GE(::StaticVariable::s_uEnterSceneCount, 1u);
+
+    data->resetData();
+    EXPECT_EQ(::StaticVariable::s_uEnterSceneCount, 0u);
+    heard->events.clear();
+    data->setSceneType(2);
+    director.replaceScene(GameScene::scene(430004, {8, 34}));
+    run(0.2f);
+    EXPECT_EQ(heard->events, (std::vector<std::pair<int, int>>{{Events::CE_SCENE_ENTERED, 0}}));
+    EXPECT_EQ(::StaticVariable::s_uEnterSceneCount, 1u);
 }
 
 // The answer book's wait counts down a second for each second of the window's time, at any frame rate and through a

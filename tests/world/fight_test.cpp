@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "game/core/events/event_ids.h"
 #include "game/core/events/event_system.h"
 #include "game/core/utils/geometry.h"
@@ -208,6 +211,44 @@ TEST(Fight, AStrikeTurnsTheCastersTeamToItsTargetUnlessItIsOnItsWay) {
     for (BaseSprite* member : own.members()) member->setDirection(away);
     fight.casterSkill(own.members()[1]->getID(), kMember, 2002, 1, false);
     EXPECT_EQ(own.getTargetPoint(), far);
+}
+
+// A cast sounds what it does: a strike that blindness, avoidance or protection turns away sounds the block for each
+// member it misses that way, a helping cast sounds the help, and an ordinary strike neither.
+TEST(Fight, BlockedStrikesAndHelpingCastsHaveTheirOwnSounds) {
+    struct Case {
+        const char* name;
+        int skillId;
+        std::function<void(BaseSprite& caster, BaseSprite& foe)> prepare;
+        int blocked;  // sounds of the block
+        int helps;    // sounds of the help
+    };
+    const std::vector<Case> cases = {
+        {"a strike", 2002, [](BaseSprite&, BaseSprite&) {}, 0, 0},
+        {"a blinded caster's strike", 2002, [](BaseSprite& c, BaseSprite&) { c.initBlindness(5000); }, 3, 0},
+        {"a strike on the protected", 2002,
+         [](BaseSprite&, BaseSprite& foe) {
+             for (BaseSprite* m : foe.members()) m->initProtect(5000);
+         },
+         3, 0},
+        {"a heal", 2003, [](BaseSprite&, BaseSprite&) {}, 0, 1},
+    };
+    for (const Case& c : cases) {
+        FightManager fight;
+        setUpSkirmish(fight, {1, 5}, 3);
+        fight.setKeepLandedHits(true);
+        BaseSprite& own = *fight.teams()[0];
+        BaseSprite& foe = *fight.teams()[1];
+        fight.placeTeam(foe, own.position + engine::Vec2(static_cast<float>(fight.skill(2002)->distance) - 30, 0));
+        own.setEnemy(foe.getID(), foe.getSpriteType());
+        BaseSprite& caster = *own.members()[1];
+        c.prepare(caster, foe);
+        fight.castSounds().clear();
+        fight.casterSkill(caster.getID(), kMember, c.skillId, 1, false);
+        const std::vector<int>& sounds = fight.castSounds();
+        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), FightManager::kBlockedSound), c.blocked) << c.name;
+        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), FightManager::kHelpSound), c.helps) << c.name;
+    }
 }
 
 struct DropsAsked : engine::Object {

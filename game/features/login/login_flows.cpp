@@ -60,6 +60,7 @@ UILogin* UILoginLogic::loginLayer() const {
 UILoginLogic::~UILoginLogic() {
     engine::Scheduler::instance().unscheduleAll(this);
     UITipsWaiting::hideUI();
+    UITips4::hideUI();  // its answers call this controller, which it does not hold
 }
 
 void UILoginLogic::request(const std::string& url, const char* tag, bool wait) {

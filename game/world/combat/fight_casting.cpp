@@ -112,6 +112,7 @@ int FightManager::castOnTeam(BaseSprite& caster, const SkillDef& def, BaseSprite
                               ? kOrdinaryAttackSounds[static_cast<std::size_t>(Utils::getRand(1, 8) - 1)]
                               : def.soundId;
         if (keepLanded_ && sound > 0) sounds_.push_back(sound);
+        if (keepLanded_ && def.helps()) sounds_.push_back(kHelpSound);
         CasterStats stats = casterStatsOf(caster);
         if (def.combine) {
             DBManager* db = DBManager::getInstance();
@@ -144,6 +145,7 @@ int FightManager::castOnTeam(BaseSprite& caster, const SkillDef& def, BaseSprite
             if (!member || member->IsDeath()) continue;
             const HitValue hit = help ? helpValue(caster, stats, numbers)
                                       : attackValue(caster, stats, *member, numbers, restraintPercent_);
+            if (keepLanded_ && !help && hit.effect == kEffectNone) sounds_.push_back(kBlockedSound);
             queued.ids.push_back(member->getID());
             queued.values.push_back(hit.value);
             queued.effects.push_back(hit.effect);

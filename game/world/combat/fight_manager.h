@@ -264,6 +264,8 @@ public:
     static constexpr std::array<int, 7> kOrdinaryAttackSounds = {1001, 1003, 1006, 1010, 1013, 1014, 1019};
     // A skill with effect rows sounds this too.
     static constexpr int kSpellSound = 1001;
+    static constexpr int kHelpSound = 1006;     // a healing or helping cast
+    static constexpr int kBlockedSound = 1021;  // a strike that a status turned away
 
 private:
     template <class T>
