@@ -42,6 +42,17 @@ std::int32_t starsBySurvivors(std::int32_t living, std::int32_t teamSize, bool r
     return living * 3 >= 2 * teamSize ? 2 : 1;
 }
 
+std::vector<std::int32_t> fallenOfWin(const std::vector<std::pair<std::int32_t, std::int64_t>>& lineUp,
+                                      std::int32_t stars) {
+    const auto size = static_cast<std::int32_t>(lineUp.size());
+    const std::int32_t standing = stars >= 3 ? size : stars == 2 ? (2 * size + 2) / 3 : std::min(size, 1);
+    auto weakest = lineUp;
+    std::stable_sort(weakest.begin(), weakest.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    std::vector<std::int32_t> fallen;
+    for (std::int32_t i = 0; i < size - standing; ++i) fallen.push_back(weakest[static_cast<std::size_t>(i)].first);
+    return fallen;
+}
+
 void grant(Context& context, std::int64_t role, std::int32_t rewardId,
            Wire::List<std::int32_t, Packets::GoodsCount>& granted) {
     const auto reward = rewardId > 0 ? context.data.byId<T_GAMEREWARD>(rewardId) : std::nullopt;
