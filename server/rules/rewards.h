@@ -28,9 +28,12 @@ std::int32_t starsBySurvivors(std::int32_t living, std::int32_t teamSize, bool r
 std::vector<std::int32_t> fallenOfWin(const std::vector<std::pair<std::int32_t, std::int64_t>>& lineUp,
                                       std::int32_t stars);
 // Silver, gold, experience, the heroes' experience and goods of the reward row; the goods granted are appended to
-// `granted`. Heroes that rose a grade are pushed at once, ahead of the answer that shows them.
+// `granted`. An item that names no goods but a treasure kind (a t_ornament id) puts that many treasures of the kind
+// into the role's store, which the client is told of at once; they are appended to `treasures` when it is given.
+// Heroes that rose a grade are pushed at once, ahead of the answer that shows them.
 void grant(Context& context, std::int64_t role, std::int32_t rewardId,
-           Wire::List<std::int32_t, Packets::GoodsCount>& granted);
+           Wire::List<std::int32_t, Packets::GoodsCount>& granted,
+           std::vector<Packets::OrnamentRecord>* treasures = nullptr);
 // The experience of the reward row for the player and for each hero of the main line-up, the player's first so that
 // the heroes may rise as far as the player's new grade; the heroes that rose are pushed.
 void grantExperience(Context& context, std::int64_t role, const T_GAMEREWARD& reward);
