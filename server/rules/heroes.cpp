@@ -38,8 +38,9 @@ void setCombatValues(Hero& hero, std::int32_t agilityGrowth) {
     hero.crt = agility / 2 + kRatingPerStar * hero.star;
     hero.dodge = agility / 4 + kRatingPerStar * hero.star;
     hero.hit = intelligence / 2 + kHitPerQuality * hero.quality;
-    hero.attackSpeed = std::clamp(std::max(0, agilityGrowth) * std::max(0, hero.grade - 1) + kAttackSpeedPerStar * hero.star,
-                                  0, kMostAttackSpeed);
+    hero.attackSpeed =
+        std::clamp(std::max(0, agilityGrowth) * std::max(0, hero.grade - 1) + kAttackSpeedPerStar * hero.star, 0,
+                   kMostAttackSpeed);
     hero.moveSpeed = kBasePace + kPacePerStar * hero.star;
 }
 
