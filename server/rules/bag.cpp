@@ -56,12 +56,14 @@ void useGoods(Context& context, const CGUseGoods& request) {
             break;
         case kEffectReward: {
             const auto reward = context.data.byId<T_GAMEREWARD>(effect->value);
+            std::vector<OrnamentRecord> treasures;
             for (std::int32_t i = 0; i < request.amount && reward; ++i) {
-                Rewards::grant(context, role, effect->value, won.goods);
+                Rewards::grant(context, role, effect->value, won.goods, &treasures);
                 won.exp += reward->exp;
                 won.gold += reward->gold;
             }
             for (const auto& goods : won.goods) changed.push_back(goods.goodsId);
+            for (const auto& treasure : treasures) won.ornamentIds.push_back(treasure.ornamentOnlyId);
             break;
         }
         default: break;

@@ -1,6 +1,9 @@
 // Chapter progress and chapter battles: entering opens a battle with a fresh key, and its signed result is taken once.
 #include <algorithm>
+#include <cstdlib>
 #include <set>
+
+#include <fmt/format.h>
 
 #include "engine/base/log.h"
 #include "game/data/tables/rows_goods.h"
@@ -188,6 +191,24 @@ void end(Context& context, const CGChapterEnd& request) {
     BattleEnd::send(context, role, answer);
 }
 
+// The monsters an idle battle's report shows: the first team placed in the instance's first scene, in the order of
+// its member list.
+std::vector<std::int32_t> shownMonsters(Context& context, const std::optional<T_INSTANCE>& instance) {
+    const int scene = instance ? std::atoi(instance->scenes.c_str()) : 0;
+    if (scene <= 0) return {};
+    const auto groups = context.data.all<T_SCENE_MONSTER>(fmt::format("f_scene_id = {}", scene));
+    if (groups.empty()) return {};
+    const auto team = context.data.byId<T_MONSTER_TEAM>(groups.front().monsterTeamId);
+    std::vector<std::int32_t> ids;
+    if (!team) return ids;
+    for (std::size_t start = 0; start < team->members.size();) {
+        const std::size_t end = std::min(team->members.find(',', start), team->members.size());
+        if (const int id = std::atoi(team->members.c_str() + start); id > 0) ids.push_back(id);
+        start = end + 1;
+    }
+    return ids;
+}
+
 // An idle battle: the server decides it by the main line-up's fighting power against the chapter's recommendation.
 void idle(Context& context, const CGChapterGuaJi& request) {
     const std::int64_t role = context.link.roleId;
@@ -204,12 +225,16 @@ void idle(Context& context, const CGChapterGuaJi& request) {
         if (price > 0) context.send(Player::attributes(context, role));
     }
 
-    std::int64_t power = 0;
-    for (const auto& hero : Heroes::all(context, role)) {
-        for (const auto& member : Heroes::team(context, role, Lineups::mainTeam(context, role))) {
-            if (member.heroId == hero.id) power += hero.fightingPower;
-        }
+    // The main line-up's heroes in formation order, with their strength.
+    std::vector<Heroes::Hero> lineUp;
+    const auto heroes = Heroes::all(context, role);
+    for (const auto& member : Heroes::team(context, role, Lineups::mainTeam(context, role))) {
+        const auto found = std::find_if(heroes.begin(), heroes.end(),
+                                        [&](const Heroes::Hero& hero) { return hero.id == member.heroId; });
+        if (found != heroes.end()) lineUp.push_back(*found);
     }
+    std::int64_t power = 0;
+    for (const auto& hero : lineUp) power += hero.fightingPower;
     const std::int64_t needed = instance ? std::max(1, instance->recommendPower) : 1;
     GCChapterEnd_GuaJi answer;
     answer.chapterId = chapter->id;
@@ -220,10 +245,20 @@ void idle(Context& context, const CGChapterGuaJi& request) {
     answer.monsterHarmValue = static_cast<std::int32_t>(std::min<std::int64_t>(needed * 10, INT32_MAX));
     if (power < needed) {
         answer.verdict = VERDICT_LOST;
+        // The whole line-up fell; of the monsters the report shows, the line-up's share of the power fell first.
+        const std::vector<std::int32_t> monsters = shownMonsters(context, instance);
+        const auto fell = static_cast<std::size_t>(static_cast<std::int64_t>(monsters.size()) * power / needed);
+        for (const auto& hero : lineUp) answer.thirdRewards.push_back(hero.id);
+        answer.fourthRewards.assign(monsters.begin(), monsters.begin() + static_cast<std::ptrdiff_t>(fell));
         return context.send(answer);
     }
     answer.verdict = VERDICT_WON;
     answer.star = static_cast<std::uint8_t>(power >= 2 * needed ? 3 : 2 * power >= 3 * needed ? 2 : 1);
+    // Every monster fell, and as many heroes as the stars leave out, the weakest first.
+    std::vector<std::pair<std::int32_t, std::int64_t>> strengths;
+    for (const auto& hero : lineUp) strengths.emplace_back(hero.id, hero.fightingPower);
+    for (const std::int32_t hero : Rewards::fallenOfWin(strengths, answer.star)) answer.thirdRewards.push_back(hero);
+    for (const std::int32_t monster : shownMonsters(context, instance)) answer.fourthRewards.push_back(monster);
     const std::int32_t seconds = instance && instance->battleTime > 0 ? instance->battleTime : 60;
     pay(context, chapter->id, answer.star, seconds, answer.rewards);
     context.send(answer);

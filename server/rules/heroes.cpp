@@ -25,11 +25,33 @@ std::optional<T_CHARACTER_UPDATE> gradeRow(Context& context, std::int32_t heroId
     return rows.front();
 }
 
+// The pace of a hero of no star, the one the world gives a hero whose records name none; a star adds to it.
+constexpr std::int32_t kBasePace = 120, kPacePerStar = 2;
+constexpr std::int32_t kAttackSpeedPerStar = 20, kMostAttackSpeed = 1000;
+constexpr std::int32_t kRatingPerStar = 5, kHitPerQuality = 10;
+
+}  // namespace
+
+void setCombatValues(Hero& hero, std::int32_t agilityGrowth) {
+    const std::int32_t agility = hero.agility + hero.treasure.agility;
+    const std::int32_t intelligence = hero.intelligence + hero.treasure.intelligence;
+    hero.crt = agility / 2 + kRatingPerStar * hero.star;
+    hero.dodge = agility / 4 + kRatingPerStar * hero.star;
+    hero.hit = intelligence / 2 + kHitPerQuality * hero.quality;
+    hero.attackSpeed =
+        std::clamp(std::max(0, agilityGrowth) * std::max(0, hero.grade - 1) + kAttackSpeedPerStar * hero.star, 0,
+                   kMostAttackSpeed);
+    hero.moveSpeed = kBasePace + kPacePerStar * hero.star;
+}
+
+namespace {
+
 // Attributes at a grade: the grade table's row for the hero's quality, occupation and quality level, or, when the
 // table has none, the hero's growth applied to a plain base.
 void fillAttributes(Context& context, Hero& hero) {
     const auto setup = context.data.byId<T_CHARACTER>(hero.id);
     hero.occupation = setup ? setup->occupation : 1;
+    hero.quality = setup ? setup->quality : 1;
     if (const auto found = gradeRow(context, hero.id, hero.grade)) {
         const auto& row = *found;
         hero.strength = row.strength;
@@ -53,6 +75,7 @@ void fillAttributes(Context& context, Hero& hero) {
     }
     hero.fightingPower = 2 * (hero.strength + hero.intelligence + hero.agility + hero.stamina) + hero.maxHp / 10 +
                          hero.maxMp / 10 + hero.attack + hero.defend + 20 * hero.star;
+    setCombatValues(hero, setup ? setup->agilityGrowth : 0);
 }
 
 Hero load(Context& context, std::int64_t role, Statement& row) {
@@ -63,6 +86,8 @@ Hero load(Context& context, std::int64_t role, Statement& row) {
     hero.star = static_cast<std::int32_t>(row.integer(3));
     fillAttributes(context, hero);
     Treasures::addWornBonuses(context, role, hero);
+    const auto setup = context.data.byId<T_CHARACTER>(hero.id);
+    setCombatValues(hero, setup ? setup->agilityGrowth : 0);
     return hero;
 }
 
@@ -278,6 +303,13 @@ Out withValues(const Hero& hero) {
     out.ornamentHp = hero.treasure.maxHp;
     out.ornamentMp = hero.treasure.maxMp;
     out.zhanDouLi = hero.fightingPower;
+    out.moveSpeed = hero.moveSpeed;
+    out.attackSpeed = hero.attackSpeed;
+    if constexpr (requires { out.crt; }) {
+        out.crt = hero.crt;
+        out.dodge = hero.dodge;
+        out.hit = hero.hit;
+    }
     return out;
 }
 

@@ -23,6 +23,10 @@ struct Hero {
     std::int32_t strength = 0, intelligence = 0, agility = 0, stamina = 0, maxHp = 0, maxMp = 0;
     std::int32_t attack = 0, defend = 0;
     std::int32_t fightingPower = 0;
+    std::int32_t quality = 0;
+    // What follows from the attributes with their treasure bonuses, the star and the quality: the critical, dodge and
+    // hit ratings, the attack speed (thousandths added to the skills' pace) and the moving pace in points a second.
+    std::int32_t crt = 0, dodge = 0, hit = 0, attackSpeed = 0, moveSpeed = 0;
     // What the hero's worn treasures add to the six attributes.
     struct Bonuses {
         std::int32_t strength = 0, intelligence = 0, agility = 0, stamina = 0, maxHp = 0, maxMp = 0;
@@ -46,6 +50,11 @@ constexpr std::int32_t formationIndex(std::int32_t slot) {
 constexpr std::uint8_t kMainTeam = 1;
 
 void addSchema(Rules& rules);
+
+// Sets the hero's ratings and speeds from its attributes with their treasure bonuses, its grade, star and quality:
+// critical agility / 2 and dodge agility / 4, each with 5 a star; hit intelligence / 2 with 10 a quality; attack speed
+// the agility growth a grade above the first with 20 a star, at most 1000; pace 120 with 2 a star.
+void setCombatValues(Hero& hero, std::int32_t agilityGrowth);
 
 // Adds a hero at grade 1; false when the role has it already or the tables do not know it.
 bool add(Context& context, std::int64_t role, std::int32_t heroId);

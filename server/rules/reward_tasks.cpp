@@ -439,6 +439,8 @@ void go(Context& context, const CGRewardTaskGo& request) {
         out.stamina = hero.stamina;
         out.maxHp = hero.maxHp;
         out.maxMp = hero.maxMp;
+        out.moveSpeed = hero.moveSpeed;
+        out.attackSpeed = hero.attackSpeed;
         out.skills = Heroes::skills(context, task->publisher, hero);
         answer.dropsAndHeroes.second.push_back(out);
     }

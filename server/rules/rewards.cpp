@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <set>
 
+#include "game/data/tables/rows_goods.h"
 #include "server/core/roles.h"
 #include "server/rules/heroes.h"
 #include "server/rules/player.h"
+#include "server/rules/treasures.h"
 
 namespace server::Rewards {
 
@@ -42,17 +44,36 @@ std::int32_t starsBySurvivors(std::int32_t living, std::int32_t teamSize, bool r
     return living * 3 >= 2 * teamSize ? 2 : 1;
 }
 
+std::vector<std::int32_t> fallenOfWin(const std::vector<std::pair<std::int32_t, std::int64_t>>& lineUp,
+                                      std::int32_t stars) {
+    const auto size = static_cast<std::int32_t>(lineUp.size());
+    const std::int32_t standing = stars >= 3 ? size : stars == 2 ? (2 * size + 2) / 3 : std::min(size, 1);
+    auto weakest = lineUp;
+    std::stable_sort(weakest.begin(), weakest.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    std::vector<std::int32_t> fallen;
+    for (std::int32_t i = 0; i < size - standing; ++i) fallen.push_back(weakest[static_cast<std::size_t>(i)].first);
+    return fallen;
+}
+
 void grant(Context& context, std::int64_t role, std::int32_t rewardId,
-           Wire::List<std::int32_t, Packets::GoodsCount>& granted) {
+           Wire::List<std::int32_t, Packets::GoodsCount>& granted, std::vector<Packets::OrnamentRecord>* treasures) {
     const auto reward = rewardId > 0 ? context.data.byId<T_GAMEREWARD>(rewardId) : std::nullopt;
     if (!reward) return;
     Roles::addValue(context.db, role, Value::kSilver, reward->silver);
     Roles::addValue(context.db, role, Value::kGold, reward->gold);
     grantExperience(context, role, *reward);
+    std::vector<std::int32_t> kinds;
     for (const auto& goods : goodsOf(reward->goods)) {
+        if (!context.data.byId<T_GOODMODEL>(goods.goodsId) && context.data.byId<T_ORNAMENT>(goods.goodsId)) {
+            kinds.insert(kinds.end(), static_cast<std::size_t>(goods.count), goods.goodsId);
+            continue;
+        }
         Roles::addGoods(context.db, role, goods.goodsId, goods.count);
         granted.push_back(goods);
     }
+    if (kinds.empty()) return;
+    const auto won = Treasures::grant(context, role, kinds);
+    if (treasures) treasures->insert(treasures->end(), won.begin(), won.end());
 }
 
 void grantExperience(Context& context, std::int64_t role, const T_GAMEREWARD& reward) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/data/tables/rows_tasks.h"
@@ -21,10 +22,18 @@ std::int32_t starsFor(const std::optional<T_INSTANCE>& instance, std::int32_t se
 // By the heroes still standing of a line-up of `teamSize`: three for all, two for two thirds rounded up, one for any;
 // a team that fell and was revived keeps one at most.
 std::int32_t starsBySurvivors(std::int32_t living, std::int32_t teamSize, bool revived);
+// The heroes of a won line-up that fell, as many as its stars leave out of `starsBySurvivors`' count: none for three,
+// a third (rounded down) for two, all but one for one. The weakest fall first, by strength and then by their place in
+// `lineUp` (id and strength pairs, in formation order).
+std::vector<std::int32_t> fallenOfWin(const std::vector<std::pair<std::int32_t, std::int64_t>>& lineUp,
+                                      std::int32_t stars);
 // Silver, gold, experience, the heroes' experience and goods of the reward row; the goods granted are appended to
-// `granted`. Heroes that rose a grade are pushed at once, ahead of the answer that shows them.
+// `granted`. An item that names no goods but a treasure kind (a t_ornament id) puts that many treasures of the kind
+// into the role's store, which the client is told of at once; they are appended to `treasures` when it is given.
+// Heroes that rose a grade are pushed at once, ahead of the answer that shows them.
 void grant(Context& context, std::int64_t role, std::int32_t rewardId,
-           Wire::List<std::int32_t, Packets::GoodsCount>& granted);
+           Wire::List<std::int32_t, Packets::GoodsCount>& granted,
+           std::vector<Packets::OrnamentRecord>* treasures = nullptr);
 // The experience of the reward row for the player and for each hero of the main line-up, the player's first so that
 // the heroes may rise as far as the player's new grade; the heroes that rose are pushed.
 void grantExperience(Context& context, std::int64_t role, const T_GAMEREWARD& reward);

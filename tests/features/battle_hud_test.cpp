@@ -538,6 +538,40 @@ TEST_F(BattleHudTest, APortraitsSkillIsPaidForAndWaitsForTheFight) {
     fight.setIsSkillName(true);
 }
 
+// The values the server sends with a hero reach its fighter, and its attack speed paces its portrait's cooldown: a
+// hero of attack speed 221 waits its skill's cooldown / 1.221, one of none the whole cooldown.
+TEST_F(BattleHudTest, AHerosSentRatingsReachItsFighterAndItsAttackSpeedShortensItsCooldown) {
+    FollowerData* quick = DataManager::getInstance()->getFollowerData(10001);
+    ASSERT_NE(quick, nullptr);
+    quick->setCrt(44);
+    quick->setDodge(39);
+    quick->setHit(19);
+    quick->setAttackSpeed(221);
+    enterBattle();
+    world::FightManager& fight = world::FightManager::getInstance();
+    world::MyPlayer* team = BattleTeams::ownTeam();
+    int checked = 0;
+    for (int i = 0; i < 10; ++i) {
+        world::BaseSprite* member = BattleTeams::heroAtSlot(team, Utils::UIPotionToIndex(i));
+        const FollowerData* hero = member ? DataManager::getInstance()->getFollowerData(member->getID()) : nullptr;
+        if (!hero) continue;
+        const bool fast = hero->getCharacterSetupId() == 10001;
+        SCOPED_TRACE(hero->getCharacterSetupId());
+        EXPECT_EQ(member->getCrt(), fast ? 44 : 0);
+        EXPECT_EQ(member->getDodge(), fast ? 39 : 0);
+        EXPECT_EQ(member->getHit(), fast ? 19 : 0);
+        EXPECT_EQ(member->getAttackSpeed(), fast ? 221 : 0);
+        const world::SkillDef* skill = fight.skill(BattleTeams::activeSkillOf(*member));
+        ASSERT_NE(skill, nullptr);
+        const float cooldown = static_cast<float>(skill->cooldownMs) / 1000.0f;
+        UICharacterClickWar* portrait = hud()->UIMainWarSkillButton[static_cast<std::size_t>(i)];
+        ASSERT_NE(portrait, nullptr);
+        EXPECT_NEAR(portrait->ring.effectiveCD, fast ? cooldown / 1.221f : cooldown, 1e-4f);
+        ++checked;
+    }
+    EXPECT_EQ(checked, 3);
+}
+
 TEST_F(BattleHudTest, TheEnemyPanelShowsTheTargetsOwnFace) {
     enterBattle();
     auto face = [&] {

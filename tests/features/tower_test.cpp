@@ -292,4 +292,66 @@ TEST_F(TowerTest, AnIdleRunsReportHoldsItsCountdownAndItsTipsGoHome) {
     EXPECT_EQ(logic->bar(), nullptr);
 }
 
+// The report marks who fell: on a win the heroes named fallen and every monster, on a loss every hero and the
+// monsters named fallen. The second chapter's enemies are a mage, the minotaur and a mage.
+TEST_F(TowerTest, AnIdleRunsReportMarksTheHeroesAndMonstersThatFell) {
+    DataManager* data = DataManager::getInstance();
+    data->getPlayerData(true)->setNowSp(60);
+    Events::EVENTPARAM bar;
+    bar.i0 = 1;
+    bar.i4 = UIInstanceLogic::kNormal;
+    bar.i8 = 301;
+    bar.i12 = 600002;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_BAR_SHOW, &bar);
+    for (const int id : {10001, 10002, 10003}) {
+        engine::Ref<FollowerData> hero(FollowerData::create());
+        hero->setFollowerId(id);
+        hero->setCharacterSetupId(id);
+        hero->setGrade(1);
+        data->addFollowerData(hero);
+        data->getRankData(-1)->addFollower(hero);
+    }
+    struct Case {
+        bool won;
+        std::vector<int> fallenHeroes, fallenMonsters;
+        std::array<bool, 3> heroDead, monsterDead;
+    };
+    const Case cases[] = {
+        {true, {10002}, {}, {false, true, false}, {true, true, true}},
+        {false, {10001, 10002, 10003}, {800003}, {true, true, true}, {true, false, true}},
+        {false, {10001, 10002, 10003}, {}, {true, true, true}, {false, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.won ? "won" : "lost");
+        engine::Ref<InstanceResultData_GuaJi> result = InstanceResultData_GuaJi::create();
+        result->setChapterId(600002);
+        result->setIsWin(c.won);
+        result->third = c.fallenHeroes;
+        result->fourth = c.fallenMonsters;
+        Events::EVENTPARAM shown;
+        shown.i0 = c.won ? 1 : 0;
+        shown.obj184 = result;
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_GUAJI_RESULT_SHOW, &shown);
+        frame();
+        if (c.won) {
+            logic->onClickButtonCallBack_UIInstanceResultVictoryReportBtn(nullptr, {});
+        } else {
+            logic->onClickButtonCallBack_UIInstanceResultLoseReportBtn(nullptr, {});
+        }
+        frame();
+        UIInstanceResultReport* report = logic->idleReport();
+        ASSERT_NE(report, nullptr);
+        for (std::size_t i = 0; i < 3; ++i) {
+            ASSERT_TRUE(report->mine[i] && report->mine[i]->isVisible()) << i;
+            ASSERT_TRUE(report->enemies[i] && report->enemies[i]->isVisible()) << i;
+            EXPECT_EQ(report->mine[i]->death->isVisible(), c.heroDead[i]) << "hero " << i;
+            EXPECT_EQ(report->enemies[i]->death->isVisible(), c.monsterDead[i]) << "monster " << i;
+        }
+        EXPECT_FALSE(report->mine[3]->isVisible());
+        EXPECT_FALSE(report->enemies[3]->isVisible());
+        logic->onClickButtonCallBack_UIInstanceResultReportCloseBtn(nullptr, {});
+        logic->hideUIInstanceResult();
+    }
+}
+
 }  // namespace

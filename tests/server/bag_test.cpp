@@ -64,6 +64,42 @@ TEST_F(BagRules, UsingChecksTheFlagAndTheAmountAndAChestPaysItsReward) {
     EXPECT_EQ(decoded<GCItemsDeleted>(client->receive(ID_GC_ITEMS_DELETED)).goodsId, kChest);
 }
 
+// A chest whose reward names a treasure kind puts a treasure of that kind into the store, tells the client of it, and
+// lists it in the reward beside the goods: two silver chests, two Jade Charms with ids of their own.
+TEST_F(BagRules, AChestsTreasuresGoIntoTheStoreAndAreListedInItsReward) {
+    constexpr std::int32_t kSilverChest = 368002, kIngot = 320006, kJadeCharm = 3;
+    auto client = enter("elen", "Elenid");
+    ASSERT_TRUE(server->grantGoods(*server->findRole("Elenid"), kSilverChest, 2));
+    client->send(CGUseGoods::kId, use(kSilverChest, 2));
+    std::vector<OrnamentRecord> told;
+    std::optional<GCItemsRewardGet> won;
+    while (!won) {
+        const auto frame = client->receive();
+        ASSERT_TRUE(frame) << "no reward";
+        if (frame->id == GCAllOrnamentInfo::kId) {
+            const auto added = decoded<GCAllOrnamentInfo>(frame);
+            EXPECT_EQ(added.continuation, 1) << "the store is added to, not replaced";
+            told.insert(told.end(), added.ornaments.begin(), added.ornaments.end());
+        } else if (frame->id == ID_GC_ITEMS_REWARD_GET) {
+            won = decoded<GCItemsRewardGet>(frame);
+        }
+    }
+    ASSERT_EQ(told.size(), 2u) << "the client knows the treasures before the reward shows them";
+    std::vector<std::int32_t> toldIds;
+    for (const auto& treasure : told) {
+        EXPECT_EQ(treasure.ornamentRealId, kJadeCharm);
+        toldIds.push_back(treasure.ornamentOnlyId);
+    }
+    EXPECT_THAT(std::vector<std::int32_t>(won->ornamentIds.begin(), won->ornamentIds.end()),
+                ::testing::ElementsAreArray(toldIds));
+    EXPECT_NE(toldIds[0], toldIds[1]);
+    EXPECT_NE(toldIds[0], treasure.ornamentOnlyId) << "not the kit's";
+    std::map<std::int32_t, std::int32_t> goods;
+    for (const auto& g : won->goods) goods[g.goodsId] += g.count;
+    EXPECT_EQ(goods, (std::map<std::int32_t, std::int32_t>{{kIngot, 4}})) << "the treasure is not goods";
+    EXPECT_EQ(decoded<GCCurrency>(client->receive(GCCurrency::kId)).silver, kStartingSilver + 2 * 500);
+}
+
 TEST_F(BagRules, SellingChecksTheFlagAndTheAmountAndPaysInSixtyFourBits) {
     auto client = enter("ansel", "Anselm");
     client->send(CGSaleGood::kId, Writer().i32(kChest).i32(1));

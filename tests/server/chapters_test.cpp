@@ -3,6 +3,7 @@
 #include "game/protocol/catalogue.h"
 #include "server/core/storage.h"
 #include "server/rules/prompts.h"
+#include "server/rules/rewards.h"
 #include "tests/server/harness.h"
 
 namespace server::testing {
@@ -352,6 +353,71 @@ TEST_F(Chapters, AnIdleBattleIsDecidedAndPaidByTheServer) {
     idle.chapterId = 600003;
     client.sendRaw(frameOf(idle));
     EXPECT_EQ(decoded<GCShowMsg>(client.receive(ID_GC_SHOW_MSG)).showMsgId, Prompt::kChapterLocked);
+}
+
+// An idle battle's report names who fell. A win: every monster the report shows (the first team placed in the
+// instance's first scene) and, by the stars, the weakest heroes; a loss: the whole line-up, and the line-up's share of
+// the power of those monsters.
+TEST_F(Chapters, AnIdleBattleNamesTheHeroesAndMonstersThatFell) {
+    constexpr std::int32_t kGoblin = 800001;                    // the first chapter's pack is three of them
+    constexpr std::int32_t kMinotaur = 800002, kMage = 800003;  // the second's: "800003,800002,800003"
+    const GatewayLogin login = registerAndLogIn("morfa");
+    GameClient client(server->gamePort());
+    ASSERT_NO_FATAL_FAILURE(createRole(client, login, "Morfa1", 10004));
+    Known known = enter(client);
+
+    CGChapterGuaJi idle;
+    idle.chapterId = known.openChapter;
+    client.sendRaw(frameOf(idle));
+    const auto won = decoded<GCChapterEnd_GuaJi>(client.receive(ID_GC_CHAPTER_END_GUA_JI));
+    ASSERT_EQ(won.verdict, VERDICT_WON);
+    ASSERT_EQ(won.star, 3) << won.playerFightPowerValue << " against " << won.monsterFightPowerValue;
+    EXPECT_TRUE(won.thirdRewards.empty()) << "three stars: every hero stood";
+    EXPECT_EQ(std::vector<std::int32_t>(won.fourthRewards.begin(), won.fourthRewards.end()),
+              (std::vector<std::int32_t>{kGoblin, kGoblin, kGoblin}));
+
+    // Alone, Aldric is too weak for the second chapter.
+    CGRankLined alone;
+    alone.teamId = 1;
+    alone.members.push_back({10001, 0});
+    client.sendRaw(frameOf(alone));
+    ASSERT_EQ(decoded<GCRankLined>(client.receive(ID_GC_RANK_LINED)).teamId, 1);
+    client.send(ID_CG_CHAPTER);
+    read(known, *client.receive(ID_GC_CHAPTER));
+    idle.chapterId = known.openChapter;
+    client.sendRaw(frameOf(idle));
+    const auto lost = decoded<GCChapterEnd_GuaJi>(client.receive(ID_GC_CHAPTER_END_GUA_JI));
+    ASSERT_EQ(lost.verdict, VERDICT_LOST) << lost.playerFightPowerValue << " against " << lost.monsterFightPowerValue;
+    EXPECT_EQ(std::vector<std::int32_t>(lost.thirdRewards.begin(), lost.thirdRewards.end()),
+              std::vector<std::int32_t>{10001});
+    const std::vector<std::int32_t> shown{kMage, kMinotaur, kMage};
+    const auto share =
+        static_cast<std::ptrdiff_t>(3 * std::int64_t{lost.playerFightPowerValue} / lost.monsterFightPowerValue);
+    ASSERT_GT(share, 0);
+    EXPECT_EQ(std::vector<std::int32_t>(lost.fourthRewards.begin(), lost.fourthRewards.end()),
+              std::vector<std::int32_t>(shown.begin(), shown.begin() + share));
+}
+
+// A won line-up loses the heroes its stars leave out, the weakest first and, among equals, the first placed.
+TEST(IdleFallen, TheStarsLeaveOutTheWeakestHeroes) {
+    using LineUp = std::vector<std::pair<std::int32_t, std::int64_t>>;
+    const LineUp five{{1, 300}, {2, 100}, {3, 500}, {4, 100}, {5, 200}};
+    struct Case {
+        LineUp lineUp;
+        std::int32_t stars;
+        std::vector<std::int32_t> fallen;
+    };
+    const Case cases[] = {
+        {five, 3, {}},
+        {five, 2, {2}},           // four of five stand: two thirds rounded up
+        {five, 1, {2, 4, 5, 1}},  // one stands: the strongest
+        {{{7, 50}, {8, 40}, {9, 60}}, 2, {8}},
+        {{{7, 50}}, 1, {}},
+        {{}, 1, {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Rewards::fallenOfWin(c.lineUp, c.stars), c.fallen) << c.lineUp.size() << " heroes, " << c.stars;
+    }
 }
 
 // Wins give the main line-up's heroes the reward's experience: a hero that rises is pushed before the verdict, so

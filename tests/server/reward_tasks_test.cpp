@@ -56,8 +56,11 @@ protected:
         const auto fight = ask<GCRewardTaskGo>(client, go);
         EXPECT_EQ(fight.result, 0);
         std::int64_t lent = 0;
-        for (const auto& h : fight.dropsAndHeroes.second)
+        for (const auto& h : fight.dropsAndHeroes.second) {
             lent += std::int64_t{h.strength} + h.intelligence + h.agility + h.stamina + h.maxHp + h.maxMp;
+            // A lent hero walks at the pace of its star, as the publisher's own would.
+            EXPECT_EQ(h.moveSpeed, 120 + 2 * h.starLevel) << h.characterSetupId;
+        }
         const std::int32_t seconds = 40;
         CGRewardTaskComplete end;
         end.result = 1;

@@ -5,6 +5,7 @@
 #include "game/protocol/catalogue.h"
 #include "game/protocol/growth.h"
 #include "game/protocol/hero.h"
+#include "game/protocol/lineup.h"
 #include "game/protocol/treasure.h"
 #include "server/rules/prompts.h"
 #include "tests/server/harness.h"
@@ -96,6 +97,65 @@ TEST_F(WornTreasures, PutOnReplaceAndTakeOffChangeTheHerosBonusesAndItsList) {
     EXPECT_EQ(after.ornamentIntelligence, 0);
     EXPECT_EQ(after.ornamentHp, 0);
     EXPECT_TRUE(worn().empty());
+}
+
+// The ratings and speeds follow from the grade's attributes with the treasures' bonuses, the star and the quality, and
+// reach the hero's values, its entry of the leader's list and its place in the line-ups alike. Aldric is of quality 1
+// with an agility growth of 9; his grade rows give agility 10, 14, 19 and intelligence 9, 13, 18 at grades 1, 5, 10.
+TEST_F(WornTreasures, RatingsAndSpeedsFollowTheGradeStarQualityAndWornTreasures) {
+    struct Case {
+        int grade, star;
+        bool signet;  // intelligence +160
+        std::int32_t crt, dodge, hit, attackSpeed, moveSpeed;
+    };
+    const Case cases[] = {
+        {1, 0, false, 5, 2, 14, 0, 120},
+        {5, 2, false, 17, 13, 16, 76, 124},
+        {10, 7, false, 44, 39, 19, 221, 134},
+        {1, 0, true, 5, 2, 94, 0, 120},
+    };
+    const std::int32_t signet = own(kAldricsSignet);
+    bool wearing = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "grade " << c.grade << " star " << c.star << " signet " << c.signet);
+        ASSERT_TRUE(server->setHero(role, kAldric, c.grade, c.star));
+        const auto lead = decoded<GCFollowerListForLead>(client->receive(ID_GC_FOLLOWER_LIST_FOR_LEAD));
+        if (c.signet != wearing) {
+            ASSERT_EQ(c.signet ? dress(kAldric, signet).result : unload(kAldric, signet).result, 0);
+            wearing = c.signet;
+        }
+        CGFollowerList ask;
+        ask.ids.push_back(kAldric);
+        client->sendRaw(frameOf(ask));
+        const GCFollowerList hero = values();
+        EXPECT_EQ(hero.crt, c.crt);
+        EXPECT_EQ(hero.dodge, c.dodge);
+        EXPECT_EQ(hero.hit, c.hit);
+        EXPECT_EQ(hero.attackSpeed, c.attackSpeed);
+        EXPECT_EQ(hero.moveSpeed, c.moveSpeed);
+        ASSERT_EQ(lead.entries.size(), 1u);
+        if (!c.signet) {
+            EXPECT_EQ(lead.entries[0].attackSpeed, c.attackSpeed);
+            EXPECT_EQ(lead.entries[0].moveSpeed, c.moveSpeed);
+        }
+        client->send(ID_CG_RANK_S_LIST);
+        const auto teams = decoded<GCRankSListArray>(client->receive(ID_GC_RANK_S_LIST_ARRAY));
+        const TeamMember* found = nullptr;
+        for (const auto& team : teams.teams)
+            for (const auto& member : team.members)
+                if (member.followerId == kAldric) found = &member;
+        ASSERT_NE(found, nullptr);
+        const TeamMember& member = *found;
+        EXPECT_EQ(member.crt, c.crt);
+        EXPECT_EQ(member.dodge, c.dodge);
+        EXPECT_EQ(member.hit, c.hit);
+        EXPECT_EQ(member.attackSpeed, c.attackSpeed);
+        EXPECT_EQ(member.moveSpeed, c.moveSpeed);
+    }
+    // The attack speed stops at 1000, which halves a skill's cooldown.
+    ASSERT_TRUE(server->setHero(role, kAldric, 200, 7));
+    EXPECT_EQ(decoded<GCFollowerListForLead>(client->receive(ID_GC_FOLLOWER_LIST_FOR_LEAD)).entries.at(0).attackSpeed,
+              1000);
 }
 
 TEST_F(WornTreasures, EachRefusalNamesItsPromptAndPutsNothingOn) {
