@@ -6,6 +6,7 @@
 
 #include "engine/base/log.h"
 #include "server/core/accounts.h"
+#include "server/core/notice.h"
 #include "server/core/roles.h"
 
 namespace server {
@@ -201,9 +202,10 @@ Json::Value Gateway::answer(const std::string& servlet, const Query& query, cons
     if (servlet == "Notice.qst") {
         Json::Value reply;
         reply["ret"] = kOk;
-        reply["title"] = storage_.setting("notice_title").value_or("Welcome to Brenmoor");
-        reply["content"] = storage_.setting("notice_content")
-                               .value_or("The roads are open again. Gather your heroes and ride out from the town.");
+        Storage::Transaction db(storage_);
+        const Notice notice = currentNotice(db);
+        reply["title"] = notice.title;
+        reply["content"] = notice.content;
         reply["updatetime"] = static_cast<Json::Int64>(now);
         return reply;
     }

@@ -32,6 +32,7 @@ void installRules(Rules& rules) {
     addIdleRules(rules);
     addRevivalRules(rules);
     addEnergyRules(rules);
+    addNoticeRules(rules);
     addSettingsRules(rules);
     addTaskRules(rules);
     addAchievementRules(rules);

@@ -50,6 +50,8 @@ void addInstanceRules(Rules& rules);
 void addTownRules(Rules& rules);
 // Stamina bought with gold.
 void addEnergyRules(Rules& rules);
+// The announcement the town asks for.
+void addNoticeRules(Rules& rules);
 // The idle battle of the town: its rounds, finishing one now, storing more rewards and taking them.
 void addIdleRules(Rules& rules);
 // The steward that fights while the player is away.

@@ -150,12 +150,13 @@ TEST(TableReadWithoutHelper, ReportsAndLeavesTargetsAlone) {
 }
 
 TEST_F(StaticTables, EveryBattleJudgedByItsTimeGivesEachStarATimeWithinTheBattle) {
-    // The treasure rooms count survivors instead; every other battle shows its three times on the HUD.
+    // The treasure rooms count survivors instead; every other battle shows its three times on the HUD. An instance
+    // without stages is a story told, not a battle.
     constexpr int kTreasureRooms = 5;
     Sqlite3Helper& helper = *database().helper();
     ASSERT_TRUE(
         helper.select("SELECT f_id, f_star_time_1, f_star_time_2, f_star_time_3, f_battle_time FROM t_instance "
-                      "WHERE f_type != ?",
+                      "WHERE f_type != ? AND COALESCE(f_stages, '') != ''",
                       {std::int64_t{kTreasureRooms}}));
     int rows = 0;
     for (; !helper.atEnd(); helper.nextRowData(), ++rows) {

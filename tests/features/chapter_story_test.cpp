@@ -99,6 +99,23 @@ TEST_F(ChapterStoryTest, TheIntroPlaysItsLinesOnAFirstGameAndItsEndOpensTheDevil
     EXPECT_EQ(count(Events::CE_ACTIVITY_LIST_REQUEST), 2u);
 }
 
+TEST_F(ChapterStoryTest, TheTownsShowingPlaysTheIntroOnlyAfterAFirstGameLoginAndOnlyOnce) {
+    const auto townShown = [] { Events::EventInterface::ExecuteCallbackEvent(Events::CE_MAIN_UI_SHOWN); };
+    firstGame(0);
+    townShown();
+    EXPECT_EQ(logic->intro(), nullptr) << "a returning player";
+
+    firstGame(1);
+    townShown();
+    ASSERT_NE(logic->intro(), nullptr);
+    EXPECT_EQ(count(Events::CE_MAIN_UI_HIDE_ONLY), 1u);
+    logic->onClickButtonCallBack_UIChapterGameStartSkipBtn(nullptr, {});
+    ASSERT_EQ(logic->intro(), nullptr);
+    townShown();
+    EXPECT_EQ(logic->intro(), nullptr) << "the town shows again after a battle: no second intro";
+    EXPECT_EQ(count(Events::CE_MAIN_UI_HIDE_ONLY), 1u);
+}
+
 TEST_F(ChapterStoryTest, TheDialogShowsEachStepsSpeakerAndNextPastTheLastStepClosesIt) {
     DataManager::getInstance()->getPlayerData(true)->setFollowerId(10002);
     logic->initDialog(kStoryInstance, kStoryDialog);

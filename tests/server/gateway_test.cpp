@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <thread>
+
+#include "game/protocol/signin.h"
 #include "tests/server/harness.h"
 
 namespace server::testing {
@@ -212,6 +214,40 @@ TEST_F(Gateway, AnswersNoticesReportsAndPayOrders) {
 }
 
 // One-click registrations are limited for each device, and without one for each address.
+// The town asks the game server for the announcement when a story closes: it is the login's notice, the operator's
+// once set, and only a role hears it.
+TEST_F(Gateway, TheTownsAnnouncementIsTheLoginsNotice) {
+    const GatewayLogin login = registerAndLogIn("hywel");
+    GameClient link(server->gamePort());
+    ASSERT_EQ(gameLogin(link, login), 1);
+    link.send(Packets::ID_CG_AFFICHE, Writer().u8(1));
+    link.send(Packets::ID_CG_CREATE_ROLE, Writer().i32(10001).str("Hywell").i32(10001));
+    const auto created = link.receive(Packets::GCCreateRole::kId);
+    ASSERT_EQ(decoded<Packets::GCCreateRole>(created).result, 0);
+
+    const auto announced = [&] {
+        link.send(Packets::ID_CG_AFFICHE, Writer().u8(1));
+        return decoded<Packets::GCAffiche>(link.receive(Packets::GCAffiche::kId));
+    };
+    const Reply notice = gateway("Notice.qst?version=10001&channelid=11001");
+    Packets::GCAffiche first = announced();
+    EXPECT_EQ(first.title, notice.json["title"].asString());
+    EXPECT_EQ(first.content, notice.json["content"].asString());
+    EXPECT_FALSE(first.content.empty());
+
+    server->storage().setSetting("notice_title", "Frost on the moor");
+    server->storage().setSetting("notice_content", "The high road is closed until the thaw.");
+    const Packets::GCAffiche second = announced();
+    EXPECT_EQ(second.title, "Frost on the moor");
+    EXPECT_EQ(second.content, "The high road is closed until the thaw.");
+    EXPECT_EQ(gateway("Notice.qst?version=10001&channelid=11001").json["title"].asString(), "Frost on the moor");
+    // The request sent before the role existed was not answered: only the two after it were.
+    link.send(10001);
+    while (const auto next = link.receive(std::chrono::milliseconds(500))) {
+        EXPECT_NE(next->id, Packets::GCAffiche::kId) << "a third announcement";
+    }
+}
+
 TEST_F(Gateway, OneClickRegistrationsAreLimitedWithOrWithoutADevice) {
     for (const std::string device : {"", "phone"}) {
         const std::string query = "AutoRegister.qst?deviceid=" + device + "&deviceinfo=no&channelid=11001";

@@ -30,10 +30,12 @@ public:
             onEvent(Events::CE_CHAPTER_REFRESH, &L::onRefresh), onEvent(Events::CE_CHAPTER_SP_REFRESH, &L::onSpRefresh),
             onEvent(Events::CE_CHAPTER_DIALOG_SHOW, &L::onDialogShow),
             onEvent(Events::CE_LOGIN_FIRST_GAME_FLAG, &L::onFirstGame),
+            onEvent(Events::CE_MAIN_UI_SHOWN, &L::onTownShown),
             onEvent(Events::CE_CHAPTER_DEVIL_START_HIDE, &L::onDevilStartHide));
     }
 
     Events::EVENT_EXE onDeleteAll(Events::EventInfo&);
+    Events::EVENT_EXE onTownShown(Events::EventInfo&);
     Events::EVENT_EXE onShowAt(Events::EventInfo& info);
     Events::EVENT_EXE onShow(Events::EventInfo& info);
     Events::EVENT_EXE onShowNext(Events::EventInfo&);

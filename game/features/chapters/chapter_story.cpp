@@ -85,6 +85,13 @@ Events::EVENT_EXE UIChapterLogic::onFirstGame(Events::EventInfo& info) {
     return Events::EVENT_EXE_DONE;
 }
 
+// The town's showing plays a first game's introduction once; without one, the first entry into a scene only reminds
+// of the activities.
+Events::EVENT_EXE UIChapterLogic::onTownShown(Events::EventInfo&) {
+    showUIChapterGameStart();
+    return Events::EVENT_EXE_DONE;
+}
+
 Events::EVENT_EXE UIChapterLogic::onDevilStartHide(Events::EventInfo&) {
     hideUIChapterDevilStart(true);
     return Events::EVENT_EXE_DONE;
