@@ -39,10 +39,6 @@ void showHero(Icon& icon, int iconId, int quality, int grade, int starGrade, int
 
 }  // namespace
 
-UICharacterClickGroup::~UICharacterClickGroup() {
-    engine::TouchDispatcher::instance().remove(this);
-}
-
 void UICharacterClickGroup::bind(Binder& layout) {
     const std::string p = "UICharacterClickGroup";
     layout.member(p + "Btn", button);
@@ -94,23 +90,6 @@ void UICharacterClickGroup::setIsNew(bool shown) {
     if (shown) show(canUpgradeMark, false);
 }
 
-void UICharacterClickGroup::setSlotTouchEnabled(bool enabled, int priority) {
-    touchOn_ = enabled;
-    touchPriority_ = priority;
-    engine::TouchDispatcher::instance().remove(this);
-    if (enabled && isRunning()) engine::TouchDispatcher::instance().add(this, priority, false);
-}
-
-void UICharacterClickGroup::onEnter() {
-    HeroIcon::onEnter();
-    if (touchOn_) engine::TouchDispatcher::instance().add(this, touchPriority_, false);
-}
-
-void UICharacterClickGroup::onExit() {
-    engine::TouchDispatcher::instance().remove(this);
-    HeroIcon::onExit();
-}
-
 bool UICharacterClickGroup::onTouchBegan(const engine::Touch& touch) {
     if (!isVisible()) return false;
     const engine::Vec2 at = convertToNodeSpace(touch.location);
@@ -126,10 +105,6 @@ void UICharacterClickGroup::onTouchMoved(const engine::Touch& touch) {
 
 void UICharacterClickGroup::onTouchEnded(const engine::Touch& touch) {
     if (editTarget_ && editEnded_) editEnded_(editTarget_, engine::box(touch));
-}
-
-UICharacterClickGroupScroll::~UICharacterClickGroupScroll() {
-    engine::TouchDispatcher::instance().remove(this);
 }
 
 void UICharacterClickGroupScroll::bind(Binder& layout) {
@@ -156,17 +131,6 @@ void UICharacterClickGroupScroll::initView(int iconId, int quality, int grade, i
 void UICharacterClickGroupScroll::setIsNew(bool shown) {
     show(newMark, shown);
     if (shown) show(canUpgradeMark, false);
-}
-
-void UICharacterClickGroupScroll::onEnter() {
-    HeroIcon::onEnter();
-    engine::TouchDispatcher::instance().remove(this);
-    engine::TouchDispatcher::instance().add(this, touchPriority_, false);
-}
-
-void UICharacterClickGroupScroll::onExit() {
-    engine::TouchDispatcher::instance().remove(this);
-    HeroIcon::onExit();
 }
 
 bool UICharacterClickGroupScroll::onTouchBegan(const engine::Touch& touch) {
