@@ -41,12 +41,7 @@ void showHero(Icon& icon, int iconId, int quality, int grade, int starGrade, int
 
 void UICharacterClickGroup::bind(Binder& layout) {
     const std::string p = "UICharacterClickGroup";
-    layout.member(p + "Btn", button);
     bindLineupLook(look, layout, p);
-    layout.member(p + "Power", power);
-    layout.member(p + "KetishengIcon", canUpgradeMark);
-    layout.member(p + "NewIcon", newMark);
-    layout.member(p + "Lock", lock);
 }
 
 void UICharacterClickGroup::initView(engine::Object* target, Selector selector, engine::Object* userObject) {
@@ -109,12 +104,8 @@ void UICharacterClickGroup::onTouchEnded(const engine::Touch& touch) {
 
 void UICharacterClickGroupScroll::bind(Binder& layout) {
     const std::string p = "UICharacterClickGroupScroll";
-    layout.member(p + "ClickBtn", button);
     bindLineupLook(look, layout, p);
     layout.member(p + "Mask", look.mask);
-    layout.members(p + "Team{}", teams);
-    layout.member(p + "NewIcon", newMark);
-    layout.member(p + "KetishengIcon", canUpgradeMark);
 }
 
 void UICharacterClickGroupScroll::initView(int iconId, int quality, int grade, int starGrade, int occupation,

@@ -11,11 +11,11 @@ class UICharacterClickGroup : public SceneTouch<HeroIcon<UICharacterClickGroup>>
 public:
     static constexpr const char* kPath = "20130603/Files/Action/UICharacterClickGroup.ccbi";
 
-    engine::Ref<engine::ControlButton> button;
-    engine::Ref<engine::Label> power;
-    engine::Ref<engine::Node> canUpgradeMark;
-    engine::Ref<engine::Node> newMark;
-    engine::Ref<engine::Node> lock;
+    Member<engine::ControlButton> button{this, "UICharacterClickGroupBtn"};
+    Member<engine::Label> power{this, "UICharacterClickGroupPower"};
+    Member<engine::Node> canUpgradeMark{this, "UICharacterClickGroupKetishengIcon"};
+    Member<engine::Node> newMark{this, "UICharacterClickGroupNewIcon"};
+    Member<engine::Node> lock{this, "UICharacterClickGroupLock"};
 
     void bind(Binder& layout);
 
@@ -52,10 +52,10 @@ public:
     // The owner always sets the priority; this is the screens' first.
     static constexpr int kFirstTouchPriority = -1;
 
-    engine::Ref<CustomControlButton> button;
-    std::array<engine::Ref<engine::Node>, 5> teams;
-    engine::Ref<engine::Node> newMark;
-    engine::Ref<engine::Node> canUpgradeMark;
+    Member<CustomControlButton> button{this, "UICharacterClickGroupScrollClickBtn"};
+    Members<engine::Node, 5> teams{this, "UICharacterClickGroupScrollTeam{}"};
+    Member<engine::Node> newMark{this, "UICharacterClickGroupScrollNewIcon"};
+    Member<engine::Node> canUpgradeMark{this, "UICharacterClickGroupScrollKetishengIcon"};
 
     UICharacterClickGroupScroll() { setSceneTouch(true, kFirstTouchPriority, false); }
     void bind(Binder& layout);
