@@ -26,13 +26,7 @@ void UICharacterClickWar::bind(Binder& layout) {
     layout.member(p + "BackImage0", look.plate);
     layout.member(p + "Icon", look.icon);
     layout.member(p + "Quality0", look.frame);
-    layout.member(p + "Occupation", look.marks.occupationMark);
-    layout.member(p + "ShadeNode", look.shadeNode);
-    layout.member(p + "LevelLabel", look.level);
-    layout.member(p + "LevelNode", look.levelNode);
-    layout.member(p + "StarLabel", look.star);
-    layout.member(p + "StarNode", look.starNode);
-    layout.member(p + "Dark", look.marks.attributeMark);
+    look.bindMarksAndGroups(layout, p, false);
     layout.button("onClickUICharacterClickWarBtn:", &UICharacterClickWar::onClickButtonCallBack_UICharacterClickWarBtn);
 }
 

@@ -43,6 +43,17 @@ void showTeams(const std::array<engine::Ref<engine::Node>, 5>& badges, std::stri
     }
 }
 
+void HeroLook::bindMarksAndGroups(Binder& layout, const std::string& prefix, bool selection) {
+    layout.member(prefix + "Occupation", marks.occupationMark);
+    layout.member(prefix + "ShadeNode", shadeNode);
+    layout.member(prefix + "LevelLabel", level);
+    layout.member(prefix + "LevelNode", levelNode);
+    layout.member(prefix + "StarLabel", star);
+    layout.member(prefix + "StarNode", starNode);
+    if (selection) layout.member(prefix + "Select", selected);
+    layout.member(prefix + "Dark", marks.attributeMark);
+}
+
 }  // namespace Icons
 
 namespace {
@@ -173,14 +184,7 @@ void UICharacterClickSlider::setBlank() {
 void UICharacterClickSliderList::bind(Binder& layout) {
     const std::string p = "UICharacterClickSliderList";
     bindLook(look, layout, p);
-    layout.member(p + "Occupation", look.marks.occupationMark);
-    layout.member(p + "ShadeNode", look.shadeNode);
-    layout.member(p + "LevelLabel", look.level);
-    layout.member(p + "LevelNode", look.levelNode);
-    layout.member(p + "StarLabel", look.star);
-    layout.member(p + "StarNode", look.starNode);
-    layout.member(p + "Select", look.selected);
-    layout.member(p + "Dark", look.marks.attributeMark);
+    look.bindMarksAndGroups(layout, p, true);
     layout.button("onClickUICharacterClickSliderListBtn:",
                   &UICharacterClickSliderList::onClickButtonCallBack_UICharacterClickSliderListBtn);
 }

@@ -34,6 +34,9 @@ struct HeroLook {
     // The text, and with `groups` the level group and shade shown when positive.
     void setLevel(int n, bool groups);
     void setStars(int n, bool groups);
+    // The occupation mark, the level and star groups with their shade, the selection when `selection`, and the dark
+    // of the attribute, each named under the prefix as the cards with groups name them.
+    void bindMarksAndGroups(Binder& layout, const std::string& prefix, bool selection);
 };
 
 // Team badges 1 to 5 from a text of numbers separated by commas; what is no number counts as 0.

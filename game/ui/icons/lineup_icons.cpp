@@ -17,14 +17,7 @@ void bindLineupLook(Icons::HeroLook& look, Binder& layout, const std::string& p)
     layout.member(p + "BackImage0", look.plate);
     layout.member(p + "Icon", look.icon);
     layout.member(p + "Quality0", look.frame);
-    layout.member(p + "Occupation", look.marks.occupationMark);
-    layout.member(p + "ShadeNode", look.shadeNode);
-    layout.member(p + "LevelLabel", look.level);
-    layout.member(p + "LevelNode", look.levelNode);
-    layout.member(p + "StarLabel", look.star);
-    layout.member(p + "StarNode", look.starNode);
-    layout.member(p + "Select", look.selected);
-    layout.member(p + "Dark", look.marks.attributeMark);
+    look.bindMarksAndGroups(layout, p, true);
 }
 
 // A line-up icon shows a hero: its picture at its quality, its level, its stars and its occupation.
