@@ -52,10 +52,6 @@ LoadingGameScene* LoadingGameScene::running() {
 }
 
 void LoadingGameScene::bind(Binder& layout) {
-    layout.member("UILoginLoadingBar", barSprite_);
-    layout.member("LoadingGameSceneDescLabel01", desc1_);
-    layout.member("LoadingGameSceneDescLabel02", desc2_);
-    layout.member("LoadingGameSceneDescLabel03", desc3_);
     // The rest of the file: its backdrop and a hero card for a random presentation that this game leaves empty.
     static constexpr std::array<const char*, 26> kPresentation = {"LoadingGameSceneBackImage",
                                                                   "LoadingGameSceneLogo01",

@@ -42,8 +42,10 @@ public:
     float barPercent() const { return bar_ ? bar_->percentage() : 0; }
 
 private:
-    engine::Ref<engine::Sprite> barSprite_;
-    engine::Ref<engine::Label> desc1_, desc2_, desc3_;
+    Member<engine::Sprite> barSprite_{this, "UILoginLoadingBar"};
+    Member<engine::Label> desc1_{this, "LoadingGameSceneDescLabel01"};
+    Member<engine::Label> desc2_{this, "LoadingGameSceneDescLabel02"};
+    Member<engine::Label> desc3_{this, "LoadingGameSceneDescLabel03"};
     engine::Ref<engine::ProgressTimer> bar_;
     std::array<engine::Ref<engine::Node>, 26> presentation_;
     std::unique_ptr<LoadingProgress> progress_;

@@ -170,14 +170,19 @@ world::MyPlayer* WorldPopulation::initScenePlayer(engine::Vec2 cell) {
     player_ = team;
     team->reborn();
     data->StatisticsHurtClear();
-    team->initPlayer(record, true);
-    team->position = pixelOf(cell);
-    attachLineUp(*team, cell, newTeamFacing(), nullptr);
-    world::GameMap::getInstance()->addPlayer(team, cell);
-    // A team without heroes is not put on the map.
-    if (!team->members().empty()) fight.addTeam(team->getID(), world::kPlayerTeam, 0, team->position);
-    if (data->getSceneType() == SCENE_CAMP) team->setVisibleAndFollower(false);
+    placeOwnTeam(*team, record, cell);
     return team;
+}
+
+void WorldPopulation::placeOwnTeam(world::MyPlayer& team, PlayerData* record, engine::Vec2 cell) {
+    team.initPlayer(record, true);
+    team.position = pixelOf(cell);
+    attachLineUp(team, cell, newTeamFacing(), nullptr);
+    world::GameMap::getInstance()->addPlayer(&team, cell);
+    if (!team.members().empty()) {
+        FightManager::getInstance().addTeam(team.getID(), world::kPlayerTeam, 0, team.position);
+    }
+    if (DataManager::getInstance()->getSceneType() == SCENE_CAMP) team.setVisibleAndFollower(false);
 }
 
 world::MyPlayer* WorldPopulation::ownTeam() const {
@@ -206,12 +211,7 @@ void WorldPopulation::resurrection() {
     DataManager* data = DataManager::getInstance();
     PlayerData* record = data ? data->getPlayerData(true) : nullptr;
     if (!record || !data->getRankData(-1)) return;
-    team->initPlayer(record, true);
-    team->position = pixelOf(cell);
-    attachLineUp(*team, cell, newTeamFacing(), nullptr);
-    world::GameMap::getInstance()->addPlayer(team, cell);
-    if (!team->members().empty()) fight.addTeam(team->getID(), world::kPlayerTeam, 0, team->position);
-    if (data->getSceneType() == SCENE_CAMP) team->setVisibleAndFollower(false);
+    placeOwnTeam(*team, record, cell);
     Events::raise(Events::CE_RE_SKILL_UPDATE);
 }
 

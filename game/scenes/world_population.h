@@ -126,6 +126,9 @@ private:
     world::Follower* attachFighter(world::BaseSprite& team, FollowerData* record, int count, engine::Vec2 anchorCell,
                                    int facing, const Attach& how);
     void attachLineUp(world::MyPlayer& team, engine::Vec2 cell, int facing, std::vector<int>* leftOver);
+    // The own team filled from the player's record and set on the map at the cell; a team without heroes is not
+    // put on the map, and in the camp it stands hidden.
+    void placeOwnTeam(world::MyPlayer& team, PlayerData* record, engine::Vec2 cell);
     bool canEnter(MonsterData& data);
     static void showNotice(std::vector<NoticeLabel>& labels, std::deque<MsgData>& queue, float startY);
 

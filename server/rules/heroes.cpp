@@ -7,8 +7,8 @@
 #include "game/data/tables/rows_heroes.h"
 #include "server/core/roles.h"
 #include "server/rules/features.h"
-#include "server/rules/player.h"
 #include "server/rules/lineups.h"
+#include "server/rules/player.h"
 #include "server/rules/prompts.h"
 #include "server/rules/treasures.h"
 
@@ -54,12 +54,7 @@ void fillAttributes(Context& context, Hero& hero) {
     hero.quality = setup ? setup->quality : 1;
     if (const auto found = gradeRow(context, hero.id, hero.grade)) {
         const auto& row = *found;
-        hero.strength = row.strength;
-        hero.intelligence = row.intelligence;
-        hero.agility = row.agility;
-        hero.stamina = row.stamina;
-        hero.maxHp = row.maxHp;
-        hero.maxMp = row.maxMp;
+        copyAttributes(row, hero);
         hero.attack = row.attack;
         hero.defend = row.defend;
     } else {
@@ -209,8 +204,8 @@ void setTeam(Context& context, std::int64_t role, std::uint8_t teamId, const std
 std::vector<Hero> addExperience(Context& context, std::int64_t role, std::int64_t amount) {
     std::vector<Hero> risen;
     if (amount <= 0) return risen;
-    const std::int64_t cap = std::min<std::int64_t>(Roles::value(context.db, role, Value::kLevel, 1),
-                                                    Player::heroGradeLimit(context));
+    const std::int64_t cap =
+        std::min<std::int64_t>(Roles::value(context.db, role, Value::kLevel, 1), Player::heroGradeLimit(context));
     std::map<std::int32_t, Hero> heroes;
     for (auto& hero : all(context, role)) heroes.emplace(hero.id, hero);
     for (const auto& member : team(context, role, kMainTeam)) {
@@ -252,7 +247,8 @@ std::int64_t mainStrength(Context& context, std::int64_t role) {
         const Hero::Bonuses& worn = hero.treasure;
         total +=
             std::int64_t{hero.strength} + hero.intelligence + hero.agility + hero.stamina + hero.maxHp + hero.maxMp;
-        total += std::int64_t{worn.strength} + worn.intelligence + worn.agility + worn.stamina + worn.maxHp + worn.maxMp;
+        total +=
+            std::int64_t{worn.strength} + worn.intelligence + worn.agility + worn.stamina + worn.maxHp + worn.maxMp;
     }
     return total;
 }
@@ -290,12 +286,7 @@ Out withValues(const Hero& hero) {
     out.grade = static_cast<std::int16_t>(hero.grade);
     out.nowExp = hero.exp;
     out.starLevel = static_cast<std::uint8_t>(hero.star);
-    out.strength = hero.strength;
-    out.stamina = hero.stamina;
-    out.intelligence = hero.intelligence;
-    out.agility = hero.agility;
-    out.maxHp = hero.maxHp;
-    out.maxMp = hero.maxMp;
+    copyAttributes(hero, out);
     out.ornamentStrength = hero.treasure.strength;
     out.ornamentIntelligence = hero.treasure.intelligence;
     out.ornamentAgility = hero.treasure.agility;

@@ -33,6 +33,17 @@ struct Hero {
     } treasure;
 };
 
+// The six attributes from anything that names them alike: a grade row, a hero, a record of a hero.
+template <class To, class From>
+void copyAttributes(const From& from, To& to) {
+    to.strength = from.strength;
+    to.intelligence = from.intelligence;
+    to.agility = from.agility;
+    to.stamina = from.stamina;
+    to.maxHp = from.maxHp;
+    to.maxMp = from.maxMp;
+}
+
 struct Member {
     std::int32_t heroId = 0;
     std::int32_t index = 0;  // the formation index, 0-9

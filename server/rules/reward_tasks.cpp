@@ -433,12 +433,7 @@ void go(Context& context, const CGRewardTaskGo& request) {
         out.characterSetupId = hero.id;
         out.grade = static_cast<std::int16_t>(hero.grade);
         out.starLevel = static_cast<std::uint8_t>(hero.star);
-        out.strength = hero.strength;
-        out.intelligence = hero.intelligence;
-        out.agility = hero.agility;
-        out.stamina = hero.stamina;
-        out.maxHp = hero.maxHp;
-        out.maxMp = hero.maxMp;
+        Heroes::copyAttributes(hero, out);
         out.moveSpeed = hero.moveSpeed;
         out.attackSpeed = hero.attackSpeed;
         out.skills = Heroes::skills(context, task->publisher, hero);

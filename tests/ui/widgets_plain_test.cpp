@@ -1,6 +1,7 @@
 // The small widgets through the touch dispatcher: a sprite button clicks only strictly inside, the isolation layer
 // blocks what lies below it, the older input box opens the keyboard on a tap, not on a drag, and never logs what is
-// typed; the text field, the map's picture check and the dispatcher that re-sorts a handler.
+// typed; the text field, the map's picture check, the dispatcher that re-sorts a handler and the node that is its own
+// handler while on the scene.
 #include <gtest/gtest.h>
 
 #include "engine/assets/files.h"
@@ -8,6 +9,7 @@
 #include "game/ui/widgets/buttons.h"
 #include "game/ui/widgets/menus.h"
 #include "game/ui/widgets/plain_widgets.h"
+#include "game/ui/widgets/scene_touch.h"
 #include "game/ui/widgets/text_field.h"
 #include "tests/engine/controls_fixture.h"
 #include "tests/support/folders.h"
@@ -170,6 +172,51 @@ TEST_F(PlainTest, AHandlerWaitsOnceToBeSortedAgainAndComesBackAsTheLatestOfItsPr
                                   static_cast<TouchHandler*>(&stranger)}) {
         dispatcher.remove(handler);
     }
+}
+
+// A node that is its own handler, switched from outside.
+class TouchNode : public SceneTouch<Node> {
+public:
+    bool onTouchBegan(const Touch&) override { return true; }
+    using SceneTouch::setEntryTouchPriority;
+    using SceneTouch::setSceneTouch;
+};
+
+TEST_F(PlainTest, ANodeIsItsOwnHandlerOnlyWhileOnTheSceneWithItsTouchOn) {
+    TouchDispatcher& dispatcher = TouchDispatcher::instance();
+    Ref<TouchNode> node = makeRef<TouchNode>();
+    node->setSceneTouch(true, 4, true);
+    EXPECT_FALSE(dispatcher.contains(node.get())) << "off the scene it waits for its entry";
+    scene->addChild(node.get());
+    ASSERT_TRUE(node->touchJoined());
+    EXPECT_EQ(dispatcher.priority(node.get()), 4);
+    EXPECT_TRUE(dispatcher.swallows(node.get()));
+
+    // On the scene a change takes effect at once, as the latest of its priority.
+    Ref<TouchNode> other = makeRef<TouchNode>();
+    other->setSceneTouch(true, 2, false);
+    scene->addChild(other.get());
+    node->setSceneTouch(true, 2, false);
+    EXPECT_EQ(dispatcher.priority(node.get()), 2);
+    EXPECT_FALSE(dispatcher.swallows(node.get()));
+    const auto order = dispatcher.handlers();
+    EXPECT_LT(std::find(order.begin(), order.end(), node.get()), std::find(order.begin(), order.end(), other.get()));
+
+    // A priority for the next entry leaves the registration of now alone.
+    node->setEntryTouchPriority(7);
+    EXPECT_EQ(dispatcher.priority(node.get()), 2);
+    node->removeFromParent();
+    EXPECT_FALSE(dispatcher.contains(node.get())) << "leaving the scene leaves the dispatcher";
+    scene->addChild(node.get());
+    EXPECT_EQ(dispatcher.priority(node.get()), 7);
+
+    node->setSceneTouch(false, 7, false);
+    EXPECT_FALSE(dispatcher.contains(node.get())) << "switched off on the scene";
+    node->removeFromParent();
+    scene->addChild(node.get());
+    EXPECT_FALSE(dispatcher.contains(node.get())) << "and it stays off at the next entry";
+    other->removeFromParent();
+    EXPECT_FALSE(dispatcher.contains(other.get()));
 }
 
 }  // namespace

@@ -20,61 +20,68 @@ public:
     // Captions of the goal groups, in the order of `captions()`.
     static constexpr int kFirstCaption = 910422;
 
-    using LabelRef = engine::Ref<engine::Label>;
-    using NodeRef = engine::Ref<engine::Node>;
-    using SpriteRef = engine::Ref<engine::Sprite>;
-
     Member<CCSpriteButton> UIMainWarPauseButton{this, "UIMainWarPauseButton"};
-    LabelRef UIMainWarInformationLabel1, UIMainWarInformationLabel2, UIMainWarInformationLabel3,
-        UIMainWarInformationLabel4;
-    NodeRef UIMainWarType0Node;
-    LabelRef UIMainWarType1NodeInformationLabel1, UIMainWarType1NodeInformationLabel2;
-    NodeRef UIMainWarType1Node;
-    LabelRef UIMainWarType3NodeInformationLabel1, UIMainWarType3NodeInformationLabel2,
-        UIMainWarType3NodeInformationLabel3, UIMainWarType3NodeInformationLabel4;
-    NodeRef UIMainWarType3Node;
-    LabelRef UIMainWarType4NodeInformationLabel1, UIMainWarType4NodeInformationLabel2,
-        UIMainWarType4NodeInformationLabel3, UIMainWarType4NodeInformationLabel4, UIMainWarType4NodeInformationLabel5,
-        UIMainWarType4NodeInformationLabel6;
-    NodeRef UIMainWarType4Node;
-    NodeRef UIMainWarInformationLayer;
+    Member<engine::Label> UIMainWarInformationLabel1{this, "UIMainWarInformationLabel1"};
+    Member<engine::Label> UIMainWarInformationLabel2{this, "UIMainWarInformationLabel2"};
+    Member<engine::Label> UIMainWarInformationLabel3{this, "UIMainWarInformationLabel3"};
+    Member<engine::Label> UIMainWarInformationLabel4{this, "UIMainWarInformationLabel4"};
+    Member<engine::Node> UIMainWarType0Node{this, "UIMainWarType0Node"};
+    Member<engine::Label> UIMainWarType1NodeInformationLabel1{this, "UIMainWarType1NodeInformationLabel1"};
+    Member<engine::Label> UIMainWarType1NodeInformationLabel2{this, "UIMainWarType1NodeInformationLabel2"};
+    Member<engine::Node> UIMainWarType1Node{this, "UIMainWarType1Node"};
+    Member<engine::Label> UIMainWarType3NodeInformationLabel1{this, "UIMainWarType3NodeInformationLabel1"};
+    Member<engine::Label> UIMainWarType3NodeInformationLabel2{this, "UIMainWarType3NodeInformationLabel2"};
+    Member<engine::Label> UIMainWarType3NodeInformationLabel3{this, "UIMainWarType3NodeInformationLabel3"};
+    Member<engine::Label> UIMainWarType3NodeInformationLabel4{this, "UIMainWarType3NodeInformationLabel4"};
+    Member<engine::Node> UIMainWarType3Node{this, "UIMainWarType3Node"};
+    Member<engine::Label> UIMainWarType4NodeInformationLabel1{this, "UIMainWarType4NodeInformationLabel1"};
+    Member<engine::Label> UIMainWarType4NodeInformationLabel2{this, "UIMainWarType4NodeInformationLabel2"};
+    Member<engine::Label> UIMainWarType4NodeInformationLabel3{this, "UIMainWarType4NodeInformationLabel3"};
+    Member<engine::Label> UIMainWarType4NodeInformationLabel4{this, "UIMainWarType4NodeInformationLabel4"};
+    Member<engine::Label> UIMainWarType4NodeInformationLabel5{this, "UIMainWarType4NodeInformationLabel5"};
+    Member<engine::Label> UIMainWarType4NodeInformationLabel6{this, "UIMainWarType4NodeInformationLabel6"};
+    Member<engine::Node> UIMainWarType4Node{this, "UIMainWarType4Node"};
+    Member<engine::Node> UIMainWarInformationLayer{this, "UIMainWarInformationLayer"};
 
-    NodeRef UIMainWarStarLine1, UIMainWarStarLine2;
-    SpriteRef UIMainWarRequirementStar1, UIMainWarRequirementStar4, UIMainWarRequirementStar6;
-    std::array<LabelRef, 3> UIMainWarStarTimeLimit;
-    NodeRef UIMainWarStarLevelNode;
-    std::array<SpriteRef, 3> UIMainWarRequirementTick;
-    std::array<LabelRef, 3> UIMainWarRequirementLabel;
-    NodeRef UIMainWarRequirementLayerNode;
+    Member<engine::Node> UIMainWarStarLine1{this, "UIMainWarStarLine1"};
+    Member<engine::Node> UIMainWarStarLine2{this, "UIMainWarStarLine2"};
+    Member<engine::Sprite> UIMainWarRequirementStar1{this, "UIMainWarRequirementStar1"};
+    Member<engine::Sprite> UIMainWarRequirementStar4{this, "UIMainWarRequirementStar4"};
+    Member<engine::Sprite> UIMainWarRequirementStar6{this, "UIMainWarRequirementStar6"};
+    Members<engine::Label, 3> UIMainWarStarTimeLimit{this, "UIMainWarStarTimeLimit{}"};
+    Member<engine::Node> UIMainWarStarLevelNode{this, "UIMainWarStarLevelNode"};
+    Members<engine::Sprite, 3> UIMainWarRequirementTick{this, "UIMainWarRequirementTick{}"};
+    Members<engine::Label, 3> UIMainWarRequirementLabel{this, "UIMainWarRequirementLabel{}"};
+    Member<engine::Node> UIMainWarRequirementLayerNode{this, "UIMainWarRequirementLayerNode"};
     Member<CCSpriteButton> UIMainWarRequirementButton{this, "UIMainWarRequirementButton"};
-    NodeRef UIMainWarRequirementLayer;
+    Member<engine::Node> UIMainWarRequirementLayer{this, "UIMainWarRequirementLayer"};
 
     Member<UICharacterActionClick1> UIMainWarEnemyIcon{this, "UIMainWarEnemyIcon"};
-    LabelRef UIMainWarEnemyNameLabel;
-    NodeRef UIMainWarEnemyHPBar;
-    LabelRef UIMainWarEnemyHPNum;
-    NodeRef UIMainWarEnemyMPBar;
-    LabelRef UIMainWarEnemyMPNum;
-    std::array<SpriteRef, 6> UIMainWarEnemyLayerBuffIcon;
+    Member<engine::Label> UIMainWarEnemyNameLabel{this, "UIMainWarEnemyNameLabel"};
+    Member<engine::Node> UIMainWarEnemyHPBar{this, "UIMainWarEnemyHPBar"};
+    Member<engine::Label> UIMainWarEnemyHPNum{this, "UIMainWarEnemyHPNum"};
+    Member<engine::Node> UIMainWarEnemyMPBar{this, "UIMainWarEnemyMPBar"};
+    Member<engine::Label> UIMainWarEnemyMPNum{this, "UIMainWarEnemyMPNum"};
+    Members<engine::Sprite, 6> UIMainWarEnemyLayerBuffIcon{this, "UIMainWarEnemyLayerBuffIcon{}"};
     Member<engine::ControlButton> UIMainWarEnemySpreadBtn{this, "UIMainWarEnemySpreadBtn"};
     Members<UICharacterClickWar, 10> UIMainWarEnemySkillButton{this, "UIMainWarEnemySkillButton{}"};
-    NodeRef UIMainWarEnemySkillLayer;
-    NodeRef UIMainWarEnemyLayer;
+    Member<engine::Node> UIMainWarEnemySkillLayer{this, "UIMainWarEnemySkillLayer"};
+    Member<engine::Node> UIMainWarEnemyLayer{this, "UIMainWarEnemyLayer"};
 
     Members<UICharacterClickWar, 10> UIMainWarSkillButton{this, "UIMainWarSkillButton{}"};
-    NodeRef UIMainWarPlayerSkillLayer;
+    Member<engine::Node> UIMainWarPlayerSkillLayer{this, "UIMainWarPlayerSkillLayer"};
     Member<CCSpriteButton> UIMainWarAutoButton{this, "UIMainWarAutoButton"};
-    NodeRef UIMainWarAutoLayer;
+    Member<engine::Node> UIMainWarAutoLayer{this, "UIMainWarAutoLayer"};
     Members<UISkillClickBattle, 5> UIMainWarCombineSkillButton{this, "UIMainWarCombineSkillButton{}"};
     Members<UIItemClick, 5> UIMainWarLostGoodsIcon{this, "UIMainWarLostGoodsIcon{:02}"};
-    NodeRef UIMainWarLostGoodsNode;
-    NodeRef UIMainWarAllNode;
+    Member<engine::Node> UIMainWarLostGoodsNode{this, "UIMainWarLostGoodsNode"};
+    Member<engine::Node> UIMainWarAllNode{this, "UIMainWarAllNode"};
     Member<CCSpriteButton> UIMainWarUIButton{this, "UIMainWarUIButton"};
-    std::array<SpriteRef, 5> UIMainWarChargeBack, UIMainWarChargeIcon;
-    NodeRef UIMainWarChargeNode;
-    LabelRef UIMainWarSceneName;
+    Members<engine::Sprite, 5> UIMainWarChargeBack{this, "UIMainWarChargeBack{}"};
+    Members<engine::Sprite, 5> UIMainWarChargeIcon{this, "UIMainWarChargeIcon{}"};
+    Member<engine::Node> UIMainWarChargeNode{this, "UIMainWarChargeNode"};
+    Member<engine::Label> UIMainWarSceneName{this, "UIMainWarSceneName"};
 
-    void bind(Binder& layout);
     // The eight caption labels, filled from texts 910422 to 910429 in this order.
     std::array<engine::Label*, 8> captions() const;
     void onEnter() override;

@@ -54,8 +54,6 @@ engine::Color SectionProgress::color() const {
 }
 
 void UIChapterBar::bind(Binder& layout) {
-    layout.members("UIChapterBarStar{}", stars);
-    layout.members("UIChapterBarStar{}Back", starBacks);
     // The layout's selector lacks its first letter; it is matched as it stands.
     layout.button("nClickUIChapterBarButton:", &UIChapterBar::onClickButtonCallBack_UIChapterBarButton);
 }

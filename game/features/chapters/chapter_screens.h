@@ -66,7 +66,8 @@ public:
     Member<UIChapterClickSlider> icon{this, "UIChapterBarIcon"};
     Member<engine::Sprite> battleFlag{this, "UIChapterBarBattleFlag"};
     Member<engine::Sprite> requireForce{this, "UIChapterBarRequirePlayerForce"};
-    std::array<engine::Ref<engine::Sprite>, 3> stars, starBacks;
+    Members<engine::Sprite, 3> stars{this, "UIChapterBarStar{}"};
+    Members<engine::Sprite, 3> starBacks{this, "UIChapterBarStar{}Back"};
     Member<engine::Node> notOpen{this, "UIChapterBarNotOpen"};
 
     void bind(Binder& layout);

@@ -58,11 +58,6 @@ int nowSp() {
 
 }  // namespace
 
-void UIInstanceResultReport::bind(Binder& layout) {
-    layout.members("UIInstanceResultReportMyMember{:02}", mine);
-    layout.members("UIInstanceResultReportEnemyMember{:02}", enemies);
-}
-
 Events::EVENT_EXE UIInstanceLogic::onIdleResultShow(Events::EventInfo& info) {
     const auto shown = Events::payloadOf<Events::GuajiResultShow>(info);
     if (!shown) return Events::EVENT_EXE_DONE;

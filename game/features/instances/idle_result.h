@@ -58,7 +58,6 @@ public:
     Member<engine::Label> enemyPower{this, "UIInstanceResultReportEnemyPower"};
     Member<engine::Label> desc04{this, "UIInstanceResultReportDescLabel04"};
     Member<engine::Label> enemyHurt{this, "UIInstanceResultReportEnemyHurt"};
-    std::array<engine::Ref<UICharacterClickSliderInstance>, kSlots> mine, enemies;
-
-    void bind(Binder& layout);
+    Members<UICharacterClickSliderInstance, kSlots> mine{this, "UIInstanceResultReportMyMember{:02}"};
+    Members<UICharacterClickSliderInstance, kSlots> enemies{this, "UIInstanceResultReportEnemyMember{:02}"};
 };

@@ -20,30 +20,11 @@ void setText(engine::Label* label, LanguageID id) {
 
 }  // namespace
 
-void UIInstanceBar::bind(Binder& layout) {
-    layout.member("UIInstanceBarGoodOrEvilValueTip", goodOrEvilTip);
-    layout.member("UIInstanceBarDescLabel06", enemiesLabel);
-    layout.member("UIInstanceBarDescLabel07", rewardsLabel);
-    layout.member("UIInstanceBarGoodOrEvilLabel", goodOrEvilLabel);
-    layout.member("UIInstanceBarGoodOrEvilNum", goodOrEvilNum);
-    layout.member("UIInstanceBarDescLabel03", ticketLabel);
-    layout.member("UIInstanceBarItemNum", itemNum);
-    layout.member("UIInstanceBarDescLabel08", stockLabel);
-    layout.member("UIInstanceBarItemCount", itemCount);
-    layout.member("UIInstanceBarDescLabel09", followerExpLabel);
-    layout.member("UIInstanceBarFollowerExp", followerExp);
-}
-
 void UIInstanceBar::onEnter() {
     Screen::onEnter();
     setText(battle[0], TEXT_GOAL);
     setText(battle[2], TEXT_NOTE);
     if (followerExp) followerExp->setPosition(followerExp->position().x + kFollowerExpShift, followerExp->position().y);
-}
-
-void UIInstanceBarScrollView::bind(Binder& layout) {
-    layout.members("UIInstanceBarScrollViewStar{}", stars);
-    layout.members("UIInstanceBarScrollViewStarBack{}", starBacks);
 }
 
 void UIInstanceBarScrollView::setStars(int score) {

@@ -29,8 +29,17 @@ public:
     Member<engine::Label> countLabel{this, "UIInstanceBarDescLabel02"};
     Member<engine::Label> count{this, "UIInstanceBarCount"};
     Member<engine::Label> payInTip{this, "UIInstanceBarPayInTip"};
-    engine::Ref<engine::Label> goodOrEvilTip, goodOrEvilLabel, goodOrEvilNum, itemNum, itemCount, followerExp,
-        followerExpLabel, enemiesLabel, rewardsLabel, ticketLabel, stockLabel;
+    Member<engine::Label> goodOrEvilTip{this, "UIInstanceBarGoodOrEvilValueTip"};
+    Member<engine::Label> goodOrEvilLabel{this, "UIInstanceBarGoodOrEvilLabel"};
+    Member<engine::Label> goodOrEvilNum{this, "UIInstanceBarGoodOrEvilNum"};
+    Member<engine::Label> itemNum{this, "UIInstanceBarItemNum"};
+    Member<engine::Label> itemCount{this, "UIInstanceBarItemCount"};
+    Member<engine::Label> followerExp{this, "UIInstanceBarFollowerExp"};
+    Member<engine::Label> followerExpLabel{this, "UIInstanceBarDescLabel09"};
+    Member<engine::Label> enemiesLabel{this, "UIInstanceBarDescLabel06"};
+    Member<engine::Label> rewardsLabel{this, "UIInstanceBarDescLabel07"};
+    Member<engine::Label> ticketLabel{this, "UIInstanceBarDescLabel03"};
+    Member<engine::Label> stockLabel{this, "UIInstanceBarDescLabel08"};
     Members<engine::Label, 4> battle{this, "UIInstanceBarBattle{:02}"};  // goal caption and goal, note caption and note
     Member<engine::Sprite> expIcon{this, "UIInstanceBarExpIcon"};
     Member<engine::Sprite> goldIcon{this, "UIInstanceBarGoldIcon"};
@@ -48,7 +57,6 @@ public:
     Member<engine::NineSliceSprite> barTrack{this, "UIInstanceBarProgressBarBack"};
     Member<engine::NineSliceSprite> barThumb{this, "UIInstanceBarProgressBar"};
 
-    void bind(Binder& layout);
     void onEnter() override;
 };
 
@@ -64,7 +72,8 @@ public:
     Member<engine::Label> count{this, "UIInstanceBarScrollViewCount"};
     Member<engine::Label> enterLevel{this, "UIInstanceBarScrollEnterLevel"};
     Member<engine::Label> enterLevelWord{this, "UIInstanceBarScrollEnterLevelWord"};
-    std::array<engine::Ref<engine::Sprite>, 3> stars, starBacks;
+    Members<engine::Sprite, 3> stars{this, "UIInstanceBarScrollViewStar{}"};
+    Members<engine::Sprite, 3> starBacks{this, "UIInstanceBarScrollViewStarBack{}"};
     Member<engine::Node> taskRewardNode{this, "UIInstanceBarScrollViewTaskRewardNode"};
     Member<engine::Label> taskRewardText{this, "UIInstanceBarScrollViewTaskRewardNodeText"};
     Members<UIItemClickSlider, 3> taskRewards{this, "UIInstanceBarScrollViewTaskRewardNodeIcon{}"};
@@ -74,7 +83,6 @@ public:
     Member<CustomControlButton> button{this, "UIInstanceBarScrollViewBtn"};
     Member<engine::Node> enterLevelNode{this, "UIInstanceBarScrollEnterLevelNode"};
 
-    void bind(Binder& layout);
     void setStars(int score);
     void setSelected(bool shown);
     // The veil over a row whose level limits keep the player out.

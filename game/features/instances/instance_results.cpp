@@ -38,44 +38,11 @@ void UIInstanceLoseNew::bind(Binder& layout) {
 
 void UIInstanceVictory::bind(Binder& layout) {
     using L = UIInstanceLogic;
-    layout.member("UIInstanceVictoryBtn", button);
-    layout.member("UIInstanceVictoryAni1", animation);
-    layout.member("UIInstanceVictoryPlayerIcon", playerIcon);
-    layout.members("UIInstanceVictoryStar{}", stars);
-    layout.member("UIInstanceVictoryDescLabel", desc);
-    layout.members("UIInstanceVictoryItemIcon{}", icons);
-    layout.member("UIInstanceVictoryGetEXP", expIcon);
-    layout.member("UIInstanceVictoryGetEXPNum", exp);
-    layout.member("UIInstanceVictoryGetGoldNum", gold);
-    layout.member("UIInstanceVictoryGetGood", good);
-    layout.member("UIInstanceVictoryGetGoodorEvilNum", goodOrEvil);
-    layout.member("UIInstanceVictoryGetEvil", evil);
-    layout.member("UIInstanceVictoryGetGold", goldIcon);
-    layout.member("UIInstanceVictoryNormalNode", normalNode);
-    layout.member("UIInstanceVictoryArenaNodeItemIcon1", arenaItem);
-    layout.member("UIInstanceVictoryArenaNodeGetPointsNum", arenaGained);
-    layout.member("UIInstanceVictoryArenaNodePointsCountNum", arenaTotal);
-    layout.member("UIInstanceVictoryArenaNodeCount", arenaCount);
-    layout.member("UIInstanceVictoryArenaNode", arenaNode);
-    layout.member("UIInstanceVictoryTip", tip);
-    layout.member("UIInstanceVictoryAni2", animation2);
     layout.button("onClickUIInstanceVictoryBtn:", &L::onClickButtonCallBack_UIInstanceVictoryBtn);
 }
 
 void UIInstanceLose::bind(Binder& layout) {
     using L = UIInstanceLogic;
-    layout.member("UIInstanceLoseBtn", button);
-    layout.member("UIInstanceLosePlayerIcon", playerIcon);
-    layout.member("UIInstanceLoseArenaNodePoints", points);
-    layout.member("UIInstanceLoseArenaNodePointsNum", pointsNum);
-    layout.member("UIInstanceLoseArenaNodePointsCount", pointsCount);
-    layout.member("UIInstanceLoseArenaNodePointsCountNum", pointsCountNum);
-    layout.member("UIInstanceLoseArenaNodeTip", arenaTip);
-    layout.member("UIInstanceLoseArenaNode", arenaNode);
-    layout.member("UIInstanceLoseTip2Label", tip2);
-    layout.members("UIInstanceLoseTips{}Btn", tips);
-    layout.member("UIInstanceLoseTip", tip);
-    layout.member("UIInstanceLoseBtnNode", btnNode);
     layout.button("onClickUIInstanceLoseBtn:", &L::onClickButtonCallBack_UIInstanceLoseBtn);
     bindLoseTips(layout);
 }

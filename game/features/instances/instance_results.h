@@ -76,21 +76,27 @@ class UIInstanceVictory : public Screen<UIInstanceVictory, UIInstanceLogic> {
 public:
     static constexpr const char* kLayout = "20130603/Files/Instance/UIInstanceVictory.ccbi";
 
-    engine::Ref<engine::ControlButton> button;
-    engine::Ref<engine::Node> animation;
-    engine::Ref<UICharacterActionClick1> playerIcon;
-    std::array<engine::Ref<engine::Sprite>, 3> stars;
-    engine::Ref<engine::Label> desc;
-    std::array<engine::Ref<UIItemClick>, 7> icons;
-    engine::Ref<engine::Sprite> expIcon;
-    engine::Ref<engine::Label> exp, gold, good, goodOrEvil, evil;
-    engine::Ref<engine::Sprite> goldIcon;
-    engine::Ref<engine::Node> normalNode;
-    engine::Ref<UIItemClick> arenaItem;
-    engine::Ref<engine::Label> arenaGained, arenaTotal, arenaCount;
-    engine::Ref<engine::Node> arenaNode;
-    engine::Ref<engine::Label> tip;
-    engine::Ref<engine::Node> animation2;
+    Member<engine::ControlButton> button{this, "UIInstanceVictoryBtn"};
+    Member<engine::Node> animation{this, "UIInstanceVictoryAni1"};
+    Member<UICharacterActionClick1> playerIcon{this, "UIInstanceVictoryPlayerIcon"};
+    Members<engine::Sprite, 3> stars{this, "UIInstanceVictoryStar{}"};
+    Member<engine::Label> desc{this, "UIInstanceVictoryDescLabel"};
+    Members<UIItemClick, 7> icons{this, "UIInstanceVictoryItemIcon{}"};
+    Member<engine::Sprite> expIcon{this, "UIInstanceVictoryGetEXP"};
+    Member<engine::Label> exp{this, "UIInstanceVictoryGetEXPNum"};
+    Member<engine::Label> gold{this, "UIInstanceVictoryGetGoldNum"};
+    Member<engine::Label> good{this, "UIInstanceVictoryGetGood"};
+    Member<engine::Label> goodOrEvil{this, "UIInstanceVictoryGetGoodorEvilNum"};
+    Member<engine::Label> evil{this, "UIInstanceVictoryGetEvil"};
+    Member<engine::Sprite> goldIcon{this, "UIInstanceVictoryGetGold"};
+    Member<engine::Node> normalNode{this, "UIInstanceVictoryNormalNode"};
+    Member<UIItemClick> arenaItem{this, "UIInstanceVictoryArenaNodeItemIcon1"};
+    Member<engine::Label> arenaGained{this, "UIInstanceVictoryArenaNodeGetPointsNum"};
+    Member<engine::Label> arenaTotal{this, "UIInstanceVictoryArenaNodePointsCountNum"};
+    Member<engine::Label> arenaCount{this, "UIInstanceVictoryArenaNodeCount"};
+    Member<engine::Node> arenaNode{this, "UIInstanceVictoryArenaNode"};
+    Member<engine::Label> tip{this, "UIInstanceVictoryTip"};
+    Member<engine::Node> animation2{this, "UIInstanceVictoryAni2"};
 
     void bind(Binder& layout);
 };
@@ -100,14 +106,18 @@ class UIInstanceLose : public Screen<UIInstanceLose, UIInstanceLogic> {
 public:
     static constexpr const char* kLayout = "20130603/Files/Instance/UIInstanceLose.ccbi";
 
-    engine::Ref<engine::ControlButton> button;
-    engine::Ref<UICharacterActionClick1> playerIcon;
-    engine::Ref<engine::Label> points, pointsNum, pointsCount, pointsCountNum, arenaTip;
-    engine::Ref<engine::Node> arenaNode;
-    engine::Ref<engine::Label> tip2;
-    std::array<engine::Ref<engine::ControlButton>, 4> tips;
-    engine::Ref<engine::Label> tip;
-    engine::Ref<engine::Node> btnNode;
+    Member<engine::ControlButton> button{this, "UIInstanceLoseBtn"};
+    Member<UICharacterActionClick1> playerIcon{this, "UIInstanceLosePlayerIcon"};
+    Member<engine::Label> points{this, "UIInstanceLoseArenaNodePoints"};
+    Member<engine::Label> pointsNum{this, "UIInstanceLoseArenaNodePointsNum"};
+    Member<engine::Label> pointsCount{this, "UIInstanceLoseArenaNodePointsCount"};
+    Member<engine::Label> pointsCountNum{this, "UIInstanceLoseArenaNodePointsCountNum"};
+    Member<engine::Label> arenaTip{this, "UIInstanceLoseArenaNodeTip"};
+    Member<engine::Node> arenaNode{this, "UIInstanceLoseArenaNode"};
+    Member<engine::Label> tip2{this, "UIInstanceLoseTip2Label"};
+    Members<engine::ControlButton, 4> tips{this, "UIInstanceLoseTips{}Btn"};
+    Member<engine::Label> tip{this, "UIInstanceLoseTip"};
+    Member<engine::Node> btnNode{this, "UIInstanceLoseBtnNode"};
 
     void bind(Binder& layout);
 };

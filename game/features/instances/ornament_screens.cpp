@@ -28,22 +28,10 @@ void UIOrnamentSelect::bind(Binder& layout) {
 
 void UIOrnamentBar::bind(Binder& layout) {
     using L = UIOrnamentBarLogic;
-    layout.member("UIOrnamentBarTitle", title);
-    layout.member("UIOrnamentBarDesc", desc);
-    layout.member("UIOrnamentBarDescLabel06", descLabel06);
-    layout.member("UIOrnamentBarDescLabel05", descLabel05);
-    layout.member("UIOrnamentBarDescLabel03", descLabel03);
-    layout.member("UIOrnamentBarRewardEXPLabel", exp);
-    layout.member("UIOrnamentBarDescLabel04", descLabel04);
-    layout.member("UIOrnamentBarRewardGoldLabel", gold);
-    layout.member("UIOrnamentBarDescLabel01", descLabel01);
-    layout.member("UIOrnamentBarForce", force);
     layout.button("onClickUIOrnamentBarCloseBtn:", &L::onClickButtonCallBack_UIOrnamentBarCloseBtn);
 }
 
 void UIOrnamentBarScrollView::bind(Binder& layout) {
-    layout.members("UIOrnamentBarScrollViewStarBack{}", starBacks);
-    layout.members("UIOrnamentBarScrollViewStar{}", stars);
     layout.button("onClickUIOrnamentBarScrollViewBtn:",
                   &UIOrnamentBarLogic::onClickButtonCallBack_UIOrnamentBarScrollViewBtn);
 }

@@ -52,8 +52,16 @@ public:
     Member<CustomTableView> rewards{this, "UIOrnamentBarScrollView2"};
     Member<engine::NineSliceSprite> track{this, "UIOrnamentBarProgressBarBack"};
     Member<engine::NineSliceSprite> thumb{this, "UIOrnamentBarProgressBar"};
-    engine::Ref<engine::Label> title, desc, descLabel06, descLabel05, descLabel03, exp, descLabel04, gold, descLabel01,
-        force;
+    Member<engine::Label> title{this, "UIOrnamentBarTitle"};
+    Member<engine::Label> desc{this, "UIOrnamentBarDesc"};
+    Member<engine::Label> descLabel06{this, "UIOrnamentBarDescLabel06"};
+    Member<engine::Label> descLabel05{this, "UIOrnamentBarDescLabel05"};
+    Member<engine::Label> descLabel03{this, "UIOrnamentBarDescLabel03"};
+    Member<engine::Label> exp{this, "UIOrnamentBarRewardEXPLabel"};
+    Member<engine::Label> descLabel04{this, "UIOrnamentBarDescLabel04"};
+    Member<engine::Label> gold{this, "UIOrnamentBarRewardGoldLabel"};
+    Member<engine::Label> descLabel01{this, "UIOrnamentBarDescLabel01"};
+    Member<engine::Label> force{this, "UIOrnamentBarForce"};
     Member<engine::ControlButton> battleBtn{this, "UIOrnamentBarBattleBtn"};
     Member<engine::ControlButton> rankingBtn{this, "UIOrnamentBarRankingBtn"};
 
@@ -72,7 +80,8 @@ public:
     Member<engine::Label> enterTip{this, "UIOrnamentBarScrollEnterTip"};
     Member<engine::Label> enterDesc{this, "UIOrnamentBarScrollEnterDescLabel01"};
     Member<engine::Label> enterPower{this, "UIOrnamentBarScrollEnterPower"};
-    std::array<engine::Ref<engine::Sprite>, 3> starBacks, stars;
+    Members<engine::Sprite, 3> starBacks{this, "UIOrnamentBarScrollViewStarBack{}"};
+    Members<engine::Sprite, 3> stars{this, "UIOrnamentBarScrollViewStar{}"};
     Member<engine::NineSliceSprite> mask{this, "UIOrnamentBarScrollViewMask"};
     Member<engine::NineSliceSprite> select{this, "UIOrnamentBarScrollViewSelect"};
     Member<engine::NineSliceSprite> select2{this, "UIOrnamentBarScrollViewSelect2"};

@@ -30,13 +30,22 @@ class UILogin : public Screen<UILogin, UILoginLogic> {
 public:
     static constexpr const char* kLayout = "20130603/Files/Login/UILogin.ccbi";
 
-    Ref<Label> version, versionNumber, regionTitle, notice1, notice2;
-    Ref<ControlButton> enter, messengerEnter, visitorEnter, chatEnter, announcement, regionFacebook, regionGoogle,
-        regionVisitor;
-    Ref<Node> regionPanel;
-    Ref<Sprite> background;
+    Member<Label> version{this, "UILoginGameVersion"};
+    Member<Label> versionNumber{this, "UILoginGameVersionNum"};
+    Member<Label> regionTitle{this, "UILoginKRNodeTitle"};
+    Member<Label> notice1{this, "UILoginBanShuTips1"};
+    Member<Label> notice2{this, "UILoginBanShuTips2"};
+    Member<ControlButton> enter{this, "UILoginEnterBtn"};
+    Member<ControlButton> messengerEnter{this, "UILoginZBEnterBtn"};
+    Member<ControlButton> visitorEnter{this, "UILoginYouKeEnterBtn"};
+    Member<ControlButton> chatEnter{this, "UILoginChirPaEnterBtn"};
+    Member<ControlButton> announcement{this, "UILoginAnnouncementBtn"};
+    Member<ControlButton> regionFacebook{this, "UILoginKRFBBtn"};
+    Member<ControlButton> regionGoogle{this, "UILoginKRGoogleBtn"};
+    Member<ControlButton> regionVisitor{this, "UILoginKRVisitorBtn"};
+    Member<Node> regionPanel{this, "UILoginKRNode"};
+    Member<Sprite> background{this, "UILoginBackImage"};
 
-    void bind(Binder& layout);
     void onEnter() override;
 };
 
@@ -49,14 +58,31 @@ public:
     static constexpr std::array<const char*, kSecrets> kSecretNames = {
         "PassportPassword", "RegisterPassword", "ModifyOldPassword", "ModifyNewPassword", "ModifyNewPasswordAgain"};
 
-    Ref<EditBox> account, registerAccount, modifyAccount;
+    Member<EditBox> account{this, "PassportAccount"};
+    Member<EditBox> registerAccount{this, "RegisterAccount"};
+    Member<EditBox> modifyAccount{this, "ModifyAccount"};
     std::array<Ref<EditBox>, kSecrets> secrets;
     std::array<Ref<ControlButton>, kSecrets> seeButtons;
-    std::array<Ref<Sprite>, kSecrets> seenIcons, unseenIcons;
-    Ref<ControlButton> enter, oneClick, registerButton, registerConfirm, registerReturn, modify, findPassword,
-        modifyConfirm, modifyReturn;
-    Ref<Label> loginCaption, registerCaption, modifyCaption, errorTip, registerErrorTip, modifyErrorTip;
-    Ref<Node> loginPage, registerPage, modifyPage;
+    std::array<Ref<Sprite>, kSecrets> seenIcons;
+    std::array<Ref<Sprite>, kSecrets> unseenIcons;
+    Member<ControlButton> enter{this, "PassportEnterBtn"};
+    Member<ControlButton> oneClick{this, "PassportOneClickRigisterBtn"};
+    Member<ControlButton> registerButton{this, "PassportRegisterBtn"};
+    Member<ControlButton> registerConfirm{this, "RegisterConfirmBtn"};
+    Member<ControlButton> registerReturn{this, "RegisterReturnBtn"};
+    Member<ControlButton> modify{this, "PassportModifyBtn"};
+    Member<ControlButton> findPassword{this, "PassportFindPasswordBtn"};
+    Member<ControlButton> modifyConfirm{this, "ModifyConfirmBtn"};
+    Member<ControlButton> modifyReturn{this, "ModifyReturnBtn"};
+    Member<Label> loginCaption{this, "UIPassportDescLabel01"};
+    Member<Label> registerCaption{this, "UIPassportDescLabel02"};
+    Member<Label> modifyCaption{this, "UIPassportDescLabel03"};
+    Member<Label> errorTip{this, "ErrorTip"};
+    Member<Label> registerErrorTip{this, "RigisterErrorTip"};
+    Member<Label> modifyErrorTip{this, "ModifyErrorTip"};
+    Member<Node> loginPage{this, "PassportNode1"};
+    Member<Node> registerPage{this, "PassportNode2"};
+    Member<Node> modifyPage{this, "PassportNode3"};
 
     EditBox* password() const { return secrets[kLoginSecret]; }
     EditBox* registerPassword() const { return secrets[kRegisterSecret]; }
@@ -72,12 +98,15 @@ public:
     static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Login/UIServerList.ccbi";
 
-    Ref<ControlButton> close, enter, cancel;
-    Ref<Label> title;
-    Ref<CustomTableView> pages, servers;
-    Ref<engine::NineSliceSprite> track, thumb;
+    Member<ControlButton> close{this, "UIActivityCloseBtn"};
+    Member<ControlButton> enter{this, "UIServerListEnterBtn"};
+    Member<ControlButton> cancel{this, "UIServerListCancelBtn"};
+    Member<Label> title{this, "UIServerListTitle"};
+    Member<CustomTableView> pages{this, "UIServerListScrollView"};
+    Member<CustomTableView> servers{this, "UIServerListScrollView2"};
+    Member<engine::NineSliceSprite> track{this, "UIServerListProgressBarBack"};
+    Member<engine::NineSliceSprite> thumb{this, "UIServerListProgressBar"};
 
-    void bind(Binder& layout);
     void onLoaded() override;
 };
 
@@ -86,14 +115,16 @@ class UIServerListScroll : public Screen<UIServerListScroll, UILoginLogic> {
 public:
     static constexpr const char* kLayout = "20130603/Files/Login/UIServerListScroll.ccbi";
 
-    Ref<CustomControlButton> button;  // the whole row; its tag is the row's index
-    Ref<Label> number, name, roleName;
-    Ref<UIPlayerActionClick> roleIcon;
-    Ref<Sprite> occupation, newMark, condition;
-    Ref<Node> roleNode;
-    Ref<engine::NineSliceSprite> selected;
-
-    void bind(Binder& layout);
+    Member<CustomControlButton> button{this, "UIServerListScrollBtn"};  // the whole row; its tag is the row's index
+    Member<Label> number{this, "UIServerListScrollServerNum"};
+    Member<Label> name{this, "UIServerListScrollServerName"};
+    Member<Label> roleName{this, "UIServerListScrollPlayerName"};
+    Member<UIPlayerActionClick> roleIcon{this, "UIServerListScrollPlayerIcon"};
+    Member<Sprite> occupation{this, "UIServerListScrollServerOccupation"};
+    Member<Sprite> newMark{this, "UIServerListScrollNewIcon"};
+    Member<Sprite> condition{this, "UIServerListScrollServerCondition"};
+    Member<Node> roleNode{this, "UIServerListScrollPlayerNode"};
+    Member<engine::NineSliceSprite> selected{this, "UIServerListScrollSelected"};
 };
 
 // One page tab of the server list; its tag is the page's index.
@@ -101,9 +132,7 @@ class UIServerListButton : public Screen<UIServerListButton, UILoginLogic> {
 public:
     static constexpr const char* kLayout = "20130603/Files/Login/UIServerListButton.ccbi";
 
-    Ref<ControlButton> button;
-
-    void bind(Binder& layout);
+    Member<ControlButton> button{this, "UIServerListButtonBtn"};
 };
 
 // The name page: the new role's head, its name typed or rolled, and what a name must be.
@@ -116,12 +145,17 @@ public:
     static constexpr int kNameTooLongText = 911231;  // the words of the server's refusal of a name too long
     static constexpr std::size_t kReturnCutTo = 24;
 
-    Ref<UIPlayerActionClick> head;
-    Ref<EditBox> input;
-    Ref<ControlButton> changeHead, dice, returnButton, confirm;
-    Ref<Label> title, caption, errorTip, hintTip;
+    Member<UIPlayerActionClick> head{this, "UIPlayerInputNamePlayerIcon"};
+    Member<EditBox> input{this, "UIPlayerInputNameInputBox"};
+    Member<ControlButton> changeHead{this, "UIPlayerInputNameChangeIconBtn"};
+    Member<ControlButton> dice{this, "UIPlayerInputNameDice"};
+    Member<ControlButton> returnButton{this, "UIPlayerInputNameReturnBtn"};
+    Member<ControlButton> confirm{this, "UIPlayerInputNameConfirmBtn"};
+    Member<Label> title{this, "UIPlayerInputNameTitle"};
+    Member<Label> caption{this, "UIPlayerInputNameDescLabel01"};
+    Member<Label> errorTip{this, "UIPlayerInputNameErrTip1"};
+    Member<Label> hintTip{this, "UIPlayerInputNameErrTip2"};
 
-    void bind(Binder& layout);
     void onLoaded() override;
 
     void editBoxEditingDidBegin(EditBox& box) override;
@@ -140,16 +174,29 @@ public:
     static constexpr std::size_t kHeroes = 4;
     static constexpr std::size_t kSkills = 4;
 
-    Ref<Label> pageTitle, caption, name, heroTitle, faction, race, talk, desc, occupationText, sexText, skillCaption;
-    std::array<Ref<UIPlayerActionClick>, kHeroes> heroes;
+    Member<Label> pageTitle{this, "UICreateRoleTitle2"};
+    Member<Label> caption{this, "UICreateRoleDesclabel01"};
+    Member<Label> name{this, "UICreateRoleName"};
+    Member<Label> heroTitle{this, "UICreateRoleTitle"};
+    Member<Label> faction{this, "UICreateRoleFaction"};
+    Member<Label> race{this, "UICreateRoleRace"};
+    Member<Label> talk{this, "UICreateRoleTalk"};
+    Member<Label> desc{this, "UICreateRoleDesc"};
+    Member<Label> occupationText{this, "UICreateRoleOccupationDesc"};
+    Member<Label> sexText{this, "UICreateRoleSexDesc"};
+    Member<Label> skillCaption{this, "UICreateRoleDesc2"};
+    Members<UIPlayerActionClick, kHeroes> heroes{this, "UICreateRoleIcon{}"};
     std::array<Ref<Sprite>, 4> occupations;
     std::array<Ref<Sprite>, 3> sexes;  // male, female, unknown
-    std::array<Ref<UISkillClickWar>, kSkills> skills;
-    Ref<Sprite> quality;
-    Ref<ControlButton> returnButton, enter, previous, next;
-    Ref<engine::NineSliceSprite> avatar;  // a sized picture
-    Ref<EFFArrow1Left> arrowLeft;
-    Ref<EFFArrow1Right> arrowRight;
+    Members<UISkillClickWar, kSkills> skills{this, "UICreateRoleMemberSkillIcon{}"};
+    Member<Sprite> quality{this, "UIMemberMainPlayerQuality"};
+    Member<ControlButton> returnButton{this, "UICreateRoleReturnBtn"};
+    Member<ControlButton> enter{this, "UICreateRoleEnterBtn"};
+    Member<ControlButton> previous{this, "UICreateRolePreviousBtn"};
+    Member<ControlButton> next{this, "UICreateRoleNextBtn"};
+    Member<engine::NineSliceSprite> avatar{this, "UICreateRoleAvatar"};  // a sized picture
+    Member<EFFArrow1Left> arrowLeft{this, "UICreateRoleArrowLeftEFF"};
+    Member<EFFArrow1Right> arrowRight{this, "UICreateRoleArrowRightEFF"};
 
     void bind(Binder& layout);
 };
@@ -160,10 +207,11 @@ public:
     static constexpr const char* kLayout = "20130603/Files/Movies/UIMovie01-07.ccbi";
     static constexpr const char* kLastPicture = "190072";  // the timeline of the last picture
 
-    std::array<Ref<Node>, 4> scenes;
-    Ref<ControlButton> lastPictureButton;  // takes the taps over the last picture, and does nothing with them
-    Ref<Label> tip;
-    std::array<Ref<Sprite>, 10> avatars;
+    Members<Node, 4> scenes{this, "UIMovieScene{}"};
+    // Takes the taps over the last picture, and does nothing with them.
+    Member<ControlButton> lastPictureButton{this, "UIInstanceLoseNewBtn"};
+    Member<Label> tip{this, "UIInstanceLoseTip2Label"};
+    Members<Sprite, 10> avatars{this, "UIInstanceLoseNewAvatar{}"};
 
     void bind(Binder& layout);
     void onMovieDone(Node*);
@@ -175,9 +223,8 @@ class UIMovieCloseBtn : public Screen<UIMovieCloseBtn, UILoginLogic> {
 public:
     static constexpr const char* kLayout = "20130603/Files/Movies/UIMovieCloseBtn.ccbi";
 
-    Ref<ControlButton> continueButton, skip;
-
-    void bind(Binder& layout);
+    Member<ControlButton> continueButton{this, "UIMovieCloseBtn2"};
+    Member<ControlButton> skip{this, "UIMovieCloseBtn"};
 };
 
 // The regional edition's two agreements, each in a scroll view with a tick beside it.
@@ -186,13 +233,14 @@ public:
     static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Login/UIAgreementKR.ccbi";
 
-    Ref<Label> title, agree1, agree2, hint;
-    std::array<Ref<engine::ScrollView>, 2> views;
-    std::array<Ref<ControlButton>, 2> agreeButtons;
-    std::array<Ref<Sprite>, 2> ticks;
-    Ref<ControlButton> enter;
-
-    void bind(Binder& layout);
+    Member<Label> title{this, "UIAgreementKRTitle"};
+    Member<Label> agree1{this, "UIAgreementKRDescLabel01"};
+    Member<Label> agree2{this, "UIAgreementKRDescLabel02"};
+    Member<Label> hint{this, "UIAgreementKRDescLabel03"};
+    Members<engine::ScrollView, 2> views{this, "UIAgreementKRScrollView{}"};
+    Members<ControlButton, 2> agreeButtons{this, "UIAgreementKRAgreeBtn{}"};
+    Members<Sprite, 2> ticks{this, "UIAgreementKRTick{}"};
+    Member<ControlButton> enter{this, "UIAgreementKREnterBtn"};
 };
 
 // The text panel inside an agreement's scroll view; its size is its text's.
@@ -212,10 +260,11 @@ class UILoginKRBind : public Screen<UILoginKRBind, UILoginLogic> {
 public:
     static constexpr const char* kLayout = "20130603/Files/Login/UILoginKRBind.ccbi";
 
-    Ref<Label> title, tip;
-    Ref<ControlButton> facebook, google, back;
-
-    void bind(Binder& layout);
+    Member<Label> title{this, "UILoginKRBindTitle"};
+    Member<Label> tip{this, "UILoginKRBindTip"};
+    Member<ControlButton> facebook{this, "UILoginKRFBBindBtn"};
+    Member<ControlButton> google{this, "UILoginKRGoogleBindBtn"};
+    Member<ControlButton> back{this, "UILoginKRBindReturnBtn"};
 };
 
 void registerLoginScreens();

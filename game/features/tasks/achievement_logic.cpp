@@ -11,11 +11,14 @@
 #include "game/data/model/data_manager.h"
 #include "game/data/model/text_split.h"
 #include "game/data/tables/db_manager.h"
+#include "game/features/tasks/task_helpers.h"
 #include "game/protocol/net_io.h"
 #include "game/protocol/task.h"
 #include "game/ui/media/custom_audio.h"
 #include "game/ui/screen/button_title.h"
 #include "game/ui/screen/ccb_loader.h"
+
+using namespace Tasks;
 
 namespace {
 
@@ -34,18 +37,6 @@ AchievementData* achievements() {
 const T_ACHIEVEMENT* achievementRow(int id) {
     DBManager* database = DBManager::getInstance();
     return database ? database->queryAchievement(id) : nullptr;
-}
-
-const std::string& shown(const std::string& i18n, const std::string& plain) {
-    return i18n.empty() ? plain : i18n;
-}
-
-void setText(engine::Label* label, std::string_view text) {
-    if (label) label->setString(text);
-}
-
-void show(engine::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
 }
 
 // Whether star k of a series of `stars` is lit, for an achievement of grade `grade` and status `status`: the stars
@@ -229,9 +220,9 @@ void UIAchievementLogic::setUIAchievementBarCellInfo(UIAchievementBar* row, unsi
     const int status = entry->getStatus();
     const int grade = achievement->seriesGrade;
     const int stars = achievement->seriesStars;
-    for (int n = 1; n <= UIAchievementBar::kMaxStars; ++n) show(row->group(n), n == stars);
+    for (int n = 1; n <= UIAchievementBar::kMaxStars; ++n) setVisible(row->group(n), n == stars);
     for (int k = 1; k <= stars && k <= UIAchievementBar::kMaxStars; ++k) {
-        show(row->star(stars, k), lit(stars, grade, status, k));
+        setVisible(row->star(stars, k), lit(stars, grade, status, k));
     }
     setText(row->name, shown(achievement->nameI18n, achievement->name));
     setText(row->desc, shown(achievement->descI18n, achievement->desc));
@@ -244,7 +235,7 @@ void UIAchievementLogic::setUIAchievementBarCellInfo(UIAchievementBar* row, unsi
         reward.goods.empty() ? std::vector<std::string>{} : splitText(reward.goods, ',');
     for (std::size_t k = 0; k < UIAchievementBar::kIcons; ++k) {
         UIItemClickSlider* icon = row->icons[k];
-        show(icon, k < items.size());
+        setVisible(icon, k < items.size());
         if (!icon || k >= items.size()) continue;
         const std::vector<std::string> parts = splitText(items[k], '#');
         if (parts.size() < 2) continue;
@@ -252,9 +243,9 @@ void UIAchievementLogic::setUIAchievementBarCellInfo(UIAchievementBar* row, unsi
         icon->initView(goodsId, textNumber(parts[1]), this, &UIAchievementLogic::callBackGoodItem2,
                        engine::box(goodsId));
     }
-    show(row->claimBtn, status == kReady);
+    setVisible(row->claimBtn, status == kReady);
     if (status == kReady && row->claimBtn) row->claimBtn->setTag(static_cast<int>(index));
-    show(row->progress, status == kInProgress);
+    setVisible(row->progress, status == kInProgress);
     if (status == kInProgress) {
         const int need = achievement->targetValue;
         const int have = std::min(entry->getValue(), need);
@@ -264,7 +255,7 @@ void UIAchievementLogic::setUIAchievementBarCellInfo(UIAchievementBar* row, unsi
                                                  : 0.f);
         }
     }
-    show(row->allDone, status == kDone);
+    setVisible(row->allDone, status == kDone);
 }
 
 void UIAchievementLogic::sendAchievementReceive(int id) {
@@ -280,7 +271,7 @@ void UIAchievementLogic::showUIAchievementReward(const std::vector<int>& ids, co
     for (std::size_t k = 0; k < UIAchievementRewardNew::kIcons; ++k) {
         UIItemClick* icon = reward_->icons[k];
         const bool visible = static_cast<int>(k) < n;
-        show(icon, visible);
+        setVisible(icon, visible);
         if (!icon || !visible) continue;
         const int count = k < counts.size() ? counts[k] : 0;
         icon->initView(ids[k], count, this, &UIAchievementLogic::callBackGoodItem, engine::box(ids[k]));

@@ -11,10 +11,13 @@
 #include "game/data/model/data_manager.h"
 #include "game/data/model/text_split.h"
 #include "game/data/tables/db_manager.h"
+#include "game/features/tasks/task_helpers.h"
 #include "game/data/tables/rows_world.h"
 #include "game/protocol/net_io.h"
 #include "game/protocol/task.h"
 #include "game/ui/media/custom_audio.h"
+
+using namespace Tasks;
 
 namespace {
 
@@ -54,19 +57,6 @@ int plotOfChapter(int chapterId) {
     section.sectionId = chapter.sectionId;
     database->querySection(section);
     return section.plotId;
-}
-
-// A row's own text in the player's language when the table gives one.
-const std::string& shown(const std::string& i18n, const std::string& plain) {
-    return i18n.empty() ? plain : i18n;
-}
-
-void setText(engine::Label* label, std::string_view text) {
-    if (label) label->setString(text);
-}
-
-void show(engine::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
 }
 
 // Goods of a reward row: "id#count" items joined by ","; an item without both parts is left out.
@@ -147,9 +137,9 @@ void UITaskLogic::showUITask() {
         if (task_->table) task_->table->setFillOrder(engine::FillOrder::TopDown);
     }
     setTaskrewardNumber();
-    show(task_->angelBtn, false);
+    setVisible(task_->angelBtn, false);
     if (task_->angelBtn) task_->angelBtn->setEnabled(false);
-    show(task_->angelCount, false);
+    setVisible(task_->angelCount, false);
     showLeftItem(tab_);
     task_->setIsClickAndVisible(true, true);
     DataManager* model = DataManager::getInstance();
@@ -193,8 +183,8 @@ void UITaskLogic::setTaskrewardNumber() {
     if (!task_) return;
     TaskData* data = tasks();
     const bool all = StaticVariable::s_bGuideDayAndEliteTask;
-    show(task_->dailyBtn, all);
-    show(task_->hardBtn, all);
+    setVisible(task_->dailyBtn, all);
+    setVisible(task_->hardBtn, all);
     auto moveX = [](engine::Node* node, float x) {
         if (node) node->setPosition({x, node->position().y});
     };
@@ -235,8 +225,8 @@ void UITaskLogic::showLeftItem(int tab) {
     if (task_->demonBtn) task_->demonBtn->setEnabled(tab != kDemon);
     if (task_->hardBtn) task_->hardBtn->setEnabled(tab != kHard);
     if (task_->dailyBtn) task_->dailyBtn->setEnabled(tab != kDaily);
-    show(task_->previousBtn, tab != kDaily);
-    show(task_->nextBtn, tab != kDaily);
+    setVisible(task_->previousBtn, tab != kDaily);
+    setVisible(task_->nextBtn, tab != kDaily);
     pages_.clear();
     if (DBManager* database = DBManager::getInstance()) {
         for (const auto& [id, section] : database->getTaskSectionTable()) {
@@ -363,14 +353,14 @@ void UITaskLogic::previousPage() {
 
 void UITaskLogic::setTaskBarInfo(UITaskBar* row, unsigned index) {
     if (!row || index >= shownIds_.size()) return;
-    for (auto& icon : row->icons) show(icon, false);
+    for (auto& icon : row->icons) setVisible(icon, false);
     const int taskId = shownIds_[index];
     const T_TASK* task = taskRow(taskId);
     if (!task) return;
     const T_GAMEREWARD reward = rewardRow(task->rewardId);
     const auto goods = goodsOf(reward.goods);
     // "Reward:" heads the items; a task that gives only experience and gold leaves it out.
-    show(row->reward, !goods.empty());
+    setVisible(row->reward, !goods.empty());
     for (std::size_t k = 0; k < goods.size() && k < UITaskBar::kIcons; ++k) {
         UIItemClickSlider* icon = row->icons[k];
         if (!icon) continue;
@@ -399,9 +389,9 @@ void UITaskLogic::setTaskBarInfo(UITaskBar* row, unsigned index) {
 }
 
 void UITaskLogic::setGetBtnState(UITaskBar* row, std::uint8_t state, int need, int have) {
-    show(row->getBtn, state == TASK_DONE || (state != TASK_REWARDED && have >= need));
-    show(row->gotoBtn, state == TASK_RUNNING && have < need);
-    show(row->mask, state == TASK_REWARDED);
+    setVisible(row->getBtn, state == TASK_DONE || (state != TASK_REWARDED && have >= need));
+    setVisible(row->gotoBtn, state == TASK_RUNNING && have < need);
+    setVisible(row->mask, state == TASK_REWARDED);
 }
 
 void UITaskLogic::taskGoto(int taskId) {
@@ -441,7 +431,7 @@ void UITaskLogic::taskGoto(int taskId) {
 void UITaskLogic::showUITaskReward(const TaskReward& reward) {
     if (!openScreen(reward_)) return;
     reward_->centerToParentWindow();
-    for (auto& icon : reward_->icons) show(icon, false);
+    for (auto& icon : reward_->icons) setVisible(icon, false);
     const std::size_t m = std::min(reward.goods.size(), UITaskRewardNew::kIcons);
     // The row is centred on the middle of the icons' own holder, which is the popup's in a layout without one.
     engine::Node* holder =

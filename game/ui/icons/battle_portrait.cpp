@@ -23,29 +23,10 @@ UICharacterClickWar::~UICharacterClickWar() {
 
 void UICharacterClickWar::bind(Binder& layout) {
     const std::string p = "UICharacterClickWar";
-    layout.member(p + "Btn", button);
-    layout.member(p + "Selected", readyGlow);
     layout.member(p + "BackImage0", look.plate);
     layout.member(p + "Icon", look.icon);
-    layout.member(p + "Mask", mask);
     layout.member(p + "Quality0", look.frame);
-    layout.member(p + "Label", label);
-    layout.member(p + "Occupation", look.marks.occupationMark);
-    layout.member(p + "ShadeNode", look.shadeNode);
-    layout.member(p + "StarShade", starShade);
-    layout.member(p + "LevelIcon", levelIcon);
-    layout.member(p + "StarBack", starBack);
-    layout.member(p + "Star", starIcon);
-    layout.member(p + "LevelLabel", look.level);
-    layout.member(p + "LevelNode", look.levelNode);
-    layout.member(p + "StarLabel", look.star);
-    layout.member(p + "StarNode", look.starNode);
-    layout.member(p + "HPBar", hpBar);
-    layout.member(p + "MPBar", mpBar);
-    layout.members(p + "BuffIcon{}", buffs);
-    layout.member(p + "LowHPWarning", lowHp);
-    layout.member(p + "Death", death);
-    layout.member(p + "Dark", look.marks.attributeMark);
+    look.bindMarksAndGroups(layout, p, false);
     layout.button("onClickUICharacterClickWarBtn:", &UICharacterClickWar::onClickButtonCallBack_UICharacterClickWarBtn);
 }
 

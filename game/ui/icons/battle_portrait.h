@@ -14,17 +14,20 @@ public:
     static constexpr float kDyingShare = 0.1f;
     static constexpr float kNoSkill = -1;
 
-    engine::Ref<engine::ControlButton> button;
-    engine::Ref<engine::Node> readyGlow;
-    engine::Ref<engine::Sprite> mask;
-    engine::Ref<engine::Label> label;
-    engine::Ref<engine::Node> hpBar;
-    engine::Ref<engine::Node> mpBar;
-    std::array<engine::Ref<engine::Node>, 3> buffs;
-    engine::Ref<engine::Node> lowHp;
-    engine::Ref<engine::Node> death;
+    Member<engine::ControlButton> button{this, "UICharacterClickWarBtn"};
+    Member<engine::Node> readyGlow{this, "UICharacterClickWarSelected"};
+    Member<engine::Sprite> mask{this, "UICharacterClickWarMask"};
+    Member<engine::Label> label{this, "UICharacterClickWarLabel"};
+    Member<engine::Node> hpBar{this, "UICharacterClickWarHPBar"};
+    Member<engine::Node> mpBar{this, "UICharacterClickWarMPBar"};
+    Members<engine::Node, 3> buffs{this, "UICharacterClickWarBuffIcon{}"};
+    Member<engine::Node> lowHp{this, "UICharacterClickWarLowHPWarning"};
+    Member<engine::Node> death{this, "UICharacterClickWarDeath"};
     // The level and star group's own pictures, which only sit behind the texts.
-    engine::Ref<engine::Node> starShade, levelIcon, starBack, starIcon;
+    Member<engine::Node> starShade{this, "UICharacterClickWarStarShade"};
+    Member<engine::Node> levelIcon{this, "UICharacterClickWarLevelIcon"};
+    Member<engine::Node> starBack{this, "UICharacterClickWarStarBack"};
+    Member<engine::Node> starIcon{this, "UICharacterClickWarStar"};
     Icons::CooldownRing ring;
 
     ~UICharacterClickWar() override;

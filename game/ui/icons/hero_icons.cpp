@@ -43,6 +43,17 @@ void showTeams(const std::array<engine::Ref<engine::Node>, 5>& badges, std::stri
     }
 }
 
+void HeroLook::bindMarksAndGroups(Binder& layout, const std::string& prefix, bool selection) {
+    layout.member(prefix + "Occupation", marks.occupationMark);
+    layout.member(prefix + "ShadeNode", shadeNode);
+    layout.member(prefix + "LevelLabel", level);
+    layout.member(prefix + "LevelNode", levelNode);
+    layout.member(prefix + "StarLabel", star);
+    layout.member(prefix + "StarNode", starNode);
+    if (selection) layout.member(prefix + "Select", selected);
+    layout.member(prefix + "Dark", marks.attributeMark);
+}
+
 }  // namespace Icons
 
 namespace {
@@ -85,7 +96,6 @@ void showHero(Card& card, int iconId, int quality) {
 
 void UICharacterClick::bind(Binder& layout) {
     const std::string p = "UICharacterClick";
-    layout.member(p + "Btn", button);
     bindLook(look, layout, p);
     bindCardMarks(look, layout, p);
     layout.button("onClickUICharacterClickBtn:", &UICharacterClick::onClickButtonCallBack_UICharacterClickBtn);
@@ -137,13 +147,13 @@ void UICharacterClick::setBlank() {
 
 void UICharacterClickSlider::bind(Binder& layout) {
     const std::string p = "UICharacterClickSlider";
-    layout.member(p + "Btn", button);
     bindLook(look, layout, p);
     layout.member(p + "Dark", look.marks.attributeMark);
     layout.member(p + "Select", look.selected);
     layout.member(p + "LevelLabel", look.level);
     layout.member(p + "LevelNode", look.levelNode);
-    layout.button("onClickUICharacterClickSliderBtn:", &UICharacterClickSlider::onClickButtonCallBack_UICharacterClickSliderBtn);
+    layout.button("onClickUICharacterClickSliderBtn:",
+                  &UICharacterClickSlider::onClickButtonCallBack_UICharacterClickSliderBtn);
 }
 
 void UICharacterClickSlider::initViewToAI(engine::Object* target, Selector selector, engine::Object* userObject) {
@@ -173,29 +183,10 @@ void UICharacterClickSlider::setBlank() {
 
 void UICharacterClickSliderList::bind(Binder& layout) {
     const std::string p = "UICharacterClickSliderList";
-    layout.member(p + "Btn", button);
     bindLook(look, layout, p);
-    layout.member(p + "Occupation", look.marks.occupationMark);
-    layout.members(p + "Team{}", teams);
-    layout.member(p + "Active", active);
-    layout.member(p + "HunShiNum", soulStoneCount);
-    layout.member(p + "HunShiIcon", soulStoneIcon);
-    layout.member(p + "Node", soulStoneNode);
-    layout.member(p + "NewIcon", newMark);
-    layout.member(p + "KejihuoIcon", canActivateMark);
-    layout.member(p + "KetishengIcon", canUpgradeMark);
-    layout.member(p + "StarShade", starShade);
-    layout.member(p + "ShadeNode", look.shadeNode);
-    layout.member(p + "LevelIcon", levelIcon);
-    layout.member(p + "LevelLabel", look.level);
-    layout.member(p + "LevelNode", look.levelNode);
-    layout.member(p + "StarBack", starBack);
-    layout.member(p + "Star", starIcon);
-    layout.member(p + "StarLabel", look.star);
-    layout.member(p + "StarNode", look.starNode);
-    layout.member(p + "Select", look.selected);
-    layout.member(p + "Dark", look.marks.attributeMark);
-    layout.button("onClickUICharacterClickSliderListBtn:", &UICharacterClickSliderList::onClickButtonCallBack_UICharacterClickSliderListBtn);
+    look.bindMarksAndGroups(layout, p, true);
+    layout.button("onClickUICharacterClickSliderListBtn:",
+                  &UICharacterClickSliderList::onClickButtonCallBack_UICharacterClickSliderListBtn);
 }
 
 void UICharacterClickSliderList::initViewToAI(engine::Object* target, Selector selector, engine::Object* userObject) {
@@ -254,22 +245,8 @@ void UICharacterClickSliderList::setBlank() {
 // The older roster cell.
 
 void UICharacterClickList::bind(Binder& layout) {
-    const std::string p = "UICharacterClickList";
-    layout.member(p + "Btn", button);
-    layout.member(p + "BackImage", back);
-    layout.member(p + "BackImage2", back2);
-    layout.members(p + "Quality{}", frames);
-    layout.member(p + "TeamBack", teamBack);
-    layout.members(p + "Team{}", teams);
-    layout.member(p + "Selected", selected);
-    layout.member(p + "Label", kong);
-    layout.member(p + "Icon", icon);
-    layout.member(p + "Mask", mask);
-    layout.member(p + "Active", active);
-    layout.member(p + "HunShiNum", soulStoneCount);
-    layout.member(p + "HunShiIcon", soulStoneIcon);
-    layout.member(p + "Node", soulStoneNode);
-    layout.button("onClickUICharacterClickListBtn:", &UICharacterClickList::onClickButtonCallBack_UICharacterClickListBtn);
+    layout.button("onClickUICharacterClickListBtn:",
+                  &UICharacterClickList::onClickButtonCallBack_UICharacterClickListBtn);
 }
 
 void UICharacterClickList::initViewToAI(engine::Object* target, Selector selector, engine::Object* userObject) {
@@ -311,7 +288,6 @@ void UICharacterClickList::setBlank() {
 
 void UICharacterClickSliderInstance::bind(Binder& layout) {
     const std::string p = "UICharacterClickSliderInstance";
-    layout.member(p + "Btn", button);
     bindLook(look, layout, p);
     bindCardMarks(look, layout, p);
 }

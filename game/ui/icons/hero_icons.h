@@ -34,6 +34,9 @@ struct HeroLook {
     // The text, and with `groups` the level group and shade shown when positive.
     void setLevel(int n, bool groups);
     void setStars(int n, bool groups);
+    // The occupation mark, the level and star groups with their shade, the selection when `selection`, and the dark
+    // of the attribute, each named under the prefix as the cards with groups name them.
+    void bindMarksAndGroups(Binder& layout, const std::string& prefix, bool selection);
 };
 
 // Team badges 1 to 5 from a text of numbers separated by commas; what is no number counts as 0.
@@ -76,7 +79,7 @@ public:
 // The single-hero card; fires with its user object.
 class UICharacterClick : public HeroIcon<UICharacterClick> {
 public:
-    engine::Ref<engine::ControlButton> button;
+    Member<engine::ControlButton> button{this, "UICharacterClickBtn"};
 
     void bind(Binder& layout);
     void initViewToAI(engine::Object* target, Selector selector, engine::Object* userObject);
@@ -96,7 +99,7 @@ class UICharacterClickSlider : public HeroIcon<UICharacterClickSlider> {
 public:
     static constexpr const char* kPath = "20130603/Files/Action/UICharacterClickSlider.ccbi";
 
-    engine::Ref<CustomControlButton> button;
+    Member<CustomControlButton> button{this, "UICharacterClickSliderBtn"};
 
     void bind(Binder& layout);
     void initViewToAI(engine::Object* target, Selector selector, engine::Object* userObject);
@@ -114,19 +117,19 @@ public:
 // A cell of the hero roster: team badges, soul stones and the new, can-activate and can-upgrade marks.
 class UICharacterClickSliderList : public HeroIcon<UICharacterClickSliderList> {
 public:
-    engine::Ref<CustomControlButton> button;
-    std::array<engine::Ref<engine::Node>, 5> teams;
-    engine::Ref<engine::Label> active;
-    engine::Ref<engine::Label> soulStoneCount;
-    engine::Ref<engine::Node> soulStoneIcon;
-    engine::Ref<engine::Node> soulStoneNode;
-    engine::Ref<engine::Node> newMark;
-    engine::Ref<engine::Node> canActivateMark;
-    engine::Ref<engine::Node> canUpgradeMark;
-    engine::Ref<engine::Node> starShade;
-    engine::Ref<engine::Node> levelIcon;
-    engine::Ref<engine::Node> starBack;
-    engine::Ref<engine::Node> starIcon;
+    Member<CustomControlButton> button{this, "UICharacterClickSliderListBtn"};
+    Members<engine::Node, 5> teams{this, "UICharacterClickSliderListTeam{}"};
+    Member<engine::Label> active{this, "UICharacterClickSliderListActive"};
+    Member<engine::Label> soulStoneCount{this, "UICharacterClickSliderListHunShiNum"};
+    Member<engine::Node> soulStoneIcon{this, "UICharacterClickSliderListHunShiIcon"};
+    Member<engine::Node> soulStoneNode{this, "UICharacterClickSliderListNode"};
+    Member<engine::Node> newMark{this, "UICharacterClickSliderListNewIcon"};
+    Member<engine::Node> canActivateMark{this, "UICharacterClickSliderListKejihuoIcon"};
+    Member<engine::Node> canUpgradeMark{this, "UICharacterClickSliderListKetishengIcon"};
+    Member<engine::Node> starShade{this, "UICharacterClickSliderListStarShade"};
+    Member<engine::Node> levelIcon{this, "UICharacterClickSliderListLevelIcon"};
+    Member<engine::Node> starBack{this, "UICharacterClickSliderListStarBack"};
+    Member<engine::Node> starIcon{this, "UICharacterClickSliderListStar"};
 
     void bind(Binder& layout);
     void initViewToAI(engine::Object* target, Selector selector, engine::Object* userObject);
@@ -145,20 +148,20 @@ public:
 // The older roster cell with one frame per quality; fires with its user object.
 class UICharacterClickList : public Icon<UICharacterClickList> {
 public:
-    engine::Ref<engine::ControlButton> button;
-    engine::Ref<engine::Node> back;
-    engine::Ref<engine::Node> back2;
-    std::array<engine::Ref<engine::Node>, 7> frames;
-    engine::Ref<engine::Node> teamBack;
-    std::array<engine::Ref<engine::Node>, 5> teams;
-    engine::Ref<engine::Node> selected;
-    engine::Ref<engine::Label> kong;
-    engine::Ref<engine::Sprite> icon;
-    engine::Ref<engine::Node> mask;
-    engine::Ref<engine::Label> active;
-    engine::Ref<engine::Label> soulStoneCount;
-    engine::Ref<engine::Node> soulStoneIcon;
-    engine::Ref<engine::Node> soulStoneNode;
+    Member<engine::ControlButton> button{this, "UICharacterClickListBtn"};
+    Member<engine::Node> back{this, "UICharacterClickListBackImage"};
+    Member<engine::Node> back2{this, "UICharacterClickListBackImage2"};
+    Members<engine::Node, 7> frames{this, "UICharacterClickListQuality{}"};
+    Member<engine::Node> teamBack{this, "UICharacterClickListTeamBack"};
+    Members<engine::Node, 5> teams{this, "UICharacterClickListTeam{}"};
+    Member<engine::Node> selected{this, "UICharacterClickListSelected"};
+    Member<engine::Label> kong{this, "UICharacterClickListLabel"};
+    Member<engine::Sprite> icon{this, "UICharacterClickListIcon"};
+    Member<engine::Node> mask{this, "UICharacterClickListMask"};
+    Member<engine::Label> active{this, "UICharacterClickListActive"};
+    Member<engine::Label> soulStoneCount{this, "UICharacterClickListHunShiNum"};
+    Member<engine::Node> soulStoneIcon{this, "UICharacterClickListHunShiIcon"};
+    Member<engine::Node> soulStoneNode{this, "UICharacterClickListNode"};
 
     void bind(Binder& layout);
     void initViewToAI(engine::Object* target, Selector selector, engine::Object* userObject);
@@ -180,7 +183,7 @@ class UICharacterClickSliderInstance : public Screen<UICharacterClickSliderInsta
 public:
     static constexpr const char* kPath = "20130603/Files/Action/UICharacterClickSliderInstance.ccbi";
 
-    engine::Ref<CustomControlButton> button;
+    Member<CustomControlButton> button{this, "UICharacterClickSliderInstanceBtn"};
     Icons::HeroLook look;
     Member<engine::Node> death{this, "UICharacterClickWarDeath"};
 

@@ -191,10 +191,6 @@ ON_CLICK(UIItemClick, UIItemClickBtn) {
 
 // The list slot.
 
-UIItemClickSlider::~UIItemClickSlider() {
-    engine::TouchDispatcher::instance().remove(this);
-}
-
 void UIItemClickSlider::bind(Binder& layout) {
     look.bind(layout, "UIItemClickSlider", true);
 }
@@ -247,24 +243,6 @@ void UIItemClickSlider::setBlank() {
     setTreasureLock(false);
     showAnimation(false);
     Icons::setTransparent(look.icon);
-}
-
-void UIItemClickSlider::setIconTouchEnabled(bool enabled, int priority) {
-    touchOn_ = enabled;
-    touchPriority_ = priority;
-    auto& dispatcher = engine::TouchDispatcher::instance();
-    dispatcher.remove(this);
-    if (enabled && isRunning()) dispatcher.add(this, priority, false);
-}
-
-void UIItemClickSlider::onEnter() {
-    Icon<UIItemClickSlider>::onEnter();
-    if (touchOn_) engine::TouchDispatcher::instance().add(this, touchPriority_, false);
-}
-
-void UIItemClickSlider::onExit() {
-    engine::TouchDispatcher::instance().remove(this);
-    Icon<UIItemClickSlider>::onExit();
 }
 
 bool UIItemClickSlider::onTouchBegan(const engine::Touch& touch) {

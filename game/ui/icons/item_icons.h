@@ -11,6 +11,7 @@
 #include "game/ui/icons/icon_look.h"
 #include "game/ui/icons/small_icons.h"
 #include "game/ui/widgets/buttons.h"
+#include "game/ui/widgets/scene_touch.h"
 
 namespace Icons {
 
@@ -84,7 +85,7 @@ private:
 
 // The item slot of lists: it fires with itself, tells a tap from a drag of more than 10 points, and a hold of
 // kLongPressMs with a long-press selector from a tap, when its owner switches its touch on.
-class UIItemClickSlider : public Icon<UIItemClickSlider>, public engine::TouchHandler {
+class UIItemClickSlider : public SceneTouch<Icon<UIItemClickSlider>> {
 public:
     static constexpr const char* kPath = "20130603/Files/Action/UIItemClickSlider.ccbi";
     static constexpr float kTapDistance = 10;
@@ -95,7 +96,6 @@ public:
     Member<engine::Node> treasureLock{this, "UIItemClickSliderTreasureLockFlag"};
     Member<UINumTip> subscript{this, "UIItemClickSliderSubscript"};
 
-    ~UIItemClickSlider() override;
     void bind(Binder& layout);
 
     void initView(engine::Object* target, Selector selector, engine::Object* userObject);
@@ -122,11 +122,9 @@ public:
     void setBlank();
 
     // The icon's own touch, at its touch priority, shared with the list.
-    void setIconTouchEnabled(bool enabled, int priority);
+    void setIconTouchEnabled(bool enabled, int priority) { setSceneTouch(enabled, priority, false); }
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
-    void onEnter() override;
-    void onExit() override;
 
     void onClickButtonCallBack_UIItemClickSliderBtn(engine::Object* sender, engine::ControlEvent event);
 
@@ -136,8 +134,6 @@ private:
     std::int32_t touchBeganMs_ = 0;
     Selector longPress_;
     engine::Vec2 touchBeganPoint_;
-    bool touchOn_ = false;
-    int touchPriority_ = 0;
 };
 
 // The slot of the sign-in calendar, with received and VIP marks; fires with itself.

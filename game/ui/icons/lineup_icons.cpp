@@ -17,14 +17,7 @@ void bindLineupLook(Icons::HeroLook& look, Binder& layout, const std::string& p)
     layout.member(p + "BackImage0", look.plate);
     layout.member(p + "Icon", look.icon);
     layout.member(p + "Quality0", look.frame);
-    layout.member(p + "Occupation", look.marks.occupationMark);
-    layout.member(p + "ShadeNode", look.shadeNode);
-    layout.member(p + "LevelLabel", look.level);
-    layout.member(p + "LevelNode", look.levelNode);
-    layout.member(p + "StarLabel", look.star);
-    layout.member(p + "StarNode", look.starNode);
-    layout.member(p + "Select", look.selected);
-    layout.member(p + "Dark", look.marks.attributeMark);
+    look.bindMarksAndGroups(layout, p, true);
 }
 
 // A line-up icon shows a hero: its picture at its quality, its level, its stars and its occupation.
@@ -39,18 +32,9 @@ void showHero(Icon& icon, int iconId, int quality, int grade, int starGrade, int
 
 }  // namespace
 
-UICharacterClickGroup::~UICharacterClickGroup() {
-    engine::TouchDispatcher::instance().remove(this);
-}
-
 void UICharacterClickGroup::bind(Binder& layout) {
     const std::string p = "UICharacterClickGroup";
-    layout.member(p + "Btn", button);
     bindLineupLook(look, layout, p);
-    layout.member(p + "Power", power);
-    layout.member(p + "KetishengIcon", canUpgradeMark);
-    layout.member(p + "NewIcon", newMark);
-    layout.member(p + "Lock", lock);
 }
 
 void UICharacterClickGroup::initView(engine::Object* target, Selector selector, engine::Object* userObject) {
@@ -94,23 +78,6 @@ void UICharacterClickGroup::setIsNew(bool shown) {
     if (shown) show(canUpgradeMark, false);
 }
 
-void UICharacterClickGroup::setSlotTouchEnabled(bool enabled, int priority) {
-    touchOn_ = enabled;
-    touchPriority_ = priority;
-    engine::TouchDispatcher::instance().remove(this);
-    if (enabled && isRunning()) engine::TouchDispatcher::instance().add(this, priority, false);
-}
-
-void UICharacterClickGroup::onEnter() {
-    HeroIcon::onEnter();
-    if (touchOn_) engine::TouchDispatcher::instance().add(this, touchPriority_, false);
-}
-
-void UICharacterClickGroup::onExit() {
-    engine::TouchDispatcher::instance().remove(this);
-    HeroIcon::onExit();
-}
-
 bool UICharacterClickGroup::onTouchBegan(const engine::Touch& touch) {
     if (!isVisible()) return false;
     const engine::Vec2 at = convertToNodeSpace(touch.location);
@@ -128,18 +95,10 @@ void UICharacterClickGroup::onTouchEnded(const engine::Touch& touch) {
     if (editTarget_ && editEnded_) editEnded_(editTarget_, engine::box(touch));
 }
 
-UICharacterClickGroupScroll::~UICharacterClickGroupScroll() {
-    engine::TouchDispatcher::instance().remove(this);
-}
-
 void UICharacterClickGroupScroll::bind(Binder& layout) {
     const std::string p = "UICharacterClickGroupScroll";
-    layout.member(p + "ClickBtn", button);
     bindLineupLook(look, layout, p);
     layout.member(p + "Mask", look.mask);
-    layout.members(p + "Team{}", teams);
-    layout.member(p + "NewIcon", newMark);
-    layout.member(p + "KetishengIcon", canUpgradeMark);
 }
 
 void UICharacterClickGroupScroll::initView(int iconId, int quality, int grade, int starGrade, int occupation,
@@ -156,17 +115,6 @@ void UICharacterClickGroupScroll::initView(int iconId, int quality, int grade, i
 void UICharacterClickGroupScroll::setIsNew(bool shown) {
     show(newMark, shown);
     if (shown) show(canUpgradeMark, false);
-}
-
-void UICharacterClickGroupScroll::onEnter() {
-    HeroIcon::onEnter();
-    engine::TouchDispatcher::instance().remove(this);
-    engine::TouchDispatcher::instance().add(this, touchPriority_, false);
-}
-
-void UICharacterClickGroupScroll::onExit() {
-    engine::TouchDispatcher::instance().remove(this);
-    HeroIcon::onExit();
 }
 
 bool UICharacterClickGroupScroll::onTouchBegan(const engine::Touch& touch) {

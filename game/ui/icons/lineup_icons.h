@@ -3,20 +3,20 @@
 #pragma once
 
 #include "game/ui/icons/hero_icons.h"
+#include "game/ui/widgets/scene_touch.h"
 
 // One slot of the line-up. It claims touches inside itself, while its owner has switched its touch on, and passes
 // them to the edit callback: began with the slot, moved and ended with the touch. It never fires its click itself.
-class UICharacterClickGroup : public HeroIcon<UICharacterClickGroup>, public engine::TouchHandler {
+class UICharacterClickGroup : public SceneTouch<HeroIcon<UICharacterClickGroup>> {
 public:
     static constexpr const char* kPath = "20130603/Files/Action/UICharacterClickGroup.ccbi";
 
-    engine::Ref<engine::ControlButton> button;
-    engine::Ref<engine::Label> power;
-    engine::Ref<engine::Node> canUpgradeMark;
-    engine::Ref<engine::Node> newMark;
-    engine::Ref<engine::Node> lock;
+    Member<engine::ControlButton> button{this, "UICharacterClickGroupBtn"};
+    Member<engine::Label> power{this, "UICharacterClickGroupPower"};
+    Member<engine::Node> canUpgradeMark{this, "UICharacterClickGroupKetishengIcon"};
+    Member<engine::Node> newMark{this, "UICharacterClickGroupNewIcon"};
+    Member<engine::Node> lock{this, "UICharacterClickGroupLock"};
 
-    ~UICharacterClickGroup() override;
     void bind(Binder& layout);
 
     void initView(engine::Object* target, Selector selector, engine::Object* userObject);
@@ -30,43 +30,42 @@ public:
     void setIsNew(bool shown);
     void setLatticeLockVisible(bool shown) { Icons::show(lock, shown); }
 
-    // The slot's own touch, at the given priority.
-    void setSlotTouchEnabled(bool enabled, int priority);
+    // The slot's own touch, at the given priority, shared with the others.
+    void setSlotTouchEnabled(bool enabled, int priority) { setSceneTouch(enabled, priority, false); }
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
-    void onEnter() override;
-    void onExit() override;
 
 private:
     engine::Object* editTarget_ = nullptr;
     Selector editBegan_;
     Selector editMoved_;
     Selector editEnded_;
-    bool touchOn_ = false;
-    int touchPriority_ = 0;
 };
 
 // A hero of the scrolling roster under the line-up: a tap fires the click with the icon, a hold of kLongPressMs the
 // long-press selector; a touch that ends more than kTapDistance points away fires nothing.
-class UICharacterClickGroupScroll : public HeroIcon<UICharacterClickGroupScroll>, public engine::TouchHandler {
+class UICharacterClickGroupScroll : public SceneTouch<HeroIcon<UICharacterClickGroupScroll>> {
 public:
     static constexpr float kTapDistance = 10;
     static constexpr int kLongPressMs = 500;
+    // The owner always sets the priority; this is the screens' first.
+    static constexpr int kFirstTouchPriority = -1;
 
-    engine::Ref<CustomControlButton> button;
-    std::array<engine::Ref<engine::Node>, 5> teams;
-    engine::Ref<engine::Node> newMark;
-    engine::Ref<engine::Node> canUpgradeMark;
+    Member<CustomControlButton> button{this, "UICharacterClickGroupScrollClickBtn"};
+    Members<engine::Node, 5> teams{this, "UICharacterClickGroupScrollTeam{}"};
+    Member<engine::Node> newMark{this, "UICharacterClickGroupScrollNewIcon"};
+    Member<engine::Node> canUpgradeMark{this, "UICharacterClickGroupScrollKetishengIcon"};
 
-    ~UICharacterClickGroupScroll() override;
+    UICharacterClickGroupScroll() { setSceneTouch(true, kFirstTouchPriority, false); }
     void bind(Binder& layout);
 
     void initView(int iconId, int quality, int grade, int starGrade, int occupation, int attribute,
                   engine::Object* target, Selector selector, engine::Object* userObject);
     void setGoupAction(Selector longPress) { longPress_ = std::move(longPress); }
     void setIsInsideShow(bool inside) { insideShow_ = inside; }
-    void setTouchPriority(int priority) { touchPriority_ = priority; }
+    // Taken at the next entry.
+    void setTouchPriority(int priority) { setEntryTouchPriority(priority); }
     void setAvatar(int iconId) { look.setIcon(iconId); }
     void setMask(bool shown) { Icons::show(look.mask, shown); }
     void setIsSelect(bool shown) { Icons::show(look.selected, shown); }
@@ -76,8 +75,6 @@ public:
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
-    void onEnter() override;
-    void onExit() override;
     void onClickButtonCallBack_UICharacterClickGroupScrollClickBtn(engine::Object*, engine::ControlEvent) {
         fire(this);
     }
@@ -87,6 +84,4 @@ private:
     Selector longPress_;
     std::int32_t touchBeganMs_ = 0;
     engine::Vec2 touchBeganPoint_;
-    // The owner always sets it; this is the screens' first priority.
-    int touchPriority_ = -1;
 };

@@ -23,16 +23,6 @@ void showHead(engine::Node* background, engine::Sprite* portrait, int headIconId
 }  // namespace Icons
 
 void UIPlayerActionClick::bind(Binder& layout) {
-    const std::string p = "UIPlayerActionClick";
-    layout.member(p + "Btn", button);
-    layout.member(p + "BackImage", back);
-    layout.member(p + "Icon", icon);
-    layout.member(p + "BackNumber", levelPlate);
-    layout.member(p + "Num", level);
-    layout.member(p + "Selected", selected);
-    layout.member(p + "Mask", mask);
-    layout.member(p + "VIPIcon", vip);
-    layout.member(p + "IconBack", headBack);
     layout.button("onClickUIPlayerActionClickBtn:", &UIPlayerActionClick::onClickButtonCallBack_UIPlayerActionClickBtn);
 }
 
@@ -97,7 +87,8 @@ template class VipHead<UICharacterActionClick, CustomControlButton, false>;
 
 void UICharacterActionClick1::bind(Binder& layout) {
     bindHead(layout, "UICharacterActionClick1");
-    layout.button("onClickUICharacterActionClick1Btn:", &UICharacterActionClick1::onClickButtonCallBack_UICharacterActionClick1Btn);
+    layout.button("onClickUICharacterActionClick1Btn:",
+                  &UICharacterActionClick1::onClickButtonCallBack_UICharacterActionClick1Btn);
 }
 
 void UICharacterActionClick::bind(Binder& layout) {
@@ -107,16 +98,9 @@ void UICharacterActionClick::bind(Binder& layout) {
 }
 
 void UICharacterActionClickMain::bind(Binder& layout) {
-    const std::string p = "UICharacterActionClickMain";
-    layout.member(p + "Btn", button);
-    layout.member(p + "BrownNode", brown);
-    layout.member(p + "GoldNode", gold);
-    layout.member(p + "Icon", icon);
-    layout.member(p + "Num", level);
-    layout.member(p + "BrownLevelBack", brownPlate);
-    layout.member(p + "GoldLevelBack", goldPlate);
     // This head's selector has no "onClick" in front.
-    layout.button("UICharacterActionClickMainBtn:", &UICharacterActionClickMain::onClickButtonCallBack_UICharacterActionClickMainBtn);
+    layout.button("UICharacterActionClickMainBtn:",
+                  &UICharacterActionClickMain::onClickButtonCallBack_UICharacterActionClickMainBtn);
 }
 
 void UICharacterActionClickMain::initViewToAI(int headIconId, int levelValue, engine::Object* target, Selector selector,

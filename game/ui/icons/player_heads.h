@@ -22,15 +22,15 @@ class UIPlayerActionClick : public Icon<UIPlayerActionClick> {
 public:
     static constexpr int kMaxVip = 20;
 
-    engine::Ref<CustomControlButton> button;
-    engine::Ref<engine::Node> back;
-    engine::Ref<engine::Sprite> icon;
-    engine::Ref<engine::Node> levelPlate;
-    engine::Ref<engine::Label> level;
-    engine::Ref<engine::Node> selected;
-    engine::Ref<engine::Node> mask;
-    engine::Ref<engine::Node> vip;
-    engine::Ref<engine::Node> headBack;
+    Member<CustomControlButton> button{this, "UIPlayerActionClickBtn"};
+    Member<engine::Node> back{this, "UIPlayerActionClickBackImage"};
+    Member<engine::Sprite> icon{this, "UIPlayerActionClickIcon"};
+    Member<engine::Node> levelPlate{this, "UIPlayerActionClickBackNumber"};
+    Member<engine::Label> level{this, "UIPlayerActionClickNum"};
+    Member<engine::Node> selected{this, "UIPlayerActionClickSelected"};
+    Member<engine::Node> mask{this, "UIPlayerActionClickMask"};
+    Member<engine::Node> vip{this, "UIPlayerActionClickVIPIcon"};
+    Member<engine::Node> headBack{this, "UIPlayerActionClickIconBack"};
 
     void bind(Binder& layout);
     void initViewToAI(int headIconId, int level, int vipLevel, engine::Object* target, Selector selector,
@@ -85,13 +85,13 @@ class UICharacterActionClickMain : public Icon<UICharacterActionClickMain> {
 public:
     static constexpr int kGoldAbove = 5;
 
-    engine::Ref<engine::ControlButton> button;
-    engine::Ref<engine::Node> brown;
-    engine::Ref<engine::Node> gold;
-    engine::Ref<engine::Sprite> icon;
-    engine::Ref<engine::Label> level;
-    engine::Ref<engine::Node> brownPlate;
-    engine::Ref<engine::Node> goldPlate;
+    Member<engine::ControlButton> button{this, "UICharacterActionClickMainBtn"};
+    Member<engine::Node> brown{this, "UICharacterActionClickMainBrownNode"};
+    Member<engine::Node> gold{this, "UICharacterActionClickMainGoldNode"};
+    Member<engine::Sprite> icon{this, "UICharacterActionClickMainIcon"};
+    Member<engine::Label> level{this, "UICharacterActionClickMainNum"};
+    Member<engine::Node> brownPlate{this, "UICharacterActionClickMainBrownLevelBack"};
+    Member<engine::Node> goldPlate{this, "UICharacterActionClickMainGoldLevelBack"};
 
     void bind(Binder& layout);
     void initViewToAI(int headIconId, int levelValue, engine::Object* target, Selector selector,

@@ -4,10 +4,6 @@
 #include "engine/controls/touch_target.h"
 #include "game/ui/widgets/label_maker.h"
 
-CustomClickLabelTTF::~CustomClickLabelTTF() {
-    engine::TouchDispatcher::instance().remove(this);
-}
-
 CustomClickLabelTTF* CustomClickLabelTTF::create(std::string_view text, std::string_view font, float size) {
     return makeLabel<CustomClickLabelTTF>(text, font, size, {}, engine::HAlign::Center, engine::VAlign::Top);
 }
@@ -19,10 +15,8 @@ void CustomClickLabelTTF::setClickCallBack(engine::Object* target, Selector sele
 }
 
 void CustomClickLabelTTF::setTouchPriority(int priority) {
-    if (priority == priority_ || !registered_) return;
-    priority_ = priority;
-    engine::TouchDispatcher::instance().remove(this);
-    engine::TouchDispatcher::instance().add(this, priority_, true);
+    if (priority == touchPriority() || !touchJoined()) return;
+    setSceneTouch(true, priority, true);
 }
 
 bool CustomClickLabelTTF::isTouchInside(const engine::Touch& touch) const {
@@ -45,20 +39,4 @@ void CustomClickLabelTTF::onTouchEnded(const engine::Touch& touch) {
         selector_(target_, engine::box(content_));
     }
     ccTouchEndedEx(this, touch);
-}
-
-void CustomClickLabelTTF::onEnter() {
-    if (!registered_) {
-        engine::TouchDispatcher::instance().add(this, priority_, true);
-        registered_ = true;
-    }
-    Label::onEnter();
-}
-
-void CustomClickLabelTTF::onExit() {
-    if (registered_) {
-        engine::TouchDispatcher::instance().remove(this);
-        registered_ = false;
-    }
-    Label::onExit();
 }

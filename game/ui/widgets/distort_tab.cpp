@@ -55,13 +55,6 @@ void DistortNode::resetDistort() {
     corners_ = original();
 }
 
-void DistortNode::setTouchPriority(int priority) {
-    priority_ = priority;
-    if (engine::TouchDispatcher::instance().contains(this)) {
-        engine::TouchDispatcher::instance().setPriority(this, priority);
-    }
-}
-
 bool DistortNode::onTouchBegan(const engine::Touch& touch) {
     if (!isVisible() || !onTap_) return false;
     const engine::Vec2 at = convertToNodeSpace(touch.location);
@@ -72,16 +65,6 @@ bool DistortNode::onTouchBegan(const engine::Touch& touch) {
     const engine::Ref<engine::Node> keep(this);
     onTap_(this);
     return true;
-}
-
-void DistortNode::onEnter() {
-    Sprite::onEnter();
-    engine::TouchDispatcher::instance().add(this, priority_, true);
-}
-
-void DistortNode::onExit() {
-    engine::TouchDispatcher::instance().remove(this);
-    Sprite::onExit();
 }
 
 void DistortNode::draw(engine::Renderer& renderer, const engine::Transform& transform, std::uint8_t opacity,

@@ -11,13 +11,17 @@
 #include "engine/input/touch_dispatcher.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/sprite.h"
+#include "game/ui/widgets/scene_touch.h"
 
 // Corners in the order top-left, bottom-left, top-right, bottom-right, in the node's own points.
 using DistortCorners = std::array<engine::Vec2, 4>;
 
 // A sprite whose four drawn corners move freely, and which reports a tap between its current left and right edges.
-class DistortNode : public engine::Sprite, public engine::TouchHandler {
+class DistortNode : public SceneTouch<engine::Sprite> {
 public:
+    static constexpr int kFirstTouchPriority = -1;
+
+    DistortNode() { setSceneTouch(true, kFirstTouchPriority, true); }
     static DistortNode* create(std::string_view file);
 
     void distort(engine::Vec2 tl, engine::Vec2 bl, engine::Vec2 tr, engine::Vec2 br);
@@ -32,19 +36,16 @@ public:
     void resetDistort();
     // Called with the node on a tap.
     void setSelector(std::function<void(DistortNode*)> onTap) { onTap_ = std::move(onTap); }
-    void setTouchPriority(int priority);
-    int getTouchPriority() const { return priority_; }
+    void setTouchPriority(int priority) { setSceneTouch(true, priority, true); }
+    int getTouchPriority() const { return touchPriority(); }
 
     bool onTouchBegan(const engine::Touch& touch) override;
-    void onEnter() override;
-    void onExit() override;
     void draw(engine::Renderer& renderer, const engine::Transform& transform, std::uint8_t opacity,
               engine::Color color) override;
 
 private:
     DistortCorners corners_{};
     std::function<void(DistortNode*)> onTap_;
-    int priority_ = -1;
 };
 
 // Moves the four corners of a DistortNode by the given offsets; a change that something else makes meanwhile is kept.
