@@ -12,6 +12,8 @@ ALIGNMENTS = {
     "top-left": (0, 0), "top": (0.5, 0), "top-right": (1, 0), "left": (0, 0.5), "center": (0.5, 0.5),
     "right": (1, 0.5), "bottom-left": (0, 1), "bottom": (0.5, 1), "bottom-right": (1, 1),
 }
+# The tag of a window's close button: the game's back key presses the close button of the window on top.
+CLOSE_BUTTON_TAG = 9998
 TIMELINE_TYPES = {"position": "point", "scale": "point", "opacity": "int", "rotation": "float", "visible": "bool",
                   "color": "color", "picture": "picture", "contentSize": "size"}
 
@@ -132,6 +134,7 @@ class LayoutFile(Items):
             close = style["close"]
             item = {"button": "", "style": close["style"], "click": spec["close"], "member": spec.get("close_member")}
             node, node_size = self.item(item)
+            node.set("tag", "int", CLOSE_BUTTON_TAG)
             dx, dy = close["corner"]
             set_box(node, node_size, (size[0] + dx, size[1] - dy))
             panel.children.append(node)
