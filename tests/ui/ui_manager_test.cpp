@@ -32,6 +32,12 @@ public:
     void bind(Binder&) {}
 };
 class UIFullerStill : public UIFull {};
+// Not a cover, but a layer that keeps the back key, as a tutorial step does.
+class UIHoldsBack : public Screen<UIHoldsBack> {
+public:
+    void bind(Binder&) {}
+    bool holdsBackKey() const override { return true; }
+};
 
 struct UIStartsLogic : Controller<UIStartsLogic> {};
 struct UIFailsLogic : Controller<UIFailsLogic> {
@@ -232,8 +238,8 @@ TEST_F(UIManagerTest, ATopLayerStaysAboveWhatIsShownAfterIt) {
 }
 
 // The back key presses the close button of the window drawn on top: one shown later, or raised again, comes first; a
-// layer without a close button above it changes nothing unless it is a cover, which keeps the key from the windows
-// under it.
+// layer without a close button above it changes nothing unless it is a cover or holds the key, which keeps the key
+// from the windows under it.
 TEST_F(UIManagerTest, TheBackKeyPressesTheCloseButtonOfTheWindowOnTop) {
     std::vector<std::string> pressed;
     const auto closable = [&](UIPlain* screen, const std::string& name) {
@@ -264,4 +270,10 @@ TEST_F(UIManagerTest, TheBackKeyPressesTheCloseButtonOfTheWindowOnTop) {
     question->setIsClickAndVisible(false, true);
     EXPECT_TRUE(CoverManager::closeTopWindow(scene));
     EXPECT_EQ(pressed.size(), 5u);
+
+    UIHoldsBack* step = show<UIHoldsBack>();
+    EXPECT_FALSE(CoverManager::closeTopWindow(scene)) << "a tutorial step waits for its own button";
+    step->setIsClickAndVisible(false, true);
+    EXPECT_TRUE(CoverManager::closeTopWindow(scene));
+    EXPECT_EQ(pressed.size(), 6u);
 }

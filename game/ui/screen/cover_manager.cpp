@@ -59,10 +59,10 @@ bool isContainLayer(const engine::Node* layer) {
 
 namespace {
 
-// In drawing order: the close button drawn last, forgotten when a cover is drawn after it.
+// In drawing order: the close button drawn last, forgotten when a cover, or a layer that holds the key, comes after.
 void findTopClose(engine::Node* node, engine::Ref<engine::ControlButton>& close) {
     if (!node || !node->isVisible()) return;
-    if (isCover(dynamic_cast<UIBaseLayer*>(node))) close = nullptr;
+    if (auto* layer = dynamic_cast<UIBaseLayer*>(node); layer && layer->holdsBackKey()) close = nullptr;
     if (node->tag() == kCloseButtonTag) {
         if (auto* button = dynamic_cast<engine::ControlButton*>(node); button && button->isEnabled()) close = button;
     }

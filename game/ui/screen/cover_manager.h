@@ -22,6 +22,6 @@ void coverUIHandle(UIBaseLayer* layer, bool show);
 bool isContainLayer(const engine::Node* layer);
 // The back key: presses the close button of the window drawn on top under `root`, as a tap would, and answers true.
 // False, pressing nothing, when no window with a close button is shown or a cover without one (a question, the
-// network wait) lies above the last of them.
+// network wait), or another layer that holds the key (a tutorial step), lies above the last of them.
 bool closeTopWindow(engine::Node* root);
 }  // namespace CoverManager
