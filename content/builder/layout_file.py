@@ -5,13 +5,14 @@ from .context import BuildError
 from .layout_binary import Node, Timeline, Value
 from .layout_items import CONTAINERS, ITEM_TYPES, Items, anchor_point, expand_repeats, set_box
 
-TOP_KEYS = {"class", "style", "modal", "size", "title", "title_member", "close", "close_member", "body", "arrange",
-            "gap",
-            "halign", "valign", "timelines", "autoplay", "kind"}
+TOP_KEYS = {"class", "style", "modal", "size", "title", "title_member", "close", "close_member", "back_member", "body",
+            "arrange", "gap", "halign", "valign", "timelines", "autoplay", "kind"}
 ALIGNMENTS = {
     "top-left": (0, 0), "top": (0.5, 0), "top-right": (1, 0), "left": (0, 0.5), "center": (0.5, 0.5),
     "right": (1, 0.5), "bottom-left": (0, 1), "bottom": (0.5, 1), "bottom-right": (1, 1),
 }
+# The tag of a window's close button: the game's back key presses the close button of the window on top.
+CLOSE_BUTTON_TAG = 9998
 TIMELINE_TYPES = {"position": "point", "scale": "point", "opacity": "int", "rotation": "float", "visible": "bool",
                   "color": "color", "picture": "picture", "contentSize": "size"}
 
@@ -79,6 +80,10 @@ class LayoutFile(Items):
             root.children.append(back)
             self.arrange(root, size, spec.get("body"), spec.get("arrange", "row"), spec, style.get("padding", (0,) * 4))
             panel = None
+        if "back_member" in spec:
+            # A screen whose close button is in its body names it for the back key.
+            button = self.members.get(spec["back_member"]) or self.error(f"unknown back_member: {spec['back_member']}")
+            button.set("tag", "int", CLOSE_BUTTON_TAG)
         self.ids.setdefault("root", root)
         timelines = self.timelines(spec, style_name, panel)
         autoplay = spec.get("autoplay", "open" if panel is not None else "")
@@ -132,6 +137,7 @@ class LayoutFile(Items):
             close = style["close"]
             item = {"button": "", "style": close["style"], "click": spec["close"], "member": spec.get("close_member")}
             node, node_size = self.item(item)
+            node.set("tag", "int", CLOSE_BUTTON_TAG)
             dx, dy = close["corner"]
             set_box(node, node_size, (size[0] + dx, size[1] - dy))
             panel.children.append(node)

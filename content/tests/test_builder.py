@@ -10,7 +10,7 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(HERE))
 
-from builder import art, layout_binary, layout_items, layouts, theme  # noqa: E402
+from builder import art, layout_binary, layout_file, layout_items, layouts, theme  # noqa: E402
 from builder.context import BuildError, Context  # noqa: E402
 
 
@@ -241,6 +241,21 @@ class Layouts(unittest.TestCase):
         self.assertEqual(items[1]["row"][1]["member"], "Star{}")
         inner = layout_items.expand_repeats([items[1]["row"][1]], "here")
         self.assertEqual([i["member"] for i in inner], ["Star1", "Star2"])
+
+    def test_the_close_button_alone_carries_the_back_keys_tag(self):
+        output = self.pack.compile()
+        nodes = []
+
+        def walk(node):
+            nodes.append(node)
+            for child in node["children"]:
+                walk(child)
+
+        walk(decode((output / "20130603/Files/Test/UIList.ccbi").read_bytes()))
+        tagged = [n for n in nodes if n["props"].get("tag") == layout_file.CLOSE_BUTTON_TAG]
+        self.assertEqual(len(tagged), 1)
+        self.assertEqual(tagged[0]["kind"], "ControlButton")
+        self.assertNotIn(tagged[0]["member"], ("UIListOne", "UIListTwo"))
 
     def test_selectors_are_kept_byte_for_byte(self):
         output = self.pack.compile()

@@ -33,6 +33,7 @@
 #include "game/protocol/session.h"
 #include "game/ui/media/custom_asset_manager.h"
 #include "game/ui/media/custom_audio.h"
+#include "game/ui/screen/cover_manager.h"
 #include "game/ui/screen/tips.h"
 #include "game/ui/screen/ui_manager.h"
 #include "game/world/combat/fight_manager.h"
@@ -448,8 +449,11 @@ void GameScene::toLoginScene() {
     engine::Director::instance().replaceScene(login);
 }
 
+// The back key closes the window on top as its close button does; with none open it asks whether to leave.
 void GameScene::onKey(engine::Key key) {
-    if (key == engine::Key::Back) askToQuit();
+    if (key != engine::Key::Back) return;
+    if (CoverManager::closeTopWindow(engine::Director::instance().runningScene())) return;
+    askToQuit();
 }
 
 void askToQuit() {

@@ -675,6 +675,10 @@ void WorldPopulation::showNotice(std::vector<NoticeLabel>& labels, std::deque<Ms
     free->y = startY;
     free->age = 0;
     queue.pop_front();
+    // The new notice replaces those that have risen past 1.3 half heights; one still below that stays above it.
+    for (NoticeLabel& label : labels) {
+        if (&label != &*free && label.age >= 0 && label.y >= 1.3f * kHalfHeight) label.age = -1;
+    }
 }
 
 void WorldPopulation::messagePowerLogic() {

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <fmt/format.h>
+
 #include "game/data/model/data_manager.h"
 #include "game/features/instances/instance_logic.h"
+#include "game/features/instances/instance_results.h"
 #include "game/features/instances/instances_feature.h"
 #include "game/features/instances/tower_map.h"
 #include "game/protocol/instance.h"
@@ -203,6 +208,79 @@ TEST_F(TowerTest, RanksAboveTenGetNumbersAndRewardRowsFollowTheFloors) {
         if (!row) continue;
         EXPECT_TRUE(row->items[0]->isVisible());
         EXPECT_TRUE(row->items[2]->isVisible()) << "every tenth floor's reward has three goods";
+    }
+}
+
+// The labels of a node's tree that a player sees, in drawing order.
+std::vector<std::string> shownTexts(engine::Node* node) {
+    std::vector<std::string> texts;
+    if (!node || !node->isVisible()) return texts;
+    if (auto* label = dynamic_cast<engine::Label*>(node); label && !label->string().empty())
+        texts.push_back(label->string());
+    for (const auto& child : node->children()) {
+        for (std::string& text : shownTexts(child.get())) texts.push_back(std::move(text));
+    }
+    return texts;
+}
+
+// The fastest clears of an instance and of a tower floor: an empty list says so, and a long one builds only the rows
+// in view, each showing its own entry wherever the list is scrolled.
+TEST_F(TowerTest, FastestClearsSayWhenEmptyAndBuildOnlyTheRowsInView) {
+    struct Case {
+        int sceneType;
+        int entries;
+    };
+    for (const Case c : {Case{6, 0}, Case{6, 100}, Case{1, 0}, Case{1, 100}}) {
+        SCOPED_TRACE(testing::Message() << "scene type " << c.sceneType << ", " << c.entries << " entries");
+        openTower(1, 0);
+        logic->selectTowerLevel(0);
+        engine::Ref<InstanceSpeedData> speed = InstanceSpeedData::create();
+        speed->setType(c.sceneType);
+        for (int i = 0; i < c.entries; ++i) speed->entries.push_back({i + 1, fmt::format("Climber {}", i + 1), 60 + i, 0});
+        Events::EVENTPARAM param;
+        param.obj180 = speed;
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_SPEED_RANKING_RECEIVED, &param);
+        frame();
+        engine::Node* screen = nullptr;
+        CustomTableView* list = nullptr;
+        if (c.sceneType == 6) {
+            screen = logic->towerBar();
+            list = screen ? logic->towerBar()->ranking.get() : nullptr;
+        } else {
+            screen = logic->speedRanking();
+            list = screen ? logic->speedRanking()->list.get() : nullptr;
+        }
+        ASSERT_NE(list, nullptr);
+        const std::vector<std::string> texts = shownTexts(screen);
+        const bool saysEmpty = std::find(texts.begin(), texts.end(), "No clears yet. Be the first!") != texts.end();
+        ASSERT_EQ(list->dataSource()->numberOfCellsInTableView(*list), unsigned(c.entries));
+        if (c.entries == 0) {
+            EXPECT_TRUE(saysEmpty);
+            EXPECT_TRUE(list->usedCells().empty());
+        } else {
+            EXPECT_LE(list->usedCells().size(), 8u) << "a row of 60 points each, in a view of about 400";
+            const auto shownRanks = [&] {
+                std::vector<int> ranks;
+                for (const auto& cell : list->usedCells()) {
+                    auto* row = rowOf<UIInstanceRankingScrollView>(cell);
+                    if (!row) continue;
+                    const int rank = std::atoi(row->num->string().c_str());
+                    EXPECT_EQ(row->name->string(), fmt::format("Climber {}", rank));
+                    EXPECT_EQ(row->time->string(), clockText(59 + rank));
+                    ranks.push_back(rank);
+                }
+                std::sort(ranks.begin(), ranks.end());
+                return ranks;
+            };
+            EXPECT_EQ(shownRanks().front(), 1) << "the list opens at its top";
+            list->scrollToEdge(engine::ScrollEdge::Bottom);
+            frame(2);
+            EXPECT_EQ(shownRanks().back(), 100);
+            EXPECT_LE(list->usedCells().size(), 8u);
+        }
+        logic->onClickButtonCallBack_UITowerCloseBtn(nullptr, {});
+        logic->hideUIInstanceRanking();
+        frame();
     }
 }
 

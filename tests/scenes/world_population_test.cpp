@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "game/core/events/event_system.h"
 #include "game/data/model/arena_records.h"
 #include "game/data/model/data_manager.h"
@@ -65,8 +69,48 @@ TEST_F(WorldPopulationTest, NoticesQueueWithoutRepeatsAndRiseOnePerStep) {
         mostShown = std::max(mostShown, up);
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"a", "b", "a", "0", "1", "2", "3", "4"}));  // in order, one a step
-    EXPECT_EQ(mostShown, 3);  // a label hides when its 2.5 s rise ends
-    for (const NoticeLabel& label : population.screenLabels()) EXPECT_LT(label.age, 0);
+    EXPECT_EQ(mostShown, 1);  // each notice replaces the one before it, which has risen past 468 by then
+    for (const NoticeLabel& label : population.screenLabels()) EXPECT_LT(label.age, 0);  // the last hides at its end
+}
+
+// The link's notices and the power notices: each board shows one notice at a time, however fast they come, so that
+// none is drawn over another of its board; a notice with none after it still rises its whole 2.5 s (power: 2.2 s).
+TEST_F(WorldPopulationTest, ALaterNoticeReplacesTheEarlierOneOfItsBoard) {
+    WorldPopulation population;
+    const engine::Color white(255, 255, 255);
+    population.showMessageForScreen("The link was lost. Reconnecting...", white);
+    population.showMessagePower("Power + 40", white);
+    population.showMessageForScreen("The link is back.", white);
+    population.showMessagePower("Power + 12", white);
+    struct Seen {
+        std::string text;
+        float seconds = 0;
+    };
+    std::vector<Seen> screen, power;
+    const auto track = [](const std::vector<NoticeLabel>& board, std::vector<Seen>& seen, int& most) {
+        int up = 0;
+        for (const NoticeLabel& label : board) {
+            if (label.age < 0) continue;
+            ++up;
+            if (seen.empty() || seen.back().text != label.text) seen.push_back({label.text, 0});
+            seen.back().seconds = label.age;
+        }
+        most = std::max(most, up);
+    };
+    int mostScreen = 0, mostPower = 0;
+    for (int frame = 0; frame < 30 * 8; ++frame) {
+        population.updateMessage(1.0f / 30);
+        track(population.screenLabels(), screen, mostScreen);
+        track(population.powerLabels(), power, mostPower);
+    }
+    EXPECT_EQ(mostScreen, 1);
+    EXPECT_EQ(mostPower, 1);
+    ASSERT_EQ(screen.size(), 2u);
+    EXPECT_EQ(screen[1].text, "The link is back.");
+    EXPECT_NEAR(screen[0].seconds, 1.2f, 0.1f) << "replaced at the next step";
+    EXPECT_NEAR(screen[1].seconds, 2.5f, 0.1f);
+    ASSERT_EQ(power.size(), 2u);
+    EXPECT_NEAR(power[1].seconds, 2.2f, 0.1f);
 }
 
 TEST_F(WorldPopulationTest, MonstersWaitForTheirRuleAndATriggerBringsBoth) {

@@ -32,6 +32,12 @@ public:
     void bind(Binder&) {}
 };
 class UIFullerStill : public UIFull {};
+// Not a cover, but a layer that keeps the back key, as a tutorial step does.
+class UIHoldsBack : public Screen<UIHoldsBack> {
+public:
+    void bind(Binder&) {}
+    bool holdsBackKey() const override { return true; }
+};
 
 struct UIStartsLogic : Controller<UIStartsLogic> {};
 struct UIFailsLogic : Controller<UIFailsLogic> {
@@ -229,4 +235,45 @@ TEST_F(UIManagerTest, ATopLayerStaysAboveWhatIsShownAfterIt) {
     EXPECT_FALSE(manager->topLayer());
     UIPlain* last = show<UIPlain>();
     EXPECT_GT(last->zOrder(), top->zOrder());
+}
+
+// The back key presses the close button of the window drawn on top: one shown later, or raised again, comes first; a
+// layer without a close button above it changes nothing unless it is a cover or holds the key, which keeps the key
+// from the windows under it.
+TEST_F(UIManagerTest, TheBackKeyPressesTheCloseButtonOfTheWindowOnTop) {
+    std::vector<std::string> pressed;
+    const auto closable = [&](UIPlain* screen, const std::string& name) {
+        screen->button->setTag(CoverManager::kCloseButtonTag);
+        screen->button->addHandler(static_cast<ControlEvents>(ControlEvent::TouchUpInside),
+                                   [&pressed, name](Object*, ControlEvent) { pressed.push_back(name); });
+        return screen;
+    };
+    EXPECT_FALSE(CoverManager::closeTopWindow(scene)) << "no window";
+    UIPlain* first = closable(show<UIPlain>(), "first");
+    UIPlain* second = closable(show<UIPlain>(), "second");
+    EXPECT_TRUE(CoverManager::closeTopWindow(scene));
+    first->setIsClickAndVisible(true, true);
+    EXPECT_TRUE(CoverManager::closeTopWindow(scene));
+    EXPECT_EQ(pressed, (std::vector<std::string>{"second", "first"}));
+
+    show<UIPlain>();  // no close button of its own, and no cover: the window under it still closes
+    EXPECT_TRUE(CoverManager::closeTopWindow(scene));
+    first->setIsClickAndVisible(false, true);
+    EXPECT_TRUE(CoverManager::closeTopWindow(scene));
+    second->button->setEnabled(false);
+    EXPECT_FALSE(CoverManager::closeTopWindow(scene)) << "hidden, or not to be pressed";
+    EXPECT_EQ(pressed, (std::vector<std::string>{"second", "first", "first", "second"}));
+
+    second->button->setEnabled(true);
+    UIFull* question = show<UIFull>();
+    EXPECT_FALSE(CoverManager::closeTopWindow(scene)) << "a cover without a close button is answered first";
+    question->setIsClickAndVisible(false, true);
+    EXPECT_TRUE(CoverManager::closeTopWindow(scene));
+    EXPECT_EQ(pressed.size(), 5u);
+
+    UIHoldsBack* step = show<UIHoldsBack>();
+    EXPECT_FALSE(CoverManager::closeTopWindow(scene)) << "a tutorial step waits for its own button";
+    step->setIsClickAndVisible(false, true);
+    EXPECT_TRUE(CoverManager::closeTopWindow(scene));
+    EXPECT_EQ(pressed.size(), 6u);
 }

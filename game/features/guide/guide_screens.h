@@ -16,6 +16,9 @@ class UIGuideStep : public Screen<Self, UIGuideLogic> {
 public:
     static constexpr LanguageID kHintText = kHint;
 
+    // The step waits for its own button: the back key must not close the window it points into.
+    bool holdsBackKey() const override { return true; }
+
     void onEnter() override {
         Screen<Self, UIGuideLogic>::onEnter();
         if (text) text->setString(Language::GetText(kHint));

@@ -31,30 +31,40 @@ void UIInstanceRanking::onEnter() {
     setText(desc, Language::GetText(TEXT_YOUR_BEST));
 }
 
-void fillSpeedRanking(engine::Label* myTime, CustomScrollView* list, const InstanceSpeedData* data) {
+void showSpeedTime(engine::Label* myTime, const InstanceSpeedData* data) {
     if (!data) return;
     setText(myTime, data->getTime() < 1 ? Language::GetText(TEXT_NO_CLEAR) : clockText(data->getTime()));
-    if (!list || !list->container()) return;
-    engine::Node* container = list->container();
-    container->removeAllChildren();
-    const float rowHeight = UIInstanceRankingScrollView::kRowHeight;
-    const int count = static_cast<int>(data->entries.size());
-    const float height = std::max(rowHeight * float(count), list->viewSize().height);
-    for (int i = 0; i < count; ++i) {
-        auto* row = dynamic_cast<UIInstanceRankingScrollView*>(
-            CCBLoader::GetMe()->GetNode(UIInstanceRankingScrollView::kLayout, nullptr));
-        if (!row) continue;
-        const InstanceSpeedData::Entry& entry = data->entries[static_cast<std::size_t>(i)];
-        setText(row->num, fmt::format("{}", entry.first));
-        setText(row->name, entry.name);
-        setText(row->time, clockText(entry.third));
-        row->setPosition(0, height - rowHeight * float(i + 1));
-        container->addChild(row);
+}
+
+void fillSpeedRow(UIInstanceRankingScrollView& row, const InstanceSpeedData* data, unsigned index) {
+    if (!data || index >= data->entries.size()) {
+        setText(row.num, "");
+        setText(row.name, "");
+        setText(row.time, "");
+        return;
     }
-    list->setContainerSize({list->viewSize().width, height});
-    list->topContent();
-    list->setHideEvent(true);
-    list->setPageNum(count);
+    const InstanceSpeedData::Entry& entry = data->entries[index];
+    setText(row.num, fmt::format("{}", entry.first));
+    setText(row.name, entry.name);
+    setText(row.time, clockText(entry.third));
+}
+
+void bindSpeedRanking(CustomTableView* list, engine::Object* owner, const ListScrollBar& bar,
+                      std::function<const InstanceSpeedData*()> data) {
+    if (!list) return;
+    bindList<UIInstanceRankingScrollView>(
+        list, owner,
+        {.count =
+             [data] {
+                 const InstanceSpeedData* ranking = data();
+                 return ranking ? unsigned(ranking->entries.size()) : 0u;
+             },
+         .fill = [data](UIInstanceRankingScrollView& row, unsigned index) { fillSpeedRow(row, data(), index); },
+         .size = [list](unsigned) {
+             return engine::Size{list->viewSize().width, UIInstanceRankingScrollView::kRowHeight};
+         },
+         .bar = bar});
+    list->setFillOrder(engine::FillOrder::TopDown);
 }
 
 Events::EVENT_EXE UIInstanceLogic::onSpeedRanking(Events::EventInfo& info) {
@@ -95,8 +105,9 @@ void UIInstanceLogic::showUIInstanceRanking() {
     if (!openScreen(speed_.screen)) return;
     UIInstanceRanking* screen = speed_.screen;
     screen->centerToParentWindow();
-    attachScrollBar({screen->track, screen->thumb}, screen->list);
-    fillSpeedRanking(screen->myTime, screen->list, speed_.data);
+    bindSpeedRanking(screen->list, this, {screen->track, screen->thumb}, [this] { return speed_.data.get(); });
+    showSpeedTime(screen->myTime, speed_.data);
+    if (screen->list) screen->list->refreshViewContent(false);
     screen->setIsClickAndVisible(true, true);
 }
 

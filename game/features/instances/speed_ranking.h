@@ -2,12 +2,15 @@
 // the tower's floor panel shows the same block.
 #pragma once
 
+#include <functional>
+
 #include "engine/controls/control_button.h"
 #include "engine/scene/nine_slice_sprite.h"
 #include "engine/text/label.h"
 #include "game/data/model/instance_records.h"
 #include "game/ui/screen/screen.h"
-#include "game/ui/widgets/custom_scroll_view.h"
+#include "game/ui/widgets/custom_table_view.h"
+#include "game/ui/widgets/list_binding.h"
 
 class UIInstanceLogic;
 
@@ -19,7 +22,7 @@ public:
     Member<engine::Label> title{this, "UIInstanceRankingTitle"};
     Member<engine::Label> desc{this, "UIInstanceRankingDescLabel01"};
     Member<engine::Label> myTime{this, "UIInstanceRankingMyTime"};
-    Member<CustomScrollView> list{this, "UIInstanceRankingScrollView"};
+    Member<CustomTableView> list{this, "UIInstanceRankingScrollView"};
     Member<engine::NineSliceSprite> track{this, "UIInstanceRankingProgressBarBack"};
     Member<engine::NineSliceSprite> thumb{this, "UIInstanceRankingProgressBar"};
 
@@ -36,5 +39,10 @@ public:
     Member<engine::Label> time{this, "UIInstanceRankingScrollViewTime"};
 };
 
-// The own best ("mm:ss", or the no-clear text) and one row per entry from the top, a page per row.
-void fillSpeedRanking(engine::Label* myTime, CustomScrollView* list, const InstanceSpeedData* data);
+// The own best: "mm:ss", or the no-clear text.
+void showSpeedTime(engine::Label* myTime, const InstanceSpeedData* data);
+// One entry of the ranking on its row: rank, name and "mm:ss"; a row past the entries shows nothing.
+void fillSpeedRow(UIInstanceRankingScrollView& row, const InstanceSpeedData* data, unsigned index);
+// The list of the entries from the top, a row each; only the rows in view are built. `data` is read at each fill.
+void bindSpeedRanking(CustomTableView* list, engine::Object* owner, const ListScrollBar& bar,
+                      std::function<const InstanceSpeedData*()> data);

@@ -236,8 +236,8 @@ void UIInstanceLogic::showUITowerBar(int floor) {
     UITowerBar* bar = tower_.bar;
     bar->centerToParentWindow();
     bindEnemiesAndRewards(bar->enemies, bar->rewards, tower_.monsterTeamIds, tower_.rewardGoodsIds);
+    bindSpeedRanking(bar->ranking, this, {bar->rankingTrack, bar->rankingThumb}, [this] { return speed_.data.get(); });
     initUITowerBar(floor);
-    attachScrollBar({bar->rankingTrack, bar->rankingThumb}, bar->ranking);
     show(bar->nextBtn, false);
     show(bar->previousBtn, false);
     bar->setIsClickAndVisible(true, true);
@@ -254,7 +254,8 @@ void UIInstanceLogic::initUITowerBar(int floor) {
     database->queryTowerForLevel(row);
     tower_.instanceId = row.instanceId;
     const T_INSTANCE instance = InstanceLists::instanceRow(row.instanceId);
-    if (speed_.data) fillSpeedRanking(bar->myTime, bar->ranking, speed_.data);
+    showSpeedTime(bar->myTime, speed_.data);
+    if (bar->ranking) bar->ranking->refreshViewContent(false);
 
     setText(bar->title, instance.name);
     setText(bar->force, fmt::format("{}", instance.recommendPower));

@@ -13,7 +13,6 @@
 #include "game/ui/icons/player_heads.h"
 #include "game/ui/screen/screen.h"
 #include "game/ui/widgets/buttons.h"
-#include "game/ui/widgets/custom_scroll_view.h"
 #include "game/ui/widgets/custom_table_view.h"
 
 class UIInstanceLogic;
@@ -80,7 +79,7 @@ public:
     Member<engine::Label> rankingTitle{this, "UIInstanceRankingTitle"};
     Member<engine::Label> rankingDesc{this, "UIInstanceRankingDescLabel01"};
     Member<engine::Label> myTime{this, "UIInstanceRankingMyTime"};
-    Member<CustomScrollView> ranking{this, "UIInstanceRankingScrollView"};
+    Member<CustomTableView> ranking{this, "UIInstanceRankingScrollView"};
     Member<engine::NineSliceSprite> rankingTrack{this, "UIInstanceRankingProgressBarBack"};
     Member<engine::NineSliceSprite> rankingThumb{this, "UIInstanceRankingProgressBar"};
     Member<engine::Node> node{this, "UITowerBarNode"};

@@ -50,6 +50,8 @@ public:
 
     // Full-screen popups get a dark backdrop at their first showing; Screen<> answers from the class's kCover.
     virtual bool isCover() const { return false; }
+    // A layer that keeps the back key from closing the windows drawn under it: a cover, or one that says so.
+    virtual bool holdsBackKey() const { return isCover(); }
 
     // One member declared with its layout name (Member<>, Members<>); bind walks it as the class's bind() would.
     struct MemberSlot {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/controls/control_button.h"
 #include "engine/scene/director.h"
 #include "game/ui/screen/base_layer.h"
 #include "game/ui/screen/ui_manager.h"
@@ -54,6 +55,29 @@ void coverUIHandle(UIBaseLayer* layer, bool show) {
 bool isContainLayer(const engine::Node* layer) {
     const auto& stack = UIManager::getInstance()->getUIList();
     return std::find(stack.begin(), stack.end(), layer) != stack.end();
+}
+
+namespace {
+
+// In drawing order: the close button drawn last, forgotten when a cover, or a layer that holds the key, comes after.
+void findTopClose(engine::Node* node, engine::Ref<engine::ControlButton>& close) {
+    if (!node || !node->isVisible()) return;
+    if (auto* layer = dynamic_cast<UIBaseLayer*>(node); layer && layer->holdsBackKey()) close = nullptr;
+    if (node->tag() == kCloseButtonTag) {
+        if (auto* button = dynamic_cast<engine::ControlButton*>(node); button && button->isEnabled()) close = button;
+    }
+    node->sortChildren();
+    for (const auto& child : node->children()) findTopClose(child, close);
+}
+
+}  // namespace
+
+bool closeTopWindow(engine::Node* root) {
+    engine::Ref<engine::ControlButton> close;
+    findTopClose(root, close);
+    if (!close) return false;
+    close->sendActionsForControlEvents(static_cast<engine::ControlEvents>(engine::ControlEvent::TouchUpInside));
+    return true;
 }
 
 }  // namespace CoverManager
