@@ -68,6 +68,7 @@ void UIMemberLogic::deleteUI() {
     hideUIMemberGroupUse();
     hideUIMemberLevelUp();
     hideUIGetMemberResult();
+    hideUIMemberLevelUpResult();
     hideUIMemberStarUpResult();
     hideUIMemberActive();
     hideUISkillInfo();

@@ -597,6 +597,8 @@ public:
     void showUIMemberLevelUp(int heroId);
     void showUIMemberLevelUpAll();
     void hideUIMemberLevelUp();
+    // Closes the level-up result and drops the results still queued behind it.
+    void hideUIMemberLevelUpResult();
     void hideUIMemberLevelUpAll();
     void initUIMemberLevelUpAll();
     void refreshUILevelUpData(int heroId);
