@@ -10,8 +10,8 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(HERE))
 
-from builder import art, layout_binary, layout_items, layouts, theme  # noqa: E402
-from builder.context import BuildError, Context  # noqa: E402
+from builder import art, goods_icons, layout_binary, layout_items, layouts, names, theme  # noqa: E402
+from builder.context import BuildError, Context, load_yaml  # noqa: E402
 
 
 class Pack:
@@ -269,6 +269,46 @@ class Styles(unittest.TestCase):
                         compiler.picture(picture, "theme/styles.yaml")
         finally:
             pack.close()
+
+
+class GoodsPictures(unittest.TestCase):
+    """The sample goods' pictures: each kind of good has a picture of its own, a soul stone shows its hero's element,
+    and every picture drawn for goods is drawn and used."""
+
+    @staticmethod
+    def rows(table, *files):
+        found = []
+        for name in files:
+            found += load_yaml(HERE / "tables" / name).get(table) or []
+        return found
+
+    def test_goods_of_different_kinds_never_share_a_picture(self):
+        goods = self.rows("t_goods_model", "goods/goods.yaml", "goods/equipment.yaml", "goods/arena.yaml")
+        seen = {}
+        for row in goods:
+            with self.subTest(good=row["f_name"]):
+                self.assertFalse(row["f_icon_id"] in seen, f"looks like {seen.get(row['f_icon_id'])}")
+                seen[row["f_icon_id"]] = row["f_name"]
+        drawn = set(goods_icons.DRAWN)
+        self.assertEqual(drawn - set(seen), set(), "drawn pictures no good shows")
+        pack = Pack({})
+        try:
+            goods_icons.build(pack.context)
+            for icon_id in drawn:
+                picture = pack.context.output / "high" / names.icon_path(icon_id)
+                self.assertTrue(picture.is_file(), picture)
+        finally:
+            pack.close()
+
+    def test_soul_stones_of_one_element_look_alike_and_other_elements_differ(self):
+        element = {row["f_soul_stone_id"]: row["f_attribute"] for row in self.rows("t_character_setup", "heroes/heroes.yaml")}
+        pictures = {}
+        for row in self.rows("t_goods_model", "goods/soul_stones.yaml"):
+            pictures.setdefault(element[row["f_id"]], set()).add(row["f_icon_id"])
+        self.assertEqual(len(pictures), 7, "stones of every element, none included")
+        for kind, shown in pictures.items():
+            self.assertEqual(len(shown), 1, f"element {kind}: {sorted(shown)}")
+        self.assertEqual(len({next(iter(shown)) for shown in pictures.values()}), len(pictures))
 
 
 class RowChecks(unittest.TestCase):
