@@ -311,6 +311,29 @@ class GoodsPictures(unittest.TestCase):
         self.assertEqual(len({next(iter(shown)) for shown in pictures.values()}), len(pictures))
 
 
+class StorySpeakers(unittest.TestCase):
+    def test_every_speaker_of_a_story_has_a_row_and_the_prologues_faces_agree(self):
+        """The story's bubbles show the face of the speaker's row, so a speaker without a row leaves a bubble without
+        a face; the first road's prologue shows the speaker's id itself as the face, so there both must agree."""
+        tables = HERE / "tables"
+        monsters = {row["f_id"]: row for row in load_yaml(tables / "world/monsters.yaml")["t_monster_model"]}
+        heroes = {row["f_id"]: row for row in load_yaml(tables / "heroes/heroes.yaml")["t_character_setup"]}
+        player, prologue = 10001, 500001  # the player's own hero, whatever it is; the first road
+        lines = []
+        for name in ("instances", "instance_types", "chapter_story", "story"):
+            lines += load_yaml(tables / "world" / f"{name}.yaml").get("t_instance_dialog") or []
+        self.assertTrue(lines)
+        for line in lines:
+            for speaker in (line.get("f_left_id", 0), line.get("f_right_id", 0)):
+                if speaker in (0, player):
+                    continue
+                with self.subTest(line=line["f_id"], speaker=speaker):
+                    row = monsters.get(speaker) or heroes.get(speaker)
+                    self.assertIsNotNone(row, "no row")
+                    if line["f_instance_id"] == prologue:
+                        self.assertEqual(row["f_icon_id"], speaker)
+
+
 class RowChecks(unittest.TestCase):
     def test_rows_that_disagree_with_the_pack_are_named(self):
         import sqlite3
