@@ -29,6 +29,12 @@ constexpr int kCorin = 10002, kEdric = 10003, kIvo = 10005;  // quality 1: 10 st
 constexpr int kCorinStone = 300002, kIvoStone = 300005;
 constexpr int kUniversal = 340001;
 
+engine::Rect worldBox(const engine::Node* node) {
+    const engine::Vec2 low = node->convertToWorldSpace({0, 0});
+    const engine::Vec2 high = node->convertToWorldSpace({node->contentSize().width, node->contentSize().height});
+    return engine::Rect(low, engine::Size(high.x - low.x, high.y - low.y));
+}
+
 class HeroesTest : public ControllerTest<UIMemberLogic, registerHeroesFeature> {
 public:
     FollowerData* hero(int id, int grade, int star = 0) {
@@ -308,11 +314,6 @@ TEST_F(HeroesTest, NoPageOfTheDetailScreenCoversPreviousOrNext) {
     openDetail(kCorin, kPageAttribute);
     frame(30);  // the window's opening timeline has ended
     UIMemberMain* screen = logic->detailScreen();
-    const auto worldBox = [](const engine::Node* node) {
-        const engine::Vec2 low = node->convertToWorldSpace({0, 0});
-        const engine::Vec2 high = node->convertToWorldSpace({node->contentSize().width, node->contentSize().height});
-        return engine::Rect(low, engine::Size(high.x - low.x, high.y - low.y));
-    };
     const engine::Rect previous = worldBox(screen->previousBtn), next = worldBox(screen->nextBtn);
     for (const int page : {kPageAttribute, kPageSkill, kPageStarUp, kPageQualityUp, kPageTreasure, kPageEquipment}) {
         SCOPED_TRACE(page);
@@ -330,6 +331,16 @@ TEST_F(HeroesTest, NoPageOfTheDetailScreenCoversPreviousOrNext) {
         }
         EXPECT_GT(checked, 0) << "the page shows";
     }
+}
+
+TEST_F(HeroesTest, TheLongestFactionStaysOnOneLineClearOfTheRace) {
+    hero(kEdric, 1);  // of the Order of the Moor, the longest faction name
+    openDetail(kEdric, kPageAttribute);
+    frame(30);
+    UIMemberMain* screen = logic->detailScreen();
+    ASSERT_EQ(screen->faction->string(), "Order of the Moor");
+    EXPECT_EQ(screen->faction->lineCount(), 1) << "a second line runs into the spoken line below";
+    EXPECT_FALSE(worldBox(screen->faction).intersects(worldBox(screen->race)));
 }
 
 TEST_F(HeroesTest, TheOpeningChainAsksForTreasuresOnceAndOnlyTheCurrentHerosAnswersOpen) {
