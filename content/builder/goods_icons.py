@@ -47,11 +47,11 @@ def ticket():
     draw = ImageDraw.Draw(paper)
     draw.rounded_rectangle((30, 70, 226, 186), 12, fill=(238, 214, 160, 255), outline=(130, 84, 34, 255), width=6)
     # Notches where the stub tears off, and its dotted line.
-    for x in (168,):
-        draw.ellipse((x - 14, 56, x + 14, 84), fill=(0, 0, 0, 0))
-        draw.ellipse((x - 14, 172, x + 14, 200), fill=(0, 0, 0, 0))
-        for y in range(92, 168, 14):
-            draw.line((x, y, x, y + 7), fill=(130, 84, 34, 255), width=4)
+    tear = 168
+    draw.ellipse((tear - 14, 56, tear + 14, 84), fill=(0, 0, 0, 0))
+    draw.ellipse((tear - 14, 172, tear + 14, 200), fill=(0, 0, 0, 0))
+    for y in range(92, 168, 14):
+        draw.line((tear, y, tear, y + 7), fill=(130, 84, 34, 255), width=4)
     draw.rectangle((44, 86, 156, 104), fill=(170, 44, 36, 255))
     # A star for the three-star chapters a sweep needs, on the body; a smaller one on the stub.
     draw.regular_polygon((100, 144, 28), 5, rotation=90, fill=(214, 164, 64, 255), outline=(120, 78, 24, 255))
