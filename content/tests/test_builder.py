@@ -10,8 +10,8 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(HERE))
 
-from builder import art, layout_binary, layout_file, layout_items, layouts, theme  # noqa: E402
-from builder.context import BuildError, Context  # noqa: E402
+from builder import art, goods_icons, layout_binary, layout_file, layout_items, layouts, names, theme  # noqa: E402
+from builder.context import BuildError, Context, load_yaml  # noqa: E402
 
 
 class Pack:
@@ -284,6 +284,69 @@ class Styles(unittest.TestCase):
                         compiler.picture(picture, "theme/styles.yaml")
         finally:
             pack.close()
+
+
+class GoodsPictures(unittest.TestCase):
+    """The sample goods' pictures: each kind of good has a picture of its own, a soul stone shows its hero's element,
+    and every picture drawn for goods is drawn and used."""
+
+    @staticmethod
+    def rows(table, *files):
+        found = []
+        for name in files:
+            found += load_yaml(HERE / "tables" / name).get(table) or []
+        return found
+
+    def test_goods_of_different_kinds_never_share_a_picture(self):
+        goods = self.rows("t_goods_model", "goods/goods.yaml", "goods/equipment.yaml", "goods/arena.yaml")
+        seen = {}
+        for row in goods:
+            with self.subTest(good=row["f_name"]):
+                self.assertFalse(row["f_icon_id"] in seen, f"looks like {seen.get(row['f_icon_id'])}")
+                seen[row["f_icon_id"]] = row["f_name"]
+        drawn = set(goods_icons.DRAWN)
+        self.assertEqual(drawn - set(seen), set(), "drawn pictures no good shows")
+        pack = Pack({})
+        try:
+            goods_icons.build(pack.context)
+            for icon_id in drawn:
+                picture = pack.context.output / "high" / names.icon_path(icon_id)
+                self.assertTrue(picture.is_file(), picture)
+        finally:
+            pack.close()
+
+    def test_soul_stones_of_one_element_look_alike_and_other_elements_differ(self):
+        element = {row["f_soul_stone_id"]: row["f_attribute"] for row in self.rows("t_character_setup", "heroes/heroes.yaml")}
+        pictures = {}
+        for row in self.rows("t_goods_model", "goods/soul_stones.yaml"):
+            pictures.setdefault(element[row["f_id"]], set()).add(row["f_icon_id"])
+        self.assertEqual(len(pictures), 7, "stones of every element, none included")
+        for kind, shown in pictures.items():
+            self.assertEqual(len(shown), 1, f"element {kind}: {sorted(shown)}")
+        self.assertEqual(len({next(iter(shown)) for shown in pictures.values()}), len(pictures))
+
+
+class StorySpeakers(unittest.TestCase):
+    def test_every_speaker_of_a_story_has_a_row_and_the_prologues_faces_agree(self):
+        """The story's bubbles show the face of the speaker's row, so a speaker without a row leaves a bubble without
+        a face; the first road's prologue shows the speaker's id itself as the face, so there both must agree."""
+        tables = HERE / "tables"
+        monsters = {row["f_id"]: row for row in load_yaml(tables / "world/monsters.yaml")["t_monster_model"]}
+        heroes = {row["f_id"]: row for row in load_yaml(tables / "heroes/heroes.yaml")["t_character_setup"]}
+        player, prologue = 10001, 500001  # the player's own hero, whatever it is; the first road
+        lines = []
+        for name in ("instances", "instance_types", "chapter_story", "story"):
+            lines += load_yaml(tables / "world" / f"{name}.yaml").get("t_instance_dialog") or []
+        self.assertTrue(lines)
+        for line in lines:
+            for speaker in (line.get("f_left_id", 0), line.get("f_right_id", 0)):
+                if speaker in (0, player):
+                    continue
+                with self.subTest(line=line["f_id"], speaker=speaker):
+                    row = monsters.get(speaker) or heroes.get(speaker)
+                    self.assertIsNotNone(row, "no row")
+                    if line["f_instance_id"] == prologue:
+                        self.assertEqual(row["f_icon_id"], speaker)
 
 
 class RowChecks(unittest.TestCase):

@@ -275,14 +275,10 @@ const std::vector<Opening>& openings() {
         r.push_back(opened("UIMemberGroupFilter", [] { logic<UIMemberLogic>()->showUIMemberGroupFilter(); }));
         r.push_back(opened("UIMemberLevelUp", [] { logic<UIMemberLogic>()->showUIMemberLevelUp(0); }));
         r.push_back(opened("UIMemberLevelUpAll", [] { logic<UIMemberLogic>()->showUIMemberLevelUpAll(); }));
-        r.push_back(opened(
-            "UIMemberLevelUpResultNew",
-            [] {
-                engine::Ref<FollowerData> before = hero(), after = hero();
-                logic<UIMemberLogic>()->showUIMemberLevelUpResult(before.get(), after.get());
-            },
-            // The heroes' clearing leaves it open: it goes by its own button.
-            [] { logic<UIMemberLogic>()->onClickButtonCallBack_UIMemberLevelUpResultNewCloseBtn(nullptr, {}); }));
+        r.push_back(opened("UIMemberLevelUpResultNew", [] {
+            engine::Ref<FollowerData> before = hero(), after = hero();
+            logic<UIMemberLogic>()->showUIMemberLevelUpResult(before.get(), after.get());
+        }));
         r.push_back(opened("UIGetMember", [] { logic<UIMemberLogic>()->showUIGetMember(); }));
         r.push_back(opened("UIGetMemberResult", [] { logic<UIMemberLogic>()->showUIGetMemberResult(0, {}, {}); }));
         r.push_back(part("UIGetMemberResultAni2", "UIGetMemberResult"));

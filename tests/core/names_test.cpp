@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/host/method_table.h"
 #include "game/core/host/util_jni.h"
 #include "game/core/text/language.h"
@@ -41,6 +44,30 @@ TEST(Names, PositionsQualitiesAndIcons) {
     EXPECT_TRUE(Utils::qualityLabelColour(4, colour));
     EXPECT_EQ(colour, engine::Color(202, 68, 255));
     EXPECT_FALSE(Utils::qualityLabelColour(8, colour));
+}
+
+// The contrast of two colours as the luminance ratio of the web's guidelines: 1 for equal ones, 21 for black on white.
+double contrast(engine::Color a, engine::Color b) {
+    const auto luminance = [](engine::Color c) {
+        const auto linear = [](std::uint8_t v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+    };
+    const double x = luminance(a), y = luminance(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+TEST(Names, WhiteQualityNamesReadOnTheParchmentPanels) {
+    // The panels' paper from its lightest tone to the darkened inset of the detail screens.
+    const engine::Color panels[] = {{246, 230, 196}, {214, 184, 136}, {185, 152, 105}};
+    for (const int quality : {0, 1}) {
+        engine::Color colour;
+        ASSERT_TRUE(Utils::qualityLabelColour(quality, colour));
+        for (const engine::Color& panel : panels)
+            EXPECT_GE(contrast(colour, panel), 4.5) << quality << " on " << int(panel.r) << "," << int(panel.g);
+    }
 }
 
 }  // namespace

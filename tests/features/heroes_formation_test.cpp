@@ -293,6 +293,31 @@ TEST_F(LevelUpAllTest, ResultsThatArriveTogetherShowOnePerClose) {
     EXPECT_EQ(logic->levelUpResultScreen(), nullptr);
 }
 
+TEST_F(LevelUpAllTest, ClearingEveryScreenTakesTheResultAndItsQueue) {
+    const auto record = [](int id, int grade) {
+        engine::Ref<FollowerData> hero = FollowerData::create();
+        hero->setFollowerId(id);
+        hero->setCharacterSetupId(id);
+        hero->setGrade(grade);
+        return hero;
+    };
+    const engine::Ref<FollowerData> records[][2] = {{record(10001, 1), record(10001, 4)},
+                                                    {record(10002, 2), record(10002, 3)},
+                                                    {record(10003, 1), record(10003, 2)}};
+    for (const auto& pair : {records[0], records[1]})
+        Events::raise(Events::MemberLevelUpResult{.before = pair[0].get(), .after = pair[1].get()});
+    ASSERT_NE(logic->levelUpResultScreen(), nullptr);
+    Events::raise(Events::CE_UI_DELETE_ALL);
+    frame();
+    EXPECT_EQ(logic->levelUpResultScreen(), nullptr);
+    // A later result of the same series neither reopens it nor waits behind a close.
+    Events::raise(Events::MemberLevelUpResult{.before = records[2][0].get(), .after = records[2][1].get()});
+    EXPECT_EQ(logic->levelUpResultScreen(), nullptr);
+    logic->onClickButtonCallBack_UIMemberLevelUpResultNewCloseBtn(nullptr, engine::ControlEvent{});
+    EXPECT_EQ(logic->levelUpResultScreen(), nullptr) << "nothing queued";
+    EXPECT_TRUE(logic->levelUp().before.empty());
+}
+
 }  // namespace
 
 namespace {

@@ -29,6 +29,12 @@ constexpr int kCorin = 10002, kEdric = 10003, kIvo = 10005;  // quality 1: 10 st
 constexpr int kCorinStone = 300002, kIvoStone = 300005;
 constexpr int kUniversal = 340001;
 
+engine::Rect worldBox(const engine::Node* node) {
+    const engine::Vec2 low = node->convertToWorldSpace({0, 0});
+    const engine::Vec2 high = node->convertToWorldSpace({node->contentSize().width, node->contentSize().height});
+    return engine::Rect(low, engine::Size(high.x - low.x, high.y - low.y));
+}
+
 class HeroesTest : public ControllerTest<UIMemberLogic, registerHeroesFeature> {
 public:
     FollowerData* hero(int id, int grade, int star = 0) {
@@ -257,6 +263,84 @@ TEST_F(HeroesTest, PreviousAndNextWrapAndNeverStopOnAHeroWithoutARecord) {
     EXPECT_EQ(logic->currentHeroId(), shown.back());
     EXPECT_TRUE(sent.frames.empty());
     logic->refreshUIMain();
+}
+
+TEST_F(HeroesTest, ADetailClosedBeforeAStepsAnswersStaysClosed) {
+    hero(kCorin, 1);
+    hero(kEdric, 1);
+    openRoster();
+    const std::vector<int> shown = DataManager::getInstance()->getUIShowFollowerIDList(false);
+    ASSERT_EQ(shown.size(), 2u);
+    Packets::GCFollowerListForLead list;
+    list.entries.push_back({});
+    list.entries[0].followerId = shown.back();
+    // Star-up items not known yet, and known: both roads of a step end in the hero's record.
+    for (const bool known : {false, true}) {
+        SCOPED_TRACE(known ? "star-up items known" : "star-up items asked first");
+        if (known) DataManager::getInstance()->addStarUpInfoForCache({0, 0, 0, 0, 0, 0}, shown.back());
+        openDetail(shown.front(), kPageAttribute);
+        logic->onClickButtonCallBack_UIMemberMainNextBtn(nullptr, {});
+        ASSERT_EQ(logic->currentHeroId(), shown.back());
+        logic->onClickButtonCallBack_UIMemberMainCloseBtn(nullptr, {});
+        ASSERT_EQ(logic->detailScreen(), nullptr);
+        if (!known) Events::raise(Events::FollowerStarUpItemsReceived{.followerId = shown.back()});
+        answer(list);
+        Packets::GCOrnamentSearchRetinue worn;
+        worn.followerId = shown.back();
+        answer(worn);
+        frame();
+        EXPECT_EQ(logic->detailScreen(), nullptr) << "closed before the answers came";
+    }
+    // A step on an open screen still shows the next hero, and a fresh opening after a dropped step opens.
+    openDetail(shown.front(), kPageAttribute);
+    logic->onClickButtonCallBack_UIMemberMainNextBtn(nullptr, {});
+    answer(list);
+    frame();
+    ASSERT_NE(logic->detailScreen(), nullptr);
+    EXPECT_EQ(logic->currentHeroId(), shown.back());
+    logic->hideUIFollowerMain();
+    logic->sendFollower(shown.back(), true);
+    answer(list);
+    Packets::GCOrnamentSearchRetinue worn;
+    worn.followerId = shown.back();
+    answer(worn);
+    frame();
+    EXPECT_NE(logic->detailScreen(), nullptr);
+}
+
+TEST_F(HeroesTest, NoPageOfTheDetailScreenCoversPreviousOrNext) {
+    hero(kCorin, 1);
+    DataManager::getInstance()->getPlayerData(true)->setGrade(10);
+    openDetail(kCorin, kPageAttribute);
+    frame(30);  // the window's opening timeline has ended
+    UIMemberMain* screen = logic->detailScreen();
+    const engine::Rect previous = worldBox(screen->previousBtn), next = worldBox(screen->nextBtn);
+    for (const int page : {kPageAttribute, kPageSkill, kPageStarUp, kPageQualityUp, kPageTreasure, kPageEquipment}) {
+        SCOPED_TRACE(page);
+        logic->showUIMemberMainRight(page, 1);
+        frame();
+        int checked = 0;
+        for (const auto& child : screen->children()) {
+            if (!dynamic_cast<UIBaseLayer*>(child.get()) || !child->isVisible()) continue;
+            for (const auto& part : child->children()) {
+                if (!part->isVisible()) continue;
+                ++checked;
+                EXPECT_FALSE(worldBox(part.get()).intersects(previous)) << part->name();
+                EXPECT_FALSE(worldBox(part.get()).intersects(next)) << part->name();
+            }
+        }
+        EXPECT_GT(checked, 0) << "the page shows";
+    }
+}
+
+TEST_F(HeroesTest, TheLongestFactionStaysOnOneLineClearOfTheRace) {
+    hero(kEdric, 1);  // of the Order of the Moor, the longest faction name
+    openDetail(kEdric, kPageAttribute);
+    frame(30);
+    UIMemberMain* screen = logic->detailScreen();
+    ASSERT_EQ(screen->faction->string(), "Order of the Moor");
+    EXPECT_EQ(screen->faction->lineCount(), 1) << "a second line runs into the spoken line below";
+    EXPECT_FALSE(worldBox(screen->faction).intersects(worldBox(screen->race)));
 }
 
 TEST_F(HeroesTest, TheOpeningChainAsksForTreasuresOnceAndOnlyTheCurrentHerosAnswersOpen) {

@@ -51,7 +51,7 @@ constexpr Range kGoods[] = {
 };
 
 constexpr std::array<engine::Color, 7> kQualityColours{
-    {{62, 232, 25}, {255, 61, 45}, {255, 245, 230}, {26, 131, 255}, {202, 68, 255}, {239, 142, 35}, {255, 246, 43}}};
+    {{62, 232, 25}, {255, 61, 45}, {54, 48, 42}, {26, 131, 255}, {202, 68, 255}, {239, 142, 35}, {255, 246, 43}}};
 
 }  // namespace
 
@@ -102,7 +102,7 @@ engine::Color qualityColour(QualityColour entry) {
 
 bool qualityLabelColour(int quality, engine::Color& colour) {
     static constexpr std::array<QualityColour, 8> kByQuality{
-        QualityColour::NearWhite, QualityColour::NearWhite, QualityColour::Green,  QualityColour::Blue,
+        QualityColour::White,     QualityColour::White,     QualityColour::Green,  QualityColour::Blue,
         QualityColour::Purple,    QualityColour::Orange,    QualityColour::Yellow, QualityColour::Red};
     if (quality < 0 || quality > 7) return false;
     colour = qualityColour(kByQuality[quality]);
@@ -110,7 +110,7 @@ bool qualityLabelColour(int quality, engine::Color& colour) {
 }
 
 engine::Color getColorForID(int id) {
-    return qualityColour(id == 1 ? QualityColour::Green : id == 2 ? QualityColour::Red : QualityColour::NearWhite);
+    return qualityColour(id == 1 ? QualityColour::Green : id == 2 ? QualityColour::Red : QualityColour::White);
 }
 
 int IndexToUIPotion(int index) {

@@ -18,9 +18,10 @@ std::string getOccupationName(int occupation);
 std::string getGenderName(int gender);
 std::string getAttributeName(int element);
 
-enum class QualityColour { Green, Red, NearWhite, Blue, Purple, Orange, Yellow };
+// White is the lowest tier's name; its names are drawn in a dark neutral tone, which reads on the parchment panels.
+enum class QualityColour { Green, Red, White, Blue, Purple, Orange, Yellow };
 engine::Color qualityColour(QualityColour entry);
-// The colour of a label of that quality: 2 green, 3 blue, 4 purple, 5 orange, 6 yellow, 7 red, 0 and 1 near white;
+// The colour of a label of that quality: 2 green, 3 blue, 4 purple, 5 orange, 6 yellow, 7 red, 0 and 1 white;
 // nothing above 7.
 bool qualityLabelColour(int quality, engine::Color& colour);
 engine::Color getColorForID(int id);

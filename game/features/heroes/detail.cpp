@@ -76,7 +76,11 @@ Events::EVENT_EXE UIMemberLogic::onFollowerMessageRequest(Events::EventInfo& inf
 Events::EVENT_EXE UIMemberLogic::onStarUpItemsReceived(Events::EventInfo& info) {
     const auto received = Events::payloadOf<Events::FollowerStarUpItemsReceived>(info);
     if (!received) return Events::EVENT_EXE_DONE;
-    sendFollower(received->followerId, true);
+    const bool step = detail_.refreshOnly;
+    if (!step || detail_.screen) {
+        sendFollower(received->followerId, true);
+        detail_.refreshOnly = step;
+    }
     refreshUIFollowerListItem(received->followerId);
     return Events::EVENT_EXE_DONE;
 }
@@ -93,6 +97,7 @@ void UIMemberLogic::setDetailSource(int teamId, bool fromFormation) {
 
 void UIMemberLogic::sendFollower(int heroId, bool open) {
     isOpenMain_ = open;
+    detail_.refreshOnly = false;
     currentHeroId_ = heroId;
     sendFollowerList({heroId});
 }
@@ -297,9 +302,11 @@ void UIMemberLogic::stepFollower(int direction) {
     currentHeroId_ = next;
     if (model().starUpCache.contains(next) || hero->getStarLevel() > 6) {
         sendFollower(next, true);
+        detail_.refreshOnly = true;
         refreshUIFollowerListItem(next);
         return;
     }
+    detail_.refreshOnly = true;
     model().setOpenLevelAttr(2);
     Packets::CGFollowerStarUpItems request;
     request.followerId = next;

@@ -576,6 +576,7 @@ void UIMemberLogic::onClickButtonCallBack_UIMemberGroupInfoBtn(engine::Object*, 
     UITipsWaiting::showUI(15.0f);
     // Its answer opens the detail screen; a value left at 1 by a star-up would only refresh it.
     model().setOpenLevelAttr(2);
+    detail_.refreshOnly = false;
     currentHeroId_ = heroId;
     Packets::CGFollowerStarUpItems request;
     request.followerId = heroId;

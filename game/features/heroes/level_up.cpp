@@ -344,6 +344,14 @@ ON_CLICK(UIMemberLogic, UIMemberLevelUpResultNewCloseBtn) {
     closeScreen(levelUp_.result);
 }
 
+// The series' count stays: a later result of the same series finds no layer and neither shows nor queues.
+void UIMemberLogic::hideUIMemberLevelUpResult() {
+    closeScreen(levelUp_.result);
+    levelUp_.before.clear();
+    levelUp_.after.clear();
+    levelUp_.resultShown = 0;
+}
+
 // Counts and queues the level-up results, showing the first at once and each later one after a close.
 Events::EVENT_EXE UIMemberLogic::onLevelUpResult(Events::EventInfo& info) {
     const auto result = Events::payloadOf<Events::MemberLevelUpResult>(info);

@@ -68,6 +68,7 @@ void UIMemberLogic::deleteUI() {
     hideUIMemberGroupUse();
     hideUIMemberLevelUp();
     hideUIGetMemberResult();
+    hideUIMemberLevelUpResult();
     hideUIMemberStarUpResult();
     hideUIMemberActive();
     hideUISkillInfo();
@@ -172,6 +173,10 @@ Events::EVENT_EXE UIMemberLogic::sendCallBack(Events::EventInfo& info) {
 void UIMemberLogic::onFollowerListAnswer(const Packets::Packet* answer) {
     const auto* list = dynamic_cast<const Packets::GCFollowerListForLead*>(answer);
     if (!list || !isOpenMain_) return;
+    if (detail_.refreshOnly && !detail_.screen) {  // closed while a step was on its way
+        isOpenMain_ = false;
+        return;
+    }
     for (const auto& entry : list->entries) {
         if (entry.followerId != currentHeroId_) continue;
         FollowerData* hero = Heroes::model().getFollowerData(currentHeroId_);
@@ -189,6 +194,7 @@ void UIMemberLogic::onFollowerListAnswer(const Packets::Packet* answer) {
 void UIMemberLogic::onOrnamentSearchAnswer(const Packets::Packet* answer) {
     const auto* worn = dynamic_cast<const Packets::GCOrnamentSearchRetinue*>(answer);
     if (!worn || worn->followerId != currentHeroId_ || !Heroes::model().getFollowerData(currentHeroId_)) return;
+    if (detail_.refreshOnly && !detail_.screen) return;
     showUIFollowerMain(detail_.page);
     updateGuide(0);
 }

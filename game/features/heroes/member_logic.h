@@ -74,6 +74,9 @@ struct DetailState {
     engine::Ref<UIMemberMainAttributeDesc> attributeDesc;
     float useButtonX = 0;  // the use button's layout place, kept so that repeated refreshes move it once
     bool useButtonPlaced = false;
+    // The pending hero request came from previous/next: its answers repaint the open screen and never reopen a
+    // screen closed in the meantime.
+    bool refreshOnly = false;
 };
 
 struct CommentState {
@@ -594,6 +597,8 @@ public:
     void showUIMemberLevelUp(int heroId);
     void showUIMemberLevelUpAll();
     void hideUIMemberLevelUp();
+    // Closes the level-up result and drops the results still queued behind it.
+    void hideUIMemberLevelUpResult();
     void hideUIMemberLevelUpAll();
     void initUIMemberLevelUpAll();
     void refreshUILevelUpData(int heroId);

@@ -1,0 +1,140 @@
+"""Item icons drawn here for goods that the borrowed icon sheets have no picture of: two chests, a ticket, bread, ore,
+an ingot and a nail. Each is drawn at four times its size on the sheets' black ground and scaled down to 64 px."""
+from pathlib import Path
+
+from PIL import Image, ImageDraw, ImageFilter
+
+from . import names
+from .context import digest, mark_built, up_to_date
+
+ORDER = 12  # after the borrowed icons, whose ids these go on from
+
+HERE = Path(__file__)
+BIG = 256
+SIZE = 64
+
+
+def _canvas():
+    return Image.new("RGBA", (BIG, BIG), (0, 0, 0, 255))
+
+
+def _shade(colour, amount):
+    return tuple(max(0, min(255, int(c * amount))) for c in colour) + (255,)
+
+
+def _chest(wood, band):
+    image = _canvas()
+    draw = ImageDraw.Draw(image)
+    # The box, its domed lid and the planks' seams.
+    draw.rounded_rectangle((34, 112, 222, 214), 10, fill=_shade(wood, 0.9), outline=_shade(wood, 0.45), width=6)
+    draw.chord((34, 54, 222, 170), 180, 360, fill=_shade(wood, 1.1), outline=_shade(wood, 0.45), width=6)
+    draw.rectangle((37, 110, 219, 118), fill=_shade(wood, 0.45))
+    for y in (146, 180):
+        draw.line((40, y, 216, y), fill=_shade(wood, 0.6), width=4)
+    # Iron bands and the lock.
+    for x in (68, 168):
+        draw.rectangle((x, 66, x + 20, 212), fill=band + (255,), outline=_shade(band, 0.4), width=3)
+    draw.rounded_rectangle((110, 104, 146, 146), 6, fill=(226, 182, 72, 255), outline=(110, 72, 20, 255), width=4)
+    draw.ellipse((122, 114, 134, 126), fill=(50, 30, 10, 255))
+    draw.rectangle((126, 122, 130, 136), fill=(50, 30, 10, 255))
+    return image
+
+
+def chest():
+    return _chest(wood=(150, 96, 48), band=(92, 92, 100))
+
+
+def silver_chest():
+    return _chest(wood=(96, 66, 44), band=(208, 212, 224))
+
+
+def ticket():
+    image = _canvas()
+    paper = Image.new("RGBA", (BIG, BIG), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(paper)
+    draw.rounded_rectangle((30, 70, 226, 186), 12, fill=(238, 214, 160, 255), outline=(130, 84, 34, 255), width=6)
+    # Notches where the stub tears off, and its dotted line.
+    tear = 168
+    draw.ellipse((tear - 14, 56, tear + 14, 84), fill=(0, 0, 0, 0))
+    draw.ellipse((tear - 14, 172, tear + 14, 200), fill=(0, 0, 0, 0))
+    for y in range(92, 168, 14):
+        draw.line((tear, y, tear, y + 7), fill=(130, 84, 34, 255), width=4)
+    draw.rectangle((44, 86, 156, 104), fill=(170, 44, 36, 255))
+    # A star for the three-star chapters a sweep needs, on the body; a smaller one on the stub.
+    draw.regular_polygon((100, 144, 28), 5, rotation=90, fill=(214, 164, 64, 255), outline=(120, 78, 24, 255))
+    draw.regular_polygon((198, 128, 14), 5, rotation=90, fill=(214, 164, 64, 255))
+    image.alpha_composite(paper.rotate(12, resample=Image.BICUBIC, center=(128, 128)))
+    return image
+
+
+def bread():
+    image = _canvas()
+    draw = ImageDraw.Draw(image)
+    draw.ellipse((28, 80, 228, 200), fill=(160, 92, 36, 255), outline=(90, 46, 14, 255), width=6)
+    draw.ellipse((46, 86, 210, 168), fill=(206, 140, 64, 255))
+    draw.ellipse((70, 94, 150, 128), fill=(232, 184, 110, 255))
+    for x in (82, 122, 162):
+        draw.arc((x - 22, 98, x + 22, 160), 200, 320, fill=(120, 64, 20, 255), width=8)
+    return image.filter(ImageFilter.SMOOTH)
+
+
+def ore():
+    image = _canvas()
+    draw = ImageDraw.Draw(image)
+    rock = (104, 96, 90)
+    for lump in ([(40, 190), (60, 120), (110, 96), (150, 130), (140, 200)],
+                 [(120, 206), (132, 140), (180, 110), (222, 150), (212, 210)],
+                 [(70, 120), (96, 70), (150, 64), (170, 112), (120, 118)]):
+        draw.polygon(lump, fill=_shade(rock, 1.0), outline=_shade(rock, 0.5), width=5)
+    # Veins of metal and streaks of rust across the rock.
+    for n, (x, y, dx, dy) in enumerate([(64, 160, 40, -22), (150, 150, 46, 18), (104, 80, 34, 14),
+                                        (84, 184, 30, 8), (176, 186, 24, -14)]):
+        draw.line((x, y, x + dx, y + dy), fill=(196, 198, 210, 255) if n % 2 == 0 else (150, 84, 52, 255), width=6)
+    return image
+
+
+def ingot():
+    image = _canvas()
+    draw = ImageDraw.Draw(image)
+    edge = (60, 62, 70, 255)
+    draw.polygon([(36, 184), (52, 128), (204, 128), (220, 184)], fill=(150, 154, 168, 255), outline=edge, width=5)
+    draw.polygon([(52, 128), (80, 92), (176, 92), (204, 128)], fill=(226, 230, 240, 255), outline=edge, width=5)
+    draw.line((90, 102, 168, 102), fill=(255, 255, 255, 255), width=6)
+    draw.line((60, 170, 196, 170), fill=(120, 124, 138, 255), width=4)
+    return image
+
+
+def nail():
+    image = Image.new("RGBA", (BIG, BIG), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(image)
+    rust, dark = (156, 82, 38, 255), (84, 40, 18, 255)
+    draw.polygon([(116, 60), (140, 60), (136, 200), (128, 236), (120, 200)], fill=rust, outline=dark)
+    draw.rounded_rectangle((88, 36, 168, 62), 8, fill=(128, 66, 30, 255), outline=dark, width=5)
+    for y in (96, 140, 176):
+        draw.ellipse((118, y, 138, y + 14), fill=(110, 56, 24, 255))
+    ground = _canvas()
+    ground.alpha_composite(image.rotate(-38, resample=Image.BICUBIC, center=(128, 128)))
+    return ground
+
+
+# icon id -> what draws it
+DRAWN = {
+    200441: chest,
+    200442: ticket,
+    200443: bread,
+    200444: ore,
+    200445: ingot,
+    200446: nail,
+    200447: silver_chest,
+}
+
+
+def build(context):
+    context = context.inside(names.PACK)
+    for icon_id, draw in DRAWN.items():
+        target = names.icon_path(icon_id)
+        key = digest(draw.__name__, HERE, SIZE)
+        if up_to_date(context, target, key):
+            continue
+        draw().resize((SIZE, SIZE), Image.LANCZOS).save(context.out(target))
+        mark_built(context, target, key)
