@@ -57,6 +57,14 @@ def decode(data):
     return read(data)
 
 
+def every_node(root):
+    """The node and all below it, parents before their children."""
+    nodes = [root]
+    for child in root["children"]:
+        nodes.extend(every_node(child))
+    return nodes
+
+
 class BadInput(unittest.TestCase):
     CASES = [
         ("unknown style", "style: popup\nsize: [400, 300]\nbody:\n  - button: OK\n    style: shiny\n", "shiny"),
@@ -194,14 +202,7 @@ class Layouts(unittest.TestCase):
 
     def test_captions_carry_their_text_ids_beside_their_wording(self):
         output = self.pack.compile()
-        nodes = []
-
-        def walk(node):
-            nodes.append(node)
-            for child in node["children"]:
-                walk(child)
-
-        walk(decode((output / "20130603/Files/Test/UIList.ccbi").read_bytes()))
+        nodes = every_node(decode((output / "20130603/Files/Test/UIList.ccbi").read_bytes()))
         by_member = {n["member"]: n for n in nodes if n["member"]}
         one, two = by_member["UIListOne"]["props"], by_member["UIListTwo"]["props"]
         self.assertEqual((one["titleId"], one["title"]), (7003, "Go on"))
@@ -212,14 +213,7 @@ class Layouts(unittest.TestCase):
     def test_repeats_columns_and_rows_resolve_to_positions(self):
         output = self.pack.compile()
         root = decode((output / "20130603/Files/Test/UIList.ccbi").read_bytes())
-        nodes = []
-
-        def walk(node):
-            nodes.append(node)
-            for child in node["children"]:
-                walk(child)
-
-        walk(root)
+        nodes = every_node(root)
         by_member = {n["member"]: n for n in nodes if n["member"]}
         rows = [by_member[f"UIListRow{i}"] for i in (1, 2, 3)]
         self.assertTrue(all(r["nested"] == "20130603/Files/Test/UIRow.ccbi" for r in rows))
@@ -244,14 +238,7 @@ class Layouts(unittest.TestCase):
 
     def test_the_close_button_alone_carries_the_back_keys_tag(self):
         output = self.pack.compile()
-        nodes = []
-
-        def walk(node):
-            nodes.append(node)
-            for child in node["children"]:
-                walk(child)
-
-        walk(decode((output / "20130603/Files/Test/UIList.ccbi").read_bytes()))
+        nodes = every_node(decode((output / "20130603/Files/Test/UIList.ccbi").read_bytes()))
         tagged = [n for n in nodes if n["props"].get("tag") == layout_file.CLOSE_BUTTON_TAG]
         self.assertEqual(len(tagged), 1)
         self.assertEqual(tagged[0]["kind"], "ControlButton")

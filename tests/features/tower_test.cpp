@@ -92,6 +92,16 @@ public:
         Events::EventInterface::ExecuteCallbackEvent(Events::CE_BABEL_SHOW, &param);
         frame();
     }
+    // The first section's panel at its second chapter, with stamina to spare.
+    void openSecondChapterBar() {
+        DataManager::getInstance()->getPlayerData(true)->setNowSp(60);
+        Events::EVENTPARAM bar;
+        bar.i0 = 1;
+        bar.i4 = UIInstanceLogic::kNormal;
+        bar.i8 = 301;
+        bar.i12 = 600002;
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_BAR_SHOW, &bar);
+    }
     std::vector<UITowerScrollView*> pages() const {
         std::vector<UITowerScrollView*> shown;
         for (const auto& cell : logic->tower()->map->usedCells()) {
@@ -325,14 +335,7 @@ TEST_F(TowerTest, AFloorWonCountsDownToTheNextOneWhenItsStaminaIsThere) {
 namespace {
 
 TEST_F(TowerTest, AnIdleRunsReportHoldsItsCountdownAndItsTipsGoHome) {
-    DataManager* data = DataManager::getInstance();
-    data->getPlayerData(true)->setNowSp(60);
-    Events::EVENTPARAM bar;
-    bar.i0 = 1;
-    bar.i4 = UIInstanceLogic::kNormal;
-    bar.i8 = 301;
-    bar.i12 = 600002;
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_BAR_SHOW, &bar);
+    openSecondChapterBar();
     engine::Ref<InstanceResultData_GuaJi> result = InstanceResultData_GuaJi::create();
     result->setChapterId(600002);
     result->setIsWin(true);
@@ -373,14 +376,8 @@ TEST_F(TowerTest, AnIdleRunsReportHoldsItsCountdownAndItsTipsGoHome) {
 // The report marks who fell: on a win the heroes named fallen and every monster, on a loss every hero and the
 // monsters named fallen. The second chapter's enemies are a mage, the minotaur and a mage.
 TEST_F(TowerTest, AnIdleRunsReportMarksTheHeroesAndMonstersThatFell) {
+    openSecondChapterBar();
     DataManager* data = DataManager::getInstance();
-    data->getPlayerData(true)->setNowSp(60);
-    Events::EVENTPARAM bar;
-    bar.i0 = 1;
-    bar.i4 = UIInstanceLogic::kNormal;
-    bar.i8 = 301;
-    bar.i12 = 600002;
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_BAR_SHOW, &bar);
     for (const int id : {10001, 10002, 10003}) {
         engine::Ref<FollowerData> hero(FollowerData::create());
         hero->setFollowerId(id);
