@@ -255,6 +255,43 @@ TEST_F(InstanceBarTest, TheNextSectionAsksForItsTaskIdsOnceAndIsRefusedBelowItsP
     EXPECT_FALSE(logic->bar()->nextBtn->isVisible()) << "section 2 is the last one open";
 }
 
+// The battle button runs a normal chapter of a type other than 2 as an idle battle; hard chapters, chapters of type 2
+// and the joins a result's Next makes are fought.
+TEST_F(InstanceBarTest, TheBattleRunsOnlyANormalChapterOfAnotherTypeIdle) {
+    struct Case {
+        int section, difficulty, plot, chapter;
+        bool idle;
+    };
+    for (const Case& c : {Case{3, UIInstanceLogic::kNormal, 302, 600032, true},
+                          Case{3, UIInstanceLogic::kNormal, 302, 600031, false},
+                          Case{3, UIInstanceLogic::kHard, 302, 600037, false}}) {
+        enter(c.chapter, 0, 1);
+        showBar(c.section, c.difficulty, c.plot, c.chapter);
+        ASSERT_NE(logic->bar(), nullptr) << c.chapter;
+        sent.frames.clear();
+        logic->onClickButtonCallBack_UIInstanceBarBattleBtn(logic->bar()->battleBtn, engine::ControlEvent::TouchUpInside);
+        const auto idle = sent.of<Packets::CGChapterGuaJi>();
+        const auto fought = sent.of<Packets::CGChapterJoin>();
+        ASSERT_EQ(idle.size(), c.idle ? 1u : 0u) << c.chapter;
+        ASSERT_EQ(fought.size(), c.idle ? 0u : 1u) << c.chapter;
+        EXPECT_EQ(c.idle ? idle[0].chapterId : fought[0].chapterId, c.chapter);
+        logic->hideUIInstanceBar();
+    }
+
+    struct Rule {
+        int difficulty;
+        bool fromResult;
+        int type;
+        bool idle;
+    };
+    for (const Rule& r : {Rule{UIInstanceLogic::kNormal, false, 1, true}, Rule{UIInstanceLogic::kNormal, false, 0, true},
+                          Rule{UIInstanceLogic::kNormal, false, 2, false}, Rule{UIInstanceLogic::kNormal, true, 1, false},
+                          Rule{UIInstanceLogic::kHard, false, 1, false}}) {
+        EXPECT_EQ(UIInstanceLogic::joinsIdle(r.difficulty, r.fromResult, r.type), r.idle)
+            << r.difficulty << " " << r.fromResult << " " << r.type;
+    }
+}
+
 TEST(InstanceCosts, InstancesTruncateAndChaptersRoundUp) {
     struct Case {
         int cost, discount;

@@ -38,6 +38,7 @@ constexpr std::string_view kGuideTimer = "updateGuide";
 constexpr float kGuideSeconds = 0.5f;
 constexpr int SOUND_CLOSE = 1005;
 constexpr float kJoinWaitSeconds = 15;
+constexpr int kFoughtChapter = 2;  // chapters of this type are fought; normal chapters of any other are run idle
 constexpr int kDealInstanceSection = 2;  // the task-id reply then raises event 136
 
 ChapterData* chapters() {
@@ -254,6 +255,26 @@ void UIInstanceLogic::sendChapterJoin() {
     UITipsWaiting::showUI(kJoinWaitSeconds);
 }
 
+bool UIInstanceLogic::joinsIdle(int difficulty, bool fromResult, int chapterType) {
+    return difficulty == kNormal && !fromResult && chapterType != kFoughtChapter;
+}
+
+void UIInstanceLogic::joinChapter(int chapterId, bool fromResult) {
+    T_CHAPTER chapter;
+    chapter.id = chapterId;
+    DBManager* database = DBManager::getInstance();
+    if (database && chapterId > 0) database->queryChapter(chapter);
+    if (chapter.id > 0 && joinsIdle(bar_.difficulty, fromResult, chapter.chapterType)) {
+        Packets::CGChapterGuaJi request;
+        request.chapterId = chapterOfChosen();
+        if (request.chapterId <= 0) return;
+        Packets::send(request);
+        UITipsWaiting::showUI(kJoinWaitSeconds);
+        return;
+    }
+    sendChapterJoin();
+}
+
 void UIInstanceLogic::sendInstanceJoin() {
     if (bar_.instanceId <= 0) return;
     Packets::CGInstanceJoin request;
@@ -322,7 +343,7 @@ ON_CLICK(UIInstanceLogic, UIInstanceBarBattleBtn) {
 
 void UIInstanceLogic::confirmBattle(engine::Object*) {
     if (isChapterMode()) {
-        sendChapterJoin();
+        joinChapter(chapterOfChosen(), false);
     } else {
         sendInstanceJoin();
     }

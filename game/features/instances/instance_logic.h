@@ -307,6 +307,10 @@ public:
     void sendInstanceJoin();
     void sendInstanceSweep();
 
+    // A chapter join from the bar: normal chapters of any type but 2 are run as idle battles, never from a result.
+    void joinChapter(int chapterId, bool fromResult);
+    static bool joinsIdle(int difficulty, bool fromResult, int chapterType);
+
     // The stamina a row costs: instances truncate the discounted cost, chapters round it up; discounts in sixths.
     static int discountedCost(int cost, int discount, bool chapter);
 
