@@ -96,7 +96,12 @@ void UITeamLogic::setUITeamScrollTableViewCellInfo(UITeamScroll* row, unsigned i
     const RefList<TeamRoomData>& rooms = team()->rooms;
     if (!list_.screen || !row || index >= rooms.size() || !rooms[index]) return;
     TeamRoomData* room = rooms[index];
-    if (row->joinBtn) row->joinBtn->setTag(static_cast<int>(index));
+    // Rows are made after the list was shown, so their buttons take the list's touch priority themselves.
+    const int priority = list_.screen->closeBtn ? list_.screen->closeBtn->touchPriority() : 0;
+    if (row->joinBtn) {
+        row->joinBtn->setTag(static_cast<int>(index));
+        row->joinBtn->setTouchPriority(priority);
+    }
     if (row->playerLevel) row->playerLevel->setString(TeamNames::instanceName(room->getInstanceId()));
 
     // The layout's label stands where the running count-down goes, and lends it its font.
@@ -136,6 +141,7 @@ void UITeamLogic::setUITeamScrollTableViewCellInfo(UITeamScroll* row, unsigned i
                                if (auto* logic = dynamic_cast<UITeamLogic*>(target)) logic->callBackPlayerInfo(clicked);
                            }),
                            engine::box(member->roleId), false);
+        if (icon->button) icon->button->setTouchPriority(priority);
     }
     if (!members.empty() && members.front() && row->playerName) {
         row->playerName->setString(
