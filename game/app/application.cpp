@@ -35,6 +35,7 @@
 #include "game/features/synthesis/synthesis_feature.h"
 #include "game/features/statistics/statistics.h"
 #include "game/features/tasks/tasks_feature.h"
+#include "game/features/mail/mail_feature.h"
 #include "game/features/team/team_feature.h"
 #include "game/features/town/main_logic.h"
 #include "game/features/update/logo_scene.h"
@@ -176,6 +177,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     registerSynthesisFeature();
     registerEquipmentFeature();
     registerTeamFeature();
+    registerMailFeature();
     UIManager::getInstance();  // the features' controllers hear events from the start
     if (!plugins().runStartScene) plugins().runStartScene = [] { return LogoScene::run(); };
     if (!plugins().initLoginScene) {
