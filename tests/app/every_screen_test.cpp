@@ -40,6 +40,8 @@
 #include "game/ui/screen/base_layer.h"
 #include "game/features/mail/mail_logic.h"
 #include "game/features/team/team_logic.h"
+#include "game/features/social/friend_logic.h"
+#include "game/features/social/paged_mail_logic.h"
 #include "game/ui/screen/ccb_loader.h"
 #include "game/ui/screen/tips.h"
 #include "game/ui/screen/ui_manager.h"
@@ -122,6 +124,24 @@ void dropEquipmentControllers() {
     if (composeHolder()) composeHolder()->deleteUI();
     byOccupationHolder() = nullptr;
     composeHolder() = nullptr;
+}
+
+// The older social screens' controllers, which nothing in the game makes; their rows make them here.
+struct SocialControllers {
+    engine::Ref<UIMailLogic> mail;
+    engine::Ref<UIFriendLogic> friends;
+};
+SocialControllers& social() {
+    static SocialControllers held;
+    if (!held.mail) held.mail = UIMailLogic::create();
+    if (!held.friends) held.friends = UIFriendLogic::create();
+    return held;
+}
+void dropSocialControllers() {
+    SocialControllers& held = social();
+    held.mail->deleteUI();
+    held.friends->deleteUI();
+    held = {};
 }
 
 constexpr int kBlade = 353101;   // equipment of the first occupation
@@ -445,6 +465,27 @@ const std::vector<Opening>& openings() {
         r.push_back(opened("UIMailNew", [] { logic<UIMailNewLogic>()->showUIMail(); }));
         r.push_back(part("UIMailNewScrollView", "UIMailNew"));
         r.push_back(part("UIMailBarNew", "UIMailNew"));
+        // The older social screens, which nothing in the game opens: through their controllers' calls and events.
+        r.push_back(opened(
+            "UIMail",
+            [] {
+                Packets::CEamilList::CEamilBar welcome;
+                welcome.id = 1;
+                welcome.secondText = "Old Maren";
+                DataManager::getInstance()->mailBars = {welcome};
+                DataManager::getInstance()->setEmailTotalNum(1);
+                social().mail->showUIMail();
+            },
+            [] { social().mail->deleteUI(); }));
+        r.push_back(part("UIMailBar", "UIMail"));
+        r.push_back(opened(
+            "UIMailPopup", [] { social().mail->showUIMailPopup({}); }, [] { social().mail->deleteUI(); }));
+        r.push_back(opened("UIFriend", [] {
+            social();
+            Events::raise(Events::CE_FRIEND_SHOW);
+        }));
+        r.push_back(excused("UIFriendBar1", "a friend's row, made inside the friend list by no layout of the game"));
+        r.push_back(excused("UIFriendBar2", "a search result's row, made inside the add tab by no layout of the game"));
         // Dialogs of the framework, each with its own way to go.
         r.push_back(opened(
             "UITips1", [] { UITips1::createAndShow("a notice"); }, [] { UITips1::hideUI(); }));
@@ -555,6 +596,7 @@ public:
         if (battleHolder()) battleHolder()->deleteUI();
         battleHolder() = nullptr;
         dropEquipmentControllers();
+        dropSocialControllers();
         UITipsWaiting::hideUI();
         frame();
         GameApplication::stop();
