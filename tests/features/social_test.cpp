@@ -4,6 +4,7 @@
 
 #include "game/core/events/event_payloads.h"
 #include "game/data/model/data_manager.h"
+#include "game/features/social/chat_logic.h"
 #include "game/features/social/friend_logic.h"
 #include "game/features/social/paged_mail_logic.h"
 #include "game/features/social/social_feature.h"
@@ -17,6 +18,10 @@ namespace {
 void registerPagedMail() {
     registerSocialFeature();
     UIManager::addLogic<UIMailLogic>("UIMailLogic");
+}
+void registerChat() {
+    registerSocialFeature();
+    UIManager::addLogic<UIChatLogic>("UIChatLogic");
 }
 void registerFriends() {
     registerSocialFeature();
@@ -236,6 +241,157 @@ TEST_F(FriendTest, TheWindowOpensOnItsEventAndItsTabsShowTheirHalf) {
     Events::raise(Events::CE_FRIEND_SHOW);
     press(logic->window()->closeButton);
     EXPECT_EQ(logic->window(), nullptr);
+}
+
+// Keeps the text of every prompt.
+class PromptProbe : public engine::Object {
+public:
+    std::vector<std::string> texts;
+    Events::EVENT_EXE onEvent(Events::EventInfo& info) {
+        if (const auto prompt = Events::payloadOf<Events::ShowPrompt>(info)) texts.push_back(*prompt->text);
+        return Events::EVENT_EXE_DONE;
+    }
+};
+
+class ChatTest : public ControllerTest<UIChatLogic, registerChat> {
+public:
+    void SetUp() override {
+        ControllerTest::SetUp();
+        Events::EventInterface::PushCallbackEvent(Events::CE_SHOW_PROMPT, prompts.get(), &PromptProbe::onEvent);
+        PlayerData* own = DataManager::getInstance()->getPlayerData(true);
+        own->setName("Aldric");
+        own->setHeadId(100005);
+        Events::raise(Events::CE_CHAT_SHOW);
+        frame();
+        window = logic->window();
+        ASSERT_NE(window, nullptr);
+    }
+    void TearDown() override {
+        Events::EventInterface::DelCallbackEventByObject(prompts.get());
+        ControllerTest::TearDown();
+    }
+    void press(engine::Node* button) {
+        ASSERT_TRUE(shown(button));
+        tap(button->convertToWorldSpaceAR({}));
+    }
+    void send(const std::string& text) {
+        window->input->setText(text.c_str());
+        press(window->sendButton);
+    }
+    static std::size_t lines(int channel) {
+        return DataManager::getInstance()->getChatData()->getChatInfoArray(channel)->size();
+    }
+    static std::string newest(int channel) {
+        return DataManager::getInstance()->getChatData()->getChatInfoArray(channel)->back()->getChatInfoText();
+    }
+
+    UIChat* window = nullptr;
+    engine::Ref<PromptProbe> prompts = engine::makeRef<PromptProbe>();
+};
+
+TEST_F(ChatTest, ALineOfSeventyFiveBytesIsSentAndALongerOneRefused) {
+    EXPECT_TRUE(window->unbound().empty()) << window->unbound().front();
+    EXPECT_FALSE(window->worldButton->isEnabled()) << "the world channel is chosen";
+    EXPECT_TRUE(window->legionButton->isEnabled());
+    // The input holds 25 characters: a line of them runs past 75 bytes only with characters of four.
+    std::string longer;
+    for (int i = 0; i < 19; ++i) longer += "\xF0\x9F\x8D\x80";
+    send(longer);
+    EXPECT_EQ(lines(CHAT_WORLD), 0u);
+    ASSERT_EQ(prompts->texts.size(), 1u);
+    EXPECT_EQ(prompts->texts[0], "A message is at most 75 letters long.");
+
+    std::string fits;
+    for (int i = 0; i < 25; ++i) fits += "\xE2\x82\xAC";
+    send(fits);
+    ASSERT_EQ(lines(CHAT_WORLD), 1u);
+    EXPECT_EQ(newest(CHAT_WORLD), fits);
+    EXPECT_EQ(window->input->getText(), "") << "the input is emptied";
+    const auto& rows = logic->rowsOf(CHAT_WORLD);
+    ASSERT_EQ(rows.size(), 1u);
+    auto* own = dynamic_cast<UIChatBar2*>(rows[0].get());
+    ASSERT_NE(own, nullptr) << "one's own line";
+    EXPECT_TRUE(own->unbound().empty()) << own->unbound().front();
+    EXPECT_EQ(own->name->string(), "Aldric");
+    EXPECT_TRUE(shown(own->icon)) << "with the player's head";
+    send("");
+    EXPECT_EQ(lines(CHAT_WORLD), 1u) << "nothing to send";
+}
+
+TEST_F(ChatTest, ALegionLineIsKeptInTheLegionAndTheWorldAndEachChannelShowsItsOwn) {
+    logic->receiveChatInfo(0, CHAT_LEGION, 7, "Brynna", "To the mill!");
+    EXPECT_EQ(lines(CHAT_LEGION), 1u);
+    EXPECT_EQ(lines(CHAT_WORLD), 1u);
+    logic->receiveChatInfo(0, CHAT_WORLD, 8, "Corwin", "Anyone for the trials?");
+    ASSERT_EQ(logic->rowsOf(CHAT_WORLD).size(), 2u) << "the shown channel takes each new line";
+    auto* newestRow = dynamic_cast<UIChatBar1*>(logic->rowsOf(CHAT_WORLD)[0].get());
+    ASSERT_NE(newestRow, nullptr) << "another player's line";
+    EXPECT_TRUE(newestRow->unbound().empty()) << newestRow->unbound().front();
+    EXPECT_EQ(newestRow->name->string(), "Corwin");
+    EXPECT_EQ(newestRow->talk->string(), "Anyone for the trials?");
+    EXPECT_FALSE(shown(newestRow->icon)) << "a head the line does not name";
+    EXPECT_EQ(newestRow->position().y, 0) << "the newest lowest";
+    EXPECT_GT(logic->rowsOf(CHAT_WORLD)[1]->position().y, 0);
+
+    press(window->legionButton);
+    EXPECT_EQ(logic->shownChannel(), CHAT_LEGION);
+    EXPECT_EQ(logic->sendChannel(), CHAT_LEGION);
+    EXPECT_FALSE(window->legionButton->isEnabled());
+    EXPECT_TRUE(window->worldButton->isEnabled());
+    ASSERT_EQ(logic->rowsOf(CHAT_LEGION).size(), 1u);
+    send("On my way");
+    EXPECT_EQ(newest(CHAT_LEGION), "On my way");
+    EXPECT_EQ(newest(CHAT_WORLD), "On my way") << "copied into the world channel";
+    EXPECT_EQ(logic->rowsOf(CHAT_LEGION).size(), 2u);
+
+    Events::raise(Events::CE_CHAT_CHANNEL_RESET);
+    EXPECT_EQ(logic->shownChannel(), CHAT_WORLD);
+    EXPECT_FALSE(window->worldButton->isEnabled());
+    EXPECT_EQ(logic->rowsOf(CHAT_WORLD).size(), 3u) << "its own line and the copies of the legion's two";
+}
+
+TEST_F(ChatTest, TheInsertPanelAddsFacesAndAtMostThreeItemLinksWhichAreSentApart) {
+    press(window->insertButton);
+    UIChatInsert* panel = logic->insertPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->unbound().empty()) << panel->unbound().front();
+    EXPECT_TRUE(shown(panel->emotions)) << "the faces' tab first";
+    EXPECT_FALSE(panel->emotionButton->isEnabled());
+    EXPECT_EQ(logic->emotionPages(), 1);
+    const auto& faces = panel->emotions->collectedButtons();
+    ASSERT_FALSE(faces.empty());
+    press(faces[0]);
+    EXPECT_EQ(window->input->getText(), "&1") << "a face without a meaning goes in as its code";
+    window->input->setText("");
+
+    press(panel->itemButton);
+    EXPECT_FALSE(shown(panel->emotions));
+    ASSERT_TRUE(shown(panel->items));
+    const auto& items = panel->items->collectedButtons();
+    ASSERT_EQ(items.size(), 1u);
+    for (int i = 0; i < 3; ++i) press(items[0]);
+    EXPECT_EQ(window->input->getText(), "[brenmo][brenmo][brenmo]");
+    Events::raise(Events::CE_CHAT_ITEM_SELECT);
+    EXPECT_EQ(window->input->getText(), "[brenmo][brenmo][brenmo]") << "no fourth link";
+
+    press(panel->closeButton);
+    EXPECT_EQ(logic->insertPanel(), nullptr);
+    press(window->sendButton);
+    const std::string link = "&equip{353101,1,2,3,2}{/equip}";
+    EXPECT_EQ(newest(CHAT_WORLD), link + "," + link + "," + link);
+    EXPECT_TRUE(logic->links().empty());
+}
+
+TEST_F(ChatTest, TheWindowClosesOnItsEventsAndKeepsItsHistory) {
+    send("Hello");
+    Events::raise(Events::CE_CHAT_HIDE);
+    EXPECT_EQ(logic->window(), nullptr);
+    Events::raise(Events::CE_CHAT_SHOW);
+    ASSERT_NE(logic->window(), nullptr);
+    EXPECT_EQ(logic->rowsOf(CHAT_WORLD).size(), 1u) << "the history shows again";
+    Events::raise(Events::CE_UI_DELETE_ALL);
+    EXPECT_EQ(logic->window(), nullptr);
+    EXPECT_TRUE(logic->rowsOf(CHAT_WORLD).empty());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/features/social/social_feature.h"
 
+#include "game/features/social/chat_logic.h"
 #include "game/features/social/friend_logic.h"
 #include "game/features/social/paged_mail_logic.h"
 #include "game/ui/icons/icon_classes.h"
@@ -13,6 +14,12 @@ void registerSocialFeature() {
         classes.add<UIFriend>("UIFriend");
         classes.add<UIFriendBar1>("UIFriendBar1");
         classes.add<UIFriendBar2>("UIFriendBar2");
+        classes.add<UIChat>("UIChat");
+        classes.add<UIChatBar1>("UIChatBar1");
+        classes.add<UIChatBar2>("UIChatBar2");
+        classes.add<UIChatInsert>("UIChatInsert");
+        classes.add<UIChatInsertScrollView2>("UIChatInsertScrollView2");
+        classes.add<UIChatInsertScrollView2EmotionBar>("UIChatInsertScrollView2EmotionBar");
         if (!classes.find("UIItemClick")) registerIconClasses(classes);
     });
 }

@@ -1,5 +1,6 @@
 // The older social screens: the paged mail window with its rows and its mail popup, and the friend window with its
-// list and add tabs. Their controllers load, fill and answer them; the running game opens none of them.
+// list and add tabs (the chat's are in chat_screens.h). Their controllers load, fill and answer them; the running
+// game opens none of them.
 #pragma once
 
 #include "engine/controls/control_button.h"
