@@ -341,7 +341,7 @@ void addTeamRules(Rules& rules) {
         " (1, 1, 0, 'Maren', 14, 100005, 2400), (1, 2, 0, 'Tobin', 12, 100009, 1900),"
         " (2, 1, 0, 'Isolde', 18, 100013, 3100),"
         " (3, 1, 0, 'Brynna', 9, 100003, 1200), (3, 2, 0, 'Corwin', 11, 100007, 1500),"
-        " (4, 1, 0, 'Edric', 16, 100011, 2800)");
+        " (4, 1, 0, 'Edric', 16, 100011, 2800), (4, 2, 0, 'Fenna', 13, 100015, 2100)");
     rules.on<CGTeamInstanceList>(Access::Role, instanceList);
     rules.on<CGTeamList>(Access::Role, roomList);
     rules.on<CGTeamCreateRoom>(Access::Role, createRoom);
