@@ -303,7 +303,17 @@ void exitBattle(Context& context, const CGPVPExit&) {
 
 bool Team::end(Context& context, const CGChapterEnd& request) {
     const std::int64_t role = context.link.roleId;
-    if (!Battles::peek(context.db, role, kBattleKind)) return false;
+    const auto open = Battles::peek(context.db, role, kBattleKind);
+    if (!open) return false;
+    // A chapter or instance entered since the team battle is what the report ends: the team battle's key, left by a
+    // player who never came back from it, goes.
+    for (const std::string_view kind : kOtherBattleKinds) {
+        const auto other = Battles::peek(context.db, role, kind);
+        if (other && other->openedMs >= open->openedMs) {
+            Battles::take(context.db, role, kBattleKind);
+            return false;
+        }
+    }
     auto judged = BattleEnd::judge(context, kBattleKind, "team", request.digest, request.result, request.fightTime);
     GCChapterEnd answer;
     answer.chapterFlag = 0;

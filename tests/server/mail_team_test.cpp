@@ -167,5 +167,18 @@ TEST_F(MailAndRooms, ATeamBattleLostOrLeftEndsItsKeyWithoutPay) {
     }
 }
 
+TEST_F(MailAndRooms, AChapterEnteredAfterATeamBattleIsEndedByItsOwnReport) {
+    startBattle();
+    CGChapterJoin join;
+    join.chapterLine = 301;
+    join.chapterId = 600001;
+    client->sendRaw(frameOf(join));
+    const std::string key = decoded<GCChapterJoin>(client->receive(ID_GC_CHAPTER_JOIN)).publicKey;
+    const GCChapterEnd won = ask<GCChapterEnd>(report(key, 1, 50));
+    EXPECT_EQ(won.verdict, VERDICT_WON);
+    EXPECT_EQ(won.chapterFlag, 1) << "the chapter's result, not the team battle's";
+    EXPECT_EQ(won.id, 600001);
+}
+
 }  // namespace
 }  // namespace server::testing
