@@ -395,10 +395,10 @@ void UIChatLogic::takePanelPriority(engine::ControlButton* button) const {
     if (insert_ && insert_->closeButton) button->setTouchPriority(insert_->closeButton->touchPriority());
 }
 
-bool UIChatLogic::appendToInput(const std::string& piece) {
+bool UIChatLogic::appendToInput(const std::string& addition) {
     CustomEditBox* input = window_ ? window_->input.get() : nullptr;
     if (!input) return false;
-    const std::string joined = input->getText() + piece;
+    const std::string joined = input->getText() + addition;
     if (Utils::getPutinLeng(joined) > kMaxInputCharacters) return false;
     input->setText(joined.c_str());
     return true;

@@ -96,7 +96,7 @@ private:
     void buildItems();
     void takePanelPriority(engine::ControlButton* button) const;
     // Appends to the input when the whole stays within its characters; false otherwise.
-    bool appendToInput(const std::string& piece);
+    bool appendToInput(const std::string& addition);
     int itemLinksInInput() const;
     void markChannel(int channel) { redraw_[static_cast<std::size_t>(channel)] = true; }
 
