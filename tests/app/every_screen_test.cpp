@@ -133,18 +133,22 @@ struct SocialControllers {
     engine::Ref<UIMailLogic> mail;
     engine::Ref<UIFriendLogic> friends;
 };
-SocialControllers& social() {
+SocialControllers& socialHolder() {
     static SocialControllers held;
+    return held;
+}
+SocialControllers& social() {
+    SocialControllers& held = socialHolder();
     if (!held.chat) held.chat = UIChatLogic::create();
     if (!held.mail) held.mail = UIMailLogic::create();
     if (!held.friends) held.friends = UIFriendLogic::create();
     return held;
 }
 void dropSocialControllers() {
-    SocialControllers& held = social();
-    held.chat->deleteUI();
-    held.mail->deleteUI();
-    held.friends->deleteUI();
+    SocialControllers& held = socialHolder();
+    if (held.chat) held.chat->deleteUI();
+    if (held.mail) held.mail->deleteUI();
+    if (held.friends) held.friends->deleteUI();
     held = {};
 }
 // The chat window with a line of another player's and one of the player's own.
