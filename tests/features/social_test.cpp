@@ -389,9 +389,19 @@ TEST_F(ChatTest, TheWindowClosesOnItsEventsAndKeepsItsHistory) {
     Events::raise(Events::CE_CHAT_SHOW);
     ASSERT_NE(logic->window(), nullptr);
     EXPECT_EQ(logic->rowsOf(CHAT_WORLD).size(), 1u) << "the history shows again";
+    press(logic->window()->privateButton);
+    EXPECT_EQ(logic->shownChannel(), CHAT_PRIVATE);
+    EXPECT_TRUE(logic->rowsOf(CHAT_PRIVATE).empty()) << "nothing said in private";
+    press(logic->window()->closeButton);
+    EXPECT_EQ(logic->window(), nullptr);
+    Events::raise(Events::CE_CHAT_SHOW);
+    EXPECT_FALSE(logic->window()->privateButton->isEnabled()) << "opened again on the channel it showed";
+    EXPECT_TRUE(logic->window()->worldButton->isEnabled());
+    press(logic->window()->worldButton);
+    EXPECT_EQ(logic->rowsOf(CHAT_WORLD).size(), 1u);
     Events::raise(Events::CE_UI_DELETE_ALL);
     EXPECT_EQ(logic->window(), nullptr);
-    EXPECT_TRUE(logic->rowsOf(CHAT_WORLD).empty());
+    EXPECT_TRUE(logic->rowsOf(CHAT_WORLD).empty()) << "the rows go with the window";
 }
 
 }  // namespace

@@ -109,9 +109,8 @@ void UIChatLogic::ShowUIChat() {
         }
         if (window->messages) window->messages->setContainerSize(kMessagesContent);
     }
-    for (CCSpriteButton* button : {window->worldButton.get(), window->legionButton.get(), window->privateButton.get()})
-        if (button) button->setEnabled(button != window->worldButton.get());
-    // The window opens on what its channel already holds.
+    // The window opens on the channel it showed last, marked as chosen, with what that channel already holds.
+    markChosen(static_cast<ChatChannel>(shown_));
     updateChatInfoInView(shown_);
 }
 
@@ -126,13 +125,18 @@ void UIChatLogic::deleteUI() {
     hideUIChat();
 }
 
+// A disabled channel button marks the chosen channel.
+void UIChatLogic::markChosen(ChatChannel channel) {
+    UIChat* window = window_;
+    if (!window) return;
+    const std::pair<CCSpriteButton*, ChatChannel> buttons[] = {
+        {window->worldButton, CHAT_WORLD}, {window->legionButton, CHAT_LEGION}, {window->privateButton, CHAT_PRIVATE}};
+    for (const auto& [button, of] : buttons)
+        if (button) button->setEnabled(of != channel);
+}
+
 void UIChatLogic::selectChannel(ChatChannel channel) {
-    if (UIChat* window = window_) {
-        const std::pair<CCSpriteButton*, ChatChannel> buttons[] = {
-            {window->worldButton, CHAT_WORLD}, {window->legionButton, CHAT_LEGION}, {window->privateButton, CHAT_PRIVATE}};
-        for (const auto& [button, of] : buttons)
-            if (button) button->setEnabled(of != channel);
-    }
+    markChosen(channel);
     if (channel == sending_) return;
     sending_ = channel;
     if (channel != shown_) shown_ = channel;

@@ -95,6 +95,7 @@ private:
     void buildEmotions();
     void buildItems();
     void takePanelPriority(engine::ControlButton* button) const;
+    void markChosen(ChatChannel channel);
     // Appends to the input when the whole stays within its characters; false otherwise.
     bool appendToInput(const std::string& addition);
     int itemLinksInInput() const;
