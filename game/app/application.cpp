@@ -36,6 +36,7 @@
 #include "game/features/statistics/statistics.h"
 #include "game/features/tasks/tasks_feature.h"
 #include "game/features/mail/mail_feature.h"
+#include "game/features/social/social_feature.h"
 #include "game/features/team/team_feature.h"
 #include "game/features/town/main_logic.h"
 #include "game/features/update/logo_scene.h"
@@ -178,6 +179,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     registerEquipmentFeature();
     registerTeamFeature();
     registerMailFeature();
+    registerSocialFeature();
     UIManager::getInstance();  // the features' controllers hear events from the start
     if (!plugins().runStartScene) plugins().runStartScene = [] { return LogoScene::run(); };
     if (!plugins().initLoginScene) {

@@ -2,6 +2,10 @@
 // refuses a room for an instance the role's level does not reach or a level setting outside the instance's range,
 // and starts the instance for every member once the room is full, through the instance entry of shared battles.
 // Standing rooms of the server's own players are never empty, so a newcomer always finds a room to join.
+// The start gives every player in the room a key for the battle's one result: a signed win pays the instance's
+// reward once, a loss pays nothing, and leaving the shared battle sends the player home.
+#include "server/rules/team.h"
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -12,11 +16,16 @@
 
 #include "game/data/tables/rows_world.h"
 #include "game/protocol/pvp.h"
+#include "game/protocol/scene.h"
 #include "game/protocol/team.h"
+#include "server/core/battles.h"
 #include "server/core/roles.h"
+#include "server/rules/battle_end.h"
 #include "server/rules/features.h"
 #include "server/rules/heroes.h"
+#include "server/rules/instances.h"
 #include "server/rules/prompts.h"
+#include "server/rules/rewards.h"
 
 namespace server {
 namespace {
@@ -161,8 +170,12 @@ void pushRoom(Context& context, const Room& room) {
     }
 }
 
-// A full room goes in: each player enters the instance at its first scene's start, and leaves the room, which
-// closes unless it is one of the server's own.
+// The kinds of battle a role may still hold open from before; the team battle replaces them, so that its result is
+// answered here.
+constexpr std::array<std::string_view, 2> kOtherBattleKinds = {Instances::kBattleKind, "chapter"};
+
+// A full room goes in: each player gets the battle's key, enters the instance at its first scene's start, and leaves
+// the room, which closes unless it is one of the server's own.
 void start(Context& context, const Room& room) {
     GCPVPInstanceInto into;
     into.instanceId = room.instanceId;
@@ -174,7 +187,14 @@ void start(Context& context, const Room& room) {
         }
     }
     for (const Member& m : room.members) {
-        if (m.roleId != 0) context.sendToRole(m.roleId, into);
+        if (m.roleId == 0) continue;
+        for (const std::string_view kind : kOtherBattleKinds) Battles::take(context.db, m.roleId, kind);
+        // The scene message carries the key; kind 0 leaves the client's scene kind to the shared entry.
+        GCGameScene key;
+        key.publicKey = Battles::open(context.db, m.roleId, Team::kBattleKind, room.instanceId, context.nowMs());
+        key.instanceId = room.instanceId;
+        context.sendToRole(m.roleId, key);
+        context.sendToRole(m.roleId, into);
     }
     if (room.standing) {
         context.db.run("DELETE FROM team_members WHERE room_id = ? AND role_id != 0", room.id);
@@ -271,7 +291,48 @@ void leaveRoom(Context& context, const CGTeamLeaveRoom&) {
     if (const auto now = roomById(context, room->id)) pushRoom(context, *now);
 }
 
+// Leaving the shared battle ends it without a result: the key goes, and the player goes home.
+void exitBattle(Context& context, const CGPVPExit&) {
+    BattleEnd::judge(context, Team::kBattleKind, "team", {}, Battles::kQuit, 0);
+    GCChapterEnd answer;
+    answer.verdict = VERDICT_GO_HOME;
+    context.send(answer);
+}
+
 }  // namespace
+
+bool Team::end(Context& context, const CGChapterEnd& request) {
+    const std::int64_t role = context.link.roleId;
+    const auto open = Battles::peek(context.db, role, kBattleKind);
+    if (!open) return false;
+    // A chapter or instance entered since the team battle is what the report ends: the team battle's key, left by a
+    // player who never came back from it, goes.
+    for (const std::string_view kind : kOtherBattleKinds) {
+        const auto other = Battles::peek(context.db, role, kind);
+        if (other && other->openedMs >= open->openedMs) {
+            Battles::take(context.db, role, kBattleKind);
+            return false;
+        }
+    }
+    auto judged = BattleEnd::judge(context, kBattleKind, "team", request.digest, request.result, request.fightTime);
+    GCChapterEnd answer;
+    answer.chapterFlag = 0;
+    answer.id = judged.battle->target;
+    answer.time = request.fightTime;
+    const auto instance = context.data.byId<T_INSTANCE>(judged.battle->target);
+    if (judged.won() && !instance) judged = BattleEnd::reject(context, "team", std::move(judged));
+    answer.verdict = BattleEnd::verdictCode(judged.verdict);
+    if (!judged.won()) {
+        context.send(answer);
+        return true;
+    }
+    answer.star = static_cast<std::uint8_t>(Rewards::starsFor(instance, request.fightTime));
+    answer.minTime = BattleEnd::keepBest(context, role, {"role_team_battles", {{"instance_id", instance->id}}},
+                                         answer.star, request.fightTime);
+    Rewards::grant(context, role, instance->rewardId, answer.rewards);
+    BattleEnd::send(context, role, answer);
+    return true;
+}
 
 void addTeamRules(Rules& rules) {
     rules.addSchema(
@@ -290,12 +351,16 @@ void addTeamRules(Rules& rules) {
         " (1, 1, 0, 'Maren', 14, 100005, 2400), (1, 2, 0, 'Tobin', 12, 100009, 1900),"
         " (2, 1, 0, 'Isolde', 18, 100013, 3100),"
         " (3, 1, 0, 'Brynna', 9, 100003, 1200), (3, 2, 0, 'Corwin', 11, 100007, 1500),"
-        " (4, 1, 0, 'Edric', 16, 100011, 2800)");
+        " (4, 1, 0, 'Edric', 16, 100011, 2800), (4, 2, 0, 'Fenna', 13, 100015, 2100)");
     rules.on<CGTeamInstanceList>(Access::Role, instanceList);
     rules.on<CGTeamList>(Access::Role, roomList);
     rules.on<CGTeamCreateRoom>(Access::Role, createRoom);
     rules.on<CGTeamJoinRoom>(Access::Role, joinRoom);
     rules.on<CGTeamLeaveRoom>(Access::Role, leaveRoom);
+    rules.addSchema(
+        "CREATE TABLE IF NOT EXISTS role_team_battles (role_id INTEGER NOT NULL, instance_id INTEGER NOT NULL,"
+        " stars INTEGER NOT NULL, best_time INTEGER NOT NULL, PRIMARY KEY (role_id, instance_id))");
+    rules.on<CGPVPExit>(Access::Role, exitBattle);
 }
 
 }  // namespace server

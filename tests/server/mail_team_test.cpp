@@ -3,6 +3,7 @@
 #include "game/protocol/catalogue.h"
 #include "server/rules/prompts.h"
 #include "tests/server/harness.h"
+#include "tests/server/signed_results.h"
 
 namespace server::testing {
 namespace {
@@ -17,7 +18,7 @@ protected:
         const GatewayLogin login = registerAndLogIn("newcomer");
         client = std::make_unique<GameClient>(gamePort());
         createRole(*client, login, "Aldric");
-        client->receive(ID_GC_RANK_S_LIST_ARRAY);
+        lineup.read(decoded<GCRankSListArray>(client->receive(ID_GC_RANK_S_LIST_ARRAY)));
     }
     template <class Answer, class Request>
     Answer ask(const Request& request) {
@@ -30,7 +31,26 @@ protected:
         request.operation = operation;
         return ask<GCEmailOperate>(request).result;
     }
+    // Joins Maren's room, which fills it; returns the team battle's key that comes with the start.
+    std::string startBattle() {
+        CGTeamJoinRoom join;
+        join.roomId = 1;
+        client->sendRaw(frameOf(join));
+        const GCGameScene key = decoded<GCGameScene>(client->receive(ID_GC_GAME_SCENE));
+        EXPECT_EQ(key.instanceId, 710001);
+        EXPECT_EQ(key.instanceType, 0) << "the shared entry sets the scene's kind";
+        EXPECT_EQ(decoded<GCPVPInstanceInto>(client->receive(ID_GC_PVP_INSTANCE_INTO)).instanceId, 710001);
+        return key.publicKey;
+    }
+    CGChapterEnd report(const std::string& key, std::uint8_t result, std::int32_t seconds) {
+        CGChapterEnd end;
+        end.result = result;
+        end.fightTime = seconds;
+        end.digest = digestOf(key, result, seconds, lineup.strength);
+        return end;
+    }
     std::unique_ptr<GameClient> client;
+    LineupStrength lineup;
 };
 
 TEST_F(MailAndRooms, AMailsGoodsAreTakenOnceAndItGoesOnlyWhenEmpty) {
@@ -103,6 +123,61 @@ TEST_F(MailAndRooms, RoomsRefuseWhatTheLevelDoesNotReachAndStartWhenFull) {
     const GCTeamList after = ask<GCTeamList>(list);
     ASSERT_FALSE(after.rooms.empty());
     EXPECT_EQ(after.rooms[0].players.size(), 2u) << "the standing room waits again without the player";
+}
+
+TEST_F(MailAndRooms, ATeamBattlesSignedWinPaysItsRewardOnce) {
+    const std::string key = startBattle();
+    ASSERT_FALSE(key.empty());
+    const GCChapterEnd won = ask<GCChapterEnd>(report(key, 1, 50));
+    EXPECT_EQ(won.verdict, VERDICT_WON);
+    EXPECT_EQ(won.chapterFlag, 0) << "an instance's result, not a chapter's";
+    EXPECT_EQ(won.id, 710001);
+    EXPECT_EQ(won.star, 3) << "within the instance's fastest time";
+    ASSERT_EQ(won.rewards.size(), 2u);
+    EXPECT_EQ(won.rewards[0].goodsId, 330001);
+    EXPECT_EQ(won.rewards[0].count, 3);
+    const auto bag = decoded<GCPackage>(client->receive(ID_GC_PACKAGE));
+    const auto potions = std::ranges::find_if(bag.stacks, [](const auto& g) { return g.goodsId == 330001; });
+    ASSERT_NE(potions, bag.stacks.end());
+    const std::int32_t held = potions->amount;
+
+    // The same report again finds no battle open: it is refused and pays nothing.
+    EXPECT_EQ(ask<GCChapterEnd>(report(key, 1, 50)).verdict, Prompt::kResultRejected);
+    CGPackage look;
+    client->sendRaw(frameOf(look));
+    const auto after = decoded<GCPackage>(client->receive(ID_GC_PACKAGE));
+    const auto still = std::ranges::find_if(after.stacks, [](const auto& g) { return g.goodsId == 330001; });
+    ASSERT_NE(still, after.stacks.end());
+    EXPECT_EQ(still->amount, held);
+}
+
+TEST_F(MailAndRooms, ATeamBattleLostOrLeftEndsItsKeyWithoutPay) {
+    struct Case {
+        const char* what;
+        bool leave;  // by the shared battle's exit, else by a lost report
+        std::int32_t verdict;
+    };
+    for (const Case& c : {Case{"lost", false, VERDICT_LOST}, Case{"left", true, VERDICT_GO_HOME}}) {
+        const std::string key = startBattle();
+        const GCChapterEnd ended = c.leave ? ask<GCChapterEnd>(CGPVPExit{}) : ask<GCChapterEnd>(report(key, 0, 180));
+        EXPECT_EQ(ended.verdict, c.verdict) << c.what;
+        EXPECT_TRUE(ended.rewards.empty()) << c.what;
+        EXPECT_EQ(ask<GCChapterEnd>(report(key, 1, 50)).verdict, Prompt::kResultRejected)
+            << c.what << ": a win signed with the ended battle's key";
+    }
+}
+
+TEST_F(MailAndRooms, AChapterEnteredAfterATeamBattleIsEndedByItsOwnReport) {
+    startBattle();
+    CGChapterJoin join;
+    join.chapterLine = 301;
+    join.chapterId = 600001;
+    client->sendRaw(frameOf(join));
+    const std::string key = decoded<GCChapterJoin>(client->receive(ID_GC_CHAPTER_JOIN)).publicKey;
+    const GCChapterEnd won = ask<GCChapterEnd>(report(key, 1, 50));
+    EXPECT_EQ(won.verdict, VERDICT_WON);
+    EXPECT_EQ(won.chapterFlag, 1) << "the chapter's result, not the team battle's";
+    EXPECT_EQ(won.id, 600001);
 }
 
 }  // namespace

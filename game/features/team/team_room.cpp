@@ -21,6 +21,7 @@ enum : LanguageID {
     TEXT_EMPTY_SLOT = 911083,   // a slot nobody holds
     TEXT_TIMED_OUT = 911084,    // nobody came in time
     TEXT_STARTING = 911085,     // a full room: "%d" seconds to the start
+    TEXT_TYPE_HEADING = 946114,   // the type's name before the instance's in the room's heading: "%s"
 };
 
 void setText(engine::Label* label, const std::string& text) {
@@ -51,8 +52,10 @@ void UITeamLogic::initUITeamMine() {
     if (!screen) return;
     const TeamRoomData* room = team()->currentRoom;
     const int instanceId = room->getInstanceId();
-    setText(screen->target, fmt::format("{}{}", TeamNames::typeName(TeamNames::typeOfInstance(instanceId)),
-                                        TeamNames::instanceName(instanceId)));
+    // "%s%s" of the type and the instance: the type's name comes with the separator, "Hero Trials - ".
+    const std::string typeHeading =
+        Language::GetText(TEXT_TYPE_HEADING, "%s", TeamNames::typeName(TeamNames::typeOfInstance(instanceId)).c_str());
+    setText(screen->target, fmt::format("{}{}", typeHeading, TeamNames::instanceName(instanceId)));
     const RefList<TeamPlayerData>& members = room->players;
     for (std::size_t n = 0; n < UITeamMine::kSlots; ++n) {
         const bool held = members.size() > n && members[n];
