@@ -12,6 +12,7 @@
 #include "tests/features/controller_fixture.h"
 #include "tests/features/event_probe.h"
 #include "tests/features/feature_fixture.h"
+#include "tests/features/prompt_probe.h"
 
 namespace {
 
@@ -243,15 +244,6 @@ TEST_F(FriendTest, TheWindowOpensOnItsEventAndItsTabsShowTheirHalf) {
     EXPECT_EQ(logic->window(), nullptr);
 }
 
-// Keeps the text of every prompt.
-class PromptProbe : public engine::Object {
-public:
-    std::vector<std::string> texts;
-    Events::EVENT_EXE onEvent(Events::EventInfo& info) {
-        if (const auto prompt = Events::payloadOf<Events::ShowPrompt>(info)) texts.push_back(*prompt->text);
-        return Events::EVENT_EXE_DONE;
-    }
-};
 
 class ChatTest : public ControllerTest<UIChatLogic, registerChat> {
 public:
