@@ -24,6 +24,7 @@
 #include "game/features/battle/battle_screen.h"
 #include "game/features/bag/bag_feature.h"
 #include "game/features/chapters/chapters_feature.h"
+#include "game/features/faction/faction_feature.h"
 #include "game/features/heroes/heroes_feature.h"
 #include "game/features/guide/guide_feature.h"
 #include "game/features/idle/idle_feature.h"
@@ -174,6 +175,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     registerShopFeature();
     registerSynthesisFeature();
     registerEquipmentFeature();
+    registerFactionFeature();
     UIManager::getInstance();  // the features' controllers hear events from the start
     if (!plugins().runStartScene) plugins().runStartScene = [] { return LogoScene::run(); };
     if (!plugins().initLoginScene) {
