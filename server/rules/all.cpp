@@ -38,6 +38,7 @@ void installRules(Rules& rules) {
     addAchievementRules(rules);
     addShopRules(rules);
     addSynthesisRules(rules);
+    addFactionRules(rules);
 }
 
 }  // namespace server

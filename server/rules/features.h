@@ -74,6 +74,8 @@ void addNameRules(Rules& rules);
 void addShopRules(Rules& rules);
 // Synthesis of six soul stones, or six treasures, of one quality into one of the next.
 void addSynthesisRules(Rules& rules);
+// The camp war: enrolment, the wars' course and history, watching a war, and the personal reports.
+void addFactionRules(Rules& rules);
 // Role names and role creation.
 void addRoleRules(Rules& rules);
 // The prompt id that refuses this role name, or 0 when it may be taken.

@@ -66,13 +66,20 @@ engine::Vec2 UIFactionBattleLogic::getPointForFollower(int index, bool angel) co
 
 void UIFactionBattleLogic::initUIFactionBattle() {
     setFactionBattleReportVisible(false);
+    world::GameMap* map = world::GameMap::getInstance();
+    // The view opens on the middle of the front.
+    if (map->width() > 0 && map->parent()) {
+        map->updateMap(map->getNetForMapPoint(engine::Vec2(static_cast<float>(Faction::kAngelFront + Faction::kDemonFront) / 2,
+                                                           static_cast<float>(Faction::kTopRow + Faction::kBottomRow) / 2)));
+    }
     if (battle_) {
+        // The newest line at the bottom.
+        if (battle_->reports) battle_->reports->setFillOrder(engine::FillOrder::BottomUp);
         bindList<UIFactionBattleTableView>(
             battle_->reports, this,
             {.count = [this] { return static_cast<unsigned>(field_.lines.size()); },
              .fill =
                  [this](UIFactionBattleTableView& row, unsigned i) {
-                     // The newest line at the bottom.
                      setText(row.label, field_.lines[field_.lines.size() - 1 - i]);
                  },
              .size = [](unsigned) { return engine::Size(kReportRowWidth, kReportRowHeight); },
@@ -363,8 +370,9 @@ ON_CLICK(UIFactionBattleLogic, UIFactionBattleResultLookBtn) {
 }
 
 ON_CLICK(UIFactionBattleLogic, UIFactionBattleResultReportBtn) {
-    // The personal report opens once the town's screens are back.
+    // The personal report opens once the town's screens are back, with its figures asked for then.
     DataManager::getInstance()->addUIOpenAction(Events::CE_FACTION_BATTLE_PLAYER_REPORT_SHOW);
+    reportAsked_ = true;
     leaveBattlefield();
 }
 

@@ -173,6 +173,13 @@ void UIFactionBattleLogic::setUIFactionBattleEnrollTableViewBtnInfo(UIFactionBat
     show(row.checkBtn, watchable && state == 2);
     show(row.contentBtn, watchable && state == 2);
     show(row.lookBtn, watchable && state == kFighting);
+    // The row's buttons take touches as the window does, above its shield.
+    const int priority = enroll_ && enroll_->closeBtn ? enroll_->closeBtn->touchPriority() : 0;
+    for (engine::ControlButton* button : {static_cast<engine::ControlButton*>(row.checkBtn.get()),
+                                          static_cast<engine::ControlButton*>(row.contentBtn.get()),
+                                          static_cast<engine::ControlButton*>(row.lookBtn.get())}) {
+        if (button) button->setTouchPriority(priority);
+    }
 }
 
 ON_CLICK(UIFactionBattleLogic, UIFactionBattleEnrollCloseBtn) {

@@ -78,6 +78,12 @@ Events::EVENT_EXE UIFactionBattleLogic::onEnrollDataReceived(Events::EventInfo& 
 }
 
 Events::EVENT_EXE UIFactionBattleLogic::onPlayerReportShow(Events::EventInfo&) {
+    // Asked for from the result: the report opens on the figures the server sends for the war just watched.
+    if (reportAsked_) {
+        reportAsked_ = false;
+        Packets::send(Packets::CGFactionBattleEnrollPersonal{});
+        return Events::EVENT_EXE_DONE;
+    }
     showUIFactionBattlePlayerReport();
     return Events::EVENT_EXE_DONE;
 }
@@ -184,7 +190,8 @@ void UIFactionBattleLogic::updateCountDown() {
 
 void UIFactionBattleLogic::refreshWarSituationHistory() {
     FactionFightingData* w = war();
-    if (w->isOverWarHistory()) return;
+    // A history that comes before the battlefield is up waits for its first second there.
+    if (!battle_ || w->isOverWarHistory()) return;
     const int time = w->getHistoryProcessTime();
     const int angels = w->getHistoryGodSurvive();
     const int demons = w->getHistoryDemonSurvive();

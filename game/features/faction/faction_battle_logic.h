@@ -151,6 +151,8 @@ private:
     void pairFights();
     void talk();
     void closeBattlefield();
+    // The personal report's touch priority, which its rows' buttons and hero icons take.
+    int touchPriority() const;
 
     engine::Ref<UIFactionBattleEnroll> enroll_;
     engine::Ref<UIFactionBattle> battle_;
@@ -183,6 +185,7 @@ private:
         bool over = false;
     } field_;
     int nextTeamId_ = 10000;
+    bool reportAsked_ = false;  // the result's Report button queued the personal report
     int selected_ = 0;
     // The hero report's lines, the killer's last.
     std::vector<std::string> heroLines_;

@@ -116,6 +116,7 @@ public:
     static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Faction/UIFactionBattleResult.ccbi";
 
+    Member<engine::ControlButton> victoryBtn{this, "UIInstanceVictoryBtn"};
     Member<engine::Label> title{this, "UIFactionBattleResultTitle"};
     Member<engine::Node> victoryIcon{this, "UIFactionBattleResultVictoryIcon"};
     Member<engine::Node> loseIcon{this, "UIFactionBattleResultLoseIcon"};

@@ -34,6 +34,10 @@ const T_CHARACTER* characterOf(int id) {
 
 }  // namespace
 
+int UIFactionBattleLogic::touchPriority() const {
+    return playerReport_ && playerReport_->closeBtn ? playerReport_->closeBtn->touchPriority() : 0;
+}
+
 void UIFactionBattleLogic::showUIFactionBattlePlayerReport() {
     const bool loaded = playerReport_;
     if (!openScreen(playerReport_)) return;
@@ -48,7 +52,10 @@ void UIFactionBattleLogic::showUIFactionBattlePlayerReport() {
                      const auto& reports = enrolment()->heroReports;
                      setText(row.name, Language::GetText(TEXT_RECORD_NAME, "%d", reports[i].number));
                      setText(row.count, fmt::format("{}", reports[i].first.size()));
-                     if (row.button) row.button->setTag(static_cast<int>(i));
+                     if (row.button) {
+                         row.button->setTag(static_cast<int>(i));
+                         row.button->setTouchPriority(touchPriority());
+                     }
                      if (row.selected) row.selected->setVisible(static_cast<int>(i) == selected_);
                  },
              .perView = kRecordsInView,
@@ -120,6 +127,7 @@ void UIFactionBattleLogic::setUIFactionBattlePlayerReportScrollViewInfo(UIFactio
         icon->initViewToAI(hero->iconId, hero->quality, record.second[j], hero->attribute, this,
                            &UIFactionBattleLogic::onClickChoiceFollower, engine::box(record.first[j]));
         icon->setVisible(true);
+        if (icon->button) icon->button->setTouchPriority(touchPriority());
     }
 }
 
