@@ -135,19 +135,21 @@ void fightWar(Context& context, War& w) {
         w.outcome, w.angels, w.demons, w.angelPower, w.demonPower, w.angelHarm, w.demonHarm, w.winnerSurvivors,
         w.lengthMs, w.id);
     for (const FactionWar::Step& s : course.steps) {
-        context.db.run("INSERT INTO faction_steps (war, time_ms, angels, demons) VALUES (?, ?, ?, ?)", w.id,
-                       s.timeMs, s.angels, s.demons);
+        context.db.run("INSERT INTO faction_steps (war, time_ms, angels, demons) VALUES (?, ?, ?, ?)", w.id, s.timeMs,
+                       s.angels, s.demons);
     }
     for (const FactionWar::Bout& b : course.bouts) {
-        context.db.run("INSERT INTO faction_bouts (war, time_ms, angel_fell, victor, fallen, victor_role, fallen_role)"
-                       " VALUES (?, ?, ?, ?, ?, ?, ?)",
-                       w.id, b.timeMs, b.angelFell ? 1 : 0, b.victor, b.fallen, b.victorRole, b.fallenRole);
+        context.db.run(
+            "INSERT INTO faction_bouts (war, time_ms, angel_fell, victor, fallen, victor_role, fallen_role)"
+            " VALUES (?, ?, ?, ?, ?, ?, ?)",
+            w.id, b.timeMs, b.angelFell ? 1 : 0, b.victor, b.fallen, b.victorRole, b.fallenRole);
     }
     for (const FactionWar::HeroRecord& r : course.records) {
-        context.db.run("INSERT OR REPLACE INTO faction_records (war, role_id, number, hero, level, beaten,"
-                       " beaten_count, harm, killer_name, killer_hero) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                       w.id, r.role, r.number, r.hero.id, r.hero.level, r.beaten, r.beatenCount, r.harm, r.killerName,
-                       r.killerHero);
+        context.db.run(
+            "INSERT OR REPLACE INTO faction_records (war, role_id, number, hero, level, beaten,"
+            " beaten_count, harm, killer_name, killer_hero) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            w.id, r.role, r.number, r.hero.id, r.hero.level, r.beaten, r.beatenCount, r.harm, r.killerName,
+            r.killerHero);
     }
 }
 
@@ -181,7 +183,8 @@ void callWar(Context& context, std::int64_t opensMs) {
 War current(Context& context) {
     const std::int64_t now = context.nowMs();
     if (!context.db.integer("SELECT COUNT(*) FROM faction_wars").value_or(0)) {
-        for (int k = kSeededWars; k >= 1; --k) callWar(context, nextOpening(now) - static_cast<std::int64_t>(k + 1) * kDayMs);
+        for (int k = kSeededWars; k >= 1; --k)
+            callWar(context, nextOpening(now) - static_cast<std::int64_t>(k + 1) * kDayMs);
     }
     for (;;) {
         std::vector<War> all = wars(context);
@@ -294,7 +297,8 @@ void enrol(Context& context, const CGFactionBattleEnroll& request) {
             (f.camp == kAngels ? angels : demons) += 1;
             (f.camp == kAngels ? angelPower : demonPower) += f.power;
         }
-        camp = angels != demons ? (angels < demons ? kAngels : kDemons) : (angelPower <= demonPower ? kAngels : kDemons);
+        camp =
+            angels != demons ? (angels < demons ? kAngels : kDemons) : (angelPower <= demonPower ? kAngels : kDemons);
     }
     context.db.run("INSERT INTO faction_camps (role_id, camp) VALUES (?, ?) ON CONFLICT (role_id) DO NOTHING", role,
                    camp);

@@ -10,12 +10,12 @@ namespace server::FactionWar {
 namespace {
 
 constexpr std::array<std::string_view, 16> kAngelNames = {
-    "Aveline", "Brand", "Corwin", "Delia", "Edric", "Fenna", "Gareth", "Hilde",
-    "Ilsa", "Jorund", "Kestrel", "Lorcan", "Merrin", "Nessa", "Osric", "Perrin",
+    "Aveline", "Brand",  "Corwin",  "Delia",  "Edric",  "Fenna", "Gareth", "Hilde",
+    "Ilsa",    "Jorund", "Kestrel", "Lorcan", "Merrin", "Nessa", "Osric",  "Perrin",
 };
 constexpr std::array<std::string_view, 16> kDemonNames = {
-    "Quill", "Rhosyn", "Sabra", "Tamsin", "Ulric", "Vesna", "Wystan", "Xara",
-    "Yorick", "Zelda", "Anselm", "Brisa", "Cato", "Dagny", "Emrys", "Freya",
+    "Quill",  "Rhosyn", "Sabra",  "Tamsin", "Ulric", "Vesna", "Wystan", "Xara",
+    "Yorick", "Zelda",  "Anselm", "Brisa",  "Cato",  "Dagny", "Emrys",  "Freya",
 };
 // Heroes of the server's fighters are drawn from these character ids, the upper one excluded.
 constexpr std::int32_t kFirstHero = 10005, kHeroEnd = 10050;

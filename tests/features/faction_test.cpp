@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/host/host_bridge.h"
+#include "engine/host/method_table.h"
 #include "game/core/events/event_payloads.h"
+#include "game/core/host/util_jni.h"
+#include "game/core/utils/strings.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
 #include "game/features/faction/faction_battle_logic.h"
@@ -9,10 +13,6 @@
 #include "game/protocol/faction.h"
 #include "game/ui/screen/tips.h"
 #include "game/ui/widgets/list_binding.h"
-#include "engine/host/host_bridge.h"
-#include "engine/host/method_table.h"
-#include "game/core/host/util_jni.h"
-#include "game/core/utils/strings.h"
 #include "game/world/combat/fight_manager.h"
 #include "tests/features/controller_fixture.h"
 #include "tests/features/feature_fixture.h"

@@ -66,22 +66,14 @@ engine::Vec2 UIFactionBattleLogic::getPointForFollower(int index, bool angel) co
 
 void UIFactionBattleLogic::initUIFactionBattle() {
     setFactionBattleReportVisible(false);
-    world::GameMap* map = world::GameMap::getInstance();
-    // The view opens on the middle of the front.
-    if (map->width() > 0 && map->parent()) {
-        map->updateMap(map->getNetForMapPoint(engine::Vec2(static_cast<float>(Faction::kAngelFront + Faction::kDemonFront) / 2,
-                                                           static_cast<float>(Faction::kTopRow + Faction::kBottomRow) / 2)));
-    }
     if (battle_) {
         // The newest line at the bottom.
         if (battle_->reports) battle_->reports->setFillOrder(engine::FillOrder::BottomUp);
         bindList<UIFactionBattleTableView>(
             battle_->reports, this,
             {.count = [this] { return static_cast<unsigned>(field_.lines.size()); },
-             .fill =
-                 [this](UIFactionBattleTableView& row, unsigned i) {
-                     setText(row.label, field_.lines[field_.lines.size() - 1 - i]);
-                 },
+             .fill = [this](UIFactionBattleTableView& row,
+                            unsigned i) { setText(row.label, field_.lines[field_.lines.size() - 1 - i]); },
              .size = [](unsigned) { return engine::Size(kReportRowWidth, kReportRowHeight); },
              .bar = {battle_->reportTrack, battle_->reportThumb}});
     }
@@ -300,10 +292,10 @@ void UIFactionBattleLogic::updateBattlefield() {
         if (seconds > clock_.elapsed) break;
         const std::string angels = Language::GetText(TEXT_ANGELS), demons = Language::GetText(TEXT_DEMONS);
         const bool angelFirst = report.b[e] != 0;
-        std::string line = Language::GetText(TEXT_KILL_LINE, "%s%s%s%s%s%s", twoDigits(seconds / 60).c_str(),
-                                             twoDigits(seconds % 60).c_str(),
-                                             (angelFirst ? angels : demons).c_str(), report.h[e].c_str(),
-                                             (angelFirst ? demons : angels).c_str(), report.e[e].c_str());
+        std::string line =
+            Language::GetText(TEXT_KILL_LINE, "%s%s%s%s%s%s", twoDigits(seconds / 60).c_str(),
+                              twoDigits(seconds % 60).c_str(), (angelFirst ? angels : demons).c_str(),
+                              report.h[e].c_str(), (angelFirst ? demons : angels).c_str(), report.e[e].c_str());
         if (line.empty()) continue;
         field_.lines.push_back(std::move(line));
         added = true;

@@ -31,8 +31,19 @@ enum : LanguageID {
 };
 
 // The columns of a war in the history, in the order of its message.
-enum Column { kAngelPeople = 1, kDemonPeople, kState, kOutcome, kAngelPower, kDemonPower, kAngelHurt, kDemonHurt,
-              kWinnerSurvivors, kAngelWins, kDemonWins };
+enum Column {
+    kAngelPeople = 1,
+    kDemonPeople,
+    kState,
+    kOutcome,
+    kAngelPower,
+    kDemonPower,
+    kAngelHurt,
+    kDemonHurt,
+    kWinnerSurvivors,
+    kAngelWins,
+    kDemonWins
+};
 // States of a war: enrolling for it, fighting it, over.
 constexpr int kEnrolling = 0, kFighting = 1;
 constexpr int kDemonsWon = 0, kAngelsWon = 1, kDraw = 2;
@@ -132,7 +143,7 @@ void UIFactionBattleLogic::onEnrollok(engine::Object* camp) {
 }
 
 void UIFactionBattleLogic::setUIFactionBattleEnrollTableViewBtnInfo(UIFactionBattleEnrollTableView& row,
-                                                                   unsigned index) {
+                                                                    unsigned index) {
     const FactionEnrollData* data = enrolment();
     const int count = data->historyCount;
     const int war = count - 1 - static_cast<int>(index);
@@ -168,8 +179,7 @@ void UIFactionBattleLogic::setUIFactionBattleEnrollTableViewBtnInfo(UIFactionBat
     setText(row.angelWins, fmt::format("{}", value(kAngelWins, war)));
     setText(row.demonWins, fmt::format("{}", value(kDemonWins, war)));
     // Only the war that can be watched has its buttons: the newest, or the one before it while the newest enrols.
-    const bool watchable =
-        war == count - 1 || (war == count - 2 && value(kState, count - 1) == kEnrolling);
+    const bool watchable = war == count - 1 || (war == count - 2 && value(kState, count - 1) == kEnrolling);
     show(row.checkBtn, watchable && state == 2);
     show(row.contentBtn, watchable && state == 2);
     show(row.lookBtn, watchable && state == kFighting);

@@ -56,7 +56,8 @@ Events::EVENT_EXE UIFactionBattleLogic::onBattleShow(Events::EventInfo&) {
 }
 
 Events::EVENT_EXE UIFactionBattleLogic::onBattleUpdate(Events::EventInfo& info) {
-    if (const auto update = Events::payloadOf<Events::FactionBattleUpdate>(info)) updateUIFactionBattle(update->seconds);
+    if (const auto update = Events::payloadOf<Events::FactionBattleUpdate>(info))
+        updateUIFactionBattle(update->seconds);
     return Events::EVENT_EXE_DONE;
 }
 

@@ -19,9 +19,8 @@ int angelPercent(double share) {
 void Front::shift(int angelSurvivors, int demonSurvivors) {
     // Survivors for each cell of ground a camp holds behind its front: the denser camp pushes.
     const double angelDepth = angel - kAngelBack, demonDepth = kDemonBack - demon;
-    const bool advance = angelDepth > 0 && demonDepth > 0
-                             ? angelSurvivors / angelDepth >= demonSurvivors / demonDepth
-                             : demonDepth <= 0;
+    const bool advance =
+        angelDepth > 0 && demonDepth > 0 ? angelSurvivors / angelDepth >= demonSurvivors / demonDepth : demonDepth <= 0;
     if (advance && (kDemonBack - demon) / kStep > 10) {
         angel += kStep;
         demon += kStep;

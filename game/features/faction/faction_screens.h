@@ -160,7 +160,8 @@ public:
 };
 
 // One record of the personal report; its button's tag is the record's index.
-class UIFactionBattlePlayerReportScrollView2 : public Screen<UIFactionBattlePlayerReportScrollView2, UIFactionBattleLogic> {
+class UIFactionBattlePlayerReportScrollView2
+    : public Screen<UIFactionBattlePlayerReportScrollView2, UIFactionBattleLogic> {
 public:
     static constexpr const char* kLayout = "20130603/Files/Faction/UIFactionBattlePlayerReportScrollView2.ccbi";
 
@@ -197,8 +198,7 @@ public:
 
 class UIFactionBattlePlayerReportContentScrollView : public Screen<UIFactionBattlePlayerReportContentScrollView> {
 public:
-    static constexpr const char* kLayout =
-        "20130603/Files/Faction/UIFactionBattlePlayerReportContentScrollView.ccbi";
+    static constexpr const char* kLayout = "20130603/Files/Faction/UIFactionBattlePlayerReportContentScrollView.ccbi";
 
     Member<engine::Label> label{this, "UIFactionBattlePlayerReportContentScrollViewLabel"};
 };

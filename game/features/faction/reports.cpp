@@ -111,7 +111,7 @@ void UIFactionBattleLogic::selectBattlePlayerItem(int index) {
 }
 
 void UIFactionBattleLogic::setUIFactionBattlePlayerReportScrollViewInfo(UIFactionBattlePlayerReportScrollView& row,
-                                                                       unsigned index) {
+                                                                        unsigned index) {
     const auto& reports = enrolment()->heroReports;
     for (UICharacterClickSlider* icon : row.icons) {
         if (icon) icon->setVisible(false);
