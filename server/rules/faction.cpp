@@ -169,7 +169,7 @@ void settle(Context& context, const War& w) {
         Roles::addValue(context.db, role, Value::kSilver, won ? kWinnerSilver : kLoserSilver);
         Roles::addValue(context.db, role, "faction_wars", 1);
         if (won) Roles::addValue(context.db, role, "faction_wins", 1);
-        if (role == context.link.roleId) context.send(Player::attributes(context, role));
+        context.sendToRole(role, Player::attributes(context, role));
     }
     context.db.run("UPDATE faction_wars SET settled = 1 WHERE id = ?", w.id);
 }

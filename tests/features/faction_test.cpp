@@ -328,4 +328,27 @@ TEST_F(FactionTest, TheResultsReportButtonAsksForTheReportOnceTheTownIsBack) {
     world::FightManager::getInstance().reinitAI();
 }
 
+TEST_F(FactionTest, EveryWayOutOfTheBattlefieldGoesHomeAndTellsTheServer) {
+    using Leave = void (UIFactionBattleLogic::*)(engine::Object*, engine::ControlEvent);
+    struct Case {
+        Leave button;
+        bool sceneOver;  // the fight stops at once: no frame reaches the battlefield after
+    };
+    for (const Case& c : {Case{&UIFactionBattleLogic::onClickButtonCallBack_UIFactionBattleReturnBtn, true},
+                          Case{&UIFactionBattleLogic::onClickButtonCallBack_UIFactionBattleResultCloseBtn, false},
+                          Case{&UIFactionBattleLogic::onClickButtonCallBack_UIInstanceVictoryBtn, false}}) {
+        DataManager::getInstance()->setSceneOver(false);
+        const std::size_t before = sent.of<Packets::CGFactionBattleBack>().size();
+        Events::raise(Events::CE_FACTION_BATTLE_SHOW);
+        logic->showWarOver();
+        (logic->*c.button)(nullptr, {});
+        EXPECT_EQ(logic->battleScreen(), nullptr);
+        EXPECT_EQ(logic->resultScreen(), nullptr);
+        EXPECT_EQ(logic->reportLines().size(), 0u);
+        EXPECT_EQ(sent.of<Packets::CGFactionBattleBack>().size(), before + 1);
+        EXPECT_EQ(DataManager::getInstance()->getSceneOver(), c.sceneOver);
+        world::FightManager::getInstance().reinitAI();
+    }
+}
+
 }  // namespace
