@@ -234,6 +234,7 @@ TEST_F(FactionTest, TheClockWaitsForTheHistoryFollowsItsStepsAndAFallenCampEndsT
     EXPECT_FALSE(logic->warOver());
     EXPECT_EQ(war()->historyIndex, 0u);
     EXPECT_EQ(logic->angelTeams(), 300u);
+    EXPECT_EQ(world::FightManager::getInstance().teams().size(), 600u) << "the first armies have left the field";
     world::FightManager::getInstance().reinitAI();
 }
 

@@ -350,7 +350,12 @@ void UIFactionBattleLogic::playbackWar() {
     hideUIFactionBattleResult();
     FightManager& fight = FightManager::getInstance();
     for (std::vector<BaseSprite*>* list : {&field_.angels, &field_.demons}) {
-        for (BaseSprite* team : *list) fight.removeSprite(team->getID(), team->getSpriteType());
+        for (BaseSprite* team : *list) {
+            // A team goes back to its pool without its soldiers, who would stay standing on the field.
+            const std::vector<BaseSprite*> members = team->members();
+            for (BaseSprite* member : members) fight.removeSprite(member->getID(), member->getSpriteType());
+            fight.removeSprite(team->getID(), team->getSpriteType());
+        }
         list->clear();
     }
     war()->playbackWar();
