@@ -15,6 +15,7 @@
 #include "game/ui/widgets/list_binding.h"
 #include "game/world/combat/fight_manager.h"
 #include "tests/features/controller_fixture.h"
+#include "tests/features/event_probe.h"
 #include "tests/features/feature_fixture.h"
 
 namespace {
@@ -111,7 +112,12 @@ TEST_F(FactionTest, TheRequestOpensTheEnrolmentPageAndItsDataSetsTheCampButtons)
         EXPECT_EQ(screen->joinedNone->isVisible(), c.camp == 0);
         EXPECT_EQ(screen->joinedDemon->isVisible(), c.camp == 2);
     }
+    const auto shop = engine::makeRef<EventProbe>();
+    Events::EventInterface::PushCallbackEvent(Events::CE_SHOP_REQUEST, shop.get(), &EventProbe::onEvent);
     logic->onClickButtonCallBack_UIFactionBattleShopBtn(nullptr, {});
+    ASSERT_EQ(shop->seen.size(), 1u);
+    EXPECT_EQ(shop->seen[0].i0, UIFactionBattleLogic::kCampShop) << "the camp war's shop, whatever the page";
+    Events::EventInterface::DelCallbackEventByObject(shop.get());
     logic->onClickButtonCallBack_UIFactionBattleEnrollAngelBtn(nullptr, {});
     EXPECT_TRUE(sent.of<Packets::CGFactionBattleEnroll>().empty()) << "an enrolled player's buttons do nothing";
 }
