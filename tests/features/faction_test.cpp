@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/host/host_bridge.h"
 #include "engine/host/method_table.h"
 #include "game/core/events/event_payloads.h"
@@ -241,6 +243,33 @@ TEST_F(FactionTest, TheClockWaitsForTheHistoryFollowsItsStepsAndAFallenCampEndsT
     EXPECT_EQ(war()->historyIndex, 0u);
     EXPECT_EQ(logic->angelTeams(), 300u);
     EXPECT_EQ(world::FightManager::getInstance().teams().size(), 600u) << "the first armies have left the field";
+    world::FightManager::getInstance().reinitAI();
+}
+
+TEST_F(FactionTest, AFrontTeamsDeathClosesItsRowAndBringsAReplacementWhileTheCampHasSurvivors) {
+    war()->setGodAmount(100);
+    war()->setGodSurvivalAmount(100);
+    war()->setDemonAmount(80);
+    war()->setDemonSurvivalAmount(80);
+    Events::raise(Events::CE_FACTION_BATTLE_SHOW);
+    const std::vector<world::BaseSprite*> before = logic->teams(true);
+    ASSERT_EQ(before.size(), 300u);
+    // A team stands in for its fallen soldier: the death is told by the team's own id.
+    logic->endDeath(before[200]->getID(), world::kMonsterTeam);
+    EXPECT_EQ(logic->teams(true), before) << "behind the first 150 nothing changes";
+    EXPECT_EQ(logic->shownSurvivors(true), 100);
+
+    logic->endDeath(before[1]->getID(), world::kMonsterTeam);
+    const std::vector<world::BaseSprite*>& after = logic->teams(true);
+    ASSERT_EQ(after.size(), 300u) << "a replacement joins at the end";
+    EXPECT_EQ(after[0], before[0]);
+    EXPECT_EQ(after[1], before[16]) << "the team behind the gap steps up";
+    EXPECT_EQ(after[16], before[31]);
+    EXPECT_EQ(std::count(after.begin(), after.end(), before[1]), 0);
+    EXPECT_EQ(std::count(before.begin(), before.end(), after.back()), 0) << "the replacement is new";
+    EXPECT_EQ(logic->shownSurvivors(true), 99) << "the shown survivors fall with the dead";
+    EXPECT_EQ(logic->battleScreen()->angelPeople->string(), "99/100");
+    EXPECT_EQ(logic->teams(false).size(), 300u) << "the other army is untouched";
     world::FightManager::getInstance().reinitAI();
 }
 

@@ -136,6 +136,7 @@ public:
     int elapsedSeconds() const { return clock_.elapsed; }
     bool warOver() const { return field_.over; }
     const std::vector<std::string>& reportLines() const { return field_.lines; }
+    const std::vector<world::BaseSprite*>& teams(bool angel) const { return angel ? field_.angels : field_.demons; }
     std::size_t angelTeams() const { return field_.angels.size(); }
     std::size_t demonTeams() const { return field_.demons.size(); }
     int shownSurvivors(bool angel) const { return angel ? shown_.angelSurvivors : shown_.demonSurvivors; }
