@@ -182,7 +182,6 @@ void UIFactionBattleLogic::raiseTeam(int row, bool angel) {
 
 // Fights are paired among the front teams only, afresh every one or two seconds.
 void UIFactionBattleLogic::pairFights() {
-    FightManager& fight = FightManager::getInstance();
     clock_.fightInterval = static_cast<float>(Utils::getRand(100, 200)) / 100.0f;
     clock_.fight = 0;
     for (std::size_t n = 0; n < static_cast<std::size_t>(Faction::kFighting); ++n) {
@@ -206,7 +205,6 @@ void UIFactionBattleLogic::pairFights() {
     if (m <= 0) return;
     setAgainst(field_.demons, field_.angels);
     setAgainst(field_.angels, field_.demons);
-    (void)fight;
 }
 
 // Two soldiers from behind the front say their hero's line.
