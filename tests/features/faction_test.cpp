@@ -282,11 +282,11 @@ TEST_F(FactionTest, KillReportsComeAsTheClockPassesThemNewestAtTheBottom) {
     Events::raise(Events::CE_FACTION_BATTLE_SHOW);
     logic->updateBattlefield();
     ASSERT_EQ(logic->reportLines().size(), 2u) << "the first report is due at once";
-    EXPECT_EQ(logic->reportLines()[1], "00:00 Order of the Moor: Xara fell to the Free Marches's Brand.");
+    EXPECT_EQ(logic->reportLines()[1], "00:00 [Order of the Moor] Xara fell to [Free Marches] Brand.");
     tick(1.1f);
     tick(1.1f);
     ASSERT_EQ(logic->reportLines().size(), 3u) << "the second report's second has come, the third's not";
-    EXPECT_EQ(logic->reportLines()[2], "00:01 Free Marches: Osric fell to the Order of the Moor's Quill.");
+    EXPECT_EQ(logic->reportLines()[2], "00:01 [Free Marches] Osric fell to [Order of the Moor] Quill.");
     UIFactionBattle* field = logic->battleScreen();
     EXPECT_EQ(rows(field->reports), 3u);
     EXPECT_EQ(row<UIFactionBattleTableView>(field->reports, 0)->label->string(), logic->reportLines()[2]);
