@@ -36,6 +36,8 @@
 #include "game/features/synthesis/synthesis_feature.h"
 #include "game/features/statistics/statistics.h"
 #include "game/features/tasks/tasks_feature.h"
+#include "game/features/mail/mail_feature.h"
+#include "game/features/team/team_feature.h"
 #include "game/features/town/main_logic.h"
 #include "game/features/update/logo_scene.h"
 #include "game/features/update/update_scene.h"
@@ -175,6 +177,8 @@ bool GameApplication::applicationDidFinishLaunching() {
     registerShopFeature();
     registerSynthesisFeature();
     registerEquipmentFeature();
+    registerTeamFeature();
+    registerMailFeature();
     registerFactionFeature();
     UIManager::getInstance();  // the features' controllers hear events from the start
     if (!plugins().runStartScene) plugins().runStartScene = [] { return LogoScene::run(); };

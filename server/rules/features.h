@@ -74,6 +74,10 @@ void addNameRules(Rules& rules);
 void addShopRules(Rules& rules);
 // Synthesis of six soul stones, or six treasures, of one quality into one of the next.
 void addSynthesisRules(Rules& rules);
+// Team rooms: the rooms of team battles, making, joining and leaving one, and the start of a full one.
+void addTeamRules(Rules& rules);
+// The mailbox: a role's mails, reading one, taking what came with it and deleting it.
+void addMailRules(Rules& rules);
 // The camp war: enrolment, the wars' course and history, watching a war, and the personal reports.
 void addFactionRules(Rules& rules);
 // Role names and role creation.

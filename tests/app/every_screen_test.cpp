@@ -39,6 +39,8 @@
 #include "game/features/town/settings.h"
 #include "game/ui/screen/base_layer.h"
 #include "game/features/faction/faction_battle_logic.h"
+#include "game/features/mail/mail_logic.h"
+#include "game/features/team/team_logic.h"
 #include "game/ui/screen/ccb_loader.h"
 #include "game/ui/screen/tips.h"
 #include "game/ui/screen/ui_manager.h"
@@ -432,6 +434,18 @@ const std::vector<Opening>& openings() {
         }));
         r.push_back(opened("UIShop", [] { logic<UIShopLogic>()->showUIShop(0); }));
         r.push_back(part("UIShopBar", "UIShop"));
+        // Team rooms and the mailbox.
+        r.push_back(opened("UITeam", [] { logic<UITeamLogic>()->showUITeam(); }));
+        r.push_back(part("UITeamButton", "UITeam"));
+        r.push_back(part("UITeamScroll", "UITeam"));
+        r.push_back(opened("UITeamCreate", [] { logic<UITeamLogic>()->showUITeamCreate(); }));
+        r.push_back(part("UITeamCreateBtn", "UITeamCreate"));
+        r.push_back(opened("UITeamMine", [] { logic<UITeamLogic>()->showUITeamMine(); }));
+        r.push_back(excused("UITeamBar", "registered for layouts that hold one; no screen of the game loads it"));
+        r.push_back(excused("UITeamBarButton", "a button of that bar; no screen of the game loads it"));
+        r.push_back(opened("UIMailNew", [] { logic<UIMailNewLogic>()->showUIMail(); }));
+        r.push_back(part("UIMailNewScrollView", "UIMailNew"));
+        r.push_back(part("UIMailBarNew", "UIMailNew"));
         // Dialogs of the framework, each with its own way to go.
         r.push_back(opened(
             "UITips1", [] { UITips1::createAndShow("a notice"); }, [] { UITips1::hideUI(); }));
