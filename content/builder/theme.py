@@ -13,6 +13,7 @@ from .context import BuildError, digest, mark_built, up_to_date
 from .paint import GOLD_LIGHT, SANS, font
 from .theme_frames import (BAR_COLOURS, backdrop, bar_back, bar_fill, bars, bubbles, buttons, card_back, cover,
                            framed_panel, panels, tip_backs)
+from .theme_camps import camp_pictures
 from .theme_icons import head_backs, vip_marks
 from .theme_tower import tower_pictures
 from .theme_town import buildings
@@ -30,7 +31,7 @@ SHEETS = {
     "UI_Main_b_1.plist": [buttons],
     "UI_Main_c_1.plist": [bars],
     "UI_Main_e_1.plist": [quality_pictures],
-    "UI_Main_f_1.plist": [marks, badges, tower_pictures],
+    "UI_Main_f_1.plist": [marks, badges, tower_pictures, camp_pictures],
     "UI_Main_g_1.plist": [lambda: digits("UI_Num_", GOLD_LIGHT, (200, 130, 30), (50, 24, 6))],
     "UI_Main_h_1.plist": [coins],
     "UI_Main_i_1.plist": [bubbles, guide, hud_badges, tip_backs, head_backs],

@@ -24,6 +24,7 @@
 #include "game/features/battle/battle_screen.h"
 #include "game/features/bag/bag_feature.h"
 #include "game/features/chapters/chapters_feature.h"
+#include "game/features/faction/faction_feature.h"
 #include "game/features/heroes/heroes_feature.h"
 #include "game/features/guide/guide_feature.h"
 #include "game/features/idle/idle_feature.h"
@@ -180,6 +181,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     registerTeamFeature();
     registerMailFeature();
     registerSocialFeature();
+    registerFactionFeature();
     UIManager::getInstance();  // the features' controllers hear events from the start
     if (!plugins().runStartScene) plugins().runStartScene = [] { return LogoScene::run(); };
     if (!plugins().initLoginScene) {

@@ -279,6 +279,7 @@ struct Handler<GCFactionBattleEnrollPersonal> {
         for (const auto& entry : m->entries) byNumber[entry.number] = &entry;
         for (const auto& [number, entry] : byNumber) {
             FactionEnrollData::HeroReport report;
+            report.number = number;
             for (const auto& pair : entry->pairs) {
                 report.first.push_back(pair.first);
                 report.second.push_back(pair.second);

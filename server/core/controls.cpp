@@ -168,6 +168,13 @@ ControlResult runControl(Server& server, std::string_view line) {
         if (!server.setHero(*found, hero, grade, star)) return fail(words[1] + " has no such hero");
         return done(fmt::format("hero {} of {} at grade {} with {} stars", hero, words[1], grade, star));
     }
+    if (command == "camp-war-open" && (args == 1 || args == 2)) {
+        const auto found = role(1);
+        std::int64_t ago = 0;
+        if (!found || (args == 2 && !number(words[2], ago))) return fail("usage: camp-war-open ROLE [SECONDS_AGO]");
+        if (!server.openCampWar(*found, ago)) return fail("the camp war is being fought already");
+        return done(fmt::format("the camp war opened {} s ago", ago));
+    }
     if (command == "clock" && args == 1) {
         double seconds = 0;
         if (!number(words[1], seconds)) return fail("usage: clock SECONDS");

@@ -18,6 +18,7 @@
 #include "server/core/storage.h"
 #include "game/protocol/tutorial.h"
 #include "game/protocol/hero.h"
+#include "server/rules/faction.h"
 #include "server/rules/guide.h"
 #include "server/rules/heroes.h"
 #include "server/rules/treasures.h"
@@ -324,6 +325,15 @@ bool Server::setHero(std::int64_t role, std::int32_t hero, std::int32_t grade, s
             values.entries.push_back(Heroes::leadEntry(context, role, hero));
             context.send(values);
             return true;
+        });
+    });
+}
+
+bool Server::openCampWar(std::int64_t role, std::int64_t secondsAgo) {
+    if (!running()) return false;
+    return parts_->onIo([&] {
+        return parts_->game->apply(role, [&](Context& context) {
+            return Roles::find(context.db, role) && Faction::openWarNow(context, secondsAgo);
         });
     });
 }

@@ -70,6 +70,8 @@ public:
     bool setStartingGuides(const std::vector<std::int32_t>& guides);
     // Puts a hero the role owns at a grade and star, and sends the role the hero's new values.
     bool setHero(std::int64_t role, std::int32_t hero, std::int32_t grade, std::int32_t star);
+    // Opens the camp war being called, as if it had begun that many seconds ago, and tells the role's client.
+    bool openCampWar(std::int64_t role, std::int64_t secondsAgo);
     void moveClock(std::chrono::milliseconds step);
     std::int64_t nowMs() const;
     std::size_t linkCount();

@@ -40,6 +40,7 @@ void installRules(Rules& rules) {
     addSynthesisRules(rules);
     addTeamRules(rules);
     addMailRules(rules);
+    addFactionRules(rules);
 }
 
 }  // namespace server

@@ -78,6 +78,8 @@ void addSynthesisRules(Rules& rules);
 void addTeamRules(Rules& rules);
 // The mailbox: a role's mails, reading one, taking what came with it and deleting it.
 void addMailRules(Rules& rules);
+// The camp war: enrolment, the wars' course and history, watching a war, and the personal reports.
+void addFactionRules(Rules& rules);
 // Role names and role creation.
 void addRoleRules(Rules& rules);
 // The prompt id that refuses this role name, or 0 when it may be taken.

@@ -106,6 +106,15 @@ inline constexpr std::int32_t kNoSuchMail = 946110;
 inline constexpr std::int32_t kAttachmentsTaken = 946111;
 inline constexpr std::int32_t kNoAttachments = 946112;
 inline constexpr std::int32_t kAttachmentsNotTaken = 946113;
+inline constexpr std::int32_t kCampWarUnderWay = 945001;
+inline constexpr std::int32_t kCampKeptAngels = 945002;
+inline constexpr std::int32_t kCampWarEnrolled = 945003;
+inline constexpr std::int32_t kCampWarLevel = 945004;
+inline constexpr std::int32_t kNoWarFought = 945005;
+inline constexpr std::int32_t kNoCampWarYet = 945006;
+inline constexpr std::int32_t kNotInRecord = 945007;
+inline constexpr std::int32_t kNoSuchCamp = 945008;
+inline constexpr std::int32_t kCampKeptDemons = 945009;
 
 inline constexpr std::array kTexts = {
     Entry{kNameTooShort, "Too short: a name has six letters, or two to six wide characters."},
@@ -201,6 +210,15 @@ inline constexpr std::array kTexts = {
     Entry{kAttachmentsTaken, "You took what came with that mail already."},
     Entry{kNoAttachments, "Nothing came with that mail."},
     Entry{kAttachmentsNotTaken, "Take what came with that mail before deleting it."},
+    Entry{kCampWarUnderWay, "The war is being fought: enrolment opens again for the next one."},
+    Entry{kCampKeptAngels, "You fight for the Order of the Moor: a camp once joined is kept."},
+    Entry{kCampWarEnrolled, "You are enrolled for the coming war already."},
+    Entry{kCampWarLevel, "Reach level $1 to join the camp war."},
+    Entry{kNoWarFought, "No war has been fought yet."},
+    Entry{kNoCampWarYet, "You have fought in no camp war yet."},
+    Entry{kNotInRecord, "That hero did not fight in that record."},
+    Entry{kNoSuchCamp, "There is no such camp."},
+    Entry{kCampKeptDemons, "You fight for the Free Marches: a camp once joined is kept."},
 };
 
 }  // namespace server::Prompt

@@ -38,6 +38,7 @@
 #include "game/features/town/main_logic.h"
 #include "game/features/town/settings.h"
 #include "game/ui/screen/base_layer.h"
+#include "game/features/faction/faction_battle_logic.h"
 #include "game/features/mail/mail_logic.h"
 #include "game/features/team/team_logic.h"
 #include "game/features/social/chat_logic.h"
@@ -534,6 +535,20 @@ const std::vector<Opening>& openings() {
              {"UIServerListScroll", "UIServerListButton", "UIAgreementKRScroll1", "UIAgreementKRScroll2"})
             r.push_back(excused(row, "a row of a login page's list"));
         r.push_back(excused("LoadingGameScene", "the loading scene's own layer, made with its scene"));
+        // The camp war.
+        r.push_back(opened("UIFactionBattleEnroll", [] { logic<UIFactionBattleLogic>()->showUIFactionBattleEnroll(); }));
+        r.push_back(part("UIFactionBattleEnrollScrollView", "UIFactionBattleEnroll"));
+        r.push_back(part("UIFactionBattleEnrollTableView", "UIFactionBattleEnroll"));
+        r.push_back(opened("UIFactionBattle", [] { logic<UIFactionBattleLogic>()->showUIFactionBattle(); }));
+        r.push_back(part("UIFactionBattleTableView", "UIFactionBattle"));
+        r.push_back(opened("UIFactionBattleResult", [] { logic<UIFactionBattleLogic>()->showUIFactionBattleResult(); }));
+        r.push_back(opened("UIFactionBattlePlayerReport",
+                           [] { logic<UIFactionBattleLogic>()->showUIFactionBattlePlayerReport(); }));
+        r.push_back(part("UIFactionBattlePlayerReportScrollView", "UIFactionBattlePlayerReport"));
+        r.push_back(part("UIFactionBattlePlayerReportScrollView2", "UIFactionBattlePlayerReport"));
+        r.push_back(opened("UIFactionBattlePlayerReportContent",
+                           [] { logic<UIFactionBattleLogic>()->showUIFactionBattleFollowerReport(); }));
+        r.push_back(part("UIFactionBattlePlayerReportContentScrollView", "UIFactionBattlePlayerReportContent"));
         return r;
     }();
     return rows;

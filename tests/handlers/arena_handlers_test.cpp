@@ -81,6 +81,9 @@ TEST_F(ArenaHandlers, PersonalReportIsOrderedByNumberKeepingTheLaterOfTwo) {
     EXPECT_EQ(stored[0].first, (std::vector<int>{4}));
     EXPECT_EQ(stored[1].first, (std::vector<int>{3}));
     EXPECT_EQ(stored[2].first, (std::vector<int>{1}));
+    // Each keeps its number, which the hero report asks by.
+    EXPECT_EQ(stored[0].number, 1);
+    EXPECT_EQ(stored[2].number, 5);
 }
 
 }  // namespace

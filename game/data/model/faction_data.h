@@ -92,7 +92,9 @@ public:
     // Entries of the last history message.
     int historyCount = 0;
     std::array<std::vector<int>, 12> enrolment;
+    // A record of the personal report: its id, and its heroes' character ids and levels.
     struct HeroReport {
+        int number = 0;
         std::vector<int> first, second;
     };
     std::vector<HeroReport> heroReports;
