@@ -283,6 +283,7 @@ private:
     void pageShown(engine::Node* page);
     // A page's place in the frame: centred across, below the tab buttons.
     void placePage(engine::Node* page) const;
+    void selectLegionRow(UILegionListScrollView* row, int index);
     void bindMemberList();
     void bindApprovalList();
 
