@@ -2,45 +2,12 @@
 
 #include "engine/base/scheduler.h"
 #include "game/core/events/event_payloads.h"
-#include "game/data/model/data_manager.h"
-#include "game/features/legion/legion_feature.h"
-#include "game/features/legion/legion_logic.h"
 #include "game/protocol/legion.h"
 #include "game/protocol/legion_board.h"
 #include "game/ui/widgets/list_binding.h"
-#include "tests/features/controller_fixture.h"
-#include "tests/features/feature_fixture.h"
+#include "tests/features/legion_fixture.h"
 
 namespace {
-
-constexpr int kMe = 7001;
-
-class LegionTest : public ControllerTest<UILegionLogic, registerLegionFeature> {
-public:
-    static LegionData* model() { return DataManager::getInstance()->getLegionData(); }
-    static Ref<LegionMemberInfoData> member(int id, int post, const std::string& name = "Maren") {
-        Ref<LegionMemberInfoData> m = LegionMemberInfoData::create();
-        m->setCharacterId(id);
-        m->setCharacterName(name);
-        m->setMemberType(post);
-        m->setGrade(12);
-        m->setHeadIconId(100005);
-        return m;
-    }
-    // The player in a legion of the given members, the player's own record holding `post`.
-    static void legionOf(int post, int others) {
-        DataManager::getInstance()->getPlayerData(false)->setCharacterId(kMe);
-        model()->cleanData();
-        model()->setName("Moorwardens");
-        model()->setFlagId(305);
-        model()->setMaxAmount(30);
-        model()->addLegionMemberInfo(member(kMe, post, "Aldric"));
-        for (int i = 0; i < others; ++i) model()->addLegionMemberInfo(member(8000 + i, UILegionLogic::kPostMember));
-    }
-    void open() { Events::raise(Events::CE_LEGION_INFO_RECEIVED); }
-
-    SentFrames sent;
-};
 
 TEST_F(LegionTest, TheWindowOpensOnMyLegionAndOfficersAskForApplications) {
     struct Case {
