@@ -184,8 +184,12 @@ TEST_F(LegionDirectoryTest, TheNoticeIsSentFromItsLabelCutToItsBytesAndAnAccepte
     EXPECT_EQ(logic->modifyDialog(), nullptr);
     EXPECT_EQ(sent.of<Packets::CGMyLegion>().size(), 1u);
 
-    // Closed without an accepted change, nothing is asked for.
+    // Typing still in the box when Save is tapped is what is sent; closed without an accepted change, nothing is
+    // asked for.
     logic->showUILegionModify();
+    logic->modifyDialog()->noticeBox->setText("Fresh");
+    logic->onClickButtonCallBack_UILegionModifyConfirmBtn(nullptr, {});
+    EXPECT_EQ(sent.of<Packets::CGModifyLegion>().back().manifesto, "Fresh");
     logic->onClickButtonCallBack_UILegionModifyCloseBtn(nullptr, {});
     EXPECT_EQ(sent.of<Packets::CGMyLegion>().size(), 1u);
 }

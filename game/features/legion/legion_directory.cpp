@@ -417,6 +417,9 @@ ON_CLICK(UILegionLogic, UILegionModifyChangeIconBtn) {
 
 ON_CLICK(UILegionLogic, UILegionModifyConfirmBtn) {
     if (!modify_.dialog) return;
+    // Typing still in the box counts as entered.
+    if (CustomEditBox* box = modify_.dialog->noticeBox; box && !box->text().empty())
+        editBoxReturn(*box, kEditNotice);
     modify_.notice = modify_.dialog->notice ? modify_.dialog->notice->string() : std::string();
     sendModifyLegion(modify_.notice, modify_.flagId);
 }
