@@ -41,6 +41,8 @@ TEST_F(LegionDirectoryTest, TheFirstLegionIsChosenAndTheDetailFollowsTheChosenRo
     const auto applied = sent.of<Packets::CGApplyLegion>();
     ASSERT_EQ(applied.size(), 1u);
     EXPECT_EQ(applied[0].legionId, 12);
+    ASSERT_FALSE(prompts->texts.empty());
+    EXPECT_EQ(prompts->texts.back(), "Your application has been sent.");
 
     // The server's yes marks the legion by name; its row keeps its place and only its join is off.
     model()->legions[1]->setIsApply(true);
@@ -64,6 +66,7 @@ TEST_F(LegionDirectoryTest, AJoinWaitSendsNothingAndNamesAreCutPastEighteenBytes
     EXPECT_EQ(logic->joinWait(), 5400);
     logic->onClickButtonCallBack_UILegionListJoinBtn(nullptr, {});
     EXPECT_TRUE(sent.of<Packets::CGApplyLegion>().empty());
+    EXPECT_EQ(prompts->texts.size(), 1u) << "the wait is told instead";
 
     logic->showUILegionCreate();
     ASSERT_NE(logic->createDialog(), nullptr);

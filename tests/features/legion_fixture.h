@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/core/events/event_payloads.h"
 #include "game/data/model/data_manager.h"
@@ -14,8 +15,24 @@
 
 constexpr int kMe = 7001;
 
+// The texts of the floating prompts shown while it listens.
+class LegionPrompts : public engine::Object {
+public:
+    std::vector<std::string> texts;
+    Events::EVENT_EXE onEvent(Events::EventInfo& info) {
+        if (const auto prompt = Events::payloadOf<Events::ShowPrompt>(info); prompt && prompt->text)
+            texts.push_back(*prompt->text);
+        return Events::EVENT_EXE_DONE;
+    }
+};
+
 class LegionTest : public ControllerTest<UILegionLogic, registerLegionFeature> {
 public:
+    void SetUp() override {
+        ControllerTest::SetUp();
+        prompts = engine::makeRef<LegionPrompts>();
+        Events::EventInterface::PushCallbackEvent(Events::CE_SHOW_PROMPT, prompts.get(), &LegionPrompts::onEvent);
+    }
     static LegionData* model() { return DataManager::getInstance()->getLegionData(); }
     static Ref<LegionMemberInfoData> member(int id, int post, const std::string& name = "Maren") {
         Ref<LegionMemberInfoData> m = LegionMemberInfoData::create();
@@ -55,4 +72,5 @@ public:
     }
 
     SentFrames sent;
+    engine::Ref<LegionPrompts> prompts;
 };

@@ -227,6 +227,8 @@ TEST_F(LegionMineTest, TheBoardShowsWritersPostsAndPostsTheLabelsTextCutToItsByt
     EXPECT_EQ(input->box->maxLength(), UILegionMessageInput::kMessageLength);
     logic->onClickButtonCallBack_UILegionMessageInputConfirmBtn(nullptr, {});
     EXPECT_TRUE(sent.of<Packets::CGSpeakLegion>().empty()) << "an empty message is not sent";
+    ASSERT_FALSE(prompts->texts.empty());
+    EXPECT_EQ(prompts->texts.back(), "Write something first.");
     EXPECT_NE(logic->messageInput(), nullptr);
 
     // 120 bytes stay whole; past them the text is cut by bytes, even inside a character.

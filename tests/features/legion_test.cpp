@@ -5,6 +5,7 @@
 #include "game/protocol/legion.h"
 #include "game/protocol/legion_board.h"
 #include "game/ui/widgets/list_binding.h"
+#include "tests/features/event_probe.h"
 #include "tests/features/legion_fixture.h"
 
 namespace {
@@ -113,6 +114,22 @@ TEST_F(LegionTest, TablesAreToldApartAndAForeignTableHasNoRows) {
     logic->deleteUI();
     EXPECT_EQ(logic->frame(), nullptr);
     EXPECT_EQ(logic->numberOfCellsInTableView(members), 0u) << "a closed page's table is no legion table";
+}
+
+TEST_F(LegionTest, ItemIconsOpenTheBagsItemPopupForTheGoodsTheyCarry) {
+    auto probe = engine::makeRef<EventProbe>();
+    Events::EventInterface::PushCallbackEvent(Events::CE_ITEM_INFO_SHOW, probe.get(), &EventProbe::onEvent);
+    logic->callBackArenaItem(engine::box(200441));
+    Ref<UIPlayerActionClick> icon = UIPlayerActionClick::create();
+    icon->setClick(nullptr, {}, engine::box(200442));
+    logic->callBackGoodItem(icon);
+    logic->callBackGoodItem(nullptr);
+    logic->callBackArenaItem(engine::box(std::string("not goods")));
+    ASSERT_EQ(probe->seen.size(), 2u);
+    EXPECT_EQ(probe->seen[0].i0, 0);
+    EXPECT_EQ(probe->seen[0].i4, 200441);
+    EXPECT_EQ(probe->seen[1].i4, 200442);
+    Events::EventInterface::DelCallbackEventByObject(probe.get());
 }
 
 }  // namespace
