@@ -119,6 +119,13 @@ TEST_F(LegionDirectoryTest, CreatingNeedsTheGradeAndANameAndStartsOnTheFirstFlag
     Events::raise(Events::LegionCreated{.name = &name});
     EXPECT_EQ(logic->directory(), nullptr);
     EXPECT_EQ(sent.of<Packets::CGMyLegion>().size(), 1u);
+
+    // Joined by an application instead, the own legion's answer closes a directory left open.
+    showDirectory();
+    legionOf(UILegionLogic::kPostMember, 1);
+    open();
+    EXPECT_EQ(logic->directory(), nullptr);
+    EXPECT_NE(logic->frame(), nullptr);
 }
 
 TEST_F(LegionDirectoryTest, TheFlagChooserShowsTwentyFlagsAndServesTheCreateAndNoticeDialogs) {
