@@ -77,8 +77,8 @@ TEST_F(LegionDirectoryTest, AJoinWaitSendsNothingAndNamesAreCutPastEighteenBytes
         std::string kept;
     };
     const std::string twenty(20, 'n');
-    for (const Case& c : {Case{twenty, twenty}, Case{std::string(30, 'n'), std::string(24, 'n')},
-                          Case{"Heathward", "Heathward"}}) {
+    for (const Case& c :
+         {Case{twenty, twenty}, Case{std::string(30, 'n'), std::string(24, 'n')}, Case{"Heathward", "Heathward"}}) {
         for (engine::EditBox* box : {static_cast<engine::EditBox*>(list()->nameBox.get()),
                                      static_cast<engine::EditBox*>(logic->createDialog()->nameBox.get())}) {
             box->setMaxLength(0);

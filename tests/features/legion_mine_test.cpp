@@ -13,7 +13,9 @@ using L = UILegionLogic;
 class LegionMineTest : public LegionTest {
 public:
     UILegionMine* page() const { return logic->minePage(); }
-    UILegionMemberScrollView* memberRow(unsigned index) const { return row<UILegionMemberScrollView>(page()->list, index); }
+    UILegionMemberScrollView* memberRow(unsigned index) const {
+        return row<UILegionMemberScrollView>(page()->list, index);
+    }
 };
 
 TEST_F(LegionMineTest, TheButtonsFollowTheOwnPostAndTheMemberCount) {
@@ -214,7 +216,8 @@ TEST_F(LegionMineTest, TheBoardShowsWritersPostsAndPostsTheLabelsTextCutToItsByt
         unsigned index;
         std::string content, job;
     };
-    for (const Row& r : {Row{0, "Newest", "Vice-President"}, Row{1, "Mine", "Member"}, Row{2, "From one who left", ""}}) {
+    for (const Row& r :
+         {Row{0, "Newest", "Vice-President"}, Row{1, "Mine", "Member"}, Row{2, "From one who left", ""}}) {
         auto* shown = row<UILegionMessageScrollView>(board->list, r.index);
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(shown->content->string(), r.content);

@@ -77,9 +77,9 @@ TEST_F(LegionTest, ATabIsGatedUntilItsPageShowsOrTheTimerFires) {
     // The approval tab has no gate and leaves every tab button on.
     logic->onClickButtonCallBack_UILegionApprovalBtn(nullptr, {});
     EXPECT_EQ(sent.of<Packets::CGLegionApplyList>().size(), 1u);
-    for (engine::ControlButton* button : {logic->frame()->myLegionBtn.get(), logic->frame()->messageBtn.get(),
-                                          logic->frame()->rankingBtn.get(), logic->frame()->donationBtn.get(),
-                                          logic->frame()->devoteBtn.get()})
+    for (engine::ControlButton* button :
+         {logic->frame()->myLegionBtn.get(), logic->frame()->messageBtn.get(), logic->frame()->rankingBtn.get(),
+          logic->frame()->donationBtn.get(), logic->frame()->devoteBtn.get()})
         EXPECT_TRUE(button->isEnabled());
 
     // Coming back to my legion shows its page at once and opens the gate again.

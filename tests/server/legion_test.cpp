@@ -97,13 +97,12 @@ TEST_F(LegionRules, FoundingChecksLevelNameFlagAndGoldAndStartsWithTwoApplicants
         std::int32_t flag;
         std::int32_t prompt;
     };
-    for (const Case& c : {Case{"Moorwardens", 303, Prompt::kLegionNameTaken},
-                          Case{"mOORWARDENS", 303, Prompt::kLegionNameTaken}, Case{"H", 303, Prompt::kLegionNameLength},
-                          Case{" Heath", 303, Prompt::kLegionNameLength},
-                          Case{"Heath\nward", 303, Prompt::kLegionNameLength},
-                          Case{"Seventeen letters", 303, Prompt::kLegionNameLength},
-                          Case{"Heathward", 300, Prompt::kLegionBadFlag},
-                          Case{"Heathward", 321, Prompt::kLegionBadFlag}})
+    for (const Case& c :
+         {Case{"Moorwardens", 303, Prompt::kLegionNameTaken}, Case{"mOORWARDENS", 303, Prompt::kLegionNameTaken},
+          Case{"H", 303, Prompt::kLegionNameLength}, Case{" Heath", 303, Prompt::kLegionNameLength},
+          Case{"Heath\nward", 303, Prompt::kLegionNameLength},
+          Case{"Seventeen letters", 303, Prompt::kLegionNameLength}, Case{"Heathward", 300, Prompt::kLegionBadFlag},
+          Case{"Heathward", 321, Prompt::kLegionBadFlag}})
         EXPECT_EQ(found(*founder, c.name, c.flag), c.prompt) << c.name << " " << c.flag;
 
     ASSERT_EQ(found(*founder, "Heathward"), 0);
