@@ -195,6 +195,11 @@ TEST_F(LegionRules, AnApplicationWaitsForAnOfficerWhoAgreesAndPostsFollowRights)
 }
 
 TEST_F(LegionRules, TheServersLegionsGrantAtOnceAndTheBoardKeepsMessagesInOrder) {
+    // The legion's own store serves members only.
+    constexpr std::int16_t kLegionStore = 204;
+    newcomer->send(ID_CG_SHOP, Writer().i16(kLegionStore));
+    EXPECT_EQ(refusal(*newcomer), Prompt::kNoLegion);
+
     const std::int32_t moor = idOf(*newcomer, "Moorwardens");
     ASSERT_EQ(applyTo(*newcomer, moor), 0);
     EXPECT_EQ(decoded<GCAddSucceed>(newcomer->receive(ID_GC_ADD_SUCCEED)).legionId, moor);
@@ -204,6 +209,10 @@ TEST_F(LegionRules, TheServersLegionsGrantAtOnceAndTheBoardKeepsMessagesInOrder)
     EXPECT_EQ(legion.ownerName, "Isolde");
     EXPECT_EQ(legion.members.back().characterName, "Brandt");
     EXPECT_EQ(applyTo(*newcomer, idOf(*newcomer, "Riverhold")), Prompt::kLegionAlreadyIn);
+    newcomer->send(ID_CG_SHOP, Writer().i16(kLegionStore));
+    const auto store = decoded<GCShop>(newcomer->receive(ID_GC_SHOP));
+    EXPECT_EQ(store.storeType, kLegionStore);
+    EXPECT_FALSE(store.offers.empty());
 
     const auto seeded = ask<GCMessageLegion>(*newcomer, CGMessageLegion{}).entries;
     ASSERT_EQ(seeded.size(), 3u);
