@@ -115,6 +115,7 @@ inline constexpr std::int32_t kLegionJoinWait = 942114;
 inline constexpr std::int32_t kLegionNotYourself = 942115;
 inline constexpr std::int32_t kLegionNoSuchPlayer = 942116;
 inline constexpr std::int32_t kLegionViceLimit = 942117;
+inline constexpr std::int32_t kLegionControlCharacters = 942118;
 
 inline constexpr std::array kTexts = {
     Entry{kNameTooShort, "Too short: a name has six letters, or two to six wide characters."},
@@ -218,6 +219,7 @@ inline constexpr std::array kTexts = {
     Entry{kLegionNotYourself, "You cannot do that to yourself."},
     Entry{kLegionNoSuchPlayer, "There is no such player."},
     Entry{kLegionViceLimit, "A legion has two vice-presidents at most."},
+    Entry{kLegionControlCharacters, "A notice or a message cannot hold control characters."},
 };
 
 }  // namespace server::Prompt
