@@ -41,6 +41,8 @@ void installRules(Rules& rules) {
     addTeamRules(rules);
     addMailRules(rules);
     addFactionRules(rules);
+    addLegionRules(rules);
+    addLegionBoardRules(rules);
 }
 
 }  // namespace server

@@ -84,5 +84,9 @@ void addFactionRules(Rules& rules);
 void addRoleRules(Rules& rules);
 // The prompt id that refuses this role name, or 0 when it may be taken.
 std::int32_t nameRefusal(Storage::Transaction& db, std::string_view name);
+// Legions: the directory, founding, applications and approvals, posts, removal, leaving and another player's card.
+void addLegionRules(Rules& rules);
+// The legion's message board.
+void addLegionBoardRules(Rules& rules);
 
 }  // namespace server
