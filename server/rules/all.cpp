@@ -38,6 +38,11 @@ void installRules(Rules& rules) {
     addAchievementRules(rules);
     addShopRules(rules);
     addSynthesisRules(rules);
+    addLegionMemberRules(rules);
+    addLegionDevoteRules(rules);
+    addLegionRankingRules(rules);
+    addLegionDonationRules(rules);
+    addLegionUpgradeRules(rules);
 }
 
 }  // namespace server

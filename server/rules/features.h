@@ -79,4 +79,15 @@ void addRoleRules(Rules& rules);
 // The prompt id that refuses this role name, or 0 when it may be taken.
 std::int32_t nameRefusal(Storage::Transaction& db, std::string_view name);
 
+// The legions kept by the server, with the server's own that a newcomer meets.
+void addLegionMemberRules(Rules& rules);
+// Devotion of silver and seals to a legion, and the members' contribution list.
+void addLegionDevoteRules(Rules& rules);
+// The rankings of every legion.
+void addLegionRankingRules(Rules& rules);
+// Soul-stone requests inside a legion, the gifts to them and their givers.
+void addLegionDonationRules(Rules& rules);
+// Raising a legion's level.
+void addLegionUpgradeRules(Rules& rules);
+
 }  // namespace server

@@ -1,0 +1,172 @@
+// Soul-stone donations inside a legion: a member asks for the stones of one of their heroes, once a day; the others
+// give one stone each, up to five a day, each earning silver; the asker sees who gave. A request stays on the list
+// until it is full, and a full one until the day ends.
+#include "game/data/tables/rows_heroes.h"
+#include "game/protocol/legion_board.h"
+#include "server/core/roles.h"
+#include "server/rules/bag.h"
+#include "server/rules/features.h"
+#include "server/rules/heroes.h"
+#include "server/rules/legion_members.h"
+#include "server/rules/player.h"
+#include "server/rules/prompts.h"
+
+namespace server {
+namespace {
+
+using namespace Packets;
+
+constexpr std::int32_t kStonesAsked = 10;
+constexpr std::int64_t kGiftsPerDay = 5;
+constexpr std::int32_t kSilverPerGift = 1'000;
+
+struct Request {
+    std::int64_t id = 0;
+    std::int64_t asker = 0;
+    std::int32_t goodsId = 0;
+    std::int32_t asked = 0;
+    std::int32_t given = 0;
+};
+
+std::int64_t today(Context& context) {
+    return context.nowMs() / kDayMs;
+}
+
+// The requests a legion's list shows: the open ones and those filled today, oldest first.
+std::vector<Request> listed(Context& context, std::int64_t legionId) {
+    auto rows = context.db.prepare(
+        "SELECT id, asker, goods_id, asked, given FROM legion_donations WHERE legion_id = ? AND (given < asked OR day ="
+        " ?) ORDER BY id");
+    rows.bindAll(legionId, today(context));
+    std::vector<Request> found;
+    while (rows.step()) {
+        found.push_back({rows.integer(0), rows.integer(1), static_cast<std::int32_t>(rows.integer(2)),
+                         static_cast<std::int32_t>(rows.integer(3)), static_cast<std::int32_t>(rows.integer(4))});
+    }
+    return found;
+}
+
+// The asker's request on the list, or nothing.
+std::optional<Request> requestOf(Context& context, std::int64_t legionId, std::int64_t asker) {
+    for (const Request& r : listed(context, legionId)) {
+        if (r.asker == asker) return r;
+    }
+    return std::nullopt;
+}
+
+bool gaveTo(Context& context, std::int64_t request, std::int64_t giver) {
+    return context.db
+        .integer("SELECT 1 FROM legion_donation_gifts WHERE donation_id = ? AND giver = ?", request, giver)
+        .has_value();
+}
+
+void listRule(Context& context, const CGDonattonLegionList&) {
+    const std::int64_t role = context.link.roleId;
+    GCDonattonLegionList answer;
+    if (const auto membership = Legions::memberOf(context.db, role)) {
+        for (const Request& r : listed(context, membership->legionId)) {
+            const auto asker = Legions::memberOf(context.db, r.asker);
+            if (!asker || asker->legionId != membership->legionId) continue;
+            DonationRequest entry;
+            entry.characterId = static_cast<std::int32_t>(r.asker);
+            entry.characterName = asker->name;
+            entry.headIconId = asker->headId;
+            entry.grade = asker->grade;
+            entry.goodId = r.goodsId;
+            entry.goodNum = r.given;
+            entry.goodTotalNum = r.asked;
+            entry.given = gaveTo(context, r.id, role) ? 1 : 0;
+            answer.requests.push_back(entry);
+        }
+    }
+    context.send(answer);
+}
+
+void issueRule(Context& context, const CGIssuedDonattonLegion& request) {
+    const std::int64_t role = context.link.roleId;
+    GCIssuedDonattonLegion answer;
+    const auto membership = Legions::memberOf(context.db, role);
+    const auto heroes = context.data.all<T_CHARACTER>(fmt::format("f_soul_stone_id = {}", request.goodsId));
+    if (!membership) {
+        answer.result = Prompt::kNoLegion;
+    } else if (request.goodsId <= 0 || heroes.empty() || !Heroes::find(context, role, heroes.front().id)) {
+        answer.result = Prompt::kDonationNotYourHero;
+    } else if (requestOf(context, membership->legionId, role) ||
+               context.db.integer("SELECT 1 FROM legion_donations WHERE asker = ? AND day = ?", role, today(context))) {
+        answer.result = Prompt::kDonationOpen;
+    } else {
+        context.db.run(
+            "INSERT INTO legion_donations (legion_id, asker, goods_id, asked, given, day) VALUES (?, ?, ?, ?, 0, ?)",
+            membership->legionId, role, request.goodsId, kStonesAsked, today(context));
+    }
+    context.send(answer);
+}
+
+void giveRule(Context& context, const CGDonattonLegion& request) {
+    const std::int64_t role = context.link.roleId;
+    GCDonattonLegion answer;
+    const auto refuse = [&](std::int32_t prompt) {
+        answer.result = prompt;
+        context.send(answer);
+    };
+    const auto membership = Legions::memberOf(context.db, role);
+    if (!membership) return refuse(Prompt::kNoLegion);
+    const auto asked = requestOf(context, membership->legionId, request.characterId);
+    if (!asked || asked->given >= asked->asked) return refuse(Prompt::kDonationClosed);
+    if (asked->asker == role) return refuse(Prompt::kDonationOwn);
+    if (gaveTo(context, asked->id, role)) return refuse(Prompt::kDonationGiven);
+    const std::int64_t giftsToday =
+        context.db.integer("SELECT COUNT(*) FROM legion_donation_gifts WHERE giver = ? AND day = ?", role, today(context))
+            .value_or(0);
+    if (giftsToday >= kGiftsPerDay) return refuse(Prompt::kDonationDaily);
+    if (!Roles::addGoods(context.db, role, asked->goodsId, -1)) return refuse(Prompt::kDonationNoStones);
+
+    if (asked->asker < Legions::kFirstStandIn) Roles::addGoods(context.db, asked->asker, asked->goodsId, 1);
+    context.db.run("UPDATE legion_donations SET given = given + 1, day = ? WHERE id = ?", today(context), asked->id);
+    context.db.run("INSERT INTO legion_donation_gifts (donation_id, giver, day, at_ms) VALUES (?, ?, ?, ?)", asked->id,
+                   role, today(context), context.nowMs());
+    Roles::addValue(context.db, role, Value::kSilver, kSilverPerGift);
+
+    context.send(Player::attributes(context, role));
+    Bag::pushStack(context, role, asked->goodsId);
+    if (asked->asker < Legions::kFirstStandIn) Bag::pushStackToRole(context, asked->asker, asked->goodsId);
+    answer.value = kSilverPerGift;
+    context.send(answer);
+}
+
+void giversRule(Context& context, const CGDonattonLegionResult&) {
+    const std::int64_t role = context.link.roleId;
+    GCDonattonLegionResult answer;
+    const auto membership = Legions::memberOf(context.db, role);
+    const auto own = membership ? requestOf(context, membership->legionId, role) : std::nullopt;
+    if (own) {
+        auto rows = context.db.prepare("SELECT giver FROM legion_donation_gifts WHERE donation_id = ? ORDER BY at_ms");
+        rows.bindAll(own->id);
+        while (rows.step()) {
+            const auto giver = Legions::memberOf(context.db, rows.integer(0));
+            if (!giver) continue;
+            answer.givers.push_back(
+                {static_cast<std::int32_t>(giver->id), giver->name, giver->headId, giver->grade, 0});
+        }
+    }
+    context.send(answer);
+}
+
+}  // namespace
+
+void addLegionDonationRules(Rules& rules) {
+    // `day` is the day a request last changed: made, or given to.
+    rules.addSchema(
+        "CREATE TABLE IF NOT EXISTS legion_donations (id INTEGER PRIMARY KEY, legion_id INTEGER NOT NULL, asker"
+        " INTEGER NOT NULL, goods_id INTEGER NOT NULL, asked INTEGER NOT NULL, given INTEGER NOT NULL DEFAULT 0, day"
+        " INTEGER NOT NULL)");
+    rules.addSchema(
+        "CREATE TABLE IF NOT EXISTS legion_donation_gifts (donation_id INTEGER NOT NULL, giver INTEGER NOT NULL, day"
+        " INTEGER NOT NULL, at_ms INTEGER NOT NULL, PRIMARY KEY (donation_id, giver))");
+    rules.on<CGDonattonLegionList>(Access::Role, listRule);
+    rules.on<CGIssuedDonattonLegion>(Access::Role, issueRule);
+    rules.on<CGDonattonLegion>(Access::Role, giveRule);
+    rules.on<CGDonattonLegionResult>(Access::Role, giversRule);
+}
+
+}  // namespace server
