@@ -30,6 +30,7 @@
 #include "game/features/instances/instances_feature.h"
 #include "game/features/login/login_scene.h"
 #include "game/features/reward_tasks/reward_tasks_feature.h"
+#include "game/features/legion/legion_feature.h"
 #include "game/features/shop/shop_feature.h"
 #include "game/features/equipment/equipment_feature.h"
 #include "game/features/synthesis/synthesis_feature.h"
@@ -174,6 +175,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     registerShopFeature();
     registerSynthesisFeature();
     registerEquipmentFeature();
+    registerLegionFeature();
     UIManager::getInstance();  // the features' controllers hear events from the start
     if (!plugins().runStartScene) plugins().runStartScene = [] { return LogoScene::run(); };
     if (!plugins().initLoginScene) {

@@ -19,6 +19,7 @@
 #include "game/data/model/hang_data.h"
 #include "game/data/model/instance_records.h"
 #include "game/data/model/reward_task_data.h"
+#include "game/data/model/social_records.h"
 #include "game/data/model/task_data.h"
 #include "game/features/bag/bag_logic.h"
 #include "game/features/chapters/chapter_logic.h"
@@ -30,6 +31,7 @@
 #include "game/features/instances/battle_dialogs.h"
 #include "game/features/instances/instance_logic.h"
 #include "game/features/instances/ornament_logic.h"
+#include "game/features/legion/legion_logic.h"
 #include "game/features/reward_tasks/reward_task_logic.h"
 #include "game/features/shop/shop_logic.h"
 #include "game/features/synthesis/synthesis_logic.h"
@@ -455,6 +457,30 @@ const std::vector<Opening>& openings() {
              {"UIServerListScroll", "UIServerListButton", "UIAgreementKRScroll1", "UIAgreementKRScroll2"})
             r.push_back(excused(row, "a row of a login page's list"));
         r.push_back(excused("LoadingGameScene", "the loading scene's own layer, made with its scene"));
+        r.push_back(opened("UILegion", [] { logic<UILegionLogic>()->showUILegion(); }));
+        r.push_back(opened("UILegionMine", [] { logic<UILegionLogic>()->showUILegion(); }));
+        r.push_back(part("UILegionMemberScrollView", "UILegionMine"));
+        r.push_back(opened("UILegionList", [] { logic<UILegionLogic>()->showUILegionList(); }));
+        r.push_back(part("UILegionListScrollView", "UILegionList"));
+        r.push_back(opened("UILegionCreate", [] { logic<UILegionLogic>()->showUILegionCreate(); }));
+        r.push_back(opened("UILegionChooseFlag", [] { logic<UILegionLogic>()->showUILegionChooseFlag(); }));
+        r.push_back(part("UILegionChooseFlagScrollView", "UILegionChooseFlag"));
+        r.push_back(opened("UILegionModify", [] { logic<UILegionLogic>()->showUILegionModify(); }));
+        r.push_back(opened("UILegionMemberSetting", [] { logic<UILegionLogic>()->showUILegionMemberSetting(); }));
+        r.push_back(opened("UILegionApproval", [] { logic<UILegionLogic>()->showUILegionApproval(); }));
+        r.push_back(part("UILegionApprovalScrollView", "UILegionApproval"));
+        r.push_back(opened("UILegionPlayerInfo", [] {
+            engine::Ref<PlayerMessageData> card = engine::makeRef<PlayerMessageData>();
+            card->setHeadId(100005);
+            card->heroIds = {10001};
+            logic<UILegionLogic>()->showPlayerMessage(card);
+        }));
+        r.push_back(opened("UILegionMessage", [] {
+            logic<UILegionLogic>()->showUILegion();
+            logic<UILegionLogic>()->showUILegionMessage();
+        }));
+        r.push_back(part("UILegionMessageScrollView", "UILegionMessage"));
+        r.push_back(opened("UILegionMessageInput", [] { logic<UILegionLogic>()->showUILegionMessageInput(); }));
         return r;
     }();
     return rows;

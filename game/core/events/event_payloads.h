@@ -1133,6 +1133,20 @@ struct PlayerMessageReceived {
     static auto slots(auto& p, auto& b) { return std::tie(p.card, b.obj180); }
 };
 
+// Another player's card, asked for by a list outside the legion (the arena's combat log).
+struct PlayerMessageRequest {
+    static constexpr CallbackEventID id = CE_PLAYER_MESSAGE_REQUEST;
+    int characterId = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.characterId, b.i0); }
+};
+
+// The flag chooser opened for a legion's notice dialog, on the legion's current flag.
+struct LegionFlagChooseShow {
+    static constexpr CallbackEventID id = CE_LEGION_FLAG_CHOOSE_SHOW;
+    int flag = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.flag, b.i0); }
+};
+
 // The shop, recharges, the arena and activities
 
 struct ShopReceived {
