@@ -1,4 +1,4 @@
-// Raising a legion's level: the president or a vice-president spends the gold the next level asks, once the legion
+// Raising a legion's level: the president spends the gold the next level asks, once the legion
 // also has the prosperity it asks; prosperity is not spent. Each level gives room for more members.
 #include "game/protocol/legion_board.h"
 #include "server/rules/features.h"
@@ -19,7 +19,7 @@ void upgradeRule(Context& context, const CGUpgradeLegion&) {
         return context.send(answer);
     }
     const Legions::Grade& grade = Legions::gradeOf(legion->grade);
-    if (membership->post != Legions::kPresident && membership->post != Legions::kVicePresident) {
+    if (membership->post != Legions::kPresident) {
         answer.result = Prompt::kUpgradePost;
     } else if (legion->grade >= Legions::kTopGrade) {
         answer.result = Prompt::kUpgradeTop;

@@ -210,7 +210,7 @@ inline constexpr std::array kTexts = {
     Entry{kDonationGiven, "You have given to this request already."},
     Entry{kDonationNoStones, "You hold none of those soul stones."},
     Entry{kDonationDaily, "You have given 5 soul stones today already."},
-    Entry{kUpgradePost, "Only the president or a vice-president can upgrade the legion."},
+    Entry{kUpgradePost, "Only the president can upgrade the legion."},
     Entry{kUpgradeGold, "The legion has too little gold for the next level."},
     Entry{kUpgradeProsperity, "The legion has too little prosperity for the next level."},
     Entry{kUpgradeTop, "The legion is at its highest level."},

@@ -327,7 +327,7 @@ TEST_F(LegionRules, AFullRequestTakesNoMoreAndLeavesTheListWhenItsDayEnds) {
     EXPECT_EQ(requests().requests.size(), 1u);
 }
 
-TEST_F(LegionRules, ThePresidentOrAViceSpendsTheGoldOfTheNextLevelOnceItsProsperityIsThere) {
+TEST_F(LegionRules, OnlyThePresidentSpendsTheGoldOfTheNextLevelOnceItsProsperityIsThere) {
     struct Case {
         std::int32_t post;
         std::int32_t grade;
@@ -337,10 +337,11 @@ TEST_F(LegionRules, ThePresidentOrAViceSpendsTheGoldOfTheNextLevelOnceItsProsper
     };
     const Case cases[] = {
         {Legions::kMember, 1, 50'000, 50, Prompt::kUpgradePost},
+        {Legions::kVicePresident, 1, 50'000, 50, Prompt::kUpgradePost},
         {Legions::kPresident, 1, 9'999, 50, Prompt::kUpgradeGold},
-        {Legions::kVicePresident, 1, 10'000, 9, Prompt::kUpgradeProsperity},
+        {Legions::kPresident, 1, 10'000, 9, Prompt::kUpgradeProsperity},
         {Legions::kPresident, Legions::kTopGrade, 1'000'000, 1'000, Prompt::kUpgradeTop},
-        {Legions::kVicePresident, 1, 10'000, 10, 0},
+        {Legions::kPresident, 1, 10'000, 10, 0},
         {Legions::kPresident, 2, 3'000'000'000, 60, 0},  // a purse past 2^31
     };
     for (const Case& c : cases) {
