@@ -38,7 +38,8 @@ void installRules(Rules& rules) {
     addAchievementRules(rules);
     addShopRules(rules);
     addSynthesisRules(rules);
-    addLegionMemberRules(rules);
+    addLegionRules(rules);
+    addLegionBoardRules(rules);
     addLegionDevoteRules(rules);
     addLegionRankingRules(rules);
     addLegionDonationRules(rules);

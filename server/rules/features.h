@@ -78,9 +78,11 @@ void addSynthesisRules(Rules& rules);
 void addRoleRules(Rules& rules);
 // The prompt id that refuses this role name, or 0 when it may be taken.
 std::int32_t nameRefusal(Storage::Transaction& db, std::string_view name);
+// Legions: the directory, founding, applications and approvals, posts, removal, leaving and another player's card.
+void addLegionRules(Rules& rules);
+// The legion's message board.
+void addLegionBoardRules(Rules& rules);
 
-// The legions kept by the server, with the server's own that a newcomer meets.
-void addLegionMemberRules(Rules& rules);
 // Devotion of silver and seals to a legion, and the members' contribution list.
 void addLegionDevoteRules(Rules& rules);
 // The rankings of every legion.

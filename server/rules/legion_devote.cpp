@@ -1,12 +1,14 @@
 // Devotion: a member gives the legion silver in steps of 10,000 or legion seals one by one, within a day's limits;
 // the legion's gold and prosperity and the member's own totals grow, and the contribution list shows every member's.
+// The prosperity a devotion brings is also what the legion's donation ranking counts.
 #include <algorithm>
 
 #include "game/protocol/legion_board.h"
 #include "server/core/roles.h"
 #include "server/rules/bag.h"
 #include "server/rules/features.h"
-#include "server/rules/legion_members.h"
+#include "server/rules/legion.h"
+#include "server/rules/legion_funds.h"
 #include "server/rules/player.h"
 #include "server/rules/prompts.h"
 
@@ -18,10 +20,12 @@ using namespace Packets;
 constexpr std::int32_t kSilverStep = 10'000;
 constexpr std::int64_t kSilverPerDay = 100'000;
 // Every kSilverPerProsperity silver adds a point of prosperity; the silver itself becomes the legion's gold.
-constexpr std::int64_t kSilverPerProsperity = 1'000;
+constexpr std::int64_t kSilverPerProsperity = 100;
 constexpr std::int32_t kSeal = 2001;
 constexpr std::int64_t kSealsPerDay = 20;
-constexpr std::int32_t kProsperityPerSeal = 5;
+constexpr std::int32_t kProsperityPerSeal = 10;
+// What the server's own members are taken to have devoted, for each point of their donation score.
+constexpr std::int64_t kStandInGoldPerScore = 50;
 
 struct Totals {
     std::int64_t gold = 0;
@@ -55,12 +59,17 @@ void refuse(Context& context, std::int32_t prompt) {
 
 void rankingRule(Context& context, const CGDevoteLegionRanking&) {
     GCDevoteLegionRanking answer;
-    const auto membership = Legions::memberOf(context.db, context.link.roleId);
-    if (membership) {
-        for (const Legions::Member& member : Legions::members(context.db, membership->legionId)) {
-            const Totals totals = totalsOf(context.db, member.id, membership->legionId);
-            answer.entries.push_back(
-                {static_cast<std::int32_t>(member.id), member.name, totals.gold, totals.prosperity});
+    if (const auto membership = Legions::of(context, context.link.roleId)) {
+        for (const LegionMember& member : Legions::record(context, membership->legionId).members) {
+            if (member.characterId < 0) {
+                // The server's own members have devoted as much as their donation score tells.
+                const std::int64_t gold = std::int64_t{member.fightScore} * kStandInGoldPerScore;
+                context.db.run(
+                    "INSERT OR IGNORE INTO legion_devotions (member_id, legion_id, gold, prosperity) VALUES (?, ?, ?, ?)",
+                    member.characterId, membership->legionId, gold, gold / kSilverPerProsperity);
+            }
+            const Totals totals = totalsOf(context.db, member.characterId, membership->legionId);
+            answer.entries.push_back({member.characterId, member.characterName, totals.gold, totals.prosperity});
         }
         // The most devoted first; equal ones keep the legion's order.
         std::stable_sort(answer.entries.begin(), answer.entries.end(),
@@ -71,7 +80,7 @@ void rankingRule(Context& context, const CGDevoteLegionRanking&) {
 
 void devoteRule(Context& context, const CGDevoteLegion& request) {
     const std::int64_t role = context.link.roleId;
-    const auto membership = Legions::memberOf(context.db, role);
+    const auto membership = Legions::of(context, role);
     if (!membership) return refuse(context, Prompt::kNoLegion);
     const bool silver = request.gold != 0;
     const bool seals = request.goodsId != 0 || request.goodsCount != 0;
@@ -108,12 +117,12 @@ void devoteRule(Context& context, const CGDevoteLegion& request) {
         " (member_id) DO UPDATE SET legion_id = excluded.legion_id, gold = excluded.gold, prosperity ="
         " excluded.prosperity",
         role, membership->legionId, before.gold + gold, before.prosperity + prosperity);
-    Legions::addFunds(context.db, membership->legionId, gold, prosperity);
+    Legions::addFunds(context, membership->legionId, role, gold, prosperity);
 
-    const auto legion = Legions::find(context.db, membership->legionId);
+    const auto purse = Legions::purseOf(context, membership->legionId);
     GCDevoteLegion answer;
-    answer.gold = legion->gold;
-    answer.prosperity = legion->prosperity;
+    answer.gold = purse ? purse->gold : 0;
+    answer.prosperity = purse ? purse->prosperity : 0;
     answer.myGold = before.gold + gold;
     answer.myProsperity = before.prosperity + prosperity;
     answer.characterId = static_cast<std::int32_t>(role);

@@ -1,60 +1,51 @@
-// The legion rankings: every legion of the server by donation (its prosperity), by activity (its own activity and
-// the soul stones its members gave each other) or by power (its members' main line-ups), with its place in each.
+// The legion rankings: every legion of the server by donation (the prosperity its members devoted), by activity (the
+// soul stones they gave each other among it) or by power (its members' heroes), with its place in each.
 #include <algorithm>
-#include <functional>
 
 #include "game/protocol/legion_board.h"
 #include "server/rules/features.h"
-#include "server/rules/legion_members.h"
+#include "server/rules/legion.h"
 
 namespace server {
 namespace {
 
 using namespace Packets;
 
-struct Ranked {
-    Legions::Legion legion;
-    LegionEntry entry;
-};
-
-std::int32_t giftsIn(Storage::Transaction& db, std::int64_t legionId) {
-    return static_cast<std::int32_t>(
-        db.integer("SELECT COALESCE(SUM(given), 0) FROM legion_donations WHERE legion_id = ?", legionId).value_or(0));
-}
-
 // Places 1, 2, ... by a score, the higher first; equal scores keep the order of founding.
 template <class Score>
-void place(std::vector<Ranked>& legions, Score score, std::int32_t LegionEntry::*rank) {
-    std::vector<Ranked*> order;
-    for (Ranked& r : legions) order.push_back(&r);
-    std::stable_sort(order.begin(), order.end(), [&](const Ranked* a, const Ranked* b) { return score(*a) > score(*b); });
-    for (std::size_t i = 0; i < order.size(); ++i) order[i]->entry.*rank = static_cast<std::int32_t>(i + 1);
+void place(std::vector<LegionEntry>& legions, Score score, std::int32_t LegionEntry::*rank) {
+    std::vector<LegionEntry*> order;
+    for (LegionEntry& e : legions) order.push_back(&e);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](const LegionEntry* a, const LegionEntry* b) { return score(*a) > score(*b); });
+    for (std::size_t i = 0; i < order.size(); ++i) order[i]->*rank = static_cast<std::int32_t>(i + 1);
 }
 
 void rankingRule(Context& context, const CGRankingLegion& request) {
-    std::vector<Ranked> legions;
-    for (const Legions::Legion& legion : Legions::all(context.db)) {
-        Ranked r{legion, {}};
-        LegionEntry& e = r.entry;
-        e.factionId = static_cast<std::int32_t>(legion.id);
-        e.factionName = legion.name;
-        e.grade = static_cast<std::int16_t>(legion.grade);
-        e.factionMsg = legion.notice;
-        e.falgId = legion.flagId;
-        const auto members = Legions::members(context.db, legion.id);
-        e.number = static_cast<std::int32_t>(members.size());
-        for (const Legions::Member& member : members) e.totalZhanli += Legions::powerOf(context, member);
-        if (!members.empty()) {
-            e.ownerId = static_cast<std::int32_t>(members.front().id);
-            e.ownerName = members.front().name;
-        }
-        e.fightScore = legion.prosperity;
-        e.activityScore = legion.activity + giftsIn(context.db, legion.id);
-        legions.push_back(std::move(r));
+    std::vector<LegionEntry> legions;
+    auto rows = context.db.prepare(
+        "SELECT id, name, notice, flag, grade, fight_score, activity_score FROM legions ORDER BY id");
+    while (rows.step()) {
+        LegionEntry e;
+        e.factionId = static_cast<std::int32_t>(rows.integer(0));
+        e.factionName = rows.text(1);
+        e.factionMsg = rows.text(2);
+        e.falgId = static_cast<std::int32_t>(rows.integer(3));
+        e.grade = static_cast<std::int16_t>(rows.integer(4));
+        e.fightScore = static_cast<std::int32_t>(rows.integer(5));
+        e.activityScore = static_cast<std::int32_t>(rows.integer(6));
+        legions.push_back(std::move(e));
     }
-    place(legions, [](const Ranked& r) { return std::int64_t{r.entry.fightScore}; }, &LegionEntry::fightRanking);
-    place(legions, [](const Ranked& r) { return std::int64_t{r.entry.activityScore}; }, &LegionEntry::activityRanking);
-    place(legions, [](const Ranked& r) { return r.entry.totalZhanli; }, &LegionEntry::zhanliRanking);
+    for (LegionEntry& e : legions) {
+        const GCMyLegion record = Legions::record(context, e.factionId);
+        e.ownerId = record.ownerId;
+        e.ownerName = record.ownerName;
+        e.number = static_cast<std::int32_t>(record.members.size());
+        for (const LegionMember& member : record.members) e.totalZhanli += member.zhanli;
+    }
+    place(legions, [](const LegionEntry& e) { return std::int64_t{e.fightScore}; }, &LegionEntry::fightRanking);
+    place(legions, [](const LegionEntry& e) { return std::int64_t{e.activityScore}; }, &LegionEntry::activityRanking);
+    place(legions, [](const LegionEntry& e) { return e.totalZhanli; }, &LegionEntry::zhanliRanking);
 
     // Kinds past the last one are answered as the last, so that a reply always names a list the client keeps.
     const std::uint8_t kind = std::min<std::uint8_t>(request.kind, LEGION_RANKING_POWER);
@@ -62,10 +53,10 @@ void rankingRule(Context& context, const CGRankingLegion& request) {
                                       : kind == LEGION_RANKING_ACTIVITY ? &LegionEntry::activityRanking
                                                                         : &LegionEntry::zhanliRanking;
     std::sort(legions.begin(), legions.end(),
-              [&](const Ranked& a, const Ranked& b) { return a.entry.*rank < b.entry.*rank; });
+              [&](const LegionEntry& a, const LegionEntry& b) { return a.*rank < b.*rank; });
     GCRankingLegion answer;
     answer.kind = kind;
-    for (const Ranked& r : legions) answer.legions.push_back(r.entry);
+    answer.legions.assign(legions.begin(), legions.end());
     context.send(answer);
 }
 

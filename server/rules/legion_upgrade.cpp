@@ -2,7 +2,8 @@
 // also has the prosperity it asks; prosperity is not spent. Each level gives room for more members.
 #include "game/protocol/legion_board.h"
 #include "server/rules/features.h"
-#include "server/rules/legion_members.h"
+#include "server/rules/legion.h"
+#include "server/rules/legion_funds.h"
 #include "server/rules/prompts.h"
 
 namespace server {
@@ -12,29 +13,29 @@ using namespace Packets;
 
 void upgradeRule(Context& context, const CGUpgradeLegion&) {
     GCUpgradeLegion answer;
-    const auto membership = Legions::memberOf(context.db, context.link.roleId);
-    const auto legion = membership ? Legions::find(context.db, membership->legionId) : std::nullopt;
-    if (!legion) {
+    const auto membership = Legions::of(context, context.link.roleId);
+    const auto purse = membership ? Legions::purseOf(context, membership->legionId) : std::nullopt;
+    if (!purse) {
         answer.result = Prompt::kNoLegion;
         return context.send(answer);
     }
-    const Legions::Grade& grade = Legions::gradeOf(legion->grade);
+    const LegionStanding now = Legions::standing(purse->grade, purse->gold, purse->prosperity);
     if (membership->post != Legions::kPresident) {
         answer.result = Prompt::kUpgradePost;
-    } else if (legion->grade >= Legions::kTopGrade) {
+    } else if (purse->grade >= Legions::kTopGrade) {
         answer.result = Prompt::kUpgradeTop;
-    } else if (legion->gold < grade.nextGold) {
+    } else if (purse->gold < now.nextGold) {
         answer.result = Prompt::kUpgradeGold;
-    } else if (legion->prosperity < grade.nextProsperity) {
+    } else if (purse->prosperity < now.nextProsperity) {
         answer.result = Prompt::kUpgradeProsperity;
     }
     if (answer.result != 0) {
-        answer.standing = Legions::standing(*legion);
+        answer.standing = now;
         return context.send(answer);
     }
-    Legions::addFunds(context.db, legion->id, -grade.nextGold, 0);
-    Legions::setGrade(context.db, legion->id, legion->grade + 1);
-    answer.standing = Legions::standing(*Legions::find(context.db, legion->id));
+    context.db.run("UPDATE legions SET grade = grade + 1, gold = gold - ? WHERE id = ?", now.nextGold,
+                   membership->legionId);
+    answer.standing = Legions::standing(purse->grade + 1, purse->gold - now.nextGold, purse->prosperity);
     context.send(answer);
 }
 

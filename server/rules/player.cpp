@@ -12,6 +12,7 @@
 #include "server/core/roles.h"
 #include "server/rules/features.h"
 #include "server/rules/heroes.h"
+#include "server/rules/legion.h"
 #include "server/rules/reward_tasks.h"
 #include "server/rules/lineups.h"
 
@@ -128,7 +129,8 @@ void gameOpen(Context& context) {
     message.maxHeroGrade = static_cast<std::int16_t>(heroGradeLimit(context));
     // Heroes climb to the same cap that the attribute page offers, so the level-up popups agree with its button.
     message.heroOpenGrade = message.maxHeroGrade;
-    message.legionCreateGrade = 20;
+    message.legionCreateGrade = Legions::kCreateGrade;
+    message.legionGoldAmount = Legions::kCreatePrice;
     message.resurrectionPrice = kResurrectionPrice;
     message.attributeHurtRatio = 20;  // percent
     message.rewardTaskTypes = RewardTasks::typeNames(context);
@@ -220,6 +222,7 @@ Packets::GCPlayerAttribute attributes(Context& context, std::int64_t roleId) {
     message.grade = static_cast<std::int16_t>(grade);
     message.nowExp = value(Value::kExperience);
     message.followerId = role->heroId;
+    Legions::describe(context, roleId, message.junTuanId, message.junTuanName);
     for (auto* featureGrade :
          {&message.arenaGrade, &message.gameWarGrade, &message.instanceGrade, &message.tanXianGrade,
           &message.ornamentGrade, &message.heplerGrade, &message.rewardTaskGrade, &message.achievementeGrade,

@@ -97,6 +97,24 @@ inline constexpr std::int32_t kSkillNeedsHeroLevel = 934002;
 inline constexpr std::int32_t kSkillNeedsMaterials = 934003;
 inline constexpr std::int32_t kNoSuchSkill = 934004;
 
+inline constexpr std::int32_t kLegionNameLength = 942100;
+inline constexpr std::int32_t kLegionNameTaken = 942101;
+inline constexpr std::int32_t kLegionAlreadyIn = 942102;
+inline constexpr std::int32_t kLegionGradeTooLow = 942103;
+inline constexpr std::int32_t kNoSuchLegion = 942104;
+inline constexpr std::int32_t kLegionFull = 942105;
+inline constexpr std::int32_t kLegionApplied = 942106;
+inline constexpr std::int32_t kLegionNoRight = 942107;
+inline constexpr std::int32_t kLegionPresidentLeavesLast = 942108;
+inline constexpr std::int32_t kLegionNotMember = 942109;
+inline constexpr std::int32_t kLegionNoSuchApplication = 942110;
+inline constexpr std::int32_t kLegionMessageLength = 942111;
+inline constexpr std::int32_t kLegionNoticeLength = 942112;
+inline constexpr std::int32_t kLegionBadFlag = 942113;
+inline constexpr std::int32_t kLegionJoinWait = 942114;
+inline constexpr std::int32_t kLegionNotYourself = 942115;
+inline constexpr std::int32_t kLegionNoSuchPlayer = 942116;
+inline constexpr std::int32_t kLegionViceLimit = 942117;
 inline constexpr std::int32_t kDevoteSteps = 943101;
 inline constexpr std::int32_t kDevoteSilverDaily = 943102;
 inline constexpr std::int32_t kDevoteSealsDaily = 943103;
@@ -198,6 +216,24 @@ inline constexpr std::array kTexts = {
     Entry{kSkillNeedsHeroLevel, "The hero's level is too low for that skill level."},
     Entry{kSkillNeedsMaterials, "Not enough materials for that skill."},
     Entry{kNoSuchSkill, "That hero has no such skill."},
+    Entry{kLegionNameLength, "A legion's name has 2 to 16 letters, with no spaces at its ends."},
+    Entry{kLegionNameTaken, "Another legion has that name."},
+    Entry{kLegionAlreadyIn, "You are in a legion already."},
+    Entry{kLegionGradeTooLow, "Your level is too low to found a legion."},
+    Entry{kNoSuchLegion, "That legion no longer exists."},
+    Entry{kLegionFull, "That legion is full."},
+    Entry{kLegionApplied, "You have applied to that legion already."},
+    Entry{kLegionNoRight, "Your post does not allow that."},
+    Entry{kLegionPresidentLeavesLast, "The president leaves last: hand the legion on first."},
+    Entry{kLegionNotMember, "That player is not in your legion."},
+    Entry{kLegionNoSuchApplication, "That application is no longer waiting."},
+    Entry{kLegionMessageLength, "A message has 1 to 120 letters."},
+    Entry{kLegionNoticeLength, "A notice has at most 150 letters."},
+    Entry{kLegionBadFlag, "Choose one of the legion flags."},
+    Entry{kLegionJoinWait, "You left a legion lately and must wait before applying again."},
+    Entry{kLegionNotYourself, "You cannot do that to yourself."},
+    Entry{kLegionNoSuchPlayer, "There is no such player."},
+    Entry{kLegionViceLimit, "A legion has two vice-presidents at most."},
     Entry{kDevoteSteps, "Devote silver in steps of 10,000."},
     Entry{kDevoteSilverDaily, "You have devoted 100,000 silver today already."},
     Entry{kDevoteSealsDaily, "You have devoted 20 seals today already."},

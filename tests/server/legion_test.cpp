@@ -3,7 +3,7 @@
 #include "game/protocol/bag.h"
 #include "game/protocol/legion_board.h"
 #include "server/core/roles.h"
-#include "server/rules/legion_members.h"
+#include "server/rules/legion.h"
 #include "server/rules/prompts.h"
 #include "tests/server/harness.h"
 
@@ -14,7 +14,8 @@ using namespace Packets;
 
 constexpr std::int32_t kSeal = 2001;
 constexpr std::int32_t kStartingStone = 300005;  // every newcomer holds three
-constexpr std::int64_t kIronwatch = 1, kMossLantern = 4;  // the server's own legions, in the order they were made
+// The server's own legions, in the order they were made.
+constexpr std::int64_t kMoorwardens = 1, kLanternGuard = 2, kRiverhold = 5;
 constexpr std::int32_t kStartingSilver = 20'000;
 
 class LegionRules : public ServerTest {
@@ -24,6 +25,8 @@ protected:
         client = std::make_unique<GameClient>(gamePort());
         ASSERT_NO_FATAL_FAILURE(createRole(*client, registerAndLogIn("aldo"), "Aldous", 10001));
         role = *server->findRole("Aldous");
+        // The directory brings the server's own legions.
+        ask<GCRetrievalLegion>(CGRetrievalLegion{});
     }
     template <class... Values>
     void run(const std::string& sql, Values... values) {
@@ -32,23 +35,34 @@ protected:
         db.commit();
     }
     void join(std::int64_t legion, std::int32_t post, std::int64_t who = 0) {
-        Storage::Transaction db(server->storage());
-        Legions::join(db, legion, who ? who : role, post, server->nowMs());
-        db.commit();
+        run("DELETE FROM legion_members WHERE role = ?", who ? who : role);
+        run("INSERT INTO legion_members (role, legion_id, post, fight_score, activity_score, seen_ms, joined_ms)"
+            " VALUES (?, ?, ?, 0, 0, 0, 0)",
+            who ? who : role, legion, post);
     }
     // A legion of the player's own at a level with a purse, the player at a post in it.
     std::int64_t found(std::int32_t grade, std::int64_t gold, std::int32_t prosperity, std::int32_t post) {
-        run("INSERT INTO legions (name, flag_id, grade, gold, prosperity) VALUES ('Hearth', 302, ?, ?, ?)", grade, gold,
-            prosperity);
+        run("INSERT INTO legions (name, notice, flag, grade, gold, prosperity, fight_score, activity_score, created_ms)"
+            " VALUES ('Hearth', '', 302, ?, ?, ?, 0, 0, 0)",
+            grade, gold, prosperity);
         Storage::Transaction db(server->storage());
         const std::int64_t id = *db.integer("SELECT id FROM legions WHERE name = 'Hearth'");
         db.commit();
         join(id, post);
         return id;
     }
-    std::optional<Legions::Legion> legion(std::int64_t id) {
+    struct Purse {
+        std::int32_t grade = 0;
+        std::int64_t gold = 0;
+        std::int32_t prosperity = 0, fight = 0, activity = 0;
+    };
+    Purse legion(std::int64_t id) {
         Storage::Transaction db(server->storage());
-        return Legions::find(db, id);
+        auto row = db.prepare("SELECT grade, gold, prosperity, fight_score, activity_score FROM legions WHERE id = ?");
+        row.bindAll(id);
+        if (!row.step()) return {};
+        return {static_cast<std::int32_t>(row.integer(0)), row.integer(1), static_cast<std::int32_t>(row.integer(2)),
+                static_cast<std::int32_t>(row.integer(3)), static_cast<std::int32_t>(row.integer(4))};
     }
     std::int64_t held(std::int32_t goods, std::int64_t who = 0) {
         Storage::Transaction db(server->storage());
@@ -101,7 +115,7 @@ protected:
 TEST_F(LegionRules, OutsideEveryLegionEachRequestIsRefusedOrAnsweredEmpty) {
     EXPECT_EQ(devote(10'000, 0, 0).result, Prompt::kNoLegion);
     EXPECT_EQ(issue(kStartingStone), Prompt::kNoLegion);
-    EXPECT_EQ(give(900'003), Prompt::kNoLegion);
+    EXPECT_EQ(give(-203), Prompt::kNoLegion);
     EXPECT_EQ(upgrade().result, Prompt::kNoLegion);
     EXPECT_TRUE(contribution().entries.empty());
     EXPECT_TRUE(requests().requests.empty());
@@ -109,7 +123,7 @@ TEST_F(LegionRules, OutsideEveryLegionEachRequestIsRefusedOrAnsweredEmpty) {
 }
 
 TEST_F(LegionRules, SilverIsDevotedInStepsOfTenThousandWithinTheSilverHeldAndTheDaysLimit) {
-    join(kMossLantern, Legions::kMember);
+    join(kRiverhold, Legions::kMember);
     struct Case {
         std::int32_t silver, goods, count, prompt;
     };
@@ -127,13 +141,15 @@ TEST_F(LegionRules, SilverIsDevotedInStepsOfTenThousandWithinTheSilverHeldAndThe
     }
     EXPECT_EQ(silver(), kStartingSilver) << "a refusal takes nothing";
 
-    const std::int64_t goldBefore = legion(kMossLantern)->gold;
+    const Purse before = legion(kRiverhold);
     const GCDevoteLegion answer = devote(20'000, 0, 0);
     EXPECT_EQ(answer.result, 0);
-    EXPECT_EQ(answer.gold, goldBefore + 20'000);
-    EXPECT_EQ(answer.prosperity, legion(kMossLantern)->prosperity);
+    EXPECT_EQ(answer.gold, before.gold + 20'000);
+    EXPECT_EQ(answer.prosperity, before.prosperity + 200);
+    EXPECT_EQ(legion(kRiverhold).prosperity, answer.prosperity);
+    EXPECT_EQ(legion(kRiverhold).fight, before.fight + 200) << "devotion counts to the donation ranking";
     EXPECT_EQ(answer.myGold, 20'000);
-    EXPECT_EQ(answer.myProsperity, 20);
+    EXPECT_EQ(answer.myProsperity, 200);
     EXPECT_EQ(answer.characterId, role);
     EXPECT_EQ(silver(), 0);
 
@@ -146,39 +162,41 @@ TEST_F(LegionRules, SilverIsDevotedInStepsOfTenThousandWithinTheSilverHeldAndThe
 }
 
 TEST_F(LegionRules, SealsAreDevotedFromTheBagUpToTwentyADay) {
-    join(kMossLantern, Legions::kMember);
+    join(kRiverhold, Legions::kMember);
     server->grantGoods(role, kSeal, 25);
     EXPECT_EQ(devote(0, kStartingStone, 1).result, Prompt::kDevoteOnlySeals);
     EXPECT_EQ(devote(0, kSeal, 0).result, Prompt::kDevoteSealsShort);
     EXPECT_EQ(devote(0, kSeal, -3).result, Prompt::kDevoteSealsShort);
     EXPECT_EQ(devote(0, kSeal, 26).result, Prompt::kDevoteSealsDaily);
 
-    const std::int32_t before = legion(kMossLantern)->prosperity;
+    const std::int32_t before = legion(kRiverhold).prosperity;
     const GCDevoteLegion answer = devote(0, kSeal, 20);
     EXPECT_EQ(answer.result, 0);
-    EXPECT_EQ(answer.prosperity, before + 100);
+    EXPECT_EQ(answer.prosperity, before + 200);
     EXPECT_EQ(answer.myGold, 0) << "seals bring prosperity only";
     EXPECT_EQ(held(kSeal), 5);
     EXPECT_EQ(devote(0, kSeal, 1).result, Prompt::kDevoteSealsDaily);
     server->moveClock(std::chrono::hours(24));
     EXPECT_EQ(devote(0, kSeal, 6).result, Prompt::kDevoteSealsShort) << "five are left";
-    EXPECT_EQ(devote(0, kSeal, 5).myProsperity, 125);
+    EXPECT_EQ(devote(0, kSeal, 5).myProsperity, 250);
 }
 
 TEST_F(LegionRules, TheContributionListNamesEveryMemberMostDevotedFirst) {
-    join(kMossLantern, Legions::kMember);
+    join(kLanternGuard, Legions::kMember);
     const auto before = contribution().entries;
-    ASSERT_EQ(before.size(), 5u) << "four of the server's own and the player";
+    ASSERT_EQ(before.size(), 4u) << "three of the server's own and the player";
     EXPECT_EQ(before.back().name, "Aldous");
     EXPECT_EQ(before.back().gold, 0);
-    EXPECT_EQ(before.front().name, "Maud");
+    EXPECT_EQ(before.front().name, "Brynna");
+    EXPECT_EQ(before[1].gold, 17'500) << "the server's own have devoted as their scores tell";
 
     devote(20'000, 0, 0);
     const auto after = contribution().entries;
-    ASSERT_EQ(after.size(), 5u);
-    EXPECT_EQ(after.front().name, "Aldous") << "20,000 is more than the president's 6,000";
-    EXPECT_EQ(after.front().gold, 20'000);
-    EXPECT_EQ(after.front().prosperity, 20);
+    ASSERT_EQ(after.size(), 4u);
+    EXPECT_EQ(after[1].name, "Aldous") << "20,000 passes Hale's 17,500";
+    EXPECT_EQ(after[1].gold, 20'000);
+    EXPECT_EQ(after[1].prosperity, 200);
+    EXPECT_EQ(after[1].characterId, role);
     for (std::size_t i = 1; i < after.size(); ++i) EXPECT_GE(after[i - 1].gold, after[i].gold);
 }
 
@@ -188,10 +206,10 @@ TEST_F(LegionRules, EachRankingOrdersEveryLegionByItsOwnScoreAndGivesEachItsThre
         std::int32_t LegionEntry::*place;
         std::string_view first;
     };
-    const Case kinds[] = {{LEGION_RANKING_DONATION, &LegionEntry::fightRanking, "Silver Vale"},
-                          {LEGION_RANKING_ACTIVITY, &LegionEntry::activityRanking, "Ember Guard"},
-                          {LEGION_RANKING_POWER, &LegionEntry::zhanliRanking, "Ironwatch"},
-                          {9, &LegionEntry::zhanliRanking, "Ironwatch"}};  // past the last kind: power
+    const Case kinds[] = {{LEGION_RANKING_DONATION, &LegionEntry::fightRanking, "Moorwardens"},
+                          {LEGION_RANKING_ACTIVITY, &LegionEntry::activityRanking, "Moorwardens"},
+                          {LEGION_RANKING_POWER, &LegionEntry::zhanliRanking, "Moorwardens"},
+                          {9, &LegionEntry::zhanliRanking, "Moorwardens"}};  // past the last kind: power
     for (const Case& c : kinds) {
         CGRankingLegion request;
         request.kind = c.kind;
@@ -202,7 +220,11 @@ TEST_F(LegionRules, EachRankingOrdersEveryLegionByItsOwnScoreAndGivesEachItsThre
         for (std::size_t i = 0; i < answer.legions.size(); ++i) {
             const LegionEntry& e = answer.legions[i];
             EXPECT_EQ(e.*c.place, static_cast<std::int32_t>(i + 1));
-            EXPECT_EQ(e.number, 4);
+            EXPECT_GE(e.number, 1);
+            EXPECT_LT(e.ownerId, 0) << "led by the server's own";
+            if (i > 0 && c.kind >= LEGION_RANKING_POWER) {
+                EXPECT_GE(answer.legions[i - 1].totalZhanli, e.totalZhanli);
+            }
             for (const auto place : {e.fightRanking, e.activityRanking, e.zhanliRanking}) {
                 EXPECT_GE(place, 1);
                 EXPECT_LE(place, 5);
@@ -211,24 +233,24 @@ TEST_F(LegionRules, EachRankingOrdersEveryLegionByItsOwnScoreAndGivesEachItsThre
     }
 }
 
-TEST_F(LegionRules, DevotionAndJoiningMoveALegionUpTheRankings) {
-    join(5, Legions::kMember);  // Tidebreak, last by prosperity
-    const auto placeOf = [&](std::uint8_t kind) {
+TEST_F(LegionRules, DevotionMovesALegionUpTheDonationRanking) {
+    join(kRiverhold, Legions::kMember);
+    const auto placeOf = [&] {
         CGRankingLegion request;
-        request.kind = kind;
+        request.kind = LEGION_RANKING_DONATION;
         for (const LegionEntry& e : ask<GCRankingLegion>(request).legions) {
-            if (e.factionName == "Tidebreak") return std::pair{e.fightRanking, e.number};
+            if (e.factionId == kRiverhold) return std::pair{e.fightRanking, e.number};
         }
         return std::pair{0, 0};
     };
-    EXPECT_EQ(placeOf(LEGION_RANKING_DONATION), std::pair(5, 5));
+    EXPECT_EQ(placeOf(), std::pair(5, 2)) << "last, with its president and the player";
     run("UPDATE role_values SET value = 100000 WHERE role_id = ? AND key = 'silver'", role);
-    devote(100'000, 0, 0);  // 100 prosperity: past Moss Lantern's 90
-    EXPECT_EQ(placeOf(LEGION_RANKING_DONATION).first, 4);
+    devote(100'000, 0, 0);  // 1,000 points: past Iron Thistle's 980, short of Lantern Guard's 1,380
+    EXPECT_EQ(placeOf().first, 3);
 }
 
 TEST_F(LegionRules, AMemberAsksOnceForTheStonesOfAHeroTheyHave) {
-    join(kMossLantern, Legions::kMember);
+    join(kLanternGuard, Legions::kMember);
     EXPECT_EQ(issue(300'054), Prompt::kDonationNotYourHero) << "a hero not owned";
     EXPECT_EQ(issue(kSeal), Prompt::kDonationNotYourHero) << "not a soul stone";
     EXPECT_EQ(issue(-1), Prompt::kDonationNotYourHero);
@@ -246,10 +268,11 @@ TEST_F(LegionRules, AMemberAsksOnceForTheStonesOfAHeroTheyHave) {
 }
 
 TEST_F(LegionRules, AGiftMovesOneStoneToTheAskerAndPaysTheGiverOncePerRequest) {
-    join(kMossLantern, Legions::kMember);
+    join(kLanternGuard, Legions::kMember);
     std::int64_t other = 0;
     auto link = second("bera", "Bertil", other);
-    join(kMossLantern, Legions::kMember, other);
+    join(kLanternGuard, Legions::kMember, other);
+    const std::int32_t activity = legion(kLanternGuard).activity;
     ASSERT_EQ(issue(300'002, link.get()), 0);
     server->grantGoods(role, 300'002, 2);
     const std::int64_t mine = held(300'002), theirs = held(300'002, other);
@@ -269,6 +292,7 @@ TEST_F(LegionRules, AGiftMovesOneStoneToTheAskerAndPaysTheGiverOncePerRequest) {
     ASSERT_EQ(update.items.size(), 1u);
     EXPECT_EQ(update.items[0].goodsId, 300'002) << "the asker's own client hears of its stone";
 
+    EXPECT_EQ(legion(kLanternGuard).activity, activity + 1) << "a gift counts to the legion's activity";
     EXPECT_EQ(give(static_cast<std::int32_t>(other)), Prompt::kDonationGiven);
     for (const DonationRequest& r : requests().requests) {
         if (r.characterId == other) {
@@ -283,26 +307,28 @@ TEST_F(LegionRules, AGiftMovesOneStoneToTheAskerAndPaysTheGiverOncePerRequest) {
 }
 
 TEST_F(LegionRules, AGiftNeedsAStoneAnOpenRequestOfTheSameLegionAndADaysRoom) {
-    join(kMossLantern, Legions::kMember);
+    join(kLanternGuard, Legions::kMember);
     const auto stand = requests().requests;
-    ASSERT_EQ(stand.size(), 2u);
+    ASSERT_EQ(stand.size(), 2u) << "two of the server's own members ask";
     const std::int32_t asker = stand.front().characterId;  // asks for the stone the player starts with
+    EXPECT_LT(asker, 0);
     EXPECT_EQ(stand.front().goodId, kStartingStone);
+    EXPECT_EQ(stand.front().characterName, "Ostrik");
     EXPECT_EQ(stand.back().goodNum, 7);
     EXPECT_EQ(give(stand.back().characterId), Prompt::kDonationNoStones) << "the player holds none of those";
 
     // Another legion's request is not this player's to give to.
-    join(kIronwatch, Legions::kMember);
+    join(kMoorwardens, Legions::kMember);
     EXPECT_EQ(give(asker), Prompt::kDonationClosed);
-    join(kMossLantern, Legions::kMember);
+    join(kLanternGuard, Legions::kMember);
 
     // Five gifts a day, to five requests.
     std::vector<std::int64_t> askers;
     for (int i = 0; i < 6; ++i) {
-        const std::int64_t id = Legions::kFirstStandIn + 100 + i;
-        run("INSERT INTO legion_members (member_id, legion_id, name) VALUES (?, ?, 'Asker')", id, kMossLantern);
+        const std::int64_t id = -1000 - i;
+        join(kLanternGuard, Legions::kMember, id);
         run("INSERT INTO legion_donations (legion_id, asker, goods_id, asked, given, day) VALUES (?, ?, ?, 10, 0, 0)",
-            kMossLantern, id, kStartingStone);
+            kLanternGuard, id, kStartingStone);
         askers.push_back(id);
     }
     server->grantGoods(role, kStartingStone, 10);
@@ -313,14 +339,14 @@ TEST_F(LegionRules, AGiftNeedsAStoneAnOpenRequestOfTheSameLegionAndADaysRoom) {
 }
 
 TEST_F(LegionRules, AFullRequestTakesNoMoreAndLeavesTheListWhenItsDayEnds) {
-    join(kMossLantern, Legions::kMember);
+    join(kLanternGuard, Legions::kMember);
     const std::int32_t asker = requests().requests.front().characterId;
     run("UPDATE legion_donations SET given = 9 WHERE asker = ?", asker);
     EXPECT_EQ(give(asker), 0);
     EXPECT_EQ(requests().requests.front().goodNum, 10);
     std::int64_t other = 0;
     auto link = second("cato", "Caspar", other);
-    join(kMossLantern, Legions::kMember, other);
+    join(kLanternGuard, Legions::kMember, other);
     server->grantGoods(other, kStartingStone, 1);
     EXPECT_EQ(give(asker, link.get()), Prompt::kDonationClosed);
     server->moveClock(std::chrono::hours(24));
@@ -336,33 +362,33 @@ TEST_F(LegionRules, OnlyThePresidentSpendsTheGoldOfTheNextLevelOnceItsProsperity
         std::int32_t prompt;
     };
     const Case cases[] = {
-        {Legions::kMember, 1, 50'000, 50, Prompt::kUpgradePost},
-        {Legions::kVicePresident, 1, 50'000, 50, Prompt::kUpgradePost},
-        {Legions::kPresident, 1, 9'999, 50, Prompt::kUpgradeGold},
-        {Legions::kPresident, 1, 10'000, 9, Prompt::kUpgradeProsperity},
-        {Legions::kPresident, Legions::kTopGrade, 1'000'000, 1'000, Prompt::kUpgradeTop},
-        {Legions::kPresident, 1, 10'000, 10, 0},
-        {Legions::kPresident, 2, 3'000'000'000, 60, 0},  // a purse past 2^31
+        {Legions::kMember, 1, 50'000, 500, Prompt::kUpgradePost},
+        {Legions::kVicePresident, 1, 50'000, 500, Prompt::kUpgradePost},
+        {Legions::kPresident, 1, 19'999, 200, Prompt::kUpgradeGold},
+        {Legions::kPresident, 1, 20'000, 199, Prompt::kUpgradeProsperity},
+        {Legions::kPresident, Legions::kTopGrade, 1'000'000, 10'000, Prompt::kUpgradeTop},
+        {Legions::kPresident, 1, 20'000, 200, 0},
+        {Legions::kPresident, 2, 3'000'000'000, 600, 0},  // a purse past 2^31
     };
     for (const Case& c : cases) {
         run("DELETE FROM legions WHERE name = 'Hearth'");
         const std::int64_t id = found(c.grade, c.gold, c.prosperity, c.post);
         const GCUpgradeLegion answer = upgrade();
         EXPECT_EQ(answer.result, c.prompt) << "post " << c.post << ", gold " << c.gold;
-        const auto after = legion(id);
+        const Purse after = legion(id);
         if (c.prompt != 0) {
-            EXPECT_EQ(after->grade, c.grade);
-            EXPECT_EQ(after->gold, c.gold) << "a refusal spends nothing";
+            EXPECT_EQ(after.grade, c.grade);
+            EXPECT_EQ(after.gold, c.gold) << "a refusal spends nothing";
             continue;
         }
-        const auto& cost = Legions::gradeOf(c.grade);
-        const auto& next = Legions::gradeOf(c.grade + 1);
-        EXPECT_EQ(after->grade, c.grade + 1);
-        EXPECT_EQ(after->gold, c.gold - cost.nextGold);
-        EXPECT_EQ(after->prosperity, c.prosperity) << "prosperity stays";
+        const LegionStanding cost = Legions::standing(c.grade, c.gold, c.prosperity);
+        EXPECT_EQ(after.grade, c.grade + 1);
+        EXPECT_EQ(after.gold, c.gold - cost.nextGold);
+        EXPECT_EQ(after.prosperity, c.prosperity) << "prosperity stays";
+        const LegionStanding next = Legions::standing(c.grade + 1, after.gold, after.prosperity);
         EXPECT_EQ(answer.standing.grade, c.grade + 1);
-        EXPECT_EQ(answer.standing.gold, c.gold - cost.nextGold);
-        EXPECT_EQ(answer.standing.maxAmount, next.room);
+        EXPECT_EQ(answer.standing.gold, after.gold);
+        EXPECT_EQ(answer.standing.maxAmount, cost.nextMaxAmount);
         EXPECT_EQ(answer.standing.nextGold, next.nextGold);
         EXPECT_EQ(answer.standing.nextProsperity, next.nextProsperity);
         EXPECT_GT(answer.standing.nextMaxAmount, answer.standing.maxAmount);

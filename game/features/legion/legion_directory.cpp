@@ -177,7 +177,8 @@ void UILegionLogic::setUILegionListScrollViewCellInfo(UILegionListScrollView* ro
     setText(row->activityRanking, rankingText(entry->getActivityRanking()));
     setText(row->activityNum, fmt::format("{}", entry->getActivityScore()));
     setVisible(row->selected, false);
-    if (static_cast<int>(index) == directory_.selectedIndex) selectLegionList(row);
+    // A row being filled may not stand in its cell yet, so it is chosen by the index it is filled for.
+    if (static_cast<int>(index) == directory_.selectedIndex) selectLegionRow(row, static_cast<int>(index));
 }
 
 void UILegionLogic::refreshUILegionListScrollView() {
@@ -190,16 +191,20 @@ void UILegionLogic::refreshUILegionListScrollView() {
 }
 
 void UILegionLogic::selectLegionList(UILegionListScrollView* row) {
+    int index = -1;
+    if (row) {
+        if (auto* cell = dynamic_cast<engine::TableViewCell*>(row->parent())) index = static_cast<int>(cell->index());
+    }
+    selectLegionRow(row, index);
+}
+
+void UILegionLogic::selectLegionRow(UILegionListScrollView* row, int index) {
     if (row != directory_.selectedRow) {
         if (directory_.selectedRow) setVisible(directory_.selectedRow->selected, false);
         directory_.selectedRow = row;
     }
-    int index = -1;
-    if (row) {
-        setVisible(row->selected, true);
-        if (auto* cell = dynamic_cast<engine::TableViewCell*>(row->parent())) index = static_cast<int>(cell->index());
-    }
-    setUILegionListMessage(index);
+    if (row) setVisible(row->selected, true);
+    setUILegionListMessage(row ? index : -1);
 }
 
 void UILegionLogic::setUILegionListMessage(int index) {
@@ -335,6 +340,9 @@ void UILegionLogic::setUILegionChooseFlagScrollViewCellInfo(UILegionChooseFlagSc
         if (place >= kFlagCount) continue;
         const int flag = kFirstFlag + place;
         icon->initView(flag, this, &UILegionLogic::callBackChooseFlag, engine::box(flag));
+        // Rows are made after the chooser was shown, so each icon takes the chooser's touch priority itself.
+        if (icon->button && chooser_.dialog->closeBtn)
+            icon->button->setTouchPriority(chooser_.dialog->closeBtn->touchPriority());
         const bool none = chooser_.flagId == 0 && chooser_.selectedFlagId == 0;
         if (flag == chooser_.flagId || flag == chooser_.selectedFlagId || none) selectUILegionChooseFlag(icon);
     }

@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::string_view kTabTimerKey = "refreshBtnValue";
 // Points between the frame's top edge and its pages: room for the tab buttons.
-constexpr float kPageTop = 118;
+constexpr float kPageTop = 136;
 
 }  // namespace
 

@@ -392,6 +392,7 @@ private:
     void pageShown(engine::Node* page);
     // A page's place in the frame: centred across, below the tab buttons.
     void placePage(engine::Node* page) const;
+    void selectLegionRow(UILegionListScrollView* row, int index);
     void bindMemberList();
     void bindApprovalList();
     // The ranking list of the kind on show: kinds 1 and 2 share one.

@@ -44,7 +44,7 @@ std::string lastTimeText(std::int64_t seconds) {
 
 int tagOf(engine::Object* sender) {
     auto* node = dynamic_cast<engine::Node*>(sender);
-    return node ? node->tag() : -1;
+    return node ? node->tag() : 0;
 }
 
 // The character id a head icon carries.
@@ -239,7 +239,7 @@ ON_CLICK(UILegionLogic, UILegionMineEnterShopBtn) {
 
 void UILegionLogic::onClickButtonCallBack_UILegionMemberScrollViewCheckBtn(engine::Object* sender,
                                                                            engine::ControlEvent) {
-    if (sender) mine_.settingIndex = tagOf(sender);
+    if (dynamic_cast<engine::Node*>(sender)) mine_.settingIndex = tagOf(sender);
     const LegionMemberInfoData* own = ownRecord();
     const LegionMemberInfoData* member = legion()->getLegionMemberInfoData(mine_.settingIndex);
     if (!own || !member || member == own || own->getMemberType() <= kPostMember) return;
@@ -355,11 +355,11 @@ ON_CLICK(UILegionLogic, UILegionApprovalCloseBtn) {
 }
 
 ON_CLICK(UILegionLogic, UILegionApprovalScrollViewAgreeBtn) {
-    if (const int id = tagOf(sender); id > 0) sendApprovalLegion(id, true);
+    if (const int id = tagOf(sender); id != 0) sendApprovalLegion(id, true);
 }
 
 ON_CLICK(UILegionLogic, UILegionApprovalScrollViewRefuseBtn) {
-    if (const int id = tagOf(sender); id > 0) sendApprovalLegion(id, false);
+    if (const int id = tagOf(sender); id != 0) sendApprovalLegion(id, false);
 }
 
 // The player card.
@@ -370,7 +370,7 @@ void UILegionLogic::callBackPlayerInfo(engine::Object* icon) {
 }
 
 void UILegionLogic::callBackPlayerInfo1(engine::Object* userObject) {
-    if (const int id = characterOf(userObject); id > 0) sendPlayerMessage(id);
+    if (const int id = characterOf(userObject); id != 0) sendPlayerMessage(id);
 }
 
 void UILegionLogic::showPlayerMessage(PlayerMessageData* profile) {
