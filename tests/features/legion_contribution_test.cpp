@@ -312,7 +312,8 @@ TEST_F(LegionContributionTest, TheRewardRulesShowEachTabsRowsWithTheirGoods) {
         const int* goods = engine::unbox<int>(shown[0]->icons[0]->userObject());
         ASSERT_NE(goods, nullptr);
         EXPECT_EQ(*goods, 368001);
-        EXPECT_FALSE(shown[0]->icons[1]->isVisible()) << "one item, one icon";
+        EXPECT_TRUE(shown[0]->icons[1]->isVisible());
+        EXPECT_FALSE(shown[0]->icons[2]->isVisible()) << "two items, two icons";
     }
     logic->onClickButtonCallBack_onClickUILegionRewardRoleCloseBtn(nullptr, {});
     EXPECT_EQ(logic->rewardRule(), nullptr);

@@ -30,7 +30,7 @@ public:
 class UILegionDonationScrollView : public Screen<UILegionDonationScrollView, UILegionLogic> {
 public:
     static constexpr const char* kLayout = "20130603/Files/Legion/UILegionDonationScrollView.ccbi";
-    // The bar's scale across for a whole request: the fill is drawn 720 points wide, so a whole request fills its 184-point track.
+    // The bar's scale across for a whole request: its fill is drawn 500 points wide within a 128-point track.
     static constexpr float kBarFull = 0.246F;
 
     Member<UIPlayerActionClick> playerIcon{this, "UILegionDonationScrollViewPlayerIcon"};

@@ -58,6 +58,12 @@ public:
     Member<engine::Sprite> cup{this, "UILegionRankingScrollViewCup"};
     Member<engine::Label> num{this, "UILegionRankingScrollViewNum"};
     Member<engine::NineSliceSprite> selected{this, "UILegionRankingScrollViewSelected"};
+    Member<engine::Label> descLabel02{this, "UILegionRankingScrollViewDescLabel02"};
+    Member<engine::Label> descLabel03{this, "UILegionRankingScrollViewDescLabel03"};
+    Member<engine::Label> descLabel04{this, "UILegionRankingScrollViewDescLabel04"};
+    Member<engine::Label> descLabel05{this, "UILegionRankingScrollViewDescLabel05"};
+    Member<engine::Label> descLabel07{this, "UILegionRankingScrollViewDescLabel07"};
+    Member<engine::Label> descLabel08{this, "UILegionRankingScrollViewDescLabel08"};
     Member<engine::Label> donateRanking{this, "UILegionRankingScrollViewDonateRanking"};
     Member<engine::Label> donateNum{this, "UILegionRankingScrollViewDonateNum"};
     Member<engine::Node> donationNode{this, "UILegionRankingScrollViewDonationNode"};
