@@ -44,14 +44,19 @@ struct SeedLegion {
     std::int32_t flag, grade;
     std::int64_t gold;
     std::int32_t prosperity;
-    std::array<StandIn, 6> members;  // ids of 0 end the list
+    std::array<StandIn, 6> members;         // ids of 0 end the list
     std::array<std::string_view, 3> board;  // by its first members, oldest first
 };
 
 constexpr StandIn kNone{0, "", 0, 0, 0, 0, 0, 0, 0, {}};
 
 constexpr std::array kSeeds = {
-    SeedLegion{"Moorwardens", "We hold the moor road. Give soul stones when a member asks.", 305, 3, 64'500, 820,
+    SeedLegion{"Moorwardens",
+               "We hold the moor road. Give soul stones when a member asks.",
+               305,
+               3,
+               64'500,
+               820,
                {StandIn{-101, "Isolde", 100013, 34, kPresident, 9'840, 1'260, 310, 600, {10013, 10014, 10015}},
                 StandIn{-102, "Tobin", 100009, 28, kVicePresident, 7'210, 940, 280, 7'200, {10009, 10010, 10011}},
                 StandIn{-103, "Maren", 100005, 25, kMember, 6'030, 610, 150, 90'000, {10005, 10006, 10007}},
@@ -59,24 +64,44 @@ constexpr std::array kSeeds = {
                 StandIn{-105, "Edda", 100007, 19, kMember, 4'480, 300, 60, 0, {10007, 10008, 10001}}, kNone},
                {"Welcome, all. The moor road is ours again.", "Tower runs tonight: bring your best line-up.",
                 "Who still needs soul stones for a star?"}},
-    SeedLegion{"Lantern Guard", "Everyone is welcome. Be active once a day.", 309, 2, 23'000, 310,
+    SeedLegion{"Lantern Guard",
+               "Everyone is welcome. Be active once a day.",
+               309,
+               2,
+               23'000,
+               310,
                {StandIn{-201, "Brynna", 100004, 30, kPresident, 8'100, 880, 240, 1'800, {10016, 10017, 10018}},
                 StandIn{-202, "Hale", 100011, 21, kMember, 4'900, 350, 120, 30'000, {10019, 10020, 10021}},
                 StandIn{-203, "Ostrik", 100003, 17, kMember, 3'600, 150, 40, 400'000, {10022, 10023, 10024}}, kNone,
                 kNone, kNone},
                {"Light the lanterns, friends!", "", ""}},
-    SeedLegion{"Iron Thistle", "", 312, 2, 15'600, 240,
+    SeedLegion{"Iron Thistle",
+               "",
+               312,
+               2,
+               15'600,
+               240,
                {StandIn{-301, "Garrick", 100006, 27, kPresident, 6'900, 720, 90, 3'600, {10025, 10026, 10027}},
-                StandIn{-302, "Wren", 100010, 20, kMember, 4'300, 260, 70, 50'000, {10028, 10029, 10030}}, kNone,
-                kNone, kNone, kNone},
+                StandIn{-302, "Wren", 100010, 20, kMember, 4'300, 260, 70, 50'000, {10028, 10029, 10030}}, kNone, kNone,
+                kNone, kNone},
                {"", "", ""}},
-    SeedLegion{"Ashen Crows", "Raid nights at eight. Quiet otherwise.", 317, 1, 4'200, 90,
+    SeedLegion{"Ashen Crows",
+               "Raid nights at eight. Quiet otherwise.",
+               317,
+               1,
+               4'200,
+               90,
                {StandIn{-401, "Sable", 100008, 24, kPresident, 5'600, 300, 50, 12'000, {10031, 10032, 10033}},
                 StandIn{-402, "Ivo", 100012, 15, kMember, 2'800, 80, 20, 700'000, {10034, 10035, 10036}},
                 StandIn{-403, "Lark", 100001, 12, kMember, 2'100, 40, 10, 5'000'000, {10037, 10038, 10039}}, kNone,
                 kNone, kNone},
                {"Caw.", "", ""}},
-    SeedLegion{"Riverhold", "A steady legion for steady players.", 301, 1, 1'500, 40,
+    SeedLegion{"Riverhold",
+               "A steady legion for steady players.",
+               301,
+               1,
+               1'500,
+               40,
                {StandIn{-501, "Poppy", 100014, 18, kPresident, 3'900, 120, 30, 86'400, {10040, 10041, 10042}}, kNone,
                 kNone, kNone, kNone, kNone},
                {"", "", ""}},
@@ -249,8 +274,9 @@ void directory(Context& context, const CGRetrievalLegion& request) {
     const std::int64_t role = context.link.roleId;
     GCRetrievalLegion answer;
     const auto left = context.db.integer("SELECT left_ms FROM legion_leavers WHERE role = ?", role);
-    if (left) answer.listValue = static_cast<std::int32_t>(std::max<std::int64_t>(
-                  (*left + Legions::kJoinWaitMs - context.nowMs() + 999) / 1000, 0));
+    if (left)
+        answer.listValue = static_cast<std::int32_t>(
+            std::max<std::int64_t>((*left + Legions::kJoinWaitMs - context.nowMs() + 999) / 1000, 0));
     // The name, or a part of it, matched as plain text.
     const std::string pattern = "%" + RewardTasks::escapeLike(request.text) + "%";
     auto rows = context.db.prepare(
@@ -285,7 +311,8 @@ void create(Context& context, const CGCreateLegion& request) {
     if (!flagFits(request.flagId)) return refuse(context, answer, Prompt::kLegionBadFlag);
     if (context.db.integer("SELECT id FROM legions WHERE name = ? COLLATE NOCASE", request.name))
         return refuse(context, answer, Prompt::kLegionNameTaken);
-    if (!Player::spendGold(context, role, Legions::kCreatePrice)) return refuse(context, answer, Prompt::kNotEnoughGold);
+    if (!Player::spendGold(context, role, Legions::kCreatePrice))
+        return refuse(context, answer, Prompt::kNotEnoughGold);
     context.db.run(
         "INSERT INTO legions (name, notice, flag, grade, gold, prosperity, fight_score, activity_score, created_ms)"
         " VALUES (?, '', ?, 1, 0, 0, 0, 0, ?)",
@@ -348,7 +375,8 @@ void applications(Context& context, const CGLegionApplyList&) {
     const auto mine = officer(context);
     if (!mine) return context.showMsg(Prompt::kLegionNoRight);
     GCLegionApplyList answer;
-    auto rows = context.db.prepare("SELECT role FROM legion_applications WHERE legion_id = ? ORDER BY applied_ms, rowid");
+    auto rows =
+        context.db.prepare("SELECT role FROM legion_applications WHERE legion_id = ? ORDER BY applied_ms, rowid");
     rows.bindAll(mine->legionId);
     std::vector<std::int64_t> ids;
     while (rows.step()) ids.push_back(rows.integer(0));
@@ -374,7 +402,8 @@ void approve(Context& context, const CGApprovalLegion& request) {
     std::vector<std::int64_t> ids;
     {
         auto rows = context.db.prepare(
-            "SELECT role FROM legion_applications WHERE legion_id = ? AND (? = 0 OR role = ?) ORDER BY applied_ms, rowid");
+            "SELECT role FROM legion_applications WHERE legion_id = ? AND (? = 0 OR role = ?) ORDER BY applied_ms, "
+            "rowid");
         rows.bindAll(mine->legionId, request.characterId, request.characterId);
         while (rows.step()) ids.push_back(rows.integer(0));
     }
@@ -435,8 +464,7 @@ void vicePresident(Context& context, const CGVicepresidentLegion& request) {
     if (request.appoint == 1 && theirs->post != kVicePresident) {
         const auto vices = context.db.integer("SELECT COUNT(*) FROM legion_members WHERE legion_id = ? AND post = ?",
                                               mine->legionId, kVicePresident);
-        if (vices.value_or(0) >= Legions::kMostVicePresidents)
-            return refuse(context, answer, Prompt::kLegionViceLimit);
+        if (vices.value_or(0) >= Legions::kMostVicePresidents) return refuse(context, answer, Prompt::kLegionViceLimit);
     }
     context.db.run("UPDATE legion_members SET post = ? WHERE role = ?", request.appoint == 1 ? kVicePresident : kMember,
                    request.characterId);
@@ -484,7 +512,8 @@ void modify(Context& context, const CGModifyLegion& request) {
     GCModifyLegion answer;
     const auto mine = Legions::of(context, context.link.roleId);
     if (!mine || mine->post != kPresident) return refuse(context, answer, Prompt::kLegionNoRight);
-    if (request.manifesto.size() > Legions::kNoticeMaxBytes) return refuse(context, answer, Prompt::kLegionNoticeLength);
+    if (request.manifesto.size() > Legions::kNoticeMaxBytes)
+        return refuse(context, answer, Prompt::kLegionNoticeLength);
     if (!flagFits(request.flagId)) return refuse(context, answer, Prompt::kLegionBadFlag);
     context.db.run("UPDATE legions SET notice = ?, flag = ? WHERE id = ?", request.manifesto, request.flagId,
                    mine->legionId);
@@ -521,7 +550,8 @@ void playerCard(Context& context, const CGPlayerMessage& request) {
                 {hero.id, static_cast<std::int16_t>(hero.grade), static_cast<std::uint8_t>(hero.star)});
         }
         const auto seenMs = context.db.integer("SELECT seen_ms FROM legion_members WHERE role = ?", id);
-        answer.lastLoginTime = seenMs && *seenMs > 0 ? std::max<std::int64_t>((context.nowMs() - *seenMs) / 1000, 1) : 0;
+        answer.lastLoginTime =
+            seenMs && *seenMs > 0 ? std::max<std::int64_t>((context.nowMs() - *seenMs) / 1000, 1) : 0;
     }
     context.send(answer);
 }
@@ -571,8 +601,8 @@ GCMyLegion record(Context& context, std::int64_t legionId) {
     answer.flagId = static_cast<std::int32_t>(row.integer(2));
     answer.fightScore = static_cast<std::int32_t>(row.integer(6));
     answer.activityScore = static_cast<std::int32_t>(row.integer(7));
-    answer.standing = standing(static_cast<std::int32_t>(row.integer(3)), row.integer(4),
-                               static_cast<std::int32_t>(row.integer(5)));
+    answer.standing =
+        standing(static_cast<std::int32_t>(row.integer(3)), row.integer(4), static_cast<std::int32_t>(row.integer(5)));
     answer.fightRanking = rankBy(context, "fight_score", legionId);
     answer.activityRanking = rankBy(context, "activity_score", legionId);
     struct Row {
@@ -601,7 +631,8 @@ GCMyLegion record(Context& context, std::int64_t legionId) {
         member.vipGrade = person.vip;
         // Seconds since the member was last seen; 0 when never.
         member.lastOnlineTime =
-            r.seenMs > 0 ? static_cast<std::int32_t>(std::max<std::int64_t>((context.nowMs() - r.seenMs) / 1000, 1)) : 0;
+            r.seenMs > 0 ? static_cast<std::int32_t>(std::max<std::int64_t>((context.nowMs() - r.seenMs) / 1000, 1))
+                         : 0;
         member.fightScore = r.fight;
         member.activityScore = r.activity;
         member.zhanli = person.power;
@@ -630,8 +661,7 @@ void addLegionRules(Rules& rules) {
     rules.addSchema(
         "CREATE TABLE IF NOT EXISTS legion_applications (legion_id INTEGER NOT NULL, role INTEGER NOT NULL,"
         " applied_ms INTEGER NOT NULL, PRIMARY KEY (legion_id, role))");
-    rules.addSchema(
-        "CREATE TABLE IF NOT EXISTS legion_leavers (role INTEGER PRIMARY KEY, left_ms INTEGER NOT NULL)");
+    rules.addSchema("CREATE TABLE IF NOT EXISTS legion_leavers (role INTEGER PRIMARY KEY, left_ms INTEGER NOT NULL)");
     rules.addSchema(
         "CREATE TABLE IF NOT EXISTS legion_messages (id INTEGER PRIMARY KEY AUTOINCREMENT, legion_id INTEGER NOT NULL,"
         " role INTEGER NOT NULL, name TEXT NOT NULL, head INTEGER NOT NULL, grade INTEGER NOT NULL,"

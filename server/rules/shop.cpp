@@ -14,6 +14,7 @@
 #include "server/core/clock.h"
 #include "server/core/roles.h"
 #include "server/rules/features.h"
+#include "server/rules/legion.h"
 #include "server/rules/player.h"
 #include "server/rules/prompts.h"
 
@@ -54,11 +55,19 @@ constexpr std::array kGeneralStore = {
     Stock{320003, 3, 600, kSilver}, Stock{369001, 2, 20, kGold},     Stock{330002, 3, 1200, kSilver},
 };
 
+// The legion's store: soul-stone and growth goods for legion members.
+constexpr std::array kLegionSupply = {
+    Stock{330002, 5, 1800, kSilver}, Stock{320006, 10, 700, kSilver}, Stock{369001, 3, 25, kGold},
+    Stock{330003, 1, 50, kGold},     Stock{358001, 3, 1200, kSilver}, Stock{370001, 1, 80, kGold},
+};
+constexpr std::int32_t kLegionStore = 204;
+
 std::span<const Stock> stockOf(std::int32_t store) {
     switch (store) {
         case 201: return kMarketStall;
         case 202: return kAlchemistBench;
         case 203: return kRelicCellar;
+        case kLegionStore: return kLegionSupply;
         case 1:
         case 2:
         case 3: return kGeneralStore;
@@ -117,6 +126,7 @@ GCShop offersOf(Context& context, std::int64_t role, const T_VIEWSTORE& store) {
 
 std::optional<T_VIEWSTORE> storeOf(Context& context, std::int32_t id) {
     if (id <= 0 || stockOf(id).empty()) return std::nullopt;
+    if (id == kLegionStore && !Legions::of(context, context.link.roleId)) return std::nullopt;
     return context.data.byId<T_VIEWSTORE>(id);
 }
 
@@ -134,6 +144,8 @@ void pushCurrency(Context& context, std::int64_t role) {
 // Store 0 is what the client asks for past either end of the chain of stores: it is not answered.
 void open(Context& context, const CGShop& request) {
     if (request.storeType == 0) return;
+    if (request.storeType == kLegionStore && !Legions::of(context, context.link.roleId))
+        return context.showMsg(Prompt::kNoLegion);
     const auto store = storeOf(context, request.storeType);
     if (!store) return context.showMsg(Prompt::kNoSuchStore);
     context.send(offersOf(context, context.link.roleId, *store));

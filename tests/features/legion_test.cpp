@@ -2,45 +2,13 @@
 
 #include "engine/base/scheduler.h"
 #include "game/core/events/event_payloads.h"
-#include "game/data/model/data_manager.h"
-#include "game/features/legion/legion_feature.h"
-#include "game/features/legion/legion_logic.h"
 #include "game/protocol/legion.h"
 #include "game/protocol/legion_board.h"
 #include "game/ui/widgets/list_binding.h"
-#include "tests/features/controller_fixture.h"
-#include "tests/features/feature_fixture.h"
+#include "tests/features/event_probe.h"
+#include "tests/features/legion_fixture.h"
 
 namespace {
-
-constexpr int kMe = 7001;
-
-class LegionTest : public ControllerTest<UILegionLogic, registerLegionFeature> {
-public:
-    static LegionData* model() { return DataManager::getInstance()->getLegionData(); }
-    static Ref<LegionMemberInfoData> member(int id, int post, const std::string& name = "Maren") {
-        Ref<LegionMemberInfoData> m = LegionMemberInfoData::create();
-        m->setCharacterId(id);
-        m->setCharacterName(name);
-        m->setMemberType(post);
-        m->setGrade(12);
-        m->setHeadIconId(100005);
-        return m;
-    }
-    // The player in a legion of the given members, the player's own record holding `post`.
-    static void legionOf(int post, int others) {
-        DataManager::getInstance()->getPlayerData(false)->setCharacterId(kMe);
-        model()->cleanData();
-        model()->setName("Moorwardens");
-        model()->setFlagId(305);
-        model()->setMaxAmount(30);
-        model()->addLegionMemberInfo(member(kMe, post, "Aldric"));
-        for (int i = 0; i < others; ++i) model()->addLegionMemberInfo(member(8000 + i, UILegionLogic::kPostMember));
-    }
-    void open() { Events::raise(Events::CE_LEGION_INFO_RECEIVED); }
-
-    SentFrames sent;
-};
 
 TEST_F(LegionTest, TheWindowOpensOnMyLegionAndOfficersAskForApplications) {
     struct Case {
@@ -109,9 +77,9 @@ TEST_F(LegionTest, ATabIsGatedUntilItsPageShowsOrTheTimerFires) {
     // The approval tab has no gate and leaves every tab button on.
     logic->onClickButtonCallBack_UILegionApprovalBtn(nullptr, {});
     EXPECT_EQ(sent.of<Packets::CGLegionApplyList>().size(), 1u);
-    for (engine::ControlButton* button : {logic->frame()->myLegionBtn.get(), logic->frame()->messageBtn.get(),
-                                          logic->frame()->rankingBtn.get(), logic->frame()->donationBtn.get(),
-                                          logic->frame()->devoteBtn.get()})
+    for (engine::ControlButton* button :
+         {logic->frame()->myLegionBtn.get(), logic->frame()->messageBtn.get(), logic->frame()->rankingBtn.get(),
+          logic->frame()->donationBtn.get(), logic->frame()->devoteBtn.get()})
         EXPECT_TRUE(button->isEnabled());
 
     // Coming back to my legion shows its page at once and opens the gate again.
@@ -146,6 +114,22 @@ TEST_F(LegionTest, TablesAreToldApartAndAForeignTableHasNoRows) {
     logic->deleteUI();
     EXPECT_EQ(logic->frame(), nullptr);
     EXPECT_EQ(logic->numberOfCellsInTableView(members), 0u) << "a closed page's table is no legion table";
+}
+
+TEST_F(LegionTest, ItemIconsOpenTheBagsItemPopupForTheGoodsTheyCarry) {
+    auto probe = engine::makeRef<EventProbe>();
+    Events::EventInterface::PushCallbackEvent(Events::CE_ITEM_INFO_SHOW, probe.get(), &EventProbe::onEvent);
+    logic->callBackArenaItem(engine::box(200441));
+    Ref<UIPlayerActionClick> icon = UIPlayerActionClick::create();
+    icon->setClick(nullptr, {}, engine::box(200442));
+    logic->callBackGoodItem(icon);
+    logic->callBackGoodItem(nullptr);
+    logic->callBackArenaItem(engine::box(std::string("not goods")));
+    ASSERT_EQ(probe->seen.size(), 2u);
+    EXPECT_EQ(probe->seen[0].i0, 0);
+    EXPECT_EQ(probe->seen[0].i4, 200441);
+    EXPECT_EQ(probe->seen[1].i4, 200442);
+    Events::EventInterface::DelCallbackEventByObject(probe.get());
 }
 
 }  // namespace

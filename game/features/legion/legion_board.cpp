@@ -57,9 +57,8 @@ void UILegionLogic::showUILegionMessage() {
             {.count = [this] { return pages_.message ? numberOfCellsInTableView(pages_.message->list) : 0u; },
              .fill = [this](UILegionMessageScrollView& row,
                             unsigned i) { setUILegionMessageScrollViewCellInfo(&row, i); },
-             .size = [this](unsigned) {
-                 return pages_.message ? cellSizeForTable(pages_.message->list) : engine::Size{};
-             },
+             .size =
+                 [this](unsigned) { return pages_.message ? cellSizeForTable(pages_.message->list) : engine::Size{}; },
              .bar = {page->track, page->thumb}});
         if (page->list) page->list->setFillOrder(engine::FillOrder::TopDown);
     }

@@ -15,9 +15,9 @@ namespace {
 using namespace Views;
 
 enum : LanguageID {
-    TEXT_NONE = 100018,          // an empty message or notice
+    TEXT_NONE = 100018,  // an empty message or notice
     TEXT_NOT_RANKED = 900477,
-    TEXT_JOIN_WAIT = 900526,     // "$1" the hours and minutes to wait
+    TEXT_JOIN_WAIT = 900526,  // "$1" the hours and minutes to wait
     TEXT_APPLIED = 900584,
     TEXT_CREATE_PRICE = 900562,  // "$1" the gold
     TEXT_CREATE_GRADE = 900565,  // "$1" the grade
@@ -144,9 +144,10 @@ void UILegionLogic::showUILegionList() {
             list->list, this,
             {.count = [this] { return directory_.list ? numberOfCellsInTableView(directory_.list->list) : 0u; },
              .fill = [this](UILegionListScrollView& row, unsigned i) { setUILegionListScrollViewCellInfo(&row, i); },
-             .size = [this](unsigned) {
-                 return directory_.list ? cellSizeForTable(directory_.list->list) : engine::Size{};
-             },
+             .size =
+                 [this](unsigned) {
+                     return directory_.list ? cellSizeForTable(directory_.list->list) : engine::Size{};
+                 },
              .bar = {list->track, list->thumb}});
         if (list->list) list->list->setFillOrder(engine::FillOrder::TopDown);
     }
@@ -314,9 +315,10 @@ void UILegionLogic::showUILegionChooseFlag(int) {
             {.count = [this] { return chooser_.dialog ? numberOfCellsInTableView(chooser_.dialog->table) : 0u; },
              .fill = [this](UILegionChooseFlagScrollView& row,
                             unsigned i) { setUILegionChooseFlagScrollViewCellInfo(&row, i); },
-             .size = [this](unsigned) {
-                 return chooser_.dialog ? cellSizeForTable(chooser_.dialog->table) : engine::Size{};
-             }});
+             .size =
+                 [this](unsigned) {
+                     return chooser_.dialog ? cellSizeForTable(chooser_.dialog->table) : engine::Size{};
+                 }});
         if (dialog->table) dialog->table->setFillOrder(engine::FillOrder::TopDown);
     }
     chooser_.selectedIcon = nullptr;
@@ -417,6 +419,8 @@ ON_CLICK(UILegionLogic, UILegionModifyChangeIconBtn) {
 
 ON_CLICK(UILegionLogic, UILegionModifyConfirmBtn) {
     if (!modify_.dialog) return;
+    // Typing still in the box counts as entered.
+    if (CustomEditBox* box = modify_.dialog->noticeBox; box && !box->text().empty()) editBoxReturn(*box, kEditNotice);
     modify_.notice = modify_.dialog->notice ? modify_.dialog->notice->string() : std::string();
     sendModifyLegion(modify_.notice, modify_.flagId);
 }

@@ -60,6 +60,8 @@ Events::EVENT_EXE UILegionLogic::onHide(Events::EventInfo&) {
 
 Events::EVENT_EXE UILegionLogic::onInfoReceived(Events::EventInfo&) {
     tab_.current = kTabMine;
+    // A player whose own legion came has joined one: a directory still open under the window is out of date.
+    hideUILegionList();
     showUILegion();
     return Events::EVENT_EXE_DONE;
 }

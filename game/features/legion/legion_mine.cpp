@@ -175,8 +175,8 @@ void UILegionLogic::setUILegionMemberScrollViewCellInfo(UILegionMemberScrollView
     if (!pages_.mine || !row || index >= legion()->members.size()) return;
     const LegionMemberInfoData* member = legion()->members[index];
     if (row->icon)
-        row->icon->initViewToAI(member->getHeadIconId(), member->getGrade(), 0, this, &UILegionLogic::callBackPlayerInfo,
-                                engine::box(member->getCharacterId()), false);
+        row->icon->initViewToAI(member->getHeadIconId(), member->getGrade(), 0, this,
+                                &UILegionLogic::callBackPlayerInfo, engine::box(member->getCharacterId()), false);
     setText(row->name, member->getCharacterName());
     setText(row->lastLogin, lastTimeText(member->getLastOnlineTime()));
     setText(row->donateNum, fmt::format("{}", member->getFightScore()));
@@ -381,11 +381,10 @@ void UILegionLogic::showPlayerMessage(PlayerMessageData* profile) {
 void UILegionLogic::initPlayerMessage(PlayerMessageData* profile) {
     UILegionPlayerInfo* card = card_;
     if (!card || !profile) return;
-    if (card->playerIcon) card->playerIcon->initViewToAI(profile->getHeadId(), profile->getGrade(), 0, nullptr, {},
-                                                         nullptr, false);
+    if (card->playerIcon)
+        card->playerIcon->initViewToAI(profile->getHeadId(), profile->getGrade(), 0, nullptr, {}, nullptr, false);
     setText(card->playerName, profile->getName());
-    setText(card->followerNum,
-            fmt::format("{}/{}", profile->getFollowerNum(), model().getFollowerDatas().size()));
+    setText(card->followerNum, fmt::format("{}/{}", profile->getFollowerNum(), model().getFollowerDatas().size()));
     setText(card->lastLogin, lastTimeText(profile->getLastLoginTime()));
     setText(card->legionName, profile->getGonghuiName().empty() ? text(TEXT_NONE) : profile->getGonghuiName());
     setText(card->arenaCode, fmt::format("{}", profile->getArenaCode()));

@@ -185,6 +185,7 @@ public:
     Member<UINumTip> approvalTip{this, "UILegionMineApprovalTip"};
     Member<engine::Sprite> icon{this, "UILegionMineIcon"};
     Member<engine::ControlButton> upgradeBtn{this, "UILegionMineUpgradeBtn"};
+    Member<engine::ControlButton> shopBtn{this, "UILegionMineEnterShopBtn"};
 
     void bind(Binder& layout);
 };
