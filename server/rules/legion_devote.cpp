@@ -65,7 +65,8 @@ void rankingRule(Context& context, const CGDevoteLegionRanking&) {
                 // The server's own members have devoted as much as their donation score tells.
                 const std::int64_t gold = std::int64_t{member.fightScore} * kStandInGoldPerScore;
                 context.db.run(
-                    "INSERT OR IGNORE INTO legion_devotions (member_id, legion_id, gold, prosperity) VALUES (?, ?, ?, ?)",
+                    "INSERT OR IGNORE INTO legion_devotions (member_id, legion_id, gold, prosperity) VALUES (?, ?, ?, "
+                    "?)",
                     member.characterId, membership->legionId, gold, gold / kSilverPerProsperity);
             }
             const Totals totals = totalsOf(context.db, member.characterId, membership->legionId);

@@ -73,8 +73,9 @@ void seedRequests(Context& context, std::int64_t legionId) {
     }
     if (standIns.empty()) standIns.push_back(legion.ownerId);
     const std::int64_t day = today(context);
-    context.db.run("INSERT INTO legion_donations (legion_id, asker, goods_id, asked, given, day) VALUES (?, ?, ?, ?, 3, ?)",
-                   legionId, standIns.back(), kNewcomerStone, kStonesAsked, day);
+    context.db.run(
+        "INSERT INTO legion_donations (legion_id, asker, goods_id, asked, given, day) VALUES (?, ?, ?, ?, 3, ?)",
+        legionId, standIns.back(), kNewcomerStone, kStonesAsked, day);
     if (standIns.size() > 1) {
         context.db.run(
             "INSERT INTO legion_donations (legion_id, asker, goods_id, asked, given, day) VALUES (?, ?, ?, ?, 7, ?)",
@@ -83,8 +84,7 @@ void seedRequests(Context& context, std::int64_t legionId) {
 }
 
 bool gaveTo(Context& context, std::int64_t request, std::int64_t giver) {
-    return context.db
-        .integer("SELECT 1 FROM legion_donation_gifts WHERE donation_id = ? AND giver = ?", request, giver)
+    return context.db.integer("SELECT 1 FROM legion_donation_gifts WHERE donation_id = ? AND giver = ?", request, giver)
         .has_value();
 }
 
@@ -152,7 +152,8 @@ void giveRule(Context& context, const CGDonattonLegion& request) {
     if (asked->asker == role) return refuse(Prompt::kDonationOwn);
     if (gaveTo(context, asked->id, role)) return refuse(Prompt::kDonationGiven);
     const std::int64_t giftsToday =
-        context.db.integer("SELECT COUNT(*) FROM legion_donation_gifts WHERE giver = ? AND day = ?", role, today(context))
+        context.db
+            .integer("SELECT COUNT(*) FROM legion_donation_gifts WHERE giver = ? AND day = ?", role, today(context))
             .value_or(0);
     if (giftsToday >= kGiftsPerDay) return refuse(Prompt::kDonationDaily);
     if (!Roles::addGoods(context.db, role, asked->goodsId, -1)) return refuse(Prompt::kDonationNoStones);

@@ -11,7 +11,8 @@ std::optional<Purse> purseOf(Context& context, std::int64_t legionId) {
     return Purse{static_cast<std::int32_t>(row.integer(0)), row.integer(1), static_cast<std::int32_t>(row.integer(2))};
 }
 
-void addFunds(Context& context, std::int64_t legionId, std::int64_t member, std::int64_t gold, std::int32_t prosperity) {
+void addFunds(Context& context, std::int64_t legionId, std::int64_t member, std::int64_t gold,
+              std::int32_t prosperity) {
     context.db.run(
         "UPDATE legions SET gold = gold + ?, prosperity = prosperity + ?, fight_score = fight_score + ? WHERE id = ?",
         gold, prosperity, prosperity, legionId);

@@ -43,9 +43,12 @@ void rankingRule(Context& context, const CGRankingLegion& request) {
         e.number = static_cast<std::int32_t>(record.members.size());
         for (const LegionMember& member : record.members) e.totalZhanli += member.zhanli;
     }
-    place(legions, [](const LegionEntry& e) { return std::int64_t{e.fightScore}; }, &LegionEntry::fightRanking);
-    place(legions, [](const LegionEntry& e) { return std::int64_t{e.activityScore}; }, &LegionEntry::activityRanking);
-    place(legions, [](const LegionEntry& e) { return e.totalZhanli; }, &LegionEntry::zhanliRanking);
+    place(
+        legions, [](const LegionEntry& e) { return std::int64_t{e.fightScore}; }, &LegionEntry::fightRanking);
+    place(
+        legions, [](const LegionEntry& e) { return std::int64_t{e.activityScore}; }, &LegionEntry::activityRanking);
+    place(
+        legions, [](const LegionEntry& e) { return e.totalZhanli; }, &LegionEntry::zhanliRanking);
 
     // Kinds past the last one are answered as the last, so that a reply always names a list the client keeps.
     const std::uint8_t kind = std::min<std::uint8_t>(request.kind, LEGION_RANKING_POWER);

@@ -504,7 +504,8 @@ const std::vector<Opening>& openings() {
         r.push_back(part("UILegionDonationScrollView", "UILegionDonation"));
         r.push_back(opened("UILegionDonationResult", [] { logic<UILegionLogic>()->showUILegionDonationResult(); }));
         r.push_back(opened("UILegionUpgrade", [] { logic<UILegionLogic>()->showUILegionUpgrade(); }));
-        r.push_back(opened("UILegionUpgradeResult", [] { logic<UILegionLogic>()->showUILegionUpgradeResult(1, 2, 20, 25); }));
+        r.push_back(
+            opened("UILegionUpgradeResult", [] { logic<UILegionLogic>()->showUILegionUpgradeResult(1, 2, 20, 25); }));
         return r;
     }();
     return rows;

@@ -50,9 +50,8 @@ public:
         for (const auto& cell : table->usedCells()) {
             if (Row* row = rowOf<Row>(cell)) found.push_back(row);
         }
-        std::sort(found.begin(), found.end(), [](Row* a, Row* b) {
-            return a->parent()->position().y > b->parent()->position().y;
-        });
+        std::sort(found.begin(), found.end(),
+                  [](Row* a, Row* b) { return a->parent()->position().y > b->parent()->position().y; });
         return found;
     }
     static std::string boxText(CustomEditBox* box) { return box ? box->text() : std::string(); }
@@ -222,7 +221,8 @@ Ref<LegionInfoData> ranked(const std::string& name, int fight, int activity, int
 
 TEST_F(LegionContributionTest, TheRankingPageShowsThePlaceOfTheKindOnShowAndTheChosenLegionAtItsHead) {
     auto& second = model()->getLegionRankingDatas(true);
-    for (int place = 1; place <= 11; ++place) second.push_back(ranked("L" + std::to_string(place), 0, place, 12 - place));
+    for (int place = 1; place <= 11; ++place)
+        second.push_back(ranked("L" + std::to_string(place), 0, place, 12 - place));
     second[9]->setFactionMsg("Tenth");
     Events::raise(Events::LegionRankingReceived{.kind = Packets::LEGION_RANKING_ACTIVITY});
     UILegionRanking* page = logic->rankingPage();
@@ -256,8 +256,8 @@ TEST_F(LegionContributionTest, TheRankingPageShowsThePlaceOfTheKindOnShowAndTheC
     EXPECT_FALSE(shown[0]->selected->isVisible());
 
     // Places 10 and 11, and a place below 1, row by row as the binding fills them.
-    Ref<UILegionRankingScrollView> row =
-        dynamic_cast<UILegionRankingScrollView*>(CCBLoader::GetMe()->GetNode(UILegionRankingScrollView::kLayout, logic));
+    Ref<UILegionRankingScrollView> row = dynamic_cast<UILegionRankingScrollView*>(
+        CCBLoader::GetMe()->GetNode(UILegionRankingScrollView::kLayout, logic));
     ASSERT_NE(row, nullptr);
     struct Case {
         unsigned index;
@@ -295,8 +295,9 @@ TEST_F(LegionContributionTest, TheRewardRulesShowEachTabsRowsWithTheirGoods) {
         int tab;
         int tips;
     };
-    for (const Case& c : {Case{nullptr, 0, 911057}, Case{&UILegionLogic::onClickButtonCallBack_UILegionRewardRole1Btn, 1, 911058},
-                          Case{&UILegionLogic::onClickButtonCallBack_UILegionRewardRole2Btn, 0, 911057}}) {
+    for (const Case& c :
+         {Case{nullptr, 0, 911057}, Case{&UILegionLogic::onClickButtonCallBack_UILegionRewardRole1Btn, 1, 911058},
+          Case{&UILegionLogic::onClickButtonCallBack_UILegionRewardRole2Btn, 0, 911057}}) {
         if (c.tap) (logic->*c.tap)(nullptr, {});
         EXPECT_EQ(logic->rewardRule(), popup) << "a tab refills the open popup";
         EXPECT_EQ(logic->rewardRuleTab(), c.tab);

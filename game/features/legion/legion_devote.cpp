@@ -97,9 +97,8 @@ void UILegionLogic::showUILegionDevote() {
             page->list, this,
             {.count = [this] { return pages_.devote ? numberOfCellsInTableView(pages_.devote->list) : 0u; },
              .fill = [this](UILegionDevoteScroll& row, unsigned i) { setUILegionDevoteScrollCellInfo(&row, i); },
-             .size = [this](unsigned) {
-                 return pages_.devote ? cellSizeForTable(pages_.devote->list) : engine::Size{};
-             },
+             .size =
+                 [this](unsigned) { return pages_.devote ? cellSizeForTable(pages_.devote->list) : engine::Size{}; },
              .bar = {page->track, page->thumb}});
         if (page->list) page->list->setFillOrder(engine::FillOrder::TopDown);
     }

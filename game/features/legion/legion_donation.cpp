@@ -64,9 +64,10 @@ void UILegionLogic::showUILegionDonation() {
             {.count = [this] { return pages_.donation ? numberOfCellsInTableView(pages_.donation->list) : 0u; },
              .fill = [this](UILegionDonationScrollView& row,
                             unsigned i) { setUILegionDonationScrollViewCellInfo(&row, i); },
-             .size = [this](unsigned) {
-                 return pages_.donation ? cellSizeForTable(pages_.donation->list) : engine::Size{};
-             },
+             .size =
+                 [this](unsigned) {
+                     return pages_.donation ? cellSizeForTable(pages_.donation->list) : engine::Size{};
+                 },
              .bar = {page->track, page->thumb}});
         if (page->list) page->list->setFillOrder(engine::FillOrder::TopDown);
     }
@@ -89,7 +90,8 @@ void UILegionLogic::setUILegionDonationScrollViewCellInfo(UILegionDonationScroll
     if (row->icon)
         row->icon->initView(request.getGoodId(), 0, this, &UILegionLogic::callBackGoodItem,
                             engine::box(request.getGoodId()));
-    if (DBManager* database = DBManager::getInstance()) setText(row->cardName, database->queryGoodName(request.getGoodId()));
+    if (DBManager* database = DBManager::getInstance())
+        setText(row->cardName, database->queryGoodName(request.getGoodId()));
     setText(row->count, fmt::format("{}", held));
     setText(row->num, fmt::format("{:.1f}%", percent));
     if (row->bar) row->bar->setScaleX(percent / 100.0F * UILegionDonationScrollView::kBarFull);

@@ -291,7 +291,8 @@ unsigned UILegionLogic::numberOfCellsInTableView(const engine::TableView* table)
         return static_cast<unsigned>(rankingList().size());
     if (popups_.rewardRule && popups_.rewardRule->list == table && (tab_.rewardRuleTab == 0 || tab_.rewardRuleTab == 1))
         return static_cast<unsigned>(legion()->getLegionRuleDatas(tab_.rewardRuleTab != 0).size());
-    if (pages_.devote && pages_.devote->list == table) return static_cast<unsigned>(legion()->contribution.roleIds.size());
+    if (pages_.devote && pages_.devote->list == table)
+        return static_cast<unsigned>(legion()->contribution.roleIds.size());
     return 0;
 }
 

@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "game/core/utils/strings.h"
 #include "game/core/events/event_payloads.h"
+#include "game/core/utils/strings.h"
 #include "game/data/tables/db_manager.h"
 #include "game/features/legion/legion_logic.h"
 #include "game/features/legion/legion_ranking_screens.h"
@@ -73,9 +73,8 @@ void UILegionLogic::showUILegionRanking() {
             {.count = [this] { return pages_.ranking ? numberOfCellsInTableView(pages_.ranking->list) : 0u; },
              .fill = [this](UILegionRankingScrollView& row,
                             unsigned i) { setUILegionRankingScrollViewCellInfo(&row, i); },
-             .size = [this](unsigned) {
-                 return pages_.ranking ? cellSizeForTable(pages_.ranking->list) : engine::Size{};
-             },
+             .size =
+                 [this](unsigned) { return pages_.ranking ? cellSizeForTable(pages_.ranking->list) : engine::Size{}; },
              .bar = {page->track, page->thumb}});
         if (page->list) page->list->setFillOrder(engine::FillOrder::TopDown);
     }
@@ -228,9 +227,10 @@ void UILegionLogic::showUILegionRewardRole() {
             {.count = [this] { return popups_.rewardRule ? numberOfCellsInTableView(popups_.rewardRule->list) : 0u; },
              .fill = [this](UILegionRankingScrollView2& row,
                             unsigned i) { setUILegionRankingScrollView2CellInfo(&row, i); },
-             .size = [this](unsigned) {
-                 return popups_.rewardRule ? cellSizeForTable(popups_.rewardRule->list) : engine::Size{};
-             }});
+             .size =
+                 [this](unsigned) {
+                     return popups_.rewardRule ? cellSizeForTable(popups_.rewardRule->list) : engine::Size{};
+                 }});
         if (popup->list) popup->list->setFillOrder(engine::FillOrder::TopDown);
     }
     initUILegionRewardRole();
@@ -255,7 +255,8 @@ void UILegionLogic::setUILegionRankingScrollView2CellInfo(UILegionRankingScrollV
     if (index >= rules.size()) return;
     T_GAMEREWARD reward;
     reward.rewardId = rules[index].rewardId;
-    if (DBManager* database = DBManager::getInstance(); database && reward.rewardId > 0) database->queryGameReward(reward);
+    if (DBManager* database = DBManager::getInstance(); database && reward.rewardId > 0)
+        database->queryGameReward(reward);
     setText(row->num, reward.title);
     std::vector<std::string> items;
     Utils::split(reward.goods, ",", items);
