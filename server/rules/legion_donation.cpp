@@ -1,6 +1,6 @@
 // Soul-stone donations inside a legion: a member asks for the stones of one of their heroes, once a day; the others
 // give one stone each, up to five a day, each earning silver; the asker sees who gave. A request stays on the list
-// until it is full, and a full one until the day ends.
+// until it is full, and a full one until the day ends. The server's own members ask too, and give to a new request.
 #include <algorithm>
 
 #include <fmt/format.h>
@@ -24,6 +24,8 @@ using namespace Packets;
 constexpr std::int32_t kStonesAsked = 10;
 constexpr std::int64_t kGiftsPerDay = 5;
 constexpr std::int32_t kSilverPerGift = 1'000;
+// Stones the server's own members give to a new request of their legion.
+constexpr std::int32_t kStandInGifts = 2;
 // What the server's own members ask for: a stone every newcomer holds, and another.
 constexpr std::int32_t kNewcomerStone = 300005, kOtherStone = 300009;
 
@@ -108,11 +110,28 @@ void listRule(Context& context, const CGDonattonLegionList&) {
             entry.goodId = r.goodsId;
             entry.goodNum = r.given;
             entry.goodTotalNum = r.asked;
-            entry.given = gaveTo(context, r.id, role) ? 1 : 0;
+            // The byte says the player may not give: to their own request, or once more to one.
+            entry.given = r.asker == role || gaveTo(context, r.id, role) ? 1 : 0;
             answer.requests.push_back(entry);
         }
     }
     context.send(answer);
+}
+
+// The server's own members of the legion answer a new request at once, a stone each.
+void standInsGive(Context& context, std::int64_t legionId, std::int64_t requestId, std::int32_t goodsId) {
+    const std::int64_t asker = context.link.roleId;
+    std::int32_t gifts = 0;
+    for (const LegionMember& member : Legions::record(context, legionId).members) {
+        if (member.characterId >= 0 || gifts >= kStandInGifts) continue;
+        context.db.run("INSERT INTO legion_donation_gifts (donation_id, giver, day, at_ms) VALUES (?, ?, ?, ?)",
+                       requestId, member.characterId, today(context), context.nowMs() + gifts);
+        ++gifts;
+    }
+    if (gifts == 0) return;
+    context.db.run("UPDATE legion_donations SET given = ? WHERE id = ?", gifts, requestId);
+    Roles::addGoods(context.db, asker, goodsId, gifts);
+    Bag::pushStack(context, asker, goodsId);
 }
 
 void issueRule(Context& context, const CGIssuedDonattonLegion& request) {
@@ -132,6 +151,7 @@ void issueRule(Context& context, const CGIssuedDonattonLegion& request) {
         context.db.run(
             "INSERT INTO legion_donations (legion_id, asker, goods_id, asked, given, day) VALUES (?, ?, ?, ?, 0, ?)",
             membership->legionId, role, request.goodsId, kStonesAsked, today(context));
+        standInsGive(context, membership->legionId, context.db.lastId(), request.goodsId);
     }
     context.send(answer);
 }

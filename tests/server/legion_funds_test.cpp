@@ -261,8 +261,14 @@ TEST_F(LegionFundsRules, AMemberAsksOnceForTheStonesOfAHeroTheyHave) {
     ASSERT_EQ(list.size(), 3u) << "the two of the server's own members, then the player's";
     EXPECT_EQ(list.back().characterId, role);
     EXPECT_EQ(list.back().goodId, 300'001);
-    EXPECT_EQ(list.back().goodNum, 0);
+    EXPECT_EQ(list.back().goodNum, 2) << "two of the server's own members give at once";
     EXPECT_EQ(list.back().goodTotalNum, 10);
+    EXPECT_EQ(list.back().given, 1) << "not the player's to give to";
+    EXPECT_EQ(list.front().given, 0);
+    const auto givers = ask<GCDonattonLegionResult>(CGDonattonLegionResult{}).givers;
+    ASSERT_EQ(givers.size(), 2u);
+    EXPECT_LT(givers[0].characterId, 0);
+    EXPECT_FALSE(givers[0].characterName.empty());
     server->moveClock(std::chrono::hours(24));
     EXPECT_EQ(issue(300'002), Prompt::kDonationOpen) << "until it is full";
 }
@@ -296,14 +302,14 @@ TEST_F(LegionFundsRules, AGiftMovesOneStoneToTheAskerAndPaysTheGiverOncePerReque
     EXPECT_EQ(give(static_cast<std::int32_t>(other)), Prompt::kDonationGiven);
     for (const DonationRequest& r : requests().requests) {
         if (r.characterId == other) {
-            EXPECT_EQ(r.goodNum, 1);
+            EXPECT_EQ(r.goodNum, 3) << "two of the server's own, then the player";
             EXPECT_EQ(r.given, 1) << "marked as given by this player";
         }
     }
     const auto givers = ask<GCDonattonLegionResult>(CGDonattonLegionResult{}, link.get()).givers;
-    ASSERT_EQ(givers.size(), 1u);
-    EXPECT_EQ(givers[0].characterId, role);
-    EXPECT_EQ(givers[0].characterName, "Aldous");
+    ASSERT_EQ(givers.size(), 3u);
+    EXPECT_EQ(givers[2].characterId, role) << "in the order they gave";
+    EXPECT_EQ(givers[2].characterName, "Aldous");
 }
 
 TEST_F(LegionFundsRules, AGiftNeedsAStoneAnOpenRequestOfTheSameLegionAndADaysRoom) {
