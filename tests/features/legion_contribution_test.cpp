@@ -10,6 +10,7 @@
 #include "game/ui/screen/ccb_loader.h"
 #include "game/ui/widgets/list_binding.h"
 #include "tests/features/controller_fixture.h"
+#include "tests/features/event_probe.h"
 #include "tests/features/feature_fixture.h"
 
 namespace {
@@ -166,6 +167,19 @@ TEST_F(LegionContributionTest, TheSealDialogCountsFromOneToTheSealsHeld) {
         EXPECT_EQ(logic->devoteAmount(), step.amount);
         EXPECT_EQ(boxText(dialog->input), std::to_string(step.amount));
     }
+    // A tap on the seal shows what it is; the Ask button opens the roster for a request.
+    Ref<EventProbe> probe = engine::makeRef<EventProbe>();
+    Events::EventInterface::PushCallbackEvent(Events::CE_ITEM_INFO_SHOW, probe.get(), &EventProbe::onEvent);
+    Events::EventInterface::PushCallbackEvent(Events::CE_MEMBER_LIST_REQUEST_FOR_DONATION, probe.get(),
+                                              &EventProbe::onEvent);
+    dialog->icon->onClickButtonCallBack_UIItemClickBtn(nullptr, {});
+    ASSERT_EQ(probe->seen.size(), 1u);
+    EXPECT_EQ(probe->seen[0].i0, 0);
+    EXPECT_EQ(probe->seen[0].i4, UILegionLogic::kDevoteGoods);
+    logic->onClickButtonCallBack_UILegionDonationAskBtn(nullptr, {});
+    EXPECT_EQ(probe->seen.size(), 2u);
+    Events::EventInterface::DelCallbackEventByObject(probe.get());
+
     logic->onClickButtonCallBack_UILegionDevoteItemConfirmBtn(nullptr, {});
     const auto devoted = sent.of<Packets::CGDevoteLegion>();
     ASSERT_EQ(devoted.size(), 1u);
@@ -398,7 +412,6 @@ TEST_F(LegionContributionTest, TheDonorsPopupShowsTheFirstFiveDonors) {
         logic->onClickButtonCallBack_UILegionDonationResultConfirmBtn(nullptr, {});
         EXPECT_EQ(logic->donationResult(), nullptr);
     }
-    logic->onClickButtonCallBack_UILegionDonationAskBtn(nullptr, {});
     logic->onClickButtonCallBack_UILegionDonationRecordBtn(nullptr, {});
     EXPECT_EQ(sent.of<Packets::CGDonattonLegionResult>().size(), 1u);
 }
