@@ -77,8 +77,10 @@ TEST_F(LegionDirectoryTest, AJoinWaitSendsNothingAndNamesAreCutPastEighteenBytes
         std::string kept;
     };
     const std::string twenty(20, 'n');
-    for (const Case& c :
-         {Case{twenty, twenty}, Case{std::string(30, 'n'), std::string(24, 'n')}, Case{"Heathward", "Heathward"}}) {
+    const std::string wide = "\xe9\x9b\xb7";  // three bytes, one character
+    for (const Case& c : {Case{twenty, twenty}, Case{std::string(30, 'n'), std::string(24, 'n')},
+                          Case{"Heathward", "Heathward"}, Case{std::string(23, 'n') + wide, std::string(23, 'n')},
+                          Case{std::string(21, 'n') + wide + "nn", std::string(21, 'n') + wide}}) {
         for (engine::EditBox* box : {static_cast<engine::EditBox*>(list()->nameBox.get()),
                                      static_cast<engine::EditBox*>(logic->createDialog()->nameBox.get())}) {
             box->setMaxLength(0);

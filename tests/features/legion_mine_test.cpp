@@ -234,14 +234,15 @@ TEST_F(LegionMineTest, TheBoardShowsWritersPostsAndPostsTheLabelsTextCutToItsByt
     EXPECT_EQ(prompts->texts.back(), "Write something first.");
     EXPECT_NE(logic->messageInput(), nullptr);
 
-    // 120 bytes stay whole; past them the text is cut by bytes, even inside a character.
+    // 120 bytes stay whole; past them the text is cut by bytes, and a character the cut would split is left out.
     input->box->setMaxLength(0);
     struct Cut {
         std::string typed, kept;
     };
     const std::string whole(L::kMessageBytes, 'm');
     const std::string split = std::string(L::kMessageBytes - 1, 'm') + "\xc3\xa9";
-    for (const Cut& c : {Cut{whole, whole}, Cut{whole + "m", whole}, Cut{split, split.substr(0, L::kMessageBytes)}}) {
+    for (const Cut& c :
+         {Cut{whole, whole}, Cut{whole + "m", whole}, Cut{split, split.substr(0, L::kMessageBytes - 1)}}) {
         input->box->setText(c.typed.c_str());
         input->box->delegate()->editBoxReturn(*input->box);
         EXPECT_EQ(input->text->string(), c.kept) << c.typed.size();

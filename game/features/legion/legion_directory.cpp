@@ -6,6 +6,7 @@
 #include "game/core/utils/time_text.h"
 #include "game/data/model/data_manager.h"
 #include "game/features/legion/legion_logic.h"
+#include "game/features/legion/legion_text.h"
 #include "game/ui/screen/named_buttons.h"
 #include "game/ui/screen/view_helpers.h"
 #include "game/ui/widgets/list_binding.h"
@@ -29,8 +30,10 @@ std::string rankingText(int ranking) {
 
 // A name of the directory's or the create dialog's box, on return.
 void cutName(engine::EditBox& box) {
-    const std::string& typed = box.text();
-    if (typed.size() > UILegionLogic::kNameCheckBytes) box.setText(typed.substr(0, UILegionLogic::kNameKeepBytes));
+    std::string typed = box.text();
+    if (typed.size() <= UILegionLogic::kNameCheckBytes) return;
+    Legion::cutToBytes(typed, UILegionLogic::kNameKeepBytes);
+    box.setText(typed);
 }
 
 void prepareBox(CustomEditBox* box, engine::EditBoxDelegate* delegate, int length, engine::LabelAlignment align) {

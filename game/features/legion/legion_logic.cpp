@@ -7,6 +7,7 @@
 #include "game/core/events/event_payloads.h"
 #include "game/core/text/icons.h"
 #include "game/data/model/data_manager.h"
+#include "game/features/legion/legion_text.h"
 #include "game/protocol/legion.h"
 #include "game/protocol/legion_board.h"
 #include "game/protocol/packet.h"
@@ -339,8 +340,8 @@ void UILegionLogic::editBoxReturn(engine::EditBox& box, int kind) {
     engine::Label* mirror = mirrorOf(board_.input, modify_.dialog, kind);
     if (!mirror) return;
     const std::size_t limit = kind == kEditMessage ? kMessageBytes : kNoticeBytes;
-    // Cut by bytes, as the server counts them, even inside a character.
-    if (text.size() > limit) text.resize(limit);
+    // Cut by bytes, as the server counts them, but never inside a character.
+    Legion::cutToBytes(text, limit);
     mirror->setString(text);
 }
 
