@@ -197,11 +197,11 @@ void refuse(Context& context, Answer& answer, std::int32_t prompt) {
     context.send(answer);
 }
 
-// A legion's name: trimmed of nothing, within its bytes, and with no control characters.
+// A legion's name: within its bytes, with no blank at either end and no control characters.
 bool nameFits(std::string_view name) {
     if (name.size() < Legions::kNameMinBytes || name.size() > Legions::kNameMaxBytes) return false;
     if (name.front() == ' ' || name.back() == ' ') return false;
-    return std::ranges::none_of(name, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+    return Legions::plainText(name);
 }
 
 bool flagFits(std::int32_t flag) {
@@ -514,6 +514,7 @@ void modify(Context& context, const CGModifyLegion& request) {
     if (!mine || mine->post != kPresident) return refuse(context, answer, Prompt::kLegionNoRight);
     if (request.manifesto.size() > Legions::kNoticeMaxBytes)
         return refuse(context, answer, Prompt::kLegionNoticeLength);
+    if (!Legions::plainText(request.manifesto)) return refuse(context, answer, Prompt::kLegionControlCharacters);
     if (!flagFits(request.flagId)) return refuse(context, answer, Prompt::kLegionBadFlag);
     context.db.run("UPDATE legions SET notice = ?, flag = ? WHERE id = ?", request.manifesto, request.flagId,
                    mine->legionId);
@@ -559,6 +560,10 @@ void playerCard(Context& context, const CGPlayerMessage& request) {
 }  // namespace
 
 namespace Legions {
+
+bool plainText(std::string_view text) {
+    return std::ranges::none_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+}
 
 std::optional<Membership> of(Context& context, std::int64_t role) {
     auto row = context.db.prepare("SELECT legion_id, post FROM legion_members WHERE role = ?");

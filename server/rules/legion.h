@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "game/protocol/legion.h"
 #include "server/core/rules.h"
@@ -37,6 +38,8 @@ struct Membership {
     std::int32_t post = kMember;
 };
 
+// True when the text holds no control characters: what a name, a notice and a message of the board may hold.
+bool plainText(std::string_view text);
 // The role's legion and post, or nothing.
 std::optional<Membership> of(Context& context, std::int64_t role);
 // The name of the role's legion, empty without one, and its id, for the player record.

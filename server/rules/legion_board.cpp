@@ -66,6 +66,10 @@ void speak(Context& context, const CGSpeakLegion& request) {
         answer.result = Prompt::kLegionMessageLength;
         return context.send(answer);
     }
+    if (!Legions::plainText(request.text)) {
+        answer.result = Prompt::kLegionControlCharacters;
+        return context.send(answer);
+    }
     std::int32_t head = 0, grade = 1;
     const std::string name = writerOf(context, role, head, grade);
     context.db.run(

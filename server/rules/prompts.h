@@ -115,6 +115,7 @@ inline constexpr std::int32_t kLegionJoinWait = 942114;
 inline constexpr std::int32_t kLegionNotYourself = 942115;
 inline constexpr std::int32_t kLegionNoSuchPlayer = 942116;
 inline constexpr std::int32_t kLegionViceLimit = 942117;
+inline constexpr std::int32_t kLegionControlCharacters = 942118;
 inline constexpr std::int32_t kDevoteSteps = 943101;
 inline constexpr std::int32_t kDevoteSilverDaily = 943102;
 inline constexpr std::int32_t kDevoteSealsDaily = 943103;
@@ -234,6 +235,7 @@ inline constexpr std::array kTexts = {
     Entry{kLegionNotYourself, "You cannot do that to yourself."},
     Entry{kLegionNoSuchPlayer, "There is no such player."},
     Entry{kLegionViceLimit, "A legion has two vice-presidents at most."},
+    Entry{kLegionControlCharacters, "A notice or a message cannot hold control characters."},
     Entry{kDevoteSteps, "Devote silver in steps of 10,000."},
     Entry{kDevoteSilverDaily, "You have devoted 100,000 silver today already."},
     Entry{kDevoteSealsDaily, "You have devoted 20 seals today already."},

@@ -178,6 +178,8 @@ TEST_F(LegionRules, AnApplicationWaitsForAnOfficerWhoAgreesAndPostsFollowRights)
     ASSERT_EQ(ask<GCModifyLegion>(*founder, notice).result, 0);
     notice.manifesto.assign(Legions::kNoticeMaxBytes + 1, 'x');
     EXPECT_EQ(ask<GCModifyLegion>(*founder, notice).result, Prompt::kLegionNoticeLength);
+    notice.manifesto = "Heath\r\nhome";
+    EXPECT_EQ(ask<GCModifyLegion>(*founder, notice).result, Prompt::kLegionControlCharacters);
     EXPECT_EQ(mine(*newcomer).manifesto, "Heath and home.");
 
     // The president leaves last; seated elsewhere, the old president may go, and waits before applying again.
@@ -223,6 +225,7 @@ TEST_F(LegionRules, TheServersLegionsGrantAtOnceAndTheBoardKeepsMessagesInOrder)
     };
     for (const Case& c : {Case{"", Prompt::kLegionMessageLength},
                           Case{std::string(Legions::kMessageMaxBytes + 1, 'a'), Prompt::kLegionMessageLength},
+                          Case{"ring\athe bell", Prompt::kLegionControlCharacters},
                           Case{std::string(Legions::kMessageMaxBytes, 'a'), 0}, Case{"Hello, moor!", 0}}) {
         CGSpeakLegion speak;
         speak.text = c.text;
