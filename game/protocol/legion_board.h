@@ -89,10 +89,10 @@ struct CGDonattonLegion : Message<CGDonattonLegion, ID_CG_DONATTON_LEGION> {
 
 struct GCDonattonLegion : Message<GCDonattonLegion, ID_GC_DONATTON_LEGION> {
     std::int32_t unused = 0;
-    std::int32_t result = 0;
     // Shown in the thank-you prompt.
     std::int32_t value = 0;
-    static auto fields(auto& m) { return std::tie(m.unused, m.result, m.value); }
+    std::int32_t result = 0;
+    static auto fields(auto& m) { return std::tie(m.unused, m.value, m.result); }
 };
 
 struct CGDonattonLegionList : Message<CGDonattonLegionList, ID_CG_DONATTON_LEGION_LIST> {};

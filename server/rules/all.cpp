@@ -43,6 +43,10 @@ void installRules(Rules& rules) {
     addFactionRules(rules);
     addLegionRules(rules);
     addLegionBoardRules(rules);
+    addLegionDevoteRules(rules);
+    addLegionRankingRules(rules);
+    addLegionDonationRules(rules);
+    addLegionUpgradeRules(rules);
 }
 
 }  // namespace server

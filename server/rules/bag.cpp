@@ -138,19 +138,32 @@ void sellTreasures(Context& context, const CGOrnamentSell& request) {
 
 namespace Bag {
 
-void pushStack(Context& context, std::int64_t role, std::int32_t goodsId) {
+namespace {
+
+template <class Send>
+void stackUpdate(Context& context, std::int64_t role, std::int32_t goodsId, Send send) {
     const std::int64_t held = Roles::goods(context.db, role, goodsId);
     if (held > 0) {
         GCItemsUpdate update;
         update.items.push_back({static_cast<std::int16_t>(kFirstBagPosition), 0, goodsId,
                                 static_cast<std::int32_t>(std::min<std::int64_t>(held, INT32_MAX))});
-        context.send(update);
+        send(update);
     } else {
         GCItemsDeleted deleted;
         deleted.goodsId = goodsId;
         deleted.position = kFirstBagPosition;
-        context.send(deleted);
+        send(deleted);
     }
+}
+
+}  // namespace
+
+void pushStack(Context& context, std::int64_t role, std::int32_t goodsId) {
+    stackUpdate(context, role, goodsId, [&](const auto& message) { context.send(message); });
+}
+
+void pushStackToRole(Context& context, std::int64_t role, std::int32_t goodsId) {
+    stackUpdate(context, role, goodsId, [&](const auto& message) { context.sendToRole(role, message); });
 }
 
 }  // namespace Bag

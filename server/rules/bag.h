@@ -9,5 +9,7 @@ namespace server::Bag {
 
 // Tells the client of the stack's new amount, or of its deletion when none is left.
 void pushStack(Context& context, std::int64_t role, std::int32_t goodsId);
+// The same for another role than the request's, at its link when it is online.
+void pushStackToRole(Context& context, std::int64_t role, std::int32_t goodsId);
 
 }  // namespace server::Bag

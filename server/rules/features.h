@@ -89,4 +89,13 @@ void addLegionRules(Rules& rules);
 // The legion's message board.
 void addLegionBoardRules(Rules& rules);
 
+// Devotion of silver and seals to a legion, and the members' contribution list.
+void addLegionDevoteRules(Rules& rules);
+// The rankings of every legion.
+void addLegionRankingRules(Rules& rules);
+// Soul-stone requests inside a legion, the gifts to them and their givers.
+void addLegionDonationRules(Rules& rules);
+// Raising a legion's level.
+void addLegionUpgradeRules(Rules& rules);
+
 }  // namespace server

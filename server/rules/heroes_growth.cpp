@@ -1,11 +1,9 @@
 // A hero's values on request, its star-up items, the new mark, raising its star with soul stones
-// (universal ones standing in for missing ones) and silver, activating a hero from its soul stones, and the legion's
-// soul-stone request while no legion exists.
+// (universal ones standing in for missing ones) and silver, and activating a hero from its soul stones.
 #include <algorithm>
 
 #include "game/data/tables/rows_heroes.h"
 #include "game/protocol/growth.h"
-#include "game/protocol/legion_board.h"
 #include "game/protocol/treasure.h"
 #include "server/rules/features.h"
 #include "server/rules/heroes.h"
@@ -118,13 +116,6 @@ void activationRule(Context& context, const CGFollowerActivation& request) {
     context.send(answer);
 }
 
-void donationRule(Context& context, const CGIssuedDonattonLegion&) {
-    // The answer's result is the prompt the client shows.
-    GCIssuedDonattonLegion answer;
-    answer.result = Prompt::kNoLegion;
-    context.send(answer);
-}
-
 }  // namespace
 
 void addHeroGrowthRules(Rules& rules) {
@@ -133,7 +124,6 @@ void addHeroGrowthRules(Rules& rules) {
     rules.on<CGSetFollowerOld>(Access::Role, seenRule);
     rules.on<CGFollowerStartUpdate>(Access::Role, starUpRule);
     rules.on<CGFollowerActivation>(Access::Role, activationRule);
-    rules.on<CGIssuedDonattonLegion>(Access::Role, donationRule);
 }
 
 }  // namespace server

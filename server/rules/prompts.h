@@ -135,6 +135,22 @@ inline constexpr std::int32_t kLegionNotYourself = 942115;
 inline constexpr std::int32_t kLegionNoSuchPlayer = 942116;
 inline constexpr std::int32_t kLegionViceLimit = 942117;
 inline constexpr std::int32_t kLegionControlCharacters = 942118;
+inline constexpr std::int32_t kDevoteSteps = 943101;
+inline constexpr std::int32_t kDevoteSilverDaily = 943102;
+inline constexpr std::int32_t kDevoteSealsDaily = 943103;
+inline constexpr std::int32_t kDevoteOnlySeals = 943104;
+inline constexpr std::int32_t kDevoteSealsShort = 943105;
+inline constexpr std::int32_t kDonationOpen = 943201;
+inline constexpr std::int32_t kDonationNotYourHero = 943202;
+inline constexpr std::int32_t kDonationClosed = 943203;
+inline constexpr std::int32_t kDonationOwn = 943204;
+inline constexpr std::int32_t kDonationGiven = 943205;
+inline constexpr std::int32_t kDonationNoStones = 943206;
+inline constexpr std::int32_t kDonationDaily = 943207;
+inline constexpr std::int32_t kUpgradePost = 943311;
+inline constexpr std::int32_t kUpgradeGold = 943312;
+inline constexpr std::int32_t kUpgradeProsperity = 943313;
+inline constexpr std::int32_t kUpgradeTop = 943314;
 
 inline constexpr std::array kTexts = {
     Entry{kNameTooShort, "Too short: a name has six letters, or two to six wide characters."},
@@ -258,6 +274,22 @@ inline constexpr std::array kTexts = {
     Entry{kLegionNoSuchPlayer, "There is no such player."},
     Entry{kLegionViceLimit, "A legion has two vice-presidents at most."},
     Entry{kLegionControlCharacters, "A notice or a message cannot hold control characters."},
+    Entry{kDevoteSteps, "Devote silver in steps of 10,000."},
+    Entry{kDevoteSilverDaily, "You have devoted 100,000 silver today already."},
+    Entry{kDevoteSealsDaily, "You have devoted 20 seals today already."},
+    Entry{kDevoteOnlySeals, "Only legion seals can be devoted."},
+    Entry{kDevoteSealsShort, "You do not hold that many seals."},
+    Entry{kDonationOpen, "You have a request open already."},
+    Entry{kDonationNotYourHero, "Ask for the soul stones of a hero you have."},
+    Entry{kDonationClosed, "That request is no longer open."},
+    Entry{kDonationOwn, "You cannot give to your own request."},
+    Entry{kDonationGiven, "You have given to this request already."},
+    Entry{kDonationNoStones, "You hold none of those soul stones."},
+    Entry{kDonationDaily, "You have given 5 soul stones today already."},
+    Entry{kUpgradePost, "Only the president can upgrade the legion."},
+    Entry{kUpgradeGold, "The legion has too little gold for the next level."},
+    Entry{kUpgradeProsperity, "The legion has too little prosperity for the next level."},
+    Entry{kUpgradeTop, "The legion is at its highest level."},
 };
 
 }  // namespace server::Prompt

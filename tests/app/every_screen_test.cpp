@@ -575,6 +575,31 @@ const std::vector<Opening>& openings() {
         }));
         r.push_back(part("UILegionMessageScrollView", "UILegionMessage"));
         r.push_back(opened("UILegionMessageInput", [] { logic<UILegionLogic>()->showUILegionMessageInput(); }));
+        r.push_back(opened("UILegionDevote", [] {
+            logic<UILegionLogic>()->showUILegion();
+            logic<UILegionLogic>()->showUILegionDevote();
+        }));
+        r.push_back(part("UILegionDevoteScroll", "UILegionDevote"));
+        r.push_back(opened("UILegionDevoteGold", [] { logic<UILegionLogic>()->showUILegionDevoteGold(); }));
+        r.push_back(opened("UILegionDevoteItem", [] { logic<UILegionLogic>()->showUILegionDevoteItem(); }));
+        r.push_back(opened("UILegionRanking", [] {
+            logic<UILegionLogic>()->showUILegion();
+            logic<UILegionLogic>()->showUILegionRanking();
+        }));
+        r.push_back(part("UILegionRankingScrollView", "UILegionRanking"));
+        r.push_back(opened("UILegionRewardRole", [] {
+            logic<UILegionLogic>()->onClickButtonCallBack_UILegionRankingActivityRuleBtn(nullptr, {});
+        }));
+        r.push_back(part("UILegionRankingScrollView2", "UILegionRewardRole"));
+        r.push_back(opened("UILegionDonation", [] {
+            logic<UILegionLogic>()->showUILegion();
+            logic<UILegionLogic>()->showUILegionDonation();
+        }));
+        r.push_back(part("UILegionDonationScrollView", "UILegionDonation"));
+        r.push_back(opened("UILegionDonationResult", [] { logic<UILegionLogic>()->showUILegionDonationResult(); }));
+        r.push_back(opened("UILegionUpgrade", [] { logic<UILegionLogic>()->showUILegionUpgrade(); }));
+        r.push_back(
+            opened("UILegionUpgradeResult", [] { logic<UILegionLogic>()->showUILegionUpgradeResult(1, 2, 20, 25); }));
         return r;
     }();
     return rows;

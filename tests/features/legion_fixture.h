@@ -33,6 +33,11 @@ public:
         prompts = engine::makeRef<LegionPrompts>();
         Events::EventInterface::PushCallbackEvent(Events::CE_SHOW_PROMPT, prompts.get(), &LegionPrompts::onEvent);
     }
+    void TearDown() override {
+        // The next test's prompts must not reach this one's listener.
+        Events::EventInterface::DelCallbackEventByObject(prompts.get());
+        ControllerTest::TearDown();
+    }
     static LegionData* model() { return DataManager::getInstance()->getLegionData(); }
     static Ref<LegionMemberInfoData> member(int id, int post, const std::string& name = "Maren") {
         Ref<LegionMemberInfoData> m = LegionMemberInfoData::create();

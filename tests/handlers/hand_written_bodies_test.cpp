@@ -150,6 +150,43 @@ const Case kCases[] = {
          EXPECT_EQ(card->heroGrades, (std::vector<int>{4, 6}));
          EXPECT_EQ(card->heroStars, (std::vector<int>{2, 5}));
      }},
+    {"a gift to a legion request: its value before its result",
+     ID_GC_DONATTON_LEGION,
+     "00 00 00 09  00 00 03 E8  00 00 00 00",
+     {CE_LEGION_DONATION_CHANGED},
+     [](DataManager&, const EventRecorder&) {}},
+    {"a refused gift asks for no new list",
+     ID_GC_DONATTON_LEGION,
+     "00 00 00 09  00 00 03 E8  00 0E 66 CD",
+     {},
+     [](DataManager&, const EventRecorder&) {}},
+    {"an upgrade: the old and new level and room go with the event, then the new standing is kept",
+     ID_GC_UPGRADE_LEGION,
+     "00 00 00 00  00 03  00 00 00 00 B2 D0 5E 00  00 00 02 58  00 00 00 1E  00 00 00 00 00 01 D4 C0"
+     "  00 00 05 DC  00 00 00 23",
+     {CE_LEGION_UPGRADE_RESULT, CE_LEGION_REFRESH},
+     [](DataManager& data, const EventRecorder& events) {
+         const LegionData* legion = data.getLegionData();
+         EXPECT_EQ(legion->getGrade(), 3);
+         EXPECT_EQ(legion->getGold(), 3'000'000'000);
+         EXPECT_EQ(legion->getProsperity(), 600);
+         EXPECT_EQ(legion->getMaxAmount(), 30);
+         EXPECT_EQ(legion->getNextGold(), 120'000);
+         EXPECT_EQ(legion->getNextProsperity(), 1'500);
+         EXPECT_EQ(legion->getNextMaxAmount(), 35);
+         EXPECT_EQ(events.events[0].param.i0, 0) << "the grade before the reply";
+         EXPECT_EQ(events.events[0].param.i4, 3);
+         EXPECT_EQ(events.events[0].param.i12, 30);
+     }},
+    {"a devotion: the legion's purse, then the member's totals by id",
+     ID_GC_DEVOTE_LEGION,
+     "00 00 00 00  00 00 00 00 00 00 4E 20  00 00 00 C8  00 00 00 00 00 00 27 10  00 00 00 64  00 00 00 07",
+     {CE_LEGION_REFRESH},
+     [](DataManager& data, const EventRecorder&) {
+         LegionData* legion = data.getLegionData();
+         EXPECT_EQ(legion->getGold(), 20'000);
+         EXPECT_EQ(legion->getProsperity(), 200);
+     }},
 };
 
 using HandWrittenBodies = HandlerTest;

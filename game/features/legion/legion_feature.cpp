@@ -23,6 +23,19 @@ void registerLegionFeature() {
         classes.add<UILegionMessage>("UILegionMessage");
         classes.add<UILegionMessageScrollView>("UILegionMessageScrollView");
         classes.add<UILegionMessageInput>("UILegionMessageInput");
+        classes.add<UILegionDevote>("UILegionDevote");
+        classes.add<UILegionDevoteScroll>("UILegionDevoteScroll");
+        classes.add<UILegionDevoteGold>("UILegionDevoteGold");
+        classes.add<UILegionDevoteItem>("UILegionDevoteItem");
+        classes.add<UILegionRanking>("UILegionRanking");
+        classes.add<UILegionRankingScrollView>("UILegionRankingScrollView");
+        classes.add<UILegionRewardRole>("UILegionRewardRole");
+        classes.add<UILegionRankingScrollView2>("UILegionRankingScrollView2");
+        classes.add<UILegionDonation>("UILegionDonation");
+        classes.add<UILegionDonationScrollView>("UILegionDonationScrollView");
+        classes.add<UILegionDonationResult>("UILegionDonationResult");
+        classes.add<UILegionUpgrade>("UILegionUpgrade");
+        classes.add<UILegionUpgradeResult>("UILegionUpgradeResult");
         // The heads, hero cards and flags the legion screens hold, while the framework does not name them itself.
         if (!classes.find("UIItemClick")) registerIconClasses(classes);
     });

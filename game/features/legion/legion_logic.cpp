@@ -257,13 +257,19 @@ void UILegionLogic::refreshBtnValue(float) {
 
 void UILegionLogic::deleteUI() {
     hideUILegion();
+    hideUILegionDevoteGold();
+    hideUILegionDevoteItem();
+    hideUILegionUpgrade();
+    hideUILegionUpgradeResult();
     hideUILegionList();
     hideUILegionCreate();
     hidePlayerMessage();
+    hideUILegionDonationResult();
     hideUILegionMessageInput();
     hideUILegionModify();
     hideUILegionApproval();
     hideUILegionMemberSetting();
+    hideUILegionRewardRole();
     hideUILegionChooseFlag();
 }
 
@@ -281,6 +287,13 @@ unsigned UILegionLogic::numberOfCellsInTableView(const engine::TableView* table)
     if (pages_.message && pages_.message->list == table) return static_cast<unsigned>(legion()->messages.size());
     if (directory_.list && directory_.list->list == table) return static_cast<unsigned>(legion()->legions.size());
     if (chooser_.dialog && chooser_.dialog->table == table) return kFlagRows;
+    if (pages_.donation && pages_.donation->list == table) return static_cast<unsigned>(legion()->donations.size());
+    if (pages_.ranking && pages_.ranking->list == table && rankingShown())
+        return static_cast<unsigned>(rankingList().size());
+    if (popups_.rewardRule && popups_.rewardRule->list == table && (tab_.rewardRuleTab == 0 || tab_.rewardRuleTab == 1))
+        return static_cast<unsigned>(legion()->getLegionRuleDatas(tab_.rewardRuleTab != 0).size());
+    if (pages_.devote && pages_.devote->list == table)
+        return static_cast<unsigned>(legion()->contribution.roleIds.size());
     return 0;
 }
 
@@ -293,6 +306,14 @@ engine::Size UILegionLogic::cellSizeForTable(const engine::TableView* table) {
     if (chooser_.dialog && chooser_.dialog->table == table) {
         const engine::Size view = table->viewSize();
         return {view.width, view.height / kFlagRows};
+    }
+    if (pages_.donation && pages_.donation->list == table) return kDonationRow;
+    if (pages_.ranking && pages_.ranking->list == table && rankingShown()) return kWideRow;
+    if (popups_.rewardRule && popups_.rewardRule->list == table && (tab_.rewardRuleTab == 0 || tab_.rewardRuleTab == 1))
+        return kWideRow;
+    if (pages_.devote && pages_.devote->list == table) {
+        const engine::Size view = table->viewSize();
+        return {view.width, view.height / kDevoteRowsInView};
     }
     return {};
 }

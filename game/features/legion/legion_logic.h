@@ -10,19 +10,14 @@
 #include "engine/controls/table_view.h"
 #include "game/core/events/event_ids.h"
 #include "game/data/model/legion_data.h"
+#include "game/features/legion/legion_devote_screens.h"
+#include "game/features/legion/legion_donation_screens.h"
+#include "game/features/legion/legion_ranking_screens.h"
 #include "game/features/legion/legion_screens.h"
+#include "game/features/legion/legion_upgrade_screens.h"
 #include "game/ui/screen/base_logic.h"
 
 class PlayerMessageData;
-class UILegionDonation;
-class UILegionRanking;
-class UILegionDevote;
-class UILegionDonationResult;
-class UILegionRewardRole;
-class UILegionDevoteGold;
-class UILegionDevoteItem;
-class UILegionUpgrade;
-class UILegionUpgradeResult;
 
 class UILegionLogic : public Controller<UILegionLogic> {
 public:
@@ -52,6 +47,12 @@ public:
     static constexpr engine::Size kWideRow{1080, 80};
     static constexpr engine::Size kApprovalRow{600, 100};
     static constexpr engine::Size kMessageRow{520, 80};
+    // The donation table's rows, and the contribution table's share of its view's height.
+    static constexpr engine::Size kDonationRow{520, 80};
+    static constexpr int kDevoteRowsInView = 8;
+    // Silver is devoted in steps of this; goods of this id one by one.
+    static constexpr int kSilverStep = 10'000;
+    static constexpr int kDevoteGoods = 2001;
 
     static constexpr auto events() {
         using L = UILegionLogic;
@@ -76,7 +77,15 @@ public:
                           onEvent(Events::CE_LEGION_SPEAK_RESULT, &L::onSpeakResult),
                           onEvent(Events::CE_LEGION_MODIFY_RESULT, &L::onModifyResult),
                           onEvent(Events::CE_PLAYER_MESSAGE_REQUEST, &L::onPlayerMessageRequest),
-                          onEvent(Events::CE_LEGION_FLAG_CHOOSE_SHOW, &L::onFlagChooseShow));
+                          onEvent(Events::CE_LEGION_FLAG_CHOOSE_SHOW, &L::onFlagChooseShow),
+                          onEvent(Events::CE_LEGION_DONATION_LIST_RECEIVED, &L::onDonationListReceived),
+                          onEvent(Events::CE_LEGION_RANKING_RECEIVED, &L::onRankingReceived),
+                          onEvent(Events::CE_LEGION_DONATION_RESULT, &L::onDonationResultReceived),
+                          onEvent(Events::CE_LEGION_DONATION_CHANGED, &L::onDonationChanged),
+                          onEvent(Events::CE_LEGION_DONATION_LIST_REQUEST, &L::onDonationChanged),
+                          onEvent(Events::CE_LEGION_REFRESH, &L::onLegionRefresh),
+                          onEvent(Events::CE_LEGION_UPGRADE_RESULT, &L::onUpgradeResult),
+                          onEvent(Events::CE_LEGION_DEVOTE_RANKING_RECEIVED, &L::onDevoteRankingReceived));
     }
 
     UILegionLogic() = default;
@@ -105,6 +114,13 @@ public:
     Events::EVENT_EXE onModifyResult(Events::EventInfo&);
     Events::EVENT_EXE onPlayerMessageRequest(Events::EventInfo& info);
     Events::EVENT_EXE onFlagChooseShow(Events::EventInfo& info);
+    Events::EVENT_EXE onDonationListReceived(Events::EventInfo&);
+    Events::EVENT_EXE onRankingReceived(Events::EventInfo& info);
+    Events::EVENT_EXE onDonationResultReceived(Events::EventInfo&);
+    Events::EVENT_EXE onDonationChanged(Events::EventInfo&);
+    Events::EVENT_EXE onLegionRefresh(Events::EventInfo&);
+    Events::EVENT_EXE onUpgradeResult(Events::EventInfo& info);
+    Events::EVENT_EXE onDevoteRankingReceived(Events::EventInfo&);
 
     // Requests.
     void sendLegionCreate(const std::string& name, int flagId);
@@ -198,6 +214,50 @@ public:
     void showUILegionMessageInput();
     void hideUILegionMessageInput();
 
+    // Devotion and the contribution page (legion_devote.cpp).
+    void refreshUIlegion();
+    void showUILegionDevote();
+    void initUILegionDevote();
+    void setUILegionDevoteScrollCellInfo(UILegionDevoteScroll* row, unsigned index);
+    void showUILegionDevoteGold();
+    void initUILegionDevoteGold();
+    void refreshUIlegionDevoteGold();
+    void changeUILegionDevoteGold(int typed);
+    void hideUILegionDevoteGold();
+    void showUILegionDevoteItem();
+    void initUILegionDevoteItem();
+    void refreshUIlegionDevoteItem();
+    void changeUILegionDevoteItem(int typed);
+    void hideUILegionDevoteItem();
+
+    // The rankings and their reward rules (legion_ranking.cpp).
+    void showUILegionRanking();
+    void initUILegionRanking();
+    void refreshUIRankingBttion();
+    void setUILegionRankingScrollViewCellInfo(UILegionRankingScrollView* row, unsigned index);
+    void selectLegionRanking(UILegionRankingScrollView* row);
+    void showUILegionRewardRole();
+    void initUILegionRewardRole();
+    void hideUILegionRewardRole();
+    void setUILegionRankingScrollView2CellInfo(UILegionRankingScrollView2* row, unsigned index);
+
+    // Soul-stone donations (legion_donation.cpp).
+    void showUILegionDonation();
+    void setUILegionDonationScrollViewCellInfo(UILegionDonationScrollView* row, unsigned index);
+    void showUILegionDonationResult();
+    void initUILegionDonationResult();
+    void hideUILegionDonationResult();
+    // Donated out of asked, in per cent.
+    static float donationPercent(const LegionDonationData& request);
+
+    // The upgrade (legion_upgrade.cpp).
+    void showUILegionUpgrade();
+    void initUILegionUpgrade();
+    void hideUILegionUpgrade();
+    void showUILegionUpgradeResult(int oldGrade, int newGrade, int oldCapacity, int newCapacity);
+    void initUILegionUpgradeResult(int oldGrade, int newGrade, int oldCapacity, int newCapacity);
+    void hideUILegionUpgradeResult();
+
     // The frame's buttons.
     void onClickButtonCallBack_UILegionCloseBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UILegionMyLegionBtn(engine::Object*, engine::ControlEvent);
@@ -242,6 +302,42 @@ public:
     void onClickButtonCallBack_UILegionMessageInputConfirmBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UILegionMessageInputCloseBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UILegionMessageScrollViewCheckBtn(engine::Object*, engine::ControlEvent);
+    // The contribution page's and the devotion dialogs'.
+    void onClickButtonCallBack_UILegionDevoteGoldBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UILegionDevoteItemBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UILegionDevoteGoldAllBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UILegionDevoteGoldPlusBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UILegionDevoteGoldMinusBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UILegionDevoteGoldConfirmBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UILegionDevoteGoldCancelBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UILegionDevoteGoldCloseBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UILegionDevoteItemAllBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UILegionDevoteItemPlusBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UILegionDevoteItemMinusBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UILegionDevoteItemConfirmBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UILegionDevoteItemCancelBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UILegionDevoteItemCloseBtn(engine::Object*, engine::ControlEvent);
+    // The ranking page's and the reward popup's.
+    void onClickButtonCallBack_UILegionRankingForceBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UILegionRankingDonationBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UILegionRankingActivityBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UILegionRankingActivityRuleBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UILegionRankingScrollViewCheckBtn(engine::Object* sender, engine::ControlEvent);
+    void onClickButtonCallBack_UILegionRewardRole1Btn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UILegionRewardRole2Btn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_onClickUILegionRewardRoleCloseBtn(engine::Object*, engine::ControlEvent);
+    // The donation page's and the donors popup's.
+    void onClickButtonCallBack_UILegionDonationAskBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UILegionDonationRecordBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UILegionDonationScrollViewBtn(engine::Object* sender, engine::ControlEvent);
+    void onClickButtonCallBack_UILegionDonationScrollViewCheckBtn(engine::Object* sender, engine::ControlEvent);
+    void onClickButtonCallBack_UILegionDonationResultConfirmBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UILegionDonationResultCloseBtn(engine::Object*, engine::ControlEvent);
+    // The upgrade dialog's and its result's.
+    void onClickButtonCallBack_UILegionUpgradeConfirmBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UILegionUpgradeCloseBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UILegionUpgradeResultConfirmBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UILegionUpgradeResultCloseBtn(engine::Object*, engine::ControlEvent);
 
     // What is on show, for tests and the census.
     int currentTab() const { return tab_.current; }
@@ -266,6 +362,19 @@ public:
     UILegionApproval* approval() const { return mine_.approval; }
     UILegionPlayerInfo* playerCard() const { return card_; }
     UILegionMessageInput* messageInput() const { return board_.input; }
+    int rankingKind() const { return tab_.rankingKind; }
+    int rewardRuleTab() const { return tab_.rewardRuleTab; }
+    int rankingSelection() const { return popups_.rankingSelection; }
+    int devoteAmount() const { return devote_.amount; }
+    UILegionDevote* devotePage() const { return pages_.devote; }
+    UILegionRanking* rankingPage() const { return pages_.ranking; }
+    UILegionDonation* donationPage() const { return pages_.donation; }
+    UILegionDevoteGold* devoteGold() const { return popups_.devoteGold; }
+    UILegionDevoteItem* devoteItem() const { return popups_.devoteItem; }
+    UILegionRewardRole* rewardRule() const { return popups_.rewardRule; }
+    UILegionDonationResult* donationResult() const { return popups_.donationResult; }
+    UILegionUpgrade* upgradeDialog() const { return popups_.upgrade; }
+    UILegionUpgradeResult* upgradeResult() const { return popups_.upgradeResult; }
 
 private:
     static LegionData* legion();
@@ -286,6 +395,9 @@ private:
     void selectLegionRow(UILegionListScrollView* row, int index);
     void bindMemberList();
     void bindApprovalList();
+    // The ranking list of the kind on show: kinds 1 and 2 share one.
+    RefList<LegionInfoData>& rankingList();
+    bool rankingShown() const;
 
     struct Tabs {
         int current = kTabMine;  // survives the frame's closing; an own-legion reply starts on kTabMine
@@ -346,6 +458,11 @@ private:
         int rankingSelection = -1;
         engine::Node* rankingRow = nullptr;  // borrowed from the ranking table's cells
     } popups_;
+    // The amount being devoted, silver or goods, which the two dialogs share, and the goods of the goods dialog.
+    struct Devote {
+        int amount = 0;
+        int goodsId = 0;
+    } devote_;
 };
 
 template <class T>
