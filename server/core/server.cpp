@@ -18,6 +18,7 @@
 #include "server/core/storage.h"
 #include "game/protocol/tutorial.h"
 #include "game/protocol/hero.h"
+#include "server/rules/arena.h"
 #include "server/rules/guide.h"
 #include "server/rules/heroes.h"
 #include "server/rules/treasures.h"
@@ -326,6 +327,12 @@ bool Server::setHero(std::int64_t role, std::int32_t hero, std::int32_t grade, s
             return true;
         });
     });
+}
+
+bool Server::setArenaFightsUsed(std::int64_t role, std::int32_t used) {
+    if (!running()) return false;
+    return parts_->onIo(
+        [&] { return parts_->game->apply(role, [&](Context& context) { return Arena::setFightsUsed(context, role, used); }); });
 }
 
 void Server::moveClock(std::chrono::milliseconds step) {

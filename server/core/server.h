@@ -70,6 +70,8 @@ public:
     bool setStartingGuides(const std::vector<std::int32_t>& guides);
     // Puts a hero the role owns at a grade and star, and sends the role the hero's new values.
     bool setHero(std::int64_t role, std::int32_t hero, std::int32_t grade, std::int32_t star);
+    // Counts that many of the role's arena challenges of the day as fought.
+    bool setArenaFightsUsed(std::int64_t role, std::int32_t used);
     void moveClock(std::chrono::milliseconds step);
     std::int64_t nowMs() const;
     std::size_t linkCount();

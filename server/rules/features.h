@@ -74,6 +74,10 @@ void addNameRules(Rules& rules);
 void addShopRules(Rules& rules);
 // Synthesis of six soul stones, or six treasures, of one quality into one of the next.
 void addSynthesisRules(Rules& rules);
+// The arena: its ladder with the stand-ins, challenges and their purchase, matches, results and the combat log.
+void addArenaRules(Rules& rules);
+// The leaderboards, and a ranked player's card and treasures.
+void addRankingRules(Rules& rules);
 // Role names and role creation.
 void addRoleRules(Rules& rules);
 // The prompt id that refuses this role name, or 0 when it may be taken.

@@ -96,6 +96,11 @@ inline constexpr std::int32_t kSkillAtTop = 934001;
 inline constexpr std::int32_t kSkillNeedsHeroLevel = 934002;
 inline constexpr std::int32_t kSkillNeedsMaterials = 934003;
 inline constexpr std::int32_t kNoSuchSkill = 934004;
+inline constexpr std::int32_t kArenaNoFightsLeft = 944001;
+inline constexpr std::int32_t kArenaResting = 944002;
+inline constexpr std::int32_t kArenaNoPurchaseLeft = 944003;
+inline constexpr std::int32_t kArenaNoOpponent = 944004;
+inline constexpr std::int32_t kNoSuchPlayer = 944005;
 
 inline constexpr std::array kTexts = {
     Entry{kNameTooShort, "Too short: a name has six letters, or two to six wide characters."},
@@ -181,6 +186,11 @@ inline constexpr std::array kTexts = {
     Entry{kSkillNeedsHeroLevel, "The hero's level is too low for that skill level."},
     Entry{kSkillNeedsMaterials, "Not enough materials for that skill."},
     Entry{kNoSuchSkill, "That hero has no such skill."},
+    Entry{kArenaNoFightsLeft, "No challenges are left today. Buy more to fight again."},
+    Entry{kArenaResting, "Your heroes are resting after the last challenge. Try again in $1 s."},
+    Entry{kArenaNoPurchaseLeft, "No more challenges can be bought today."},
+    Entry{kArenaNoOpponent, "There is nobody to challenge yet."},
+    Entry{kNoSuchPlayer, "There is no such player."},
 };
 
 }  // namespace server::Prompt
