@@ -118,9 +118,10 @@ void UIRankingListLogic::showUIRankingTreasureLookup(const std::vector<engine::R
     treasure_.selected = 0;
     treasure_.slot = nullptr;
     setText(lookup_->title, Language::GetText(TEXT_TREASURES_OF, "%s", treasure_.playerName.c_str()));
+    // Shown first: the slots take the touch priority the showing gives.
+    lookup_->setIsClickAndVisible(true, true);
     if (lookup_->grid) lookup_->grid->refreshViewContent(false);
     refreshTreasureDetail();
-    lookup_->setIsClickAndVisible(true, true);
 }
 
 void UIRankingListLogic::hideUIRankingTreasureLookup() {
@@ -139,11 +140,16 @@ void UIRankingListLogic::fillTreasureGridRow(UIRankingTreasureScroll& row, unsig
     const std::size_t count = treasure_.list.size();
     // A row past the treasures keeps what its layout shows.
     if (base >= count) return;
+    // Rows are made after the look-up was shown, so each slot takes the look-up's touch priority itself: a control
+    // of a screen of priority P has 1 - P, its other touch takers -P.
+    const int priority = lookup_->closeBtn ? lookup_->closeBtn->touchPriority() : 1;
     for (std::size_t j = 0; j < row.icons.size(); ++j) {
         UIItemClickSlider* slot = row.icons[j];
         if (!slot) continue;
         const std::size_t x = base + j;
         slot->setVisible(x < count);
+        slot->setIconTouchEnabled(x < count, priority - 1);
+        if (slot->button) slot->button->setTouchPriority(priority);
         if (x >= count) continue;
         const OrnamentItemData* treasure = treasure_.list[x];
         slot->initViewOrnament(treasure->getOrnamentRealId(), treasure->getOrnamentCount(), treasure->getQuality(),

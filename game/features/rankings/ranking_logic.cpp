@@ -285,10 +285,14 @@ void UIRankingListLogic::fillTreasureRow(UIRankingTreasureBar& row, unsigned ind
     if (index >= data->ornaments.size()) return;
     const OrnamentItemData* treasure = data->ornaments[index];
     setText(row.highScore, fmt::format("{}", treasure->getScroe()));
-    if (row.item)
+    if (row.item) {
         row.item->initViewOrnament(treasure->getOrnamentRealId(), treasure->getOrnamentCount(),
                                    treasure->getQuality(), this, &UIRankingListLogic::onRowTreasure,
                                    engine::box(static_cast<int>(index)));
+        // A control of a screen of priority P has 1 - P, its other touch takers -P.
+        const int priority = window_ && window_->closeBtn ? window_->closeBtn->touchPriority() : 1;
+        row.item->setIconTouchEnabled(true, priority - 1);
+    }
     if (row.lookupBtn) {
         row.lookupBtn->setVisible(true);
         row.lookupBtn->setEnabled(entry.second != player()->getCharacterId());

@@ -62,8 +62,8 @@ public:
     static constexpr const char* kLayout = "20130603/Files/Ranking/UIRankingListButton.ccbi";
 
     Member<engine::ControlButton> button{this, "UIRankingListButtonBtn"};
-    Member<engine::Sprite> pattern1{this, "UIRankingListButtonPattern1"};
-    Member<engine::Sprite> pattern2{this, "UIRankingListButtonPattern2"};
+    Member<engine::Node> pattern1{this, "UIRankingListButtonPattern1"};
+    Member<engine::Node> pattern2{this, "UIRankingListButtonPattern2"};
 };
 
 class UIRankingList : public Screen<UIRankingList, UIRankingListLogic> {
