@@ -31,9 +31,11 @@ std::string groupName(int id) {
     return db ? db->queryArenaGroupName(id) : std::string();
 }
 
+// A level the table does not know keeps the picture shown.
 void showGroupIcon(engine::Sprite* sprite, int id) {
     DBManager* db = DBManager::getInstance();
-    if (sprite && db) Utils::setTexture2DByIconID(sprite, db->queryArenaGroupIcon(id));
+    const int icon = db ? db->queryArenaGroupIcon(id) : 0;
+    if (sprite && icon > 0) Utils::setTexture2DByIconID(sprite, icon);
 }
 
 std::string number(int value) {

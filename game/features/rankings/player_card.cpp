@@ -56,7 +56,9 @@ void UIRankingListLogic::showUIRankingPlayerInfo(RankingPlayerData* card) {
     setText(card_->followerCount, fmt::format("{}", card->getFollowerNum()));
     setText(card_->ranking, fmt::format("{}", card->getJJCRanking()));
     setText(card_->rankingNum, fmt::format("{}", card->getScore()));
-    if (card_->icon) card_->icon->initViewToAI(card->getCharacterSetupId(), card->getGrade(), 0, nullptr, {}, nullptr, false);
+    // A card without a head keeps the layout's.
+    if (card_->icon && card->getCharacterSetupId() > 0)
+        card_->icon->initViewToAI(card->getCharacterSetupId(), card->getGrade(), 0, nullptr, {}, nullptr, false);
     DBManager* db = DBManager::getInstance();
     for (std::size_t k = 0; k < card_->followers.size(); ++k) {
         UICharacterClick* slot = card_->followers[k];
