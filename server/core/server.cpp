@@ -331,8 +331,9 @@ bool Server::setHero(std::int64_t role, std::int32_t hero, std::int32_t grade, s
 
 bool Server::setArenaFightsUsed(std::int64_t role, std::int32_t used) {
     if (!running()) return false;
-    return parts_->onIo(
-        [&] { return parts_->game->apply(role, [&](Context& context) { return Arena::setFightsUsed(context, role, used); }); });
+    return parts_->onIo([&] {
+        return parts_->game->apply(role, [&](Context& context) { return Arena::setFightsUsed(context, role, used); });
+    });
 }
 
 void Server::moveClock(std::chrono::milliseconds step) {

@@ -163,17 +163,17 @@ using namespace Packets;
 using Arena::Fighter;
 
 constexpr std::string_view kBattleKind = "arena";
-constexpr std::int32_t kMostBought = 2;           // challenges that may be bought a day
-constexpr std::int32_t kFightPrice = 20;          // diamonds, times the number of the purchase in the day
-constexpr std::int64_t kRestMs = 60'000;          // between one challenge's end and the next
+constexpr std::int32_t kMostBought = 2;   // challenges that may be bought a day
+constexpr std::int32_t kFightPrice = 20;  // diamonds, times the number of the purchase in the day
+constexpr std::int64_t kRestMs = 60'000;  // between one challenge's end and the next
 constexpr std::int32_t kWinPoints = 20;
 constexpr std::int32_t kLossPoints = 10;
-constexpr std::int32_t kMostStreakBonus = 10;      // a win's extra points: one for each win of the streak
+constexpr std::int32_t kMostStreakBonus = 10;  // a win's extra points: one for each win of the streak
 constexpr std::int32_t kWinMedals = 5;
 constexpr std::int32_t kWeekMedals = 100;
 constexpr std::int32_t kMedal = 1001;
 constexpr std::int32_t kLogLength = 20;
-constexpr std::int32_t kMostRows = 50;             // of one page of the ladder
+constexpr std::int32_t kMostRows = 50;  // of one page of the ladder
 constexpr std::int64_t kWeekMs = 7 * kDayMs;
 constexpr std::uint8_t kLogWon = 0, kLogLost = 1;
 
@@ -188,9 +188,9 @@ Standing standing(Context& context, std::int64_t role) {
     const std::int64_t day = context.nowMs() / kDayMs;
     const std::int64_t week = context.nowMs() / kWeekMs;
     context.db.run("INSERT OR IGNORE INTO role_arena (role_id, day, week) VALUES (?, ?, ?)", role, day, week);
-    context.db.run("UPDATE role_arena SET day = ?, used = 0, bought = 0 WHERE role_id = ? AND day <> ?", day, role, day);
-    context.db.run("UPDATE role_arena SET week = ?, week_badges = 0 WHERE role_id = ? AND week <> ?", week, role,
-                   week);
+    context.db.run("UPDATE role_arena SET day = ?, used = 0, bought = 0 WHERE role_id = ? AND day <> ?", day, role,
+                   day);
+    context.db.run("UPDATE role_arena SET week = ?, week_badges = 0 WHERE role_id = ? AND week <> ?", week, role, week);
     auto row = context.db.prepare(
         "SELECT best_points, best_group, wins, games, streak, used, bought, week_badges, rested_ms FROM role_arena"
         " WHERE role_id = ?");
@@ -266,8 +266,7 @@ GCArenaInfo info(Context& context, std::int64_t role) {
     answer.usedGames = s.used;
     answer.canTotalGames = Arena::kFreeFights + s.bought;
     answer.buyEnterPrice = priceOf(s);
-    for (const auto& row : groups(context))
-        answer.entries.push_back({row.id, levelReward(row.id), row.points});
+    for (const auto& row : groups(context)) answer.entries.push_back({row.id, levelReward(row.id), row.points});
     return answer;
 }
 
@@ -334,8 +333,7 @@ void match(Context& context, const CGArenaBattle&) {
         const std::int64_t seconds = (s.restedMs - now + 999) / 1'000;
         return refuseMatch(context, Prompt::kArenaResting, {std::to_string(seconds)});
     }
-    if (Heroes::team(context, role, Heroes::kMainTeam).empty())
-        return refuseMatch(context, Prompt::kRewardTaskNoTeam);
+    if (Heroes::team(context, role, Heroes::kMainTeam).empty()) return refuseMatch(context, Prompt::kRewardTaskNoTeam);
     // The one just above; the top of the ladder meets the one below.
     const std::int32_t target = me.rank > 1 ? me.rank - 1 : 2;
     const auto opponentId = context.db.integer("SELECT fighter FROM arena_ladder WHERE rank = ?", target);

@@ -85,7 +85,8 @@ std::int64_t valueOf(const Ranked& r, std::uint8_t kind) {
 std::vector<Ranked> sorted(Context& context, std::uint8_t kind) {
     std::vector<Ranked> all = everyone(context);
     if (kind == kTreasure) std::erase_if(all, [](const Ranked& r) { return !r.treasure; });
-    std::ranges::stable_sort(all, [kind](const Ranked& a, const Ranked& b) { return valueOf(a, kind) > valueOf(b, kind); });
+    std::ranges::stable_sort(all,
+                             [kind](const Ranked& a, const Ranked& b) { return valueOf(a, kind) > valueOf(b, kind); });
     return all;
 }
 

@@ -210,8 +210,8 @@ TEST_F(ArenaTest, TheCombatLogTellsWinsFromLossesAndLeadsToTheOpponentsCard) {
         std::string shownResult;
     };
     const std::vector<Case> cases = {
-        {0, 21, 59, "Victory"}, {1, 10, 3'599, "Defeat"}, {2, 10, 3'600, "Defeat"}, {0, 5, 86'400, "Victory"},
-        {1, 0, 0, "Defeat"},
+        {0, 21, 59, "Victory"},    {1, 10, 3'599, "Defeat"}, {2, 10, 3'600, "Defeat"},
+        {0, 5, 86'400, "Victory"}, {1, 0, 0, "Defeat"},
     };
     auto& log = arena()->combatLog;
     for (std::size_t i = 0; i < cases.size(); ++i) {

@@ -203,7 +203,7 @@ TEST_F(RankingsTest, TheCardShowsTheTeamAndOffersTreasuresOnlyFromTheTreasureKin
         EXPECT_EQ(logic->lookedUpName(), "Brenwyn");
     }
     logic->onClickButtonCallBack_UIRankingPlayerInfoTreasureBtn(logic->card()->treasureBtn,
-                                                               engine::ControlEvent::TouchUpInside);
+                                                                engine::ControlEvent::TouchUpInside);
     ASSERT_EQ(sent.of<Packets::CGRankingPlayerOrnament>().size(), 1u);
     EXPECT_EQ(sent.of<Packets::CGRankingPlayerOrnament>()[0].playerId, 55);
     logic->onClickButtonCallBack_UIRankingPlayerInfoCloseBtn(nullptr, engine::ControlEvent::TouchUpInside);
@@ -229,8 +229,8 @@ TEST_F(RankingsTest, TheLookUpGridsSevenARowAndItsDetailPairsAttributesWithTheir
         }
     }
     // Seven attributes: the seventh number overwrites the first line; a kind without a caption gets a number only.
-    Events::Objects<OrnamentItemData> one{treasure(
-        3, 777, {{0, 1, 10}, {1, 19, 1234}, {0, 2, 20}, {0, 3, 30}, {0, 4, 40}, {0, 20, 50}, {0, 3, 70}})};
+    Events::Objects<OrnamentItemData> one{
+        treasure(3, 777, {{0, 1, 10}, {1, 19, 1234}, {0, 2, 20}, {0, 3, 30}, {0, 4, 40}, {0, 20, 50}, {0, 3, 70}})};
     Events::raise(Events::RankingOrnamentReceived{.treasures = &one});
     UIRankingTreasureLookup* l = logic->lookup();
     EXPECT_EQ(text(l->name), "Jade Charm");

@@ -12,8 +12,8 @@
 #include "game/protocol/arena.h"
 #include "game/protocol/packet.h"
 #include "game/protocol/ranking.h"
-#include "game/ui/widgets/list_binding.h"
 #include "game/ui/screen/view_helpers.h"
+#include "game/ui/widgets/list_binding.h"
 
 using namespace Views;
 

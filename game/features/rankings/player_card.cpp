@@ -26,7 +26,7 @@ struct AttributeName {
     int type;
     LanguageID text;
 };
-constexpr AttributeName kAttributeNames[] = {{1, 900111}, {2, 900112}, {3, 900113},
+constexpr AttributeName kAttributeNames[] = {{1, 900111}, {2, 900112},  {3, 900113},
                                              {4, 900114}, {19, 900125}, {20, 900126}};
 
 LanguageID attributeName(int type) {
@@ -108,11 +108,12 @@ void UIRankingListLogic::showUIRankingTreasureLookup(const std::vector<engine::R
         if (lookup_->grid) lookup_->grid->setFillOrder(engine::FillOrder::TopDown);
         bindList<UIRankingTreasureScroll>(
             lookup_->grid, this,
-            {.count = [this] {
-                 // Seven a row, and one row however few there are.
-                 const int count = static_cast<int>(treasure_.list.size());
-                 return unsigned((count - 1) / UIRankingTreasureScroll::kSlots + 1);
-             },
+            {.count =
+                 [this] {
+                     // Seven a row, and one row however few there are.
+                     const int count = static_cast<int>(treasure_.list.size());
+                     return unsigned((count - 1) / UIRankingTreasureScroll::kSlots + 1);
+                 },
              .fill = [this](UIRankingTreasureScroll& row, unsigned index) { fillTreasureGridRow(row, index); },
              .perView = kGridRowsInView,
              .bar = {lookup_->track, lookup_->thumb}});
@@ -177,7 +178,8 @@ void UIRankingListLogic::refreshTreasureDetail() {
     if (!lookup_) return;
     if (treasure_.selected < 0 || treasure_.selected >= static_cast<int>(treasure_.list.size())) return;
     OrnamentItemData* treasure = treasure_.list[static_cast<std::size_t>(treasure_.selected)];
-    if (lookup_->icon) lookup_->icon->initViewOrnament(treasure->getOrnamentRealId(), 0, treasure->getQuality(), nullptr, {}, nullptr);
+    if (lookup_->icon)
+        lookup_->icon->initViewOrnament(treasure->getOrnamentRealId(), 0, treasure->getQuality(), nullptr, {}, nullptr);
     DBManager* db = DBManager::getInstance();
     if (const T_ORNAMENT* row = db ? db->queryOrnament(treasure->getOrnamentRealId()) : nullptr) {
         setText(lookup_->name, row->name);
@@ -196,9 +198,9 @@ void UIRankingListLogic::refreshTreasureDetail() {
     if (exclusive) setText(lookup_->exclusiveName, treasure->getExclusiveFollowerName());
     for (engine::Label* line : lookup_->attributeNames) setVisible(line, false);
     for (engine::Label* line : lookup_->attributeValues) setVisible(line, false);
-    const std::size_t attributes = std::min({static_cast<std::size_t>(std::max(0, treasure->getNewAmount())),
-                                             treasure->kinds.size(), treasure->properties.size(),
-                                             treasure->amounts.size()});
+    const std::size_t attributes =
+        std::min({static_cast<std::size_t>(std::max(0, treasure->getNewAmount())), treasure->kinds.size(),
+                  treasure->properties.size(), treasure->amounts.size()});
     for (std::size_t k = 0; k < attributes; ++k) {
         if (const LanguageID caption = attributeName(treasure->properties[k]))
             setText(nextHiddenLabel(lookup_->attributeNames), text(caption));

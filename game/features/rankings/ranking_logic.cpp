@@ -132,8 +132,7 @@ void UIRankingListLogic::showUIRankingList() {
     const auto bindTable = [this]<class Row>(CustomTableView* table, auto fill) {
         if (!table) return;
         table->setFillOrder(engine::FillOrder::TopDown);
-        bindList<Row>(table, this,
-                      {.count = [this] { return rowCount(kind_); }, .fill = fill, .perView = kRowsInView});
+        bindList<Row>(table, this, {.count = [this] { return rowCount(kind_); }, .fill = fill, .perView = kRowsInView});
     };
     bindTable.template operator()<UIRankingListBar>(
         window_->table, [this](UIRankingListBar& row, unsigned index) { fillRankingRow(row, index); });
@@ -217,7 +216,8 @@ void UIRankingListLogic::refreshRankingList() {
         setVisible(own->pattern2, true);
         setVisible(own->node1, true);
         showRank(own->cup, own->team, data->getMyranking());
-        if (own->playerIcon) own->playerIcon->initViewToAI(me->getHeadId(), me->getGrade(), 0, nullptr, {}, nullptr, false);
+        if (own->playerIcon)
+            own->playerIcon->initViewToAI(me->getHeadId(), me->getGrade(), 0, nullptr, {}, nullptr, false);
         setVisible(own->lookupBtn, false);
     }
     if (UIRankingTreasureBar* own = window_->myTreasureRank; own && treasures) {
@@ -225,7 +225,8 @@ void UIRankingListLogic::refreshRankingList() {
         setVisible(own->pattern1, false);
         setVisible(own->pattern2, true);
         showRank(own->cup, own->team, data->getMyranking());
-        if (own->playerIcon) own->playerIcon->initViewToAI(me->getHeadId(), me->getGrade(), 0, nullptr, {}, nullptr, false);
+        if (own->playerIcon)
+            own->playerIcon->initViewToAI(me->getHeadId(), me->getGrade(), 0, nullptr, {}, nullptr, false);
         setText(own->name, me->getName());
         if (const OrnamentItemData* mine = data->getMyOrnamentItemData()) {
             setText(own->highScore, fmt::format("{}", mine->getScroe()));
@@ -286,9 +287,8 @@ void UIRankingListLogic::fillTreasureRow(UIRankingTreasureBar& row, unsigned ind
     const OrnamentItemData* treasure = data->ornaments[index];
     setText(row.highScore, fmt::format("{}", treasure->getScroe()));
     if (row.item) {
-        row.item->initViewOrnament(treasure->getOrnamentRealId(), treasure->getOrnamentCount(),
-                                   treasure->getQuality(), this, &UIRankingListLogic::onRowTreasure,
-                                   engine::box(static_cast<int>(index)));
+        row.item->initViewOrnament(treasure->getOrnamentRealId(), treasure->getOrnamentCount(), treasure->getQuality(),
+                                   this, &UIRankingListLogic::onRowTreasure, engine::box(static_cast<int>(index)));
         // A control of a screen of priority P has 1 - P, its other touch takers -P.
         const int priority = window_ && window_->closeBtn ? window_->closeBtn->touchPriority() : 1;
         row.item->setIconTouchEnabled(true, priority - 1);

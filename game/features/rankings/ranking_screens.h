@@ -18,8 +18,12 @@
 class UIRankingListLogic;
 
 // The ranking kinds (UI_TYPE_RANKING), sent as the leaderboard request's byte.
-enum UI_TYPE_RANKING { UI_TYPE_RANKING_POWER = 1, UI_TYPE_RANKING_LEVEL = 2, UI_TYPE_RANKING_HEROES = 3,
-                       UI_TYPE_RANKING_TREASURE = 4 };
+enum UI_TYPE_RANKING {
+    UI_TYPE_RANKING_POWER = 1,
+    UI_TYPE_RANKING_LEVEL = 2,
+    UI_TYPE_RANKING_HEROES = 3,
+    UI_TYPE_RANKING_TREASURE = 4
+};
 
 // A leaderboard row of kinds other than the treasures'; also the window's own row.
 class UIRankingListBar : public Screen<UIRankingListBar, UIRankingListLogic> {
