@@ -1,7 +1,8 @@
 // The arena: a ladder of every role that entered and of the server's stand-ins. A role enters at the foot of the
 // ladder, challenges the fighter just above it, and a signed win swaps their places. Points climb the arena levels of
-// t_arena_group; wins pay arena medals up to a weekly cap. A day holds five challenges, a few more can be bought for
-// diamonds, and after each challenge the heroes rest a while before the next.
+// t_arena_group; wins pay arena medals up to a weekly cap, and each new week pays the medals of the role's level. A day
+// holds five challenges, a few more can be bought for diamonds, and after each challenge the heroes rest a while before
+// the next.
 #include "server/rules/arena.h"
 
 #include <algorithm>
@@ -177,10 +178,31 @@ constexpr std::int32_t kMostRows = 50;  // of one page of the ladder
 constexpr std::int64_t kWeekMs = 7 * kDayMs;
 constexpr std::uint8_t kLogWon = 0, kLogLost = 1;
 
+std::vector<T_ARENAGROUP> groups(Context& context) {
+    auto all = context.data.all<T_ARENAGROUP>();
+    std::ranges::sort(all, {}, &T_ARENAGROUP::id);
+    return all;
+}
+
+// The highest level whose points the role has reached.
+std::int32_t groupFor(Context& context, std::int32_t points) {
+    std::int32_t group = 1;
+    for (const auto& row : groups(context)) {
+        if (points >= row.points) group = row.id;
+    }
+    return group;
+}
+
+// The medals a level's week pays: ten a level.
+std::int32_t levelReward(std::int32_t group) {
+    return 10 * group;
+}
+
 struct Standing {
     std::int32_t bestPoints = 0, bestGroup = 1, wins = 0, games = 0, streak = 0;
     std::int32_t used = 0, bought = 0, weekBadges = 0;
     std::int64_t restedMs = 0;
+    bool weekPaid = false;  // this reading paid the medals of a week gone by
 };
 
 // The role's record, with the day's and the week's counts started afresh when their day or week has passed.
@@ -190,12 +212,23 @@ Standing standing(Context& context, std::int64_t role) {
     context.db.run("INSERT OR IGNORE INTO role_arena (role_id, day, week) VALUES (?, ?, ?)", role, day, week);
     context.db.run("UPDATE role_arena SET day = ?, used = 0, bought = 0 WHERE role_id = ? AND day <> ?", day, role,
                    day);
+    // A week gone by pays the medals of the level the role stands at.
+    bool weekPaid = false;
+    if (context.db.integer("SELECT week FROM role_arena WHERE role_id = ? AND week <> ?", role, week)) {
+        const auto points = context.db.integer("SELECT points FROM arena_ladder WHERE fighter = ?", role);
+        if (points) {
+            Roles::addGoods(context.db, role, kMedal,
+                            levelReward(groupFor(context, static_cast<std::int32_t>(*points))));
+            weekPaid = true;
+        }
+    }
     context.db.run("UPDATE role_arena SET week = ?, week_badges = 0 WHERE role_id = ? AND week <> ?", week, role, week);
     auto row = context.db.prepare(
         "SELECT best_points, best_group, wins, games, streak, used, bought, week_badges, rested_ms FROM role_arena"
         " WHERE role_id = ?");
     row.bindAll(role);
     Standing s;
+    s.weekPaid = weekPaid;
     if (!row.step()) return s;
     s.bestPoints = static_cast<std::int32_t>(row.integer(0));
     s.bestGroup = static_cast<std::int32_t>(row.integer(1));
@@ -226,33 +259,14 @@ Fighter enter(Context& context, std::int64_t role) {
     return *Arena::fighter(context, role);
 }
 
-std::vector<T_ARENAGROUP> groups(Context& context) {
-    auto all = context.data.all<T_ARENAGROUP>();
-    std::ranges::sort(all, {}, &T_ARENAGROUP::id);
-    return all;
-}
-
-// The highest level whose points the role has reached.
-std::int32_t groupFor(Context& context, std::int32_t points) {
-    std::int32_t group = 1;
-    for (const auto& row : groups(context)) {
-        if (points >= row.points) group = row.id;
-    }
-    return group;
-}
-
-// The medals a level's week pays: ten a level.
-std::int32_t levelReward(std::int32_t group) {
-    return 10 * group;
-}
-
 std::int32_t priceOf(const Standing& s) {
     return kFightPrice * (s.bought + 1);
 }
 
-GCArenaInfo info(Context& context, std::int64_t role) {
+GCArenaInfo info(Context& context, std::int64_t role, bool* weekPaid = nullptr) {
     const Fighter me = enter(context, role);
     const Standing s = standing(context, role);
+    if (weekPaid) *weekPaid = s.weekPaid;
     GCArenaInfo answer;
     answer.groupId = groupFor(context, me.points);
     answer.playerPoint = me.points;
@@ -271,7 +285,9 @@ GCArenaInfo info(Context& context, std::int64_t role) {
 }
 
 void sendInfo(Context& context, const CGArenaInfo&) {
-    context.send(info(context, context.link.roleId));
+    bool weekPaid = false;
+    context.send(info(context, context.link.roleId, &weekPaid));
+    if (weekPaid) context.send(Player::bag(context, context.link.roleId));
 }
 
 void rankPage(Context& context, const CGArenaAdd& request) {

@@ -166,6 +166,25 @@ TEST_F(ArenaRules, ALossCostsPointsAndTheDayAndTheRestLimitChallenges) {
     EXPECT_EQ(tomorrow.canTotalGames, Arena::kFreeFights);
 }
 
+TEST_F(ArenaRules, ANewWeekPaysTheMedalsOfTheLevelOnce) {
+    auto me = enterAs("maren", "Marenn");
+    const GCArenaInfo standing = info(*me.client);
+    const auto medals = [&] {
+        Storage::Transaction db(server->storage());
+        return db.integer("SELECT count FROM role_goods WHERE goods_id = 1001 AND role_id ="
+                          " (SELECT id FROM roles WHERE name = 'Marenn')")
+            .value_or(0);
+    };
+    const std::int64_t before = medals();
+    server->moveClock(std::chrono::hours(24 * 7));
+    const GCArenaInfo nextWeek = info(*me.client);
+    EXPECT_EQ(nextWeek.weekBadgeAmount, 0);
+    EXPECT_EQ(medals(), before + standing.entries[0].reward) << "the medals of level 1";
+    EXPECT_EQ(decoded<GCPackage>(me.client->receive(ID_GC_PACKAGE)).stacks.empty(), false) << "the bag is told";
+    info(*me.client);
+    EXPECT_EQ(medals(), before + standing.entries[0].reward) << "once a week";
+}
+
 TEST_F(ArenaRules, ABuyNeedsTheDiamonds) {
     auto me = enterAs("tobin", "Tobinn");
     {
