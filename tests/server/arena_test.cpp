@@ -127,6 +127,30 @@ TEST_F(ArenaRules, ASignedWinSwapsPlacesPaysPointsAndMedalsAndIsLogged) {
     EXPECT_EQ(info(*me.client).rank, before - 1) << "a rejected result moves nobody";
 }
 
+TEST_F(ArenaRules, ARoleBeatenByAnotherLosesItsPlaceAndPointsAndReadsItInItsLog) {
+    auto first = enterAs("ayla", "Aylana");
+    end(first, ask<GCArenaBattle>(*first.client, CGArenaBattle{}), Battles::kWon);
+    const GCArenaInfo held = info(*first.client);
+    auto second = enterAs("corin", "Corinn");
+    EXPECT_EQ(info(*second.client).rank, held.rank + 2) << "the beaten stand-in stands between them";
+    rest();
+    end(second, ask<GCArenaBattle>(*second.client, CGArenaBattle{}), Battles::kWon);
+    rest();
+    const auto match = ask<GCArenaBattle>(*second.client, CGArenaBattle{});
+    EXPECT_EQ(match.name, "Aylana");
+    EXPECT_EQ(match.isRobot, 0);
+    ASSERT_FALSE(match.heroes.empty()) << "a role defends with its main line-up";
+    end(second, match, Battles::kWon);
+    EXPECT_EQ(info(*second.client).rank, held.rank);
+    const GCArenaInfo after = info(*first.client);
+    EXPECT_EQ(after.rank, held.rank + 1);
+    EXPECT_EQ(after.playerPoint, held.playerPoint - 10);
+    const auto log = ask<GCArenaCombatLog>(*first.client, CGArenaCombatLog{}).entries;
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].result, 1) << "the defence was lost";
+    EXPECT_EQ(log[0].name, "Corinn");
+}
+
 TEST_F(ArenaRules, ALossCostsPointsAndTheDayAndTheRestLimitChallenges) {
     auto me = enterAs("bryn", "Brynna");
     auto first = ask<GCArenaBattle>(*me.client, CGArenaBattle{});
