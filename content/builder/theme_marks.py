@@ -104,6 +104,13 @@ def marks():
     lock.alpha_composite(body)
     ImageDraw.Draw(lock).ellipse((13, 20, 19, 26), fill=(60, 30, 10, 255))
     pictures["UI_Mark_Lock.png"] = lock
+    # A fallen hero's or monster's card in a report: the portrait dimmed under a red cross.
+    fallen = Image.new("RGBA", (96, 96), (20, 8, 4, 140))
+    draw = ImageDraw.Draw(fallen)
+    for width, fill in ((17, (60, 6, 2, 255)), (11, (205, 38, 24, 255))):
+        draw.line((22, 22, 74, 74), fill=fill, width=width)
+        draw.line((74, 22, 22, 74), fill=fill, width=width)
+    pictures["UI_Mark_Fallen.png"] = fallen
     # The show-password toggle: an open eye shows the letters, a shut one hides them again.
     for name, shut in (("UI_Mark_Eye.png", False), ("UI_Mark_EyeShut.png", True)):
         eye = Image.new("RGBA", (36, 24), (0, 0, 0, 0))

@@ -37,6 +37,9 @@
 #include "game/features/synthesis/synthesis_feature.h"
 #include "game/features/statistics/statistics.h"
 #include "game/features/tasks/tasks_feature.h"
+#include "game/features/mail/mail_feature.h"
+#include "game/features/social/social_feature.h"
+#include "game/features/team/team_feature.h"
 #include "game/features/town/main_logic.h"
 #include "game/features/update/logo_scene.h"
 #include "game/features/update/update_scene.h"
@@ -176,6 +179,9 @@ bool GameApplication::applicationDidFinishLaunching() {
     registerShopFeature();
     registerSynthesisFeature();
     registerEquipmentFeature();
+    registerTeamFeature();
+    registerMailFeature();
+    registerSocialFeature();
     registerArenaFeature();
     registerRankingsFeature();
     UIManager::getInstance();  // the features' controllers hear events from the start

@@ -38,6 +38,8 @@ void installRules(Rules& rules) {
     addAchievementRules(rules);
     addShopRules(rules);
     addSynthesisRules(rules);
+    addTeamRules(rules);
+    addMailRules(rules);
     addArenaRules(rules);
     addRankingRules(rules);
 }

@@ -23,6 +23,7 @@
 #include "server/rules/player.h"
 #include "server/rules/prompts.h"
 #include "server/rules/rewards.h"
+#include "server/rules/team.h"
 
 namespace server {
 namespace {
@@ -168,7 +169,7 @@ std::int32_t pay(Context& context, std::int32_t chapterId, std::int32_t stars, s
 }
 
 void end(Context& context, const CGChapterEnd& request) {
-    if (Instances::end(context, request)) return;
+    if (Team::end(context, request) || Instances::end(context, request)) return;
     const std::int64_t role = context.link.roleId;
     GCChapterEnd answer;
     answer.chapterFlag = 1;

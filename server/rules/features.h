@@ -74,6 +74,10 @@ void addNameRules(Rules& rules);
 void addShopRules(Rules& rules);
 // Synthesis of six soul stones, or six treasures, of one quality into one of the next.
 void addSynthesisRules(Rules& rules);
+// Team rooms: the rooms of team battles, making, joining and leaving one, and the start of a full one.
+void addTeamRules(Rules& rules);
+// The mailbox: a role's mails, reading one, taking what came with it and deleting it.
+void addMailRules(Rules& rules);
 // The arena: its ladder with the stand-ins, challenges and their purchase, matches, results and the combat log.
 void addArenaRules(Rules& rules);
 // The leaderboards, and a ranked player's card and treasures.

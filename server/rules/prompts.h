@@ -96,6 +96,16 @@ inline constexpr std::int32_t kSkillAtTop = 934001;
 inline constexpr std::int32_t kSkillNeedsHeroLevel = 934002;
 inline constexpr std::int32_t kSkillNeedsMaterials = 934003;
 inline constexpr std::int32_t kNoSuchSkill = 934004;
+inline constexpr std::int32_t kRoomFull = 946100;
+inline constexpr std::int32_t kRoomGone = 946101;
+inline constexpr std::int32_t kInRoomAlready = 946102;
+inline constexpr std::int32_t kBelowRoomLevel = 946103;
+inline constexpr std::int32_t kRoomLevelOutOfRange = 946104;
+inline constexpr std::int32_t kNotTeamBattle = 946105;
+inline constexpr std::int32_t kNoSuchMail = 946110;
+inline constexpr std::int32_t kAttachmentsTaken = 946111;
+inline constexpr std::int32_t kNoAttachments = 946112;
+inline constexpr std::int32_t kAttachmentsNotTaken = 946113;
 inline constexpr std::int32_t kArenaNoFightsLeft = 944001;
 inline constexpr std::int32_t kArenaResting = 944002;
 inline constexpr std::int32_t kArenaNoPurchaseLeft = 944003;
@@ -186,6 +196,16 @@ inline constexpr std::array kTexts = {
     Entry{kSkillNeedsHeroLevel, "The hero's level is too low for that skill level."},
     Entry{kSkillNeedsMaterials, "Not enough materials for that skill."},
     Entry{kNoSuchSkill, "That hero has no such skill."},
+    Entry{kRoomFull, "That room is full."},
+    Entry{kRoomGone, "That room is no longer open."},
+    Entry{kInRoomAlready, "You are in a room already: leave it first."},
+    Entry{kBelowRoomLevel, "Your level is below the one this room asks."},
+    Entry{kRoomLevelOutOfRange, "That level is outside the battle's range."},
+    Entry{kNotTeamBattle, "That battle is not fought in teams."},
+    Entry{kNoSuchMail, "That mail is no longer here."},
+    Entry{kAttachmentsTaken, "You took what came with that mail already."},
+    Entry{kNoAttachments, "Nothing came with that mail."},
+    Entry{kAttachmentsNotTaken, "Take what came with that mail before deleting it."},
     Entry{kArenaNoFightsLeft, "No challenges are left today. Buy more to fight again."},
     Entry{kArenaResting, "Your heroes are resting after the last challenge. Try again in $1 s."},
     Entry{kArenaNoPurchaseLeft, "No more challenges can be bought today."},

@@ -41,6 +41,11 @@
 #include "game/features/town/main_logic.h"
 #include "game/features/town/settings.h"
 #include "game/ui/screen/base_layer.h"
+#include "game/features/mail/mail_logic.h"
+#include "game/features/team/team_logic.h"
+#include "game/features/social/chat_logic.h"
+#include "game/features/social/friend_logic.h"
+#include "game/features/social/paged_mail_logic.h"
 #include "game/ui/screen/ccb_loader.h"
 #include "game/ui/screen/tips.h"
 #include "game/ui/screen/ui_manager.h"
@@ -123,6 +128,38 @@ void dropEquipmentControllers() {
     if (composeHolder()) composeHolder()->deleteUI();
     byOccupationHolder() = nullptr;
     composeHolder() = nullptr;
+}
+
+// The older social screens' controllers, which nothing in the game makes; their rows make them here.
+struct SocialControllers {
+    engine::Ref<UIChatLogic> chat;
+    engine::Ref<UIMailLogic> mail;
+    engine::Ref<UIFriendLogic> friends;
+};
+SocialControllers& socialHolder() {
+    static SocialControllers held;
+    return held;
+}
+SocialControllers& social() {
+    SocialControllers& held = socialHolder();
+    if (!held.chat) held.chat = UIChatLogic::create();
+    if (!held.mail) held.mail = UIMailLogic::create();
+    if (!held.friends) held.friends = UIFriendLogic::create();
+    return held;
+}
+void dropSocialControllers() {
+    SocialControllers& held = socialHolder();
+    if (held.chat) held.chat->deleteUI();
+    if (held.mail) held.mail->deleteUI();
+    if (held.friends) held.friends->deleteUI();
+    held = {};
+}
+// The chat window with a line of another player's and one of the player's own.
+void openChat() {
+    UIChatLogic* chat = social().chat;
+    chat->receiveChatInfo(0, CHAT_WORLD, 7, "Brynna", "To the mill!");
+    chat->receiveChatInfo(0, CHAT_WORLD, UIChatLogic::kOwnRoleId, "Aldric", "On my way");
+    Events::raise(Events::CE_CHAT_SHOW);
 }
 
 constexpr int kBlade = 353101;   // equipment of the first occupation
@@ -434,6 +471,48 @@ const std::vector<Opening>& openings() {
         }));
         r.push_back(opened("UIShop", [] { logic<UIShopLogic>()->showUIShop(0); }));
         r.push_back(part("UIShopBar", "UIShop"));
+        // Team rooms and the mailbox.
+        r.push_back(opened("UITeam", [] { logic<UITeamLogic>()->showUITeam(); }));
+        r.push_back(part("UITeamButton", "UITeam"));
+        r.push_back(part("UITeamScroll", "UITeam"));
+        r.push_back(opened("UITeamCreate", [] { logic<UITeamLogic>()->showUITeamCreate(); }));
+        r.push_back(part("UITeamCreateBtn", "UITeamCreate"));
+        r.push_back(opened("UITeamMine", [] { logic<UITeamLogic>()->showUITeamMine(); }));
+        r.push_back(excused("UITeamBar", "registered for layouts that hold one; no screen of the game loads it"));
+        r.push_back(excused("UITeamBarButton", "a button of that bar; no screen of the game loads it"));
+        r.push_back(opened("UIMailNew", [] { logic<UIMailNewLogic>()->showUIMail(); }));
+        r.push_back(part("UIMailNewScrollView", "UIMailNew"));
+        r.push_back(part("UIMailBarNew", "UIMailNew"));
+        // The older social screens, which nothing in the game opens: through their controllers' calls and events.
+        r.push_back(opened(
+            "UIMail",
+            [] {
+                Packets::CEamilList::CEamilBar welcome;
+                welcome.id = 1;
+                welcome.secondText = "Old Maren";
+                DataManager::getInstance()->mailBars = {welcome};
+                DataManager::getInstance()->setEmailTotalNum(1);
+                social().mail->showUIMail();
+            },
+            [] { social().mail->deleteUI(); }));
+        r.push_back(part("UIMailBar", "UIMail"));
+        r.push_back(opened(
+            "UIMailPopup", [] { social().mail->showUIMailPopup({}); }, [] { social().mail->deleteUI(); }));
+        r.push_back(opened("UIFriend", [] {
+            social();
+            Events::raise(Events::CE_FRIEND_SHOW);
+        }));
+        r.push_back(excused("UIFriendBar1", "a friend's row, made inside the friend list by no layout of the game"));
+        r.push_back(excused("UIFriendBar2", "a search result's row, made inside the add tab by no layout of the game"));
+        r.push_back(opened("UIChat", openChat));
+        r.push_back(part("UIChatBar1", "UIChat"));
+        r.push_back(part("UIChatBar2", "UIChat"));
+        r.push_back(opened("UIChatInsert", [] {
+            openChat();
+            social().chat->ShowUIChatInsert();
+        }));
+        r.push_back(excused("UIChatInsertScrollView2", "a layer of the emotion list with no layout of its own"));
+        r.push_back(excused("UIChatInsertScrollView2EmotionBar", "a face of the emotion list with no layout of its own"));
         // Dialogs of the framework, each with its own way to go.
         r.push_back(opened(
             "UITips1", [] { UITips1::createAndShow("a notice"); }, [] { UITips1::hideUI(); }));
@@ -581,6 +660,7 @@ public:
         if (battleHolder()) battleHolder()->deleteUI();
         battleHolder() = nullptr;
         dropEquipmentControllers();
+        dropSocialControllers();
         UITipsWaiting::hideUI();
         frame();
         GameApplication::stop();

@@ -16,6 +16,7 @@
 #include "tests/features/controller_fixture.h"
 #include "tests/features/event_probe.h"
 #include "tests/features/feature_fixture.h"
+#include "tests/features/prompt_probe.h"
 #include "tests/support/log_capture.h"
 
 namespace {
@@ -24,17 +25,6 @@ constexpr int kIvoStone = 300005, kIvo = 10005, kIvoStonesToRecruit = 10;
 constexpr int kPotion = 330001, kOre = 320002, kChest = 368001;
 constexpr int kOrePrice = 20;
 
-// Keeps the text of every prompt shown.
-class PromptProbe : public engine::Object {
-public:
-    std::vector<std::string> texts;
-    Events::EVENT_EXE onEvent(Events::EventInfo& info) {
-        if (const auto prompt = Events::payloadOf<Events::ShowPrompt>(info); prompt && prompt->text) {
-            texts.push_back(*prompt->text);
-        }
-        return Events::EVENT_EXE_DONE;
-    }
-};
 
 class BagTest : public ControllerTest<UIPackageLogic, registerBagFeature> {
 public:

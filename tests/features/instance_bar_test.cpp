@@ -277,6 +277,18 @@ TEST_F(InstanceBarTest, TheBattleRunsOnlyANormalChapterOfAnotherTypeIdle) {
         EXPECT_EQ(c.idle ? idle[0].chapterId : fought[0].chapterId, c.chapter);
         logic->hideUIInstanceBar();
     }
+    // The first chapter is fought in this pack, so its bar offers the fastest clears like every other.
+    enter(600001, 0, 1);
+    showBar(1, UIInstanceLogic::kNormal, 301, 600001);
+    ASSERT_NE(logic->bar(), nullptr);
+    EXPECT_TRUE(logic->bar()->rankingBtn->isVisible());
+    logic->hideUIInstanceBar();
+    for (const int type : {0, 1, 3}) {
+        EXPECT_FALSE(UIInstanceLogic::ranksChapter(600001, UIInstanceLogic::kNormal, type)) << type;
+        EXPECT_TRUE(UIInstanceLogic::ranksChapter(600001, UIInstanceLogic::kHard, type)) << type;
+        EXPECT_TRUE(UIInstanceLogic::ranksChapter(600032, UIInstanceLogic::kNormal, type)) << type;
+    }
+    EXPECT_TRUE(UIInstanceLogic::ranksChapter(600001, UIInstanceLogic::kNormal, UIInstanceLogic::kFoughtChapter));
 
     struct Rule {
         int difficulty;

@@ -14,6 +14,7 @@
 #include "game/ui/widgets/list_binding.h"
 #include "tests/features/controller_fixture.h"
 #include "tests/features/feature_fixture.h"
+#include "tests/features/prompt_probe.h"
 
 namespace {
 
@@ -27,15 +28,6 @@ public:
     }
 };
 
-// Keeps the text of every prompt.
-class PromptProbe : public engine::Object {
-public:
-    std::vector<std::string> texts;
-    Events::EVENT_EXE onEvent(Events::EventInfo& info) {
-        if (const auto prompt = Events::payloadOf<Events::ShowPrompt>(info)) texts.push_back(*prompt->text);
-        return Events::EVENT_EXE_DONE;
-    }
-};
 
 // Soul stones of the pack: 300001 and 300002 are of quality 1, 300012 of quality 2.
 constexpr int kStoneA = 300001, kStoneB = 300002, kStoneFine = 300012;

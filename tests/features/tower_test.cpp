@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 #include <fmt/format.h>
 
@@ -355,6 +356,9 @@ TEST_F(TowerTest, AnIdleRunsReportHoldsItsCountdownAndItsTipsGoHome) {
     EXPECT_FALSE(screen->icons[1]->isVisible());
     EXPECT_EQ(logic->idleNextChapterId(), 600011);
     EXPECT_EQ(logic->countdown(), 10);
+    // The count stands on the next button, whose own caption is cleared for it.
+    EXPECT_TRUE(screen->time->isVisible());
+    EXPECT_TRUE(screen->victoryNextBtn->boundingBox().contains(screen->time->boundingBox().center()));
 
     logic->onClickButtonCallBack_UIInstanceResultVictoryReportBtn(nullptr, {});
     frame();
@@ -426,6 +430,42 @@ TEST_F(TowerTest, AnIdleRunsReportMarksTheHeroesAndMonstersThatFell) {
         EXPECT_FALSE(report->enemies[3]->isVisible());
         logic->onClickButtonCallBack_UIInstanceResultReportCloseBtn(nullptr, {});
         logic->hideUIInstanceResult();
+    }
+}
+
+// Each side's line reads caption, figure, caption, figure, and the largest figures still leave every caption clear.
+TEST_F(TowerTest, AnIdleRunsReportKeepsItsFiguresClearOfTheirCaptions) {
+    openSecondChapterBar();
+    engine::Ref<InstanceResultData_GuaJi> result = InstanceResultData_GuaJi::create();
+    result->setChapterId(600002);
+    result->setIsWin(true);
+    constexpr int kLargest = 2147483647;
+    result->setPlayerFightPowerValue(kLargest);
+    result->setPlayerHarmValue(kLargest);
+    result->setMonsterFightPowerValue(kLargest);
+    result->setMonsterHarmValue(kLargest);
+    Events::EVENTPARAM shown;
+    shown.i0 = 1;
+    shown.obj184 = result;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_GUAJI_RESULT_SHOW, &shown);
+    frame();
+    logic->onClickButtonCallBack_UIInstanceResultVictoryReportBtn(nullptr, {});
+    frame();
+    UIInstanceResultReport* report = logic->idleReport();
+    ASSERT_NE(report, nullptr);
+    EXPECT_FALSE(report->title->string().empty());
+    const std::array<std::array<engine::Label*, 4>, 2> lines = {{
+        {report->desc01, report->myPower, report->desc02, report->myHurt},
+        {report->desc03, report->enemyPower, report->desc04, report->enemyHurt},
+    }};
+    for (const auto& line : lines) {
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            EXPECT_FALSE(line[i]->string().empty()) << i;
+            if (i == 0) continue;
+            EXPECT_LE(line[i - 1]->boundingBox().maxX(), line[i]->boundingBox().minX())
+                << line[i - 1]->string() << " runs into " << line[i]->string();
+        }
+        EXPECT_EQ(line[1]->string(), "2147483647");
     }
 }
 

@@ -33,6 +33,13 @@ ChapterData* chapters() {
     return DataManager::getInstance()->getChapterData();
 }
 
+int chapterTypeOf(int chapterId) {
+    T_CHAPTER chapter;
+    chapter.id = chapterId;
+    if (DBManager* database = DBManager::getInstance(); database && chapterId > 0) database->queryChapter(chapter);
+    return chapter.chapterType;
+}
+
 }  // namespace
 
 void UIInstanceLogic::refreshUIInstanceBar() {
@@ -42,9 +49,9 @@ void UIInstanceLogic::refreshUIInstanceBar() {
     const T_INSTANCE instance = InstanceLists::instanceRow(bar_.instanceId);
     const T_GAMEREWARD reward = InstanceLists::rewardOf(instance);
 
-    // The fastest clears, for the battles that keep them; the first normal chapter keeps none.
+    // The fastest clears, for the battles that keep them.
     const bool ranked = StaticVariable::s_bInstanceSpeed && instance.id > 0 && instance.battleKind == 0 &&
-                        !(isChapterMode() && bar_.difficulty == kNormal && chapterOfChosen() == kFirstChapter);
+                        (!isChapterMode() || ranksChapter(chapterOfChosen(), bar_.difficulty, chapterTypeOf(chapterOfChosen())));
     placeBarButtons(ranked);
 
     setTitleForAllStates(screen->battleBtn, Language::GetText(TEXT_BATTLE));
@@ -80,6 +87,10 @@ void UIInstanceLogic::refreshUIInstanceBar() {
     setText(screen->exp, fmt::format("{}", reward.exp));
     if (screen->enemies) screen->enemies->updateViewContent(true);
     if (screen->rewards) screen->rewards->updateViewContent(true);
+}
+
+bool UIInstanceLogic::ranksChapter(int chapterId, int difficulty, int chapterType) {
+    return !(chapterId == kFirstChapter && difficulty == kNormal && chapterType != kFoughtChapter);
 }
 
 void UIInstanceLogic::placeBarButtons(bool ranked) {

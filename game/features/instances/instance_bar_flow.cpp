@@ -38,7 +38,6 @@ constexpr std::string_view kGuideTimer = "updateGuide";
 constexpr float kGuideSeconds = 0.5f;
 constexpr int SOUND_CLOSE = 1005;
 constexpr float kJoinWaitSeconds = 15;
-constexpr int kFoughtChapter = 2;  // chapters of this type are fought; normal chapters of any other are run idle
 constexpr int kDealInstanceSection = 2;  // the task-id reply then raises event 136
 
 ChapterData* chapters() {

@@ -29,6 +29,7 @@ class UIInstanceLogic : public Controller<UIInstanceLogic>, public engine::Table
 public:
     static constexpr int kNormal = 1;
     static constexpr int kHard = 2;
+    static constexpr int kFoughtChapter = 2;  // chapters of this type are fought; normal chapters of any other run idle
 
     static constexpr auto events() {
         using L = UIInstanceLogic;
@@ -310,6 +311,8 @@ public:
     // A chapter join from the bar: normal chapters of any type but 2 are run as idle battles, never from a result.
     void joinChapter(int chapterId, bool fromResult);
     static bool joinsIdle(int difficulty, bool fromResult, int chapterType);
+    // Whether a chapter's bar offers its fastest clears: all but the first chapter at normal difficulty run idle.
+    static bool ranksChapter(int chapterId, int difficulty, int chapterType);
 
     // The stamina a row costs: instances truncate the discounted cost, chapters round it up; discounts in sixths.
     static int discountedCost(int cost, int discount, bool chapter);

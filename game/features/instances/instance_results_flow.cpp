@@ -27,7 +27,7 @@ enum ResultKind { RESULT_LOST = 0, RESULT_WON = 1 };
 constexpr std::string_view kCountdownTimer = "autoBabelNext";
 constexpr float kCountdownSeconds = 1.1f;
 constexpr int kCountdownFrom = 10;
-enum : LanguageID { TEXT_NEXT_FLOOR_IN = 900612, TEXT_NEXT_FLOOR = 911094, TEXT_ROOM_TOO_STRONG = 911072 };
+enum : LanguageID { TEXT_NEXT_FLOOR_IN = 900612, TEXT_NEXT_BATTLE_IN = 911094, TEXT_ROOM_TOO_STRONG = 911072 };
 const engine::Color kCountdownInk{255, 250, 224, 255};
 constexpr int kNoNextChapter = 600001;  // the first chapter's victory goes back to the story, never on
 constexpr int SOUND_VICTORY = 2001;
@@ -256,8 +256,9 @@ void UIInstanceLogic::autoBabelNext() {
     --result_.countdown;
     if (result_.victory) {
         const bool tower = DataManager::getInstance()->getSceneType() == SCENE_TOWER;
-        setText(result_.victory->countdown, tower ? Language::GetText(TEXT_NEXT_FLOOR_IN, "%d", result_.countdown)
-                                                  : Language::GetText(TEXT_NEXT_FLOOR));
+        // Once the tower's scene is left, the count names no floor.
+        const LanguageID text = tower ? TEXT_NEXT_FLOOR_IN : TEXT_NEXT_BATTLE_IN;
+        setText(result_.victory->countdown, Language::GetText(text, "%d", result_.countdown));
     }
     if (!result_.victory || result_.countdown < 1) {
         engine::Scheduler::instance().unschedule(this, kCountdownTimer);

@@ -35,9 +35,9 @@ namespace {
 
 // The reply lists the sizes of the application package, the library and the resource pack, then three more.
 constexpr std::size_t kSizes = 6;
-constexpr int kTextDownloading = 911083;
-constexpr int kTextFetchingFiles = 911084;
-constexpr int kTextRefused = 911085;
+constexpr int kTextDownloading = 946900;
+constexpr int kTextFetchingFiles = 946901;
+constexpr int kTextRefused = 946902;
 // After the update the bar runs on this many points every kBarStep seconds.
 constexpr int kBarPoints = 5;
 constexpr float kBarStep = 0.1f;

@@ -1,0 +1,4 @@
+// The mailbox: its screen classes and its controller.
+#pragma once
+
+void registerMailFeature();

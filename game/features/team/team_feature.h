@@ -1,0 +1,4 @@
+// Team rooms: their screen classes and their controller.
+#pragma once
+
+void registerTeamFeature();
