@@ -456,6 +456,8 @@ def badges():
         pictures[name.format(5)] = star((40, 40), GOLD_LIGHT, GOLD, GOLD_DARK)
         pictures[name.format(6)] = paint.gem((40, 40), (180, 70, 240))
     pictures["UI_LV_Icon.png"] = word("Lv", GOLD_LIGHT, (200, 130, 30), (40, 16, 4), 22)
+    # The leaderboards mark power as the town's player block does.
+    pictures["UI_Power_Icon.png"] = star((40, 40), GOLD_LIGHT, GOLD, GOLD_DARK)
     pictures["UI_LvUP.png"] = words()["text_levelup.png"].resize((160, 48), Image.LANCZOS)
     return pictures
 

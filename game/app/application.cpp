@@ -32,6 +32,8 @@
 #include "game/features/login/login_scene.h"
 #include "game/features/reward_tasks/reward_tasks_feature.h"
 #include "game/features/legion/legion_feature.h"
+#include "game/features/arena/arena_feature.h"
+#include "game/features/rankings/rankings_feature.h"
 #include "game/features/shop/shop_feature.h"
 #include "game/features/equipment/equipment_feature.h"
 #include "game/features/synthesis/synthesis_feature.h"
@@ -184,6 +186,8 @@ bool GameApplication::applicationDidFinishLaunching() {
     registerSocialFeature();
     registerFactionFeature();
     registerLegionFeature();
+    registerArenaFeature();
+    registerRankingsFeature();
     UIManager::getInstance();  // the features' controllers hear events from the start
     if (!plugins().runStartScene) plugins().runStartScene = [] { return LogoScene::run(); };
     if (!plugins().initLoginScene) {

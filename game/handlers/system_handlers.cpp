@@ -198,6 +198,7 @@ struct Handler<GCGameOpen> {
             }
         }
         data->setMaxCharacterGrade(m->maxHeroGrade);
+        data->rankingTypes.assign(m->rankingKinds.begin(), m->rankingKinds.end());
         data->setOPenFollowerGrade(m->heroOpenGrade);
         data->setLegionCreateGrade(m->legionCreateGrade);
         data->setResurrectionPrice(m->resurrectionPrice);

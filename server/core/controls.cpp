@@ -175,6 +175,13 @@ ControlResult runControl(Server& server, std::string_view line) {
         if (!server.openCampWar(*found, ago)) return fail("the camp war is being fought already");
         return done(fmt::format("the camp war opened {} s ago", ago));
     }
+    if (command == "arena-fights" && args == 2) {
+        const auto found = role(1);
+        std::int32_t used = 0;
+        if (!found || !number(words[2], used)) return fail("usage: arena-fights ROLE USED");
+        if (!server.setArenaFightsUsed(*found, used)) return fail("no role " + words[1]);
+        return done(fmt::format("{} of the arena challenges of {} fought", used, words[1]));
+    }
     if (command == "clock" && args == 1) {
         double seconds = 0;
         if (!number(words[1], seconds)) return fail("usage: clock SECONDS");

@@ -19,6 +19,7 @@
 #include "game/protocol/tutorial.h"
 #include "game/protocol/hero.h"
 #include "server/rules/faction.h"
+#include "server/rules/arena.h"
 #include "server/rules/guide.h"
 #include "server/rules/heroes.h"
 #include "server/rules/treasures.h"
@@ -335,6 +336,13 @@ bool Server::openCampWar(std::int64_t role, std::int64_t secondsAgo) {
         return parts_->game->apply(role, [&](Context& context) {
             return Roles::find(context.db, role) && Faction::openWarNow(context, secondsAgo);
         });
+    });
+}
+
+bool Server::setArenaFightsUsed(std::int64_t role, std::int32_t used) {
+    if (!running()) return false;
+    return parts_->onIo([&] {
+        return parts_->game->apply(role, [&](Context& context) { return Arena::setFightsUsed(context, role, used); });
     });
 }
 

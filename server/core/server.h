@@ -72,6 +72,8 @@ public:
     bool setHero(std::int64_t role, std::int32_t hero, std::int32_t grade, std::int32_t star);
     // Opens the camp war being called, as if it had begun that many seconds ago, and tells the role's client.
     bool openCampWar(std::int64_t role, std::int64_t secondsAgo);
+    // Counts that many of the role's arena challenges of the day as fought.
+    bool setArenaFightsUsed(std::int64_t role, std::int32_t used);
     void moveClock(std::chrono::milliseconds step);
     std::int64_t nowMs() const;
     std::size_t linkCount();

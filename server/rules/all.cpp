@@ -47,6 +47,8 @@ void installRules(Rules& rules) {
     addLegionRankingRules(rules);
     addLegionDonationRules(rules);
     addLegionUpgradeRules(rules);
+    addArenaRules(rules);
+    addRankingRules(rules);
 }
 
 }  // namespace server

@@ -80,6 +80,10 @@ void addTeamRules(Rules& rules);
 void addMailRules(Rules& rules);
 // The camp war: enrolment, the wars' course and history, watching a war, and the personal reports.
 void addFactionRules(Rules& rules);
+// The arena: its ladder with the stand-ins, challenges and their purchase, matches, results and the combat log.
+void addArenaRules(Rules& rules);
+// The leaderboards, and a ranked player's card and treasures.
+void addRankingRules(Rules& rules);
 // Role names and role creation.
 void addRoleRules(Rules& rules);
 // The prompt id that refuses this role name, or 0 when it may be taken.

@@ -134,6 +134,7 @@ void gameOpen(Context& context) {
     message.resurrectionPrice = kResurrectionPrice;
     message.attributeHurtRatio = 20;  // percent
     message.rewardTaskTypes = RewardTasks::typeNames(context);
+    message.rankingKinds = {1, 2, 3, 4};  // power, level, heroes, treasures
     context.send(message);
 }
 

@@ -151,6 +151,11 @@ inline constexpr std::int32_t kUpgradePost = 943311;
 inline constexpr std::int32_t kUpgradeGold = 943312;
 inline constexpr std::int32_t kUpgradeProsperity = 943313;
 inline constexpr std::int32_t kUpgradeTop = 943314;
+inline constexpr std::int32_t kArenaNoFightsLeft = 944001;
+inline constexpr std::int32_t kArenaResting = 944002;
+inline constexpr std::int32_t kArenaNoPurchaseLeft = 944003;
+inline constexpr std::int32_t kArenaNoOpponent = 944004;
+inline constexpr std::int32_t kNoSuchPlayer = 944005;
 
 inline constexpr std::array kTexts = {
     Entry{kNameTooShort, "Too short: a name has six letters, or two to six wide characters."},
@@ -290,6 +295,11 @@ inline constexpr std::array kTexts = {
     Entry{kUpgradeGold, "The legion has too little gold for the next level."},
     Entry{kUpgradeProsperity, "The legion has too little prosperity for the next level."},
     Entry{kUpgradeTop, "The legion is at its highest level."},
+    Entry{kArenaNoFightsLeft, "No challenges are left today. Buy more to fight again."},
+    Entry{kArenaResting, "Your heroes are resting after the last challenge. Try again in $1 s."},
+    Entry{kArenaNoPurchaseLeft, "No more challenges can be bought today."},
+    Entry{kArenaNoOpponent, "There is nobody to challenge yet."},
+    Entry{kNoSuchPlayer, "There is no such player."},
 };
 
 }  // namespace server::Prompt

@@ -14,13 +14,16 @@
 #include "game/app/application.h"
 #include "game/core/events/event_payloads.h"
 #include "game/core/events/event_system.h"
+#include "game/data/model/arena_records.h"
 #include "game/data/model/data_manager.h"
+#include "game/data/model/ranking_data.h"
 #include "game/data/model/follower_data.h"
 #include "game/data/model/hang_data.h"
 #include "game/data/model/instance_records.h"
 #include "game/data/model/reward_task_data.h"
 #include "game/data/model/social_records.h"
 #include "game/data/model/task_data.h"
+#include "game/features/arena/arena_logic.h"
 #include "game/features/bag/bag_logic.h"
 #include "game/features/chapters/chapter_logic.h"
 #include "game/features/equipment/equipment_logic.h"
@@ -600,6 +603,43 @@ const std::vector<Opening>& openings() {
         r.push_back(opened("UILegionUpgrade", [] { logic<UILegionLogic>()->showUILegionUpgrade(); }));
         r.push_back(
             opened("UILegionUpgradeResult", [] { logic<UILegionLogic>()->showUILegionUpgradeResult(1, 2, 20, 25); }));
+        // The arena: the game's clearing does not close its screens, its controller does.
+        const auto closeArena = [] { logic<UIArenaLogic>()->deleteUI(); };
+        r.push_back(opened(
+            "UIArenaNew", [] { Events::raise(Events::ArenaInfoReceived{.kind = UI_TYPE_ARENA_LADDER}); }, closeArena));
+        r.push_back(part("UIArenaNewBar", "UIArenaNew"));
+        r.push_back(part("UIArenaNewRankTableView", "UIArenaNew"));
+        r.push_back(excused("UIArenaNewRank", "a registered class of the rank table that no layout holds"));
+        r.push_back(opened(
+            "UIArenaNewCombatLog", [] { raiseEvent(Events::CE_ARENA_COMBAT_LOG_RECEIVED); }, closeArena));
+        r.push_back(part("UIArenaNewCombatLogBar", "UIArenaNewCombatLog"));
+        r.push_back(opened(
+            "UIArenaNewRole",
+            [] {
+                // Nothing in the game opens the rules popup; it shows only for a level with a reward.
+                ArenaData* arena = DataManager::getInstance()->getArenaData();
+                arena->setGroupId(1);
+                arena->groupIds = {1};
+                arena->firstRewards = {10};
+                arena->secondRewards = {0};
+                logic<UIArenaLogic>()->showUIArenaNewRole();
+            },
+            closeArena));
+        r.push_back(part("UIArenaNewRoleBar", "UIArenaNewRole"));
+        // The leaderboards.
+        r.push_back(opened("UIRankingList", [] { raiseEvent(Events::CE_RANKING_RECEIVED); }));
+        r.push_back(part("UIRankingListBar", "UIRankingList"));
+        r.push_back(part("UIRankingTreasureBar", "UIRankingList"));
+        r.push_back(part("UIRankingListButton", "UIRankingList"));
+        r.push_back(opened("UIRankingPlayerInfo", [] {
+            engine::Ref<RankingPlayerData> card = engine::makeRef<RankingPlayerData>();
+            Events::raise(Events::RankingPlayerInfoReceived{.card = card.get()});
+        }));
+        r.push_back(opened("UIRankingTreasureLookup", [] {
+            const Events::Objects<OrnamentItemData> none;
+            Events::raise(Events::RankingOrnamentReceived{.treasures = &none});
+        }));
+        r.push_back(part("UIRankingTreasureScroll", "UIRankingTreasureLookup"));
         return r;
     }();
     return rows;

@@ -108,6 +108,17 @@ TEST_F(BagHandlers, CatalogueBuildsEveryKnownHeroAndReportsTheRest) {
     EXPECT_EQ(data()->getFollowerIndex(1, 1), (std::vector<int>{10002}));
 }
 
+// The leaderboards get a tab for each kind the login names, in its order, and the next login's list replaces it.
+TEST_F(BagHandlers, TheCatalogueNamesTheLeaderboardsKinds) {
+    GCGameOpen open;
+    open.rankingKinds = {3, 1, 4};
+    run(open);
+    EXPECT_EQ(data()->rankingTypes, (std::vector<int>{3, 1, 4}));
+    open.rankingKinds = {2};
+    run(open);
+    EXPECT_EQ(data()->rankingTypes, (std::vector<int>{2}));
+}
+
 // Only skills whose row carries the combination flag are combinations: they come last and the catalogue notes
 // the heroes each needs; a hero's cast skill is an ordinary skill.
 TEST_F(BagHandlers, TheCatalogueNotesOnlyFlaggedSkillsAsCombinations) {

@@ -297,6 +297,8 @@ public:
 
     // Head portraits the player may use: hero id -> 1 when usable.
     std::map<int, int> headPortraits;
+    // The leaderboards' kinds the server enables, in the order of their tabs (the game-open message's list).
+    std::vector<int> rankingTypes;
     int getPlayerHeadId(int index) const;
     bool getPlayerHeadIsUse(int id) const;
 

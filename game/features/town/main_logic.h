@@ -112,6 +112,7 @@ public:
     void onClickButtonCallBack_MainFunctionArenaButton(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_MainFunctionTowerButton(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_MainFunctionInstanceButton(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_MainFunctionRankingButton(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_MainFunctionBattleButton(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_MainFunctionCampButton(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_MainFunctionManagerButton(engine::Object*, engine::ControlEvent);

@@ -52,6 +52,7 @@ public:
     Member<CCSpriteButton> MainFunctionArenaButton{this, "MainFunctionArenaButton"};
     Member<CCSpriteButton> MainFunctionTowerButton{this, "MainFunctionTowerButton"};
     Member<CCSpriteButton> MainFunctionInstanceButton{this, "MainFunctionInstanceButton"};
+    Member<CCSpriteButton> MainFunctionRankingButton{this, "MainFunctionRankingButton"};
     Member<engine::Node> UIMainFuntionBtnNode2{this, "UIMainFuntionBtnNode2"};
     Member<CCSpriteButton> MainFunctionBattleButton{this, "MainFunctionBattleButton"};
     Member<CCSpriteButton> MainFunctionCampButton{this, "MainFunctionCampButton"};

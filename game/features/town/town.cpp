@@ -349,6 +349,10 @@ ON_CLICK(UIMainLogic, MainFunctionArenaButton) {
     showArena();
 }
 
+ON_CLICK(UIMainLogic, MainFunctionRankingButton) {
+    raise(Events::CE_RANKING_REQUEST);
+}
+
 ON_CLICK(UIMainLogic, MainFunctionTowerButton) {
     raise(Events::CE_BABEL_REQUEST);
 }

@@ -1,0 +1,4 @@
+// Registers the leaderboards' screen classes and their controller.
+#pragma once
+
+void registerRankingsFeature();
