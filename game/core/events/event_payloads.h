@@ -1186,13 +1186,6 @@ struct RankingOrnamentReceived {
     static auto slots(auto& p, auto& b) { return std::tie(p.treasures, b.obj180); }
 };
 
-// Another player's card asked for by the player's id: the arena's combat log raises it, the legion's card answers.
-struct PlayerMessageRequest {
-    static constexpr CallbackEventID id = CE_PLAYER_MESSAGE_REQUEST;
-    int playerId = 0;
-    static auto slots(auto& p, auto& b) { return std::tie(p.playerId, b.i0); }
-};
-
 struct FactionBattleEnrollDataReceived {
     static constexpr CallbackEventID id = CE_FACTION_BATTLE_ENROLL_DATA_RECEIVED;
     int kind = 0;  // 1 the enrolment, 2 the history

@@ -126,7 +126,7 @@ void UIArenaLogic::onOpponent(engine::Object* icon) {
     const int* id = head ? engine::unbox<int>(head->userObject()) : nullptr;
     if (!id) return;
     if (*id < 1) return prompt(TEXT_NO_OPPONENT);
-    Events::raise(Events::PlayerMessageRequest{.playerId = *id});
+    Events::raise(Events::PlayerMessageRequest{.characterId = *id});
 }
 
 // The rules popup.
