@@ -260,17 +260,24 @@ WarHistoryEntry historyEntry(Context& context, const War& w, std::int64_t now) {
     return e;
 }
 
-void history(Context& context, const CGFactionBattleHistorydata&) {
+GCFactionBattleHistorydata historyOf(Context& context) {
     const std::int64_t now = context.nowMs();
     current(context);
     const std::vector<War> all = wars(context);
     GCFactionBattleHistorydata answer;
     const std::size_t from = all.size() > kHistoryWars ? all.size() - kHistoryWars : 0;
     for (std::size_t i = from; i < all.size(); ++i) answer.entries.push_back(historyEntry(context, all[i], now));
-    context.send(answer);
+    return answer;
 }
 
+void history(Context& context, const CGFactionBattleHistorydata&) {
+    context.send(historyOf(context));
+}
+
+// The window shows both camps' wins on every page, and they come with the history: it goes first, so that the
+// enrolment page opens with its wins so far.
 void enrolData(Context& context, const CGFactionBattleEnrolldata&) {
+    context.send(historyOf(context));
     context.send(enrolment(context));
 }
 

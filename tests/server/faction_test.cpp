@@ -112,6 +112,15 @@ TEST_F(FactionRules, ANewcomerFindsFoughtWarsAndTheOneBeingCalled) {
     EXPECT_EQ(refusal(*client), Prompt::kNoCampWarYet);
 }
 
+TEST_F(FactionRules, TheEnrolmentDataComesAfterTheHistoryThatHoldsTheWinsSoFar) {
+    auto client = enterAs("elda", "Eldane");
+    client->sendRaw(frameOf(CGFactionBattleEnrolldata{}));
+    const auto wars = decoded<GCFactionBattleHistorydata>(client->receive(ID_GC_FACTION_BATTLE_HISTORYDATA)).entries;
+    ASSERT_EQ(wars.size(), 4u);
+    EXPECT_EQ(wars.back().value11 + wars.back().value12, 3) << "each of the three wars fought was won by a camp";
+    EXPECT_EQ(decoded<GCFactionBattleEnrolldata>(client->receive(ID_GC_FACTION_BATTLE_ENROLLDATA)).state, 1);
+}
+
 TEST_F(FactionRules, EnrolmentIsCheckedAndACampOnceJoinedIsKept) {
     auto first = enterAs("oswin", "Oswinn");
     auto second = enterAs("bryn", "Brynna");

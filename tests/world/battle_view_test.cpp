@@ -138,5 +138,47 @@ TEST_F(BattleViewTest, AFigureShowsItsBubbleItsMarksAndItsFlight) {
     EXPECT_FLOAT_EQ(figure->body()->position().y, 0);
 }
 
+// Each figure's HP bar stands over it, at half health half full. On the camp war's field the soldiers stand in rows
+// two cells (32 px) apart, so a bar as wide as a battle's would join the row's bars into one stripe: there each bar
+// keeps a gap from its neighbours'.
+TEST_F(BattleViewTest, EachFiguresBarStandsOverItAndApartFromItsNeighbours) {
+    struct Case {
+        bool camp;
+        float width;
+    };
+    for (const Case c : {Case{false, FigureView::kBarWidth}, Case{true, FigureView::kCampBarWidth}}) {
+        SCOPED_TRACE(c.camp ? "camp war" : "battle");
+        FightManager fight;
+        fight.setIsCamp(c.camp);
+        std::vector<Follower*> row;
+        for (int i = 0; i < 3; ++i) {
+            BaseSprite& team = fight.addTeam(1 + i, kMonsterTeam, 0, {400.0f + 32.0f * i, 300});
+            Follower& member = fight.addMember(team, 11 + i, 0, {});
+            member.position = team.position;
+            member.setTotalHp(1000);
+            member.setHp(i == 1 ? 500 : 1000);
+            row.push_back(&member);
+        }
+        engine::Ref<BattleView> view = engine::makeRef<BattleView>();
+        ASSERT_TRUE(view->initFigures(&fight, {160, 96}));
+        view->refresh(1.0f / 30);
+        float lastRight = -1e9f;
+        for (Follower* member : row) {
+            FigureView* figure = view->figure(member->getID());
+            ASSERT_NE(figure, nullptr);
+            const engine::Node* bar = figure->hpBar();
+            const float left = figure->position().x + bar->position().x;
+            const float full = bar->contentSize().width;
+            EXPECT_FLOAT_EQ(full, c.width);
+            EXPECT_FLOAT_EQ(left + full / 2, member->position.x) << "the bar is centred over its figure";
+            if (c.camp) {
+                EXPECT_LT(lastRight, left) << "a gap between neighbours' bars";
+            }
+            EXPECT_FLOAT_EQ(bar->scaleX(), member->getHp() / 1000.0f);
+            lastRight = left + full;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace world

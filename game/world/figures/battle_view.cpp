@@ -19,7 +19,6 @@ namespace {
 
 constexpr float kFrameSeconds = 0.15f;
 constexpr float kTextSeconds = 0.9f;
-constexpr float kBarWidth = 40;
 constexpr float kFigureScale = 2.5f;  // the sheets' frames are small beside the map's 16-pixel cells
 constexpr float kBarHeight = 72;      // pixels above the feet until a frame is shown
 constexpr float kBarGap = 4;          // pixels between the head and the HP bar
@@ -38,18 +37,19 @@ engine::Node* bar(engine::Color color, float width) {
 
 }  // namespace
 
-bool FigureView::init(int avatar) {
+bool FigureView::init(int avatar, float barWidth) {
     avatar_ = avatar;
+    barWidth_ = barWidth;
     engine::SpriteFrameCache::instance().addSheet(fmt::format("images/ai/{}_1.plist", avatar));
     body_ = engine::Sprite::create();
     body_->setAnchorPoint({0.5f, 0.1f});
     body_->setScale(kFigureScale);
     addChild(body_);
-    hpBack_ = bar(engine::Color(40, 10, 10, 220), kBarWidth);
-    hpBack_->setPosition(-kBarWidth / 2, kBarHeight);
+    hpBack_ = bar(engine::Color(40, 10, 10, 220), barWidth_);
+    hpBack_->setPosition(-barWidth_ / 2, kBarHeight);
     addChild(hpBack_, 1);
-    hpFill_ = bar(engine::Color(60, 220, 70, 255), kBarWidth);
-    hpFill_->setPosition(-kBarWidth / 2, kBarHeight);
+    hpFill_ = bar(engine::Color(60, 220, 70, 255), barWidth_);
+    hpFill_->setPosition(-barWidth_ / 2, kBarHeight);
     addChild(hpFill_, 2);
     return true;
 }
@@ -79,8 +79,8 @@ void FigureView::follow(const BaseSprite& member, int facing, float dt, const Sp
     // The HP bar rides just over the head, which stands at about half the frame's height, padding included.
     float top = body_->contentSize().height * 0.55f * body_->scaleY() + kBarGap;
     if (top <= kBarGap) top = kBarHeight;
-    hpBack_->setPosition(-kBarWidth / 2, top + lift);
-    hpFill_->setPosition(-kBarWidth / 2, top + lift);
+    hpBack_->setPosition(-barWidth_ / 2, top + lift);
+    hpFill_->setPosition(-barWidth_ / 2, top + lift);
     // Under cover a figure shows through it.
     body_->setOpacity(dead ? 90 : member.getIsActionOpacity() ? 150 : 255);
     const float share =
@@ -279,6 +279,11 @@ void BattleView::playOpenBox(BaseSprite& member, FigureView& view) {
     player->play(kOpenBoxTimeline);
 }
 
+FigureView* BattleView::figure(int memberId) const {
+    const auto it = figures_.find(memberId);
+    return it == figures_.end() ? nullptr : it->second.get();
+}
+
 void BattleView::refresh(float dt) {
     const float mapHeightPx = mapCells_.height * 16;
     engine::Vec2 sum;
@@ -304,7 +309,7 @@ void BattleView::refresh(float dt) {
             const int avatar = member.getAvatarId() > 0 && !camera_ ? member.getAvatarId()
                                : listed > 0                         ? listed
                                                                     : 10001;
-            view->init(avatar);
+            view->init(avatar, fight_->getIsCamp() ? FigureView::kCampBarWidth : FigureView::kBarWidth);
             addChild(view.get());
         }
         view->setVisible(member.getVisible());

@@ -18,7 +18,11 @@ namespace world {
 // Frames "<avatar>_5_<d>_<i>.png" of "images/ai/<avatar>_1.plist": d 0 up to 4 down; facings 5-7 mirror 3-1.
 class FigureView : public engine::Node {
 public:
-    bool init(int avatar);
+    // The HP bar of a battle; on the camp war's field figures stand two cells (32 px) apart, row by row, and a bar
+    // as wide as a battle's would run into its neighbours' and make a stripe across the army.
+    static constexpr float kBarWidth = 40;
+    static constexpr float kCampBarWidth = 26;
+    bool init(int avatar, float barWidth = kBarWidth);
     // Places, faces and animates the figure after its member; a dead one lies faded. A member flung by a knock-back
     // or a scatter flies in an arc over its line, and a charging one runs.
     void follow(const BaseSprite& member, int facing, float dt, const SpecialEffectsManager* motions = nullptr);
@@ -26,6 +30,7 @@ public:
     engine::Node* bubble() const { return bubble_; }
     engine::Sprite* body() const { return body_; }
     engine::Sprite* summonMarker() const { return summon_; }
+    engine::Node* hpBar() const { return hpFill_; }
     // The opening a treasure box's figure plays, while it plays.
     engine::Ref<engine::Node> openBox;
 
@@ -33,6 +38,7 @@ private:
     void showBubble(const BaseSprite& member, int facing, float headTop);
 
     int avatar_ = 0;
+    float barWidth_ = kBarWidth;
     float clock_ = 0;
     int shownFrame_ = -1;
     engine::Sprite* body_ = nullptr;
@@ -64,6 +70,8 @@ public:
     void refresh(float dt);
     // Facing of a vector, 0 up clockwise to 7 up-left.
     static int facingOf(engine::Vec2 vector);
+    // The figure of a member once the view has followed it, else null.
+    FigureView* figure(int memberId) const;
 
 private:
     struct FloatingText {
