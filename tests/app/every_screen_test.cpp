@@ -459,6 +459,21 @@ const std::vector<Opening>& openings() {
         // The activity centre.
         r.push_back(opened("UIActivity", [] { logic<UIActivityLogic>()->showUIActivity(); }));
         r.push_back(part("UIActivityButton", "UIActivity"));
+        for (auto [page, row, show] :
+             {std::tuple{"UIActivityGrade", "UIGradeScrollView", &UIActivityLogic::showUIActivityGrade},
+              {"UIActivityForce", "UIForceScrollView", &UIActivityLogic::showUIActivityForce},
+              {"UIActivityArenaLevel", "UIArenaLevelScrollView", &UIActivityLogic::showUIActivityArenaLevel},
+              {"UIActivityCumulativeRecharge", "UICumulativeRechargeScrollView",
+               &UIActivityLogic::showUIActivityCumulativeRecharge},
+              {"UIActivityLotteryCount", "UILotteryCountScrollView", &UIActivityLogic::showUIActivityLotteryCount},
+              {"UIActivityRechargeOne", "UIRechargeOneScrollView", &UIActivityLogic::showUIActivityRechargeOne},
+              {"UIActivityServer", "UIServerScrollView", &UIActivityLogic::showUIActivityServer}}) {
+            r.push_back(opened(page, [show] {
+                logic<UIActivityLogic>()->showUIActivity();
+                (logic<UIActivityLogic>()->*show)();
+            }));
+            r.push_back(part(row, page));
+        }
         return r;
     }();
     return rows;

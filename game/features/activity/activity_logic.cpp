@@ -259,12 +259,24 @@ void UIActivityLogic::showActivity(int kind) {
 // The page of each kind. Kinds without a page leave the page area empty.
 void UIActivityLogic::showPageOfKind(int kind) {
     switch (kind) {
+        case UI_TYPE_ACTIVITY_GRADE: showUIActivityGrade(); break;
+        case UI_TYPE_ACTIVITY_FORCE: showUIActivityForce(); break;
+        case UI_TYPE_ACTIVITY_ARENA_LEVEL: showUIActivityArenaLevel(); break;
+        case UI_TYPE_ACTIVITY_CUMULATIVE_RECHARGE: showUIActivityCumulativeRecharge(); break;
+        case UI_TYPE_ACTIVITY_LOTTERY_COUNT: showUIActivityLotteryCount(); break;
+        case UI_TYPE_ACTIVITY_RECHARGE_ONE: showUIActivityRechargeOne(); break;
+        case UI_TYPE_ACTIVITY_SERVER: showUIActivityServer(); break;
+        case UI_TYPE_ACTIVITY_DAY_COST:
+        case UI_TYPE_ACTIVITY_TOTAL_COST:
+        case UI_TYPE_ACTIVITY_TIME_LIMIT:
+        case UI_TYPE_ACTIVITY_CHAPTER_TALENT: showDTLCActivity(); break;
         default: break;
     }
 }
 
 // Pages are children of the window and go with it.
 void UIActivityLogic::closePages() {
+    ladder_ = {};
 }
 
 // Item icons.

@@ -8,6 +8,7 @@
 
 #include "game/core/events/event_ids.h"
 #include "game/data/model/activity_data.h"
+#include "game/features/activity/activity_ladder_screens.h"
 #include "game/features/activity/activity_screens.h"
 #include "game/ui/screen/base_logic.h"
 
@@ -37,6 +38,9 @@ enum UI_TYPE_ACTIVITY {
     UI_TYPE_ACTIVITY_TIME_LIMIT = 29,
     UI_TYPE_ACTIVITY_CHAPTER_TALENT = 30,
 };
+
+// States of a ladder's tier and of a countdown's reward; only the server's pushes change them.
+enum ActivityTierState { kTierNotReached = 0, kTierClaimable = 1, kTierClaimed = 2 };
 
 // The two gift tabs of the activity shop window.
 enum UI_TYPE_ACTIVITY_SHOP { UI_TYPE_ACTIVITY_SHOP_GIFT1 = 1, UI_TYPE_ACTIVITY_SHOP_GIFT2 = 2 };
@@ -92,6 +96,27 @@ public:
     void callBackGoodItem(engine::Object* object);
     void callBack7DayItem(engine::Object* object);
 
+    // Reward ladders (activity_ladder.cpp).
+    void showUIActivityGrade();
+    void showUIActivityForce();
+    void showUIActivityArenaLevel();
+    void showUIActivityCumulativeRecharge();
+    void showUIActivityLotteryCount();
+    void showUIActivityRechargeOne();
+    void showDTLCActivity();
+    void showUIActivityServer();
+    void initUIActivityServer();
+    // The tiers a ladder of the kind shows (kinds 27 to 30 share theirs), or null.
+    static const RefList<ActivityItemData>* ladderTiers(int kind);
+
+    void onClickButtonCallBack_UIGradeScrollViewGetBtn(engine::Object* sender, engine::ControlEvent);
+    void onClickButtonCallBack_UIForceScrollViewGetBtn(engine::Object* sender, engine::ControlEvent);
+    void onClickButtonCallBack_UIArenaLevelScrollViewGetBtn(engine::Object* sender, engine::ControlEvent);
+    void onClickButtonCallBack_UICumulativeRechargeScrollViewGetBtn(engine::Object* sender, engine::ControlEvent);
+    void onClickButtonCallBack_UILotteryCountScrollViewGetBtn(engine::Object* sender, engine::ControlEvent);
+    void onClickButtonCallBack_UIRechargeOneScrollViewGotoBtn(engine::Object* sender, engine::ControlEvent);
+    void onClickButtonCallBack_UIActivityServerRechargeBtn(engine::Object*, engine::ControlEvent);
+
     void onClickButtonCallBack_UIActivityCloseBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIActivityDownBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIActivityButtonBtn(engine::Object* sender, engine::ControlEvent);
@@ -102,6 +127,11 @@ public:
     int selectedRow() const { return frame_.selectedRow; }
     int firstRow() const { return frame_.firstRow; }
     UI_TYPE_ACTIVITY_SHOP shopKind() const { return shopKind_; }
+    UIActivityGrade* gradePage() const { return ladder_.grade; }
+    UIActivityForce* forcePage() const { return ladder_.force; }
+    UIActivityRechargeOne* rechargeOnePage() const { return ladder_.rechargeOne; }
+    UIActivityRechargeOne* sharedLadderPage() const { return ladder_.shared; }
+    UIActivityServer* serverPage() const { return ladder_.server; }
     // The left row of a list index, while it is on screen.
     UIActivityButton* leftRow(int index) const;
 
@@ -135,6 +165,20 @@ protected:
     void raiseWindow();
 
 private:
+    // A ladder's claimable flag, by its getter and setter.
+    struct LadderFlag {
+        bool (ActivityData::*get)() const = nullptr;
+        void (ActivityData::*set)(bool) = nullptr;
+    };
+    static LadderFlag ladderFlag(int kind);
+    static std::size_t countOf(const RefList<ActivityItemData>* tiers);
+    template <class Page, class Row>
+    Page* showLadder(engine::Ref<Page>& page, int kind);
+    template <class Page>
+    void initLadder(Page& page, int kind);
+    template <class Row>
+    void fillLadderRow(Row& row, unsigned index, int kind);
+
     struct Frame {
         engine::Ref<UIActivity> window;
         std::vector<engine::Node*> pages;  // children of the window, hidden when another page shows
@@ -144,4 +188,15 @@ private:
         int firstRow = 0;
     } frame_;
     UI_TYPE_ACTIVITY_SHOP shopKind_ = UI_TYPE_ACTIVITY_SHOP_GIFT1;
+    // Pages of the window, which go with it.
+    struct LadderPages {
+        engine::Ref<UIActivityGrade> grade;
+        engine::Ref<UIActivityForce> force;
+        engine::Ref<UIActivityArenaLevel> arenaLevel;
+        engine::Ref<UIActivityCumulativeRecharge> cumulativeRecharge;
+        engine::Ref<UIActivityLotteryCount> lotteryCount;
+        engine::Ref<UIActivityRechargeOne> rechargeOne;
+        engine::Ref<UIActivityRechargeOne> shared;  // kinds 27 to 30
+        engine::Ref<UIActivityServer> server;
+    } ladder_;
 };
