@@ -8,6 +8,7 @@
 
 #include "game/core/events/event_ids.h"
 #include "game/data/model/activity_data.h"
+#include "game/features/activity/activity_daily_screens.h"
 #include "game/features/activity/activity_ladder_screens.h"
 #include "game/features/activity/activity_screens.h"
 #include "game/ui/screen/base_logic.h"
@@ -117,6 +118,22 @@ public:
     void onClickButtonCallBack_UIRechargeOneScrollViewGotoBtn(engine::Object* sender, engine::ControlEvent);
     void onClickButtonCallBack_UIActivityServerRechargeBtn(engine::Object*, engine::ControlEvent);
 
+    // The sign-in calendar, the seven-day gifts and the newcomer carnival (activity_daily.cpp).
+    void showUIActivitySignIn();
+    void initSignInActivity();
+    void setUISignInScrollViewBarInfo(UISignInScrollView& row, unsigned index);
+    void callBackSignInItem(engine::Object* icon);
+    void onCallBackSignIn(engine::Object*);
+    void showUIActivity7Day();
+    void init7DayActivity();
+    void setUI7DayBarInfo(UI7DayScrollView& row, unsigned index);
+    void showUIActivity7Day2();
+    void initUIActivity7Day2();
+    void onClickButtonCallBack_UI7DayScrollViewGetBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIActivity7Day2NextBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIActivity7Day2VIPPreviousBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UI7DayScrollView2GetBtn(engine::Object* sender, engine::ControlEvent);
+
     void onClickButtonCallBack_UIActivityCloseBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIActivityDownBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIActivityButtonBtn(engine::Object* sender, engine::ControlEvent);
@@ -132,6 +149,10 @@ public:
     UIActivityRechargeOne* rechargeOnePage() const { return ladder_.rechargeOne; }
     UIActivityRechargeOne* sharedLadderPage() const { return ladder_.shared; }
     UIActivityServer* serverPage() const { return ladder_.server; }
+    UIActivitySignIn* signInPage() const { return daily_.signIn; }
+    UIActivity7Day* sevenDayPage() const { return daily_.sevenDay; }
+    UIActivity7Day2* carnivalPage() const { return daily_.carnival; }
+    int carnivalDay() const { return carnival_.day; }
     // The left row of a list index, while it is on screen.
     UIActivityButton* leftRow(int index) const;
 
@@ -179,6 +200,10 @@ private:
     template <class Row>
     void fillLadderRow(Row& row, unsigned index, int kind);
 
+    void fillCarnivalRow(UI7DayScrollView2& row, unsigned index);
+    // The carnival's day tab, a step forward or back, round the seven days.
+    void turnCarnivalDay(int step);
+
     struct Frame {
         engine::Ref<UIActivity> window;
         std::vector<engine::Node*> pages;  // children of the window, hidden when another page shows
@@ -199,4 +224,14 @@ private:
         engine::Ref<UIActivityRechargeOne> shared;  // kinds 27 to 30
         engine::Ref<UIActivityServer> server;
     } ladder_;
+    struct DailyPages {
+        engine::Ref<UIActivitySignIn> signIn;
+        engine::Ref<UIActivity7Day> sevenDay;
+        engine::Ref<UIActivity7Day2> carnival;
+    } daily_;
+    // The carnival's day tab (1 to 7), and whether its next fill starts the list at the top.
+    struct Carnival {
+        int day = 1;
+        bool toTop = true;
+    } carnival_;
 };
