@@ -157,14 +157,20 @@ void UIActivityLogic::raiseWindow() {
     if (frame_.window) frame_.window->setIsClickAndVisible(true, true);
 }
 
+engine::Node* UIActivityLogic::pageArea() const {
+    if (!frame_.window) return nullptr;
+    return frame_.window->effect ? frame_.window->effect.get() : static_cast<engine::Node*>(frame_.window.get());
+}
+
 void UIActivityLogic::placePage(engine::Node* page, bool first) {
-    if (!page || !frame_.window) return;
+    engine::Node* area = pageArea();
+    if (!page || !area) return;
     if (first) frame_.pages.push_back(page);
     page->setAnchorPoint({0, 0});
     const engine::Size size = page->contentSize();
+    const engine::Size room = area->contentSize();
     // Centred in the page area, for pages drawn smaller than it.
-    page->setPosition({UIActivity::kPageLeft + std::max(0.0f, (UIActivity::kPageWidth - size.width) / 2),
-                       UIActivity::kPageBottom + std::max(0.0f, (UIActivity::kPageHeight - size.height) / 2)});
+    page->setPosition({std::max(0.0f, (room.width - size.width) / 2), std::max(0.0f, (room.height - size.height) / 2)});
 }
 
 // The list of activities.
@@ -176,7 +182,7 @@ void UIActivityLogic::initUIActivityLeftItem(bool toTop, int idToShow) {
     bindList<UIActivityButton>(list, this,
                                {.count = [] { return static_cast<unsigned>(model().getActivityIDs().size()); },
                                 .fill = [this](UIActivityButton& row, unsigned i) { setUIActivityButtonInfo(row, i); },
-                                .size = [](unsigned) { return engine::Size(UIActivity::kPageLeft - 76, kLeftRowHeight); }});
+                                .size = [list](unsigned) { return engine::Size(list->viewSize().width, kLeftRowHeight); }});
     if (toTop) {
         list->updateViewContent(true);
     } else {

@@ -164,7 +164,7 @@ protected:
     Page* showPage(engine::Ref<Page>& page) {
         if (!frame_.window) return nullptr;
         const bool first = !page;
-        if (!openScreen(page, frame_.window.get())) return nullptr;
+        if (!openScreen(page, pageArea())) return nullptr;
         if (first) placePage(page, true);
         page->setVisible(true);
         return page;
@@ -178,6 +178,8 @@ protected:
         return popup;
     }
     void placePage(engine::Node* page, bool first);
+    // Where the window holds its pages: its page area, or the window itself when the layout has none.
+    engine::Node* pageArea() const;
     // The page of a kind, by its family's show call.
     void showPageOfKind(int kind);
     // Lets every page go with the window.
