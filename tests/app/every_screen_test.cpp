@@ -477,6 +477,9 @@ const std::vector<Opening>& openings() {
             }));
             r.push_back(part(row, page));
         }
+        r.push_back(opened("UIActivityCountdown", [] { logic<UIActivityLogic>()->showUIActivityCountdown(); }));
+        r.push_back(opened("UICountdownLookup", [] { logic<UIActivityLogic>()->showUICountdownLookup(); }));
+        r.push_back(part("UICountdownScrollView", "UICountdownLookup"));
         return r;
     }();
     return rows;

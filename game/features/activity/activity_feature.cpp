@@ -29,6 +29,9 @@ void registerActivityFeature() {
         classes.add<UI7DayScrollView>("UI7DayScrollView");
         classes.add<UIActivity7Day2>("UIActivity7Day2");
         classes.add<UI7DayScrollView2>("UI7DayScrollView2");
+        classes.add<UIActivityCountdown>("UIActivityCountdown");
+        classes.add<UICountdownLookup>("UICountdownLookup");
+        classes.add<UICountdownScrollView>("UICountdownScrollView");
         // The item slots and badges the pages hold, while the framework does not name them itself.
         if (!classes.find("UIItemClick")) registerIconClasses(classes);
     });

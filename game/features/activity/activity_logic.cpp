@@ -151,6 +151,8 @@ void UIActivityLogic::hideUIActivity() {
 
 void UIActivityLogic::deleteUI() {
     hideUIActivity();
+    hideUIActivityCountdown();
+    hideUICountdownLookup();
 }
 
 void UIActivityLogic::raiseWindow() {

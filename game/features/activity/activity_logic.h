@@ -10,6 +10,7 @@
 #include "game/data/model/activity_data.h"
 #include "game/features/activity/activity_daily_screens.h"
 #include "game/features/activity/activity_ladder_screens.h"
+#include "game/features/activity/activity_popup_screens.h"
 #include "game/features/activity/activity_screens.h"
 #include "game/ui/screen/base_logic.h"
 
@@ -64,7 +65,9 @@ public:
                           onEvent(Events::CE_ACTIVITY_REWARD_RECEIVED, &L::onRewardReceived),
                           onEvent(Events::CE_ACTIVITY_LIST_REQUEST, &L::onListRequest),
                           onEvent(Events::CE_ACTIVITY_NEW_SHOW, &L::onActivityNewShow),
-                          onEvent(Events::CE_ACTIVITY_DETAIL_RECEIVED, &L::onDetailReceived));
+                          onEvent(Events::CE_ACTIVITY_DETAIL_RECEIVED, &L::onDetailReceived),
+                          onEvent(Events::CE_ACTIVITY_COUNTDOWN_REQUEST, &L::onCountdownRequest),
+                          onEvent(Events::CE_ACTIVITY_COUNTDOWN_RECEIVED, &L::onCountdownReceived));
     }
 
     Events::EVENT_EXE onDeleteAll(Events::EventInfo&);
@@ -74,6 +77,8 @@ public:
     Events::EVENT_EXE onListRequest(Events::EventInfo&);
     Events::EVENT_EXE onActivityNewShow(Events::EventInfo&);
     Events::EVENT_EXE onDetailReceived(Events::EventInfo& info);
+    Events::EVENT_EXE onCountdownRequest(Events::EventInfo&);
+    Events::EVENT_EXE onCountdownReceived(Events::EventInfo&);
 
     // The window, its list and the page switch (activity_logic.cpp).
     void showUIActivity();
@@ -134,6 +139,23 @@ public:
     void onClickButtonCallBack_UIActivity7Day2VIPPreviousBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UI7DayScrollView2GetBtn(engine::Object* sender, engine::ControlEvent);
 
+    // The online gifts' countdown popup and look-up (activity_countdown.cpp).
+    void sendActivityCountDown();
+    void sendActivityCountDownGet();
+    void showUIActivityCountdown();
+    void initUIActivityCountdown();
+    void hideUIActivityCountdown();
+    void showUICountdownLookup();
+    void initUICountdownLookup();
+    void hideUICountdownLookup();
+    void updateActivityCountDown(float);
+    // The time to the chain's next gift: the time its last push reported, less the seconds since it arrived.
+    int countdownSecondsLeft() const;
+    void onClickButtonCallBack_UIActivityCountdownCloseBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIActivityCountdownGetBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIActivityCountdownLookupBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UICountdownLookupCloseBtn(engine::Object*, engine::ControlEvent);
+
     void onClickButtonCallBack_UIActivityCloseBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIActivityDownBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIActivityButtonBtn(engine::Object* sender, engine::ControlEvent);
@@ -153,6 +175,9 @@ public:
     UIActivity7Day* sevenDayPage() const { return daily_.sevenDay; }
     UIActivity7Day2* carnivalPage() const { return daily_.carnival; }
     int carnivalDay() const { return carnival_.day; }
+    UIActivityCountdown* countdownPopup() const { return countdown_.popup; }
+    UICountdownLookup* countdownLookup() const { return countdown_.lookup; }
+    bool countdownRequested() const { return countdown_.requested; }
     // The left row of a list index, while it is on screen.
     UIActivityButton* leftRow(int index) const;
 
@@ -236,4 +261,11 @@ private:
         int day = 1;
         bool toTop = true;
     } carnival_;
+    // The online gifts' popups, outside the window; the countdown opens only when this controller asked for it.
+    struct Countdown {
+        engine::Ref<UIActivityCountdown> popup;
+        engine::Ref<UICountdownLookup> lookup;
+        bool requested = false;
+        std::int64_t receivedMs = 0;  // the clock at the chain's last push
+    } countdown_;
 };
