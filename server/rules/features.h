@@ -80,6 +80,8 @@ void addActivityRules(Rules& rules);
 void addActivityDailyRules(Rules& rules);
 // The online gifts, met after a time in the realm each day.
 void addActivityCountdownRules(Rules& rules);
+// The town crier's notice, gift codes and the answer book.
+void addActivityInfoRules(Rules& rules);
 // Role names and role creation.
 void addRoleRules(Rules& rules);
 // The prompt id that refuses this role name, or 0 when it may be taken.

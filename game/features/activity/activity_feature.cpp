@@ -32,6 +32,13 @@ void registerActivityFeature() {
         classes.add<UIActivityCountdown>("UIActivityCountdown");
         classes.add<UICountdownLookup>("UICountdownLookup");
         classes.add<UICountdownScrollView>("UICountdownScrollView");
+        classes.add<UIActivityAnnouncement>("UIActivityAnnouncement");
+        classes.add<UIAnnouncementScrollView>("UIAnnouncementScrollView");
+        classes.add<UIActivityZBGroup>("UIActivityZBGroup");
+        classes.add<UIZBGroupScrollView>("UIZBGroupScrollView");
+        classes.add<UIActivityInputKey>("UIActivityInputKey");
+        classes.add<UIInputKey>("UIInputKey");
+        classes.add<UIAnswerBook>("UIAnswerBook");
         // The item slots and badges the pages hold, while the framework does not name them itself.
         if (!classes.find("UIItemClick")) registerIconClasses(classes);
     });

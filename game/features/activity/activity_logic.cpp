@@ -150,7 +150,9 @@ void UIActivityLogic::hideUIActivity() {
 }
 
 void UIActivityLogic::deleteUI() {
+    hideUIInputKey();
     hideUIActivity();
+    hideUIAnswerBook();
     hideUIActivityCountdown();
     hideUICountdownLookup();
 }
@@ -274,6 +276,9 @@ void UIActivityLogic::showPageOfKind(int kind) {
             if (!daily_.carnival) carnival_ = {activities()->getActivityCarnivalForReceiveIndex(), true};
             showUIActivity7Day2();
             break;
+        case UI_TYPE_ACTIVITY_INPUT_KEY: showUIActivityInputKey(); break;
+        case UI_TYPE_ACTIVITY_ANNOUNCEMENT: showUIActivityAnnouncement(); break;
+        case UI_TYPE_ACTIVITY_ZB_GROUP: showUIActivityZBGroup(); break;
         case UI_TYPE_ACTIVITY_GRADE: showUIActivityGrade(); break;
         case UI_TYPE_ACTIVITY_FORCE: showUIActivityForce(); break;
         case UI_TYPE_ACTIVITY_ARENA_LEVEL: showUIActivityArenaLevel(); break;
@@ -294,6 +299,9 @@ void UIActivityLogic::closePages() {
     ladder_ = {};
     daily_ = {};
     carnival_ = {};
+    info_.announcement = nullptr;
+    info_.messengers = nullptr;
+    info_.codePage = nullptr;
 }
 
 // Item icons.

@@ -67,7 +67,12 @@ public:
                           onEvent(Events::CE_ACTIVITY_NEW_SHOW, &L::onActivityNewShow),
                           onEvent(Events::CE_ACTIVITY_DETAIL_RECEIVED, &L::onDetailReceived),
                           onEvent(Events::CE_ACTIVITY_COUNTDOWN_REQUEST, &L::onCountdownRequest),
-                          onEvent(Events::CE_ACTIVITY_COUNTDOWN_RECEIVED, &L::onCountdownReceived));
+                          onEvent(Events::CE_ACTIVITY_COUNTDOWN_RECEIVED, &L::onCountdownReceived),
+                          onEvent(Events::CE_NOTICE_RECEIVED, &L::onNoticeReceived),
+                          onEvent(Events::CE_INPUT_KEY_SHOW, &L::onInputKeyShow),
+                          onEvent(Events::CE_INPUT_KEY_HIDE, &L::onInputKeyHide),
+                          onEvent(Events::CE_ANSWER_BOOK_REFRESH, &L::onAnswerBookRefresh),
+                          onEvent(Events::CE_ANSWER_BOOK_SHOW, &L::onAnswerBookShow));
     }
 
     Events::EVENT_EXE onDeleteAll(Events::EventInfo&);
@@ -79,6 +84,17 @@ public:
     Events::EVENT_EXE onDetailReceived(Events::EventInfo& info);
     Events::EVENT_EXE onCountdownRequest(Events::EventInfo&);
     Events::EVENT_EXE onCountdownReceived(Events::EventInfo&);
+    Events::EVENT_EXE onNoticeReceived(Events::EventInfo& info);
+    Events::EVENT_EXE onInputKeyShow(Events::EventInfo&) {
+        showUIInputKey();
+        return Events::EVENT_EXE_DONE;
+    }
+    Events::EVENT_EXE onInputKeyHide(Events::EventInfo&) {
+        hideUIInputKey();
+        return Events::EVENT_EXE_DONE;
+    }
+    Events::EVENT_EXE onAnswerBookRefresh(Events::EventInfo&);
+    Events::EVENT_EXE onAnswerBookShow(Events::EventInfo&);
 
     // The window, its list and the page switch (activity_logic.cpp).
     void showUIActivity();
@@ -156,6 +172,24 @@ public:
     void onClickButtonCallBack_UIActivityCountdownLookupBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UICountdownLookupCloseBtn(engine::Object*, engine::ControlEvent);
 
+    // The information pages, gift codes and the answer book (activity_info.cpp).
+    void showUIActivityAnnouncement();
+    void initAnnouncementActivity(const std::string& title, const std::string& text);
+    void showUIActivityZBGroup();
+    void showUIActivityInputKey();
+    void showUIInputKey();
+    void hideUIInputKey();
+    void showUIAnswerBook();
+    void initUIAnswerBook();
+    void updateAskTime(float);
+    void question();
+    void magicCallBackDown();
+    void hideUIAnswerBook();
+    void onClickButtonCallBack_UIInputKeyConfirmBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIInputKeyCloseBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIAnswerBookQuestionBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIAnswerBookCloseBtn(engine::Object*, engine::ControlEvent);
+
     void onClickButtonCallBack_UIActivityCloseBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIActivityDownBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIActivityButtonBtn(engine::Object* sender, engine::ControlEvent);
@@ -178,6 +212,11 @@ public:
     UIActivityCountdown* countdownPopup() const { return countdown_.popup; }
     UICountdownLookup* countdownLookup() const { return countdown_.lookup; }
     bool countdownRequested() const { return countdown_.requested; }
+    UIActivityAnnouncement* announcementPage() const { return info_.announcement; }
+    UIActivityZBGroup* messengersPage() const { return info_.messengers; }
+    UIActivityInputKey* codePage() const { return info_.codePage; }
+    UIInputKey* codePopup() const { return info_.codePopup; }
+    UIAnswerBook* answerBook() const { return info_.answerBook; }
     // The left row of a list index, while it is on screen.
     UIActivityButton* leftRow(int index) const;
 
@@ -268,4 +307,14 @@ private:
         bool requested = false;
         std::int64_t receivedMs = 0;  // the clock at the chain's last push
     } countdown_;
+    struct InfoScreens {
+        engine::Ref<UIActivityAnnouncement> announcement;  // pages of the window
+        engine::Ref<UIActivityZBGroup> messengers;
+        engine::Ref<UIActivityInputKey> codePage;
+        engine::Ref<UIInputKey> codePopup;  // popups
+        engine::Ref<UIAnswerBook> answerBook;
+        // The last notice, asked for once a run unless it came empty.
+        std::string noticeTitle;
+        std::string noticeText;
+    } info_;
 };
