@@ -162,5 +162,47 @@ TEST_F(ActivityRules, TheOnlineChainOpensItsGiftsByTheServersClock) {
     EXPECT_EQ(refused, Prompt::kOnlineGiftNotReady);
 }
 
+TEST_F(ActivityRules, AGiftCodePaysOnceARoleAndAnUnknownOneNothing) {
+    for (const std::string& code : std::vector<std::string>{"moorlight", "MOORLIGHT'; --", std::string(21, 'M')}) {
+        CGSendCDKey request;
+        request.code = code;
+        client->sendRaw(frameOf(request));
+        const auto answer = client->receive(ID_GC_SHOW_MSG);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(decoded<GCShowMsg>(answer).showMsgId, Prompt::kGiftCodeUnknown) << code;
+    }
+    const std::int64_t chests = held(368001);
+    CGSendCDKey good;
+    good.code = "MOORLIGHT";
+    client->sendRaw(frameOf(good));
+    const auto paid = client->receive(ID_GC_SHOW_MSG);
+    ASSERT_TRUE(paid);
+    EXPECT_EQ(decoded<GCShowMsg>(paid).showMsgId, Prompt::kGiftCodeTaken);
+    EXPECT_EQ(held(368001), chests + 1);
+    client->sendRaw(frameOf(good));
+    const auto again = client->receive(ID_GC_SHOW_MSG);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(decoded<GCShowMsg>(again).showMsgId, Prompt::kGiftCodeUsed);
+    EXPECT_EQ(held(368001), chests + 1);
+}
+
+TEST_F(ActivityRules, TheAnswerBookAnswersThreeTimesADayWithAMinuteBetween) {
+    for (int asked = 1; asked <= 3; ++asked) {
+        const auto answer = ask<GCQuestion>(CGQuestion{});
+        ASSERT_TRUE(answer) << asked << " " << refused;
+        EXPECT_GT(answer->answerId, 0);
+        EXPECT_EQ(answer->todayAskNum, asked);
+        EXPECT_EQ(answer->askTotalNum, 3);
+        EXPECT_EQ(answer->askTime, 60'000);
+        EXPECT_FALSE(ask<GCQuestion>(CGQuestion{}));
+        EXPECT_EQ(refused, asked < 3 ? Prompt::kAskTooSoon : Prompt::kNoAsksLeft);
+        server->moveClock(61s);
+    }
+    EXPECT_FALSE(ask<GCQuestion>(CGQuestion{}));
+    EXPECT_EQ(refused, Prompt::kNoAsksLeft);
+    server->moveClock(std::chrono::hours(24));
+    EXPECT_TRUE(ask<GCQuestion>(CGQuestion{})) << "a new day, new asks";
+}
+
 }  // namespace
 }  // namespace server::testing
