@@ -1,6 +1,7 @@
 // The activity centre: the list of open activities, each activity's tiers with the role's state of each, and claims
 // of a tier reached, paid once. Grade and power ladders follow the role; the seven-day carnival opens a day's list on
-// each day of the role's first week; the realm goal counts the heroes the server's players have gathered and pays each tier as it is met.
+// each day of the role's first week; the realm goal counts the heroes the server's players have gathered and pays each
+// tier as it is met.
 #include "server/rules/activity.h"
 
 #include <algorithm>
@@ -81,9 +82,10 @@ std::optional<T_ACTIVITY> openActivity(Context& context, std::int32_t id) {
 // The heroes that the server's players have gathered, which the realm goal counts.
 std::int64_t heroesOfServer(Context& context) {
     return context.db
-        .integer("SELECT COUNT(*) FROM role_heroes JOIN roles ON roles.id = role_heroes.role_id WHERE roles.account_id >"
-                 " 0 AND roles.server_id = ?",
-                 context.link.serverId)
+        .integer(
+            "SELECT COUNT(*) FROM role_heroes JOIN roles ON roles.id = role_heroes.role_id WHERE roles.account_id >"
+            " 0 AND roles.server_id = ?",
+            context.link.serverId)
         .value_or(0);
 }
 
@@ -111,8 +113,7 @@ std::uint8_t stateOf(Context& context, std::int64_t role, const T_ACTIVITY& acti
     return reached(context, role, activity, tier) ? kClaimable : kNotReached;
 }
 
-ActivityReward recordOf(Context& context, std::int64_t role, const T_ACTIVITY& activity,
-                        const T_ACTIVITYREWARD& tier) {
+ActivityReward recordOf(Context& context, std::int64_t role, const T_ACTIVITY& activity, const T_ACTIVITYREWARD& tier) {
     ActivityReward record;
     record.activityRewardId = tier.id;
     record.state = stateOf(context, role, activity, tier);

@@ -27,8 +27,8 @@ std::int64_t startOfDay(Context& context, std::int64_t role) {
 
 bool claimedToday(Context& context, std::int64_t role, std::int32_t tierId) {
     return context.db
-        .integer("SELECT 1 FROM role_online_claims WHERE role_id = ? AND day = ? AND tier_id = ?", role,
-                 today(context), tierId)
+        .integer("SELECT 1 FROM role_online_claims WHERE role_id = ? AND day = ? AND tier_id = ?", role, today(context),
+                 tierId)
         .has_value();
 }
 
@@ -84,12 +84,14 @@ void claim(Context& context, const CGActivityCountDownGet&) {
 
 void addActivityCountdownRules(Rules& rules) {
     rules.addSchema(
-        "CREATE TABLE IF NOT EXISTS role_online (role_id INTEGER PRIMARY KEY, day INTEGER NOT NULL, start_ms INTEGER NOT"
+        "CREATE TABLE IF NOT EXISTS role_online (role_id INTEGER PRIMARY KEY, day INTEGER NOT NULL, start_ms INTEGER "
+        "NOT"
         " NULL)");
     rules.addSchema(
         "CREATE TABLE IF NOT EXISTS role_online_claims (role_id INTEGER NOT NULL, day INTEGER NOT NULL, tier_id INTEGER"
         " NOT NULL, PRIMARY KEY (role_id, day, tier_id))");
-    rules.on<CGActivityCountDown>(Access::Role, [](Context& context, const CGActivityCountDown&) { sendChain(context); });
+    rules.on<CGActivityCountDown>(Access::Role,
+                                  [](Context& context, const CGActivityCountDown&) { sendChain(context); });
     rules.on<CGActivityCountDownGet>(Access::Role, claim);
     // The day's time in the realm starts with its first entry.
     rules.onEnter(89, [](Context& context) { startOfDay(context, context.link.roleId); });

@@ -22,10 +22,10 @@ constexpr std::int32_t kMakeUpCard = 371001;
 constexpr std::int64_t kSignsADay = 2;
 
 struct Calendar {
-    std::int32_t month = 0;         // 1 to 12
-    std::int32_t day = 0;           // of the month, from 1
+    std::int32_t month = 0;  // 1 to 12
+    std::int32_t day = 0;    // of the month, from 1
     std::int32_t daysOfMonth = 0;
-    std::int64_t key = 0;           // year x 100 + month
+    std::int64_t key = 0;  // year x 100 + month
 };
 
 Calendar calendarOf(std::int64_t day) {
@@ -144,7 +144,8 @@ void addActivityDailyRules(Rules& rules) {
         "CREATE TABLE IF NOT EXISTS role_sign_in (role_id INTEGER PRIMARY KEY, month INTEGER NOT NULL, days INTEGER NOT"
         " NULL, day INTEGER NOT NULL, today INTEGER NOT NULL)");
     rules.addSchema(
-        "CREATE TABLE IF NOT EXISTS role_seven_days (role_id INTEGER PRIMARY KEY, days INTEGER NOT NULL, day INTEGER NOT"
+        "CREATE TABLE IF NOT EXISTS role_seven_days (role_id INTEGER PRIMARY KEY, days INTEGER NOT NULL, day INTEGER "
+        "NOT"
         " NULL)");
     rules.on<CGActivitySignInRewardGet>(Access::Role, signIn);
     rules.on<CGActivity7DaysRewardGet>(Access::Role, takeSevenDay);

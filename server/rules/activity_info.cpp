@@ -100,7 +100,8 @@ void addActivityInfoRules(Rules& rules) {
     // The code the realm's notice board gives out to newcomers.
     rules.addSchema("INSERT OR IGNORE INTO gift_codes (code, reward_id) VALUES ('MOORLIGHT', 2161)");
     rules.addSchema(
-        "CREATE TABLE IF NOT EXISTS role_gift_codes (role_id INTEGER NOT NULL, code TEXT NOT NULL, PRIMARY KEY (role_id,"
+        "CREATE TABLE IF NOT EXISTS role_gift_codes (role_id INTEGER NOT NULL, code TEXT NOT NULL, PRIMARY KEY "
+        "(role_id,"
         " code))");
     rules.addSchema(
         "CREATE TABLE IF NOT EXISTS role_answer_book (role_id INTEGER PRIMARY KEY, day INTEGER NOT NULL, asked INTEGER"

@@ -124,8 +124,7 @@ TEST_F(ActivityDailyTest, CarnivalEntriesShowTheirButtonByStateAndTheDayTabsGoRo
         e->setGoodsStr(std::move(goods));
         return e;
     };
-    *activities()->getActivityCarnivalData(1) = {entry(31, 3, "330001#1"), entry(32, 0, "330002"),
-                                                 entry(33, 2, "")};
+    *activities()->getActivityCarnivalData(1) = {entry(31, 3, "330001#1"), entry(32, 0, "330002"), entry(33, 2, "")};
     list({{107, "Carnival", UI_TYPE_ACTIVITY_7DAY2}});
     Events::raise(Events::ActivityDetailReceived{.activityId = 107});
     frame();

@@ -19,8 +19,10 @@ TEST_F(ActivityFrameTest, TheWindowListsTheGroupWithBadgesAndOpensOnItsFirstEntr
     player()->setIsTodayReceive_SignIn(0);
     player()->setIsTodayReceive_7Day(1);
     activities()->setCanReceiveGrade(true);
-    list({{2, "Daily Sign-in", UI_TYPE_ACTIVITY_SIGNIN}, {1, "Seven Days", UI_TYPE_ACTIVITY_7DAY},
-          {101, "Level Ladder", UI_TYPE_ACTIVITY_GRADE}, {102, "Power Ladder", UI_TYPE_ACTIVITY_FORCE}});
+    list({{2, "Daily Sign-in", UI_TYPE_ACTIVITY_SIGNIN},
+          {1, "Seven Days", UI_TYPE_ACTIVITY_7DAY},
+          {101, "Level Ladder", UI_TYPE_ACTIVITY_GRADE},
+          {102, "Power Ladder", UI_TYPE_ACTIVITY_FORCE}});
     UIActivity* window = logic->window();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->unbound().empty()) << window->unbound().front();

@@ -43,7 +43,8 @@ public:
 TEST_F(ActivityLadderTest, EachTierShowsItsButtonOrItsMarkByStateAndItsRewardItems) {
     list({{101, "Level Ladder", UI_TYPE_ACTIVITY_GRADE}});
     push(101, UI_TYPE_ACTIVITY_GRADE,
-         {{5001, kTierNotReached, "330001#3,330002#1"}, {5002, kTierClaimable, "340001#2,bad,320001#4"},
+         {{5001, kTierNotReached, "330001#3,330002#1"},
+          {5002, kTierClaimable, "340001#2,bad,320001#4"},
           {5003, kTierClaimed, "330003#1"}});
     UIActivityGrade* page = logic->gradePage();
     ASSERT_NE(page, nullptr);

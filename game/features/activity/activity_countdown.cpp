@@ -54,7 +54,8 @@ void UIActivityLogic::sendActivityCountDownGet() {
 
 int UIActivityLogic::countdownSecondsLeft() const {
     const std::int64_t passed = (engine::Clock::milliseconds() - countdown_.receivedMs) / 1000;
-    return static_cast<int>(std::max<std::int64_t>(0, activities()->getCountDownTime() - std::max<std::int64_t>(0, passed)));
+    return static_cast<int>(
+        std::max<std::int64_t>(0, activities()->getCountDownTime() - std::max<std::int64_t>(0, passed)));
 }
 
 void UIActivityLogic::showUIActivityCountdown() {
@@ -113,19 +114,19 @@ void UIActivityLogic::showUICountdownLookup() {
     UICountdownLookup* lookup = showPopup(countdown_.lookup);
     if (!lookup) return;
     if (first)
-        bindList<UICountdownScrollView>(
-            lookup->list, this,
-            {.count = [] { return static_cast<unsigned>(chain().size()); },
-             .fill =
-                 [this](UICountdownScrollView& row, unsigned i) {
-                     if (i >= chain().size() || !chain()[i]) return;
-                     const ActivityCountDownItemData* entry = chain()[i];
-                     setText(row.desc, entry->getDesc());
-                     setVisible(row.flag, entry->getState() == kTierClaimed);
-                     fillRewardIcons(row.icons, entry->getGoodsStr(), this, &UIActivityLogic::callBack7DayItem);
-                 },
-             .perView = kLookupRowsInView,
-             .bar = {lookup->track, lookup->thumb}});
+        bindList<UICountdownScrollView>(lookup->list, this,
+                                        {.count = [] { return static_cast<unsigned>(chain().size()); },
+                                         .fill =
+                                             [this](UICountdownScrollView& row, unsigned i) {
+                                                 if (i >= chain().size() || !chain()[i]) return;
+                                                 const ActivityCountDownItemData* entry = chain()[i];
+                                                 setText(row.desc, entry->getDesc());
+                                                 setVisible(row.flag, entry->getState() == kTierClaimed);
+                                                 fillRewardIcons(row.icons, entry->getGoodsStr(), this,
+                                                                 &UIActivityLogic::callBack7DayItem);
+                                             },
+                                         .perView = kLookupRowsInView,
+                                         .bar = {lookup->track, lookup->thumb}});
     initUICountdownLookup();
     lookup->setIsClickAndVisible(true, true);
     // With every gift taken only the look-up stays.

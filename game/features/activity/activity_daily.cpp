@@ -73,8 +73,11 @@ void UIActivityLogic::showUIActivitySignIn() {
     if (first)
         bindList<UISignInScrollView>(
             page->list, this,
-            {.count = [] { return static_cast<unsigned>((player()->getDaysOfMonth() + UISignInScrollView::kDaysARow - 1) /
-                                                        UISignInScrollView::kDaysARow); },
+            {.count =
+                 [] {
+                     return static_cast<unsigned>((player()->getDaysOfMonth() + UISignInScrollView::kDaysARow - 1) /
+                                                  UISignInScrollView::kDaysARow);
+                 },
              .fill = [this](UISignInScrollView& row, unsigned i) { setUISignInScrollViewBarInfo(row, i); },
              .perView = kSignInRowsInView,
              .bar = {page->track, page->thumb}});
@@ -109,8 +112,8 @@ void UIActivityLogic::setUISignInScrollViewBarInfo(UISignInScrollView& row, unsi
         if (day > p->getDaysOfMonth()) continue;
         const auto goods = firstGoodsOfReward(database ? database->querySignInActivity(day) : 0);
         icon->setVisible(true);
-        icon->initView(goods ? goods->itemId : 0, goods ? goods->count : 0, this,
-                       &UIActivityLogic::callBackSignInItem, engine::box(day));
+        icon->initView(goods ? goods->itemId : 0, goods ? goods->count : 0, this, &UIActivityLogic::callBackSignInItem,
+                       engine::box(day));
         icon->setIsGet(day <= signedDays);
         // The day to sign today, or the day signed today.
         icon->setSelected((signsToday == 0 && day == signedDays + 1) || (signsToday == 1 && day == signedDays));
@@ -210,15 +213,15 @@ void UIActivityLogic::showUIActivity7Day2() {
     UIActivity7Day2* page = showPage(daily_.carnival);
     if (!page) return;
     if (first)
-        bindList<UI7DayScrollView2>(
-            page->list, this,
-            {.count = [this] {
-                 const RefList<ActivityItemData>* entries = carnivalEntries(carnival_.day);
-                 return static_cast<unsigned>(entries ? entries->size() : 0);
-             },
-             .fill = [this](UI7DayScrollView2& row, unsigned i) { fillCarnivalRow(row, i); },
-             .perView = kCarnivalRowsInView,
-             .bar = {page->track, page->thumb}});
+        bindList<UI7DayScrollView2>(page->list, this,
+                                    {.count =
+                                         [this] {
+                                             const RefList<ActivityItemData>* entries = carnivalEntries(carnival_.day);
+                                             return static_cast<unsigned>(entries ? entries->size() : 0);
+                                         },
+                                     .fill = [this](UI7DayScrollView2& row, unsigned i) { fillCarnivalRow(row, i); },
+                                     .perView = kCarnivalRowsInView,
+                                     .bar = {page->track, page->thumb}});
     initUIActivity7Day2();
     carnival_.toTop = false;
 }

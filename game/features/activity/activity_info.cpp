@@ -106,8 +106,7 @@ void UIActivityLogic::showUIActivityZBGroup() {
                      const RefList<ActivityItemData>* entries = ladderTiers(UI_TYPE_ACTIVITY_ZB_GROUP);
                      if (!entries || i >= entries->size() || !(*entries)[i]) return;
                      setText(row.desc, (*entries)[i]->getDesc());
-                     fillRewardIcons(row.icons, (*entries)[i]->getGoodsStr(), this,
-                                     &UIActivityLogic::callBack7DayItem);
+                     fillRewardIcons(row.icons, (*entries)[i]->getGoodsStr(), this, &UIActivityLogic::callBack7DayItem);
                  },
              .perView = kZBGroupRowsInView,
              .bar = {page->track, page->thumb}});
@@ -192,7 +191,8 @@ void UIActivityLogic::updateAskTime(float) {
     UIAnswerBook* book = info_.answerBook;
     if (!book) return;
     const int left = player()->getAskTime();
-    setText(book->timeCount, Language::GetText(TEXT_NEXT_ASK, "%s", fmt::format("{:02}:{:02}", left / 60, left % 60).c_str()));
+    setText(book->timeCount,
+            Language::GetText(TEXT_NEXT_ASK, "%s", fmt::format("{:02}:{:02}", left / 60, left % 60).c_str()));
     setVisible(book->timeCount, left > 0);
     if (left <= 0) engine::Scheduler::instance().unschedule(this, kAskTimerKey);
 }

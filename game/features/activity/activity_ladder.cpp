@@ -54,8 +54,7 @@ UIActivityLogic::LadderFlag UIActivityLogic::ladderFlag(int kind) {
             return {&ActivityData::getCanCumulativeRecharge, &ActivityData::setCanCumulativeRecharge};
         case UI_TYPE_ACTIVITY_LOTTERY_COUNT:
             return {&ActivityData::getCanLotteryCount, &ActivityData::setCanLotteryCount};
-        case UI_TYPE_ACTIVITY_RECHARGE_ONE:
-            return {&ActivityData::getCanRechargeOne, &ActivityData::setCanRechargeOne};
+        case UI_TYPE_ACTIVITY_RECHARGE_ONE: return {&ActivityData::getCanRechargeOne, &ActivityData::setCanRechargeOne};
         case UI_TYPE_ACTIVITY_DAY_COST: return {&ActivityData::getCanDayCost, &ActivityData::setCanDayCost};
         case UI_TYPE_ACTIVITY_TOTAL_COST: return {&ActivityData::getCanTotalCost, &ActivityData::setCanTotalCost};
         case UI_TYPE_ACTIVITY_TIME_LIMIT: return {&ActivityData::getCanTimeLimit, &ActivityData::setCanTimeLimit};
@@ -135,12 +134,11 @@ void UIActivityLogic::showUIActivityArenaLevel() {
 
 void UIActivityLogic::showUIActivityCumulativeRecharge() {
     showLadder<UIActivityCumulativeRecharge, UICumulativeRechargeScrollView>(ladder_.cumulativeRecharge,
-                                                                            UI_TYPE_ACTIVITY_CUMULATIVE_RECHARGE);
+                                                                             UI_TYPE_ACTIVITY_CUMULATIVE_RECHARGE);
 }
 
 void UIActivityLogic::showUIActivityLotteryCount() {
-    showLadder<UIActivityLotteryCount, UILotteryCountScrollView>(ladder_.lotteryCount,
-                                                                UI_TYPE_ACTIVITY_LOTTERY_COUNT);
+    showLadder<UIActivityLotteryCount, UILotteryCountScrollView>(ladder_.lotteryCount, UI_TYPE_ACTIVITY_LOTTERY_COUNT);
 }
 
 void UIActivityLogic::showUIActivityRechargeOne() {
@@ -166,8 +164,7 @@ void UIActivityLogic::showUIActivityServer() {
                      if (!tier) return;
                      setText(row.desc, tier->getDesc());
                      setVisible(row.flag, tier->getState() == kTierClaimed);
-                     fillRewardIcons(row.icons, tier->getGoodsStr(), this,
-                                     &UIActivityLogic::callBack7DayItem);
+                     fillRewardIcons(row.icons, tier->getGoodsStr(), this, &UIActivityLogic::callBack7DayItem);
                  },
              .perView = kServerRowsInView,
              .bar = {page->track, page->thumb}});
@@ -184,10 +181,10 @@ void UIActivityLogic::initUIActivityServer() {
     setText(page->num, fmt::format("{}/{}", a->getServerNum(), a->getServerTotalNum()));
     // A count past the target draws the bar past its end; no target at all draws none.
     if (page->bar)
-        page->bar->setScaleX(a->getServerTotalNum() > 0 ? static_cast<float>(a->getServerNum()) /
-                                                               static_cast<float>(a->getServerTotalNum()) *
-                                                               UIActivityServer::kFullBar
-                                                         : 0.0f);
+        page->bar->setScaleX(a->getServerTotalNum() > 0
+                                 ? static_cast<float>(a->getServerNum()) / static_cast<float>(a->getServerTotalNum()) *
+                                       UIActivityServer::kFullBar
+                                 : 0.0f);
     if (page->list) page->list->updateViewContent(true);
 }
 

@@ -37,35 +37,35 @@ public:
     Member<CCSpriteButton> button{this, Names::kButton};
 };
 
-#define ACTIVITY_LADDER_PAGE_NAMES(Page)                                             \
-    static constexpr const char* kList = #Page "ScrollView";                         \
-    static constexpr const char* kTrack = #Page "ProgressBarBack";                   \
-    static constexpr const char* kThumb = #Page "ProgressBar";                       \
-    static constexpr const char* kDescLabel01 = #Page "DescLabel01";                 \
-    static constexpr const char* kTimeDesc = #Page "TimeDesc";                       \
-    static constexpr const char* kDescLabel02 = #Page "DescLabel02";                 \
+#define ACTIVITY_LADDER_PAGE_NAMES(Page)                             \
+    static constexpr const char* kList = #Page "ScrollView";         \
+    static constexpr const char* kTrack = #Page "ProgressBarBack";   \
+    static constexpr const char* kThumb = #Page "ProgressBar";       \
+    static constexpr const char* kDescLabel01 = #Page "DescLabel01"; \
+    static constexpr const char* kTimeDesc = #Page "TimeDesc";       \
+    static constexpr const char* kDescLabel02 = #Page "DescLabel02"; \
     static constexpr const char* kDesc = #Page "Desc";
-#define ACTIVITY_LADDER_ROW_NAMES(Row, Button)                                       \
-    static constexpr const char* kDesc = #Row "Desc";                                \
-    static constexpr const char* kIcons = #Row "Icon{}";                             \
-    static constexpr const char* kFlag = #Row "Flag";                                \
+#define ACTIVITY_LADDER_ROW_NAMES(Row, Button)           \
+    static constexpr const char* kDesc = #Row "Desc";    \
+    static constexpr const char* kIcons = #Row "Icon{}"; \
+    static constexpr const char* kFlag = #Row "Flag";    \
     static constexpr const char* kButton = #Row #Button;
 
 // Declares a ladder page and its row, each with its layout.
-#define ACTIVITY_LADDER(Page, Row, Button)                                                                   \
-    struct Page##Names {                                                                                     \
-        ACTIVITY_LADDER_PAGE_NAMES(Page)                                                                     \
-    };                                                                                                       \
-    class Page : public UIActivityLadderPage<Page, Page##Names> {                                            \
-    public:                                                                                                  \
-        static constexpr const char* kLayout = "20130603/Files/Activity/" #Page ".ccbi";                     \
-    };                                                                                                       \
-    struct Row##Names {                                                                                      \
-        ACTIVITY_LADDER_ROW_NAMES(Row, Button)                                                               \
-    };                                                                                                       \
-    class Row : public UIActivityLadderRow<Row, Row##Names> {                                                \
-    public:                                                                                                  \
-        static constexpr const char* kLayout = "20130603/Files/Activity/" #Row ".ccbi";                      \
+#define ACTIVITY_LADDER(Page, Row, Button)                                               \
+    struct Page##Names {                                                                 \
+        ACTIVITY_LADDER_PAGE_NAMES(Page)                                                 \
+    };                                                                                   \
+    class Page : public UIActivityLadderPage<Page, Page##Names> {                        \
+    public:                                                                              \
+        static constexpr const char* kLayout = "20130603/Files/Activity/" #Page ".ccbi"; \
+    };                                                                                   \
+    struct Row##Names {                                                                  \
+        ACTIVITY_LADDER_ROW_NAMES(Row, Button)                                           \
+    };                                                                                   \
+    class Row : public UIActivityLadderRow<Row, Row##Names> {                            \
+    public:                                                                              \
+        static constexpr const char* kLayout = "20130603/Files/Activity/" #Row ".ccbi";  \
     };
 
 ACTIVITY_LADDER(UIActivityGrade, UIGradeScrollView, GetBtn)

@@ -183,10 +183,11 @@ void UIActivityLogic::initUIActivityLeftItem(bool toTop, int idToShow) {
     UIActivity* window = frame_.window;
     if (!window || !window->list) return;
     CustomTableView* list = window->list;
-    bindList<UIActivityButton>(list, this,
-                               {.count = [] { return static_cast<unsigned>(model().getActivityIDs().size()); },
-                                .fill = [this](UIActivityButton& row, unsigned i) { setUIActivityButtonInfo(row, i); },
-                                .size = [list](unsigned) { return engine::Size(list->viewSize().width, kLeftRowHeight); }});
+    bindList<UIActivityButton>(
+        list, this,
+        {.count = [] { return static_cast<unsigned>(model().getActivityIDs().size()); },
+         .fill = [this](UIActivityButton& row, unsigned i) { setUIActivityButtonInfo(row, i); },
+         .size = [list](unsigned) { return engine::Size(list->viewSize().width, kLeftRowHeight); }});
     if (toTop) {
         list->updateViewContent(true);
     } else {

@@ -2,8 +2,8 @@
 // separated by "#". Pages of several features show their rewards this way.
 #pragma once
 
-#include <optional>
 #include <iterator>
+#include <optional>
 #include <string_view>
 #include <vector>
 
