@@ -18,6 +18,8 @@ inline constexpr std::int32_t kSevenDay = 1, kSignIn = 2, kCarnival = 7, kLevel 
                               kServerWide = 24;
 // The chain of online rewards lives in the activity table with no group, so no list shows it.
 inline constexpr std::int32_t kCountdownActivity = 901;
+// The reward row a share of the game earns, which the client shows in its share popup.
+inline constexpr std::int32_t kShareReward = 2171;
 // States the client tells its rows by.
 inline constexpr std::uint8_t kNotReached = 0, kClaimable = 1, kClaimed = 2;
 

@@ -60,33 +60,34 @@ Asks asksOf(Context& context, std::int64_t role) {
     return asks;
 }
 
-GCQuestion bookOf(Context& context, const Asks& asks) {
+GCQuestion bookOf(const Asks& asks, std::int64_t nowMs) {
     GCQuestion message;
     message.answerId = asks.answer;
     message.askTotalNum = kAsksADay;
     message.todayAskNum = static_cast<std::int32_t>(asks.today);
-    message.askTime = static_cast<std::int32_t>(std::max<std::int64_t>(0, asks.nextMs - context.nowMs()));
+    message.askTime = static_cast<std::int32_t>(std::max<std::int64_t>(0, asks.nextMs - nowMs));
     return message;
 }
 
 // The book answers in turn through its pages, a role's asks spread over them by the day.
 void ask(Context& context, const CGQuestion&) {
     const std::int64_t role = context.link.roleId;
+    const std::int64_t now = context.nowMs();
     Asks asks = asksOf(context, role);
     if (asks.today >= kAsksADay) return context.showMsg(Prompt::kNoAsksLeft);
-    if (asks.nextMs > context.nowMs()) return context.showMsg(Prompt::kAskTooSoon);
+    if (asks.nextMs > now) return context.showMsg(Prompt::kAskTooSoon);
     const std::vector<T_ANSWERBOOK> answers = context.data.all<T_ANSWERBOOK>();
     if (answers.empty()) return context.showMsg(Prompt::kNoAsksLeft);
     const std::size_t page = static_cast<std::size_t>(today(context) + role + asks.today) % answers.size();
     asks.answer = answers[page].id;
     asks.today += 1;
-    asks.nextMs = context.nowMs() + kAskPauseMs;
+    asks.nextMs = now + kAskPauseMs;
     context.db.run(
         "INSERT INTO role_answer_book (role_id, day, asked, next_ms, answer) VALUES (?, ?, ?, ?, ?) ON CONFLICT "
         "(role_id) DO UPDATE SET day = excluded.day, asked = excluded.asked, next_ms = excluded.next_ms, answer = "
         "excluded.answer",
         role, today(context), asks.today, asks.nextMs, asks.answer);
-    context.send(bookOf(context, asks));
+    context.send(bookOf(asks, now));
 }
 
 }  // namespace

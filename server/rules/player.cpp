@@ -90,6 +90,7 @@ void gameUiOpen(Context& context) {
         *flag = 1;
     }
     message.maxFactionMemberAmount = 30;
+    message.shareReward = Activity::kShareReward;
     context.send(message);
 }
 

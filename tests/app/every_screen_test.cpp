@@ -488,6 +488,7 @@ const std::vector<Opening>& openings() {
         }));
         r.push_back(opened("UIInputKey", [] { raiseEvent(Events::CE_INPUT_KEY_SHOW); }));
         r.push_back(opened("UIAnswerBook", [] { raiseEvent(Events::CE_ANSWER_BOOK_SHOW); }));
+        r.push_back(opened("UIShare", [] { raiseEvent(Events::CE_SHARE_SHOW); }));
         return r;
     }();
     return rows;

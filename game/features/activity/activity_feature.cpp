@@ -39,6 +39,7 @@ void registerActivityFeature() {
         classes.add<UIActivityInputKey>("UIActivityInputKey");
         classes.add<UIInputKey>("UIInputKey");
         classes.add<UIAnswerBook>("UIAnswerBook");
+        classes.add<UIShare>("UIShare");
         // The item slots and badges the pages hold, while the framework does not name them itself.
         if (!classes.find("UIItemClick")) registerIconClasses(classes);
     });

@@ -11,8 +11,11 @@
 #include "engine/base/log.h"
 #include "engine/base/scheduler.h"
 #include "game/core/events/event_payloads.h"
+#include "game/core/host/util_jni.h"
+#include "game/core/switches/static_variable.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
+#include "game/data/tables/rows_tasks.h"
 #include "game/protocol/packet.h"
 #include "game/protocol/scene.h"
 #include "game/protocol/signin.h"
@@ -25,7 +28,9 @@ namespace {
 
 using namespace Views;
 
-enum : LanguageID { TEXT_NEXT_ASK = 900450 };
+enum : LanguageID { TEXT_NEXT_ASK = 900450, TEXT_SHARE_REWARD = 900548 };
+// Silver and gold as goods of a reward.
+constexpr int kSilverItem = 30001, kGoldItem = 30002;
 constexpr std::string_view kAskTimerKey = "updateAskTime";
 constexpr int kZBGroupRowsInView = 4;
 // Room below a notice's text, in points, so that its end can be scrolled clear of the view's edge.
@@ -230,4 +235,51 @@ ON_CLICK(UIActivityLogic, UIAnswerBookQuestionBtn) {
 ON_CLICK(UIActivityLogic, UIAnswerBookCloseBtn) {
     CustomAudio::getInstance()->playMusicEffect(kCloseSound);
     hideUIAnswerBook();
+}
+
+// Sharing.
+
+Events::EVENT_EXE UIActivityLogic::onShareShow(Events::EventInfo&) {
+    showUIShare();
+    return Events::EVENT_EXE_DONE;
+}
+
+void UIActivityLogic::showUIShare() {
+    if (!showPopup(info_.share)) return;
+    initUIShare();
+    info_.share->setIsClickAndVisible(true, true);
+}
+
+// The reward of sharing is the first goods of its reward row; silver and gold read count first.
+void UIActivityLogic::initUIShare() {
+    UIShare* popup = info_.share;
+    DBManager* database = DBManager::getInstance();
+    if (!popup || !database) return;
+    T_GAMEREWARD reward;
+    reward.rewardId = StaticVariable::s_nShareReward;
+    database->queryGameReward(reward);
+    const auto goods = rewardGoods(reward.goods);
+    if (goods.empty() || !goods.front()) return;
+    const RewardGoods first = *goods.front();
+    if (popup->rewardIcon)
+        popup->rewardIcon->initView(first.itemId, first.count, this, &UIActivityLogic::callBackGoodItem,
+                                    engine::box(first.itemId));
+    const std::string name = database->queryGoodName(first.itemId);
+    const bool money = first.itemId == kSilverItem || first.itemId == kGoldItem;
+    const std::string rewardText =
+        money ? fmt::format("{}{}", first.count, name) : fmt::format("{}*{}", name, first.count);
+    setText(popup->desc, Language::GetText(TEXT_SHARE_REWARD, "%s", rewardText.c_str()));
+}
+
+void UIActivityLogic::hideUIShare() {
+    closeScreen(info_.share);
+}
+
+ON_CLICK(UIActivityLogic, UIShareBtn) {
+    hideUIShare();
+    UtilJNI::shareMsg(StaticVariable::s_sShareContent, StaticVariable::s_sShareUrl, StaticVariable::s_sSharePicConnect);
+}
+
+ON_CLICK(UIActivityLogic, UIShareCloseBtn) {
+    hideUIShare();
 }

@@ -155,6 +155,7 @@ void UIActivityLogic::deleteUI() {
     hideUIAnswerBook();
     hideUIActivityCountdown();
     hideUICountdownLookup();
+    hideUIShare();
 }
 
 void UIActivityLogic::raiseWindow() {

@@ -72,7 +72,8 @@ public:
                           onEvent(Events::CE_INPUT_KEY_SHOW, &L::onInputKeyShow),
                           onEvent(Events::CE_INPUT_KEY_HIDE, &L::onInputKeyHide),
                           onEvent(Events::CE_ANSWER_BOOK_REFRESH, &L::onAnswerBookRefresh),
-                          onEvent(Events::CE_ANSWER_BOOK_SHOW, &L::onAnswerBookShow));
+                          onEvent(Events::CE_ANSWER_BOOK_SHOW, &L::onAnswerBookShow),
+                          onEvent(Events::CE_SHARE_SHOW, &L::onShareShow));
     }
 
     Events::EVENT_EXE onDeleteAll(Events::EventInfo&);
@@ -95,6 +96,7 @@ public:
     }
     Events::EVENT_EXE onAnswerBookRefresh(Events::EventInfo&);
     Events::EVENT_EXE onAnswerBookShow(Events::EventInfo&);
+    Events::EVENT_EXE onShareShow(Events::EventInfo&);
 
     // The window, its list and the page switch (activity_logic.cpp).
     void showUIActivity();
@@ -185,6 +187,11 @@ public:
     void question();
     void magicCallBackDown();
     void hideUIAnswerBook();
+    void showUIShare();
+    void initUIShare();
+    void hideUIShare();
+    void onClickButtonCallBack_UIShareBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIShareCloseBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIInputKeyConfirmBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIInputKeyCloseBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIAnswerBookQuestionBtn(engine::Object*, engine::ControlEvent);
@@ -217,6 +224,7 @@ public:
     UIActivityInputKey* codePage() const { return info_.codePage; }
     UIInputKey* codePopup() const { return info_.codePopup; }
     UIAnswerBook* answerBook() const { return info_.answerBook; }
+    UIShare* sharePopup() const { return info_.share; }
     // The left row of a list index, while it is on screen.
     UIActivityButton* leftRow(int index) const;
 
@@ -313,6 +321,7 @@ private:
         engine::Ref<UIActivityInputKey> codePage;
         engine::Ref<UIInputKey> codePopup;  // popups
         engine::Ref<UIAnswerBook> answerBook;
+        engine::Ref<UIShare> share;
         // The last notice, asked for once a run unless it came empty.
         std::string noticeTitle;
         std::string noticeText;

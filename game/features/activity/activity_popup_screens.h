@@ -139,3 +139,17 @@ public:
     Member<engine::Node> resultNode{this, "UIAnswerBookResultNode"};
     Member<engine::Label> timeCount{this, "UIAnswerBookTimeCount"};
 };
+
+// The share popup: what sharing the game earns, and the button that shares it.
+class UIShare : public Screen<UIShare, UIActivityLogic> {
+public:
+    static constexpr bool kCover = true;
+    static constexpr const char* kLayout = "20130603/Files/Activity/UIShare.ccbi";
+
+    Member<engine::Label> title1{this, "UIShareTitle1"};
+    Member<engine::ControlButton> closeBtn{this, "UIShareCloseBtn"};
+    Member<engine::Label> desc{this, "UIShareDesc"};
+    Member<UIItemClick> rewardIcon{this, "UIShareRewardNode1Icon"};
+    Member<CCSpriteButton> shareBtn{this, "UIShareBtn"};
+    Member<engine::Label> desc2{this, "UIShareDesc2"};
+};
