@@ -49,6 +49,10 @@ void installRules(Rules& rules) {
     addLegionUpgradeRules(rules);
     addArenaRules(rules);
     addRankingRules(rules);
+    addActivityRules(rules);
+    addActivityDailyRules(rules);
+    addActivityCountdownRules(rules);
+    addActivityInfoRules(rules);
 }
 
 }  // namespace server

@@ -84,6 +84,14 @@ void addFactionRules(Rules& rules);
 void addArenaRules(Rules& rules);
 // The leaderboards, and a ranked player's card and treasures.
 void addRankingRules(Rules& rules);
+// The activity centre: its list, each activity's tiers and their claims.
+void addActivityRules(Rules& rules);
+// The daily sign-in calendar and the seven-day gifts.
+void addActivityDailyRules(Rules& rules);
+// The online gifts, met after a time in the realm each day.
+void addActivityCountdownRules(Rules& rules);
+// The town crier's notice, gift codes and the answer book.
+void addActivityInfoRules(Rules& rules);
 // Role names and role creation.
 void addRoleRules(Rules& rules);
 // The prompt id that refuses this role name, or 0 when it may be taken.

@@ -10,6 +10,7 @@
 #include "game/protocol/system.h"
 #include "game/protocol/treasure.h"
 #include "server/core/roles.h"
+#include "server/rules/activity.h"
 #include "server/rules/features.h"
 #include "server/rules/heroes.h"
 #include "server/rules/legion.h"
@@ -90,6 +91,7 @@ void gameUiOpen(Context& context) {
         *flag = 1;
     }
     message.maxFactionMemberAmount = 30;
+    message.shareReward = Activity::kShareReward;
     context.send(message);
 }
 
@@ -237,6 +239,9 @@ Packets::GCPlayerAttribute attributes(Context& context, std::int64_t roleId) {
     message.isFistShare = value("shared") == 0 ? 1 : 0;
     message.openLatticeNum = Lineups::openSlots(context, roleId);
     message.createTime = role->createdMs;
+    const Activity::BookAsks asks = Activity::bookAsks(context, roleId);
+    message.todayAskNum = asks.today;
+    message.askTotalNum = asks.allowed;
     return message;
 }
 

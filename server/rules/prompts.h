@@ -156,6 +156,19 @@ inline constexpr std::int32_t kArenaResting = 944002;
 inline constexpr std::int32_t kArenaNoPurchaseLeft = 944003;
 inline constexpr std::int32_t kArenaNoOpponent = 944004;
 inline constexpr std::int32_t kNoSuchPlayer = 944005;
+inline constexpr std::int32_t kNoSuchActivity = 947001;
+inline constexpr std::int32_t kActivityClaimed = 947002;
+inline constexpr std::int32_t kActivityNotReached = 947003;
+inline constexpr std::int32_t kSignedToday = 947004;
+inline constexpr std::int32_t kNoMakeUpCard = 947005;
+inline constexpr std::int32_t kSevenDaysDone = 947006;
+inline constexpr std::int32_t kSevenDayTaken = 947007;
+inline constexpr std::int32_t kOnlineGiftNotReady = 947008;
+inline constexpr std::int32_t kGiftCodeUnknown = 947009;
+inline constexpr std::int32_t kGiftCodeUsed = 947010;
+inline constexpr std::int32_t kNoAsksLeft = 947011;
+inline constexpr std::int32_t kAskTooSoon = 947012;
+inline constexpr std::int32_t kGiftCodeTaken = 947013;
 
 inline constexpr std::array kTexts = {
     Entry{kNameTooShort, "Too short: a name has six letters, or two to six wide characters."},
@@ -300,6 +313,19 @@ inline constexpr std::array kTexts = {
     Entry{kArenaNoPurchaseLeft, "No more challenges can be bought today."},
     Entry{kArenaNoOpponent, "There is nobody to challenge yet."},
     Entry{kNoSuchPlayer, "There is no such player."},
+    Entry{kNoSuchActivity, "That activity is not open."},
+    Entry{kActivityClaimed, "That reward has been claimed already."},
+    Entry{kActivityNotReached, "That reward is not reached yet."},
+    Entry{kSignedToday, "You have signed in today already."},
+    Entry{kNoMakeUpCard, "A second sign-in today takes a make-up card."},
+    Entry{kSevenDaysDone, "Every seven-day gift has been taken."},
+    Entry{kSevenDayTaken, "Today's gift is taken; come back tomorrow for the next."},
+    Entry{kOnlineGiftNotReady, "No online gift is ready yet."},
+    Entry{kGiftCodeUnknown, "That gift code is not known."},
+    Entry{kGiftCodeUsed, "You have used that gift code already."},
+    Entry{kNoAsksLeft, "The book has answered enough for today."},
+    Entry{kAskTooSoon, "The book is still silent; ask again when the time is up."},
+    Entry{kGiftCodeTaken, "The gift code's reward is in your bag."},
 };
 
 }  // namespace server::Prompt

@@ -24,6 +24,7 @@
 #include "game/data/model/social_records.h"
 #include "game/data/model/task_data.h"
 #include "game/features/arena/arena_logic.h"
+#include "game/features/activity/activity_logic.h"
 #include "game/features/bag/bag_logic.h"
 #include "game/features/chapters/chapter_logic.h"
 #include "game/features/equipment/equipment_logic.h"
@@ -640,6 +641,39 @@ const std::vector<Opening>& openings() {
             Events::raise(Events::RankingOrnamentReceived{.treasures = &none});
         }));
         r.push_back(part("UIRankingTreasureScroll", "UIRankingTreasureLookup"));
+        // The activity centre.
+        r.push_back(opened("UIActivity", [] { logic<UIActivityLogic>()->showUIActivity(); }));
+        r.push_back(part("UIActivityButton", "UIActivity"));
+        for (auto [page, row, show] :
+             {std::tuple{"UIActivityGrade", "UIGradeScrollView", &UIActivityLogic::showUIActivityGrade},
+              {"UIActivityForce", "UIForceScrollView", &UIActivityLogic::showUIActivityForce},
+              {"UIActivityArenaLevel", "UIArenaLevelScrollView", &UIActivityLogic::showUIActivityArenaLevel},
+              {"UIActivityCumulativeRecharge", "UICumulativeRechargeScrollView",
+               &UIActivityLogic::showUIActivityCumulativeRecharge},
+              {"UIActivityLotteryCount", "UILotteryCountScrollView", &UIActivityLogic::showUIActivityLotteryCount},
+              {"UIActivityRechargeOne", "UIRechargeOneScrollView", &UIActivityLogic::showUIActivityRechargeOne},
+              {"UIActivityServer", "UIServerScrollView", &UIActivityLogic::showUIActivityServer},
+              {"UIActivitySignIn", "UISignInScrollView", &UIActivityLogic::showUIActivitySignIn},
+              {"UIActivity7Day", "UI7DayScrollView", &UIActivityLogic::showUIActivity7Day},
+              {"UIActivity7Day2", "UI7DayScrollView2", &UIActivityLogic::showUIActivity7Day2},
+              {"UIActivityZBGroup", "UIZBGroupScrollView", &UIActivityLogic::showUIActivityZBGroup},
+              {"UIActivityAnnouncement", "UIAnnouncementScrollView", &UIActivityLogic::showUIActivityAnnouncement}}) {
+            r.push_back(opened(page, [show] {
+                logic<UIActivityLogic>()->showUIActivity();
+                (logic<UIActivityLogic>()->*show)();
+            }));
+            r.push_back(part(row, page));
+        }
+        r.push_back(opened("UIActivityCountdown", [] { logic<UIActivityLogic>()->showUIActivityCountdown(); }));
+        r.push_back(opened("UICountdownLookup", [] { logic<UIActivityLogic>()->showUICountdownLookup(); }));
+        r.push_back(part("UICountdownScrollView", "UICountdownLookup"));
+        r.push_back(opened("UIActivityInputKey", [] {
+            logic<UIActivityLogic>()->showUIActivity();
+            logic<UIActivityLogic>()->showUIActivityInputKey();
+        }));
+        r.push_back(opened("UIInputKey", [] { raiseEvent(Events::CE_INPUT_KEY_SHOW); }));
+        r.push_back(opened("UIAnswerBook", [] { raiseEvent(Events::CE_ANSWER_BOOK_SHOW); }));
+        r.push_back(opened("UIShare", [] { raiseEvent(Events::CE_SHARE_SHOW); }));
         return r;
     }();
     return rows;
