@@ -35,6 +35,7 @@
 #include "game/features/synthesis/synthesis_feature.h"
 #include "game/features/statistics/statistics.h"
 #include "game/features/tasks/tasks_feature.h"
+#include "game/features/recharge/recharge_feature.h"
 #include "game/features/town/main_logic.h"
 #include "game/features/update/logo_scene.h"
 #include "game/features/update/update_scene.h"
@@ -174,6 +175,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     registerShopFeature();
     registerSynthesisFeature();
     registerEquipmentFeature();
+    registerRechargeFeature();
     UIManager::getInstance();  // the features' controllers hear events from the start
     if (!plugins().runStartScene) plugins().runStartScene = [] { return LogoScene::run(); };
     if (!plugins().initLoginScene) {

@@ -38,6 +38,8 @@ void installRules(Rules& rules) {
     addAchievementRules(rules);
     addShopRules(rules);
     addSynthesisRules(rules);
+    addRechargeRules(rules);
+    addRechargeOfferRules(rules);
 }
 
 }  // namespace server

@@ -74,6 +74,10 @@ void addNameRules(Rules& rules);
 void addShopRules(Rules& rules);
 // Synthesis of six soul stones, or six treasures, of one quality into one of the next.
 void addSynthesisRules(Rules& rules);
+// The recharge catalogue, settling paid orders, and silver and gold keys bought with diamonds.
+void addRechargeRules(Rules& rules);
+// The first-recharge gift and the month card's daily gift.
+void addRechargeOfferRules(Rules& rules);
 // Role names and role creation.
 void addRoleRules(Rules& rules);
 // The prompt id that refuses this role name, or 0 when it may be taken.

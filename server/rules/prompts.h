@@ -97,6 +97,13 @@ inline constexpr std::int32_t kSkillNeedsHeroLevel = 934002;
 inline constexpr std::int32_t kSkillNeedsMaterials = 934003;
 inline constexpr std::int32_t kNoSuchSkill = 934004;
 
+inline constexpr std::int32_t kUnknownPayment = 948001;
+inline constexpr std::int32_t kPaymentSettled = 948002;
+inline constexpr std::int32_t kNoSuchRechargeOffer = 948003;
+inline constexpr std::int32_t kNoMonthCard = 948005;
+inline constexpr std::int32_t kMonthCardTaken = 948006;
+inline constexpr std::int32_t kFirstRechargeNotReady = 948007;
+
 inline constexpr std::array kTexts = {
     Entry{kNameTooShort, "Too short: a name has six letters, or two to six wide characters."},
     Entry{kNameTooLong, "Too long: a name has six letters, or two to six wide characters."},
@@ -181,6 +188,12 @@ inline constexpr std::array kTexts = {
     Entry{kSkillNeedsHeroLevel, "The hero's level is too low for that skill level."},
     Entry{kSkillNeedsMaterials, "Not enough materials for that skill."},
     Entry{kNoSuchSkill, "That hero has no such skill."},
+    Entry{kUnknownPayment, "That payment is unknown, so nothing was credited."},
+    Entry{kPaymentSettled, "That payment has been credited already."},
+    Entry{kNoSuchRechargeOffer, "There is no such offer."},
+    Entry{kNoMonthCard, "Buy the month card first."},
+    Entry{kMonthCardTaken, "Today's month card gift has been taken already."},
+    Entry{kFirstRechargeNotReady, "Make a first recharge to take its gift."},
 };
 
 }  // namespace server::Prompt

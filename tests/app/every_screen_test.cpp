@@ -32,6 +32,7 @@
 #include "game/features/instances/ornament_logic.h"
 #include "game/features/reward_tasks/reward_task_logic.h"
 #include "game/features/shop/shop_logic.h"
+#include "game/features/recharge/recharge_logic.h"
 #include "game/features/synthesis/synthesis_logic.h"
 #include "game/features/tasks/achievement_logic.h"
 #include "game/features/tasks/task_logic.h"
@@ -431,6 +432,9 @@ const std::vector<Opening>& openings() {
         }));
         r.push_back(opened("UIShop", [] { logic<UIShopLogic>()->showUIShop(0); }));
         r.push_back(part("UIShopBar", "UIShop"));
+        r.push_back(opened("UIRecharge", [] { logic<UIRechargeLogic>()->showUIRecharge(); }));
+        r.push_back(part("UIRechargeBar", "UIRecharge"));
+        r.push_back(part("UIRechargeScrollView", "UIRecharge"));
         // Dialogs of the framework, each with its own way to go.
         r.push_back(opened(
             "UITips1", [] { UITips1::createAndShow("a notice"); }, [] { UITips1::hideUI(); }));
