@@ -21,6 +21,7 @@
 #include "game/core/utils/time_text.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
+#include "game/features/activity/activity_feature.h"
 #include "game/features/battle/battle_screen.h"
 #include "game/features/bag/bag_feature.h"
 #include "game/features/chapters/chapters_feature.h"
@@ -176,6 +177,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     registerSynthesisFeature();
     registerEquipmentFeature();
     registerRechargeFeature();
+    registerActivityFeature();
     UIManager::getInstance();  // the features' controllers hear events from the start
     if (!plugins().runStartScene) plugins().runStartScene = [] { return LogoScene::run(); };
     if (!plugins().initLoginScene) {

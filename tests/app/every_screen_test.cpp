@@ -20,6 +20,7 @@
 #include "game/data/model/instance_records.h"
 #include "game/data/model/reward_task_data.h"
 #include "game/data/model/task_data.h"
+#include "game/features/activity/activity_logic.h"
 #include "game/features/bag/bag_logic.h"
 #include "game/features/chapters/chapter_logic.h"
 #include "game/features/equipment/equipment_logic.h"
@@ -459,6 +460,24 @@ const std::vector<Opening>& openings() {
              {"UIServerListScroll", "UIServerListButton", "UIAgreementKRScroll1", "UIAgreementKRScroll2"})
             r.push_back(excused(row, "a row of a login page's list"));
         r.push_back(excused("LoadingGameScene", "the loading scene's own layer, made with its scene"));
+        // The activity centre.
+        r.push_back(opened("UIActivity", [] { logic<UIActivityLogic>()->showUIActivity(); }));
+        r.push_back(part("UIActivityButton", "UIActivity"));
+        for (auto [page, row, show] :
+             {std::tuple{"UIActivityGrade", "UIGradeScrollView", &UIActivityLogic::showUIActivityGrade},
+              {"UIActivityForce", "UIForceScrollView", &UIActivityLogic::showUIActivityForce},
+              {"UIActivityArenaLevel", "UIArenaLevelScrollView", &UIActivityLogic::showUIActivityArenaLevel},
+              {"UIActivityCumulativeRecharge", "UICumulativeRechargeScrollView",
+               &UIActivityLogic::showUIActivityCumulativeRecharge},
+              {"UIActivityLotteryCount", "UILotteryCountScrollView", &UIActivityLogic::showUIActivityLotteryCount},
+              {"UIActivityRechargeOne", "UIRechargeOneScrollView", &UIActivityLogic::showUIActivityRechargeOne},
+              {"UIActivityServer", "UIServerScrollView", &UIActivityLogic::showUIActivityServer}}) {
+            r.push_back(opened(page, [show] {
+                logic<UIActivityLogic>()->showUIActivity();
+                (logic<UIActivityLogic>()->*show)();
+            }));
+            r.push_back(part(row, page));
+        }
         return r;
     }();
     return rows;

@@ -1,0 +1,30 @@
+#include "game/features/activity/activity_feature.h"
+
+#include "game/features/activity/activity_logic.h"
+#include "game/ui/icons/icon_classes.h"
+#include "game/ui/screen/ccb_loader.h"
+#include "game/ui/screen/ui_manager.h"
+
+void registerActivityFeature() {
+    CCBLoader::addFeature([](CCBLoader& classes) {
+        classes.add<UIActivity>("UIActivity");
+        classes.add<UIActivityButton>("UIActivityButton");
+        classes.add<UIActivityGrade>("UIActivityGrade");
+        classes.add<UIGradeScrollView>("UIGradeScrollView");
+        classes.add<UIActivityForce>("UIActivityForce");
+        classes.add<UIForceScrollView>("UIForceScrollView");
+        classes.add<UIActivityArenaLevel>("UIActivityArenaLevel");
+        classes.add<UIArenaLevelScrollView>("UIArenaLevelScrollView");
+        classes.add<UIActivityCumulativeRecharge>("UIActivityCumulativeRecharge");
+        classes.add<UICumulativeRechargeScrollView>("UICumulativeRechargeScrollView");
+        classes.add<UIActivityLotteryCount>("UIActivityLotteryCount");
+        classes.add<UILotteryCountScrollView>("UILotteryCountScrollView");
+        classes.add<UIActivityRechargeOne>("UIActivityRechargeOne");
+        classes.add<UIRechargeOneScrollView>("UIRechargeOneScrollView");
+        classes.add<UIActivityServer>("UIActivityServer");
+        classes.add<UIServerScrollView>("UIServerScrollView");
+        // The item slots and badges the pages hold, while the framework does not name them itself.
+        if (!classes.find("UIItemClick")) registerIconClasses(classes);
+    });
+    UIManager::addLogic<UIActivityLogic>("UIActivityLogic");
+}

@@ -1,0 +1,4 @@
+// Adds the activity centre's screen classes and its controller.
+#pragma once
+
+void registerActivityFeature();

@@ -1,0 +1,202 @@
+// The activity centre's controller: the window with its list of activities and the page of the one chosen, the
+// popups that open outside it (notice, answer book, gift code, share, countdown), their timers, and the claims they
+// send. Each family of pages has a source file of its own beside this controller's spine (activity_logic.cpp).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/core/events/event_ids.h"
+#include "game/data/model/activity_data.h"
+#include "game/features/activity/activity_ladder_screens.h"
+#include "game/features/activity/activity_screens.h"
+#include "game/ui/screen/base_logic.h"
+
+// The page kinds of the activity centre, as the server's list names them.
+enum UI_TYPE_ACTIVITY {
+    UI_TYPE_ACTIVITY_7DAY = 1,
+    UI_TYPE_ACTIVITY_SIGNIN = 2,
+    UI_TYPE_ACTIVITY_VIP = 3,
+    UI_TYPE_ACTIVITY_HERO = 4,
+    UI_TYPE_ACTIVITY_INPUT_KEY = 5,
+    UI_TYPE_ACTIVITY_ANNOUNCEMENT = 6,
+    UI_TYPE_ACTIVITY_7DAY2 = 7,
+    UI_TYPE_ACTIVITY_GRADE = 8,
+    UI_TYPE_ACTIVITY_FORCE = 9,
+    UI_TYPE_ACTIVITY_ARENA_LEVEL = 10,
+    UI_TYPE_ACTIVITY_ARENA_TIME_LIMITED = 11,
+    UI_TYPE_ACTIVITY_ZB_GROUP = 13,
+    UI_TYPE_ACTIVITY_DAY_RECHARGE = 15,
+    UI_TYPE_ACTIVITY_GIFT_PACK1 = 16,
+    UI_TYPE_ACTIVITY_CUMULATIVE_RECHARGE = 18,
+    UI_TYPE_ACTIVITY_GIFT_PACK2 = 21,
+    UI_TYPE_ACTIVITY_LOTTERY_COUNT = 22,
+    UI_TYPE_ACTIVITY_RECHARGE_ONE = 23,
+    UI_TYPE_ACTIVITY_SERVER = 24,
+    UI_TYPE_ACTIVITY_DAY_COST = 27,
+    UI_TYPE_ACTIVITY_TOTAL_COST = 28,
+    UI_TYPE_ACTIVITY_TIME_LIMIT = 29,
+    UI_TYPE_ACTIVITY_CHAPTER_TALENT = 30,
+};
+
+// States of a ladder's tier and of a countdown's reward; only the server's pushes change them.
+enum ActivityTierState { kTierNotReached = 0, kTierClaimable = 1, kTierClaimed = 2 };
+
+// The two gift tabs of the activity shop window.
+enum UI_TYPE_ACTIVITY_SHOP { UI_TYPE_ACTIVITY_SHOP_GIFT1 = 1, UI_TYPE_ACTIVITY_SHOP_GIFT2 = 2 };
+
+class UIActivityLogic : public Controller<UIActivityLogic> {
+public:
+    static constexpr int kCloseSound = 1005;
+    // Activities up to this id are built from what the client holds; later ones need their contents first.
+    static constexpr int kLastLocalActivity = 6;
+    static constexpr int kLeftRowHeight = 80;
+    static constexpr int kHeroRewardItem = 10094;  // a reward that is a hero, shown by the hero screen
+    static constexpr int kItemInfoMode = 0;
+    static constexpr float kTimerSeconds = 1.0f;
+
+    static constexpr auto events() {
+        using L = UIActivityLogic;
+        return eventTable(onEvent(Events::CE_UI_DELETE_ALL, &L::onDeleteAll),
+                          onEvent(Events::CE_ACTIVITY_SHOW, &L::onActivityShow),
+                          onEvent(Events::CE_ACTIVITY_HIDE, &L::onActivityHide),
+                          onEvent(Events::CE_ACTIVITY_REWARD_RECEIVED, &L::onRewardReceived),
+                          onEvent(Events::CE_ACTIVITY_LIST_REQUEST, &L::onListRequest),
+                          onEvent(Events::CE_ACTIVITY_NEW_SHOW, &L::onActivityNewShow),
+                          onEvent(Events::CE_ACTIVITY_DETAIL_RECEIVED, &L::onDetailReceived));
+    }
+
+    Events::EVENT_EXE onDeleteAll(Events::EventInfo&);
+    Events::EVENT_EXE onActivityShow(Events::EventInfo&);
+    Events::EVENT_EXE onActivityHide(Events::EventInfo&);
+    Events::EVENT_EXE onRewardReceived(Events::EventInfo&);
+    Events::EVENT_EXE onListRequest(Events::EventInfo&);
+    Events::EVENT_EXE onActivityNewShow(Events::EventInfo&);
+    Events::EVENT_EXE onDetailReceived(Events::EventInfo& info);
+
+    // The window, its list and the page switch (activity_logic.cpp).
+    void showUIActivity();
+    void showUIActivityNew();
+    void hideUIActivity();
+    void deleteUI();
+    void initUIActivityLeftItem(bool toTop, int idToShow);
+    void selectLeftItem(int id, bool request);
+    void showActivity(int kind);
+    void hideUIActivityItems();
+    void setUIActivityButtonInfo(UIActivityButton& row, unsigned index);
+    void sendActivityList();
+    void sendActivityContext(int id);
+    void sendActivityRewardGet(int rewardId);
+    // The badge of the selected left row after a page counted its claimable entries: the flag's value while some
+    // entry can be claimed, else nothing, and the flag cleared.
+    void refreshSelectedBadge(int claimable, bool flag, void (ActivityData::*clear)(bool));
+    void setActivityType(UI_TYPE_ACTIVITY_SHOP kind) { shopKind_ = kind; }
+
+    // Item icons of the pages: the first takes the item id as its user object, the second the icon itself.
+    void callBackGoodItem(engine::Object* object);
+    void callBack7DayItem(engine::Object* object);
+
+    // Reward ladders (activity_ladder.cpp).
+    void showUIActivityGrade();
+    void showUIActivityForce();
+    void showUIActivityArenaLevel();
+    void showUIActivityCumulativeRecharge();
+    void showUIActivityLotteryCount();
+    void showUIActivityRechargeOne();
+    void showDTLCActivity();
+    void showUIActivityServer();
+    void initUIActivityServer();
+    // The tiers a ladder of the kind shows (kinds 27 to 30 share theirs), or null.
+    static const RefList<ActivityItemData>* ladderTiers(int kind);
+
+    void onClickButtonCallBack_UIGradeScrollViewGetBtn(engine::Object* sender, engine::ControlEvent);
+    void onClickButtonCallBack_UIForceScrollViewGetBtn(engine::Object* sender, engine::ControlEvent);
+    void onClickButtonCallBack_UIArenaLevelScrollViewGetBtn(engine::Object* sender, engine::ControlEvent);
+    void onClickButtonCallBack_UICumulativeRechargeScrollViewGetBtn(engine::Object* sender, engine::ControlEvent);
+    void onClickButtonCallBack_UILotteryCountScrollViewGetBtn(engine::Object* sender, engine::ControlEvent);
+    void onClickButtonCallBack_UIRechargeOneScrollViewGotoBtn(engine::Object* sender, engine::ControlEvent);
+    void onClickButtonCallBack_UIActivityServerRechargeBtn(engine::Object*, engine::ControlEvent);
+
+    void onClickButtonCallBack_UIActivityCloseBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIActivityDownBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIActivityButtonBtn(engine::Object* sender, engine::ControlEvent);
+
+    UIActivity* window() const { return frame_.window; }
+    int selectedActivityId() const { return frame_.selectedId; }
+    int selectedKind() const { return frame_.selectedKind; }
+    int selectedRow() const { return frame_.selectedRow; }
+    int firstRow() const { return frame_.firstRow; }
+    UI_TYPE_ACTIVITY_SHOP shopKind() const { return shopKind_; }
+    UIActivityGrade* gradePage() const { return ladder_.grade; }
+    UIActivityForce* forcePage() const { return ladder_.force; }
+    UIActivityRechargeOne* rechargeOnePage() const { return ladder_.rechargeOne; }
+    UIActivityRechargeOne* sharedLadderPage() const { return ladder_.shared; }
+    UIActivityServer* serverPage() const { return ladder_.server; }
+    // The left row of a list index, while it is on screen.
+    UIActivityButton* leftRow(int index) const;
+
+protected:
+    static ActivityData* activities();
+    // Loads a page into the window the first time it is shown, places it in the page area and shows it; null
+    // without a window. The pages go with the window.
+    template <class Page>
+    Page* showPage(engine::Ref<Page>& page) {
+        if (!frame_.window) return nullptr;
+        const bool first = !page;
+        if (!openScreen(page, frame_.window.get())) return nullptr;
+        if (first) placePage(page, true);
+        page->setVisible(true);
+        return page;
+    }
+    // Popups stand over the game on their own and are centred there.
+    template <class Popup>
+    Popup* showPopup(engine::Ref<Popup>& popup) {
+        const bool first = !popup;
+        if (!openScreen(popup)) return nullptr;
+        if (first) popup->centerToParentWindow();
+        return popup;
+    }
+    void placePage(engine::Node* page, bool first);
+    // The page of a kind, by its family's show call.
+    void showPageOfKind(int kind);
+    // Lets every page go with the window.
+    void closePages();
+    // The window on top again after its page changed.
+    void raiseWindow();
+
+private:
+    // A ladder's claimable flag, by its getter and setter.
+    struct LadderFlag {
+        bool (ActivityData::*get)() const = nullptr;
+        void (ActivityData::*set)(bool) = nullptr;
+    };
+    static LadderFlag ladderFlag(int kind);
+    static std::size_t countOf(const RefList<ActivityItemData>* tiers);
+    template <class Page, class Row>
+    Page* showLadder(engine::Ref<Page>& page, int kind);
+    template <class Page>
+    void initLadder(Page& page, int kind);
+    template <class Row>
+    void fillLadderRow(Row& row, unsigned index, int kind);
+
+    struct Frame {
+        engine::Ref<UIActivity> window;
+        std::vector<engine::Node*> pages;  // children of the window, hidden when another page shows
+        int selectedId = 0;
+        int selectedKind = -1;
+        int selectedRow = -1;
+        int firstRow = 0;
+    } frame_;
+    UI_TYPE_ACTIVITY_SHOP shopKind_ = UI_TYPE_ACTIVITY_SHOP_GIFT1;
+    // Pages of the window, which go with it.
+    struct LadderPages {
+        engine::Ref<UIActivityGrade> grade;
+        engine::Ref<UIActivityForce> force;
+        engine::Ref<UIActivityArenaLevel> arenaLevel;
+        engine::Ref<UIActivityCumulativeRecharge> cumulativeRecharge;
+        engine::Ref<UIActivityLotteryCount> lotteryCount;
+        engine::Ref<UIActivityRechargeOne> rechargeOne;
+        engine::Ref<UIActivityRechargeOne> shared;  // kinds 27 to 30
+        engine::Ref<UIActivityServer> server;
+    } ladder_;
+};

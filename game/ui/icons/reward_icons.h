@@ -1,0 +1,39 @@
+// A row of reward icons filled from a reward's goods text: entries separated by ",", each an item id and a count
+// separated by "#". Pages of several features show their rewards this way.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/object.h"
+#include "game/ui/widgets/selector.h"
+
+struct RewardGoods {
+    int itemId = 0;
+    int count = 0;
+};
+
+// Each entry of the text, empty pieces dropped; an entry with fewer than two numbers is nothing. Numbers are read as
+// plain decimals: leading digits, 0 without any.
+std::vector<std::optional<RewardGoods>> rewardGoods(std::string_view text);
+
+// Icon k shows entry k with the item id as its user object; an icon past the entries, or whose entry is nothing, is
+// hidden. Answers how many icons show.
+template <class Icon>
+int fillRewardIcons(std::span<engine::Ref<Icon>> icons, std::string_view text, engine::Object* target,
+                    Selector selector) {
+    const std::vector<std::optional<RewardGoods>> goods = rewardGoods(text);
+    int shown = 0;
+    for (std::size_t k = 0; k < icons.size(); ++k) {
+        Icon* icon = icons[k];
+        if (!icon) continue;
+        const bool show = k < goods.size() && goods[k].has_value();
+        icon->setVisible(show);
+        if (!show) continue;
+        icon->initView(goods[k]->itemId, goods[k]->count, target, selector, engine::box(goods[k]->itemId));
+        ++shown;
+    }
+    return shown;
+}

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "game/core/events/event_payloads.h"
+#include "game/core/switches/static_variable.h"
+#include "game/data/model/data_manager.h"
+#include "game/features/activity/activity_feature.h"
+#include "game/features/activity/activity_logic.h"
+#include "game/protocol/activity.h"
+#include "game/ui/icons/item_icons.h"
+#include "tests/features/activity_fixture.h"
+
+namespace {
+
+using ActivityFrameTest = ActivityTest;
+
+TEST_F(ActivityFrameTest, TheWindowListsTheGroupWithBadgesAndOpensOnItsFirstEntry) {
+    player()->setIsTodayReceive_SignIn(0);
+    player()->setIsTodayReceive_7Day(1);
+    activities()->setCanReceiveGrade(true);
+    list({{2, "Daily Sign-in", UI_TYPE_ACTIVITY_SIGNIN}, {1, "Seven Days", UI_TYPE_ACTIVITY_7DAY},
+          {101, "Level Ladder", UI_TYPE_ACTIVITY_GRADE}, {102, "Power Ladder", UI_TYPE_ACTIVITY_FORCE}});
+    UIActivity* window = logic->window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->unbound().empty()) << window->unbound().front();
+    EXPECT_EQ(window->title->string(), "Activities");
+    ASSERT_NE(logic->leftRow(3), nullptr);
+    // Names in the server's order, each button tagged with its activity; a badge only where something waits.
+    const std::vector<std::pair<std::string, int>> rows{
+        {"Daily Sign-in", 1}, {"Seven Days", 0}, {"Level Ladder", 1}, {"Power Ladder", 0}};
+    for (int i = 0; i < 4; ++i) {
+        UIActivityButton* row = logic->leftRow(i);
+        EXPECT_EQ(row->button->titleForState(engine::ControlState::Normal), rows[i].first);
+        EXPECT_EQ(row->tip->isVisible(), rows[i].second > 0) << rows[i].first;
+    }
+    EXPECT_EQ(logic->leftRow(2)->button->tag(), 101);
+    // The first entry is chosen: its row is marked and cannot be pressed again; the others can.
+    EXPECT_EQ(logic->selectedActivityId(), 2);
+    EXPECT_EQ(logic->selectedRow(), 0);
+    EXPECT_TRUE(logic->leftRow(0)->pattern1->isVisible());
+    EXPECT_FALSE(logic->leftRow(0)->button->isEnabled());
+    EXPECT_FALSE(logic->leftRow(1)->pattern1->isVisible());
+    EXPECT_TRUE(logic->leftRow(1)->button->isEnabled());
+    EXPECT_TRUE(sent.of<Packets::CGActivityContext>().empty()) << "a page built from what the client holds";
+}
+
+TEST_F(ActivityFrameTest, AnActivityOfTheServerIsAskedForOnceAndShownWhenItsContentsArrive) {
+    list({{2, "Daily Sign-in", UI_TYPE_ACTIVITY_SIGNIN}, {101, "Level Ladder", UI_TYPE_ACTIVITY_GRADE}});
+    tapRow(1);
+    const auto asked = sent.of<Packets::CGActivityContext>();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].activityId, 101);
+    EXPECT_EQ(logic->selectedKind(), UI_TYPE_ACTIVITY_SIGNIN) << "nothing changes before the contents arrive";
+    EXPECT_TRUE(logic->leftRow(1)->pattern1->isVisible()) << "the row is marked at once";
+
+    Events::raise(Events::ActivityDetailReceived{.activityId = 101});
+    frame();
+    EXPECT_EQ(logic->selectedKind(), UI_TYPE_ACTIVITY_GRADE);
+    EXPECT_EQ(sent.of<Packets::CGActivityContext>().size(), 1u) << "the arrival asks for nothing more";
+
+    // Contents of an activity the list does not hold mark no row and show no page.
+    Events::raise(Events::ActivityDetailReceived{.activityId = 999});
+    frame();
+    EXPECT_EQ(logic->selectedRow(), -1);
+    EXPECT_EQ(logic->selectedKind(), UI_TYPE_ACTIVITY_GRADE);
+    EXPECT_FALSE(logic->leftRow(1)->pattern1->isVisible());
+}
+
+TEST_F(ActivityFrameTest, ClosingTheWindowLeadsOnToTheTutorialOrTheSystemCheck) {
+    struct Case {
+        unsigned enterCount;
+        bool firstStepDone;
+        bool guideShown;
+        bool systemChecked;
+    };
+    for (const Case& c : {Case{1, false, true, false}, Case{1, true, false, true}, Case{2, false, false, true}}) {
+        StaticVariable::s_uEnterSceneCount = c.enterCount;
+        DataManager::getInstance()->setGuideState(1, c.firstStepDone);
+        list({{2, "Daily Sign-in", UI_TYPE_ACTIVITY_SIGNIN}});
+        clear();
+        ASSERT_NE(logic->window(), nullptr);
+        logic->onClickButtonCallBack_UIActivityCloseBtn(nullptr, {});
+        EXPECT_EQ(logic->window(), nullptr);
+        EXPECT_EQ(heard(Events::CE_GUIDE_SHOW), c.guideShown ? 1u : 0u) << c.enterCount << c.firstStepDone;
+        EXPECT_EQ(heard(Events::CE_SYSTEM_OPEN_CHECK), c.systemChecked ? 1u : 0u) << c.enterCount << c.firstStepDone;
+        EXPECT_EQ(heard(Events::CE_ACTIVITY_STATE_REFRESH), 1u);
+        EXPECT_EQ(heard(Events::CE_ITEM_INFO_HIDE), 1u);
+    }
+    StaticVariable::s_uEnterSceneCount = 0;
+}
+
+TEST_F(ActivityFrameTest, AHeroAmongTheRewardsOpensTheHeroLookUpAndAnyOtherItemItsPopup) {
+    logic->callBackGoodItem(engine::box(UIActivityLogic::kHeroRewardItem));
+    logic->callBackGoodItem(engine::box(200005));
+    ASSERT_EQ(heard(Events::CE_FOLLOWER_INFO_REQUEST), 1u);
+    EXPECT_EQ(probes[Events::CE_FOLLOWER_INFO_REQUEST]->seen[0].i0, UIActivityLogic::kHeroRewardItem);
+    ASSERT_EQ(heard(Events::CE_ITEM_INFO_SHOW), 1u);
+    EXPECT_EQ(probes[Events::CE_ITEM_INFO_SHOW]->seen[0].i4, 200005);
+    // A list's icon carries the id as its user object.
+    engine::Ref<UIItemClickSlider> icon = engine::makeRef<UIItemClickSlider>();
+    icon->setClick(logic, {}, engine::box(200007));
+    logic->callBack7DayItem(icon.get());
+    ASSERT_EQ(heard(Events::CE_ITEM_INFO_SHOW), 2u);
+    EXPECT_EQ(probes[Events::CE_ITEM_INFO_SHOW]->seen[1].i4, 200007);
+}
+
+}  // namespace
