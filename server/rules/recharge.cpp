@@ -126,7 +126,8 @@ GCRecharge catalogue(Context& context, std::int64_t role, std::uint8_t page) {
         tier.productName = std::string(product.name);
         tier.bonus = number++;
         if (product.monthCard) {
-            tier.purchaseFlag = card.active ? 1 : 0;
+            // A month card is marked 1, and 2 while one runs, when the catalogue offers no second one.
+            tier.purchaseFlag = card.active ? 2 : 1;
             tier.entryKind = 7;
         } else {
             const bool first = !boughtBefore(context, role, product.code);
@@ -196,6 +197,7 @@ void settle(Context& context, const CGQVRecharge& request) {
         bought.monthPayActive = card.active ? 1 : 0;
         bought.monthPayRewardGet = card.takenToday ? 1 : 0;
         context.send(bought);
+        Recharge::pushMonthCard(context);
     }
     // The catalogue again, so that the next window shows the new VIP progress and first purchases.
     context.send(catalogue(context, role, kPageMoney));

@@ -20,5 +20,7 @@ MonthCard monthCard(Context& context, std::int64_t role);
 void setFirstRecharge(Context& context, std::int64_t role, std::uint8_t state);
 // Today's gift of the month card has been given.
 void markMonthCardTaken(Context& context, std::int64_t role);
+// The card's state, its days left and what its daily gift holds, to the link's role.
+void pushMonthCard(Context& context);
 
 }  // namespace server::Recharge

@@ -67,8 +67,10 @@ void takeMonthCardGift(Context& context, const CGMonthPayRewardGet&) {
     context.send(answer);
 }
 
-// The card's state, its days left and what its daily gift holds, diamonds first.
-void pushMonthCard(Context& context) {
+}  // namespace
+
+// Diamonds come first among the gift's goods.
+void Recharge::pushMonthCard(Context& context) {
     const Recharge::MonthCard card = Recharge::monthCard(context, context.link.roleId);
     GCMonthPayData message;
     message.monthPayActive = card.active ? 1 : 0;
@@ -81,12 +83,10 @@ void pushMonthCard(Context& context) {
     context.send(message);
 }
 
-}  // namespace
-
 void addRechargeOfferRules(Rules& rules) {
     rules.on<CGFirstRecharge>(Access::Role, takeFirstRechargeGift);
     rules.on<CGMonthPayRewardGet>(Access::Role, takeMonthCardGift);
-    rules.onEnter(97, pushMonthCard);
+    rules.onEnter(97, Recharge::pushMonthCard);
 }
 
 }  // namespace server

@@ -478,6 +478,10 @@ const std::vector<Opening>& openings() {
             }));
             r.push_back(part(row, page));
         }
+        // The recharge offers, which the recharge controller and the town raise.
+        r.push_back(opened("UIFirstRecharge", [] { Events::raise(Events::CE_FIRST_RECHARGE_SHOW); }));
+        r.push_back(opened("UIFirstRecharge2", [] { Events::raise(Events::CE_FIRST_RECHARGE2_SHOW); }));
+        r.push_back(opened("UIMonthPay", [] { Events::raise(Events::CE_MONTH_PAY_SHOW); }));
         return r;
     }();
     return rows;

@@ -84,7 +84,7 @@ struct RechargeData : engine::Object {
         int rewardId = 0;           // a t_game_reward row, 0 for none
         std::int16_t tipKind = 0;   // the badge: 0 green, 1 yellow, 2 red
         int iconId = 0;
-        std::uint8_t state = 0;     // 0 on sale, 1 bought once (the month card while it runs), 2 no longer sold
+        std::uint8_t state = 0;     // 0 an ordinary product; a month card 1, or 2 while it is not for sale
         std::string textA;
         int bonus = 0;
         std::uint8_t bonusKind = 0;

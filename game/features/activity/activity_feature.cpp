@@ -23,6 +23,9 @@ void registerActivityFeature() {
         classes.add<UIRechargeOneScrollView>("UIRechargeOneScrollView");
         classes.add<UIActivityServer>("UIActivityServer");
         classes.add<UIServerScrollView>("UIServerScrollView");
+        classes.add<UIFirstRecharge>("UIFirstRecharge");
+        classes.add<UIFirstRecharge2>("UIFirstRecharge2");
+        classes.add<UIMonthPay>("UIMonthPay");
         // The item slots and badges the pages hold, while the framework does not name them itself.
         if (!classes.find("UIItemClick")) registerIconClasses(classes);
     });

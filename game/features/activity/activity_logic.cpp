@@ -150,7 +150,10 @@ void UIActivityLogic::hideUIActivity() {
 }
 
 void UIActivityLogic::deleteUI() {
+    hideUIFirstRecharge();
     hideUIActivity();
+    hideUIMonthPay();
+    hideUIFirstRecharge2();
 }
 
 void UIActivityLogic::raiseWindow() {

@@ -9,6 +9,7 @@
 #include "game/core/events/event_ids.h"
 #include "game/data/model/activity_data.h"
 #include "game/features/activity/activity_ladder_screens.h"
+#include "game/features/activity/activity_offer_screens.h"
 #include "game/features/activity/activity_screens.h"
 #include "game/ui/screen/base_logic.h"
 
@@ -63,7 +64,12 @@ public:
                           onEvent(Events::CE_ACTIVITY_REWARD_RECEIVED, &L::onRewardReceived),
                           onEvent(Events::CE_ACTIVITY_LIST_REQUEST, &L::onListRequest),
                           onEvent(Events::CE_ACTIVITY_NEW_SHOW, &L::onActivityNewShow),
-                          onEvent(Events::CE_ACTIVITY_DETAIL_RECEIVED, &L::onDetailReceived));
+                          onEvent(Events::CE_ACTIVITY_DETAIL_RECEIVED, &L::onDetailReceived),
+                          onEvent(Events::CE_FIRST_RECHARGE_SHOW, &L::onFirstRechargeShow),
+                          onEvent(Events::CE_FIRST_RECHARGE2_SHOW, &L::onFirstRecharge2Show),
+                          onEvent(Events::CE_FIRST_RECHARGE_HIDE, &L::onFirstRechargeHide),
+                          onEvent(Events::CE_MONTH_PAY_SHOW, &L::onMonthPayShow),
+                          onEvent(Events::CE_MONTH_PAY_DATA_RECEIVED, &L::onMonthPayData));
     }
 
     Events::EVENT_EXE onDeleteAll(Events::EventInfo&);
@@ -73,6 +79,11 @@ public:
     Events::EVENT_EXE onListRequest(Events::EventInfo&);
     Events::EVENT_EXE onActivityNewShow(Events::EventInfo&);
     Events::EVENT_EXE onDetailReceived(Events::EventInfo& info);
+    Events::EVENT_EXE onFirstRechargeShow(Events::EventInfo&);
+    Events::EVENT_EXE onFirstRecharge2Show(Events::EventInfo&);
+    Events::EVENT_EXE onFirstRechargeHide(Events::EventInfo&);
+    Events::EVENT_EXE onMonthPayShow(Events::EventInfo&);
+    Events::EVENT_EXE onMonthPayData(Events::EventInfo&);
 
     // The window, its list and the page switch (activity_logic.cpp).
     void showUIActivity();
@@ -116,6 +127,36 @@ public:
     void onClickButtonCallBack_UILotteryCountScrollViewGetBtn(engine::Object* sender, engine::ControlEvent);
     void onClickButtonCallBack_UIRechargeOneScrollViewGotoBtn(engine::Object* sender, engine::ControlEvent);
     void onClickButtonCallBack_UIActivityServerRechargeBtn(engine::Object*, engine::ControlEvent);
+
+    // Recharge offers (activity_recharge_offers.cpp).
+    void showUIFirstRecharge();
+    void hideUIFirstRecharge();
+    void setFirstRechargeReward() {}
+    void showUIFirstRecharge2();
+    void initUIFirstRecharge2();
+    void hideUIFirstRecharge2();
+    void showUIMonthPay();
+    void refreshUIMonthPay();
+    void hideUIMonthPay();
+    void buyFirstRecharge2Tier(engine::Object* sender);
+
+    void onClickButtonCallBack_UIFirstRechargeCloseBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIFirstRechargeBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIFirstRechargeGetBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIFirstRecharge2CloseBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIFirstRecharge2Btn1(engine::Object* sender, engine::ControlEvent);
+    void onClickButtonCallBack_UIFirstRecharge2Btn2(engine::Object* sender, engine::ControlEvent);
+    void onClickButtonCallBack_UIFirstRecharge2Btn3(engine::Object* sender, engine::ControlEvent);
+    void onClickButtonCallBack_UIFirstRecharge2Btn4(engine::Object* sender, engine::ControlEvent);
+    void onClickButtonCallBack_UIFirstRecharge2Btn5(engine::Object* sender, engine::ControlEvent);
+    void onClickButtonCallBack_UIFirstRecharge2Btn6(engine::Object* sender, engine::ControlEvent);
+    void onClickButtonCallBack_UIMonthPayCloseBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIMonthPayBuyBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIMonthPayGetBtn(engine::Object*, engine::ControlEvent);
+
+    UIFirstRecharge* firstRechargePopup() const { return offers_.first; }
+    UIFirstRecharge2* firstRecharge2Popup() const { return offers_.second; }
+    UIMonthPay* monthPayPopup() const { return offers_.monthPay; }
 
     void onClickButtonCallBack_UIActivityCloseBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIActivityDownBtn(engine::Object*, engine::ControlEvent);
@@ -199,4 +240,10 @@ private:
         engine::Ref<UIActivityRechargeOne> shared;  // kinds 27 to 30
         engine::Ref<UIActivityServer> server;
     } ladder_;
+    // The recharge offers, which stand outside the window.
+    struct OfferPopups {
+        engine::Ref<UIFirstRecharge> first;
+        engine::Ref<UIFirstRecharge2> second;
+        engine::Ref<UIMonthPay> monthPay;
+    } offers_;
 };
