@@ -48,6 +48,11 @@ constexpr int kCoinGold = 1, kCoinSilver = 2, kCoinKey = 6;
 constexpr double kArrowMargin = 248;  // how far the table must have moved before an arrow shows
 constexpr float kBarPicture = 1000;   // the VIP bar's picture is this wide
 
+// A product without an icon keeps the layout's picture.
+void setIcon(engine::Sprite* sprite, int iconId) {
+    if (sprite && iconId > 0) Utils::setTexture2DByIconID(sprite, iconId);
+}
+
 void setFrame(engine::Sprite* sprite, const std::string& name) {
     if (!sprite) return;
     if (engine::SpriteFrame* frame = engine::SpriteFrameCache::instance().find(name)) sprite->setSpriteFrame(frame);
@@ -238,7 +243,7 @@ void UIRechargeLogic::fillProduct(UIRechargeBar& row, unsigned cell) {
             setText(row.title, number(tier.amount));
             setText(row.desc, bonusText(tier, whole, gift));
         }
-        Utils::setTexture2DByIconID(row.icon, tier.iconId);
+        setIcon(row.icon, tier.iconId);
         tipKind = tier.tipKind;
         enabled = tier.state < 2;
     } else if (page_ == kSilver && at < data->goldOffers.size()) {
@@ -246,7 +251,7 @@ void UIRechargeLogic::fillProduct(UIRechargeBar& row, unsigned cell) {
         setFrame(row.titleIcon, fmt::format("UI_Main_Icon_Coin_{}.png", kCoinSilver));
         setText(row.title, number(offer.amount));
         setText(row.desc, Language::GetText(TEXT_SILVER_PRICE, "%d%d", offer.price, offer.amount));
-        Utils::setTexture2DByIconID(row.icon, offer.iconId);
+        setIcon(row.icon, offer.iconId);
         tipKind = offer.tipKind;
     } else if (page_ == kGoldKeys && at < data->keyOffers.size()) {
         const RechargeData::KeyOffer& offer = data->keyOffers[at];
@@ -255,7 +260,7 @@ void UIRechargeLogic::fillProduct(UIRechargeBar& row, unsigned cell) {
         setText(row.desc, offer.extraKeys > 0 ? Language::GetText(TEXT_KEYS_PRICE_EXTRA, "%d%d%d", offer.price,
                                                                   offer.amount, offer.extraKeys)
                                               : Language::GetText(TEXT_KEYS_PRICE, "%d%d", offer.price, offer.amount));
-        Utils::setTexture2DByIconID(row.icon, offer.iconId);
+        setIcon(row.icon, offer.iconId);
         tipKind = offer.tipKind;
     } else if (page_ != kMoney && page_ != kSilver && page_ != kGoldKeys) {
         tipKind = -1;
