@@ -478,6 +478,17 @@ const std::vector<Opening>& openings() {
             }));
             r.push_back(part(row, page));
         }
+        // The pages of one reward each and the recharge rewards.
+        for (const auto& [page, show] :
+             {std::pair{"UIActivityDayRecharge", &UIActivityLogic::showUIActivityDayRecharge},
+              {"UIActivityArenaTimeLimited", &UIActivityLogic::showUIActivityArenaTimeLimited},
+              {"UIActivityHero", &UIActivityLogic::showUIActivityHero}}) {
+            r.push_back(opened(page, [show] {
+                logic<UIActivityLogic>()->showUIActivity();
+                (logic<UIActivityLogic>()->*show)();
+            }));
+        }
+        r.push_back(part("UIHeroScrollView", "UIActivityHero"));
         // The recharge offers, which the recharge controller and the town raise.
         r.push_back(opened("UIFirstRecharge", [] { Events::raise(Events::CE_FIRST_RECHARGE_SHOW); }));
         r.push_back(opened("UIFirstRecharge2", [] { Events::raise(Events::CE_FIRST_RECHARGE2_SHOW); }));

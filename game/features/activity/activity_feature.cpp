@@ -23,6 +23,10 @@ void registerActivityFeature() {
         classes.add<UIRechargeOneScrollView>("UIRechargeOneScrollView");
         classes.add<UIActivityServer>("UIActivityServer");
         classes.add<UIServerScrollView>("UIServerScrollView");
+        classes.add<UIActivityDayRecharge>("UIActivityDayRecharge");
+        classes.add<UIActivityArenaTimeLimited>("UIActivityArenaTimeLimited");
+        classes.add<UIActivityHero>("UIActivityHero");
+        classes.add<UIHeroScrollView>("UIHeroScrollView");
         classes.add<UIFirstRecharge>("UIFirstRecharge");
         classes.add<UIFirstRecharge2>("UIFirstRecharge2");
         classes.add<UIMonthPay>("UIMonthPay");

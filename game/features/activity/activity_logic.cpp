@@ -269,6 +269,9 @@ void UIActivityLogic::showPageOfKind(int kind) {
         case UI_TYPE_ACTIVITY_LOTTERY_COUNT: showUIActivityLotteryCount(); break;
         case UI_TYPE_ACTIVITY_RECHARGE_ONE: showUIActivityRechargeOne(); break;
         case UI_TYPE_ACTIVITY_SERVER: showUIActivityServer(); break;
+        case UI_TYPE_ACTIVITY_HERO: showUIActivityHero(); break;
+        case UI_TYPE_ACTIVITY_ARENA_TIME_LIMITED: showUIActivityArenaTimeLimited(); break;
+        case UI_TYPE_ACTIVITY_DAY_RECHARGE: showUIActivityDayRecharge(); break;
         case UI_TYPE_ACTIVITY_DAY_COST:
         case UI_TYPE_ACTIVITY_TOTAL_COST:
         case UI_TYPE_ACTIVITY_TIME_LIMIT:
@@ -280,6 +283,7 @@ void UIActivityLogic::showPageOfKind(int kind) {
 // Pages are children of the window and go with it.
 void UIActivityLogic::closePages() {
     ladder_ = {};
+    single_ = {};
 }
 
 // Item icons.

@@ -10,8 +10,10 @@
 #include "game/data/model/activity_data.h"
 #include "game/features/activity/activity_ladder_screens.h"
 #include "game/features/activity/activity_offer_screens.h"
+#include "game/features/activity/activity_single_reward_screens.h"
 #include "game/features/activity/activity_screens.h"
 #include "game/ui/screen/base_logic.h"
+#include "game/ui/widgets/scroll_bar.h"
 
 // The page kinds of the activity centre, as the server's list names them.
 enum UI_TYPE_ACTIVITY {
@@ -128,6 +130,22 @@ public:
     void onClickButtonCallBack_UIRechargeOneScrollViewGotoBtn(engine::Object* sender, engine::ControlEvent);
     void onClickButtonCallBack_UIActivityServerRechargeBtn(engine::Object*, engine::ControlEvent);
 
+    // The single-reward pages and the recharge rewards (activity_single_reward.cpp).
+    void showUIActivityDayRecharge();
+    void initUIActivityDayRecharge();
+    void showUIActivityArenaTimeLimited();
+    void initUIActivityArenaTimeLimited();
+    void showUIActivityHero();
+    void initHeroActivity();
+    void createAndInitScrollBarwithHero();
+    UIHeroScrollView* getUIHeroScrollView();
+    void onClickButtonCallBack_UIActivityDayRechargeGetBtn(engine::Object* sender, engine::ControlEvent);
+    void onClickButtonCallBack_UIActivityArenaTimeLimitedGetBtn(engine::Object* sender, engine::ControlEvent);
+    void onClickButtonCallBack_UIHeroScrollViewGotoBtn(engine::Object*, engine::ControlEvent);
+    UIActivityDayRecharge* dayRechargePage() const { return single_.dayRecharge; }
+    UIActivityArenaTimeLimited* arenaTimeLimitedPage() const { return single_.arena; }
+    UIActivityHero* heroPage() const { return single_.hero; }
+
     // Recharge offers (activity_recharge_offers.cpp).
     void showUIFirstRecharge();
     void hideUIFirstRecharge();
@@ -240,6 +258,13 @@ private:
         engine::Ref<UIActivityRechargeOne> shared;  // kinds 27 to 30
         engine::Ref<UIActivityServer> server;
     } ladder_;
+    // Pages of one reward each and the recharge rewards, which go with the window.
+    struct SingleRewardPages {
+        engine::Ref<UIActivityDayRecharge> dayRecharge;
+        engine::Ref<UIActivityArenaTimeLimited> arena;
+        engine::Ref<UIActivityHero> hero;
+        engine::Ref<CustomScrollBar> heroBar;
+    } single_;
     // The recharge offers, which stand outside the window.
     struct OfferPopups {
         engine::Ref<UIFirstRecharge> first;
