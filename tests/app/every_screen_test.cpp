@@ -481,6 +481,9 @@ const std::vector<Opening>& openings() {
         // The pages of one reward each and the recharge rewards.
         for (const auto& [page, show] :
              {std::pair{"UIActivityDayRecharge", &UIActivityLogic::showUIActivityDayRecharge},
+              {"UIActivityGiftPack1", &UIActivityLogic::showUIActivityGiftPack1},
+              {"UIActivityGiftPack2", &UIActivityLogic::showUIActivityGiftPack2},
+              {"UIActivityVIP", &UIActivityLogic::showUIActivityVIP},
               {"UIActivityArenaTimeLimited", &UIActivityLogic::showUIActivityArenaTimeLimited},
               {"UIActivityHero", &UIActivityLogic::showUIActivityHero}}) {
             r.push_back(opened(page, [show] {
@@ -489,6 +492,8 @@ const std::vector<Opening>& openings() {
             }));
         }
         r.push_back(part("UIHeroScrollView", "UIActivityHero"));
+        r.push_back(opened("UIActivityShop", [] { Events::raise(Events::CE_ACTIVITY_SHOP_SHOW); }));
+        r.push_back(part("UIActivityShopBar", "UIActivityShop"));
         // The recharge offers, which the recharge controller and the town raise.
         r.push_back(opened("UIFirstRecharge", [] { Events::raise(Events::CE_FIRST_RECHARGE_SHOW); }));
         r.push_back(opened("UIFirstRecharge2", [] { Events::raise(Events::CE_FIRST_RECHARGE2_SHOW); }));

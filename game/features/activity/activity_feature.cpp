@@ -23,6 +23,11 @@ void registerActivityFeature() {
         classes.add<UIRechargeOneScrollView>("UIRechargeOneScrollView");
         classes.add<UIActivityServer>("UIActivityServer");
         classes.add<UIServerScrollView>("UIServerScrollView");
+        classes.add<UIActivityGiftPack1>("UIActivityGiftPack1");
+        classes.add<UIActivityGiftPack2>("UIActivityGiftPack2");
+        classes.add<UIActivityShop>("UIActivityShop");
+        classes.add<UIActivityShopBar>("UIActivityShopBar");
+        classes.add<UIActivityVIP>("UIActivityVIP");
         classes.add<UIActivityDayRecharge>("UIActivityDayRecharge");
         classes.add<UIActivityArenaTimeLimited>("UIActivityArenaTimeLimited");
         classes.add<UIActivityHero>("UIActivityHero");

@@ -152,6 +152,7 @@ void UIActivityLogic::hideUIActivity() {
 void UIActivityLogic::deleteUI() {
     hideUIFirstRecharge();
     hideUIActivity();
+    hideUIActivityShop();
     hideUIMonthPay();
     hideUIFirstRecharge2();
 }
@@ -270,6 +271,9 @@ void UIActivityLogic::showPageOfKind(int kind) {
         case UI_TYPE_ACTIVITY_RECHARGE_ONE: showUIActivityRechargeOne(); break;
         case UI_TYPE_ACTIVITY_SERVER: showUIActivityServer(); break;
         case UI_TYPE_ACTIVITY_HERO: showUIActivityHero(); break;
+        case UI_TYPE_ACTIVITY_VIP: showUIActivityVIP(); break;
+        case UI_TYPE_ACTIVITY_GIFT_PACK1: showUIActivityGiftPack1(); break;
+        case UI_TYPE_ACTIVITY_GIFT_PACK2: showUIActivityGiftPack2(); break;
         case UI_TYPE_ACTIVITY_ARENA_TIME_LIMITED: showUIActivityArenaTimeLimited(); break;
         case UI_TYPE_ACTIVITY_DAY_RECHARGE: showUIActivityDayRecharge(); break;
         case UI_TYPE_ACTIVITY_DAY_COST:
@@ -284,6 +288,7 @@ void UIActivityLogic::showPageOfKind(int kind) {
 void UIActivityLogic::closePages() {
     ladder_ = {};
     single_ = {};
+    purchase_ = {};
 }
 
 // Item icons.

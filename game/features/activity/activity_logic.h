@@ -10,6 +10,7 @@
 #include "game/data/model/activity_data.h"
 #include "game/features/activity/activity_ladder_screens.h"
 #include "game/features/activity/activity_offer_screens.h"
+#include "game/features/activity/activity_purchase_screens.h"
 #include "game/features/activity/activity_single_reward_screens.h"
 #include "game/features/activity/activity_screens.h"
 #include "game/ui/screen/base_logic.h"
@@ -71,7 +72,9 @@ public:
                           onEvent(Events::CE_FIRST_RECHARGE2_SHOW, &L::onFirstRecharge2Show),
                           onEvent(Events::CE_FIRST_RECHARGE_HIDE, &L::onFirstRechargeHide),
                           onEvent(Events::CE_MONTH_PAY_SHOW, &L::onMonthPayShow),
-                          onEvent(Events::CE_MONTH_PAY_DATA_RECEIVED, &L::onMonthPayData));
+                          onEvent(Events::CE_MONTH_PAY_DATA_RECEIVED, &L::onMonthPayData),
+                          onEvent(Events::CE_ACTIVITY_SHOP_RECEIVED, &L::onActivityShopReceived),
+                          onEvent(Events::CE_ACTIVITY_SHOP_SHOW, &L::onActivityShopShow));
     }
 
     Events::EVENT_EXE onDeleteAll(Events::EventInfo&);
@@ -86,6 +89,8 @@ public:
     Events::EVENT_EXE onFirstRechargeHide(Events::EventInfo&);
     Events::EVENT_EXE onMonthPayShow(Events::EventInfo&);
     Events::EVENT_EXE onMonthPayData(Events::EventInfo&);
+    Events::EVENT_EXE onActivityShopReceived(Events::EventInfo&);
+    Events::EVENT_EXE onActivityShopShow(Events::EventInfo&);
 
     // The window, its list and the page switch (activity_logic.cpp).
     void showUIActivity();
@@ -103,7 +108,8 @@ public:
     // The badge of the selected left row after a page counted its claimable entries: the flag's value while some
     // entry can be claimed, else nothing, and the flag cleared.
     void refreshSelectedBadge(int claimable, bool flag, void (ActivityData::*clear)(bool));
-    void setActivityType(UI_TYPE_ACTIVITY_SHOP kind) { shopKind_ = kind; }
+    // The gift shop's kind; its window, when open, shows that kind's goods (activity_purchase.cpp).
+    void setActivityType(UI_TYPE_ACTIVITY_SHOP kind);
 
     // Item icons of the pages: the first takes the item id as its user object, the second the icon itself.
     void callBackGoodItem(engine::Object* object);
@@ -129,6 +135,38 @@ public:
     void onClickButtonCallBack_UILotteryCountScrollViewGetBtn(engine::Object* sender, engine::ControlEvent);
     void onClickButtonCallBack_UIRechargeOneScrollViewGotoBtn(engine::Object* sender, engine::ControlEvent);
     void onClickButtonCallBack_UIActivityServerRechargeBtn(engine::Object*, engine::ControlEvent);
+
+    // The gift packs, the gift shop and the VIP page (activity_purchase.cpp).
+    void showUIActivityGiftPack1();
+    void showUIActivityGiftPack2();
+    void initUIActivityGiftPack1();
+    void initUIActivityGiftPack2();
+    void refreshGiftPackGiftBuy();
+    void giftPackGift2Buy(UI_TYPE_ACTIVITY_SHOP kind, int position);
+    void showUIActivityShop(UI_TYPE_ACTIVITY_SHOP kind);
+    void hideUIActivityShop();
+    void createAndInitScrollBarwithActivityShop();
+    void setUIActivityShopBarInfo(UIActivityShopBar* row, unsigned index);
+    void sendActivityShopPurchase(int storeId);
+    void showUIActivityVIP();
+    void initVIPActivity();
+    void initVip(int grade);
+    void onClickButtonCallBack_UIActivityGiftPack1Gift1BuyBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIActivityGiftPack1Gift2BuyBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIActivityGiftPack2Gift1BuyBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIActivityGiftPack2Gift2BuyBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIActivityShopBarBuyBtn(engine::Object* sender, engine::ControlEvent);
+    void onClickButtonCallBack_UIActivityShopGift1Btn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIActivityShopGift2Btn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIActivityShopCloseBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIActivityVIPNextBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIActivityVIPPreviousBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIActivityVIPRechargeBtn(engine::Object*, engine::ControlEvent);
+    UIActivityGiftPack1* giftPack1Page() const { return purchase_.pack1; }
+    UIActivityGiftPack2* giftPack2Page() const { return purchase_.pack2; }
+    UIActivityShop* shopWindow() const { return shop_.window; }
+    UIActivityVIP* vipPage() const { return purchase_.vip; }
+    int vipPageGrade() const { return purchase_.vipGrade; }
 
     // The single-reward pages and the recharge rewards (activity_single_reward.cpp).
     void showUIActivityDayRecharge();
@@ -258,6 +296,19 @@ private:
         engine::Ref<UIActivityRechargeOne> shared;  // kinds 27 to 30
         engine::Ref<UIActivityServer> server;
     } ladder_;
+    static int highestVipGrade();
+    void buyShopEntry(const ActivityShopItemData& entry);
+    // The purchase pages, which go with the window, and the gift shop, which stands on its own.
+    struct PurchasePages {
+        engine::Ref<UIActivityGiftPack1> pack1;
+        engine::Ref<UIActivityGiftPack2> pack2;
+        engine::Ref<UIActivityVIP> vip;
+        int vipGrade = 0;
+    } purchase_;
+    struct ShopPopup {
+        engine::Ref<UIActivityShop> window;
+        engine::Ref<CustomScrollBar> bar;
+    } shop_;
     // Pages of one reward each and the recharge rewards, which go with the window.
     struct SingleRewardPages {
         engine::Ref<UIActivityDayRecharge> dayRecharge;
