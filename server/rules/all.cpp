@@ -38,6 +38,9 @@ void installRules(Rules& rules) {
     addAchievementRules(rules);
     addShopRules(rules);
     addSynthesisRules(rules);
+    addActivityRules(rules);
+    addActivityDailyRules(rules);
+    addActivityCountdownRules(rules);
     addRechargeRules(rules);
     addRechargeOfferRules(rules);
 }

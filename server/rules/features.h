@@ -74,6 +74,12 @@ void addNameRules(Rules& rules);
 void addShopRules(Rules& rules);
 // Synthesis of six soul stones, or six treasures, of one quality into one of the next.
 void addSynthesisRules(Rules& rules);
+// The activity centre: its list, each activity's tiers and their claims.
+void addActivityRules(Rules& rules);
+// The daily sign-in calendar and the seven-day gifts.
+void addActivityDailyRules(Rules& rules);
+// The online gifts, met after a time in the realm each day.
+void addActivityCountdownRules(Rules& rules);
 // The recharge catalogue, settling paid orders, and silver and gold keys bought with diamonds.
 void addRechargeRules(Rules& rules);
 // The first-recharge gift and the month card's daily gift.

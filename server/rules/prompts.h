@@ -96,6 +96,18 @@ inline constexpr std::int32_t kSkillAtTop = 934001;
 inline constexpr std::int32_t kSkillNeedsHeroLevel = 934002;
 inline constexpr std::int32_t kSkillNeedsMaterials = 934003;
 inline constexpr std::int32_t kNoSuchSkill = 934004;
+inline constexpr std::int32_t kNoSuchActivity = 947001;
+inline constexpr std::int32_t kActivityClaimed = 947002;
+inline constexpr std::int32_t kActivityNotReached = 947003;
+inline constexpr std::int32_t kSignedToday = 947004;
+inline constexpr std::int32_t kNoMakeUpCard = 947005;
+inline constexpr std::int32_t kSevenDaysDone = 947006;
+inline constexpr std::int32_t kSevenDayTaken = 947007;
+inline constexpr std::int32_t kOnlineGiftNotReady = 947008;
+inline constexpr std::int32_t kGiftCodeUnknown = 947009;
+inline constexpr std::int32_t kGiftCodeUsed = 947010;
+inline constexpr std::int32_t kNoAsksLeft = 947011;
+inline constexpr std::int32_t kAskTooSoon = 947012;
 
 inline constexpr std::int32_t kUnknownPayment = 948001;
 inline constexpr std::int32_t kPaymentSettled = 948002;
@@ -188,6 +200,18 @@ inline constexpr std::array kTexts = {
     Entry{kSkillNeedsHeroLevel, "The hero's level is too low for that skill level."},
     Entry{kSkillNeedsMaterials, "Not enough materials for that skill."},
     Entry{kNoSuchSkill, "That hero has no such skill."},
+    Entry{kNoSuchActivity, "That activity is not open."},
+    Entry{kActivityClaimed, "That reward has been claimed already."},
+    Entry{kActivityNotReached, "That reward is not reached yet."},
+    Entry{kSignedToday, "You have signed in today already."},
+    Entry{kNoMakeUpCard, "A second sign-in today takes a make-up card."},
+    Entry{kSevenDaysDone, "Every seven-day gift has been taken."},
+    Entry{kSevenDayTaken, "Today's gift is taken; come back tomorrow for the next."},
+    Entry{kOnlineGiftNotReady, "No online gift is ready yet."},
+    Entry{kGiftCodeUnknown, "That gift code is not known."},
+    Entry{kGiftCodeUsed, "You have used that gift code already."},
+    Entry{kNoAsksLeft, "The book has answered enough for today."},
+    Entry{kAskTooSoon, "The book is still silent; ask again when the time is up."},
     Entry{kUnknownPayment, "That payment is unknown, so nothing was credited."},
     Entry{kPaymentSettled, "That payment has been credited already."},
     Entry{kNoSuchRechargeOffer, "There is no such offer."},

@@ -37,7 +37,7 @@ constexpr std::string_view kMonthCardTaken = "month_card_taken";  // the server 
 // The payments the game leaves open at its first entry come as this order; none is open on this server.
 constexpr std::string_view kNoOrder = "0";
 // The VIP gift of grade g is the goods kVipGiftFirst + g - 1; a reward row of the same id lists what it holds.
-constexpr std::int32_t kVipGiftFirst = 371001;
+constexpr std::int32_t kVipGiftFirst = 371101;
 constexpr std::uint8_t kPageMoney = 1;
 constexpr std::uint8_t kPaymentRoute = 1;
 

@@ -471,7 +471,10 @@ const std::vector<Opening>& openings() {
                &UIActivityLogic::showUIActivityCumulativeRecharge},
               {"UIActivityLotteryCount", "UILotteryCountScrollView", &UIActivityLogic::showUIActivityLotteryCount},
               {"UIActivityRechargeOne", "UIRechargeOneScrollView", &UIActivityLogic::showUIActivityRechargeOne},
-              {"UIActivityServer", "UIServerScrollView", &UIActivityLogic::showUIActivityServer}}) {
+              {"UIActivityServer", "UIServerScrollView", &UIActivityLogic::showUIActivityServer},
+              {"UIActivitySignIn", "UISignInScrollView", &UIActivityLogic::showUIActivitySignIn},
+              {"UIActivity7Day", "UI7DayScrollView", &UIActivityLogic::showUIActivity7Day},
+              {"UIActivity7Day2", "UI7DayScrollView2", &UIActivityLogic::showUIActivity7Day2}}) {
             r.push_back(opened(page, [show] {
                 logic<UIActivityLogic>()->showUIActivity();
                 (logic<UIActivityLogic>()->*show)();

@@ -63,7 +63,7 @@ public:
     static void catalogue(int tiers) {
         RechargeData* data = recharge();
         data->clearData();
-        data->vipGifts = {371001, 371002, 371003};
+        data->vipGifts = {371101, 371102, 371103};
         static constexpr int kPrices[] = {250, 60, 300, 680, 1280, 3280, 6480};
         for (int t = 0; t < tiers; ++t) {
             RechargeData::Tier tier;

@@ -23,6 +23,12 @@ void registerActivityFeature() {
         classes.add<UIRechargeOneScrollView>("UIRechargeOneScrollView");
         classes.add<UIActivityServer>("UIActivityServer");
         classes.add<UIServerScrollView>("UIServerScrollView");
+        classes.add<UIActivitySignIn>("UIActivitySignIn");
+        classes.add<UISignInScrollView>("UISignInScrollView");
+        classes.add<UIActivity7Day>("UIActivity7Day");
+        classes.add<UI7DayScrollView>("UI7DayScrollView");
+        classes.add<UIActivity7Day2>("UIActivity7Day2");
+        classes.add<UI7DayScrollView2>("UI7DayScrollView2");
         classes.add<UIActivityGiftPack1>("UIActivityGiftPack1");
         classes.add<UIActivityGiftPack2>("UIActivityGiftPack2");
         classes.add<UIActivityShop>("UIActivityShop");

@@ -88,7 +88,7 @@ void UIActivityLogic::fillLadderRow(Row& row, unsigned index, int kind) {
             if (kind == UI_TYPE_ACTIVITY_DAY_COST) setTitleForAllStates(button, text(TEXT_CLAIM));
         }
     }
-    fillRewardIcons(std::span(row.icons), tier->getGoodsStr(), this, &UIActivityLogic::callBack7DayItem);
+    fillRewardIcons(row.icons, tier->getGoodsStr(), this, &UIActivityLogic::callBack7DayItem);
 }
 
 template <class Page, class Row>
@@ -166,7 +166,7 @@ void UIActivityLogic::showUIActivityServer() {
                      if (!tier) return;
                      setText(row.desc, tier->getDesc());
                      setVisible(row.flag, tier->getState() == kTierClaimed);
-                     fillRewardIcons(std::span(row.icons), tier->getGoodsStr(), this,
+                     fillRewardIcons(row.icons, tier->getGoodsStr(), this,
                                      &UIActivityLogic::callBack7DayItem);
                  },
              .perView = kServerRowsInView,

@@ -263,6 +263,13 @@ void UIActivityLogic::showActivity(int kind) {
 // The page of each kind. Kinds without a page leave the page area empty.
 void UIActivityLogic::showPageOfKind(int kind) {
     switch (kind) {
+        case UI_TYPE_ACTIVITY_7DAY: showUIActivity7Day(); break;
+        case UI_TYPE_ACTIVITY_SIGNIN: showUIActivitySignIn(); break;
+        case UI_TYPE_ACTIVITY_7DAY2:
+            // The carnival opens on the first day with an entry to claim.
+            if (!daily_.carnival) carnival_ = {activities()->getActivityCarnivalForReceiveIndex(), true};
+            showUIActivity7Day2();
+            break;
         case UI_TYPE_ACTIVITY_GRADE: showUIActivityGrade(); break;
         case UI_TYPE_ACTIVITY_FORCE: showUIActivityForce(); break;
         case UI_TYPE_ACTIVITY_ARENA_LEVEL: showUIActivityArenaLevel(); break;
@@ -287,6 +294,8 @@ void UIActivityLogic::showPageOfKind(int kind) {
 // Pages are children of the window and go with it.
 void UIActivityLogic::closePages() {
     ladder_ = {};
+    daily_ = {};
+    carnival_ = {};
     single_ = {};
     purchase_ = {};
 }

@@ -8,6 +8,7 @@
 
 #include "game/core/events/event_ids.h"
 #include "game/data/model/activity_data.h"
+#include "game/features/activity/activity_daily_screens.h"
 #include "game/features/activity/activity_ladder_screens.h"
 #include "game/features/activity/activity_offer_screens.h"
 #include "game/features/activity/activity_purchase_screens.h"
@@ -136,6 +137,21 @@ public:
     void onClickButtonCallBack_UIRechargeOneScrollViewGotoBtn(engine::Object* sender, engine::ControlEvent);
     void onClickButtonCallBack_UIActivityServerRechargeBtn(engine::Object*, engine::ControlEvent);
 
+    // The sign-in calendar, the seven-day gifts and the newcomer carnival (activity_daily.cpp).
+    void showUIActivitySignIn();
+    void initSignInActivity();
+    void setUISignInScrollViewBarInfo(UISignInScrollView& row, unsigned index);
+    void callBackSignInItem(engine::Object* icon);
+    void onCallBackSignIn(engine::Object*);
+    void showUIActivity7Day();
+    void init7DayActivity();
+    void setUI7DayBarInfo(UI7DayScrollView& row, unsigned index);
+    void showUIActivity7Day2();
+    void initUIActivity7Day2();
+    void onClickButtonCallBack_UI7DayScrollViewGetBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIActivity7Day2NextBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIActivity7Day2VIPPreviousBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UI7DayScrollView2GetBtn(engine::Object* sender, engine::ControlEvent);
     // The gift packs, the gift shop and the VIP page (activity_purchase.cpp).
     void showUIActivityGiftPack1();
     void showUIActivityGiftPack2();
@@ -229,6 +245,10 @@ public:
     UIActivityRechargeOne* rechargeOnePage() const { return ladder_.rechargeOne; }
     UIActivityRechargeOne* sharedLadderPage() const { return ladder_.shared; }
     UIActivityServer* serverPage() const { return ladder_.server; }
+    UIActivitySignIn* signInPage() const { return daily_.signIn; }
+    UIActivity7Day* sevenDayPage() const { return daily_.sevenDay; }
+    UIActivity7Day2* carnivalPage() const { return daily_.carnival; }
+    int carnivalDay() const { return carnival_.day; }
     // The left row of a list index, while it is on screen.
     UIActivityButton* leftRow(int index) const;
 
@@ -276,6 +296,10 @@ private:
     template <class Row>
     void fillLadderRow(Row& row, unsigned index, int kind);
 
+    void fillCarnivalRow(UI7DayScrollView2& row, unsigned index);
+    // The carnival's day tab, a step forward or back, round the seven days.
+    void turnCarnivalDay(int step);
+
     struct Frame {
         engine::Ref<UIActivity> window;
         std::vector<engine::Node*> pages;  // children of the window, hidden when another page shows
@@ -296,6 +320,16 @@ private:
         engine::Ref<UIActivityRechargeOne> shared;  // kinds 27 to 30
         engine::Ref<UIActivityServer> server;
     } ladder_;
+    struct DailyPages {
+        engine::Ref<UIActivitySignIn> signIn;
+        engine::Ref<UIActivity7Day> sevenDay;
+        engine::Ref<UIActivity7Day2> carnival;
+    } daily_;
+    // The carnival's day tab (1 to 7), and whether its next fill starts the list at the top.
+    struct Carnival {
+        int day = 1;
+        bool toTop = true;
+    } carnival_;
     static int highestVipGrade();
     void buyShopEntry(const ActivityShopItemData& entry);
     // The purchase pages, which go with the window, and the gift shop, which stands on its own.

@@ -48,7 +48,7 @@ void fillGift(GiftPackGift& gift, const ActivityShopItemData& entry, float centr
     if (gift.icon) gift.icon->initView(entry.getGoodsId(), 0, logic, tap, engine::box(entry.getGoodsId()));
     setEnabled(gift.buyBtn, entry.getIsCanBuy() == 1);
     std::vector<engine::Ref<UIItemClick>> icons(gift.contents.begin(), gift.contents.end());
-    fillRewardIcons(std::span(icons), entry.getGoodsStr(), logic, tap);
+    fillRewardIcons(icons, entry.getGoodsStr(), logic, tap);
     std::vector<UIItemClick*> shown;
     for (UIItemClick* icon : gift.contents)
         if (icon && icon->isVisible()) shown.push_back(icon);
@@ -317,7 +317,7 @@ void UIActivityLogic::initVip(int grade) {
     for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
     setText(page->giftDesc, text);
     std::vector<engine::Ref<UIItemClick>> icons(page->items.begin(), page->items.end());
-    fillRewardIcons(std::span(icons), row.goods, this, Selector(&UIActivityLogic::callBackGoodItem));
+    fillRewardIcons(icons, row.goods, this, Selector(&UIActivityLogic::callBackGoodItem));
 }
 
 void UIActivityLogic::onClickButtonCallBack_UIActivityVIPNextBtn(engine::Object*, engine::ControlEvent) {

@@ -42,7 +42,7 @@ template <class Page>
 void fillSingleReward(Page& page, const ActivityItemData& record, LanguageID goTitle, UIActivityLogic* logic) {
     std::vector<engine::Ref<UIItemClick>> icons;
     for (UIItemClick* icon : page.items) icons.emplace_back(icon);
-    fillRewardIcons(std::span(icons), record.getGoodsStr(), logic, Selector(&UIActivityLogic::callBackGoodItem));
+    fillRewardIcons(icons, record.getGoodsStr(), logic, Selector(&UIActivityLogic::callBackGoodItem));
     std::vector<UIItemClick*> shown;
     for (UIItemClick* icon : page.items)
         if (icon && icon->isVisible()) shown.push_back(icon);
@@ -179,7 +179,7 @@ void UIActivityLogic::initHeroActivity() {
         reward.rewardId = product.rewardId;
         if (database && product.rewardId > 0) database->queryGameReward(reward);
         std::vector<engine::Ref<UIItemClickSlider>> icons(row->icons.begin(), row->icons.end());
-        fillRewardIcons(std::span(icons), reward.goods, this, Selector(&UIActivityLogic::callBack7DayItem));
+        fillRewardIcons(icons, reward.goods, this, Selector(&UIActivityLogic::callBack7DayItem));
         y -= static_cast<float>(static_cast<int>(row->contentSize().height));
         row->setPosition({0, y});
         content->addChild(row);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include <optional>
-#include <span>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -21,13 +21,13 @@ std::vector<std::optional<RewardGoods>> rewardGoods(std::string_view text);
 
 // Icon k shows entry k with the item id as its user object; an icon past the entries, or whose entry is nothing, is
 // hidden. Answers how many icons show.
-template <class Icon>
-int fillRewardIcons(std::span<engine::Ref<Icon>> icons, std::string_view text, engine::Object* target,
-                    Selector selector) {
+// `icons` is a row of engine::Ref<Icon>.
+template <class Icons>
+int fillRewardIcons(Icons& icons, std::string_view text, engine::Object* target, Selector selector) {
     const std::vector<std::optional<RewardGoods>> goods = rewardGoods(text);
     int shown = 0;
-    for (std::size_t k = 0; k < icons.size(); ++k) {
-        Icon* icon = icons[k];
+    for (std::size_t k = 0; k < std::size(icons); ++k) {
+        auto* icon = icons[k].get();
         if (!icon) continue;
         const bool show = k < goods.size() && goods[k].has_value();
         icon->setVisible(show);

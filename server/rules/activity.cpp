@@ -1,0 +1,227 @@
+// The activity centre: the list of open activities, each activity's tiers with the role's state of each, and claims
+// of a tier reached, paid once. Grade and power ladders follow the role; the seven-day carnival opens a day's list on
+// each day of the role's first week; the realm goal counts the roles of the server and pays each tier as it is met.
+#include "server/rules/activity.h"
+
+#include <algorithm>
+
+#include "game/data/tables/rows_tasks.h"
+#include "game/protocol/activity.h"
+#include "game/protocol/bag.h"
+#include "game/protocol/system.h"
+#include "server/core/roles.h"
+#include "server/rules/features.h"
+#include "server/rules/heroes.h"
+#include "server/rules/prompts.h"
+#include "server/rules/rewards.h"
+
+namespace server {
+
+std::int64_t Activity::today(Context& context) {
+    return context.nowMs() / kDayMs;
+}
+
+std::int64_t Activity::ageInDays(Context& context, std::int64_t role) {
+    const auto found = Roles::find(context.db, role);
+    if (!found) return 0;
+    return std::max<std::int64_t>(0, today(context) - found->createdMs / kDayMs);
+}
+
+std::vector<T_ACTIVITYREWARD> Activity::tiersOf(Context& context, std::int32_t activityId) {
+    std::vector<T_ACTIVITYREWARD> tiers = context.data.all<T_ACTIVITYREWARD>();
+    std::erase_if(tiers, [&](const T_ACTIVITYREWARD& tier) { return tier.activityId != activityId; });
+    std::stable_sort(tiers.begin(), tiers.end(),
+                     [](const T_ACTIVITYREWARD& a, const T_ACTIVITYREWARD& b) { return a.order < b.order; });
+    return tiers;
+}
+
+bool Activity::claimed(Context& context, std::int64_t role, std::int32_t tierId) {
+    return context.db.integer("SELECT 1 FROM role_activity_claims WHERE role_id = ? AND tier_id = ?", role, tierId)
+        .has_value();
+}
+
+void Activity::keepClaim(Context& context, std::int64_t role, std::int32_t tierId) {
+    context.db.run("INSERT INTO role_activity_claims (role_id, tier_id) VALUES (?, ?)", role, tierId);
+}
+
+std::string Activity::goodsOf(Context& context, const T_ACTIVITYREWARD& tier) {
+    if (!tier.goods.empty()) return tier.goods;
+    const auto reward = context.data.byId<T_GAMEREWARD>(tier.rewardId);
+    return reward ? reward->goods : std::string();
+}
+
+void Activity::pay(Context& context, std::int64_t role, std::int32_t rewardId,
+                   Wire::List<std::int32_t, Packets::GoodsCount>& granted) {
+    Rewards::grant(context, role, rewardId, granted);
+    Packets::GCItemsUpdate items;
+    for (const auto& goods : granted) {
+        Packets::ItemUpdate update;
+        update.goodsId = goods.goodsId;
+        update.amount = static_cast<std::int32_t>(Roles::goods(context.db, role, goods.goodsId));
+        items.items.push_back(update);
+    }
+    if (!items.items.empty()) context.send(items);
+    Packets::GCCurrency currency;
+    currency.gold = static_cast<std::int32_t>(Roles::value(context.db, role, Value::kGold));
+    currency.silver = static_cast<std::int32_t>(Roles::value(context.db, role, Value::kSilver));
+    context.send(currency);
+}
+
+namespace {
+
+using namespace Packets;
+using namespace Activity;
+
+std::optional<T_ACTIVITY> openActivity(Context& context, std::int32_t id) {
+    auto activity = context.data.byId<T_ACTIVITY>(id);
+    if (!activity || !activity->open) return std::nullopt;
+    return activity;
+}
+
+// The roles that have joined the server, which the realm goal counts.
+std::int64_t rolesOfServer(Context& context) {
+    return context.db.integer("SELECT COUNT(*) FROM roles WHERE account_id > 0 AND server_id = ?",
+                              context.link.serverId)
+        .value_or(0);
+}
+
+// Whether the role has met a tier of an activity of this kind; a carnival entry waits for its day as well.
+bool reached(Context& context, std::int64_t role, const T_ACTIVITY& activity, const T_ACTIVITYREWARD& tier) {
+    switch (activity.kind) {
+        case kLevel: return Roles::value(context.db, role, Value::kLevel, 1) >= tier.need;
+        case kPower: return Heroes::mainStrength(context, role) >= tier.need;
+        case kServerWide: return rolesOfServer(context) >= tier.need;
+        case kCarnival:
+            return ageInDays(context, role) + 1 >= tier.order &&
+                   Roles::value(context.db, role, Value::kLevel, 1) >= tier.need;
+        default: return false;
+    }
+}
+
+// Kinds whose tiers a role claims one by one.
+bool claimable(std::int32_t kind) {
+    return kind == kLevel || kind == kPower || kind == kCarnival;
+}
+
+std::uint8_t stateOf(Context& context, std::int64_t role, const T_ACTIVITY& activity, const T_ACTIVITYREWARD& tier) {
+    if (claimed(context, role, tier.id)) return kClaimed;
+    if (!claimable(activity.kind)) return kNotReached;
+    return reached(context, role, activity, tier) ? kClaimable : kNotReached;
+}
+
+ActivityReward recordOf(Context& context, std::int64_t role, const T_ACTIVITY& activity,
+                        const T_ACTIVITYREWARD& tier) {
+    ActivityReward record;
+    record.activityRewardId = tier.id;
+    record.state = stateOf(context, role, activity, tier);
+    record.goodsStr = goodsOf(context, tier);
+    record.desc = tier.desc;
+    return record;
+}
+
+// The realm goal pays every tier the server's count has met, once, when the role looks at it.
+void payServerGoals(Context& context, std::int64_t role, const T_ACTIVITY& activity) {
+    for (const T_ACTIVITYREWARD& tier : tiersOf(context, activity.id)) {
+        if (claimed(context, role, tier.id) || !reached(context, role, activity, tier)) continue;
+        keepClaim(context, role, tier.id);
+        Wire::List<std::int32_t, GoodsCount> granted;
+        pay(context, role, tier.rewardId, granted);
+    }
+}
+
+void sendDetail(Context& context, std::int64_t role, const T_ACTIVITY& activity) {
+    const std::vector<T_ACTIVITYREWARD> tiers = tiersOf(context, activity.id);
+    if (activity.kind == kCarnival) {
+        GCActivity7NianHua message;
+        message.activityId = activity.id;
+        message.desc = activity.desc;
+        message.time = activity.time;
+        message.carnival.days.resize(CarnivalDays::kDays);
+        for (const T_ACTIVITYREWARD& tier : tiers) {
+            if (tier.order < 1 || tier.order > static_cast<int>(CarnivalDays::kDays)) continue;
+            message.carnival.days[static_cast<std::size_t>(tier.order - 1)].push_back(
+                recordOf(context, role, activity, tier));
+        }
+        context.send(message);
+        return;
+    }
+    if (activity.kind == kServerWide) {
+        payServerGoals(context, role, activity);
+        GCActivityServer message;
+        message.activityId = activity.id;
+        message.serverNum = static_cast<std::int32_t>(rolesOfServer(context));
+        message.serverTotalNum = tiers.empty() ? 0 : tiers.back().need;
+        message.desc = activity.desc;
+        message.time = activity.time;
+        for (const T_ACTIVITYREWARD& tier : tiers) message.rewards.push_back(recordOf(context, role, activity, tier));
+        context.send(message);
+        return;
+    }
+    GCActivityGrade message;
+    message.activityId = activity.id;
+    message.kind = activity.kind;
+    message.desc = activity.desc;
+    message.time = activity.time;
+    for (const T_ACTIVITYREWARD& tier : tiers) message.rewards.push_back(recordOf(context, role, activity, tier));
+    context.send(message);
+}
+
+// The kinds that have a tier to claim, for the town's mark and the list's badges.
+void sendTips(Context& context) {
+    const std::int64_t role = context.link.roleId;
+    GCActivityRewardTips tips;
+    for (const T_ACTIVITY& activity : context.data.all<T_ACTIVITY>()) {
+        if (!activity.open || !claimable(activity.kind)) continue;
+        for (const T_ACTIVITYREWARD& tier : tiersOf(context, activity.id)) {
+            if (stateOf(context, role, activity, tier) != kClaimable) continue;
+            tips.tips.push_back({activity.id, activity.kind});
+            break;
+        }
+    }
+    context.send(tips);
+}
+
+void list(Context& context, const CGActivityList&) {
+    std::vector<T_ACTIVITY> activities = context.data.all<T_ACTIVITY>();
+    std::erase_if(activities, [](const T_ACTIVITY& a) { return !a.open || (a.group != 1 && a.group != 2); });
+    std::stable_sort(activities.begin(), activities.end(),
+                     [](const T_ACTIVITY& a, const T_ACTIVITY& b) { return a.order < b.order; });
+    GCActivityList answer;
+    for (const T_ACTIVITY& a : activities)
+        answer.activities.push_back({a.id, a.name, a.kind, static_cast<std::uint8_t>(a.group)});
+    context.send(answer);
+}
+
+void detail(Context& context, const CGActivityContext& request) {
+    const auto activity = openActivity(context, request.activityId);
+    if (!activity || (activity->group != 1 && activity->group != 2)) return context.showMsg(Prompt::kNoSuchActivity);
+    sendDetail(context, context.link.roleId, *activity);
+}
+
+void claim(Context& context, const CGActivityRewardGet& request) {
+    const std::int64_t role = context.link.roleId;
+    const auto tier = context.data.byId<T_ACTIVITYREWARD>(request.rewardId);
+    const auto activity = tier ? openActivity(context, tier->activityId) : std::nullopt;
+    if (!activity || !claimable(activity->kind)) return context.showMsg(Prompt::kNoSuchActivity);
+    if (claimed(context, role, tier->id)) return context.showMsg(Prompt::kActivityClaimed);
+    if (!reached(context, role, *activity, *tier)) return context.showMsg(Prompt::kActivityNotReached);
+    keepClaim(context, role, tier->id);
+    Wire::List<std::int32_t, GoodsCount> granted;
+    pay(context, role, tier->rewardId, granted);
+    sendDetail(context, role, *activity);
+    sendTips(context);
+}
+
+}  // namespace
+
+void addActivityRules(Rules& rules) {
+    rules.addSchema(
+        "CREATE TABLE IF NOT EXISTS role_activity_claims (role_id INTEGER NOT NULL, tier_id INTEGER NOT NULL,"
+        " PRIMARY KEY (role_id, tier_id))");
+    rules.on<CGActivityList>(Access::Role, list);
+    rules.on<CGActivityContext>(Access::Role, detail);
+    rules.on<CGActivityRewardGet>(Access::Role, claim);
+    rules.onEnter(87, sendTips);
+}
+
+}  // namespace server

@@ -1,0 +1,39 @@
+// What the activity centre's rules share: the activities a role's list holds, the tiers of each with the role's
+// state of each, claims kept once, and paying a reward with the client told of its bag and purses.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/data/tables/rows_tasks.h"
+#include "game/protocol/records.h"
+#include "game/protocol/wire.h"
+#include "server/core/rules.h"
+
+namespace server::Activity {
+
+// Kinds of the centre's pages that the server fills.
+inline constexpr std::int32_t kSevenDay = 1, kSignIn = 2, kCarnival = 7, kLevel = 8, kPower = 9, kMessenger = 13,
+                              kServerWide = 24;
+// The chain of online rewards lives in the activity table with no group, so no list shows it.
+inline constexpr std::int32_t kCountdownActivity = 901;
+// States the client tells its rows by.
+inline constexpr std::uint8_t kNotReached = 0, kClaimable = 1, kClaimed = 2;
+
+// The role's days since it was made, counted at the server's UTC midnights: 0 on the day it was made.
+std::int64_t ageInDays(Context& context, std::int64_t role);
+// The server's day, counted from the epoch.
+std::int64_t today(Context& context);
+
+std::vector<T_ACTIVITYREWARD> tiersOf(Context& context, std::int32_t activityId);
+bool claimed(Context& context, std::int64_t role, std::int32_t tierId);
+void keepClaim(Context& context, std::int64_t role, std::int32_t tierId);
+// The goods text a tier shows: its own, or else its reward's goods.
+std::string goodsOf(Context& context, const T_ACTIVITYREWARD& tier);
+// Pays a reward row, then tells the client the goods it now holds and its gold and silver; the goods granted are
+// appended to `granted`.
+void pay(Context& context, std::int64_t role, std::int32_t rewardId,
+         Wire::List<std::int32_t, Packets::GoodsCount>& granted);
+
+}  // namespace server::Activity

@@ -1,0 +1,166 @@
+#include <algorithm>
+#include <chrono>
+
+#include "game/protocol/catalogue.h"
+#include "server/core/roles.h"
+#include "server/rules/prompts.h"
+#include "tests/server/harness.h"
+
+namespace server::testing {
+namespace {
+
+using namespace Packets;
+using namespace std::chrono_literals;
+
+// A role fresh from its creation, with what the login pushed of its daily gifts and claimable activities.
+class ActivityRules : public ServerTest {
+protected:
+    void SetUp() override {
+        ServerTest::SetUp();
+        client = std::make_unique<GameClient>(gamePort());
+        ASSERT_NO_FATAL_FAILURE(createRole(*client, registerAndLogIn("ottilie"), "Ottoly"));
+        role = *server->findRole("Ottoly");
+        while (auto next = client->receive()) {
+            if (next->id == ID_GC_ACTIVITY_SIGN_IN) signIn = decoded<GCActivitySignIn>(next);
+            if (next->id == ID_GC_QUERY_7_DAYS) sevenDays = decoded<GCQuery7Days>(next);
+            if (next->id == ID_GC_ACTIVITY_REWARD_TIPS) tips = decoded<GCActivityRewardTips>(next);
+            if (next->id == ID_GC_RANK_S_LIST_ARRAY) break;
+        }
+    }
+    // The answer of type M to a request, or nothing with the refusal's prompt in `refused`; what else comes on the
+    // way is kept in `seen`.
+    template <class M, class Request>
+    std::optional<M> ask(const Request& request) {
+        client->sendRaw(frameOf(request));
+        refused = 0;
+        seen.clear();
+        while (auto next = client->receive(3s)) {
+            seen.push_back(next->id);
+            if (next->id == M::kId) return decoded<M>(next);
+            if (next->id == ID_GC_SHOW_MSG) {
+                refused = decoded<GCShowMsg>(next).showMsgId;
+                return std::nullopt;
+            }
+        }
+        ADD_FAILURE() << "no answer";
+        return std::nullopt;
+    }
+    std::optional<GCActivityGrade> claim(std::int32_t tier) {
+        CGActivityRewardGet request;
+        request.rewardId = tier;
+        return ask<GCActivityGrade>(request);
+    }
+    bool saw(std::int32_t id) const { return std::find(seen.begin(), seen.end(), id) != seen.end(); }
+    std::int64_t held(std::int32_t goods) {
+        Storage::Transaction db(server->storage());
+        return Roles::goods(db, role, goods);
+    }
+
+    std::unique_ptr<GameClient> client;
+    std::int64_t role = 0;
+    GCActivitySignIn signIn;
+    GCQuery7Days sevenDays;
+    GCActivityRewardTips tips;
+    std::vector<std::int32_t> seen;
+    std::int32_t refused = 0;
+};
+
+TEST_F(ActivityRules, TheListHoldsTheOpenActivitiesOfBothGroupsInTheirOrder) {
+    const auto list = ask<GCActivityList>(CGActivityList{});
+    ASSERT_TRUE(list);
+    std::vector<std::pair<std::int32_t, std::uint8_t>> welfare, events;
+    for (const auto& e : list->activities) (e.group == 2 ? welfare : events).push_back({e.id, e.type});
+    ASSERT_GE(welfare.size(), 4u);
+    EXPECT_EQ(welfare[0], (std::pair<std::int32_t, std::uint8_t>{2, 2})) << "the sign-in first";
+    EXPECT_EQ(welfare[1], (std::pair<std::int32_t, std::uint8_t>{1, 1}));
+    ASSERT_GE(events.size(), 5u);
+    EXPECT_EQ(events[1], (std::pair<std::int32_t, std::uint8_t>{101, 8}));
+    for (const auto& e : list->activities) EXPECT_NE(e.id, 901) << "the online chain has no page of the list";
+}
+
+TEST_F(ActivityRules, ALadderTierPaysOnceWhenReachedAndIsRefusedBeforeAndAfter) {
+    EXPECT_EQ(signIn.receiveDay, 0);
+    EXPECT_FALSE(claim(1));
+    EXPECT_EQ(refused, Prompt::kActivityNotReached) << "grade 2 asked, the role is grade 1";
+    EXPECT_FALSE(claim(9999));
+    EXPECT_EQ(refused, Prompt::kNoSuchActivity);
+    EXPECT_FALSE(claim(21));
+    EXPECT_EQ(refused, Prompt::kNoSuchActivity) << "the messengers' tiers are only shown";
+
+    ASSERT_TRUE(server->grantLevels(role, 1));
+    const std::int64_t potions = held(330001);
+    const auto ladder = claim(1);
+    ASSERT_TRUE(ladder) << refused;
+    EXPECT_TRUE(saw(ID_GC_ITEMS_UPDATE));
+    EXPECT_TRUE(saw(ID_GC_CURRENCY));
+    EXPECT_EQ(held(330001), potions + 2);
+    EXPECT_EQ(ladder->activityId, 101);
+    ASSERT_GE(ladder->rewards.size(), 3u);
+    EXPECT_EQ(ladder->rewards[0].state, 2) << "claimed";
+    EXPECT_EQ(ladder->rewards[1].state, 0) << "grade 5 is not reached";
+    EXPECT_EQ(ladder->rewards[0].goodsStr, "330001#2,320001#1");
+
+    EXPECT_FALSE(claim(1));
+    EXPECT_EQ(refused, Prompt::kActivityClaimed);
+    EXPECT_EQ(held(330001), potions + 2);
+}
+
+TEST_F(ActivityRules, TheCalendarSignsOnceADayAndOnceMoreWithAMakeUpCard) {
+    EXPECT_EQ(signIn.isTodayReceive, 0);
+    EXPECT_GE(signIn.daysOfMonth, 28);
+    // A card makes up a day missed, and the month's first day has none before it.
+    const std::chrono::year_month_day date{std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
+    if (date.day() == std::chrono::day{1}) server->moveClock(std::chrono::hours(24));
+    const auto first = ask<GCActivitySignInRewardGet>(CGActivitySignInRewardGet{});
+    ASSERT_TRUE(first) << refused;
+    EXPECT_TRUE(saw(ID_GC_ACTIVITY_SIGN_IN));
+    ASSERT_EQ(first->goods.size(), 1u);
+    EXPECT_EQ(first->goods[0].goodsId, 330001);
+
+    EXPECT_FALSE(ask<GCActivitySignInRewardGet>(CGActivitySignInRewardGet{}));
+    EXPECT_EQ(refused, Prompt::kNoMakeUpCard);
+    ASSERT_TRUE(server->grantGoods(role, 371001, 1));
+    EXPECT_TRUE(ask<GCActivitySignInRewardGet>(CGActivitySignInRewardGet{})) << refused;
+    EXPECT_EQ(held(371001), 0);
+    EXPECT_FALSE(ask<GCActivitySignInRewardGet>(CGActivitySignInRewardGet{}));
+    EXPECT_EQ(refused, Prompt::kSignedToday);
+}
+
+TEST_F(ActivityRules, TheSevenDayGiftsComeOneADayByTheRolesAge) {
+    EXPECT_EQ(sevenDays.receiveDay, 0);
+    EXPECT_EQ(sevenDays.isTodayReceive, 0);
+    ASSERT_EQ(sevenDays.texts.size(), 7u);
+    EXPECT_EQ(sevenDays.texts[0], "330001#3,320001#2");
+    EXPECT_TRUE(ask<GCActivity7DaysRewardGet>(CGActivity7DaysRewardGet{})) << refused;
+    EXPECT_FALSE(ask<GCActivity7DaysRewardGet>(CGActivity7DaysRewardGet{}));
+    EXPECT_EQ(refused, Prompt::kSevenDayTaken);
+    server->moveClock(std::chrono::hours(24));
+    const auto second = ask<GCActivity7DaysRewardGet>(CGActivity7DaysRewardGet{});
+    ASSERT_TRUE(second) << refused;
+    ASSERT_EQ(second->goods.size(), 2u);
+    EXPECT_EQ(second->goods[0].goodsId, 330002);
+}
+
+TEST_F(ActivityRules, TheOnlineChainOpensItsGiftsByTheServersClock) {
+    const auto chain = ask<GCActivityCountDown>(CGActivityCountDown{});
+    ASSERT_TRUE(chain);
+    ASSERT_EQ(chain->records.size(), 4u);
+    EXPECT_EQ(chain->records[0].state, 0);
+    EXPECT_GT(chain->countDownTime, 50);
+    EXPECT_LE(chain->countDownTime, 60);
+    EXPECT_FALSE(ask<GCActivityCountDown>(CGActivityCountDownGet{}));
+    EXPECT_EQ(refused, Prompt::kOnlineGiftNotReady);
+
+    server->moveClock(61s);
+    const auto paid = ask<GCActivityCountDown>(CGActivityCountDownGet{});
+    ASSERT_TRUE(paid) << refused;
+    EXPECT_TRUE(saw(ID_GC_ITEMS_UPDATE));
+    EXPECT_EQ(paid->records[0].state, 2);
+    EXPECT_EQ(paid->records[1].state, 0);
+    EXPECT_GT(paid->countDownTime, 500) << "ten minutes in, less the minute";
+    EXPECT_FALSE(ask<GCActivityCountDown>(CGActivityCountDownGet{}));
+    EXPECT_EQ(refused, Prompt::kOnlineGiftNotReady);
+}
+
+}  // namespace
+}  // namespace server::testing
