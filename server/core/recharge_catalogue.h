@@ -18,6 +18,7 @@ struct Product {
     std::int32_t rewardId;   // the gift that comes with it, a t_game_reward row
     std::int32_t iconId;
     std::int16_t tipKind;    // its badge: 0 popular, 1 good value, 2 best deal, -1 none
+    std::string_view goods = {};  // a gift pack's goods, "id#count" joined by ","; it credits no diamonds
 };
 
 inline constexpr std::int32_t kMonthCardDays = 30;
@@ -33,9 +34,17 @@ inline constexpr Product kProducts[] = {
     {"tier6", 6'480, 6'480, "6480 Diamonds", false, 94806, 200023, 2},
 };
 
+// The gift packs of the activity centre that money buys, each once.
+inline constexpr Product kGiftPacks[] = {
+    {"gift1", 300, 0, "Silver Chest Bundle", false, 0, 200447, -1, "368002#1,340001#1,330002#2"},
+    {"gift2", 680, 0, "Prism Bundle", false, 0, 200006, -1, "340001#3,368002#1,330003#1"},
+};
+
 inline std::optional<Product> byCode(std::string_view code) {
-    for (const Product& product : kProducts) {
-        if (product.code == code) return product;
+    for (const auto& list : {std::span<const Product>(kProducts), std::span<const Product>(kGiftPacks)}) {
+        for (const Product& product : list) {
+            if (product.code == code) return product;
+        }
     }
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 // of a tier reached, paid once. Grade and power ladders follow the role; the seven-day carnival opens a day's list on
 // each day of the role's first week; the realm goal counts the roles of the server and pays each tier as it is met.
 #include "server/rules/activity.h"
+#include "server/rules/activity_purchase.h"
 
 #include <algorithm>
 
@@ -130,6 +131,7 @@ void payServerGoals(Context& context, std::int64_t role, const T_ACTIVITY& activ
 }
 
 void sendDetail(Context& context, std::int64_t role, const T_ACTIVITY& activity) {
+    if (ActivityPurchase::sendDetail(context, role, activity)) return;
     const std::vector<T_ACTIVITYREWARD> tiers = tiersOf(context, activity.id);
     if (activity.kind == kCarnival) {
         GCActivity7NianHua message;

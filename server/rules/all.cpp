@@ -43,6 +43,7 @@ void installRules(Rules& rules) {
     addActivityCountdownRules(rules);
     addRechargeRules(rules);
     addRechargeOfferRules(rules);
+    addActivityPurchaseRules(rules);
 }
 
 }  // namespace server

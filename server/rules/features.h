@@ -84,6 +84,8 @@ void addActivityCountdownRules(Rules& rules);
 void addRechargeRules(Rules& rules);
 // The first-recharge gift and the month card's daily gift.
 void addRechargeOfferRules(Rules& rules);
+// The activity centre's gift packs and their shop.
+void addActivityPurchaseRules(Rules& rules);
 // Role names and role creation.
 void addRoleRules(Rules& rules);
 // The prompt id that refuses this role name, or 0 when it may be taken.

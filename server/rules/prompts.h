@@ -115,6 +115,7 @@ inline constexpr std::int32_t kNoSuchRechargeOffer = 948003;
 inline constexpr std::int32_t kNoMonthCard = 948005;
 inline constexpr std::int32_t kMonthCardTaken = 948006;
 inline constexpr std::int32_t kFirstRechargeNotReady = 948007;
+inline constexpr std::int32_t kGiftPackBought = 948008;
 
 inline constexpr std::array kTexts = {
     Entry{kNameTooShort, "Too short: a name has six letters, or two to six wide characters."},
@@ -218,6 +219,7 @@ inline constexpr std::array kTexts = {
     Entry{kNoMonthCard, "Buy the month card first."},
     Entry{kMonthCardTaken, "Today's month card gift has been taken already."},
     Entry{kFirstRechargeNotReady, "Make a first recharge to take its gift."},
+    Entry{kGiftPackBought, "You have bought that gift already."},
 };
 
 }  // namespace server::Prompt

@@ -17,6 +17,7 @@
 #include "server/core/clock.h"
 #include "server/core/recharge_catalogue.h"
 #include "server/core/roles.h"
+#include "server/rules/activity_purchase.h"
 #include "server/rules/bag.h"
 #include "server/rules/features.h"
 #include "server/rules/player.h"
@@ -174,6 +175,10 @@ void settle(Context& context, const CGQVRecharge& request) {
     context.db.run("INSERT INTO recharge_settled (order_id, role_id, settled) VALUES (?, ?, ?)", request.order, role,
                    context.nowMs());
 
+    if (ActivityPurchase::settleGiftPack(context, role, product->code)) {
+        pushCurrency(context, role);
+        return;
+    }
     std::int64_t diamonds = product->diamonds;
     if (product->monthCard) {
         // A card bought while one runs adds its days after the running one.
@@ -264,6 +269,9 @@ void addRechargeRules(Rules& rules) {
     rules.on<CGQVRecharge>(Access::Role, settle);
     rules.on<CGRechargeGold>(Access::Role, buySilver);
     rules.on<CGRechargeKey>(Access::Role, buyKeys);
+    // The catalogue at login, so that the activity centre's VIP and recharge pages and the offers have it at once;
+    // no window opens for it, since none asked.
+    rules.onEnter(98, [](Context& context) { context.send(catalogue(context, context.link.roleId, kPageMoney)); });
 }
 
 }  // namespace server

@@ -21,6 +21,8 @@ protected:
         login = registerAndLogIn("rowena");
         client = std::make_unique<GameClient>(server->gamePort());
         ASSERT_NO_FATAL_FAILURE(createRole(*client, login, "Rowena", 10003));
+        // The catalogue comes once at login, unasked.
+        ASSERT_EQ(decoded<GCRecharge>(client->receive(ID_GC_RECHARGE)).tiers.size(), 7u);
     }
     GCRecharge catalogue(std::uint8_t page = 1) {
         client->send(ID_CG_RECHARGE, Writer().str("11001").u8(page));
