@@ -1,6 +1,6 @@
 // The activity centre: the list of open activities, each activity's tiers with the role's state of each, and claims
 // of a tier reached, paid once. Grade and power ladders follow the role; the seven-day carnival opens a day's list on
-// each day of the role's first week; the realm goal counts the roles of the server and pays each tier as it is met.
+// each day of the role's first week; the realm goal counts the heroes the server's players have gathered and pays each tier as it is met.
 #include "server/rules/activity.h"
 #include "server/rules/activity_purchase.h"
 
@@ -79,10 +79,12 @@ std::optional<T_ACTIVITY> openActivity(Context& context, std::int32_t id) {
     return activity;
 }
 
-// The roles that have joined the server, which the realm goal counts.
-std::int64_t rolesOfServer(Context& context) {
-    return context.db.integer("SELECT COUNT(*) FROM roles WHERE account_id > 0 AND server_id = ?",
-                              context.link.serverId)
+// The heroes that the server's players have gathered, which the realm goal counts.
+std::int64_t heroesOfServer(Context& context) {
+    return context.db
+        .integer("SELECT COUNT(*) FROM role_heroes JOIN roles ON roles.id = role_heroes.role_id WHERE roles.account_id >"
+                 " 0 AND roles.server_id = ?",
+                 context.link.serverId)
         .value_or(0);
 }
 
@@ -91,7 +93,7 @@ bool reached(Context& context, std::int64_t role, const T_ACTIVITY& activity, co
     switch (activity.kind) {
         case kLevel: return Roles::value(context.db, role, Value::kLevel, 1) >= tier.need;
         case kPower: return Heroes::mainStrength(context, role) >= tier.need;
-        case kServerWide: return rolesOfServer(context) >= tier.need;
+        case kServerWide: return heroesOfServer(context) >= tier.need;
         case kCarnival:
             return ageInDays(context, role) + 1 >= tier.order &&
                    Roles::value(context.db, role, Value::kLevel, 1) >= tier.need;
@@ -151,7 +153,7 @@ void sendDetail(Context& context, std::int64_t role, const T_ACTIVITY& activity)
         payServerGoals(context, role, activity);
         GCActivityServer message;
         message.activityId = activity.id;
-        message.serverNum = static_cast<std::int32_t>(rolesOfServer(context));
+        message.serverNum = static_cast<std::int32_t>(heroesOfServer(context));
         message.serverTotalNum = tiers.empty() ? 0 : tiers.back().need;
         message.desc = activity.desc;
         message.time = activity.time;

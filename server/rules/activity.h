@@ -36,4 +36,11 @@ std::string goodsOf(Context& context, const T_ACTIVITYREWARD& tier);
 void pay(Context& context, std::int64_t role, std::int32_t rewardId,
          Wire::List<std::int32_t, Packets::GoodsCount>& granted);
 
+// The answer book's asks: used today, and allowed a day; the player record carries both.
+struct BookAsks {
+    std::int32_t today = 0;
+    std::int32_t allowed = 0;
+};
+BookAsks bookAsks(Context& context, std::int64_t role);
+
 }  // namespace server::Activity

@@ -41,6 +41,7 @@ void installRules(Rules& rules) {
     addActivityRules(rules);
     addActivityDailyRules(rules);
     addActivityCountdownRules(rules);
+    addActivityInfoRules(rules);
     addRechargeRules(rules);
     addRechargeOfferRules(rules);
     addActivityPurchaseRules(rules);

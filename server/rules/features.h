@@ -80,6 +80,8 @@ void addActivityRules(Rules& rules);
 void addActivityDailyRules(Rules& rules);
 // The online gifts, met after a time in the realm each day.
 void addActivityCountdownRules(Rules& rules);
+// The town crier's notice, gift codes and the answer book.
+void addActivityInfoRules(Rules& rules);
 // The recharge catalogue, settling paid orders, and silver and gold keys bought with diamonds.
 void addRechargeRules(Rules& rules);
 // The first-recharge gift and the month card's daily gift.

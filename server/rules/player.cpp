@@ -10,6 +10,7 @@
 #include "game/protocol/system.h"
 #include "game/protocol/treasure.h"
 #include "server/core/roles.h"
+#include "server/rules/activity.h"
 #include "server/rules/features.h"
 #include "server/rules/heroes.h"
 #include "server/rules/reward_tasks.h"
@@ -238,6 +239,9 @@ Packets::GCPlayerAttribute attributes(Context& context, std::int64_t roleId) {
     message.monthPayRewardGet = card.takenToday ? 1 : 0;
     message.openLatticeNum = Lineups::openSlots(context, roleId);
     message.createTime = role->createdMs;
+    const Activity::BookAsks asks = Activity::bookAsks(context, roleId);
+    message.todayAskNum = asks.today;
+    message.askTotalNum = asks.allowed;
     return message;
 }
 

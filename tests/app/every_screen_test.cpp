@@ -474,13 +474,24 @@ const std::vector<Opening>& openings() {
               {"UIActivityServer", "UIServerScrollView", &UIActivityLogic::showUIActivityServer},
               {"UIActivitySignIn", "UISignInScrollView", &UIActivityLogic::showUIActivitySignIn},
               {"UIActivity7Day", "UI7DayScrollView", &UIActivityLogic::showUIActivity7Day},
-              {"UIActivity7Day2", "UI7DayScrollView2", &UIActivityLogic::showUIActivity7Day2}}) {
+              {"UIActivity7Day2", "UI7DayScrollView2", &UIActivityLogic::showUIActivity7Day2},
+              {"UIActivityZBGroup", "UIZBGroupScrollView", &UIActivityLogic::showUIActivityZBGroup},
+              {"UIActivityAnnouncement", "UIAnnouncementScrollView", &UIActivityLogic::showUIActivityAnnouncement}}) {
             r.push_back(opened(page, [show] {
                 logic<UIActivityLogic>()->showUIActivity();
                 (logic<UIActivityLogic>()->*show)();
             }));
             r.push_back(part(row, page));
         }
+        r.push_back(opened("UIActivityCountdown", [] { logic<UIActivityLogic>()->showUIActivityCountdown(); }));
+        r.push_back(opened("UICountdownLookup", [] { logic<UIActivityLogic>()->showUICountdownLookup(); }));
+        r.push_back(part("UICountdownScrollView", "UICountdownLookup"));
+        r.push_back(opened("UIActivityInputKey", [] {
+            logic<UIActivityLogic>()->showUIActivity();
+            logic<UIActivityLogic>()->showUIActivityInputKey();
+        }));
+        r.push_back(opened("UIInputKey", [] { raiseEvent(Events::CE_INPUT_KEY_SHOW); }));
+        r.push_back(opened("UIAnswerBook", [] { raiseEvent(Events::CE_ANSWER_BOOK_SHOW); }));
         // The pages of one reward each and the recharge rewards.
         for (const auto& [page, show] :
              {std::pair{"UIActivityDayRecharge", &UIActivityLogic::showUIActivityDayRecharge},

@@ -14,6 +14,17 @@
 #include "tests/features/event_probe.h"
 #include "tests/features/feature_fixture.h"
 
+// The texts of the floating prompts raised.
+class PromptTexts : public engine::Object {
+public:
+    std::vector<std::string> texts;
+    Events::EVENT_EXE onEvent(Events::EventInfo& info) {
+        if (const auto prompt = Events::payloadOf<Events::ShowPrompt>(info); prompt && prompt->text)
+            texts.push_back(*prompt->text);
+        return Events::EVENT_EXE_DONE;
+    }
+};
+
 class ActivityTest : public ControllerTest<UIActivityLogic, registerActivityFeature> {
 public:
     struct Entry {
@@ -31,9 +42,11 @@ public:
             probes[id] = engine::makeRef<EventProbe>();
             Events::EventInterface::PushCallbackEvent(id, probes[id].get(), &EventProbe::onEvent);
         }
+        Events::EventInterface::PushCallbackEvent(Events::CE_SHOW_PROMPT, prompts.get(), &PromptTexts::onEvent);
     }
     void TearDown() override {
         for (auto& [id, probe] : probes) Events::EventInterface::DelCallbackEventByObject(probe.get());
+        Events::EventInterface::DelCallbackEventByObject(prompts.get());
         ControllerTest::TearDown();
     }
 
@@ -67,4 +80,5 @@ public:
 
     SentFrames sent;
     std::map<Events::CallbackEventID, engine::Ref<EventProbe>> probes;
+    engine::Ref<PromptTexts> prompts = engine::makeRef<PromptTexts>();
 };

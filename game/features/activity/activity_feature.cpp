@@ -29,6 +29,16 @@ void registerActivityFeature() {
         classes.add<UI7DayScrollView>("UI7DayScrollView");
         classes.add<UIActivity7Day2>("UIActivity7Day2");
         classes.add<UI7DayScrollView2>("UI7DayScrollView2");
+        classes.add<UIActivityCountdown>("UIActivityCountdown");
+        classes.add<UICountdownLookup>("UICountdownLookup");
+        classes.add<UICountdownScrollView>("UICountdownScrollView");
+        classes.add<UIActivityAnnouncement>("UIActivityAnnouncement");
+        classes.add<UIAnnouncementScrollView>("UIAnnouncementScrollView");
+        classes.add<UIActivityZBGroup>("UIActivityZBGroup");
+        classes.add<UIZBGroupScrollView>("UIZBGroupScrollView");
+        classes.add<UIActivityInputKey>("UIActivityInputKey");
+        classes.add<UIInputKey>("UIInputKey");
+        classes.add<UIAnswerBook>("UIAnswerBook");
         classes.add<UIActivityGiftPack1>("UIActivityGiftPack1");
         classes.add<UIActivityGiftPack2>("UIActivityGiftPack2");
         classes.add<UIActivityShop>("UIActivityShop");

@@ -150,8 +150,12 @@ void UIActivityLogic::hideUIActivity() {
 }
 
 void UIActivityLogic::deleteUI() {
+    hideUIInputKey();
     hideUIFirstRecharge();
     hideUIActivity();
+    hideUIAnswerBook();
+    hideUIActivityCountdown();
+    hideUICountdownLookup();
     hideUIActivityShop();
     hideUIMonthPay();
     hideUIFirstRecharge2();
@@ -161,14 +165,20 @@ void UIActivityLogic::raiseWindow() {
     if (frame_.window) frame_.window->setIsClickAndVisible(true, true);
 }
 
+engine::Node* UIActivityLogic::pageArea() const {
+    if (!frame_.window) return nullptr;
+    return frame_.window->effect ? frame_.window->effect.get() : static_cast<engine::Node*>(frame_.window.get());
+}
+
 void UIActivityLogic::placePage(engine::Node* page, bool first) {
-    if (!page || !frame_.window) return;
+    engine::Node* area = pageArea();
+    if (!page || !area) return;
     if (first) frame_.pages.push_back(page);
     page->setAnchorPoint({0, 0});
     const engine::Size size = page->contentSize();
+    const engine::Size room = area->contentSize();
     // Centred in the page area, for pages drawn smaller than it.
-    page->setPosition({UIActivity::kPageLeft + std::max(0.0f, (UIActivity::kPageWidth - size.width) / 2),
-                       UIActivity::kPageBottom + std::max(0.0f, (UIActivity::kPageHeight - size.height) / 2)});
+    page->setPosition({std::max(0.0f, (room.width - size.width) / 2), std::max(0.0f, (room.height - size.height) / 2)});
 }
 
 // The list of activities.
@@ -180,7 +190,7 @@ void UIActivityLogic::initUIActivityLeftItem(bool toTop, int idToShow) {
     bindList<UIActivityButton>(list, this,
                                {.count = [] { return static_cast<unsigned>(model().getActivityIDs().size()); },
                                 .fill = [this](UIActivityButton& row, unsigned i) { setUIActivityButtonInfo(row, i); },
-                                .size = [](unsigned) { return engine::Size(UIActivity::kPageLeft - 76, kLeftRowHeight); }});
+                                .size = [list](unsigned) { return engine::Size(list->viewSize().width, kLeftRowHeight); }});
     if (toTop) {
         list->updateViewContent(true);
     } else {
@@ -270,6 +280,9 @@ void UIActivityLogic::showPageOfKind(int kind) {
             if (!daily_.carnival) carnival_ = {activities()->getActivityCarnivalForReceiveIndex(), true};
             showUIActivity7Day2();
             break;
+        case UI_TYPE_ACTIVITY_INPUT_KEY: showUIActivityInputKey(); break;
+        case UI_TYPE_ACTIVITY_ANNOUNCEMENT: showUIActivityAnnouncement(); break;
+        case UI_TYPE_ACTIVITY_ZB_GROUP: showUIActivityZBGroup(); break;
         case UI_TYPE_ACTIVITY_GRADE: showUIActivityGrade(); break;
         case UI_TYPE_ACTIVITY_FORCE: showUIActivityForce(); break;
         case UI_TYPE_ACTIVITY_ARENA_LEVEL: showUIActivityArenaLevel(); break;
@@ -296,6 +309,9 @@ void UIActivityLogic::closePages() {
     ladder_ = {};
     daily_ = {};
     carnival_ = {};
+    info_.announcement = nullptr;
+    info_.messengers = nullptr;
+    info_.codePage = nullptr;
     single_ = {};
     purchase_ = {};
 }

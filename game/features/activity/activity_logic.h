@@ -10,6 +10,7 @@
 #include "game/data/model/activity_data.h"
 #include "game/features/activity/activity_daily_screens.h"
 #include "game/features/activity/activity_ladder_screens.h"
+#include "game/features/activity/activity_popup_screens.h"
 #include "game/features/activity/activity_offer_screens.h"
 #include "game/features/activity/activity_purchase_screens.h"
 #include "game/features/activity/activity_single_reward_screens.h"
@@ -69,6 +70,13 @@ public:
                           onEvent(Events::CE_ACTIVITY_LIST_REQUEST, &L::onListRequest),
                           onEvent(Events::CE_ACTIVITY_NEW_SHOW, &L::onActivityNewShow),
                           onEvent(Events::CE_ACTIVITY_DETAIL_RECEIVED, &L::onDetailReceived),
+                          onEvent(Events::CE_ACTIVITY_COUNTDOWN_REQUEST, &L::onCountdownRequest),
+                          onEvent(Events::CE_ACTIVITY_COUNTDOWN_RECEIVED, &L::onCountdownReceived),
+                          onEvent(Events::CE_NOTICE_RECEIVED, &L::onNoticeReceived),
+                          onEvent(Events::CE_INPUT_KEY_SHOW, &L::onInputKeyShow),
+                          onEvent(Events::CE_INPUT_KEY_HIDE, &L::onInputKeyHide),
+                          onEvent(Events::CE_ANSWER_BOOK_REFRESH, &L::onAnswerBookRefresh),
+                          onEvent(Events::CE_ANSWER_BOOK_SHOW, &L::onAnswerBookShow),
                           onEvent(Events::CE_FIRST_RECHARGE_SHOW, &L::onFirstRechargeShow),
                           onEvent(Events::CE_FIRST_RECHARGE2_SHOW, &L::onFirstRecharge2Show),
                           onEvent(Events::CE_FIRST_RECHARGE_HIDE, &L::onFirstRechargeHide),
@@ -85,6 +93,19 @@ public:
     Events::EVENT_EXE onListRequest(Events::EventInfo&);
     Events::EVENT_EXE onActivityNewShow(Events::EventInfo&);
     Events::EVENT_EXE onDetailReceived(Events::EventInfo& info);
+    Events::EVENT_EXE onCountdownRequest(Events::EventInfo&);
+    Events::EVENT_EXE onCountdownReceived(Events::EventInfo&);
+    Events::EVENT_EXE onNoticeReceived(Events::EventInfo& info);
+    Events::EVENT_EXE onInputKeyShow(Events::EventInfo&) {
+        showUIInputKey();
+        return Events::EVENT_EXE_DONE;
+    }
+    Events::EVENT_EXE onInputKeyHide(Events::EventInfo&) {
+        hideUIInputKey();
+        return Events::EVENT_EXE_DONE;
+    }
+    Events::EVENT_EXE onAnswerBookRefresh(Events::EventInfo&);
+    Events::EVENT_EXE onAnswerBookShow(Events::EventInfo&);
     Events::EVENT_EXE onFirstRechargeShow(Events::EventInfo&);
     Events::EVENT_EXE onFirstRecharge2Show(Events::EventInfo&);
     Events::EVENT_EXE onFirstRechargeHide(Events::EventInfo&);
@@ -230,6 +251,41 @@ public:
     UIFirstRecharge2* firstRecharge2Popup() const { return offers_.second; }
     UIMonthPay* monthPayPopup() const { return offers_.monthPay; }
 
+    // The online gifts' countdown popup and look-up (activity_countdown.cpp).
+    void sendActivityCountDown();
+    void sendActivityCountDownGet();
+    void showUIActivityCountdown();
+    void initUIActivityCountdown();
+    void hideUIActivityCountdown();
+    void showUICountdownLookup();
+    void initUICountdownLookup();
+    void hideUICountdownLookup();
+    void updateActivityCountDown(float);
+    // The time to the chain's next gift: the time its last push reported, less the seconds since it arrived.
+    int countdownSecondsLeft() const;
+    void onClickButtonCallBack_UIActivityCountdownCloseBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIActivityCountdownGetBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIActivityCountdownLookupBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UICountdownLookupCloseBtn(engine::Object*, engine::ControlEvent);
+
+    // The information pages, gift codes and the answer book (activity_info.cpp).
+    void showUIActivityAnnouncement();
+    void initAnnouncementActivity(const std::string& title, const std::string& text);
+    void showUIActivityZBGroup();
+    void showUIActivityInputKey();
+    void showUIInputKey();
+    void hideUIInputKey();
+    void showUIAnswerBook();
+    void initUIAnswerBook();
+    void updateAskTime(float);
+    void question();
+    void magicCallBackDown();
+    void hideUIAnswerBook();
+    void onClickButtonCallBack_UIInputKeyConfirmBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIInputKeyCloseBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIAnswerBookQuestionBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIAnswerBookCloseBtn(engine::Object*, engine::ControlEvent);
+
     void onClickButtonCallBack_UIActivityCloseBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIActivityDownBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIActivityButtonBtn(engine::Object* sender, engine::ControlEvent);
@@ -249,6 +305,14 @@ public:
     UIActivity7Day* sevenDayPage() const { return daily_.sevenDay; }
     UIActivity7Day2* carnivalPage() const { return daily_.carnival; }
     int carnivalDay() const { return carnival_.day; }
+    UIActivityCountdown* countdownPopup() const { return countdown_.popup; }
+    UICountdownLookup* countdownLookup() const { return countdown_.lookup; }
+    bool countdownRequested() const { return countdown_.requested; }
+    UIActivityAnnouncement* announcementPage() const { return info_.announcement; }
+    UIActivityZBGroup* messengersPage() const { return info_.messengers; }
+    UIActivityInputKey* codePage() const { return info_.codePage; }
+    UIInputKey* codePopup() const { return info_.codePopup; }
+    UIAnswerBook* answerBook() const { return info_.answerBook; }
     // The left row of a list index, while it is on screen.
     UIActivityButton* leftRow(int index) const;
 
@@ -260,7 +324,7 @@ protected:
     Page* showPage(engine::Ref<Page>& page) {
         if (!frame_.window) return nullptr;
         const bool first = !page;
-        if (!openScreen(page, frame_.window.get())) return nullptr;
+        if (!openScreen(page, pageArea())) return nullptr;
         if (first) placePage(page, true);
         page->setVisible(true);
         return page;
@@ -274,6 +338,8 @@ protected:
         return popup;
     }
     void placePage(engine::Node* page, bool first);
+    // Where the window holds its pages: its page area, or the window itself when the layout has none.
+    engine::Node* pageArea() const;
     // The page of a kind, by its family's show call.
     void showPageOfKind(int kind);
     // Lets every page go with the window.
@@ -330,6 +396,23 @@ private:
         int day = 1;
         bool toTop = true;
     } carnival_;
+    // The online gifts' popups, outside the window; the countdown opens only when this controller asked for it.
+    struct Countdown {
+        engine::Ref<UIActivityCountdown> popup;
+        engine::Ref<UICountdownLookup> lookup;
+        bool requested = false;
+        std::int64_t receivedMs = 0;  // the clock at the chain's last push
+    } countdown_;
+    struct InfoScreens {
+        engine::Ref<UIActivityAnnouncement> announcement;  // pages of the window
+        engine::Ref<UIActivityZBGroup> messengers;
+        engine::Ref<UIActivityInputKey> codePage;
+        engine::Ref<UIInputKey> codePopup;  // popups
+        engine::Ref<UIAnswerBook> answerBook;
+        // The last notice, asked for once a run unless it came empty.
+        std::string noticeTitle;
+        std::string noticeText;
+    } info_;
     static int highestVipGrade();
     void buyShopEntry(const ActivityShopItemData& entry);
     // The purchase pages, which go with the window, and the gift shop, which stands on its own.

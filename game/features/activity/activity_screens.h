@@ -17,11 +17,8 @@ class UIActivity : public Screen<UIActivity, UIActivityLogic> {
 public:
     static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Activity/UIActivity.ccbi";
-    // The page area's lower left corner in the window, and its size.
-    static constexpr float kPageLeft = 290, kPageBottom = 30, kPageWidth = 780, kPageHeight = 560;
-
     Member<engine::ControlButton> downBtn{this, "UIActivityDownBtn"};
-    Member<engine::Node> effect{this, "UIActivityEffect"};
+    Member<engine::Node> effect{this, "UIActivityEffect"};  // the page area
     Member<engine::ControlButton> closeBtn{this, "UIActivityCloseBtn"};
     Member<engine::Label> title{this, "UIActivityTitle"};
     Member<CustomTableView> list{this, "UIActivityScrollView"};

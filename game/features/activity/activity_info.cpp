@@ -1,0 +1,233 @@
+// The pages that inform: the town crier's announcement, the messengers' circle and the gift-code page, the gift-code
+// popup of the settings, and the answer book with its daily asks and the time to the next. A gift code goes to the
+// server as typed; whether it is good, and what it pays, is the server's.
+#include "game/features/activity/activity_logic.h"
+#include "game/ui/screen/named_buttons.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/base/log.h"
+#include "engine/base/scheduler.h"
+#include "game/core/events/event_payloads.h"
+#include "game/data/model/data_manager.h"
+#include "game/data/tables/db_manager.h"
+#include "game/protocol/packet.h"
+#include "game/protocol/scene.h"
+#include "game/protocol/signin.h"
+#include "game/ui/icons/reward_icons.h"
+#include "game/ui/media/custom_audio.h"
+#include "game/ui/screen/view_helpers.h"
+#include "game/ui/widgets/list_binding.h"
+
+namespace {
+
+using namespace Views;
+
+enum : LanguageID { TEXT_NEXT_ASK = 900450 };
+constexpr std::string_view kAskTimerKey = "updateAskTime";
+constexpr int kZBGroupRowsInView = 4;
+// Room below a notice's text, in points, so that its end can be scrolled clear of the view's edge.
+constexpr float kNoticeRoom = 300;
+
+void prepareCodeBox(CustomEditBox* box) {
+    if (!box) return;
+    box->setText("");
+    box->initString(UIActivityInputKey::kCodeLength, "");
+}
+
+}  // namespace
+
+void UIActivityInputKey::onLoaded() {
+    prepareCodeBox(inputBox);
+}
+
+void UIInputKey::onLoaded() {
+    prepareCodeBox(inputBox);
+}
+
+// The town crier.
+
+Events::EVENT_EXE UIActivityLogic::onNoticeReceived(Events::EventInfo& info) {
+    const auto notice = Events::payloadOf<Events::NoticeReceived>(info);
+    if (!notice || !notice->title || !notice->content) return Events::EVENT_EXE_DONE;
+    initAnnouncementActivity(*notice->title, *notice->content);
+    return Events::EVENT_EXE_DONE;
+}
+
+void UIActivityLogic::showUIActivityAnnouncement() {
+    UIActivityAnnouncement* page = showPage(info_.announcement);
+    if (!page) return;
+    attachScrollBar({page->track, page->thumb}, page->scroll);
+    if (info_.noticeTitle.empty() || info_.noticeText.empty()) Packets::send(Packets::CGNotice{});
+    initAnnouncementActivity(info_.noticeTitle, info_.noticeText);
+}
+
+void UIActivityLogic::initAnnouncementActivity(const std::string& title, const std::string& text) {
+    info_.noticeTitle = title;
+    info_.noticeText = text;
+    UIActivityAnnouncement* page = info_.announcement;
+    if (!page) return;
+    page->setVisible(true);
+    setText(page->name, title);
+    if (!page->scroll || !page->body) return;
+    const engine::Size view = page->scroll->viewSize();
+    page->body->setDimensions({view.width, 0});
+    page->body->setString(text);
+    const float height = page->body->contentSize().height;
+    const float content = height + kNoticeRoom > view.height ? height + kNoticeRoom : view.height;
+    page->body->setAnchorPoint({0, 1});
+    page->body->setPosition({0, content});
+    engine::Node* container = page->scroll->container();
+    if (!container) return;
+    container->setContentSize({view.width, content});
+    // The text's own layer fills the container, so the text hangs from the content's top.
+    if (engine::Node* holder = page->body->parent(); holder && holder != container) {
+        holder->setAnchorPoint({0, 0});
+        holder->setPosition({0, 0});
+        holder->setContentSize({view.width, content});
+    }
+    page->scroll->topContent();
+}
+
+// The messengers' circle.
+
+void UIActivityLogic::showUIActivityZBGroup() {
+    const bool first = !info_.messengers;
+    UIActivityZBGroup* page = showPage(info_.messengers);
+    if (!page) return;
+    if (first)
+        bindList<UIZBGroupScrollView>(
+            page->list, this,
+            {.count = [this] { return static_cast<unsigned>(countOf(ladderTiers(UI_TYPE_ACTIVITY_ZB_GROUP))); },
+             .fill =
+                 [this](UIZBGroupScrollView& row, unsigned i) {
+                     const RefList<ActivityItemData>* entries = ladderTiers(UI_TYPE_ACTIVITY_ZB_GROUP);
+                     if (!entries || i >= entries->size() || !(*entries)[i]) return;
+                     setText(row.desc, (*entries)[i]->getDesc());
+                     fillRewardIcons(row.icons, (*entries)[i]->getGoodsStr(), this,
+                                     &UIActivityLogic::callBack7DayItem);
+                 },
+             .perView = kZBGroupRowsInView,
+             .bar = {page->track, page->thumb}});
+    page->setVisible(true);
+    setText(page->timeDesc, activities()->getActivityTime(frame_.selectedId));
+    setText(page->desc, activities()->getActivityDesc(frame_.selectedId));
+    if (page->list) page->list->updateViewContent(true);
+}
+
+// Gift codes.
+
+void UIActivityLogic::showUIActivityInputKey() {
+    showPage(info_.codePage);
+}
+
+void UIActivityLogic::showUIInputKey() {
+    if (UIInputKey* popup = showPopup(info_.codePopup)) popup->setIsClickAndVisible(true, true);
+}
+
+void UIActivityLogic::hideUIInputKey() {
+    closeScreen(info_.codePopup);
+}
+
+ON_CLICK(UIActivityLogic, UIInputKeyConfirmBtn) {
+    engine::Log::debug("onClickButtonCallBack_onClickButtonCallBack_UIInputKeyConfirmBtn");
+    std::string code;
+    if (info_.codePage) {
+        if (info_.codePage->inputBox) {
+            code = info_.codePage->inputBox->getText();
+            info_.codePage->inputBox->setText("");
+        }
+    } else if (info_.codePopup && info_.codePopup->inputBox) {
+        code = info_.codePopup->inputBox->getText();
+    }
+    if (code.empty()) return;
+    Packets::CGSendCDKey request;
+    request.code = code;
+    Packets::send(request);
+}
+
+ON_CLICK(UIActivityLogic, UIInputKeyCloseBtn) {
+    CustomAudio::getInstance()->playMusicEffect(kCloseSound);
+    hideUIInputKey();
+}
+
+// The answer book.
+
+Events::EVENT_EXE UIActivityLogic::onAnswerBookShow(Events::EventInfo&) {
+    showUIAnswerBook();
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIActivityLogic::onAnswerBookRefresh(Events::EventInfo&) {
+    if (!info_.answerBook) return Events::EVENT_EXE_DONE;
+    initUIAnswerBook();
+    if (player()->getAnswerId() > 0) question();
+    return Events::EVENT_EXE_DONE;
+}
+
+void UIActivityLogic::showUIAnswerBook() {
+    if (!showPopup(info_.answerBook)) return;
+    player()->setShowBookTip(false);
+    initUIAnswerBook();
+    info_.answerBook->setIsClickAndVisible(true, true);
+}
+
+void UIActivityLogic::initUIAnswerBook() {
+    UIAnswerBook* book = info_.answerBook;
+    if (!book) return;
+    const PlayerData* p = player();
+    setVisible(book->resultNode, false);
+    setVisible(book->ani, false);
+    setText(book->count, fmt::format("{}/{}", p->getTodayAskNum(), p->getAskTotalNum()));
+    updateAskTime(0);
+    engine::Scheduler& scheduler = engine::Scheduler::instance();
+    scheduler.unschedule(this, kAskTimerKey);
+    scheduler.schedule(this, kAskTimerKey, kTimerSeconds, [this](float seconds) { updateAskTime(seconds); });
+    setEnabled(book->questionBtn, p->getTodayAskNum() < p->getAskTotalNum() && p->getAskTime() < 1);
+}
+
+void UIActivityLogic::updateAskTime(float) {
+    UIAnswerBook* book = info_.answerBook;
+    if (!book) return;
+    const int left = player()->getAskTime();
+    setText(book->timeCount, Language::GetText(TEXT_NEXT_ASK, "%s", fmt::format("{:02}:{:02}", left / 60, left % 60).c_str()));
+    setVisible(book->timeCount, left > 0);
+    if (left <= 0) engine::Scheduler::instance().unschedule(this, kAskTimerKey);
+}
+
+// The book's spell, then its answer.
+void UIActivityLogic::question() {
+    UIAnswerBook* book = info_.answerBook;
+    if (!book) return;
+    setVisible(book->ani, true);
+    magicCallBackDown();
+}
+
+void UIActivityLogic::magicCallBackDown() {
+    UIAnswerBook* book = info_.answerBook;
+    const int answer = player()->getAnswerId();
+    if (!book || answer <= 0) return;
+    setVisible(book->ani, false);
+    setVisible(book->resultNode, true);
+    DBManager* database = DBManager::getInstance();
+    setText(book->result, database ? database->queryAnswerbook(answer) : std::string());
+}
+
+void UIActivityLogic::hideUIAnswerBook() {
+    engine::Scheduler::instance().unschedule(this, kAskTimerKey);
+    if (!info_.answerBook) return;
+    closeScreen(info_.answerBook);
+    Events::raise(Events::CE_ASK_NUM_REFRESH);
+}
+
+ON_CLICK(UIActivityLogic, UIAnswerBookQuestionBtn) {
+    if (info_.answerBook) setEnabled(info_.answerBook->questionBtn, false);
+    Packets::send(Packets::CGQuestion{});
+}
+
+ON_CLICK(UIActivityLogic, UIAnswerBookCloseBtn) {
+    CustomAudio::getInstance()->playMusicEffect(kCloseSound);
+    hideUIAnswerBook();
+}
