@@ -160,5 +160,34 @@ TEST_F(RechargeRules, SilverAndKeysCostTheServersPriceInDiamonds) {
     EXPECT_EQ(refusal(), Prompt::kNotEnoughGold) << "360 diamonds left";
 }
 
+// The gift packs of the activity centre: the shop at login, diamond bundles bought once here, money bundles only
+// through their pay order.
+TEST_F(RechargeRules, ABundleIsBoughtOnceAndABundleForMoneyOnlyThroughItsOrder) {
+    client->send(ID_CG_ACTIVITY_SHOP_PURCHASE, Writer().i32(1));
+    EXPECT_EQ(refusal(), Prompt::kNoSuchRechargeOffer) << "store 1 is paid with money";
+
+    client->send(ID_CG_ACTIVITY_SHOP_PURCHASE, Writer().i32(11));
+    EXPECT_EQ(decoded<GCCurrency>(client->receive(ID_GC_CURRENCY)).gold, kStartingGold - 50);
+    const auto shop = decoded<GCActivityShop>(client->receive(ID_GC_ACTIVITY_SHOP));
+    ASSERT_EQ(shop.second.size(), 2u);
+    EXPECT_EQ(shop.second[0].storeId, 11);
+    EXPECT_EQ(shop.second[0].isCanBuy, 0);
+    EXPECT_EQ(shop.second[1].isCanBuy, 1);
+    client->send(ID_CG_ACTIVITY_SHOP_PURCHASE, Writer().i32(11));
+    EXPECT_EQ(refusal(), Prompt::kGiftPackBought);
+
+    settle(order("gift1", 300));
+    const auto chest = decoded<GCItemsUpdate>(client->receive(ID_GC_ITEMS_UPDATE));
+    ASSERT_EQ(chest.items.size(), 1u);
+    EXPECT_EQ(chest.items[0].goodsId, 368002) << "the bundle's first goods";
+    const auto after = decoded<GCActivityShop>(client->receive(ID_GC_ACTIVITY_SHOP));
+    EXPECT_EQ(after.first[0].isCanBuy, 0);
+    EXPECT_EQ(decoded<GCCurrency>(client->receive(ID_GC_CURRENCY)).gold, kStartingGold - 50)
+        << "a bundle credits no diamonds";
+    // A second payment for a bundle held is credited as diamonds.
+    settle(order("gift1", 300));
+    EXPECT_EQ(decoded<GCCurrency>(client->receive(ID_GC_CURRENCY)).gold, kStartingGold - 50 + 300);
+}
+
 }  // namespace
 }  // namespace server::testing
