@@ -434,6 +434,9 @@ def badges():
     for grade in range(16):
         for look, (top, bottom) in (("Light", (GOLD_LIGHT, (200, 130, 30))), ("Grey", ((200, 200, 200), (90, 90, 90)))):
             pictures[f"UI_VIP_{look}_{grade}.png"] = word(str(grade), top, bottom, (30, 16, 6), 26)
+    # The number of a VIP grade whose gift the activity centre's VIP page shows.
+    for grade in range(16):
+        pictures[f"UI_Recharge_Number_{grade}.png"] = word(str(grade), GOLD_LIGHT, (200, 130, 30), (30, 16, 6), 40)
     for look, (top, bottom) in (("", (GOLD_LIGHT, (200, 130, 30))), ("_Grey", ((200, 200, 200), (90, 90, 90)))):
         crown = Image.new("RGBA", (56, 44), (0, 0, 0, 0))
         draw = ImageDraw.Draw(crown)

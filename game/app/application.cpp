@@ -43,6 +43,7 @@
 #include "game/features/mail/mail_feature.h"
 #include "game/features/social/social_feature.h"
 #include "game/features/team/team_feature.h"
+#include "game/features/recharge/recharge_feature.h"
 #include "game/features/town/main_logic.h"
 #include "game/features/update/logo_scene.h"
 #include "game/features/update/update_scene.h"
@@ -189,6 +190,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     registerLegionFeature();
     registerArenaFeature();
     registerRankingsFeature();
+    registerRechargeFeature();
     registerActivityFeature();
     UIManager::getInstance();  // the features' controllers hear events from the start
     if (!plugins().runStartScene) plugins().runStartScene = [] { return LogoScene::run(); };

@@ -15,8 +15,9 @@ struct Handler<GCRecharge> {
     static int ExecuteHandler(GCRecharge* m) {
         RechargeData* r = data()->getRechargeData();
         r->clearData();
-        r->leading = {m->toNextVip, m->recharged};
-        r->firstList.assign(m->values.begin(), m->values.end());
+        r->toNextVip = m->toNextVip;
+        r->recharged = m->recharged;
+        r->vipGifts.assign(m->values.begin(), m->values.end());
         for (const auto& t : m->tiers)
             r->tiers.push_back({t.productCode, t.amount, t.price, t.rewardId, t.badge, t.iconId, t.purchaseFlag,
                                 t.description, t.value, t.entryKind, t.description2, t.productName, t.bonus,

@@ -87,6 +87,8 @@ void Bridge::addBridgeMethods() {
     t.add(kBridge, "getPlaformId", "()I", [] { return int32_t{0}; });
     t.add(kBridge, "getPackageName", "()Ljava/lang/String;", [] { return string(kActivity); });
     t.add(kBridge, "getGatewayBase", "()Ljava/lang/String;", [this] { return options_.gateway; });
+    // The stand-in server issues pay orders at the same gateway.
+    t.add(kBridge, "getRechargeGatewayBase", "()Ljava/lang/String;", [this] { return options_.gateway; });
     t.add(kBridge, "isNetworkAvailable", "()Z", [this] { return network_.load(); });
     t.add(kBridge, "getVsnprintf", "(Ljava/lang/String;[Ljava/lang/String;)Ljava/lang/String;",
           [](const string& format, const StringArray& texts) { return Utils::fillPlaceholders(format, texts); });

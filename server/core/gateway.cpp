@@ -1,4 +1,5 @@
 #include "server/core/gateway.h"
+#include "server/core/recharge_catalogue.h"
 
 #include <httplib.h>
 
@@ -37,16 +38,6 @@ std::string loginMessage(Accounts::Refusal refusal) {
         default: return "The login was refused.";
     }
 }
-
-// The recharge catalogue: what a pay order may buy, by its product code, and its price.
-struct RechargeTier {
-    std::string_view code;
-    std::int64_t price;
-};
-
-constexpr RechargeTier kRechargeTiers[] = {
-    {"tier1", 60}, {"tier2", 300}, {"tier3", 680}, {"tier4", 1'280}, {"tier5", 3'280}, {"tier6", 6'480},
-};
 
 // A decimal number of at most nine digits, and nothing else.
 std::optional<std::int64_t> plainNumber(const std::string& text) {
@@ -221,9 +212,8 @@ Json::Value Gateway::answer(const std::string& servlet, const Query& query, cons
         const auto money = plainNumber(query("money"));
         const auto area = plainNumber(query("areaid"));
         const std::string classify = query("rechargeclassify");
-        const auto tier = std::find_if(std::begin(kRechargeTiers), std::end(kRechargeTiers),
-                                       [&](const RechargeTier& entry) { return entry.code == classify; });
-        if (!account || !money || !area || tier == std::end(kRechargeTiers) || *money != tier->price) {
+        const auto product = RechargeCatalogue::byCode(classify);
+        if (!account || !money || !area || !product || *money != product->price) {
             return refusal(kRefused, "");
         }
         if (!online_ || !online_(*account, static_cast<std::int32_t>(*area))) return refusal(kRefused, "");

@@ -3,6 +3,7 @@
 // each day of the role's first week; the realm goal counts the heroes the server's players have gathered and pays each
 // tier as it is met.
 #include "server/rules/activity.h"
+#include "server/rules/activity_purchase.h"
 
 #include <algorithm>
 
@@ -133,6 +134,7 @@ void payServerGoals(Context& context, std::int64_t role, const T_ACTIVITY& activ
 }
 
 void sendDetail(Context& context, std::int64_t role, const T_ACTIVITY& activity) {
+    if (ActivityPurchase::sendDetail(context, role, activity)) return;
     const std::vector<T_ACTIVITYREWARD> tiers = tiersOf(context, activity.id);
     if (activity.kind == kCarnival) {
         GCActivity7NianHua message;

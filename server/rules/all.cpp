@@ -53,6 +53,9 @@ void installRules(Rules& rules) {
     addActivityDailyRules(rules);
     addActivityCountdownRules(rules);
     addActivityInfoRules(rules);
+    addRechargeRules(rules);
+    addRechargeOfferRules(rules);
+    addActivityPurchaseRules(rules);
 }
 
 }  // namespace server

@@ -92,6 +92,12 @@ void addActivityDailyRules(Rules& rules);
 void addActivityCountdownRules(Rules& rules);
 // The town crier's notice, gift codes and the answer book.
 void addActivityInfoRules(Rules& rules);
+// The recharge catalogue, settling paid orders, and silver and gold keys bought with diamonds.
+void addRechargeRules(Rules& rules);
+// The first-recharge gift and the month card's daily gift.
+void addRechargeOfferRules(Rules& rules);
+// The activity centre's gift packs and their shop.
+void addActivityPurchaseRules(Rules& rules);
 // Role names and role creation.
 void addRoleRules(Rules& rules);
 // The prompt id that refuses this role name, or 0 when it may be taken.

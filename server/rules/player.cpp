@@ -16,6 +16,7 @@
 #include "server/rules/legion.h"
 #include "server/rules/reward_tasks.h"
 #include "server/rules/lineups.h"
+#include "server/rules/recharge.h"
 
 namespace server::Player {
 namespace {
@@ -237,6 +238,10 @@ Packets::GCPlayerAttribute attributes(Context& context, std::int64_t roleId) {
     for (const auto& hero : Heroes::all(context, roleId)) power += hero.fightingPower;
     message.maxZhandouli = power;
     message.isFistShare = value("shared") == 0 ? 1 : 0;
+    message.firstRechargeReward = Recharge::firstRecharge(context, roleId);
+    const Recharge::MonthCard card = Recharge::monthCard(context, roleId);
+    message.monthPayActive = card.active ? 1 : 0;
+    message.monthPayRewardGet = card.takenToday ? 1 : 0;
     message.openLatticeNum = Lineups::openSlots(context, roleId);
     message.createTime = role->createdMs;
     const Activity::BookAsks asks = Activity::bookAsks(context, roleId);

@@ -170,6 +170,14 @@ inline constexpr std::int32_t kNoAsksLeft = 947011;
 inline constexpr std::int32_t kAskTooSoon = 947012;
 inline constexpr std::int32_t kGiftCodeTaken = 947013;
 
+inline constexpr std::int32_t kUnknownPayment = 948001;
+inline constexpr std::int32_t kPaymentSettled = 948002;
+inline constexpr std::int32_t kNoSuchRechargeOffer = 948003;
+inline constexpr std::int32_t kNoMonthCard = 948005;
+inline constexpr std::int32_t kMonthCardTaken = 948006;
+inline constexpr std::int32_t kFirstRechargeNotReady = 948007;
+inline constexpr std::int32_t kGiftPackBought = 948008;
+
 inline constexpr std::array kTexts = {
     Entry{kNameTooShort, "Too short: a name has six letters, or two to six wide characters."},
     Entry{kNameTooLong, "Too long: a name has six letters, or two to six wide characters."},
@@ -326,6 +334,13 @@ inline constexpr std::array kTexts = {
     Entry{kNoAsksLeft, "The book has answered enough for today."},
     Entry{kAskTooSoon, "The book is still silent; ask again when the time is up."},
     Entry{kGiftCodeTaken, "The gift code's reward is in your bag."},
+    Entry{kUnknownPayment, "That payment is unknown, so nothing was credited."},
+    Entry{kPaymentSettled, "That payment has been credited already."},
+    Entry{kNoSuchRechargeOffer, "There is no such offer."},
+    Entry{kNoMonthCard, "Buy the month card first."},
+    Entry{kMonthCardTaken, "Today's month card gift has been taken already."},
+    Entry{kFirstRechargeNotReady, "Make a first recharge to take its gift."},
+    Entry{kGiftPackBought, "You have bought that gift already."},
 };
 
 }  // namespace server::Prompt

@@ -38,6 +38,7 @@
 #include "game/features/legion/legion_logic.h"
 #include "game/features/reward_tasks/reward_task_logic.h"
 #include "game/features/shop/shop_logic.h"
+#include "game/features/recharge/recharge_logic.h"
 #include "game/features/synthesis/synthesis_logic.h"
 #include "game/features/tasks/achievement_logic.h"
 #include "game/features/tasks/task_logic.h"
@@ -517,6 +518,9 @@ const std::vector<Opening>& openings() {
         }));
         r.push_back(excused("UIChatInsertScrollView2", "a layer of the emotion list with no layout of its own"));
         r.push_back(excused("UIChatInsertScrollView2EmotionBar", "a face of the emotion list with no layout of its own"));
+        r.push_back(opened("UIRecharge", [] { logic<UIRechargeLogic>()->showUIRecharge(); }));
+        r.push_back(part("UIRechargeBar", "UIRecharge"));
+        r.push_back(part("UIRechargeScrollView", "UIRecharge"));
         // Dialogs of the framework, each with its own way to go.
         r.push_back(opened(
             "UITips1", [] { UITips1::createAndShow("a notice"); }, [] { UITips1::hideUI(); }));
@@ -674,6 +678,26 @@ const std::vector<Opening>& openings() {
         r.push_back(opened("UIInputKey", [] { raiseEvent(Events::CE_INPUT_KEY_SHOW); }));
         r.push_back(opened("UIAnswerBook", [] { raiseEvent(Events::CE_ANSWER_BOOK_SHOW); }));
         r.push_back(opened("UIShare", [] { raiseEvent(Events::CE_SHARE_SHOW); }));
+        // The pages of one reward each and the recharge rewards.
+        for (const auto& [page, show] :
+             {std::pair{"UIActivityDayRecharge", &UIActivityLogic::showUIActivityDayRecharge},
+              {"UIActivityGiftPack1", &UIActivityLogic::showUIActivityGiftPack1},
+              {"UIActivityGiftPack2", &UIActivityLogic::showUIActivityGiftPack2},
+              {"UIActivityVIP", &UIActivityLogic::showUIActivityVIP},
+              {"UIActivityArenaTimeLimited", &UIActivityLogic::showUIActivityArenaTimeLimited},
+              {"UIActivityHero", &UIActivityLogic::showUIActivityHero}}) {
+            r.push_back(opened(page, [show] {
+                logic<UIActivityLogic>()->showUIActivity();
+                (logic<UIActivityLogic>()->*show)();
+            }));
+        }
+        r.push_back(part("UIHeroScrollView", "UIActivityHero"));
+        r.push_back(opened("UIActivityShop", [] { Events::raise(Events::CE_ACTIVITY_SHOP_SHOW); }));
+        r.push_back(part("UIActivityShopBar", "UIActivityShop"));
+        // The recharge offers, which the recharge controller and the town raise.
+        r.push_back(opened("UIFirstRecharge", [] { Events::raise(Events::CE_FIRST_RECHARGE_SHOW); }));
+        r.push_back(opened("UIFirstRecharge2", [] { Events::raise(Events::CE_FIRST_RECHARGE2_SHOW); }));
+        r.push_back(opened("UIMonthPay", [] { Events::raise(Events::CE_MONTH_PAY_SHOW); }));
         return r;
     }();
     return rows;

@@ -1204,4 +1204,21 @@ struct RewardTaskAcceptListReceived {
     static auto slots(auto& p, auto& b) { return std::tie(p.count, b.i0); }
 };
 
+// Recharge
+
+// A real-money product to buy, by its index in the recharge catalogue (0 the month card).
+struct RechargeBuy {
+    static constexpr CallbackEventID id = CE_RECHARGE_BUY;
+    int index = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.index, b.i0); }
+};
+
+// A payment of another publisher to settle: its kind and its order.
+struct OsRechargeSend {
+    static constexpr CallbackEventID id = CE_OS_RECHARGE_SEND;
+    int kind = 0;
+    const std::string* order = nullptr;
+    static auto slots(auto& p, auto& b) { return std::tie(p.kind, b.i0, p.order, b.obj180); }
+};
+
 }  // namespace Events

@@ -61,45 +61,51 @@ public:
     static ChatSocialData* create() { return engine::create<ChatSocialData>(); }
 };
 
-// The recharge catalogue, in the order of its message.
+// The recharge catalogue, in the order of its message: the VIP progress and gifts, the products bought with money
+// (prices in tenths of the currency unit), silver bought with diamonds, and gold keys.
 struct RechargeData : engine::Object {
     static RechargeData* create() { return engine::create<RechargeData>(); }
     // The payment-route byte and the key offers stay until the next catalogue overwrites them.
     void clearData() {
-        leading = {};
-        firstList.clear();
+        toNextVip = 0;
+        recharged = 0;
+        vipGifts.clear();
         tiers.clear();
         goldOffers.clear();
     }
 
-    std::array<int, 2> leading{};
-    std::vector<int> firstList;
+    int toNextVip = 0;              // what is still to recharge for the next VIP grade
+    int recharged = 0;              // what has been recharged in all
+    std::vector<int> vipGifts;      // the gift of grade g at g - 1; its length is the highest grade
     struct Tier {
-        std::string name;
-        int a = 0, b = 0, c = 0;
-        std::int16_t d = 0;
+        std::string code;           // the product's class code, which the pay order names
+        int amount = 0;             // diamonds it gives
+        int price = 0;              // in tenths of the currency unit
+        int rewardId = 0;           // a t_game_reward row, 0 for none
+        std::int16_t tipKind = 0;   // the badge: 0 green, 1 yellow, 2 red
         int iconId = 0;
-        std::uint8_t e = 0;
-        std::string f;
-        int g = 0;
-        std::uint8_t kind = 0;
-        std::string h, i;
-        int j = 0;
-        bool flagged = false;
+        std::uint8_t state = 0;     // 0 an ordinary product; a month card 1, or 2 while it is not for sale
+        std::string textA;
+        int bonus = 0;
+        std::uint8_t bonusKind = 0;
+        std::string textB;
+        std::string name;
+        int giftNumber = 0;         // the tier's number as the offers show it
+        bool firstPurchase = false; // the first purchase of it pays double
     };
     std::vector<Tier> tiers;
     struct GoldOffer {
-        int id = 0, a = 0, b = 0, c = 0;
-        std::int16_t d = 0;
-        int e = 0;
+        int id = 0, amount = 0, price = 0, extra = 0;
+        std::int16_t tipKind = 0;
+        int iconId = 0;
     };
     std::vector<GoldOffer> goldOffers;
-    std::uint8_t kind = 1;
+    std::uint8_t kind = 1;          // the payment route
     struct KeyOffer {
-        int id = 0, a = 0, b = 0;
-        std::uint8_t c = 0;
-        int d = 0, e = 0, f = 0;
-        std::int16_t g = 0;
+        int id = 0, amount = 0, extra = 0;
+        std::uint8_t flag = 0;
+        int price = 0, extraKeys = 0, iconId = 0;
+        std::int16_t tipKind = 0;
     };
     std::vector<KeyOffer> keyOffers;
 };

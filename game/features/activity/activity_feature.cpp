@@ -40,6 +40,18 @@ void registerActivityFeature() {
         classes.add<UIInputKey>("UIInputKey");
         classes.add<UIAnswerBook>("UIAnswerBook");
         classes.add<UIShare>("UIShare");
+        classes.add<UIActivityGiftPack1>("UIActivityGiftPack1");
+        classes.add<UIActivityGiftPack2>("UIActivityGiftPack2");
+        classes.add<UIActivityShop>("UIActivityShop");
+        classes.add<UIActivityShopBar>("UIActivityShopBar");
+        classes.add<UIActivityVIP>("UIActivityVIP");
+        classes.add<UIActivityDayRecharge>("UIActivityDayRecharge");
+        classes.add<UIActivityArenaTimeLimited>("UIActivityArenaTimeLimited");
+        classes.add<UIActivityHero>("UIActivityHero");
+        classes.add<UIHeroScrollView>("UIHeroScrollView");
+        classes.add<UIFirstRecharge>("UIFirstRecharge");
+        classes.add<UIFirstRecharge2>("UIFirstRecharge2");
+        classes.add<UIMonthPay>("UIMonthPay");
         // The item slots and badges the pages hold, while the framework does not name them itself.
         if (!classes.find("UIItemClick")) registerIconClasses(classes);
     });

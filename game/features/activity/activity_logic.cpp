@@ -151,11 +151,15 @@ void UIActivityLogic::hideUIActivity() {
 
 void UIActivityLogic::deleteUI() {
     hideUIInputKey();
+    hideUIFirstRecharge();
     hideUIActivity();
     hideUIAnswerBook();
     hideUIActivityCountdown();
     hideUICountdownLookup();
     hideUIShare();
+    hideUIActivityShop();
+    hideUIMonthPay();
+    hideUIFirstRecharge2();
 }
 
 void UIActivityLogic::raiseWindow() {
@@ -288,6 +292,12 @@ void UIActivityLogic::showPageOfKind(int kind) {
         case UI_TYPE_ACTIVITY_LOTTERY_COUNT: showUIActivityLotteryCount(); break;
         case UI_TYPE_ACTIVITY_RECHARGE_ONE: showUIActivityRechargeOne(); break;
         case UI_TYPE_ACTIVITY_SERVER: showUIActivityServer(); break;
+        case UI_TYPE_ACTIVITY_HERO: showUIActivityHero(); break;
+        case UI_TYPE_ACTIVITY_VIP: showUIActivityVIP(); break;
+        case UI_TYPE_ACTIVITY_GIFT_PACK1: showUIActivityGiftPack1(); break;
+        case UI_TYPE_ACTIVITY_GIFT_PACK2: showUIActivityGiftPack2(); break;
+        case UI_TYPE_ACTIVITY_ARENA_TIME_LIMITED: showUIActivityArenaTimeLimited(); break;
+        case UI_TYPE_ACTIVITY_DAY_RECHARGE: showUIActivityDayRecharge(); break;
         case UI_TYPE_ACTIVITY_DAY_COST:
         case UI_TYPE_ACTIVITY_TOTAL_COST:
         case UI_TYPE_ACTIVITY_TIME_LIMIT:
@@ -304,6 +314,8 @@ void UIActivityLogic::closePages() {
     info_.announcement = nullptr;
     info_.messengers = nullptr;
     info_.codePage = nullptr;
+    single_ = {};
+    purchase_ = {};
 }
 
 // Item icons.

@@ -11,8 +11,12 @@
 #include "game/features/activity/activity_daily_screens.h"
 #include "game/features/activity/activity_ladder_screens.h"
 #include "game/features/activity/activity_popup_screens.h"
+#include "game/features/activity/activity_offer_screens.h"
+#include "game/features/activity/activity_purchase_screens.h"
+#include "game/features/activity/activity_single_reward_screens.h"
 #include "game/features/activity/activity_screens.h"
 #include "game/ui/screen/base_logic.h"
+#include "game/ui/widgets/scroll_bar.h"
 
 // The page kinds of the activity centre, as the server's list names them.
 enum UI_TYPE_ACTIVITY {
@@ -73,7 +77,14 @@ public:
                           onEvent(Events::CE_INPUT_KEY_HIDE, &L::onInputKeyHide),
                           onEvent(Events::CE_ANSWER_BOOK_REFRESH, &L::onAnswerBookRefresh),
                           onEvent(Events::CE_ANSWER_BOOK_SHOW, &L::onAnswerBookShow),
-                          onEvent(Events::CE_SHARE_SHOW, &L::onShareShow));
+                          onEvent(Events::CE_SHARE_SHOW, &L::onShareShow),
+                          onEvent(Events::CE_FIRST_RECHARGE_SHOW, &L::onFirstRechargeShow),
+                          onEvent(Events::CE_FIRST_RECHARGE2_SHOW, &L::onFirstRecharge2Show),
+                          onEvent(Events::CE_FIRST_RECHARGE_HIDE, &L::onFirstRechargeHide),
+                          onEvent(Events::CE_MONTH_PAY_SHOW, &L::onMonthPayShow),
+                          onEvent(Events::CE_MONTH_PAY_DATA_RECEIVED, &L::onMonthPayData),
+                          onEvent(Events::CE_ACTIVITY_SHOP_RECEIVED, &L::onActivityShopReceived),
+                          onEvent(Events::CE_ACTIVITY_SHOP_SHOW, &L::onActivityShopShow));
     }
 
     Events::EVENT_EXE onDeleteAll(Events::EventInfo&);
@@ -97,6 +108,13 @@ public:
     Events::EVENT_EXE onAnswerBookRefresh(Events::EventInfo&);
     Events::EVENT_EXE onAnswerBookShow(Events::EventInfo&);
     Events::EVENT_EXE onShareShow(Events::EventInfo&);
+    Events::EVENT_EXE onFirstRechargeShow(Events::EventInfo&);
+    Events::EVENT_EXE onFirstRecharge2Show(Events::EventInfo&);
+    Events::EVENT_EXE onFirstRechargeHide(Events::EventInfo&);
+    Events::EVENT_EXE onMonthPayShow(Events::EventInfo&);
+    Events::EVENT_EXE onMonthPayData(Events::EventInfo&);
+    Events::EVENT_EXE onActivityShopReceived(Events::EventInfo&);
+    Events::EVENT_EXE onActivityShopShow(Events::EventInfo&);
 
     // The window, its list and the page switch (activity_logic.cpp).
     void showUIActivity();
@@ -114,7 +132,8 @@ public:
     // The badge of the selected left row after a page counted its claimable entries: the flag's value while some
     // entry can be claimed, else nothing, and the flag cleared.
     void refreshSelectedBadge(int claimable, bool flag, void (ActivityData::*clear)(bool));
-    void setActivityType(UI_TYPE_ACTIVITY_SHOP kind) { shopKind_ = kind; }
+    // The gift shop's kind; its window, when open, shows that kind's goods (activity_purchase.cpp).
+    void setActivityType(UI_TYPE_ACTIVITY_SHOP kind);
 
     // Item icons of the pages: the first takes the item id as its user object, the second the icon itself.
     void callBackGoodItem(engine::Object* object);
@@ -156,6 +175,83 @@ public:
     void onClickButtonCallBack_UIActivity7Day2NextBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIActivity7Day2VIPPreviousBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UI7DayScrollView2GetBtn(engine::Object* sender, engine::ControlEvent);
+    // The gift packs, the gift shop and the VIP page (activity_purchase.cpp).
+    void showUIActivityGiftPack1();
+    void showUIActivityGiftPack2();
+    void initUIActivityGiftPack1();
+    void initUIActivityGiftPack2();
+    void refreshGiftPackGiftBuy();
+    void giftPackGift2Buy(UI_TYPE_ACTIVITY_SHOP kind, int position);
+    void showUIActivityShop(UI_TYPE_ACTIVITY_SHOP kind);
+    void hideUIActivityShop();
+    void createAndInitScrollBarwithActivityShop();
+    void setUIActivityShopBarInfo(UIActivityShopBar* row, unsigned index);
+    void sendActivityShopPurchase(int storeId);
+    void showUIActivityVIP();
+    void initVIPActivity();
+    void initVip(int grade);
+    void onClickButtonCallBack_UIActivityGiftPack1Gift1BuyBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIActivityGiftPack1Gift2BuyBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIActivityGiftPack2Gift1BuyBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIActivityGiftPack2Gift2BuyBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIActivityShopBarBuyBtn(engine::Object* sender, engine::ControlEvent);
+    void onClickButtonCallBack_UIActivityShopGift1Btn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIActivityShopGift2Btn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIActivityShopCloseBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIActivityVIPNextBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIActivityVIPPreviousBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIActivityVIPRechargeBtn(engine::Object*, engine::ControlEvent);
+    UIActivityGiftPack1* giftPack1Page() const { return purchase_.pack1; }
+    UIActivityGiftPack2* giftPack2Page() const { return purchase_.pack2; }
+    UIActivityShop* shopWindow() const { return shop_.window; }
+    UIActivityVIP* vipPage() const { return purchase_.vip; }
+    int vipPageGrade() const { return purchase_.vipGrade; }
+
+    // The single-reward pages and the recharge rewards (activity_single_reward.cpp).
+    void showUIActivityDayRecharge();
+    void initUIActivityDayRecharge();
+    void showUIActivityArenaTimeLimited();
+    void initUIActivityArenaTimeLimited();
+    void showUIActivityHero();
+    void initHeroActivity();
+    void createAndInitScrollBarwithHero();
+    UIHeroScrollView* getUIHeroScrollView();
+    void onClickButtonCallBack_UIActivityDayRechargeGetBtn(engine::Object* sender, engine::ControlEvent);
+    void onClickButtonCallBack_UIActivityArenaTimeLimitedGetBtn(engine::Object* sender, engine::ControlEvent);
+    void onClickButtonCallBack_UIHeroScrollViewGotoBtn(engine::Object*, engine::ControlEvent);
+    UIActivityDayRecharge* dayRechargePage() const { return single_.dayRecharge; }
+    UIActivityArenaTimeLimited* arenaTimeLimitedPage() const { return single_.arena; }
+    UIActivityHero* heroPage() const { return single_.hero; }
+
+    // Recharge offers (activity_recharge_offers.cpp).
+    void showUIFirstRecharge();
+    void hideUIFirstRecharge();
+    void setFirstRechargeReward() {}
+    void showUIFirstRecharge2();
+    void initUIFirstRecharge2();
+    void hideUIFirstRecharge2();
+    void showUIMonthPay();
+    void refreshUIMonthPay();
+    void hideUIMonthPay();
+    void buyFirstRecharge2Tier(engine::Object* sender);
+
+    void onClickButtonCallBack_UIFirstRechargeCloseBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIFirstRechargeBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIFirstRechargeGetBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIFirstRecharge2CloseBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIFirstRecharge2Btn1(engine::Object* sender, engine::ControlEvent);
+    void onClickButtonCallBack_UIFirstRecharge2Btn2(engine::Object* sender, engine::ControlEvent);
+    void onClickButtonCallBack_UIFirstRecharge2Btn3(engine::Object* sender, engine::ControlEvent);
+    void onClickButtonCallBack_UIFirstRecharge2Btn4(engine::Object* sender, engine::ControlEvent);
+    void onClickButtonCallBack_UIFirstRecharge2Btn5(engine::Object* sender, engine::ControlEvent);
+    void onClickButtonCallBack_UIFirstRecharge2Btn6(engine::Object* sender, engine::ControlEvent);
+    void onClickButtonCallBack_UIMonthPayCloseBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIMonthPayBuyBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIMonthPayGetBtn(engine::Object*, engine::ControlEvent);
+
+    UIFirstRecharge* firstRechargePopup() const { return offers_.first; }
+    UIFirstRecharge2* firstRecharge2Popup() const { return offers_.second; }
+    UIMonthPay* monthPayPopup() const { return offers_.monthPay; }
 
     // The online gifts' countdown popup and look-up (activity_countdown.cpp).
     void sendActivityCountDown();
@@ -326,4 +422,30 @@ private:
         std::string noticeTitle;
         std::string noticeText;
     } info_;
+    static int highestVipGrade();
+    void buyShopEntry(const ActivityShopItemData& entry);
+    // The purchase pages, which go with the window, and the gift shop, which stands on its own.
+    struct PurchasePages {
+        engine::Ref<UIActivityGiftPack1> pack1;
+        engine::Ref<UIActivityGiftPack2> pack2;
+        engine::Ref<UIActivityVIP> vip;
+        int vipGrade = 0;
+    } purchase_;
+    struct ShopPopup {
+        engine::Ref<UIActivityShop> window;
+        engine::Ref<CustomScrollBar> bar;
+    } shop_;
+    // Pages of one reward each and the recharge rewards, which go with the window.
+    struct SingleRewardPages {
+        engine::Ref<UIActivityDayRecharge> dayRecharge;
+        engine::Ref<UIActivityArenaTimeLimited> arena;
+        engine::Ref<UIActivityHero> hero;
+        engine::Ref<CustomScrollBar> heroBar;
+    } single_;
+    // The recharge offers, which stand outside the window.
+    struct OfferPopups {
+        engine::Ref<UIFirstRecharge> first;
+        engine::Ref<UIFirstRecharge2> second;
+        engine::Ref<UIMonthPay> monthPay;
+    } offers_;
 };

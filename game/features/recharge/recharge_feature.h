@@ -1,0 +1,4 @@
+// Registers the recharge window's screen classes and its controller.
+#pragma once
+
+void registerRechargeFeature();
