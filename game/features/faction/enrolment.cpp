@@ -22,7 +22,7 @@ enum : LanguageID {
     TEXT_ENROLLING = 900453,
     TEXT_FIGHTING = 900454,
     TEXT_WON = 900461,
-    TEXT_LOST = 900462,
+    TEXT_LOST = 945900,  // 900462 is the refused pay order's text
     TEXT_DRAW = 900463,
     TEXT_CONFIRM_CAMP = 900599,
     TEXT_ANY_CAMP = 900600,
