@@ -24,9 +24,6 @@ protected:
         if (!store.ornaments.empty()) treasure = store.ornaments.front();
         return client;
     }
-    static std::int32_t refusal(GameClient& client) {
-        return decoded<GCShowMsg>(client.receive(ID_GC_SHOW_MSG)).showMsgId;
-    }
     static Writer use(std::int32_t goods, std::int32_t count) { return Writer().i32(goods).i32(count).i32(0); }
 
     OrnamentRecord treasure;

@@ -19,6 +19,7 @@
 #include "game/protocol/hero.h"
 #include "game/protocol/lineup.h"
 #include "game/protocol/login.h"
+#include "game/protocol/system.h"
 #include "game/protocol/wire.h"
 #include "server/core/rules.h"
 #include "server/core/server.h"
@@ -283,6 +284,27 @@ protected:
         ASSERT_EQ(gameLogin(client, login), 1);
         client.send(Packets::ID_CG_CREATE_ROLE, Writer().i32(hero).str(name).i32(hero));
         ASSERT_EQ(decoded<Packets::GCCreateRole>(client.receive(Packets::GCCreateRole::kId)).result, 0);
+    }
+
+    // A role of its own in the town, on a link of its own, past the pushes of its entry.
+    std::unique_ptr<GameClient> enterAs(const std::string& account, const std::string& name) {
+        const GatewayLogin login = registerAndLogIn(account);
+        auto client = std::make_unique<GameClient>(gamePort());
+        createRole(*client, login, name);
+        client->receive(Packets::ID_GC_RANK_S_LIST_ARRAY);
+        return client;
+    }
+
+    // Sends a request and waits for its answer.
+    template <class Answer, class Request>
+    static Answer ask(GameClient& client, const Request& request) {
+        client.sendRaw(frameOf(request));
+        return decoded<Answer>(client.receive(Answer::kId));
+    }
+
+    // The prompt that the next refusal shows.
+    static std::int32_t refusal(GameClient& client) {
+        return decoded<Packets::GCShowMsg>(client.receive(Packets::ID_GC_SHOW_MSG)).showMsgId;
     }
 
     TempFolder state;

@@ -18,21 +18,6 @@ protected:
         founder = enterAs("ysolde", "Ysolde");
         newcomer = enterAs("bram", "Brandt");
     }
-    std::unique_ptr<GameClient> enterAs(const std::string& account, const std::string& name) {
-        const GatewayLogin login = registerAndLogIn(account);
-        auto client = std::make_unique<GameClient>(server->gamePort());
-        createRole(*client, login, name);
-        client->receive(ID_GC_RANK_S_LIST_ARRAY);
-        return client;
-    }
-    template <class Answer, class Request>
-    static Answer ask(GameClient& client, const Request& request) {
-        client.sendRaw(frameOf(request));
-        return decoded<Answer>(client.receive(Answer::kId));
-    }
-    static std::int32_t refusal(GameClient& client) {
-        return decoded<GCShowMsg>(client.receive(ID_GC_SHOW_MSG)).showMsgId;
-    }
     static GCRetrievalLegion search(GameClient& client, const std::string& text = "") {
         CGRetrievalLegion request;
         request.text = text;

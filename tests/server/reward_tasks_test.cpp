@@ -15,18 +15,6 @@ using namespace Packets;
 // Two roles in the town, each with its own link: one publishes, the other takes and fights.
 class RewardTasks : public ServerTest {
 protected:
-    std::unique_ptr<GameClient> enterAs(const std::string& account, const std::string& name) {
-        const GatewayLogin login = registerAndLogIn(account);
-        auto client = std::make_unique<GameClient>(gamePort());
-        createRole(*client, login, name);
-        client->receive(ID_GC_RANK_S_LIST_ARRAY);
-        return client;
-    }
-    template <class Answer, class Request>
-    static Answer ask(GameClient& client, const Request& request) {
-        client.sendRaw(frameOf(request));
-        return decoded<Answer>(client.receive(Answer::kId));
-    }
     static std::vector<RewardTaskRecord> hall(GameClient& client, const std::string& text = "") {
         CGRewardTaskList request;
         request.text = text;
