@@ -365,19 +365,19 @@ TEST_F(FactionTest, TheResultsReportButtonAsksForTheReportOnceTheTownIsBack) {
 }
 
 TEST_F(FactionTest, EveryWayOutOfTheBattlefieldGoesHomeAndTellsTheServer) {
-    using Leave = void (UIFactionBattleLogic::*)(engine::Object*, engine::ControlEvent);
+    using Leave = void (*)(UIFactionBattleLogic*);
     struct Case {
         Leave button;
         bool sceneOver;  // the fight stops at once: no frame reaches the battlefield after
     };
-    for (const Case& c : {Case{&UIFactionBattleLogic::onClickButtonCallBack_UIFactionBattleReturnBtn, true},
-                          Case{&UIFactionBattleLogic::onClickButtonCallBack_UIFactionBattleResultCloseBtn, false},
-                          Case{&UIFactionBattleLogic::onClickButtonCallBack_UIInstanceVictoryBtn, false}}) {
+    for (const Case& c : {Case{[](UIFactionBattleLogic* l) { l->onClickButtonCallBack_UIFactionBattleReturnBtn(nullptr, {}); }, true},
+                          Case{[](UIFactionBattleLogic* l) { l->onClickButtonCallBack_UIFactionBattleResultCloseBtn(nullptr, {}); }, false},
+                          Case{[](UIFactionBattleLogic* l) { l->onClickButtonCallBack_UIInstanceVictoryBtn(nullptr, {}); }, false}}) {
         DataManager::getInstance()->setSceneOver(false);
         const std::size_t before = sent.of<Packets::CGFactionBattleBack>().size();
         Events::raise(Events::CE_FACTION_BATTLE_SHOW);
         logic->showWarOver();
-        (logic->*c.button)(nullptr, {});
+        c.button(logic);
         EXPECT_EQ(logic->battleScreen(), nullptr);
         EXPECT_EQ(logic->resultScreen(), nullptr);
         EXPECT_EQ(logic->reportLines().size(), 0u);

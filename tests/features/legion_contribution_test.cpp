@@ -67,7 +67,7 @@ public:
 TEST_F(LegionContributionTest, TheSilverDialogStepsByTenThousandWithinTheSilverHeld) {
     using L = UILegionLogic;
     struct Step {
-        void (L::*tap)(engine::Object*, engine::ControlEvent);
+        void (*tap)(L*);
         int typed;  // a typed value when tap is null
         int amount;
     };
@@ -79,17 +79,17 @@ TEST_F(LegionContributionTest, TheSilverDialogStepsByTenThousandWithinTheSilverH
     const Case cases[] = {
         {9'999,
          false,
-         {{&L::onClickButtonCallBack_UILegionDevoteGoldAllBtn, 0, 10'000},
-          {&L::onClickButtonCallBack_UILegionDevoteGoldPlusBtn, 0, 10'000},
-          {&L::onClickButtonCallBack_UILegionDevoteGoldMinusBtn, 0, 10'000}}},
+         {{[](L* l) { l->onClickButtonCallBack_UILegionDevoteGoldAllBtn(nullptr, {}); }, 0, 10'000},
+          {[](L* l) { l->onClickButtonCallBack_UILegionDevoteGoldPlusBtn(nullptr, {}); }, 0, 10'000},
+          {[](L* l) { l->onClickButtonCallBack_UILegionDevoteGoldMinusBtn(nullptr, {}); }, 0, 10'000}}},
         {35'000,
          true,
-         {{&L::onClickButtonCallBack_UILegionDevoteGoldAllBtn, 0, 30'000},
-          {&L::onClickButtonCallBack_UILegionDevoteGoldPlusBtn, 0, 30'000},
-          {&L::onClickButtonCallBack_UILegionDevoteGoldMinusBtn, 0, 20'000},
-          {&L::onClickButtonCallBack_UILegionDevoteGoldMinusBtn, 0, 10'000},
-          {&L::onClickButtonCallBack_UILegionDevoteGoldMinusBtn, 0, 10'000},
-          {&L::onClickButtonCallBack_UILegionDevoteGoldPlusBtn, 0, 20'000}}},
+         {{[](L* l) { l->onClickButtonCallBack_UILegionDevoteGoldAllBtn(nullptr, {}); }, 0, 30'000},
+          {[](L* l) { l->onClickButtonCallBack_UILegionDevoteGoldPlusBtn(nullptr, {}); }, 0, 30'000},
+          {[](L* l) { l->onClickButtonCallBack_UILegionDevoteGoldMinusBtn(nullptr, {}); }, 0, 20'000},
+          {[](L* l) { l->onClickButtonCallBack_UILegionDevoteGoldMinusBtn(nullptr, {}); }, 0, 10'000},
+          {[](L* l) { l->onClickButtonCallBack_UILegionDevoteGoldMinusBtn(nullptr, {}); }, 0, 10'000},
+          {[](L* l) { l->onClickButtonCallBack_UILegionDevoteGoldPlusBtn(nullptr, {}); }, 0, 20'000}}},
         {40'000,
          true,
          {{nullptr, 25'500, 20'000}, {nullptr, 9'999, 20'000}, {nullptr, 50'000, 20'000}, {nullptr, 40'000, 40'000}}},
@@ -106,7 +106,7 @@ TEST_F(LegionContributionTest, TheSilverDialogStepsByTenThousandWithinTheSilverH
         EXPECT_EQ(shortColour(dialog->input), c.silver < 10'000) << "red while the amount passes the silver";
         for (const Step& step : c.steps) {
             if (step.tap) {
-                (logic->*step.tap)(nullptr, {});
+                step.tap(logic);
             } else {
                 dialog->input->setText(std::to_string(step.typed).c_str());
                 dialog->editBoxReturn(*dialog->input);
@@ -143,23 +143,23 @@ TEST_F(LegionContributionTest, TheSealDialogCountsFromOneToTheSealsHeld) {
     EXPECT_TRUE(dialog->confirmBtn->isEnabled());
     EXPECT_EQ(dialog->icon->getID(), UILegionLogic::kDevoteGoods);
     struct Step {
-        void (L::*tap)(engine::Object*, engine::ControlEvent);
+        void (*tap)(L*);
         int typed;
         int amount;
     };
-    const Step steps[] = {{&L::onClickButtonCallBack_UILegionDevoteItemPlusBtn, 0, 2},
-                          {&L::onClickButtonCallBack_UILegionDevoteItemPlusBtn, 0, 3},
-                          {&L::onClickButtonCallBack_UILegionDevoteItemPlusBtn, 0, 3},
-                          {&L::onClickButtonCallBack_UILegionDevoteItemMinusBtn, 0, 2},
-                          {&L::onClickButtonCallBack_UILegionDevoteItemMinusBtn, 0, 1},
-                          {&L::onClickButtonCallBack_UILegionDevoteItemMinusBtn, 0, 1},
-                          {&L::onClickButtonCallBack_UILegionDevoteItemAllBtn, 0, 3},
+    const Step steps[] = {{[](L* l) { l->onClickButtonCallBack_UILegionDevoteItemPlusBtn(nullptr, {}); }, 0, 2},
+                          {[](L* l) { l->onClickButtonCallBack_UILegionDevoteItemPlusBtn(nullptr, {}); }, 0, 3},
+                          {[](L* l) { l->onClickButtonCallBack_UILegionDevoteItemPlusBtn(nullptr, {}); }, 0, 3},
+                          {[](L* l) { l->onClickButtonCallBack_UILegionDevoteItemMinusBtn(nullptr, {}); }, 0, 2},
+                          {[](L* l) { l->onClickButtonCallBack_UILegionDevoteItemMinusBtn(nullptr, {}); }, 0, 1},
+                          {[](L* l) { l->onClickButtonCallBack_UILegionDevoteItemMinusBtn(nullptr, {}); }, 0, 1},
+                          {[](L* l) { l->onClickButtonCallBack_UILegionDevoteItemAllBtn(nullptr, {}); }, 0, 3},
                           {nullptr, 0, 3},
                           {nullptr, 4, 3},
                           {nullptr, 2, 2}};
     for (const Step& step : steps) {
         if (step.tap) {
-            (logic->*step.tap)(nullptr, {});
+            step.tap(logic);
         } else {
             dialog->input->setText(std::to_string(step.typed).c_str());
             dialog->editBoxReturn(*dialog->input);
@@ -305,14 +305,14 @@ TEST_F(LegionContributionTest, TheRewardRulesShowEachTabsRowsWithTheirGoods) {
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->unbound().empty()) << popup->unbound().front();
     struct Case {
-        void (UILegionLogic::*tap)(engine::Object*, engine::ControlEvent);
+        void (*tap)(UILegionLogic*);
         int tab;
         int tips;
     };
     for (const Case& c :
-         {Case{nullptr, 0, 911057}, Case{&UILegionLogic::onClickButtonCallBack_UILegionRewardRole1Btn, 1, 911058},
-          Case{&UILegionLogic::onClickButtonCallBack_UILegionRewardRole2Btn, 0, 911057}}) {
-        if (c.tap) (logic->*c.tap)(nullptr, {});
+         {Case{nullptr, 0, 911057}, Case{[](UILegionLogic* l) { l->onClickButtonCallBack_UILegionRewardRole1Btn(nullptr, {}); }, 1, 911058},
+          Case{[](UILegionLogic* l) { l->onClickButtonCallBack_UILegionRewardRole2Btn(nullptr, {}); }, 0, 911057}}) {
+        if (c.tap) c.tap(logic);
         EXPECT_EQ(logic->rewardRule(), popup) << "a tab refills the open popup";
         EXPECT_EQ(logic->rewardRuleTab(), c.tab);
         EXPECT_EQ(popup->tab1Btn->isEnabled(), c.tab != 1);

@@ -55,19 +55,19 @@ TEST_F(LegionTest, ATabIsGatedUntilItsPageShowsOrTheTimerFires) {
 
     // Each tab's own request, and the buttons that follow the tab.
     struct Case {
-        void (UILegionLogic::*tap)(engine::Object*, engine::ControlEvent);
+        void (*tap)(UILegionLogic*);
         int tab;
         std::size_t (*sentCount)(const SentFrames&);
     };
     const Case cases[] = {
-        {&UILegionLogic::onClickButtonCallBack_UILegionDonationBtn, UILegionLogic::kTabDonation,
+        {[](UILegionLogic* l) { l->onClickButtonCallBack_UILegionDonationBtn(nullptr, {}); }, UILegionLogic::kTabDonation,
          [](const SentFrames& s) { return s.of<Packets::CGDonattonLegionList>().size(); }},
-        {&UILegionLogic::onClickButtonCallBack_UILegionDevoteBtn, UILegionLogic::kTabDevote,
+        {[](UILegionLogic* l) { l->onClickButtonCallBack_UILegionDevoteBtn(nullptr, {}); }, UILegionLogic::kTabDevote,
          [](const SentFrames& s) { return s.of<Packets::CGDevoteLegionRanking>().size(); }},
     };
     for (const Case& c : cases) {
         logic->refreshBtnValue(0);
-        (logic->*c.tap)(nullptr, {});
+        c.tap(logic);
         EXPECT_EQ(logic->currentTab(), c.tab);
         EXPECT_EQ(c.sentCount(sent), 1u) << c.tab;
         EXPECT_TRUE(logic->frame()->myLegionBtn->isEnabled());
