@@ -105,7 +105,7 @@ void UIActivityLogic::showUIActivityZBGroup() {
     if (first)
         bindList<UIZBGroupScrollView>(
             page->list, this,
-            {.count = [this] { return static_cast<unsigned>(countOf(ladderTiers(UI_TYPE_ACTIVITY_ZB_GROUP))); },
+            {.count = [] { return static_cast<unsigned>(countOf(ladderTiers(UI_TYPE_ACTIVITY_ZB_GROUP))); },
              .fill =
                  [this](UIZBGroupScrollView& row, unsigned i) {
                      const RefList<ActivityItemData>* entries = ladderTiers(UI_TYPE_ACTIVITY_ZB_GROUP);

@@ -96,7 +96,7 @@ Page* UIActivityLogic::showLadder(engine::Ref<Page>& page, int kind) {
     if (!showPage(page)) return nullptr;
     if (first)
         bindList<Row>(page->list, this,
-                      {.count = [this, kind] { return static_cast<unsigned>(countOf(ladderTiers(kind))); },
+                      {.count = [kind] { return static_cast<unsigned>(countOf(ladderTiers(kind))); },
                        .fill = [this, kind](Row& row, unsigned i) { fillLadderRow(row, i, kind); },
                        .perView = kRowsInView,
                        .bar = {page->track, page->thumb}});
@@ -157,7 +157,7 @@ void UIActivityLogic::showUIActivityServer() {
     if (first)
         bindList<UIServerScrollView>(
             page->list, this,
-            {.count = [this] { return static_cast<unsigned>(countOf(ladderTiers(UI_TYPE_ACTIVITY_SERVER))); },
+            {.count = [] { return static_cast<unsigned>(countOf(ladderTiers(UI_TYPE_ACTIVITY_SERVER))); },
              .fill =
                  [this](UIServerScrollView& row, unsigned i) {
                      ActivityItemData* tier = tierAt(ladderTiers(UI_TYPE_ACTIVITY_SERVER), i);
