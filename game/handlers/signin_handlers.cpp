@@ -1,5 +1,7 @@
 // Handlers of the daily rewards (sign-in, seven days, first recharge, month card and its state), the notice
 // panel and the quiz.
+#include <vector>
+
 #include "engine/base/object.h"
 #include "game/data/model/data_manager.h"
 #include "game/handlers/feature_handlers.h"
@@ -60,18 +62,31 @@ struct Handler<GCActivitySignIn> {
     }
 };
 
+// A day's gift is said in the "You received" popup, once the list's badges know it is taken.
+void showDayGift(const Wire::List<std::int32_t, GoodsCount>& gift) {
+    raise(Events::CE_ACTIVITY_REWARD_RECEIVED);
+    if (gift.empty()) return;
+    std::vector<int> goods, amounts;
+    for (const auto& g : gift) {
+        goods.push_back(g.goodsId);
+        amounts.push_back(g.count);
+    }
+    const std::vector<int> ornaments;
+    raise(Events::ItemsRewardShow{.goodsIds = &goods, .amounts = &amounts, .ornamentIds = &ornaments});
+}
+
 template <>
 struct Handler<GCActivity7DaysRewardGet> {
-    static int ExecuteHandler(GCActivity7DaysRewardGet*) {
-        raise(Events::CE_ACTIVITY_REWARD_RECEIVED);
+    static int ExecuteHandler(GCActivity7DaysRewardGet* m) {
+        showDayGift(m->goods);
         return 0;
     }
 };
 
 template <>
 struct Handler<GCActivitySignInRewardGet> {
-    static int ExecuteHandler(GCActivitySignInRewardGet*) {
-        raise(Events::CE_ACTIVITY_REWARD_RECEIVED);
+    static int ExecuteHandler(GCActivitySignInRewardGet* m) {
+        showDayGift(m->goods);
         return 0;
     }
 };

@@ -253,10 +253,12 @@ void GameScene::enterSceneAfter() {
 }
 
 void GameScene::initUIMain() {
-    Events::raise(Events::MainUiOpen{.mode = sceneId_ == 400000 ? 0 : sceneId_ == 430002 ? -1 : 1});
     DataManager* data = DataManager::getInstance();
+    // A first game opens on its story, and the activity centre waits for the story's end (the chapters open it).
+    const bool story = data->getIsGameFist();
+    Events::raise(Events::MainUiOpen{.mode = sceneId_ == 400000 ? 0 : sceneId_ == 430002 ? -1 : 1});
     data->setIsGameFist(false);
-    if (StaticVariable::s_uEnterSceneCount == 1) {
+    if (StaticVariable::s_uEnterSceneCount == 1 && !story) {
         data->setTypeHF(2);
         Events::raise(Events::CE_ACTIVITY_LIST_REQUEST);
     }

@@ -59,13 +59,13 @@ public:
 };
 
 TEST_F(ChapterStoryTest, TheIntroPlaysItsLinesOnAFirstGameAndItsEndOpensTheDevilStorylinesDialog) {
-    // A returning player sees no intro; the first entry only reminds of the waiting activities.
+    // A returning player sees no intro, and the scene's own opening of the activity centre is not doubled.
     StaticVariable::s_bIsOpenActivity = true;
     DataManager::getInstance()->getActivityData()->setCanReceiveGrade(true);
     firstGame(0);
     logic->showUIChapterGameStart();
     EXPECT_EQ(logic->intro(), nullptr);
-    EXPECT_EQ(count(Events::CE_ACTIVITY_LIST_REQUEST), 1u);
+    EXPECT_EQ(count(Events::CE_ACTIVITY_LIST_REQUEST), 0u);
 
     firstGame(1);
     logic->showUIChapterGameStart();
@@ -96,7 +96,23 @@ TEST_F(ChapterStoryTest, TheIntroPlaysItsLinesOnAFirstGameAndItsEndOpensTheDevil
     EXPECT_EQ(count(Events::CE_MAIN_UI_SHOW), 1u);
     EXPECT_EQ(heard[Events::CE_AFFICHE_REQUEST]->blocks.back().first, 1);
     EXPECT_EQ(heard[Events::CE_GUIDE_SHOW]->blocks.back(), (std::pair<int, int>{1, 0}));
-    EXPECT_EQ(count(Events::CE_ACTIVITY_LIST_REQUEST), 2u);
+    EXPECT_EQ(count(Events::CE_ACTIVITY_LIST_REQUEST), 1u) << "what waits is reminded of";
+}
+
+TEST_F(ChapterStoryTest, AtTheFirstEntryTheStorysEndOpensTheActivityCentreAndLeavesTheFirstStepToItsClose) {
+    const unsigned entries = StaticVariable::s_uEnterSceneCount;
+    StaticVariable::s_uEnterSceneCount = 1;
+    DataManager::getInstance()->setTypeHF(1);
+    firstGame(1);
+    logic->showUIChapterGameStart();
+    ASSERT_NE(logic->intro(), nullptr);
+    EXPECT_EQ(count(Events::CE_ACTIVITY_LIST_REQUEST), 0u) << "nothing opens over the story";
+    logic->onClickButtonCallBack_UIChapterGameStartSkipBtn(nullptr, {});
+    EXPECT_EQ(count(Events::CE_MAIN_UI_SHOW), 1u);
+    EXPECT_EQ(count(Events::CE_ACTIVITY_LIST_REQUEST), 1u);
+    EXPECT_EQ(DataManager::getInstance()->getTypeHF(), 2) << "the arrival's group of the centre";
+    EXPECT_EQ(count(Events::CE_GUIDE_SHOW), 0u) << "no step under the centre";
+    StaticVariable::s_uEnterSceneCount = entries;
 }
 
 TEST_F(ChapterStoryTest, TheTownsShowingPlaysTheIntroOnlyAfterAFirstGameLoginAndOnlyOnce) {

@@ -148,6 +148,43 @@ TEST_F(FormationTest, AJoinTakesTheFirstFreePositionAndClosingSavesItOnce) {
     EXPECT_EQ(slots, (std::map<int, int>{{10001, 0}, {10002, 1}, {10003, 2}}));
 }
 
+// The tutorial's pool step: its event takes the pool tap's road, hiding the step and putting the first pool hero
+// into the line-up, and then shows the level-up step once.
+TEST_F(FormationTest, TheTutorialsSelectionPutsTheFirstPoolHeroInAndShowsTheLevelUpStep) {
+    struct Steps : engine::Object {
+        std::vector<std::pair<int, int>> heard;  // event id, guide type
+        Events::EVENT_EXE on(Events::EventInfo& info) {
+            heard.emplace_back(info.id, info.param ? info.param->i0 : -1);
+            return Events::EVENT_EXE_DONE;
+        }
+    };
+    const engine::Ref<Steps> steps = engine::makeRef<Steps>();
+    for (auto id : {Events::CE_GUIDE_SHOW, Events::CE_GUIDE_HIDE})
+        Events::EventInterface::PushCallbackEvent(id, steps.get(), &Steps::on);
+    DataManager* data = DataManager::getInstance();
+    place(1, {{10001, 0}});
+    const auto select = [] { Events::raise(Events::CE_GUIDE_GROUP_FOLLOWER_SELECT, Events::EVENTPARAM{}); };
+
+    select();
+    EXPECT_TRUE(steps->heard.empty()) << "nothing while the line-up is closed";
+
+    data->setGuideState(34, true);
+    data->setGuideState(5, true);
+    open();
+    steps->heard.clear();
+    const int first = data->getUIShowFollowerIDList(true).front();
+    select();
+    EXPECT_EQ(steps->heard, (std::vector<std::pair<int, int>>{{Events::CE_GUIDE_HIDE, -1}, {Events::CE_GUIDE_SHOW, 6}}));
+    EXPECT_EQ(at(1, 1), first);
+
+    data->setGuideState(6, true);
+    steps->heard.clear();
+    select();
+    EXPECT_EQ(steps->heard.size(), 1u) << "the level-up step shows once";
+    Events::EventInterface::DelCallbackEventByObject(steps.get());
+    for (int guide : {34, 5, 6}) data->setGuideState(guide, false);
+}
+
 TEST_F(FormationTest, AJoinWhileTheFormationIsClosedSavesTheMainLineUp) {
     place(1, {{10001, 0}});
     place(2, {{10002, 0}});

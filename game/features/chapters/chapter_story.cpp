@@ -97,12 +97,10 @@ Events::EVENT_EXE UIChapterLogic::onDevilStartHide(Events::EventInfo&) {
     return Events::EVENT_EXE_DONE;
 }
 
-// Without a first game the intro stays closed, and the first entry into a scene only reminds of the activities.
+// Without a first game the intro stays closed; the first entry's own opening of the activity centre is the scene's,
+// so that the centre opens once.
 void UIChapterLogic::showUIChapterGameStart() {
-    if (!showIntro_) {
-        if (StaticVariable::s_uEnterSceneCount <= 1) remindActivities();
-        return;
-    }
+    if (!showIntro_) return;
     if (!intro_) {
         if (!openScreen(intro_)) return;
         intro_->centerToParentWindow();
@@ -132,7 +130,15 @@ void UIChapterLogic::backToTownView() {
     Events::raise(Events::CE_MAIN_UI_SHOW);
     Events::raise(Events::AfficheRequest{.kind = 1});
     showOwnTeam(true);
-    if (!DataManager::getInstance()->getGuideState(kFirstGuide)) Events::raise(Events::GuideShow{.guide = 1});
+    DataManager* data = DataManager::getInstance();
+    if (StaticVariable::s_uEnterSceneCount == 1) {
+        // The arrival's opening of the activity centre, held back while the story played: one window at a time,
+        // and the centre's close brings the tutorial's first step.
+        data->setTypeHF(2);
+        Events::raise(Events::CE_ACTIVITY_LIST_REQUEST);
+        return;
+    }
+    if (!data->getGuideState(kFirstGuide)) Events::raise(Events::GuideShow{.guide = 1});
     remindActivities();
 }
 

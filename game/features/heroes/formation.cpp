@@ -24,6 +24,7 @@ namespace {
 constexpr int kJoinSound = 1011;
 constexpr int kGuideFormation = 5;
 constexpr int kGuideDetail = 34;
+constexpr int kGuideLevelUpAll = 6;
 constexpr float kDragUp = 140.0f;  // a drag that ends this far above its start takes the hero out
 constexpr float kTapDistance = 16.0f;
 constexpr std::size_t kLockTextBytes = 127;
@@ -877,10 +878,16 @@ Events::EVENT_EXE UIMemberLogic::onLoseTipMember(Events::EventInfo&) {
     return Events::EVENT_EXE_DONE;
 }
 
-// The tutorial's selection of the first pool hero.
+// The tutorial's selection of the first pool hero: the pool tap's own road, then the level-up step.
 Events::EVENT_EXE UIMemberLogic::onGuideGroupFollowerSelect(Events::EventInfo&) {
+    if (!formation_.screen) return Events::EVENT_EXE_DONE;
     const auto& ids = model().getUIShowFollowerIDList(true);
-    if (formation_.screen && !ids.empty()) setGroupFolloerUp(ids.front());
+    if (!ids.empty()) {
+        Events::raise(Events::CE_GUIDE_HIDE);
+        setGroupFolloerUp(ids.front());
+    }
+    if (model().getGuideState(kGuideFormation) && !model().getGuideState(kGuideLevelUpAll))
+        Events::raise(Events::GuideShow{.guide = kGuideLevelUpAll, .part = 0});
     return Events::EVENT_EXE_DONE;
 }
 
