@@ -358,7 +358,9 @@ void GameScene::everySecond() {
             Events::raise(Events::CE_ASK_NUM_REFRESH);
         }
     }
-    if (ActivityData* activity = data->getActivityData()) activity->setCountDownTime(activity->getCountDownTime() + 1);
+    // The time the server last gave to the next online gift runs out, to nought.
+    if (ActivityData* activity = data->getActivityData(); activity && activity->getCountDownTime() > 0)
+        activity->setCountDownTime(activity->getCountDownTime() - 1);
     if (LotteryData* lottery = data->getLotteryData()) {
         bool ready = false;
         for (std::size_t i = 0; i < lottery->boxes.size() && i < 3; ++i) {

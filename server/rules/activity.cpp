@@ -69,10 +69,29 @@ void Activity::pay(Context& context, std::int64_t role, std::int32_t rewardId,
     context.send(currency);
 }
 
+void Activity::noteRecharge(Context& context, std::int64_t role) {
+    Roles::setValue(context.db, role, kRechargedOnDay, today(context) + 1);
+}
+
 namespace {
 
 using namespace Packets;
 using namespace Activity;
+
+bool onToday(Context& context, std::int64_t role, std::string_view value) {
+    return Roles::value(context.db, role, value) == today(context) + 1;
+}
+
+// A tier taken: once for good, or once a day for the day's recharge.
+bool taken(Context& context, std::int64_t role, const T_ACTIVITY& activity, const T_ACTIVITYREWARD& tier) {
+    if (activity.kind == kDayRecharge) return onToday(context, role, kDayRechargeTaken);
+    return claimed(context, role, tier.id);
+}
+
+void keepTaken(Context& context, std::int64_t role, const T_ACTIVITY& activity, const T_ACTIVITYREWARD& tier) {
+    if (activity.kind == kDayRecharge) return Roles::setValue(context.db, role, kDayRechargeTaken, today(context) + 1);
+    keepClaim(context, role, tier.id);
+}
 
 std::optional<T_ACTIVITY> openActivity(Context& context, std::int32_t id) {
     auto activity = context.data.byId<T_ACTIVITY>(id);
@@ -96,6 +115,7 @@ bool reached(Context& context, std::int64_t role, const T_ACTIVITY& activity, co
         case kLevel: return Roles::value(context.db, role, Value::kLevel, 1) >= tier.need;
         case kPower: return Heroes::mainStrength(context, role) >= tier.need;
         case kServerWide: return heroesOfServer(context) >= tier.need;
+        case kDayRecharge: return onToday(context, role, kRechargedOnDay);
         case kCarnival:
             return ageInDays(context, role) + 1 >= tier.order &&
                    Roles::value(context.db, role, Value::kLevel, 1) >= tier.need;
@@ -105,11 +125,11 @@ bool reached(Context& context, std::int64_t role, const T_ACTIVITY& activity, co
 
 // Kinds whose tiers a role claims one by one.
 bool claimable(std::int32_t kind) {
-    return kind == kLevel || kind == kPower || kind == kCarnival;
+    return kind == kLevel || kind == kPower || kind == kCarnival || kind == kDayRecharge;
 }
 
 std::uint8_t stateOf(Context& context, std::int64_t role, const T_ACTIVITY& activity, const T_ACTIVITYREWARD& tier) {
-    if (claimed(context, role, tier.id)) return kClaimed;
+    if (taken(context, role, activity, tier)) return kClaimed;
     if (!claimable(activity.kind)) return kNotReached;
     return reached(context, role, activity, tier) ? kClaimable : kNotReached;
 }
@@ -171,8 +191,9 @@ void sendDetail(Context& context, std::int64_t role, const T_ACTIVITY& activity)
     context.send(message);
 }
 
-// The kinds that have a tier to claim, for the town's mark and the list's badges.
-void sendTips(Context& context) {
+}  // namespace
+
+void Activity::sendTips(Context& context) {
     const std::int64_t role = context.link.roleId;
     GCActivityRewardTips tips;
     for (const T_ACTIVITY& activity : context.data.all<T_ACTIVITY>()) {
@@ -185,6 +206,8 @@ void sendTips(Context& context) {
     }
     context.send(tips);
 }
+
+namespace {
 
 void list(Context& context, const CGActivityList&) {
     std::vector<T_ACTIVITY> activities = context.data.all<T_ACTIVITY>();
@@ -208,9 +231,9 @@ void claim(Context& context, const CGActivityRewardGet& request) {
     const auto tier = context.data.byId<T_ACTIVITYREWARD>(request.rewardId);
     const auto activity = tier ? openActivity(context, tier->activityId) : std::nullopt;
     if (!activity || !claimable(activity->kind)) return context.showMsg(Prompt::kNoSuchActivity);
-    if (claimed(context, role, tier->id)) return context.showMsg(Prompt::kActivityClaimed);
+    if (taken(context, role, *activity, *tier)) return context.showMsg(Prompt::kActivityClaimed);
     if (!reached(context, role, *activity, *tier)) return context.showMsg(Prompt::kActivityNotReached);
-    keepClaim(context, role, tier->id);
+    keepTaken(context, role, *activity, *tier);
     Wire::List<std::int32_t, GoodsCount> granted;
     pay(context, role, tier->rewardId, granted);
     sendDetail(context, role, *activity);
@@ -226,7 +249,7 @@ void addActivityRules(Rules& rules) {
     rules.on<CGActivityList>(Access::Role, list);
     rules.on<CGActivityContext>(Access::Role, detail);
     rules.on<CGActivityRewardGet>(Access::Role, claim);
-    rules.onEnter(87, sendTips);
+    rules.onEnter(87, Activity::sendTips);
 }
 
 }  // namespace server

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/data/tables/rows_tasks.h"
@@ -15,7 +16,10 @@ namespace server::Activity {
 
 // Kinds of the centre's pages that the server fills.
 inline constexpr std::int32_t kSevenDay = 1, kSignIn = 2, kCarnival = 7, kLevel = 8, kPower = 9, kMessenger = 13,
-                              kServerWide = 24;
+                              kDayRecharge = 15, kServerWide = 24;
+// The role's values that the day's recharge reads: the server day of the last recharge and of the last claim, each
+// plus 1, so that 0 means never.
+inline constexpr std::string_view kRechargedOnDay = "recharged_on_day", kDayRechargeTaken = "day_recharge_taken";
 // The chain of online rewards lives in the activity table with no group, so no list shows it.
 inline constexpr std::int32_t kCountdownActivity = 901;
 // The reward row a share of the game earns, which the client shows in its share popup.
@@ -37,6 +41,11 @@ std::string goodsOf(Context& context, const T_ACTIVITYREWARD& tier);
 // appended to `granted`.
 void pay(Context& context, std::int64_t role, std::int32_t rewardId,
          Wire::List<std::int32_t, Packets::GoodsCount>& granted);
+
+// Tells the client which activities have a tier to claim, for the town's mark and the list's badges.
+void sendTips(Context& context);
+// A paid recharge: the day's recharge gift can be claimed today.
+void noteRecharge(Context& context, std::int64_t role);
 
 // The answer book's asks: used today, and allowed a day; the player record carries both.
 struct BookAsks {

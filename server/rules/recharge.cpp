@@ -17,6 +17,7 @@
 #include "server/core/clock.h"
 #include "server/core/recharge_catalogue.h"
 #include "server/core/roles.h"
+#include "server/rules/activity.h"
 #include "server/rules/activity_purchase.h"
 #include "server/rules/bag.h"
 #include "server/rules/features.h"
@@ -174,9 +175,11 @@ void settle(Context& context, const CGQVRecharge& request) {
     }
     context.db.run("INSERT INTO recharge_settled (order_id, role_id, settled) VALUES (?, ?, ?)", request.order, role,
                    context.nowMs());
+    Activity::noteRecharge(context, role);
 
     if (ActivityPurchase::settleGiftPack(context, role, product->code)) {
         pushCurrency(context, role);
+        Activity::sendTips(context);
         return;
     }
     std::int64_t diamonds = product->diamonds;
@@ -206,6 +209,7 @@ void settle(Context& context, const CGQVRecharge& request) {
     }
     // The catalogue again, so that the next window shows the new VIP progress and first purchases.
     context.send(catalogue(context, role, kPageMoney));
+    Activity::sendTips(context);
 }
 
 void buySilver(Context& context, const CGRechargeGold& request) {

@@ -213,3 +213,19 @@ TEST_F(StaticTables, ReadingPastTheRowsGivesNullFallbacks) {
     EXPECT_FALSE(flag);
     helper.resetStmt();
 }
+
+TEST_F(StaticTables, EveryTaskCountsWhatSomeEventOfTheGameReports) {
+    // The trackers feed these target types: chapter won (1), monster killed or hero grade (2), hero gained or gold (3),
+    // goods or skill (5), star (8), arena (9), battle (10), the chapter kinds (11-16), instance (17), grade risen (18),
+    // shop purchase (19), draw (20) and expedition (22); type 21 is done when every other daily task is. A row of any
+    // other type would sit at nought with a Go that leads nowhere.
+    const std::set<int> counted = {1, 2, 3, 5, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22};
+    Sqlite3Helper& helper = *database().helper();
+    ASSERT_TRUE(helper.select("SELECT f_id, f_target_type FROM t_task"));
+    int rows = 0;
+    for (; !helper.atEnd(); helper.nextRowData(), ++rows)
+        EXPECT_TRUE(counted.contains(helper.getIntDataFromColumn(1)))
+            << helper.getIntDataFromColumn(0) << " has target type " << helper.getIntDataFromColumn(1);
+    helper.resetStmt();
+    EXPECT_GT(rows, 10);
+}

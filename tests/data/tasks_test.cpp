@@ -13,7 +13,7 @@
 namespace {
 
 // Sample tasks: growth 7200011 (type 1), 7200012 (type 2, "600001#1*3"), 7200013 (type 5, "320002*5"),
-// 7200014 (type 7, "5"), 7200015 (type 9, "4"); daily 7300001 (type 10, "3"), 7300002 (type 18), 7300003 (type 21).
+// 7200014 (type 11, "5"), 7200015 (type 9, "4"); daily 7300001 (type 10, "3"), 7300002 (type 18), 7300003 (type 21).
 class Tasks : public PackDatabase {
 protected:
     void SetUp() override {
@@ -58,8 +58,8 @@ TEST_F(Tasks, UpdatesAddReplaceAndCap) {
 
     EXPECT_EQ(tasks->changeTaskTarget(7200013, "320002*7"), 1);
     EXPECT_EQ(progress(7200013), "320002*5");
-    EXPECT_EQ(tasks->changeTaskTarget(7200014, "4"), 1);  // type 7 replaces
-    EXPECT_EQ(progress(7200014), "4");
+    EXPECT_EQ(tasks->changeTaskTarget(7200014, "1"), 1);  // counted types add
+    EXPECT_EQ(progress(7200014), "3");
     EXPECT_EQ(tasks->changeTaskTarget(7300001, "1"), 1);  // others add
     EXPECT_EQ(progress(7300001), "2");
     EXPECT_EQ(tasks->changeTaskTarget(7300001, "5"), 1);
@@ -67,8 +67,8 @@ TEST_F(Tasks, UpdatesAddReplaceAndCap) {
     EXPECT_EQ(tasks->changeTaskTarget(7300001, "1"), 0);  // already at its target
 
     tasks->getGrowthTask(7200014)->state = TASK_REWARDED;
-    EXPECT_EQ(tasks->changeTaskTarget(7200014, "5"), 0);
-    EXPECT_EQ(progress(7200014), "4");
+    EXPECT_EQ(tasks->changeTaskTarget(7200014, "1"), 0);
+    EXPECT_EQ(progress(7200014), "3");
 }
 
 TEST_F(Tasks, OnceTargetsStayDoneOnASecondHit) {

@@ -180,8 +180,12 @@ TEST_F(ActivityDailyTest, TheCountdownShowsTheFirstGiftNotTakenAndOpensOnlyWhenA
     EXPECT_TRUE(shown(popup->items[0]));
     EXPECT_TRUE(shown(popup->items[1]));
     EXPECT_FALSE(shown(popup->items[2]));
-    EXPECT_FLOAT_EQ(popup->items[0]->position().x, 130);
-    EXPECT_FLOAT_EQ(popup->items[1]->position().x, 250);
+    // Two goods stand at 530 and 650 of their row, whose middle is the popup's.
+    auto centre = [](engine::Node* item) { return (item->boundingBox().minX() + item->boundingBox().maxX()) / 2; };
+    EXPECT_FLOAT_EQ(centre(popup->items[0]), 530);
+    EXPECT_FLOAT_EQ(centre(popup->items[1]), 650);
+    auto worldX = [](engine::Node* node, float x) { return node->convertToWorldSpace({x, 0}).x; };
+    EXPECT_NEAR(worldX(popup->items[0]->parent(), 590), worldX(popup, popup->contentSize().width / 2), 0.5);
     push({2, 2, 1, 0}, "330001#1", 90000);
     EXPECT_TRUE(popup->getBtn->isEnabled());
     EXPECT_EQ(popup->count->string(), "25:00:00");

@@ -68,7 +68,11 @@ TEST_F(ActivityPurchaseTest, TheDaysRechargeCentresItsGoodsAndItsButtonRecharges
     ASSERT_EQ(centres.size(), 3u);
     EXPECT_NEAR(centres[1] - centres[0], 120, 0.5);
     EXPECT_NEAR(centres[2] - centres[1], 120, 0.5);
-    EXPECT_NEAR(centres[1], page->contentSize().width / 2, 0.5);
+    EXPECT_NEAR(centres[1], 710, 0.5) << "the middle of the reward row's frame";
+    engine::Node* row = page->items[0]->parent();
+    EXPECT_NEAR(row->convertToWorldSpace({710, 0}).x, page->convertToWorldSpace({page->contentSize().width / 2, 0}).x,
+                0.5)
+        << "which is the page's middle";
 
     struct Case {
         std::uint8_t state;

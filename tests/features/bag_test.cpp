@@ -39,6 +39,12 @@ public:
         prompts = engine::makeRef<PromptProbe>();
         Events::EventInterface::PushCallbackEvent(Events::CE_SHOW_PROMPT, prompts.get(), &PromptProbe::onEvent);
     }
+    // The probes die with the test: left subscribed, the next test's events would reach them.
+    void TearDown() override {
+        for (const auto& [id, probe] : probes) Events::EventInterface::DelCallbackEventByObject(probe.get());
+        Events::EventInterface::DelCallbackEventByObject(prompts.get());
+        ControllerTest::TearDown();
+    }
 
     static void stock(int goodsId, int amount) {
         DataManager* data = DataManager::getInstance();

@@ -185,6 +185,26 @@ TEST_F(FormationTest, TheTutorialsSelectionPutsTheFirstPoolHeroInAndShowsTheLeve
     for (int guide : {34, 5, 6}) data->setGuideState(guide, false);
 }
 
+TEST_F(FormationTest, DefaultOnAnEditedLineUpSendsTheEditFirst) {
+    DataManager::getInstance()->setTeamOpenNum(2);
+    place(1, {{10001, 0}});
+    open();
+    logic->onClickButtonCallBack_UIMemberGroupNextBtn(nullptr, engine::ControlEvent{});
+    ASSERT_EQ(logic->formation().shownRank, 2);
+    // Line-up 2 is empty on the server until its first member is saved; the default asked before would be refused.
+    EXPECT_EQ(logic->setGroupFolloerUp(10002), "2");
+    logic->onClickButtonCallBack_UIMemberGroupDefaultBtn(nullptr, engine::ControlEvent{});
+    std::vector<int> order;
+    for (const auto& frame : sent.frames)
+        if (frame.id == Packets::CGRankLined::kId || frame.id == Packets::CGRankDefault::kId) order.push_back(frame.id);
+    EXPECT_EQ(order, (std::vector<int>{Packets::CGRankLined::kId, Packets::CGRankDefault::kId}));
+    ASSERT_EQ(sent.of<Packets::CGRankLined>().size(), 1u);
+    EXPECT_EQ(sent.of<Packets::CGRankLined>()[0].teamId, 2);
+    // Saved, the line-up is not sent again on closing.
+    logic->hideUIMemberGroup();
+    EXPECT_EQ(sent.of<Packets::CGRankLined>().size(), 1u);
+}
+
 TEST_F(FormationTest, AJoinWhileTheFormationIsClosedSavesTheMainLineUp) {
     place(1, {{10001, 0}});
     place(2, {{10002, 0}});

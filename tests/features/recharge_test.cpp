@@ -139,7 +139,8 @@ TEST_F(RechargeTest, TheFirstRechargeOffersTakeTheWindowsPlaceUntilTheFirstGiftI
     const Case cases[] = {
         {true, 0, Events::CE_FIRST_RECHARGE_SHOW, Events::CE_FIRST_RECHARGE2_SHOW},
         {true, 3, Events::CE_FIRST_RECHARGE2_SHOW, Events::CE_FIRST_RECHARGE2_SHOW},
-        {true, 1, Events::CallbackEventID(0), Events::CE_FIRST_RECHARGE2_SHOW},
+        // Recharged, the gift waits in the first offer.
+        {true, 1, Events::CE_FIRST_RECHARGE_SHOW, Events::CE_FIRST_RECHARGE2_SHOW},
         {true, 2, Events::CallbackEventID(0), Events::CallbackEventID(0)},
         {false, 0, Events::CallbackEventID(0), Events::CallbackEventID(0)},
     };

@@ -178,17 +178,18 @@ TEST_F(TaskScreen, AClaimCountsAtOnceAndMovesToTheTabThatStillHasARewardWaiting)
     EXPECT_EQ(logic->shownIds(), std::vector<int>{7200204});
 }
 
-TEST_F(TaskScreen, AGoToOpensItsTargetsScreenAndClosesTheWindowButTypes7And21Stay) {
+TEST_F(TaskScreen, AGoToOpensItsTargetsScreenAndClosesTheWindowButType21AndUnknownTasksStay) {
     struct Case {
         int task;
         Events::CallbackEventID event;
         int i0, i4;
     };
     // 7200011: type 1 (chapter 600001); 7200012: type 2 (the chapter before "#"); 7200013: type 5 (heroes);
-    // 7200015: type 9 (arena); 7300001: type 10 (devil chapters).
+    // 7200014: type 11 (devil chapters); 7200015: type 9 (arena); 7300001: type 10 (devil chapters).
     const Case cases[] = {{7200011, Events::CE_CHAPTER_SHOW_AT, 301, 600001},
                           {7200012, Events::CE_CHAPTER_SHOW_AT, 301, 600001},
                           {7200013, Events::CE_MEMBER_LIST_REQUEST, 0, 0},
+                          {7200014, Events::CE_CHAPTER_SHOW, 301, 0},
                           {7200015, Events::CE_ARENA_SHOW, 0, 0},
                           {7300001, Events::CE_CHAPTER_SHOW, 301, 0}};
     for (auto id :
@@ -207,7 +208,6 @@ TEST_F(TaskScreen, AGoToOpensItsTargetsScreenAndClosesTheWindowButTypes7And21Sta
     }
     open();
     heard->ids.clear();
-    logic->taskGoto(7200014);  // type 7
     logic->taskGoto(7300003);  // type 21
     logic->taskGoto(1);        // no such task
     EXPECT_TRUE(heard->ids.empty());

@@ -113,6 +113,10 @@ TEST_F(TreasureSaleTest, TheChosenTypeIsTheDisabledButtonAndMineWithOtherTurnsBa
 TEST_F(TreasureSaleTest, SellAllCountsTheListedTreasuresOfEachQualityAndSellsOneQualityAfterItsQuestion) {
     for (int id : {21, 22, 23, 24}) treasure(id, 2);
     treasure(25, 4);
+    // Locked treasures are listed but never offered for sale: the server refuses a sale that names one.
+    treasure(26, 2);
+    treasure(27, 5);
+    for (int id : {26, 27}) DataManager::getInstance()->getOrnamentData()->getOrnamentItemData(id)->setIsLock(1);
     logic->showUIPackage(UIPackageLogic::kTreasures);
     logic->showUITreasureSellAll();
     frame();
@@ -122,6 +126,8 @@ TEST_F(TreasureSaleTest, SellAllCountsTheListedTreasuresOfEachQualityAndSellsOne
     EXPECT_EQ(panel->nums[1]->string(), "4");
     EXPECT_TRUE(panel->sellBtns[1]->isEnabled());
     EXPECT_EQ(panel->nums[3]->string(), "1");
+    EXPECT_EQ(panel->nums[4]->string(), "0");
+    EXPECT_FALSE(panel->sellBtns[4]->isEnabled()) << "its one treasure is locked";
     EXPECT_EQ(panel->nums[5]->string(), "0");
     EXPECT_FALSE(panel->sellBtns[5]->isEnabled()) << "nothing of quality 6 to sell";
 
@@ -141,6 +147,22 @@ TEST_F(TreasureSaleTest, SellAllCountsTheListedTreasuresOfEachQualityAndSellsOne
     logic->hideUITreasureSellAll();
     EXPECT_TRUE(logic->saleList(2).empty());
     EXPECT_EQ(logic->sellAll(), nullptr);
+}
+
+TEST_F(TreasureSaleTest, ADetailThatOpensUnderTheSellAllPanelLeavesThePanelOnTop) {
+    for (int id : {21, 22}) treasure(id, 2);
+    logic->showUIPackage(UIPackageLogic::kTreasures);
+    logic->hideItemInformation();
+    logic->showUITreasureSellAll();
+    frame();
+    // A sale that leaves treasures listed selects the current one again, and its detail opens.
+    logic->showItemInformation(UIPackageLogic::kTreasure, 22);
+    frame();
+    ASSERT_NE(logic->detail(), nullptr);
+    ASSERT_NE(logic->sellAll(), nullptr);
+    ASSERT_EQ(logic->sellAll()->parent(), logic->detail()->parent());
+    EXPECT_GT(logic->sellAll()->zOrder(), logic->detail()->zOrder()) << "the panel is drawn over the detail";
+    EXPECT_TRUE(logic->sellAll()->isVisible());
 }
 
 }  // namespace

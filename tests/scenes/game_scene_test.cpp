@@ -269,7 +269,7 @@ TEST_F(GameSceneTest, EntriesAreCountedAgainFromTheFirstAfterTheModelIsReset) {
     EXPECT_EQ(::StaticVariable::s_uEnterSceneCount, 1u);
 }
 
-// The answer book's wait counts down a second for each second of the window's time, at any frame rate and through a
+// The answer book's wait and the online gift's time count down a second for each second of the window's time, at any frame rate and through a
 // frame of several seconds; a second that took a frame too many would make 20 s last 21 at 15 frames a second.
 TEST_F(GameSceneTest, TheCountsOfWholeSecondsKeepToTheClockAtAnyFrameRate) {
     DataManager::getInstance()->setSceneType(2);
@@ -277,6 +277,8 @@ TEST_F(GameSceneTest, TheCountsOfWholeSecondsKeepToTheClockAtAnyFrameRate) {
     run(0.2f);
     PlayerData* player = DataManager::getInstance()->getPlayerData(false);
     ASSERT_NE(player, nullptr);
+    ActivityData* activity = DataManager::getInstance()->getActivityData();
+    ASSERT_NE(activity, nullptr);
     struct Case {
         float frame;
         int frames;
@@ -286,9 +288,15 @@ TEST_F(GameSceneTest, TheCountsOfWholeSecondsKeepToTheClockAtAnyFrameRate) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.frames << " frames of " << c.frame << " s");
         player->setAskTime(30);
+        activity->setCountDownTime(30);
         for (int i = 0; i < c.frames; ++i) engine::Director::instance().step(c.frame);
         EXPECT_EQ(player->getAskTime(), c.expected);
+        EXPECT_EQ(activity->getCountDownTime(), c.expected) << "the time to the next online gift";
     }
+    // The time to the gift stops at nought.
+    activity->setCountDownTime(2);
+    for (int i = 0; i < 150; ++i) engine::Director::instance().step(1.f / 30);
+    EXPECT_EQ(activity->getCountDownTime(), 0);
 }
 
 TEST(WorldSteps, FramesOfAnyLengthMakeWholeStepsAndAStallDropsWhatIsBeyondTheBound) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "game/protocol/catalogue.h"
@@ -190,4 +192,46 @@ TEST_F(RechargeRules, ABundleIsBoughtOnceAndABundleForMoneyOnlyThroughItsOrder) 
 }
 
 }  // namespace
+TEST_F(RechargeRules, TheDaysRechargeGiftWaitsForARechargeThatDayAndIsTakenOnceADay) {
+    constexpr std::int32_t kDayRecharge = 115, kDayRechargeKind = 15, kTier = 51;
+    auto page = [&] {
+        CGActivityContext request;
+        request.activityId = kDayRecharge;
+        client->sendRaw(frameOf(request));
+        const auto answer = decoded<GCActivityGrade>(client->receive(ID_GC_ACTIVITY_GRADE));
+        EXPECT_EQ(answer.kind, kDayRechargeKind);
+        EXPECT_EQ(answer.rewards.size(), 1u);
+        return answer.rewards.empty() ? std::uint8_t{99} : answer.rewards[0].state;
+    };
+    auto claim = [&] {
+        CGActivityRewardGet request;
+        request.rewardId = kTier;
+        client->sendRaw(frameOf(request));
+    };
+    EXPECT_EQ(page(), 0) << "nothing recharged today";
+    claim();
+    EXPECT_EQ(refusal(), Prompt::kActivityNotReached);
+
+    settle(order("tier1", 60));
+    const auto tips = decoded<GCActivityRewardTips>(client->receive(ID_GC_ACTIVITY_REWARD_TIPS));
+    EXPECT_TRUE(std::any_of(tips.tips.begin(), tips.tips.end(), [&](const RewardTip& tip) {
+        return tip.value == kDayRecharge && tip.kind == kDayRechargeKind;
+    })) << "the list's badge and the town's mark learn of the gift";
+    EXPECT_EQ(page(), 1);
+    claim();
+    const auto paid = decoded<GCCurrency>(client->receive(ID_GC_CURRENCY));
+    EXPECT_GT(paid.silver, 0);
+    const auto after = decoded<GCActivityGrade>(client->receive(ID_GC_ACTIVITY_GRADE));
+    ASSERT_EQ(after.rewards.size(), 1u);
+    EXPECT_EQ(after.rewards[0].state, 2);
+    claim();
+    EXPECT_EQ(refusal(), Prompt::kActivityClaimed);
+
+    // The next day asks for a recharge of its own.
+    server->moveClock(std::chrono::hours(24));
+    EXPECT_EQ(page(), 0);
+    claim();
+    EXPECT_EQ(refusal(), Prompt::kActivityNotReached);
+}
+
 }  // namespace server::testing

@@ -138,14 +138,14 @@ TEST_F(Tasks, ProgressIsSignedCappedNeverLoweredAndGrantsOnlyWhatTheServerCanBel
     EXPECT_EQ(refused, Prompt::kTaskNotDone);
     winChapter(600001);
     EXPECT_TRUE(claim(7200011)) << refused;
-    // The player's grade is the server's own record too.
+    // So are the chapter wins a count of wins asks for: one win is not five.
     EXPECT_EQ(report(7200014, "5"), 7200014);
     EXPECT_FALSE(claim(7200014));
     EXPECT_EQ(refused, Prompt::kTaskNotDone);
 }
 
 TEST_F(Tasks, ASectionAllClaimedBringsTheNextOfItsLine) {
-    winChapter(600001);
+    for (int win = 0; win < 5; ++win) winChapter(600001);
     ASSERT_TRUE(server->grantLevels(*server->findRole("Gwenda"), 5));
     for (const auto& [task, progress] : std::vector<std::pair<std::int32_t, std::string>>{
              {7200012, "600001#1*3"}, {7200013, "320002*5"}, {7200014, "5"}, {7200015, "4"}}) {

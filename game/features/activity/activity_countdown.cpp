@@ -6,7 +6,6 @@
 
 #include <algorithm>
 
-#include "engine/base/clock.h"
 #include "engine/base/scheduler.h"
 #include "game/core/events/event_payloads.h"
 #include "game/core/utils/time_text.h"
@@ -37,8 +36,6 @@ Events::EVENT_EXE UIActivityLogic::onCountdownRequest(Events::EventInfo&) {
 }
 
 Events::EVENT_EXE UIActivityLogic::onCountdownReceived(Events::EventInfo&) {
-    // The time the push reported runs from its arrival.
-    countdown_.receivedMs = engine::Clock::milliseconds();
     if (countdown_.requested) showUIActivityCountdown();
     return Events::EVENT_EXE_DONE;
 }
@@ -52,10 +49,9 @@ void UIActivityLogic::sendActivityCountDownGet() {
     Packets::send(Packets::CGActivityCountDownGet{});
 }
 
+// The game scene lowers the time the push stored, a second each second.
 int UIActivityLogic::countdownSecondsLeft() const {
-    const std::int64_t passed = (engine::Clock::milliseconds() - countdown_.receivedMs) / 1000;
-    return static_cast<int>(
-        std::max<std::int64_t>(0, activities()->getCountDownTime() - std::max<std::int64_t>(0, passed)));
+    return std::max(0, activities()->getCountDownTime());
 }
 
 void UIActivityLogic::showUIActivityCountdown() {
@@ -81,14 +77,7 @@ void UIActivityLogic::initUIActivityCountdown() {
     setEnabled(popup->getBtn, current && current->getState() == kTierClaimable);
     fillRewardIcons(popup->items, current ? current->getGoodsStr() : std::string(), this,
                     &UIActivityLogic::callBackGoodItem);
-    // The items shown stand side by side, centred.
-    std::vector<UIItemClick*> shown;
-    for (UIItemClick* item : popup->items)
-        if (item && item->isVisible()) shown.push_back(item);
-    const float first = UIActivityCountdown::kItemsCentre -
-                        static_cast<float>(static_cast<int>((shown.size() - 1) * UIActivityCountdown::kItemStep) / 2);
-    for (std::size_t j = 0; j < shown.size(); ++j)
-        shown[j]->setPosition({first + static_cast<float>(j) * UIActivityCountdown::kItemStep, shown[j]->position().y});
+    centreShownIcons(popup->items, UIActivityCountdown::kItemsCentre, UIActivityCountdown::kItemStep);
     setText(popup->count, Utils::getTimeHourMinuteSecond(countdownSecondsLeft()));
 }
 

@@ -409,7 +409,6 @@ private:
         engine::Ref<UIActivityCountdown> popup;
         engine::Ref<UICountdownLookup> lookup;
         bool requested = false;
-        std::int64_t receivedMs = 0;  // the clock at the chain's last push
     } countdown_;
     struct InfoScreens {
         engine::Ref<UIActivityAnnouncement> announcement;  // pages of the window

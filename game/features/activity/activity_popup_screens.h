@@ -21,7 +21,9 @@ class UIActivityCountdown : public Screen<UIActivityCountdown, UIActivityLogic> 
 public:
     static constexpr bool kCover = true;
     static constexpr const char* kLayout = "20130603/Files/Activity/UIActivityCountdown.ccbi";
-    static constexpr float kItemsCentre = 190, kItemStep = 120;  // the middle of the items' row, and their spacing
+    // The middle of the items' row in the frame its layout gives them, and their spacing.
+    static constexpr float kItemsCentre = 590;
+    static constexpr int kItemStep = 120;
 
     Member<engine::ControlButton> closeBtn{this, "UIActivityCountdownCloseBtn"};
     Member<engine::Label> title{this, "UIActivityCountdownTitle"};

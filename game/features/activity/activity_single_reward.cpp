@@ -27,8 +27,10 @@ enum : LanguageID {
     TEXT_MONTH_CARD = 900604,
 };
 
-// The reward's items side by side about the page's middle, kItemStep apart.
-constexpr float kItemsCentre = 376, kItemStep = 120;
+// The reward's items side by side, kItemStep apart, about the middle of the page's reward row, which its layout puts
+// at x = kItemsCentre of the row's frame.
+constexpr float kItemsCentre = 710;
+constexpr int kItemStep = 120;
 constexpr int kProductRowHeight = 110;
 
 int tagOf(engine::Object* sender) {
@@ -43,16 +45,7 @@ void fillSingleReward(Page& page, const ActivityItemData& record, LanguageID goT
     std::vector<engine::Ref<UIItemClick>> icons;
     for (UIItemClick* icon : page.items) icons.emplace_back(icon);
     fillRewardIcons(icons, record.getGoodsStr(), logic, Selector(&UIActivityLogic::callBackGoodItem));
-    std::vector<UIItemClick*> shown;
-    for (UIItemClick* icon : page.items)
-        if (icon && icon->isVisible()) shown.push_back(icon);
-    for (std::size_t j = 0; j < shown.size(); ++j) {
-        const float x = kItemsCentre - (static_cast<int>(shown.size() - 1) * static_cast<int>(kItemStep)) / 2 +
-                        static_cast<float>(j) * kItemStep;
-        // The centres line up, whatever the item's anchor.
-        const float offCentre = shown[j]->contentSize().width * (0.5f - shown[j]->anchorPoint().x) * shown[j]->scaleX();
-        shown[j]->setPosition({x - offCentre, shown[j]->position().y});
-    }
+    centreShownIcons(icons, kItemsCentre, kItemStep);
     if (!page.getBtn) return;
     switch (record.getState()) {
         case kTierClaimable: caption(page.getBtn, TEXT_CLAIM); break;

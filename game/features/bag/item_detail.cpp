@@ -86,6 +86,8 @@ void UIPackageLogic::showItemInformation(int mode, int id) {
     const bool reselected = wasShown && (mode == kBagGoods || mode == kTreasure);
     if (!reselected && !openScreen(info_)) return;
     refreshItemInformationData(mode, id);
+    // The sell-all panel stays above a detail that opens under it.
+    if (!wasShown && sellAll_ && sellAll_->isVisible()) openScreen(sellAll_);
     if (!info_ || detailHidden_ || wasShown) return;
     Events::raise(Events::CE_ITEM_INFO_OPENED);
 }

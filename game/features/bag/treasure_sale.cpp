@@ -150,12 +150,17 @@ void UIPackageLogic::hideUITreasureSellAll() {
     closeScreen(sellAll_);
 }
 
-// The listed treasures (after the filter) of each quality; a quality with none cannot be sold.
+// The listed treasures (after the filter) of each quality, but the locked ones, which are never sold; a quality with
+// none cannot be sold.
 void UIPackageLogic::initUITreasureSellAll() {
     if (!sellAll_) return;
     for (int q = 1; q <= 6; ++q) {
         const auto k = static_cast<std::size_t>(q - 1);
         saleLists_[k] = treasures()->getOrnamentItemDataForQuality(q);
+        std::erase_if(saleLists_[k], [](int onlyId) {
+            const OrnamentItemData* treasure = treasures()->getOrnamentItemData(onlyId);
+            return treasure && treasure->getIsLock() != 0;
+        });
         if (sellAll_->nums[k]) sellAll_->nums[k]->setString(fmt::format("{}", saleLists_[k].size()));
         if (sellAll_->sellBtns[k]) sellAll_->sellBtns[k]->setEnabled(!saleLists_[k].empty());
     }

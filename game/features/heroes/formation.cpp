@@ -726,6 +726,8 @@ void UIMemberLogic::sendRankLined() {
 
 void UIMemberLogic::sendTeamOpen() {
     if (formation_.shownRank <= 0 || formation_.shownRank > model().getTeamOpenNum()) return;
+    // The server judges the line-up it holds: an edit on screen goes first.
+    sendRankLined();
     Packets::CGRankDefault request;
     request.teamId = static_cast<std::uint8_t>(formation_.shownRank);
     Packets::send(request);

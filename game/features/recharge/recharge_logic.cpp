@@ -31,7 +31,7 @@ enum : LanguageID {
 };
 
 // The first-recharge state of the player: 0 none yet, 2 its reward taken, 3 the second offer pending.
-constexpr std::uint8_t kFirstRechargeNone = 0, kFirstRechargeDone = 2, kFirstRechargeSecond = 3;
+constexpr std::uint8_t kFirstRechargeNone = 0, kFirstRechargeWaiting = 1, kFirstRechargeDone = 2, kFirstRechargeSecond = 3;
 
 // The publisher's login kind whose payments the server settles as the messenger's.
 constexpr const char* kMessengerLogin = "zb";
@@ -93,7 +93,10 @@ Events::EVENT_EXE UIRechargeLogic::onReceived(Events::EventInfo& info) {
 }
 
 Events::EVENT_EXE UIRechargeLogic::onShow(Events::EventInfo&) {
-    if (StaticVariable::s_bIsOpenRecharge && firstRecharge() == kFirstRechargeNone) {
+    // The first offer until its gift is taken: a player who has recharged takes the gift there, and nothing else
+    // leads to it.
+    if (StaticVariable::s_bIsOpenRecharge &&
+        (firstRecharge() == kFirstRechargeNone || firstRecharge() == kFirstRechargeWaiting)) {
         Events::raise(Events::CE_FIRST_RECHARGE_SHOW);
     } else if (StaticVariable::s_bIsOpenRecharge && firstRecharge() == kFirstRechargeSecond) {
         Events::raise(Events::CE_FIRST_RECHARGE2_SHOW);

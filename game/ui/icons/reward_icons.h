@@ -37,3 +37,20 @@ int fillRewardIcons(Icons& icons, std::string_view text, engine::Object* target,
     }
     return shown;
 }
+
+// The shown icons of a row side by side, `step` apart, their centres about x = `centre` of their parent (halving the
+// row's width in whole points); hidden icons keep their places. `icons` is a row of engine::Ref<Icon>.
+template <class Icons>
+void centreShownIcons(Icons& icons, float centre, int step) {
+    std::vector<decltype(icons[0].get())> shown;
+    for (const auto& icon : icons)
+        if (icon && icon->isVisible()) shown.push_back(icon.get());
+    if (shown.empty()) return;
+    const float first = centre - static_cast<float>((static_cast<int>(shown.size()) - 1) * step / 2);
+    for (std::size_t j = 0; j < shown.size(); ++j) {
+        auto* icon = shown[j];
+        // The centres line up, whatever the icon's anchor.
+        const float offCentre = icon->contentSize().width * (0.5f - icon->anchorPoint().x) * icon->scaleX();
+        icon->setPosition({first + static_cast<float>(j) * static_cast<float>(step) - offCentre, icon->position().y});
+    }
+}
