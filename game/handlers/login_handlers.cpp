@@ -55,6 +55,9 @@ template <>
 struct Handler<GCLogin> {
     static int ExecuteHandler(GCLogin* m) {
         if (m->result != 0 && m->result != 1) {
+            // A refused server leaves the choice open: the list comes back under the reason, where the player
+            // chose it.
+            if (data()->getServerListData()->getIsShowServerList()) raise(Events::CE_SERVER_LIST_RECEIVED);
             showText(m->text);
             return 0;
         }

@@ -152,6 +152,7 @@ void GameScene::registerEvent() {
 void GameScene::initTipLabel() {
     for (auto& label : screenNotices_) {
         label = noticeLabel(24);
+        label->setName("GameSceneNotice");  // what the server says, for the scripted driver to read
         addBack(label.get(), "UI_Tips_Back_Left.png", {0, 12}, 1, false);
         addBack(label.get(), "UI_Tips_Back_Middle.png", {64, 12}, 2, false);
         addBack(label.get(), "UI_Tips_Back_Left.png", {128, 12}, 3, true);

@@ -92,6 +92,7 @@ void hire(Context& context, const CGAssistantOpen&) {
     set(context, Key::kHiredUntil, from + kDays * kDayMs);
     context.send(Player::attributes(context, role));
     context.send(state(context));
+    context.showMsg(Prompt::kStewardHired, {std::to_string(kDays), std::to_string(kPrice)});
 }
 
 void setUp(Context& context, const CGAssistantSet& request) {
@@ -118,6 +119,8 @@ void collect(Context& context, const CGAssistantUse&) {
     GCAssistantUse answer;
     const auto instance = target(context);
     const std::int64_t times = instance ? rounds(context) : 0;
+    // Nothing is paid before a whole hour has been fought, and the hour begun goes on counting.
+    if (times == 0) return context.showMsg(Prompt::kStewardNothingYet);
     if (const auto reward = instance ? context.data.byId<T_GAMEREWARD>(instance->rewardId) : std::nullopt) {
         answer.gold = static_cast<std::int32_t>(reward->gold * times);
         answer.exp = static_cast<std::int32_t>(reward->exp * times);

@@ -46,6 +46,15 @@ void setCombatValues(Hero& hero, std::int32_t agilityGrowth) {
 
 namespace {
 
+// Power counts the attributes with what the hero's treasures add to them.
+void setPower(Hero& hero) {
+    const Hero::Bonuses& worn = hero.treasure;
+    hero.fightingPower = 2 * (hero.strength + worn.strength + hero.intelligence + worn.intelligence + hero.agility +
+                              worn.agility + hero.stamina + worn.stamina) +
+                         (hero.maxHp + worn.maxHp) / 10 + (hero.maxMp + worn.maxMp) / 10 + hero.attack + hero.defend +
+                         20 * hero.star;
+}
+
 // Attributes at a grade: the grade table's row for the hero's quality, occupation and quality level, or, when the
 // table has none, the hero's growth applied to a plain base.
 void fillAttributes(Context& context, Hero& hero) {
@@ -68,8 +77,15 @@ void fillAttributes(Context& context, Hero& hero) {
         hero.attack = 2 * hero.strength;
         hero.defend = hero.stamina;
     }
-    hero.fightingPower = 2 * (hero.strength + hero.intelligence + hero.agility + hero.stamina) + hero.maxHp / 10 +
-                         hero.maxMp / 10 + hero.attack + hero.defend + 20 * hero.star;
+    setPower(hero);
+    setCombatValues(hero, setup ? setup->agilityGrowth : 0);
+}
+
+// What the role's hero wears, added to its attributes, and what follows from them.
+void dress(Context& context, std::int64_t role, Hero& hero) {
+    Treasures::addWornBonuses(context, role, hero);
+    setPower(hero);
+    const auto setup = context.data.byId<T_CHARACTER>(hero.id);
     setCombatValues(hero, setup ? setup->agilityGrowth : 0);
 }
 
@@ -80,9 +96,7 @@ Hero load(Context& context, std::int64_t role, Statement& row) {
     hero.exp = row.integer(2);
     hero.star = static_cast<std::int32_t>(row.integer(3));
     fillAttributes(context, hero);
-    Treasures::addWornBonuses(context, role, hero);
-    const auto setup = context.data.byId<T_CHARACTER>(hero.id);
-    setCombatValues(hero, setup ? setup->agilityGrowth : 0);
+    dress(context, role, hero);
     return hero;
 }
 
@@ -229,7 +243,7 @@ std::vector<Hero> addExperience(Context& context, std::int64_t role, std::int64_
                        hero.exp, role, hero.id);
         if (hero.grade > before) {
             fillAttributes(context, hero);
-            Treasures::addWornBonuses(context, role, hero);
+            dress(context, role, hero);
             risen.push_back(hero);
         }
     }

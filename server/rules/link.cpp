@@ -45,7 +45,13 @@ void login(Context& context, const CGLogin& request) {
     }
     const Area* area = context.directory.find(request.serverId);
     if (!area) return refuse("That server does not exist.");
-    if (area->full()) return refuse("That server is full. Choose another one, please.");
+    if (area->full()) {
+        // The link stays open: the player chooses another server on it, as the refusal asks.
+        GCLogin answer;
+        answer.result = kLoginRefused;
+        answer.text = "That server is full. Choose another one, please.";
+        return context.send(answer);
+    }
 
     context.link.accountId = request.accountId;
     context.link.serverId = request.serverId;

@@ -36,6 +36,10 @@ inline constexpr std::int32_t kNoRevivalLeft = 2138;
 inline constexpr std::int32_t kHeadNotOwned = 2139;
 inline constexpr std::int32_t kStewardNotHired = 2140;
 inline constexpr std::int32_t kStewardNoTarget = 2141;
+inline constexpr std::int32_t kStewardNothingYet = 2161;
+inline constexpr std::int32_t kStewardHired = 2162;
+inline constexpr std::int32_t kSilverBought = 2163;
+inline constexpr std::int32_t kDiamondsCredited = 2164;
 inline constexpr std::int32_t kNoStaminaPurchaseLeft = 2143;
 inline constexpr std::int32_t kTypeClosed = 2144;
 inline constexpr std::int32_t kNoSweepTicket = 2152;
@@ -204,6 +208,10 @@ inline constexpr std::array kTexts = {
     Entry{kHeadNotOwned, "Only the head of a hero you have can be worn."},
     Entry{kStewardNotHired, "Hire the steward first."},
     Entry{kStewardNoTarget, "The steward can fight only chapters you have won."},
+    Entry{kStewardNothingYet, "The steward has earned nothing yet: each hour it fights brings back one fight's gains."},
+    Entry{kStewardHired, "The steward is hired for $1 days, for $2 diamonds."},
+    Entry{kSilverBought, "You bought $1 silver for $2 diamonds."},
+    Entry{kDiamondsCredited, "$1 diamonds are yours."},
     Entry{kNoStaminaPurchaseLeft, "No more stamina can be bought today."},
     Entry{kTypeClosed, "This instance is not open now."},
     Entry{kNoSweepTicket, "A sweep takes a sweep ticket, and you hold none."},

@@ -210,6 +210,7 @@ void settle(Context& context, const CGQVRecharge& request) {
     // The catalogue again, so that the next window shows the new VIP progress and first purchases.
     context.send(catalogue(context, role, kPageMoney));
     Activity::sendTips(context);
+    if (diamonds > 0) context.showMsg(Prompt::kDiamondsCredited, {std::to_string(diamonds)});
 }
 
 void buySilver(Context& context, const CGRechargeGold& request) {
@@ -220,6 +221,7 @@ void buySilver(Context& context, const CGRechargeGold& request) {
     if (!Player::spendGold(context, role, offer->price)) return context.showMsg(Prompt::kNotEnoughGold);
     Roles::addValue(context.db, role, Value::kSilver, offer->silver);
     pushCurrency(context, role);
+    context.showMsg(Prompt::kSilverBought, {std::to_string(offer->silver), std::to_string(offer->price)});
 }
 
 void buyKeys(Context& context, const CGRechargeKey& request) {

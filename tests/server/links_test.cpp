@@ -106,7 +106,7 @@ TEST_F(Links, AFullServerRefusesTheLoginAndSaysWhy) {
         if (area.status % 10 == 3) {
             EXPECT_EQ(result, 2) << area.name;
             EXPECT_EQ(text, "That server is full. Choose another one, please.");
-            EXPECT_TRUE(client.closedByServer()) << area.name;
+            EXPECT_FALSE(client.closedByServer()) << area.name << ": the player chooses another on the same link";
             ++full;
         } else {
             EXPECT_EQ(result, 1) << area.name;

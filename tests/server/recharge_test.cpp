@@ -44,6 +44,12 @@ protected:
                      Writer().u8(0).u8(0).str("open").str("pay-key").str("pf").str("pf-key").str(orderId).u8(1));
     }
     std::int32_t refusal() { return decoded<GCShowMsg>(client->receive(ID_GC_SHOW_MSG)).showMsgId; }
+    // What the server told the player: the prompt and its values.
+    using Said = std::pair<std::int32_t, std::vector<std::string>>;
+    Said said() {
+        const auto shown = decoded<GCShowMsg>(client->receive(ID_GC_SHOW_MSG));
+        return {shown.showMsgId, std::vector<std::string>(shown.arguments.begin(), shown.arguments.end())};
+    }
 
     GatewayLogin login;
     std::unique_ptr<GameClient> client;
@@ -80,6 +86,7 @@ TEST_F(RechargeRules, APaidOrderIsCreditedOnceAndOnlyForItsOwnAccount) {
     EXPECT_EQ(after.recharged, 60) << "only the bought diamonds count for VIP";
     EXPECT_EQ(after.toNextVip, 50);
     EXPECT_EQ(after.tiers[1].flag, 0) << "tier 1 is no longer a first purchase";
+    EXPECT_EQ(said(), (Said{Prompt::kDiamondsCredited, {"120"}})) << "the diamonds credited are told";
 
     settle(first);
     EXPECT_EQ(refusal(), Prompt::kPaymentSettled);
@@ -158,6 +165,7 @@ TEST_F(RechargeRules, SilverAndKeysCostTheServersPriceInDiamonds) {
     const auto silver = decoded<GCCurrency>(client->receive(ID_GC_CURRENCY));
     EXPECT_EQ(silver.gold, kStartingGold - 140 - 500);
     EXPECT_EQ(silver.silver, afterKeys.silver + 650'000);
+    EXPECT_EQ(said(), (Said{Prompt::kSilverBought, {"650000", "500"}}));
     client->send(ID_CG_RECHARGE_GOLD, Writer().i32(4));
     EXPECT_EQ(refusal(), Prompt::kNotEnoughGold) << "360 diamonds left";
 }

@@ -66,6 +66,10 @@ TEST_F(TownPlayer, TheStewardTakesOrdersOnlyOnceHiredAndHiringCostsItsPrice) {
     EXPECT_EQ(gold(*client), held - before.price);
     const auto hired = decoded<GCAssistant>(client->receive(ID_GC_ASSISTANT));
     EXPECT_EQ(hired.result, 0);
+    const auto told = decoded<GCShowMsg>(client->receive(ID_GC_SHOW_MSG));
+    EXPECT_EQ(told.showMsgId, Prompt::kStewardHired);
+    EXPECT_EQ(std::vector<std::string>(told.arguments.begin(), told.arguments.end()),
+              (std::vector<std::string>{"7", std::to_string(before.price)}));
     client->send(ID_CG_ASSISTANT_SET, Writer().u8(1).u8(1).u8(2).i32(999999));
     EXPECT_EQ(decoded<GCShowMsg>(client->receive(ID_GC_SHOW_MSG)).showMsgId, Prompt::kStewardNoTarget)
         << "an instance of no won chapter";
@@ -74,6 +78,9 @@ TEST_F(TownPlayer, TheStewardTakesOrdersOnlyOnceHiredAndHiringCostsItsPrice) {
     EXPECT_EQ(running.isRun, 1);
     EXPECT_EQ(running.type, 1);
     EXPECT_EQ(running.isAutoBuySweep, 1);
+    client->send(ID_CG_ASSISTANT_USE);
+    EXPECT_EQ(decoded<GCShowMsg>(client->receive(ID_GC_SHOW_MSG)).showMsgId, Prompt::kStewardNothingYet)
+        << "nothing has been fought yet: no return with nothing";
 }
 
 TEST_F(TownPlayer, ARevivalIsPaidInGoldAndEachAnswerIsSignedWithATimeNewerThanTheLast) {

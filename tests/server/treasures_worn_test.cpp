@@ -80,6 +80,7 @@ TEST_F(WornTreasures, PutOnReplaceAndTakeOffChangeTheHerosBonusesAndItsList) {
     EXPECT_EQ(after.followerId, kAldric);
     EXPECT_EQ(after.ornamentStrength, 40);
     EXPECT_EQ(after.strength, bare.strength) << "the base stays; the bonus travels beside it";
+    EXPECT_EQ(after.zhanDouLi, bare.zhanDouLi + 2 * 40) << "power counts what the treasure adds";
     EXPECT_EQ(worn(), std::vector<std::int32_t>{ring});
 
     const auto swapped = dress(kAldric, signet, ring);
@@ -89,6 +90,8 @@ TEST_F(WornTreasures, PutOnReplaceAndTakeOffChangeTheHerosBonusesAndItsList) {
     EXPECT_EQ(after.ornamentStrength, 0);
     EXPECT_EQ(after.ornamentIntelligence, 160);
     EXPECT_EQ(after.ornamentHp, static_cast<std::int32_t>(std::ceil(0.04 * bare.maxHp)));
+    EXPECT_EQ(after.zhanDouLi,
+              bare.zhanDouLi + 2 * 160 + (bare.maxHp + after.ornamentHp) / 10 - bare.maxHp / 10);
     EXPECT_EQ(worn(), std::vector<std::int32_t>{signet});
 
     EXPECT_EQ(unload(kAldric, ring).result, Prompt::kTreasureNotWorn) << "the ring went back to the store";
@@ -96,6 +99,7 @@ TEST_F(WornTreasures, PutOnReplaceAndTakeOffChangeTheHerosBonusesAndItsList) {
     after = values();
     EXPECT_EQ(after.ornamentIntelligence, 0);
     EXPECT_EQ(after.ornamentHp, 0);
+    EXPECT_EQ(after.zhanDouLi, bare.zhanDouLi);
     EXPECT_TRUE(worn().empty());
 }
 

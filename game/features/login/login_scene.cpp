@@ -11,6 +11,7 @@
 #include "game/scenes/game_scene.h"
 #include "game/ui/media/custom_asset_manager.h"
 #include "game/ui/screen/ccb_loader.h"
+#include "game/ui/screen/cover_manager.h"
 
 namespace {
 
@@ -81,7 +82,9 @@ void LoginScene::onKey(engine::Key key) {
     if (key == engine::Key::Back) keyBackClicked();
 }
 
+// As in town: the back key closes the window on top, and asks whether to leave only when none is open.
 void LoginScene::keyBackClicked() {
+    if (CoverManager::closeTopWindow(engine::Director::instance().runningScene())) return;
     scenes::askToQuit();
 }
 

@@ -1,5 +1,7 @@
 #include "game/features/login/passport_logic.h"
 
+#include <fmt/printf.h>
+
 #include "engine/base/log.h"
 #include "engine/base/scheduler.h"
 #include "game/core/config/config_data.h"
@@ -28,6 +30,7 @@ std::string deviceInfo() {
 constexpr engine::Color kErrorColour(255, 61, 45);
 // "A password has 4 to 12 letters.": the rule the gateway keeps, said before a refused password is sent.
 constexpr int kPasswordRuleText = 911230;
+constexpr int kOneClickAccountText = 911600;  // the new account's name and password, %s each
 // The hint's own colour, dark on the window's parchment.
 constexpr engine::Color kHintColour(100, 70, 44);
 // The one-click button waits this long before it may be pressed again, in seconds.
@@ -259,7 +262,11 @@ void UIPassportLogic::onReply(const std::string& tag, bool ok, const Json::Value
             showLogin();
             if (window_ && window_->account) window_->account->setText(name);
             if (window_ && window_->password()) window_->password()->setText(password);
-            login();
+            if (tag == kRegisterTag) return login();
+            // The gateway chose this account's name and password: the player is shown both before it signs in, or
+            // could never sign in to it on another device.
+            UITips1::createAndShow(fmt::sprintf(Language::GetText(kOneClickAccountText), name, password),
+                                   TipCallback([this](engine::Object*) { login(); }));
         } else if (window_) {
             const int text = ret == Gateway::kNameTaken ? Gateway::kTextNameTaken : Gateway::kTextRefused;
             Label* shown = tag == kRegisterTag ? window_->registerErrorTip.get() : window_->errorTip.get();

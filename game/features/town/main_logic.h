@@ -469,6 +469,7 @@ private:
     Events::EVENT_EXE onVitalityTimer(Events::EventInfo&);
     Events::EVENT_EXE onOpenGameUI(Events::EventInfo&);
     Events::EVENT_EXE onPowerChanged(Events::EventInfo& info);
+    void refreshPower();  // the line-up's power on the HUD
     Events::EVENT_EXE onSystemOpenCheck(Events::EventInfo&);
     Events::EVENT_EXE onSystemOpenShow(Events::EventInfo& info);
     void updateTime();

@@ -133,8 +133,7 @@ void UIMainLogic::refreshUIMain(int) {
                                           Selector(&UIMainLogic::callBackPlayerhead), nullptr);
     }
     setText(hud->MainPlayerNameLabel, me->getName());
-    const RankData* team = model().getRankData(-1);
-    setText(hud->MainPlayerPower02, fmt::format("{}", team ? team->getZhanDouLi() : 0));
+    refreshPower();
     if (hud->MainPlayerEXPBar) {
         hud->MainPlayerEXPBar->setScaleX(
             share(static_cast<double>(me->getNowExp()), DBManager::requiredExperience(me->getGrade())) * kExpBarShare);
@@ -420,9 +419,17 @@ Events::EVENT_EXE UIMainLogic::onOpenGameUI(Events::EventInfo&) {
     return Events::EVENT_EXE_DONE;
 }
 
+void UIMainLogic::refreshPower() {
+    if (!town_.hud) return;
+    const RankData* team = model().getRankData(-1);
+    setText(town_.hud->MainPlayerPower02, fmt::format("{}", team ? team->getZhanDouLi() : 0));
+}
+
 Events::EVENT_EXE UIMainLogic::onPowerChanged(Events::EventInfo& info) {
     const auto changed = Events::payloadOf<Events::PowerChanged>(info);
     if (!changed) return Events::EVENT_EXE_DONE;
+    // The gain is told, and the figure it adds to must not lag behind it.
+    refreshPower();
     const std::string line = fmt::format("{}  + {}", text(kPowerText), changed->gain);
     Events::raise(Events::ShowMessagePower{
         .red = kPowerColour.r, .green = kPowerColour.g, .blue = kPowerColour.b, .text = &line});
