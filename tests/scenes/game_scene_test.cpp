@@ -269,8 +269,28 @@ TEST_F(GameSceneTest, EntriesAreCountedAgainFromTheFirstAfterTheModelIsReset) {
     EXPECT_EQ(::StaticVariable::s_uEnterSceneCount, 1u);
 }
 
-// The answer book's wait and the online gift's time count down a second for each second of the window's time, at any frame rate and through a
-// frame of several seconds; a second that took a frame too many would make 20 s last 21 at 15 frames a second.
+// The first town entry after a login opens the activity centre, unless a first game's story plays there first, whose
+// end opens it instead.
+TEST_F(GameSceneTest, TheFirstEntryAsksForTheActivitiesUnlessAFirstGamesStoryPlays) {
+    DataManager* data = DataManager::getInstance();
+    engine::Ref<Heard> heard = engine::makeRef<Heard>(std::initializer_list<int>{Events::CE_ACTIVITY_LIST_REQUEST});
+    engine::Director& director = engine::Director::instance();
+    for (const bool story : {true, false}) {
+        data->resetData();
+        heard->events.clear();
+        data->setIsGameFist(story);
+        data->setSceneType(0);
+        director.runWithScene(GameScene::scene(400000, {112, 64}));
+        run(0.2f);
+        EXPECT_EQ(heard->events.size(), story ? 0u : 1u) << story;
+        EXPECT_FALSE(data->getIsGameFist());
+        director.end();
+    }
+}
+
+// The answer book's wait and the online gift's time count down a second for each second of the window's time, at any
+// frame rate and through a frame of several seconds; a second that took a frame too many would make 20 s last 21 at
+// 15 frames a second.
 TEST_F(GameSceneTest, TheCountsOfWholeSecondsKeepToTheClockAtAnyFrameRate) {
     DataManager::getInstance()->setSceneType(2);
     engine::Director::instance().runWithScene(GameScene::scene(430004, {8, 34}));
