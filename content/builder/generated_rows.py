@@ -46,7 +46,8 @@ def tower(plan, where):
             yield "t_tower", {
                 "f_id": kind["difficulty"] * 1000 + floor, "f_instance_id": instance, "f_level": floor,
                 "f_type": kind["difficulty"], "f_goods": goods.split("#")[0] if goods else "",
-                "f_reward_goods": goods, "f_sp_cost": kind["sp_cost"]}
+                "f_reward_goods": goods, "f_sp_cost": kind["sp_cost"],
+                "f_next_level": floor + 1 if floor < floors else 0}
             power *= kind["growth"]
 
 

@@ -318,6 +318,7 @@ const std::vector<Opening>& openings() {
             logic<UIMemberLogic>()->showUIMemberGroupMemberClick({640, 360});
         }));
         r.push_back(opened("UIMemberGroupFilter", [] { logic<UIMemberLogic>()->showUIMemberGroupFilter(); }));
+        r.push_back(opened("UIMemberGroupUse", [] { logic<UIMemberLogic>()->showUIMemberGroupUse(); }));
         r.push_back(opened("UIMemberLevelUp", [] { logic<UIMemberLogic>()->showUIMemberLevelUp(0); }));
         r.push_back(opened("UIMemberLevelUpAll", [] { logic<UIMemberLogic>()->showUIMemberLevelUpAll(); }));
         r.push_back(opened("UIMemberLevelUpResultNew", [] {
@@ -339,6 +340,7 @@ const std::vector<Opening>& openings() {
             logic<UIMemberLogic>()->showUIMemberActive(10001, 0, 0);
         }));
         r.push_back(opened("UIMonsterInfo", [] { logic<UIMemberLogic>()->showUIMonsterInfo(0); }));
+        r.push_back(opened("UIBuffInfo", [] { logic<UIMemberLogic>()->showUIBuffInfo(50000); }));
         // A hero's pages beside the attributes, and their popups.
         r.push_back(opened("UIMemberEquipment", [] { logic<UIMemberLogic>()->showUIFollowerMain(kPageEquipment); }));
         r.push_back(part("UIMemberEquiptmentTableView", "UIMemberEquipment"));

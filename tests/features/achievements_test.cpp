@@ -8,6 +8,7 @@
 #include "game/protocol/task.h"
 #include "tests/features/controller_fixture.h"
 #include "tests/features/feature_fixture.h"
+#include "tests/ui/recording_audio.h"
 
 namespace {
 
@@ -67,6 +68,17 @@ TEST_F(Achievements, TheWindowOpensOnTheFirstKindWithAReadyRewardElseOnTheFirstA
     logic->onClickButtonCallBack_UIAchievementBarBtn(row->claimBtn, {});
     ASSERT_EQ(sent.of<Packets::CGAchievementReceive>().size(), 1u);
     EXPECT_EQ(sent.of<Packets::CGAchievementReceive>()[0].achievementId, 9000301);
+}
+
+TEST_F(Achievements, TheCloseButtonClosesWithoutASound) {
+    RecordingAudio* sounds = RecordingAudio::install();
+    open();
+    ASSERT_NE(logic->screen(), nullptr);
+    const std::size_t before = sounds->effects.size();
+    logic->onClickButtonCallBack_UIAchievementCloseBtn(nullptr, {});
+    EXPECT_EQ(logic->screen(), nullptr);
+    EXPECT_EQ(sounds->effects.size(), before);
+    CustomAudio::reset(nullptr);
 }
 
 TEST_F(Achievements, StarsBelowTheGradeAreLitAndItsOwnOnceTheRewardIsReady) {

@@ -411,6 +411,23 @@ TEST_F(HeroesTest, AHeroLookedAtLosesItsNewMarkOnce) {
     EXPECT_EQ(DataManager::getInstance()->getNewAddFollowerNum(), 0);
 }
 
+// The hero that opening makes current is selected as a tap would select it: a new one loses its mark at once.
+TEST_F(HeroesTest, TheFirstHeroShownIsSelectedAsATapSelectsIt) {
+    FollowerData* ivo = hero(kIvo, 1);
+    hero(kCorin, 0);
+    ivo->setIsNew(1);
+    DataManager::getInstance()->setNewAddFollowerNum(1);
+    openRoster();
+    EXPECT_EQ(logic->currentHeroId(), kIvo);
+    const auto seen = sent.of<Packets::CGSetFollowerOld>();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].followerId, kIvo);
+    EXPECT_EQ(ivo->getIsNew(), 0);
+    EXPECT_EQ(DataManager::getInstance()->getNewAddFollowerNum(), 0);
+    frame();
+    EXPECT_EQ(sent.of<Packets::CGSetFollowerOld>().size(), 1u) << "a redraw of the rows sends it no more";
+}
+
 TEST_F(HeroesTest, ACommentNeedsTwoBytesAndALikeOutsideTheListSendsNothing) {
     logic->setCurrentHeroId(kCorin);
     logic->showUICommentInput();

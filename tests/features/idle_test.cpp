@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/base/scheduler.h"
 #include "game/core/events/event_payloads.h"
 #include "game/core/text/language.h"
@@ -215,8 +217,10 @@ TEST_F(IdleTest, TheSkirmishShowsTheTeamWalksTheEnemiesInAndKnocksBackTheOneThat
         engine::Ref<FollowerData> hero(FollowerData::create());
         hero->setFollowerId(10001 + n);
         hero->setCharacterSetupId(10001 + n);
+        hero->setMoveSpeed(std::array{100, 130, 190}[std::size_t(n)]);  // 140 on average
         team->Followers.push_back(hero);
     }
+    team->setMoveSpeed(140);
     open(0, 4, 60);
     UIHangAni01* skirmish = logic->skirmish();
     ASSERT_NE(skirmish, nullptr);
@@ -232,6 +236,7 @@ TEST_F(IdleTest, TheSkirmishShowsTheTeamWalksTheEnemiesInAndKnocksBackTheOneThat
         }
     }
     EXPECT_GT(team->Followers[0]->getAvatar(), 0) << "the set-up row's looks are copied into the member";
+    for (const auto& member : team->Followers) EXPECT_EQ(member->getMoveSpeeds(), 140) << "the team's pace";
     EXPECT_EQ(logic->getSpriteNode(true, 10), nullptr);
     ASSERT_EQ(logic->enemyOrder().size(), 10u);
     for (engine::Node* enemy : logic->enemyOrder()) EXPECT_NE(enemy->childByTag(UIHangLogic::kFigureTag), nullptr);

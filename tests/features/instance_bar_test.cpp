@@ -94,6 +94,18 @@ TEST_F(InstanceBarTest, ARowPickAndTheDifficultyButtonsChooseWhatTheBattleJoins)
     logic->onClickButtonCallBack_UIInstanceBarBattleBtn(logic->bar()->battleBtn, engine::ControlEvent::TouchUpInside);
     ASSERT_EQ(sent.of<Packets::CGChapterJoin>().size(), 1u);
     EXPECT_EQ(sent.of<Packets::CGChapterJoin>()[0].chapterId, 600011);
+    // A level-up told with no victory on screen waits for the next one; a join from the bar forgets it.
+    Events::EVENTPARAM risen;
+    risen.i0 = 10002;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_VICTORY_FOLLOWER_UPGRADE, &risen);
+    ASSERT_EQ(logic->levelUpHeroIds(), std::vector<int>{10002});
+    logic->onClickButtonCallBack_UIInstanceBarBattleBtn(logic->bar()->battleBtn, engine::ControlEvent::TouchUpInside);
+    EXPECT_EQ(sent.of<Packets::CGChapterJoin>().size(), 2u);
+    EXPECT_TRUE(logic->levelUpHeroIds().empty());
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_VICTORY_FOLLOWER_UPGRADE, &risen);
+    logic->sendInstanceSweep();
+    EXPECT_EQ(sent.of<Packets::CGInstanceSweep>().size(), 1u);
+    EXPECT_TRUE(logic->levelUpHeroIds().empty()) << "nor does a sweep keep them";
 
     logic->onClickButtonCallBack_UIInstanceBarHardBtn(logic->bar()->hardBtn, engine::ControlEvent::TouchUpInside);
     EXPECT_EQ(logic->difficulty(), UIInstanceLogic::kHard);

@@ -81,6 +81,13 @@ TEST_F(InstanceResultTest, AVictoryShowsItsStarsTimesAndRewardsAndNextJoinsTheFo
     EXPECT_TRUE(screen->icons[1]->isVisible());
     EXPECT_EQ(screen->icons[1]->getID(), 320002);
     EXPECT_FALSE(screen->icons[2]->isVisible());
+    // Two icons centred 100 and 0 points left of the middle of their row, a width apart.
+    const float middle = screen->icons[0]->parent()->contentSize().width / 2;
+    for (int i = 0; i < 2; ++i) {
+        const UIItemClick* icon = screen->icons[std::size_t(i)];
+        const float centre = icon->position().x - icon->anchorPointInPoints().x + icon->contentSize().width / 2;
+        EXPECT_FLOAT_EQ(centre, middle - 100 + 100.f * float(i)) << i;
+    }
     EXPECT_EQ(screen->gold->string(), "500") << "the reward of the instance won";
     EXPECT_TRUE(screen->nextBtn->isVisible());
     EXPECT_EQ(logic->nextChapterId(), 600012);

@@ -286,6 +286,25 @@ TEST_F(LoginScreensTest, ARoleIsCreatedWithItsNameItsHeroAndThatHerosHead) {
     EXPECT_NE(created[0].headId, created[1].headId);
 }
 
+// The moor is the cover's, at the back of the login layer, under the buttons and the game's name.
+TEST_F(LoginScreensTest, TheCoverLiesBehindEveryPartOfTheLoginLayer) {
+    engine::Ref<LoginScene> login(LoginScene::create());
+    ASSERT_NE(login, nullptr);
+    UILogin* layer = login->logic()->loginLayer();
+    ASSERT_NE(layer, nullptr);
+    const auto& children = layer->children();
+    const auto cover = std::find_if(children.begin(), children.end(), [](const engine::Ref<engine::Node>& child) {
+        return dynamic_cast<UIDefaultPanel*>(child.get()) != nullptr;
+    });
+    ASSERT_NE(cover, children.end());
+    EXPECT_EQ((*cover)->zOrder(), -999);
+    EXPECT_GT((*cover)->childCount(), 0u) << "the moor";
+    for (const auto& child : children) {
+        if (child == *cover) continue;
+        EXPECT_GT(child->zOrder(), (*cover)->zOrder());
+    }
+}
+
 TEST_F(LoginScreensTest, TheBackKeyAsksBeforeTheGameEnds) {
     int ended = 0, recycled = 0;
     Utils::setGameOffHandler([&ended] { ++ended; });

@@ -79,6 +79,28 @@ TEST(TowerMap, FloorNumbersKeepAllTheirDigits) {
     EXPECT_EQ(TowerMap::digitsOf(0), (std::vector<int>{0}));
 }
 
+// Digits by drawing (1 the lowest page, 2 and 3 the middle ones, 4 the summit), gate and floor number.
+TEST(TowerMap, EachGateTagsItsDigitsAndOnlyNumbersThatFitTheirPageHaveAny) {
+    using D = TowerMap::GateDigit;
+    struct Case {
+        int drawing, gate, number;
+        std::vector<D> digits;
+    };
+    for (const Case& c : {Case{1, 0, 1, {D{1, 9000, 0}}}, Case{1, 6, 7, {D{7, 9006, 0}}},
+                          Case{1, 9, 10, {D{1, 8009, -0.5f}, D{0, 7009, 0.5f}}},
+                          Case{2, 0, 11, {D{1, 9000, -0.5f}, D{1, 8000, 0.5f}}},
+                          Case{3, 4, 45, {D{4, 9004, -0.5f}, D{5, 8004, 0.5f}}},
+                          Case{2, 9, 90, {D{9, 9009, -0.5f}, D{0, 8009, 0.5f}}}, Case{2, 9, 100, {}},
+                          Case{3, 2, 103, {}}, Case{4, 9, 100, {D{1, 7000, -1}, D{0, 6000, 0}, D{0, 5000, 1}}},
+                          Case{4, 9, 45, {}}, Case{0, 0, 5, {}}}) {
+        EXPECT_EQ(TowerMap::gateDigits(c.drawing, c.gate, c.number), c.digits)
+            << "drawing " << c.drawing << " gate " << c.gate << " floor " << c.number;
+    }
+    EXPECT_EQ(TowerMap::gateDigitTags(1, 9), (std::vector<int>{9009, 8009, 7009}));
+    EXPECT_EQ(TowerMap::gateDigitTags(2, 3), (std::vector<int>{9003, 8003}));
+    EXPECT_EQ(TowerMap::gateDigitTags(4, 9), (std::vector<int>{7000, 6000, 5000}));
+}
+
 class TowerTest : public InstanceFeatureTest<UIInstanceLogic> {
 public:
     void openTower(int normalOpen, int cleared) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/clock.h"
+#include "engine/base/scheduler.h"
 #include "game/core/events/event_system.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/model/player_data.h"
@@ -10,6 +11,7 @@
 #include "game/protocol/net_io.h"
 #include "game/protocol/session.h"
 #include "game/protocol/wire.h"
+#include "game/scenes/loading_game_scene.h"
 #include "game/ui/screen/ui_manager.h"
 #include "game/world/combat/fight_manager.h"
 #include "tests/engine/controls_fixture.h"
@@ -69,6 +71,29 @@ TEST_F(TownReconnectTest, TwoLossesReconnectByThemselvesAndTheThirdAsksThePlayer
     lose();
     EXPECT_EQ(model().getNetReconnectCount(), 2) << "no third attempt of its own";
     EXPECT_TRUE(ids.empty());
+}
+
+// The cooldowns stand still from a loss to the link's return, and run again when the player tries once more.
+TEST_F(TownReconnectTest, ALostLinkFreezesTheCooldownsUntilItIsBack) {
+    lose();
+    EXPECT_FALSE(logic->cooldownsRunning());
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_NET_CONNECTION_CONFIRMED);
+    EXPECT_TRUE(logic->cooldownsRunning());
+    for (int i = 0; i < 3; ++i) lose();
+    EXPECT_FALSE(logic->cooldownsRunning());
+    logic->oncallback_NetToBreakLoginAgain(nullptr);
+    EXPECT_TRUE(logic->cooldownsRunning());
+}
+
+// Asked to show the lost-link box while a loading scene runs, the game only remembers it for the next game scene.
+TEST_F(TownReconnectTest, ALossDuringALoadingSceneWaitsForTheNextGameScene) {
+    scene->removeChildByTag(UIBaseLogic::kGameLayerTag);
+    Ref<scenes::LoadingGameScene> loading = create<scenes::LoadingGameScene>();
+    scene->addChild(loading);
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_NET_BREAK_OFF_SHOW);
+    EXPECT_TRUE(model().getNetworkOff());
+    EXPECT_FALSE(engine::Scheduler::instance().isScheduled(logic.get(), "showNetToBreakOff")) << "no box now";
+    scene->removeChild(loading);
 }
 
 TEST_F(TownReconnectTest, ARestoredLinkIdentifiesThePlayerOnceAndCountsAfresh) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/core/switches/static_variable.h"
 #include "game/data/model/data_manager.h"
 #include "game/features/instances/instance_logic.h"
 #include "game/features/instances/instances_feature.h"
@@ -100,6 +101,30 @@ TEST_F(TreasureInstanceTest, RoomsStopAtTheRevealedOnesAndLockedOnesTakeNoBattle
 
 namespace {
 
+// The ranking button follows the speed-ranking switch as the instance panel's does.
+TEST_F(TreasureInstanceTest, WithTheSpeedRankingOffTheButtonsKeepTheirLayoutPlaces) {
+    for (const bool ranking : {true, false}) {
+        StaticVariable::s_bInstanceSpeed = ranking;
+        logic->showUIOrnament({kind(1, true, -1)});
+        OrnamentData* rooms = DataManager::getInstance()->getOrnamentData();
+        rooms->setOrnamentType(1);
+        rooms->setOpenLevel(2);
+        rooms->instanceStars = {3};
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_ORNAMENT_BAR_SHOW);
+        frame();
+        ASSERT_NE(logic->panel(), nullptr);
+        logic->selectedLeftItem(1);
+        // Placed, the two stand 190 apart from x 340; in the layout's places they stand 200 apart.
+        const float battleX = logic->panel()->battleBtn->position().x;
+        if (ranking) {
+            EXPECT_FLOAT_EQ(battleX, 340);
+        }
+        EXPECT_FLOAT_EQ(logic->panel()->rankingBtn->position().x - battleX, ranking ? 190 : 200) << ranking;
+        logic->hideUIOrnamentBar();
+    }
+    StaticVariable::s_bInstanceSpeed = true;
+}
+
 TEST_F(TreasureInstanceTest, ARoomWonOffersTheNextRoomOfItsVault) {
     UIInstanceLogic* instances = UIManager::getInstance()->logic<UIInstanceLogic>();
     ASSERT_NE(instances, nullptr);
@@ -107,6 +132,9 @@ TEST_F(TreasureInstanceTest, ARoomWonOffersTheNextRoomOfItsVault) {
     data->getPlayerData(true)->setNowSp(60);
     data->setSceneType(5);
     data->setInstanceId(700101);
+    // The player's record of the vault: its first room unlocked, not won yet.
+    data->getOrnamentData()->setOrnamentType(1);
+    data->getOrnamentData()->instanceStars = {0};
     Events::EVENTPARAM param;
     param.i0 = 3;
     param.i4 = 120;
@@ -127,6 +155,18 @@ TEST_F(TreasureInstanceTest, ARoomWonOffersTheNextRoomOfItsVault) {
     EXPECT_FALSE(instances->victory()->icons[1]->isVisible());
     EXPECT_EQ(instances->nextOrnamentType(), 1);
     EXPECT_EQ(instances->nextOrnamentLevel(), 2);
+    // With the record of another vault, the player has not come far enough in this one: nothing is offered.
+    data->getOrnamentData()->setOrnamentType(2);
+    instances->hideUIInstanceVictory();
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_ORNAMENT_VICTORY_SHOW, &param);
+    ASSERT_NE(instances->victory(), nullptr);
+    EXPECT_EQ(instances->nextOrnamentType(), 0);
+    EXPECT_FALSE(instances->victory()->nextBtn->isVisible());
+    data->getOrnamentData()->setOrnamentType(1);
+    instances->hideUIInstanceVictory();
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_ORNAMENT_VICTORY_SHOW, &param);
+    frame();
+    ASSERT_EQ(instances->nextOrnamentLevel(), 2);
     // The next room asks for more power than the line-up has and has not been cleared: the player confirms first.
     instances->onClickButtonCallBack_UIInstanceVictoryNewNextBtn(nullptr, {});
     frame();

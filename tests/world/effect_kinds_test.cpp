@@ -119,6 +119,19 @@ TEST(EffectKinds, InstantKindsActAtOnce) {
         EXPECT_EQ(field.targets[0]->getMp(), 150);
     }
     {
+        // Revive of mode 7 takes the first of the team's order that has fallen, not the first to fall.
+        Field field;
+        for (BaseSprite* fallen : {field.targets[2], field.targets[1]}) {
+            field.apply(effectRow(62, ""), *fallen);
+            fallen->endDeath(0);
+        }
+        EXPECT_EQ(field.foe->removedMembers(), (std::vector<int>{23, 22}));
+        field.fight.addSkillEffect(*field.targets[0], effectRow(64, "300,10,1,7"), *field.caster);
+        EXPECT_FALSE(field.targets[1]->IsDeath()) << "22 stands before 23 in the team";
+        EXPECT_TRUE(field.targets[2]->IsDeath());
+        EXPECT_EQ(field.foe->removedMembers(), std::vector<int>{23});
+    }
+    {
         // Immune members refuse control kinds but take the rest; dispel removes helpful statuses.
         Field field;
         field.targets[0]->initImmune(5000);

@@ -186,8 +186,29 @@ void UIMemberLogic::hideUIMemberGroup() {
     Events::raise(Events::CE_REWARD_TASK_RELEASE_RANK_REFRESH);
 }
 
-// The line-up choice popup is never opened: nothing to close.
-void UIMemberLogic::hideUIMemberGroupUse() {}
+namespace {
+
+constexpr int kUseSecondText = 910549;
+constexpr int kUseCancelText = 910550;
+
+}  // namespace
+
+// Nothing in the game opens the line-up choice, and none of its buttons chooses anything; the first keeps the
+// layout's own title.
+void UIMemberLogic::showUIMemberGroupUse() {
+    UIMemberGroupUse* popup = openScreen(formation_.use);
+    if (!popup) return;
+    caption(popup->btn2, kUseSecondText);
+    caption(popup->cancelBtn, kUseCancelText);
+}
+
+void UIMemberLogic::hideUIMemberGroupUse() {
+    closeScreen(formation_.use);
+}
+
+ON_CLICK(UIMemberLogic, UIMemberGroupUseBtn1) {}
+ON_CLICK(UIMemberLogic, UIMemberGroupUseBtn2) {}
+ON_CLICK(UIMemberLogic, UIMemberGroupUseCancelBtn) {}
 
 void UIMemberLogic::hideUIMemberGroupMemberClick() {
     closeScreen(formation_.memberClick);

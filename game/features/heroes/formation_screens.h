@@ -88,6 +88,17 @@ public:
     Member<engine::Node> node{this, "UIMemberGroupMemberClickNode"};
 };
 
+// The line-up choice: two choices and Cancel, none of which chooses anything; nothing in the game opens it.
+class UIMemberGroupUse : public Screen<UIMemberGroupUse, UIMemberLogic> {
+public:
+    static constexpr bool kCover = true;
+    static constexpr const char* kLayout = "20130603/Files/Member/UIMemberGroupUse.ccbi";
+
+    Member<CCSpriteButton> btn1{this, "UIMemberGroupUseBtn1"};
+    Member<CCSpriteButton> btn2{this, "UIMemberGroupUseBtn2"};
+    Member<engine::ControlButton> cancelBtn{this, "UIMemberGroupUseCancelBtn"};
+};
+
 // The formation's filter: which owned heroes the pool lists, by occupation (0 all, 1-4) and quality (0 all, 1-6).
 class UIMemberGroupFilter : public Screen<UIMemberGroupFilter, UIMemberLogic> {
 public:

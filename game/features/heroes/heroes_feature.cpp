@@ -23,6 +23,7 @@ void registerHeroesFeature() {
         classes.add<UIMemberGroupScrollView2>("UIMemberGroupScrollView2");
         classes.add<UIMemberGroupMemberClick>("UIMemberGroupMemberClick");
         classes.add<UIMemberGroupFilter>("UIMemberGroupFilter");
+        classes.add<UIMemberGroupUse>("UIMemberGroupUse");
         classes.add<UIMemberLevelUp>("UIMemberLevelUp");
         classes.add<UIMemberLevelUpAll>("UIMemberLevelUpAll");
         classes.add<UIMemberLevelUpResultNew>("UIMemberLevelUpResultNew");
@@ -34,6 +35,7 @@ void registerHeroesFeature() {
         classes.add<UIMemberQualityUp>("UIMemberQualityUp");
         classes.add<UIMemberActiveNew>("UIMemberActiveNew");
         classes.add<UIMonsterInfo>("UIMonsterInfo");
+        classes.add<UIBuffInfo>("UIBuffInfo");
         classes.add<UIMemberTreasure>("UIMemberTreasure");
         classes.add<UIMemberTreasureTableView>("UIMemberTreasureTableView");
         classes.add<UIMemberTreasureClick>("UIMemberTreasureClick");

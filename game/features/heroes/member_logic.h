@@ -104,6 +104,7 @@ struct FormationState {
     int selectedMember = 0;  // the hero picked in the slots; Info and Leave act on it
     engine::Ref<UIMemberGroup> screen;
     engine::Ref<UIMemberGroupMemberClick> memberClick;
+    engine::Ref<UIMemberGroupUse> use;
     // The drag of a slot: the floating card, the slot icon hidden under it, and the UI positions where the drag began
     // and that it hovers now.
     engine::Ref<UICharacterClickGroup> dragCard;
@@ -510,7 +511,12 @@ public:
     Events::EVENT_EXE onGroupInfoClick(Events::EventInfo&);
     void showUIMemberGroup(bool guide);
     void hideUIMemberGroup();
+    void showUIMemberGroupUse();
     void hideUIMemberGroupUse();
+    UIMemberGroupUse* groupUse() const { return formation_.use; }
+    void onClickButtonCallBack_UIMemberGroupUseBtn1(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupUseBtn2(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberGroupUseCancelBtn(engine::Object* sender, engine::ControlEvent event);
     void hideUIMemberGroupMemberClick();
     void hideUIMemberGroupFilter();
     void confirmAdjustment(int teamId);
@@ -673,7 +679,20 @@ public:
     UICombineSkillList* combineSkillList() const { return skills_.combineList; }
     void onClickButtonCallBack_UICombineSkillListCloseBtn(engine::Object* sender, engine::ControlEvent event);
     void onClickButtonCallBack_UICombineSkillListScrollBtn(engine::Object* sender, engine::ControlEvent event);
+    void showUIBuffInfo(int effectId);
     void hideUIBuffInfo();
+    UIBuffInfo* buffInfo() const { return buffInfo_; }
+    void onClickButtonCallBack_UIBuffInfoCloseBtn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberSkillScrollViewBuffIcon01Btn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberSkillScrollViewBuffIcon02Btn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberSkillScrollViewBuffIcon03Btn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberSkillScrollViewBuffIcon04Btn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberSkillScrollViewBuffIcon05Btn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberSkillScrollViewBuffIcon06Btn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberSkillScrollViewBuffIcon07Btn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberSkillScrollViewBuffIcon08Btn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberSkillScrollViewBuffIcon09Btn(engine::Object* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIMemberSkillScrollViewBuffIcon10Btn(engine::Object* sender, engine::ControlEvent event);
     void showUIMonsterInfo(int monsterTeam);
     void hideUImonsterInfo();
     void initUIMonsterInfo(int monsterTeam);
@@ -861,4 +880,5 @@ private:
     RecruitState recruit_;
     ActivationState activation_;
     engine::Ref<UIMonsterInfo> monsterInfo_;
+    engine::Ref<UIBuffInfo> buffInfo_;
 };

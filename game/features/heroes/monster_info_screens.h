@@ -1,5 +1,5 @@
 // The popup of an enemy team: up to ten enemies in their formation slots, each with its first skill, the team's
-// name and power, and how many enemies of each occupation it holds.
+// name and power, and how many enemies of each occupation it holds; and the popup of one status effect.
 #pragma once
 
 #include "engine/controls/control_button.h"
@@ -31,4 +31,18 @@ public:
     Members<engine::NineSliceSprite, 11> itemBgs{this, "UIMonsterInfoItemBg{}"};
     Members<UICharacterClickGroup, kSlots> icons{this, "UIMonsterInfoCharacterIcon{:02}"};
     Members<UISkillClickWar, kSlots> skills{this, "UIMonsterInfoSkill{:02}"};
+};
+
+// One status effect: its icon, name and description, opened from the effect icons of the skill page.
+class UIBuffInfo : public Screen<UIBuffInfo, UIMemberLogic> {
+public:
+    static constexpr bool kCover = true;
+    static constexpr const char* kLayout = "20130603/Files/Member/UIBuffInfo.ccbi";
+
+    Member<engine::Label> title{this, "UIBuffInfoTitle"};
+    Member<engine::ControlButton> closeBtn{this, "UIBuffInfoCloseBtn"};
+    Member<engine::Label> name{this, "UIBuffInfoName"};
+    Member<engine::Label> descLabel01{this, "UIBuffInfoDescLabel01"};
+    Member<engine::Label> nowDesc{this, "UIBuffInfoNowDesc"};
+    Member<engine::Sprite> icon{this, "UIBuffInfoIcon"};
 };

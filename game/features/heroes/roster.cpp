@@ -195,10 +195,9 @@ void UIMemberLogic::setUIMemberListTableViewCellInfo(UIMemberListScrollView& row
             const int need = setup->soulStoneNeed;
             icon->setHunshi(fmt::format("{}/{}", std::min(held(setup->soulStoneId), need), need));
         }
+        // The current hero's icon is selected as a tap selects it, which also takes a new hero's mark away.
         if (hero->getFollowerId() == currentHeroId_) {
-            if (roster_.selected && roster_.selected != icon) roster_.selected->setSelected(false);
-            icon->setSelected(true);
-            roster_.selected = icon;
+            callBackFollowerItem(icon);
         } else {
             icon->setSelected(false);
         }

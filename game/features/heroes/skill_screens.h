@@ -46,6 +46,8 @@ public:
     Member<engine::Label> descLabel05{this, "UIMemberSkillScrollViewDescLabel05"};
     Members<engine::Sprite, 2 * kEffectRows> buffBacksB{this, "UIMemberSkillScrollViewBuffBack{:02}b"};
     Members<engine::Sprite, 2 * kEffectRows> buffIcons{this, "UIMemberSkillScrollViewBuffIcon{:02}"};
+    // Over each icon, tagged with the row's effect id: a tap opens that effect's popup.
+    Members<engine::ControlButton, 2 * kEffectRows> buffIconBtns{this, "UIMemberSkillScrollViewBuffIcon{:02}Btn"};
     Members<engine::Sprite, 2 * kEffectRows> buffBacks{this, "UIMemberSkillScrollViewBuffBack{:02}"};
     Members<engine::Label, 2 * kEffectRows> buffNames{this, "UIMemberSkillScrollViewBuffName{:02}"};
     Members<engine::Label, 2 * kEffectRows> buffDescs{this, "UIMemberSkillScrollViewBuffDesc{:02}"};

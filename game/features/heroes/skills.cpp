@@ -85,6 +85,7 @@ void fillEffects(SkillPane& pane, int first, const std::string& effectIds, int& 
         setVisible(node, shown);
         if (!shown || !node) continue;
         placeY(node, float(y));
+        if (engine::ControlButton* opener = pane.buffIconBtns[row]) opener->setTag(ids[std::size_t(k)]);
         if (const T_SKILL_EFFECT* effect = database->querySkillEffect(ids[std::size_t(k)])) {
             if (pane.buffIcons[row]) Utils::setTexture2DByIconID(pane.buffIcons[row].get(), effect->iconId);
             setText(pane.buffNames[row], effect->name);
@@ -642,7 +643,48 @@ ON_CLICK(UIMemberLogic, UICombineSkillListCloseBtn) {
     hideUICombineSkillList();
 }
 
-void UIMemberLogic::hideUIBuffInfo() {}
+// Opens the popup of one status effect, or refills the open one. An id without a row changes nothing in it.
+void UIMemberLogic::showUIBuffInfo(int effectId) {
+    UIBuffInfo* popup = openScreen(buffInfo_);
+    if (!popup) return;
+    const T_SKILL_EFFECT* effect = DBManager::getInstance()->querySkillEffect(effectId);
+    if (!effect) return;
+    if (popup->icon) Utils::setTexture2DByIconID(popup->icon.get(), effect->iconId);
+    setText(popup->name, effect->name);
+    setText(popup->nowDesc, effect->desc);
+}
+
+void UIMemberLogic::hideUIBuffInfo() {
+    closeScreen(buffInfo_);
+}
+
+ON_CLICK(UIMemberLogic, UIBuffInfoCloseBtn) {
+    hideUIBuffInfo();
+}
+
+namespace {
+
+int tagOf(engine::Object* sender) {
+    const auto* node = dynamic_cast<engine::Node*>(sender);
+    return node ? node->tag() : 0;
+}
+
+}  // namespace
+
+// The effect icons of the skill page and of the skill popup, each tagged with its row's effect id.
+#define BUFF_ICON_OPENER(N) \
+    ON_CLICK(UIMemberLogic, UIMemberSkillScrollViewBuffIcon##N##Btn) { showUIBuffInfo(tagOf(sender)); }
+BUFF_ICON_OPENER(01)
+BUFF_ICON_OPENER(02)
+BUFF_ICON_OPENER(03)
+BUFF_ICON_OPENER(04)
+BUFF_ICON_OPENER(05)
+BUFF_ICON_OPENER(06)
+BUFF_ICON_OPENER(07)
+BUFF_ICON_OPENER(08)
+BUFF_ICON_OPENER(09)
+BUFF_ICON_OPENER(10)
+#undef BUFF_ICON_OPENER
 
 // ---- events
 

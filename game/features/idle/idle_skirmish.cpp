@@ -50,8 +50,9 @@ engine::Sprite* makeFigure(int avatar, int facing) {
     return figure;
 }
 
-// Copies what the set-up row says of the hero's looks into the record; null without the row.
-const T_CHARACTER* copySetup(FollowerData* member) {
+// Copies what the set-up row says of the hero's looks into the record, with the main team's pace; null without the
+// row.
+const T_CHARACTER* copySetup(FollowerData* member, int teamSpeed) {
     DBManager* database = DBManager::getInstance();
     const T_CHARACTER* setup = database ? database->queryCharacter(member->getCharacterSetupId()) : nullptr;
     if (!setup) return nullptr;
@@ -60,7 +61,7 @@ const T_CHARACTER* copySetup(FollowerData* member) {
     member->setAvatar(setup->avatarId);
     member->setIcon(setup->iconId);
     member->setCommonAttackEffect(setup->commonAttackEffect);
-    member->setMoveSpeeds(member->getMoveSpeed());
+    member->setMoveSpeeds(teamSpeed);
     return setup;
 }
 
@@ -113,13 +114,14 @@ void UIHangLogic::showUIHangAni01() {
     // The main team, one figure a member.
     RankData* team = DataManager::getInstance()->getRankData(-1);
     const int members = team ? static_cast<int>(team->Followers.size()) : 0;
+    const int teamSpeed = team ? team->getMoveSpeed() : 0;
     for (int i = 0; i < UIHangAni01::kSlots; ++i) {
         engine::Node* slot = getSpriteNode(true, i);
         if (!slot) continue;
         slot->setVisible(i < members);
         if (i >= members) continue;
         FollowerData* member = team->Followers[std::size_t(i)];
-        if (!member || !copySetup(member)) continue;
+        if (!member || !copySetup(member, teamSpeed)) continue;
         if (engine::Sprite* figure = makeFigure(member->getAvatar(), kFacingRight)) {
             figure->setTag(kFigureTag);
             figure->setPosition(slot->contentSize().width / 2, 0);
@@ -136,7 +138,7 @@ void UIHangLogic::showUIHangAni01() {
         engine::Ref<FollowerData> enemy(FollowerData::create());
         enemy->setFollowerId(id);
         enemy->setCharacterSetupId(id);
-        if (copySetup(enemy)) {
+        if (copySetup(enemy, teamSpeed)) {
             if (engine::Sprite* figure = makeFigure(enemy->getAvatar(), kFacingLeft)) {
                 figure->setTag(kFigureTag);
                 figure->setPosition(slot->contentSize().width / 2, 0);

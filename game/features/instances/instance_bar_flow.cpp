@@ -251,6 +251,8 @@ void UIInstanceLogic::sendChapterJoin() {
     request.chapterId = chapterOfChosen();
     if (request.chapterId <= 0) return;
     Packets::send(request);
+    // Level-ups told before this join belong to no victory of it.
+    result_.levelUpHeroIds.clear();
     UITipsWaiting::showUI(kJoinWaitSeconds);
 }
 
@@ -287,6 +289,7 @@ void UIInstanceLogic::sendInstanceSweep() {
     request.id = isChapterMode() ? chapterOfChosen() : bar_.instanceId;
     if (request.id <= 0) return;
     Packets::send(request);
+    result_.levelUpHeroIds.clear();
 }
 
 void UIInstanceLogic::openSection(int sectionId) {

@@ -210,6 +210,7 @@ public:
     UIInstanceVictoryNew* victory() const { return result_.victory; }
     UIInstanceLoseNew* lose() const { return result_.lose; }
     int nextChapterId() const { return result_.nextChapterId; }
+    const std::vector<int>& levelUpHeroIds() const { return result_.levelUpHeroIds; }
     int nextSpCost() const { return result_.nextSpCost; }
     int nextTowerInstanceId() const { return result_.nextTowerInstanceId; }
     int countdown() const { return result_.countdown; }
@@ -451,7 +452,8 @@ private:
     void initUITowerBar(int floor);
     void updateTowerTime();
     void fillTowerPage(UITowerScrollView* page, int index);
-    void fillTowerGate(engine::Node* drawing, UITowerScrollView::Gate& gate, int gateIndex, int floor, bool big);
+    void fillTowerGate(engine::Node* drawing, int kind, UITowerScrollView::Gate& gate, int gateIndex, int floor,
+                       bool big);
     void fillTowerRankingRow(UITowerRankingScrollView* row, unsigned index);
     void fillTowerRewardRow(UITowerRewardScrollView* row, unsigned index);
     const std::vector<BabelData::Floor>* towerFloors(int difficulty) const;

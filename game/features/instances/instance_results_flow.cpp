@@ -40,17 +40,20 @@ constexpr int kGuideBackToTown = 218;
 void playEffect(int sound) {
     if (CustomAudio* audio = CustomAudio::getInstance()) audio->playMusicEffect(sound);
 }
-// The shown reward icons, side by side in the middle of their row.
-void centreIcons(UIInstanceVictoryNew* screen, std::size_t count) {
+// The shown reward icons, centred on their anchors side by side: n of them start 50 n points left of the middle of
+// their row and step by an icon's width.
+void placeRewardIcons(UIInstanceVictoryNew* screen, std::size_t count) {
     engine::Node* row = screen->icons[0] ? screen->icons[0]->parent() : nullptr;
     if (!row || count == 0) return;
     const float width = screen->icons[0]->contentSize().width;
-    const float first = row->contentSize().width / 2 - width * float(count) / 2;
+    const float first = row->contentSize().width / 2 - (50.0f * float(count) - 50.0f) - 50.0f;
     for (std::size_t i = 0; i < count; ++i) {
         UIItemClick* icon = screen->icons[i];
         if (!icon) continue;
-        const engine::Vec2 anchor = icon->anchorPointInPoints();
-        icon->setPosition(first + width * float(i) + anchor.x, icon->position().y);
+        // The same height on screen whatever anchor the layout gave the icon.
+        const float middleY = icon->position().y - icon->anchorPointInPoints().y + icon->contentSize().height / 2;
+        icon->setAnchorPoint({0.5f, 0.5f});
+        icon->setPosition(first + width * float(i), middleY);
     }
 }
 void goHome() {
@@ -176,7 +179,7 @@ void UIInstanceLogic::fillVictory(const InstanceResultData& result) {
                            engine::box(result.rewardIds[i]));
         }
     }
-    centreIcons(screen, rewards);
+    placeRewardIcons(screen, rewards);
 
     int gold = result.getGold(), exp = result.getExp();
     if (!result.getIsUse()) {
@@ -238,9 +241,10 @@ void UIInstanceLogic::offerNextFloor(const InstanceResultData& result) {
     T_TOWER won;
     won.instanceId = result.getInstanceId() > 0 ? result.getInstanceId() : data->getInstanceId();
     database->queryTowerForInstanceId(won);
-    if (won.level <= 0) return;
+    // The floor the row names as its next.
+    if (won.level <= 0 || won.nextLevel <= 0) return;
     T_TOWER next;
-    next.level = won.level + 1;
+    next.level = won.nextLevel;
     next.type = won.type;
     database->queryTowerForLevel(next);
     if (next.instanceId <= 0) return;
@@ -340,17 +344,21 @@ void UIInstanceLogic::showOrnamentVictory(int stars, int exp, int gold, const Re
         ++shown;
     }
     for (std::size_t i = shown; i < screen->icons.size(); ++i) show(screen->icons[i], false);
-    centreIcons(screen, shown);
+    placeRewardIcons(screen, shown);
     placeTeamAvatars(screen->avatars, true, false);
 
-    // The next room of the same vault, once this one is cleared.
+    // The room this one names as its next, once this one is cleared and the player's vault has come far enough.
     result_.nextOrnamentType = result_.nextOrnamentLevel = 0;
     DataManager* data = DataManager::getInstance();
     DBManager* database = DBManager::getInstance();
     if (database && completes && data->getSceneType() == SCENE_TREASURE) {
         const T_ORNAMENTINSTANCE* room = database->queryOrnamentInstanceforInstanceId(data->getInstanceId());
-        const T_ORNAMENTINSTANCE* next = room ? database->queryOrnamentInstance(room->type, room->index + 1) : nullptr;
-        if (next) {
+        const T_ORNAMENTINSTANCE* next =
+            room && room->nextType > 0 ? database->queryOrnamentInstance(room->nextType, room->nextLevel) : nullptr;
+        const OrnamentData* vault = data->getOrnamentData();
+        const int progress =
+            vault && next && vault->getOrnamentType() == next->type ? int(vault->instanceStars.size()) : 0;
+        if (next && progress >= next->typeValue) {
             T_INSTANCE instance;
             instance.id = next->instanceId;
             database->queryInstance(instance);

@@ -6,6 +6,7 @@
 
 #include "game/core/diagnostics/assert.h"
 #include "game/core/events/event_payloads.h"
+#include "game/core/switches/static_variable.h"
 #include "game/core/text/language.h"
 #include "game/core/text/names.h"
 #include "game/core/utils/md5.h"
@@ -259,7 +260,8 @@ void UIOrnamentBarLogic::selectedLeftItem(int position) {
         T_INSTANCE instance;
         instance.id = row->instanceId;
         db->queryInstance(instance);
-        if (bar_->rankingBtn && bar_->battleBtn) {
+        // With the speed ranking switched off both buttons keep their layout's places.
+        if (StaticVariable::s_bInstanceSpeed && bar_->rankingBtn && bar_->battleBtn) {
             const bool ranked = instance.speedExclude == 0;
             show(bar_->rankingBtn, ranked);
             const engine::Vec2 at = bar_->battleBtn->position();

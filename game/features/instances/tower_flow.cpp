@@ -137,63 +137,47 @@ void UIInstanceLogic::selectUITower(int difficulty) {
     if (page > 0) map->tableViewNextPage(page);
 }
 
-void UIInstanceLogic::fillTowerGate(engine::Node* drawing, UITowerScrollView::Gate& gate, int gateIndex, int floor,
-                                    bool big) {
+void UIInstanceLogic::fillTowerGate(engine::Node* drawing, int kind, UITowerScrollView::Gate& gate, int gateIndex,
+                                    int floor, bool big) {
     if (!gate.button || !gate.picture || !drawing) return;
-    constexpr int kDigitTags = 9000;  // + gate x 10 + digit
-    constexpr int kMostDigits = 4;
-    const auto hideDigits = [&](std::size_t from) {
-        for (std::size_t d = from; d < kMostDigits; ++d) {
-            if (engine::Node* digit = drawing->childByTag(kDigitTags + gateIndex * 10 + int(d)))
-                digit->setVisible(false);
-        }
+    const auto hideDigits = [&] {
+        for (int tag : TowerMap::gateDigitTags(kind, gateIndex))
+            if (engine::Node* digit = drawing->childByTag(tag)) digit->setVisible(false);
     };
     if (floor == TowerMap::kNoFloor) {
         gate.picture->setVisible(false);
         gate.button->setEnabled(false);
-        hideDigits(0);
+        hideDigits();
         return;
     }
     const auto* floors = towerFloors(tower_.difficulty);
     const int open = floors ? static_cast<int>(floors->size()) : 0;
     const char* size = big ? "Big" : "Small";
     gate.picture->setVisible(true);
+    hideDigits();
     if (floor >= open) {
         gate.button->setEnabled(false);
         gate.picture->setSpriteFrame(fmt::format("UI_Tower_Gate_Normal_{}.png", size));
-        hideDigits(0);
         return;
     }
     const bool cleared = (*floors)[static_cast<std::size_t>(floor)].first >= 1;
     gate.button->setEnabled(true);
     gate.button->setTag(floor);
     gate.picture->setSpriteFrame(fmt::format("UI_Tower_Gate_{}_{}.png", cleared ? "Done" : "Ready", size));
-    // Every open gate carries its floor number, centred on the gate, whatever its count of digits.
-    const std::vector<int> digits = TowerMap::digitsOf(floor + 1);
-    std::vector<engine::Sprite*> sprites;
-    float width = 0;
-    for (std::size_t d = 0; d < digits.size() && d < kMostDigits; ++d) {
-        const std::string frame = fmt::format("UI_Common_Number_Yellow_{}.png", digits[d]);
-        const int tag = kDigitTags + gateIndex * 10 + int(d);
-        auto* sprite = dynamic_cast<engine::Sprite*>(drawing->childByTag(tag));
+    // The floor number in digit sprites, each placed from the gate's centre by its own width.
+    const engine::Vec2 centre = gate.picture->position();
+    for (const TowerMap::GateDigit& digit : TowerMap::gateDigits(kind, gateIndex, floor + 1)) {
+        const std::string frame = fmt::format("UI_Common_Number_Yellow_{}.png", digit.value);
+        auto* sprite = dynamic_cast<engine::Sprite*>(drawing->childByTag(digit.tag));
         if (sprite) {
             sprite->setSpriteFrame(frame);
         } else {
             sprite = engine::Sprite::createWithFrameName(frame);
             if (!sprite) continue;
-            drawing->addChild(sprite, 10, tag);
+            drawing->addChild(sprite, 10, digit.tag);
         }
         sprite->setVisible(true);
-        sprites.push_back(sprite);
-        width += sprite->contentSize().width;
-    }
-    hideDigits(digits.size());
-    const engine::Vec2 centre = gate.picture->position();
-    float x = centre.x - width / 2;
-    for (engine::Sprite* sprite : sprites) {
-        const float w = sprite->contentSize().width;
-        sprite->setPosition(x + w / 2, centre.y);
-        x += w;
+        sprite->setPosition(centre.x + digit.offset * sprite->contentSize().width, centre.y);
     }
 }
 
@@ -203,14 +187,14 @@ void UIInstanceLogic::fillTowerPage(UITowerScrollView* page, int index) {
     const int drawing = TowerMap::drawingOfPage(index, floors);
     for (int n = 1; n <= 4; ++n) show(page->nodes[n - 1], n == drawing);
     if (drawing == 4) {
-        fillTowerGate(page->nodes[3], page->summit, TowerMap::kGatesPerPage - 1,
+        fillTowerGate(page->nodes[3], drawing, page->summit, TowerMap::kGatesPerPage - 1,
                       TowerMap::floorOfGate(index, TowerMap::kGatesPerPage - 1, floors), true);
         return;
     }
     if (drawing < 1) return;
     for (int k = 0; k < TowerMap::kGatesPerPage; ++k) {
-        fillTowerGate(page->nodes[drawing - 1], page->gates[drawing - 1][k], k, TowerMap::floorOfGate(index, k, floors),
-                      k == TowerMap::kGatesPerPage - 1);
+        fillTowerGate(page->nodes[drawing - 1], drawing, page->gates[drawing - 1][k], k,
+                      TowerMap::floorOfGate(index, k, floors), k == TowerMap::kGatesPerPage - 1);
     }
 }
 

@@ -48,4 +48,34 @@ std::vector<int> digitsOf(int number) {
     return digits;
 }
 
+namespace {
+
+constexpr int kLowest = 1, kSummit = 4;
+constexpr int kFirstTags = 9000, kSecondTags = 8000, kTenthGateZeroTag = 7009;
+constexpr int kSummitTags[] = {7000, 6000, 5000};
+
+}  // namespace
+
+std::vector<GateDigit> gateDigits(int drawing, int gate, int number) {
+    if (gate < 0 || gate >= kGatesPerPage || number < 1) return {};
+    if (drawing == kSummit) {
+        if (number < 100 || number > 999) return {};
+        return {{number / 100, kSummitTags[0], -1.0f},
+                {number % 100 / 10, kSummitTags[1], 0.0f},
+                {number % 10, kSummitTags[2], 1.0f}};
+    }
+    if (drawing == kLowest && number < 10) return {{number, kFirstTags + gate, 0.0f}};
+    if (drawing == kLowest && gate == kGatesPerPage - 1 && number == 10)
+        return {{1, kSecondTags + gate, -0.5f}, {0, kTenthGateZeroTag, 0.5f}};
+    if (drawing < kLowest || drawing >= kSummit || number < 10 || number > 99) return {};
+    return {{number / 10, kFirstTags + gate, -0.5f}, {number % 10, kSecondTags + gate, 0.5f}};
+}
+
+std::vector<int> gateDigitTags(int drawing, int gate) {
+    if (drawing == kSummit) return {std::begin(kSummitTags), std::end(kSummitTags)};
+    std::vector<int> tags{kFirstTags + gate, kSecondTags + gate};
+    if (drawing == kLowest && gate == kGatesPerPage - 1) tags.push_back(kTenthGateZeroTag);
+    return tags;
+}
+
 }  // namespace TowerMap

@@ -24,4 +24,18 @@ int pageToShow(int open, int floors);
 // The decimal digits of a floor number, most significant first.
 std::vector<int> digitsOf(int number);
 
+// One digit sprite of a gate's floor number: its value, the tag it is found again by in the page's drawing, and its
+// place left or right of the gate's centre in widths of a digit.
+struct GateDigit {
+    int value = 0;
+    int tag = 0;
+    float offset = 0;
+    bool operator==(const GateDigit&) const = default;
+};
+// The digits gate 0-9 of a drawing (drawingOfPage) shows for floor number `number`: one on the lowest page's first
+// nine gates, two from 10 to 99 elsewhere below the summit, three from 100 to 999 on the summit; none otherwise.
+std::vector<GateDigit> gateDigits(int drawing, int gate, int number);
+// Every tag a digit of that gate may carry, so that digits of an earlier fill can be hidden.
+std::vector<int> gateDigitTags(int drawing, int gate);
+
 }  // namespace TowerMap

@@ -19,6 +19,7 @@ namespace {
 constexpr float kAutoEnter = 0.1f;
 // The publisher's platforms log in again by themselves this long after the layer shows, in seconds.
 constexpr float kAutoLogin = 1.f;
+constexpr int kCoverZ = -999;
 
 }  // namespace
 
@@ -41,6 +42,8 @@ bool LoginScene::init() {
     }
     layer->setUILogic(logic_);
     logic_->setUILogin(layer);
+    // The cover, the moor behind every part of the layer.
+    if (engine::Node* cover = CCBLoader::GetMe()->GetNode(kCoverLayout, logic_)) layer->addChild(cover, kCoverZ);
     addChild(layer);
     return true;
 }

@@ -8,6 +8,7 @@
 
 class LoginScene : public engine::Scene, public engine::KeypadHandler {
 public:
+    static constexpr const char* kCoverLayout = "20130603/Files/Cover/UICover.ccbi";
     static LoginScene* create();
     bool init();
     void onEnter() override;

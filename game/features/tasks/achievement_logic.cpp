@@ -14,7 +14,6 @@
 #include "game/features/tasks/task_helpers.h"
 #include "game/protocol/net_io.h"
 #include "game/protocol/task.h"
-#include "game/ui/media/custom_audio.h"
 #include "game/ui/screen/button_title.h"
 #include "game/ui/screen/ccb_loader.h"
 
@@ -22,7 +21,6 @@ using namespace Tasks;
 
 namespace {
 
-constexpr int SOUND_CLOSE = 1005;
 constexpr float kCentreX = 640;
 constexpr float kHalfIcon = 50;
 // The row's bar is a 1000-point picture shown 136 points long when full.
@@ -305,7 +303,6 @@ void UIAchievementLogic::callBackGoodItem2(engine::Object* object) {
 }
 
 ON_CLICK(UIAchievementLogic, UIAchievementCloseBtn) {
-    if (CustomAudio* audio = CustomAudio::getInstance()) audio->playMusicEffect(SOUND_CLOSE);
     hideUIAchievement();
 }
 

@@ -363,6 +363,7 @@ public:
     void functionAttackSpread(bool show);
     void setCDStop(bool run);
     void setSkillCDStop(bool stop) { setCDStop(!stop); }
+    bool cooldownsRunning() const { return battle_.cooldownsRunning; }
     void initInstanceData(int instanceId, int timeLeft);
     bool getEnergyForCharge(bool own);
     // Sends the end of the battle: 1 won, 0 lost, 2 quit.

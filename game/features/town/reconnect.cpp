@@ -20,6 +20,7 @@
 #include "game/protocol/login.h"
 #include "game/protocol/net_io.h"
 #include "game/protocol/session.h"
+#include "game/scenes/loading_game_scene.h"
 #include "game/ui/screen/show_msg.h"
 #include "game/ui/screen/tips.h"
 #include "game/ui/screen/view_helpers.h"
@@ -72,6 +73,8 @@ Events::EVENT_EXE UIMainLogic::onLinkLost(Events::EventInfo&) {
         return Events::EVENT_EXE_DONE;
     }
     model().setISNetReconnect(true);
+    // The battle's cooldowns wait for the link.
+    setSkillCDStop(true);
     reconnect(model().getNetReconnectCount() + 1);
     return Events::EVENT_EXE_DONE;
 }
@@ -84,6 +87,7 @@ Events::EVENT_EXE UIMainLogic::onConnected(Events::EventInfo&) {
 
 Events::EVENT_EXE UIMainLogic::onLinkRestored(Events::EventInfo&) {
     model().setISNetReconnect(false);
+    setSkillCDStop(false);
     UITipsWaiting::hideUI();
     model().setNetReconnectCount(0);
     prompt(kRestoredText);
@@ -114,8 +118,12 @@ void UIMainLogic::showNetToBreakOff1() {
     UITips1::createAndShow(Language::GetText(kReconnectRefusedText), this, &UIMainLogic::toLogin);
 }
 
-// The loading scene's own wait for the next game scene comes with that scene; here the box is asked for at once.
+// During a loading scene the loss is only remembered: the next game scene asks (414) once it is up.
 void UIMainLogic::showNetToBreakOff() {
+    if (scenes::LoadingGameScene::running()) {
+        model().setNetworkOff(true);
+        return;
+    }
     engine::Scheduler::instance().scheduleOnce(this, "showNetToBreakOff", 0.1f, [this] { askAfterLoss(); });
 }
 
@@ -128,6 +136,7 @@ void UIMainLogic::askAfterLoss() {
 // the link, and 228 sends CGReconnect. Cleared, the link would come up unidentified and nothing would answer.
 void UIMainLogic::oncallback_NetToBreakLoginAgain(engine::Object*) {
     model().setISNetReconnect(true);
+    setSkillCDStop(false);
     reconnect(1);
 }
 

@@ -467,6 +467,7 @@ void UpdateScene::fillBarToLogin() {
 
 const std::vector<std::string>& UpdateScene::loginLayouts() {
     static const std::vector<std::string> layouts{UILogin::kLayout,
+                                                  LoginScene::kCoverLayout,
                                                   UIPassport::kLayout,
                                                   UIServerList::kLayout,
                                                   UIServerListScroll::kLayout,

@@ -21,6 +21,16 @@ using Row = T_SKILL_EFFECT;
 int ceilShare(int stat, int tenThousandths) {
     return static_cast<int>(std::ceil(static_cast<double>(stat) * tenThousandths / 10000.0));
 }
+// The first member of the team's order that no longer stands: gone from its members or dead; 0 when all stand.
+int firstFallenInOrder(const BaseSprite& team) {
+    for (int id : team.getFollwerIDs()) {
+        const auto& members = team.members();
+        const bool standing = std::any_of(members.begin(), members.end(),
+                                          [id](const BaseSprite* m) { return m->getID() == id && !m->IsDeath(); });
+        if (!standing) return id;
+    }
+    return 0;
+}
 int truncShare(int stat, int tenThousandths) {
     return static_cast<int>(static_cast<double>(stat) * tenThousandths / 10000.0);
 }
@@ -319,9 +329,9 @@ const std::map<int, Handler>& handlers() {
         h[64] = needs(4, [](Context& c) {
             BaseSprite* team = c.member.team;
             for (int n = 0; team && n < c.v[2] && !team->removedMembers().empty(); ++n) {
-                // 6 the last to fall, 7 the first.
+                // 6 the last to fall, 7 the first of the team's order that is gone or dead.
                 const std::vector<int>& fallen = team->removedMembers();
-                const int id = c.v[3] == 6 ? fallen.back() : c.v[3] == 7 ? fallen.front() : 0;
+                const int id = c.v[3] == 6 ? fallen.back() : c.v[3] == 7 ? firstFallenInOrder(*team) : 0;
                 BaseSprite* revived = id ? c.fight.findMember(id) : nullptr;
                 if (!revived || !revived->IsDeath()) return;
                 team->reviveFollower(id);
