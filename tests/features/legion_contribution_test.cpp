@@ -167,6 +167,11 @@ TEST_F(LegionContributionTest, TheSealDialogCountsFromOneToTheSealsHeld) {
         EXPECT_EQ(logic->devoteAmount(), step.amount);
         EXPECT_EQ(boxText(dialog->input), std::to_string(step.amount));
     }
+    // A number past what an int holds is out of range, not wrapped round to a count that fits (2^32 + 1 is not 1).
+    dialog->input->setText("4294967297");
+    dialog->editBoxReturn(*dialog->input);
+    EXPECT_EQ(logic->devoteAmount(), 2);
+    EXPECT_EQ(boxText(dialog->input), "2");
     // A tap on the seal shows what it is; the Ask button opens the roster for a request.
     Ref<EventProbe> probe = engine::makeRef<EventProbe>();
     Events::EventInterface::PushCallbackEvent(Events::CE_ITEM_INFO_SHOW, probe.get(), &EventProbe::onEvent);
@@ -349,25 +354,25 @@ Ref<LegionDonationData> request(int asker, int given, int asked, bool mayGive = 
 TEST_F(LegionContributionTest, ADonationRowShowsItsProgressAndGivesOnlyWhereThePlayerCan) {
     hold(300005, 2);
     auto& list = model()->donations;
-    list = {request(8001, 3, 10), request(8002, 0, 10), request(kMe, 4, 10), request(8003, 10, 10),
-            request(8004, 1, 10, false)};
+    list = {request(8001, 3, 10),  request(8002, 0, 10),        request(kMe, 4, 10),
+            request(8003, 10, 10), request(8004, 1, 10, false), request(8005, 0, 0)};
     Events::raise(Events::CE_LEGION_DONATION_LIST_RECEIVED);
     UILegionDonation* page = logic->donationPage();
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->unbound().empty()) << page->unbound().front();
     EXPECT_TRUE(page->recordBtn->isEnabled()) << "the player's own request has had gifts";
     const auto shown = rows<UILegionDonationScrollView>(page->list);
-    ASSERT_EQ(shown.size(), 5u);
+    ASSERT_EQ(shown.size(), 6u);
     struct Case {
         std::string percent;
         float bar;
         bool button, enabled;
     };
-    const Case cases[] = {{"30.0%", 0.0738F, true, true},
-                          {"0.0%", 0.0F, true, true},
+    const Case cases[] = {{"30.0%", 0.0738F, true, true},   {"0.0%", 0.0F, true, true},
                           {"40.0%", 0.0984F, false, false},  // the player's own: no give button
                           {"100.0%", 0.246F, true, false},   // complete
-                          {"10.0%", 0.0246F, true, false}};  // given already
+                          {"10.0%", 0.0246F, true, false},   // given already
+                          {"0.0%", 0.0F, true, false}};      // asks for none: nothing given, nothing to give
     for (std::size_t i = 0; i < shown.size(); ++i) {
         EXPECT_EQ(shown[i]->num->string(), cases[i].percent) << i;
         EXPECT_NEAR(shown[i]->bar->scaleX(), cases[i].bar, 1e-4) << i;
