@@ -117,6 +117,19 @@ TEST_F(LegionContributionTest, TheSilverDialogStepsByTenThousandWithinTheSilverH
         logic->onClickButtonCallBack_UILegionDevoteGoldConfirmBtn(nullptr, {});
         EXPECT_EQ(logic->devoteGold(), nullptr) << "confirming closes the dialog";
     }
+    // A number past what an int holds is out of range and keeps the amount in force, not wrapped round to one that
+    // fits (2^32 + 10,000 is not 10,000).
+    me()->setSilver(50'000);
+    logic->onClickButtonCallBack_UILegionDevoteGoldBtn(nullptr, {});
+    UILegionDevoteGold* dialog = logic->devoteGold();
+    ASSERT_NE(dialog, nullptr);
+    for (const char* typed : {"20000", "4294977296"}) {
+        dialog->input->setText(typed);
+        dialog->editBoxReturn(*dialog->input);
+    }
+    EXPECT_EQ(logic->devoteAmount(), 20'000);
+    EXPECT_EQ(boxText(dialog->input), "20000");
+    logic->hideUILegionDevoteGold();
     const auto devoted = sent.of<Packets::CGDevoteLegion>();
     ASSERT_EQ(devoted.size(), 3u);
     EXPECT_EQ(devoted[1].gold, 20'000);
@@ -167,11 +180,6 @@ TEST_F(LegionContributionTest, TheSealDialogCountsFromOneToTheSealsHeld) {
         EXPECT_EQ(logic->devoteAmount(), step.amount);
         EXPECT_EQ(boxText(dialog->input), std::to_string(step.amount));
     }
-    // A number past what an int holds is out of range, not wrapped round to a count that fits (2^32 + 1 is not 1).
-    dialog->input->setText("4294967297");
-    dialog->editBoxReturn(*dialog->input);
-    EXPECT_EQ(logic->devoteAmount(), 2);
-    EXPECT_EQ(boxText(dialog->input), "2");
     // A tap on the seal shows what it is; the Ask button opens the roster for a request.
     Ref<EventProbe> probe = engine::makeRef<EventProbe>();
     Events::EventInterface::PushCallbackEvent(Events::CE_ITEM_INFO_SHOW, probe.get(), &EventProbe::onEvent);
