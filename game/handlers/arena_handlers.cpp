@@ -45,8 +45,8 @@ struct Handler<GCArenaInfo> {
         arena->setMaxPointHistory(m->maxPointHistory);
         arena->setMaxGroupIdHistory(m->maxGroupIdHistory);
         arena->setListSize(static_cast<int>(m->entries.size()));
-        // The eleventh field counts the fights used; the record keeps the fights left.
-        arena->setCanGames(saturated(std::max<std::int64_t>(0, std::int64_t{m->canTotalGames} - m->usedGames)));
+        // The record keeps the day's fights used, as the eleventh field counts them.
+        arena->setCanGames(m->usedGames);
         arena->setCanTotalGames(m->canTotalGames);
         arena->setBuyEnterPrice(m->buyEnterPrice);
         arena->groupIds.clear();
@@ -257,6 +257,8 @@ struct Handler<GCFactionBattleSituation> {
         war()->setDemonSurvivalAmount(m->demonAmount);
         war()->setGodAmount(m->godAmount);
         war()->setGodSurvivalAmount(m->godAmount);
+        // A new visit's clock starts from the war's start, not from the last visit's war time.
+        war()->setProcessTime(0);
         raise(Events::CE_CAMP_ENTER);
         return 0;
     }

@@ -146,12 +146,18 @@ struct Handler<GCTaskSchedule> {
     }
 };
 
-// Pages of mail headers add up until the mail screen closes and empties them.
+// Pages of mail headers add up until the mail screen closes and empties them; a header already held (the same page
+// asked for twice) is not listed again.
 template <>
 struct Handler<GCEmailList> {
     static int ExecuteHandler(GCEmailList* m) {
         data()->setEmailTotalNum(m->list.totalNum);
-        data()->mailBars.insert(data()->mailBars.end(), m->list.bars.begin(), m->list.bars.end());
+        auto& bars = data()->mailBars;
+        for (const auto& bar : m->list.bars) {
+            const bool held =
+                std::any_of(bars.begin(), bars.end(), [&](const auto& other) { return other.id == bar.id; });
+            if (!held) bars.push_back(bar);
+        }
         raise(Events::CE_MAIL_LIST_RECEIVED);
         return 0;
     }
@@ -172,7 +178,7 @@ struct Handler<GCEmailOperate> {
     static int ExecuteHandler(GCEmailOperate* m) {
         if (m->result != 0) return 0;
         if (m->operation == MAIL_TAKE_ATTACHMENTS) {
-            raise(Events::CE_MAIL_ATTACHMENT_RECEIVED);
+            raise(Events::MailAttachmentReceived{.mailId = m->mailId});
         } else if (m->operation == MAIL_DELETE) {
             auto& bars = data()->mailBars;
             auto found = std::find_if(bars.begin(), bars.end(), [&](const auto& bar) { return bar.id == m->mailId; });

@@ -452,6 +452,28 @@ void battleEnd(Context& context, const CGArenaBattleEnd& request) {
     BattleEnd::send(context, role, answer);
 }
 
+// The player card's record: the arena level and points, the arena's wins, fights and place, and the camp war's wins,
+// wars and badges. It reads and changes nothing: a role that never fought in the arena stands at the first level
+// with no points and no place.
+void record(Context& context, const CGPlayerArenaFaction&) {
+    const std::int64_t role = context.link.roleId;
+    const auto points = static_cast<std::int32_t>(
+        context.db.integer("SELECT points FROM arena_ladder WHERE fighter = ?", role).value_or(0));
+    GCPlayerArenaFaction answer;
+    answer.groupId = groupFor(context, points);
+    answer.playerPoint = points;
+    answer.value3 = static_cast<std::int32_t>(
+        context.db.integer("SELECT wins FROM role_arena WHERE role_id = ?", role).value_or(0));
+    answer.value4 = static_cast<std::int32_t>(
+        context.db.integer("SELECT games FROM role_arena WHERE role_id = ?", role).value_or(0));
+    answer.value5 = static_cast<std::int32_t>(
+        context.db.integer("SELECT rank FROM arena_ladder WHERE fighter = ?", role).value_or(0));
+    answer.victoryNum = static_cast<std::int32_t>(Roles::value(context.db, role, "faction_wins"));
+    answer.totalNum = static_cast<std::int32_t>(Roles::value(context.db, role, "faction_wars"));
+    answer.badgeNum = static_cast<std::int32_t>(Roles::value(context.db, role, "faction_badges"));
+    context.send(answer);
+}
+
 void buyFight(Context& context, const CGArenaAddCount&) {
     const std::int64_t role = context.link.roleId;
     Standing s = standing(context, role);
@@ -483,6 +505,7 @@ void addArenaRules(Rules& rules) {
     rules.on<CGArenaBattle>(Access::Role, match);
     rules.on<CGArenaBattleEnd>(Access::Role, battleEnd);
     rules.on<CGArenaAddCount>(Access::Role, buyFight);
+    rules.on<CGPlayerArenaFaction>(Access::Role, record);
 }
 
 }  // namespace server

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "engine/host/method_table.h"
+#include "game/core/config/config_data.h"
+#include "game/core/host/util_jni.h"
 #include "game/features/activity/activity_logic.h"
 #include "game/protocol/scene.h"
 #include "game/protocol/signin.h"
@@ -35,6 +38,68 @@ TEST_F(ActivityInfoTest, TheNoticeIsAskedForOnceItHasArrivedAndFillsTheTownCrier
         EXPECT_EQ(log.errors.size(), 1u);
     }
     EXPECT_EQ(logic->announcementPage()->body->string(), text);
+}
+
+TEST_F(ActivityInfoTest, TheNoticePopupShowsTheLastNoticeAndItsCloseLetsTheLoginGoOn) {
+    const auto& followUps = probes[Events::CE_CHANNEL_LOGIN_AFTER_AFFICHE]->seen;
+    DataManager::getInstance()->setIsGongGaoShow20084(false);
+    const std::string title = "Roads open", text = "The bridge at Hollow Ford stands again.";
+    Events::raise(Events::AfficheShow{.title = &title, .content = &text});
+    UIAffiche* popup = logic->noticePopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->unbound().empty()) << popup->unbound().front();
+    EXPECT_TRUE(DataManager::getInstance()->getIsGongGaoShow20084());
+    EXPECT_EQ(popup->titleLabel->string(), title);
+    auto rows = [&] {
+        std::vector<UIAfficheScrollView*> found;
+        for (const auto& child : popup->list->container()->children())
+            if (auto* row = dynamic_cast<UIAfficheScrollView*>(child.get())) found.push_back(row);
+        return found;
+    };
+    ASSERT_EQ(rows().size(), 1u);
+    EXPECT_EQ(rows()[0]->content->string(), text);
+    // A short text keeps the view's height; a long one makes the list as long as itself, its top in view.
+    EXPECT_EQ(popup->list->container()->contentSize().height, popup->list->viewSize().height);
+    const std::string longText(3000, 'w');
+    Events::raise(Events::AfficheShow{.title = &title, .content = &longText});
+    ASSERT_EQ(rows().size(), 1u) << "a second notice replaces the first";
+    EXPECT_EQ(rows()[0]->content->string(), longText);
+    EXPECT_GT(popup->list->container()->contentSize().height, popup->list->viewSize().height);
+    EXPECT_EQ(popup->list->container()->contentSize().height, rows()[0]->content->contentSize().height);
+    EXPECT_TRUE(followUps.empty());
+    logic->onClickButtonCallBack_UIAfficheCloseBtn(nullptr, {});
+    EXPECT_EQ(logic->noticePopup(), nullptr);
+    EXPECT_EQ(followUps.size(), 1u);
+    // The server's hide lets the login go on even with nothing open; a logout closes it without that.
+    Events::raise(Events::CE_AFFICHE_HIDE);
+    EXPECT_EQ(followUps.size(), 2u);
+    Events::raise(Events::AfficheShow{.title = &title, .content = &text});
+    Events::raise(Events::CE_UI_DELETE_ALL);
+    EXPECT_EQ(logic->noticePopup(), nullptr);
+    EXPECT_EQ(followUps.size(), 2u);
+}
+
+TEST_F(ActivityInfoTest, TheNoticeOfThePlatformThatSignsInByItselfStartsItsLoginWhenClosed) {
+    EventProbe starts;
+    Events::EventInterface::PushCallbackEvent(Events::CE_PLATFORM_LOGIN_START, &starts, &EventProbe::onEvent);
+    auto table = std::make_shared<engine::Host::MethodTable>();
+    table->add(UtilJNI::kBridgeClass, "getPlatformType", "()I", [] { return std::int32_t{7}; });
+    engine::Host::install(table);
+    ConfigData::getInstance()->initData();
+    DataManager* data = DataManager::getInstance();
+    const std::string title = "Roads open", text = "The bridge stands.";
+    for (const bool autoLogin : {false, true}) {
+        data->setIsAutoLogin(autoLogin);
+        data->setShowMsgLoginSuc(false);
+        Events::raise(Events::AfficheShow{.title = &title, .content = &text});
+        logic->onClickButtonCallBack_UIAfficheCloseBtn(nullptr, {});
+        EXPECT_EQ(starts.seen.size(), autoLogin ? 1u : 0u);
+        EXPECT_EQ(data->getShowMsgLoginSuc(), autoLogin);
+        EXPECT_FALSE(data->getIsAutoLogin());
+    }
+    engine::Host::install(nullptr);
+    ConfigData::getInstance()->initData();
+    Events::EventInterface::DelCallbackEventByObject(&starts);
 }
 
 TEST_F(ActivityInfoTest, AGiftCodeGoesAsTypedAndAnEmptyOneNotAtAll) {

@@ -2,6 +2,7 @@
 
 #include "engine/host/method_table.h"
 #include "game/core/host/util_jni.h"
+#include "game/core/text/language.h"
 #include "game/core/utils/strings.h"
 #include "game/net/net_manager.h"
 #include "game/protocol/activity.h"
@@ -99,9 +100,14 @@ TEST_F(ActivityPurchaseTest, TheDaysRechargeCentresItsGoodsAndItsButtonRecharges
     EXPECT_EQ(sent.of<Packets::CGActivityRewardGet>().size(), 1u) << "nothing more is claimed";
 }
 
-TEST_F(ActivityPurchaseTest, AGiftIsBoughtFromTheShopListOfItsKindWhateverThePageShows) {
+// The shop list of the kind names the store id and the price; a gift is bought only where that list holds the gift
+// the page shows at that place.
+TEST_F(ActivityPurchaseTest, AGiftIsBoughtFromTheShopListOfItsKindOnlyWhereItHoldsTheGiftShown) {
     activities()->preferential.clear();
     activities()->preferential.emplace_back(entry(0, 368001, "", 50, 1, "368001#2"));
+    activities()->preferential.emplace_back(entry(0, 369000, "", 80, 1, "369000#1"));
+    activities()->directPurchase.clear();
+    activities()->directPurchase.emplace_back(entry(0, 368002, "", 30, 1, "368002#1"));
     auto& shop1 = activities()->shops[1];
     auto& shop2 = activities()->shops[2];
     shop1 = {};
@@ -118,8 +124,10 @@ TEST_F(ActivityPurchaseTest, AGiftIsBoughtFromTheShopListOfItsKindWhateverThePag
     EXPECT_EQ(page->price1->string(), "50");
 
     logic->onClickButtonCallBack_UIActivityGiftPack2Gift2BuyBtn(nullptr, {});
+    EXPECT_TRUE(sent.of<Packets::CGActivityShopPurchase>().empty()) << "the shop's second entry is another gift";
+    logic->onClickButtonCallBack_UIActivityGiftPack2Gift1BuyBtn(nullptr, {});
     ASSERT_EQ(sent.of<Packets::CGActivityShopPurchase>().size(), 1u);
-    EXPECT_EQ(sent.of<Packets::CGActivityShopPurchase>()[0].storeId, 12) << "the shop list's second entry";
+    EXPECT_EQ(sent.of<Packets::CGActivityShopPurchase>()[0].storeId, 11);
     // Money gifts go to the pay order, in tenths of their shown price.
     logic->onClickButtonCallBack_UIActivityGiftPack1Gift1BuyBtn(nullptr, {});
     ASSERT_EQ(orders.size(), 1u);
@@ -132,6 +140,14 @@ TEST_F(ActivityPurchaseTest, AGiftIsBoughtFromTheShopListOfItsKindWhateverThePag
     logic->setActivityType(UI_TYPE_ACTIVITY_SHOP_GIFT2);
     Events::raise(Events::CE_ACTIVITY_SHOP_RECEIVED);
     EXPECT_FALSE(page->gifts[0].buyBtn->isEnabled());
+    EXPECT_FALSE(page->gifts[1].buyBtn->isEnabled());
+
+    // A page filled again with one gift leaves no buy button on the place it no longer fills.
+    shop2[0]->setIsCanBuy(1);
+    activities()->preferential.pop_back();
+    Events::raise(Events::ActivityDetailReceived{.activityId = 113});
+    frame();
+    EXPECT_TRUE(page->gifts[0].buyBtn->isEnabled());
     EXPECT_FALSE(page->gifts[1].buyBtn->isEnabled());
 }
 
@@ -198,6 +214,26 @@ TEST_F(ActivityPurchaseTest, TheMonthCardShowsBuyGetOrTakenByItsState) {
     ASSERT_EQ(probes[Events::CE_RECHARGE_BUY]->seen.size(), 1u);
     EXPECT_EQ(probes[Events::CE_RECHARGE_BUY]->seen[0].i0, 0) << "the month card is product 0";
     EXPECT_EQ(logic->monthPayPopup(), nullptr);
+
+    // A card that is not the first product is bought by its own index, at the price shown; without one, nothing.
+    RechargeData::Tier plain;
+    plain.price = 60;
+    recharge()->tiers.insert(recharge()->tiers.begin(), plain);
+    player()->setMonthPayActive(0);
+    Events::raise(Events::CE_MONTH_PAY_SHOW);
+    frame();
+    DataManager::getInstance()->monthPayLists = {std::vector<int>{301001}, std::vector<int>{100}};
+    Events::raise(Events::CE_MONTH_PAY_DATA_RECEIVED);
+    EXPECT_FALSE(logic->monthPayPopup()->rewards[1]->isVisible()) << "a refill with one good shows one icon";
+    EXPECT_EQ(logic->monthPayPopup()->unable->string(), Language::GetText(900432, "%d", 25));
+    logic->onClickButtonCallBack_UIMonthPayBuyBtn(nullptr, {});
+    ASSERT_EQ(probes[Events::CE_RECHARGE_BUY]->seen.size(), 2u);
+    EXPECT_EQ(probes[Events::CE_RECHARGE_BUY]->seen[1].i0, 1);
+    recharge()->tiers.pop_back();
+    Events::raise(Events::CE_MONTH_PAY_SHOW);
+    frame();
+    logic->onClickButtonCallBack_UIMonthPayBuyBtn(nullptr, {});
+    EXPECT_EQ(probes[Events::CE_RECHARGE_BUY]->seen.size(), 2u) << "no month-card product, no order";
 }
 
 }  // namespace

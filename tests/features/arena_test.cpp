@@ -27,7 +27,7 @@ public:
     }
     static ArenaData* arena() { return DataManager::getInstance()->getArenaData(); }
     static ArenaDataItem* ranks() { return DataManager::getInstance()->getArenaDataItem(); }
-    // A standing of level 2 with two fights left of five, and the level list of the server (ids, rewards, points).
+    // A standing of level 2 with two fights fought of five, and the level list of the server (ids, rewards, points).
     static void stand(std::vector<int> levels = {1, 2, 3}) {
         ArenaData* a = arena();
         a->setGroupId(2);
@@ -106,13 +106,13 @@ TEST_F(ArenaTest, TheWindowShowsTheStandingAndTheLadderMarksTheLevel) {
     EXPECT_EQ(text(bar->reward[7]), "0") << "ids outside 1 to 8 reach no entry; unnamed entries keep the layout's";
 
     // The match needs a fight left; buying stays open whatever the count.
-    arena()->setCanGames(0);
+    arena()->setCanGames(5);
     logic->refreshUI();
     EXPECT_FALSE(w->matchBtn->isEnabled());
     EXPECT_TRUE(w->buyBtn->isEnabled());
     logic->onClickButtonCallBack_UIArenaNewBuyBtn(nullptr, engine::ControlEvent::TouchUpInside);
     EXPECT_EQ(sent.of<Packets::CGArenaAddCount>().size(), 1u);
-    EXPECT_EQ(text(w->count), "0/5") << "the figures wait for the server's next standing";
+    EXPECT_EQ(text(w->count), "5/5") << "the figures wait for the server's next standing";
 
     logic->onClickButtonCallBack_UIArenaNewShopBtn(nullptr, engine::ControlEvent::TouchUpInside);
     ASSERT_EQ(probes[Events::CE_SHOP_REQUEST]->seen.size(), 1u);
@@ -152,9 +152,9 @@ TEST_F(ArenaTest, TheRankTableAsksForPagesOfFiftyWhileTheyComeFull) {
     open();
     logic->onClickButtonCallBack_UIArenaRankBtn(nullptr, engine::ControlEvent::TouchUpInside);
     EXPECT_EQ(pagesAsked(), std::vector<int>{1});
-    // The first request leaves the flag set: pressing the tab again before the answer asks for rank 1 once more.
+    // Pressing the tab again before the answer asks for nothing more, so ranks 1 to 50 are listed once.
     logic->onClickButtonCallBack_UIArenaRankBtn(nullptr, engine::ControlEvent::TouchUpInside);
-    EXPECT_EQ(pagesAsked(), (std::vector<int>{1, 1}));
+    EXPECT_EQ(pagesAsked(), (std::vector<int>{1}));
     answerPage(1, 50);
     EXPECT_TRUE(logic->moreRanks());
     UIArenaNewRankTableView* row = rankRow(3);
@@ -169,17 +169,17 @@ TEST_F(ArenaTest, TheRankTableAsksForPagesOfFiftyWhileTheyComeFull) {
 
     // Near the end of the loaded rows the next page is asked for once, until its answer comes.
     rankRow(40);
-    EXPECT_EQ(pagesAsked(), (std::vector<int>{1, 1})) << "ten rows left below";
+    EXPECT_EQ(pagesAsked(), (std::vector<int>{1})) << "ten rows left below";
     rankRow(41);
     rankRow(45);
-    EXPECT_EQ(pagesAsked(), (std::vector<int>{1, 1, 51}));
+    EXPECT_EQ(pagesAsked(), (std::vector<int>{1, 51}));
     answerPage(51, 50);
     rankRow(95);
-    EXPECT_EQ(pagesAsked(), (std::vector<int>{1, 1, 51, 101}));
+    EXPECT_EQ(pagesAsked(), (std::vector<int>{1, 51, 101}));
     answerPage(101, 12);
     EXPECT_FALSE(logic->moreRanks()) << "a short page is the last";
     rankRow(111);
-    EXPECT_EQ(pagesAsked().size(), 4u);
+    EXPECT_EQ(pagesAsked().size(), 3u);
 
     // A new standing drops the loaded rows and starts from rank 1 on the ladder page.
     open();

@@ -246,6 +246,32 @@ TEST_F(FactionTest, TheClockWaitsForTheHistoryFollowsItsStepsAndAFallenCampEndsT
     world::FightManager::getInstance().reinitAI();
 }
 
+// A war watched while it runs: the steps the server appends after the last one it sent move the survivors at their
+// own second.
+TEST_F(FactionTest, StepsAppendedLiveAfterTheLastAreAppliedAtTheirSecond) {
+    war()->setGodAmount(100);
+    war()->setDemonAmount(80);
+    war()->setGodSurvivalAmount(100);
+    war()->setDemonSurvivalAmount(80);
+    war()->processTimes = {20'000};
+    war()->godSurvivors = {50};
+    war()->demonSurvivors = {40};
+    Events::raise(Events::CE_FACTION_BATTLE_SHOW);
+    UIFactionBattle* field = logic->battleScreen();
+    ASSERT_NE(field, nullptr);
+    tick(1.1f);
+    tick(1.1f);
+    ASSERT_EQ(field->angelPeople->string(), "50/100");
+    war()->processTimes.push_back(25'000);
+    war()->godSurvivors.push_back(45);
+    war()->demonSurvivors.push_back(38);
+    for (int s = 0; s < 6; ++s) tick(1.1f);
+    EXPECT_EQ(field->angelPeople->string(), "45/100");
+    EXPECT_EQ(logic->reportLines().size(), 3u);
+    EXPECT_FALSE(logic->warOver());
+    world::FightManager::getInstance().reinitAI();
+}
+
 TEST_F(FactionTest, AFrontTeamsDeathClosesItsRowAndBringsAReplacementWhileTheCampHasSurvivors) {
     war()->setGodAmount(100);
     war()->setGodSurvivalAmount(100);

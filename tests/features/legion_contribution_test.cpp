@@ -117,6 +117,19 @@ TEST_F(LegionContributionTest, TheSilverDialogStepsByTenThousandWithinTheSilverH
         logic->onClickButtonCallBack_UILegionDevoteGoldConfirmBtn(nullptr, {});
         EXPECT_EQ(logic->devoteGold(), nullptr) << "confirming closes the dialog";
     }
+    // A number past what an int holds is out of range and keeps the amount in force, not wrapped round to one that
+    // fits (2^32 + 10,000 is not 10,000).
+    me()->setSilver(50'000);
+    logic->onClickButtonCallBack_UILegionDevoteGoldBtn(nullptr, {});
+    UILegionDevoteGold* dialog = logic->devoteGold();
+    ASSERT_NE(dialog, nullptr);
+    for (const char* typed : {"20000", "4294977296"}) {
+        dialog->input->setText(typed);
+        dialog->editBoxReturn(*dialog->input);
+    }
+    EXPECT_EQ(logic->devoteAmount(), 20'000);
+    EXPECT_EQ(boxText(dialog->input), "20000");
+    logic->hideUILegionDevoteGold();
     const auto devoted = sent.of<Packets::CGDevoteLegion>();
     ASSERT_EQ(devoted.size(), 3u);
     EXPECT_EQ(devoted[1].gold, 20'000);
@@ -349,25 +362,25 @@ Ref<LegionDonationData> request(int asker, int given, int asked, bool mayGive = 
 TEST_F(LegionContributionTest, ADonationRowShowsItsProgressAndGivesOnlyWhereThePlayerCan) {
     hold(300005, 2);
     auto& list = model()->donations;
-    list = {request(8001, 3, 10), request(8002, 0, 10), request(kMe, 4, 10), request(8003, 10, 10),
-            request(8004, 1, 10, false)};
+    list = {request(8001, 3, 10),  request(8002, 0, 10),        request(kMe, 4, 10),
+            request(8003, 10, 10), request(8004, 1, 10, false), request(8005, 0, 0)};
     Events::raise(Events::CE_LEGION_DONATION_LIST_RECEIVED);
     UILegionDonation* page = logic->donationPage();
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->unbound().empty()) << page->unbound().front();
     EXPECT_TRUE(page->recordBtn->isEnabled()) << "the player's own request has had gifts";
     const auto shown = rows<UILegionDonationScrollView>(page->list);
-    ASSERT_EQ(shown.size(), 5u);
+    ASSERT_EQ(shown.size(), 6u);
     struct Case {
         std::string percent;
         float bar;
         bool button, enabled;
     };
-    const Case cases[] = {{"30.0%", 0.0738F, true, true},
-                          {"0.0%", 0.0F, true, true},
+    const Case cases[] = {{"30.0%", 0.0738F, true, true},   {"0.0%", 0.0F, true, true},
                           {"40.0%", 0.0984F, false, false},  // the player's own: no give button
                           {"100.0%", 0.246F, true, false},   // complete
-                          {"10.0%", 0.0246F, true, false}};  // given already
+                          {"10.0%", 0.0246F, true, false},   // given already
+                          {"0.0%", 0.0F, true, false}};      // asks for none: nothing given, nothing to give
     for (std::size_t i = 0; i < shown.size(); ++i) {
         EXPECT_EQ(shown[i]->num->string(), cases[i].percent) << i;
         EXPECT_NEAR(shown[i]->bar->scaleX(), cases[i].bar, 1e-4) << i;

@@ -98,6 +98,21 @@ TEST_F(LegionMineTest, MemberRowsShowPostsAndOnlyOfficersOpenAnotherMembersSetti
     EXPECT_EQ(sent.of<Packets::CGDeleteLegion>()[0].characterId, 8001);
     UITips2::hideUI();
 
+    // The list fetched again while the confirm is open, in another order: the member chosen is expelled, and one
+    // who left meanwhile is not replaced by whoever holds the row now.
+    logic->onClickButtonCallBack_UILegionMemberScrollViewCheckBtn(memberRow(2)->checkBtn, {});
+    logic->onClickButtonCallBack_UILegionMemberSetting3Btn(nullptr, {});
+    std::swap(model()->members[1], model()->members[2]);
+    logic->oncallback_ok(nullptr);
+    ASSERT_EQ(sent.of<Packets::CGDeleteLegion>().size(), 2u);
+    EXPECT_EQ(sent.of<Packets::CGDeleteLegion>()[1].characterId, 8001);
+    UITips2::hideUI();
+    logic->onClickButtonCallBack_UILegionMemberScrollViewCheckBtn(memberRow(1)->checkBtn, {});
+    model()->members.erase(model()->members.begin() + 1);
+    logic->onClickButtonCallBack_UILegionMemberSetting1Btn(nullptr, {});
+    EXPECT_TRUE(sent.of<Packets::CGSeatLegion>().empty());
+    EXPECT_EQ(logic->memberSetting(), nullptr);
+
     // A vice-president may remove but not seat or appoint; an ordinary member opens nothing.
     struct Officer {
         int post;
@@ -157,6 +172,14 @@ TEST_F(LegionMineTest, ApprovalsOpenWhenAskedAndAnAgreementFetchesTheLegionOnClo
     logic->onClickButtonCallBack_UILegionApprovalCloseBtn(nullptr, {});
     EXPECT_EQ(sent.of<Packets::CGMyLegion>().size(), 1u);
     EXPECT_FALSE(page()->approvalTip->isVisible()) << "no applications, no badge";
+
+    // A logout with the popup open after an agreement closes it and asks for nothing.
+    logic->onClickButtonCallBack_UILegionMineApprovalBtn(nullptr, {});
+    Events::raise(Events::CE_LEGION_APPLY_LIST_RECEIVED);
+    logic->onClickButtonCallBack_UILegionApprovalAgreeAllBtn(nullptr, {});
+    Events::raise(Events::CE_UI_DELETE_ALL);
+    EXPECT_EQ(logic->approval(), nullptr);
+    EXPECT_EQ(sent.of<Packets::CGMyLegion>().size(), 1u);
 }
 
 TEST_F(LegionMineTest, ThePlayerCardShowsTheProfilesHeroesAndTheArenaAsksForOneAndClosesTheWindow) {
@@ -257,6 +280,14 @@ TEST_F(LegionMineTest, TheBoardShowsWritersPostsAndPostsTheLabelsTextCutToItsByt
     const std::string answer;
     Events::raise(Events::LegionSpeakResult{.text = &answer});
     EXPECT_EQ(sent.of<Packets::CGMessageLegion>().size(), 2u) << "the board is asked for again";
+
+    // The player moves to the ranking before that answer: the late board keeps off the ranking page.
+    logic->onClickButtonCallBack_UILegionRankingBtn(nullptr, {});
+    Events::raise(Events::LegionRankingReceived{.kind = Packets::LEGION_RANKING_POWER});
+    ASSERT_NE(logic->rankingPage(), nullptr);
+    Events::raise(Events::CE_LEGION_MESSAGES_RECEIVED);
+    EXPECT_TRUE(logic->rankingPage()->isVisible());
+    EXPECT_FALSE(board->isVisible());
 }
 
 }  // namespace

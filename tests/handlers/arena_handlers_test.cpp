@@ -45,6 +45,18 @@ TEST_F(ArenaHandlers, OpponentKeepsEveryHeroInFormationOrder) {
     EXPECT_EQ(ids(), (std::vector<int>{CE_ARENA_CLOSE, CE_ARENA_GO}));
 }
 
+// The record keeps the day's fights as the server counts them: used, of the allowance.
+TEST_F(ArenaHandlers, StandingKeepsTheFightsUsedOfTheAllowance) {
+    for (const int used : {0, 3, 5}) {
+        GCArenaInfo standing;
+        standing.usedGames = used;
+        standing.canTotalGames = 5;
+        run(standing);
+        EXPECT_EQ(data()->getArenaData()->getCanGames(), used);
+        EXPECT_EQ(data()->getArenaData()->getCanTotalGames(), 5);
+    }
+}
+
 TEST_F(ArenaHandlers, RankingKeepsPlacesBeyondSixteenBits) {
     GCRanking ranking;
     ranking.myRanking = 70000;
@@ -56,6 +68,17 @@ TEST_F(ArenaHandlers, RankingKeepsPlacesBeyondSixteenBits) {
     EXPECT_EQ(data()->getRankingData()->getMyranking(), 70000);
     ASSERT_EQ(data()->getRankingData()->entries.size(), 1u);
     EXPECT_EQ(data()->getRankingData()->entries[0].third, 70000);
+}
+
+// A visit after a war that ran to its last second starts its clock at the war's start, not at its end.
+TEST_F(ArenaHandlers, CampWarSituationStartsTheWarTimeAgain) {
+    data()->getFactionFightingData()->setProcessTime(900'000);
+    GCFactionBattleSituation situation;
+    situation.godAmount = 100;
+    situation.demonAmount = 80;
+    run(situation);
+    EXPECT_EQ(data()->getFactionFightingData()->getProcessTime(), 0);
+    EXPECT_EQ(data()->getFactionFightingData()->getGodSurvivalAmount(), 100);
 }
 
 TEST_F(ArenaHandlers, CampWarOutcomeIsAnnouncedOnlyWhenTheWarJustEnded) {

@@ -184,6 +184,8 @@ TEST_F(CommunityHandlers, MailPagesAddUpAndADeletionAlwaysLowersTheTotal) {
     page2.list.bars = {{3}};
     run(page1);
     run(page2);
+    // The first page heard twice (a double tap on the mail button) lists its headers once.
+    run(page1);
     ASSERT_EQ(data()->mailBars.size(), 3u);
     EXPECT_EQ(data()->mailBars[2].id, 3);
 
@@ -207,6 +209,15 @@ TEST_F(CommunityHandlers, MailPagesAddUpAndADeletionAlwaysLowersTheTotal) {
     ASSERT_EQ(data()->mailBars.size(), 2u);
     EXPECT_EQ(data()->mailBars[1].id, 3);
     EXPECT_EQ(ids(), (std::vector<int>{CE_MAIL_DELETED, CE_MAIL_LIST_REFRESH, CE_MAIL_DELETED, CE_MAIL_LIST_REFRESH}));
+
+    // A take confirmed names its mail, so that the window marks that mail and no other.
+    recorder->events.clear();
+    GCEmailOperate taken;
+    taken.mailId = 3;
+    taken.operation = MAIL_TAKE_ATTACHMENTS;
+    run(taken);
+    ASSERT_EQ(ids(), (std::vector<int>{CE_MAIL_ATTACHMENT_RECEIVED}));
+    EXPECT_EQ(recorder->events[0].param.i0, 3);
 }
 
 }  // namespace

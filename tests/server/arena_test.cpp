@@ -127,6 +127,27 @@ TEST_F(ArenaRules, ASignedWinSwapsPlacesPaysPointsAndMedalsAndIsLogged) {
     EXPECT_EQ(info(*me.client).rank, before - 1) << "a rejected result moves nobody";
 }
 
+// The player card's Record: a newcomer's empty record, then the arena level and points a win brings.
+TEST_F(ArenaRules, TheRecordAnswersWithTheArenaLevelPointsAndTheCampWarFigures) {
+    auto me = enterAs("tamsin", "Tamsin");
+    const auto fresh = ask<GCPlayerArenaFaction>(*me.client, CGPlayerArenaFaction{});
+    EXPECT_EQ(fresh.groupId, 1);
+    EXPECT_EQ(fresh.playerPoint, 0);
+    EXPECT_EQ(fresh.value5, 0) << "asking for the record gives no place on the ladder";
+    EXPECT_EQ(fresh.victoryNum, 0);
+    EXPECT_EQ(fresh.totalNum, 0);
+    EXPECT_EQ(fresh.badgeNum, 0);
+    const std::int32_t place = info(*me.client).rank;
+    const auto match = ask<GCArenaBattle>(*me.client, CGArenaBattle{});
+    ASSERT_EQ(end(me, match, Battles::kWon).code, 0);
+    const auto won = ask<GCPlayerArenaFaction>(*me.client, CGPlayerArenaFaction{});
+    EXPECT_EQ(won.playerPoint, 21);
+    EXPECT_EQ(won.groupId, info(*me.client).groupId);
+    EXPECT_EQ(won.value3, 1);
+    EXPECT_EQ(won.value4, 1);
+    EXPECT_EQ(won.value5, place - 1);
+}
+
 TEST_F(ArenaRules, ARoleBeatenByAnotherLosesItsPlaceAndPointsAndReadsItInItsLog) {
     auto first = enterAs("ayla", "Aylana");
     end(first, ask<GCArenaBattle>(*first.client, CGArenaBattle{}), Battles::kWon);

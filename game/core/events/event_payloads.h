@@ -273,6 +273,13 @@ struct AfficheRequest {
     static auto slots(auto& p, auto& b) { return std::tie(p.kind, b.i0); }
 };
 
+// A mail's attachments taken, as the server confirms it: the id of that mail.
+struct MailAttachmentReceived {
+    static constexpr CallbackEventID id = CE_MAIL_ATTACHMENT_RECEIVED;
+    int mailId = 0;
+    static auto slots(auto& p, auto& b) { return std::tie(p.mailId, b.i0); }
+};
+
 // A notice to show: its title and its text.
 struct AfficheShow {
     static constexpr CallbackEventID id = CE_AFFICHE_SHOW;

@@ -34,6 +34,8 @@ void registerActivityFeature() {
         classes.add<UICountdownScrollView>("UICountdownScrollView");
         classes.add<UIActivityAnnouncement>("UIActivityAnnouncement");
         classes.add<UIAnnouncementScrollView>("UIAnnouncementScrollView");
+        classes.add<UIAffiche>("UIAffiche");
+        classes.add<UIAfficheScrollView>("UIAfficheScrollView");
         classes.add<UIActivityZBGroup>("UIActivityZBGroup");
         classes.add<UIZBGroupScrollView>("UIZBGroupScrollView");
         classes.add<UIActivityInputKey>("UIActivityInputKey");

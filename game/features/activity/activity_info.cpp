@@ -10,6 +10,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/scheduler.h"
+#include "game/core/config/config_data.h"
 #include "game/core/events/event_payloads.h"
 #include "game/core/host/util_jni.h"
 #include "game/core/switches/static_variable.h"
@@ -21,6 +22,7 @@
 #include "game/protocol/signin.h"
 #include "game/ui/icons/reward_icons.h"
 #include "game/ui/media/custom_audio.h"
+#include "game/ui/screen/ccb_loader.h"
 #include "game/ui/screen/view_helpers.h"
 #include "game/ui/widgets/list_binding.h"
 
@@ -94,6 +96,69 @@ void UIActivityLogic::initAnnouncementActivity(const std::string& title, const s
         holder->setContentSize({view.width, content});
     }
     page->scroll->topContent();
+}
+
+// The server's notice.
+
+Events::EVENT_EXE UIActivityLogic::onAfficheShow(Events::EventInfo& info) {
+    const auto notice = Events::payloadOf<Events::AfficheShow>(info);
+    if (!notice || !notice->title || !notice->content) return Events::EVENT_EXE_DONE;
+    DataManager::getInstance()->setIsGongGaoShow20084(true);
+    showUIAffiche(*notice->title, *notice->content);
+    return Events::EVENT_EXE_DONE;
+}
+
+void UIActivityLogic::showUIAffiche(const std::string& title, const std::string& text) {
+    UIAffiche* popup = showPopup(info_.notice);
+    if (!popup) return;
+    setText(popup->titleLabel, title);
+    CustomScrollView* list = popup->list;
+    engine::Node* container = list ? list->container() : nullptr;
+    if (container) {
+        // A later notice takes the place of the one shown.
+        container->removeAllChildren();
+        engine::Ref<UIAfficheScrollView> row(
+            dynamic_cast<UIAfficheScrollView*>(CCBLoader::GetMe()->GetNode(UIAfficheScrollView::kLayout, nullptr)));
+        if (row && row->content) {
+            const engine::Size view = list->viewSize();
+            row->content->setDimensions({view.width, 0});
+            row->content->setString(text);
+            const engine::Size label = row->content->contentSize();
+            row->setContentSize(label);
+            row->content->setAnchorPoint({0, 1});
+            row->content->setPosition({0, label.height});
+            const float content = label.height < view.height ? view.height : label.height;
+            container->setContentSize({view.width, content});
+            row->setAnchorPoint({0, 1});
+            row->setPosition({0, content});
+            container->addChild(row);
+        }
+        list->topContent();
+    }
+    attachScrollBar({popup->track, popup->thumb}, list);
+    popup->setIsClickAndVisible(true, true);
+}
+
+void UIActivityLogic::hideUIAffiche(bool followUp) {
+    closeScreen(info_.notice);
+    if (followUp) Events::raise(Events::CE_CHANNEL_LOGIN_AFTER_AFFICHE);
+}
+
+ON_CLICK(UIActivityLogic, UIAfficheCloseBtn) {
+    CustomAudio::getInstance()->playMusicEffect(kCloseSound);
+    hideUIAffiche(true);
+    // The platform that signs in by itself waited for the notice to close.
+    DataManager* data = DataManager::getInstance();
+    if (ConfigData::getInstance()->getPlatformType() == 7 && data->getIsAutoLogin()) {
+        data->setIsAutoLogin(false);
+        data->setShowMsgLoginSuc(true);
+        Events::raise(Events::CE_PLATFORM_LOGIN_START);
+    }
+}
+
+ON_CLICK(UIActivityLogic, UIAfficheConfirmBtn) {
+    engine::Log::debug("onClickButtonCallBack_onClickButtonCallBack_UIAfficheConfirmBtn");
+    hideUIAffiche(true);
 }
 
 // The messengers' circle.

@@ -150,6 +150,7 @@ void UIActivityLogic::hideUIActivity() {
 }
 
 void UIActivityLogic::deleteUI() {
+    hideUIAffiche(false);
     hideUIInputKey();
     hideUIFirstRecharge();
     hideUIActivity();

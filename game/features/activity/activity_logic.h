@@ -73,6 +73,8 @@ public:
                           onEvent(Events::CE_ACTIVITY_COUNTDOWN_REQUEST, &L::onCountdownRequest),
                           onEvent(Events::CE_ACTIVITY_COUNTDOWN_RECEIVED, &L::onCountdownReceived),
                           onEvent(Events::CE_NOTICE_RECEIVED, &L::onNoticeReceived),
+                          onEvent(Events::CE_AFFICHE_SHOW, &L::onAfficheShow),
+                          onEvent(Events::CE_AFFICHE_HIDE, &L::onAfficheHide),
                           onEvent(Events::CE_INPUT_KEY_SHOW, &L::onInputKeyShow),
                           onEvent(Events::CE_INPUT_KEY_HIDE, &L::onInputKeyHide),
                           onEvent(Events::CE_ANSWER_BOOK_REFRESH, &L::onAnswerBookRefresh),
@@ -97,6 +99,11 @@ public:
     Events::EVENT_EXE onCountdownRequest(Events::EventInfo&);
     Events::EVENT_EXE onCountdownReceived(Events::EventInfo&);
     Events::EVENT_EXE onNoticeReceived(Events::EventInfo& info);
+    Events::EVENT_EXE onAfficheShow(Events::EventInfo& info);
+    Events::EVENT_EXE onAfficheHide(Events::EventInfo&) {
+        hideUIAffiche(true);
+        return Events::EVENT_EXE_DONE;
+    }
     Events::EVENT_EXE onInputKeyShow(Events::EventInfo&) {
         showUIInputKey();
         return Events::EVENT_EXE_DONE;
@@ -234,6 +241,8 @@ public:
     void refreshUIMonthPay();
     void hideUIMonthPay();
     void buyFirstRecharge2Tier(engine::Object* sender);
+    // The recharge product marked as the month card, or -1 when none is.
+    static int monthCardProduct();
 
     void onClickButtonCallBack_UIFirstRechargeCloseBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIFirstRechargeBtn(engine::Object*, engine::ControlEvent);
@@ -273,6 +282,11 @@ public:
     // The information pages, gift codes and the answer book (activity_info.cpp).
     void showUIActivityAnnouncement();
     void initAnnouncementActivity(const std::string& title, const std::string& text);
+    // The notice popup; its hide lets the login go on (285) when followUp is set, also when none was open.
+    void showUIAffiche(const std::string& title, const std::string& text);
+    void hideUIAffiche(bool followUp);
+    void onClickButtonCallBack_UIAfficheCloseBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIAfficheConfirmBtn(engine::Object*, engine::ControlEvent);
     void showUIActivityZBGroup();
     void showUIActivityInputKey();
     void showUIInputKey();
@@ -316,6 +330,7 @@ public:
     UICountdownLookup* countdownLookup() const { return countdown_.lookup; }
     bool countdownRequested() const { return countdown_.requested; }
     UIActivityAnnouncement* announcementPage() const { return info_.announcement; }
+    UIAffiche* noticePopup() const { return info_.notice; }
     UIActivityZBGroup* messengersPage() const { return info_.messengers; }
     UIActivityInputKey* codePage() const { return info_.codePage; }
     UIInputKey* codePopup() const { return info_.codePopup; }
@@ -415,6 +430,7 @@ private:
         engine::Ref<UIActivityZBGroup> messengers;
         engine::Ref<UIActivityInputKey> codePage;
         engine::Ref<UIInputKey> codePopup;  // popups
+        engine::Ref<UIAffiche> notice;
         engine::Ref<UIAnswerBook> answerBook;
         engine::Ref<UIShare> share;
         // The last notice, asked for once a run unless it came empty.

@@ -58,6 +58,28 @@ public:
     Member<engine::Node> flag{this, "UICountdownScrollViewFlag"};
 };
 
+// The server's notice: its title over its text, which scrolls. Closing it lets the login go on.
+class UIAffiche : public Screen<UIAffiche, UIActivityLogic> {
+public:
+    static constexpr bool kCover = true;
+    static constexpr const char* kLayout = "20130603/Files/Activity/UIAffiche.ccbi";
+
+    Member<engine::ControlButton> closeBtn{this, "UIAfficheCloseBtn"};
+    Member<engine::Label> title{this, "UIAfficheTitle"};
+    Member<CustomScrollView> list{this, "UIAfficheTableView"};
+    Member<engine::Label> titleLabel{this, "UIAfficheTitleLabel"};
+    Member<engine::NineSliceSprite> track{this, "UIAfficheProgressBarBack"};
+    Member<engine::NineSliceSprite> thumb{this, "UIAfficheProgressBar"};
+};
+
+// The notice's text, a row of its own in the popup's list.
+class UIAfficheScrollView : public Screen<UIAfficheScrollView> {
+public:
+    static constexpr const char* kLayout = "20130603/Files/Activity/UIAfficheScrollView.ccbi";
+
+    Member<engine::Label> content{this, "UIAfficheScrollViewContent"};
+};
+
 // The town crier's page: the last notice, its title over its text, which scrolls.
 class UIActivityAnnouncement : public Screen<UIActivityAnnouncement, UIActivityLogic> {
 public:

@@ -106,6 +106,8 @@ void UIActivityLogic::initUIActivityGiftPack1() {
         fillGift(page->gifts[g], *list[g], kGiftCentres[g], this);
         setText(names[g], goodsName(list[g]->getGoodsId()));
     }
+    // A gift the list does not reach buys nothing.
+    for (std::size_t g = list.size(); g < 2; ++g) setEnabled(page->gifts[g].buyBtn, false);
 }
 
 void UIActivityLogic::initUIActivityGiftPack2() {
@@ -120,6 +122,7 @@ void UIActivityLogic::initUIActivityGiftPack2() {
         fillGift(page->gifts[g], *list[g], kGiftCentres[g], this);
         setText(prices[g], fmt::format("{}", list[g]->getPrice()));
     }
+    for (std::size_t g = list.size(); g < 2; ++g) setEnabled(page->gifts[g].buyBtn, false);
 }
 
 void UIActivityLogic::refreshGiftPackGiftBuy() {
@@ -127,12 +130,17 @@ void UIActivityLogic::refreshGiftPackGiftBuy() {
     if (purchase_.pack2) refreshBuy(purchase_.pack2, purchase_.pack2->gifts, activities()->getActivityShopData(2));
 }
 
-// Buys the entry at the position (1 or 2) of the current kind's shop list; the shop list, not the page's, names it.
+// Buys the entry at the position (1 or 2) of the current kind's shop list, which names the store id and the price,
+// only when it is the gift the page shows there: a shop list that differs from the page's orders nothing.
 void UIActivityLogic::giftPackGift2Buy(UI_TYPE_ACTIVITY_SHOP kind, int position) {
     shopKind_ = kind;
     const RefList<ActivityShopItemData>* list = activities()->getActivityShopData(shopKind_);
     if (!list || position < 1 || static_cast<std::size_t>(position - 1) >= list->size()) return;
-    buyShopEntry(*(*list)[static_cast<std::size_t>(position - 1)]);
+    const auto at = static_cast<std::size_t>(position - 1);
+    const auto& shown = kind == UI_TYPE_ACTIVITY_SHOP_GIFT1 ? activities()->directPurchase : activities()->preferential;
+    if (at >= shown.size() || !shown[at] || !(*list)[at] || shown[at]->getGoodsId() != (*list)[at]->getGoodsId())
+        return;
+    buyShopEntry(*(*list)[at]);
 }
 
 void UIActivityLogic::buyShopEntry(const ActivityShopItemData& entry) {

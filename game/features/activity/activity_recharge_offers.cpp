@@ -31,7 +31,6 @@ enum : LanguageID {
 
 // The first-recharge state: 0 no recharge yet, 1 its gift waiting.
 constexpr std::uint8_t kNoFirstRecharge = 0, kFirstRechargeWaiting = 1;
-constexpr int kMonthCardProduct = 0;
 
 RechargeData* recharge() {
     return model().getRechargeData();
@@ -175,9 +174,8 @@ void UIActivityLogic::showUIMonthPay() {
 void UIActivityLogic::refreshUIMonthPay() {
     UIMonthPay* popup = offers_.monthPay;
     if (!popup) return;
-    const auto& tiers = recharge()->tiers;
-    const auto card = std::find_if(tiers.begin(), tiers.end(), [](const RechargeData::Tier& t) { return t.state > 0; });
-    const int price = card == tiers.end() ? 0 : card->price;
+    const int product = monthCardProduct();
+    const int price = product < 0 ? 0 : recharge()->tiers[static_cast<std::size_t>(product)].price;
     setText(popup->countNum, fmt::format("{}", model().getMonthPayDayNum()));
     setText(popup->unable, Language::GetText(TEXT_MONTH_PRICE, "%d", price / 10));
     caption(popup->title1, TEXT_MONTH_TITLE1);
@@ -186,9 +184,11 @@ void UIActivityLogic::refreshUIMonthPay() {
     caption(popup->desc, TEXT_MONTH_DESC);
     const auto& ids = model().monthPayLists[0];
     const auto& counts = model().monthPayLists[1];
-    for (std::size_t j = 0; j < popup->rewards.size() && j < ids.size(); ++j) {
+    for (std::size_t j = 0; j < popup->rewards.size(); ++j) {
         if (UIItemClick* icon = popup->rewards[j]) {
-            icon->setVisible(true);
+            // A refill with fewer goods leaves no icon of the last one standing.
+            icon->setVisible(j < ids.size());
+            if (j >= ids.size()) continue;
             icon->initView(ids[j], j < counts.size() ? counts[j] : 0, this, &UIActivityLogic::callBackGoodItem,
                            engine::box(ids[j]));
         }
@@ -208,8 +208,15 @@ void UIActivityLogic::hideUIMonthPay() {
     Events::raise(Events::CE_ITEM_INFO_HIDE);
 }
 
+// The product bought is the one whose price the card shows; without a month-card product nothing is ordered.
+int UIActivityLogic::monthCardProduct() {
+    const auto& tiers = recharge()->tiers;
+    const auto card = std::find_if(tiers.begin(), tiers.end(), [](const RechargeData::Tier& t) { return t.state > 0; });
+    return card == tiers.end() ? -1 : static_cast<int>(card - tiers.begin());
+}
+
 ON_CLICK(UIActivityLogic, UIMonthPayBuyBtn) {
-    Events::raise(Events::RechargeBuy{.index = kMonthCardProduct});
+    if (const int product = monthCardProduct(); product >= 0) Events::raise(Events::RechargeBuy{.index = product});
     hideUIMonthPay();
 }
 

@@ -55,8 +55,11 @@ void UIArenaLogic::sendArenaAdd() {
 
 void UIArenaLogic::showRankPage() {
     if (!window_) return;
-    // The first page's request leaves the flag set: its answer decides whether more follow.
-    if (moreRanks_ && ranks()->texts.empty()) sendArenaAdd();
+    // The first page is asked for once; its answer decides whether more follow.
+    if (moreRanks_ && ranks()->texts.empty()) {
+        moreRanks_ = false;
+        sendArenaAdd();
+    }
     if (window_->rankTable) window_->rankTable->updateViewContent(true);
 }
 

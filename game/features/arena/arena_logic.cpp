@@ -110,10 +110,10 @@ void UIArenaLogic::refreshUI() {
     const PackageData* medals = model().getPackageData(kMedalGoods);
     setText(window_->badgeTotal, number(medals ? medals->getAmount() : 0));
     setText(window_->rank, number(a->getRank()));
-    // The record keeps the challenges left of the day's allowance.
+    // The challenges fought of the day's allowance.
     setText(window_->count, fmt::format("{}/{}", a->getCanGames(), a->getCanTotalGames()));
     setText(window_->buyCount, Language::GetText(TEXT_BUY_PRICE, "%d", a->getBuyEnterPrice()));
-    setEnabled(window_->matchBtn, a->getCanGames() > 0);
+    setEnabled(window_->matchBtn, a->getCanGames() < a->getCanTotalGames());
 }
 
 void UIArenaLogic::initUIArenaInfo(int page) {

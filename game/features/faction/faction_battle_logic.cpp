@@ -224,6 +224,9 @@ void UIFactionBattleLogic::updateUIFactionBattle(float dt) {
     }
     clock_.second += dt;
     if (clock_.second > 1.0f) {
+        // A step the server appended live after the last one is due at its own second, not at the war's end.
+        if (FactionFightingData* w = war(); clock_.nextStep >= kWarSeconds && !w->isOverWarHistory())
+            clock_.nextStep = w->getHistoryProcessTime() / 1000;
         if (clock_.nextStep > clock_.elapsed) {
             updateCountDown();
         } else {

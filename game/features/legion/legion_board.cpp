@@ -45,8 +45,10 @@ Events::EVENT_EXE UILegionLogic::onSpeakResult(Events::EventInfo& info) {
     return Events::EVENT_EXE_DONE;
 }
 
+// The board takes the frame when its tab is the one chosen; a reply that lands after the player moved to another tab
+// keeps its messages and draws nothing over that tab's page.
 void UILegionLogic::showUILegionMessage() {
-    if (!frame_) return;
+    if (!frame_ || tab_.current != kTabMessage) return;
     const bool first = !pages_.message;
     UILegionMessage* page = openPage(pages_.message);
     if (!page) return;
@@ -63,6 +65,7 @@ void UILegionLogic::showUILegionMessage() {
         if (page->list) page->list->setFillOrder(engine::FillOrder::TopDown);
     }
     if (page->list) page->list->updateViewContent(true);
+    hideUIItems();
     pageShown(page);
 }
 

@@ -1,7 +1,9 @@
 // Devotion: the contribution page with every member's devoted gold and prosperity, and the two dialogs that devote
 // silver in steps of 10,000 and legion seals one by one.
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -50,6 +52,14 @@ void prepareBox(CustomEditBox* box, engine::EditBoxDelegate* delegate, int maxLe
     box->setMaxLength(maxLength);
 }
 
+// A typed amount, or -1 (an amount no box accepts) when it is no whole number that an int holds, so that a long
+// number keeps the amount in force instead of wrapping round to another.
+int typedAmount(const std::string& text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() ? value : -1;
+}
+
 }  // namespace
 
 void UILegionDevoteGold::onEnter() {
@@ -58,7 +68,7 @@ void UILegionDevoteGold::onEnter() {
 }
 
 void UILegionDevoteGold::editBoxReturn(engine::EditBox& box) {
-    if (UILegionLogic* owner = logic()) owner->changeUILegionDevoteGold(std::atoi(box.text().c_str()));
+    if (UILegionLogic* owner = logic()) owner->changeUILegionDevoteGold(typedAmount(box.text()));
 }
 
 void UILegionDevoteItem::onEnter() {
@@ -67,7 +77,7 @@ void UILegionDevoteItem::onEnter() {
 }
 
 void UILegionDevoteItem::editBoxReturn(engine::EditBox& box) {
-    if (UILegionLogic* owner = logic()) owner->changeUILegionDevoteItem(std::atoi(box.text().c_str()));
+    if (UILegionLogic* owner = logic()) owner->changeUILegionDevoteItem(typedAmount(box.text()));
 }
 
 Events::EVENT_EXE UILegionLogic::onDevoteRankingReceived(Events::EventInfo&) {

@@ -32,9 +32,10 @@ int ownId() {
 
 }  // namespace
 
-// Of donated out of asked, in single precision; a request that asks for none counts as whole, with nothing to give.
+// Of donated out of asked, in single precision; a request that asks for none shows nothing given, with nothing to
+// give.
 float UILegionLogic::donationPercent(const LegionDonationData& request) {
-    if (request.getGoodTotalNum() <= 0) return 100.0F;
+    if (request.getGoodTotalNum() <= 0) return 0.0F;
     return static_cast<float>(request.getGoodNum()) * 100.0F / static_cast<float>(request.getGoodTotalNum());
 }
 
@@ -98,7 +99,8 @@ void UILegionLogic::setUILegionDonationScrollViewCellInfo(UILegionDonationScroll
     if (row->giveBtn) {
         row->giveBtn->setTag(static_cast<int>(index));
         row->giveBtn->setVisible(request.getCharacterId() != ownId());
-        row->giveBtn->setEnabled(request.getIsDonation() && held >= 1 && percent < 100.0F);
+        row->giveBtn->setEnabled(request.getIsDonation() && held >= 1 && request.getGoodTotalNum() > 0 &&
+                                 percent < 100.0F);
     }
 }
 

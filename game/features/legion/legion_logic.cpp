@@ -256,6 +256,9 @@ void UILegionLogic::refreshBtnValue(float) {
 }
 
 void UILegionLogic::deleteUI() {
+    // A logout closes what is open without asking for the legion again, whatever was agreed or changed.
+    mine_.approvalAgreed = false;
+    modify_.accepted = false;
     hideUILegion();
     hideUILegionDevoteGold();
     hideUILegionDevoteItem();

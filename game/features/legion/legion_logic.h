@@ -348,7 +348,7 @@ public:
     int chooserSelectedFlagId() const { return chooser_.selectedFlagId; }
     int modifyFlagId() const { return modify_.flagId; }
     int selectedLegionIndex() const { return directory_.selectedIndex; }
-    int memberSettingIndex() const { return mine_.settingIndex; }
+    int memberSettingId() const { return mine_.settingMember; }
     bool approvalAsked() const { return mine_.approvalAsked; }
     bool approvalAgreed() const { return mine_.approvalAgreed; }
     UILegion* frame() const { return frame_; }
@@ -380,6 +380,8 @@ private:
     static LegionData* legion();
     // The player's own member record, or null: no record, no rights.
     static LegionMemberInfoData* ownRecord();
+    // The member the open settings act on, while that character is still in the list.
+    LegionMemberInfoData* settingMember() const;
     static int ownPost();
     // A retained screen opened with the shared steps: loaded once, put under the game layer and centred at its first
     // showing, then shown on top.
@@ -439,7 +441,7 @@ private:
     struct Mine {
         engine::Ref<UILegionApproval> approval;
         engine::Ref<UILegionMemberSetting> setting;
-        int settingIndex = 0;
+        int settingMember = 0;        // the character id of the member the settings act on
         bool approvalAsked = false;   // the page's button asked for the popup
         bool approvalAgreed = false;  // an application was agreed since the popup opened
     } mine_;

@@ -196,7 +196,7 @@ void UILegionLogic::setUILegionMemberScrollViewCellInfo(UILegionMemberScrollView
                 row->post->setString(text(TEXT_MEMBER));
                 row->post->setColor(kMemberColour);
                 break;
-            default: break;
+            default: row->post->setString(""); break;  // a recycled row keeps no other member's post
         }
     }
     if (row->checkBtn) {
@@ -239,10 +239,12 @@ ON_CLICK(UILegionLogic, UILegionMineEnterShopBtn) {
 
 void UILegionLogic::onClickButtonCallBack_UILegionMemberScrollViewCheckBtn(engine::Object* sender,
                                                                            engine::ControlEvent) {
-    if (dynamic_cast<engine::Node*>(sender)) mine_.settingIndex = tagOf(sender);
+    // The row's member is kept by character id: a list fetched again while the settings are open may reorder it.
+    const LegionMemberInfoData* member =
+        dynamic_cast<engine::Node*>(sender) ? legion()->getLegionMemberInfoData(tagOf(sender)) : nullptr;
     const LegionMemberInfoData* own = ownRecord();
-    const LegionMemberInfoData* member = legion()->getLegionMemberInfoData(mine_.settingIndex);
     if (!own || !member || member == own || own->getMemberType() <= kPostMember) return;
+    mine_.settingMember = member->getCharacterId();
     showUILegionMemberSetting();
 }
 
@@ -254,24 +256,27 @@ void UILegionLogic::showUILegionMemberSetting() {
     const bool president = own->getMemberType() == kPostPresident;
     setEnabled(setting->seatBtn, president);
     setEnabled(setting->viceBtn, president);
-    if (const LegionMemberInfoData* member = legion()->getLegionMemberInfoData(mine_.settingIndex)) {
+    if (const LegionMemberInfoData* member = settingMember()) {
         caption(setting->viceBtn, member->getMemberType() == kPostMember ? TEXT_APPOINT_VICE : TEXT_DISMISS_VICE);
     }
 }
 
 void UILegionLogic::hideUILegionMemberSetting() {
     closeScreen(mine_.setting);
-    mine_.settingIndex = 0;
+    mine_.settingMember = 0;
+}
+
+LegionMemberInfoData* UILegionLogic::settingMember() const {
+    return mine_.settingMember != 0 ? legion()->getLegionMemberInfoDataForId(mine_.settingMember) : nullptr;
 }
 
 ON_CLICK(UILegionLogic, UILegionMemberSetting1Btn) {
-    if (const LegionMemberInfoData* member = legion()->getLegionMemberInfoData(mine_.settingIndex))
-        senSeatLegion(member->getCharacterId());
+    if (const LegionMemberInfoData* member = settingMember()) senSeatLegion(member->getCharacterId());
     hideUILegionMemberSetting();
 }
 
 ON_CLICK(UILegionLogic, UILegionMemberSetting2Btn) {
-    if (const LegionMemberInfoData* member = legion()->getLegionMemberInfoData(mine_.settingIndex))
+    if (const LegionMemberInfoData* member = settingMember())
         sendVicepresidentLegion(member->getCharacterId(), member->getMemberType() != kPostVicePresident);
     hideUILegionMemberSetting();
 }
@@ -281,8 +286,7 @@ ON_CLICK(UILegionLogic, UILegionMemberSetting3Btn) {
 }
 
 void UILegionLogic::oncallback_ok(engine::Object*) {
-    if (const LegionMemberInfoData* member = legion()->getLegionMemberInfoData(mine_.settingIndex))
-        sendDeleteLegion(member->getCharacterId());
+    if (const LegionMemberInfoData* member = settingMember()) sendDeleteLegion(member->getCharacterId());
     hideUILegionMemberSetting();
 }
 

@@ -69,7 +69,10 @@ Events::EVENT_EXE UIMailNewLogic::onContentReceived(Events::EventInfo&) {
     return Events::EVENT_EXE_DONE;
 }
 
-Events::EVENT_EXE UIMailNewLogic::onAttachmentReceived(Events::EventInfo&) {
+// Only the confirmation of the mail on show marks it; one for a mail left behind changes nothing here.
+Events::EVENT_EXE UIMailNewLogic::onAttachmentReceived(Events::EventInfo& info) {
+    const auto taken = Events::payloadOf<Events::MailAttachmentReceived>(info);
+    if (!taken || taken->mailId != mail_.id) return Events::EVENT_EXE_DONE;
     mail_.attachmentsTaken = 1;
     setEmailInfo();
     return Events::EVENT_EXE_DONE;
@@ -235,11 +238,10 @@ void UIMailNewLogic::sendGetMail() {
     request.mailId = mail_.id;
     request.operation = Packets::MAIL_TAKE_ATTACHMENTS;
     Packets::send(request);
-    if (selected_ < 0 || selected_ >= static_cast<int>(shown_.size())) return;
-    const int id = shown_[static_cast<std::size_t>(selected_)].id;
+    // The header marked is that of the mail sent for, which a tap on another row may no longer have selected.
     const auto taken = [](auto& bar) { bar.attachmentsTaken = 1; };
-    markIn(shown_, id, taken);
-    markIn(data()->mailBars, id, taken);
+    markIn(shown_, mail_.id, taken);
+    markIn(data()->mailBars, mail_.id, taken);
     refillRows();
 }
 

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/node.h"
+#include "game/core/events/event_payloads.h"
+#include "game/features/mail/mail_feature.h"
+#include "game/features/mail/mail_logic.h"
+#include "game/protocol/mail.h"
+#include "tests/features/controller_fixture.h"
+#include "tests/features/feature_fixture.h"
+
+namespace {
+
+class MailTest : public ControllerTest<UIMailNewLogic, registerMailFeature> {
+public:
+    static DataManager* data() { return DataManager::getInstance(); }
+
+    void open(std::initializer_list<int> ids) {
+        for (const int id : ids) {
+            Packets::CEamilList::CEamilBar bar;
+            bar.id = id;
+            bar.hasAttachments = 1;
+            data()->mailBars.push_back(bar);
+        }
+        data()->setEmailTotalNum(static_cast<int>(ids.size()));
+        Events::raise(Events::CE_MAIL_LIST_RECEIVED);
+        frame();
+        ASSERT_NE(logic->window(), nullptr);
+    }
+    void tapRow(int index) {
+        engine::Ref<engine::Node> button = engine::makeRef<engine::Node>();
+        button->setTag(index);
+        logic->onClickButtonCallBack_UIMailBarNewBtn(button, {});
+    }
+    void arrive(int id) {
+        data()->mail = {};
+        data()->mail.id = id;
+        Events::raise(Events::CE_MAIL_CONTENT_RECEIVED);
+    }
+    bool takenInList(int id) const {
+        for (const auto& bar : logic->shownList())
+            if (bar.id == id) return bar.attachmentsTaken == 1;
+        return false;
+    }
+    bool offersDelete() const { return logic->window()->deleteButton->isVisible(); }
+
+    SentFrames sent;
+};
+
+// A row tapped before Get, whose mail has not arrived yet, leaves Get acting on the mail on show; a confirmation for
+// a mail no longer on show marks nothing there.
+TEST_F(MailTest, TakingActsOnTheMailOnShowAndOnlyItsOwnConfirmationMarksIt) {
+    open({1, 2});
+    tapRow(0);
+    arrive(1);
+    tapRow(1);
+    logic->onClickButtonCallBack_UIMailNewGetButton(nullptr, {});
+    const auto takes = sent.of<Packets::CGEmailOperate>();
+    ASSERT_EQ(takes.size(), 1u);
+    EXPECT_EQ(takes[0].mailId, 1);
+    EXPECT_TRUE(takenInList(1));
+    EXPECT_FALSE(takenInList(2)) << "the row selected is not the mail sent for";
+    arrive(2);
+    Events::raise(Events::MailAttachmentReceived{.mailId = 1});
+    EXPECT_FALSE(offersDelete()) << "mail 2's attachments were never taken";
+    Events::raise(Events::MailAttachmentReceived{.mailId = 2});
+    EXPECT_TRUE(offersDelete());
+}
+
+}  // namespace
