@@ -29,11 +29,8 @@ protected:
         return decoded<GCRecharge>(client->receive(ID_GC_RECHARGE));
     }
     // The gateway's order for a product, as the platform's payment settles it.
-    std::string order(const std::string& code, std::int64_t price, std::int64_t account = 0) {
-        const Reply reply = gateway(fmt::format(
-            "YeePayOrderRequestServlet.qst?accountid={}&channelid=11001&rechargeclassify={}&money={}&version=10001&"
-            "areaid=1",
-            account ? account : login.accountId, code, price));
+    std::string order(const std::string& code, std::int64_t price, const GatewayLogin* payer = nullptr) {
+        const Reply reply = gateway(payOrder(payer ? *payer : login, code, price));
         EXPECT_EQ(reply.json["ret"].asInt(), 0) << reply.body;
         return reply.json["orderID"].asString();
     }
@@ -89,7 +86,7 @@ TEST_F(RechargeRules, APaidOrderIsCreditedOnceAndOnlyForItsOwnAccount) {
         std::string order;
         const char* why;
     };
-    for (const Case& c : {Case{order("tier2", 300, other.accountId), "another account's order"},
+    for (const Case& c : {Case{order("tier2", 300, &other), "another account's order"},
                           Case{"f00dfeedcafe", "an order the gateway never issued"}}) {
         settle(c.order);
         EXPECT_EQ(refusal(), Prompt::kUnknownPayment) << c.why;
