@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "game/protocol/catalogue.h"
+#include "game/protocol/login.h"
+#include "server/core/controls.h"
 #include "server/rules/prompts.h"
 #include "tests/server/harness.h"
 
@@ -61,6 +63,24 @@ TEST_F(RechargeRules, TheCatalogueNamesThePageAskedForWithTheMonthCardFirstAndEv
     }
     EXPECT_EQ(offers.goldOffers.size(), 5u);
     EXPECT_EQ(offers.keyOffers.size(), 3u);
+}
+
+// The answers of a settled order may go with a cut link: the reconnection brings the balances and the record.
+TEST_F(RechargeRules, AReconnectionBringsTheBalancesThatACutLinkLost) {
+    ASSERT_TRUE(runControl(*server, "withhold GCCurrency").ok);
+    ASSERT_TRUE(runControl(*server, "withhold GCPlayerAttribute").ok);
+    settle(order("tier1", 60));
+    client->receive(ID_GC_RECHARGE);
+    client.reset();
+    const auto role = server->findRole("Rowena");
+    ASSERT_TRUE(role);
+    GameClient back(server->gamePort());
+    back.send(ID_CG_RECONNECT, Writer().i32(static_cast<std::int32_t>(*role)).str(login.sessionId));
+    ASSERT_EQ(decoded<GCReconnect>(back.receive(ID_GC_RECONNECT)).result, 0);
+    EXPECT_EQ(decoded<GCCurrency>(back.receive(ID_GC_CURRENCY)).gold, kStartingGold + 2 * 60);
+    const auto record = decoded<GCPlayerAttribute>(back.receive(ID_GC_PLAYER_ATTRIBUTE));
+    EXPECT_EQ(record.vipGrade, 1);
+    EXPECT_EQ(record.firstRechargeReward, 1);
 }
 
 TEST_F(RechargeRules, APaidOrderIsCreditedOnceAndOnlyForItsOwnAccount) {
