@@ -12,6 +12,7 @@
 #include "game/net/net_data_center.h"
 #include "game/net/socket_client.h"
 #include "game/protocol/net_io.h"
+#include "game/protocol/session.h"
 
 namespace {
 
@@ -125,10 +126,14 @@ void NetManager::sendPalyOrder(const std::string& orderIndex, int orderValue, co
     setOrderName(orderName);
     // The reply is matched with the order it answers, even when another order was sent in between.
     PayOrder order{orderIndex, orderValue, orderName, payer};
-    const std::string url = ConfigData::buildRequest(
-        ConfigData::getInstance()->getPayOrderUrl(),
-        {payer.accountId, UtilJNI::getChannelId(), orderIndex, orderValue, Utils::getVersion(), payer.serverId});
-    engine::Log::info("{}", url);
+    // The login's token and session prove that the order is asked for by whoever logged in; they are never logged.
+    const auto request = [&](const std::string& token, const std::string& session) {
+        return ConfigData::buildRequest(ConfigData::getInstance()->getPayOrderUrl(),
+                                        {payer.accountId, UtilJNI::getChannelId(), orderIndex, orderValue,
+                                         Utils::getVersion(), payer.serverId, token, session});
+    };
+    const std::string url = request(my_token, my_sessionid);
+    engine::Log::info("{}", request({}, {}));
     if (!hooks().httpGet) return;
     engine::Ref<NetManager> self(this);
     hooks().httpGet(url, "sendpalyorder", [self, order](bool ok, const std::string& body) {

@@ -10,6 +10,7 @@
 #include "game/core/host/util_jni.h"
 #include "game/core/storage/sealed_file.h"
 #include "game/core/utils/strings.h"
+#include "server/core/channel_proof.h"
 
 namespace DesktopBridge {
 
@@ -113,21 +114,24 @@ void Bridge::addBridgeMethods() {
     t.add(kBridge, "ptLogin", "(I)V", [this](int32_t kind) {
         const string id = deviceId();
         engine::Log::info("host: platform login {}", kind);
-        const string tokens = ";" + id + ";desktop-session;desktop;0;desktop;desktop-pf";
+        // The user's proof stands where each platform puts its session or token; the one without such a field
+        // carries it after the user's id.
+        const string proof = server::channelProof(options_.channelSecret, id);
+        const string tokens = ";" + id + ";" + proof + ";desktop;0;desktop;desktop-pf";
         switch (options_.platformType) {
             case 1:
             case 7: return answerLogin((kind == 1 ? "100" : "200") + tokens + ";desktop-pay");
             // The platform SDK of type 5 answers with its session, its user id and the SDK's name.
-            case 5: return answerLogin("20006;desktop-session;" + id + ";desktop-sdk");
+            case 5: return answerLogin("20006;" + proof + ";" + id + ";desktop-sdk");
             case 2:
             case 3:
             case 4:
                 // Facebook is 10102; Google is 10101 (10103 on type 4); the visitor (0) logs in with its own account.
-                if (kind == 10102) return answerLogin("10102;desktop-token;" + id);
-                if (kind == 10101 || kind == 10103) return answerLogin("10101;desktop-token;" + id);
+                if (kind == 10102) return answerLogin("10102;" + proof + ";" + id);
+                if (kind == 10101 || kind == 10103) return answerLogin("10101;" + proof + ";" + id);
                 return;
-            case 6: return answerLogin("1003;" + id);
-            case 8: return answerLogin("11001;" + id + ";desktop-session;LoginSuc");
+            case 6: return answerLogin("1003;" + id + "." + proof);
+            case 8: return answerLogin("11001;" + id + ";" + proof + ";LoginSuc");
             default: return answerLogin("100" + tokens + ";desktop-pay");
         }
     });

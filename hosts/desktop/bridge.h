@@ -18,6 +18,9 @@ struct Options {
     std::string gateway;
     // 0-8: which login and payment road the game takes.
     int platformType = 0;
+    // The stand-in server's channel secret: the platform's login stands in for the publisher's and proves its user
+    // with it. Empty gives no proof, which the server refuses.
+    std::string channelSecret;
 };
 
 class Bridge {

@@ -116,7 +116,10 @@ std::unique_ptr<GameHost> GameHost::open(const HostOptions& given, std::string& 
 
     // The bridge's answers refer to it, so it lives as long as the host.
     host->bridge_ = std::make_unique<DesktopBridge::Bridge>(DesktopBridge::Options{
-        .state = options.state, .gateway = options.gateway, .platformType = options.platformType});
+        .state = options.state,
+        .gateway = options.gateway,
+        .platformType = options.platformType,
+        .channelSecret = options.channelSecret});
     engine::Host::install(host->bridge_->table());
     engine::Files::setResourceRoot(options.content);
     engine::Files::setWritablePath(host->bridge_->writableFolder());

@@ -22,6 +22,7 @@ struct HostOptions {
     std::filesystem::path state;    // the player's own files; created when missing
     std::filesystem::path content;  // the built content pack
     std::string gateway;            // the login gateway's base URL; empty keeps the build's own
+    std::string channelSecret;      // the stand-in server's, which proves the platform login's user
     bool offscreen = false;         // a hidden surface that needs no display
     bool sample = false;            // the host's sample scene even when the game has a start scene
     bool empty = false;             // an empty scene, the game never started: what a bare window costs

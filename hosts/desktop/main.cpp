@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/base/log.h"
 #include "hosts/desktop/game_host.h"
@@ -25,6 +26,9 @@ int main(int argc, char** argv) {
     app.add_flag("--verbose", verbose, "Also print the game's traces: layouts loaded, messages sent and received");
     CLI11_PARSE(app, argc, argv);
     engine::Log::setShowsDebug(verbose);
+    // The stand-in server's channel secret, for the platform login's proof; from the environment, never the command
+    // line.
+    if (const char* secret = std::getenv("BRENMOOR_CHANNEL_SECRET")) options.channelSecret = secret;
 
     std::string reason;
     auto host = hosts::GameHost::open(options, reason);

@@ -119,6 +119,7 @@ int main(int argc, char** argv) {
         standIn = std::make_unique<server::Server>(serverOptions);
         if (auto error = standIn->start()) return fail("the stand-in server did not start: " + *error);
         gateway = "http://127.0.0.1:" + std::to_string(standIn->httpPort());
+        options.channelSecret = standIn->channelSecret();
         for (const std::string& line : serverSetup) {
             const server::ControlResult result = server::runControl(*standIn, line);
             if (!result.ok) return fail("setup server" + line + ": " + result.text);

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "game/core/text/account_rules.h"
+#include "server/core/channel_proof.h"
 
 namespace server {
 namespace {
@@ -67,18 +68,33 @@ bool validPassword(std::string_view password) {
 // Hashing takes a fraction of a second by design, so it happens outside the transactions: the store is shared with
 // the game, whose requests must not wait for it.
 Outcome create(Storage& storage, std::string_view name, std::string_view password, std::string_view channel,
-               std::string_view device, std::int64_t now) {
+               std::string_view device, std::string_view address, std::int64_t now) {
     if (!validName(name) || !validPassword(password)) return {Refusal::BadInput};
     const std::string hash = hashPassword(password);
+    const auto setting = storage.setting(kAccountsPerAddressKey);
+    const std::int64_t perAddress = setting ? std::atoll(setting->c_str()) : kAccountsPerAddress;
     Storage::Transaction db(storage);
     if (db.integer("SELECT id FROM accounts WHERE login_name = ?", name)) return {Refusal::NameTaken};
     // One device may make a few accounts, not an unbounded number.
-    if (!device.empty() && db.integer("SELECT count(*) FROM accounts WHERE device_id = ?", device).value_or(0) >= 20) {
+    if (!device.empty() &&
+        db.integer("SELECT count(*) FROM accounts WHERE device_id = ?", device).value_or(0) >= kAccountsPerDevice) {
         return {Refusal::TooMany};
+    }
+    // Nor may one address, which makes up a new device each time as easily as it asks.
+    constexpr std::int64_t kDay = 24 * 60 * 60;
+    if (!address.empty()) {
+        if (db.integer("SELECT count(*) FROM account_addresses WHERE address = ? AND created > ?", address, now - kDay)
+                .value_or(0) >= perAddress) {
+            return {Refusal::TooMany};
+        }
     }
     db.run("INSERT INTO accounts (login_name, password_hash, channel, device_id, created) VALUES (?, ?, ?, ?, ?)", name,
            hash, channel, device, now);
     const Outcome made{Refusal::None, db.lastId()};
+    if (!address.empty()) {
+        db.run("INSERT INTO account_addresses (account_id, address, created) VALUES (?, ?, ?)", made.accountId, address,
+               now);
+    }
     db.commit();
     return made;
 }
@@ -118,6 +134,10 @@ Outcome changePassword(Storage& storage, std::string_view name, std::string_view
     db.run("UPDATE accounts SET password_hash = ? WHERE id = ?", hash, old.accountId);
     db.commit();
     return old;
+}
+
+bool checkChannelProof(std::string_view secret, std::string_view externalId, std::string_view proof) {
+    return !secret.empty() && !externalId.empty() && equalInConstantTime(channelProof(secret, externalId), proof);
 }
 
 std::int64_t forChannel(Storage::Transaction& db, std::string_view kind, std::string_view externalId,

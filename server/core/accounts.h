@@ -38,13 +38,24 @@ struct Outcome {
 bool validName(std::string_view name);
 bool validPassword(std::string_view password);
 
+// Accounts one device may make, and one address within a day unless the setting kAccountsPerAddressKey says
+// otherwise.
+inline constexpr std::int64_t kAccountsPerDevice = 20;
+inline constexpr std::int64_t kAccountsPerAddress = 50;
+inline constexpr std::string_view kAccountsPerAddressKey = "accounts_per_address";
+
+// An account made from `address` (the caller's; empty when it is not known).
 Outcome create(Storage& storage, std::string_view name, std::string_view password, std::string_view channel,
-               std::string_view device, std::int64_t now);
+               std::string_view device, std::string_view address, std::int64_t now);
 Outcome login(Storage& storage, std::string_view name, std::string_view password);
 Outcome changePassword(Storage& storage, std::string_view name, std::string_view oldPassword,
                        std::string_view newPassword, std::string_view newName);
 
-// A channel's user, trusted as the bridge reports it; the account is made on first sight.
+// Whether the proof is the stand-in publisher's for the channel's user (channelProof); a login of a channel user
+// carries it, and nothing else opens the user's account.
+bool checkChannelProof(std::string_view secret, std::string_view externalId, std::string_view proof);
+
+// A channel's user whose proof has been checked; the account is made on first sight.
 std::int64_t forChannel(Storage::Transaction& db, std::string_view kind, std::string_view externalId, std::int64_t now);
 // Ties a channel's user to an existing own account.
 Outcome bind(Storage& storage, std::string_view kind, std::string_view externalId, std::string_view name,

@@ -45,27 +45,49 @@ std::optional<std::int64_t> plainNumber(const std::string& text) {
     return std::atoll(text.c_str());
 }
 
-// A channel login names its user in one query value; some channels qualify it with a second.
+// A channel login names its user in one query value, and carries the publisher's proof for that user in another;
+// some channels qualify the user with a third. A channel without a value for the proof carries it after the user's
+// id, past its last '.'.
 struct ChannelServlet {
     std::string_view servlet;
     std::string_view kind;
     const char* userKey;
+    const char* proofKey;
     const char* qualifierKey;
 };
 
 constexpr ChannelServlet kChannelServlets[] = {
-    {"QVPlayerLogin.qst", "qv", "openid", nullptr},
-    {"QVVSDKPlayerLogin.qst", "qv", "openid", nullptr},
-    {"VanToPlayerLogin.qst", "vanto", "username", nullptr},
-    {"RavsdkPlayerLoginServlet.qst", "ravsdk", "accountid", nullptr},
-    {"FBGooglePlayerLogin.qst", "jq", "loginid", nullptr},
-    {"OneSDKLogin.qst", "onesdk", "loginid", "sdk"},
+    {"QVPlayerLogin.qst", "qv", "openid", "openkey", nullptr},
+    {"QVVSDKPlayerLogin.qst", "qv", "openid", "openkey", nullptr},
+    {"VanToPlayerLogin.qst", "vanto", "username", nullptr, nullptr},
+    {"RavsdkPlayerLoginServlet.qst", "ravsdk", "accountid", "token", nullptr},
+    {"FBGooglePlayerLogin.qst", "jq", "loginid", "token", nullptr},
+    {"OneSDKLogin.qst", "onesdk", "loginid", "sess", "sdk"},
 };
+
+constexpr std::string_view kNoProof = "The platform could not confirm the login; log in on the platform again.";
+
+// The user and the proof of a channel login.
+std::pair<std::string, std::string> channelUser(const ChannelServlet& channel, const Query& query) {
+    std::string user = query(channel.userKey);
+    if (channel.proofKey) return {user, query(channel.proofKey)};
+    const auto dot = user.rfind('.');
+    if (dot == std::string::npos) return {user, ""};
+    return {user.substr(0, dot), user.substr(dot + 1)};
+}
 
 }  // namespace
 
-Gateway::Gateway(Storage& storage, const Directory& directory, const ServerClock& clock)
-    : storage_(storage), directory_(directory), clock_(clock) {}
+Gateway::Gateway(Storage& storage, const Directory& directory, const ServerClock& clock, std::string channelSecret)
+    : storage_(storage), directory_(directory), clock_(clock), channelSecret_(std::move(channelSecret)) {
+    if (!channelSecret_.empty()) return;
+    // Without one given, the server keeps one of its own, so that the proofs it issued hold after a restart.
+    channelSecret_ = storage_.setting(kChannelSecretKey).value_or("");
+    if (channelSecret_.empty()) {
+        channelSecret_ = randomHex(32);
+        storage_.setSetting(kChannelSecretKey, channelSecret_);
+    }
+}
 
 std::string Gateway::text(const Json::Value& reply) {
     Json::StreamWriterBuilder builder;
@@ -133,7 +155,7 @@ Json::Value Gateway::answer(const std::string& servlet, const Query& query, cons
         // Without a device, the address it comes from stands for one, and is limited the same way.
         std::string device = query("deviceid");
         if (device.empty()) device = "address " + peer;
-        const auto outcome = Accounts::create(storage_, name, password, query("channelid"), device, now);
+        const auto outcome = Accounts::create(storage_, name, password, query("channelid"), device, peer, now);
         if (outcome.refusal != Accounts::Refusal::None) return refusal(registrationCode(outcome.refusal), "");
         Json::Value reply;
         reply["ret"] = kOk;
@@ -144,7 +166,7 @@ Json::Value Gateway::answer(const std::string& servlet, const Query& query, cons
     if (servlet == "PlayerLogin.qst") {
         // The channels' generic form carries its user in parameter0 and has no password of ours.
         if (query("loginname").empty() && !query("parameter0").empty()) {
-            return channelLogin("other", query("parameter0"), gameHost);
+            return channelLogin("other", query("parameter0"), query("parameter1"), gameHost);
         }
         const auto outcome = Accounts::login(storage_, query("loginname"), query("password"));
         if (outcome.refusal != Accounts::Refusal::None) return refusal(kRefused, loginMessage(outcome.refusal));
@@ -170,11 +192,14 @@ Json::Value Gateway::answer(const std::string& servlet, const Query& query, cons
         if (servlet != channel.servlet) continue;
         std::string kind(channel.kind);
         if (channel.qualifierKey) kind += ":" + query(channel.qualifierKey);
-        return channelLogin(kind, query(channel.userKey), gameHost);
+        const auto [user, proof] = channelUser(channel, query);
+        return channelLogin(kind, user, proof, gameHost);
     }
     if (servlet == "BindAccount.qst") {
         const std::string user = query("bindloginname");
         if (user.empty()) return refusal(kRefused, "No account to bind.");
+        // A channel's user is tied to an account only by whoever the publisher confirms as that user.
+        if (!Accounts::checkChannelProof(channelSecret_, user, query("token"))) return refusal(kRefused, kNoProof);
         const auto outcome = Accounts::bind(storage_, "jq", user, query("oldloginname"), query("oldpassword"));
         if (outcome.refusal != Accounts::Refusal::None) return refusal(kRefused, loginMessage(outcome.refusal));
         Storage::Transaction db(storage_);
@@ -206,8 +231,8 @@ Json::Value Gateway::answer(const std::string& servlet, const Query& query, cons
         return reply;
     }
     if (servlet == "YeePayOrderRequestServlet.qst") {
-        // An order belongs to an account that is logged in on the server it pays for, and buys what the catalogue
-        // offers at the catalogue's price.
+        // An order belongs to an account that is logged in on the server it pays for, asked for with the token and
+        // session of that login, and buys what the catalogue offers at the catalogue's price.
         const auto account = plainNumber(query("accountid"));
         const auto money = plainNumber(query("money"));
         const auto area = plainNumber(query("areaid"));
@@ -218,6 +243,7 @@ Json::Value Gateway::answer(const std::string& servlet, const Query& query, cons
         }
         if (!online_ || !online_(*account, static_cast<std::int32_t>(*area))) return refusal(kRefused, "");
         Storage::Transaction db(storage_);
+        if (!Accounts::checkToken(db, *account, query("token"), query("sessionid"))) return refusal(kRefused, "");
         Json::Value reply;
         reply["ret"] = kOk;
         reply["orderID"] = randomHex(12);
@@ -230,9 +256,10 @@ Json::Value Gateway::answer(const std::string& servlet, const Query& query, cons
     return Json::Value();
 }
 
-Json::Value Gateway::channelLogin(const std::string& kind, const std::string& externalId, const std::string& gameHost) {
-    // The stand-in trusts the bridge: a channel's user is whoever the bridge says it is.
+Json::Value Gateway::channelLogin(const std::string& kind, const std::string& externalId, const std::string& proof,
+                                  const std::string& gameHost) {
     if (externalId.empty()) return refusal(kRefused, "The channel gave no user.");
+    if (!Accounts::checkChannelProof(channelSecret_, externalId, proof)) return refusal(kRefused, kNoProof);
     Storage::Transaction db(storage_);
     const std::int64_t account = Accounts::forChannel(db, kind, externalId, clock_.seconds());
     Json::Value reply = loggedIn(db, account, gameHost);

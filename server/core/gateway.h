@@ -26,7 +26,12 @@ using Query = std::function<std::string(const char* key)>;
 
 class Gateway {
 public:
-    Gateway(Storage& storage, const Directory& directory, const ServerClock& clock);
+    // The setting that keeps the server's own channel secret when none is given.
+    static constexpr std::string_view kChannelSecretKey = "channel_secret";
+
+    // Channel logins are proved with the secret (Accounts::channelProof); empty keeps one in the store.
+    Gateway(Storage& storage, const Directory& directory, const ServerClock& clock, std::string channelSecret = {});
+    const std::string& channelSecret() const { return channelSecret_; }
 
     void mount(httplib::Server& http);
 
@@ -50,11 +55,13 @@ private:
     std::optional<int> takeRefusal(const std::string& servlet);
 
     Json::Value loggedIn(Storage::Transaction& db, std::int64_t account, const std::string& gameHost);
-    Json::Value channelLogin(const std::string& kind, const std::string& externalId, const std::string& gameHost);
+    Json::Value channelLogin(const std::string& kind, const std::string& externalId, const std::string& proof,
+                             const std::string& gameHost);
 
     Storage& storage_;
     const Directory& directory_;
     const ServerClock& clock_;
+    std::string channelSecret_;
     std::mutex refusalsMutex_;  // controls come from another thread than the HTTP answers
     std::map<std::string, std::deque<int>> refusals_;
     std::function<bool(std::int64_t, std::int32_t)> online_;

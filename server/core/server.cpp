@@ -13,6 +13,7 @@
 #include "server/core/game_data.h"
 #include "server/core/game_server.h"
 #include "server/core/gateway.h"
+#include "server/core/http_front.h"
 #include "server/core/roles.h"
 #include "server/core/rules.h"
 #include "server/core/storage.h"
@@ -49,7 +50,7 @@ struct Server::Parts {
         : data(options.gameData.empty() ? GameData::besideProgram() : options.gameData),
           storage(options.state / "server.db", collect(rules)),
           downloads(storage, options.state / "AssetsManager", directory),
-          gateway(storage, directory, clock) {}
+          gateway(storage, directory, clock, options.channelSecret) {}
 
     static const std::vector<std::string>& collect(Rules& rules) {
         rules.addSchema(std::string(Battles::kSchema));
@@ -87,7 +88,7 @@ struct Server::Parts {
     asio::steady_timer timer{io};
     std::thread ioThread;
     std::unique_ptr<GameServer> game;
-    std::unique_ptr<httplib::Server> http;
+    std::unique_ptr<HttpFront> http;
     std::thread httpThread;
     bool up = false;
 };
@@ -135,7 +136,7 @@ std::optional<std::string> Server::open() {
     if (failure) return failure;
     options_.gamePort = parts.game->port();
 
-    parts.http = std::make_unique<httplib::Server>();
+    parts.http = std::make_unique<HttpFront>(options_.http);
     parts.http->set_socket_options([](int socket) {
         const int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
@@ -199,6 +200,10 @@ std::uint16_t Server::gamePort() const {
 
 Storage& Server::storage() {
     return parts_->storage;
+}
+
+std::string Server::channelSecret() const {
+    return parts_ ? parts_->gateway.channelSecret() : std::string();
 }
 
 std::optional<std::int64_t> Server::findRole(const std::string& idOrName) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "server/core/clock.h"
+#include "server/core/http_limits.h"
 #include "server/core/wire.h"
 
 namespace server {
@@ -25,6 +26,9 @@ struct Options {
     std::uint16_t gamePort = 8481;
     // The client's static database; empty looks for the pack that the build makes beside the program.
     std::filesystem::path gameData;
+    HttpLimits http;
+    // What proves channel logins (the stand-in publisher's key); empty keeps one in the state.
+    std::string channelSecret;
 };
 
 class Server {
@@ -79,6 +83,8 @@ public:
     std::size_t linkCount();
 
     Storage& storage();
+    // The secret that channel logins are proved with, for a host that stands in for the publisher.
+    std::string channelSecret() const;
 
 private:
     struct Parts;

@@ -34,6 +34,10 @@ const std::vector<std::string> coreSchema = {
     "CREATE TABLE IF NOT EXISTS role_goods ("
     " role_id INTEGER NOT NULL, goods_id INTEGER NOT NULL, count INTEGER NOT NULL,"
     " PRIMARY KEY (role_id, goods_id))",
+    // The address each account was made from, so that one address makes a bounded number a day.
+    "CREATE TABLE IF NOT EXISTS account_addresses ("
+    " account_id INTEGER PRIMARY KEY, address TEXT NOT NULL, created INTEGER NOT NULL)",
+    "CREATE INDEX IF NOT EXISTS account_addresses_by_address ON account_addresses (address, created)",
     "CREATE TABLE IF NOT EXISTS pay_orders ("
     " id TEXT PRIMARY KEY, account_id INTEGER NOT NULL, server_id INTEGER NOT NULL, classify TEXT NOT NULL,"
     " money INTEGER NOT NULL, created INTEGER NOT NULL)",

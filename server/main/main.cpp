@@ -3,6 +3,7 @@
 
 #include <condition_variable>
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <mutex>
 
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--game-port", options.gamePort, "Port of the game server (0: any free one)")->capture_default_str();
     CLI11_PARSE(app, argc, argv);
+    // The channel secret comes from the environment, which other users cannot read, and never on the command line.
+    if (const char* secret = std::getenv("BRENMOOR_CHANNEL_SECRET")) options.channelSecret = secret;
 
     server::Server instance(options);
     if (auto error = instance.start()) {

@@ -4,6 +4,8 @@
 // applicants.
 #include "server/rules/legion.h"
 
+#include <utf8.h>
+
 #include <algorithm>
 #include <array>
 
@@ -562,7 +564,14 @@ void playerCard(Context& context, const CGPlayerMessage& request) {
 namespace Legions {
 
 bool plainText(std::string_view text) {
-    return std::ranges::none_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+    if (!utf8::is_valid(text.begin(), text.end())) return false;
+    for (auto at = text.begin(); at != text.end();) {
+        const std::uint32_t code = utf8::next(at, text.end());
+        const bool control = code < 0x20 || (code >= 0x7f && code < 0xa0);
+        const bool turnsDirection = (code >= 0x202a && code <= 0x202e) || (code >= 0x2066 && code <= 0x2069);
+        if (control || turnsDirection) return false;
+    }
+    return true;
 }
 
 std::optional<Membership> of(Context& context, std::int64_t role) {

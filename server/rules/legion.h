@@ -38,7 +38,9 @@ struct Membership {
     std::int32_t post = kMember;
 };
 
-// True when the text holds no control characters: what a name, a notice and a message of the board may hold.
+// True when the text is well-formed UTF-8 without control characters, and without the marks that turn the direction
+// of the text after them (a right-to-left override would show other players a name or a line written backwards):
+// what a name, a notice and a message of the board may hold.
 bool plainText(std::string_view text);
 // The role's legion and post, or nothing.
 std::optional<Membership> of(Context& context, std::int64_t role);

@@ -4,6 +4,7 @@
 #include "server/core/roles.h"
 #include "server/rules/features.h"
 #include "server/rules/player.h"
+#include "server/rules/recharge.h"
 
 namespace server {
 namespace {
@@ -98,6 +99,7 @@ void reconnect(Context& context, const CGReconnect& request) {
         context.takesRole = role->id;
     }
     context.send(answer);
+    if (role) Recharge::pushBalances(context, role->id);
 }
 
 }  // namespace

@@ -239,6 +239,11 @@ void buyKeys(Context& context, const CGRechargeKey& request) {
 
 namespace Recharge {
 
+void pushBalances(Context& context, std::int64_t role) {
+    pushCurrency(context, role);
+    context.send(Player::attributes(context, role));
+}
+
 std::uint8_t firstRecharge(Context& context, std::int64_t role) {
     return static_cast<std::uint8_t>(Roles::value(context.db, role, kFirstRecharge));
 }

@@ -22,5 +22,8 @@ void setFirstRecharge(Context& context, std::int64_t role, std::uint8_t state);
 void markMonthCardTaken(Context& context, std::int64_t role);
 // The card's state, its days left and what its daily gift holds, to the link's role.
 void pushMonthCard(Context& context);
+// The role's currencies and its record (VIP grade, the first-recharge gift), as a settled order pushes them: what a
+// reconnection brings, since the link that was cut may have lost those of a purchase.
+void pushBalances(Context& context, std::int64_t role);
 
 }  // namespace server::Recharge

@@ -1,6 +1,8 @@
 // The game server under abuse: links that hold slots and give nothing, a process out of descriptors, strangers that
 // make it hold memory, and a flood that must not starve a quiet player.
+#include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 
@@ -51,7 +53,7 @@ protected:
 
     // A logged-in link of a channel account, whose login costs no password hash.
     std::unique_ptr<GameClient> loggedIn(const std::string& user) {
-        const Reply reply = gateway("QVPlayerLogin.qst?openid=" + user + "&channelid=11001&version=10001");
+        const Reply reply = gateway("QVPlayerLogin.qst?openid=" + user + "&openkey=" + proof(user) + "&channelid=11001&version=10001");
         EXPECT_EQ(reply.json["ret"].asInt(), 0) << reply.body;
         const GatewayLogin login{reply.json["accountid"].asInt(), reply.json["token"].asString(),
                                  reply.json["sessionid"].asString(), reply.json};
@@ -166,6 +168,102 @@ TEST_F(Abuse, ATrickleOfBytesKeepsNoLinkOpen) {
     }
     EXPECT_TRUE(player->closedByServer(3s));
     engine::Clock::setReal();
+}
+
+// Raw links to the HTTP side, each from the loopback address given for it (every 127.x.y.z is this machine), with the
+// start of a request on each. They are opened all at once, as a crowd opens them.
+std::vector<int> httpLinks(const std::vector<std::string>& from, std::uint16_t port) {
+    std::vector<int> links;
+    for (const std::string& address : from) {
+        const int link = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        sockaddr_in own{};
+        own.sin_family = AF_INET;
+        inet_pton(AF_INET, address.c_str(), &own.sin_addr);
+        sockaddr_in server{};
+        server.sin_family = AF_INET;
+        server.sin_port = htons(port);
+        inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+        if (::bind(link, reinterpret_cast<sockaddr*>(&own), sizeof(own)) != 0) ADD_FAILURE() << "no link from " << address;
+        ::connect(link, reinterpret_cast<sockaddr*>(&server), sizeof(server));
+        links.push_back(link);
+    }
+    constexpr std::string_view kStart = "GET /GameLoginGateway/Notice.qst?version=10001 HTTP/1.1\r\nX-Slow: ";
+    for (const int link : links) {
+        pollfd entry{link, POLLOUT, 0};
+        if (::poll(&entry, 1, 10'000) != 1) ADD_FAILURE() << "a link did not open";
+        ::send(link, kStart.data(), kStart.size(), MSG_NOSIGNAL);
+    }
+    return links;
+}
+
+// What the server sends on the link within the time, up to its close: empty when it sent nothing or did not close.
+std::optional<std::string> closedWith(int link, std::chrono::milliseconds within) {
+    const auto until = std::chrono::steady_clock::now() + within;
+    std::string got;
+    char buffer[512];
+    while (std::chrono::steady_clock::now() < until) {
+        pollfd entry{link, POLLIN, 0};
+        if (::poll(&entry, 1, 50) <= 0) continue;
+        const ssize_t count = ::recv(link, buffer, sizeof(buffer), 0);
+        if (count <= 0) return got;
+        got.append(buffer, static_cast<std::size_t>(count));
+    }
+    return std::nullopt;
+}
+
+// Slow links, each a byte at a time, hold the HTTP side no longer than a request's deadline, and no address holds
+// more than its share of links; a new player's login is answered at once all the while.
+TEST_F(Abuse, SlowHttpLinksLeaveTheGatewayAnswering) {
+    server.reset();
+    Options options = testOptions(state.path());
+    options.http.requestDeadline = 3s;
+    server = std::make_unique<Server>(options);
+    ASSERT_FALSE(server->start());
+
+    // 300 slow links from 20 addresses, within each address's share.
+    std::vector<std::string> addresses;
+    for (int address = 1; address <= 20; ++address) {
+        addresses.insert(addresses.end(), options.http.linksPerAddress - 1, fmt::format("127.0.1.{}", address));
+    }
+    const std::vector<int> slow = httpLinks(addresses, httpPort());
+    const auto trickle = [&] {
+        for (const int link : slow) ::send(link, "x", 1, MSG_NOSIGNAL);
+    };
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<double> loginMs;
+    while (std::chrono::steady_clock::now() - start < 2s) {
+        trickle();
+        const auto asked = std::chrono::steady_clock::now();
+        const Reply login = gateway("QVPlayerLogin.qst?openid=newcomer&openkey=" + proof("newcomer") + "&channelid=1");
+        loginMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - asked).count());
+        EXPECT_EQ(login.json["ret"].asInt(), 0) << login.body;
+        std::this_thread::sleep_for(250ms);
+    }
+    const double slowest = *std::max_element(loginMs.begin(), loginMs.end());
+    RecordProperty("slowest_login_us", static_cast<int>(slowest * 1000));
+    EXPECT_LT(slowest, 1000 * kSlowdown / 2) << "ms for a login beside " << slow.size() << " slow links";
+
+    // One address more than its share: the link past it is turned away at once.
+    const std::vector<int> crowd =
+        httpLinks(std::vector<std::string>(options.http.linksPerAddress, "127.0.2.1"), httpPort());
+    std::this_thread::sleep_for(300ms);  // for the server to take them all in
+    const int past = httpLinks({"127.0.2.1"}, httpPort()).front();
+    const auto refused = closedWith(past, 2s);
+    ASSERT_TRUE(refused);
+    EXPECT_TRUE(refused->starts_with("HTTP/1.1 503")) << *refused;
+    EXPECT_FALSE(closedWith(crowd.front(), 200ms)) << "the links within the share stay";
+
+    // However the bytes trickle, no request stays open past its deadline.
+    for (int i = 0; i < 8; ++i) {
+        trickle();
+        std::this_thread::sleep_for(250ms);
+    }
+    std::size_t closed = 0;
+    for (const int link : slow) closed += closedWith(link, 1s) ? 1 : 0;
+    EXPECT_EQ(closed, slow.size());
+    for (const int link : slow) ::close(link);
+    for (const int link : crowd) ::close(link);
+    ::close(past);
 }
 
 // Out of descriptors, the accept loop waits instead of spinning, says so once, and the open links go on.

@@ -57,6 +57,12 @@ TEST_F(Gateway, RefusesWithTheCodesTheClientReads) {
         {"PlayerModifyPassword.qst?loginname=nobody&channelid=11001&oldpassword=x&newpassword=n", -3},
         {"Reconnect.qst?channelid=11001&loginname=bryn&sessionid=feed&serverid=1&version=10001", 1},
         {"QVPlayerLogin.qst?openid=&openkey=k&qvtype=1&istest=0&deviceid=d&deviceinfo=no&channelid=1&version=1", 1},
+        // A channel's user is whoever the publisher proves, not whoever the query names.
+        {"QVPlayerLogin.qst?openid=u1&openkey=made-up&qvtype=1&istest=0&deviceid=d&deviceinfo=no&channelid=1&version=1",
+         1},
+        {"QVPlayerLogin.qst?openid=u1&qvtype=1&istest=0&deviceid=d&deviceinfo=no&channelid=1&version=1", 1},
+        {"VanToPlayerLogin.qst?username=u1&deviceid=d&deviceinfo=no&channelid=1&version=1", 1},
+        {"PlayerLogin.qst?channelid=1&version=10001&parameter0=u1&parameter1=&parameter2=&parameter3=", 1},
     };
     for (const auto& item : cases) {
         const Reply reply = gateway(item.query);
@@ -68,7 +74,8 @@ TEST_F(Gateway, RefusesWithTheCodesTheClientReads) {
 }
 
 TEST_F(Gateway, TheRefusalControlRefusesTheNextCallOfItsServletOnly) {
-    const std::string channel = "VanToPlayerLogin.qst?username=u1&deviceid=d&deviceinfo=no&channelid=1&version=1";
+    const std::string channel =
+        "VanToPlayerLogin.qst?username=u1." + proof("u1") + "&deviceid=d&deviceinfo=no&channelid=1&version=1";
     EXPECT_TRUE(runControl(*server, "refuse-login VanToPlayerLogin.qst 1").ok);
     EXPECT_TRUE(runControl(*server, "refuse-login AutoRegister.qst -3").ok);
     EXPECT_FALSE(runControl(*server, "refuse-login VanToPlayerLogin.qst 0").ok);
@@ -132,14 +139,15 @@ TEST_F(Gateway, OneClickRegistrationGivesCredentialsThatLogIn) {
     logIn(reply.json["loginname"].asString(), reply.json["password"].asString());
 }
 
-TEST_F(Gateway, ChannelLoginsTrustTheBridgeAndKeepTheirAccount) {
+TEST_F(Gateway, ChannelLoginsTakeThePublishersProofAndKeepTheirAccount) {
+    const std::string key = proof("u1");
     const std::string queries[] = {
-        "QVPlayerLogin.qst?openid=u1&openkey=k&qvtype=1&istest=0&deviceid=d&deviceinfo=no&channelid=1&version=10001",
-        "VanToPlayerLogin.qst?username=u1&deviceid=d&deviceinfo=no&channelid=1&version=10001",
-        "RavsdkPlayerLoginServlet.qst?channelid=1&accountid=u1&token=t&deviceid=d&deviceinfo=no",
-        "FBGooglePlayerLogin.qst?token=jq&loginid=u1&deviceid=d&deviceinfo=no&channelid=1&version=10001",
-        "OneSDKLogin.qst?channelid=1&loginid=u1&deviceid=d&deviceinfo=no&sess=s&sdk=x&version=10001",
-        "PlayerLogin.qst?channelid=1&version=10001&parameter0=u1&parameter1=&parameter2=&parameter3=",
+        "QVPlayerLogin.qst?openid=u1&openkey=" + key + "&qvtype=1&istest=0&deviceid=d&deviceinfo=no&channelid=1",
+        "VanToPlayerLogin.qst?username=u1." + key + "&deviceid=d&deviceinfo=no&channelid=1&version=10001",
+        "RavsdkPlayerLoginServlet.qst?channelid=1&accountid=u1&token=" + key + "&deviceid=d&deviceinfo=no",
+        "FBGooglePlayerLogin.qst?token=" + key + "&loginid=u1&deviceid=d&deviceinfo=no&channelid=1&version=10001",
+        "OneSDKLogin.qst?channelid=1&loginid=u1&deviceid=d&deviceinfo=no&sess=" + key + "&sdk=x&version=10001",
+        "PlayerLogin.qst?channelid=1&version=10001&parameter0=u1&parameter1=" + key + "&parameter2=&parameter3=",
     };
     std::set<int> accounts;
     for (const auto& query : queries) {
@@ -151,14 +159,32 @@ TEST_F(Gateway, ChannelLoginsTrustTheBridgeAndKeepTheirAccount) {
     // Each channel is its own namespace of users, whatever their ids look like.
     EXPECT_EQ(accounts.size(), std::size(queries));
 
+    // A user's proof opens that user alone, and a made-up one none; the refusal says why.
+    for (const std::string& query :
+         {"QVPlayerLogin.qst?openid=u2&openkey=" + key + "&qvtype=1&istest=0&deviceid=d&deviceinfo=no&channelid=1",
+          "FBGooglePlayerLogin.qst?token=" + key.substr(1) + "0&loginid=u1&deviceid=d&deviceinfo=no&channelid=1",
+          "VanToPlayerLogin.qst?username=u2." + key + "&deviceid=d&deviceinfo=no&channelid=1&version=10001"}) {
+        const Reply refused = gateway(query);
+        EXPECT_EQ(refused.json["ret"].asInt(), 1) << query;
+        EXPECT_FALSE(refused.json.isMember("token")) << query;
+        EXPECT_FALSE(refused.json["loginmsg"].asString().empty()) << query;
+    }
+
+    // A password account bound to a channel's user is reached with that user's proof only.
     registerAndLogIn("ffion");
-    const Reply bound = gateway(
-        "BindAccount.qst?token=jq&bindloginname=u9&newchannelid=1&version=10001&oldloginname=ffion&oldpassword=secret1"
-        "&oldchannelid=11001");
+    const std::string bind =
+        "BindAccount.qst?bindloginname=u9&newchannelid=1&version=10001&oldloginname=ffion&oldpassword=secret1"
+        "&oldchannelid=11001&token=";
+    EXPECT_EQ(gateway(bind + key).json["ret"].asInt(), 1) << "another user's proof";
+    const Reply bound = gateway(bind + proof("u9"));
     ASSERT_EQ(bound.json["ret"].asInt(), 0) << bound.body;
-    EXPECT_EQ(gateway("FBGooglePlayerLogin.qst?token=jq&loginid=u9&deviceid=d&deviceinfo=no&channelid=1&version=1")
-                  .json["accountid"],
-              bound.json["accountid"]);
+    const std::string login = "FBGooglePlayerLogin.qst?loginid=u9&deviceid=d&deviceinfo=no&channelid=1&version=1&token=";
+    EXPECT_EQ(gateway(login + proof("u9")).json["accountid"], bound.json["accountid"]);
+    for (const std::string& token : {std::string(), std::string("jq"), key}) {
+        const Reply refused = gateway(login + token);
+        EXPECT_EQ(refused.json["ret"].asInt(), 1) << token;
+        EXPECT_FALSE(refused.json.isMember("accountid")) << token;
+    }
 }
 
 TEST_F(Gateway, AnswersNoticesReportsAndPayOrders) {
@@ -169,12 +195,15 @@ TEST_F(Gateway, AnswersNoticesReportsAndPayOrders) {
     EXPECT_FALSE(notice.json["content"].asString().empty());
     EXPECT_EQ(gateway("SVLPostServlet.qst?appid=a&conv_type=b&app_type=c&phoneid=d").json["ret"].asInt(), 0);
 
-    // A pay order belongs to an account that is logged in on the server it pays for.
-    const auto order = [&](std::int64_t account, const std::string& classify, const std::string& money, int area = 1) {
+    // A pay order belongs to an account that is logged in on the server it pays for, and is asked for with the
+    // token and session of its login.
+    const auto order = [&](std::int64_t account, const std::string& classify, const std::string& money, int area = 1,
+                           const std::string& token = {}, const std::string& session = {}) {
         return gateway(
             fmt::format("YeePayOrderRequestServlet.qst?accountid={}&channelid=11001&rechargeclassify={}&"
-                        "money={}&version=10001&areaid={}",
-                        account, classify, money, area));
+                        "money={}&version=10001&areaid={}&token={}&sessionid={}",
+                        account, classify, money, area, token.empty() ? login.token : token,
+                        session.empty() ? login.sessionId : session));
     };
     EXPECT_NE(order(login.accountId, "tier1", "60").json["ret"].asInt(), 0) << "without a link";
     auto link = std::make_unique<GameClient>(server->gamePort());
@@ -191,8 +220,13 @@ TEST_F(Gateway, AnswersNoticesReportsAndPayOrders) {
         std::string money;
         int area;
         const char* why;
+        std::string token = {};
+        std::string session = {};
     };
     const Case refused[] = {
+        {login.accountId, "tier1", "60", 1, "without a token", "-", "-"},
+        {login.accountId, "tier1", "60", 1, "another login's token", other.token, other.sessionId},
+        {login.accountId, "tier1", "60", 1, "a token of another session", login.token, other.sessionId},
         {other.accountId, "tier1", "60", 1, "an account without a link"},
         {999, "tier1", "60", 1, "no such account"},
         {login.accountId, "tier1", "60", 2, "logged in on another server"},
@@ -203,7 +237,9 @@ TEST_F(Gateway, AnswersNoticesReportsAndPayOrders) {
         {login.accountId, "", "60", 1, "no product"},
     };
     for (const auto& item : refused) {
-        EXPECT_NE(order(item.account, item.classify, item.money, item.area).json["ret"].asInt(), 0) << item.why;
+        const Reply reply = order(item.account, item.classify, item.money, item.area, item.token, item.session);
+        EXPECT_NE(reply.json["ret"].asInt(), 0) << item.why;
+        EXPECT_FALSE(reply.json.isMember("orderID")) << item.why;
     }
     link.reset();
     for (int i = 0; i < 100 && server->linkCount() > 0; ++i) std::this_thread::sleep_for(10ms);
@@ -257,6 +293,21 @@ TEST_F(Gateway, OneClickRegistrationsAreLimitedWithOrWithoutADevice) {
         EXPECT_FALSE(over.json.isMember("password")) << device;
     }
     EXPECT_EQ(gateway("AutoRegister.qst?deviceid=tablet&deviceinfo=no&channelid=11001").json["ret"].asInt(), 0);
+
+    // One address, making up a device each time, makes no more than its limit a day (lowered here by its setting),
+    // and another day makes room again.
+    const std::int64_t before = Storage::Transaction(server->storage()).integer("SELECT count(*) FROM accounts").value_or(0);
+    server->storage().setSetting(Accounts::kAccountsPerAddressKey, std::to_string(before + 3));
+    int made = 0;
+    for (int i = 0; i < 10; ++i) {
+        const Reply reply = gateway(fmt::format("AutoRegister.qst?deviceid=made-up-{}&deviceinfo=no&channelid=11001", i));
+        const bool ok = reply.json["ret"].asInt() == 0;
+        made += ok ? 1 : 0;
+        EXPECT_EQ(reply.json.isMember("password"), ok);
+    }
+    EXPECT_EQ(made, 3);
+    server->moveClock(std::chrono::hours(25));
+    EXPECT_EQ(gateway("AutoRegister.qst?deviceid=made-up-next-day&deviceinfo=no&channelid=11001").json["ret"].asInt(), 0);
 }
 
 // A wrong name and a wrong password cost the same, so the time tells nobody who has an account.
@@ -301,7 +352,10 @@ TEST_F(Gateway, AddressesAreTheServersOwnWhateverTheHostHeaderSays) {
     Server everywhere(options);
     ASSERT_FALSE(everywhere.start());
     const Reply login =
-        get(everywhere.httpPort(), "/GameLoginGateway/QVPlayerLogin.qst?openid=u7&channelid=1&version=10001", evil);
+        get(everywhere.httpPort(),
+            "/GameLoginGateway/QVPlayerLogin.qst?openid=u7&channelid=1&version=10001&openkey=" +
+                channelProof(everywhere.channelSecret(), "u7"),
+            evil);
     ASSERT_EQ(login.json["ret"].asInt(), 0) << login.body;
     for (const auto& area : login.json["areaList"]) EXPECT_EQ(area["ip"].asString(), "127.0.0.1");
     EXPECT_EQ(

@@ -21,6 +21,8 @@
 #include "game/protocol/login.h"
 #include "game/protocol/system.h"
 #include "game/protocol/wire.h"
+#include "server/core/accounts.h"
+#include "server/core/channel_proof.h"
 #include "server/core/rules.h"
 #include "server/core/server.h"
 #include "server/core/storage.h"
@@ -240,6 +242,18 @@ protected:
     // The ports of the server in this process, or of a child server while there is one.
     std::uint16_t httpPort() const { return child ? child->httpPort() : server->httpPort(); }
     std::uint16_t gamePort() const { return child ? child->gamePort() : server->gamePort(); }
+
+    // The stand-in publisher's proof for a channel's user, as the host's bridge gives it.
+    std::string proof(const std::string& user) const { return channelProof(server->channelSecret(), user); }
+
+    // A pay order's query for the login's account, with the login's token and session.
+    static std::string payOrder(const GatewayLogin& login, const std::string& classify, std::int64_t money,
+                                std::int32_t area = 1) {
+        return fmt::format(
+            "YeePayOrderRequestServlet.qst?accountid={}&channelid=11001&rechargeclassify={}&money={}&version=10001&"
+            "areaid={}&token={}&sessionid={}",
+            login.accountId, classify, money, area, login.token, login.sessionId);
+    }
 
     GatewayLogin registerAndLogIn(const std::string& name, const std::string& password = "secret1") {
         const Reply registered = gateway(

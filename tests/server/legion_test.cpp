@@ -86,6 +86,9 @@ TEST_F(LegionRules, FoundingChecksLevelNameFlagAndGoldAndStartsWithTwoApplicants
          {Case{"Moorwardens", 303, Prompt::kLegionNameTaken}, Case{"mOORWARDENS", 303, Prompt::kLegionNameTaken},
           Case{"H", 303, Prompt::kLegionNameLength}, Case{" Heath", 303, Prompt::kLegionNameLength},
           Case{"Heath\nward", 303, Prompt::kLegionNameLength},
+          // Bytes that are no UTF-8, and a mark that would show the name backwards, are refused as a control is.
+          Case{"Heath\xffward", 303, Prompt::kLegionNameLength}, Case{"Heath\xc0\xafward", 303, Prompt::kLegionNameLength},
+          Case{"\xe2\x80\xaeHeathward", 303, Prompt::kLegionNameLength},
           Case{"Seventeen letters", 303, Prompt::kLegionNameLength}, Case{"Heathward", 300, Prompt::kLegionBadFlag},
           Case{"Heathward", 321, Prompt::kLegionBadFlag}})
         EXPECT_EQ(found(*founder, c.name, c.flag), c.prompt) << c.name << " " << c.flag;
@@ -163,8 +166,10 @@ TEST_F(LegionRules, AnApplicationWaitsForAnOfficerWhoAgreesAndPostsFollowRights)
     ASSERT_EQ(ask<GCModifyLegion>(*founder, notice).result, 0);
     notice.manifesto.assign(Legions::kNoticeMaxBytes + 1, 'x');
     EXPECT_EQ(ask<GCModifyLegion>(*founder, notice).result, Prompt::kLegionNoticeLength);
-    notice.manifesto = "Heath\r\nhome";
-    EXPECT_EQ(ask<GCModifyLegion>(*founder, notice).result, Prompt::kLegionControlCharacters);
+    for (const std::string manifesto : {"Heath\r\nhome", "Heath \xc3", "Heath \xed\xa0\x80home", "\xe2\x81\xa7Heath"}) {
+        notice.manifesto = manifesto;
+        EXPECT_EQ(ask<GCModifyLegion>(*founder, notice).result, Prompt::kLegionControlCharacters) << manifesto;
+    }
     EXPECT_EQ(mine(*newcomer).manifesto, "Heath and home.");
 
     // The president leaves last; seated elsewhere, the old president may go, and waits before applying again.
@@ -211,13 +216,18 @@ TEST_F(LegionRules, TheServersLegionsGrantAtOnceAndTheBoardKeepsMessagesInOrder)
     for (const Case& c : {Case{"", Prompt::kLegionMessageLength},
                           Case{std::string(Legions::kMessageMaxBytes + 1, 'a'), Prompt::kLegionMessageLength},
                           Case{"ring\athe bell", Prompt::kLegionControlCharacters},
+                          Case{"ring \x80the bell", Prompt::kLegionControlCharacters},
+                          Case{"ring the \xf4\x90\x80\x80" "bell", Prompt::kLegionControlCharacters},
+                          Case{"llęb eht gnir\xe2\x80\xae", Prompt::kLegionControlCharacters},
+                          Case{"ring \xc2\x85the bell", Prompt::kLegionControlCharacters},
+                          Case{"Hóla, rhos! 荒野", 0},
                           Case{std::string(Legions::kMessageMaxBytes, 'a'), 0}, Case{"Hello, moor!", 0}}) {
         CGSpeakLegion speak;
         speak.text = c.text;
         EXPECT_EQ(ask<GCSpeakLegion>(*newcomer, speak).result, c.result) << c.text.size();
     }
     const auto board = ask<GCMessageLegion>(*newcomer, CGMessageLegion{}).entries;
-    ASSERT_EQ(board.size(), 5u);
+    ASSERT_EQ(board.size(), 6u);
     EXPECT_EQ(board.back().msg, "Hello, moor!");
     EXPECT_EQ(board.back().characterName, "Brandt");
     CGSpeakLegion outsider;

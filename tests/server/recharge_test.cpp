@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include "game/protocol/catalogue.h"
+#include "game/protocol/login.h"
+#include "server/core/controls.h"
 #include "server/rules/prompts.h"
 #include "tests/server/harness.h"
 
@@ -31,11 +33,8 @@ protected:
         return decoded<GCRecharge>(client->receive(ID_GC_RECHARGE));
     }
     // The gateway's order for a product, as the platform's payment settles it.
-    std::string order(const std::string& code, std::int64_t price, std::int64_t account = 0) {
-        const Reply reply = gateway(fmt::format(
-            "YeePayOrderRequestServlet.qst?accountid={}&channelid=11001&rechargeclassify={}&money={}&version=10001&"
-            "areaid=1",
-            account ? account : login.accountId, code, price));
+    std::string order(const std::string& code, std::int64_t price, const GatewayLogin* payer = nullptr) {
+        const Reply reply = gateway(payOrder(payer ? *payer : login, code, price));
         EXPECT_EQ(reply.json["ret"].asInt(), 0) << reply.body;
         return reply.json["orderID"].asString();
     }
@@ -74,6 +73,24 @@ TEST_F(RechargeRules, TheCatalogueNamesThePageAskedForWithTheMonthCardFirstAndEv
     EXPECT_EQ(offers.keyOffers.size(), 3u);
 }
 
+// The answers of a settled order may go with a cut link: the reconnection brings the balances and the record.
+TEST_F(RechargeRules, AReconnectionBringsTheBalancesThatACutLinkLost) {
+    ASSERT_TRUE(runControl(*server, "withhold GCCurrency").ok);
+    ASSERT_TRUE(runControl(*server, "withhold GCPlayerAttribute").ok);
+    settle(order("tier1", 60));
+    client->receive(ID_GC_RECHARGE);
+    client.reset();
+    const auto role = server->findRole("Rowena");
+    ASSERT_TRUE(role);
+    GameClient back(server->gamePort());
+    back.send(ID_CG_RECONNECT, Writer().i32(static_cast<std::int32_t>(*role)).str(login.sessionId));
+    ASSERT_EQ(decoded<GCReconnect>(back.receive(ID_GC_RECONNECT)).result, 0);
+    EXPECT_EQ(decoded<GCCurrency>(back.receive(ID_GC_CURRENCY)).gold, kStartingGold + 2 * 60);
+    const auto record = decoded<GCPlayerAttribute>(back.receive(ID_GC_PLAYER_ATTRIBUTE));
+    EXPECT_EQ(record.vipGrade, 1);
+    EXPECT_EQ(record.firstRechargeReward, 1);
+}
+
 TEST_F(RechargeRules, APaidOrderIsCreditedOnceAndOnlyForItsOwnAccount) {
     const std::string first = order("tier1", 60);
     settle(first);
@@ -98,7 +115,7 @@ TEST_F(RechargeRules, APaidOrderIsCreditedOnceAndOnlyForItsOwnAccount) {
         std::string order;
         const char* why;
     };
-    for (const Case& c : {Case{order("tier2", 300, other.accountId), "another account's order"},
+    for (const Case& c : {Case{order("tier2", 300, &other), "another account's order"},
                           Case{"f00dfeedcafe", "an order the gateway never issued"}}) {
         settle(c.order);
         EXPECT_EQ(refusal(), Prompt::kUnknownPayment) << c.why;

@@ -87,7 +87,8 @@ BRENMOOR_GATEWAY_REQUEST(getReconnectUrl, gatewayBase_,
                          "Reconnect.qst?channelid=%s&loginname=%s&sessionid=%s&serverid=%s&version=%s")
 BRENMOOR_GATEWAY_REQUEST(
     getPayOrderUrl, rechargeBase_,
-    "YeePayOrderRequestServlet.qst?accountid=%d&channelid=%s&rechargeclassify=%s&money=%d&version=%s&areaid=%d")
+    "YeePayOrderRequestServlet.qst?accountid=%d&channelid=%s&rechargeclassify=%s&money=%d&version=%s&areaid=%d&"
+    "token=%s&sessionid=%s")
 BRENMOOR_GATEWAY_REQUEST(getNoticeUrl, gatewayBase_, "Notice.qst?version=%s&channelid=%s")
 
 #undef BRENMOOR_GATEWAY_REQUEST

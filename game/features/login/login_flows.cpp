@@ -119,7 +119,7 @@ void UILoginLogic::pmqzLogin(const std::string& accountId, const std::string& to
 void UILoginLogic::jqLogin() {
     const std::string format = ConfigData::getInstance()->getJqPlayerLoginUrl();
     request(Gateway::fill(format,
-                          {"jq", game_login_parameter_1, deviceId(), deviceInfo(), channelId(), Utils::getVersion()}),
+                          {game_login_parameter_0, game_login_parameter_1, deviceId(), deviceInfo(), channelId(), Utils::getVersion()}),
             "other_playerlogin_url", false);
 }
 
