@@ -281,14 +281,15 @@ void BattleView::playOpenBox(BaseSprite& member, FigureView& view) {
 
 FigureView* BattleView::figure(int memberId) const {
     const auto it = figures_.find(memberId);
-    return it == figures_.end() ? nullptr : it->second.get();
+    return it == figures_.end() ? nullptr : it->second.view.get();
 }
 
 void BattleView::refresh(float dt) {
     const float mapHeightPx = mapCells_.height * 16;
     engine::Vec2 sum;
     int living = 0;
-    // Every member on the map, the fallen too, which lie where they fell.
+    // Every member on the map, the fallen too, which lie where they fell until the fight lets them go.
+    ++pass_;
     for (Follower* follower : fight_->followers()) {
         Follower& member = *follower;
         const BaseSprite* team = member.getHoster();
@@ -301,7 +302,9 @@ void BattleView::refresh(float dt) {
                            : enemy   ? facingOf(enemy->position - team->position)
                            : own < 8 ? own
                                      : (team->side == 0 ? 2 : 6);
-        auto& view = figures_[member.getID()];
+        Figure& figure = figures_[member.getID()];
+        figure.seen = pass_;
+        auto& view = figure.view;
         if (!view) {
             view = engine::makeRef<FigureView>();
             const auto& list = avatars_[team->side == 0 ? 0 : 1];
@@ -319,6 +322,13 @@ void BattleView::refresh(float dt) {
         playOpenBox(member, *view);
         if (!member.IsDeath()) sum += member.position, ++living;
     }
+    // A member the fight has let go leaves with its figure and its count of numbers.
+    std::erase_if(figures_, [this](auto& entry) {
+        if (entry.second.seen == pass_) return false;
+        if (entry.second.view) entry.second.view->removeFromParent();
+        textLanes_.erase(entry.first);
+        return true;
+    });
     effects_.refresh();
     for (auto it = texts_.begin(); it != texts_.end();) {
         it->age += dt;

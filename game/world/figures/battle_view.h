@@ -66,11 +66,12 @@ public:
     // Only the figures and their numbers, over a map that draws its own ground and moves its own camera. A figure
     // shows its own avatar, else the one of its side's list for its slot.
     bool initFigures(FightManager* fight, engine::Size mapCells, std::array<std::vector<int>, 2> avatars = {});
-    // Follows the fight after a step: figures, combat text, and the camera on the middle of the living.
+    // Follows the fight after a step: figures, combat text, and the camera on the middle of the living. A member that
+    // has left the fight takes its figure with it.
     void refresh(float dt);
     // Facing of a vector, 0 up clockwise to 7 up-left.
     static int facingOf(engine::Vec2 vector);
-    // The figure of a member once the view has followed it, else null.
+    // The figure of a member once the view has followed it, until it leaves the fight; else null.
     FigureView* figure(int memberId) const;
 
 private:
@@ -87,7 +88,12 @@ private:
     int mapId_ = 0;
     engine::Size mapCells_;
     std::array<std::vector<int>, 2> avatars_;
-    std::map<int, engine::Ref<FigureView>> figures_;
+    struct Figure {
+        engine::Ref<FigureView> view;
+        unsigned seen = 0;  // the last refresh that found its member in the fight
+    };
+    std::map<int, Figure> figures_;
+    unsigned pass_ = 0;
     std::vector<FloatingText> texts_;
     std::map<int, int> textLanes_;  // by member: numbers shown so far
     SkillEffectsView effects_;      // projectiles, hit animations and sparks
