@@ -167,7 +167,9 @@ TEST_F(BattleViewTest, EachFiguresBarStandsOverItAndApartFromItsNeighbours) {
             FigureView* figure = view->figure(member->getID());
             ASSERT_NE(figure, nullptr);
             const engine::Node* bar = figure->hpBar();
-            const float left = figure->position().x + bar->position().x;
+            // On the camp war's field the bars stand together over the figures, elsewhere in each figure.
+            EXPECT_EQ(bar->parent() == figure, !c.camp);
+            const float left = view->convertToNodeSpace(bar->convertToWorldSpace({0, 0})).x;
             const float full = bar->contentSize().width;
             EXPECT_FLOAT_EQ(full, c.width);
             EXPECT_FLOAT_EQ(left + full / 2, member->position.x) << "the bar is centred over its figure";

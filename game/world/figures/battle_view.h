@@ -22,7 +22,13 @@ public:
     // as wide as a battle's would run into its neighbours' and make a stripe across the army.
     static constexpr float kBarWidth = 40;
     static constexpr float kCampBarWidth = 26;
-    bool init(int avatar, float barWidth = kBarWidth);
+    // With `bars` the HP bar stands in that node, over every figure, and with `rings` the ring under the feet in
+    // that one, under every figure, instead of both in the figure: on a crowded field the bars of all figures then
+    // go in one draw and the rings in another, where between figures of other pictures each would take its own.
+    // Both share the figure's parent space.
+    bool init(int avatar, float barWidth = kBarWidth, engine::Node* bars = nullptr, engine::Node* rings = nullptr);
+    // Off the field, with the bar and the ring it keeps elsewhere.
+    void leave();
     // Places, faces and animates the figure after its member; a dead one lies faded. A member flung by a knock-back
     // or a scatter flies in an arc over its line, and a charging one runs.
     void follow(const BaseSprite& member, int facing, float dt, const SpecialEffectsManager* motions = nullptr);
@@ -46,6 +52,8 @@ private:
     engine::Sprite* summon_ = nullptr;
     engine::Node* hpBack_ = nullptr;
     engine::Node* hpFill_ = nullptr;
+    engine::Node* bars_ = nullptr;   // where the bar stands when not in the figure
+    engine::Node* rings_ = nullptr;  // where the ring stands when not in the figure
     engine::Node* bubble_ = nullptr;
     engine::Label* bubbleText_ = nullptr;
     std::string bubbleShown_;
@@ -94,6 +102,8 @@ private:
     };
     std::map<int, Figure> figures_;
     unsigned pass_ = 0;
+    engine::Node* bars_ = nullptr;   // the HP bars of the camp war's crowd, over all its figures
+    engine::Node* rings_ = nullptr;  // and the rings under their feet, under all of them
     std::vector<FloatingText> texts_;
     std::map<int, int> textLanes_;  // by member: numbers shown so far
     SkillEffectsView effects_;      // projectiles, hit animations and sparks
