@@ -7,12 +7,14 @@
 #include <filesystem>
 #include <memory>
 
+#include "bench/bench_support.h"
 #include "engine/assets/files.h"
 #include "engine/render/gl.h"
 #include "engine/render/renderer.h"
 #include "engine/render/surface.h"
 #include "engine/scene/director.h"
 #include "game/core/events/event_system.h"
+#include "game/core/utils/random.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/database_file.h"
 #include "game/data/tables/db_manager.h"
@@ -32,6 +34,7 @@ using namespace engine;
 
 constexpr int kScene = 430004;
 constexpr int kInstance = 700001;
+constexpr std::int64_t kSeed = 20261230;
 
 std::filesystem::path packFolder() {
     return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "content" / "high";
@@ -61,7 +64,7 @@ void DrawBattleHud(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     std::unique_ptr<Surface> surface = Surface::open({.title = "bench", .resizable = false, .hidden = true});
     if (!surface) return state.SkipWithError("no off-screen GL ES 2.0 surface");
-    const std::filesystem::path save = std::filesystem::temp_directory_path() / "brenmoor-bench-battle";
+    const std::filesystem::path save = benchFolder("battle");
     std::filesystem::create_directories(save);
     // The pack's files by their names, and its database by the packaged "high/" path.
     Files::setSearchPaths({packFolder(), packFolder().parent_path()});
@@ -75,8 +78,10 @@ void DrawBattleHud(benchmark::State& state) {
 
     CCBLoader::addFeature(registerWidgetClasses);
     CCBLoader::addFeature(registerIconClasses);
-    registerTownFeature();
-    registerBattleFeature();
+    registerOnce<registerTownFeature>();
+    registerOnce<registerBattleFeature>();
+    // Every repetition fields the same fight from the same start: the same draws of chance, a fresh line-up.
+    Utils::seedRandom(kSeed);
     lineUp();
     DataManager* data = DataManager::getInstance();
     data->setSceneType(2);
@@ -113,6 +118,8 @@ void DrawBattleHud(benchmark::State& state) {
     director.end();
     UIManager::purgeSharedUIManager();
     world::GameMap::purgeSharedGameMap();
+    world::FightManager::purgeSharedFightManager();
+    DataManager::purgeSharedDataManager();
     std::filesystem::remove_all(save);
 }
 BENCHMARK(DrawBattleHud)->Name("draw/battle_hud")->Iterations(300)->Unit(benchmark::kMillisecond);

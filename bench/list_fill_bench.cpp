@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "bench/bench_support.h"
 #include "engine/assets/files.h"
 #include "engine/render/gl.h"
 #include "engine/render/renderer.h"
@@ -35,7 +36,7 @@ void FillRanking(benchmark::State& state) {
     std::unique_ptr<Surface> surface = Surface::open({.title = "bench", .resizable = false, .hidden = true});
     if (!surface) return state.SkipWithError("no off-screen GL ES 2.0 surface");
     auto renderer = std::make_unique<Renderer>();
-    const std::filesystem::path save = std::filesystem::temp_directory_path() / "brenmoor-bench-ranking";
+    const std::filesystem::path save = benchFolder("ranking");
     std::filesystem::create_directories(save);
     Files::setSearchPaths({packFolder(), packFolder().parent_path()});
     std::string version;
@@ -47,7 +48,7 @@ void FillRanking(benchmark::State& state) {
     DBManager::getInstance();
 
     CCBLoader::addFeature(registerWidgetClasses);
-    registerInstanceFeature();
+    registerOnce<registerInstanceFeature>();
     Ref<Scene> scene = makeRef<Scene>();
     Director& director = Director::instance();
     director.runWithScene(scene);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "bench/bench_support.h"
 #include "engine/assets/files.h"
 #include "engine/render/gl.h"
 #include "engine/render/renderer.h"
@@ -38,7 +39,7 @@ void DrawTown(benchmark::State& state) {
     std::unique_ptr<Surface> surface = Surface::open({.title = "bench", .resizable = false, .hidden = true});
     if (!surface) return state.SkipWithError("no off-screen GL ES 2.0 surface");
     auto renderer = std::make_unique<Renderer>();
-    const std::filesystem::path save = std::filesystem::temp_directory_path() / "brenmoor-bench-town";
+    const std::filesystem::path save = benchFolder("town");
     std::filesystem::create_directories(save);
     Files::setSearchPaths({packFolder()});
     std::string version;
@@ -51,7 +52,7 @@ void DrawTown(benchmark::State& state) {
 
     CCBLoader::addFeature(registerWidgetClasses);
     CCBLoader::addFeature(registerTownBadge);
-    registerTownFeature();
+    registerOnce<registerTownFeature>();
     Ref<Scene> scene = makeRef<Scene>();
     Director& director = Director::instance();
     director.runWithScene(scene);

@@ -2,12 +2,15 @@
 // rasterised, and a whole drawn frame of a ten-hero fight on a map of the pack.
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+#include <string>
 #include <cstdlib>
 #include <filesystem>
 
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include "bench/bench_support.h"
 #include "engine/assets/files.h"
 #include "engine/render/gl.h"
 #include "engine/render/surface.h"
@@ -56,35 +59,77 @@ void Path(benchmark::State& state) {
 }
 BENCHMARK(Path)->Name("path")->Arg(128)->Arg(256)->Unit(benchmark::kMicrosecond);
 
-void Fight(benchmark::State& state) {
-    const int teams = static_cast<int>(state.range(0));
+// A field of pairs in combat at every step: the two teams of a pair stand face to face, in columns of ten pairs,
+// and nobody falls while the clock runs.
+struct PairedField {
     FightManager fight;
-    setUpSkirmish(fight, {teams / 2, 5, 60}, 42);
-    // In combat at every step: pairs stand face to face, and nobody falls while the clock runs.
-    const auto& all = fight.teams();
-    for (std::size_t n = 0; n < all.size(); ++n) {
-        const int pair = static_cast<int>(n % (all.size() / 2));
-        const float side = static_cast<float>(all[n]->side);
-        fight.placeTeam(*all[n],
-                        {static_cast<float>(200 * (pair / 10)) + 70 * side, static_cast<float>(160 * (pair % 10))});
-        for (BaseSprite* member : all[n]->members()) {
-            member->setTotalHp(1 << 30);
-            member->setHp(1 << 30);
+
+    explicit PairedField(int teams) {
+        setUpSkirmish(fight, {teams / 2, 5, 60}, 42);
+        const auto& all = fight.teams();
+        for (std::size_t n = 0; n < all.size(); ++n) {
+            const int pair = static_cast<int>(n % (all.size() / 2));
+            const float side = static_cast<float>(all[n]->side);
+            fight.placeTeam(*all[n],
+                            {static_cast<float>(200 * (pair / 10)) + 70 * side, static_cast<float>(160 * (pair % 10))});
+            for (BaseSprite* member : all[n]->members()) {
+                member->setTotalHp(1 << 30);
+                member->setHp(1 << 30);
+            }
         }
+        // Three seconds for the pairs to close and cast, and for the caches to warm.
+        for (int i = 0; i < 90; ++i) step();
     }
-    for (int i = 0; i < 90; ++i) fight.updateAI(1.0f / 30);
-    for (auto _ : state) fight.updateAI(1.0f / 30);
-    int living = 0, fighting = 0;
-    for (const auto& team : fight.teams()) {
-        living += team->alive();
-        fighting += team->alive() && team->leader()->state != kWalking;
+    void step() { fight.updateAI(1.0f / 30); }
+    void count(benchmark::State& state, const std::string& prefix = {}) {
+        int living = 0, fighting = 0;
+        for (const auto& team : fight.teams()) {
+            living += team->alive();
+            fighting += team->alive() && team->leader()->state != kWalking;
+        }
+        state.counters[prefix + "living"] = living;
+        state.counters[prefix + "fighting"] = fighting;
+        state.counters[prefix + "casts"] = fight.castCount();
     }
-    state.counters["living"] = living;
-    state.counters["fighting"] = fighting;
-    state.counters["casts"] = fight.castCount();
+};
+
+void Fight(benchmark::State& state) {
+    PairedField field(static_cast<int>(state.range(0)));
+    for (auto _ : state) field.step();
+    field.count(state);
 }
 // Ten seconds of fight each, so that both sizes step the same stretch of it.
 BENCHMARK(Fight)->Name("fight")->Arg(60)->Arg(600)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+// What ten times the teams costs, both fields stepped in turn in one process, so that whatever slows the machine
+// meanwhile slows both alike: the time is the large field's steps in processor time, and `ratio` the large field's
+// time over the small one's.
+void FightRatio(benchmark::State& state) {
+    PairedField small(60), large(600);
+    double smallSeconds = 0, largeSeconds = 0;
+    // In the processor time of this thread, which other processes do not stretch.
+    const auto now = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    };
+    const auto timed = [&now](PairedField& field) {
+        const double began = now();
+        field.step();
+        return now() - began;
+    };
+    for (auto _ : state) {
+        smallSeconds += timed(small);
+        const double took = timed(large);
+        largeSeconds += took;
+        state.SetIterationTime(took);
+    }
+    state.counters["small_ms"] = smallSeconds * 1000 / static_cast<double>(state.iterations());
+    state.counters["ratio"] = smallSeconds > 0 ? largeSeconds / smallSeconds : 0;
+    large.count(state);
+    small.count(state, "small_");
+}
+BENCHMARK(FightRatio)->Name("fight/ratio")->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void DrawBattle(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -94,7 +139,7 @@ void DrawBattle(benchmark::State& state) {
     const auto content = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "content";
     engine::Files::setSearchPaths({content / "high", content});
     // The pack's database, so that skills throw their projectiles and show their hits.
-    const auto save = std::filesystem::temp_directory_path() / fmt::format("brenmoor-bench-{}", getpid());
+    const auto save = benchFolder("world");
     DatabasePlace place;
     place.saveFolder = save;
     std::string version;

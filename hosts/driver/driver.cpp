@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <cmath>
 #include <ctime>
 #include <fstream>
@@ -176,6 +178,7 @@ void Driver::frame() {
     const scenes::GameScene* world = scenes::GameScene::running();
     const bool steady = director.runningScene() == before && (!world || world->started()) &&
                         !scenes::LoadingGameScene::running();
+    if (steady) steadyMs_.push_back(took);
     if (steady && took > worstSteadyMs_) {
         worstSteadyMs_ = took;
         worstSteadyAt_ = current_ ? current_->origin + " " + current_->command + " " + current_->rest : "start";
@@ -381,14 +384,40 @@ std::optional<std::string> Driver::tree(const ScriptLine&) {
     return std::nullopt;
 }
 
+float Driver::steadyPercentile(float share) const {
+    if (steadyMs_.empty()) return 0;
+    std::vector<float> sorted = steadyMs_;
+    // The frame below which `share` of them lie: the 95th of 100 for 0.95.
+    const auto rank = static_cast<std::size_t>(std::ceil(share * static_cast<float>(sorted.size()))) - 1;
+    const auto at = sorted.begin() + static_cast<std::ptrdiff_t>(std::min(rank, sorted.size() - 1));
+    std::nth_element(sorted.begin(), at, sorted.end());
+    return *at;
+}
+
 std::optional<std::string> Driver::stats(const ScriptLine& line) {
     drawStopped();
     const auto& director = engine::Director::instance().stats();
     const Baseline now{countNodes(root()), engine::TextureCache::instance().bytes(), residentBytes()};
+    const std::vector<std::string>& words = line.words;
     if (line.rest == "keep") {
         baseline_ = now;
         worstSteadyMs_ = 0;
         worstSteadyAt_.clear();
+        steadyMs_.clear();
+    } else if (line.rest == "mark") {
+        mark_ = Mark{now.liveNodes, director.drawCalls};
+    } else if (words.size() == 2 && words[0] == "flat") {
+        const auto percent = number<int>(words[1]);
+        if (!percent || *percent < 0) return "stats flat PERCENT";
+        if (!mark_) return "no `stats mark` before";
+        // Both ways: a scene that sheds what it should keep drifts as surely as one that piles up.
+        const auto off = [&](int was, int is) { return std::abs(is - was) * 100 > was * *percent; };
+        std::string drift;
+        if (off(mark_->liveNodes, now.liveNodes))
+            drift += failure(" live nodes {} -> {};", mark_->liveNodes, now.liveNodes);
+        if (off(mark_->drawCalls, director.drawCalls))
+            drift += failure(" draw calls {} -> {};", mark_->drawCalls, director.drawCalls);
+        if (!drift.empty()) return fmt::format("since `stats mark`, by over {} %:{}", *percent, drift);
     } else if (line.rest == "hold") {
         if (!baseline_) return "no `stats keep` before";
         std::string drift;
@@ -403,13 +432,13 @@ std::optional<std::string> Driver::stats(const ScriptLine& line) {
             drift += failure(" a frame outside scene loading took {:.2f} ms, in {};", worstSteadyMs_, worstSteadyAt_);
         if (!drift.empty()) return "since `stats keep`:" + drift;
     } else if (!line.rest.empty()) {
-        return "stats, stats keep or stats hold";
+        return "stats, stats keep, stats hold, stats mark or stats flat PERCENT";
     }
     out_ << fmt::format(
         "draw_calls={}\nnodes={}\nlive_nodes={}\ntexture_bytes={}\nrss_bytes={}\nworst_frame_ms={:.2f}\n"
-        "worst_steady_frame_ms={:.2f}\nworst_steady_frame_at={}\n",
+        "worst_steady_frame_ms={:.2f}\nworst_steady_frame_at={}\np95_steady_frame_ms={:.2f}\nsteady_frames={}\n",
         director.drawCalls, director.nodes, now.liveNodes, now.textureBytes, now.residentBytes, director.worstFrameMs,
-        worstSteadyMs_, worstSteadyAt_.empty() ? "-" : worstSteadyAt_);
+        worstSteadyMs_, worstSteadyAt_.empty() ? "-" : worstSteadyAt_, steadyPercentile(0.95f), steadyMs_.size());
     return std::nullopt;
 }
 

@@ -85,16 +85,26 @@ private:
         std::size_t textureBytes = 0;
         std::size_t residentBytes = 0;
     };
+    // What `stats mark` saw, for `stats flat` to compare against.
+    struct Mark {
+        int liveNodes = 0;
+        int drawCalls = 0;
+    };
+    // The given share of the steady frames since `stats keep`, or 0 without any.
+    float steadyPercentile(float share) const;
 
     GameHost& host_;
     LogWatch& log_;
     Options options_;
     std::ostream& out_;
     std::optional<Baseline> baseline_;
+    std::optional<Mark> mark_;
     // The longest frame since the last `stats keep`, in milliseconds of real time, leaving out frames that changed
     // the scene.
     float worstSteadyMs_ = 0;
     std::string worstSteadyAt_;
+    // Every steady frame's time since then, for its percentiles.
+    std::vector<float> steadyMs_;
     const ScriptLine* current_ = nullptr;
     // Frames draw one in this many, or at 0 none: rasterising in software takes most of a frame's time, and what a
     // line waits for, taps or reads lies in the scene's tree, not in its pixels. Rough play draws one in a few, since

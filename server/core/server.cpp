@@ -137,6 +137,9 @@ std::optional<std::string> Server::open() {
     options_.gamePort = parts.game->port();
 
     parts.http = std::make_unique<HttpFront>(options_.http);
+    // One request a connection: a connection kept open between requests holds a worker, and stopping waits for
+    // every worker, so an idle client would keep the server from stopping until its keep-alive ran out.
+    parts.http->set_keep_alive_max_count(1);
     parts.http->set_socket_options([](int socket) {
         const int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));

@@ -278,21 +278,28 @@ TEST_F(FactionTest, AFrontTeamsDeathClosesItsRowAndBringsAReplacementWhileTheCam
     war()->setDemonAmount(80);
     war()->setDemonSurvivalAmount(80);
     Events::raise(Events::CE_FACTION_BATTLE_SHOW);
-    const std::vector<world::BaseSprite*> before = logic->teams(true);
+    // By id: the fallen team's sprite goes back to the fight's pool, and the replacement may take it up.
+    const auto ids = [this] {
+        std::vector<int> teams;
+        for (const world::BaseSprite* team : logic->teams(true)) teams.push_back(team->getID());
+        return teams;
+    };
+    const std::vector<int> before = ids();
     ASSERT_EQ(before.size(), 300u);
     // A team stands in for its fallen soldier: the death is told by the team's own id.
-    logic->endDeath(before[200]->getID(), world::kMonsterTeam);
-    EXPECT_EQ(logic->teams(true), before) << "behind the first 150 nothing changes";
+    logic->endDeath(before[200], world::kMonsterTeam);
+    EXPECT_EQ(ids(), before) << "behind the first 150 nothing changes";
     EXPECT_EQ(logic->shownSurvivors(true), 100);
 
-    logic->endDeath(before[1]->getID(), world::kMonsterTeam);
-    const std::vector<world::BaseSprite*>& after = logic->teams(true);
+    logic->endDeath(before[1], world::kMonsterTeam);
+    const std::vector<int> after = ids();
     ASSERT_EQ(after.size(), 300u) << "a replacement joins at the end";
     EXPECT_EQ(after[0], before[0]);
     EXPECT_EQ(after[1], before[16]) << "the team behind the gap steps up";
     EXPECT_EQ(after[16], before[31]);
     EXPECT_EQ(std::count(after.begin(), after.end(), before[1]), 0);
     EXPECT_EQ(std::count(before.begin(), before.end(), after.back()), 0) << "the replacement is new";
+    EXPECT_EQ(world::FightManager::getInstance().getCurrentMonster(before[1]), nullptr) << "the fallen left the fight";
     EXPECT_EQ(logic->shownSurvivors(true), 99) << "the shown survivors fall with the dead";
     EXPECT_EQ(logic->battleScreen()->angelPeople->string(), "99/100");
     EXPECT_EQ(logic->teams(false).size(), 300u) << "the other army is untouched";

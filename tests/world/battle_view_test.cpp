@@ -167,7 +167,9 @@ TEST_F(BattleViewTest, EachFiguresBarStandsOverItAndApartFromItsNeighbours) {
             FigureView* figure = view->figure(member->getID());
             ASSERT_NE(figure, nullptr);
             const engine::Node* bar = figure->hpBar();
-            const float left = figure->position().x + bar->position().x;
+            // On the camp war's field the bars stand together over the figures, elsewhere in each figure.
+            EXPECT_EQ(bar->parent() == figure, !c.camp);
+            const float left = view->convertToNodeSpace(bar->convertToWorldSpace({0, 0})).x;
             const float full = bar->contentSize().width;
             EXPECT_FLOAT_EQ(full, c.width);
             EXPECT_FLOAT_EQ(left + full / 2, member->position.x) << "the bar is centred over its figure";
@@ -178,6 +180,39 @@ TEST_F(BattleViewTest, EachFiguresBarStandsOverItAndApartFromItsNeighbours) {
             lastRight = left + full;
         }
     }
+}
+
+// A fallen member lies where it fell while the fight keeps it, as a battle's fallen may rise again; once the fight
+// lets it go its figure leaves the field, and a member that comes in its place gets a figure of its own.
+TEST_F(BattleViewTest, AFigureLeavesWhenTheFightLetsItsMemberGo) {
+    FightManager fight;
+    fight.setIsCamp(true);
+    BaseSprite& team = fight.addTeam(1, kMonsterTeam, 0, {400, 300});
+    Follower& member = fight.addMember(team, 11, 0, {});
+    member.position = team.position;
+    BaseSprite& other = fight.addTeam(2, kMonsterTeam, 1, {500, 300});
+    fight.addMember(other, 21, 0, {}).position = other.position;
+    engine::Ref<BattleView> view = engine::makeRef<BattleView>();
+    ASSERT_TRUE(view->initFigures(&fight, {160, 96}));
+    view->refresh(1.0f / 30);
+    const std::size_t shown = view->children().size();
+    ASSERT_NE(view->figure(11), nullptr);
+
+    member.setDeath();
+    view->refresh(1.0f / 30);
+    EXPECT_NE(view->figure(11), nullptr) << "the fallen lies where it fell";
+
+    fight.letGo(1, kMonsterTeam);
+    view->refresh(1.0f / 30);
+    EXPECT_EQ(view->figure(11), nullptr);
+    EXPECT_NE(view->figure(21), nullptr);
+    EXPECT_EQ(view->children().size(), shown - 1);
+
+    BaseSprite& next = fight.addTeam(3, kMonsterTeam, 0, {400, 300});
+    fight.addMember(next, 31, 0, {}).position = next.position;
+    view->refresh(1.0f / 30);
+    EXPECT_NE(view->figure(31), nullptr);
+    EXPECT_EQ(view->children().size(), shown);
 }
 
 }  // namespace

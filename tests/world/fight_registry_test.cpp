@@ -228,3 +228,33 @@ TEST(FightRegistry, AFormationFacesFromTheAnchorTowardsThePoint) {
 
 }  // namespace
 }  // namespace world
+
+namespace world {
+namespace {
+
+// A fallen team let go leaves with its members for their pools, without dropping anything a second time, and the
+// teams raised after it take up its sprites; the own team is never let go.
+TEST(FightRegistry, AFallenTeamLetGoLeavesWithItsMembersAndItsSpritesServeTheNextTeams) {
+    FightManager fight;
+    BaseSprite& own = fight.addTeam(1, kPlayerTeam, 0, {0, 0});
+    fight.addMember(own, 101, 0, {});
+    BaseSprite& fallen = fight.addTeam(2, kMonsterTeam, 1, {100, 0});
+    Follower& soldier = fight.addMember(fallen, 201, 0, {});
+    BaseSprite& standing = fight.addTeam(3, kMonsterTeam, 1, {200, 0});
+    fight.addMember(standing, 301, 0, {});
+
+    fight.letGo(2, kMonsterTeam);
+    fight.letGo(1, kPlayerTeam);
+    EXPECT_EQ(fight.getCurrentMonster(2), nullptr);
+    EXPECT_EQ(fight.getCurrentFollower(201), nullptr);
+    EXPECT_FALSE(inTeams(fight, &fallen));
+    EXPECT_NE(fight.getCurrentFollower(101), nullptr) << "the own team stays";
+    EXPECT_NE(fight.getCurrentFollower(301), nullptr) << "another team keeps its member";
+    EXPECT_EQ(fight.followers().size(), 2u);
+
+    EXPECT_EQ(fight.getMonster(4), &fallen) << "the next monster team is the spare";
+    EXPECT_EQ(fight.getFollower(0), &soldier) << "and so is its next member";
+}
+
+}  // namespace
+}  // namespace world

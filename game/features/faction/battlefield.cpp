@@ -245,6 +245,8 @@ void UIFactionBattleLogic::endDeath(int id, int type) {
     const int i = static_cast<int>(found - list.begin());
     engine::Vec2 point = getPointForFollower(i, angel);
     list.erase(found);
+    // The fallen team leaves the field with its soldier, and their sprites serve the teams raised later.
+    FightManager::getInstance().letGo(team->getID(), team->getSpriteType());
     const int n = static_cast<int>(list.size());
     // The teams behind the gap step up along its row, each into the slot of the one before it.
     int k = i + Faction::kRows;

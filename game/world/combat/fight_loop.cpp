@@ -548,6 +548,13 @@ bool FightManager::isExistedMainPlayer() const {
 }
 
 void FightManager::endFallen(float dt) {
+    endingDeaths_ = true;
+    endFallenMembersAndTeams(dt);
+    endingDeaths_ = false;
+    releaseLetGo();
+}
+
+void FightManager::endFallenMembersAndTeams(float dt) {
     // Most frames nobody has fallen: look before copying the registry, which the end of a death may change.
     const std::vector<Follower*>& members = memberOrder();
     if (std::any_of(members.begin(), members.end(), [](const Follower* f) { return f->IsDeath(); })) {

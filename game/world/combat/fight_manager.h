@@ -95,6 +95,10 @@ public:
     // Back to its pool, hidden; a monster first offers its drops and wakes the monster it triggers.
     void removeSprite(int id, int type);
     void removeFollower(int id);
+    // A fallen team that nobody will revive goes back to its pool with its members, without dropping anything
+    // again: at once, or, while the fallen are ending their dying, once they all have, so that the team raised in
+    // its place in the meantime never takes up a sprite whose death is still being told.
+    void letGo(int id, int type);
     // These take teams off for good: they are not kept as spares, and their members go back to their pool. A
     // negative monster id also takes that monster's spare.
     void removeMonster(int id);
@@ -299,6 +303,7 @@ private:
     Stepped stepTeam(BaseSprite& team, float dt, bool search, bool timed = true);
     void refreshUI(float dt);
     void endFallen(float dt);
+    void endFallenMembersAndTeams(float dt);
     // The map's view follows the own team, when the scene asks for it.
     void moveHorizons(float dt);
     void refreshMainPlayer(float dt);
@@ -356,6 +361,9 @@ private:
     float recoveryTime_ = 0;
     int casts_ = 0;
     int removals_ = 0;  // members taken off the registry, so that a walk can tell
+    bool endingDeaths_ = false;
+    std::vector<std::pair<int, int>> lettingGo_;  // teams by id and sprite type, while the fallen end their dying
+    void releaseLetGo();
     unsigned stamp_ = 1;
     unsigned roster_ = 0;  // changes with the registry only
     void nextStamp() { stamp_ = stamp_ + 1 == 0 ? 1 : stamp_ + 1; }

@@ -3,6 +3,7 @@
 #include "game/world/combat/fight_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/core/events/event_ids.h"
 #include "game/core/events/event_system.h"
@@ -265,6 +266,28 @@ void FightManager::removeSprite(int id, int type) {
             if (auto summon = takeOut(calledOut_, id)) toPool(std::move(summon), monsterPool_);
             break;
         default: break;
+    }
+}
+
+void FightManager::letGo(int id, int type) {
+    lettingGo_.emplace_back(id, type);
+    if (!endingDeaths_) releaseLetGo();
+}
+
+void FightManager::releaseLetGo() {
+    for (const auto& [id, type] : std::exchange(lettingGo_, {})) {
+        BaseSprite* team = getTageSprite(id, type);
+        if (!team || type == kMember || team == player_.get()) continue;
+        for (Follower* member : followers()) {
+            if (member->getHoster() == team) removeFollower(member->getID());
+        }
+        if (type == kPlayerTeam) {
+            if (auto player = takeOut(otherPlayers_, id)) toPool(std::move(player), otherPlayerPool_);
+        } else if (auto monster = takeOut(monsters_, id)) {
+            toPool(std::move(monster), monsterPool_);
+        } else if (auto summon = takeOut(calledOut_, id)) {
+            toPool(std::move(summon), monsterPool_);
+        }
     }
 }
 

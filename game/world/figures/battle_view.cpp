@@ -19,6 +19,8 @@ namespace {
 
 constexpr float kFrameSeconds = 0.15f;
 constexpr float kTextSeconds = 0.9f;
+constexpr int kBarsOrder = 50000;     // over every figure (their orders follow the map's rows), under the numbers
+constexpr int kRingsOrder = 0;        // under every figure, over the ground
 constexpr float kFigureScale = 2.5f;  // the sheets' frames are small beside the map's 16-pixel cells
 constexpr float kBarHeight = 72;      // pixels above the feet until a frame is shown
 constexpr float kBarGap = 4;          // pixels between the head and the HP bar
@@ -37,9 +39,12 @@ engine::Node* bar(engine::Color color, float width) {
 
 }  // namespace
 
-bool FigureView::init(int avatar, float barWidth) {
+bool FigureView::init(int avatar, float barWidth, engine::Node* bars, engine::Node* rings) {
     avatar_ = avatar;
     barWidth_ = barWidth;
+    bars_ = bars;
+    rings_ = rings;
+    engine::Node* barParent = bars ? bars : this;
     engine::SpriteFrameCache::instance().addSheet(fmt::format("images/ai/{}_1.plist", avatar));
     body_ = engine::Sprite::create();
     body_->setAnchorPoint({0.5f, 0.1f});
@@ -47,11 +52,20 @@ bool FigureView::init(int avatar, float barWidth) {
     addChild(body_);
     hpBack_ = bar(engine::Color(40, 10, 10, 220), barWidth_);
     hpBack_->setPosition(-barWidth_ / 2, kBarHeight);
-    addChild(hpBack_, 1);
+    barParent->addChild(hpBack_, 1);
     hpFill_ = bar(engine::Color(60, 220, 70, 255), barWidth_);
     hpFill_->setPosition(-barWidth_ / 2, kBarHeight);
-    addChild(hpFill_, 2);
+    barParent->addChild(hpFill_, 2);
     return true;
+}
+
+void FigureView::leave() {
+    if (bars_) {
+        hpBack_->removeFromParent();
+        hpFill_->removeFromParent();
+    }
+    if (rings_ && ring_) ring_->removeFromParent();
+    removeFromParent();
 }
 
 void FigureView::follow(const BaseSprite& member, int facing, float dt, const SpecialEffectsManager* motions) {
@@ -79,15 +93,17 @@ void FigureView::follow(const BaseSprite& member, int facing, float dt, const Sp
     // The HP bar rides just over the head, which stands at about half the frame's height, padding included.
     float top = body_->contentSize().height * 0.55f * body_->scaleY() + kBarGap;
     if (top <= kBarGap) top = kBarHeight;
-    hpBack_->setPosition(-barWidth_ / 2, top + lift);
-    hpFill_->setPosition(-barWidth_ / 2, top + lift);
+    // A bar kept apart stands where it would stand in the figure.
+    const engine::Vec2 barAt = engine::Vec2(-barWidth_ / 2, top + lift) + (bars_ ? position() : engine::Vec2());
+    hpBack_->setPosition(barAt);
+    hpFill_->setPosition(barAt);
     // Under cover a figure shows through it.
     body_->setOpacity(dead ? 90 : member.getIsActionOpacity() ? 150 : 255);
     const float share =
         member.getTotalHp() > 0 ? static_cast<float>(member.getHp()) / static_cast<float>(member.getTotalHp()) : 0;
     hpFill_->setScaleX(std::clamp(share, 0.0f, 1.0f));
-    hpFill_->setVisible(!dead);
-    hpBack_->setVisible(!dead);
+    hpFill_->setVisible(!dead && (!bars_ || isVisible()));
+    hpBack_->setVisible(!dead && (!bars_ || isVisible()));
 
     const int side = member.getWalkingOwnSide() ? 1 : 0;
     if (side != ringSide_) {
@@ -97,10 +113,17 @@ void FigureView::follow(const BaseSprite& member, int facing, float dt, const Sp
         if (ring_) {
             ring_->setScale(kRingScale);
             ring_->setOpacity(170);
-            addChild(ring_, -1);
+            if (rings_) {
+                rings_->addChild(ring_);
+            } else {
+                addChild(ring_, -1);
+            }
         }
     }
-    if (ring_) ring_->setVisible(!dead && member.walkingBg());
+    if (ring_) {
+        ring_->setVisible(!dead && member.walkingBg() && (!rings_ || isVisible()));
+        if (rings_) ring_->setPosition(position());
+    }
 
     const int summonSide = member.summonShown() ? (member.summonOwnSide() ? 1 : 0) : -1;
     if (summonSide != summonSide_) {
@@ -281,14 +304,15 @@ void BattleView::playOpenBox(BaseSprite& member, FigureView& view) {
 
 FigureView* BattleView::figure(int memberId) const {
     const auto it = figures_.find(memberId);
-    return it == figures_.end() ? nullptr : it->second.get();
+    return it == figures_.end() ? nullptr : it->second.view.get();
 }
 
 void BattleView::refresh(float dt) {
     const float mapHeightPx = mapCells_.height * 16;
     engine::Vec2 sum;
     int living = 0;
-    // Every member on the map, the fallen too, which lie where they fell.
+    // Every member on the map, the fallen too, which lie where they fell until the fight lets them go.
+    ++pass_;
     for (Follower* follower : fight_->followers()) {
         Follower& member = *follower;
         const BaseSprite* team = member.getHoster();
@@ -301,7 +325,9 @@ void BattleView::refresh(float dt) {
                            : enemy   ? facingOf(enemy->position - team->position)
                            : own < 8 ? own
                                      : (team->side == 0 ? 2 : 6);
-        auto& view = figures_[member.getID()];
+        Figure& figure = figures_[member.getID()];
+        figure.seen = pass_;
+        auto& view = figure.view;
         if (!view) {
             view = engine::makeRef<FigureView>();
             const auto& list = avatars_[team->side == 0 ? 0 : 1];
@@ -309,7 +335,15 @@ void BattleView::refresh(float dt) {
             const int avatar = member.getAvatarId() > 0 && !camera_ ? member.getAvatarId()
                                : listed > 0                         ? listed
                                                                     : 10001;
-            view->init(avatar, fight_->getIsCamp() ? FigureView::kCampBarWidth : FigureView::kBarWidth);
+            const bool crowd = fight_->getIsCamp();
+            if (crowd && !bars_) {
+                bars_ = engine::create<engine::Node>();
+                addChild(bars_, kBarsOrder);
+                rings_ = engine::create<engine::Node>();
+                addChild(rings_, kRingsOrder);
+            }
+            view->init(avatar, crowd ? FigureView::kCampBarWidth : FigureView::kBarWidth, crowd ? bars_ : nullptr,
+                       crowd ? rings_ : nullptr);
             addChild(view.get());
         }
         view->setVisible(member.getVisible());
@@ -319,6 +353,13 @@ void BattleView::refresh(float dt) {
         playOpenBox(member, *view);
         if (!member.IsDeath()) sum += member.position, ++living;
     }
+    // A member the fight has let go leaves with its figure and its count of numbers.
+    std::erase_if(figures_, [this](auto& entry) {
+        if (entry.second.seen == pass_) return false;
+        if (entry.second.view) entry.second.view->leave();
+        textLanes_.erase(entry.first);
+        return true;
+    });
     effects_.refresh();
     for (auto it = texts_.begin(); it != texts_.end();) {
         it->age += dt;

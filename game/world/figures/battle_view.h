@@ -22,7 +22,13 @@ public:
     // as wide as a battle's would run into its neighbours' and make a stripe across the army.
     static constexpr float kBarWidth = 40;
     static constexpr float kCampBarWidth = 26;
-    bool init(int avatar, float barWidth = kBarWidth);
+    // With `bars` the HP bar stands in that node, over every figure, and with `rings` the ring under the feet in
+    // that one, under every figure, instead of both in the figure: on a crowded field the bars of all figures then
+    // go in one draw and the rings in another, where between figures of other pictures each would take its own.
+    // Both share the figure's parent space.
+    bool init(int avatar, float barWidth = kBarWidth, engine::Node* bars = nullptr, engine::Node* rings = nullptr);
+    // Off the field, with the bar and the ring it keeps elsewhere.
+    void leave();
     // Places, faces and animates the figure after its member; a dead one lies faded. A member flung by a knock-back
     // or a scatter flies in an arc over its line, and a charging one runs.
     void follow(const BaseSprite& member, int facing, float dt, const SpecialEffectsManager* motions = nullptr);
@@ -46,6 +52,8 @@ private:
     engine::Sprite* summon_ = nullptr;
     engine::Node* hpBack_ = nullptr;
     engine::Node* hpFill_ = nullptr;
+    engine::Node* bars_ = nullptr;   // where the bar stands when not in the figure
+    engine::Node* rings_ = nullptr;  // where the ring stands when not in the figure
     engine::Node* bubble_ = nullptr;
     engine::Label* bubbleText_ = nullptr;
     std::string bubbleShown_;
@@ -66,11 +74,12 @@ public:
     // Only the figures and their numbers, over a map that draws its own ground and moves its own camera. A figure
     // shows its own avatar, else the one of its side's list for its slot.
     bool initFigures(FightManager* fight, engine::Size mapCells, std::array<std::vector<int>, 2> avatars = {});
-    // Follows the fight after a step: figures, combat text, and the camera on the middle of the living.
+    // Follows the fight after a step: figures, combat text, and the camera on the middle of the living. A member that
+    // has left the fight takes its figure with it.
     void refresh(float dt);
     // Facing of a vector, 0 up clockwise to 7 up-left.
     static int facingOf(engine::Vec2 vector);
-    // The figure of a member once the view has followed it, else null.
+    // The figure of a member once the view has followed it, until it leaves the fight; else null.
     FigureView* figure(int memberId) const;
 
 private:
@@ -87,7 +96,14 @@ private:
     int mapId_ = 0;
     engine::Size mapCells_;
     std::array<std::vector<int>, 2> avatars_;
-    std::map<int, engine::Ref<FigureView>> figures_;
+    struct Figure {
+        engine::Ref<FigureView> view;
+        unsigned seen = 0;  // the last refresh that found its member in the fight
+    };
+    std::map<int, Figure> figures_;
+    unsigned pass_ = 0;
+    engine::Node* bars_ = nullptr;   // the HP bars of the camp war's crowd, over all its figures
+    engine::Node* rings_ = nullptr;  // and the rings under their feet, under all of them
     std::vector<FloatingText> texts_;
     std::map<int, int> textLanes_;  // by member: numbers shown so far
     SkillEffectsView effects_;      // projectiles, hit animations and sparks
