@@ -410,12 +410,14 @@ std::optional<std::string> Driver::stats(const ScriptLine& line) {
         const auto percent = number<int>(words[1]);
         if (!percent || *percent < 0) return "stats flat PERCENT";
         if (!mark_) return "no `stats mark` before";
-        // Both ways: a scene that sheds what it should keep drifts as surely as one that piles up.
-        const auto off = [&](int was, int is) { return std::abs(is - was) * 100 > was * *percent; };
+        // Live nodes both ways, since a scene that sheds what it should keep drifts as surely as one that piles up;
+        // draw calls only upwards, since what a frame happens to show (a speech, a burst of numbers) may take a few
+        // draws fewer.
+        const auto over = [&](int was, int is) { return (is - was) * 100 > was * *percent; };
         std::string drift;
-        if (off(mark_->liveNodes, now.liveNodes))
+        if (std::abs(now.liveNodes - mark_->liveNodes) * 100 > mark_->liveNodes * *percent)
             drift += failure(" live nodes {} -> {};", mark_->liveNodes, now.liveNodes);
-        if (off(mark_->drawCalls, director.drawCalls))
+        if (over(mark_->drawCalls, director.drawCalls))
             drift += failure(" draw calls {} -> {};", mark_->drawCalls, director.drawCalls);
         if (!drift.empty()) return fmt::format("since `stats mark`, by over {} %:{}", *percent, drift);
     } else if (line.rest == "hold") {
