@@ -81,7 +81,7 @@ TEST_F(InstanceResultTest, AVictoryShowsItsStarsTimesAndRewardsAndNextJoinsTheFo
     EXPECT_TRUE(screen->icons[1]->isVisible());
     EXPECT_EQ(screen->icons[1]->getID(), 320002);
     EXPECT_FALSE(screen->icons[2]->isVisible());
-    EXPECT_EQ(screen->gold->string(), "500") << "the reward of the instance won";
+    EXPECT_EQ(screen->gold->string(), "600") << "the reward of the instance won";
     EXPECT_TRUE(screen->nextBtn->isVisible());
     EXPECT_EQ(logic->nextChapterId(), 600012);
 
@@ -104,7 +104,7 @@ TEST_F(InstanceResultTest, AVictoryShowsItsStarsTimesAndRewardsAndNextJoinsTheFo
     win(700012, 3, 40, 40);
     ASSERT_NE(logic->victory(), nullptr);
     EXPECT_EQ(logic->instanceId(), 700012);
-    EXPECT_EQ(logic->victory()->gold->string(), "800");
+    EXPECT_EQ(logic->victory()->gold->string(), "700");
     logic->onClickButtonCallBack_UIInstanceVictoryNewBackBtn(nullptr, engine::ControlEvent::TouchUpInside);
     EXPECT_EQ(home->count, 1);
     EXPECT_EQ(logic->victory(), nullptr);
