@@ -36,8 +36,8 @@ SHEETS = {
     "UI_Main_h_1.plist": [coins],
     "UI_Main_i_1.plist": [bubbles, guide, hud_badges, tip_backs, head_backs],
     "UI_Main_Back.plist": [backdrop],
-    "UI_n_VipLevel.plist": [vip_badges],
-    "UI_Player_Head.plist": [vip_marks],
+    # The VIP marks of players' heads are named by code alone, so they live in a sheet the loading scene loads.
+    "UI_n_VipLevel.plist": [vip_badges, vip_marks],
     "effect1.plist": [glows],
     "text1.plist": [words],
     "UI_Synthsis.plist": [rune_circle],

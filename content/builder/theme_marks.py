@@ -216,9 +216,23 @@ def digits(prefix, colour_top, colour_bottom, outline, size=30, extra="+-%x/", t
         pictures[f"{prefix}{text_name}.png"] = picture
     return pictures
 
+def medal():
+    """A bronze medal on a red ribbon."""
+    picture = Image.new("RGBA", (40, 40), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(picture)
+    draw.polygon([(10, 0), (18, 0), (22, 16), (14, 16)], fill=(190, 40, 40, 255))
+    draw.polygon([(22, 0), (30, 0), (26, 16), (18, 16)], fill=(150, 25, 25, 255))
+    disk = paint.vertical_gradient((26, 26), (250, 200, 130), (160, 90, 40))
+    picture.paste(disk, (7, 13), paint.rounded((26, 26), 13))
+    draw = ImageDraw.Draw(picture)
+    draw.ellipse((7, 13, 32, 38), outline=(100, 56, 20, 255), width=2)
+    inner = star((12, 12), (255, 240, 200), (230, 170, 90), (120, 70, 30))
+    picture.alpha_composite(inner, (14, 20))
+    return picture.filter(ImageFilter.SMOOTH)
+
 def coins():
     pictures = {}
-    for index, (top, bottom) in enumerate(((GOLD_LIGHT, GOLD_DARK), ((190, 230, 255), (40, 90, 200)),
+    for index, (top, bottom) in enumerate((((240, 242, 248), (120, 126, 142)), ((190, 230, 255), (40, 90, 200)),
                                            ((255, 180, 170), (170, 30, 30)), ((200, 255, 170), (40, 130, 30))), 1):
         coin = Image.new("RGBA", (40, 40), (0, 0, 0, 0))
         if index == 2:
@@ -452,12 +466,14 @@ def badges():
         pictures[f"UI_lottery_Series_{series}.png"] = word(f"Series {series}", GOLD_LIGHT, (200, 120, 30),
                                                            (40, 16, 4), 24)
     for index, name in enumerate(("UI_Main_Icon_Coin_{}.png",), 0):
-        # These follow the money types: 1 is gold, drawn as the diamond, and 2 silver, drawn as the coin.
+        # These follow the money types: 1 the diamond, 2 silver, drawn as a silver coin.
         common = coins()
         for number, source in ((1, 2), (2, 1), (3, 3), (4, 4)):
             pictures[name.format(number)] = common[f"UI_n_Common_Icon_Coin_{source}.png"]
         pictures[name.format(5)] = star((40, 40), GOLD_LIGHT, GOLD, GOLD_DARK)
         pictures[name.format(6)] = paint.gem((40, 40), (180, 70, 240))
+        # The arena's medal, whose goods id is the money type of the medal store's prices.
+        pictures[name.format(1001)] = medal()
     pictures["UI_LV_Icon.png"] = word("Lv", GOLD_LIGHT, (200, 130, 30), (40, 16, 4), 22)
     # The leaderboards mark power as the town's player block does.
     pictures["UI_Power_Icon.png"] = star((40, 40), GOLD_LIGHT, GOLD, GOLD_DARK)

@@ -75,6 +75,7 @@ inline constexpr std::int32_t kNoSuchStore = 931001;
 inline constexpr std::int32_t kNoSuchOffer = 931002;
 inline constexpr std::int32_t kSoldOut = 931003;
 inline constexpr std::int32_t kShopChanged = 931004;
+inline constexpr std::int32_t kNotEnoughMedals = 931005;
 inline constexpr std::int32_t kLineUpCannotLead = 927100;
 inline constexpr std::int32_t kLevelUpRefused = 927101;
 inline constexpr std::int32_t kNotEnoughKeys = 2691;
@@ -233,7 +234,7 @@ inline constexpr std::array kTexts = {
     Entry{kTaskNotDone, "That task is not done yet."},
     Entry{kTaskNotYours, "That task is not yours to claim."},
     Entry{kTaskProgressRejected, "The task's progress could not be confirmed."},
-    Entry{kAchievementNotReady, "That achievement has no reward ready."},
+    Entry{kAchievementNotReady, "That feat has no reward ready."},
     Entry{kCannotUse, "This cannot be used."},
     Entry{kNotHeld, "You do not hold that many."},
     Entry{kCannotSell, "This cannot be sold."},
@@ -246,9 +247,10 @@ inline constexpr std::array kTexts = {
     Entry{kNoSuchStore, "There is no such shop."},
     Entry{kNoSuchOffer, "That offer is no longer on sale."},
     Entry{kSoldOut, "That offer is sold out."},
+    Entry{kNotEnoughMedals, "You have too few arena medals."},
     Entry{kShopChanged, "The shop's goods have changed since you looked. Look again."},
     Entry{kNotEnoughKeys, "You have too few keys."},
-    Entry{kRecruitNoGold, "You have too little gold."},
+    Entry{kRecruitNoGold, "You have too few diamonds."},
     Entry{kNoSuchDraw, "Draw one or ten from one of the three chests."},
     Entry{kNoQualityUp, "This hero has no higher quality."},
     Entry{kNotThisEquipment, "That is not this hero's equipment."},
@@ -321,7 +323,7 @@ inline constexpr std::array kTexts = {
     Entry{kDonationNoStones, "You hold none of those soul stones."},
     Entry{kDonationDaily, "You have given 5 soul stones today already."},
     Entry{kUpgradePost, "Only the president can upgrade the legion."},
-    Entry{kUpgradeGold, "The legion has too little gold for the next level."},
+    Entry{kUpgradeGold, "The legion has too few funds for the next level."},
     Entry{kUpgradeProsperity, "The legion has too little prosperity for the next level."},
     Entry{kUpgradeTop, "The legion is at its highest level."},
     Entry{kArenaNoFightsLeft, "No challenges are left today. Buy more to fight again."},

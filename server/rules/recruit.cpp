@@ -1,6 +1,6 @@
 // Recruitment: three draw boxes. The Silver Chest (type 2) costs silver and gives five free draws a day, ten minutes
 // apart; the Key Chest (type 1) costs recruit keys and gives a free draw 24 hours after the last one, and every tenth draw of it brings a
-// whole hero of quality 3; the Gold Chest (type 3) costs gold, and every tenth draw brings a hero of quality 4. A
+// whole hero of quality 3; the Diamond Chest (type 3) costs diamonds, and every tenth draw brings a hero of quality 4. A
 // hero drawn whole joins the roster, or, when the role has it already, becomes its soul stones. The draws come from
 // the server's own generator, seeded by the role and its count of draws, so that a draw can be replayed.
 #include <algorithm>

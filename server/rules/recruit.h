@@ -14,7 +14,7 @@ inline constexpr std::uint8_t kGoldChest = 3;
 inline constexpr std::int32_t kKeyGoods = 1004;
 inline constexpr std::int64_t kDayMs = 86'400'000;
 
-// The boxes in the order the client draws them: the Silver Chest, the Key Chest, the Gold Chest.
+// The boxes in the order the client draws them: the Silver Chest, the Key Chest, the Diamond Chest.
 Packets::GCLottery boxes(Context& context, std::int64_t role);
 // The seed of a role's draws from a chest after `draws` earlier ones.
 std::uint64_t seed(std::int64_t role, std::uint8_t type, std::int64_t draws);

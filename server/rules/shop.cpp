@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "game/data/tables/rows_tasks.h"
 #include "game/protocol/bag.h"
@@ -24,6 +25,8 @@ namespace {
 using namespace Packets;
 
 constexpr std::int32_t kGold = 1, kSilver = 2;  // the money types of a price
+// A price of the arena's store is paid in its medals: the money type of such a price is the medal's goods id.
+constexpr std::int32_t kMedal = 1001;
 constexpr std::size_t kOffersPerBatch = 6;
 
 struct Stock {
@@ -62,12 +65,21 @@ constexpr std::array kLegionSupply = {
 };
 constexpr std::int32_t kLegionStore = 204;
 
+// The arena's store, whose goods cost the medals that wins and weeks pay.
+constexpr std::array kMedalStore = {
+    Stock{340001, 2, 60, kMedal}, Stock{370001, 1, 30, kMedal},  Stock{320004, 1, 80, kMedal},
+    Stock{363001, 1, 40, kMedal}, Stock{364001, 1, 40, kMedal},  Stock{365001, 1, 40, kMedal},
+    Stock{366001, 1, 40, kMedal}, Stock{330002, 3, 20, kMedal},
+};
+constexpr std::int32_t kArenaStore = 205;
+
 std::span<const Stock> stockOf(std::int32_t store) {
     switch (store) {
         case 201: return kMarketStall;
         case 202: return kAlchemistBench;
         case 203: return kRelicCellar;
         case kLegionStore: return kLegionSupply;
+        case kArenaStore: return kMedalStore;
         case 1:
         case 2:
         case 3: return kGeneralStore;
@@ -169,18 +181,26 @@ void purchase(Context& context, const CGShopPurchase& request) {
     const std::int64_t price = rows.integer(2);
     const std::int64_t moneyType = rows.integer(3);
     if (amount < 1) return context.showMsg(Prompt::kSoldOut);
-    const std::string_view money = moneyType == kGold ? Value::kGold : Value::kSilver;
-    if (moneyType != kGold && moneyType != kSilver) return context.showMsg(Prompt::kNoSuchOffer);
-    if (Roles::value(context.db, role, money) < price)
-        return context.showMsg(moneyType == kGold ? Prompt::kNotEnoughGold : Prompt::kNotEnoughSilver);
-    Roles::addValue(context.db, role, money, -price);
+    if (moneyType == kMedal) {
+        if (!Roles::addGoods(context.db, role, kMedal, -price)) return context.showMsg(Prompt::kNotEnoughMedals);
+    } else {
+        const std::string_view money = moneyType == kGold ? Value::kGold : Value::kSilver;
+        if (moneyType != kGold && moneyType != kSilver) return context.showMsg(Prompt::kNoSuchOffer);
+        if (Roles::value(context.db, role, money) < price)
+            return context.showMsg(moneyType == kGold ? Prompt::kNotEnoughGold : Prompt::kNotEnoughSilver);
+        Roles::addValue(context.db, role, money, -price);
+    }
     Roles::addGoods(context.db, role, goodsId, amount);
     context.db.run("UPDATE role_shop_offers SET amount = 0 WHERE role_id = ? AND store = ? AND offer_id = ?", role,
                    store->id, request.offerId);
-    // The stack and the currencies first, so that the window the answer refreshes shows them.
+    // The stacks and the currencies first, so that the window the answer refreshes shows them.
     GCItemsUpdate update;
-    update.items.push_back({static_cast<std::int16_t>(kFirstBagPosition), 0, goodsId,
-                            clamped(Roles::goods(context.db, role, goodsId))});
+    std::vector<std::int32_t> changed = {goodsId};
+    if (moneyType == kMedal && goodsId != kMedal) changed.push_back(kMedal);
+    for (const std::int32_t goods : changed) {
+        update.items.push_back({static_cast<std::int16_t>(kFirstBagPosition), 0, goods,
+                                clamped(Roles::goods(context.db, role, goods))});
+    }
     context.send(update);
     pushCurrency(context, role);
     GCShopPurchase answer;

@@ -117,6 +117,37 @@ TEST_F(Services, LocalisedTextsFillTheirPlaceholdersInOrder) {
     EXPECT_EQ(Language::GetText("k"), "key k");
 }
 
+TEST_F(Services, ACountedWordTakesTheFormOfTheNumberBeforeIt) {
+    const auto table = installFormatter();
+    Language::setSource({[](LanguageID id) -> std::string {
+                             switch (id) {
+                                 case 1: return "$1 {day|days} ago";
+                                 case 2: return "$1 {win|wins} in a row, $2 {loss|losses}";
+                                 case 3: return "{a|an} odd {one|brace}";
+                                 default: return "$1 {wins";
+                             }
+                         },
+                         {}});
+    const struct {
+        LanguageID id;
+        int first, second;
+        const char* shown;
+    } cases[] = {
+        {1, 1, 0, "1 day ago"},
+        {1, 2, 0, "2 days ago"},
+        {1, 11, 0, "11 days ago"},
+        {1, 0, 0, "0 days ago"},
+        {2, 1, 3, "1 win in a row, 3 losses"},
+        {2, 4, 1, "4 wins in a row, 1 loss"},
+        {3, 0, 0, "an odd brace"},  // no number before: the second form
+        {4, 1, 0, "1 {wins"},     // an unclosed choice stays as it is
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        EXPECT_EQ(Language::GetText(c.id, "%d%d", c.first, c.second), c.shown);
+    }
+}
+
 TEST_F(Services, TheResourceStoreRaisesOldVersionsAndKeepsItsFile) {
     TempFolder folder;
     engine::Files::setWritablePath(folder.path());

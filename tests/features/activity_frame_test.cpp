@@ -26,7 +26,7 @@ TEST_F(ActivityFrameTest, TheWindowListsTheGroupWithBadgesAndOpensOnItsFirstEntr
     UIActivity* window = logic->window();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->unbound().empty()) << window->unbound().front();
-    EXPECT_EQ(window->title->string(), "Activities");
+    EXPECT_EQ(window->title->string(), "Events and Welfare");
     ASSERT_NE(logic->leftRow(3), nullptr);
     // Names in the server's order, each button tagged with its activity; a badge only where something waits.
     const std::vector<std::pair<std::string, int>> rows{

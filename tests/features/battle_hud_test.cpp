@@ -26,7 +26,7 @@ namespace {
 
 constexpr int kInstance = 700001;  // the first chapter: one goblin pack in scene 430004, 180 s, stars 180/120/60
 constexpr int kScene = 430004;
-constexpr int kTwoSceneInstance = 700003;  // the knight of the mill: scenes 430004 and 430005
+constexpr int kTwoSceneInstance = 700003;  // the knight of the mill: scenes 430010 and 430005
 
 class BattleHudTest : public PackTest {
 public:
@@ -75,14 +75,14 @@ public:
     }
 
     // The join of the first chapter, then its scene, whose entry builds the HUD; nobody hurts anybody.
-    void enterBattle(int instance = kInstance) {
+    void enterBattle(int instance = kInstance, int sceneId = kScene) {
         DataManager::getInstance()->setCurrentInstanceID(instance);
         Events::EVENTPARAM joined;
         joined.i0 = instance;
         Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_JOINED, &joined);
         if (game) game->removeFromParent();
         game = engine::makeRef<scenes::GameScene>();
-        game->init(kScene, {8, 34});
+        game->init(sceneId, {8, 34});
         scene->addChild(game.get(), 0, scenes::GameScene::kTag);
         ASSERT_NE(hud(), nullptr);
         ASSERT_NE(BattleTeams::ownTeam(), nullptr);
@@ -334,7 +334,7 @@ TEST_F(BattleHudTest, ABattleJoinedFromAWonOneKeepsItsOwnClock) {
 }
 
 TEST_F(BattleHudTest, TheNextSceneStartsWithTheFallen) {
-    enterBattle(kTwoSceneInstance);
+    enterBattle(kTwoSceneInstance, 430010);
     world::BaseSprite* fallen = BattleTeams::ownTeam()->members().back();
     fallen->setDeath();
     seconds(10);

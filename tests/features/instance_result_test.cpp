@@ -88,7 +88,7 @@ TEST_F(InstanceResultTest, AVictoryShowsItsStarsTimesAndRewardsAndNextJoinsTheFo
         const float centre = icon->position().x - icon->anchorPointInPoints().x + icon->contentSize().width / 2;
         EXPECT_FLOAT_EQ(centre, middle - 100 + 100.f * float(i)) << i;
     }
-    EXPECT_EQ(screen->gold->string(), "500") << "the reward of the instance won";
+    EXPECT_EQ(screen->gold->string(), "600") << "the reward of the instance won";
     EXPECT_TRUE(screen->nextBtn->isVisible());
     EXPECT_EQ(logic->nextChapterId(), 600012);
 
@@ -111,7 +111,7 @@ TEST_F(InstanceResultTest, AVictoryShowsItsStarsTimesAndRewardsAndNextJoinsTheFo
     win(700012, 3, 40, 40);
     ASSERT_NE(logic->victory(), nullptr);
     EXPECT_EQ(logic->instanceId(), 700012);
-    EXPECT_EQ(logic->victory()->gold->string(), "800");
+    EXPECT_EQ(logic->victory()->gold->string(), "700");
     logic->onClickButtonCallBack_UIInstanceVictoryNewBackBtn(nullptr, engine::ControlEvent::TouchUpInside);
     EXPECT_EQ(home->count, 1);
     EXPECT_EQ(logic->victory(), nullptr);

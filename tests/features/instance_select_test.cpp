@@ -69,7 +69,7 @@ TEST_F(InstanceSelectTest, TheAnswerOpensOnItemsAndEachTabListsItsTypesFromTheTo
     // Three cards still fill a list four cards high, from its top.
     EXPECT_FLOAT_EQ(cards[0]->position().y, 3 * UIInstanceSelect::kHeight);
     EXPECT_FLOAT_EQ(cards[2]->position().y, 1 * UIInstanceSelect::kHeight);
-    EXPECT_EQ(cards[0]->name->string(), "Gold Seams");
+    EXPECT_EQ(cards[0]->name->string(), "Silver Seams");
     EXPECT_TRUE(cards[1]->backs[1]->isVisible()) << "the items' back";
     EXPECT_TRUE(cards[2]->notOpen->isVisible());
     EXPECT_TRUE(cards[2]->icon->isLocked());
@@ -118,7 +118,7 @@ TEST_F(InstanceSelectTest, ALockedCardIgnoresItsTouchTheTowerAsksForItselfAndATy
     EXPECT_FALSE(bar->normalBtn->isVisible());
     ASSERT_EQ(logic->rows().size(), 2u);
     EXPECT_EQ(logic->instanceId(), 720001);
-    EXPECT_EQ(bar->title->string(), "The Gold Seam");
+    EXPECT_EQ(bar->title->string(), "The Silver Seam");
     EXPECT_FALSE(logic->barEnemies().empty());
     EXPECT_FALSE(logic->barRewardGoods().empty());
     EXPECT_EQ(bar->enemies->usedCells().size(), logic->barEnemies().size());

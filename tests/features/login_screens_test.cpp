@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/host/method_table.h"
 #include "game/core/config/config_data.h"
@@ -234,11 +235,18 @@ TEST_F(LoginScreensTest, TheRolePageShowsTheHeroChosenWithItsSkills) {
     DBManager* db = DBManager::getInstance();
     const int next = db->queryQualityUpNext(10002);
     ASSERT_GT(next, 0) << "a starting hero with no quality step";
+    // An arrow with no form on its side is dimmed and its glow rests.
+    const auto arrows = [&] {
+        return std::tuple{page->previous->isEnabled(), page->arrowLeft->isVisible(), page->next->isEnabled(),
+                          page->arrowRight->isVisible()};
+    };
+    EXPECT_EQ(arrows(), std::tuple(false, false, true, true));
     logic->onClickButtonCallBack_UICreateRolePreviousBtn(nullptr, {});
     EXPECT_EQ(page->name->string(), db->queryCharacter(10002)->name);
     logic->onClickButtonCallBack_UICreateRoleNextBtn(nullptr, {});
     EXPECT_EQ(page->name->string(), db->queryCharacter(next)->name);
     EXPECT_EQ(logic->chosenHero(), 10002);
+    EXPECT_EQ(arrows(), std::tuple(true, true, db->queryQualityUpNext(next) > 0, db->queryQualityUpNext(next) > 0));
     int last = next;
     while (db->queryQualityUpNext(last) > 0) {
         logic->onClickButtonCallBack_UICreateRoleNextBtn(nullptr, {});
@@ -246,6 +254,7 @@ TEST_F(LoginScreensTest, TheRolePageShowsTheHeroChosenWithItsSkills) {
     }
     logic->onClickButtonCallBack_UICreateRoleNextBtn(nullptr, {});
     EXPECT_EQ(page->name->string(), db->queryCharacter(last)->name);
+    EXPECT_EQ(arrows(), std::tuple(true, true, false, false));
     logic->onClickButtonCallBack_UICreateRolePreviousBtn(nullptr, {});
     EXPECT_EQ(page->name->string(), db->queryCharacter(db->queryQualityUpFront(last))->name);
 }

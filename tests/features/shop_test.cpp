@@ -70,7 +70,7 @@ TEST_F(ShopTest, TheWindowShowsTheStoreTheTraderTheCurrenciesAndTheRefreshPrice)
     UIShop* window = logic->window();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->unbound().empty()) << window->unbound().front();
-    EXPECT_EQ(window->title->string(), "Market Stall");
+    EXPECT_EQ(window->title->string(), "Market");
     EXPECT_EQ(window->name->string(), "Pedlar Osk") << "the NPC whose function is the store";
     // The store names gold, silver and a goods id: the last shows the amount in the bag, 0 while none is held.
     for (const UIShop::Coin& coin : window->coins) EXPECT_TRUE(shown(coin.node));
@@ -92,7 +92,18 @@ TEST_F(ShopTest, TheWindowShowsTheStoreTheTraderTheCurrenciesAndTheRefreshPrice)
     EXPECT_LE(head.size.height, frame.height);
     EXPECT_FALSE(shown(window->freeTip));
     EXPECT_TRUE(shown(window->freeTip2));
-    EXPECT_NE(logic->scrollBar(), nullptr);
+    ASSERT_NE(logic->scrollBar(), nullptr);
+    // The bar stands under the offers, where the layout drew it, not in a corner of the screen.
+    const auto onScreen = [](engine::Node* node) {
+        return std::pair{node->convertToWorldSpace({0, 0}), node->convertToWorldSpace(
+                                                               {node->contentSize().width, node->contentSize().height})};
+    };
+    const auto [trackLow, trackHigh] = onScreen(window->track);
+    const auto [viewLow, viewHigh] = onScreen(window->scrollView);
+    EXPECT_NEAR(trackLow.x, viewLow.x, 40);
+    EXPECT_NEAR(trackHigh.x, viewHigh.x, 40);
+    EXPECT_LE(trackHigh.y, viewLow.y + 4);
+    EXPECT_GE(trackLow.y, viewLow.y - 60);
     EXPECT_EQ(heard(Events::CE_ITEM_INFO_HIDE), 1u);
 
     // A free store with two currencies: the third coin hides, and the free tip replaces the price.

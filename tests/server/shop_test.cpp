@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/protocol/catalogue.h"
+#include "server/core/storage.h"
 #include "server/rules/prompts.h"
 #include "tests/server/harness.h"
 
@@ -10,6 +11,8 @@ namespace {
 using namespace Packets;
 
 constexpr std::int16_t kMarketStall = 201;  // refreshes for 20 diamonds
+constexpr std::int16_t kMedalStore = 205;   // the arena's, priced in medals
+constexpr std::int32_t kMedal = 1001;
 
 class ShopRules : public ServerTest {
 protected:
@@ -67,6 +70,43 @@ TEST_F(ShopRules, AnOfferIsBoughtOnceAtTheServersPriceFromTheBatchItWasShownIn) 
     buy(offer.id, shop.batch);
     EXPECT_EQ(refusal(), Prompt::kSoldOut);
     EXPECT_EQ(open(kMarketStall).offers.front().amount, 0) << "the store keeps it sold out";
+}
+
+TEST_F(ShopRules, TheArenasStoreTakesMedalsAndNeitherDiamondsNorSilver) {
+    const auto medals = [&](std::optional<std::int64_t> set = std::nullopt) {
+        Storage::Transaction db(server->storage());
+        if (set) {
+            db.run("INSERT OR REPLACE INTO role_goods (role_id, goods_id, count) SELECT id, ?, ? FROM roles WHERE name"
+                   " = 'Anselm'",
+                   kMedal, *set);
+            db.commit();
+        }
+        return db.integer("SELECT count FROM role_goods WHERE goods_id = ? AND role_id = (SELECT id FROM roles WHERE"
+                          " name = 'Anselm')",
+                          kMedal)
+            .value_or(0);
+    };
+    const GCShop shop = open(kMedalStore);
+    ASSERT_FALSE(shop.offers.empty());
+    const ShopOffer& offer = shop.offers.front();
+    EXPECT_EQ(offer.moneyType, kMedal);
+    medals(offer.price - 1);
+    buy(offer.id, shop.batch, kMedalStore);
+    EXPECT_EQ(refusal(), Prompt::kNotEnoughMedals) << "diamonds and silver do not stand in for medals";
+    EXPECT_EQ(medals(), offer.price - 1);
+
+    medals(offer.price + 4);
+    buy(offer.id, shop.batch, kMedalStore);
+    const auto stacks = decoded<GCItemsUpdate>(client->receive(ID_GC_ITEMS_UPDATE));
+    ASSERT_EQ(stacks.items.size(), 2u) << "the goods bought and the medals left";
+    EXPECT_EQ(stacks.items[0].goodsId, offer.goodsId);
+    EXPECT_EQ(stacks.items[1].goodsId, kMedal);
+    EXPECT_EQ(stacks.items[1].amount, 4);
+    const auto paid = decoded<GCCurrency>(client->receive(ID_GC_CURRENCY));
+    EXPECT_EQ(paid.gold, 1000);
+    EXPECT_EQ(paid.silver, 20000);
+    EXPECT_EQ(decoded<GCShopPurchase>(client->receive(ID_GC_SHOP_PURCHASE)).result, 1);
+    EXPECT_EQ(medals(), 4);
 }
 
 TEST_F(ShopRules, ARefreshChargesItsPriceAndBringsANewBatchUntilTheDiamondsRunOut) {

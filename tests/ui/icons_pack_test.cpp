@@ -140,7 +140,7 @@ public:
         PackTest::SetUp();
         RecordingAudio::install();
         // The loading scene loads every sheet; the heads' backgrounds and VIP marks are named by code only.
-        SpriteFrameCache::instance().addSheet("20130603/ResourcesNew/UI_Player_Head.plist");
+        SpriteFrameCache::instance().addSheet("20130603/ResourcesNew/UI_n_VipLevel.plist");
         SpriteFrameCache::instance().addSheet("20130603/ResourcesNew/UI_Main_i_1.plist");
         owner = makeRef<Owner>();
     }

@@ -20,6 +20,30 @@ bool isPlaceholder(const std::string& text, std::size_t at) {
            (text[at + 1] == 'd' || text[at + 1] == 'f' || text[at + 1] == 's');
 }
 
+// "{one|more}" in a filled text becomes its first form when the last number written before it is 1, else its
+// second: "$1 {day|days} ago" reads "1 day ago" and "3 days ago".
+std::string choosePlurals(std::string text) {
+    std::size_t from = 0;
+    while ((from = text.find('{', from)) != std::string::npos) {
+        const std::size_t bar = text.find('|', from), close = text.find('}', from);
+        if (bar == std::string::npos || close == std::string::npos || bar > close ||
+            text.find('{', from + 1) < close) {
+            ++from;
+            continue;
+        }
+        std::size_t end = from;
+        while (end > 0 && !std::isdigit(static_cast<unsigned char>(text[end - 1]))) --end;
+        std::size_t start = end;
+        while (start > 0 && std::isdigit(static_cast<unsigned char>(text[start - 1]))) --start;
+        const bool one = end - start == 1 && text[start] == '1' &&
+                         (start == 0 || (text[start - 1] != '-' && text[start - 1] != '.' && text[start - 1] != ','));
+        const std::string form = one ? text.substr(from + 1, bar - from - 1) : text.substr(bar + 1, close - bar - 1);
+        text.replace(from, close - from + 1, form);
+        from += form.size();
+    }
+    return text;
+}
+
 }  // namespace
 
 void Language::setSource(Source installed) {
@@ -75,7 +99,7 @@ std::string Language::GetMatchText(std::string text, std::string_view format, co
         }
     }
     Utils::replace_all(text, "%d", "%s");
-    return UtilJNI::getVsnprintf(text, texts);
+    return choosePlurals(UtilJNI::getVsnprintf(text, texts));
 }
 
 LanguageConfig* LanguageConfig::sharedConfig() {

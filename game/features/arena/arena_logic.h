@@ -15,7 +15,7 @@ public:
     // Rows left below a filled one at which the next page is asked for.
     static constexpr int kRowsBeforeNextPage = 9;
     static constexpr float kMatchWaitSeconds = 15;
-    static constexpr int kShopNumber = 203;
+    static constexpr int kShopNumber = 205;  // the medal store
     static constexpr int kMedalGoods = 1001;
 
     static constexpr auto events() {

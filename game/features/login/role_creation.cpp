@@ -275,6 +275,13 @@ void UILoginLogic::setHostId(int id) {
         page.avatar->setCapInsets(engine::Rect({}, page.avatar->originalSize()));
     set(page.talk, row->speech);
     set(page.desc, row->desc);
+    // An arrow with no form of the hero on its side shows dimmed, and its animation rests.
+    DBManager* db = DBManager::getInstance();
+    const bool lower = db->queryQualityUpFront(id) >= 1, higher = db->queryQualityUpNext(id) >= 1;
+    if (page.previous) page.previous->setEnabled(lower);
+    if (page.next) page.next->setEnabled(higher);
+    if (page.arrowLeft) page.arrowLeft->setVisible(lower);
+    if (page.arrowRight) page.arrowRight->setVisible(higher);
     const std::vector<int> skills = DBManager::getInstance()->queryCharacterForSkill(id);
     for (std::size_t k = 0; k < page.skills.size(); ++k) {
         UISkillClickWar* icon = page.skills[k];

@@ -22,6 +22,7 @@
 #include "game/ui/screen/ccb_loader.h"
 #include "game/ui/screen/show_msg.h"
 #include "game/ui/screen/tips.h"
+#include "game/ui/widgets/list_binding.h"
 
 namespace {
 
@@ -152,13 +153,10 @@ void UIShopLogic::hideUIShop() {
 
 // The layout's track and thumb become the offers' horizontal scroll bar, once for each window.
 void UIShopLogic::createAndInitScrollBarWithUIShop() {
-    if (!window_ || scrollBar_ || !window_->track || !window_->thumb || !window_->scrollView) return;
-    engine::Ref<engine::NineSliceSprite> track = window_->track;
-    engine::Ref<engine::NineSliceSprite> thumb = window_->thumb;
-    track->removeFromParent(false);
-    thumb->removeFromParent(false);
-    scrollBar_ = CustomScrollBar::create(track, thumb, window_->scrollView, SclBarHorizontal);
-    if (scrollBar_) window_->addChild(scrollBar_, 2);
+    if (!window_ || scrollBar_ || !window_->scrollView) return;
+    // The bar stays in the window where the layout drew its pieces: beside the offers, in the panel that opens with
+    // its timeline, so that it moves and scales with them.
+    scrollBar_ = attachScrollBar({window_->track, window_->thumb}, window_->scrollView, SclBarHorizontal);
 }
 
 // The first three ids of the list: a money type shows the player's amount and its coin, a goods id the amount held

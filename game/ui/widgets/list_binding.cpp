@@ -4,9 +4,9 @@
 
 #include "game/ui/screen/ccb_loader.h"
 
-void attachScrollBar(const ListScrollBar& pieces, engine::ScrollView* view, SclBarDirection direction) {
-    if (!pieces.track || !pieces.thumb || !view || !pieces.track->parent()) return;
-    if (dynamic_cast<CustomScrollBar*>(pieces.track->parent())) return;  // in place already
+CustomScrollBar* attachScrollBar(const ListScrollBar& pieces, engine::ScrollView* view, SclBarDirection direction) {
+    if (!pieces.track || !pieces.thumb || !view || !pieces.track->parent()) return nullptr;
+    if (dynamic_cast<CustomScrollBar*>(pieces.track->parent())) return nullptr;  // in place already
     engine::Ref<engine::Node> parent = pieces.track->parent();
     engine::Ref<engine::NineSliceSprite> track = pieces.track, thumb = pieces.thumb;
     // The bar measures from its pieces' lower-left corners.
@@ -17,7 +17,9 @@ void attachScrollBar(const ListScrollBar& pieces, engine::ScrollView* view, SclB
     }
     track->removeFromParent(false);
     thumb->removeFromParent(false);
-    if (CustomScrollBar* bar = CustomScrollBar::create(track, thumb, view, direction)) parent->addChild(bar, 2);
+    CustomScrollBar* bar = CustomScrollBar::create(track, thumb, view, direction);
+    if (bar) parent->addChild(bar, 2);
+    return bar;
 }
 
 unsigned ListBindingBase::numberOfCellsInTableView(engine::TableView&) {

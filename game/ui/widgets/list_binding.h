@@ -26,7 +26,8 @@ struct ListScrollBar {
 
 // A bar in place of the layout's track and thumb, in their own parent, so that it stands where they were drawn.
 // Nothing when either is missing.
-void attachScrollBar(const ListScrollBar& pieces, engine::ScrollView* view, SclBarDirection direction = SclBarVertical);
+CustomScrollBar* attachScrollBar(const ListScrollBar& pieces, engine::ScrollView* view,
+                                 SclBarDirection direction = SclBarVertical);
 
 template <class Row>
 struct ListRows {
