@@ -116,7 +116,6 @@ GCRecharge catalogue(Context& context, std::int64_t role, std::uint8_t page) {
     answer.toNextVip = next < totals.size() ? clamped(totals[next] - recharged) : 0;
     for (std::size_t g = 1; g < totals.size(); ++g) answer.values.push_back(kVipGiftFirst + static_cast<std::int32_t>(g) - 1);
     const Recharge::MonthCard card = Recharge::monthCard(context, role);
-    std::int32_t number = 0;
     for (const RechargeCatalogue::Product& product : RechargeCatalogue::kProducts) {
         RechargeTier tier;
         tier.productCode = std::string(product.code);
@@ -126,7 +125,7 @@ GCRecharge catalogue(Context& context, std::int64_t role, std::uint8_t page) {
         tier.badge = product.tipKind;
         tier.iconId = product.iconId;
         tier.productName = std::string(product.name);
-        tier.bonus = number++;
+        tier.bonus = product.diamonds;  // what the first-recharge offer shows beside each tier
         if (product.monthCard) {
             // A month card is marked 1, and 2 while one runs, when the catalogue offers no second one.
             tier.purchaseFlag = card.active ? 2 : 1;

@@ -65,7 +65,7 @@ TEST_F(RechargeRules, TheCatalogueNamesThePageAskedForWithTheMonthCardFirstAndEv
     EXPECT_EQ(offers.tiers[0].purchaseFlag, 1) << "a month card on sale";
     for (std::size_t t = 1; t < offers.tiers.size(); ++t) {
         EXPECT_EQ(offers.tiers[t].flag, 1) << t;
-        EXPECT_EQ(offers.tiers[t].bonus, static_cast<std::int32_t>(t)) << "the tier's number";
+        EXPECT_EQ(offers.tiers[t].bonus, offers.tiers[t].amount) << "the offer shows the tier's diamonds";
         EXPECT_FALSE(offers.tiers[t].description.empty());
         EXPECT_FALSE(offers.tiers[t].description2.empty());
     }
