@@ -18,6 +18,7 @@
 #include "server/core/clock.h"
 #include "server/core/roles.h"
 #include "server/rules/battle_end.h"
+#include "server/rules/faction.h"
 #include "server/rules/features.h"
 #include "server/rules/player.h"
 #include "server/rules/prompts.h"
@@ -468,9 +469,10 @@ void record(Context& context, const CGPlayerArenaFaction&) {
         context.db.integer("SELECT games FROM role_arena WHERE role_id = ?", role).value_or(0));
     answer.value5 = static_cast<std::int32_t>(
         context.db.integer("SELECT rank FROM arena_ladder WHERE fighter = ?", role).value_or(0));
-    answer.victoryNum = static_cast<std::int32_t>(Roles::value(context.db, role, "faction_wins"));
-    answer.totalNum = static_cast<std::int32_t>(Roles::value(context.db, role, "faction_wars"));
-    answer.badgeNum = static_cast<std::int32_t>(Roles::value(context.db, role, "faction_badges"));
+    const Faction::Record war = Faction::record(context, role);
+    answer.victoryNum = war.wins;
+    answer.totalNum = war.wars;
+    answer.badgeNum = war.badges;
     context.send(answer);
 }
 

@@ -402,9 +402,10 @@ void personal(Context& context, const CGFactionBattleEnrollPersonal&) {
     const auto warId = lastFought(context, role);
     if (!warId) return context.showMsg(Prompt::kNoCampWarYet);
     GCFactionBattleEnrollPersonal answer;
-    answer.warAmount = static_cast<std::int32_t>(Roles::value(context.db, role, "faction_wars"));
-    answer.warWinAmount = static_cast<std::int32_t>(Roles::value(context.db, role, "faction_wins"));
-    answer.warBadge = static_cast<std::int32_t>(Roles::value(context.db, role, kBadges));
+    const Faction::Record figures = Faction::record(context, role);
+    answer.warAmount = figures.wars;
+    answer.warWinAmount = figures.wins;
+    answer.warBadge = figures.badges;
     answer.beatCharacterAmount = static_cast<std::int32_t>(
         context.db.integer("SELECT COUNT(*) FROM faction_bouts WHERE victor_role = ?", role).value_or(0));
     answer.beatFollowerAmount = static_cast<std::int32_t>(
@@ -448,6 +449,12 @@ void follower(Context& context, const CGFactionBattleEnrollFollower& request) {
 }  // namespace
 
 namespace Faction {
+
+Record record(Context& context, std::int64_t role) {
+    return {static_cast<std::int32_t>(Roles::value(context.db, role, "faction_wars")),
+            static_cast<std::int32_t>(Roles::value(context.db, role, "faction_wins")),
+            static_cast<std::int32_t>(Roles::value(context.db, role, kBadges))};
+}
 
 bool openWarNow(Context& context, std::int64_t secondsAgo) {
     const War w = current(context);

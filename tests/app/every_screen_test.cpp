@@ -581,6 +581,7 @@ const std::vector<Opening>& openings() {
         }));
         r.push_back(opened("UILegionMessage", [] {
             logic<UILegionLogic>()->showUILegion();
+            logic<UILegionLogic>()->setUILegionType(UILegionLogic::kTabMessage);
             logic<UILegionLogic>()->showUILegionMessage();
         }));
         r.push_back(part("UILegionMessageScrollView", "UILegionMessage"));
@@ -680,6 +681,11 @@ const std::vector<Opening>& openings() {
         r.push_back(opened("UIInputKey", [] { raiseEvent(Events::CE_INPUT_KEY_SHOW); }));
         r.push_back(opened("UIAnswerBook", [] { raiseEvent(Events::CE_ANSWER_BOOK_SHOW); }));
         r.push_back(opened("UIShare", [] { raiseEvent(Events::CE_SHARE_SHOW); }));
+        r.push_back(opened("UIAffiche", [] {
+            static const std::string title = "Roads open", text = "The bridge stands again.";
+            Events::raise(Events::AfficheShow{.title = &title, .content = &text});
+        }));
+        r.push_back(part("UIAfficheScrollView", "UIAffiche"));
         // The pages of one reward each and the recharge rewards.
         for (const auto& [page, show] :
              {std::pair{"UIActivityDayRecharge", &UIActivityLogic::showUIActivityDayRecharge},

@@ -156,7 +156,8 @@ ON_CLICK(UIActivityLogic, UIAfficheCloseBtn) {
     }
 }
 
-ON_CLICK(UIActivityLogic, UIAfficheConfirmBtn) {
+// A confirm that closes the notice as its X does; the popup's layout has no button for it.
+void UIActivityLogic::onClickButtonCallBack_UIAfficheConfirmBtn(engine::Object*, engine::ControlEvent) {
     engine::Log::debug("onClickButtonCallBack_onClickButtonCallBack_UIAfficheConfirmBtn");
     hideUIAffiche(true);
 }
