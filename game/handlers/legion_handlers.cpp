@@ -89,7 +89,10 @@ struct Handler<GCRetrievalLegion> {
         legion()->legions.clear();
         for (const auto& e : m->legions) {
             Ref<LegionInfoData> info = makeLegion(e);
-            info->setMaxNumber(StaticVariable::s_nMaxfactionMemberAmount);
+            // Each legion holds as many as its grade allows; the server-wide limit stands for a grade the table
+            // does not know.
+            const int capacity = legionCapacity(e.grade);
+            info->setMaxNumber(capacity > 0 ? capacity : StaticVariable::s_nMaxfactionMemberAmount);
             legion()->legions.push_back(info);
         }
         raise(Events::LegionSearchReceived{.listValue = m->listValue});

@@ -11,6 +11,7 @@
 
 #include <fmt/format.h>
 
+#include "game/data/model/legion_data.h"
 #include "game/data/tables/rows_heroes.h"
 #include "game/protocol/hero.h"
 #include "server/core/roles.h"
@@ -28,8 +29,8 @@ using Legions::kMember;
 using Legions::kPresident;
 using Legions::kVicePresident;
 
-// Members a legion of each grade holds, the gold and prosperity that reach the next, from grade 1.
-constexpr std::array<std::int32_t, Legions::kTopGrade> kCapacity = {20, 25, 30, 35, 40};
+// The gold and prosperity that reach the next grade, from grade 1; what each grade holds is the game's own table.
+static_assert(kLegionCapacityByGrade.size() == Legions::kTopGrade);
 constexpr std::array<std::int64_t, Legions::kTopGrade> kNextGold = {20'000, 50'000, 120'000, 250'000, 0};
 constexpr std::array<std::int32_t, Legions::kTopGrade> kNextProsperity = {200, 600, 1'500, 3'000, 0};
 
@@ -212,7 +213,7 @@ bool flagFits(std::int32_t flag) {
 
 std::int32_t capacityOf(Context& context, std::int64_t legionId) {
     const auto grade = context.db.integer("SELECT grade FROM legions WHERE id = ?", legionId).value_or(1);
-    return kCapacity[static_cast<std::size_t>(gradeIndex(static_cast<std::int32_t>(grade)))];
+    return legionCapacity(gradeIndex(static_cast<std::int32_t>(grade)) + 1);
 }
 
 std::string legionName(Context& context, std::int64_t legionId) {
@@ -593,10 +594,10 @@ LegionStanding standing(std::int32_t grade, std::int64_t gold, std::int32_t pros
     s.grade = static_cast<std::int16_t>(grade);
     s.gold = gold;
     s.prosperity = prosperity;
-    s.maxAmount = kCapacity[at];
+    s.maxAmount = legionCapacity(static_cast<int>(at) + 1);
     s.nextGold = kNextGold[at];
     s.nextProsperity = kNextProsperity[at];
-    s.nextMaxAmount = at + 1 < kCapacity.size() ? kCapacity[at + 1] : kCapacity[at];
+    s.nextMaxAmount = legionCapacity(std::min(static_cast<int>(at) + 2, Legions::kTopGrade));
     return s;
 }
 

@@ -1,6 +1,7 @@
 // The player record, experience and grades, the starting kit, and the pushes that take a client into the town.
 #include "server/rules/player.h"
 
+#include "game/data/model/legion_data.h"
 #include "game/data/tables/rows_goods.h"
 #include "game/data/tables/rows_heroes.h"
 #include "game/data/tables/rows_tasks.h"
@@ -91,7 +92,7 @@ void gameUiOpen(Context& context) {
           &message.gameVip, &message.guild, &message.arena, &message.gameRecharge}) {
         *flag = 1;
     }
-    message.maxFactionMemberAmount = 30;
+    message.maxFactionMemberAmount = kLegionCapacityByGrade.back();  // the most that any legion holds
     message.shareReward = Activity::kShareReward;
     context.send(message);
 }

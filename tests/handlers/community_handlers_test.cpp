@@ -7,6 +7,7 @@
 #include "game/protocol/mail.h"
 #include "game/protocol/reward_task.h"
 #include "game/protocol/shop.h"
+#include "game/core/switches/static_variable.h"
 #include "tests/handlers/handler_fixture.h"
 
 namespace {
@@ -39,6 +40,24 @@ TEST_F(CommunityHandlers, DonationBoardPutsRequestsThePlayerCanHelpFirst) {
     for (const auto& d : data()->getLegionData()->donations) askers.push_back(d->getCharacterId());
     EXPECT_EQ(askers, (std::vector<int>{5, 1, 2, 4}));
     EXPECT_EQ(ids(), (std::vector<int>{CE_LEGION_DONATION_LIST_RECEIVED}));
+}
+
+// A directory entry holds as many members as its grade allows, so a full grade-1 legion reads 20/20; a grade the
+// game does not know falls back to the server-wide limit of the login.
+TEST_F(CommunityHandlers, DirectoryEntriesTakeTheCapacityOfTheirGrade) {
+    const int kept = StaticVariable::s_nMaxfactionMemberAmount;
+    StaticVariable::s_nMaxfactionMemberAmount = 40;
+    GCRetrievalLegion found;
+    for (const std::int16_t grade : {1, 3, 5, 9}) {
+        LegionEntry entry;
+        entry.grade = grade;
+        found.legions.push_back(entry);
+    }
+    run(found);
+    std::vector<int> capacities;
+    for (const auto& legion : data()->getLegionData()->legions) capacities.push_back(legion->getMaxNumber());
+    EXPECT_EQ(capacities, (std::vector<int>{20, 30, 40, 40}));
+    StaticVariable::s_nMaxfactionMemberAmount = kept;
 }
 
 TEST_F(CommunityHandlers, ApprovalForEveryoneEmptiesTheApplications) {

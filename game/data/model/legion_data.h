@@ -10,6 +10,15 @@
 #include "game/data/model/record.h"
 #include "game/data/tables/rows_tasks.h"
 
+// How many members a legion of each grade holds, from grade 1; the server keeps to it and the directory shows it.
+inline constexpr std::array<int, 5> kLegionCapacityByGrade = {20, 25, 30, 35, 40};
+
+// The capacity of a legion of that grade, or 0 for a grade outside the table.
+constexpr int legionCapacity(int grade) {
+    return grade >= 1 && grade <= int(kLegionCapacityByGrade.size()) ? kLegionCapacityByGrade[std::size_t(grade - 1)]
+                                                                      : 0;
+}
+
 class LegionMemberInfoData : public engine::Object {
     DATA_VALUE(int, CharacterId, 0)
     DATA_VALUE(std::string, CharacterName, {})
