@@ -79,6 +79,19 @@ TEST_F(ActivityInfoTest, TheNoticePopupShowsTheLastNoticeAndItsCloseLetsTheLogin
     EXPECT_EQ(followUps.size(), 2u);
 }
 
+// The notice and the activity centre both open by themselves as the town comes back, in whichever order their
+// answers come: the notice stays on top, so that its close is never covered.
+TEST_F(ActivityInfoTest, TheNoticeStaysAboveTheActivityCentreThatOpensAfterIt) {
+    const std::string title = "Roads open", text = "The bridge at Hollow Ford stands again.";
+    Events::raise(Events::AfficheShow{.title = &title, .content = &text});
+    ASSERT_NE(logic->noticePopup(), nullptr);
+    logic->showUIActivity();
+    ASSERT_NE(logic->window(), nullptr);
+    EXPECT_GT(logic->noticePopup()->zOrder(), logic->window()->zOrder());
+    logic->onClickButtonCallBack_UIAfficheCloseBtn(nullptr, {});
+    logic->hideUIActivity();
+}
+
 TEST_F(ActivityInfoTest, TheNoticeOfThePlatformThatSignsInByItselfStartsItsLoginWhenClosed) {
     EventProbe starts;
     Events::EventInterface::PushCallbackEvent(Events::CE_PLATFORM_LOGIN_START, &starts, &EventProbe::onEvent);

@@ -128,6 +128,7 @@ void UIActivityLogic::showUIActivity() {
     const auto& ids = model().getActivityIDs();
     if (!ids.empty()) selectLeftItem(ids.front(), true);
     frame_.window->setIsClickAndVisible(true, true);
+    keepNoticeOnTop();
 }
 
 void UIActivityLogic::showUIActivityNew() {
@@ -139,6 +140,11 @@ void UIActivityLogic::showUIActivityNew() {
     initUIActivityLeftItem(false, id);
     selectLeftItem(id, true);
     frame_.window->setIsClickAndVisible(true, true);
+    keepNoticeOnTop();
+}
+
+void UIActivityLogic::keepNoticeOnTop() {
+    if (info_.notice) openScreen(info_.notice);
 }
 
 void UIActivityLogic::hideUIActivity() {

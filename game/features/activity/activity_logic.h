@@ -126,6 +126,8 @@ public:
     // The window, its list and the page switch (activity_logic.cpp).
     void showUIActivity();
     void showUIActivityNew();
+    // An open notice of the server stays above the centre that opens under it, so that it is closed first.
+    void keepNoticeOnTop();
     void hideUIActivity();
     void deleteUI();
     void initUIActivityLeftItem(bool toTop, int idToShow);
