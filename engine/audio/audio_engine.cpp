@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string_view>
 
 #include "engine/assets/files.h"
 #include "engine/base/log.h"
@@ -17,6 +19,37 @@ constexpr int channelCount = 32;
 
 int mixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+// Sounds are Ogg Vorbis, or plain PCM waves whose header agrees with itself and with the file: the mixer's other
+// readers, and a wave whose header promises more than it holds (which the mixer may answer by asking for gigabytes),
+// never see bytes that come from outside.
+bool decodable(std::string_view bytes) {
+    if (bytes.starts_with("OggS")) return true;
+    if (bytes.size() < 12 || !bytes.starts_with("RIFF") || bytes.substr(8, 4) != "WAVE") return false;
+    const auto u16 = [&](std::size_t at) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at])) |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 1])) << 8;
+    };
+    const auto u32 = [&](std::size_t at) { return u16(at) | u16(at + 2) << 16; };
+    bool format = false;
+    for (std::size_t at = 12; at + 8 <= bytes.size();) {
+        const std::string_view id = bytes.substr(at, 4);
+        const std::uint64_t length = u32(at + 4);
+        if (at + 8 + length > bytes.size()) return false;
+        if (id == "fmt ") {
+            if (length < 16) return false;
+            const std::uint32_t kind = u16(at + 8), channels = u16(at + 10), rate = u32(at + 12);
+            const std::uint32_t byteRate = u32(at + 16), block = u16(at + 20), bits = u16(at + 22);
+            format = kind == 1 && channels >= 1 && channels <= 2 && rate >= 8000 && rate <= 96000 &&
+                     (bits == 8 || bits == 16) && block == channels * bits / 8 && byteRate == rate * block;
+            if (!format) return false;
+        } else if (id == "data") {
+            return format;
+        }
+        at += 8 + length + (length & 1);
+    }
+    return false;
 }
 
 }  // namespace
@@ -84,7 +117,9 @@ AudioEngine::Track* AudioEngine::track(std::string_view name) {
     if (!bytes) return &entry;
     entry.found = true;
     entry.bytes = std::move(*bytes);
-    if (open()) {
+    if (!decodable(entry.bytes)) {
+        Log::error("cannot decode music \"{}\": neither Ogg Vorbis nor a plain wave", name);
+    } else if (open()) {
         entry.music = Mix_LoadMUS_RW(SDL_RWFromConstMem(entry.bytes.data(), static_cast<int>(entry.bytes.size())), 1);
         if (!entry.music) Log::error("cannot decode music \"{}\": {}", name, Mix_GetError());
     }
@@ -97,8 +132,14 @@ AudioEngine::Sound* AudioEngine::sound(std::string_view name) {
     auto bytes = Files::read(name);
     if (!bytes) return &entry;
     entry.found = true;
-    if (open()) {
-        entry.chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+    if (!decodable(*bytes)) {
+        Log::error("cannot decode sound \"{}\": neither Ogg Vorbis nor a plain wave", name);
+    } else if (open()) {
+        // The chunk is decoded whole at once, so the stream is closed here: the mixer leaves it open when it cannot
+        // tell the format.
+        SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+        entry.chunk = stream ? Mix_LoadWAV_RW(stream, 0) : nullptr;
+        if (stream) SDL_RWclose(stream);
         if (!entry.chunk) Log::error("cannot decode sound \"{}\": {}", name, Mix_GetError());
         decodedBytes_ += entry.bytes();
         keepWithinBudget(entry);

@@ -28,7 +28,15 @@ std::uint32_t Image::straightPixel(int x, int y) const {
 std::optional<Image> decodeImage(std::string_view bytes, std::string_view name) {
     initialiseDecoders();
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* decoded = stream ? IMG_Load_RW(stream, 1) : nullptr;
+    // Pictures are PNG or JPEG; the library's other readers (vector drawings, bare pixel formats without a mark of
+    // their own) are never asked to make sense of bytes that come from outside.
+    const char* type = !stream ? nullptr : IMG_isPNG(stream) ? "PNG" : IMG_isJPG(stream) ? "JPG" : nullptr;
+    if (!type) {
+        if (stream) SDL_RWclose(stream);
+        Log::error("damaged picture \"{}\": neither PNG nor JPEG", name);
+        return std::nullopt;
+    }
+    SDL_Surface* decoded = IMG_LoadTyped_RW(stream, 1, type);
     if (!decoded) {
         Log::error("damaged picture \"{}\": {}", name, IMG_GetError());
         return std::nullopt;

@@ -9,6 +9,7 @@
 #include "game/core/switches/static_variable.h"
 #include "game/core/text/language.h"
 #include "game/data/model/data_manager.h"
+#include "game/data/model/pay_order.h"
 #include "game/data/tables/db_manager.h"
 #include "game/handlers/feature_handlers.h"
 #include "game/handlers/handler.h"
@@ -29,6 +30,8 @@ PlayerData* ownPlayer() {
 
 // ShowMsg ids with a meaning of their own.
 enum : int { MSG_KICKED_OUT = 2000, MSG_WAIT_DONE = 2137, MSG_ENERGY = 2340, MSG_2433 = 2433, MSG_2691 = 2691 };
+// The refusals of a settling notice that end its order: unknown, and settled before.
+enum : int { MSG_PAYMENT_UNKNOWN = 948001, MSG_PAYMENT_SETTLED = 948002 };
 
 template <>
 struct Handler<GCShowMsg> {
@@ -43,6 +46,7 @@ struct Handler<GCShowMsg> {
             raise(Events::CE_KICKED_OUT);
             return 0;
         }
+        if (m->showMsgId == MSG_PAYMENT_UNKNOWN || m->showMsgId == MSG_PAYMENT_SETTLED) UnsettledOrder::answered();
         showMsg(m->showMsgId, m->arguments, m->tipKind);
         if (m->showMsgId == MSG_2691) raise(Events::CE_SHOW_MSG_2691);
         if (m->showMsgId == MSG_2433) raise(Events::CE_SHOW_MSG_2433);

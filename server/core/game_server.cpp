@@ -166,6 +166,12 @@ void GameServer::admitUnlogged() {
 void GameServer::handle(const std::shared_ptr<Connection>& connection, const Frame& frame) {
     const Rule* rule = rules_.find(frame.id);
     Link& link = connection->link;
+    // A withheld request is lost with its link, as one cut on its way.
+    if (auto found = withheld_.find(frame.id); found != withheld_.end()) {
+        if (--found->second <= 0) withheld_.erase(found);
+        close(connection, fmt::format("message {} withheld, and the link with it", frame.id));
+        return;
+    }
     if (!rule) {
         if (const auto name = requestName(frame.id)) {
             engine::Log::warn("link {}: no rule yet for {}; ignored", link.id, *name);

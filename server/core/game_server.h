@@ -34,6 +34,8 @@ public:
 
     // Test controls; call on the io thread.
     void drop(std::int64_t role);  // 0: every link
+    // The next `count` messages of the id are lost: a server message is not sent, and a client's request is not
+    // handled and its link is cut.
     void withhold(std::int32_t id, int count) { withheld_[id] += count; }
     bool push(std::int64_t role, std::int32_t id, const Bytes& body);
     // Runs a change to a role as if it were a request of the link that holds the role (or of none, when the role is

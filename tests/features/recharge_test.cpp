@@ -6,20 +6,26 @@
 #include "game/core/config/config_data.h"
 #include "game/core/events/event_payloads.h"
 #include "game/core/host/login_results.h"
+#include "game/core/host/device.h"
 #include "game/core/host/util_jni.h"
+#include "game/core/storage/files.h"
 #include "game/core/switches/static_variable.h"
 #include "game/core/utils/strings.h"
 #include "game/data/model/data_manager.h"
+#include "game/data/model/pay_order.h"
 #include "game/data/tables/db_manager.h"
 #include "game/features/recharge/recharge_feature.h"
 #include "game/features/recharge/recharge_logic.h"
+#include "game/handlers/handlers.h"
 #include "game/net/net_manager.h"
 #include "game/protocol/recharge.h"
+#include "game/protocol/system.h"
 #include "game/ui/screen/tips.h"
 #include "game/ui/widgets/list_binding.h"
 #include "tests/features/controller_fixture.h"
 #include "tests/features/event_probe.h"
 #include "tests/features/feature_fixture.h"
+#include "tests/support/folders.h"
 
 namespace {
 
@@ -37,6 +43,8 @@ public:
         usePlatform(0);
     }
     void TearDown() override {
+        UnsettledOrder::answered();
+        Utils::m_strSDcardPath.clear();
         for (auto& [id, probe] : probes) Events::EventInterface::DelCallbackEventByObject(probe.get());
         UITips2::hideUI();
         NetManager::hooks() = {};
@@ -303,6 +311,55 @@ TEST_F(RechargeTest, AFinishedPaymentHandsTheOrderAndThePublishersLoginToTheServ
     qv_istest.clear();
     qv_qvtype.clear();
     qv_paykey.clear();
+}
+
+// A link cut under the settling notice, or a restart before its answer, must not lose a paid order: it is kept in
+// the save folder and sent again once the role is back, until an answer for it comes.
+TEST_F(RechargeTest, AnUnsettledOrderIsSentAgainAfterAReconnectionOrALoginUntilItIsAnswered) {
+    TempFolder storage;
+    Utils::m_strSDcardPath = storage.path().string() + "/";
+    Utils::m_strPackageName = "org.example.game";
+    const std::string file = Utils::getSaveFilePath() + "unsettled_order";
+    const auto notices = [&] {
+        std::vector<std::string> orders;
+        for (const auto& notice : sent.of<Packets::CGQVRecharge>()) orders.push_back(notice.order);
+        return orders;
+    };
+    using Orders = std::vector<std::string>;
+
+    const std::string order = "paid-1";
+    Events::raise(Events::PlatformRechargeSend{.order = &order});
+    EXPECT_EQ(Utils::readFile(file), "paid-1");
+    // A reconnection the server refuses brings no role, so nothing goes; an accepted one sends the order again.
+    Events::raise(Events::NetReconnectResult{.result = 1});
+    EXPECT_EQ(notices(), (Orders{"paid-1"}));
+    Events::raise(Events::NetReconnectResult{.result = 0});
+    EXPECT_EQ(notices(), (Orders{"paid-1", "paid-1"}));
+    // The settlement's catalogue answers it: no later reconnection or login sends it.
+    received(UIRechargeLogic::kMoney);
+    EXPECT_FALSE(Utils::isFileExist(file));
+    Events::raise(Events::NetReconnectResult{.result = 0});
+    Events::raise(Events::CE_ROLE_DATA_READY);
+    EXPECT_EQ(notices().size(), 2u);
+
+    // A start that finds an order kept by the last run: the login's catalogue, which comes before the role's line-ups
+    // and so before any notice, leaves it; the role's arrival sends it, and a refusal that ends it (settled before,
+    // or unknown) lets it go.
+    Handlers::registerHandlers();
+    for (const int refusal : {948002, 948001}) {
+        storage.write(std::filesystem::path(file).lexically_relative(storage.path()), "paid-2");
+        UnsettledOrder::answered();
+        received(UIRechargeLogic::kMoney);
+        ASSERT_TRUE(Utils::isFileExist(file)) << refusal;
+        const std::size_t before = notices().size();
+        Events::raise(Events::CE_ROLE_DATA_READY);
+        ASSERT_EQ(notices().size(), before + 1) << refusal;
+        EXPECT_EQ(notices().back(), "paid-2");
+        Packets::GCShowMsg prompt;
+        prompt.showMsgId = refusal;
+        prompt.Execute();
+        EXPECT_FALSE(Utils::isFileExist(file)) << refusal;
+    }
 }
 
 }  // namespace

@@ -20,39 +20,14 @@
 #include "server/core/rules.h"
 #include "server/core/storage.h"
 #include "server/core/wire.h"
+#include "tests/fuzz/fuzz_support.h"
 
 namespace {
 
 using namespace server;
 
-std::filesystem::path gameData() {
-    if (const char* named = std::getenv("BRENMOOR_GAME_DATA")) return named;
-    // The pack of the build the program lies in, or of the release build beside it.
-    const std::filesystem::path pack = std::filesystem::path("content") / "high" / "kx5_gamedata";
-    for (auto folder = std::filesystem::canonical("/proc/self/exe").parent_path(); folder != folder.root_path();
-         folder = folder.parent_path()) {
-        for (const auto& candidate : {folder / pack, folder / "build" / "release" / pack}) {
-            if (std::filesystem::exists(candidate)) return candidate;
-        }
-    }
-    return {};
-}
-
 struct World {
-    World()
-        : folder(std::filesystem::temp_directory_path() / ("server_requests_fuzz." + std::to_string(getpid()))),
-          data(gameData()),
-          storage((std::filesystem::create_directories(folder), folder / "server.db"), schemas(rules)) {}
-    ~World() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-
-    static const std::vector<std::string>& schemas(Rules& rules) {
-        rules.addSchema(std::string(Battles::kSchema));
-        installRules(rules);
-        return rules.schemas();
-    }
+    World() : data(fuzzing::gameData()), storage(scratch.path / "server.db", fuzzing::schemas(rules)) {}
 
     // Runs one frame as the game server would; `keep` commits what it changed.
     void run(const Frame& frame, bool keep) {
@@ -76,7 +51,7 @@ struct World {
         if (!keep) link = before;
     }
 
-    std::filesystem::path folder;
+    fuzzing::Scratch scratch{"server_requests_fuzz"};
     Rules rules;
     ServerClock clock;
     Directory directory;

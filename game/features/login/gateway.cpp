@@ -60,17 +60,20 @@ void get(const std::string& url, const std::string& tag, bool wait, Reply done) 
     request.tag = tag;
     engine::HttpClient::shared().send(std::move(request), [done = std::move(done)](const engine::HttpResponse& reply) {
         UITipsWaiting::hideUI();
-        Json::Value body;
-        bool parsed = false;
-        if (reply.succeeded) {
-            Json::CharReaderBuilder builder;
-            std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-            std::string errors;
-            parsed = reader->parse(reply.body.data(), reply.body.data() + reply.body.size(), &body, &errors) &&
-                     body.isObject();
-        }
-        done(parsed, parsed ? body : Json::Value());
+        const auto body = reply.succeeded ? parse(reply.body) : std::nullopt;
+        done(body.has_value(), body.value_or(Json::Value()));
     });
+}
+
+std::optional<Json::Value> parse(std::string_view body) {
+    Json::Value root;
+    Json::CharReaderBuilder builder;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    std::string errors;
+    if (!reader->parse(body.data(), body.data() + body.size(), &root, &errors) || !root.isObject()) {
+        return std::nullopt;
+    }
+    return root;
 }
 
 long long number(const Json::Value& body, const char* key) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -37,6 +38,8 @@ std::string percentEncode(std::string_view value);
 // parsed body; a failed transfer or a body that is not a JSON object gives `ok` false.
 using Reply = std::function<void(bool ok, const Json::Value& body)>;
 void get(const std::string& url, const std::string& tag, bool wait, Reply done);
+// A reply's body as `get` reads it: a JSON object, or nothing.
+std::optional<Json::Value> parse(std::string_view body);
 
 // A missing key, or one of another type, reads as 0 or as the empty text.
 long long number(const Json::Value& body, const char* key);

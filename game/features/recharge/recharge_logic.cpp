@@ -80,6 +80,8 @@ Events::EVENT_EXE UIRechargeLogic::onGoldKeyRequest(Events::EventInfo&) {
 
 // Only an answer that was asked for opens the window, on the page the server names.
 Events::EVENT_EXE UIRechargeLogic::onReceived(Events::EventInfo& info) {
+    // The catalogue is the last answer of a settlement, so a notice sent before it has been answered.
+    UnsettledOrder::answered();
     const auto received = Events::payloadOf<Events::RechargeReceived>(info);
     if (!received || !pending_) return Events::EVENT_EXE_DONE;
     pending_ = false;
@@ -127,6 +129,17 @@ Events::EVENT_EXE UIRechargeLogic::onPlatformRecharge(Events::EventInfo& info) {
 Events::EVENT_EXE UIRechargeLogic::onOsRecharge(Events::EventInfo& info) {
     const auto paid = Events::payloadOf<Events::OsRechargeSend>(info);
     if (paid && paid->order) sendOSRecharge(paid->kind, *paid->order);
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIRechargeLogic::onReconnected(Events::EventInfo& info) {
+    const auto result = Events::payloadOf<Events::NetReconnectResult>(info);
+    if (result && result->result == 0) resendUnsettled();
+    return Events::EVENT_EXE_DONE;
+}
+
+Events::EVENT_EXE UIRechargeLogic::onRoleReady(Events::EventInfo&) {
+    resendUnsettled();
     return Events::EVENT_EXE_DONE;
 }
 
@@ -364,7 +377,14 @@ void UIRechargeLogic::sendQVRecharge(const std::string& order) {
     request.pfKey = qv_pfkey;
     request.order = order;
     request.notAutoLogin = ConfigData::getInstance()->getPlatformType() != kPlatformAutoLogin ? 1 : 0;
+    // Kept before it goes, so that a link cut under the notice leaves the order to send again.
+    UnsettledOrder::sent(order);
     Packets::send(request);
+}
+
+// A repeat of a settled order is refused by the server and credits nothing, so sending again is always safe.
+void UIRechargeLogic::resendUnsettled() {
+    if (const std::string order = UnsettledOrder::kept(); !order.empty()) sendQVRecharge(order);
 }
 
 void UIRechargeLogic::sendOSRecharge(int kind, const std::string& order) {

@@ -38,7 +38,9 @@ public:
                           onEvent(Events::CE_RECHARGE_GOLD_KEY_REQUEST, &L::onGoldKeyRequest),
                           onEvent(Events::CE_PLATFORM_RECHARGE_SEND, &L::onPlatformRecharge),
                           onEvent(Events::CE_OS_RECHARGE_SEND, &L::onOsRecharge),
-                          onEvent(Events::CE_GOLD_REFRESH, &L::onGoldRefresh));
+                          onEvent(Events::CE_GOLD_REFRESH, &L::onGoldRefresh),
+                          onEvent(Events::CE_NET_RECONNECT_RESULT, &L::onReconnected),
+                          onEvent(Events::CE_ROLE_DATA_READY, &L::onRoleReady));
     }
 
     Events::EVENT_EXE onDeleteAll(Events::EventInfo&);
@@ -53,6 +55,9 @@ public:
     Events::EVENT_EXE onPlatformRecharge(Events::EventInfo& info);
     Events::EVENT_EXE onOsRecharge(Events::EventInfo& info);
     Events::EVENT_EXE onGoldRefresh(Events::EventInfo&);
+    // A kept unsettled order goes to the server again once the role is in: after a reconnection or at a login.
+    Events::EVENT_EXE onReconnected(Events::EventInfo& info);
+    Events::EVENT_EXE onRoleReady(Events::EventInfo&);
 
     // The window (recharge_logic.cpp).
     void showUIRecharge();
@@ -71,6 +76,7 @@ public:
     void endRechaegeKey(int index);
     void sendQVRecharge(const std::string& order);
     void sendOSRecharge(int kind, const std::string& order);
+    void resendUnsettled();
 
     // What the window shows (recharge_pages.cpp).
     void initVipHeader();
