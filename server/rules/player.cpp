@@ -7,6 +7,7 @@
 #include "game/data/tables/rows_tasks.h"
 #include "game/protocol/bag.h"
 #include "game/protocol/login.h"
+#include "game/protocol/player.h"
 #include "game/protocol/scene.h"
 #include "game/protocol/system.h"
 #include "game/protocol/treasure.h"
@@ -196,6 +197,17 @@ std::int32_t addExperience(Context& context, std::int64_t role, std::int64_t amo
         Roles::setValue(context.db, role, Value::kStamina,
                         std::max<std::int64_t>(Roles::value(context.db, role, Value::kStamina),
                                                maxStamina(context, static_cast<std::int32_t>(grade))));
+        // One rise, however many grades it spans: the client shows the old grade against the new one. It goes
+        // ahead of any player record of the same answer, which would otherwise carry the new grade first.
+        GCPlayerUpgrade risen;
+        risen.grade = static_cast<std::int16_t>(grade);
+        risen.nowSp = static_cast<std::int32_t>(stamina(context, role));
+        risen.maxSp = maxStamina(context, static_cast<std::int32_t>(grade));
+        risen.nowExp = exp;
+        if (role == context.link.roleId)
+            context.send(risen);
+        else
+            context.sendToRole(role, risen);
     }
     return gained;
 }

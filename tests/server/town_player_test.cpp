@@ -104,6 +104,42 @@ TEST_F(TownPlayer, ARevivalIsPaidInGoldAndEachAnswerIsSignedWithATimeNewerThanTh
     }
 }
 
+TEST_F(TownPlayer, ARiseOfGradeIsToldOnceAheadOfTheRecordHoweverManyGradesItSpans) {
+    auto client = enterAs("ansel", "Anselm");
+    constexpr std::int32_t kPotion = 330001;  // 500 experience; grades 1 to 4 take 50, 200, 450 and 800
+    ASSERT_TRUE(server->grantGoods(*server->findRole("Anselm"), kPotion, 4));
+    struct Case {
+        std::int16_t grade;  // the grade told, or 0 for none
+        std::int64_t exp;
+    };
+    CGUseGoods use;
+    use.goodsId = kPotion;
+    use.amount = 1;
+    for (const Case& c : std::vector<Case>{{3, 250}, {4, 300}, {5, 0}, {0, 500}}) {
+        client->sendRaw(frameOf(use));
+        std::vector<GCPlayerUpgrade> told;
+        std::optional<Frame> frame;
+        while ((frame = client->receive()) && frame->id != ID_GC_ITEMS_REWARD_GET) {
+            if (frame->id == ID_GC_PLAYER_UPGRADE) told.push_back(decoded<GCPlayerUpgrade>(frame));
+        }
+        ASSERT_TRUE(frame) << "the potion's reward";
+        const auto record = decoded<GCPlayerAttribute>(client->receive(ID_GC_PLAYER_ATTRIBUTE));
+        EXPECT_EQ(record.nowExp, c.exp);
+        if (c.grade == 0) {
+            EXPECT_TRUE(told.empty()) << "no grade gained, nothing told";
+            EXPECT_EQ(record.grade, 5);
+            continue;
+        }
+        ASSERT_EQ(told.size(), 1u) << "grade " << c.grade;
+        EXPECT_EQ(told[0].grade, c.grade);
+        EXPECT_EQ(told[0].nowExp, c.exp);
+        EXPECT_EQ(told[0].maxSp, 60 + c.grade) << "the new grade's ceiling";
+        EXPECT_EQ(told[0].nowSp, record.nowSp);
+        EXPECT_GE(told[0].nowSp, told[0].maxSp) << "a new grade fills the stamina";
+        EXPECT_EQ(record.grade, c.grade);
+    }
+}
+
 TEST_F(TownPlayer, AnEntryBelowTheStaminaCeilingIsToldWhenTheNextPointComesBack) {
     enter("ansel", "Anselm").reset();
     // A new grade raises the ceiling over what the role holds.
