@@ -20,7 +20,9 @@ inline std::filesystem::path gameData() {
     const std::filesystem::path pack = std::filesystem::path("content") / "high" / "kx5_gamedata";
     for (auto folder = std::filesystem::canonical("/proc/self/exe").parent_path(); folder != folder.root_path();
          folder = folder.parent_path()) {
-        for (const auto& candidate : {folder / pack, folder / "build" / "release" / pack}) {
+        // The fuzz build makes its own pack below the tree's build folder, "brenmoor".
+        for (const auto& candidate :
+             {folder / pack, folder / "brenmoor" / pack, folder / "build" / "release" / pack}) {
             if (std::filesystem::exists(candidate)) return candidate;
         }
     }
