@@ -12,6 +12,4 @@ brenmoor_fuzzer(client_values ${fuzz}/client_values_fuzz.cpp LIBRARIES game_feat
 brenmoor_fuzzer(download_answer ${fuzz}/download_answer_fuzz.cpp LIBRARIES game_features)
 brenmoor_fuzzer(assets ${fuzz}/assets_fuzz.cpp LIBRARIES engine)
 brenmoor_fuzzer(game_database ${fuzz}/game_database_fuzz.cpp LIBRARIES game_data)
-# Its edits need the pack's rows, and the release build that may hold a pack is gone by the time CI fuzzes.
-add_dependencies(game_database_fuzzer content)
 brenmoor_fuzzer(stand_in_http ${fuzz}/stand_in_http_fuzz.cpp LIBRARIES server_core)
