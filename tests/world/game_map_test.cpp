@@ -4,6 +4,7 @@
 
 #include "game/core/utils/random.h"
 #include "game/data/tables/rows_world.h"
+#include "game/world/figures/general_monster.h"
 
 namespace world {
 namespace {
@@ -53,6 +54,31 @@ TEST(GameMap, AssemblesBlockMapsAndNamesTheirPictures) {
     map->loadMapData(row, [](const std::string&) { return std::string(); });
     EXPECT_EQ(map->getMapPath(2, 1), "tmap/410001/layer_01_02.jpg");
     EXPECT_EQ(map->isNoWalk({8, 8}), 3);  // a missing walk file leaves every cell blocked
+}
+
+// A monster team wanders within its patrol radius of its birth cell, kept on the map that was loaded last.
+TEST(GameMap, AMonsterTeamWandersWithinTheLoadedMap) {
+    T_MAP row;
+    row.mapId = 2;
+    row.width = 100;
+    row.height = 60;
+    row.mapType = 9;  // no walk files
+    GameMap::getInstance()->loadMapData(row, [](const std::string&) { return std::string(); });
+    struct Case {
+        engine::Vec2 birth;
+        engine::Rect area;
+    };
+    const Case cases[] = {{{50, 30}, {720, 400, 160, 160}}, {{120, 80}, {1600, 960, 160, 160}}};
+    for (const Case& c : cases) {
+        T_SCENE_MONSTER placed;
+        Ref<MonsterData> record = MonsterData::createMonsterData(placed);
+        record->setSceneX(static_cast<int>(c.birth.x));
+        record->setSceneY(static_cast<int>(c.birth.y));
+        record->setPatrol(5);
+        GeneralMonster monster;
+        monster.initGeneralMonster(record.get());
+        EXPECT_EQ(monster.WalkingArea(), c.area) << c.birth.x;
+    }
 }
 
 TEST(GameMap, TeleportsAndHostCopies) {

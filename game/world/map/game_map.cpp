@@ -93,6 +93,11 @@ void GameMap::loadMapData(int mapId) {
 void GameMap::loadMapData(const T_MAP& row, const FileReader& read) {
     mapId_ = row.mapId;
     mapType_ = row.mapType;
+    // Monster teams take their walk areas within the map's size in cells.
+    if (DataManager* data = DataManager::getInstance()) {
+        data->setMapWidth(row.width);
+        data->setMapHeight(row.height);
+    }
     grid_.reset(row.width, row.height);
     walks_.attach(&grid_);
     for (auto& column : blocks_) column.fill(0);
