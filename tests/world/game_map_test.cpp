@@ -56,7 +56,8 @@ TEST(GameMap, AssemblesBlockMapsAndNamesTheirPictures) {
     EXPECT_EQ(map->isNoWalk({8, 8}), 3);  // a missing walk file leaves every cell blocked
 }
 
-// A monster team wanders within its patrol radius of its birth cell, kept on the map that was loaded last.
+// A monster team wanders within its patrol radius of the cell it was born on, where it stands on the map that was
+// loaded last: the record's cell counts its row from the top, the map's pixels from the bottom.
 TEST(GameMap, AMonsterTeamWandersWithinTheLoadedMap) {
     T_MAP row;
     row.mapId = 2;
@@ -68,7 +69,7 @@ TEST(GameMap, AMonsterTeamWandersWithinTheLoadedMap) {
         engine::Vec2 birth;
         engine::Rect area;
     };
-    const Case cases[] = {{{50, 30}, {720, 400, 160, 160}}, {{120, 80}, {1600, 960, 160, 160}}};
+    const Case cases[] = {{{50, 10}, {720, 704, 160, 160}}, {{120, 80}, {1600, 0, 160, 160}}};
     for (const Case& c : cases) {
         T_SCENE_MONSTER placed;
         Ref<MonsterData> record = MonsterData::createMonsterData(placed);
@@ -78,6 +79,9 @@ TEST(GameMap, AMonsterTeamWandersWithinTheLoadedMap) {
         GeneralMonster monster;
         monster.initGeneralMonster(record.get());
         EXPECT_EQ(monster.WalkingArea(), c.area) << c.birth.x;
+        if (c.birth.x < 100) {
+            EXPECT_TRUE(c.area.contains(GameMap::getInstance()->getNetForMapPoint(c.birth)));
+        }
     }
 }
 

@@ -37,7 +37,10 @@ void GeneralMonster::initGeneralMonster(MonsterData* record) {
     setIsFollower(false);
     DataManager* data = DataManager::getInstance();
     const int w = data ? data->getMapWidth() : 0, h = data ? data->getMapHeight() : 0;
-    setWalkArea(walkAreaOf(record->getBirthPoint(), record->getPatrol(), w, h));
+    // The record's birth cell counts its row from the top, as the team's place on the map does; its walk area
+    // lies round the same cell.
+    const engine::Vec2 birth = record->getBirthPoint();
+    setWalkArea(walkAreaOf({birth.x, static_cast<float>(h - 1) - birth.y}, record->getPatrol(), w, h));
     setAttackArea(static_cast<float>(record->getAlerts() * 16));
     setPursuitArea(static_cast<float>(record->getPursuit() * 16));
 }

@@ -8,7 +8,7 @@
 
 namespace world {
 
-// The square of 2r cells around a birth cell (net cells, as the tables give it, read unflipped) where a monster team
+// The square of 2r cells around a birth cell (a grid cell, its row counted from the bottom) where a monster team
 // wanders, kept on a map of W x H cells.
 engine::Rect walkAreaOf(engine::Vec2 birthCell, int radius, int mapWidth, int mapHeight);
 
