@@ -124,6 +124,28 @@ TEST(Sprites, RevivalComesASecondLaterWithItsShare) {
     EXPECT_FALSE(hero.is(Status::Resurrection));
 }
 
+// Continued Life holds a figure up at 0 HP; when it runs out the figure falls, or revives when it also carries
+// Resurrection.
+TEST(Sprites, ContinuedLifeEndsInAFallOrARevival) {
+    for (const bool revives : {false, true}) {
+        Lineup line({0});
+        BaseSprite& hero = *line.team->getLeader();
+        hero.setTotalHp(100);
+        hero.setHp(30);
+        hero.initContinuedLife(1000);
+        if (revives) hero.initResurrection(10000, 5000, 0);
+        hero.hurt(50, 0, 0, false);
+        EXPECT_FALSE(hero.IsDeath()) << revives;
+        EXPECT_EQ(hero.getHp(), 0);
+        hero.updataSkillEffectAttribute(1.1f);
+        EXPECT_TRUE(hero.IsDeath()) << revives;
+        EXPECT_EQ(hero.isReviving(), revives);
+        hero.updateTimers(1.1f);
+        EXPECT_EQ(hero.IsDeath(), !revives);
+        EXPECT_EQ(hero.getHp(), revives ? 50 : 0);
+    }
+}
+
 TEST(Monsters, WalkAreaPathAndQueries) {
     struct Area {
         engine::Vec2 birth;

@@ -232,7 +232,13 @@ void BaseSprite::onEnd(Status status) {
             if (fight) fight->walks().setStopAI(*this);
             break;
         case S::ContinuedLife:
-            if (getHp() <= 0) setDeath();
+            // The life it held at 0 HP runs out: a revival it carries starts, else it falls.
+            if (getHp() > 0) break;
+            if (is(S::Resurrection) && !block(S::Resurrection).busy) {
+                resurrection();
+            } else {
+                setDeath();
+            }
             break;
         case S::Shield:
             if (fight) fight->burstShield(*this);
