@@ -61,7 +61,8 @@ TEST(Fight, ManyTeamsOnTwoSidesEnd) {
 
 // Every team's target at every frame, folded into one number with the end of the fight: a change in how targets
 // are found shows here even where the fight happens to end the same. The numbers were taken from the plain scan
-// over every team, which a faster search must repeat exactly, ties included.
+// over every team, which a faster search must repeat exactly, ties included, with the ordinary attack aimed at the
+// enemy in the caster's slot.
 TEST(Fight, SeededFightsChooseTheSameTargetsFrameByFrame) {
     struct Case {
         std::int64_t seed;
@@ -71,10 +72,10 @@ TEST(Fight, SeededFightsChooseTheSameTargetsFrameByFrame) {
         int frames;
     };
     const Case cases[] = {
-        {20261228, {1, 5}, 13110358635107379875ull, 18020324186613396557ull, 1027},
-        {3, {6, 5}, 17949260903320819851ull, 8818076481506570894ull, 1162},
-        {11, {12, 3, 96}, 1279914425237062961ull, 1058885007656660027ull, 1288},
-        {42, {30, 2, 64}, 7105938635359638004ull, 17286384253533016651ull, 1328},
+        {20261228, {1, 5}, 5504293079963171386ull, 3000079275167153178ull, 1022},
+        {3, {6, 5}, 7558186613220684842ull, 16635933168895261528ull, 1143},
+        {11, {12, 3, 96}, 4577134221549790630ull, 1277769661723540910ull, 1246},
+        {42, {30, 2, 64}, 16529122958106368223ull, 12055953088802957324ull, 1291},
     };
     for (const Case& c : cases) {
         FightManager fight;

@@ -221,3 +221,38 @@ TEST(TargetSearch, AnotherPlayersTeamLooksOnlyWithinItsSearchSize) {
 
 }  // namespace
 }  // namespace world
+
+namespace world {
+namespace {
+
+// The ordinary attack strikes the member facing the caster's own slot, the nearest in its row when that slot is
+// empty; other skills follow their order.
+TEST(TargetSearch, TheOrdinaryAttackAimsAtTheEnemyInTheCastersSlot) {
+    struct Case {
+        int skillId;
+        int casterSlot;
+        int struckSlot;
+    };
+    const Case cases[] = {{kOrdinaryAttack, 4, 4}, {kOrdinaryAttack, 9, 4}, {kOrdinaryAttack, 3, 4},
+                          {kOrdinaryAttack, 1, 0}, {2010, 4, 0}};
+    for (const Case& c : cases) {
+        FightManager fight;
+        SkillDef attack;
+        attack.id = c.skillId;
+        attack.distance = 200;
+        fight.addSkill(attack);
+        BaseSprite& own = fight.addTeam(1, kPlayerTeam, 0, {100, 100});
+        auto& foes = static_cast<GeneralMonster&>(fight.addTeam(2, kMonsterTeam, 1, {200, 100}));
+        foes.setMonsterType(1);
+        BaseSprite& caster = addFighter(fight, own, 11, c.casterSlot, 1000);
+        for (const int slot : {0, 4, 8}) addFighter(fight, foes, 20 + slot, slot, 1000);
+        own.setEnemy(foes.getID(), foes.getSpriteType());
+        fight.casterSkill(caster, c.skillId, 1);
+        ASSERT_EQ(fight.queued().size(), 1u);
+        ASSERT_EQ(fight.queued()[0].ids.size(), 1u);
+        EXPECT_EQ(fight.queued()[0].ids[0], 20 + c.struckSlot) << c.skillId << " from slot " << c.casterSlot;
+    }
+}
+
+}  // namespace
+}  // namespace world

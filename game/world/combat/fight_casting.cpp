@@ -137,8 +137,12 @@ int FightManager::castOnTeam(BaseSprite& caster, const SkillDef& def, BaseSprite
             if (def.targetKind == 3 && help) {
                 member = &caster;
             } else if (!help) {
+                // A taunter draws every strike; the ordinary attack meets the enemy facing the caster's slot.
                 member = pool->getTauntFollwer();
-                if (!member) member = pool->getAttackTarget(def.order, i);
+                if (!member) {
+                    member = def.id == kOrdinaryAttack ? pool->getAttackTargetForComm(caster.getPositionId())
+                                                       : pool->getAttackTarget(def.order, i);
+                }
             } else {
                 member = pool->getAttackTarget(def.order, i);
             }
