@@ -141,3 +141,48 @@ TEST(Follower, RegeneratesOnTicksAndDiesIntoItsTeamsRecord) {
 
 }  // namespace
 }  // namespace world
+
+namespace world {
+namespace {
+
+// A hero's worn treasures add to its four attributes, HP and MP in battle, and so to the damage it deals.
+TEST(Follower, WornTreasuresCountInBattle) {
+    const auto bind = [](Follower& figure, int bonus) {
+        Ref<FollowerData> hero = FollowerData::create();
+        hero->setStrength(100);
+        hero->setIntelligence(50);
+        hero->setAgility(40);
+        hero->setStamina(30);
+        hero->setMaxHp(1000);
+        hero->setMaxMp(200);
+        hero->setGrade(10);
+        hero->setOrnamentStrength(bonus);
+        hero->setOrnamentIntelligence(bonus);
+        hero->setOrnamentAgility(bonus);
+        hero->setOrnamentStamina(bonus);
+        hero->setOrnamentHp(10 * bonus);
+        hero->setOrnamentMp(bonus);
+        figure.initFollower(hero.get(), false);
+    };
+    Field field;
+    Follower& plain = static_cast<Follower&>(addFighter(field.fight, *field.heroes, 12, 1, 1000));
+    Follower& dressed = static_cast<Follower&>(addFighter(field.fight, *field.heroes, 13, 2, 1000));
+    bind(plain, 0);
+    bind(dressed, 60);
+    EXPECT_EQ(dressed.getStrength(), 160);
+    EXPECT_EQ(dressed.getIntelligence(), 110);
+    EXPECT_EQ(dressed.getAgility(), 100);
+    EXPECT_EQ(dressed.getStamina(), 90);
+    EXPECT_EQ(dressed.getTotalHp(), 1600);
+    EXPECT_EQ(dressed.getHp(), 1600);
+    EXPECT_EQ(dressed.getTotalMp(), 260);
+    EXPECT_EQ(dressed.getMp(), 260);
+    const auto strike = [&field](Follower& by) {
+        Utils::seedRandom(5);
+        return attackValue(by, casterStatsOf(by), *field.member, {kOrdinaryAttack, 10000, 0, false}, 0).value;
+    };
+    EXPECT_GT(strike(dressed), strike(plain));
+}
+
+}  // namespace
+}  // namespace world

@@ -25,15 +25,16 @@ void Follower::initFollower(FollowerData* data, bool isOther) {
     if (!data) return;
     setGrade(data->getGrade());
     setStartGrade(data->getStarLevel());
-    setTotalHp(data->getMaxHp());
-    setHp(data->getMaxHp());
-    setTotalMp(data->getMaxMp());
-    setMp(data->getMaxMp());
+    // What the worn treasures add counts in battle as it does on the hero's screens.
+    setTotalHp(data->getMaxHp() + data->ornamentHp);
+    setHp(data->getMaxHp() + data->ornamentHp);
+    setTotalMp(data->getMaxMp() + data->ornamentMp);
+    setMp(data->getMaxMp() + data->ornamentMp);
     setAttributeType(data->getAttribute());
-    setStrength(data->getStrength());
-    setIntelligence(data->getIntelligence());
-    setAgility(data->getAgility());
-    setStamina(data->getStamina());
+    setStrength(data->getStrength() + data->ornamentStrength);
+    setIntelligence(data->getIntelligence() + data->ornamentIntelligence);
+    setAgility(data->getAgility() + data->ornamentAgility);
+    setStamina(data->getStamina() + data->ornamentStamina);
     setAttack(data->getAttack());
     setDefence(data->getDefend());
     setCrt(data->getCrt());
