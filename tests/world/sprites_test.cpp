@@ -146,6 +146,56 @@ TEST(Sprites, ContinuedLifeEndsInAFallOrARevival) {
     }
 }
 
+// The scripted first fight takes no HP: the main hero's hits add up until 450 (or a hit that would fell it) call in
+// the two who join, once; the two themselves hold on at 20 HP. The fight ends with its scene, and the next one
+// takes HP again.
+TEST(Sprites, TheScriptedFirstFightCountsHitsAndCallsItsHelpOnce) {
+    DataManager* data = DataManager::getInstance();
+    data->getPlayerData(true)->setFollowerId(10001);
+    data->setFirstInstanceFight(true);
+    Lineup line({0, 1, 2});
+    BaseSprite& hero = *line.team->members()[0];
+    BaseSprite& other = *line.team->members()[1];
+    BaseSprite& ally = *line.team->members()[2];
+    hero.setCharacterSetupId(10001);
+    ally.setCharacterSetupId(10094);
+    hero.setTotalHp(1000);
+    hero.setHp(1000);
+    for (int i = 0; i < 4; ++i) hero.hurt(100, 0, 0, true);
+    EXPECT_EQ(hero.getHp(), 1000);
+    EXPECT_FALSE(data->getCanEnterStartDialog());
+    hero.hurt(100, 0, 0, true);  // 500 in all
+    EXPECT_TRUE(data->getCanEnterStartDialog());
+    EXPECT_TRUE(data->getCallLVBUandDIAOCHAN());
+    EXPECT_EQ(hero.getHp(), 1000);
+    EXPECT_EQ(hero.shownNumbers.size(), 5u);  // the hits still show
+    data->setCanEnterStartDialog(false);
+    hero.hurt(5000, 0, 0, true);  // called once: a later lethal hit changes nothing
+    EXPECT_FALSE(data->getCanEnterStartDialog());
+    EXPECT_EQ(hero.getHp(), 1000);
+    for (int i = 0; i < 30; ++i) other.hurt(50, 0, 0, true);
+    EXPECT_EQ(other.getHp(), other.getTotalHp());
+    ally.setHp(0);
+    ally.hurt(50, 0, 0, true);
+    EXPECT_EQ(ally.getHp(), 20);
+    EXPECT_FALSE(ally.IsDeath());
+
+    data->setCallLVBUandDIAOCHAN(false);
+    Lineup fresh({0});
+    BaseSprite& lead = *fresh.team->getLeader();
+    lead.setCharacterSetupId(10001);
+    lead.hurt(lead.getHp() + 10, 0, 0, true);  // a lethal hit calls at once and leaves 20 HP
+    EXPECT_EQ(lead.getHp(), 20);
+    EXPECT_TRUE(data->getCanEnterStartDialog());
+
+    data->resetSceneData();
+    EXPECT_FALSE(data->getFirstInstanceFight());
+    EXPECT_FALSE(data->getCanEnterStartDialog());
+    EXPECT_FALSE(data->getCallLVBUandDIAOCHAN());
+    lead.hurt(15, 0, 0, true);
+    EXPECT_EQ(lead.getHp(), 5);
+}
+
 TEST(Monsters, WalkAreaPathAndQueries) {
     struct Area {
         engine::Vec2 birth;

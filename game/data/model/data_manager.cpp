@@ -141,6 +141,11 @@ void DataManager::resetSceneData() {
     setPKTime(0);
     setJudgeGameTime(0);
     setISNetReconnect(false);
+    // The scripted first fight ends with its scene, even one left before its last words.
+    setFirstInstanceFight(false);
+    setSlowLoseHp(false);
+    setCanEnterStartDialog(false);
+    setCallLVBUandDIAOCHAN(false);
     sceneObjects.clear();
 }
 

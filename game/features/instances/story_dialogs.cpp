@@ -299,6 +299,7 @@ ON_CLICK(UIInstanceLogic, UIStartDialogSkipBtn) {
         data->setFirstInstanceFight(false);
         data->setSlowLoseHp(false);
         data->setCanEnterStartDialog(false);
+        data->setCallLVBUandDIAOCHAN(false);
     }
 }
 

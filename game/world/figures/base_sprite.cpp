@@ -14,6 +14,9 @@ namespace world {
 using S = Status;
 
 constexpr int kFallEffect = 100303;  // the puff where a fighter falls
+constexpr int kScriptedHitsBeforeCounting = 20;
+constexpr int kScriptedHurtToCall = 450;
+constexpr int kScriptedLastHp = 20;
 
 int BaseSprite::getStrength() const {
     return getBaseStrength() + addedOf(kStrength) + changeOf(0) - changeOf(8) - reducedOf(kStrength);
@@ -44,7 +47,12 @@ int BaseSprite::getMoveSpeed() const {
 
 void BaseSprite::hurt(int damage, int effect, int attackerId, bool showNumber) {
     if (IsDeath() || is(S::Protect)) return;
-    if (DataManager* data = DataManager::getInstance()) data->AcceptHurt(getID(), damage);
+    DataManager* data = DataManager::getInstance();
+    if (data) data->AcceptHurt(getID(), damage);
+    if (data && data->getFirstInstanceFight()) {
+        if (showNumber) shownNumbers.push_back({-damage, effect});
+        return scriptedHurt(*data, damage);
+    }
     const int hp = std::clamp(getHp() - damage, 0, std::max(getTotalHp(), 0));
     setHp(hp);
     if (showNumber) shownNumbers.push_back({-damage, effect});
@@ -60,6 +68,28 @@ void BaseSprite::hurt(int damage, int effect, int attackerId, bool showNumber) {
                 killer->setEnslaveUndeadFrequency(killer->getEnslaveUndeadFrequency() + 1);
         }
     }
+}
+
+// The scripted first fight takes no HP: its hits only count, until the main hero has taken enough (or a hit that
+// would fell it) to call in the two who join the fight and open the prologue's next words.
+void BaseSprite::scriptedHurt(DataManager& data, int damage) {
+    ++hitCount_;
+    const bool lethal = getHp() - damage <= 0;
+    const PlayerData* player = data.getPlayerData(true);
+    const bool mainHero = player && getCharacterSetupId() == player->getFollowerId();
+    if (mainHero || hitCount_ > kScriptedHitsBeforeCounting) {
+        setHurtValueAll(getHurtValueAll() + damage);
+        if ((lethal || getHurtValueAll() > kScriptedHurtToCall) && !data.getCallLVBUandDIAOCHAN()) {
+            setHurtValueAll(0);
+            if (lethal) setHp(kScriptedLastHp);
+            data.setCallLVBUandDIAOCHAN(true);
+            data.setCanEnterStartDialog(true);
+        }
+        return;
+    }
+    // The two who join hold on at their last HP.
+    const int setup = getCharacterSetupId();
+    if ((setup == 10094 || setup == 10227) && lethal && getHp() <= 0) setHp(kScriptedLastHp);
 }
 
 void BaseSprite::recovery(int amount, int effect) {
@@ -396,6 +426,8 @@ void BaseSprite::reborn() {
     scriptSkillCounts_.clear();
     setIsLead(false);
     reviveLeft_ = 0;
+    hitCount_ = 0;
+    setHurtValueAll(0);
     kills = 0;
     deathEnded = false;
     shownNumbers.clear();

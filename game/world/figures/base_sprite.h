@@ -14,6 +14,8 @@
 #include "game/world/figures/ordered_map.h"
 #include "game/world/figures/skill.h"
 
+class DataManager;
+
 namespace world {
 
 class FightManager;
@@ -258,6 +260,7 @@ protected:
     void onEnd(Status status) override;
     void onEndChange(int index) override { removeEffectExcess(changeAttributeKind(index)); }
     bool updataHpInspire(int lower, int upper) override { return lower <= getHp() && getHp() <= upper; }
+    void scriptedHurt(DataManager& data, int damage);
     // The members of the registry (type 4) that an index rule ranks.
     int rankedIndex(int i, bool byHp) const;
 
@@ -265,6 +268,7 @@ private:
     int direction_ = kDown;
     float searchInterval_ = 1.0f;
     float reviveLeft_ = 0;
+    int hitCount_ = 0;  // hits taken in the scripted first fight
     std::string talk_;
     float talkLeft_ = 0;
     bool walkingBg_ = true;
