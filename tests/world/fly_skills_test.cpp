@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "combat_fixture.h"
+#include "engine/layout/timeline_player.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "game/world/combat/fight_manager.h"
 #include "game/world/effects/skill_effects_view.h"
@@ -166,15 +167,24 @@ protected:
         surface.reset();
         FlySkillsTest::TearDown();
     }
-    // The bolt with a projectile picture and a hit animation, flying at once.
+    // The bolt with a cast animation, a projectile picture and a hit animation, flying at once.
     void addDrawnBolt() {
         SkillDef skill;
         skill.id = kBolt;
         skill.lagMs = 0;
         skill.flySpeed = 300;
+        skill.effectResource = 70000;
         skill.startResource = 70101;
-        skill.effectResource = 70001;
+        skill.endResource = 70001;
         fight.addSkill(skill);
+    }
+    // The animation playing under the layer whose timeline is the id, or null.
+    static engine::Node* playing(engine::Node& layer, int animationId) {
+        for (engine::Node* child : layer.children()) {
+            auto* player = engine::layout::TimelinePlayer::of(child);
+            if (player && child->tag() == 1 && player->playing() == std::to_string(animationId)) return child;
+        }
+        return nullptr;
     }
     std::unique_ptr<engine::Surface> surface;
 };
@@ -185,6 +195,14 @@ TEST_F(DrawnFlySkills, SpritesFollowTheirProjectilesAndHitsShow) {
     view.attach(&fight, layer.get());
     addDrawnBolt();
     fight.activeSkill(kBolt, caster->getID(), {target->getID()}, {50}, {0});
+    view.refresh();
+    // The cast plays where the caster stands, raised to its chest, and no hit yet.
+    EXPECT_EQ(view.shownCasts(), 1);
+    EXPECT_EQ(view.shownAnimations(), 0);
+    const engine::Node* cast = playing(*layer, 70000);
+    ASSERT_NE(cast, nullptr);
+    EXPECT_NEAR(cast->position().x, caster->position.x, 1.0f);
+    EXPECT_NEAR(cast->position().y, caster->position.y + 25, 1.0f);
     step(5);
     ASSERT_EQ(fight.flySkills().flying().size(), 1u);
     const engine::Ref<engine::Sprite> sprite = fight.flySkills().flying().front().sprite;
@@ -200,7 +218,10 @@ TEST_F(DrawnFlySkills, SpritesFollowTheirProjectilesAndHitsShow) {
     EXPECT_EQ(target->getHp(), 950);
     EXPECT_EQ(view.shownAnimations(), 1);
     EXPECT_EQ(view.shownSparks(), 1);
-    EXPECT_GE(layer->childCount(), 2u);  // the hit's animation and the sparks
+    // The hit's animation plays on the target, not at the caster.
+    const engine::Node* hit = playing(*layer, 70001);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_NEAR(hit->position().x, target->position.x, 1.0f);
 
     // Taken off the map, a projectile flies on undrawn and still lands.
     fight.activeSkill(kBolt, caster->getID(), {target->getID()}, {50}, {0});
@@ -227,6 +248,7 @@ TEST_F(DrawnFlySkills, TheSpecialEffectsSwitchKeepsHitAnimationsAway) {
     DataManager::getInstance()->setNoSpecialEffects(false);
     EXPECT_EQ(target->getHp(), 950);
     EXPECT_EQ(view.shownSparks(), 1);
+    EXPECT_EQ(view.shownCasts(), 0);
     EXPECT_EQ(view.shownAnimations(), 0);
     view.detach();
 }

@@ -162,6 +162,7 @@ int FightManager::castOnTeam(BaseSprite& caster, const SkillDef& def, BaseSprite
     }
     int total = 0;
     for (int v : queued.values) total += v;
+    if (keepLanded_ && !camp_) shownCasts_.push_back({def.id, caster.getID()});
     queue_.push_back(std::move(queued));
     return total;
 }
@@ -340,6 +341,7 @@ void FightManager::activeSkill(int skillId, int casterId, std::vector<int> ids, 
     queued.ids = std::move(ids);
     queued.values = std::move(values);
     queued.effects = std::move(effects);
+    if (keepLanded_ && !camp_) shownCasts_.push_back({skillId, casterId});
     queue_.push_back(std::move(queued));
 }
 

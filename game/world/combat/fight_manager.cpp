@@ -161,6 +161,7 @@ void FightManager::reinitAI() {
     flySkills_.clear();
     specialEffects_.clear();
     landed_.clear();
+    shownCasts_.clear();
     touchRegistry();
     queue_.clear();
     walks_.clear();

@@ -260,6 +260,13 @@ public:
     void noteLanded(int skillId, int casterId, int targetId, bool flew) {
         if (keepLanded_) landed_.push_back({skillId, casterId, targetId, flew});
     }
+    // Casts as they are queued, for whoever plays the caster's animation; none in the camp war, whose crowd casts
+    // too often to show each. Kept and cleared as the landed hits are.
+    struct ShownCast {
+        int skillId = 0;
+        int casterId = 0;
+    };
+    std::vector<ShownCast>& castsToShow() { return shownCasts_; }
     // Nothing is kept while nobody reads them.
     void setKeepLandedHits(bool keep) { keepLanded_ = keep; }
     // The sounds of casts as they are made, for whoever plays them; kept and cleared as the landed hits are.
@@ -388,6 +395,7 @@ private:
     FlySkills flySkills_;
     SpecialEffectsManager specialEffects_{*this};
     std::vector<LandedHit> landed_;
+    std::vector<ShownCast> shownCasts_;
     std::vector<int> sounds_;
     bool keepLanded_ = false;
     bool camp_ = false;

@@ -42,7 +42,7 @@ constexpr int kSkillsOfHero[][2] = {{2001, 2003}, {2002, 2004}, {2005, 2003}, {2
 // The pack's animation rows: hit animations 70000-70004, projectiles 70101-70103. Without the database the
 // projectiles cannot be made, and their hits land at the end of the delay.
 SkillDef looks(SkillDef s, int hit, int projectile = -1, int flyType = 0) {
-    s.effectResource = hit;
+    s.endResource = hit;
     s.startResource = projectile;
     s.flyType = flyType;
     return s;

@@ -22,6 +22,7 @@ namespace {
 constexpr int kEffectZ = 100001;       // over the figures
 constexpr float kSparkSeconds = 0.7f;  // the burst and the life of its last spark
 constexpr float kChest = 30;           // pixels above a figure's feet where its hits show
+constexpr float kCastLift = 25;        // pixels above the caster's feet where its cast shows
 
 }  // namespace
 
@@ -40,6 +41,7 @@ void SkillEffectsView::detach() {
         fight_->flySkills().setLayer(nullptr);
         fight_->setKeepLandedHits(false);
         fight_->landedHits().clear();
+        fight_->castsToShow().clear();
         fight_->castSounds().clear();
     }
     fight_ = nullptr;
@@ -50,30 +52,39 @@ void SkillEffectsView::refresh() {
     if (!fight_ || !layer_) return;
     for (int sound : fight_->castSounds()) CustomAudio::getInstance()->playMusicEffect(sound);
     fight_->castSounds().clear();
+    const std::vector<FightManager::ShownCast> casts = std::move(fight_->castsToShow());
+    fight_->castsToShow().clear();
     const std::vector<FightManager::LandedHit> landed = std::move(fight_->landedHits());
     fight_->landedHits().clear();
-    // The player's special-effects switch silences hit animations; sparks of projectiles still show.
+    // The player's special-effects switch silences cast and hit animations; sparks of projectiles still show.
     const bool noEffects = DataManager::getInstance()->getNoSpecialEffects();
+    for (const FightManager::ShownCast& cast : casts) {
+        const BaseSprite* caster = fight_->findMember(cast.casterId);
+        const SkillDef* skill = fight_->skill(cast.skillId);
+        if (noEffects || !caster || !skill || skill->effectResource <= 0) continue;
+        if (play(skill->effectResource, caster->position + engine::Vec2(0, kCastLift))) ++casts_;
+    }
     for (const FightManager::LandedHit& hit : landed) {
         const BaseSprite* target = fight_->findMember(hit.targetId);
         if (!target) continue;
         const engine::Vec2 at = target->position + engine::Vec2(0, kChest);
-        if (const SkillDef* skill = fight_->skill(hit.skillId); !noEffects && skill && skill->effectResource > 0)
-            playHit(skill->effectResource, at);
+        if (const SkillDef* skill = fight_->skill(hit.skillId); !noEffects && skill && skill->endResource > 0) {
+            if (play(skill->endResource, at)) ++animations_;
+        }
         if (hit.flew) sparksAt(at);
     }
 }
 
-void SkillEffectsView::playHit(int animationId, engine::Vec2 at) {
+bool SkillEffectsView::play(int animationId, engine::Vec2 at) {
     const T_RESOURCE* row = CBoneAnimatManager::row(animationId);
-    if (!row) return;
+    if (!row) return false;
     // A full pool shows nothing more for this hit.
     engine::Node* node = CBoneAnimatManager::getInstance().getBoneAnimat(animationId, true);
     auto* player = node ? engine::layout::TimelinePlayer::of(node) : nullptr;
     const std::string timeline = fmt::format("{}", animationId);
-    if (!player) return;
+    if (!player) return false;
     const std::vector<std::string> names = player->names();
-    if (std::find(names.begin(), names.end(), timeline) == names.end()) return;
+    if (std::find(names.begin(), names.end(), timeline) == names.end()) return false;
     node->setTag(1);
     node->setVisible(true);
     node->setScale(row->scale > 0 ? row->scale : 1.0f);
@@ -84,7 +95,7 @@ void SkillEffectsView::playHit(int animationId, engine::Vec2 at) {
     }
     player->setCompletion([](engine::Node* root, const std::string&) { GameMap::magicCallBackDown(root); });
     player->play(timeline);
-    ++animations_;
+    return true;
 }
 
 void SkillEffectsView::sparksAt(engine::Vec2 at) {

@@ -1,5 +1,6 @@
-// What a fight's skills look like where they land: the skill's hit animation on the target, and sparks where a
-// projectile strikes. It reads the hits the fight reports and draws them on a layer; the fight never waits for it.
+// What a fight's skills look like: the skill's cast animation where its caster stands, its hit animation on each
+// target, and sparks where a projectile strikes. It reads the casts and hits the fight reports and draws them on a
+// layer; the fight never waits for it.
 #pragma once
 
 #include "engine/scene/node.h"
@@ -14,17 +15,19 @@ public:
     // the projectiles' sheet in the frame cache; others ask for it here.
     void attach(FightManager* fight, engine::Node* layer, bool loadSheet = true);
     void detach();
-    // Shows the hits that landed since the last call.
+    // Shows the casts made and the hits that landed since the last call.
     void refresh();
+    int shownCasts() const { return casts_; }
     int shownAnimations() const { return animations_; }
     int shownSparks() const { return sparks_; }
 
 private:
-    void playHit(int animationId, engine::Vec2 at);
+    bool play(int animationId, engine::Vec2 at);
     void sparksAt(engine::Vec2 at);
 
     FightManager* fight_ = nullptr;
     engine::Node* layer_ = nullptr;  // holds this view
+    int casts_ = 0;
     int animations_ = 0;
     int sparks_ = 0;
 };

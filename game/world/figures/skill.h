@@ -43,8 +43,8 @@ struct SkillDef {
     int costValue = 0;
     int costMode = 1;  // 1 a fixed amount, else ten-thousandths of the total
     bool combine = false;
-    // Animation rows, -1 for none: where a hit lands, the projectile (without one a speed only lengthens the
-    // delay), the caster's end and the ground's.
+    // Animation rows, -1 for none: the cast where the caster stands, the projectile (without one a speed only
+    // lengthens the delay), the hit on each target, and the ground's.
     int effectResource = -1, startResource = -1, endResource = -1, groundResource = -1;
     int soundId = 0;
     int flyType = 0;  // 1 an arc, 2 a rise before it flies
