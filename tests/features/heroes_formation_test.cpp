@@ -185,6 +185,34 @@ TEST_F(FormationTest, TheTutorialsSelectionPutsTheFirstPoolHeroInAndShowsTheLeve
     for (int guide : {34, 5, 6}) data->setGuideState(guide, false);
 }
 
+TEST_F(FormationTest, TheTutorialsPicksLookAtANewHeroAndTheSecondFormTakesTwo) {
+    DataManager* data = DataManager::getInstance();
+    place(1, {{10001, 0}});
+    open();
+    const std::vector<int> pool = data->getUIShowFollowerIDList(true);
+    ASSERT_EQ(pool.size(), 3u);
+    FollowerData* fresh = data->getFollowerData(pool.front());
+    fresh->setIsNew(1);
+    data->setNewAddFollowerNum(1);
+    Events::raise(Events::CE_GUIDE_GROUP_FOLLOWER_SELECT, Events::EVENTPARAM{});
+    EXPECT_EQ(at(1, 1), pool.front());
+    EXPECT_EQ(fresh->getIsNew(), 0) << "the hero taken in is looked at";
+    EXPECT_EQ(data->getNewAddFollowerNum(), 0);
+    const auto seen = sent.of<Packets::CGSetFollowerOld>();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].followerId, pool.front());
+
+    // The second form: no hero of the row is above 10004, so the third comes in, then the pool's first as it stands.
+    RankData* main = data->getRankData(1);
+    main->leaveFollowerId(pool.front());
+    logic->refreshUIMemberGroupData();
+    ASSERT_EQ(data->getUIShowFollowerIDList(true), pool);
+    Events::raise(Events::CE_GUIDE_GROUP_FOLLOWER_SELECT_2, Events::EVENTPARAM{});
+    EXPECT_TRUE(main->isRankFollower(pool[2]));
+    EXPECT_TRUE(main->isRankFollower(pool[0]));
+    EXPECT_FALSE(main->isRankFollower(pool[1]));
+}
+
 TEST_F(FormationTest, DefaultOnAnEditedLineUpSendsTheEditFirst) {
     DataManager::getInstance()->setTeamOpenNum(2);
     place(1, {{10001, 0}});
