@@ -284,6 +284,28 @@ TEST_F(FormationTest, InfoAsksForTheStarItemsSoThatTheAnswerOpensTheDetail) {
     EXPECT_EQ(asked[0].followerId, 10002);
 }
 
+TEST_F(FormationTest, WalkingTheLineUpInTheDetailMovesTheFormationsPick) {
+    place(1, {{10001, 0}, {10002, 2}, {10003, 4}});
+    open();
+    logic->callBackGroupItem(logic->getGroupItem(1));
+    logic->onClickButtonCallBack_UIMemberGroupInfoBtn(nullptr, engine::ControlEvent{});
+    ASSERT_EQ(logic->currentHeroId(), 10001);
+    for (const auto& [direction, expected] : {std::pair{1, 10002}, {1, 10003}, {1, 10001}, {-1, 10003}}) {
+        if (direction > 0)
+            logic->onClickButtonCallBack_UIMemberMainNextBtn(nullptr, engine::ControlEvent{});
+        else
+            logic->onClickButtonCallBack_UIMemberMainPreviousBtn(nullptr, engine::ControlEvent{});
+        EXPECT_EQ(logic->currentHeroId(), expected);
+        EXPECT_EQ(logic->formation().selectedMember, expected) << "Info and Leave act on the hero shown";
+        int framed = 0;
+        for (int k = 1; k <= 10; ++k) {
+            const engine::Node* frame = logic->getGroupItem(k)->look.selected.get();
+            framed += frame && frame->isVisible() ? 1 : 0;
+        }
+        EXPECT_EQ(framed, 1) << "one card wears the selection";
+    }
+}
+
 TEST(FormationText, ALongLockTextIsCutAtAWholeCharacter) {
     const std::string wide = "\xE6\xB0\xB4";  // three bytes
     std::string text;

@@ -533,6 +533,19 @@ void UIMemberLogic::callBackGroupItem(engine::Object* icon) {
     }
 }
 
+// The card of a line-up member takes the selection from every other card.
+void UIMemberLogic::selectGroupMember(int heroId) {
+    if (!formation_.screen) return;
+    UICharacterClickGroup* card = nullptr;
+    for (int k = 1; k <= UIMemberGroup::kSlots; ++k) {
+        UICharacterClickGroup* slot = getGroupItem(k);
+        if (!slot) continue;
+        slot->setSelect(false);
+        if (!card && heroIdOf(slot) == heroId) card = slot;
+    }
+    if (card) callBackGroupItem(card);
+}
+
 void UIMemberLogic::callBackGroupFollowerItem(engine::Object* icon) {
     joinFromPool(heroIdOf(icon), dynamic_cast<UICharacterClickGroupScroll*>(icon));
 }

@@ -545,6 +545,7 @@ public:
     void createUICharacterClickGroup();
     void callBackGroupFollowerItem(engine::Object* icon);
     void joinFromPool(int heroId, UICharacterClickGroupScroll* icon);
+    void selectGroupMember(int heroId);
     void guideJoinFirst();
     void callBackGroupFollowerItem2(engine::Object* icon);
     void refreshUIGroupEditBtns();
