@@ -185,6 +185,34 @@ TEST_F(FormationTest, TheTutorialsSelectionPutsTheFirstPoolHeroInAndShowsTheLeve
     for (int guide : {34, 5, 6}) data->setGuideState(guide, false);
 }
 
+TEST_F(FormationTest, TheTutorialsPicksLookAtANewHeroAndTheSecondFormTakesTwo) {
+    DataManager* data = DataManager::getInstance();
+    place(1, {{10001, 0}});
+    open();
+    const std::vector<int> pool = data->getUIShowFollowerIDList(true);
+    ASSERT_EQ(pool.size(), 3u);
+    FollowerData* fresh = data->getFollowerData(pool.front());
+    fresh->setIsNew(1);
+    data->setNewAddFollowerNum(1);
+    Events::raise(Events::CE_GUIDE_GROUP_FOLLOWER_SELECT, Events::EVENTPARAM{});
+    EXPECT_EQ(at(1, 1), pool.front());
+    EXPECT_EQ(fresh->getIsNew(), 0) << "the hero taken in is looked at";
+    EXPECT_EQ(data->getNewAddFollowerNum(), 0);
+    const auto seen = sent.of<Packets::CGSetFollowerOld>();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].followerId, pool.front());
+
+    // The second form: no hero of the row is above 10004, so the third comes in, then the pool's first as it stands.
+    RankData* main = data->getRankData(1);
+    main->leaveFollowerId(pool.front());
+    logic->refreshUIMemberGroupData();
+    ASSERT_EQ(data->getUIShowFollowerIDList(true), pool);
+    Events::raise(Events::CE_GUIDE_GROUP_FOLLOWER_SELECT_2, Events::EVENTPARAM{});
+    EXPECT_TRUE(main->isRankFollower(pool[2]));
+    EXPECT_TRUE(main->isRankFollower(pool[0]));
+    EXPECT_FALSE(main->isRankFollower(pool[1]));
+}
+
 TEST_F(FormationTest, DefaultOnAnEditedLineUpSendsTheEditFirst) {
     DataManager::getInstance()->setTeamOpenNum(2);
     place(1, {{10001, 0}});
@@ -254,6 +282,28 @@ TEST_F(FormationTest, InfoAsksForTheStarItemsSoThatTheAnswerOpensTheDetail) {
     const auto asked = sent.of<Packets::CGFollowerStarUpItems>();
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].followerId, 10002);
+}
+
+TEST_F(FormationTest, WalkingTheLineUpInTheDetailMovesTheFormationsPick) {
+    place(1, {{10001, 0}, {10002, 2}, {10003, 4}});
+    open();
+    logic->callBackGroupItem(logic->getGroupItem(1));
+    logic->onClickButtonCallBack_UIMemberGroupInfoBtn(nullptr, engine::ControlEvent{});
+    ASSERT_EQ(logic->currentHeroId(), 10001);
+    for (const auto& [direction, expected] : {std::pair{1, 10002}, {1, 10003}, {1, 10001}, {-1, 10003}}) {
+        if (direction > 0)
+            logic->onClickButtonCallBack_UIMemberMainNextBtn(nullptr, engine::ControlEvent{});
+        else
+            logic->onClickButtonCallBack_UIMemberMainPreviousBtn(nullptr, engine::ControlEvent{});
+        EXPECT_EQ(logic->currentHeroId(), expected);
+        EXPECT_EQ(logic->formation().selectedMember, expected) << "Info and Leave act on the hero shown";
+        int framed = 0;
+        for (int k = 1; k <= 10; ++k) {
+            const engine::Node* frame = logic->getGroupItem(k)->look.selected.get();
+            framed += frame && frame->isVisible() ? 1 : 0;
+        }
+        EXPECT_EQ(framed, 1) << "one card wears the selection";
+    }
 }
 
 TEST(FormationText, ALongLockTextIsCutAtAWholeCharacter) {

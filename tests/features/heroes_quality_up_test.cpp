@@ -7,6 +7,7 @@
 #include "game/core/events/event_payloads.h"
 #include "game/core/switches/static_variable.h"
 #include "game/core/text/language.h"
+#include "game/core/text/names.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/model/follower_data.h"
 #include "game/features/heroes/heroes_feature.h"
@@ -98,6 +99,36 @@ TEST_F(QualityUpTest, TheReplyPutsTheNewHeroOnTheDetailScreenAndRemovesTheOld) {
     const auto& shown = DataManager::getInstance()->getUIShowFollowerIDList(false);
     EXPECT_NE(std::find(shown.begin(), shown.end(), kVera), shown.end());
     EXPECT_NE(logic->detailScreen(), nullptr);
+}
+
+TEST_F(QualityUpTest, TheReplyMovesTheFormationsPickOnlyWhileTheFormationIsOpen) {
+    StaticVariable::s_bIsQualityUp = true;
+    for (const bool open : {false, true}) {
+        DataManager::purgeSharedDataManager();
+        DataManager* data = DataManager::getInstance();
+        data->getPlayerData(true)->OpenLatticeNum = 7;
+        RankData* main = data->getRankData(1);
+        main->setID(1);
+        main->setType(1);
+        FollowerData* aldric = hero(kAldric, 10, 1);
+        aldric->setIndexId(Utils::UIPotionToIndex(0), 1);
+        aldric->addRankId(1);
+        main->Followers.emplace_back(aldric);
+        main->refreshData();
+        if (open) {
+            Events::raise(Events::CE_MEMBER_GROUP_SHOW);
+            frame();
+            ASSERT_NE(logic->formationScreen(), nullptr);
+            logic->callBackGroupItem(logic->getGroupItem(1));  // the slot of position 0
+            ASSERT_EQ(logic->formation().selectedMember, kAldric);
+        }
+        logic->setCurrentHeroId(kAldric);
+        Events::raise(Events::ReincarnationResult{.result = 1, .oldFollowerId = kAldric, .newFollowerId = kVera});
+        frame();
+        EXPECT_EQ(logic->currentHeroId(), kVera);
+        EXPECT_EQ(logic->formation().selectedMember, open ? kVera : 0) << "formation open: " << open;
+        logic->deleteUI();
+    }
 }
 
 TEST_F(QualityUpTest, CardsWaitForTheGuideThenShowOneAfterAnother) {

@@ -428,6 +428,22 @@ TEST_F(HeroesTest, TheFirstHeroShownIsSelectedAsATapSelectsIt) {
     EXPECT_EQ(sent.of<Packets::CGSetFollowerOld>().size(), 1u) << "a redraw of the rows sends it no more";
 }
 
+TEST_F(HeroesTest, APostFromTheOpenListAsksForTheListAgainBehindIt) {
+    logic->setCurrentHeroId(kCorin);
+    DataManager::getInstance()->getCommentData()->comments.clear();
+    Events::raise(Events::CE_COMMENT_LIST_RECEIVED);
+    frame();
+    ASSERT_NE(logic->commentScreen(), nullptr);
+    logic->showUICommentInput();
+    logic->commentInput()->box->setText("All hail the moor");
+    const std::size_t before = sent.frames.size();
+    logic->onClickButtonCallBack_UICommentInputConfirmBtn(nullptr, {});
+    ASSERT_EQ(sent.frames.size(), before + 2);
+    EXPECT_EQ(sent.frames[before].id, Packets::CGComment::kId);
+    EXPECT_EQ(sent.frames[before + 1].id, Packets::CGCommentList::kId);
+    EXPECT_EQ(sent.of<Packets::CGCommentList>().back().followerId, kCorin);
+}
+
 TEST_F(HeroesTest, ACommentNeedsTwoBytesAndALikeOutsideTheListSendsNothing) {
     logic->setCurrentHeroId(kCorin);
     logic->showUICommentInput();
@@ -442,6 +458,7 @@ TEST_F(HeroesTest, ACommentNeedsTwoBytesAndALikeOutsideTheListSendsNothing) {
     ASSERT_EQ(sent.of<Packets::CGComment>().size(), 1u);
     EXPECT_EQ(sent.of<Packets::CGComment>()[0].followerId, kCorin);
     EXPECT_EQ(logic->commentInput(), nullptr);
+    EXPECT_TRUE(sent.of<Packets::CGCommentList>().empty()) << "no list is open to show the new comment";
 
     CommentData* board = DataManager::getInstance()->getCommentData();
     board->comments.clear();

@@ -237,10 +237,15 @@ TEST_F(RewardTaskTest, ThePublishDialogAsksForATypesContentsOnceAndPublishesWhat
     logic->onClickButtonCallBack_UIRewardTaskReleaseBtn(locked->button, {});
     EXPECT_FALSE(dialog->publishBtn->isEnabled()) << "content state 0";
     EXPECT_EQ(dialog->contentName->string(), "Wake the Minotaur");
+    const std::size_t before = sent.frames.size();
     logic->onClickButtonCallBack_UIRewardTaskReleasePublishBtn(nullptr, {});
     ASSERT_EQ(sent.of<Packets::CGRewardTaskRelease>().size(), 1u);
     EXPECT_EQ(sent.of<Packets::CGRewardTaskRelease>()[0].contentId, 3);
     EXPECT_EQ(sent.of<Packets::CGRewardTaskRelease>()[0].teamId, 1);
+    // The published page under the dialog is asked for again behind the request, so that it shows the new task.
+    ASSERT_EQ(sent.frames.size(), before + 2);
+    EXPECT_EQ(sent.frames[before].id, Packets::CGRewardTaskRelease::kId);
+    EXPECT_EQ(sent.frames[before + 1].id, Packets::CGRewardTaskPublishList::kId);
 
     UIRewardTaskReleaseBtn* grotto = entry(dialog->types, 2);
     logic->onClickButtonCallBack_UIRewardTaskReleaseBtn(grotto->button, {});

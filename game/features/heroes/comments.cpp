@@ -129,4 +129,6 @@ ON_CLICK(UIMemberLogic, UICommentInputConfirmBtn) {
     }
     sendComment(message);
     hideUICommentInput();
+    // The list under the popup is asked for again behind the post, so that it shows the new comment.
+    if (comments_.screen) sendCommentList(currentHeroId_);
 }

@@ -300,6 +300,8 @@ void UIMemberLogic::stepFollower(int direction) {
         return;
     }
     currentHeroId_ = next;
+    // Walking a line-up moves the formation's pick along, so that its Info and Leave act on the hero shown.
+    if (!detail_.combinationMode && detail_.teamId != -1) selectGroupMember(next);
     if (model().starUpCache.contains(next) || hero->getStarLevel() > 6) {
         sendFollower(next, true);
         detail_.refreshOnly = true;

@@ -25,6 +25,10 @@ constexpr int kJoinSound = 1011;
 constexpr int kGuideFormation = 5;
 constexpr int kGuideDetail = 34;
 constexpr int kGuideLevelUpAll = 6;
+// The tutorial's second pick: the first of the first row's three heroes whose id is above 10004 and not 10023.
+constexpr std::size_t kGuideRowHeroes = 3;
+constexpr int kLastStartingHero = 10004;
+constexpr int kGuideSkippedHero = 10023;
 constexpr float kDragUp = 140.0f;  // a drag that ends this far above its start takes the hero out
 constexpr float kTapDistance = 16.0f;
 constexpr std::size_t kLockTextBytes = 127;
@@ -529,14 +533,31 @@ void UIMemberLogic::callBackGroupItem(engine::Object* icon) {
     }
 }
 
+// The card of a line-up member takes the selection from every other card.
+void UIMemberLogic::selectGroupMember(int heroId) {
+    if (!formation_.screen) return;
+    UICharacterClickGroup* card = nullptr;
+    for (int k = 1; k <= UIMemberGroup::kSlots; ++k) {
+        UICharacterClickGroup* slot = getGroupItem(k);
+        if (!slot) continue;
+        slot->setSelect(false);
+        if (!card && heroIdOf(slot) == heroId) card = slot;
+    }
+    if (card) callBackGroupItem(card);
+}
+
 void UIMemberLogic::callBackGroupFollowerItem(engine::Object* icon) {
+    joinFromPool(heroIdOf(icon), dynamic_cast<UICharacterClickGroupScroll*>(icon));
+}
+
+// A hero taken from the pool, by a tap or by the tutorial, is looked at: a new one loses its mark.
+void UIMemberLogic::joinFromPool(int heroId, UICharacterClickGroupScroll* icon) {
     Events::raise(Events::CE_GUIDE_HIDE);
-    const int heroId = heroIdOf(icon);
     FollowerData* hero = model().getFollowerData(heroId);
     if (!hero) return;
     if (hero->getIsNew() == 1) {
         markOld(hero);
-        if (auto* scroll = dynamic_cast<UICharacterClickGroupScroll*>(icon)) scroll->setIsNew(false);
+        if (icon) icon->setIsNew(false);
     }
     setGroupFolloerUp(heroId);
 }
@@ -903,19 +924,32 @@ Events::EVENT_EXE UIMemberLogic::onLoseTipMember(Events::EventInfo&) {
 
 // The tutorial's selection of the first pool hero: the pool tap's own road, then the level-up step.
 Events::EVENT_EXE UIMemberLogic::onGuideGroupFollowerSelect(Events::EventInfo&) {
-    if (!formation_.screen) return Events::EVENT_EXE_DONE;
-    const auto& ids = model().getUIShowFollowerIDList(true);
-    if (!ids.empty()) {
-        Events::raise(Events::CE_GUIDE_HIDE);
-        setGroupFolloerUp(ids.front());
-    }
-    if (model().getGuideState(kGuideFormation) && !model().getGuideState(kGuideLevelUpAll))
-        Events::raise(Events::GuideShow{.guide = kGuideLevelUpAll, .part = 0});
+    guideJoinFirst();
     return Events::EVENT_EXE_DONE;
 }
 
-Events::EVENT_EXE UIMemberLogic::onGuideGroupFollowerSelect2(Events::EventInfo& info) {
-    return onGuideGroupFollowerSelect(info);
+void UIMemberLogic::guideJoinFirst() {
+    if (!formation_.screen) return;
+    const auto& ids = model().getUIShowFollowerIDList(true);
+    if (!ids.empty()) joinFromPool(ids.front(), nullptr);
+    if (model().getGuideState(kGuideFormation) && !model().getGuideState(kGuideLevelUpAll))
+        Events::raise(Events::GuideShow{.guide = kGuideLevelUpAll, .part = 0});
+}
+
+// The second form first takes one of the first row's three heroes that is not a starting hero, else the third, and
+// then does what the first form does with the pool as it then stands.
+Events::EVENT_EXE UIMemberLogic::onGuideGroupFollowerSelect2(Events::EventInfo&) {
+    if (!formation_.screen) return Events::EVENT_EXE_DONE;
+    const std::vector<int> ids = model().getUIShowFollowerIDList(true);
+    if (ids.empty()) return Events::EVENT_EXE_DONE;
+    const std::size_t row = std::min<std::size_t>(ids.size(), kGuideRowHeroes);
+    int chosen = 0;
+    for (std::size_t i = 0; i < row && chosen == 0; ++i)
+        if (ids[i] > kLastStartingHero && ids[i] != kGuideSkippedHero) chosen = ids[i];
+    if (chosen == 0 && ids.size() >= kGuideRowHeroes) chosen = ids[kGuideRowHeroes - 1];
+    if (chosen != 0) joinFromPool(chosen, nullptr);
+    guideJoinFirst();
+    return Events::EVENT_EXE_DONE;
 }
 
 // Presses the formation's leave button while it is open.

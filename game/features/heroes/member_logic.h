@@ -27,6 +27,7 @@
 #include "game/ui/screen/base_logic.h"
 
 class CustomScrollBar;
+class UICharacterClickGroupScroll;
 class FollowerData;
 class OrnamentItemData;
 class SkillData;
@@ -543,6 +544,9 @@ public:
     void endedUIMemberGroupBttion(engine::Object* touch);
     void createUICharacterClickGroup();
     void callBackGroupFollowerItem(engine::Object* icon);
+    void joinFromPool(int heroId, UICharacterClickGroupScroll* icon);
+    void selectGroupMember(int heroId);
+    void guideJoinFirst();
     void callBackGroupFollowerItem2(engine::Object* icon);
     void refreshUIGroupEditBtns();
     void sendRankLined();

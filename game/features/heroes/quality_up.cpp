@@ -119,6 +119,8 @@ Events::EVENT_EXE UIMemberLogic::onReincarnationResult(Events::EventInfo& info) 
 
 void UIMemberLogic::reincarnation(bool removeOld, int oldId, int newId) {
     currentHeroId_ = newId;
+    // The formation's Info and Leave act on the hero it has picked, which is now the new one.
+    if (formation_.screen) formation_.selectedMember = newId;
     // The new hero keeps the old one's grade, experience and stars; the server's values that follow confirm them.
     const FollowerData* old = model().getFollowerData(oldId);
     const int grade = old ? old->getGrade() : 0;

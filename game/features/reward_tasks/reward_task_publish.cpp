@@ -206,6 +206,9 @@ ON_CLICK(UIRewardTaskLogic, UIRewardTaskReleasePublishBtn) {
         return;
     RankData* team = DataManager::getInstance()->getRankData(-1);
     sendRewardTaskRelease(data->getRewardTaskContent(choice_.contentIndex), team ? team->getID() : 0);
+    // The published page under the dialog would go on saying that nothing is published: it is asked for again behind
+    // the request, so that it shows the new task, and a refused request leaves it as it was.
+    sendRewardTaskPublishList();
 }
 
 ON_CLICK(UIRewardTaskLogic, UIRewardTaskReleaseTeamBtn) {
