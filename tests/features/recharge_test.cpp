@@ -134,6 +134,12 @@ TEST_F(RechargeTest, OnlyAnAnswerAskedForOpensTheWindowAndOnThePageTheServerName
     logic->onClickButtonCallBack_UIRechargeCloseBtn(nullptr, engine::ControlEvent::TouchUpInside);
     EXPECT_EQ(logic->window(), nullptr);
     EXPECT_EQ(heard(Events::CE_GET_MEMBER_DATA_REFRESH), 1u);
+
+    // A request that a return to the login leaves unanswered is not answered by the catalogue of the next login.
+    Events::raise(Events::CE_RECHARGE_DIAMOND_REQUEST);
+    Events::raise(Events::CE_UI_DELETE_ALL);
+    received(UIRechargeLogic::kMoney);
+    EXPECT_EQ(logic->window(), nullptr);
 }
 
 TEST_F(RechargeTest, TheFirstRechargeOffersTakeTheWindowsPlaceUntilTheFirstGiftIsTaken) {

@@ -191,6 +191,15 @@ TEST_F(SynthesisTest, SixInputsShowTheButtonASeventhIsRefusedAndTheRequestCounts
     EXPECT_EQ(requests[0].stones[1].goodsId, kStoneA);
     EXPECT_EQ(requests[0].stones[1].count, 4);
     EXPECT_EQ(logic->filledSlots(), 6) << "the slots wait for the answer";
+
+    // A second press before the answer asks for nothing: the server would refuse it, and its refusal would hide the
+    // stone the first one made behind a failure tip.
+    logic->onClickButtonCallBack_UISynthsisToDoBtn(nullptr, engine::ControlEvent::TouchUpInside);
+    EXPECT_EQ(sent.of<Packets::CGSynthesisStone>().size(), 1u);
+    Events::raise(Events::SynthesisSuccess{.kind = 0, .result = kStoneFine});
+    for (int id : {kStoneB, kStoneB, kStoneA, kStoneA, kStoneA, kStoneA}) logic->AddPostionId(id);
+    logic->onClickButtonCallBack_UISynthsisToDoBtn(nullptr, engine::ControlEvent::TouchUpInside);
+    EXPECT_EQ(sent.of<Packets::CGSynthesisStone>().size(), 2u) << "the answer lets the next synthesis go";
 }
 
 TEST_F(SynthesisTest, TheAnswerOfTheTabShownEmptiesTheSlotsAndShowsWhatWasMade) {

@@ -62,7 +62,12 @@ public:
     // The window (recharge_logic.cpp).
     void showUIRecharge();
     void hideUIRecharge();
-    void deleteUI() { hideUIRecharge(); }
+    // A request left unanswered by a return to the login is forgotten with the window, so that the catalogue the
+    // next login brings opens nothing.
+    void deleteUI() {
+        pending_ = false;
+        hideUIRecharge();
+    }
     void changeUI(int page);
     void refreshGold();
     void nextPage();

@@ -336,12 +336,14 @@ ON_CLICK(UISynthsisLogic, UISynthsisBaoZangBtn) {
     refreshUISynthsis();
 }
 
-// Each distinct input once, in the order its first slot was filled; stones also say how many slots hold them.
+// Each distinct input once, in the order its first slot was filled; stones also say how many slots hold them. One
+// request at a time: the server would refuse a second of the same slots, and its refusal would hide what the first made.
 ON_CLICK(UISynthsisLogic, UISynthsisToDoBtn) {
     std::vector<int> order;
     for (const auto& [slot, id] : selection_)
         if (std::find(order.begin(), order.end(), id) == order.end()) order.push_back(id);
-    if (order.empty()) return;
+    if (order.empty() || awaiting_) return;
+    awaiting_ = true;
     if (tab_ == kStoneTab) {
         Packets::CGSynthesisStone request;
         for (int id : order) request.stones.push_back({id, getSelectSynthsisGoodsNum(id)});

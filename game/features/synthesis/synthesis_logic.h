@@ -83,9 +83,11 @@ public:
 
 private:
     void rebuildCandidates(bool leaveOutChosen);
+    // The slots go with the answer, a change of tab or the close, and a request made of them is waited for no more.
     void emptySelection() {
         selection_.clear();
         inputQuality_ = 0;
+        awaiting_ = false;
     }
 
     engine::Ref<UISynthsis> window_;
@@ -96,4 +98,6 @@ private:
     std::vector<std::pair<int, int>> selection_;
     std::vector<int> candidates_;
     bool refreshPending_ = false;
+    // A synthesis was asked for and its answer has not come: the slots it took may not be sent again.
+    bool awaiting_ = false;
 };
