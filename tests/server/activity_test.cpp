@@ -122,6 +122,7 @@ TEST_F(ActivityRules, TheCalendarSignsOnceADayAndOnceMoreWithAMakeUpCard) {
     ASSERT_TRUE(server->grantGoods(role, 371001, 1));
     EXPECT_TRUE(ask<GCActivitySignInRewardGet>(CGActivitySignInRewardGet{})) << refused;
     EXPECT_EQ(held(371001), 0);
+    EXPECT_TRUE(saw(ID_GC_ITEMS_DELETED)) << "the bag is told that its last card is spent";
     EXPECT_FALSE(ask<GCActivitySignInRewardGet>(CGActivitySignInRewardGet{}));
     EXPECT_EQ(refused, Prompt::kSignedToday);
 }
