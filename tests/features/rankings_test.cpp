@@ -33,6 +33,11 @@ public:
             Events::EventInterface::PushCallbackEvent(id, probes[id].get(), &EventProbe::onEvent);
         }
     }
+    // The probes die with the test: left subscribed, the next test's events would reach them.
+    void TearDown() override {
+        for (const auto& [id, probe] : probes) Events::EventInterface::DelCallbackEventByObject(probe.get());
+        ControllerTest::TearDown();
+    }
     static RankingData* ranking() { return DataManager::getInstance()->getRankingData(); }
     static Ref<OrnamentItemData> treasure(int realId, int score, std::vector<std::array<int, 3>> attributes = {}) {
         Ref<OrnamentItemData> t = OrnamentItemData::create();
@@ -122,6 +127,50 @@ TEST_F(RankingsTest, TheWindowOpensOnPowerWithATabForEachKindAndRanksShowAsCupsO
     EXPECT_EQ(probes[Events::CE_TREASURE_CLICK_HIDE]->seen.size(), 1u);
     EXPECT_TRUE(ranking()->entries.empty());
     EXPECT_EQ(logic->tabButtons().size(), 4u) << "the tabs outlive the window";
+}
+
+// The server's list of kinds decides the tabs: in another order than 1 to 4, with a kind that has no value of its
+// own, and longer at a later opening than at the first.
+TEST_F(RankingsTest, TabsFollowTheirKindsInAnyOrderAndStayInOrderWhenTheListGrows) {
+    DataManager::getInstance()->rankingTypes = {3, 1, 5};
+    Events::raise(Events::CE_RANKING_REQUEST);
+    answer(2, 0, 0);
+    ASSERT_NE(logic->window(), nullptr);
+    const auto& tabs = logic->tabButtons();
+    ASSERT_EQ(tabs.size(), 3u);
+    const auto chosenTabs = [&] {
+        std::vector<int> chosen;
+        for (const auto& tab : tabs)
+            if (!tab->button->isEnabled()) chosen.push_back(tab->button->tag());
+        return chosen;
+    };
+    EXPECT_EQ(logic->kind(), 1);
+    EXPECT_EQ(chosenTabs(), std::vector<int>{1}) << "the power tab, second in the list, is the chosen one";
+    EXPECT_TRUE(shown(tabs[1]->pattern1));
+    EXPECT_FALSE(shown(tabs[0]->pattern1));
+
+    CustomTableView* table = logic->window()->table;
+    auto* first = row<UIRankingListBar>(table, 0);
+    EXPECT_EQ(text(first->value), "999");
+    logic->onClickButtonCallBack_UIRankingListButtonBtn(tabs[2]->button, engine::ControlEvent::TouchUpInside);
+    EXPECT_EQ(sent.of<Packets::CGRanking>().back().kind, 5);
+    EXPECT_EQ(chosenTabs(), std::vector<int>{5});
+    answer(2, 0, 0);
+    first = row<UIRankingListBar>(table, 0);
+    EXPECT_EQ(text(first->name), "Player 1");
+    EXPECT_EQ(text(first->value), "") << "a kind without a value shows none on a reused row";
+    EXPECT_FALSE(shown(first->valueIcon));
+
+    // A later opening with a longer list: kept tabs and new ones hang in order from the new top.
+    logic->onClickButtonCallBack_UIRankingListCloseBtn(nullptr, engine::ControlEvent::TouchUpInside);
+    DataManager::getInstance()->rankingTypes = {1, 2, 3, 4, 5, 6, 7};
+    Events::raise(Events::CE_RANKING_REQUEST);
+    answer(2, 0, 0);
+    ASSERT_EQ(tabs.size(), 7u);
+    const float top = logic->window()->tabs->container()->contentSize().height;
+    EXPECT_EQ(tabs[0]->position().y + tabs[0]->contentSize().height, top);
+    for (std::size_t i = 1; i < tabs.size(); ++i)
+        EXPECT_EQ(tabs[i]->position().y + tabs[i]->contentSize().height, tabs[i - 1]->position().y) << i;
 }
 
 TEST_F(RankingsTest, TheTreasureKindListsAllButTheOwnLastRowAndShowsItInTheOwnBar) {
