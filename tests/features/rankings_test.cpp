@@ -277,20 +277,32 @@ TEST_F(RankingsTest, TheLookUpGridsSevenARowAndItsDetailPairsAttributesWithTheir
             EXPECT_FALSE(shown(last->icons[1])) << "the eighth treasure alone in the second row";
         }
     }
-    // Seven attributes: the seventh number overwrites the first line; a kind without a caption gets a number only.
+    // Seven attributes: six lines, each caption beside its own number; a kind without a caption keeps its line,
+    // with a number only, and the seventh has no line to overwrite.
     Events::Objects<OrnamentItemData> one{
-        treasure(3, 777, {{0, 1, 10}, {1, 19, 1234}, {0, 2, 20}, {0, 3, 30}, {0, 4, 40}, {0, 20, 50}, {0, 3, 70}})};
+        treasure(3, 777, {{0, 1, 10}, {1, 19, 1234}, {0, 7, 20}, {0, 3, 30}, {0, 4, 40}, {0, 20, 50}, {0, 3, 70}})};
     Events::raise(Events::RankingOrnamentReceived{.treasures = &one});
     UIRankingTreasureLookup* l = logic->lookup();
     EXPECT_EQ(text(l->name), "Jade Charm");
     EXPECT_EQ(text(l->score), "777");
     EXPECT_TRUE(shown(l->anyHero));
     EXPECT_FALSE(shown(l->exclusiveName));
-    EXPECT_EQ(text(l->attributeNames[0]), "Agility") << "the seventh description overwrites the first";
-    EXPECT_EQ(text(l->attributeValues[0]), "70");
-    EXPECT_EQ(text(l->attributeNames[1]), "Max HP");
-    EXPECT_EQ(text(l->attributeValues[1]), "12.3%") << "a share in hundredths of a percent";
-    EXPECT_EQ(text(l->attributeValues[5]), "50");
+    ASSERT_EQ(l->attributeNames.size(), 6u);
+    const std::vector<std::pair<std::string, std::string>> lines = {
+        {"Strength", "10"}, {"Max HP", "12.3%"}, {"", "20"}, {"Agility", "30"}, {"Stamina", "40"}, {"Max MP", "50"}};
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        EXPECT_TRUE(shown(l->attributeNames[k]) && shown(l->attributeValues[k])) << k;
+        EXPECT_EQ(text(l->attributeNames[k]), lines[k].first) << k;
+        EXPECT_EQ(text(l->attributeValues[k]), lines[k].second) << k << ": a share in hundredths of a percent";
+    }
+
+    // A treasure the tables do not know: no name or text of the one before, and only its own lines.
+    Events::Objects<OrnamentItemData> unknown{treasure(999999, 5, {{0, 1, 15}})};
+    Events::raise(Events::RankingOrnamentReceived{.treasures = &unknown});
+    EXPECT_EQ(text(l->name), "");
+    EXPECT_EQ(text(l->desc), "");
+    EXPECT_EQ(text(l->attributeValues[0]), "15");
+    EXPECT_FALSE(shown(l->attributeValues[1]));
 
     Events::Objects<OrnamentItemData> kept{treasure(4, 600)};
     Events::raise(Events::RankingOrnamentReceived{.treasures = &kept});
