@@ -202,10 +202,10 @@ void UIRankingListLogic::refreshTreasureDetail() {
     if (exclusive) setText(lookup_->exclusiveName, treasure->getExclusiveFollowerName());
     // Each attribute has its own line, its caption beside its number (none for a kind without one), as many as
     // the card has lines.
-    const std::size_t attributes = std::min({static_cast<std::size_t>(std::max(0, treasure->getNewAmount())),
-                                             treasure->kinds.size(), treasure->properties.size(),
-                                             treasure->amounts.size(), lookup_->attributeNames.size(),
-                                             lookup_->attributeValues.size()});
+    const std::size_t attributes =
+        std::min({static_cast<std::size_t>(std::max(0, treasure->getNewAmount())), treasure->kinds.size(),
+                  treasure->properties.size(), treasure->amounts.size(), lookup_->attributeNames.size(),
+                  lookup_->attributeValues.size()});
     for (std::size_t k = 0; k < lookup_->attributeNames.size() && k < lookup_->attributeValues.size(); ++k) {
         engine::Label* name = lookup_->attributeNames[k];
         engine::Label* value = lookup_->attributeValues[k];
