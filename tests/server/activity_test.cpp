@@ -105,6 +105,15 @@ TEST_F(ActivityRules, ALadderTierPaysOnceWhenReachedAndIsRefusedBeforeAndAfter) 
     EXPECT_EQ(held(330001), potions + 2);
 }
 
+TEST_F(ActivityRules, TheFirstSharePaysTheSharesRewardAndLaterOnesNothing) {
+    const std::int64_t chests = held(368001);
+    EXPECT_TRUE(ask<GCShare>(CGShare{}));
+    EXPECT_TRUE(saw(ID_GC_ITEMS_UPDATE));
+    EXPECT_EQ(held(368001), chests + 1) << "the reward the share popup shows";
+    EXPECT_TRUE(ask<GCShare>(CGShare{}));
+    EXPECT_EQ(held(368001), chests + 1) << "once";
+}
+
 TEST_F(ActivityRules, TheCalendarSignsOnceADayAndOnceMoreWithAMakeUpCard) {
     EXPECT_EQ(signIn.isTodayReceive, 0);
     EXPECT_GE(signIn.daysOfMonth, 28);
