@@ -23,6 +23,10 @@ std::int64_t Activity::today(Context& context) {
     return context.nowMs() / kDayMs;
 }
 
+std::int64_t Activity::thisWeek(Context& context) {
+    return context.nowMs() / (7 * kDayMs);
+}
+
 std::int64_t Activity::ageInDays(Context& context, std::int64_t role) {
     const auto found = Roles::find(context.db, role);
     if (!found) return 0;
@@ -73,6 +77,17 @@ void Activity::noteRecharge(Context& context, std::int64_t role) {
     Roles::setValue(context.db, role, kRechargedOnDay, today(context) + 1);
 }
 
+std::int64_t Activity::arenaFightsThisWeek(Context& context, std::int64_t role) {
+    if (Roles::value(context.db, role, kArenaWeekOf) != thisWeek(context) + 1) return 0;
+    return Roles::value(context.db, role, kArenaWeekFights);
+}
+
+void Activity::noteArenaFight(Context& context, std::int64_t role) {
+    const std::int64_t fights = arenaFightsThisWeek(context, role) + 1;
+    Roles::setValue(context.db, role, kArenaWeekOf, thisWeek(context) + 1);
+    Roles::setValue(context.db, role, kArenaWeekFights, fights);
+}
+
 namespace {
 
 using namespace Packets;
@@ -82,14 +97,20 @@ bool onToday(Context& context, std::int64_t role, std::string_view value) {
     return Roles::value(context.db, role, value) == today(context) + 1;
 }
 
-// A tier taken: once for good, or once a day for the day's recharge.
+bool inThisWeek(Context& context, std::int64_t role, std::string_view value) {
+    return Roles::value(context.db, role, value) == thisWeek(context) + 1;
+}
+
+// A tier taken: once for good, once a day for the day's recharge, once a week for the arena week's chest.
 bool taken(Context& context, std::int64_t role, const T_ACTIVITY& activity, const T_ACTIVITYREWARD& tier) {
     if (activity.kind == kDayRecharge) return onToday(context, role, kDayRechargeTaken);
+    if (activity.kind == kArenaWeek) return inThisWeek(context, role, kArenaWeekTaken);
     return claimed(context, role, tier.id);
 }
 
 void keepTaken(Context& context, std::int64_t role, const T_ACTIVITY& activity, const T_ACTIVITYREWARD& tier) {
     if (activity.kind == kDayRecharge) return Roles::setValue(context.db, role, kDayRechargeTaken, today(context) + 1);
+    if (activity.kind == kArenaWeek) return Roles::setValue(context.db, role, kArenaWeekTaken, thisWeek(context) + 1);
     keepClaim(context, role, tier.id);
 }
 
@@ -116,6 +137,7 @@ bool reached(Context& context, std::int64_t role, const T_ACTIVITY& activity, co
         case kPower: return Heroes::mainStrength(context, role) >= tier.need;
         case kServerWide: return heroesOfServer(context) >= tier.need;
         case kDayRecharge: return onToday(context, role, kRechargedOnDay);
+        case kArenaWeek: return arenaFightsThisWeek(context, role) >= tier.need;
         case kCarnival:
             return ageInDays(context, role) + 1 >= tier.order &&
                    Roles::value(context.db, role, Value::kLevel, 1) >= tier.need;
@@ -125,7 +147,7 @@ bool reached(Context& context, std::int64_t role, const T_ACTIVITY& activity, co
 
 // Kinds whose tiers a role claims one by one.
 bool claimable(std::int32_t kind) {
-    return kind == kLevel || kind == kPower || kind == kCarnival || kind == kDayRecharge;
+    return kind == kLevel || kind == kPower || kind == kCarnival || kind == kDayRecharge || kind == kArenaWeek;
 }
 
 std::uint8_t stateOf(Context& context, std::int64_t role, const T_ACTIVITY& activity, const T_ACTIVITYREWARD& tier) {
@@ -156,6 +178,23 @@ void payServerGoals(Context& context, std::int64_t role, const T_ACTIVITY& activ
 void sendDetail(Context& context, std::int64_t role, const T_ACTIVITY& activity) {
     if (ActivityPurchase::sendDetail(context, role, activity)) return;
     const std::vector<T_ACTIVITYREWARD> tiers = tiersOf(context, activity.id);
+    if (activity.kind == kArenaWeek) {
+        // One chest, for the week's challenges counted against its need.
+        GCActivityArenaTimeLimited message;
+        message.activityId = activity.id;
+        message.num = static_cast<std::int32_t>(std::min<std::int64_t>(arenaFightsThisWeek(context, role), INT32_MAX));
+        if (!tiers.empty()) {
+            const ActivityReward record = recordOf(context, role, activity, tiers.front());
+            message.needNum = tiers.front().need;
+            message.activityRewardId = record.activityRewardId;
+            message.state = record.state;
+            message.goodsStr = record.goodsStr;
+        }
+        message.desc = activity.desc;
+        message.time = activity.time;
+        context.send(message);
+        return;
+    }
     if (activity.kind == kCarnival) {
         GCActivity7NianHua message;
         message.activityId = activity.id;

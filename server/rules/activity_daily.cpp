@@ -6,6 +6,7 @@
 #include "game/protocol/signin.h"
 #include "server/core/roles.h"
 #include "server/rules/activity.h"
+#include "server/rules/bag.h"
 #include "server/rules/features.h"
 #include "server/rules/prompts.h"
 
@@ -73,13 +74,15 @@ void signIn(Context& context, const CGActivitySignInRewardGet&) {
     if (state.signsToday >= kSignsADay) return context.showMsg(Prompt::kSignedToday);
     // A second sign makes up a day missed, with a card: never past today's date.
     if (state.signedDays >= calendar.day) return context.showMsg(Prompt::kSignedToday);
-    if (state.signsToday > 0 && !Roles::addGoods(context.db, role, kMakeUpCard, -1))
-        return context.showMsg(Prompt::kNoMakeUpCard);
+    const bool madeUp = state.signsToday > 0;
+    if (madeUp && !Roles::addGoods(context.db, role, kMakeUpCard, -1)) return context.showMsg(Prompt::kNoMakeUpCard);
     const std::int64_t day = state.signedDays + 1;
     context.db.run(
         "INSERT INTO role_sign_in (role_id, month, days, day, today) VALUES (?, ?, ?, ?, ?) ON CONFLICT (role_id) DO "
         "UPDATE SET month = excluded.month, days = excluded.days, day = excluded.day, today = excluded.today",
         role, calendar.key, day, today(context), state.signsToday + 1);
+    // The bag learns that the card is spent, or it would go on offering it.
+    if (madeUp) Bag::pushStack(context, role, kMakeUpCard);
     context.send(signInMessage(context, role));
     const auto row = context.data.byId<T_SIGNINACTIVITY>(day);
     GCActivitySignInRewardGet answer;

@@ -23,10 +23,7 @@ namespace {
 using namespace Packets;
 
 constexpr std::uint8_t kMoney = 1, kDiamonds = 2;  // the two kinds of the shop
-constexpr std::int32_t kGiftPack1 = 16, kGiftPack2 = 21, kArenaWeek = 11;
-// The arena week: fights counted against the need, for one chest. The arena counts no fights yet.
-constexpr std::int32_t kArenaFightsNeeded = 5;
-constexpr std::string_view kArenaWeekGoods = "368002#1,330002#2";
+constexpr std::int32_t kGiftPack1 = 16, kGiftPack2 = 21;
 
 struct Gift {
     std::int32_t storeId;
@@ -126,18 +123,6 @@ bool ActivityPurchase::sendDetail(Context& context, std::int64_t role, const T_A
                     {gift.goodsId, std::string(gift.goods), gift.price, gift.kind, canBuy(context, role, gift)});
             }
         }
-        context.send(message);
-        return true;
-    }
-    if (activity.kind == kArenaWeek) {
-        GCActivityArenaTimeLimited message;
-        message.activityId = activity.id;
-        message.needNum = kArenaFightsNeeded;
-        message.num = static_cast<std::int32_t>(Roles::value(context.db, role, "arena_fights_week"));
-        message.state = Activity::kNotReached;
-        message.goodsStr = std::string(kArenaWeekGoods);
-        message.desc = activity.desc;
-        message.time = activity.time;
         context.send(message);
         return true;
     }

@@ -17,6 +17,7 @@
 #include "server/core/battles.h"
 #include "server/core/clock.h"
 #include "server/core/roles.h"
+#include "server/rules/activity.h"
 #include "server/rules/battle_end.h"
 #include "server/rules/faction.h"
 #include "server/rules/features.h"
@@ -358,6 +359,7 @@ void match(Context& context, const CGArenaBattle&) {
     if (!opponent) return refuseMatch(context, Prompt::kArenaNoOpponent);
     s.used += 1;
     store(context, role, s);
+    Activity::noteArenaFight(context, role);
 
     GCArenaBattle answer;
     answer.opponentId = static_cast<std::int32_t>(opponent->id);
@@ -494,6 +496,8 @@ void buyFight(Context& context, const CGArenaAddCount&) {
 bool Arena::setFightsUsed(Context& context, std::int64_t role, std::int32_t used) {
     if (!Roles::find(context.db, role)) return false;
     Standing s = standing(context, role);
+    // Challenges that now count as fought count toward the arena week as well.
+    for (std::int32_t k = s.used; k < used; ++k) Activity::noteArenaFight(context, role);
     s.used = std::max(0, used);
     store(context, role, s);
     return true;

@@ -271,8 +271,14 @@ void addPlayerRules(Rules& rules) {
     using namespace Player;
     rules.onCreate(startingKit);
     rules.onRefresh(refresh);
+    // The first share pays the reward the share popup shows; later ones only answer.
     rules.on<CGShare>(Access::Role, [](Context& context, const CGShare&) {
-        Roles::setValue(context.db, context.link.roleId, "shared", 1);
+        const std::int64_t role = context.link.roleId;
+        if (Roles::value(context.db, role, "shared") == 0) {
+            Roles::setValue(context.db, role, "shared", 1);
+            Wire::List<std::int32_t, GoodsCount> granted;
+            Activity::pay(context, role, Activity::kShareReward, granted);
+        }
         context.send(GCShare());
     });
     rules.on<CGPackage>(Access::Role, [](Context& context, const CGPackage&) { pushBag(context); });

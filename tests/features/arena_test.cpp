@@ -25,6 +25,11 @@ public:
             Events::EventInterface::PushCallbackEvent(id, probes[id].get(), &EventProbe::onEvent);
         }
     }
+    // The probes die with the test: left subscribed, the next test's events would reach them.
+    void TearDown() override {
+        for (const auto& [id, probe] : probes) Events::EventInterface::DelCallbackEventByObject(probe.get());
+        ControllerTest::TearDown();
+    }
     static ArenaData* arena() { return DataManager::getInstance()->getArenaData(); }
     static ArenaDataItem* ranks() { return DataManager::getInstance()->getArenaDataItem(); }
     // A standing of level 2 with two fights fought of five, and the level list of the server (ids, rewards, points).

@@ -33,6 +33,11 @@ public:
             Events::EventInterface::PushCallbackEvent(id, probes[id].get(), &EventProbe::onEvent);
         }
     }
+    // The probes die with the test: left subscribed, the next test's events would reach them.
+    void TearDown() override {
+        for (const auto& [id, probe] : probes) Events::EventInterface::DelCallbackEventByObject(probe.get());
+        ControllerTest::TearDown();
+    }
     static RankingData* ranking() { return DataManager::getInstance()->getRankingData(); }
     static Ref<OrnamentItemData> treasure(int realId, int score, std::vector<std::array<int, 3>> attributes = {}) {
         Ref<OrnamentItemData> t = OrnamentItemData::create();
@@ -122,6 +127,50 @@ TEST_F(RankingsTest, TheWindowOpensOnPowerWithATabForEachKindAndRanksShowAsCupsO
     EXPECT_EQ(probes[Events::CE_TREASURE_CLICK_HIDE]->seen.size(), 1u);
     EXPECT_TRUE(ranking()->entries.empty());
     EXPECT_EQ(logic->tabButtons().size(), 4u) << "the tabs outlive the window";
+}
+
+// The server's list of kinds decides the tabs: in another order than 1 to 4, with a kind that has no value of its
+// own, and longer at a later opening than at the first.
+TEST_F(RankingsTest, TabsFollowTheirKindsInAnyOrderAndStayInOrderWhenTheListGrows) {
+    DataManager::getInstance()->rankingTypes = {3, 1, 5};
+    Events::raise(Events::CE_RANKING_REQUEST);
+    answer(2, 0, 0);
+    ASSERT_NE(logic->window(), nullptr);
+    const auto& tabs = logic->tabButtons();
+    ASSERT_EQ(tabs.size(), 3u);
+    const auto chosenTabs = [&] {
+        std::vector<int> chosen;
+        for (const auto& tab : tabs)
+            if (!tab->button->isEnabled()) chosen.push_back(tab->button->tag());
+        return chosen;
+    };
+    EXPECT_EQ(logic->kind(), 1);
+    EXPECT_EQ(chosenTabs(), std::vector<int>{1}) << "the power tab, second in the list, is the chosen one";
+    EXPECT_TRUE(shown(tabs[1]->pattern1));
+    EXPECT_FALSE(shown(tabs[0]->pattern1));
+
+    CustomTableView* table = logic->window()->table;
+    auto* first = row<UIRankingListBar>(table, 0);
+    EXPECT_EQ(text(first->value), "999");
+    logic->onClickButtonCallBack_UIRankingListButtonBtn(tabs[2]->button, engine::ControlEvent::TouchUpInside);
+    EXPECT_EQ(sent.of<Packets::CGRanking>().back().kind, 5);
+    EXPECT_EQ(chosenTabs(), std::vector<int>{5});
+    answer(2, 0, 0);
+    first = row<UIRankingListBar>(table, 0);
+    EXPECT_EQ(text(first->name), "Player 1");
+    EXPECT_EQ(text(first->value), "") << "a kind without a value shows none on a reused row";
+    EXPECT_FALSE(shown(first->valueIcon));
+
+    // A later opening with a longer list: kept tabs and new ones hang in order from the new top.
+    logic->onClickButtonCallBack_UIRankingListCloseBtn(nullptr, engine::ControlEvent::TouchUpInside);
+    DataManager::getInstance()->rankingTypes = {1, 2, 3, 4, 5, 6, 7};
+    Events::raise(Events::CE_RANKING_REQUEST);
+    answer(2, 0, 0);
+    ASSERT_EQ(tabs.size(), 7u);
+    const float top = logic->window()->tabs->container()->contentSize().height;
+    EXPECT_EQ(tabs[0]->position().y + tabs[0]->contentSize().height, top);
+    for (std::size_t i = 1; i < tabs.size(); ++i)
+        EXPECT_EQ(tabs[i]->position().y + tabs[i]->contentSize().height, tabs[i - 1]->position().y) << i;
 }
 
 TEST_F(RankingsTest, TheTreasureKindListsAllButTheOwnLastRowAndShowsItInTheOwnBar) {
@@ -228,20 +277,32 @@ TEST_F(RankingsTest, TheLookUpGridsSevenARowAndItsDetailPairsAttributesWithTheir
             EXPECT_FALSE(shown(last->icons[1])) << "the eighth treasure alone in the second row";
         }
     }
-    // Seven attributes: the seventh number overwrites the first line; a kind without a caption gets a number only.
+    // Seven attributes: six lines, each caption beside its own number; a kind without a caption keeps its line,
+    // with a number only, and the seventh has no line to overwrite.
     Events::Objects<OrnamentItemData> one{
-        treasure(3, 777, {{0, 1, 10}, {1, 19, 1234}, {0, 2, 20}, {0, 3, 30}, {0, 4, 40}, {0, 20, 50}, {0, 3, 70}})};
+        treasure(3, 777, {{0, 1, 10}, {1, 19, 1234}, {0, 7, 20}, {0, 3, 30}, {0, 4, 40}, {0, 20, 50}, {0, 3, 70}})};
     Events::raise(Events::RankingOrnamentReceived{.treasures = &one});
     UIRankingTreasureLookup* l = logic->lookup();
     EXPECT_EQ(text(l->name), "Jade Charm");
     EXPECT_EQ(text(l->score), "777");
     EXPECT_TRUE(shown(l->anyHero));
     EXPECT_FALSE(shown(l->exclusiveName));
-    EXPECT_EQ(text(l->attributeNames[0]), "Agility") << "the seventh description overwrites the first";
-    EXPECT_EQ(text(l->attributeValues[0]), "70");
-    EXPECT_EQ(text(l->attributeNames[1]), "Max HP");
-    EXPECT_EQ(text(l->attributeValues[1]), "12.3%") << "a share in hundredths of a percent";
-    EXPECT_EQ(text(l->attributeValues[5]), "50");
+    ASSERT_EQ(l->attributeNames.size(), 6u);
+    const std::vector<std::pair<std::string, std::string>> lines = {
+        {"Strength", "10"}, {"Max HP", "12.3%"}, {"", "20"}, {"Agility", "30"}, {"Stamina", "40"}, {"Max MP", "50"}};
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        EXPECT_TRUE(shown(l->attributeNames[k]) && shown(l->attributeValues[k])) << k;
+        EXPECT_EQ(text(l->attributeNames[k]), lines[k].first) << k;
+        EXPECT_EQ(text(l->attributeValues[k]), lines[k].second) << k << ": a share in hundredths of a percent";
+    }
+
+    // A treasure the tables do not know: no name or text of the one before, and only its own lines.
+    Events::Objects<OrnamentItemData> unknown{treasure(999999, 5, {{0, 1, 15}})};
+    Events::raise(Events::RankingOrnamentReceived{.treasures = &unknown});
+    EXPECT_EQ(text(l->name), "");
+    EXPECT_EQ(text(l->desc), "");
+    EXPECT_EQ(text(l->attributeValues[0]), "15");
+    EXPECT_FALSE(shown(l->attributeValues[1]));
 
     Events::Objects<OrnamentItemData> kept{treasure(4, 600)};
     Events::raise(Events::RankingOrnamentReceived{.treasures = &kept});

@@ -105,6 +105,15 @@ TEST_F(ActivityRules, ALadderTierPaysOnceWhenReachedAndIsRefusedBeforeAndAfter) 
     EXPECT_EQ(held(330001), potions + 2);
 }
 
+TEST_F(ActivityRules, TheFirstSharePaysTheSharesRewardAndLaterOnesNothing) {
+    const std::int64_t chests = held(368001);
+    EXPECT_TRUE(ask<GCShare>(CGShare{}));
+    EXPECT_TRUE(saw(ID_GC_ITEMS_UPDATE));
+    EXPECT_EQ(held(368001), chests + 1) << "the reward the share popup shows";
+    EXPECT_TRUE(ask<GCShare>(CGShare{}));
+    EXPECT_EQ(held(368001), chests + 1) << "once";
+}
+
 TEST_F(ActivityRules, TheCalendarSignsOnceADayAndOnceMoreWithAMakeUpCard) {
     EXPECT_EQ(signIn.isTodayReceive, 0);
     EXPECT_GE(signIn.daysOfMonth, 28);
@@ -122,6 +131,7 @@ TEST_F(ActivityRules, TheCalendarSignsOnceADayAndOnceMoreWithAMakeUpCard) {
     ASSERT_TRUE(server->grantGoods(role, 371001, 1));
     EXPECT_TRUE(ask<GCActivitySignInRewardGet>(CGActivitySignInRewardGet{})) << refused;
     EXPECT_EQ(held(371001), 0);
+    EXPECT_TRUE(saw(ID_GC_ITEMS_DELETED)) << "the bag is told that its last card is spent";
     EXPECT_FALSE(ask<GCActivitySignInRewardGet>(CGActivitySignInRewardGet{}));
     EXPECT_EQ(refused, Prompt::kSignedToday);
 }

@@ -211,13 +211,55 @@ TEST_F(ArenaRules, ALossCostsPointsAndTheDayAndTheRestLimitChallenges) {
     EXPECT_EQ(tomorrow.canTotalGames, Arena::kFreeFights);
 }
 
+TEST_F(ArenaRules, TheArenaWeekCountsTheWeeksChallengesAndPaysItsChestOnce) {
+    auto me = enterAs("odo", "Odoric");
+    CGActivityContext page;
+    page.activityId = 114;
+    auto week = ask<GCActivityArenaTimeLimited>(*me.client, page);
+    EXPECT_EQ(week.num, 0);
+    EXPECT_EQ(week.needNum, 5);
+    EXPECT_EQ(week.state, 0);
+    EXPECT_EQ(week.goodsStr, "368002#1,330002#2");
+    CGActivityRewardGet claim;
+    claim.rewardId = week.activityRewardId;
+    EXPECT_EQ(refusal(*me.client, claim), Prompt::kActivityNotReached);
+
+    for (int k = 0; k < 5; ++k) {
+        end(me, ask<GCArenaBattle>(*me.client, CGArenaBattle{}), 0);
+        rest();
+    }
+    week = ask<GCActivityArenaTimeLimited>(*me.client, page);
+    EXPECT_EQ(week.num, 5);
+    EXPECT_EQ(week.state, 1) << "five challenges fought, lost or won";
+    const auto chests = [&] {
+        Storage::Transaction db(server->storage());
+        return db
+            .integer(
+                "SELECT count FROM role_goods WHERE goods_id = 368002 AND role_id ="
+                " (SELECT id FROM roles WHERE name = 'Odoric')")
+            .value_or(0);
+    };
+    const std::int64_t before = chests();
+    EXPECT_EQ(ask<GCActivityArenaTimeLimited>(*me.client, claim).state, 2);
+    EXPECT_EQ(chests(), before + 1);
+    EXPECT_EQ(refusal(*me.client, claim), Prompt::kActivityClaimed);
+    EXPECT_EQ(chests(), before + 1) << "once a week";
+
+    server->moveClock(std::chrono::hours(24 * 7));
+    week = ask<GCActivityArenaTimeLimited>(*me.client, page);
+    EXPECT_EQ(week.num, 0) << "a new week counts afresh";
+    EXPECT_EQ(week.state, 0);
+}
+
 TEST_F(ArenaRules, ANewWeekPaysTheMedalsOfTheLevelOnce) {
     auto me = enterAs("maren", "Marenn");
     const GCArenaInfo standing = info(*me.client);
     const auto medals = [&] {
         Storage::Transaction db(server->storage());
-        return db.integer("SELECT count FROM role_goods WHERE goods_id = 1001 AND role_id ="
-                          " (SELECT id FROM roles WHERE name = 'Marenn')")
+        return db
+            .integer(
+                "SELECT count FROM role_goods WHERE goods_id = 1001 AND role_id ="
+                " (SELECT id FROM roles WHERE name = 'Marenn')")
             .value_or(0);
     };
     const std::int64_t before = medals();

@@ -76,6 +76,9 @@ void UIActivityVIP::bind(Binder& layout) {
 
 Events::EVENT_EXE UIActivityLogic::onActivityShopReceived(Events::EventInfo&) {
     refreshGiftPackGiftBuy();
+    // An open gift shop follows the new lists too: a gift just bought is no longer offered, and the diamonds shown
+    // are those left.
+    if (shop_.window) setActivityType(shopKind_);
     return Events::EVENT_EXE_DONE;
 }
 

@@ -189,6 +189,10 @@ void UIRankingListLogic::refreshTreasureDetail() {
             treasure->setExclusiveFollowerId(row->exclusiveHero);
             treasure->setExclusiveFollowerName(hero->name);
         }
+    } else {
+        // A treasure the tables do not know must not wear the name of the one shown before it.
+        setText(lookup_->name, "");
+        setText(lookup_->desc, "");
     }
     setText(lookup_->score, fmt::format("{}", treasure->getScroe()));
     const bool exclusive = treasure->getExclusiveFollowerId() > 0;
@@ -196,14 +200,20 @@ void UIRankingListLogic::refreshTreasureDetail() {
     setVisible(lookup_->exclusiveName, exclusive);
     setVisible(lookup_->anyHero, !exclusive);
     if (exclusive) setText(lookup_->exclusiveName, treasure->getExclusiveFollowerName());
-    for (engine::Label* line : lookup_->attributeNames) setVisible(line, false);
-    for (engine::Label* line : lookup_->attributeValues) setVisible(line, false);
+    // Each attribute has its own line, its caption beside its number (none for a kind without one), as many as
+    // the card has lines.
     const std::size_t attributes =
         std::min({static_cast<std::size_t>(std::max(0, treasure->getNewAmount())), treasure->kinds.size(),
-                  treasure->properties.size(), treasure->amounts.size()});
-    for (std::size_t k = 0; k < attributes; ++k) {
-        if (const LanguageID caption = attributeName(treasure->properties[k]))
-            setText(nextHiddenLabel(lookup_->attributeNames), text(caption));
-        setText(nextHiddenLabel(lookup_->attributeValues), attributeValue(treasure->kinds[k], treasure->amounts[k]));
+                  treasure->properties.size(), treasure->amounts.size(), lookup_->attributeNames.size(),
+                  lookup_->attributeValues.size()});
+    for (std::size_t k = 0; k < lookup_->attributeNames.size() && k < lookup_->attributeValues.size(); ++k) {
+        engine::Label* name = lookup_->attributeNames[k];
+        engine::Label* value = lookup_->attributeValues[k];
+        setVisible(name, k < attributes);
+        setVisible(value, k < attributes);
+        if (k >= attributes) continue;
+        const LanguageID caption = attributeName(treasure->properties[k]);
+        setText(name, caption ? text(caption) : std::string());
+        setText(value, attributeValue(treasure->kinds[k], treasure->amounts[k]));
     }
 }

@@ -169,11 +169,13 @@ void UIRankingListLogic::initLeftItem() {
             tab = dynamic_cast<UIRankingListButton*>(CCBLoader::GetMe()->GetNode(UIRankingListButton::kLayout, this));
             if (!tab) continue;
             tab->setUILogic(this);
-            y -= static_cast<float>(static_cast<int>(tab->contentSize().height));
-            tab->setPosition({0, y});
             if (container) container->addChild(tab);
             tabs_.push_back(tab);
         }
+        // Every tab takes its place from the top of this build's content, a kept one as well as a new one, so that a
+        // list of another length (a later login's) stays in order.
+        y -= static_cast<float>(static_cast<int>(tab->contentSize().height));
+        tab->setPosition({0, y});
         T_RANKING row;
         row.id = kinds[i];
         if (db) db->queryRanking(row);
@@ -191,10 +193,9 @@ void UIRankingListLogic::selectLeftItem(int kind) {
     if (!window_) return;
     if (kind != kind_) sendRanking(kind);
     kind_ = kind;
-    // Tabs are marked by their place, which agrees with their kinds for the kinds 1 to 4 in order.
-    for (std::size_t p = 0; p < tabs_.size(); ++p) {
-        UIRankingListButton* tab = tabs_[p];
-        const bool chosen = kind == static_cast<int>(p + 1);
+    // A tab is marked by the kind it carries, whatever its place in the server's list.
+    for (UIRankingListButton* tab : tabs_) {
+        const bool chosen = tab->button && tab->button->tag() == kind;
         setVisible(tab->pattern1, chosen);
         setVisible(tab->pattern2, chosen);
         setEnabled(tab->button, !chosen);
@@ -254,10 +255,11 @@ void UIRankingListLogic::fillRankingRow(UIRankingListBar& row, unsigned index) {
     if (index >= entries.size()) return;
     const RankingData::Entry& entry = entries[index];
     setText(row.name, entry.name);
-    if (valueIconOf(kind_)) {
-        showValueIcon(row.valueIcon, kind_);
-        setText(row.value, fmt::format("{}", entry.value));
-    }
+    // A kind without a value of its own shows none, rather than the value a reused row last had.
+    const bool valued = valueIconOf(kind_) != nullptr;
+    setVisible(row.valueIcon, valued);
+    showValueIcon(row.valueIcon, kind_);
+    setText(row.value, valued ? fmt::format("{}", entry.value) : std::string());
     setVisible(row.node1, true);
     showRank(row.cup, row.team, entry.third);
     if (row.playerIcon)

@@ -79,7 +79,11 @@ void UITeamLogic::setUITeamButtonTableViewCellInfo(UITeamButton* row, unsigned i
     const std::vector<int>& types = team()->groupIds;
     if (!row || index >= types.size()) return;
     setTitleForAllStates(row->button, TeamNames::typeName(types[index]));
-    if (row->button) row->button->setTag(static_cast<int>(index));
+    if (row->button) {
+        row->button->setTag(static_cast<int>(index));
+        // A reused row may be the one that marked another type chosen.
+        row->button->setEnabled(true);
+    }
     if (static_cast<int>(index) == list_.typeIndex) setInstanceListSelected(row);
 }
 
@@ -143,9 +147,12 @@ void UITeamLogic::setUITeamScrollTableViewCellInfo(UITeamScroll* row, unsigned i
                            engine::box(member->roleId), false);
         if (icon->button) icon->button->setTouchPriority(priority);
     }
-    if (!members.empty() && members.front() && row->playerName) {
+    // A room without members has no owner to name; a reused row must not keep another room's.
+    if (row->playerName) {
         row->playerName->setString(
-            Language::GetText(TEXT_ROOM_OF, "%s", TeamNames::withoutServerTag(members.front()->name).c_str()));
+            !members.empty() && members.front()
+                ? Language::GetText(TEXT_ROOM_OF, "%s", TeamNames::withoutServerTag(members.front()->name).c_str())
+                : std::string());
     }
 }
 
