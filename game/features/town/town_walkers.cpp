@@ -8,6 +8,7 @@
 #include "engine/actions/actions.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture_cache.h"
+#include "game/core/events/event_payloads.h"
 #include "game/core/utils/random.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/model/player_data.h"
@@ -148,6 +149,36 @@ void TownWalker::wander(float wait) {
                                         walkTo(static_cast<float>(Utils::getRand(0, static_cast<int>(kRoadEnd))));
                                     })}));
     if (start) start->setTag(kOwnTag);
+}
+
+bool TownWalker::touches(engine::Vec2 world) const {
+    return dressed() && isRunning() && isVisibleOnScreen() && body_->containsWorldPoint(world);
+}
+
+void TownWalker::onEnter() {
+    engine::Node::onEnter();
+    engine::TouchDispatcher::instance().add(this, kTouchPriority, false);
+}
+
+void TownWalker::onExit() {
+    engine::TouchDispatcher::instance().remove(this);
+    engine::Node::onExit();
+}
+
+bool TownWalker::onTouchBegan(const engine::Touch& touch) {
+    return touches(touch.location);
+}
+
+void TownWalker::onTouchEnded(const engine::Touch& touch) {
+    if (std::fabs(touch.location.x - touch.start.x) > kTapSlack || !touches(touch.location)) return;
+    Events::raise(Events::PlayerMessageRequest{.characterId = characterId});
+}
+
+TownWalker* TownWalkers::figureAt(engine::Vec2 world) const {
+    for (const auto& figure : figures_) {
+        if (figure->touches(world)) return figure.get();
+    }
+    return nullptr;
 }
 
 TownWalker* TownWalkers::make(engine::Node* strip, int id, int headId, bool own) {
