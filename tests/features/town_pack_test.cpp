@@ -210,8 +210,9 @@ TEST_F(TownPackTest, FiguresThatWalkTogetherHaveTheirNamesStackedAndApartOnOneLi
     EXPECT_GT(highest->origin.y, apart.front().origin.y + 3 * apart.front().size.height) << "four names, four lines";
 }
 
-// A tap on another player's figure asks for that player's card, even in front of a building, which then stays shut;
-// a drag that starts on a figure moves the town and asks for nothing.
+// A tap on another player's figure asks for that player's card, even in front of a building, which then stays shut,
+// and in front of the own figure, which asks for nothing then; a drag that starts on a figure moves the town and asks
+// for nothing.
 TEST_F(TownPackTest, ATapOnAFigureAsksForItsPlayersCardInsteadOfTheBuildingBehind) {
     Events::EVENTPARAM town;
     town.i0 = UIMainLogic::UI_TYPE_MAIN_TOWN;
@@ -229,13 +230,13 @@ TEST_F(TownPackTest, ATapOnAFigureAsksForItsPlayersCardInsteadOfTheBuildingBehin
     for (const auto& walker : figures()) sheets.push_back(walker->sheet());
     awaitSheets(sheets);
     UIMainScroll* strip = logic()->scrollLayer()->foreground();
-    Ref<TownWalker> brenna;
+    Ref<TownWalker> brenna, own;
     for (const auto& walker : figures()) {
         walker->stopAllActions();
-        if (walker->characterId == 100002) brenna = walker;
-        else walker->setPosition({0, 0});  // the own figure out of the way
+        (walker->characterId == 100002 ? brenna : own) = walker;
     }
-    ASSERT_TRUE(brenna && brenna->dressed());
+    ASSERT_TRUE(brenna && brenna->dressed() && own);
+    own->setPosition({0, 0});  // out of the way
     // Brenna stands in front of the first building on the screen, whose tap alone opens it.
     CustomControlButton* building = nullptr;
     for (CustomControlButton* button : strip->buttons())
@@ -245,10 +246,12 @@ TEST_F(TownPackTest, ATapOnAFigureAsksForItsPlayersCardInsteadOfTheBuildingBehin
     tap(door);
     ASSERT_EQ(probe->seen.size(), 1u) << "the building alone";
     probe->seen.clear();
+    // The own figure walked to the tap; Brenna passes in front of it.
     brenna->setPosition(strip->playerNode->convertToNodeSpace(door - Vec2(0, 20)));
+    own->setPosition(brenna->position() + Vec2(10, 0));
     for (const auto& walker : figures()) walker->stopAllActions();
     frame();
-    ASSERT_TRUE(brenna->touches(door));
+    ASSERT_TRUE(brenna->touches(door) && own->touches(door));
     tap(door);
     ASSERT_EQ(probe->seen.size(), 1u) << "the card alone";
     EXPECT_EQ(probe->seen.front().i0, 100002);

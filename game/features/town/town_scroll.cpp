@@ -181,7 +181,8 @@ void UIMainScrollLayer::onTouchEnded(const engine::Touch& touch) {
     switch (TownStrip::classify(distance, elapsed)) {
         case TownStrip::Release::Tap:
             // A figure in front of a building takes the tap: it asks for its player's card instead.
-            if (!walkers_.figureAt(touch.location)) clickBtn(touch.location);
+            if (!foreground_ || !TownWalker::uppermostAt(foreground_->playerNode, touch.location))
+                clickBtn(touch.location);
             break;
         case TownStrip::Release::Flick: slide(distance, elapsed); break;
         case TownStrip::Release::Stay: break;

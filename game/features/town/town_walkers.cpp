@@ -90,7 +90,19 @@ void TownWalker::dress() {
     body_->setFlippedX(facingLeft_);
     addChild(body_);
     body_->runAction(engine::forever(engine::animate(std::move(cycle))));
+    nameBody();
     placeName();
+}
+
+void TownWalker::setOwn(bool own) {
+    own_ = own;
+    setTag(own ? kOwnTag : characterId);
+    nameBody();
+}
+
+// Named for the driver's scripts, which tap another player's figure apart from the own one.
+void TownWalker::nameBody() {
+    if (body_) body_->setName(own_ ? "UIMainScrollOwnPlayer" : "UIMainScrollPlayer");
 }
 
 void TownWalker::showName(int level, const std::string& name, bool own) {
@@ -170,13 +182,18 @@ bool TownWalker::onTouchBegan(const engine::Touch& touch) {
 }
 
 void TownWalker::onTouchEnded(const engine::Touch& touch) {
-    if (std::fabs(touch.location.x - touch.start.x) > kTapSlack || !touches(touch.location)) return;
+    if (std::fabs(touch.location.x - touch.start.x) > kTapSlack || uppermostAt(parent(), touch.location) != this)
+        return;
     Events::raise(Events::PlayerMessageRequest{.characterId = characterId});
 }
 
-TownWalker* TownWalkers::figureAt(engine::Vec2 world) const {
-    for (const auto& figure : figures_) {
-        if (figure->touches(world)) return figure.get();
+TownWalker* TownWalker::uppermostAt(engine::Node* strip, engine::Vec2 world) {
+    if (!strip) return nullptr;
+    strip->sortChildren();
+    const auto& figures = strip->children();
+    for (auto figure = figures.rbegin(); figure != figures.rend(); ++figure) {
+        auto* walker = dynamic_cast<TownWalker*>(figure->get());
+        if (walker && walker->touches(world)) return walker;
     }
     return nullptr;
 }
@@ -191,7 +208,7 @@ TownWalker* TownWalkers::make(engine::Node* strip, int id, int headId, bool own)
     }
     if (!walker) return nullptr;
     walker->characterId = id;
-    walker->setTag(own ? TownWalker::kOwnTag : id);
+    walker->setOwn(own);
     if (walker->parent()) walker->removeFromParent();
     strip->addChild(walker);
     walker->setPosition({own ? kOwnStart : static_cast<float>(Utils::getRand(0, static_cast<int>(kRoadEnd))), 0});

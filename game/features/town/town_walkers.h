@@ -34,6 +34,8 @@ public:
     static TownWalker* create(int headId);
 
     int characterId = 0;
+    // The own figure is tagged kOwnTag, another its characterId.
+    void setOwn(bool own);
     // The figure's sheet: "images/ai/AVATAR_1.plist".
     const std::string& sheet() const { return sheet_; }
     bool dressed() const { return body_ != nullptr; }
@@ -47,6 +49,9 @@ public:
     void wander(float wait);
     // True where the figure is drawn at that point of the world.
     bool touches(engine::Vec2 world) const;
+    // The figure on `strip` drawn uppermost at a point of the world, or null: where figures overlap, the one in
+    // front alone takes a tap.
+    static TownWalker* uppermostAt(engine::Node* strip, engine::Vec2 world);
 
     void onEnter() override;
     void onExit() override;
@@ -57,12 +62,14 @@ private:
     // Puts on the walk of the sheet, now in the sprite frame cache; a sheet without one leaves the figure unseen.
     void dress();
     void placeName();
+    void nameBody();
 
     engine::Ref<engine::Sprite> body_;
     engine::Ref<engine::Label> name_;
     std::string avatar_;
     std::string sheet_;
     bool facingLeft_ = false;
+    bool own_ = false;
     int nameRow_ = 0;
 };
 
@@ -72,8 +79,6 @@ public:
     void refresh(engine::Node* strip);
     // The own figure walks to x of the strip, clamped to the road.
     void walkOwnTo(engine::Node* strip, float x);
-    // The figure drawn at a point of the world, or null.
-    TownWalker* figureAt(engine::Vec2 world) const;
     // Stacks the names of figures that walk close, so that no two are drawn over each other; the own name stays low.
     void keepNamesApart();
 
