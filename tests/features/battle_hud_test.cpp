@@ -726,3 +726,4 @@ TEST_F(BattleHudTest, AnnouncementsScrollOneAtATime) {
     EXPECT_EQ(text(UITipsAnnouncement::shown()->label), second);
     UITipsAnnouncement::hideUI();
 }
+
