@@ -148,6 +148,23 @@ TEST_F(TownPackTest, TheTownOpensWithItsBuildingsAndThePlayersWalkingIt) {
     EXPECT_EQ(names(), (std::vector<std::string>{"Lv.3 Aldric", "Lv.5 Cael"})) << "Brenna left; Cael rose";
     walkers({{100002, "Brenna", 8, 100003}, {100004, "Cael", 5, 100005}});
     EXPECT_EQ(names(), (std::vector<std::string>{"Lv.3 Aldric", "Lv.5 Cael", "Lv.8 Brenna"}));
+    const auto figureOf = [](int id) {
+        for (const auto& walker : figures())
+            if (walker->characterId == id) return walker;
+        return Ref<TownWalker>();
+    };
+    const Ref<TownWalker> brenna = figureOf(100002);
+    ASSERT_TRUE(brenna);
+    EXPECT_GE(brenna->position().x, 4760) << "back near the middle of the town";
+    EXPECT_LT(brenna->position().x, 6040);
+    // Brenna leaves and comes back with another head: she wears it, not the figure kept for her.
+    walkers({{100004, "Cael", 5, 100005}});
+    walkers({{100002, "Brenna", 8, 100004}, {100004, "Cael", 5, 100005}});
+    const Ref<TownWalker> changed = figureOf(100002);
+    ASSERT_TRUE(changed);
+    EXPECT_NE(changed, brenna);
+    EXPECT_EQ(changed->headId(), 100004);
+    EXPECT_NE(changed->sheet(), brenna->sheet()) << "the figure of her new head";
 }
 
 TEST(TownNamesTest, ANameTakesTheLowestLineWhereItClearsTheNamesPlacedBeforeIt) {

@@ -20,6 +20,7 @@ namespace {
 constexpr int kHeadBase = 9990000;  // a head id below this names a face; the figure's row is this much above
 constexpr float kRoadEnd = 8800;
 constexpr float kOwnReach = 9000;
+constexpr int kBackFrom = 4760, kBackTo = 6040;  // where a returning player reappears
 // The middle of the screen the town opens on (the strip at x = -5400), so that the player sees their own figure.
 constexpr float kOwnStart = 1280 * 0.5f + 5400;
 constexpr float kFigureScale = 3.5f;  // about 80 points tall, beside buildings of 400
@@ -70,6 +71,7 @@ TownWalker* TownWalker::create(int headId) {
     const T_CHARACTER* row = database ? characterOfHead(*database, headId) : nullptr;
     if (!row) return nullptr;
     auto* walker = engine::create<TownWalker>();
+    walker->headId_ = headId;
     walker->avatar_ = std::to_string(row->avatarId);
     walker->sheet_ = fmt::format("images/ai/{}_1.plist", walker->avatar_);
     // A sheet already in answers at once, inside this call.
@@ -200,18 +202,26 @@ TownWalker* TownWalker::uppermostAt(engine::Node* strip, engine::Vec2 world) {
 
 TownWalker* TownWalkers::make(engine::Node* strip, int id, int headId, bool own) {
     engine::Ref<TownWalker> walker;
+    bool back = false;
     if (auto cached = cache_.find(id); cached != cache_.end() && !own) {
-        walker = cached->second;
+        // A player back in town walks again in the figure kept for them, unless they have changed their head.
+        if (cached->second->headId() == headId) {
+            walker = cached->second;
+            back = true;
+        }
         cache_.erase(cached);
-    } else {
-        walker = TownWalker::create(headId);
     }
+    if (!walker) walker = TownWalker::create(headId);
     if (!walker) return nullptr;
     walker->characterId = id;
     walker->setOwn(own);
     if (walker->parent()) walker->removeFromParent();
     strip->addChild(walker);
-    walker->setPosition({own ? kOwnStart : static_cast<float>(Utils::getRand(0, static_cast<int>(kRoadEnd))), 0});
+    // A returning player comes back near the middle of the town; a new one anywhere along the road.
+    const float x = own    ? kOwnStart
+                    : back ? static_cast<float>(Utils::getRand(kBackFrom, kBackTo))
+                           : static_cast<float>(Utils::getRand(0, static_cast<int>(kRoadEnd)));
+    walker->setPosition({x, 0});
     figures_.push_back(walker);
     walker->wander(static_cast<float>(Utils::getRand(10, 100)) / 10);
     return walker;

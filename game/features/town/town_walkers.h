@@ -34,6 +34,7 @@ public:
     static TownWalker* create(int headId);
 
     int characterId = 0;
+    int headId() const { return headId_; }
     // The own figure is tagged kOwnTag, another its characterId.
     void setOwn(bool own);
     // The figure's sheet: "images/ai/AVATAR_1.plist".
@@ -70,6 +71,7 @@ private:
     std::string sheet_;
     bool facingLeft_ = false;
     bool own_ = false;
+    int headId_ = 0;
     int nameRow_ = 0;
 };
 
