@@ -640,7 +640,8 @@ void WorldPopulation::onTouchMap(engine::Vec2 down, engine::Vec2 up) {
 
 void WorldPopulation::sendSlidingScreen(int dx, int dy) {
     if (!player_ || !player_->getLeader() || player_->getLeader()->IsDeath()) return;
-    const engine::Vec2 anchor = player_->position;
+    // The charge starts from where the team stands in formation, as its walks do.
+    const engine::Vec2 anchor = player_->getRanksPoint();
     const int rows = world::GameMap::getInstance()->height();
     Packets::CGWalk walk;
     walk.mode = 1;
