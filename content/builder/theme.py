@@ -63,10 +63,12 @@ def files():
     walking_other = ring_under_feet((230, 70, 50))
     name_back = Image.new("RGBA", (120, 26), (0, 0, 0, 0))
     name_back.paste((16, 10, 6, 170), (0, 0), paint.rounded((120, 26), 12))
-    cover_circle = Image.new("RGBA", (64, 64), (0, 0, 0, 0))
-    cover_mask = Image.new("L", (64, 64), 0)
-    ImageDraw.Draw(cover_mask).ellipse((4, 4, 59, 59), fill=120)
-    cover_circle.paste((20, 10, 30), (0, 0), cover_mask.filter(ImageFilter.GaussianBlur(8)))
+    # The dark of a treasure room, with the clear light the team carries in its middle; the game scales it
+    # twentyfold around the team, wide enough to reach past the screen wherever the team stands on it.
+    cover_circle = Image.new("RGBA", (128, 128), (0, 0, 0, 0))
+    cover_mask = Image.new("L", (128, 128), 225)
+    ImageDraw.Draw(cover_mask).ellipse((46, 50, 81, 77), fill=0)
+    cover_circle.paste((8, 4, 14), (0, 0), cover_mask.filter(ImageFilter.GaussianBlur(5)))
     fire = glows()["effect_glow.png"].resize((32, 32), Image.LANCZOS)
     return {
         "images/ai_walking.png": walking_own,

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "game/data/model/data_manager.h"
 #include "game/handlers/handler.h"
+#include "game/ui/widgets/link_router.h"
 #include "game/world/combat/fight_manager.h"
+#include "game/world/map/game_map.h"
 
 namespace WorldWiring {
 
@@ -31,6 +34,17 @@ bool reviveFollower(int unitId, int unitType, int followerId, int hp, int mp) {
 
 void install() {
     Handlers::worldHooks().reviveFollower = reviveFollower;
+    // A walk-to link of a rich text walks the own team through the map of the scene it stands in.
+    CustomLabelLinkManage::setMapHooks({
+        .currentScene = [] { return DataManager::getInstance()->currentSceneId; },
+        .movePlayerTo = [](engine::Vec2 cell) { world::GameMap::getInstance()->movePlayerTo(cell, false); },
+        .setWalkEnded =
+            [](std::function<void()> walkEnded) {
+                world::GameMap::getInstance()->moveFinishCallBack(std::move(walkEnded));
+            },
+        // Nothing follows the arrival: the townsfolk that a link names are looked up and left as they are.
+        .findNpc = [](int npcId) { (void)world::GameMap::getInstance()->getNPCWithID(npcId); },
+    });
 }
 
 }  // namespace WorldWiring

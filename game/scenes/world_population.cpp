@@ -21,6 +21,7 @@
 #include "game/data/tables/db_manager.h"
 #include "game/protocol/kinds.h"
 #include "game/protocol/pvp.h"
+#include "game/ui/screen/tips.h"
 #include "game/world/map/game_map.h"
 
 namespace scenes {
@@ -178,7 +179,10 @@ void WorldPopulation::placeOwnTeam(world::MyPlayer& team, PlayerData* record, en
     team.initPlayer(record, true);
     team.position = pixelOf(cell);
     attachLineUp(team, cell, newTeamFacing(), nullptr);
-    world::GameMap::getInstance()->addPlayer(&team, cell);
+    world::GameMap* map = world::GameMap::getInstance();
+    map->addPlayer(&team, cell);
+    // A treasure room is dark but for the light the team carries.
+    map->initOrnamentCovoer(DataManager::getInstance()->getSceneType() == SCENE_TREASURE);
     if (!team.members().empty()) {
         FightManager::getInstance().addTeam(team.getID(), world::kPlayerTeam, 0, team.position);
     }
@@ -636,7 +640,8 @@ void WorldPopulation::onTouchMap(engine::Vec2 down, engine::Vec2 up) {
 
 void WorldPopulation::sendSlidingScreen(int dx, int dy) {
     if (!player_ || !player_->getLeader() || player_->getLeader()->IsDeath()) return;
-    const engine::Vec2 anchor = player_->position;
+    // The charge starts from where the team stands in formation, as its walks do.
+    const engine::Vec2 anchor = player_->getRanksPoint();
     const int rows = world::GameMap::getInstance()->height();
     Packets::CGWalk walk;
     walk.mode = 1;
@@ -703,7 +708,11 @@ void WorldPopulation::updateMessage(float dt) {
     noticeClock_ = 0;
     showNotice(screenLabels_, screen_, 1.25f * kHalfHeight);
     messagePowerLogic();
-    if (!announcements_.empty()) announcements_.pop_front();
+    // One announcement scrolls at a time; the next waits for its end.
+    if (!announcements_.empty() && !UITipsAnnouncement::isShow()) {
+        UITipsAnnouncement::showUI(announcements_.front().text);
+        announcements_.pop_front();
+    }
 }
 
 void WorldPopulation::update(float dt) {

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "game/protocol/system.h"
 #include "server/core/rules.h"
 #include "server/core/server.h"
 
@@ -98,6 +99,15 @@ ControlResult runControl(Server& server, std::string_view line) {
         }
         if (!server.push(target, id, body)) return fail("nobody is logged in to receive it");
         return done(fmt::format("pushed {}", id));
+    }
+    if (command == "announce" && args >= 1) {
+        // The words as the line gives them, spaces between them kept.
+        Packets::GCGameGonggao announcement;
+        const std::string_view rest = line.substr(line.find(command) + command.size());
+        announcement.text = std::string(rest.substr(rest.find_first_not_of(" \t")));
+        if (!server.push(0, Packets::GCGameGonggao::kId, Wire::encode(announcement)))
+            return fail("nobody is logged in to receive it");
+        return done("announced " + announcement.text);
     }
     if (command == "offer-update" && (args == 1 || args == 2)) {
         std::optional<std::filesystem::path> package;

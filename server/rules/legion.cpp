@@ -16,6 +16,7 @@
 #include "game/protocol/hero.h"
 #include "server/core/roles.h"
 #include "server/rules/features.h"
+#include "server/rules/town_walkers.h"
 #include "server/rules/heroes.h"
 #include "server/rules/player.h"
 #include "server/rules/prompts.h"
@@ -526,6 +527,7 @@ void modify(Context& context, const CGModifyLegion& request) {
 
 void playerCard(Context& context, const CGPlayerMessage& request) {
     const std::int64_t id = request.characterId;
+    if (auto folk = Townsfolk::card(context, id)) return context.send(*folk);
     const StandIn* other = id < 0 ? standIn(id) : nullptr;
     if (id == 0 || (id < 0 && !other) || (id > 0 && !Roles::find(context.db, id)))
         return context.showMsg(Prompt::kLegionNoSuchPlayer);

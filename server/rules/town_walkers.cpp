@@ -4,6 +4,7 @@
 #include "game/protocol/arena.h"
 #include "game/protocol/pvp.h"
 #include "server/rules/features.h"
+#include "server/rules/town_walkers.h"
 
 namespace server {
 
@@ -19,19 +20,34 @@ constexpr std::int32_t kFolkIds = 2'000'000'000;
 constexpr std::array<std::string_view, 8> kFolk = {"Tamsin", "Oswin", "Maren", "Corvel",
                                                    "Idris",  "Fenna", "Roald", "Sable"};
 
+struct Folk {
+    Walker walker;
+    std::int32_t heroId = 0;  // the hero whose head the townsperson wears
+};
+
 // Townsfolk wear the heads of the game's heroes, one each, and have walked the roads for a while.
-void addFolk(Context& context, GCPlayerArenaMainWalk& answer) {
+std::vector<Folk> townsfolk(Context& context) {
+    std::vector<Folk> folk;
     const auto heroes = context.data.all<T_CHARACTER>();
     std::size_t hero = 0;
-    for (std::size_t i = 0; i < kFolk.size() && answer.walkers.size() < kCrowd; ++i) {
+    for (std::size_t i = 0; i < kFolk.size() && folk.size() < kCrowd; ++i) {
         while (hero < heroes.size() && heroes[hero].headId <= 0) ++hero;
-        if (hero >= heroes.size()) return;
-        Walker walker;
-        walker.roleId = kFolkIds + static_cast<std::int32_t>(i);
-        walker.name = std::string(kFolk[i]);
-        walker.level = static_cast<std::int16_t>(4 + 7 * i % 23);
-        walker.headId = heroes[hero++].headId;
-        answer.walkers.push_back(std::move(walker));
+        if (hero >= heroes.size()) break;
+        Folk one;
+        one.walker.roleId = kFolkIds + static_cast<std::int32_t>(i);
+        one.walker.name = std::string(kFolk[i]);
+        one.walker.level = static_cast<std::int16_t>(4 + 7 * i % 23);
+        one.walker.headId = heroes[hero].headId;
+        one.heroId = heroes[hero++].id;
+        folk.push_back(std::move(one));
+    }
+    return folk;
+}
+
+void addFolk(Context& context, GCPlayerArenaMainWalk& answer) {
+    for (Folk& one : townsfolk(context)) {
+        if (answer.walkers.size() >= kCrowd) return;
+        answer.walkers.push_back(std::move(one.walker));
     }
 }
 
@@ -57,6 +73,29 @@ void walkers(Context& context, const CGPlayerArenaMainWalk&) {
 }
 
 }  // namespace
+
+namespace Townsfolk {
+
+std::optional<GCPlayerMessage> card(Context& context, std::int64_t id) {
+    if (id < kFolkIds) return std::nullopt;
+    for (const Folk& one : townsfolk(context)) {
+        if (one.walker.roleId != id) continue;
+        GCPlayerMessage answer;
+        answer.name = one.walker.name;
+        answer.grade = one.walker.level;
+        answer.headId = one.walker.headId;
+        constexpr std::int32_t kPowerPerLevel = 140;
+        answer.power = one.walker.level * kPowerPerLevel;
+        answer.heroes.push_back({one.heroId, one.walker.level, 1});
+        answer.followerNum = 1;
+        constexpr std::int64_t kSeenSecondsAgo = 5 * 60;  // townsfolk are always about
+        answer.lastLoginTime = kSeenSecondsAgo;
+        return answer;
+    }
+    return std::nullopt;
+}
+
+}  // namespace Townsfolk
 
 void addTownRules(Rules& rules) {
     rules.on<CGPlayerArenaMainWalk>(Access::Role, walkers);

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "game/data/model/data_manager.h"
 #include "game/handlers/handler.h"
 #include "game/handlers/handlers.h"
 #include "game/protocol/pvp.h"
+#include "game/ui/widgets/link_router.h"
 #include "game/world/combat/fight_manager.h"
+#include "game/world/map/game_map.h"
 
 namespace {
 
@@ -69,6 +72,25 @@ TEST_F(WorldWiringTest, TheRevivePushBringsTheUnitsHeroesBackAndPassesOverUnitsN
     EXPECT_EQ(team->memberById(71)->getHp(), 30) << "the heroes after an unknown one still come back";
     EXPECT_EQ(team->memberById(71)->getMp(), 5);
     EXPECT_FALSE(WorldWiring::reviveFollower(99, kPlayerTeam, 72, 1, 1));
+}
+
+// A walk-to link reaches the map of the scene the player stands in: the scene is the data model's, and the map's
+// walk end closes the link's route; a link into another scene leaves the task run's flag alone.
+TEST_F(WorldWiringTest, AWalkToLinkIsAnsweredThroughTheMapOfTheCurrentScene) {
+    DataManager* data = DataManager::getInstance();
+    data->currentSceneId = 430004;
+    CustomLabelLinkManage* router = CustomLabelLinkManage::getInstance();
+    data->setTaskRun(true);
+    router->linkHandler("&{link#scene:430005,x:3,y:4,npc:7}x{/link}");
+    EXPECT_TRUE(data->getTaskRun()) << "another scene: no step is taken";
+    router->linkHandler("&{link#scene:430004,x:3,y:4,npc:7}the stair{/link}");
+    EXPECT_FALSE(data->getTaskRun()) << "the step in this scene was taken";
+    EXPECT_EQ(router->targetNpc(), 7);
+    world::GameMap::getInstance()->moveFinish();
+    EXPECT_EQ(router->targetNpc(), CustomLabelLinkManage::kNoNpc) << "the map's walk end closed the route";
+    CustomLabelLinkManage::setMapHooks({});
+    world::GameMap::purgeSharedGameMap();
+    DataManager::purgeSharedDataManager();
 }
 
 }  // namespace

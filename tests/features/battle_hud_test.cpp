@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/base/scheduler.h"
+#include "game/core/events/event_payloads.h"
 #include "game/core/events/event_system.h"
 #include "game/core/utils/md5.h"
 #include "game/data/model/arena_records.h"
@@ -11,6 +12,7 @@
 #include "game/features/battle/battle_screen.h"
 #include "game/features/battle/battle_teams.h"
 #include "game/protocol/chapter.h"
+#include "game/protocol/kinds.h"
 #include "game/scenes/game_scene.h"
 #include "game/ui/screen/tips.h"
 #include "game/world/combat/fight_manager.h"
@@ -671,3 +673,57 @@ TEST_F(BattleHudTest, TheTeamRowShowsTheTargetsHeroesBySlot) {
 }
 
 }  // namespace
+
+// In the arena the opponent, idle for its 0.5 to 2.5 s and able to pay for it, charges straight at the own team.
+TEST_F(BattleHudTest, TheArenaOpponentChargesAtTheOwnTeam) {
+    enterBattle();
+    world::OtherPlayer* other = targetBrenna();
+    target(0, 0);
+    world::BaseSprite* own = BattleTeams::ownTeam();
+    other->position = own->position + engine::Vec2(600, 0);
+    const engine::Vec2 from = other->position;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_ARENA_DATA_INIT);
+    for (int i = 0; i < 4 && !other->getCharge(); ++i) seconds(1);
+    ASSERT_TRUE(other->getCharge()) << "it takes aim although it has a target, being not yet in combat";
+    // Where the own team stood at the tick; both teams walk on a little within the last second.
+    EXPECT_LT(other->getTargetPoint().distanceTo(own->position), 60.0f);
+    EXPECT_LT(other->getTargetPoint().x, from.x - 400);
+}
+
+// A treasure room is dark but for the light around the own team, placed with the team and again at its revival;
+// other battles are lit whole.
+TEST_F(BattleHudTest, OnlyATreasureRoomIsCoveredAndTheCoverFollowsTheTeam) {
+    enterBattle();
+    EXPECT_EQ(world::GameMap::getInstance()->coverOverlay(), nullptr);
+    DataManager::getInstance()->setSceneType(SCENE_TREASURE);
+    enterBattle();
+    world::GameMap* map = world::GameMap::getInstance();
+    ASSERT_NE(map->coverOverlay(), nullptr);
+    EXPECT_EQ(map->coverOverlay()->parent(), map);
+    seconds(2);
+    EXPECT_EQ(map->coverOverlay()->position(), BattleTeams::ownTeam()->position);
+    killHeroes();
+    UITips2::hideUI();
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_RESURRECTION);
+    ASSERT_NE(map->coverOverlay(), nullptr);
+    EXPECT_EQ(map->coverOverlay()->position(), BattleTeams::ownTeam()->position);
+}
+
+// The server's announcements scroll one at a time, in the order they came.
+TEST_F(BattleHudTest, AnnouncementsScrollOneAtATime) {
+    enterBattle();
+    const std::string first = "The moor road is open.", second = "Double gold tonight.";
+    Events::raise(Events::GonggaoReceived{.text = &first});
+    Events::raise(Events::GonggaoReceived{.text = &second});
+    seconds(2);
+    ASSERT_NE(UITipsAnnouncement::shown(), nullptr);
+    EXPECT_EQ(text(UITipsAnnouncement::shown()->label), first);
+    seconds(2);
+    EXPECT_EQ(text(UITipsAnnouncement::shown()->label), first) << "the second waits for the end of the first";
+    UITipsAnnouncement::hideUI();
+    seconds(2);
+    ASSERT_NE(UITipsAnnouncement::shown(), nullptr);
+    EXPECT_EQ(text(UITipsAnnouncement::shown()->label), second);
+    UITipsAnnouncement::hideUI();
+}
+

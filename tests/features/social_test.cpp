@@ -9,6 +9,9 @@
 #include "game/features/social/paged_mail_logic.h"
 #include "game/features/social/social_feature.h"
 #include "game/protocol/mail.h"
+#include "game/ui/widgets/click_label.h"
+#include "game/ui/widgets/link_router.h"
+#include "game/ui/widgets/rich_text.h"
 #include "tests/features/controller_fixture.h"
 #include "tests/features/event_probe.h"
 #include "tests/features/feature_fixture.h"
@@ -276,6 +279,20 @@ public:
     static std::string newest(int channel) {
         return DataManager::getInstance()->getChatData()->getChatInfoArray(channel)->back()->getChatInfoText();
     }
+    static CustomLabelTTFLink* richTalkOf(engine::Node& row) {
+        for (const auto& child : row.children())
+            if (auto* talk = dynamic_cast<CustomLabelTTFLink*>(child.get())) return talk;
+        return nullptr;
+    }
+    // The words a row shows, piece by piece, as a player reads them.
+    static std::string talkOf(engine::Node& row) {
+        const CustomLabelTTFLink* talk = richTalkOf(row);
+        if (!talk) return "-";
+        std::string words;
+        for (const auto& child : talk->children())
+            if (auto* piece = dynamic_cast<engine::Label*>(child.get())) words += piece->string();
+        return words;
+    }
 
     UIChat* window = nullptr;
     engine::Ref<PromptProbe> prompts = engine::makeRef<PromptProbe>();
@@ -320,7 +337,7 @@ TEST_F(ChatTest, ALegionLineIsKeptInTheLegionAndTheWorldAndEachChannelShowsItsOw
     ASSERT_NE(newestRow, nullptr) << "another player's line";
     EXPECT_TRUE(newestRow->unbound().empty()) << newestRow->unbound().front();
     EXPECT_EQ(newestRow->name->string(), "Corwin");
-    EXPECT_EQ(newestRow->talk->string(), "Anyone for the trials?");
+    EXPECT_EQ(talkOf(*newestRow), "Anyone for the trials?");
     EXPECT_FALSE(shown(newestRow->icon)) << "a head the line does not name";
     EXPECT_EQ(newestRow->position().y, 0) << "the newest lowest";
     EXPECT_GT(logic->rowsOf(CHAT_WORLD)[1]->position().y, 0);
@@ -340,6 +357,37 @@ TEST_F(ChatTest, ALegionLineIsKeptInTheLegionAndTheWorldAndEachChannelShowsItsOw
     EXPECT_EQ(logic->shownChannel(), CHAT_WORLD);
     EXPECT_FALSE(window->worldButton->isEnabled());
     EXPECT_EQ(logic->rowsOf(CHAT_WORLD).size(), 3u) << "its own line and the copies of the legion's two";
+}
+
+// Another player's line shows its mark-up as pieces: a name in its colour, and a link that walks the team there.
+TEST_F(ChatTest, AnotherPlayersLineShowsItsNamesAndLinksAndALinkWalks) {
+    std::vector<engine::Vec2> walks;
+    CustomLabelLinkManage::setMapHooks({[] { return 1001; }, [&](engine::Vec2 cell) { walks.push_back(cell); },
+                                        [](std::function<void()>) {}, [](int) {}});
+    logic->receiveChatInfo(0, CHAT_WORLD, 8, "Corwin",
+                           "Meet &head{Brynna,7}{/head} at &{link#scene:1001,x:12,y:30,npc:0}the well{/link}");
+    auto* row = dynamic_cast<UIChatBar1*>(logic->rowsOf(CHAT_WORLD)[0].get());
+    ASSERT_NE(row, nullptr);
+    EXPECT_FALSE(row->talk->isVisible()) << "the layout's plain label gives way";
+    const CustomLabelTTFLink* talk = richTalkOf(*row);
+    ASSERT_NE(talk, nullptr);
+    std::vector<std::string> clickable;
+    CustomClickLabelTTF* link = nullptr;
+    for (const auto& child : talk->children()) {
+        if (auto* piece = dynamic_cast<CustomClickLabelTTF*>(child.get())) {
+            clickable.push_back(piece->string());
+            link = piece;
+        }
+    }
+    EXPECT_EQ(clickable, (std::vector<std::string>{"Brynna", "the well"}));
+    EXPECT_EQ(talkOf(*row), "Meet Brynna at the well") << "no mark-up shows";
+    ASSERT_NE(link, nullptr);
+    frame();
+    const engine::Vec2 middle = link->convertToWorldSpace(link->contentSize().center());
+    dispatcher.began(1, middle);
+    dispatcher.ended(1, middle);
+    EXPECT_EQ(walks, std::vector<engine::Vec2>{engine::Vec2(12, 30)});
+    CustomLabelLinkManage::setMapHooks({});
 }
 
 TEST_F(ChatTest, TheInsertPanelAddsFacesAndAtMostThreeItemLinksWhichAreSentApart) {

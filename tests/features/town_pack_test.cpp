@@ -22,6 +22,7 @@
 #include "game/protocol/recharge.h"
 #include "game/protocol/wire.h"
 #include "game/ui/screen/tips.h"
+#include "tests/features/event_probe.h"
 #include "tests/features/feature_fixture.h"
 #include "tests/ui/pack_fixture.h"
 
@@ -147,6 +148,23 @@ TEST_F(TownPackTest, TheTownOpensWithItsBuildingsAndThePlayersWalkingIt) {
     EXPECT_EQ(names(), (std::vector<std::string>{"Lv.3 Aldric", "Lv.5 Cael"})) << "Brenna left; Cael rose";
     walkers({{100002, "Brenna", 8, 100003}, {100004, "Cael", 5, 100005}});
     EXPECT_EQ(names(), (std::vector<std::string>{"Lv.3 Aldric", "Lv.5 Cael", "Lv.8 Brenna"}));
+    const auto figureOf = [](int id) {
+        for (const auto& walker : figures())
+            if (walker->characterId == id) return walker;
+        return Ref<TownWalker>();
+    };
+    const Ref<TownWalker> brenna = figureOf(100002);
+    ASSERT_TRUE(brenna);
+    EXPECT_GE(brenna->position().x, 4760) << "back near the middle of the town";
+    EXPECT_LT(brenna->position().x, 6040);
+    // Brenna leaves and comes back with another head: she wears it, not the figure kept for her.
+    walkers({{100004, "Cael", 5, 100005}});
+    walkers({{100002, "Brenna", 8, 100004}, {100004, "Cael", 5, 100005}});
+    const Ref<TownWalker> changed = figureOf(100002);
+    ASSERT_TRUE(changed);
+    EXPECT_NE(changed, brenna);
+    EXPECT_EQ(changed->headId(), 100004);
+    EXPECT_NE(changed->sheet(), brenna->sheet()) << "the figure of her new head";
 }
 
 TEST(TownNamesTest, ANameTakesTheLowestLineWhereItClearsTheNamesPlacedBeforeIt) {
@@ -207,6 +225,60 @@ TEST_F(TownPackTest, FiguresThatWalkTogetherHaveTheirNamesStackedAndApartOnOneLi
     const auto highest = std::max_element(together.begin(), together.end(),
                                           [](const Rect& a, const Rect& b) { return a.origin.y < b.origin.y; });
     EXPECT_GT(highest->origin.y, apart.front().origin.y + 3 * apart.front().size.height) << "four names, four lines";
+}
+
+// A tap on another player's figure asks for that player's card, even in front of a building, which then stays shut,
+// and in front of the own figure, which asks for nothing then; a drag that starts on a figure moves the town and asks
+// for nothing.
+TEST_F(TownPackTest, ATapOnAFigureAsksForItsPlayersCardInsteadOfTheBuildingBehind) {
+    Events::EVENTPARAM town;
+    town.i0 = UIMainLogic::UI_TYPE_MAIN_TOWN;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_MAIN_UI_OPEN, &town);
+    ASSERT_TRUE(logic()->scrollLayer());
+    const std::vector<Events::CallbackEventID> watched = {
+        Events::CE_PLAYER_MESSAGE_REQUEST, Events::CE_ARENA_SHOW,        Events::CE_MEMBER_LIST_REQUEST,
+        Events::CE_CHAPTER_SHOW,           Events::CE_MAIN_FUNC_LEGION,  Events::CE_MEMBER_GROUP_SHOW,
+        Events::CE_MAIN_FUNC_INSTANCE,     Events::CE_SHOP_REQUEST,      Events::CE_GET_MEMBER_REQUEST,
+        Events::CE_BABEL_REQUEST,          Events::CE_MAIN_FUNC_YUANZHENG};
+    auto probe = makeRef<EventProbe>();
+    for (auto id : watched) Events::EventInterface::PushCallbackEvent(id, probe.get(), &EventProbe::onEvent);
+    walkers({{100002, "Brenna", 7, 100003}});
+    std::vector<std::string> sheets;
+    for (const auto& walker : figures()) sheets.push_back(walker->sheet());
+    awaitSheets(sheets);
+    UIMainScroll* strip = logic()->scrollLayer()->foreground();
+    Ref<TownWalker> brenna, own;
+    for (const auto& walker : figures()) {
+        walker->stopAllActions();
+        (walker->characterId == 100002 ? brenna : own) = walker;
+    }
+    ASSERT_TRUE(brenna && brenna->dressed() && own);
+    own->setPosition({0, 0});  // out of the way
+    // Brenna stands in front of the first building on the screen, whose tap alone opens it.
+    CustomControlButton* building = nullptr;
+    for (CustomControlButton* button : strip->buttons())
+        if (!building && button && button->isVisibleOnScreen()) building = button;
+    ASSERT_TRUE(building);
+    const Vec2 door = building->convertToWorldSpace({building->contentSize().width / 2, 30});
+    tap(door);
+    ASSERT_EQ(probe->seen.size(), 1u) << "the building alone";
+    probe->seen.clear();
+    // The own figure walked to the tap; Brenna passes in front of it.
+    brenna->setPosition(strip->playerNode->convertToNodeSpace(door - Vec2(0, 20)));
+    own->setPosition(brenna->position() + Vec2(10, 0));
+    for (const auto& walker : figures()) walker->stopAllActions();
+    frame();
+    ASSERT_TRUE(brenna->touches(door) && own->touches(door));
+    tap(door);
+    ASSERT_EQ(probe->seen.size(), 1u) << "the card alone";
+    EXPECT_EQ(probe->seen.front().i0, 100002);
+
+    probe->seen.clear();
+    const float from = strip->position().x;
+    drag(door, door + Vec2(-200, 0));
+    EXPECT_LT(strip->position().x, from - 150) << "the town moved";
+    EXPECT_TRUE(probe->seen.empty());
+    Events::EventInterface::DelCallbackEventByObject(probe.get());
 }
 
 TEST_F(TownPackTest, TheTownOpensWithNoKeeperOfABuildingUnderTheHudsButtons) {

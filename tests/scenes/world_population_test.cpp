@@ -12,7 +12,9 @@
 #include "game/data/model/rank_data.h"
 #include "game/data/tables/rows_world.h"
 #include "game/world/map/game_map.h"
+#include "game/protocol/pvp.h"
 #include "tests/data/database_fixture.h"
+#include "tests/features/feature_fixture.h"
 
 namespace scenes {
 namespace {
@@ -173,6 +175,31 @@ TEST_F(WorldPopulationTest, ALineUpChangeKeepsTheStayingHeroesAndRemovesTheRest)
     EXPECT_EQ(fight.getCurrentFollower(12), nullptr);
     EXPECT_NE(fight.getCurrentFollower(13), nullptr);
     EXPECT_EQ(team->members().size(), 2u);
+}
+
+// A charge is told to the server from the cell of the team's formation anchor, the leader's place in its line-up
+// slot, not from the team's own point.
+TEST_F(WorldPopulationTest, AChargeIsSentFromTheTeamsFormationAnchor) {
+    RankData* lineUp = DataManager::getInstance()->getRankData(-1);
+    Ref<FollowerData> a = hero(31);
+    lineUp->addFollower(a.get());
+    WorldPopulation population;
+    world::MyPlayer* team = population.initScenePlayer({10, 10});
+    ASSERT_TRUE(team && team->getLeader());
+    team->getLeader()->setPositionId(1);  // a row 60 below the leader's own place
+    team->getLeader()->position = team->position + engine::Vec2(40, 0);
+    const engine::Vec2 anchor = team->getRanksPoint();
+    ASSERT_NE(static_cast<int>(anchor.y / 16), static_cast<int>(team->position.y / 16)) << "the case tells them apart";
+    SentFrames sent;
+    population.sendSlidingScreen(64, -32);
+    const auto walks = sent.of<Packets::CGWalk>();
+    ASSERT_EQ(walks.size(), 1u);
+    const int rows = world::GameMap::getInstance()->height();
+    EXPECT_EQ(walks[0].mode, 1);
+    EXPECT_EQ(walks[0].fromX, static_cast<int>(anchor.x / 16));
+    EXPECT_EQ(walks[0].fromY, rows - static_cast<int>(anchor.y / 16) - 1);
+    EXPECT_EQ(walks[0].toX, 64);
+    EXPECT_EQ(walks[0].toY, -32);
 }
 
 TEST_F(WorldPopulationTest, TheHudReadsTheOwnTeamAndTheMonsterTeamsFromThePopulation) {

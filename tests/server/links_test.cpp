@@ -3,6 +3,7 @@
 #include "engine/base/clock.h"
 #include "game/protocol/bag.h"
 #include "game/protocol/hero.h"
+#include "game/protocol/system.h"
 #include "server/core/controls.h"
 #include "server/core/directory.h"
 #include "server/core/game_server.h"
@@ -405,7 +406,12 @@ TEST_F(Links, ControlsWithholdAndPush) {
     EXPECT_EQ(reader.i32(), 2200);
     EXPECT_EQ(reader.u8(), 0);
 
-    for (const std::string line : {"push Nobody 1", "push Owains x", "push Owains GCNothing", "withhold",
+    // An announcement reaches everyone in, its words as the line spaces them.
+    EXPECT_TRUE(runControl(*server, "announce  The moor  road is open.").ok);
+    EXPECT_EQ(decoded<Packets::GCGameGonggao>(player->receive(Packets::ID_GC_GAME_GONGGAO)).text,
+              "The moor  road is open.");
+
+    for (const std::string line : {"push Nobody 1", "announce", "push Owains x", "push Owains GCNothing", "withhold",
                                    "grant-levels Owains many", "offer-update 1", "fly away", ""}) {
         EXPECT_FALSE(runControl(*server, line).ok) << line;
     }

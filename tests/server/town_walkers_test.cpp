@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "game/protocol/catalogue.h"
+#include "server/rules/prompts.h"
 #include "tests/server/harness.h"
 
 namespace server::testing {
@@ -42,6 +43,32 @@ TEST_F(TownWalkers, TheTownShowsThePlayersOfTheServerWithThePlayersOwnRoleFirst)
     std::set<std::int32_t> ids;
     for (const auto& walker : walk.walkers) ids.insert(walker.roleId);
     EXPECT_EQ(ids.size(), walk.walkers.size()) << "each walks once";
+}
+
+// A tap on any figure of the town asks for its card: the townsfolk have theirs, with the face and level they walk
+// with and the hero whose head they wear; an id beside theirs is nobody.
+TEST_F(TownWalkers, TheTownsfolkHaveCardsAsTheyWalk) {
+    auto player = enter("ansel", "Anselm");
+    player->send(ID_CG_PLAYER_ARENA_MAIN_WALK);
+    const auto walk = decoded<GCPlayerArenaMainWalk>(player->receive(ID_GC_PLAYER_ARENA_MAIN_WALK));
+    ASSERT_GE(walk.walkers.size(), 3u);
+    for (std::size_t i = 1; i < walk.walkers.size(); ++i) {
+        const auto& walker = walk.walkers[i];
+        CGPlayerMessage asked;
+        asked.characterId = walker.roleId;
+        player->sendRaw(frameOf(asked));
+        const auto card = decoded<GCPlayerMessage>(player->receive(ID_GC_PLAYER_MESSAGE));
+        EXPECT_EQ(card.name, walker.name);
+        EXPECT_EQ(card.grade, walker.level) << walker.name;
+        EXPECT_EQ(card.headId, walker.headId) << walker.name;
+        ASSERT_EQ(card.heroes.size(), 1u) << walker.name;
+        EXPECT_EQ(card.followerNum, 1);
+        EXPECT_GT(card.power, 0);
+    }
+    CGPlayerMessage nobody;
+    nobody.characterId = walk.walkers.back().roleId + 100;
+    player->sendRaw(frameOf(nobody));
+    EXPECT_EQ(decoded<GCShowMsg>(player->receive(ID_GC_SHOW_MSG)).showMsgId, Prompt::kLegionNoSuchPlayer);
 }
 
 }  // namespace

@@ -1140,7 +1140,7 @@ struct PlayerMessageReceived {
     static auto slots(auto& p, auto& b) { return std::tie(p.card, b.obj180); }
 };
 
-// Another player's card, asked for by a list outside the legion (the arena's combat log).
+// Another player's card, asked for from outside the legion (the arena's combat log, a figure in the town).
 struct PlayerMessageRequest {
     static constexpr CallbackEventID id = CE_PLAYER_MESSAGE_REQUEST;
     int characterId = 0;

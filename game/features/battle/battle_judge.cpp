@@ -22,6 +22,7 @@
 #include "game/scenes/loading_game_scene.h"
 #include "game/scenes/world_steps.h"
 #include "game/world/combat/fight_manager.h"
+#include "game/world/figures/player.h"
 
 #include "engine/scene/director.h"
 
@@ -123,11 +124,13 @@ void UIMainLogic::tickBattleClock(float dt) {
     for (const auto& team : fight.teams()) {
         if (team->getSpriteType() != world::kPlayerTeam || BattleTeams::isOwnTeam(team->getID()) || !team->alive())
             continue;
-        if (!team->getIsEnemy()) battle_.opponentIdle += dt;
+        if (!team->getISFighting()) battle_.opponentIdle += dt;
         if (team->leader()->getCanMove() && battle_.opponentIdle >= battle_.opponentThreshold &&
             getEnergyForCharge(false)) {
             battle_.opponentIdle = 0;
             battle_.opponentThreshold = static_cast<float>(Utils::getRand(5, 26)) / 10.0f;
+            if (world::MyPlayer* own = fight.getCurrentPlayerIfAny())
+                fight.SlidingScreen(own->position - team->position, *team);
         }
     }
 }

@@ -200,6 +200,21 @@ void showHead(UIItemClick* icon, int headId) {
         picture->setScale(icon->contentSize().width * kHeadShare / std::max(side.width, side.height));
 }
 
+// The row's talk as a link label in the place, size, width and colour of the layout's label, which is hidden; null
+// where the layout has no talk label.
+CustomLabelTTFLink* richTalk(UIBaseLayer& row, engine::Label* place, const std::string& text) {
+    if (!place) return nullptr;
+    place->setVisible(false);
+    CustomLabelTTFLink* talk = CustomLabelTTFLink::create(text, kLinkFont, place->fontSize(),
+                                                          {place->contentSize().width, 0}, engine::HAlign::Left);
+    if (!talk) return nullptr;
+    talk->setColor(place->color(), true);
+    talk->setAnchorPoint(place->anchorPoint());
+    talk->setPosition(place->position().x, place->position().y);
+    row.addChild(talk);
+    return talk;
+}
+
 }  // namespace
 
 UIBaseLayer* UIChatLogic::createChatItem(const ChatInfo& line) {
@@ -212,19 +227,13 @@ UIBaseLayer* UIChatLogic::createChatItem(const ChatInfo& line) {
         showHead(row->icon, own ? own->getHeadId() : 0);
         setText(row->name, line.getRoleName());
         setText(row->time, time);
-        if (engine::Label* place = row->talk) {
-            place->setVisible(false);
-            CustomLabelTTFLink* talk =
-                CustomLabelTTFLink::create(line.getChatInfoText(), kLinkFont, place->fontSize(),
-                                           {place->contentSize().width, 0}, engine::HAlign::Left);
+        if (CustomLabelTTFLink* talk = richTalk(*row, row->talk, line.getChatInfoText())) {
             talk->setLineSpacing(kLinkLineSpacing);
-            talk->setColor(place->color(), true);
-            talk->setAnchorPoint(place->anchorPoint());
-            talk->setPosition(place->position().x, place->position().y);
+            // The own line's heads, goods and links only write a log line, set after the text so that every
+            // piece of it takes this callback.
             talk->setClickCallBack(this, Selector([](engine::Object*, engine::Object*) {
                                        engine::Log::info("chat link");
                                    }));
-            row->addChild(talk);
         }
         return row;
     }
@@ -234,7 +243,8 @@ UIBaseLayer* UIChatLogic::createChatItem(const ChatInfo& line) {
     showHead(row->icon, line.getHeadId());
     setText(row->name, line.getRoleName());
     setText(row->time, time);
-    setText(row->talk, line.getChatInfoText());
+    // Another player's faces, names, goods and links show as what they are; a link walks the team there.
+    richTalk(*row, row->talk, line.getChatInfoText());
     return row;
 }
 

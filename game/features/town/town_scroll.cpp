@@ -179,7 +179,11 @@ void UIMainScrollLayer::onTouchEnded(const engine::Touch& touch) {
     const int distance = static_cast<int>(touch.location.x - touchStart_.x);
     const auto elapsed = static_cast<std::uint32_t>(Utils::getCurrentTime_64() - touchStartMillis_);
     switch (TownStrip::classify(distance, elapsed)) {
-        case TownStrip::Release::Tap: clickBtn(touch.location); break;
+        case TownStrip::Release::Tap:
+            // A figure in front of a building takes the tap: it asks for its player's card instead.
+            if (!foreground_ || !TownWalker::uppermostAt(foreground_->playerNode, touch.location))
+                clickBtn(touch.location);
+            break;
         case TownStrip::Release::Flick: slide(distance, elapsed); break;
         case TownStrip::Release::Stay: break;
     }

@@ -8,6 +8,7 @@
 #include "engine/actions/actions.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture_cache.h"
+#include "game/core/events/event_payloads.h"
 #include "game/core/utils/random.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/model/player_data.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr int kHeadBase = 9990000;  // a head id below this names a face; the figure's row is this much above
 constexpr float kRoadEnd = 8800;
 constexpr float kOwnReach = 9000;
+constexpr int kBackFrom = 4760, kBackTo = 6040;  // where a returning player reappears
 // The middle of the screen the town opens on (the strip at x = -5400), so that the player sees their own figure.
 constexpr float kOwnStart = 1280 * 0.5f + 5400;
 constexpr float kFigureScale = 3.5f;  // about 80 points tall, beside buildings of 400
@@ -69,6 +71,7 @@ TownWalker* TownWalker::create(int headId) {
     const T_CHARACTER* row = database ? characterOfHead(*database, headId) : nullptr;
     if (!row) return nullptr;
     auto* walker = engine::create<TownWalker>();
+    walker->headId_ = headId;
     walker->avatar_ = std::to_string(row->avatarId);
     walker->sheet_ = fmt::format("images/ai/{}_1.plist", walker->avatar_);
     // A sheet already in answers at once, inside this call.
@@ -89,7 +92,19 @@ void TownWalker::dress() {
     body_->setFlippedX(facingLeft_);
     addChild(body_);
     body_->runAction(engine::forever(engine::animate(std::move(cycle))));
+    nameBody();
     placeName();
+}
+
+void TownWalker::setOwn(bool own) {
+    own_ = own;
+    setTag(own ? kOwnTag : characterId);
+    nameBody();
+}
+
+// Named for the driver's scripts, which tap another player's figure apart from the own one.
+void TownWalker::nameBody() {
+    if (body_) body_->setName(own_ ? "UIMainScrollOwnPlayer" : "UIMainScrollPlayer");
 }
 
 void TownWalker::showName(int level, const std::string& name, bool own) {
@@ -150,20 +165,63 @@ void TownWalker::wander(float wait) {
     if (start) start->setTag(kOwnTag);
 }
 
+bool TownWalker::touches(engine::Vec2 world) const {
+    return dressed() && isRunning() && isVisibleOnScreen() && body_->containsWorldPoint(world);
+}
+
+void TownWalker::onEnter() {
+    engine::Node::onEnter();
+    engine::TouchDispatcher::instance().add(this, kTouchPriority, false);
+}
+
+void TownWalker::onExit() {
+    engine::TouchDispatcher::instance().remove(this);
+    engine::Node::onExit();
+}
+
+bool TownWalker::onTouchBegan(const engine::Touch& touch) {
+    return touches(touch.location);
+}
+
+void TownWalker::onTouchEnded(const engine::Touch& touch) {
+    if (std::fabs(touch.location.x - touch.start.x) > kTapSlack || uppermostAt(parent(), touch.location) != this)
+        return;
+    Events::raise(Events::PlayerMessageRequest{.characterId = characterId});
+}
+
+TownWalker* TownWalker::uppermostAt(engine::Node* strip, engine::Vec2 world) {
+    if (!strip) return nullptr;
+    strip->sortChildren();
+    const auto& figures = strip->children();
+    for (auto figure = figures.rbegin(); figure != figures.rend(); ++figure) {
+        auto* walker = dynamic_cast<TownWalker*>(figure->get());
+        if (walker && walker->touches(world)) return walker;
+    }
+    return nullptr;
+}
+
 TownWalker* TownWalkers::make(engine::Node* strip, int id, int headId, bool own) {
     engine::Ref<TownWalker> walker;
+    bool back = false;
     if (auto cached = cache_.find(id); cached != cache_.end() && !own) {
-        walker = cached->second;
+        // A player back in town walks again in the figure kept for them, unless they have changed their head.
+        if (cached->second->headId() == headId) {
+            walker = cached->second;
+            back = true;
+        }
         cache_.erase(cached);
-    } else {
-        walker = TownWalker::create(headId);
     }
+    if (!walker) walker = TownWalker::create(headId);
     if (!walker) return nullptr;
     walker->characterId = id;
-    walker->setTag(own ? TownWalker::kOwnTag : id);
+    walker->setOwn(own);
     if (walker->parent()) walker->removeFromParent();
     strip->addChild(walker);
-    walker->setPosition({own ? kOwnStart : static_cast<float>(Utils::getRand(0, static_cast<int>(kRoadEnd))), 0});
+    // A returning player comes back near the middle of the town; a new one anywhere along the road.
+    const float x = own    ? kOwnStart
+                    : back ? static_cast<float>(Utils::getRand(kBackFrom, kBackTo))
+                           : static_cast<float>(Utils::getRand(0, static_cast<int>(kRoadEnd)));
+    walker->setPosition({x, 0});
     figures_.push_back(walker);
     walker->wander(static_cast<float>(Utils::getRand(10, 100)) / 10);
     return walker;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/touch_dispatcher.h"
 #include "engine/scene/node.h"
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
@@ -22,13 +23,20 @@ std::vector<int> nameRows(const std::vector<NameSpan>& spans, float gap);
 
 // A figure's sheet is read on the texture cache's worker. Until it is in, the figure walks unseen, name and all; a
 // sheet that never comes leaves it unseen. The load holds the figure, so a town left before then is no matter.
-class TownWalker : public engine::Node {
+// A tap on a figure asks for its player's card; it shares the touch with the strip, so a drag that starts on a
+// figure still moves the town.
+class TownWalker : public engine::Node, public engine::TouchHandler {
 public:
     static constexpr int kOwnTag = 1000;  // the own figure's tag; also the tag of every figure's walk
+    static constexpr int kTouchPriority = 3;  // the strip's own
+    static constexpr float kTapSlack = 15;    // points a tap may stray, as on the strip
     // A figure for the character row of this head, or null when the head has none.
     static TownWalker* create(int headId);
 
     int characterId = 0;
+    int headId() const { return headId_; }
+    // The own figure is tagged kOwnTag, another its characterId.
+    void setOwn(bool own);
     // The figure's sheet: "images/ai/AVATAR_1.plist".
     const std::string& sheet() const { return sheet_; }
     bool dressed() const { return body_ != nullptr; }
@@ -40,17 +48,30 @@ public:
     // Faces the way to x and walks there, then waits and walks on to a random spot of the strip.
     void walkTo(float x);
     void wander(float wait);
+    // True where the figure is drawn at that point of the world.
+    bool touches(engine::Vec2 world) const;
+    // The figure on `strip` drawn uppermost at a point of the world, or null: where figures overlap, the one in
+    // front alone takes a tap.
+    static TownWalker* uppermostAt(engine::Node* strip, engine::Vec2 world);
+
+    void onEnter() override;
+    void onExit() override;
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
 
 private:
     // Puts on the walk of the sheet, now in the sprite frame cache; a sheet without one leaves the figure unseen.
     void dress();
     void placeName();
+    void nameBody();
 
     engine::Ref<engine::Sprite> body_;
     engine::Ref<engine::Label> name_;
     std::string avatar_;
     std::string sheet_;
     bool facingLeft_ = false;
+    bool own_ = false;
+    int headId_ = 0;
     int nameRow_ = 0;
 };
 
