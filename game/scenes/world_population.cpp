@@ -79,6 +79,7 @@ void WorldPopulation::registerEvents() {
         {Events::CE_PVP_LEAVE_VIEW, &WorldPopulation::onLeaveView},
         {Events::CE_PVP_WALK, &WorldPopulation::onWalk},
         {Events::CE_FIRST_INSTANCE_NEW_FOLLOWER, &WorldPopulation::onFirstInstance},
+        {Events::CE_SCREEN_OPENED, &WorldPopulation::onScreenOpened},
     };
     for (const auto& [id, handler] : kEvents) Events::EventInterface::PushCallbackEvent(id, this, handler);
 }
@@ -713,6 +714,12 @@ void WorldPopulation::updateMessage(float dt) {
         UITipsAnnouncement::showUI(announcements_.front().text);
         announcements_.pop_front();
     }
+}
+
+Events::EVENT_EXE WorldPopulation::onScreenOpened(Events::EventInfo&) {
+    // A notice that was up before a window opened ends rather than lie across it; those still to come show above it.
+    for (NoticeLabel& label : screenLabels_) label.age = -1;
+    return Events::EVENT_EXE_DONE;
 }
 
 void WorldPopulation::update(float dt) {

@@ -144,6 +144,7 @@ private:
     Events::EVENT_EXE onPvpUseSkill(Events::EventInfo& info);
     Events::EVENT_EXE onIntoView(Events::EventInfo& info);
     Events::EVENT_EXE onFirstInstance(Events::EventInfo& info);
+    Events::EVENT_EXE onScreenOpened(Events::EventInfo& info);
     Events::EVENT_EXE onLeaveView(Events::EventInfo& info);
     Events::EVENT_EXE onWalk(Events::EventInfo& info);
     // A fighter record of a unit's lists; looks from the set-up row for a hero, from the model row for a monster.

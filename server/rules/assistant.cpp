@@ -1,5 +1,6 @@
 // The steward: hired for a price and a number of days, it fights the latest won chapter or an instance the player
 // chose, and what it gained waits until the player collects it. Gains grow by the hour it has run.
+#include "game/data/tables/rows_goods.h"
 #include "game/data/tables/rows_tasks.h"
 #include "game/data/tables/rows_world.h"
 #include "game/protocol/player.h"
@@ -7,13 +8,14 @@
 #include "server/rules/features.h"
 #include "server/rules/player.h"
 #include "server/rules/prompts.h"
+#include "server/rules/rewards.h"
 
 namespace server {
 namespace {
 
 using namespace Packets;
 
-constexpr std::int32_t kPrice = 100;  // gold
+constexpr std::int32_t kPrice = 100;  // diamonds
 constexpr std::int32_t kDays = 7;
 constexpr std::int64_t kRoundMs = 60LL * 60 * 1000;  // one fought instance
 constexpr std::int64_t kMostRounds = 24;
@@ -39,10 +41,11 @@ bool hired(Context& context) {
     return value(context, Key::kHiredUntil) > context.nowMs();
 }
 
-// The chapters the player has won, in their order; the steward may fight each of their instances.
+// The chapters the player has won, in the order of their first wins (a row's rowid, which a better score keeps),
+// so that the last is the latest won whatever its id; the steward may fight each of their instances.
 std::vector<std::int32_t> wonChapters(Context& context) {
     std::vector<std::int32_t> chapters;
-    auto rows = context.db.prepare("SELECT chapter_id FROM role_chapters WHERE role_id = ? ORDER BY chapter_id");
+    auto rows = context.db.prepare("SELECT chapter_id FROM role_chapters WHERE role_id = ? ORDER BY rowid");
     rows.bindAll(context.link.roleId);
     while (rows.step()) chapters.push_back(static_cast<std::int32_t>(rows.integer(0)));
     return chapters;
@@ -114,6 +117,8 @@ void setUp(Context& context, const CGAssistantSet& request) {
     context.send(state(context));
 }
 
+// Each hour fought pays what one clear of the instance pays, as its reward row promises on the panel: its silver,
+// its experience and its goods. The diamonds of a first clear are not the steward's to bring.
 void collect(Context& context, const CGAssistantUse&) {
     const std::int64_t role = context.link.roleId;
     GCAssistantUse answer;
@@ -121,15 +126,24 @@ void collect(Context& context, const CGAssistantUse&) {
     const std::int64_t times = instance ? rounds(context) : 0;
     // Nothing is paid before a whole hour has been fought, and the hour begun goes on counting.
     if (times == 0) return context.showMsg(Prompt::kStewardNothingYet);
-    if (const auto reward = instance ? context.data.byId<T_GAMEREWARD>(instance->rewardId) : std::nullopt) {
-        answer.gold = static_cast<std::int32_t>(reward->gold * times);
+    bool goods = false;
+    if (const auto reward = context.data.byId<T_GAMEREWARD>(instance->rewardId)) {
+        answer.gold = static_cast<std::int32_t>(reward->silver * times);
         answer.exp = static_cast<std::int32_t>(reward->exp * times);
-        Roles::addValue(context.db, role, Value::kGold, answer.gold);
+        Roles::addValue(context.db, role, Value::kSilver, answer.gold);
         Player::addExperience(context, role, answer.exp);
+        for (const GoodsCount& item : Rewards::goodsOf(reward->goods)) {
+            if (!context.data.byId<T_GOODMODEL>(item.goodsId)) continue;
+            const auto count = static_cast<std::int32_t>(item.count * times);
+            Roles::addGoods(context.db, role, item.goodsId, count);
+            answer.goods.push_back({item.goodsId, count});
+            goods = true;
+        }
     }
     set(context, Key::kSince, context.nowMs());
     context.send(answer);
     context.send(Player::attributes(context, role));
+    if (goods) context.send(Player::bag(context, role));
 }
 
 // At the login: a mark on the steward's button when it has something to collect.

@@ -36,21 +36,22 @@ protected:
 TEST(EventCatalogue, EveryIdHasOneNameAndNoNameTwoIds) {
     std::set<std::string_view> names;
     int used = 0;
-    for (int id = 0; id <= 505; ++id) {
+    for (int id = 0; id <= 506; ++id) {
         std::string_view name = callbackEventName(id);
         if (name.empty()) continue;
         ++used;
         EXPECT_TRUE(name.starts_with("CE_")) << id;
         EXPECT_TRUE(names.insert(name).second) << name;
     }
-    EXPECT_EQ(used, 462);
-    EXPECT_EQ(kCallbackEventCount, 462);
+    EXPECT_EQ(used, 463);
+    EXPECT_EQ(kCallbackEventCount, 463);
     EXPECT_EQ(callbackEventName(CE_NET_CONNECTED), "CE_NET_CONNECTED");
     EXPECT_EQ(CE_NET_CONNECTED, 227);
     EXPECT_EQ(CE_NET_DISCONNECTED, 2);
     EXPECT_EQ(CE_SYNTHESIS_SUCCESS, 505);
+    EXPECT_EQ(CE_SCREEN_OPENED, 506);
     EXPECT_TRUE(callbackEventName(1).empty());
-    EXPECT_TRUE(callbackEventName(506).empty());
+    EXPECT_TRUE(callbackEventName(507).empty());
     EXPECT_TRUE(callbackEventName(-1).empty());
 }
 

@@ -12,7 +12,7 @@ struct Recorder : engine::Object {
     std::vector<int> codes;
     std::vector<std::string> texts;
     Recorder() {
-        for (int id = 0; id <= 505; ++id) {
+        for (int id = 0; id <= 506; ++id) {
             if (!Events::callbackEventName(id).empty()) {
                 Events::EventInterface::PushCallbackEvent(static_cast<Events::CallbackEventID>(id), this,
                                                           &Recorder::onEvent);

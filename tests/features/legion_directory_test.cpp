@@ -42,7 +42,7 @@ TEST_F(LegionDirectoryTest, TheFirstLegionIsChosenAndTheDetailFollowsTheChosenRo
     ASSERT_EQ(applied.size(), 1u);
     EXPECT_EQ(applied[0].legionId, 12);
     ASSERT_FALSE(prompts->texts.empty());
-    EXPECT_EQ(prompts->texts.back(), "Your application has been sent.");
+    EXPECT_EQ(prompts->texts.back(), "Your request to join has gone to the legion.");
 
     // The server's yes marks the legion by name; its row keeps its place and only its join is off.
     model()->legions[1]->setIsApply(true);

@@ -6,7 +6,7 @@ namespace Events {
 
 namespace {
 
-constexpr int kLastId = 505;
+constexpr int kLastId = 506;
 
 constexpr std::array<std::string_view, kLastId + 1> makeNames() {
     std::array<std::string_view, kLastId + 1> names{};

@@ -470,7 +470,8 @@ namespace Events {
     X(CE_FIRST_INSTANCE_NEW_FOLLOWER, 502) /* 0 */                                                 \
     X(CE_SYNTHESIS_SHOW, 503)                                                                      \
     X(CE_SYNTHESIS_HIDE, 504)                                                                      \
-    X(CE_SYNTHESIS_SUCCESS, 505) /* 0, 4 */
+    X(CE_SYNTHESIS_SUCCESS, 505) /* 0, 4 */                                                        \
+    X(CE_SCREEN_OPENED, 506)     /* a controller put a window or popup on the screen */
 
 enum CallbackEventID : int {
 #define BRENMOOR_EVENT_ENUMERATOR(name, id) name = id,

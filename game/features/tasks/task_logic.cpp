@@ -451,6 +451,11 @@ void UITaskLogic::showUITaskReward(const TaskReward& reward) {
     }
     setText(reward_->expNum, fmt::format("{}", reward.values[0]));
     setText(reward_->goldNum, fmt::format("{}", reward.values[3]));
+    // A pay the task does not give is left out, rather than listed as none.
+    setVisible(reward_->expMark, reward.values[0] != 0);
+    setVisible(reward_->expNum, reward.values[0] != 0);
+    setVisible(reward_->goldMark, reward.values[3] != 0);
+    setVisible(reward_->goldNum, reward.values[3] != 0);
     reward_->setIsClickAndVisible(true, true);
 }
 

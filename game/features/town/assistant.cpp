@@ -56,6 +56,36 @@ std::vector<int> goodsOf(const std::string& list) {
     return ids;
 }
 
+// Where a chapter's instance stands in the story: its chapter, and its number as "section-order" ("2-4"), the
+// place the chapter map shows it at.
+struct ChapterPlace {
+    int chapterId = 0;
+    std::string number;
+};
+
+ChapterPlace chapterPlace(int instanceId) {
+    ChapterPlace place;
+    DBManager* database = DBManager::getInstance();
+    if (!database) return place;
+    T_CHAPTER chapter;
+    chapter.id = database->queryChapterForInstanceId(instanceId);
+    if (chapter.id <= 0) return place;
+    database->queryChapter(chapter);
+    place.chapterId = chapter.id;
+    place.number = fmt::format("{}-{}", chapter.sectionId, chapter.order);
+    return place;
+}
+
+// An instance's best stars: its own record, or for a chapter's instance the chapter's, which is where the server
+// keeps the stars of the chapters the steward fights.
+int bestScore(int instanceId, int chapterId) {
+    if (const InstanceDataItem* best = model().getInstanceData()->getInstanceDataItem(instanceId)) {
+        return best->getScore();
+    }
+    const ChapterDataItem* chapter = chapterId > 0 ? model().getChapterData()->getChapterDataItem(chapterId) : nullptr;
+    return chapter ? chapter->getScore() : 0;
+}
+
 }  // namespace
 
 namespace AssistantRules {
@@ -153,7 +183,8 @@ void UIMainLogic::initUIAssistant() {
     setText(panel->UIManagerChapterDesc, chapter.chapterText);
     const T_GAMEREWARD latestReward = rewardRow(latest.rewardId);
     setText(panel->UIManagerEXPNum, fmt::format("{}", latestReward.exp));
-    setText(panel->UIManagerGoldNum, fmt::format("{}", latestReward.gold));
+    // The steward brings back a clear's silver, beside the coin the panel shows.
+    setText(panel->UIManagerGoldNum, fmt::format("{}", latestReward.silver));
     setEnabled(panel->UIManagerStartBtn1, hired() && assistant_.mode != 1);
 
     if (CustomScrollView* rewards = panel->UIManagerInstanceReward) rewards->container()->removeAllChildren();
@@ -298,11 +329,11 @@ void UIMainLogic::initUIManagerChooseInstance() {
         row->setTag(static_cast<int>(i));
         row->setPosition({0, column.rows[i]});
         const T_INSTANCE instance = DBManager::instanceRow(ids[i]);
-        setText(row->UIAssistantScrollViewNumber, instance.chapterText);
+        const ChapterPlace place = chapterPlace(ids[i]);
+        setText(row->UIAssistantScrollViewNumber, place.number);
         caption(row->UIAssistantScrollViewDifficult, kDifficultText);
         setText(row->UIAssistantScrollViewName, instance.name);
-        const InstanceDataItem* best = model().getInstanceData()->getInstanceDataItem(ids[i]);
-        const int score = best ? best->getScore() : 0;
+        const int score = bestScore(ids[i], place.chapterId);
         for (int star = 0; star < 3; ++star) setVisible(row->stars[static_cast<std::size_t>(star)], score >= star + 1);
         setText(row->UIAssistantScrollViewSPCount, fmt::format("{}", instance.spCost));
         const std::vector<int> goods = goodsOf(rewardRow(instance.rewardId).goods);
@@ -400,7 +431,10 @@ void UIMainLogic::initUIManagerResult(AssistantResultData* result) {
     setVisible(panel->UIManagerResultNewItemNode, goods >= 1);
     setVisible(panel->UIManagerResultNewEXPNode, goods == 0);
     if (goods >= 1) {
-        const float x0 = AssistantRules::firstGoodsX(goods, Utils::getGameLogicW());
+        // Centred in the goods' own box, which the icons and names are placed in.
+        const float boxWidth =
+            panel->UIManagerResultNewItemNode ? panel->UIManagerResultNewItemNode->contentSize().width : 0.f;
+        const float x0 = AssistantRules::firstGoodsX(goods, boxWidth > 0 ? boxWidth : Utils::getGameLogicW());
         for (int i = 0; i < UIManagerResultNew::kIcons; ++i) {
             UIItemClick* icon = panel->icons[static_cast<std::size_t>(i)];
             engine::Label* name = panel->iconNames[static_cast<std::size_t>(i)];
@@ -425,7 +459,8 @@ void UIMainLogic::initUIManagerResult(AssistantResultData* result) {
                                    }
                                }),
                                engine::box(id));
-                icon->setPosition({x - 50, icon->position().y});
+                // Its left edge 50 to the left of its name's centre, whatever point it is placed by.
+                icon->setPosition({x - 50 + icon->contentSize().width * icon->anchorPoint().x, icon->position().y});
             }
         }
         setText(panel->UIManagerResultNewEXPNum2, fmt::format("{}", result->getExp()));

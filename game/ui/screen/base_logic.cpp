@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/director.h"
 #include "engine/scene/layer.h"
+#include "game/core/events/event_payload.h"
 #include "game/ui/screen/ccb_loader.h"
 
 UIBaseLogic::~UIBaseLogic() {
@@ -27,6 +28,8 @@ void UIBaseLogic::showScreen(UIBaseLayer* screen, engine::Node* parent) {
     if (!screen->parent()) {
         if (!parent) parent = screenParent();
         if (parent) parent->addChild(screen);
+        // The notices already on the screen end, so that none is left lying across the window now opened on them.
+        if (parent) Events::raise(Events::CE_SCREEN_OPENED);
     }
     screen->setIsClickAndVisible(true, true);
 }
