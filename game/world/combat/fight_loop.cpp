@@ -292,12 +292,9 @@ void FightManager::endSummon(GeneralMonster& summon) {
 
 bool FightManager::endFallenTeam(BaseSprite& team, float dt) {
     if (team.alive()) return false;
-    // Only monster teams leave goods behind; a summon that falls leaves nothing.
+    // Only monster teams leave goods behind and wake the monster they trigger; a summon that falls leaves nothing.
     auto* monster = team.getSpriteType() == kMonsterTeam ? dynamic_cast<GeneralMonster*>(&team) : nullptr;
-    if (monster && !monster->dropped && team.IsDeath()) {
-        monster->dropped = true;
-        monsterDropGoods(team.getID(), team.position);
-    }
+    if (monster && team.IsDeath()) monsterFallsOut(*monster);
     if (team.IsDeath() && !team.deathEnded) {
         team.deathEnded = true;
         team.endDeath(dt);
