@@ -359,9 +359,11 @@ void FightManager::refreshOtherPlayer(float dt) {
     for (int id : otherPlayers_.keys()) {
         auto* entry = otherPlayers_.find(id);
         if (!entry || endFallenTeam(**entry, dt)) continue;
-        // On the shared map the server moves other players.
+        // On the shared map the server moves other players: a walk it sends is lined up, then walked on to its
+        // point; they look for nobody themselves.
         if (pvp) {
             (*entry)->updateTimers(dt);
+            formationStep(**entry);
             continue;
         }
         OtherPlayer& other = **entry;
