@@ -37,11 +37,16 @@ public:
     engine::Sprite* body() const { return body_; }
     engine::Sprite* summonMarker() const { return summon_; }
     engine::Node* hpBar() const { return hpFill_; }
+    // The animation of a status kind playing on the figure, or null.
+    engine::Node* statusAnimation(int kind) const;
     // The opening a treasure box's figure plays, while it plays.
     engine::Ref<engine::Node> openBox;
 
 private:
     void showBubble(const BaseSprite& member, int facing, float headTop);
+    // The animations of the statuses the member carries play on the figure, each once from its start; one that
+    // its row keeps stays until the status ends.
+    void showStatuses(const BaseSprite& member);
 
     int avatar_ = 0;
     float barWidth_ = kBarWidth;
@@ -59,6 +64,11 @@ private:
     std::string bubbleShown_;
     int ringSide_ = -1;  // 1 own side, 0 the other; -1 none yet
     int summonSide_ = -1;
+    struct StatusShown {
+        int animationId = 0;
+        engine::Ref<engine::Node> node;  // pooled: it may have gone back to its pool when it ended
+    };
+    std::map<int, StatusShown> statuses_;  // by status kind
 };
 
 class BattleView : public engine::Layer, public engine::TouchHandler {
@@ -89,6 +99,7 @@ private:
         float slide;  // pixels a second to the side; 0 rises
     };
     void placeGround();
+    // The numbers of hits and heals, and the pictures of statuses as they begin.
     void showNumbers(BaseSprite& member);
     void playOpenBox(BaseSprite& member, FigureView& view);
 
