@@ -234,6 +234,40 @@ TEST_F(BattleViewTest, AStatusShowsItsPictureAndItsAnimationOnTheFigure) {
     EXPECT_EQ(view->figure(11)->statusAnimation(5), nullptr);
 }
 
+// A transfigured member shows the figure it is turned into while that lasts, then its own again; a team sprite
+// transfigured takes its members with it.
+TEST_F(BattleViewTest, TransfigurationChangesTheFiguresLookWhileItLasts) {
+    if (!std::filesystem::exists(contentFolder() / "high" / "kx5_gamedata")) GTEST_SKIP() << "no content pack built";
+    engine::Files::setSearchPaths({contentFolder() / "high", contentFolder()});
+    FightManager fight;
+    BaseSprite& team = fight.addTeam(1, kPlayerTeam, 0, {400, 300});
+    Follower& member = fight.addMember(team, 11, 0, {});
+    Follower& other = fight.addMember(team, 12, 1, {});
+    engine::Ref<FigureView> figure = engine::makeRef<FigureView>();
+    ASSERT_TRUE(figure->init(10001));
+    const auto shows = [&figure](int avatar) {
+        return figure->body()->spriteFrame() ==
+               engine::SpriteFrameCache::instance().find(fmt::format("{}_5_4_0.png", avatar));
+    };
+    figure->follow(member, kDown, 1.0f / 30);
+    EXPECT_TRUE(shows(10001));
+    member.initTransfiguration(1000, 20005);
+    figure->follow(member, kDown, 1.0f / 30);
+    EXPECT_TRUE(shows(20005));
+    member.updataSkillEffectAttribute(1.1f);
+    figure->follow(member, kDown, 1.0f / 30);
+    EXPECT_TRUE(shows(10001));
+
+    team.initTransfiguration(2000, 20005);
+    EXPECT_EQ(member.transfiguredAs(), 20005);
+    EXPECT_EQ(other.transfiguredAs(), 20005);
+    member.updataSkillEffectAttribute(1.0f);
+    EXPECT_EQ(member.transfiguredAs(), 20005) << "for as long as the team's lasts";
+    team.updataSkillEffectAttribute(2.1f);
+    other.updataSkillEffectAttribute(1.0f / 30);
+    EXPECT_EQ(other.transfiguredAs(), 0);
+}
+
 TEST_F(BattleViewTest, AFigureLeavesWhenTheFightLetsItsMemberGo) {
     FightManager fight;
     fight.setIsCamp(true);

@@ -46,7 +46,7 @@ engine::Node* bar(engine::Color color, float width) {
 }  // namespace
 
 bool FigureView::init(int avatar, float barWidth, engine::Node* bars, engine::Node* rings) {
-    avatar_ = avatar;
+    avatar_ = look_ = avatar;
     barWidth_ = barWidth;
     bars_ = bars;
     rings_ = rings;
@@ -84,10 +84,16 @@ void FigureView::follow(const BaseSprite& member, int facing, float dt, const Sp
     if (!dead && (moving || member.state == kAttacking)) clock_ += charging ? 3 * dt : dt;
     const int row = facing <= 4 ? facing : 8 - facing;
     const int frame = dead ? 0 : static_cast<int>(clock_ / kFrameSeconds) % 3;
+    const int look = member.transfiguredAs() > 0 ? member.transfiguredAs() : avatar_;
+    if (look != look_) {
+        look_ = look;
+        shownFrame_ = -1;
+        engine::SpriteFrameCache::instance().addSheet(fmt::format("images/ai/{}_1.plist", look));
+    }
     const int key = row * 3 + frame;
     if (key != shownFrame_) {
         shownFrame_ = key;
-        body_->setSpriteFrame(fmt::format("{}_5_{}_{}.png", avatar_, row, frame));
+        body_->setSpriteFrame(fmt::format("{}_5_{}_{}.png", look_, row, frame));
     }
     body_->setFlippedX(facing > 4);
     // A figure under Larger grows by its factor.

@@ -15,7 +15,8 @@
 
 namespace world {
 
-// Frames "<avatar>_5_<d>_<i>.png" of "images/ai/<avatar>_1.plist": d 0 up to 4 down; facings 5-7 mirror 3-1.
+// Frames "<avatar>_5_<d>_<i>.png" of "images/ai/<avatar>_1.plist": d 0 up to 4 down; facings 5-7 mirror 3-1. A
+// transfigured member shows the frames of the avatar it is turned into while that lasts.
 class FigureView : public engine::Node {
 public:
     // The HP bar of a battle; on the camp war's field figures stand two cells (32 px) apart, row by row, and a bar
@@ -49,6 +50,7 @@ private:
     void showStatuses(const BaseSprite& member);
 
     int avatar_ = 0;
+    int look_ = 0;  // the avatar whose frames show: the figure's own, or one it is transfigured into
     float barWidth_ = kBarWidth;
     float clock_ = 0;
     int shownFrame_ = -1;
