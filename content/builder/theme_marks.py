@@ -440,7 +440,7 @@ def combat_numbers():
         2018: ("Sap", harmful),
     }
     for kind, (text, colours) in statuses.items():
-        pictures[f"effect_buff_{kind}.png"] = word(text, *colours, 26)
+        pictures[f"effect_buff_{kind}.png"] = word(text, *colours, 20)
     return pictures
 
 def badges():
