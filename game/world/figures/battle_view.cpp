@@ -66,6 +66,11 @@ bool FigureView::init(int avatar, float barWidth, engine::Node* bars, engine::No
 }
 
 void FigureView::leave() {
+    // Status animations still playing go back to their pools.
+    for (const auto& entry : statuses_) {
+        if (ours(entry.second)) GameMap::magicCallBackDown(entry.second.node.get());
+    }
+    statuses_.clear();
     if (bars_) {
         hpBack_->removeFromParent();
         hpFill_->removeFromParent();
@@ -160,14 +165,11 @@ void FigureView::follow(const BaseSprite& member, int facing, float dt, const Sp
 
 engine::Node* FigureView::statusAnimation(int kind) const {
     const auto it = statuses_.find(kind);
-    return it != statuses_.end() && it->second.node && it->second.node->parent() == this ? it->second.node.get()
-                                                                                         : nullptr;
+    return it != statuses_.end() && ours(it->second) ? it->second.node.get() : nullptr;
 }
 
 void FigureView::showStatuses(const BaseSprite& member) {
     if (member.effectNodes.empty() && statuses_.empty()) return;
-    // A node still ours: not handed back to its pool and out to another figure.
-    const auto ours = [this](const StatusShown& shown) { return shown.node && shown.node->parent() == this; };
     for (auto it = statuses_.begin(); it != statuses_.end();) {
         const auto carried = member.effectNodes.find(it->first);
         if (carried != member.effectNodes.end() && carried->second == it->second.animationId) {

@@ -70,6 +70,8 @@ private:
         int animationId = 0;
         engine::Ref<engine::Node> node;  // pooled: it may have gone back to its pool when it ended
     };
+    // A node still ours: not handed back to its pool and out to another figure.
+    bool ours(const StatusShown& shown) const { return shown.node && shown.node->parent() == this; }
     std::map<int, StatusShown> statuses_;  // by status kind
 };
 
