@@ -413,6 +413,34 @@ def combat_numbers():
     pictures["effect_zq_jia.png"] = digits("x", *kinds["zq"][:3], 30, "+")["xplus.png"]
     pictures["xishou.png"] = word("Absorb", (220, 240, 255), (90, 150, 220), (10, 30, 60), 26)
     pictures["effect_ls_jia.png"] = digits("x", *kinds["ls"][:3], 32, "+")["xplus.png"]
+    # The word each status shows as it begins, by its kind: what harms in red, what helps in gold.
+    harmful = ((255, 210, 190), (220, 50, 30), (50, 6, 2))
+    helpful = ((255, 246, 190), (230, 170, 40), (60, 36, 0))
+    statuses = {
+        1: ("Bleed", harmful), 2: ("Mana Burn", harmful), 3: ("Whirl", harmful), 4: ("Stun", harmful),
+        5: ("Silence", harmful), 6: ("Fear", harmful), 7: ("Blind", harmful), 9: ("Knock Back", harmful),
+        10: ("Scatter", harmful), 11: ("Leech", helpful), 12: ("Mana Leech", helpful), 13: ("Mending", helpful),
+        14: ("Mana Flow", helpful), 15: ("Transform", helpful), 16: ("Grow", helpful), 17: ("Dispel", harmful),
+        18: ("Summon", helpful), 21: ("Untouchable", helpful), 22: ("Stone Skin", helpful), 23: ("Light Echo", helpful),
+        24: ("Redemption", helpful), 25: ("Devotion", helpful), 26: ("Selfless", helpful), 27: ("Taunt", helpful),
+        28: ("Mirror", helpful), 29: ("Bond", helpful), 30: ("Thorns", helpful), 31: ("Sacrifice", harmful),
+        32: ("Drain", harmful), 33: ("Mana Back", helpful), 34: ("Charge", helpful), 35: ("Purify", helpful),
+        36: ("Immune", helpful), 37: ("Mana Shield", helpful), 38: ("Freedom", helpful), 39: ("Mark", helpful),
+        40: ("Boil", helpful), 41: ("Undying", helpful), 42: ("Death Toll", harmful), 43: ("Exile", harmful),
+        44: ("Rage", helpful), 45: ("Focus", helpful), 46: ("Rebirth", helpful), 47: ("Bad Luck", harmful),
+        48: ("Feast", helpful), 49: ("Payback", harmful), 50: ("Offering", harmful), 51: ("Disaster", harmful),
+        52: ("Last Stand", helpful), 53: ("Die Trying", harmful), 54: ("Salvation", helpful), 55: ("Sanctuary", helpful),
+        57: ("Damnation", harmful), 58: ("Blood Price", harmful), 59: ("Revenge", harmful), 60: ("Bulwark", helpful),
+        61: ("Inspire", helpful), 62: ("Lethal", harmful), 63: ("Eliminate", harmful), 64: ("Revive", helpful),
+        65: ("Expose", harmful), 1909: ("Haste", helpful), 1910: ("Swift", helpful), 1911: ("Vigour", helpful),
+        1912: ("Insight", helpful), 1913: ("Might", helpful), 1914: ("Wisdom", helpful), 1915: ("Agility", helpful),
+        1916: ("Fortitude", helpful), 1917: ("Quicken", helpful), 1918: ("War Song", helpful), 2009: ("Slow", harmful),
+        2010: ("Hobble", harmful), 2011: ("Frailty", harmful), 2012: ("Dullness", harmful), 2013: ("Weaken", harmful),
+        2014: ("Confuse", harmful), 2015: ("Clumsy", harmful), 2016: ("Wither", harmful), 2017: ("Sluggish", harmful),
+        2018: ("Sap", harmful),
+    }
+    for kind, (text, colours) in statuses.items():
+        pictures[f"effect_buff_{kind}.png"] = word(text, *colours, 20)
     return pictures
 
 def badges():

@@ -5,8 +5,10 @@
 #include <cstdlib>
 
 #include "engine/assets/files.h"
+#include "engine/layout/timeline_player.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/scene/director.h"
+#include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
 #include "game/data/tables/rows_world.h"
 #include "game/world/combat/skirmish.h"
@@ -184,6 +186,88 @@ TEST_F(BattleViewTest, EachFiguresBarStandsOverItAndApartFromItsNeighbours) {
 
 // A fallen member lies where it fell while the fight keeps it, as a battle's fallen may rise again; once the fight
 // lets it go its figure leaves the field, and a member that comes in its place gets a figure of its own.
+// A status that begins on a member shows its picture over the figure once, and its animation plays on the figure
+// until the status ends; with special effects off only the picture shows.
+TEST_F(BattleViewTest, AStatusShowsItsPictureAndItsAnimationOnTheFigure) {
+    if (!std::filesystem::exists(contentFolder() / "high" / "kx5_gamedata")) GTEST_SKIP() << "no content pack built";
+    engine::Files::setSearchPaths({contentFolder() / "high", contentFolder()});
+    ASSERT_NE(DBManager::getInstance(), nullptr);
+    FightManager fight;
+    BaseSprite& team = fight.addTeam(1, kPlayerTeam, 0, {400, 300});
+    Follower& member = fight.addMember(team, 11, 0, {});
+    member.position = team.position;
+    engine::Ref<BattleView> view = engine::makeRef<BattleView>();
+    ASSERT_TRUE(view->initFigures(&fight, {160, 96}));
+    view->refresh(1.0f / 30);
+    const auto pictures = [&view](int kind) {
+        const engine::SpriteFrame* frame =
+            engine::SpriteFrameCache::instance().find(fmt::format("effect_buff_{}.png", kind));
+        int found = 0;
+        for (const auto& child : view->children()) {
+            for (const auto& piece : child->children()) {
+                const auto* sprite = dynamic_cast<const engine::Sprite*>(piece.get());
+                if (frame && sprite && sprite->spriteFrame() == frame) ++found;
+            }
+        }
+        return found;
+    };
+    ASSERT_NE(engine::SpriteFrameCache::instance().find("effect_buff_4.png"), nullptr);
+    member.initDizzy(2000);
+    member.addEffectExcess(4, 180002, 300002);
+    view->refresh(1.0f / 30);
+    EXPECT_EQ(pictures(4), 1);
+    engine::Node* animation = view->figure(11)->statusAnimation(4);
+    ASSERT_NE(animation, nullptr);
+    EXPECT_EQ(engine::layout::TimelinePlayer::of(animation)->playing(), "180002");
+    view->refresh(1.0f / 30);
+    EXPECT_EQ(pictures(4), 1) << "the picture shows once";
+    member.removeEffectExcess(4);
+    view->refresh(1.0f / 30);
+    EXPECT_EQ(view->figure(11)->statusAnimation(4), nullptr);
+    EXPECT_EQ(animation->parent(), nullptr);
+
+    DataManager::getInstance()->setNoSpecialEffects(true);
+    member.addEffectExcess(5, 180003, 300003);
+    view->refresh(1.0f / 30);
+    DataManager::getInstance()->setNoSpecialEffects(false);
+    EXPECT_EQ(pictures(5), 1);
+    EXPECT_EQ(view->figure(11)->statusAnimation(5), nullptr);
+}
+
+// A transfigured member shows the figure it is turned into while that lasts, then its own again; a team sprite
+// transfigured takes its members with it.
+TEST_F(BattleViewTest, TransfigurationChangesTheFiguresLookWhileItLasts) {
+    if (!std::filesystem::exists(contentFolder() / "high" / "kx5_gamedata")) GTEST_SKIP() << "no content pack built";
+    engine::Files::setSearchPaths({contentFolder() / "high", contentFolder()});
+    FightManager fight;
+    BaseSprite& team = fight.addTeam(1, kPlayerTeam, 0, {400, 300});
+    Follower& member = fight.addMember(team, 11, 0, {});
+    Follower& other = fight.addMember(team, 12, 1, {});
+    engine::Ref<FigureView> figure = engine::makeRef<FigureView>();
+    ASSERT_TRUE(figure->init(10001));
+    const auto shows = [&figure](int avatar) {
+        return figure->body()->spriteFrame() ==
+               engine::SpriteFrameCache::instance().find(fmt::format("{}_5_4_0.png", avatar));
+    };
+    figure->follow(member, kDown, 1.0f / 30);
+    EXPECT_TRUE(shows(10001));
+    member.initTransfiguration(1000, 20005);
+    figure->follow(member, kDown, 1.0f / 30);
+    EXPECT_TRUE(shows(20005));
+    member.updataSkillEffectAttribute(1.1f);
+    figure->follow(member, kDown, 1.0f / 30);
+    EXPECT_TRUE(shows(10001));
+
+    team.initTransfiguration(2000, 20005);
+    EXPECT_EQ(member.transfiguredAs(), 20005);
+    EXPECT_EQ(other.transfiguredAs(), 20005);
+    member.updataSkillEffectAttribute(1.0f);
+    EXPECT_EQ(member.transfiguredAs(), 20005) << "for as long as the team's lasts";
+    team.updataSkillEffectAttribute(2.1f);
+    other.updataSkillEffectAttribute(1.0f / 30);
+    EXPECT_EQ(other.transfiguredAs(), 0);
+}
+
 TEST_F(BattleViewTest, AFigureLeavesWhenTheFightLetsItsMemberGo) {
     FightManager fight;
     fight.setIsCamp(true);

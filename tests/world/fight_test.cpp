@@ -8,6 +8,8 @@
 #include "game/core/utils/geometry.h"
 #include "game/core/utils/random.h"
 #include "game/data/model/data_manager.h"
+#include "game/core/events/event_payloads.h"
+#include "game/data/tables/rows_world.h"
 #include "game/world/combat/skirmish.h"
 #include "tests/world/combat_fixture.h"
 
@@ -282,6 +284,49 @@ TEST(Fight, OnlyAFallenMonsterTeamAsksForItsGoods) {
     EXPECT_FALSE(summoned.alive());
     EXPECT_EQ(drops.count, 1);
     DataManager::purgeSharedDataManager();
+}
+
+struct TriggersHeard : engine::Object {
+    std::vector<Events::MonsterTrigger> heard;
+    TriggersHeard() { Events::EventInterface::PushCallbackEvent(Events::CE_MONSTER_TRIGGER, this, &TriggersHeard::on); }
+    ~TriggersHeard() override { Events::EventInterface::DelCallbackEventByObject(this); }
+    Events::EVENT_EXE on(Events::EventInfo& info) {
+        if (const auto trigger = Events::payloadOf<Events::MonsterTrigger>(info)) heard.push_back(*trigger);
+        return Events::EVENT_EXE_DONE;
+    }
+};
+
+// A monster team that falls in an ordinary fight wakes the monster it triggers, once, where it was bound; one that
+// never walked wakes it where it stood, and a team that triggers none wakes nobody.
+TEST(Fight, AFallenMonsterTeamWakesTheMonsterItTriggersOnce) {
+    FightManager fight;
+    fight.setWithoutOwnTeam(true);
+    auto& walked = static_cast<GeneralMonster&>(fight.addTeam(2, kMonsterTeam, 1, {400, 200}));
+    auto& stood = static_cast<GeneralMonster&>(fight.addTeam(3, kMonsterTeam, 1, {700, 300}));
+    auto& plain = static_cast<GeneralMonster&>(fight.addTeam(4, kMonsterTeam, 1, {900, 300}));
+    Ref<MonsterData> wakes = MonsterData::createMonsterData(T_SCENE_MONSTER{});
+    wakes->setTriggerMonster(77);
+    Ref<MonsterData> wakesOther = MonsterData::createMonsterData(T_SCENE_MONSTER{});
+    wakesOther->setTriggerMonster(78);
+    walked.initGeneralMonster(wakes.get());
+    stood.initGeneralMonster(wakesOther.get());
+    for (BaseSprite* team : {static_cast<BaseSprite*>(&walked), static_cast<BaseSprite*>(&stood),
+                             static_cast<BaseSprite*>(&plain)})
+        addFighter(fight, *team, team->getID() * 10, 0, 100);
+    walked.setTargetPoint({480, 240});
+    TriggersHeard triggers;
+    for (BaseSprite* team : {static_cast<BaseSprite*>(&walked), static_cast<BaseSprite*>(&stood),
+                             static_cast<BaseSprite*>(&plain)})
+        team->members()[0]->setDeath();
+    for (int i = 0; i < 60; ++i) fight.updateAI(1.0f / 30);
+    ASSERT_EQ(triggers.heard.size(), 2u);
+    EXPECT_EQ(triggers.heard[0].monsterId, 77);
+    EXPECT_EQ(engine::Vec2(triggers.heard[0].x, triggers.heard[0].y), engine::Vec2(480, 240));
+    EXPECT_EQ(triggers.heard[1].monsterId, 78);
+    EXPECT_EQ(engine::Vec2(triggers.heard[1].x, triggers.heard[1].y), stood.position);
+    // Taken off the map afterwards, it wakes nobody again.
+    fight.removeSprite(walked.getID(), kMonsterTeam);
+    EXPECT_EQ(triggers.heard.size(), 2u);
 }
 
 }  // namespace

@@ -70,6 +70,25 @@ TEST(LineUp, MembersFormAroundTheAnchorThenWalkToTheirPlacesAroundThePoint) {
     EXPECT_LT(team.position.distanceTo({700, 400}), 16.0f);
 }
 
+// On the shared map the server moves other players: a walk it sends lines the team up where it stands, and the
+// formation step then walks it on to the point.
+TEST(LineUp, AnotherPlayerOnTheSharedMapWalksWhereTheServerSendsIt) {
+    ManualFight manual;
+    DataManager* data = DataManager::getInstance();
+    data->setIsPVP(true);
+    FightManager fight;
+    BaseSprite& own = fight.addTeam(1, kPlayerTeam, 0, {100, 100});
+    addFighter(fight, own, 11, 0, 500);
+    BaseSprite& other = fight.addTeam(2, kPlayerTeam, 1, {400, 400});
+    for (int slot : {0, 1}) addFighter(fight, other, 20 + slot, slot, 500);
+    fight.placeTeam(other, {400, 400});
+    fight.LinedUpWalkFollower(other, {800, 400}, -1);
+    for (int i = 0; i < 30 * 8; ++i) fight.updateAI(1.0f / 30);
+    data->setIsPVP(false);
+    EXPECT_LT(other.position.distanceTo({800, 400}), 16.0f);
+    for (const BaseSprite* member : other.members()) EXPECT_EQ(member->getState(), kStanding);
+}
+
 TEST(LineUp, PlacesOnAWallOrTakenSpreadToOpenCellsOfTheirOwn) {
     // An open field with a wall along row 10: a line-up on the wall sends no two members to one cell.
     WalkGrid grid = openField(40, 30);

@@ -292,12 +292,9 @@ void FightManager::endSummon(GeneralMonster& summon) {
 
 bool FightManager::endFallenTeam(BaseSprite& team, float dt) {
     if (team.alive()) return false;
-    // Only monster teams leave goods behind; a summon that falls leaves nothing.
+    // Only monster teams leave goods behind and wake the monster they trigger; a summon that falls leaves nothing.
     auto* monster = team.getSpriteType() == kMonsterTeam ? dynamic_cast<GeneralMonster*>(&team) : nullptr;
-    if (monster && !monster->dropped && team.IsDeath()) {
-        monster->dropped = true;
-        monsterDropGoods(team.getID(), team.position);
-    }
+    if (monster && team.IsDeath()) monsterFallsOut(*monster);
     if (team.IsDeath() && !team.deathEnded) {
         team.deathEnded = true;
         team.endDeath(dt);
@@ -362,9 +359,11 @@ void FightManager::refreshOtherPlayer(float dt) {
     for (int id : otherPlayers_.keys()) {
         auto* entry = otherPlayers_.find(id);
         if (!entry || endFallenTeam(**entry, dt)) continue;
-        // On the shared map the server moves other players.
+        // On the shared map the server moves other players: a walk it sends is lined up, then walked on to its
+        // point; they look for nobody themselves.
         if (pvp) {
             (*entry)->updateTimers(dt);
+            formationStep(**entry);
             continue;
         }
         OtherPlayer& other = **entry;

@@ -239,6 +239,9 @@ public:
     void activeSkill(const ::PvpUseSkillData& use);
     // Offers what a monster leaves behind to whoever shows drops.
     static void monsterDropGoods(int monsterId, engine::Vec2 point);
+    // A monster team that falls or leaves offers its goods and, outside PvP, wakes the monster it triggers
+    // (event 357); once a team.
+    void monsterFallsOut(GeneralMonster& monster);
 
     int castCount() const { return casts_; }
     // Changes whenever a sprite enters or leaves the registry, and every frame; never 0.

@@ -248,14 +248,7 @@ void FightManager::removeSprite(int id, int type) {
         case kMonsterTeam:
             if (GeneralMonster* monster = getCurrentMonster(id)) {
                 DataManager* data = DataManager::getInstance();
-                if (!(data && data->getIsPVP())) {
-                    monsterDropGoods(id, monster->position);
-                    if (monster->getTriggerMonsterID() > 0) {
-                        Events::raise(Events::MonsterTrigger{.monsterId = monster->getTriggerMonsterID(),
-                                                             .x = monster->getTargetPoint().x,
-                                                             .y = monster->getTargetPoint().y});
-                    }
-                }
+                if (!(data && data->getIsPVP())) monsterFallsOut(*monster);
                 // The woken monster's arrival may have changed the registry.
                 if (auto gone = takeOut(monsters_, id)) toPool(std::move(gone), monsterPool_);
             }
@@ -267,6 +260,18 @@ void FightManager::removeSprite(int id, int type) {
             break;
         default: break;
     }
+}
+
+void FightManager::monsterFallsOut(GeneralMonster& monster) {
+    if (monster.dropped) return;
+    monster.dropped = true;
+    monsterDropGoods(monster.getID(), monster.position);
+    DataManager* data = DataManager::getInstance();
+    if (monster.getTriggerMonsterID() <= 0 || (data && data->getIsPVP())) return;
+    // The monster it wakes comes where the team was bound, or where it stands when it never walked.
+    const engine::Vec2 target = monster.getTargetPoint();
+    const engine::Vec2 at = target.x != 0 || target.y != 0 ? target : monster.position;
+    Events::raise(Events::MonsterTrigger{.monsterId = monster.getTriggerMonsterID(), .x = at.x, .y = at.y});
 }
 
 void FightManager::letGo(int id, int type) {

@@ -110,7 +110,6 @@ void BaseSprite::toManaBurning(int amount) {
     setMp(amount <= getMp() ? getMp() - amount : 0);
 }
 
-
 namespace {
 // Instant kinds: a floating picture and nothing that stays.
 bool isInstantKind(int kind) {
@@ -244,9 +243,27 @@ void BaseSprite::onTick(Status status, int number) {
     }
 }
 
+void BaseSprite::onStart(Status status) {
+    // A team sprite transfigured takes its members with it, for as long as it lasts itself.
+    if (status != S::Transfiguration || team != this) return;
+    const StatusBlock& own = block(S::Transfiguration);
+    const int leftMs = static_cast<int>((own.total - own.elapsed) * 1000.0f);
+    for (BaseSprite* member : members()) {
+        if (member != this && !member->IsDeath()) member->initTransfiguration(leftMs, own.number);
+    }
+}
+
 void BaseSprite::onEnd(Status status) {
     removeEffectExcess(statusInfo(status).kind);
     switch (status) {
+        case S::Transfiguration:
+            // The members of a team sprite come back to their own looks with it.
+            if (team == this) {
+                for (BaseSprite* member : members()) {
+                    if (member != this && member->is(S::Transfiguration)) member->endSoon(S::Transfiguration);
+                }
+            }
+            break;
         case S::Taunt:
             if (team) team->removeTauntFollwerId(getID());
             break;

@@ -3,6 +3,7 @@
 // The fight never draws: views read these values.
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -181,6 +182,10 @@ public:
     void removeEffectExcess(int kind);
     void removeAllEffectExcess();
     bool isExistenceBuff(int kind) const { return effectNodes.count(kind) != 0; }
+    // The avatar a transfiguration gives the figure while it lasts, else 0.
+    int transfiguredAs() const {
+        return is(Status::Transfiguration) ? std::max(block(Status::Transfiguration).number, 0) : 0;
+    }
     // The n-th icon shown, 0 past the end.
     int getBuffIcon(std::size_t n) const { return n < buffIcons.size() ? buffIcons[n] : 0; }
     std::map<int, int> effectNodes;  // kind -> animation id playing on the figure
@@ -256,6 +261,7 @@ public:
     std::vector<ShownNumber> shownNumbers;
 
 protected:
+    void onStart(Status status) override;
     void onTick(Status status, int number) override;
     void onEnd(Status status) override;
     void onEndChange(int index) override { removeEffectExcess(changeAttributeKind(index)); }

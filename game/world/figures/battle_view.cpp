@@ -9,7 +9,9 @@
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/surface.h"
 #include "engine/scene/nine_slice_sprite.h"
+#include "game/data/tables/rows_heroes.h"
 #include "game/ui/screen/ccb_loader.h"
+#include "game/world/effects/bone_animat_manager.h"
 #include "game/world/effects/combat_text.h"
 #include "game/world/map/game_map.h"
 #include "game/world/map/walk_grid.h"
@@ -28,6 +30,10 @@ constexpr float kMarkGap = 16;        // pixels from the HP bar up to the middle
 constexpr float kRingScale = 0.9f;    // the ring under the feet, about as wide as a drawn hero
 constexpr float kBubbleWidth = 150;   // pixels of text a bubble line holds
 constexpr float kBubbleLine = 20;     // pixels a further line of the bubble takes
+constexpr float kStatusScale = 1.5f;  // a status's animation over its figure
+constexpr float kStatusLift = 25;     // pixels above the feet
+constexpr int kStatusOrder = 2;       // over the body, under the summon's mark and the bubble
+constexpr float kBuffSlide = 120;     // pixels a second a status's picture slides aside
 constexpr const char* kOpenBoxLayout = "20130603/Files/Effect/EFFOpenBox.ccbi";
 constexpr const char* kOpenBoxTimeline = "EFFOpenBox";
 
@@ -40,7 +46,7 @@ engine::Node* bar(engine::Color color, float width) {
 }  // namespace
 
 bool FigureView::init(int avatar, float barWidth, engine::Node* bars, engine::Node* rings) {
-    avatar_ = avatar;
+    avatar_ = look_ = avatar;
     barWidth_ = barWidth;
     bars_ = bars;
     rings_ = rings;
@@ -60,6 +66,11 @@ bool FigureView::init(int avatar, float barWidth, engine::Node* bars, engine::No
 }
 
 void FigureView::leave() {
+    // Status animations still playing go back to their pools.
+    for (const auto& entry : statuses_) {
+        if (ours(entry.second)) GameMap::magicCallBackDown(entry.second.node.get());
+    }
+    statuses_.clear();
     if (bars_) {
         hpBack_->removeFromParent();
         hpFill_->removeFromParent();
@@ -78,10 +89,16 @@ void FigureView::follow(const BaseSprite& member, int facing, float dt, const Sp
     if (!dead && (moving || member.state == kAttacking)) clock_ += charging ? 3 * dt : dt;
     const int row = facing <= 4 ? facing : 8 - facing;
     const int frame = dead ? 0 : static_cast<int>(clock_ / kFrameSeconds) % 3;
+    const int look = member.transfiguredAs() > 0 ? member.transfiguredAs() : avatar_;
+    if (look != look_) {
+        look_ = look;
+        shownFrame_ = -1;
+        engine::SpriteFrameCache::instance().addSheet(fmt::format("images/ai/{}_1.plist", look));
+    }
     const int key = row * 3 + frame;
     if (key != shownFrame_) {
         shownFrame_ = key;
-        body_->setSpriteFrame(fmt::format("{}_5_{}_{}.png", avatar_, row, frame));
+        body_->setSpriteFrame(fmt::format("{}_5_{}_{}.png", look_, row, frame));
     }
     body_->setFlippedX(facing > 4);
     // A figure under Larger grows by its factor.
@@ -143,6 +160,50 @@ void FigureView::follow(const BaseSprite& member, int facing, float dt, const Sp
         summon_->setPosition(0, top + lift + kMarkGap);
     }
     showBubble(member, facing, top + lift + (summon_ ? kMarkGap * 2 : kBarGap * 2));
+    showStatuses(member);
+}
+
+engine::Node* FigureView::statusAnimation(int kind) const {
+    const auto it = statuses_.find(kind);
+    return it != statuses_.end() && ours(it->second) ? it->second.node.get() : nullptr;
+}
+
+void FigureView::showStatuses(const BaseSprite& member) {
+    if (member.effectNodes.empty() && statuses_.empty()) return;
+    for (auto it = statuses_.begin(); it != statuses_.end();) {
+        const auto carried = member.effectNodes.find(it->first);
+        if (carried != member.effectNodes.end() && carried->second == it->second.animationId) {
+            ++it;
+            continue;
+        }
+        if (ours(it->second)) GameMap::magicCallBackDown(it->second.node.get());
+        it = statuses_.erase(it);
+    }
+    for (const auto& [kind, animationId] : member.effectNodes) {
+        if (statuses_.count(kind)) continue;
+        StatusShown& shown = statuses_[kind];
+        shown.animationId = animationId;
+        const T_RESOURCE* row = CBoneAnimatManager::row(animationId);
+        engine::Node* node = row ? CBoneAnimatManager::getInstance().getBoneAnimat(animationId, true) : nullptr;
+        auto* player = node ? engine::layout::TimelinePlayer::of(node) : nullptr;
+        const std::string timeline = fmt::format("{}", animationId);
+        const std::vector<std::string> names = player ? player->names() : std::vector<std::string>();
+        if (std::find(names.begin(), names.end(), timeline) == names.end()) continue;
+        node->setTag(1);
+        node->setVisible(true);
+        node->setScale(kStatusScale);
+        node->setPosition(static_cast<float>(row->offsetX), static_cast<float>(row->offsetY) + kStatusLift);
+        if (node->parent() != this) {
+            node->removeFromParent(false);
+            addChild(node, kStatusOrder);
+        }
+        const bool keep = row->keep >= 1;
+        player->setCompletion([keep](engine::Node* root, const std::string&) {
+            if (!keep) GameMap::magicCallBackDown(root);
+        });
+        player->play(timeline);
+        shown.node = node;
+    }
 }
 
 void FigureView::showBubble(const BaseSprite& member, int facing, float headTop) {
@@ -276,6 +337,16 @@ void BattleView::showNumbers(BaseSprite& member) {
         texts_.push_back({text, 0, combatTextMotion(type) == TextMotion::Sliding ? 40.0f : 0.0f});
     }
     member.shownNumbers.clear();
+    // A status that begins shows its picture once, sliding aside; a kind without a picture shows nothing.
+    for (const int kind : member.shownStatuses) {
+        engine::Node* picture = makeCombatText(FIGURE_BUFF, kind);
+        if (!picture) continue;
+        const int lane = textLanes_[member.getID()]++ % 3;
+        picture->setPosition(member.position + engine::Vec2(0, kBarHeight + 12 + static_cast<float>(lane) * 30.0f));
+        addChild(picture, 100000);
+        texts_.push_back({picture, 0, member.getDirection() == kRight ? -kBuffSlide : kBuffSlide});
+    }
+    member.shownStatuses.clear();
 }
 
 // A box being opened plays its opening over its figure and falls when the opening ends; one whose opening cannot be
@@ -363,7 +434,7 @@ void BattleView::refresh(float dt) {
     effects_.refresh();
     for (auto it = texts_.begin(); it != texts_.end();) {
         it->age += dt;
-        it->node->setPosition(it->node->position() + engine::Vec2(it->slide * dt, it->slide > 0 ? 0 : 40 * dt));
+        it->node->setPosition(it->node->position() + engine::Vec2(it->slide * dt, it->slide != 0 ? 0 : 40 * dt));
         it->node->setCascadeOpacity(true);
         it->node->setOpacity(static_cast<std::uint8_t>(255 * std::clamp(1 - it->age / kTextSeconds, 0.0f, 1.0f)));
         if (it->age >= kTextSeconds) {

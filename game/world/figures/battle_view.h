@@ -15,7 +15,8 @@
 
 namespace world {
 
-// Frames "<avatar>_5_<d>_<i>.png" of "images/ai/<avatar>_1.plist": d 0 up to 4 down; facings 5-7 mirror 3-1.
+// Frames "<avatar>_5_<d>_<i>.png" of "images/ai/<avatar>_1.plist": d 0 up to 4 down; facings 5-7 mirror 3-1. A
+// transfigured member shows the frames of the avatar it is turned into while that lasts.
 class FigureView : public engine::Node {
 public:
     // The HP bar of a battle; on the camp war's field figures stand two cells (32 px) apart, row by row, and a bar
@@ -37,13 +38,19 @@ public:
     engine::Sprite* body() const { return body_; }
     engine::Sprite* summonMarker() const { return summon_; }
     engine::Node* hpBar() const { return hpFill_; }
+    // The animation of a status kind playing on the figure, or null.
+    engine::Node* statusAnimation(int kind) const;
     // The opening a treasure box's figure plays, while it plays.
     engine::Ref<engine::Node> openBox;
 
 private:
     void showBubble(const BaseSprite& member, int facing, float headTop);
+    // The animations of the statuses the member carries play on the figure, each once from its start; one that
+    // its row keeps stays until the status ends.
+    void showStatuses(const BaseSprite& member);
 
     int avatar_ = 0;
+    int look_ = 0;  // the avatar whose frames show: the figure's own, or one it is transfigured into
     float barWidth_ = kBarWidth;
     float clock_ = 0;
     int shownFrame_ = -1;
@@ -59,6 +66,13 @@ private:
     std::string bubbleShown_;
     int ringSide_ = -1;  // 1 own side, 0 the other; -1 none yet
     int summonSide_ = -1;
+    struct StatusShown {
+        int animationId = 0;
+        engine::Ref<engine::Node> node;  // pooled: it may have gone back to its pool when it ended
+    };
+    // A node still ours: not handed back to its pool and out to another figure.
+    bool ours(const StatusShown& shown) const { return shown.node && shown.node->parent() == this; }
+    std::map<int, StatusShown> statuses_;  // by status kind
 };
 
 class BattleView : public engine::Layer, public engine::TouchHandler {
@@ -89,6 +103,7 @@ private:
         float slide;  // pixels a second to the side; 0 rises
     };
     void placeGround();
+    // The numbers of hits and heals, and the pictures of statuses as they begin.
     void showNumbers(BaseSprite& member);
     void playOpenBox(BaseSprite& member, FigureView& view);
 
