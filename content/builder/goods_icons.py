@@ -14,16 +14,16 @@ BIG = 256
 SIZE = 64
 
 
-def _canvas():
-    return Image.new("RGBA", (BIG, BIG), (0, 0, 0, 255))
+def _canvas(ground=(0, 0, 0, 255)):
+    return Image.new("RGBA", (BIG, BIG), ground)
 
 
 def _shade(colour, amount):
     return tuple(max(0, min(255, int(c * amount))) for c in colour) + (255,)
 
 
-def _chest(wood, band):
-    image = _canvas()
+def _chest(wood, band, ground=(0, 0, 0, 255)):
+    image = _canvas(ground)
     draw = ImageDraw.Draw(image)
     # The box, its domed lid and the planks' seams.
     draw.rounded_rectangle((34, 112, 222, 214), 10, fill=_shade(wood, 0.9), outline=_shade(wood, 0.45), width=6)
@@ -46,6 +46,11 @@ def chest():
 
 def silver_chest():
     return _chest(wood=(96, 66, 44), band=(208, 212, 224))
+
+
+def box_picture(wood, band, size):
+    """A chest on a clear ground, for screens that show one by itself."""
+    return _chest(wood, band, (0, 0, 0, 0)).resize((size, size), Image.LANCZOS)
 
 
 def ticket():

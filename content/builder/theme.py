@@ -140,7 +140,8 @@ def build(context):
         if not Path(face).is_file():
             raise BuildError(f"builder/paint.py: no such font: {face} (install fonts-dejavu-core)")
     drawing = [HERE, Path(paint.__file__), Path(sheets.__file__), HERE.with_name("theme_frames.py"),
-               HERE.with_name("theme_marks.py"), HERE.with_name("theme_tower.py"), HERE.with_name("theme_town.py")]
+               HERE.with_name("theme_marks.py"), HERE.with_name("theme_tower.py"), HERE.with_name("theme_town.py"),
+               HERE.with_name("goods_icons.py")]
     key = digest(drawing, sources.art(GLYPHS))
     for target, groups in theme_sheets().items():
         if up_to_date(context, target, key):

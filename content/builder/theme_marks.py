@@ -4,7 +4,7 @@ import math
 
 from PIL import Image, ImageChops, ImageDraw, ImageFilter
 
-from . import paint, sources
+from . import goods_icons, paint, sources
 from .paint import GOLD, GOLD_DARK, GOLD_LIGHT, font
 
 
@@ -493,6 +493,10 @@ def badges():
     for series in range(1, 9):
         pictures[f"UI_lottery_Series_{series}.png"] = word(f"Series {series}", GOLD_LIGHT, (200, 120, 30),
                                                            (40, 16, 4), 24)
+    # The chest a draw came from, on the draw's result: the silver, the key and the diamond chest.
+    for name, wood, band in (("Brown", (150, 96, 48), (208, 212, 224)), ("Gold", (196, 150, 52), (120, 72, 24)),
+                             ("Blue", (64, 96, 176), (214, 222, 255))):
+        pictures[f"UI_GetMember_Box_{name}.png"] = goods_icons.box_picture(wood, band, 56)
     for index, name in enumerate(("UI_Main_Icon_Coin_{}.png",), 0):
         # These follow the money types: 1 the diamond, 2 silver, drawn as a silver coin.
         common = coins()
