@@ -187,6 +187,15 @@ TEST_F(BagTest, ADeletedStackHandsTheSelectionToTheEntryInItsPlaceAndAnEmptyTabS
     frame();
     EXPECT_TRUE(detailShown());
     EXPECT_EQ(text(logic->detail()->name), "Wooden Chest");
+    // A whole bag that has lost the stack on show (what a recruit from the stones' detail brings) raises 250 alone:
+    // the detail moves on as it does for a deleted stack, instead of showing the stack that is gone.
+    remove(kChest);
+    Events::raise(Events::CE_PACKAGE_DATA_CHANGED);
+    frame();
+    EXPECT_TRUE(detailShown());
+    EXPECT_EQ(logic->currentId(), kPotion);
+    EXPECT_EQ(text(logic->detail()->goodsCount), "2");
+    stock(kChest, 3);
     // The last stacks go: nothing is left to select.
     remove(kPotion);
     remove(kChest);

@@ -86,6 +86,10 @@ Events::EVENT_EXE UIPackageLogic::onItemsChanged(Events::EventInfo& info) {
 
 Events::EVENT_EXE UIPackageLogic::onDataChanged(Events::EventInfo&) {
     data()->resetPackageFilter();
+    // A whole bag comes without the deletion's own refill of the detail: a bag stack on show that it no longer holds
+    // is followed as a deleted one is, so that the detail never offers what is gone.
+    if (info_ && detailMode_ == kBagGoods && heldOf(currentId_) == 0)
+        refreshItemInformationData(detailMode_, currentId_);
     refreshPackageData(true);
     return Events::EVENT_EXE_DONE;
 }

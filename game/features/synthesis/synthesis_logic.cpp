@@ -337,7 +337,8 @@ ON_CLICK(UISynthsisLogic, UISynthsisBaoZangBtn) {
 }
 
 // Each distinct input once, in the order its first slot was filled; stones also say how many slots hold them. One
-// request at a time: the server would refuse a second of the same slots, and its refusal would hide what the first made.
+// request at a time: the server would refuse a second of the same slots, and its refusal would hide what the first
+// made.
 ON_CLICK(UISynthsisLogic, UISynthsisToDoBtn) {
     std::vector<int> order;
     for (const auto& [slot, id] : selection_)
