@@ -383,6 +383,8 @@ void match(Context& context, const CGArenaBattle&) {
         answer.heroes.push_back(out);
     }
     context.send(answer);
+    // The challenge may bring the arena week's chest within reach: the town's mark and the list's badge are told.
+    Activity::sendTips(context);
 }
 
 void setPoints(Context& context, std::int64_t fighter, std::int32_t points) {
