@@ -177,7 +177,6 @@ constexpr std::int32_t kWeekMedals = 100;
 constexpr std::int32_t kMedal = 1001;
 constexpr std::int32_t kLogLength = 20;
 constexpr std::int32_t kMostRows = 50;  // of one page of the ladder
-constexpr std::int64_t kWeekMs = 7 * kDayMs;
 constexpr std::uint8_t kLogWon = 0, kLogLost = 1;
 
 std::vector<T_ARENAGROUP> groups(Context& context) {
