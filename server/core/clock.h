@@ -28,6 +28,8 @@ private:
 };
 
 inline constexpr std::int64_t kDayMs = 86'400'000;
+// The server's weeks, counted from the epoch: the arena's weekly medals and the arena week's chest.
+inline constexpr std::int64_t kWeekMs = 7 * kDayMs;
 
 // Minutes after midnight of a clock text "HH:MM" or "HH"; a part that is no number counts 0.
 inline std::int32_t minutesOfClock(std::string_view clock) {

@@ -11,6 +11,7 @@
 #include "game/protocol/activity.h"
 #include "game/protocol/bag.h"
 #include "game/protocol/system.h"
+#include "server/core/clock.h"
 #include "server/core/roles.h"
 #include "server/rules/features.h"
 #include "server/rules/heroes.h"
@@ -24,7 +25,7 @@ std::int64_t Activity::today(Context& context) {
 }
 
 std::int64_t Activity::thisWeek(Context& context) {
-    return context.nowMs() / (7 * kDayMs);
+    return context.nowMs() / kWeekMs;
 }
 
 std::int64_t Activity::ageInDays(Context& context, std::int64_t role) {

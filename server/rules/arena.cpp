@@ -177,7 +177,6 @@ constexpr std::int32_t kWeekMedals = 100;
 constexpr std::int32_t kMedal = 1001;
 constexpr std::int32_t kLogLength = 20;
 constexpr std::int32_t kMostRows = 50;  // of one page of the ladder
-constexpr std::int64_t kWeekMs = 7 * kDayMs;
 constexpr std::uint8_t kLogWon = 0, kLogLost = 1;
 
 std::vector<T_ARENAGROUP> groups(Context& context) {
@@ -383,6 +382,8 @@ void match(Context& context, const CGArenaBattle&) {
         answer.heroes.push_back(out);
     }
     context.send(answer);
+    // The challenge may bring the arena week's chest within reach: the town's mark and the list's badge are told.
+    Activity::sendTips(context);
 }
 
 void setPoints(Context& context, std::int64_t fighter, std::int32_t points) {

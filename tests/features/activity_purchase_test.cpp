@@ -20,13 +20,7 @@ public:
             probes[id] = engine::makeRef<EventProbe>();
             Events::EventInterface::PushCallbackEvent(id, probes[id].get(), &EventProbe::onEvent);
         }
-        // The host fills the game's formatted texts.
-        auto table = std::make_shared<engine::Host::MethodTable>();
-        table->add(UtilJNI::kBridgeClass, "getVsnprintf", "(Ljava/lang/String;[Ljava/lang/String;)Ljava/lang/String;",
-                   [](const std::string& format, const engine::Host::StringArray& texts) {
-                       return Utils::fillPlaceholders(format, texts);
-                   });
-        engine::Host::install(table);
+        engine::Host::install(hostFillingTexts());
         NetManager::hooks().httpGet = [this](const std::string& url, const std::string&,
                                              std::function<void(bool, const std::string&)>) { orders.push_back(url); };
     }

@@ -57,12 +57,7 @@ public:
     // The texts with figures are filled by the host, as the desktop's fills them.
     void SetUp() override {
         ControllerTest::SetUp();
-        auto table = std::make_shared<engine::Host::MethodTable>();
-        table->add(UtilJNI::kBridgeClass, "getVsnprintf", "(Ljava/lang/String;[Ljava/lang/String;)Ljava/lang/String;",
-                   [](const std::string& format, const engine::Host::StringArray& texts) {
-                       return Utils::fillPlaceholders(format, texts);
-                   });
-        engine::Host::install(table);
+        engine::Host::install(hostFillingTexts());
     }
     void TearDown() override {
         engine::Host::install(nullptr);

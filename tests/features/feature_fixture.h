@@ -1,11 +1,17 @@
-// What the feature tests share: the frames the client sends, and a wait for answers that other threads post.
+// What the feature tests share: the frames the client sends, a wait for answers that other threads post, and a host
+// that fills the game's formatted texts.
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/base/main_thread.h"
+#include "engine/host/method_table.h"
+#include "game/core/host/util_jni.h"
+#include "game/core/utils/strings.h"
 
 #include "game/protocol/net_io.h"
 #include "game/protocol/wire.h"
@@ -54,4 +60,15 @@ void settleUntil(Step step, Done done) {
         engine::PendingWork::waitUntilIdle(std::chrono::milliseconds(50));
         engine::MainThread::runPosted();
     }
+}
+
+// A host's method table that fills the game's formatted texts as the desktop's does; a test adds what else its host
+// answers, then installs it.
+inline std::shared_ptr<engine::Host::MethodTable> hostFillingTexts() {
+    auto table = std::make_shared<engine::Host::MethodTable>();
+    table->add(UtilJNI::kBridgeClass, "getVsnprintf", "(Ljava/lang/String;[Ljava/lang/String;)Ljava/lang/String;",
+               [](const std::string& format, const engine::Host::StringArray& texts) {
+                   return Utils::fillPlaceholders(format, texts);
+               });
+    return table;
 }

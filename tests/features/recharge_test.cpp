@@ -55,13 +55,8 @@ public:
         ControllerTest::TearDown();
     }
     void usePlatform(int type) {
-        auto table = std::make_shared<engine::Host::MethodTable>();
+        auto table = hostFillingTexts();
         table->add(UtilJNI::kBridgeClass, "getPlatformType", "()I", [type] { return std::int32_t{type}; });
-        // The host fills the game's formatted texts.
-        table->add(UtilJNI::kBridgeClass, "getVsnprintf", "(Ljava/lang/String;[Ljava/lang/String;)Ljava/lang/String;",
-                   [](const std::string& format, const engine::Host::StringArray& texts) {
-                       return Utils::fillPlaceholders(format, texts);
-                   });
         engine::Host::install(table);
         ConfigData::getInstance()->initData();
     }

@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/host/host_bridge.h"
-#include "engine/host/method_table.h"
 #include "game/core/events/event_system.h"
-#include "game/core/host/util_jni.h"
-#include "game/core/utils/strings.h"
 #include "game/data/model/data_manager.h"
 #include "game/features/team/team_feature.h"
 #include "game/features/team/team_logic.h"
@@ -20,12 +17,7 @@ public:
     // The texts with names are filled by the host, as the desktop's fills them.
     void SetUp() override {
         ControllerTest::SetUp();
-        auto table = std::make_shared<engine::Host::MethodTable>();
-        table->add(UtilJNI::kBridgeClass, "getVsnprintf", "(Ljava/lang/String;[Ljava/lang/String;)Ljava/lang/String;",
-                   [](const std::string& format, const engine::Host::StringArray& texts) {
-                       return Utils::fillPlaceholders(format, texts);
-                   });
-        engine::Host::install(table);
+        engine::Host::install(hostFillingTexts());
     }
     void TearDown() override {
         engine::Host::install(nullptr);

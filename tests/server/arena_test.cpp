@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "game/protocol/catalogue.h"
@@ -224,10 +226,15 @@ TEST_F(ArenaRules, TheArenaWeekCountsTheWeeksChallengesAndPaysItsChestOnce) {
     claim.rewardId = week.activityRewardId;
     EXPECT_EQ(refusal(*me.client, claim), Prompt::kActivityNotReached);
 
-    for (int k = 0; k < 5; ++k) {
+    for (int k = 0; k < 4; ++k) {
         end(me, ask<GCArenaBattle>(*me.client, CGArenaBattle{}), 0);
         rest();
     }
+    // The fifth challenge tells the client that the chest can be claimed, for the town's mark.
+    const auto fifth = ask<GCArenaBattle>(*me.client, CGArenaBattle{});
+    const auto tips = decoded<GCActivityRewardTips>(me.client->receive(GCActivityRewardTips::kId));
+    EXPECT_TRUE(std::any_of(tips.tips.begin(), tips.tips.end(), [](const auto& tip) { return tip.kind == 11; }));
+    end(me, fifth, 0);
     week = ask<GCActivityArenaTimeLimited>(*me.client, page);
     EXPECT_EQ(week.num, 5);
     EXPECT_EQ(week.state, 1) << "five challenges fought, lost or won";
