@@ -1,6 +1,8 @@
 #include "game/scenes/loading_game_scene.h"
 
 #include "engine/scene/director.h"
+#include "game/core/host/util_jni.h"
+#include "game/core/switches/static_variable.h"
 #include "game/core/text/language.h"
 #include "game/data/model/data_manager.h"
 #include "game/scenes/game_scene.h"
@@ -31,6 +33,8 @@ engine::Scene* LoadingGameScene::scene(int sceneId, engine::Vec2 cell) {
 }
 
 LoadingGameScene::LoadingGameScene() {
+    // The server switches the host's advertising on: it shows over the loading and pauses once the scene is up.
+    if (StaticVariable::s_bOpenAD) UtilJNI::showStartAdView();
     // The figures and effects of the scene being left: the next scene loads its own.
     CustomAssetManager* assets = CustomAssetManager::sharedAssetManager();
     for (int type : {4, 5, 15}) assets->disposeSpriteFrameAssets(type);
@@ -41,6 +45,7 @@ LoadingGameScene::~LoadingGameScene() {
     assets->disposeSpriteFrameAssets(13);
     for (int type : {10, 11, 1}) assets->disposeAssets(type);
     UITipsWaiting::hideUI();
+    if (StaticVariable::s_bOpenAD) UtilJNI::showPauseAdView();
 }
 
 LoadingGameScene* LoadingGameScene::running() {

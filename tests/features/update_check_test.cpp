@@ -14,6 +14,7 @@
 #include "game/core/text/language.h"
 #include "game/features/update/update_scene.h"
 #include "game/ui/screen/tips.h"
+#include "game/world/effects/bone_animat_manager.h"
 #include "tests/features/feature_fixture.h"
 #include "tests/ui/pack_fixture.h"
 
@@ -40,6 +41,8 @@ public:
         Utils::setGameOffHandler(nullptr);
         UITips1::hideUI();
         frame();
+        // The scene made the pooled effects of the first fights; the loading scene would give them back.
+        world::CBoneAnimatManager::getInstance().reSet();
         engine::Host::install(nullptr);
         ConfigData::getInstance()->initData();
         http.stop();

@@ -5,6 +5,7 @@
 #include "game/features/login/login_logic.h"
 #include "game/features/login/login_scene.h"
 #include "game/features/update/update_scene.h"
+#include "game/world/effects/bone_animat_manager.h"
 #include "tests/features/feature_fixture.h"
 #include "tests/ui/pack_fixture.h"
 
@@ -31,6 +32,20 @@ TEST_F(LoginTexturesTest, NoLoginScreenLoadsAPictureThatWasNotDecodedBeforeTheLo
         EXPECT_TRUE(screen) << layout;
         EXPECT_EQ(textures.count(), before) << layout << " loads a picture that was not decoded before";
     }
+}
+
+TEST_F(LoginTexturesTest, TheUpdateSceneMakesThePooledEffectsOfTheFirstFightsBeforeTheLogin) {
+    world::CBoneAnimatManager& effects = world::CBoneAnimatManager::getInstance();
+    effects.reSet();
+    for (int id = 190000; id <= 190006; ++id) ASSERT_EQ(effects.poolSize(id), 0u) << id;
+    const engine::Ref<UpdateScene> update(UpdateScene::create());
+    ASSERT_TRUE(update);
+    for (int id = 190000; id <= 190006; ++id) EXPECT_EQ(effects.poolSize(id), 1u) << id;
+    EXPECT_EQ(effects.poolSize(190007), 0u);
+    // Made once: a second scene takes the same free nodes.
+    const engine::Ref<UpdateScene> again(UpdateScene::create());
+    for (int id = 190000; id <= 190006; ++id) EXPECT_EQ(effects.poolSize(id), 1u) << id;
+    effects.reSet();
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/host/host_bridge.h"
+#include "engine/host/method_table.h"
 #include "engine/scene/director.h"
+#include "game/core/host/util_jni.h"
+#include "game/core/switches/static_variable.h"
 #include "game/data/model/data_manager.h"
 #include "game/scenes/game_scene.h"
 #include "game/ui/screen/ccb_loader.h"
@@ -93,6 +97,27 @@ TEST_F(LoadingGameSceneTest, SetsTheSceneTypeOfTheCampsAndTheTown) {
         LoadingGameScene::scene(scene, {0, 0});
         EXPECT_EQ(DataManager::getInstance()->getSceneType(), type) << scene;
     }
+}
+
+TEST_F(LoadingGameSceneTest, TheServersAdvertisingShowsOverTheLoadingAndPausesWhenItEnds) {
+    auto host = std::make_shared<engine::Host::MethodTable>();
+    std::vector<std::string> calls;
+    for (const char* method : {"showStartAdView", "showPauseAdView"}) {
+        ASSERT_TRUE(host->add(UtilJNI::kBridgeClass, method, "()V", [&calls, method] { calls.emplace_back(method); }));
+    }
+    engine::Host::install(host);
+    for (const bool advertising : {false, true}) {
+        StaticVariable::s_bOpenAD = advertising;
+        calls.clear();
+        engine::Ref<engine::Scene> scene(LoadingGameScene::scene(430004, {8, 34}));
+        EXPECT_EQ(calls, advertising ? std::vector<std::string>{"showStartAdView"} : std::vector<std::string>{});
+        scene->removeAllChildren();
+        engine::drainPool();
+        EXPECT_EQ(calls, advertising ? (std::vector<std::string>{"showStartAdView", "showPauseAdView"})
+                                     : std::vector<std::string>{});
+    }
+    StaticVariable::s_bOpenAD = false;
+    engine::Host::install(nullptr);
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "game/features/update/update_archive.h"
 #include "game/scenes/loading_progress.h"
 #include "game/ui/screen/tips.h"
+#include "game/world/effects/bone_animat_manager.h"
 
 namespace {
 
@@ -44,6 +45,10 @@ constexpr float kBarStep = 0.1f;
 constexpr float kBarWidth = 792;
 constexpr float kBarY = 90;
 constexpr long kNoSuchFile = 404;  // HTTP status
+// The pooled effects of the first fights and the level-up, made once here so that the login's road does not wait
+// for them: ids 190000 to 190006.
+constexpr int kFirstEffect = 190000;
+constexpr int kFirstEffects = 7;
 
 std::string packageName(const std::string& version) {
     return "assets" + version + ".zip";
@@ -86,10 +91,13 @@ bool UpdateScene::init() {
     percent_->setName("UpdatePercent");
     percent_->setPosition({640, kBarY});
     addChild(percent_);
-    status_ = engine::Label::create("Checking for updates...", "", 24);
+    status_ = engine::Label::create(Language::GetText(911068), "", 24);
     status_->setName("UpdateStatus");
     status_->setPosition({640, kBarY + 45});
     addChild(status_);
+    for (int id = kFirstEffect; id < kFirstEffect + kFirstEffects; ++id) {
+        world::CBoneAnimatManager::getInstance().getBoneAnimat(id, true);
+    }
     return true;
 }
 
