@@ -194,9 +194,7 @@ TEST_F(SheetAtlasTest, AFrameTakesItsNeighboursPixelsAsItsBorderAndRepeatsItsEdg
     ASSERT_TRUE(places);
     ASSERT_TRUE(atlas.page());
     const Image page = readTexture(*atlas.page());
-    const auto at = [&](float x, float y) {
-        return page.straightPixel(static_cast<int>(x), static_cast<int>(y));
-    };
+    const auto at = [&](float x, float y) { return page.straightPixel(static_cast<int>(x), static_cast<int>(y)); };
     // The red top left square: its left and top borders repeat red, its right border is the green beside it and its
     // bottom border the blue below.
     const Rect red = (*places)[0];
