@@ -60,7 +60,10 @@ void Path(benchmark::State& state) {
 BENCHMARK(Path)->Name("path")->Arg(128)->Arg(256)->Unit(benchmark::kMicrosecond);
 
 // A field of pairs in combat at every step: the two teams of a pair stand face to face, in columns of ten pairs,
-// and nobody falls while the clock runs.
+// and nobody falls while the clock runs. The monsters wait to be struck, so that each takes on the team of its own
+// pair, which strikes first: left to look for a fight, they walk off after teams of other pairs, the more of them
+// the larger the field, and the two sizes would not fight alike (three in ten of 600 teams against three in four
+// of 60).
 struct PairedField {
     FightManager fight;
 
@@ -76,6 +79,7 @@ struct PairedField {
                 member->setTotalHp(1 << 30);
                 member->setHp(1 << 30);
             }
+            if (auto* monster = dynamic_cast<GeneralMonster*>(all[n])) monster->setMonsterType(0);
         }
         // Three seconds for the pairs to close and cast, and for the caches to warm.
         for (int i = 0; i < 90; ++i) step();

@@ -10,4 +10,10 @@ void keepLargeBlocksApart() {
 #endif
 }
 
+void giveBackFreePages() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace engine::Memory

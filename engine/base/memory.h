@@ -14,4 +14,8 @@ inline constexpr std::size_t kLargeBlock = std::size_t{256} << 10;
 // thread that decodes keeps tens of megabytes it cannot return. Once at start, before the threads; any thread after.
 void keepLargeBlocksApart();
 
+// Hands the free pages inside the allocator's arenas back to the system. What a large scene freed stays resident
+// otherwise, as holes between the blocks still in use; a scene change calls it once the old scene has gone.
+void giveBackFreePages();
+
 }  // namespace engine::Memory

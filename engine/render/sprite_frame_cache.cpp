@@ -29,6 +29,7 @@ void SpriteFrameCache::forgetOldContext() const {
     context_ = GlContext::current();
     frames_.clear();
     sheets_.clear();
+    for (Shared& shared : shared_) shared.atlas->reset();
 }
 
 bool SpriteFrameCache::hasSheet(std::string_view plist) const {
@@ -48,20 +49,64 @@ bool SpriteFrameCache::addSheet(std::string_view plist, Texture* texture) {
     if (hasSheet(plist)) return true;
     auto sheet = readSheet(plist);
     if (!sheet || !texture) return false;
+    Ref<Texture> picture(texture);
+    std::vector<Rect> places;
+    if (Shared* shared = sharedFor(plist)) {
+        std::vector<Rect> regions;
+        for (const auto& frame : sheet->frames) regions.push_back(frame.rect);
+        if (auto placed = shared->atlas->place(*texture, regions)) {
+            places = std::move(*placed);
+            // Nothing draws from the sheet's own picture any more; whoever else holds it keeps it.
+            TextureCache::instance().remove(texture->name());
+            picture = shared->atlas->page();
+            TextureCache::instance().add(shared->cached(), picture);
+        }
+    }
     std::vector<std::string> names;
-    for (const auto& frame : sheet->frames) {
-        frames_[frame.name] =
-            makeRef<SpriteFrame>(texture, frame.rect, frame.rotated, frame.offset, frame.sourceSize, sheet->scale);
+    for (std::size_t i = 0; i < sheet->frames.size(); ++i) {
+        const auto& frame = sheet->frames[i];
+        frames_[frame.name] = makeRef<SpriteFrame>(picture, places.empty() ? frame.rect : places[i], frame.rotated,
+                                                   frame.offset, frame.sourceSize, sheet->scale);
         names.push_back(frame.name);
     }
-    sheets_[std::string(plist)] = {std::move(names), texture};
+    sheets_[std::string(plist)] = {std::move(names), picture, std::move(places)};
     return true;
+}
+
+void SpriteFrameCache::shareFolder(std::string folder, Size pixels) {
+    if (sharedFor(folder)) return;
+    const std::string name = folder + "atlas";
+    shared_.push_back({std::move(folder), std::make_unique<SheetAtlas>(name, static_cast<int>(pixels.width),
+                                                                       static_cast<int>(pixels.height))});
+}
+
+SpriteFrameCache::Shared* SpriteFrameCache::sharedFor(std::string_view plist) {
+    for (Shared& shared : shared_) {
+        if (plist.starts_with(shared.folder)) return &shared;
+    }
+    return nullptr;
+}
+
+void SpriteFrameCache::release(Sheet& sheet, std::string_view plist) {
+    std::vector<Ref<Object>> holders;
+    for (const auto& name : sheet.frames) {
+        auto found = frames_.find(name);
+        if (found == frames_.end()) continue;
+        if (!sheet.places.empty()) holders.emplace_back(found->second.get());
+        frames_.erase(found);
+    }
+    if (sheet.places.empty()) return;
+    Shared* shared = sharedFor(plist);
+    if (!shared) return;
+    // The places come back once no sprite shows their frames.
+    shared->atlas->release(std::move(sheet.places), std::move(holders));
+    if (!shared->atlas->page()) TextureCache::instance().remove(shared->cached());
 }
 
 void SpriteFrameCache::removeSheet(std::string_view plist) {
     auto sheet = sheets_.find(plist);
     if (sheet == sheets_.end()) return;
-    for (const auto& name : sheet->second.frames) remove(name);
+    release(sheet->second, plist);
     sheets_.erase(sheet);
 }
 
@@ -95,6 +140,10 @@ void SpriteFrameCache::remove(std::string_view name) {
 void SpriteFrameCache::clear() {
     frames_.clear();
     sheets_.clear();
+    for (Shared& shared : shared_) {
+        shared.atlas->reset();
+        TextureCache::instance().remove(shared.cached());
+    }
 }
 
 }  // namespace engine

@@ -1,14 +1,17 @@
 // Sprite frames by name, filled from sheets. Sprites hold their frames, so removing a sheet never takes a picture
-// away from a sprite that shows it.
+// away from a sprite that shows it. Sheets of a shared folder copy their frames into one atlas, so that sprites of
+// different sheets of it draw in one batch.
 #pragma once
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/base/object.h"
+#include "engine/render/sheet_atlas.h"
 #include "engine/render/sprite_frame.h"
 
 namespace engine {
@@ -28,6 +31,11 @@ public:
     // The picture of a sheet that was added, or null.
     Texture* sheetTexture(std::string_view plist) const;
 
+    // Sheets added from now on whose names start with `folder` copy their frames into one atlas of that size in
+    // pixels (its texture is cached as "<folder>atlas"), and their own pictures leave the texture cache. A sheet
+    // that finds the atlas full keeps its own picture.
+    void shareFolder(std::string folder, Size pixels);
+
     // Null, with one log line naming the frame, when no sheet holds it.
     SpriteFrame* get(std::string_view name) const;
     // Null without a log line.
@@ -45,8 +53,18 @@ private:
     struct Sheet {
         std::vector<std::string> frames;
         Ref<Texture> texture;
+        std::vector<Rect> places;  // in the atlas, when its frames were copied there
     };
+    struct Shared {
+        std::string folder;
+        std::unique_ptr<SheetAtlas> atlas;
+        std::string cached() const { return folder + "atlas"; }
+    };
+    Shared* sharedFor(std::string_view plist);
+    void release(Sheet& sheet, std::string_view plist);
+
     mutable std::map<std::string, Sheet, std::less<>> sheets_;
+    mutable std::vector<Shared> shared_;
     mutable std::uint64_t context_ = 0;
 };
 

@@ -211,8 +211,11 @@ void TextureCache::fill(const Arrival& arrival, const Ref<Texture>& texture, int
 void TextureCache::complete(const Arrival& arrival, Texture* texture) {
     const Ref<Texture> keep(texture);
     if (texture) textures_[arrival.picture] = keep;
-    if (texture && isSheet(arrival.name) && !SpriteFrameCache::instance().addSheet(arrival.name, texture))
-        texture = nullptr;
+    // A sheet answers with the picture its frames draw from, which for a shared folder is the atlas.
+    if (texture && isSheet(arrival.name))
+        texture = SpriteFrameCache::instance().addSheet(arrival.name, texture)
+                      ? SpriteFrameCache::instance().sheetTexture(arrival.name)
+                      : nullptr;
     deliver(arrival.name, texture);
 }
 

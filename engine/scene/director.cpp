@@ -2,6 +2,7 @@
 
 #include "engine/actions/action_manager.h"
 #include "engine/base/main_thread.h"
+#include "engine/base/memory.h"
 #include "engine/base/scheduler.h"
 #include "engine/render/renderer.h"
 #include "engine/render/surface.h"
@@ -42,7 +43,8 @@ void Director::switchScene() {
 void Director::step(float seconds) {
     const auto began = std::chrono::steady_clock::now();
     MainThread::runPosted();
-    if (next_) switchScene();
+    const bool switched = next_ != nullptr;
+    if (switched) switchScene();
     if (!paused_) {
         Scheduler& scheduler = Scheduler::instance();
         const float scaled = seconds * scheduler.getTimeScale();
@@ -51,6 +53,8 @@ void Director::step(float seconds) {
     }
     if (drawing_) draw(true);
     drainPool();
+    // The old scene's last nodes went with the pool.
+    if (switched) Memory::giveBackFreePages();
     ++frames_;
     lastStep_ = seconds;
     stats_.textureBytes = TextureCache::instance().bytes() + GlyphAtlas::instance().bytes();

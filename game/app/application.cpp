@@ -4,6 +4,7 @@
 #include "engine/assets/package.h"
 #include "engine/base/log.h"
 #include "engine/base/memory.h"
+#include "engine/render/sprite_frame_cache.h"
 #include "engine/scene/director.h"
 #include "engine/scene/node.h"
 #include "game/app/core_wiring.h"
@@ -143,6 +144,8 @@ bool GameApplication::applicationDidFinishLaunching() {
     Utils::getPackageName();
     Utils::getRandom_0_1();
     run(plugins().setupDirector);
+    engine::SpriteFrameCache::instance().shareFolder(CustomAssetManager::kCharacterFolder,
+                                                     CustomAssetManager::kCharacterAtlasPixels);
     // Downloaded files come first; a host without storage has packaged files only.
     const std::string save = Utils::getSaveFilePath();
     if (save.empty()) {

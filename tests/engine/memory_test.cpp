@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -19,6 +23,16 @@ void* touched(std::size_t bytes) {
     void* block = std::malloc(bytes);
     std::memset(block, 1, bytes);
     return block;
+}
+
+// Resident bytes of the process.
+std::size_t resident() {
+    std::size_t pages = 0, residentPages = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%zu %zu", &pages, &residentPages) != 2) residentPages = 0;
+        std::fclose(statm);
+    }
+    return residentPages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
 #endif
 
@@ -45,6 +59,23 @@ TEST(Memory, LargeBlocksAreGivenBackEvenAfterALargerOneWasFreed) {
     void* small = touched(engine::Memory::kLargeBlock / 4);
     EXPECT_EQ(mappedApart(), before);
     std::free(small);
+#endif
+}
+
+TEST(Memory, TheFreePagesBetweenBlocksStillInUseGoBackToTheSystem) {
+#if defined(__SANITIZE_ADDRESS__) || !defined(__GLIBC__)
+    GTEST_SKIP() << "the sanitizers bring their own allocator";
+#else
+    // A scene's worth of small blocks, 32 MB, freed but for the last, which keeps the arena from shrinking at its
+    // top: the freed pages stay resident until they are given back.
+    constexpr std::size_t kBlock = 2048, kCount = 16384;
+    std::vector<void*> blocks;
+    for (std::size_t i = 0; i < kCount; ++i) blocks.push_back(touched(kBlock));
+    for (std::size_t i = 0; i + 1 < kCount; ++i) std::free(blocks[i]);
+    const std::size_t before = resident();
+    engine::Memory::giveBackFreePages();
+    EXPECT_LT(resident() + kBlock * kCount / 2, before);
+    std::free(blocks.back());
 #endif
 }
 

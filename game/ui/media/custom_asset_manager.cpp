@@ -45,7 +45,7 @@ void CustomAssetManager::purgeSharedAssetManager() {
 CustomAssetManager::~CustomAssetManager() = default;
 
 std::string CustomAssetManager::characterSheet(int characterId) {
-    return fmt::format("images/ai/{}_1.plist", characterId);
+    return fmt::format("{}{}_1.plist", kCharacterFolder, characterId);
 }
 
 bool CustomAssetManager::isSheet(std::string_view name) {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/geometry.h"
 #include "engine/base/object.h"
 
 namespace engine {
@@ -43,6 +44,11 @@ public:
     static void purgeSharedAssetManager();
 
     static std::string characterSheet(int characterId);
+    // The folder of the character sheets. Their frames share one atlas of this many pixels, so that a crowd of
+    // figures of different characters draws in one batch: the town's figures and all fifty of the camp war's fit,
+    // about 65 sheets in all.
+    static constexpr const char* kCharacterFolder = "images/ai/";
+    static constexpr engine::Size kCharacterAtlasPixels{2048, 3072};
     // True when the name ends in ".plist".
     static bool isSheet(std::string_view name);
 

@@ -1,0 +1,57 @@
+// One shared picture that the frames of many sheets are copied into, so that sprites of different sheets draw in one
+// batch: a crowd of figures, each of its own sheet, then goes in a draw or two instead of one for every change of
+// picture. The frames are packed in rows, each with the pixel around it, so that smooth sampling at a frame's edge
+// reads its own border and never a neighbour.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/base/geometry.h"
+#include "engine/base/object.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+class SheetAtlas {
+public:
+    // A page of `width` x `height` pixels, made at the first placing.
+    SheetAtlas(std::string name, int width, int height);
+    SheetAtlas(const SheetAtlas&) = delete;
+    ~SheetAtlas();
+
+    // Copies the regions of `source` (texture pixels from the top left) into the page. Their places, in the same
+    // order, or nothing when the page has no room for all of them (then nothing is placed).
+    std::optional<std::vector<Rect>> place(Texture& source, std::span<const Rect> regions);
+    // Gives the places back once `inUse` says no sprite shows them any more, which is asked again at each later
+    // placing; a later region of no larger size takes such a place again. When all have come back, the page goes.
+    void release(std::vector<Rect> places, std::vector<Ref<Object>> holders);
+
+    // The page, or null before the first placing and after the last release.
+    Texture* page() const { return page_.get(); }
+    // Forgets the page and every place: for a new GL context, where the old page is no use.
+    void reset();
+
+private:
+    struct Freed {
+        std::vector<Rect> places;
+        std::vector<Ref<Object>> holders;  // each with one reference from here: the places come back at one
+    };
+    // A box of `width` x `height` pixels with the border, from the spare places or a row; nothing when full.
+    std::optional<Rect> allocate(int width, int height);
+    void reclaim();
+
+    std::string name_;
+    int width_, height_;
+    Ref<Texture> page_;
+    unsigned framebuffer_ = 0;
+    std::uint64_t context_ = 0;
+    int rowX_ = 0, rowY_ = 0, rowHeight_ = 0;  // the row being filled
+    std::vector<Rect> spare_;                  // boxes given back, border included
+    std::vector<Freed> freed_;                 // given back but perhaps still shown
+    int placed_ = 0;                           // boxes in use
+};
+
+}  // namespace engine
