@@ -76,6 +76,14 @@ class Heroes(unittest.TestCase):
                         self.assertEqual(row["f_faction"], faction)
 
 
+    def test_a_hero_is_not_described_by_clothes_its_portrait_does_not_show(self):
+        """A portrait shows a face; the hero's text tells who the hero is and how it fights, not what it wears."""
+        worn = re.compile(r"\b(robe|mail|armour|leather|plate|cloth|buckler|shield|axe|staff|wand|rod|bow)\b", re.I)
+        for row in rows("t_character_setup"):
+            with self.subTest(hero=row["f_name"]):
+                self.assertNotRegex(row.get("f_desc", ""), worn)
+
+
 class Roads(unittest.TestCase):
     FOES = ("goblin", "skeleton", "zombie", "ant", "wyrmling", "minotaur", "shade", "mage", "knight")
 
