@@ -76,34 +76,76 @@ class Heroes(unittest.TestCase):
                         self.assertEqual(row["f_faction"], faction)
 
 
+    def test_a_hero_is_not_described_by_clothes_its_portrait_does_not_show(self):
+        """A portrait shows a face; the hero's text tells who the hero is and how it fights, not what it wears."""
+        worn = re.compile(r"\b(robe|mail|armour|leather|plate|cloth|buckler|shield|axe|staff|wand|rod|bow)\b", re.I)
+        for row in rows("t_character_setup"):
+            with self.subTest(hero=row["f_name"]):
+                self.assertNotRegex(row.get("f_desc", ""), worn)
+
+
 class Roads(unittest.TestCase):
-    def test_each_chapter_of_the_moor_has_its_own_ground_foes_and_reward(self):
-        """Within a road (a section at one difficulty), no two chapters open on the same ground, meet the same
-        first foes or pay the same reward."""
-        instances = {row["f_id"]: row for row in rows("t_instance")}
-        scenes = {row["f_id"]: row for row in rows("t_scene")}
-        teams = {row["f_id"]: row for row in rows("t_monster_team")}
-        placed = {(row["f_scene_id"], row["f_monster_team_id"]) for row in rows("t_scene_monster")}
-        roads = {}
+    FOES = ("goblin", "skeleton", "zombie", "ant", "wyrmling", "minotaur", "shade", "mage", "knight")
+
+    def setUp(self):
+        self.instances = {row["f_id"]: row for row in rows("t_instance")}
+        self.scenes = {row["f_id"]: row for row in rows("t_scene")}
+        self.teams = {row["f_id"]: row for row in rows("t_monster_team")}
+        self.models = {row["f_id"]: row for row in rows("t_monster_model")}
+        self.rewards = {row["f_reward_id"] for row in rows("t_game_reward")}
+        self.placed = {(row["f_scene_id"], row["f_monster_team_id"]) for row in rows("t_scene_monster")}
+        self.roads = {}
         for chapter in rows("t_chapter"):
-            if chapter["f_section_id"] == 1:
-                roads.setdefault(chapter["f_difficulty"], []).append(chapter)
-        self.assertEqual(sorted(roads), [1, 2])
-        for difficulty, chapters in roads.items():
+            self.roads.setdefault((chapter["f_section_id"], chapter["f_difficulty"]), []).append(chapter)
+
+    def stages(self, instance):
+        scenes = [int(scene) for scene in str(instance["f_scenes"]).split(",")]
+        teams = [int(stage.split("*")[0]) for stage in str(instance["f_stages"]).split(";")]
+        return scenes, teams
+
+    def test_each_chapter_of_a_road_has_its_own_ground_foes_and_reward(self):
+        """Within a road (a section at one difficulty), no two chapters open on the same ground, meet the same
+        first foes or pay the same reward, and each stage's foes stand on its scene."""
+        self.assertEqual(sorted(self.roads), [(s, d) for s in (1, 2, 3, 4) for d in (1, 2)])
+        for road, chapters in self.roads.items():
             seen = {"ground": {}, "foes": {}, "reward": {}}
             for chapter in chapters:
-                instance = instances[chapter["f_instance_id"]]
-                first_scene = int(str(instance["f_scenes"]).split(",")[0])
-                stages = [int(stage.split("*")[0]) for stage in str(instance["f_stages"]).split(";")]
-                with self.subTest(chapter=instance["f_name"]):
-                    self.assertIn(first_scene, scenes)
-                    for scene, team in zip(str(instance["f_scenes"]).split(","), stages):
-                        self.assertIn(team, teams)
-                        self.assertIn((int(scene), team), placed, "a foe its scene does not hold")
-                    for kind, value in (("ground", first_scene), ("foes", stages[0]),
-                                        ("reward", instance["f_reward_id"])):
+                instance = self.instances[chapter["f_instance_id"]]
+                scenes, teams = self.stages(instance)
+                with self.subTest(road=road, chapter=instance["f_name"]):
+                    self.assertEqual(len(scenes), len(teams))
+                    self.assertIn(instance["f_reward_id"], self.rewards)
+                    for scene, team in zip(scenes, teams):
+                        self.assertIn(scene, self.scenes)
+                        self.assertIn(team, self.teams)
+                        self.assertIn((scene, team), self.placed, "a foe its scene does not hold")
+                    for kind, value in (("ground", scenes[0]), ("foes", teams[0]), ("reward", instance["f_reward_id"])):
                         self.assertNotIn(value, seen[kind], f"the {kind} of {seen[kind].get(value)}")
                         seen[kind][value] = instance["f_name"]
+
+    def test_a_section_pays_rewards_of_its_own(self):
+        """A later section does not pay an earlier one's rewards: each reward belongs to one section."""
+        owner = {}
+        for (section, _), chapters in self.roads.items():
+            for chapter in chapters:
+                reward = self.instances[chapter["f_instance_id"]]["f_reward_id"]
+                with self.subTest(chapter=chapter["f_id"]):
+                    self.assertEqual(owner.setdefault(reward, section), section, f"reward {reward}")
+
+    def test_the_foes_a_chapter_names_are_among_those_it_meets(self):
+        """"Goblins guard the gate" fights goblins: every kind of foe a chapter's text names is one of its
+        stages' members."""
+        for chapters in self.roads.values():
+            for chapter in chapters:
+                instance = self.instances[chapter["f_instance_id"]]
+                met = " ".join(self.models[int(member)]["f_name"].lower()
+                               for team in self.stages(instance)[1]
+                               for member in str(self.teams[team]["f_members"]).split(",") if int(member or 0))
+                text = f'{instance["f_name"]} {instance["f_desc"]}'.lower()
+                for foe in self.FOES:
+                    with self.subTest(chapter=instance["f_name"], foe=foe):
+                        if re.search(rf"\b{foe}s?\b", text):
+                            self.assertIn(foe, met, text)
 
 
 if __name__ == "__main__":

@@ -468,7 +468,7 @@ void UIMemberLogic::refreshUIMemberGroupData() {
 }
 
 // Row r of the combination table: under slot j, the r-th combination skill of that slot's hero; a skill whose
-// partners are not all in the line-up shows unusable. A tap tells of the skill at level 1.
+// partners are not all in the line-up shows unusable, dimmed. A tap tells of the skill at level 1.
 void UIMemberLogic::setUIMemberGroupCellInfo2(UIMemberGroupScrollView2& row, unsigned index) {
     const std::vector<int> active = model().getRankData(formation_.shownRank)->getCombinationSkillIds();
     for (unsigned j = 1; j <= UIMemberGroupScrollView2::kSkills; ++j) {
@@ -479,7 +479,14 @@ void UIMemberLogic::setUIMemberGroupCellInfo2(UIMemberGroupScrollView2& row, uns
         if (entry == formation_.combinations.end()) continue;
         const int skill = entry->second;
         icon->initViewToSkill(skill, 0, this, &UIMemberLogic::callBackUIKillInfo, SkillData::create(skill, 1));
-        icon->setUnable(std::find(active.begin(), active.end(), skill) == active.end());
+        const bool unusable = std::find(active.begin(), active.end(), skill) == active.end();
+        icon->setUnable(unusable);
+        // At the row's small scale the word would be an unreadable smudge across the picture: an unusable skill is
+        // dimmed instead.
+        if (icon->look.unable) icon->look.unable->setVisible(false);
+        if (icon->look.icon) {
+            icon->look.icon->setColor(unusable ? engine::Color(110, 110, 110, 255) : engine::Color(255, 255, 255, 255));
+        }
     }
 }
 

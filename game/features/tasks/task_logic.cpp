@@ -376,6 +376,9 @@ void UITaskLogic::setTaskBarInfo(UITaskBar* row, unsigned index) {
     setText(row->count, data ? data->getFullTaskTarget(taskId, task->targetType) : "");
     setText(row->expLabel, fmt::format("{}", reward.exp));
     setText(row->goldLabel, fmt::format("{}", reward.gold));
+    // A task that pays no diamonds does not list them as none.
+    setVisible(row->goldLabel, reward.gold != 0);
+    setVisible(row->goldCaption, reward.gold != 0);
     const int need = data ? data->getTargetNeedNum(taskId, task->targetType) : 0;
     const int have = data ? data->getTargetHaveNum(taskId, task->targetType) : 0;
     setGetBtnState(row, shownStates_[index], need, have);

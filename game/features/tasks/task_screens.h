@@ -55,6 +55,7 @@ public:
     Members<UIItemClickSlider, kIcons> icons{this, "UITaskBarItemIcon{:02}"};
     Member<engine::Label> expLabel{this, "UITaskBarRewardEXPLabel"};
     Member<engine::Label> goldLabel{this, "UITaskBarRewardGoldLabel"};
+    Member<engine::Label> goldCaption{this, "UITaskBarRewardGoldCaption"};
 };
 
 class UITaskRewardNew : public Screen<UITaskRewardNew, UITaskLogic> {
