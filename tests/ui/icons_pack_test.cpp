@@ -2,6 +2,7 @@
 // the pack's database, and draws. With BRENMOOR_ICON_PNGS=<folder> they are written on one sheet, filled and blank.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/render/sprite_frame_cache.h"
@@ -189,6 +190,33 @@ TEST_F(IconsPackTest, EveryIconLayoutBindsWholeTakesItsDataAndDraws) {
     }
     for (const auto& node : shown) node->removeFromParent();
     UIManager::getInstance()->removeAllUI();
+}
+
+// The words of the labels shown under a node, every parent up to it shown too.
+void shownTexts(Node* node, std::vector<std::string>& texts) {
+    if (!node->isVisible()) return;
+    if (auto* label = dynamic_cast<Label*>(node); label && !label->string().empty()) texts.push_back(label->string());
+    for (const auto& child : node->children()) shownTexts(child.get(), texts);
+}
+
+TEST_F(IconsPackTest, AHeroCardShowsItsLevelAndStarsOnceWithNoStaleLevelBeside) {
+    for (const char* name : {"UICharacterClick.ccbi", "UICharacterClickSliderInstance.ccbi"}) {
+        SCOPED_TRACE(name);
+        LayoutAudit audit = auditLayout(std::string(kFolder) + name);
+        ASSERT_TRUE(audit.root);
+        if (auto* card = dynamic_cast<UICharacterClick*>(audit.root.get())) {
+            card->initViewToAI(kHead, 5, 42, 3, owner, &Owner::onClick, nullptr);
+            // A result popup hides the marks and shows them again.
+            card->setGradeAndStartVisible(false);
+            card->setGradeAndStartVisible(true);
+        } else if (auto* report = dynamic_cast<UICharacterClickSliderInstance*>(audit.root.get())) {
+            report->initView(kHero, 42, 3, 1, false);
+        }
+        std::vector<std::string> texts;
+        shownTexts(audit.root.get(), texts);
+        std::sort(texts.begin(), texts.end());
+        EXPECT_EQ(texts, (std::vector<std::string>{"3", "42"}));
+    }
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ void showHero(Card& card, int iconId, int quality) {
 
 }  // namespace
 
-// The single card. Its level shows in LevelLabel2; LevelLabel sits unused in the level back.
+// The single card. Its level shows in LevelLabel2; LevelLabel sits unused in the hidden level back.
 
 void UICharacterClick::bind(Binder& layout) {
     const std::string p = "UICharacterClick";
@@ -126,8 +126,8 @@ void UICharacterClick::setStartGrade(int n) {
     look.setStars(n, false);
 }
 
+// The level and the stars share LevelNode2; the old level back stays hidden, since nothing fills its label.
 void UICharacterClick::setGradeAndStartVisible(bool shown) {
-    show(look.levelNode, shown);
     show(look.starNode, shown);
 }
 
