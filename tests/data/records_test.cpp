@@ -255,6 +255,35 @@ TEST(Activities, CarnivalTextsAndKinds) {
     EXPECT_EQ(activities->listOfKind(9)->size(), 1u);
 }
 
+TEST(Activities, TheWelfareMarkWaitsOnlyForAGiftNotYetTakenToday) {
+    struct Case {
+        bool sevenDaysTold;
+        int sevenDaysTaken;
+        bool signInTold;
+        int signInTaken;
+        bool carnival;
+        bool ready;
+    };
+    for (const Case& c : std::vector<Case>{{false, 0, false, 0, false, false},
+                                           {true, 0, false, 0, false, true},
+                                           {true, 1, false, 0, false, false},
+                                           {false, 0, true, 0, false, true},
+                                           {false, 0, true, 1, false, false},
+                                           {true, 1, true, 1, false, false},  // both of the day's gifts taken
+                                           {true, 1, true, 1, true, true}}) {
+        PlayerData me;
+        me.setShowIsTodayReceive_7Day(c.sevenDaysTold);
+        me.setIsTodayReceive_7Day(c.sevenDaysTaken);
+        me.setShowIsTodayReceive_SignIn(c.signInTold);
+        me.setIsTodayReceive_SignIn(c.signInTaken);
+        ActivityData* activities = ActivityData::create();
+        activities->setCanCarnival(c.carnival);
+        EXPECT_EQ(activities->welfareReady(me), c.ready)
+            << c.sevenDaysTold << c.sevenDaysTaken << c.signInTold << c.signInTaken << c.carnival;
+        EXPECT_FALSE(activities->activitiesReady());
+    }
+}
+
 TEST(SmallRecords, DefaultsAndSteps) {
     EXPECT_EQ(LegionInfoData::create()->getMaxNumber(), 50);
     EXPECT_EQ(ChatSocialData::create()->getRoleId(), -1);

@@ -1,5 +1,7 @@
 #include "game/data/model/activity_data.h"
 
+#include "game/data/model/player_data.h"
+
 RefList<ActivityShopItemData>* ActivityData::getActivityShopData(int kind) {
     return kind == 1 || kind == 2 ? &shops[static_cast<std::size_t>(kind)] : nullptr;
 }
@@ -45,4 +47,15 @@ void ActivityData::applyActivity(int id, int kind, std::string desc, std::string
         singleEntry->setActivityRewardId(entries.front()->getActivityRewardId());
         singleEntry->setGoodsStr(entries.front()->getGoodsStr());
     }
+}
+
+bool ActivityData::activitiesReady() const {
+    return getCanReceiveGrade() || getCanReceivePower() || getCanReceiveArena() || getCanArenaTimeLimited() ||
+           getCanRechargeEveryDay() || getCanCumulativeRecharge() || getCanLotteryCount();
+}
+
+bool ActivityData::welfareReady(const PlayerData& me) const {
+    const bool sevenDays = me.getShowIsTodayReceive_7Day() && me.getIsTodayReceive_7Day() == 0;
+    const bool signIn = me.getShowIsTodayReceive_SignIn() && me.getIsTodayReceive_SignIn() == 0;
+    return getCanZBGroup() || getCanRechargeOne() || getCanCarnival() || sevenDays || signIn;
 }

@@ -10,6 +10,8 @@
 
 #include "game/data/model/record.h"
 
+class PlayerData;
+
 class ActivityItemData : public engine::Object {
     DATA_VALUE(int, ActivityRewardId, 0)
     DATA_VALUE(std::uint8_t, State, 0)
@@ -66,6 +68,12 @@ class ActivityData : public engine::Object {
     DATA_VALUE(bool, CanChapterTalent, false)
 
 public:
+    // Something of the town's activities (grade, power and arena ladders, recharges, draws) waits to be claimed.
+    bool activitiesReady() const;
+    // Something of the welfare window waits: the messengers, the first recharge's day, the carnival, or the day's
+    // seven-day gift or sign-in, told and not yet taken today.
+    bool welfareReady(const PlayerData& me) const;
+
     static constexpr int kSingleEntryKind = 15;
     static ActivityData* create() { return engine::create<ActivityData>(); }
 

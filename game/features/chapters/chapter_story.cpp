@@ -147,12 +147,7 @@ void UIChapterLogic::remindActivities() {
     DataManager* data = DataManager::getInstance();
     const PlayerData* player = data->getPlayerData(true);
     const ActivityData* a = data->getActivityData();
-    const bool waiting =
-        (player && player->getShowIsTodayReceive_7Day() && player->getIsTodayReceive_7Day() == 0) ||
-        (player && player->getShowIsTodayReceive_SignIn() && player->getIsTodayReceive_SignIn() == 0) ||
-        (a && (a->getCanReceiveGrade() || a->getCanReceivePower() || a->getCanReceiveArena() ||
-               a->getCanArenaTimeLimited() || a->getCanRechargeEveryDay() || a->getCanCumulativeRecharge() ||
-               a->getCanLotteryCount() || a->getCanZBGroup() || a->getCanCarnival() || a->getCanRechargeOne()));
+    const bool waiting = a && (a->activitiesReady() || (player && a->welfareReady(*player)));
     if (waiting) Events::raise(Events::CE_ACTIVITY_LIST_REQUEST);
 }
 

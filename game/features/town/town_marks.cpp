@@ -67,16 +67,6 @@ int heroListCount(bool shown, int added, int canActivate, int canRaise) {
     return shown ? std::max({added, canActivate, canRaise}) : 0;
 }
 
-bool activityReady(const ActivityData& a) {
-    return a.getCanReceiveGrade() || a.getCanReceivePower() || a.getCanReceiveArena() || a.getCanArenaTimeLimited() ||
-           a.getCanRechargeEveryDay() || a.getCanCumulativeRecharge() || a.getCanLotteryCount();
-}
-
-bool welfareReady(const ActivityData& a, const PlayerData& me) {
-    return a.getCanZBGroup() || a.getCanRechargeOne() || a.getCanCarnival() || me.getShowIsTodayReceive_7Day() ||
-           me.getShowIsTodayReceive_SignIn();
-}
-
 std::vector<TopRowSlot> topRow(const TopRowSwitches& on) {
     std::vector<TopRowSlot> row;
     int step = 0;
@@ -197,8 +187,8 @@ void UIMainLogic::refreshUIMainActivity() {
     if (!town_.hud) return;
     const ActivityData& activity = *model().getActivityData();
     const bool open = StaticVariable::s_bIsOpenActivity;
-    setNum(town_.hud->MainActivityButton3Subscript, open && TownMarks::activityReady(activity) ? 1 : 0);
-    setNum(town_.hud->MainFunctionFuliButtonSubscript, open && TownMarks::welfareReady(activity, *player()) ? 1 : 0);
+    setNum(town_.hud->MainActivityButton3Subscript, open && activity.activitiesReady() ? 1 : 0);
+    setNum(town_.hud->MainFunctionFuliButtonSubscript, open && activity.welfareReady(*player()) ? 1 : 0);
 }
 
 void UIMainLogic::refreshFistShare() {

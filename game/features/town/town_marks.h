@@ -3,7 +3,6 @@
 
 #include <vector>
 
-#include "game/data/model/activity_data.h"
 #include "game/data/model/player_data.h"
 #include "game/data/model/shop_records.h"
 
@@ -16,8 +15,6 @@ inline constexpr int kNoMatch = -2;  // a level that opens nothing
 
 int recruitCount(const LotteryData& lottery);
 int heroListCount(bool shown, int added, int canActivate, int canRaise);
-bool activityReady(const ActivityData& activity);
-bool welfareReady(const ActivityData& activity, const PlayerData& me);
 
 struct TopRowSwitches {
     bool rewardTask = false;
