@@ -53,7 +53,8 @@ class Words(unittest.TestCase):
         # button text, town caption or window title: the same words
         for button, window in ((texts[900642], stores[201]), (texts[920094], stores[201]),
                                (texts[900645], texts[910708]), (texts[920096], texts[910708] + " Gate"),
-                               (texts[900644], texts[900204])):
+                               (texts[900644], texts[900204]), (texts[900654], texts[910887]),
+                               (texts[900643], texts[936001])):
             with self.subTest(button=button):
                 self.assertEqual(button, window)
 
