@@ -1,12 +1,15 @@
 // The steward: hired for a price and a number of days, it fights the latest won chapter or an instance the player
 // chose, and what it gained waits until the player collects it. Gains grow by the hour it has run.
+#include "game/data/tables/rows_goods.h"
 #include "game/data/tables/rows_tasks.h"
 #include "game/data/tables/rows_world.h"
 #include "game/protocol/player.h"
 #include "server/core/roles.h"
+#include "server/rules/bag.h"
 #include "server/rules/features.h"
 #include "server/rules/player.h"
 #include "server/rules/prompts.h"
+#include "server/rules/rewards.h"
 
 namespace server {
 namespace {
@@ -126,6 +129,15 @@ void collect(Context& context, const CGAssistantUse&) {
         answer.exp = static_cast<std::int32_t>(reward->exp * times);
         Roles::addValue(context.db, role, Value::kGold, answer.gold);
         Player::addExperience(context, role, answer.exp);
+        // The goods of each fight, as many times over as the hours fought; a treasure kind is not goods and stays
+        // out of the steward's haul.
+        for (const auto& goods : Rewards::goodsOf(reward->goods)) {
+            if (!context.data.byId<T_GOODMODEL>(goods.goodsId)) continue;
+            const auto count = static_cast<std::int32_t>(goods.count * times);
+            Roles::addGoods(context.db, role, goods.goodsId, count);
+            Bag::pushStack(context, role, goods.goodsId);
+            answer.goods.push_back({goods.goodsId, count});
+        }
     }
     set(context, Key::kSince, context.nowMs());
     context.send(answer);
