@@ -400,7 +400,10 @@ void UIMainLogic::initUIManagerResult(AssistantResultData* result) {
     setVisible(panel->UIManagerResultNewItemNode, goods >= 1);
     setVisible(panel->UIManagerResultNewEXPNode, goods == 0);
     if (goods >= 1) {
-        const float x0 = AssistantRules::firstGoodsX(goods, Utils::getGameLogicW());
+        // The row of goods is centred in its own node, as the formula centres it on the screen.
+        engine::Node* frame = panel->UIManagerResultNewItemNode;
+        const float width = frame ? frame->contentSize().width : Utils::getGameLogicW();
+        const float x0 = AssistantRules::firstGoodsX(goods, width);
         for (int i = 0; i < UIManagerResultNew::kIcons; ++i) {
             UIItemClick* icon = panel->icons[static_cast<std::size_t>(i)];
             engine::Label* name = panel->iconNames[static_cast<std::size_t>(i)];
@@ -415,7 +418,7 @@ void UIMainLogic::initUIManagerResult(AssistantResultData* result) {
             if (name) {
                 DBManager* database = DBManager::getInstance();
                 name->setString(database ? database->queryGoodName(id) : std::string());
-                name->setPosition({x, name->position().y});
+                Views::setXIn(*name, frame, x);
             }
             if (icon) {
                 icon->initView(id, amount, this, Selector([](engine::Object*, engine::Object* item) {
@@ -425,7 +428,9 @@ void UIMainLogic::initUIManagerResult(AssistantResultData* result) {
                                    }
                                }),
                                engine::box(id));
-                icon->setPosition({x - 50, icon->position().y});
+                // The icon's left edge stands 50 to the left of its name, whatever the icon's anchor.
+                const float anchorOffset = icon->anchorPoint().x * icon->contentSize().width * icon->scaleX();
+                Views::setXIn(*icon, frame, x - 50 + anchorOffset);
             }
         }
         setText(panel->UIManagerResultNewEXPNum2, fmt::format("{}", result->getExp()));
