@@ -56,7 +56,8 @@ engine::Label* nextHiddenLabel(const Rows& rows) {
 inline void setXIn(engine::Node& node, const engine::Node* frame, float x) {
     engine::Node* parent = node.parent();
     const engine::Vec2 at = parent ? parent->convertToWorldSpace(node.position()) : node.position();
-    const engine::Vec2 target = frame ? frame->convertToWorldSpace({x, frame->convertToNodeSpace(at).y}) : engine::Vec2{x, at.y};
+    const engine::Vec2 target =
+        frame ? frame->convertToWorldSpace({x, frame->convertToNodeSpace(at).y}) : engine::Vec2{x, at.y};
     node.setPosition({parent ? parent->convertToNodeSpace(target).x : target.x, node.position().y});
 }
 
