@@ -462,6 +462,43 @@ TEST_F(TownPackTest, TheStewardSendsItsOrdersOnlyWhenTheyChangeWhatItDoes) {
     CNetIO::setSender(previous);
 }
 
+// What the steward brought back: each name under its goods, the row centred in the panel whatever the window's opening
+// zoom, seven at most.
+TEST_F(TownPackTest, TheStewardsGoodsStandCentredWithEachNameUnderItsIcon) {
+    const auto centreX = [](Node* node) {
+        const Vec2 a = node->convertToWorldSpace({0, 0});
+        const Vec2 b = node->convertToWorldSpace({node->contentSize().width, 0});
+        return (a.x + b.x) / 2;
+    };
+    for (const int goods : {2, 9}) {
+        Ref<AssistantResultData> result = makeRef<AssistantResultData>();
+        for (int i = 0; i < goods; ++i) {
+            result->goodsIds.push_back(330001);
+            result->goodsAmounts.push_back(i + 1);
+        }
+        logic()->showUIManagerResult(result.get());
+        UIManagerResultNew* panel = logic()->assistantResult();
+        ASSERT_TRUE(panel);
+        const int shown = std::min(goods, UIManagerResultNew::kIcons);
+        ASSERT_TRUE(panel->UIManagerResultNewItemNode);
+        const float middle = centreX(panel->UIManagerResultNewItemNode);
+        const float scale = panel->UIManagerResultNewItemNode->convertToWorldSpace({120, 0}).x -
+                            panel->UIManagerResultNewItemNode->convertToWorldSpace({0, 0}).x;
+        for (int i = 0; i < UIManagerResultNew::kIcons; ++i) {
+            UIItemClick* icon = panel->icons[static_cast<std::size_t>(i)];
+            Label* name = panel->iconNames[static_cast<std::size_t>(i)];
+            ASSERT_TRUE(icon && name);
+            EXPECT_EQ(icon->isVisible(), i < shown) << goods << " goods, slot " << i;
+            if (i >= shown) continue;
+            EXPECT_NEAR(centreX(icon), centreX(name), 0.5f) << goods << " goods, slot " << i;
+            // 120 apart, the row's middle on the panel's.
+            EXPECT_NEAR(centreX(name), middle + scale * (static_cast<float>(i) - (shown - 1) / 2.f), 0.5f)
+                << goods << " goods, slot " << i;
+        }
+        logic()->hideUIManagerResult();
+    }
+}
+
 // The server's offer names its price in diamonds and what it gives; only OK buys, and the server checks the diamonds.
 TEST_F(TownPackTest, TheStaminaOfferAsksWithTheServersFiguresAndOnlyOkBuys) {
     registerTownFeature();  // again: the town's controller is still the only one, and buys once

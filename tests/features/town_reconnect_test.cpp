@@ -2,7 +2,11 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/scheduler.h"
+#include "engine/host/method_table.h"
+#include "game/core/config/config_data.h"
 #include "game/core/events/event_system.h"
+#include "game/core/host/login_results.h"
+#include "game/core/host/util_jni.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/model/player_data.h"
 #include "game/features/town/main_logic.h"
@@ -15,6 +19,7 @@
 #include "game/ui/screen/ui_manager.h"
 #include "game/world/combat/fight_manager.h"
 #include "tests/engine/controls_fixture.h"
+#include "tests/features/event_probe.h"
 
 using namespace engine;
 
@@ -141,6 +146,63 @@ TEST_F(TownReconnectTest, GoingBackToLoginDropsTheRequestsHeldForTheLink) {
     Events::EventInterface::ExecuteCallbackEvent(Events::CE_TO_LOGIN_SCENE);
     EXPECT_EQ(NetManager::getInstance()->pendingFrames(), 0u) << "the next account must not send them";
     EXPECT_FALSE(model().getISNetReconnect()) << "the model starts afresh";
+}
+
+// The channel's own logout and account changes: only the distribution channel leaves by its SDK's word, and an account
+// change that the platform has already logged in starts no second login.
+TEST_F(TownReconnectTest, PlatformLogoutsAndAccountChangesLeaveByTheirChannelsRoad) {
+    struct Heard {
+        engine::Ref<EventProbe> toLogin = engine::makeRef<EventProbe>();
+        engine::Ref<EventProbe> afterLogout = engine::makeRef<EventProbe>();
+        engine::Ref<EventProbe> loginStart = engine::makeRef<EventProbe>();
+        Heard() {
+            Events::EventInterface::PushCallbackEvent(Events::CE_TO_LOGIN_SCENE, toLogin.get(), &EventProbe::onEvent);
+            Events::EventInterface::PushCallbackEvent(Events::CE_TO_LOGIN_SCENE_AFTER_LOGOUT, afterLogout.get(),
+                                                      &EventProbe::onEvent);
+            Events::EventInterface::PushCallbackEvent(Events::CE_PLATFORM_LOGIN_START, loginStart.get(),
+                                                      &EventProbe::onEvent);
+        }
+        ~Heard() {
+            for (engine::Object* probe : {toLogin.get(), afterLogout.get(), loginStart.get()})
+                Events::EventInterface::DelCallbackEventByObject(probe);
+        }
+    };
+    const auto usePlatform = [](int type) {
+        auto table = std::make_shared<engine::Host::MethodTable>();
+        table->add(UtilJNI::kBridgeClass, "getPlatformType", "()I", [type] { return std::int32_t{type}; });
+        engine::Host::install(table);
+        ConfigData::getInstance()->initData();
+    };
+    const auto wait = [](float seconds) {
+        for (float t = 0; t < seconds; t += 0.05f) engine::Scheduler::instance().update(0.05f);
+    };
+    struct Case {
+        int platform;
+        std::size_t afterLogout;  // 356s heard when the SDK reports a logout (289)
+    };
+    for (const Case& c : {Case{0, 0}, Case{8, 1}}) {
+        usePlatform(c.platform);
+        {
+            Heard heard;
+            Events::EventInterface::ExecuteCallbackEvent(Events::CE_PLATFORM_LOGOUT_SUCCEEDED);
+            wait(1.1f);
+            EXPECT_EQ(heard.afterLogout->seen.size(), c.afterLogout) << "platform " << c.platform;
+            EXPECT_TRUE(heard.toLogin->seen.empty()) << "platform " << c.platform;
+        }
+        for (const int already : {1, 0}) {
+            Heard heard;
+            isAlreadyLogin = already;
+            Events::EventInterface::ExecuteCallbackEvent(Events::CE_PLATFORM_ACCOUNT_CHANGED);
+            EXPECT_TRUE(heard.toLogin->seen.empty() && heard.afterLogout->seen.empty()) << "a tenth of a second later";
+            wait(0.15f);
+            EXPECT_EQ(heard.toLogin->seen.size() + heard.afterLogout->seen.size(), 1u) << c.platform << " " << already;
+            EXPECT_EQ(heard.afterLogout->seen.size(), c.platform == 8 ? 1u : 0u) << c.platform << " " << already;
+            EXPECT_EQ(heard.loginStart->seen.size(), already ? 0u : 1u) << c.platform << " " << already;
+            EXPECT_EQ(isAlreadyLogin, 0);
+        }
+    }
+    engine::Host::install(nullptr);
+    ConfigData::getInstance()->initData();
 }
 
 // Counts the lost-link prompts (event 414) that the fight raises.

@@ -431,10 +431,10 @@ void UIMainLogic::initUIManagerResult(AssistantResultData* result) {
     setVisible(panel->UIManagerResultNewItemNode, goods >= 1);
     setVisible(panel->UIManagerResultNewEXPNode, goods == 0);
     if (goods >= 1) {
-        // Centred in the goods' own box, which the icons and names are placed in.
-        const float boxWidth =
-            panel->UIManagerResultNewItemNode ? panel->UIManagerResultNewItemNode->contentSize().width : 0.f;
-        const float x0 = AssistantRules::firstGoodsX(goods, boxWidth > 0 ? boxWidth : Utils::getGameLogicW());
+        // The row of goods is centred in its own node, as the formula centres it on the screen.
+        engine::Node* frame = panel->UIManagerResultNewItemNode;
+        const float width = frame ? frame->contentSize().width : Utils::getGameLogicW();
+        const float x0 = AssistantRules::firstGoodsX(goods, width);
         for (int i = 0; i < UIManagerResultNew::kIcons; ++i) {
             UIItemClick* icon = panel->icons[static_cast<std::size_t>(i)];
             engine::Label* name = panel->iconNames[static_cast<std::size_t>(i)];
@@ -449,7 +449,7 @@ void UIMainLogic::initUIManagerResult(AssistantResultData* result) {
             if (name) {
                 DBManager* database = DBManager::getInstance();
                 name->setString(database ? database->queryGoodName(id) : std::string());
-                name->setPosition({x, name->position().y});
+                Views::setXIn(*name, frame, x);
             }
             if (icon) {
                 icon->initView(id, amount, this, Selector([](engine::Object*, engine::Object* item) {
@@ -459,8 +459,9 @@ void UIMainLogic::initUIManagerResult(AssistantResultData* result) {
                                    }
                                }),
                                engine::box(id));
-                // Its left edge 50 to the left of its name's centre, whatever point it is placed by.
-                icon->setPosition({x - 50 + icon->contentSize().width * icon->anchorPoint().x, icon->position().y});
+                // The icon's left edge stands 50 to the left of its name, whatever the icon's anchor.
+                const float anchorOffset = icon->anchorPoint().x * icon->contentSize().width * icon->scaleX();
+                Views::setXIn(*icon, frame, x - 50 + anchorOffset);
             }
         }
         setText(panel->UIManagerResultNewEXPNum2, fmt::format("{}", result->getExp()));

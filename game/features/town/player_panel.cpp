@@ -271,10 +271,9 @@ void UIMainLogic::showUIPlayerLevelUpResult() {
     // Alone, the close button stands at the middle of the screen.
     if (first && panel->UIPlayerLevelUpResultNewCloseBtn2 && panel->UIPlayerLevelUpResultNewCloseBtn2->parent()) {
         engine::Node* close = panel->UIPlayerLevelUpResultNewCloseBtn2;
-        const engine::Vec2 world = close->parent()->convertToWorldSpace(close->position());
-        const engine::Vec2 middle = close->parent()->convertToNodeSpace({Utils::getGameLogicHalfW(), world.y});
         const float offset = (close->anchorPoint().x - 0.5f) * close->contentSize().width * close->scaleX();
-        close->setPosition({middle.x + offset, close->position().y});
+        Views::setXIn(*close, nullptr, Utils::getGameLogicHalfW());
+        close->setPosition({close->position().x + offset, close->position().y});
     }
 }
 

@@ -50,6 +50,17 @@ engine::Label* nextHiddenLabel(const Rows& rows) {
     return *std::begin(rows);
 }
 
+// Moves a node along its parent's x axis so that its position stands at `x` of `frame`'s space (of the screen, in
+// logical points, without a frame), its height kept: for the places that a formula gives in another node's space.
+// Through a frame under the same scaled window, a window's opening zoom changes nothing.
+inline void setXIn(engine::Node& node, const engine::Node* frame, float x) {
+    engine::Node* parent = node.parent();
+    const engine::Vec2 at = parent ? parent->convertToWorldSpace(node.position()) : node.position();
+    const engine::Vec2 target =
+        frame ? frame->convertToWorldSpace({x, frame->convertToNodeSpace(at).y}) : engine::Vec2{x, at.y};
+    node.setPosition({parent ? parent->convertToNodeSpace(target).x : target.x, node.position().y});
+}
+
 inline void setEnabled(engine::ControlButton* button, bool enabled) {
     if (button) button->setEnabled(enabled);
 }
