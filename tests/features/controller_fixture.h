@@ -7,6 +7,7 @@
 #include "game/data/model/data_manager.h"
 #include "game/ui/screen/tips.h"
 #include "game/ui/screen/ui_manager.h"
+#include "tests/features/feature_fixture.h"
 #include "tests/ui/pack_fixture.h"
 
 template <class Logic, void (*registerFeature)()>
@@ -30,4 +31,18 @@ public:
     }
 
     Logic* logic = nullptr;
+};
+
+// A controller test whose texts with names and figures are filled by the host, as the desktop's fills them.
+template <class Logic, void (*registerFeature)()>
+class TextFillingControllerTest : public ControllerTest<Logic, registerFeature> {
+public:
+    void SetUp() override {
+        ControllerTest<Logic, registerFeature>::SetUp();
+        engine::Host::install(hostFillingTexts());
+    }
+    void TearDown() override {
+        engine::Host::install(nullptr);
+        ControllerTest<Logic, registerFeature>::TearDown();
+    }
 };

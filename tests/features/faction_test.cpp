@@ -52,17 +52,8 @@ TEST(FactionFigures, KillsDeathsSharesAndTheFront) {
     EXPECT_EQ(Faction::slotCell(16, false, {}), (Faction::Cell{60, 18}));
 }
 
-class FactionTest : public ControllerTest<UIFactionBattleLogic, registerFactionFeature> {
+class FactionTest : public TextFillingControllerTest<UIFactionBattleLogic, registerFactionFeature> {
 public:
-    // The texts with figures are filled by the host, as the desktop's fills them.
-    void SetUp() override {
-        ControllerTest::SetUp();
-        engine::Host::install(hostFillingTexts());
-    }
-    void TearDown() override {
-        engine::Host::install(nullptr);
-        ControllerTest::TearDown();
-    }
     static FactionEnrollData* enrolment() { return DataManager::getInstance()->getFactionEnrollData(); }
     static FactionFightingData* war() { return DataManager::getInstance()->getFactionFightingData(); }
     // A war of the history, in the order of its message.

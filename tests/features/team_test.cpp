@@ -12,17 +12,8 @@
 
 namespace {
 
-class TeamTest : public ControllerTest<UITeamLogic, registerTeamFeature> {
+class TeamTest : public TextFillingControllerTest<UITeamLogic, registerTeamFeature> {
 public:
-    // The texts with names are filled by the host, as the desktop's fills them.
-    void SetUp() override {
-        ControllerTest::SetUp();
-        engine::Host::install(hostFillingTexts());
-    }
-    void TearDown() override {
-        engine::Host::install(nullptr);
-        ControllerTest::TearDown();
-    }
     static TeamData* team() { return DataManager::getInstance()->getTeamData(); }
     static Ref<TeamRoomData> room(int id, std::vector<std::string> names) {
         Ref<TeamRoomData> r(TeamRoomData::create());
