@@ -43,10 +43,10 @@ constexpr std::array kWelcome = {
             "the town square when your heroes are rested.",
             50, 120, {{{330001, 3}, {320001, 2}}}},
     Welcome{"Tobin", "The tavern is open",
-            "New heroes wait at the tavern every day. Bring gold, and bring your best stories.", 0, 0, {}},
+            "New heroes wait at the tavern every day. Bring silver, and bring your best stories.", 0, 0, {}},
     Welcome{"Isolde", "Lantern Night",
-            "When the lanterns burn on Temple Road, every battle costs half the stamina. Here is a potion for the "
-            "night.",
+            "When the lanterns burn on Temple Road, its Lantern Night battles cost half the stamina. Here is a "
+            "potion for the night.",
             0, 0, {{{330002, 1}, {0, 0}}}},
 };
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/sprite_frame_cache.h"
 #include "engine/scene/node.h"
+#include "engine/scene/sprite.h"
 #include "game/core/events/event_payloads.h"
 #include "game/features/mail/mail_feature.h"
 #include "game/features/mail/mail_logic.h"
@@ -64,6 +66,25 @@ TEST_F(MailTest, TakingActsOnTheMailOnShowAndOnlyItsOwnConfirmationMarksIt) {
     EXPECT_FALSE(offersDelete()) << "mail 2's attachments were never taken";
     Events::raise(Events::MailAttachmentReceived{.mailId = 2});
     EXPECT_TRUE(offersDelete());
+}
+
+// A mail's gold is paid in diamonds, so its amount wears the diamond that the town's diamond count wears, not the
+// silver coin.
+TEST_F(MailTest, AMailsGoldWearsTheDiamondMark) {
+    open({1});
+    tapRow(0);
+    data()->mail = {};
+    data()->mail.id = 1;
+    data()->mail.values[2] = 50;
+    Events::raise(Events::CE_MAIL_CONTENT_RECEIVED);
+    frame();
+    engine::Sprite* mark = logic->window()->goldIcon.get();
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(mark->isVisible());
+    EXPECT_EQ(logic->window()->goldNum->string(), "50");
+    engine::SpriteFrame* diamond = engine::SpriteFrameCache::instance().find("UI_n_Common_Icon_Coin_2.png");
+    ASSERT_NE(diamond, nullptr);
+    EXPECT_EQ(mark->spriteFrame(), diamond);
 }
 
 }  // namespace
