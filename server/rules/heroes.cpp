@@ -55,8 +55,17 @@ void setPower(Hero& hero) {
                          20 * hero.star;
 }
 
-// Attributes at a grade: the grade table's row for the hero's quality, occupation and quality level, or, when the
-// table has none, the hero's growth applied to a plain base.
+// Each star adds the hero's growth of each of the four attributes once more, on top of what its grade gives.
+void addStarGrowth(Hero& hero, const T_CHARACTER* setup) {
+    if (!setup || hero.star <= 0) return;
+    hero.strength += hero.star * std::max(0, setup->strengthGrowth);
+    hero.intelligence += hero.star * std::max(0, setup->intelligenceGrowth);
+    hero.agility += hero.star * std::max(0, setup->agilityGrowth);
+    hero.stamina += hero.star * std::max(0, setup->staminaGrowth);
+}
+
+// Attributes at a grade and star: the grade table's row for the hero's quality, occupation and quality level, or, when
+// the table has none, the hero's growth applied to a plain base; then what the stars add.
 void fillAttributes(Context& context, Hero& hero) {
     const auto setup = context.data.byId<T_CHARACTER>(hero.id);
     hero.occupation = setup ? setup->occupation : 1;
@@ -77,6 +86,7 @@ void fillAttributes(Context& context, Hero& hero) {
         hero.attack = 2 * hero.strength;
         hero.defend = hero.stamina;
     }
+    addStarGrowth(hero, setup ? &*setup : nullptr);
     setPower(hero);
     setCombatValues(hero, setup ? setup->agilityGrowth : 0);
 }

@@ -15,7 +15,6 @@
 #include "server/core/clock.h"
 #include "server/core/roles.h"
 #include "server/rules/features.h"
-#include "server/rules/legion.h"
 #include "server/rules/player.h"
 #include "server/rules/prompts.h"
 
@@ -58,7 +57,8 @@ constexpr std::array kGeneralStore = {
     Stock{320003, 3, 600, kSilver}, Stock{369001, 2, 20, kGold},     Stock{330002, 3, 1200, kSilver},
 };
 
-// The legion's store: soul-stone and growth goods for legion members.
+// Store 204, which the my-legion page and the camp war both open: soul-stone and growth goods. The camp war is open to
+// a player of no legion, so the store serves every role.
 constexpr std::array kLegionSupply = {
     Stock{330002, 5, 1800, kSilver}, Stock{320006, 10, 700, kSilver}, Stock{369001, 3, 25, kGold},
     Stock{330003, 1, 50, kGold},     Stock{358001, 3, 1200, kSilver}, Stock{370001, 1, 80, kGold},
@@ -138,7 +138,6 @@ GCShop offersOf(Context& context, std::int64_t role, const T_VIEWSTORE& store) {
 
 std::optional<T_VIEWSTORE> storeOf(Context& context, std::int32_t id) {
     if (id <= 0 || stockOf(id).empty()) return std::nullopt;
-    if (id == kLegionStore && !Legions::of(context, context.link.roleId)) return std::nullopt;
     return context.data.byId<T_VIEWSTORE>(id);
 }
 
@@ -156,8 +155,6 @@ void pushCurrency(Context& context, std::int64_t role) {
 // Store 0 is what the client asks for past either end of the chain of stores: it is not answered.
 void open(Context& context, const CGShop& request) {
     if (request.storeType == 0) return;
-    if (request.storeType == kLegionStore && !Legions::of(context, context.link.roleId))
-        return context.showMsg(Prompt::kNoLegion);
     const auto store = storeOf(context, request.storeType);
     if (!store) return context.showMsg(Prompt::kNoSuchStore);
     context.send(offersOf(context, context.link.roleId, *store));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 #include "engine/base/scheduler.h"
@@ -279,6 +280,26 @@ TEST_F(IdleTest, TheSkirmishShowsTheTeamWalksTheEnemiesInAndKnocksBackTheOneThat
     logic->hideUIHang();
     EXPECT_TRUE(logic->enemyOrder().empty());
     EXPECT_EQ(logic->skirmish(), nullptr);
+}
+
+// Ten enemies each walk in again at (800, 120) after their flight, so the layout's first places decide how far apart
+// they walk for good: in the layout's own frame, half a minute on, the walking ones stand apart along one line.
+TEST_F(IdleTest, TheEnemiesWalkInOneLineKeepingTheirDistanceInsteadOfCrowding) {
+    open(0, 4, 60);
+    for (int i = 0; i < UIHangAni01::kSlots; ++i)
+        EXPECT_GT(logic->getSpriteNode(false, i)->position().x, 400) << "not knocked before the first strike: " << i;
+    frame(900);
+    std::vector<float> walking;
+    for (int i = 0; i < UIHangAni01::kSlots; ++i) {
+        engine::Node* slot = logic->getSpriteNode(false, i);
+        if (slot->tag() != UIHangLogic::kWalking) continue;
+        EXPECT_FLOAT_EQ(slot->position().y, 120) << i;
+        walking.push_back(slot->position().x);
+    }
+    ASSERT_GE(walking.size(), 7u) << "most walk while one or two fly";
+    std::sort(walking.begin(), walking.end());
+    for (std::size_t i = 1; i < walking.size(); ++i)
+        EXPECT_GE(walking[i] - walking[i - 1], 45) << "a figure is some 45 points wide: " << walking[i];
 }
 
 TEST_F(IdleTest, AnEmptyTeamLeavesEverySlotHiddenAndNeverStrikes) {

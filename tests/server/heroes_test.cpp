@@ -76,14 +76,31 @@ TEST_F(Heroes, AStarTakesTheHerosStonesThenUniversalOnesAndSilverAndEveryRefusal
     EXPECT_EQ(refusal(), Prompt::kNotEnoughSoulStones);
     EXPECT_EQ(decoded<GCFollowerStarUpItems>(client->receive(ID_GC_FOLLOWER_STAR_UP_ITEMS)).followerId, kCorin);
 
+    CGFollowerList askValues;
+    askValues.ids.push_back(kCorin);
+    send(askValues);
+    const auto was = decoded<GCFollowerList>(client->receive(ID_GC_FOLLOWER_LIST));
+
     grant(kUniversal, 10);
     starUp(kCorin);
     EXPECT_EQ(decoded<GCPlayerAttribute>(client->receive(ID_GC_PLAYER_ATTRIBUTE)).silver, silver - 1000);
     const auto after = decoded<GCPackage>(client->receive(ID_GC_PACKAGE));
     EXPECT_EQ(held(after, kCorinStone), 0) << "the hero's own stones go first";
     EXPECT_EQ(held(after, kUniversal), universal + 10 - (10 - own));
-    EXPECT_EQ(next(), ID_GC_FOLLOWER_LIST) << "the new values come before the star-up items";
-    EXPECT_EQ(next(), ID_GC_FOLLOWER_STAR_UP_ITEMS);
+    const auto now = decoded<GCFollowerList>(client->receive(ID_GC_FOLLOWER_LIST));
+    EXPECT_EQ(next(), ID_GC_FOLLOWER_STAR_UP_ITEMS) << "the new values come before the star-up items";
+
+    // The star adds Corin's growth (11, 9, 9, 11) to each of the four attributes the result compares, and the power
+    // follows: twice each attribute point and 20 for the star.
+    EXPECT_EQ(now.starLevel, 1);
+    EXPECT_EQ(now.grade, was.grade);
+    EXPECT_EQ(now.strength, was.strength + 11);
+    EXPECT_EQ(now.intelligence, was.intelligence + 9);
+    EXPECT_EQ(now.agility, was.agility + 9);
+    EXPECT_EQ(now.stamina, was.stamina + 11);
+    EXPECT_EQ(now.zhanDouLi, was.zhanDouLi + 2 * (11 + 9 + 9 + 11) + 20);
+    send(askValues);
+    EXPECT_EQ(decoded<GCFollowerList>(client->receive(ID_GC_FOLLOWER_LIST)).strength, now.strength) << "kept";
 
     CGFollowerListForLead ask;
     ask.followerIds.push_back(kCorin);

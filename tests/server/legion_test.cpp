@@ -187,10 +187,12 @@ TEST_F(LegionRules, AnApplicationWaitsForAnOfficerWhoAgreesAndPostsFollowRights)
 }
 
 TEST_F(LegionRules, TheServersLegionsGrantAtOnceAndTheBoardKeepsMessagesInOrder) {
-    // The legion's own store serves members only.
+    // Store 204 is the camp war's as well as the legion's, and the camp war takes a player of no legion.
     constexpr std::int16_t kLegionStore = 204;
     newcomer->send(ID_CG_SHOP, Writer().i16(kLegionStore));
-    EXPECT_EQ(refusal(*newcomer), Prompt::kNoLegion);
+    const auto outside = decoded<GCShop>(newcomer->receive(ID_GC_SHOP));
+    EXPECT_EQ(outside.storeType, kLegionStore);
+    EXPECT_FALSE(outside.offers.empty());
 
     const std::int32_t moor = idOf(*newcomer, "Moorwardens");
     ASSERT_EQ(applyTo(*newcomer, moor), 0);

@@ -105,7 +105,8 @@ TEST_F(WornTreasures, PutOnReplaceAndTakeOffChangeTheHerosBonusesAndItsList) {
 
 // The ratings and speeds follow from the grade's attributes with the treasures' bonuses, the star and the quality, and
 // reach the hero's values, its entry of the leader's list and its place in the line-ups alike. Aldric is of quality 1
-// with an agility growth of 9; his grade rows give agility 10, 14, 19 and intelligence 9, 13, 18 at grades 1, 5, 10.
+// with agility and intelligence growths of 9; his grade rows give agility 10, 14, 19 and intelligence 9, 13, 18 at
+// grades 1, 5, 10, and each star adds 9 to both.
 TEST_F(WornTreasures, RatingsAndSpeedsFollowTheGradeStarQualityAndWornTreasures) {
     struct Case {
         int grade, star;
@@ -114,8 +115,8 @@ TEST_F(WornTreasures, RatingsAndSpeedsFollowTheGradeStarQualityAndWornTreasures)
     };
     const Case cases[] = {
         {1, 0, false, 5, 2, 14, 0, 120},
-        {5, 2, false, 17, 13, 16, 76, 124},
-        {10, 7, false, 44, 39, 19, 221, 134},
+        {5, 2, false, 26, 18, 25, 76, 124},    // agility 32, intelligence 31
+        {10, 7, false, 76, 55, 50, 221, 134},  // agility 82, intelligence 81
         {1, 0, true, 5, 2, 94, 0, 120},
     };
     const std::int32_t signet = own(kAldricsSignet);
