@@ -16,6 +16,7 @@
 #include "game/ui/screen/tips.h"
 #include "game/ui/widgets/list_binding.h"
 #include "game/world/combat/fight_manager.h"
+#include "game/world/map/game_map.h"
 #include "tests/features/controller_fixture.h"
 #include "tests/features/event_probe.h"
 #include "tests/features/feature_fixture.h"
@@ -51,6 +52,8 @@ TEST(FactionFigures, KillsDeathsSharesAndTheFront) {
     EXPECT_EQ(Faction::slotCell(16, true, {}), (Faction::Cell{52, 18})) << "second column, second row";
     EXPECT_EQ(Faction::slotCell(16, false, {}), (Faction::Cell{60, 18}));
 }
+
+constexpr int kBattlefieldScene = 430002;
 
 class FactionTest : public TextFillingControllerTest<UIFactionBattleLogic, registerFactionFeature> {
 public:
@@ -292,6 +295,48 @@ TEST_F(FactionTest, AFrontTeamsDeathClosesItsRowAndBringsAReplacementWhileTheCam
     world::FightManager::getInstance().reinitAI();
 }
 
+TEST_F(FactionTest, OnlyTheFrontTeamsAreSetAgainstEachOtherAndOnlyTeamsBehindTheFrontSpeak) {
+    // The battlefield's own map, so that every team has its soldier.
+    world::GameMap::getInstance()->initData(kBattlefieldScene, {16, 16});
+    war()->setGodAmount(100);
+    war()->setGodSurvivalAmount(100);
+    war()->setDemonAmount(80);
+    war()->setDemonSurvivalAmount(80);
+    Events::raise(Events::CE_FACTION_BATTLE_SHOW);
+    const auto& angels = logic->teams(true);
+    const auto& demons = logic->teams(false);
+    ASSERT_EQ(angels.size(), 300u);
+    ASSERT_EQ(demons.size(), 300u);
+    const auto indexIn = [](const std::vector<world::BaseSprite*>& list, const world::BaseSprite* team) {
+        return static_cast<std::size_t>(std::find(list.begin(), list.end(), team) - list.begin());
+    };
+    // A few rounds of pairing and talking, each a little over the longest interval.
+    std::size_t paired = 0, spoke = 0;
+    for (int round = 0; round < 4; ++round) {
+        tick(2.1f);
+        for (const bool angel : {true, false}) {
+            const auto& own = angel ? angels : demons;
+            const auto& other = angel ? demons : angels;
+            for (std::size_t i = 0; i < own.size(); ++i) {
+                const world::BaseSprite* enemy = own[i]->getIsEnemy() ? own[i]->getEnemy() : nullptr;
+                if (enemy) {
+                    ++paired;
+                    EXPECT_LT(i, 150u) << "a team behind the front fights nobody";
+                    EXPECT_LT(indexIn(other, enemy), 150u) << "the partner is a front team of the other army";
+                }
+                const world::BaseSprite* leader = own[i]->getLeader();
+                if (leader && !leader->talkText().empty()) {
+                    ++spoke;
+                    EXPECT_GE(i, 150u) << "the front fights, the teams behind it speak";
+                }
+            }
+        }
+    }
+    EXPECT_GT(paired, 0u);
+    EXPECT_GT(spoke, 0u);
+    world::FightManager::getInstance().reinitAI();
+}
+
 TEST_F(FactionTest, KillReportsComeAsTheClockPassesThemNewestAtTheBottom) {
     war()->battlefield.a = {0, 1'000, 60'000};
     war()->battlefield.b = {1, 0, 1};
@@ -389,9 +434,11 @@ TEST_F(FactionTest, EveryWayOutOfTheBattlefieldGoesHomeAndTellsTheServer) {
         Leave button;
         bool sceneOver;  // the fight stops at once: no frame reaches the battlefield after
     };
-    for (const Case& c : {Case{[](UIFactionBattleLogic* l) { l->onClickButtonCallBack_UIFactionBattleReturnBtn(nullptr, {}); }, true},
-                          Case{[](UIFactionBattleLogic* l) { l->onClickButtonCallBack_UIFactionBattleResultCloseBtn(nullptr, {}); }, false},
-                          Case{[](UIFactionBattleLogic* l) { l->onClickButtonCallBack_UIInstanceVictoryBtn(nullptr, {}); }, false}}) {
+    for (const Case& c :
+         {Case{[](UIFactionBattleLogic* l) { l->onClickButtonCallBack_UIFactionBattleReturnBtn(nullptr, {}); }, true},
+          Case{[](UIFactionBattleLogic* l) { l->onClickButtonCallBack_UIFactionBattleResultCloseBtn(nullptr, {}); },
+               false},
+          Case{[](UIFactionBattleLogic* l) { l->onClickButtonCallBack_UIInstanceVictoryBtn(nullptr, {}); }, false}}) {
         DataManager::getInstance()->setSceneOver(false);
         const std::size_t before = sent.of<Packets::CGFactionBattleBack>().size();
         Events::raise(Events::CE_FACTION_BATTLE_SHOW);

@@ -2,6 +2,8 @@
 // way the controller offers, filled from the data model, and its buttons tapped.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/core/events/event_payloads.h"
 #include "game/data/model/data_manager.h"
 #include "game/features/social/chat_logic.h"
@@ -247,7 +249,6 @@ TEST_F(FriendTest, TheWindowOpensOnItsEventAndItsTabsShowTheirHalf) {
     EXPECT_EQ(logic->window(), nullptr);
 }
 
-
 class ChatTest : public ControllerTest<UIChatLogic, registerChat> {
 public:
     void SetUp() override {
@@ -348,6 +349,19 @@ TEST_F(ChatTest, ALegionLineIsKeptInTheLegionAndTheWorldAndEachChannelShowsItsOw
     EXPECT_FALSE(window->legionButton->isEnabled());
     EXPECT_TRUE(window->worldButton->isEnabled());
     ASSERT_EQ(logic->rowsOf(CHAT_LEGION).size(), 1u);
+    // The list holds the chosen channel's rows alone: the world's two are not left under the legion's.
+    const auto onlyRowsOf = [&](int channel) {
+        const auto& rows = logic->rowsOf(channel);
+        std::size_t listed = 0;
+        for (const auto& child : window->messages->container()->children()) {
+            if (!dynamic_cast<UIBaseLayer*>(child.get())) continue;
+            ++listed;
+            if (std::none_of(rows.begin(), rows.end(), [&](const auto& row) { return row.get() == child.get(); }))
+                return false;
+        }
+        return listed == rows.size();
+    };
+    EXPECT_TRUE(onlyRowsOf(CHAT_LEGION));
     send("On my way");
     EXPECT_EQ(newest(CHAT_LEGION), "On my way");
     EXPECT_EQ(newest(CHAT_WORLD), "On my way") << "copied into the world channel";
@@ -357,6 +371,7 @@ TEST_F(ChatTest, ALegionLineIsKeptInTheLegionAndTheWorldAndEachChannelShowsItsOw
     EXPECT_EQ(logic->shownChannel(), CHAT_WORLD);
     EXPECT_FALSE(window->worldButton->isEnabled());
     EXPECT_EQ(logic->rowsOf(CHAT_WORLD).size(), 3u) << "its own line and the copies of the legion's two";
+    EXPECT_TRUE(onlyRowsOf(CHAT_WORLD));
 }
 
 // Another player's line shows its mark-up as pieces: a name in its colour, and a link that walks the team there.

@@ -231,9 +231,8 @@ UIBaseLayer* UIChatLogic::createChatItem(const ChatInfo& line) {
             talk->setLineSpacing(kLinkLineSpacing);
             // The own line's heads, goods and links only write a log line, set after the text so that every
             // piece of it takes this callback.
-            talk->setClickCallBack(this, Selector([](engine::Object*, engine::Object*) {
-                                       engine::Log::info("chat link");
-                                   }));
+            talk->setClickCallBack(this,
+                                   Selector([](engine::Object*, engine::Object*) { engine::Log::info("chat link"); }));
         }
         return row;
     }
@@ -271,6 +270,9 @@ void UIChatLogic::stackRows(int channel) {
 
 void UIChatLogic::updateChatInfoInView(int channel) {
     if (!window_ || !window_->isVisible()) return;
+    // The list shows one channel: the rows another channel left there go, and that channel keeps them for later.
+    for (auto& [other, rows] : rows_)
+        for (const engine::Ref<UIBaseLayer>& row : rows) row->removeFromParent();
     emptyRows(channel);
     const auto* lines = model().getChatData()->getChatInfoArray(channel);
     if (!lines) return;
@@ -351,8 +353,9 @@ void UIChatLogic::buildEmotions() {
         SpriteFace* sprite = SpriteFace::create(face);
         if (!sprite) continue;
         const int page = placed / kFacesPerPage, at = placed % kFacesPerPage;
-        const engine::Vec2 centre(static_cast<float>(page) * kPageWidth + (static_cast<float>(at % kFacesPerRow) + 0.5f) * cell,
-                                  height - (static_cast<float>(at / kFacesPerRow) + 0.5f) * row);
+        const engine::Vec2 centre(
+            static_cast<float>(page) * kPageWidth + (static_cast<float>(at % kFacesPerRow) + 0.5f) * cell,
+            height - (static_cast<float>(at / kFacesPerRow) + 0.5f) * row);
         sprite->setPosition(centre.x, centre.y);
         sprite->playerAnimation();
         container->addChild(sprite);
