@@ -184,8 +184,8 @@ inline constexpr std::int32_t kFirstRechargeNotReady = 948007;
 inline constexpr std::int32_t kGiftPackBought = 948008;
 
 inline constexpr std::array kTexts = {
-    Entry{kNameTooShort, "Too short: a name has six letters, or two to six wide characters."},
-    Entry{kNameTooLong, "Too long: a name has six letters, or two to six wide characters."},
+    Entry{kNameTooShort, "Too short: a name has exactly six letters, or two to six wide characters."},
+    Entry{kNameTooLong, "Too long: a name has exactly six letters, or two to six wide characters."},
     Entry{kNameTaken, "That name is taken."},
     Entry{kNameBadCharacters, "A name cannot hold spaces or control characters."},
     Entry{kRoleExists, "This account has a role on this server already."},

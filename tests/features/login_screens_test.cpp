@@ -7,6 +7,7 @@
 
 #include "engine/host/method_table.h"
 #include "game/core/config/config_data.h"
+#include "game/core/events/event_payloads.h"
 #include "game/core/events/event_system.h"
 #include "game/core/host/util_jni.h"
 #include "game/core/storage/files.h"
@@ -208,6 +209,24 @@ TEST_F(LoginScreensTest, TheNamePageKeepsItsNameAndWearsTheHeadChosen) {
     page->input->setText(overlong);
     page->editBoxReturn(*page->input);
     EXPECT_EQ(page->input->text(), overlong.substr(0, 23));
+}
+
+TEST_F(LoginScreensTest, ARefusedNameEmptiesTheBoxAndTheDiceTakesItsTipAway) {
+    logic->showUIPlayerInputName();
+    frame();
+    UIPlayerInputName* page = findScreen<UIPlayerInputName>();
+    ASSERT_NE(page, nullptr);
+    page->input->setText("Al");
+    logic->setCheckName(2101);  // too short
+    EXPECT_TRUE(page->errorTip->isVisible());
+    EXPECT_FALSE(page->hintTip->isVisible());
+    EXPECT_EQ(page->input->text(), "");
+
+    const std::string dice = "Kalena";
+    Events::raise(Events::RandomNameReceived{.name = &dice});
+    EXPECT_EQ(page->input->text(), "Kalena");
+    EXPECT_FALSE(page->errorTip->isVisible());
+    EXPECT_TRUE(page->hintTip->isVisible());
 }
 
 TEST_F(LoginScreensTest, TheRolePageShowsTheHeroChosenWithItsSkills) {

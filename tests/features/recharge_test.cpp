@@ -199,7 +199,7 @@ TEST_F(RechargeTest, WithoutTheMonthCardItsProductLeavesTheTableAndABuyStillName
     EXPECT_EQ(logic->productCount(), 4u);
     ASSERT_NE(row(0), nullptr);
     EXPECT_EQ(row(0)->title->string(), "Month Card");
-    EXPECT_EQ(row(0)->desc->string(), "Price 25. A gift every day for 30 days");
+    EXPECT_EQ(row(0)->desc->string(), "Price $25. A gift every day for 30 days");
     EXPECT_TRUE(row(0)->buyBtn->isEnabled());
     recharge()->tiers[0].state = 2;
     logic->changeUI(UIRechargeLogic::kMoney);
