@@ -30,7 +30,6 @@
 #include "game/net/socket_client.h"
 #include "game/scenes/game_scene.h"
 #include "game/scenes/loading_game_scene.h"
-#include "game/ui/screen/tips.h"
 #include "hosts/desktop/game_host.h"
 #include "hosts/driver/log_watch.h"
 #include "hosts/driver/scene_query.h"
@@ -41,9 +40,6 @@ namespace {
 // Work handed to a worker thread (a decode, an HTTP answer) gets this long of real time to come back each frame.
 constexpr std::chrono::milliseconds kWorkerPatience(10'000);
 constexpr std::chrono::microseconds kServerPatience(1'000);
-// While the game shows that it awaits a reply, each frame leaves the server longer: on a loaded machine its threads
-// may take far longer than a frame's game time to answer, and game time must not run out before they do.
-constexpr std::chrono::microseconds kReplyPatience(10'000);
 // Events of the catalogue have ids below this.
 constexpr int kHighestEventId = 4096;
 // A frame's own work may take this long, outside scene changes, for the game to keep its 60 frames a second.
@@ -195,7 +191,7 @@ void Driver::frame() {
     // that game time cannot run out (a connect time-out, a reply awaited) before an answer has had the time to come.
     const int link = SocketClient::getInstance()->state();
     if (link == SocketClient::STATE_CONNECTING || link == SocketClient::STATE_CONNECTED)
-        std::this_thread::sleep_for(UITipsWaiting::shown() ? kReplyPatience : kServerPatience);
+        std::this_thread::sleep_for(kServerPatience);
 }
 
 void Driver::drawStopped() {
