@@ -63,11 +63,13 @@ TEST(LoginGateway, SplitsTheSavedAccountAtTheFirstStarOnly) {
 }
 
 TEST(LoginGateway, ReadsMissingOrWronglyTypedValuesAsZeroOrEmpty) {
-    const Json::Value body = parse(R"({"ret": "0", "token": 12, "accountid": 7, "loginmsg": "no"})");
+    const Json::Value body = parse(R"({"ret": "0", "token": 12, "accountid": 7, "loginmsg": "no",
+        "huge": 18446744073709551615, "fraction": 2.5, "big": 1e40})");
     EXPECT_EQ(Gateway::number(body, "ret"), 0);
     EXPECT_EQ(Gateway::number(body, "missing"), 0);
     EXPECT_EQ(Gateway::text(body, "token"), "");
     EXPECT_EQ(Gateway::number(body, "accountid"), 7);
+    for (const char* key : {"huge", "fraction", "big"}) EXPECT_EQ(Gateway::number(body, key), 0) << key;
     EXPECT_EQ(Gateway::text(parse("[1, 2]"), "loginmsg"), "");
 }
 

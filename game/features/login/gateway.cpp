@@ -79,7 +79,8 @@ std::optional<Json::Value> parse(std::string_view body) {
 long long number(const Json::Value& body, const char* key) {
     if (!body.isObject()) return 0;
     const Json::Value& value = body[key];
-    return value.isIntegral() ? value.asInt64() : 0;
+    // A whole number past the 64-bit signed range (or a fraction) reads as absent, like any mistyped value.
+    return value.isInt64() ? value.asInt64() : 0;
 }
 
 std::string text(const Json::Value& body, const char* key) {
