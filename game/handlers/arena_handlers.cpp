@@ -155,7 +155,7 @@ struct Handler<GCRanking> {
         ranking->setMyvalue(m->myValue);
         ranking->setAmount(static_cast<int>(m->entries.size()));
         for (const auto& e : m->entries)
-            ranking->entries.push_back({e.headId, e.playerId, e.rank, e.level, e.name, e.rankedValue, e.value7});
+            ranking->entries.push_back({e.headId, e.playerId, e.rank, e.level, e.name, e.rankedValue, e.seventhValue});
         raise(Events::CE_RANKING_RECEIVED);
         return 0;
     }
@@ -241,8 +241,18 @@ struct Handler<GCFactionBattleHistorydata> {
         enrol()->historyCount = static_cast<int>(m->entries.size());
         auto& lists = enrol()->enrolment;
         for (const auto& e : m->entries) {
-            const std::int64_t values[] = {e.value1, e.value2, e.value3, e.value4,  e.value5,  e.value6,
-                                           e.value7, e.value8, e.value9, e.value10, e.value11, e.value12};
+            const std::int64_t values[] = {e.warId,
+                                           e.angelPeople,
+                                           e.demonPeople,
+                                           e.state,
+                                           e.outcome,
+                                           e.angelPower,
+                                           e.demonPower,
+                                           e.angelHighestDamage,
+                                           e.demonHighestDamage,
+                                           e.winnerSurvivors,
+                                           e.angelWinCount,
+                                           e.demonWinCount};
             for (std::size_t i = 0; i < lists.size(); ++i) lists[i].push_back(static_cast<int>(values[i]));
         }
         raise(Events::FactionBattleEnrollDataReceived{.kind = 2});
@@ -317,11 +327,11 @@ void appendBattlefield(int time, const FightReport& e) {
     auto& b = war()->battlefield;
     b.a.push_back(time);
     b.b.push_back(e.side);
-    b.c.push_back(e.value3);
-    b.d.push_back(e.value4);
+    b.c.push_back(e.unused1);
+    b.d.push_back(e.unused2);
     b.e.push_back(e.firstName);
-    b.f.push_back(e.value6);
-    b.g.push_back(e.value7);
+    b.f.push_back(e.unused3);
+    b.g.push_back(e.unused4);
     b.h.push_back(e.secondName);
 }
 

@@ -158,8 +158,8 @@ template <>
 struct Handler<GCFollowerStarUpItems> {
     static int ExecuteHandler(GCFollowerStarUpItems* m) {
         hideWaiting();
-        data()->addStarUpInfoForCache({m->value1, m->value2, m->value3, m->value4, m->value5, m->value6},
-                                      m->followerId);
+        data()->addStarUpInfoForCache(
+            {m->unused1, m->unused2, m->unused3, m->unused4, m->extraGoodsId, m->extraGoodsCount}, m->followerId);
         switch (data()->getOpenLevelAttr()) {
             case 0: raise(Events::FollowerMessageRequest{.followerId = m->followerId}); break;
             case 1:

@@ -17,7 +17,7 @@ struct Handler<GCPVPInstanceInto> {
     static int ExecuteHandler(GCPVPInstanceInto* m) {
         data()->setIsPVP(true);
         data()->setPVPMyRankPoint(Vec2(static_cast<float>(m->x), static_cast<float>(m->y)));
-        engine::Log::info("{}", m->value4);
+        engine::Log::info("{}", m->fourthValue);
         data()->setKillMonsterNum(0);
         data()->setSceneType(SCENE_PVP);
         data()->clearMonsterDeathDropGoods();

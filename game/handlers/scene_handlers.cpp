@@ -57,7 +57,7 @@ struct Handler<GCNotice> {
 template <>
 struct Handler<GCTalkingData> {
     static int ExecuteHandler(GCTalkingData* m) {
-        UtilJNI::talkingData(m->value1, m->value2, m->value3, m->value4, m->text1, m->text2);
+        UtilJNI::talkingData(m->firstValue, m->secondValue, m->thirdValue, m->fourthValue, m->firstText, m->secondText);
         return 0;
     }
 };

@@ -126,7 +126,7 @@ struct Handler<GCTaskReward> {
         const CTaskReward& r = m->reward;
         TaskReward& last = tasks()->lastReward;
         last.taskId = r.taskId;
-        last.values = {r.value1, r.value2, r.value3, r.value4, r.value5};
+        last.values = {r.exp, r.unused1, r.unused2, r.gold, r.unused3};
         last.goods.clear();
         for (const auto& g : r.goods.goods) last.goods.emplace_back(g.goodsId, g.count);
         tasks()->changeTaskState(r.taskId, TASK_REWARD_TAKEN);

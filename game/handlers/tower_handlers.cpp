@@ -22,8 +22,8 @@ struct Handler<GCBabel> {
         babel->setAmountComm(static_cast<int>(m->normalFloors.size()));
         babel->setAmountDiff(static_cast<int>(m->hardFloors.size()));
         babel->setSpDiscount(m->spDiscount);
-        for (const auto& f : m->normalFloors) babel->normalFloors.push_back({f.floor, f.stars, f.value3});
-        for (const auto& f : m->hardFloors) babel->hardFloors.push_back({f.floor, f.stars, f.value3});
+        for (const auto& f : m->normalFloors) babel->normalFloors.push_back({f.floor, f.stars, f.unused});
+        for (const auto& f : m->hardFloors) babel->hardFloors.push_back({f.floor, f.stars, f.unused});
         raise(Events::BabelShow{.tower = babel});
         return 0;
     }

@@ -142,12 +142,13 @@ struct CGPlayerArenaFaction : Message<CGPlayerArenaFaction, ID_CG_PLAYER_ARENA_F
 struct GCPlayerArenaFaction : Message<GCPlayerArenaFaction, ID_GC_PLAYER_ARENA_FACTION> {
     std::int32_t groupId = 0;
     std::int32_t playerPoint = 0;
-    std::int32_t value3 = 0, value4 = 0, value5 = 0;
+    std::int32_t arenaWins = 0, arenaGames = 0, arenaPlace = 0;
     std::int32_t victoryNum = 0;
     std::int32_t totalNum = 0;
     std::int32_t badgeNum = 0;
     static auto fields(auto& m) {
-        return std::tie(m.groupId, m.playerPoint, m.value3, m.value4, m.value5, m.victoryNum, m.totalNum, m.badgeNum);
+        return std::tie(m.groupId, m.playerPoint, m.arenaWins, m.arenaGames, m.arenaPlace, m.victoryNum, m.totalNum,
+                        m.badgeNum);
     }
 };
 

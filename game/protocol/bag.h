@@ -79,16 +79,16 @@ struct GCPackage : Message<GCPackage, ID_GC_PACKAGE> {
 struct GCItemsDeleted : Message<GCItemsDeleted, ID_GC_ITEMS_DELETED> {
     std::int32_t goodsId = 0;
     std::int32_t position = 0;
-    std::int32_t value3 = 0;
-    static auto fields(auto& m) { return std::tie(m.goodsId, m.position, m.value3); }
+    std::int32_t unused = 0;
+    static auto fields(auto& m) { return std::tie(m.goodsId, m.position, m.unused); }
 };
 
 struct ItemUpdate {
     std::int16_t position = 0;
-    std::int32_t value2 = 0;
+    std::int32_t unused = 0;
     std::int32_t goodsId = 0;
     std::int32_t amount = 0;
-    static auto fields(auto& m) { return std::tie(m.position, m.value2, m.goodsId, m.amount); }
+    static auto fields(auto& m) { return std::tie(m.position, m.unused, m.goodsId, m.amount); }
 };
 
 struct GCItemsUpdate : Message<GCItemsUpdate, ID_GC_ITEMS_UPDATE> {
@@ -97,12 +97,12 @@ struct GCItemsUpdate : Message<GCItemsUpdate, ID_GC_ITEMS_UPDATE> {
 };
 
 struct GCItemsRewardGet : Message<GCItemsRewardGet, ID_GC_ITEMS_REWARD_GET> {
-    std::int16_t value1 = 0;
+    std::int16_t unused = 0;
     std::int32_t exp = 0;
     std::int32_t gold = 0;
     Wire::List<std::int32_t, GoodsCount> goods;
     Wire::List<std::int32_t, std::int32_t> ornamentIds;
-    static auto fields(auto& m) { return std::tie(m.value1, m.exp, m.gold, m.goods, m.ornamentIds); }
+    static auto fields(auto& m) { return std::tie(m.unused, m.exp, m.gold, m.goods, m.ornamentIds); }
 };
 
 using BagMessages = MessageList<CGPackage, CGEquipmentUp, GCEquipmentUp, CGEquipmentDown, GCEquipmentDown, CGSaleGood,

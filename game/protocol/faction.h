@@ -36,14 +36,22 @@ enum FactionCamp : std::uint8_t { CAMP_NONE = 0, CAMP_ANGELS = 1, CAMP_DEMONS = 
 
 struct CGFactionBattleHistorydata : Message<CGFactionBattleHistorydata, ID_CG_FACTION_BATTLE_HISTORYDATA> {};
 
+// A war of the history, oldest first.
 struct WarHistoryEntry {
-    std::int32_t value1 = 0, value2 = 0, value3 = 0;
-    std::uint8_t value4 = 0, value5 = 0;
-    std::int64_t value6 = 0, value7 = 0;
-    std::int32_t value8 = 0, value9 = 0, value10 = 0, value11 = 0, value12 = 0;
+    std::int32_t warId = 0;
+    std::int32_t angelPeople = 0, demonPeople = 0;
+    // 0 enrolling, 1 under way, 2 over: the row's buttons, its state text and its war number follow from it.
+    std::uint8_t state = 0;
+    // 1 the angels won, 0 the demons won, 2 a draw.
+    std::uint8_t outcome = 0;
+    std::int64_t angelPower = 0, demonPower = 0;
+    std::int32_t angelHighestDamage = 0, demonHighestDamage = 0;
+    std::int32_t winnerSurvivors = 0;
+    std::int32_t angelWinCount = 0, demonWinCount = 0;
     static auto fields(auto& m) {
-        return std::tie(m.value1, m.value2, m.value3, m.value4, m.value5, m.value6, m.value7, m.value8, m.value9,
-                        m.value10, m.value11, m.value12);
+        return std::tie(m.warId, m.angelPeople, m.demonPeople, m.state, m.outcome, m.angelPower, m.demonPower,
+                        m.angelHighestDamage, m.demonHighestDamage, m.winnerSurvivors, m.angelWinCount,
+                        m.demonWinCount);
     }
 };
 
@@ -140,12 +148,12 @@ struct GCFactionBattleEnd : Message<GCFactionBattleEnd, ID_GC_FACTION_BATTLE_END
 struct FightReport {
     // Non-zero names the angel side first.
     std::uint8_t side = 0;
-    std::int32_t value3 = 0, value4 = 0;
+    std::int32_t unused1 = 0, unused2 = 0;
     std::string firstName;
-    std::int32_t value6 = 0, value7 = 0;
+    std::int32_t unused3 = 0, unused4 = 0;
     std::string secondName;
     static auto fields(auto& m) {
-        return std::tie(m.side, m.value3, m.value4, m.firstName, m.value6, m.value7, m.secondName);
+        return std::tie(m.side, m.unused1, m.unused2, m.firstName, m.unused3, m.unused4, m.secondName);
     }
 };
 

@@ -72,10 +72,10 @@ struct CGFollowerStarUpItems : Message<CGFollowerStarUpItems, ID_CG_FOLLOWER_STA
 
 struct GCFollowerStarUpItems : Message<GCFollowerStarUpItems, ID_GC_FOLLOWER_STAR_UP_ITEMS> {
     std::int32_t followerId = 0;
-    std::uint8_t value1 = 0, value2 = 0;
-    std::int32_t value3 = 0, value4 = 0, value5 = 0, value6 = 0;
+    std::uint8_t unused1 = 0, unused2 = 0;
+    std::int32_t unused3 = 0, unused4 = 0, extraGoodsId = 0, extraGoodsCount = 0;
     static auto fields(auto& m) {
-        return std::tie(m.followerId, m.value1, m.value2, m.value3, m.value4, m.value5, m.value6);
+        return std::tie(m.followerId, m.unused1, m.unused2, m.unused3, m.unused4, m.extraGoodsId, m.extraGoodsCount);
     }
 };
 

@@ -193,10 +193,10 @@ struct FollowerLeadEntry {
 };
 
 struct GCFollowerListForLead : Message<GCFollowerListForLead, ID_GC_FOLLOWER_LIST_FOR_LEAD> {
-    std::int32_t value1 = 0;
-    std::int32_t value2 = 0;
+    std::int32_t unused1 = 0;
+    std::int32_t unused2 = 0;
     Wire::List<std::int32_t, FollowerLeadEntry> entries;
-    static auto fields(auto& m) { return std::tie(m.value1, m.value2, m.entries); }
+    static auto fields(auto& m) { return std::tie(m.unused1, m.unused2, m.entries); }
 };
 
 using HeroMessages = MessageList<CGFollowerListForPage, GCFollowerListForPage, CGFollowerListForLead, CGEquipmentList,

@@ -131,8 +131,8 @@ struct DonationGiver {
     std::string characterName;
     std::int32_t headIconId = 0;
     std::int32_t grade = 0;
-    std::int32_t value5 = 0;
-    static auto fields(auto& m) { return std::tie(m.characterId, m.characterName, m.headIconId, m.grade, m.value5); }
+    std::int32_t unused = 0;
+    static auto fields(auto& m) { return std::tie(m.characterId, m.characterName, m.headIconId, m.grade, m.unused); }
 };
 
 // Its size counts every field of each giver, so that a non-empty list is accepted.

@@ -26,9 +26,9 @@ struct CGRankSList : Message<CGRankSList, ID_CG_RANK_S_LIST> {};
 
 struct CGJoyRank : Message<CGJoyRank, ID_CG_JOY_RANK> {
     std::int32_t followerId = 0;
-    std::uint8_t value1 = 0;
-    std::uint8_t value2 = 0;
-    static auto fields(auto& m) { return std::tie(m.followerId, m.value1, m.value2); }
+    std::uint8_t unused1 = 0;
+    std::uint8_t unused2 = 0;
+    static auto fields(auto& m) { return std::tie(m.followerId, m.unused1, m.unused2); }
 };
 
 struct CGLeaveRank : Message<CGLeaveRank, ID_CG_LEAVE_RANK> {

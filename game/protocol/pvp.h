@@ -62,8 +62,8 @@ struct GCWalk : Message<GCWalk, ID_GC_WALK> {
 struct GCPVPInstanceInto : Message<GCPVPInstanceInto, ID_GC_PVP_INSTANCE_INTO> {
     std::int32_t instanceId = 0;
     std::int32_t x = 0, y = 0;
-    std::int32_t value4 = 0;
-    static auto fields(auto& m) { return std::tie(m.instanceId, m.x, m.y, m.value4); }
+    std::int32_t fourthValue = 0;
+    static auto fields(auto& m) { return std::tie(m.instanceId, m.x, m.y, m.fourthValue); }
 };
 
 struct PvpMember {

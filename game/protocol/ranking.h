@@ -33,9 +33,9 @@ struct RankingEntry {
     std::int16_t level = 0;
     std::string name;
     std::int32_t rankedValue = 0;
-    std::uint8_t value7 = 0;
+    std::uint8_t seventhValue = 0;
     static auto fields(auto& m) {
-        return std::tie(m.headId, m.playerId, m.rank, m.level, m.name, m.rankedValue, m.value7);
+        return std::tie(m.headId, m.playerId, m.rank, m.level, m.name, m.rankedValue, m.seventhValue);
     }
 };
 

@@ -80,13 +80,15 @@ struct GCVitalityRecoveryTimerOpen : Message<GCVitalityRecoveryTimerOpen, ID_GC_
 };
 
 struct GCTalkingData : Message<GCTalkingData, ID_GC_TALKING_DATA> {
-    std::int32_t value1 = 0;
-    std::uint8_t value2 = 0;
-    std::int32_t value3 = 0;
-    std::int32_t value4 = 0;
-    std::string text1;
-    std::string text2;
-    static auto fields(auto& m) { return std::tie(m.value1, m.value2, m.value3, m.value4, m.text1, m.text2); }
+    std::int32_t firstValue = 0;
+    std::uint8_t secondValue = 0;
+    std::int32_t thirdValue = 0;
+    std::int32_t fourthValue = 0;
+    std::string firstText;
+    std::string secondText;
+    static auto fields(auto& m) {
+        return std::tie(m.firstValue, m.secondValue, m.thirdValue, m.fourthValue, m.firstText, m.secondText);
+    }
 };
 
 using SceneMessages = MessageList<CGGoHome, GCGoHome, CGIntoScene, CGGameEnd, CGGameSet, GCGameSet, CGNotice, GCNotice,

@@ -112,14 +112,12 @@ struct CTaskGoodsList {
     static auto fields(auto& m) { return std::tie(m.goods); }
 };
 
-// The reward panel shows the first and the fourth value.
+// The reward panel shows the experience and the gold.
 struct CTaskReward {
     std::int32_t taskId = 0;
-    std::int32_t value1 = 0, value2 = 0, value3 = 0, value4 = 0, value5 = 0;
+    std::int32_t exp = 0, unused1 = 0, unused2 = 0, gold = 0, unused3 = 0;
     CTaskGoodsList goods;
-    static auto fields(auto& m) {
-        return std::tie(m.taskId, m.value1, m.value2, m.value3, m.value4, m.value5, m.goods);
-    }
+    static auto fields(auto& m) { return std::tie(m.taskId, m.exp, m.unused1, m.unused2, m.gold, m.unused3, m.goods); }
 };
 
 struct GCTaskReward : Message<GCTaskReward, ID_GC_TASK_REWARD> {

@@ -28,8 +28,8 @@ struct CGBabel : Message<CGBabel, ID_CG_BABEL> {};
 struct BabelFloor {
     std::int16_t floor = 0;
     std::uint8_t stars = 0;
-    std::uint8_t value3 = 0;
-    static auto fields(auto& m) { return std::tie(m.floor, m.stars, m.value3); }
+    std::uint8_t unused = 0;
+    static auto fields(auto& m) { return std::tie(m.floor, m.stars, m.unused); }
 };
 
 struct GCBabel : Message<GCBabel, ID_GC_BABEL> {

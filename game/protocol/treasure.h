@@ -39,17 +39,17 @@ struct CGOrnamentSearch : Message<CGOrnamentSearch, ID_CG_ORNAMENT_SEARCH> {
 };
 
 struct OrnamentSearchEntry {
-    std::uint8_t value1 = 0;
-    std::uint8_t value2 = 0;
-    std::int32_t value3 = 0;
-    static auto fields(auto& m) { return std::tie(m.value1, m.value2, m.value3); }
+    std::uint8_t unused1 = 0;
+    std::uint8_t unused2 = 0;
+    std::int32_t unused3 = 0;
+    static auto fields(auto& m) { return std::tie(m.unused1, m.unused2, m.unused3); }
 };
 
 struct GCOrnamentSearch : Message<GCOrnamentSearch, ID_GC_ORNAMENT_SEARCH> {
-    std::int32_t value1 = 0;
-    std::uint8_t value2 = 0;
+    std::int32_t unused1 = 0;
+    std::uint8_t unused2 = 0;
     Wire::List<std::int32_t, OrnamentSearchEntry> entries;
-    static auto fields(auto& m) { return std::tie(m.value1, m.value2, m.entries); }
+    static auto fields(auto& m) { return std::tie(m.unused1, m.unused2, m.entries); }
 };
 
 struct CGOrnamentSell : Message<CGOrnamentSell, ID_CG_ORNAMENT_SELL> {

@@ -466,11 +466,11 @@ void record(Context& context, const CGPlayerArenaFaction&) {
     GCPlayerArenaFaction answer;
     answer.groupId = groupFor(context, points);
     answer.playerPoint = points;
-    answer.value3 = static_cast<std::int32_t>(
+    answer.arenaWins = static_cast<std::int32_t>(
         context.db.integer("SELECT wins FROM role_arena WHERE role_id = ?", role).value_or(0));
-    answer.value4 = static_cast<std::int32_t>(
+    answer.arenaGames = static_cast<std::int32_t>(
         context.db.integer("SELECT games FROM role_arena WHERE role_id = ?", role).value_or(0));
-    answer.value5 = static_cast<std::int32_t>(
+    answer.arenaPlace = static_cast<std::int32_t>(
         context.db.integer("SELECT rank FROM arena_ladder WHERE fighter = ?", role).value_or(0));
     const Faction::Record war = Faction::record(context, role);
     answer.victoryNum = war.wins;

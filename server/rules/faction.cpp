@@ -232,30 +232,30 @@ std::pair<std::int32_t, std::int32_t> winsUpTo(Context& context, const War& last
 WarHistoryEntry historyEntry(Context& context, const War& w, std::int64_t now) {
     WarHistoryEntry e;
     const std::uint8_t state = stateOf(w, now);
-    e.value1 = static_cast<std::int32_t>(w.id);
-    e.value4 = state;
+    e.warId = static_cast<std::int32_t>(w.id);
+    e.state = state;
     const auto [angelWins, demonWins] = winsUpTo(context, w, now);
-    e.value11 = angelWins;
-    e.value12 = demonWins;
+    e.angelWinCount = angelWins;
+    e.demonWinCount = demonWins;
     if (state == kEnrolling) {
         // The camps as they stand so far.
         for (const FactionWar::Fighter& f : fightersOf(context, w.id)) {
-            (f.camp == kAngels ? e.value2 : e.value3) += 1;
-            (f.camp == kAngels ? e.value6 : e.value7) += f.power;
+            (f.camp == kAngels ? e.angelPeople : e.demonPeople) += 1;
+            (f.camp == kAngels ? e.angelPower : e.demonPower) += f.power;
         }
-        e.value5 = FactionWar::kDraw;
+        e.outcome = FactionWar::kDraw;
         return e;
     }
-    e.value2 = w.angels;
-    e.value3 = w.demons;
-    e.value6 = w.angelPower;
-    e.value7 = w.demonPower;
+    e.angelPeople = w.angels;
+    e.demonPeople = w.demons;
+    e.angelPower = w.angelPower;
+    e.demonPower = w.demonPower;
     // A war under way has no outcome to tell yet.
-    e.value5 = static_cast<std::uint8_t>(state == kOver ? w.outcome : FactionWar::kDraw);
+    e.outcome = static_cast<std::uint8_t>(state == kOver ? w.outcome : FactionWar::kDraw);
     if (state == kOver) {
-        e.value8 = w.angelHarm;
-        e.value9 = w.demonHarm;
-        e.value10 = w.winnerSurvivors;
+        e.angelHighestDamage = w.angelHarm;
+        e.demonHighestDamage = w.demonHarm;
+        e.winnerSurvivors = w.winnerSurvivors;
     }
     return e;
 }

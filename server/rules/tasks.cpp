@@ -342,8 +342,8 @@ void claim(Context& context, const CGTaskReward& request) {
     Wire::List<std::int32_t, GoodsCount> granted;
     Rewards::grant(context, role, task->rewardId, granted);
     if (const auto reward = context.data.byId<T_GAMEREWARD>(task->rewardId)) {
-        answer.reward.value1 = reward->exp;
-        answer.reward.value4 = reward->gold;
+        answer.reward.exp = reward->exp;
+        answer.reward.gold = reward->gold;
     }
     GCItemsUpdate items;
     for (const auto& goods : granted) {

@@ -216,7 +216,7 @@ TEST_F(HandWrittenBodies, ReadAndApplyAsWrittenOutByHand) {
 TEST_F(HandWrittenBodies, TheHistoryKeepsItsCountAndAnEnrolmentAfterItLeavesTheLists) {
     GCFactionBattleHistorydata history;
     history.entries.resize(3);
-    history.entries[2].value12 = 9;
+    history.entries[2].demonWinCount = 9;
     run(history);
     EXPECT_EQ(data()->getFactionEnrollData()->historyCount, 3);
     EXPECT_EQ(data()->getFactionEnrollData()->enrolment[11].back(), 9);

@@ -89,7 +89,7 @@ const ServerCase kServerCases[] = {
          EXPECT_EQ(m.entries[0].level, 6);
          EXPECT_EQ(m.entries[0].name, "x");
          EXPECT_EQ(m.entries[0].rankedValue, 7);
-         EXPECT_EQ(m.entries[0].value7, 8);
+         EXPECT_EQ(m.entries[0].seventhValue, 8);
      })},
     {"a record of fields inside a message", ID_GC_UPGRADE_LEGION,
      "00 00 00 00  00 03  00 00 00 00 00 00 00 64  00 00 00 05  00 00 00 1e  00 00 00 00 00 00 00 c8  00 00 00 06 "
@@ -112,11 +112,11 @@ const ServerCase kServerCases[] = {
          EXPECT_EQ(m.godSurvivors, 2);
          EXPECT_EQ(m.demonSurvivors, 3);
          EXPECT_EQ(m.fight.side, 1);
-         EXPECT_EQ(m.fight.value3, 4);
-         EXPECT_EQ(m.fight.value4, 5);
+         EXPECT_EQ(m.fight.unused1, 4);
+         EXPECT_EQ(m.fight.unused2, 5);
          EXPECT_EQ(m.fight.firstName, "a");
-         EXPECT_EQ(m.fight.value6, 6);
-         EXPECT_EQ(m.fight.value7, 7);
+         EXPECT_EQ(m.fight.unused3, 6);
+         EXPECT_EQ(m.fight.unused4, 7);
          EXPECT_EQ(m.fight.secondName, "bc");
      })},
     {"nested records", ID_GC_RANK_S_LIST_ARRAY, "03  02  01 02 00  00 05 00", as<GCRankSListArray>([](auto& m) {

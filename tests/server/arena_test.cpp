@@ -135,7 +135,7 @@ TEST_F(ArenaRules, TheRecordAnswersWithTheArenaLevelPointsAndTheCampWarFigures) 
     const auto fresh = ask<GCPlayerArenaFaction>(*me.client, CGPlayerArenaFaction{});
     EXPECT_EQ(fresh.groupId, 1);
     EXPECT_EQ(fresh.playerPoint, 0);
-    EXPECT_EQ(fresh.value5, 0) << "asking for the record gives no place on the ladder";
+    EXPECT_EQ(fresh.arenaPlace, 0) << "asking for the record gives no place on the ladder";
     EXPECT_EQ(fresh.victoryNum, 0);
     EXPECT_EQ(fresh.totalNum, 0);
     EXPECT_EQ(fresh.badgeNum, 0);
@@ -145,9 +145,9 @@ TEST_F(ArenaRules, TheRecordAnswersWithTheArenaLevelPointsAndTheCampWarFigures) 
     const auto won = ask<GCPlayerArenaFaction>(*me.client, CGPlayerArenaFaction{});
     EXPECT_EQ(won.playerPoint, 21);
     EXPECT_EQ(won.groupId, info(*me.client).groupId);
-    EXPECT_EQ(won.value3, 1);
-    EXPECT_EQ(won.value4, 1);
-    EXPECT_EQ(won.value5, place - 1);
+    EXPECT_EQ(won.arenaWins, 1);
+    EXPECT_EQ(won.arenaGames, 1);
+    EXPECT_EQ(won.arenaPlace, place - 1);
 }
 
 TEST_F(ArenaRules, ARoleBeatenByAnotherLosesItsPlaceAndPointsAndReadsItInItsLog) {

@@ -82,17 +82,17 @@ TEST_F(FactionRules, ANewcomerFindsFoughtWarsAndTheOneBeingCalled) {
     ASSERT_EQ(wars.size(), 4u);
     std::int32_t angelWins = 0, demonWins = 0;
     for (std::size_t i = 0; i + 1 < wars.size(); ++i) {
-        EXPECT_EQ(wars[i].value4, 2) << "fought";
-        EXPECT_EQ(wars[i].value2, 16);
-        EXPECT_EQ(wars[i].value3, 16);
-        EXPECT_GT(wars[i].value8, 0) << "a highest damage";
-        angelWins += wars[i].value5 == 1;
-        demonWins += wars[i].value5 == 0;
-        EXPECT_EQ(wars[i].value11, angelWins) << "wins are counted up to each war";
-        EXPECT_EQ(wars[i].value12, demonWins);
+        EXPECT_EQ(wars[i].state, 2) << "fought";
+        EXPECT_EQ(wars[i].angelPeople, 16);
+        EXPECT_EQ(wars[i].demonPeople, 16);
+        EXPECT_GT(wars[i].angelHighestDamage, 0) << "a highest damage";
+        angelWins += wars[i].outcome == 1;
+        demonWins += wars[i].outcome == 0;
+        EXPECT_EQ(wars[i].angelWinCount, angelWins) << "wins are counted up to each war";
+        EXPECT_EQ(wars[i].demonWinCount, demonWins);
     }
-    EXPECT_EQ(wars.back().value4, 0) << "the newest war is enrolling";
-    EXPECT_EQ(wars.back().value11, angelWins);
+    EXPECT_EQ(wars.back().state, 0) << "the newest war is enrolling";
+    EXPECT_EQ(wars.back().angelWinCount, angelWins);
     client->sendRaw(frameOf(CGFactionBattleEnrollPersonal{}));
     EXPECT_EQ(refusal(*client), Prompt::kNoCampWarYet);
 }
@@ -102,7 +102,8 @@ TEST_F(FactionRules, TheEnrolmentDataComesAfterTheHistoryThatHoldsTheWinsSoFar) 
     client->sendRaw(frameOf(CGFactionBattleEnrolldata{}));
     const auto wars = decoded<GCFactionBattleHistorydata>(client->receive(ID_GC_FACTION_BATTLE_HISTORYDATA)).entries;
     ASSERT_EQ(wars.size(), 4u);
-    EXPECT_EQ(wars.back().value11 + wars.back().value12, 3) << "each of the three wars fought was won by a camp";
+    EXPECT_EQ(wars.back().angelWinCount + wars.back().demonWinCount, 3)
+        << "each of the three wars fought was won by a camp";
     EXPECT_EQ(decoded<GCFactionBattleEnrolldata>(client->receive(ID_GC_FACTION_BATTLE_ENROLLDATA)).state, 1);
 }
 
@@ -116,8 +117,8 @@ TEST_F(FactionRules, EnrolmentIsCheckedAndACampOnceJoinedIsKept) {
     EXPECT_EQ(refusedEnrolment(*first, 1), Prompt::kCampWarEnrolled);
     EXPECT_EQ(enrol(*second, 0).camp, 2) << "either camp: the one with fewer fighters";
     const auto wars = ask<GCFactionBattleHistorydata>(*first, CGFactionBattleHistorydata{}).entries;
-    EXPECT_EQ(wars.back().value2, 17);
-    EXPECT_EQ(wars.back().value3, 17);
+    EXPECT_EQ(wars.back().angelPeople, 17);
+    EXPECT_EQ(wars.back().demonPeople, 17);
 
     // The war opens: nobody enrols while it is fought; once it is over, the next one keeps each camp.
     ASSERT_TRUE(server->openCampWar(roleOf("Oswinn"), 0));

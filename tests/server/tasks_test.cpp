@@ -124,7 +124,7 @@ TEST_F(Tasks, ProgressIsSignedCappedNeverLoweredAndGrantsOnlyWhatTheServerCanBel
     const auto reward = claim(7200013);
     ASSERT_TRUE(reward) << refused;
     EXPECT_EQ(reward->reward.taskId, 7200013);
-    EXPECT_EQ(reward->reward.value1, 50);  // the reward row's experience, then gold fourth
+    EXPECT_EQ(reward->reward.exp, 50);  // the reward row's experience, then gold fourth
     ASSERT_EQ(reward->reward.goods.goods.size(), 1u);
     EXPECT_EQ(reward->reward.goods.goods[0].goodsId, 330001);
     EXPECT_TRUE(client->receive(ID_GC_ITEMS_UPDATE));
