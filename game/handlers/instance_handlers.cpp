@@ -127,7 +127,7 @@ struct Handler<GCInstanceCompeteSpeed> {
         speed->clearData();
         speed->setType(m->type);
         speed->setTime(m->time);
-        for (const auto& e : m->entries) speed->entries.push_back({e.rank, e.name, e.time, e.value4});
+        for (const auto& e : m->entries) speed->entries.push_back({e.unused, e.name, e.time, e.rank});
         raise(Events::InstanceSpeedRankingReceived{.ranking = speed});
         return 0;
     }

@@ -91,13 +91,14 @@ struct CGInstanceCompeteSpeed : Message<CGInstanceCompeteSpeed, ID_CG_INSTANCE_C
     static auto fields(auto& m) { return std::tie(m.sceneType, m.id); }
 };
 
-// A place of the speed ranking: its rank, the player and the clear time in seconds.
+// A place of the speed ranking: the player, the clear time in seconds and the rank. The leading value is kept, not
+// shown.
 struct SpeedEntry {
-    std::int32_t rank = 0;
+    std::int32_t unused = 0;
     std::string name;
     std::int32_t time = 0;
-    std::int32_t value4 = 0;
-    static auto fields(auto& m) { return std::tie(m.rank, m.name, m.time, m.value4); }
+    std::int32_t rank = 0;
+    static auto fields(auto& m) { return std::tie(m.unused, m.name, m.time, m.rank); }
 };
 
 struct GCInstanceCompeteSpeed : Message<GCInstanceCompeteSpeed, ID_GC_INSTANCE_COMPETE_SPEED> {

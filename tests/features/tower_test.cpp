@@ -166,7 +166,7 @@ TEST_F(TowerTest, OpenGatesCarryTheirFloorAndLockedOnesTakeNoTap) {
     engine::Ref<InstanceSpeedData> speed = InstanceSpeedData::create();
     speed->setType(6);
     speed->setTime(65);
-    speed->entries.push_back({1, "Brenna", 65, 0});
+    speed->entries.push_back({0, "Brenna", 65, 1});
     Events::EVENTPARAM param;
     param.obj180 = speed;
     Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_SPEED_RANKING_RECEIVED, &param);
@@ -269,7 +269,10 @@ TEST_F(TowerTest, FastestClearsSayWhenEmptyAndBuildOnlyTheRowsInView) {
         logic->selectTowerLevel(0);
         engine::Ref<InstanceSpeedData> speed = InstanceSpeedData::create();
         speed->setType(c.sceneType);
-        for (int i = 0; i < c.entries; ++i) speed->entries.push_back({i + 1, fmt::format("Climber {}", i + 1), 60 + i, 0});
+        // The rank is the entry's last value; the first is kept and not shown.
+        for (int i = 0; i < c.entries; ++i) {
+            speed->entries.push_back({900000 + i, fmt::format("Climber {}", i + 1), 60 + i, i + 1});
+        }
         Events::EVENTPARAM param;
         param.obj180 = speed;
         Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_SPEED_RANKING_RECEIVED, &param);

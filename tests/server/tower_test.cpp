@@ -83,6 +83,7 @@ TEST_F(Tower, AClearedFloorOpensTheNextAndRanksItsClimber) {
     EXPECT_EQ(fastest.time, 50);
     ASSERT_EQ(fastest.entries.size(), 1u);
     EXPECT_EQ(fastest.entries[0].time, 50);
+    EXPECT_EQ(fastest.entries[0].rank, 1) << "the rank is the entry's last value";
 }
 
 TEST_F(Tower, ASweepNeedsThreeStarsAndPaysWithoutABattle) {

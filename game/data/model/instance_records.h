@@ -149,10 +149,10 @@ public:
     void clearData() { entries.clear(); }
 
     struct Entry {
-        int first = 0;
+        int first = 0;  // kept, not shown
         std::string name;
-        int third = 0;
-        int fourth = 0;
+        int third = 0;   // the clear time in seconds
+        int fourth = 0;  // the rank
     };
     std::vector<Entry> entries;
 };

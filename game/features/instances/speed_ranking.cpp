@@ -44,7 +44,7 @@ void fillSpeedRow(UIInstanceRankingScrollView& row, const InstanceSpeedData* dat
         return;
     }
     const InstanceSpeedData::Entry& entry = data->entries[index];
-    setText(row.num, fmt::format("{}", entry.first));
+    setText(row.num, fmt::format("{}", entry.fourth));
     setText(row.name, entry.name);
     setText(row.time, clockText(entry.third));
 }
