@@ -84,9 +84,7 @@ public:
     void magicCallBackDown(engine::Node*);
     UIChapterGameStart* intro() const { return intro_; }
     bool showsIntro() const { return showIntro_; }
-    void onClickButtonCallBack_UIChapterGameStartSkipBtn(engine::Object*, engine::ControlEvent) {
-        hideUIChapterGameStart(true);
-    }
+    void onClickButtonCallBack_UIChapterGameStartSkipBtn(engine::Object*, engine::ControlEvent);
 
     // The two-speaker story dialog: initDialog reads the lines of an instance's dialog into the open layer.
     static constexpr int kOwnHero = 10001;  // a speaker that stands for the player's own leading hero
@@ -101,9 +99,7 @@ public:
     int dialogStep() const { return dialogStep_; }
     std::size_t dialogCount() const { return dialogs_.size(); }
     void onClickButtonCallBack_UIChapterDevilStartNextBtn(engine::Object*, engine::ControlEvent);
-    void onClickButtonCallBack_UIChapterDevilStartSkipBtn(engine::Object*, engine::ControlEvent) {
-        hideUIChapterDevilStart(true);
-    }
+    void onClickButtonCallBack_UIChapterDevilStartSkipBtn(engine::Object*, engine::ControlEvent);
 
 private:
     void openAtTarget();

@@ -56,9 +56,8 @@ void showSpeaker(const UIChapterDevilStart::Speaker& speaker, int id) {
 
 }  // namespace
 
-void UIChapterGameStart::bind(Binder& layout) {
-    layout.button("onClickUIChapterGameStartSkipBtn:",
-                  &UIChapterLogic::onClickButtonCallBack_UIChapterGameStartSkipBtn);
+ON_CLICK(UIChapterLogic, UIChapterGameStartSkipBtn) {
+    hideUIChapterGameStart(true);
 }
 
 void UIChapterGameStart::onEnter() {
@@ -67,7 +66,6 @@ void UIChapterGameStart::onEnter() {
 }
 
 void UIChapterDevilStart::bind(Binder& layout) {
-    using L = UIChapterLogic;
     // "Positon" is the layout's spelling.
     for (int n = 1; n <= 2; ++n) {
         Speaker& speaker = speakers[std::size_t(n - 1)];
@@ -75,7 +73,10 @@ void UIChapterDevilStart::bind(Binder& layout) {
         layout.member(fmt::format("UIChapterDevilStartNPC{}Icon", n), speaker.icon);
         layout.member(fmt::format("UIChapterDevilStartNPC{}Selected", n), speaker.selected);
     }
-    layout.button("onClickUIChapterDevilStartSkipBtn:", &L::onClickButtonCallBack_UIChapterDevilStartSkipBtn);
+}
+
+ON_CLICK(UIChapterLogic, UIChapterDevilStartSkipBtn) {
+    hideUIChapterDevilStart(true);
 }
 
 Events::EVENT_EXE UIChapterLogic::onFirstGame(Events::EventInfo& info) {

@@ -21,7 +21,6 @@ public:
     Members<engine::Label, kLines> lines{this, "UIChapterGameStartDescLabel{:02}"};
     Member<engine::ControlButton> skipBtn{this, "UIChapterGameStartSkipBtn"};
 
-    void bind(Binder& layout);
     void onEnter() override;
 };
 

@@ -90,10 +90,6 @@ void UIGetMember::bind(Binder& layout) {
     layout.button("onClickUIGetMemberBox3BuyBtn2", &L::onClickButtonCallBack_UIGetMemberBox3BuyBtn2);
 }
 
-void UIGetMemberResult::bind(Binder& layout) {
-    layout.button("onClickUIGetMemberResultConfirmBtn:", &UIMemberLogic::onClickButtonCallBack_UIGetMemberResultConfirmBtn);
-}
-
 // ---- the recruit screen
 
 Events::EVENT_EXE UIMemberLogic::onGetMemberRequest(Events::EventInfo&) {

@@ -112,7 +112,6 @@ public:
     Member<engine::Node> blueBoxNode{this, "UIGetMemberResultBlueBoxNode"};
 
     // The confirm button's selector does not carry its member's name.
-    void bind(Binder& layout);
 };
 
 class UIBoxContentScroll : public Screen<UIBoxContentScroll, UIMemberLogic> {

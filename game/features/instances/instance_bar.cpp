@@ -55,6 +55,7 @@ void UIInstanceDifficulty::bind(Binder& layout) {
         layout.button(fmt::format("onClick{}Btn:", node),
                       &UIInstanceDifficulty::onClickButtonCallBack_UIInstanceDifficultyNodeBtn);
     }
+    // No layout of the pack holds this panel yet, and a handler bound by its name must answer some layout's button.
     layout.button("onClickUIInstanceDifficultyCloseBtn:",
                   &UIInstanceDifficulty::onClickButtonCallBack_UIInstanceDifficultyCloseBtn);
 }

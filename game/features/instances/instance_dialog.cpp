@@ -4,10 +4,6 @@
 
 #include "game/features/instances/instance_logic.h"
 
-void UIInstanceDialog::bind(Binder& layout) {
-    layout.button("onClickUIInstanceDialogNextBtn:", &UIInstanceLogic::onClickButtonCallBack_UIInstanceDialogNextBtn);
-}
-
 const char* UIInstanceDialogBubble::layoutFor(int side) {
     switch (side) {
         case 1: return "20130603/Files/Instance/UIInstanceDialogScrollView1.ccbi";

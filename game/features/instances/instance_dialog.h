@@ -25,8 +25,6 @@ public:
     Member<CustomTableView> list{this, "UIInstanceDialogScrollView"};
     Member<CustomControlButton> nextBtn{this, "UIInstanceDialogNextBtn"};
     Member<CustomControlButton> skipBtn{this, "UIInstanceDialogSkipBtn"};
-
-    void bind(Binder& layout);
 };
 
 // One line: side 1 speaks on the left, 2 on the right, any other side is narration. A speaker's line stands in a band

@@ -229,10 +229,8 @@ public:
     void onClickButtonCallBack_UIInstanceLoseTips3Btn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIInstanceLoseTips4Btn(engine::Object*, engine::ControlEvent);
     // The older result screens' own buttons: the victory's goes home as the close button does, the defeat's is inert.
-    void onClickButtonCallBack_UIInstanceVictoryBtn(engine::Object* sender, engine::ControlEvent event) {
-        onClickButtonCallBack_UIInstanceVictoryNewBtn(sender, event);
-    }
-    void onClickButtonCallBack_UIInstanceLoseBtn(engine::Object*, engine::ControlEvent) {}
+    void onClickButtonCallBack_UIInstanceVictoryBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_UIInstanceLoseBtn(engine::Object*, engine::ControlEvent);
     void callBackGoodItem(engine::Object* icon);
 
     // The instance screen of instance types (instance_select_flow.cpp); tabs 1 heroes, 2 items, 3 activities.

@@ -97,8 +97,6 @@ public:
     Member<engine::Node> arenaNode{this, "UIInstanceVictoryArenaNode"};
     Member<engine::Label> tip{this, "UIInstanceVictoryTip"};
     Member<engine::Node> animation2{this, "UIInstanceVictoryAni2"};
-
-    void bind(Binder& layout);
 };
 
 // The earlier defeat screen: the four ways to grow stronger, and a part for arena points.
@@ -118,8 +116,6 @@ public:
     Members<engine::ControlButton, 4> tips{this, "UIInstanceLoseTips{}Btn"};
     Member<engine::Label> tip{this, "UIInstanceLoseTip"};
     Member<engine::Node> btnNode{this, "UIInstanceLoseBtnNode"};
-
-    void bind(Binder& layout);
 };
 
 // "mm:ss", two digits each.

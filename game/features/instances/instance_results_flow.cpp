@@ -491,16 +491,16 @@ void UIInstanceLogic::goHomeFromLose(Events::CallbackEventID tip) {
     Events::raise(Events::CE_GO_HOME);
 }
 
-void UIInstanceLogic::onClickButtonCallBack_UIInstanceLoseTips1Btn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIInstanceLogic, UIInstanceLoseTips1Btn) {
     goHomeFromLose(Events::CE_LOSE_TIP_MEMBER);
 }
-void UIInstanceLogic::onClickButtonCallBack_UIInstanceLoseTips2Btn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIInstanceLogic, UIInstanceLoseTips2Btn) {
     goHomeFromLose(Events::CE_LOSE_TIP_SKILL);
 }
-void UIInstanceLogic::onClickButtonCallBack_UIInstanceLoseTips3Btn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIInstanceLogic, UIInstanceLoseTips3Btn) {
     goHomeFromLose(Events::CE_LOSE_TIP_EQUIPMENT);
 }
-void UIInstanceLogic::onClickButtonCallBack_UIInstanceLoseTips4Btn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UIInstanceLogic, UIInstanceLoseTips4Btn) {
     goHomeFromLose(Events::CE_MEMBER_GROUP_SHOW);
 }
 

@@ -196,7 +196,7 @@ void UIOrnamentBarLogic::hideUIOrnament() {
     closeScreen(list_);
 }
 
-void UIOrnamentBarLogic::onClickButtonCallBack_UIOrnamentSelectButton(engine::Object* sender, engine::ControlEvent) {
+ON_CLICK(UIOrnamentBarLogic, UIOrnamentSelectButton) {
     if (auto* button = dynamic_cast<engine::Node*>(sender)) sendOrnament(button->tag());
 }
 
@@ -306,8 +306,7 @@ ON_CLICK(UIOrnamentBarLogic, UIOrnamentBarRankingBtn) {
     Events::raise(Events::InstanceSpeedRankingRequest{.sceneType = SCENE_TREASURE, .instanceId = row->instanceId});
 }
 
-void UIOrnamentBarLogic::onClickButtonCallBack_UIOrnamentBarScrollViewBtn(engine::Object* sender,
-                                                                          engine::ControlEvent) {
+ON_CLICK(UIOrnamentBarLogic, UIOrnamentBarScrollViewBtn) {
     auto* button = dynamic_cast<engine::Node*>(sender);
     if (button) selectedLeftItem(dynamic_cast<UIOrnamentBarScrollView*>(button->parent()));
 }

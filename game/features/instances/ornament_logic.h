@@ -66,10 +66,10 @@ public:
     const std::vector<int>& rewardTreasures() const { return rewardIds_; }
 
     void onClickButtonCallBack_UIOrnamentSelectButton(engine::Object* sender, engine::ControlEvent);
-    void onClickButtonCallBack_UIOrnamentCloseBtn(engine::Object*, engine::ControlEvent) { hideUIOrnament(); }
+    void onClickButtonCallBack_UIOrnamentCloseBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIOrnamentPreviousBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIOrnamentNextBtn(engine::Object*, engine::ControlEvent);
-    void onClickButtonCallBack_UIOrnamentBarCloseBtn(engine::Object*, engine::ControlEvent) { hideUIOrnamentBar(); }
+    void onClickButtonCallBack_UIOrnamentBarCloseBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIOrnamentBarBattleBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIOrnamentBarRankingBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIOrnamentBarScrollViewBtn(engine::Object* sender, engine::ControlEvent);

@@ -12,28 +12,20 @@ void show(engine::Node* node, bool shown) {
 
 }  // namespace
 
-void UIOrnament::bind(Binder& layout) {
-    using L = UIOrnamentBarLogic;
-    layout.button("onClickUIOrnamentCloseBtn:", &L::onClickButtonCallBack_UIOrnamentCloseBtn);
-}
-
 ON_CLICK(UIOrnamentBarLogic, UIOrnamentPreviousBtn) {}
 
 ON_CLICK(UIOrnamentBarLogic, UIOrnamentNextBtn) {}
 
+ON_CLICK(UIOrnamentBarLogic, UIOrnamentCloseBtn) {
+    hideUIOrnament();
+}
+
 void UIOrnamentSelect::bind(Binder& layout) {
     bindCard(layout, {"UIOrnamentSelect", "UIOrnamentSelectButton", "UIOrnamentSelectName", "UIOrnamentSelectIcon"});
-    layout.button("onClickUIOrnamentSelectButton:", &UIOrnamentBarLogic::onClickButtonCallBack_UIOrnamentSelectButton);
 }
 
-void UIOrnamentBar::bind(Binder& layout) {
-    using L = UIOrnamentBarLogic;
-    layout.button("onClickUIOrnamentBarCloseBtn:", &L::onClickButtonCallBack_UIOrnamentBarCloseBtn);
-}
-
-void UIOrnamentBarScrollView::bind(Binder& layout) {
-    layout.button("onClickUIOrnamentBarScrollViewBtn:",
-                  &UIOrnamentBarLogic::onClickButtonCallBack_UIOrnamentBarScrollViewBtn);
+ON_CLICK(UIOrnamentBarLogic, UIOrnamentBarCloseBtn) {
+    hideUIOrnamentBar();
 }
 
 void UIOrnamentBarScrollView::setSelect(bool selected) {

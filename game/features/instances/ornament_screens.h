@@ -30,8 +30,6 @@ public:
     Member<CustomScrollView> list{this, "UIOrnamentScrollView"};
     Member<engine::NineSliceSprite> track{this, "UIOrnamentProgressBarBack"};
     Member<engine::NineSliceSprite> thumb{this, "UIOrnamentProgressBar"};
-
-    void bind(Binder& layout);
 };
 
 class UIOrnamentSelect : public TypeCard<UIOrnamentSelect, UIOrnamentBarLogic> {
@@ -64,8 +62,6 @@ public:
     Member<engine::Label> force{this, "UIOrnamentBarForce"};
     Member<engine::ControlButton> battleBtn{this, "UIOrnamentBarBattleBtn"};
     Member<engine::ControlButton> rankingBtn{this, "UIOrnamentBarRankingBtn"};
-
-    void bind(Binder& layout);
 };
 
 class UIOrnamentBarScrollView : public Screen<UIOrnamentBarScrollView, UIOrnamentBarLogic> {
@@ -87,6 +83,5 @@ public:
     Member<engine::NineSliceSprite> select2{this, "UIOrnamentBarScrollViewSelect2"};
     Member<engine::Node> enterNode{this, "UIOrnamentBarScrollEnterNode"};
 
-    void bind(Binder& layout);
     void setSelect(bool selected);
 };

@@ -207,8 +207,7 @@ void UIInstanceLogic::hideUIInstanceDialog(bool notify) {
     closeScreen(dialog_.screen);
 }
 
-void UIInstanceLogic::onClickButtonCallBack_UIInstanceDialogNextBtn(engine::Object* sender,
-                                                                    engine::ControlEvent event) {
+ON_CLICK(UIInstanceLogic, UIInstanceDialogNextBtn) {
     if (dialog_.screen && dialog_.line < static_cast<int>(dialog_.lines.size())) {
         showUIInstanceDialogIndex(dialog_.line + 1);
     } else {

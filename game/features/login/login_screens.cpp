@@ -35,11 +35,26 @@ void UIPassport::bind(Binder& layout) {
         layout.member(name + "unSeenIcon", unseenIcons[i]);
     }
     layout.button("onClickPassportOneClickRegisterBtn:", &L::onClickButtonCallBack_PassportOneClickRigisterBtn);
-    layout.button("onClickPassportPasswordSeeBtn:", &L::onClickButtonCallBack_PassportPasswordSeeBtn);
-    layout.button("onClickRegisterPasswordSeeBtn:", &L::onClickButtonCallBack_RegisterPasswordSeeBtn);
-    layout.button("onClickModifyOldPasswordSeeBtn:", &L::onClickButtonCallBack_ModifyOldPasswordSeeBtn);
-    layout.button("onClickModifyNewPasswordSeeBtn:", &L::onClickButtonCallBack_ModifyNewPasswordSeeBtn);
-    layout.button("onClickModifyNewPasswordAgainSeeBtn:", &L::onClickButtonCallBack_ModifyNewPasswordAgainSeeBtn);
+}
+
+ON_CLICK(UIPassportLogic, PassportPasswordSeeBtn) {
+    toggleSee(0);
+}
+
+ON_CLICK(UIPassportLogic, RegisterPasswordSeeBtn) {
+    toggleSee(1);
+}
+
+ON_CLICK(UIPassportLogic, ModifyOldPasswordSeeBtn) {
+    toggleSee(2);
+}
+
+ON_CLICK(UIPassportLogic, ModifyNewPasswordSeeBtn) {
+    toggleSee(3);
+}
+
+ON_CLICK(UIPassportLogic, ModifyNewPasswordAgainSeeBtn) {
+    toggleSee(4);
 }
 
 void UIPassport::onEnter() {

@@ -40,11 +40,11 @@ public:
     void onClickButtonCallBack_PassportFindPasswordBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_ModifyConfirmBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_ModifyReturnBtn(engine::Object*, engine::ControlEvent);
-    void onClickButtonCallBack_PassportPasswordSeeBtn(engine::Object*, engine::ControlEvent) { toggleSee(0); }
-    void onClickButtonCallBack_RegisterPasswordSeeBtn(engine::Object*, engine::ControlEvent) { toggleSee(1); }
-    void onClickButtonCallBack_ModifyOldPasswordSeeBtn(engine::Object*, engine::ControlEvent) { toggleSee(2); }
-    void onClickButtonCallBack_ModifyNewPasswordSeeBtn(engine::Object*, engine::ControlEvent) { toggleSee(3); }
-    void onClickButtonCallBack_ModifyNewPasswordAgainSeeBtn(engine::Object*, engine::ControlEvent) { toggleSee(4); }
+    void onClickButtonCallBack_PassportPasswordSeeBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_RegisterPasswordSeeBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_ModifyOldPasswordSeeBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_ModifyNewPasswordSeeBtn(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_ModifyNewPasswordAgainSeeBtn(engine::Object*, engine::ControlEvent);
 
     // The reply rules of the own-account requests, by tag.
     void onReply(const std::string& tag, bool ok, const Json::Value& body);

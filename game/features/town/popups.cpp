@@ -14,3 +14,13 @@ void registerTownPopupClasses(CCBLoader& classes) {
     classes.add<UITaskTest>("UITaskTest");
     classes.add<UILabelTest>("UILabelTest");
 }
+
+ON_CLICK(UIPowerUp, UIPowerUpCloseBtn) {
+    setIsClickAndVisible(false, true);
+    removeFromParent();
+}
+
+ON_CLICK(UITaskTest, UITaskCloseBtn) {
+    setIsClickAndVisible(false, true);
+    removeFromParent();
+}

@@ -38,13 +38,7 @@ public:
     Member<engine::Label> UIPowerUpDescLabel01{this, "UIPowerUpDescLabel01"};
     Member<engine::Label> UIPowerUpNum{this, "UIPowerUpNum"};
 
-    void bind(Binder& layout) {
-        layout.button("onClickUIPowerUpCloseBtn:", &UIPowerUp::onClickButtonCallBack_UIPowerUpCloseBtn);
-    }
-    void onClickButtonCallBack_UIPowerUpCloseBtn(engine::Object*, engine::ControlEvent) {
-        setIsClickAndVisible(false, true);
-        removeFromParent();
-    }
+    void onClickButtonCallBack_UIPowerUpCloseBtn(engine::Object*, engine::ControlEvent);
 };
 
 class UITaskTest : public Screen<UITaskTest> {
@@ -52,13 +46,7 @@ public:
     static constexpr bool kCover = true;
     Member<CCSpriteButton> UITaskCloseBtn{this, "UITaskCloseBtn"};
 
-    void bind(Binder& layout) {
-        layout.button("onClickUITaskCloseBtn:", &UITaskTest::onClickButtonCallBack_UITaskCloseBtn);
-    }
-    void onClickButtonCallBack_UITaskCloseBtn(engine::Object*, engine::ControlEvent) {
-        setIsClickAndVisible(false, true);
-        removeFromParent();
-    }
+    void onClickButtonCallBack_UITaskCloseBtn(engine::Object*, engine::ControlEvent);
 };
 
 class UILabelTest : public Screen<UILabelTest> {

@@ -27,7 +27,6 @@ void UICharacterClickWar::bind(Binder& layout) {
     layout.member(p + "Icon", look.icon);
     layout.member(p + "Quality0", look.frame);
     look.bindMarksAndGroups(layout, p, false);
-    layout.button("onClickUICharacterClickWarBtn:", &UICharacterClickWar::onClickButtonCallBack_UICharacterClickWarBtn);
 }
 
 void UICharacterClickWar::onEnter() {
@@ -160,6 +159,6 @@ void UICharacterClickWar::setKong(bool empty) {
     show(label, !empty);
 }
 
-void UICharacterClickWar::onClickButtonCallBack_UICharacterClickWarBtn(engine::Object*, engine::ControlEvent) {
+ON_CLICK(UICharacterClickWar, UICharacterClickWarBtn) {
     if (isReady()) fire(userObject());
 }

@@ -98,7 +98,10 @@ void UICharacterClick::bind(Binder& layout) {
     const std::string p = "UICharacterClick";
     bindLook(look, layout, p);
     bindCardMarks(look, layout, p);
-    layout.button("onClickUICharacterClickBtn:", &UICharacterClick::onClickButtonCallBack_UICharacterClickBtn);
+}
+
+ON_CLICK(UICharacterClick, UICharacterClickBtn) {
+    fire(userObject());
 }
 
 void UICharacterClick::initViewToAI(engine::Object* target, Selector selector, engine::Object* userObject) {
@@ -152,8 +155,10 @@ void UICharacterClickSlider::bind(Binder& layout) {
     layout.member(p + "Select", look.selected);
     layout.member(p + "LevelLabel", look.level);
     layout.member(p + "LevelNode", look.levelNode);
-    layout.button("onClickUICharacterClickSliderBtn:",
-                  &UICharacterClickSlider::onClickButtonCallBack_UICharacterClickSliderBtn);
+}
+
+ON_CLICK(UICharacterClickSlider, UICharacterClickSliderBtn) {
+    fire(this);
 }
 
 void UICharacterClickSlider::initViewToAI(engine::Object* target, Selector selector, engine::Object* userObject) {
@@ -185,8 +190,10 @@ void UICharacterClickSliderList::bind(Binder& layout) {
     const std::string p = "UICharacterClickSliderList";
     bindLook(look, layout, p);
     look.bindMarksAndGroups(layout, p, true);
-    layout.button("onClickUICharacterClickSliderListBtn:",
-                  &UICharacterClickSliderList::onClickButtonCallBack_UICharacterClickSliderListBtn);
+}
+
+ON_CLICK(UICharacterClickSliderList, UICharacterClickSliderListBtn) {
+    fire(this);
 }
 
 void UICharacterClickSliderList::initViewToAI(engine::Object* target, Selector selector, engine::Object* userObject) {
@@ -244,9 +251,8 @@ void UICharacterClickSliderList::setBlank() {
 
 // The older roster cell.
 
-void UICharacterClickList::bind(Binder& layout) {
-    layout.button("onClickUICharacterClickListBtn:",
-                  &UICharacterClickList::onClickButtonCallBack_UICharacterClickListBtn);
+ON_CLICK(UICharacterClickList, UICharacterClickListBtn) {
+    fire(userObject());
 }
 
 void UICharacterClickList::initViewToAI(engine::Object* target, Selector selector, engine::Object* userObject) {

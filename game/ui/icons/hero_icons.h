@@ -91,7 +91,7 @@ public:
     void setActivateMask(bool activated) { Icons::show(look.mask, !activated); }
     void setGradeAndStartVisible(bool shown);
     void setBlank();
-    void onClickButtonCallBack_UICharacterClickBtn(engine::Object*, engine::ControlEvent) { fire(userObject()); }
+    void onClickButtonCallBack_UICharacterClickBtn(engine::Object*, engine::ControlEvent);
 };
 
 // The hero of scrolling lists; fires with itself.
@@ -111,7 +111,7 @@ public:
     void setAttribute(int) { Icons::show(look.marks.attributeMark, false); }
     void setActivateMask(bool activated) { Icons::show(look.mask, !activated); }
     void setBlank();
-    void onClickButtonCallBack_UICharacterClickSliderBtn(engine::Object*, engine::ControlEvent) { fire(this); }
+    void onClickButtonCallBack_UICharacterClickSliderBtn(engine::Object*, engine::ControlEvent);
 };
 
 // A cell of the hero roster: team badges, soul stones and the new, can-activate and can-upgrade marks.
@@ -142,7 +142,7 @@ public:
     void setKejihuo(bool shown);
     void setKetisheng(bool shown) { Icons::show(canUpgradeMark, shown); }
     void setBlank();
-    void onClickButtonCallBack_UICharacterClickSliderListBtn(engine::Object*, engine::ControlEvent) { fire(this); }
+    void onClickButtonCallBack_UICharacterClickSliderListBtn(engine::Object*, engine::ControlEvent);
 };
 
 // The older roster cell with one frame per quality; fires with its user object.
@@ -163,7 +163,6 @@ public:
     Member<engine::Node> soulStoneIcon{this, "UICharacterClickListHunShiIcon"};
     Member<engine::Node> soulStoneNode{this, "UICharacterClickListNode"};
 
-    void bind(Binder& layout);
     void initViewToAI(engine::Object* target, Selector selector, engine::Object* userObject);
     void initViewToAI(int iconId, int quality, int extra, engine::Object* target, Selector selector,
                       engine::Object* userObject);
@@ -175,7 +174,7 @@ public:
     void setActivateMask(bool activated);
     void setHunshi(std::string_view text) { Icons::setText(soulStoneCount, text); }
     void setBlank();
-    void onClickButtonCallBack_UICharacterClickListBtn(engine::Object*, engine::ControlEvent) { fire(userObject()); }
+    void onClickButtonCallBack_UICharacterClickListBtn(engine::Object*, engine::ControlEvent);
 };
 
 // The hero and monster cards of an instance's report; no click.

@@ -372,7 +372,10 @@ template class EquipmentSlot<UIEquipmentClickSlider, CustomControlButton, true>;
 void UIEquipmentClick::bind(Binder& layout) {
     layout.member("UIEquipmentClickBtn", button);
     look.bind(layout, "UIEquipmentClick");
-    layout.button("onClickUIEquipmentClickBtn:", &UIEquipmentClick::onClickButtonCallBack_UIEquipmentClickBtn);
+}
+
+ON_CLICK(UIEquipmentClick, UIEquipmentClickBtn) {
+    clicked();
 }
 
 void UIEquipmentClick::initView(engine::Object* target, Selector selector, engine::Object* userObject) {
@@ -388,8 +391,10 @@ void UIEquipmentClick::setNum(int n) {
 void UIEquipmentClickSlider::bind(Binder& layout) {
     layout.member("UIEquipmentClickSliderBtn", button);
     look.bind(layout, "UIEquipmentClickSlider");
-    layout.button("onClickUIEquipmentClickSliderBtn:",
-                  &UIEquipmentClickSlider::onClickButtonCallBack_UIEquipmentClickSliderBtn);
+}
+
+ON_CLICK(UIEquipmentClickSlider, UIEquipmentClickSliderBtn) {
+    clicked();
 }
 
 void showGoodsInfo(engine::Object* clicked) {

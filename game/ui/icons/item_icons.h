@@ -212,13 +212,13 @@ public:
     using EquipmentSlot::initView;
     // The count: always shown.
     void setNum(int n);
-    void onClickButtonCallBack_UIEquipmentClickBtn(engine::Object*, engine::ControlEvent) { clicked(); }
+    void onClickButtonCallBack_UIEquipmentClickBtn(engine::Object*, engine::ControlEvent);
 };
 
 class UIEquipmentClickSlider : public EquipmentSlot<UIEquipmentClickSlider, CustomControlButton, true> {
 public:
     void bind(Binder& layout);
-    void onClickButtonCallBack_UIEquipmentClickSliderBtn(engine::Object*, engine::ControlEvent) { clicked(); }
+    void onClickButtonCallBack_UIEquipmentClickSliderBtn(engine::Object*, engine::ControlEvent);
 };
 
 // The goods' info popup for a click on an item icon whose user object is the goods id boxed: the click's object is

@@ -22,8 +22,8 @@ void showHead(engine::Node* background, engine::Sprite* portrait, int headIconId
 
 }  // namespace Icons
 
-void UIPlayerActionClick::bind(Binder& layout) {
-    layout.button("onClickUIPlayerActionClickBtn:", &UIPlayerActionClick::onClickButtonCallBack_UIPlayerActionClickBtn);
+ON_CLICK(UIPlayerActionClick, UIPlayerActionClickBtn) {
+    fire(this);
 }
 
 void UIPlayerActionClick::initViewToAI(int headIconId, int levelValue, int vipLevel, engine::Object* target,
@@ -87,14 +87,18 @@ template class VipHead<UICharacterActionClick, CustomControlButton, false>;
 
 void UICharacterActionClick1::bind(Binder& layout) {
     bindHead(layout, "UICharacterActionClick1");
-    layout.button("onClickUICharacterActionClick1Btn:",
-                  &UICharacterActionClick1::onClickButtonCallBack_UICharacterActionClick1Btn);
+}
+
+ON_CLICK(UICharacterActionClick1, UICharacterActionClick1Btn) {
+    clicked();
 }
 
 void UICharacterActionClick::bind(Binder& layout) {
     bindHead(layout, "UICharacterActionClick");
-    layout.button("onClickUICharacterActionClickBtn:",
-                  &UICharacterActionClick::onClickButtonCallBack_UICharacterActionClickBtn);
+}
+
+ON_CLICK(UICharacterActionClick, UICharacterActionClickBtn) {
+    clicked();
 }
 
 void UICharacterActionClickMain::bind(Binder& layout) {

@@ -32,7 +32,6 @@ public:
     Member<engine::Node> vip{this, "UIPlayerActionClickVIPIcon"};
     Member<engine::Node> headBack{this, "UIPlayerActionClickIconBack"};
 
-    void bind(Binder& layout);
     void initViewToAI(int headIconId, int level, int vipLevel, engine::Object* target, Selector selector,
                       engine::Object* userObject, bool selected);
     void setAIIconByItemID(int id) { Icons::showHead(headBack, icon, id); }
@@ -40,7 +39,7 @@ public:
     void setVipLevel(int v);
     void setSelected(bool shown) { Icons::show(selected, shown); }
     void setIsUse(bool inUse) { Icons::show(mask, !inUse); }
-    void onClickButtonCallBack_UIPlayerActionClickBtn(engine::Object*, engine::ControlEvent) { fire(this); }
+    void onClickButtonCallBack_UIPlayerActionClickBtn(engine::Object*, engine::ControlEvent);
 };
 
 // The heads with VIP marks that fire with their user object; kMonthCard adds the month-card mark.
@@ -71,13 +70,13 @@ protected:
 class UICharacterActionClick1 : public VipHead<UICharacterActionClick1, engine::ControlButton, true> {
 public:
     void bind(Binder& layout);
-    void onClickButtonCallBack_UICharacterActionClick1Btn(engine::Object*, engine::ControlEvent) { clicked(); }
+    void onClickButtonCallBack_UICharacterActionClick1Btn(engine::Object*, engine::ControlEvent);
 };
 
 class UICharacterActionClick : public VipHead<UICharacterActionClick, CustomControlButton, false> {
 public:
     void bind(Binder& layout);
-    void onClickButtonCallBack_UICharacterActionClickBtn(engine::Object*, engine::ControlEvent) { clicked(); }
+    void onClickButtonCallBack_UICharacterActionClickBtn(engine::Object*, engine::ControlEvent);
 };
 
 // The main screen's head, brown or, for a hero above quality 5, gold.

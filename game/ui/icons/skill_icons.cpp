@@ -251,17 +251,26 @@ void bindGated(T& icon, Binder& layout, const std::string& prefix, const std::st
 
 void UISkillClickBattle::bind(Binder& layout) {
     bindGated(*this, layout, "UISkillClickWar", "UISkillClickBattleAni");
-    layout.button("onClickUISkillClickWarBtn:", &UISkillClickBattle::onClickButtonCallBack_UISkillClickWarBtn);
+}
+
+ON_CLICK(UISkillClickBattle, UISkillClickWarBtn) {
+    clicked();
 }
 
 void UISkillClickWar::bind(Binder& layout) {
     bindGated(*this, layout, "UISkillClickWar", "UISkillClickWarAni");
-    layout.button("onClickUISkillClickWarBtn:", &UISkillClickWar::onClickButtonCallBack_UISkillClickWarBtn);
+}
+
+ON_CLICK(UISkillClickWar, UISkillClickWarBtn) {
+    clicked();
 }
 
 void UISkillClickWarSlider::bind(Binder& layout) {
     bindGated(*this, layout, "UISkillClickWarSlider", "UISkillClickWarSliderAni");
-    layout.button("onClickUISkillClickWarSliderBtn:", &UISkillClickWarSlider::onClickButtonCallBack_UISkillClickWarSliderBtn);
+}
+
+ON_CLICK(UISkillClickWarSlider, UISkillClickWarSliderBtn) {
+    clicked();
 }
 
 // The simple icons.
@@ -375,7 +384,10 @@ void UISkillClickSlider::bind(Binder& layout) {
     layout.member("UISkillClickSliderNotActivity", notActive);
     layout.member("UISkillClickSliderSelected", selected);
     layout.member("UISkillClickSliderCDEnd", ready);
-    layout.button("onClickUISkillClickSliderBtn:", &UISkillClickSlider::onClickButtonCallBack_UISkillClickSliderBtn);
+}
+
+ON_CLICK(UISkillClickSlider, UISkillClickSliderBtn) {
+    clicked();
 }
 
 void UISkillClick::bind(Binder& layout) {
@@ -386,5 +398,8 @@ void UISkillClick::bind(Binder& layout) {
     layout.member("UISkillClickNum", number);
     layout.member("UISkillClickNotActivity", notActive);
     layout.member("UISkillClickSelected", selected);
-    layout.button("onClickUISkillClickBtn:", &UISkillClick::onClickButtonCallBack_UISkillClickBtn);
+}
+
+ON_CLICK(UISkillClick, UISkillClickBtn) {
+    clicked();
 }

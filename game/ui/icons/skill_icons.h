@@ -89,20 +89,20 @@ private:
 class UISkillClickBattle : public GatedSkillIcon<UISkillClickBattle, engine::ControlButton, true, false> {
 public:
     void bind(Binder& layout);
-    void onClickButtonCallBack_UISkillClickWarBtn(engine::Object*, engine::ControlEvent) { clicked(); }
+    void onClickButtonCallBack_UISkillClickWarBtn(engine::Object*, engine::ControlEvent);
 };
 
 class UISkillClickWar : public GatedSkillIcon<UISkillClickWar, engine::ControlButton, false, false> {
 public:
     void bind(Binder& layout);
-    void onClickButtonCallBack_UISkillClickWarBtn(engine::Object*, engine::ControlEvent) { clicked(); }
+    void onClickButtonCallBack_UISkillClickWarBtn(engine::Object*, engine::ControlEvent);
 };
 
 class UISkillClickWarSlider : public GatedSkillIcon<UISkillClickWarSlider, CustomControlButton, false, true> {
 public:
     static constexpr const char* kPath = "20130603/Files/Action/UISkillClickWarSlider.ccbi";
     void bind(Binder& layout);
-    void onClickButtonCallBack_UISkillClickWarSliderBtn(engine::Object*, engine::ControlEvent) { clicked(); }
+    void onClickButtonCallBack_UISkillClickWarSliderBtn(engine::Object*, engine::ControlEvent);
 };
 
 // The simple skill icons count whole seconds. kList (the combination-skill list) fires on every click and then
@@ -142,11 +142,11 @@ protected:
 class UISkillClickSlider : public PlainSkillIcon<UISkillClickSlider, CustomControlButton, true> {
 public:
     void bind(Binder& layout);
-    void onClickButtonCallBack_UISkillClickSliderBtn(engine::Object*, engine::ControlEvent) { clicked(); }
+    void onClickButtonCallBack_UISkillClickSliderBtn(engine::Object*, engine::ControlEvent);
 };
 
 class UISkillClick : public PlainSkillIcon<UISkillClick, engine::ControlButton, false> {
 public:
     void bind(Binder& layout);
-    void onClickButtonCallBack_UISkillClickBtn(engine::Object*, engine::ControlEvent) { clicked(); }
+    void onClickButtonCallBack_UISkillClickBtn(engine::Object*, engine::ControlEvent);
 };

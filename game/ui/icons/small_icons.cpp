@@ -14,8 +14,8 @@ void UINumTip::setNum(int n) {
     Icons::setText(number, n <= 99 ? fmt::format("{}", n) : std::string("..."));
 }
 
-void UILockClickGroup::bind(Binder& layout) {
-    layout.button("onClickUILockClickGroupBtn:", &UILockClickGroup::onClickButtonCallBack_UILockClickGroupBtn);
+ON_CLICK(UILockClickGroup, UILockClickGroupBtn) {
+    fire(userObject());
 }
 
 void Icons::ChapterLook::setQuality(int quality) {
@@ -78,7 +78,10 @@ void UIChapterClick::bind(Binder& layout) {
     layout.member("UIChapterClickQuality0", look.frame);
     layout.member("UIChapterClickLock", look.lock);
     layout.member("UIChapterClickSelected", look.selected);
-    layout.button("onClickUIChapterClickBtn:", &UIChapterClick::onClickButtonCallBack_UIChapterClickBtn);
+}
+
+ON_CLICK(UIChapterClick, UIChapterClickBtn) {
+    clicked();
 }
 
 void UIChapterClickSlider::bind(Binder& layout) {
@@ -89,13 +92,14 @@ void UIChapterClickSlider::bind(Binder& layout) {
     layout.member("UIChapterClickSliderQuality0", look.frame);
     layout.member("UIChapterClickSliderLock", look.lock);
     layout.member("UIChapterClickSliderSelected", look.selected);
-    layout.button("onClickUIChapterClickSliderBtn:",
-                  &UIChapterClickSlider::onClickButtonCallBack_UIChapterClickSliderBtn);
 }
 
-void UILegionFlagActionClick::bind(Binder& layout) {
-    layout.button("onClickUILegionFlagActionClickBtn:",
-                  &UILegionFlagActionClick::onClickButtonCallBack_UILegionFlagActionClickBtn);
+ON_CLICK(UIChapterClickSlider, UIChapterClickSliderBtn) {
+    clicked();
+}
+
+ON_CLICK(UILegionFlagActionClick, UILegionFlagActionClickBtn) {
+    fire(this);
 }
 
 void UILegionFlagActionClick::initView(int iconId, engine::Object* target, Selector selector,

@@ -25,11 +25,10 @@ public:
     Member<engine::ControlButton> button{this, "UILockClickGroupBtn"};
     Member<engine::Node> lock{this, "UILockClickGroupLock"};
 
-    void bind(Binder& layout);
     void initTargetAction(engine::Object* target, Selector selector, engine::Object* userObject) {
         setClick(target, std::move(selector), userObject);
     }
-    void onClickButtonCallBack_UILockClickGroupBtn(engine::Object*, engine::ControlEvent) { fire(userObject()); }
+    void onClickButtonCallBack_UILockClickGroupBtn(engine::Object*, engine::ControlEvent);
 };
 
 namespace Icons {
@@ -74,7 +73,7 @@ public:
     void initViewToAI(int iconId, int quality, engine::Object* target, Selector selector, engine::Object* user) {
         fill(iconId, quality, target, std::move(selector), user);
     }
-    void onClickButtonCallBack_UIChapterClickBtn(engine::Object*, engine::ControlEvent) { clicked(); }
+    void onClickButtonCallBack_UIChapterClickBtn(engine::Object*, engine::ControlEvent);
 };
 
 class UIChapterClickSlider : public ChapterIcon<UIChapterClickSlider, CustomControlButton, true> {
@@ -83,7 +82,7 @@ public:
     void initView(int iconId, int quality, engine::Object* target, Selector selector, engine::Object* user) {
         fill(iconId, quality, target, std::move(selector), user);
     }
-    void onClickButtonCallBack_UIChapterClickSliderBtn(engine::Object*, engine::ControlEvent) { clicked(); }
+    void onClickButtonCallBack_UIChapterClickSliderBtn(engine::Object*, engine::ControlEvent);
 };
 
 // A legion flag choice; fires with itself.
@@ -93,12 +92,11 @@ public:
     Member<engine::Sprite> icon{this, "UILegionFlagActionClickIcon"};
     Member<engine::Node> selected{this, "UILegionFlagActionClickSelected"};
 
-    void bind(Binder& layout);
     void initView(int iconId, engine::Object* target, Selector selector, engine::Object* userObject);
     void setIconByItemID(int iconId);
     int iconId() const { return iconId_; }
     void setSelected(bool shown) { Icons::show(selected, shown); }
-    void onClickButtonCallBack_UILegionFlagActionClickBtn(engine::Object*, engine::ControlEvent) { fire(this); }
+    void onClickButtonCallBack_UILegionFlagActionClickBtn(engine::Object*, engine::ControlEvent);
 
 private:
     int iconId_ = 0;

@@ -23,7 +23,8 @@ std::string demangledName(const std::type_info& type);
 // button's or a timeline's selector into a function, and to list what is declared, for the loaded check and tools.
 //   layout.member("UIShopTitle", title);
 //   layout.members("UIShopItem{}", offers);     // "{}" stands for 1, 2, ... N
-//   layout.button("onClickUIShopCloseBtn:", &UIShopLogic::onClickButtonCallBack_UIShopCloseBtn);
+//   layout.button("onClickUIItemTradeCloseBtn:", &UIPackageLogic::onClickButtonCallBack_UIItemTradeCancelBtn);
+// (only for a selector that breaks the rule: one that does is bound by name, see named_buttons.h)
 // A handler may belong to the screen itself or to its controller; the screen is tried first. A subclass of a screen
 // that adds members derives from Screen<Sub, Logic, Base>, so that both lists are walked.
 class Binder {
