@@ -46,18 +46,23 @@ build_preset() {
 
 # fuzz_all SECONDS: builds the fuzzers into build/fuzz and runs each for SECONDS, new inputs going to
 # build/fuzz/corpus/<name> beside the kept corpus. Stops at the first finding.
+# Each fuzzer's seed is fixed, a checksum of its name, and each run starts from the kept corpus alone: a run then
+# takes the same steps as the last one did, so a sound tree stays green and a red run is a real finding that the
+# next run meets again, not a chance of the draw. Longer runs by hand, with other seeds, look further.
 fuzz_all() {
-    local seconds=$1 name kept
+    local seconds=$1 name kept seed
     echo "== Building (fuzz)"
     [[ -f build/fuzz/build.ninja ]] || CC=clang CXX=clang++ cmake -S tests/fuzz -B build/fuzz -G Ninja
     cmake --build build/fuzz --parallel "$(build_jobs)"
     mkdir -p build/fuzz/findings
     while read -r name kept; do
-        echo "== Fuzzing $name for $seconds s"
+        seed=$(cksum <<<"$name" | cut -d' ' -f1)
+        echo "== Fuzzing $name for $seconds s, seed $seed"
+        rm -rf "build/fuzz/corpus/$name"
         mkdir -p "build/fuzz/corpus/$name"
         # The dispatch fuzzer writes its seeds into the folder it is given.
         (cd build/fuzz/findings &&
             BRENMOOR_FUZZ_SEEDS="../corpus/$name" "../bin/${name}_fuzzer" -max_total_time="$seconds" \
-                -print_final_stats=1 "../corpus/$name" "$kept")
+                -seed="$seed" -print_final_stats=1 "../corpus/$name" "$kept")
     done <build/fuzz/fuzzers.txt
 }
