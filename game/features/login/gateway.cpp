@@ -1,15 +1,12 @@
 #include "game/features/login/gateway.h"
 
-#include <json/reader.h>
-
-#include <memory>
-
 #include "engine/http/http_client.h"
 #include "game/core/events/event_payload.h"
 #include "game/core/events/event_system.h"
 #include "game/core/host/device.h"
 #include "game/core/host/login_results.h"
 #include "game/core/host/util_jni.h"
+#include "game/core/utils/json.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/model/server_list_data.h"
 #include "game/protocol/session.h"
@@ -60,20 +57,9 @@ void get(const std::string& url, const std::string& tag, bool wait, Reply done) 
     request.tag = tag;
     engine::HttpClient::shared().send(std::move(request), [done = std::move(done)](const engine::HttpResponse& reply) {
         UITipsWaiting::hideUI();
-        const auto body = reply.succeeded ? parse(reply.body) : std::nullopt;
+        const auto body = reply.succeeded ? Utils::parseJsonObject(reply.body) : std::nullopt;
         done(body.has_value(), body.value_or(Json::Value()));
     });
-}
-
-std::optional<Json::Value> parse(std::string_view body) {
-    Json::Value root;
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    std::string errors;
-    if (!reader->parse(body.data(), body.data() + body.size(), &root, &errors) || !root.isObject()) {
-        return std::nullopt;
-    }
-    return root;
 }
 
 long long number(const Json::Value& body, const char* key) {

@@ -1,0 +1,16 @@
+// Reading JSON that comes from outside the game: the replies of the login gateway and of the payment servers.
+#pragma once
+
+#include <json/value.h>
+
+#include <optional>
+#include <string_view>
+
+namespace Utils {
+
+// The JSON object that `text` holds, and nothing for anything else: text that is no JSON, a value that is no object,
+// and damage that makes the reader give up (nesting deeper than it goes, say), since a reply from outside may be
+// anything.
+std::optional<Json::Value> parseJsonObject(std::string_view text);
+
+}  // namespace Utils
