@@ -167,8 +167,9 @@ void NetManager::onBindReply(const std::string& body, const Binding& binding) {
 void NetManager::onPayOrderReply(const std::string& body, const PayOrder& order) {
     std::optional<Json::Value> reply = Utils::parseJsonObject(body);
     if (!reply) return;
-    if (ret(*reply) != 0) return tip(900462);
-    const std::string orderId = (*reply)["orderID"].asString();
+    // Without its order's id a payment could never be matched to the order it pays: the order failed.
+    const std::string orderId = Utils::jsonText(*reply, "orderID");
+    if (ret(*reply) != 0 || orderId.empty()) return tip(900462);
     const Payer& payer = order.payer;
     switch (ConfigData::getInstance()->getPlatformType()) {
         case 1:

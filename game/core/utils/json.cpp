@@ -3,7 +3,6 @@
 #include <json/reader.h>
 
 #include <memory>
-#include <string>
 
 namespace Utils {
 
@@ -21,6 +20,18 @@ std::optional<Json::Value> parseJsonObject(std::string_view text) {
         return std::nullopt;
     }
     return root;
+}
+
+long long jsonNumber(const Json::Value& object, const char* key) {
+    if (!object.isObject()) return 0;
+    const Json::Value& value = object[key];
+    return value.isInt64() ? value.asInt64() : 0;
+}
+
+std::string jsonText(const Json::Value& object, const char* key) {
+    if (!object.isObject()) return {};
+    const Json::Value& value = object[key];
+    return value.isString() ? value.asString() : std::string();
 }
 
 }  // namespace Utils

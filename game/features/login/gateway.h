@@ -39,10 +39,6 @@ std::string percentEncode(std::string_view value);
 using Reply = std::function<void(bool ok, const Json::Value& body)>;
 void get(const std::string& url, const std::string& tag, bool wait, Reply done);
 
-// A missing key, or one of another type, reads as 0 or as the empty text.
-long long number(const Json::Value& body, const char* key);
-std::string text(const Json::Value& body, const char* key);
-
 // The login-success block: the session globals and the server list, then CE_SERVER_LIST_RECEIVED.
 void readLoginSuccess(const Json::Value& body);
 
