@@ -47,8 +47,9 @@ build_preset() {
 # fuzz_all SECONDS: builds the fuzzers into build/fuzz and runs each for SECONDS, new inputs going to
 # build/fuzz/corpus/<name> beside the kept corpus. Stops at the first finding.
 # Each fuzzer's seed is fixed, a checksum of its name, and each run starts from the kept corpus alone: a run then
-# takes the same steps as the last one did, so a sound tree stays green and a red run is a real finding that the
-# next run meets again, not a chance of the draw. Longer runs by hand, with other seeds, look further.
+# draws the same mutations in the same order as the last one (until the fuzzer's own timings part them), so that a
+# stage that passed on a tree passes again on it, and a red stage is a finding of the tree, not of the draw, whose
+# input in build/fuzz/findings repeats it. Longer runs by hand, with other seeds, look further.
 fuzz_all() {
     local seconds=$1 name kept seed
     echo "== Building (fuzz)"
