@@ -46,18 +46,24 @@ build_preset() {
 
 # fuzz_all SECONDS: builds the fuzzers into build/fuzz and runs each for SECONDS, new inputs going to
 # build/fuzz/corpus/<name> beside the kept corpus. Stops at the first finding.
+# Each fuzzer's seed is fixed, a checksum of its name, and each run starts from the kept corpus alone: a run then
+# draws the same mutations in the same order as the last one (until the fuzzer's own timings part them), so that a
+# stage that passed on a tree passes again on it, and a red stage is a finding of the tree, not of the draw, whose
+# input in build/fuzz/findings repeats it. Longer runs by hand, with other seeds, look further.
 fuzz_all() {
-    local seconds=$1 name kept
+    local seconds=$1 name kept seed
     echo "== Building (fuzz)"
     [[ -f build/fuzz/build.ninja ]] || CC=clang CXX=clang++ cmake -S tests/fuzz -B build/fuzz -G Ninja
     cmake --build build/fuzz --parallel "$(build_jobs)"
     mkdir -p build/fuzz/findings
     while read -r name kept; do
-        echo "== Fuzzing $name for $seconds s"
+        seed=$(cksum <<<"$name" | cut -d' ' -f1)
+        echo "== Fuzzing $name for $seconds s, seed $seed"
+        rm -rf "build/fuzz/corpus/$name"
         mkdir -p "build/fuzz/corpus/$name"
         # The dispatch fuzzer writes its seeds into the folder it is given.
         (cd build/fuzz/findings &&
             BRENMOOR_FUZZ_SEEDS="../corpus/$name" "../bin/${name}_fuzzer" -max_total_time="$seconds" \
-                -print_final_stats=1 "../corpus/$name" "$kept")
+                -seed="$seed" -print_final_stats=1 "../corpus/$name" "$kept")
     done <build/fuzz/fuzzers.txt
 }

@@ -9,6 +9,7 @@
 #include "game/core/host/util_jni.h"
 #include "game/core/storage/res_config.h"
 #include "game/core/text/language.h"
+#include "game/core/utils/json.h"
 #include "game/net/net_data_center.h"
 #include "game/net/socket_client.h"
 #include "game/protocol/net_io.h"
@@ -19,17 +20,6 @@ namespace {
 engine::Ref<NetManager>& instance() {
     static engine::Ref<NetManager> manager;
     return manager;
-}
-
-std::optional<Json::Value> parse(const std::string& body) {
-    Json::Value root;
-    Json::CharReaderBuilder builder;
-    std::string errors;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    if (!reader->parse(body.data(), body.data() + body.size(), &root, &errors) || !root.isObject()) {
-        return std::nullopt;
-    }
-    return root;
 }
 
 int ret(const Json::Value& reply) {
@@ -165,7 +155,7 @@ void NetManager::bindAccount(const std::string& newLoginName, const std::string&
 }
 
 void NetManager::onBindReply(const std::string& body, const Binding& binding) {
-    std::optional<Json::Value> reply = parse(body);
+    std::optional<Json::Value> reply = Utils::parseJsonObject(body);
     if (!reply) return;
     if (ret(*reply) != 0) return tip(900022);
     UtilJNI::setUserMsg(binding.loginName, binding.password);
@@ -175,10 +165,11 @@ void NetManager::onBindReply(const std::string& body, const Binding& binding) {
 }
 
 void NetManager::onPayOrderReply(const std::string& body, const PayOrder& order) {
-    std::optional<Json::Value> reply = parse(body);
+    std::optional<Json::Value> reply = Utils::parseJsonObject(body);
     if (!reply) return;
-    if (ret(*reply) != 0) return tip(900462);
-    const std::string orderId = (*reply)["orderID"].asString();
+    // Without its order's id a payment could never be matched to the order it pays: the order failed.
+    const std::string orderId = Utils::jsonText(*reply, "orderID");
+    if (ret(*reply) != 0 || orderId.empty()) return tip(900462);
     const Payer& payer = order.payer;
     switch (ConfigData::getInstance()->getPlatformType()) {
         case 1:
@@ -216,7 +207,8 @@ Events::EVENT_EXE NetManager::onEvent(Events::EventInfo& info) {
     if (response->tag == 9) {
         onBindReply(*response->body, {bindLoginName_, bindPassword_});
     } else if (response->tag == 7) {
-        if (std::optional<Json::Value> reply = parse(*response->body); reply && ret(*reply) != 0) tip(900462);
+        if (std::optional<Json::Value> reply = Utils::parseJsonObject(*response->body); reply && ret(*reply) != 0)
+            tip(900462);
     }
     return Events::EVENT_EXE_DONE;
 }

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/tcp.h>
+#include <sys/ioctl.h>
 #include <sys/select.h>
 #include <unistd.h>
 
@@ -109,6 +110,22 @@ int CSocket::Close() {
     const int result = close(fd_);
     fd_ = -1;
     return result;
+}
+
+int CSocket::localPort() const {
+    if (fd_ < 0) return 0;
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    if (getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) < 0) return 0;
+    if (address.ss_family == AF_INET) return ntohs(reinterpret_cast<const sockaddr_in*>(&address)->sin_port);
+    if (address.ss_family == AF_INET6) return ntohs(reinterpret_cast<const sockaddr_in6*>(&address)->sin6_port);
+    return 0;
+}
+
+long CSocket::unreadBytes() const {
+    int count = 0;
+    if (fd_ < 0 || ioctl(fd_, FIONREAD, &count) < 0) return 0;
+    return count;
 }
 
 bool CSocket::IsWritable() const {

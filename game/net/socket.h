@@ -50,6 +50,10 @@ public:
     int IsConnected() const;
     bool isValid() const { return fd_ >= 0; }
     int getSOCKET() const { return fd_; }
+    // The port this end of the connection took; 0 when no socket is open or none is bound yet.
+    int localPort() const;
+    // The bytes that have come and wait to be read; 0 when no socket is open.
+    long unreadBytes() const;
 
 private:
     int fd_ = -1;

@@ -77,6 +77,7 @@ void SocketClient::beginConnServer() {
     InitConnectServer();
     if (port == 0) return;
     if (!socket_.Create(host)) return;
+    sentBytes_ = 0;
     engine::Log::info("Connect(szHost, nPort) : {},{}", host, port);
     if (!socket_.Connect(host, port)) {
         socket_.Close();
@@ -194,6 +195,7 @@ bool SocketClient::flush() {
     const long sent = socket_.Write(front.bytes.data() + front.sent, front.bytes.size() - front.sent);
     if (sent < 0) return transient();
     front.sent += static_cast<std::size_t>(sent);
+    sentBytes_ += static_cast<std::uint64_t>(sent);
     if (front.sent >= front.bytes.size()) queue_.pop_front();
     return true;
 }

@@ -46,6 +46,12 @@ public:
     std::chrono::microseconds connectTime() const { return timeStamp_; }
     int state() const { return state_; }
     std::size_t queuedFrames() const { return queue_.size(); }
+    // The port of this end of the connection (0 when none is open), and the bytes written on it so far: what the
+    // other end has to have read before it has seen everything sent.
+    int localPort() const { return socket_.localPort(); }
+    std::uint64_t sentBytes() const { return sentBytes_; }
+    // Whether bytes have come that the poll has not read yet.
+    bool hasBytesToRead() const { return socket_.unreadBytes() > 0; }
 
     // Receives each frame body (the bytes after the length); the receive dispatch by default.
     using FrameSink = std::function<void(const std::uint8_t* body, std::size_t length)>;
@@ -83,6 +89,7 @@ private:
     int staged_ = -1;
     // Changes with every attempt and close, so that a dispatch that reconnects stops the cutting of an old read.
     unsigned generation_ = 0;
+    std::uint64_t sentBytes_ = 0;
     std::deque<SendBuffer> queue_;
     FrameSink sink_;
     std::function<bool()> isReconnect_;

@@ -40,6 +40,8 @@ namespace {
 // Work handed to a worker thread (a decode, an HTTP answer) gets this long of real time to come back each frame.
 constexpr std::chrono::milliseconds kWorkerPatience(10'000);
 constexpr std::chrono::microseconds kServerPatience(1'000);
+// How often a frame that waits for the server's answer looks again.
+constexpr std::chrono::microseconds kSettlePoll(100);
 // Events of the catalogue have ids below this.
 constexpr int kHighestEventId = 4096;
 // A frame's own work may take this long, outside scene changes, for the game to keep its 60 frames a second.
@@ -190,8 +192,27 @@ void Driver::frame() {
     // The server answers on its own threads, in real time: while the link is up each frame leaves it a moment, so
     // that game time cannot run out (a connect time-out, a reply awaited) before an answer has had the time to come.
     const int link = SocketClient::getInstance()->state();
-    if (link == SocketClient::STATE_CONNECTING || link == SocketClient::STATE_CONNECTED)
+    if (link == SocketClient::STATE_CONNECTING || link == SocketClient::STATE_CONNECTED) {
         std::this_thread::sleep_for(kServerPatience);
+        awaitServer();
+    }
+}
+
+void Driver::awaitServer() {
+    if (!options_.settled) return;
+    const SocketClient& client = *SocketClient::getInstance();
+    const auto port = static_cast<std::uint16_t>(client.localPort());
+    if (port == 0) return;
+    // However loaded the machine, what the server answers to a request waits for the game's next poll, so the game
+    // time a reply takes, and everything a script sees after it, is the same on every run.
+    const auto deadline = std::chrono::steady_clock::now() + kWorkerPatience;
+    while (!options_.settled(port, client.sentBytes(), client.hasBytesToRead())) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            engine::Log::warn("driver: the server has not answered after {} s", kWorkerPatience.count() / 1000);
+            return;
+        }
+        std::this_thread::sleep_for(kSettlePoll);
+    }
 }
 
 void Driver::drawStopped() {

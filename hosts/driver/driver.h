@@ -34,6 +34,8 @@ public:
         std::filesystem::path failureShot = "failed.png";
         // The stand-in server's test controls, when it runs in this process: the result's text, or why it failed.
         std::function<std::optional<std::string>(const std::string& line, std::string& text)> server;
+        // Whether that server has read, handled and answered all that the game's link from this port has sent.
+        std::function<bool(std::uint16_t clientPort, std::uint64_t sentBytes, bool clientHasBytes)> settled;
     };
 
     // Fails on what `log` has caught, also before the run began.
@@ -71,6 +73,8 @@ private:
     // Runs frames until `done` holds or patience runs out; false then.
     bool until(const std::function<bool()>& done);
     void runSeconds(float seconds);
+    // Waits, in real time, until the server in this process has answered everything sent on the link.
+    void awaitServer();
     engine::Node* root() const;
     // Why the node cannot take a tap at its centre, or nothing.
     std::optional<std::string> covered(engine::Node* target, engine::Vec2 point) const;

@@ -148,6 +148,9 @@ int main(int argc, char** argv) {
             if (!result.ok) return result.text.empty() ? "refused" : result.text;
             return std::nullopt;
         };
+        driverOptions.settled = [&standIn](std::uint16_t clientPort, std::uint64_t sentBytes, bool clientHasBytes) {
+            return standIn->settled(clientPort, sentBytes, clientHasBytes);
+        };
     }
 
     bool passed = false;

@@ -4,6 +4,8 @@
 #include <malloc.h>
 #endif
 
+#include <algorithm>
+
 #include "engine/base/log.h"
 
 namespace server {
@@ -27,6 +29,9 @@ struct GameServer::Connection {
     asio::ip::tcp::socket socket;
     Link link;
     std::string peer;
+    std::uint16_t peerPort = 0;
+    std::uint64_t received = 0;  // bytes read from the client
+    bool reading = false;        // every frame that came is handled, and the link waits for more
     FrameCutter cutter;
     std::array<std::uint8_t, 16'384> buffer{};
     std::deque<Bytes> queue;  // frames waiting to be written; the front one is being written
@@ -108,10 +113,12 @@ void GameServer::accept() {
             asio::error_code ignored;
             const auto remote = connection->socket.remote_endpoint(ignored);
             connection->peer = fmt::format("{}:{}", remote.address().to_string(), remote.port());
+            connection->peerPort = remote.port();
             connection->socket.set_option(asio::ip::tcp::no_delay(true), ignored);
             connection->openedMs = ServerClock::linkMilliseconds();
             connection->lastSeenMs = connection->openedMs;
             links_[connection->link.id] = connection;
+            connection->reading = true;
             read(connection);
         }
         accept();
@@ -122,10 +129,12 @@ void GameServer::read(const std::shared_ptr<Connection>& connection) {
     connection->socket.async_read_some(
         asio::buffer(connection->buffer), [this, connection](const asio::error_code& error, std::size_t count) {
             if (connection->closed) return;
+            connection->reading = false;
             if (error) {
                 close(connection, error == asio::error::eof ? "the client closed the link" : error.message());
                 return;
             }
+            connection->received += count;
             connection->cutter.feed(std::span(connection->buffer).first(count));
             serve(connection);
         });
@@ -138,6 +147,7 @@ void GameServer::serve(const std::shared_ptr<Connection>& connection) {
             if (connection->cutter.broken()) {
                 close(connection, fmt::format("a frame length of {} bytes", connection->cutter.badLength()));
             } else {
+                connection->reading = true;
                 read(connection);  // only now: a link that sends faster than it is served waits in its own socket
             }
             return;
@@ -323,6 +333,17 @@ void GameServer::close(const std::shared_ptr<Connection>& connection, std::strin
     connection->socket.close(ignored);
     releasedBytes_ += connection->heldBytes + connection->cutter.capacity();
     links_.erase(connection->link.id);
+    closedPorts_.push_back(connection->peerPort);
+    if (closedPorts_.size() > kClosedPortsKept) closedPorts_.pop_front();
+}
+
+bool GameServer::settled(std::uint16_t clientPort, std::uint64_t sentBytes, bool clientHasBytes) const {
+    for (const auto& [id, connection] : links_) {
+        if (connection->peerPort != clientPort) continue;
+        return connection->reading && connection->received >= sentBytes && (!connection->writing || clientHasBytes);
+    }
+    // A link closed here has nothing more to answer; one that is not known yet has not been accepted.
+    return std::find(closedPorts_.begin(), closedPorts_.end(), clientPort) != closedPorts_.end();
 }
 
 void GameServer::drop(std::int64_t role) {

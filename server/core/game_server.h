@@ -45,6 +45,10 @@ public:
     void expireIdle();
 
     std::size_t linkCount() const { return links_.size(); }
+    // Whether the link from this client port has read `sentBytes`, handled every frame among them and written
+    // every answer, or is closed: a client on a virtual clock waits for this before its time moves on. A write still
+    // going on counts as done when the client has bytes to read, since it only ends as the client reads.
+    bool settled(std::uint16_t clientPort, std::uint64_t sentBytes, bool clientHasBytes) const;
     // Whether the account is logged in on a link, on the given server (0: on any).
     bool online(std::int64_t account, std::int32_t serverId) const;
 
@@ -65,6 +69,9 @@ public:
     static constexpr int kFramesPerTurn = 1;
     // When a link cannot be accepted (no descriptors left, say), the server waits this long before it tries again.
     static constexpr std::chrono::milliseconds kAcceptRetry{200};
+    // The client ports of the links closed last, so that a client that has not seen its link close yet is told that
+    // nothing more comes.
+    static constexpr std::size_t kClosedPortsKept = 64;
 
 private:
     struct Connection;
@@ -98,6 +105,7 @@ private:
     std::map<std::int32_t, int> withheld_;
     asio::steady_timer acceptRetry_;
     bool acceptFailing_ = false;
+    std::deque<std::uint16_t> closedPorts_;
     std::size_t releasedBytes_ = 0;  // held by links closed since memory was last given back to the system
 };
 

@@ -367,4 +367,10 @@ std::size_t Server::linkCount() {
     return parts_->onIo([&] { return parts_->game->linkCount(); });
 }
 
+bool Server::settled(std::uint16_t clientPort, std::uint64_t sentBytes, bool clientHasBytes) {
+    if (!running()) return true;
+    return parts_->onIo(
+        [&] { return !parts_->game || parts_->game->settled(clientPort, sentBytes, clientHasBytes); });
+}
+
 }  // namespace server

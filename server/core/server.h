@@ -81,6 +81,9 @@ public:
     void moveClock(std::chrono::milliseconds step);
     std::int64_t nowMs() const;
     std::size_t linkCount();
+    // Whether the game server has read, handled and answered every byte that the client at this port has sent it
+    // (true when the link is closed or the server is down); see GameServer::settled.
+    bool settled(std::uint16_t clientPort, std::uint64_t sentBytes, bool clientHasBytes);
 
     Storage& storage();
     // The secret that channel logins are proved with, for a host that stands in for the publisher.

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "game/core/utils/geometry.h"
+#include "game/core/utils/json.h"
 #include "game/core/utils/md5.h"
 #include "game/core/utils/random.h"
 #include "game/core/utils/strings.h"
@@ -163,3 +164,16 @@ TEST(Geometry, QuickSortSortsEveryShape) {
 }
 
 }  // namespace
+
+TEST(Json, ReadsAnObjectAndRefusesAnythingElseWithoutThrowing) {
+    const auto reply = Utils::parseJsonObject(R"({"ret": 0, "token": "tk"})");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ((*reply)["token"].asString(), "tk");
+    std::string objects;
+    for (int depth = 0; depth < 1'100; ++depth) objects += R"({"a":)";
+    // The last two nest past the reader's stack limit, where it throws instead of failing.
+    const std::string texts[] = {
+        "", "[1, 2]", "7", R"({"ret": )", R"({"areaList":)" + std::string(1'100, '['), objects,
+    };
+    for (const std::string& text : texts) EXPECT_FALSE(Utils::parseJsonObject(text)) << text.substr(0, 20);
+}

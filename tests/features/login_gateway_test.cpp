@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/base/main_thread.h"
 #include "game/core/events/event_system.h"
+#include "game/core/utils/json.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/model/server_list_data.h"
 #include "game/features/login/gateway.h"
@@ -65,12 +66,12 @@ TEST(LoginGateway, SplitsTheSavedAccountAtTheFirstStarOnly) {
 TEST(LoginGateway, ReadsMissingOrWronglyTypedValuesAsZeroOrEmpty) {
     const Json::Value body = parse(R"({"ret": "0", "token": 12, "accountid": 7, "loginmsg": "no",
         "huge": 18446744073709551615, "fraction": 2.5, "big": 1e40})");
-    EXPECT_EQ(Gateway::number(body, "ret"), 0);
-    EXPECT_EQ(Gateway::number(body, "missing"), 0);
-    EXPECT_EQ(Gateway::text(body, "token"), "");
-    EXPECT_EQ(Gateway::number(body, "accountid"), 7);
-    for (const char* key : {"huge", "fraction", "big"}) EXPECT_EQ(Gateway::number(body, key), 0) << key;
-    EXPECT_EQ(Gateway::text(parse("[1, 2]"), "loginmsg"), "");
+    EXPECT_EQ(Utils::jsonNumber(body, "ret"), 0);
+    EXPECT_EQ(Utils::jsonNumber(body, "missing"), 0);
+    EXPECT_EQ(Utils::jsonText(body, "token"), "");
+    EXPECT_EQ(Utils::jsonNumber(body, "accountid"), 7);
+    for (const char* key : {"huge", "fraction", "big"}) EXPECT_EQ(Utils::jsonNumber(body, key), 0) << key;
+    EXPECT_EQ(Utils::jsonText(parse("[1, 2]"), "loginmsg"), "");
 }
 
 TEST(LoginGateway, LoginSuccessFillsTheSessionAndTheServerList) {

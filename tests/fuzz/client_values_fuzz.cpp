@@ -12,6 +12,7 @@
 #include "engine/assets/settings.h"
 #include "engine/base/log.h"
 #include "game/core/host/login_results.h"
+#include "game/core/utils/json.h"
 #include "game/features/login/gateway.h"
 #include "game/features/update/update_scene.h"
 
@@ -45,10 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const std::string_view rest(reinterpret_cast<const char*>(bytes + 1), size - 1);
     switch (bytes[0] % 5) {
         case 0:
-            if (const auto body = Gateway::parse(rest)) Gateway::readLoginSuccess(*body);
+            if (const auto body = Utils::parseJsonObject(rest)) Gateway::readLoginSuccess(*body);
             break;
         case 1:
-            if (const auto body = Gateway::parse(rest)) {
+            if (const auto body = Utils::parseJsonObject(rest)) {
                 UpdateScene::Offer offer;
                 if (UpdateScene::readOffer(*body, UpdateScene::kPackagedVersion, offer)) {
                     UpdateScene::megabytes(offer.bytes);

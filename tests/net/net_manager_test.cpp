@@ -90,6 +90,12 @@ TEST_F(Facade, EachPayOrderReplyPaysWithItsOwnOrder) {
     requests[0].done(true, "not json");
     requests[0].done(false, "");
     EXPECT_EQ(tips.size(), 1u);
+    // A reply with no order id of text pays nothing: the order failed. Nor does one nested past the reader's depth.
+    requests[0].done(true, R"({"ret":0})");
+    requests[0].done(true, R"({"ret":0,"orderID":["A"]})");
+    requests[0].done(true, R"({"ret":0,"orderID":{"id":"A"}})");
+    requests[0].done(true, R"({"ret":0,"orderID":)" + std::string(1'100, '['));
+    EXPECT_EQ(tips.size(), 4u);
     EXPECT_EQ(payments.size(), 2u);
 }
 

@@ -61,6 +61,7 @@ public:
     }
 
     void sendRaw(const Bytes& bytes) { asio::write(socket_, asio::buffer(bytes)); }
+    std::uint16_t localPort() const { return socket_.local_endpoint().port(); }
     void send(std::int32_t id, const Writer& body = Writer()) { sendRaw(frame(id, body.bytes())); }
 
     // The next frame, or nothing when none comes in time or the server closed the link.

@@ -1,4 +1,5 @@
 #include <system_error>
+#include <thread>
 
 #include "engine/base/clock.h"
 #include "game/protocol/bag.h"
@@ -144,6 +145,30 @@ TEST_F(Links, HeartbeatsCarryTheServerTime) {
     }
     client.send(10003);
     EXPECT_TRUE(client.receive(10004));
+}
+
+// A client on a virtual clock waits on this before its time moves on: a link settles once every byte its client
+// sent is read, handled and answered, and a closed link has nothing more to come.
+TEST_F(Links, ALinkSettlesOnceEverySentByteIsAnswered) {
+    auto client = std::make_unique<GameClient>(server->gamePort());
+    const std::uint16_t port = client->localPort();
+    const auto settles = [&](std::uint64_t sent) {
+        for (int tries = 0; tries < 500; ++tries) {
+            if (server->settled(port, sent, false)) return true;
+            std::this_thread::sleep_for(10ms);
+        }
+        return false;
+    };
+    EXPECT_TRUE(settles(0));
+    const Bytes beat = frame(10001, Writer().bytes());
+    client->sendRaw(beat);
+    ASSERT_TRUE(client->receive(10002));
+    EXPECT_TRUE(server->settled(port, beat.size(), false));
+    // A byte the server has not read, and a port it has no link from, are still to come.
+    EXPECT_FALSE(server->settled(port, beat.size() + 1, false));
+    EXPECT_FALSE(server->settled(static_cast<std::uint16_t>(port ^ 1), 0, false));
+    client.reset();
+    EXPECT_TRUE(settles(beat.size() + 1));
 }
 
 TEST_F(Links, APortInUseIsNamedAndStopsTheStart) {

@@ -1,15 +1,12 @@
 #include "game/features/login/gateway.h"
 
-#include <json/reader.h>
-
-#include <memory>
-
 #include "engine/http/http_client.h"
 #include "game/core/events/event_payload.h"
 #include "game/core/events/event_system.h"
 #include "game/core/host/device.h"
 #include "game/core/host/login_results.h"
 #include "game/core/host/util_jni.h"
+#include "game/core/utils/json.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/model/server_list_data.h"
 #include "game/protocol/session.h"
@@ -60,40 +57,16 @@ void get(const std::string& url, const std::string& tag, bool wait, Reply done) 
     request.tag = tag;
     engine::HttpClient::shared().send(std::move(request), [done = std::move(done)](const engine::HttpResponse& reply) {
         UITipsWaiting::hideUI();
-        const auto body = reply.succeeded ? parse(reply.body) : std::nullopt;
+        const auto body = reply.succeeded ? Utils::parseJsonObject(reply.body) : std::nullopt;
         done(body.has_value(), body.value_or(Json::Value()));
     });
 }
 
-std::optional<Json::Value> parse(std::string_view body) {
-    Json::Value root;
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    std::string errors;
-    if (!reader->parse(body.data(), body.data() + body.size(), &root, &errors) || !root.isObject()) {
-        return std::nullopt;
-    }
-    return root;
-}
-
-long long number(const Json::Value& body, const char* key) {
-    if (!body.isObject()) return 0;
-    const Json::Value& value = body[key];
-    // A whole number past the 64-bit signed range (or a fraction) reads as absent, like any mistyped value.
-    return value.isInt64() ? value.asInt64() : 0;
-}
-
-std::string text(const Json::Value& body, const char* key) {
-    if (!body.isObject()) return {};
-    const Json::Value& value = body[key];
-    return value.isString() ? value.asString() : std::string();
-}
-
 void readLoginSuccess(const Json::Value& body) {
-    my_token = text(body, "token");
-    my_accountid = static_cast<int>(number(body, "accountid"));
-    my_sessionid = text(body, "sessionid");
-    const long long lastArea = number(body, "lastAreaId");
+    my_token = Utils::jsonText(body, "token");
+    my_accountid = static_cast<int>(Utils::jsonNumber(body, "accountid"));
+    my_sessionid = Utils::jsonText(body, "sessionid");
+    const long long lastArea = Utils::jsonNumber(body, "lastAreaId");
     Utils::setLognName(my_accountid);
 
     ServerListData* list = DataManager::getInstance()->getServerListData();
@@ -104,25 +77,25 @@ void readLoginSuccess(const Json::Value& body) {
         for (Json::ArrayIndex i = 0; i < areas.size(); ++i) {
             const Json::Value& area = areas[i];
             ServerItemData* item = ServerItemData::create();
-            item->setServerId(static_cast<int>(number(area, "areaId")));
-            item->setServerName(text(area, "areaName"));
+            item->setServerId(static_cast<int>(Utils::jsonNumber(area, "areaId")));
+            item->setServerName(Utils::jsonText(area, "areaName"));
             item->setRoleId(1);
-            item->setRoleHeadId(static_cast<int>(number(area, "headIconId")));
-            item->setRoleGrade(static_cast<int>(number(area, "grade")));
-            item->setRoleName(text(area, "characterName"));
-            item->setOccupation(static_cast<int>(number(area, "occupation")));
-            item->setState(static_cast<int>(number(area, "status")));
-            item->setServerIP(text(area, "ip"));
-            item->setServerPort(static_cast<int>(number(area, "port")));
-            item->setServerType(static_cast<int>(number(area, "type")));
+            item->setRoleHeadId(static_cast<int>(Utils::jsonNumber(area, "headIconId")));
+            item->setRoleGrade(static_cast<int>(Utils::jsonNumber(area, "grade")));
+            item->setRoleName(Utils::jsonText(area, "characterName"));
+            item->setOccupation(static_cast<int>(Utils::jsonNumber(area, "occupation")));
+            item->setState(static_cast<int>(Utils::jsonNumber(area, "status")));
+            item->setServerIP(Utils::jsonText(area, "ip"));
+            item->setServerPort(static_cast<int>(Utils::jsonNumber(area, "port")));
+            item->setServerType(static_cast<int>(Utils::jsonNumber(area, "type")));
             item->setRealServerId(1);
             list->addServerListDataItem(item);
             if (item->getServerId() == lastArea) last = static_cast<int>(i) + 1;
         }
     }
     list->addLastServerId(last);
-    list->setEachNumber(static_cast<int>(number(body, "areaListNum")));
-    list->setIsShowServerList(number(body, "showServerList") == 1);
+    list->setEachNumber(static_cast<int>(Utils::jsonNumber(body, "areaListNum")));
+    list->setIsShowServerList(Utils::jsonNumber(body, "showServerList") == 1);
     list->refreshData();
     if (qv_pfkey == kVisitorMarker) qv_openid = std::to_string(my_accountid);
     Events::raise(Events::CE_SERVER_LIST_RECEIVED);

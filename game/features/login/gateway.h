@@ -35,15 +35,9 @@ std::string fill(std::string_view format, std::initializer_list<std::string_view
 std::string percentEncode(std::string_view value);
 
 // GET with 15 s time-outs and the network-wait layer, when `wait` says so. `done` runs on the main thread with the
-// parsed body; a failed transfer or a body that is not a JSON object gives `ok` false.
+// parsed body (Utils::parseJsonObject); a failed transfer or a body that is not a JSON object gives `ok` false.
 using Reply = std::function<void(bool ok, const Json::Value& body)>;
 void get(const std::string& url, const std::string& tag, bool wait, Reply done);
-// A reply's body as `get` reads it: a JSON object, or nothing.
-std::optional<Json::Value> parse(std::string_view body);
-
-// A missing key, or one of another type, reads as 0 or as the empty text.
-long long number(const Json::Value& body, const char* key);
-std::string text(const Json::Value& body, const char* key);
 
 // The login-success block: the session globals and the server list, then CE_SERVER_LIST_RECEIVED.
 void readLoginSuccess(const Json::Value& body);

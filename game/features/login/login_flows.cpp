@@ -9,6 +9,7 @@
 #include "game/core/host/util_jni.h"
 #include "game/core/storage/res_config.h"
 #include "game/core/text/language.h"
+#include "game/core/utils/json.h"
 #include "game/data/model/data_manager.h"
 #include "game/features/login/gateway.h"
 #include "game/features/login/login_logic.h"
@@ -158,10 +159,10 @@ void UILoginLogic::onReply(const std::string& tag, bool ok, const Json::Value& b
     }
     if (tag == "notice_url") {
         DataManager* data = DataManager::getInstance();
-        data->setIsNoticeReturnByServer(Gateway::number(body, "ret") == Gateway::kOk);
+        data->setIsNoticeReturnByServer(Utils::jsonNumber(body, "ret") == Gateway::kOk);
         if (!data->getIsNoticeReturnByServer()) return;
-        noticeContent_ = Gateway::text(body, "content");
-        noticeTitle_ = Gateway::text(body, "title");
+        noticeContent_ = Utils::jsonText(body, "content");
+        noticeTitle_ = Utils::jsonText(body, "title");
         if (!noticeContent_.empty() && !noticeTitle_.empty() && !data->getAnnOccurFromSwithAccount() &&
             !data->getIsShowNoticeLogin()) {
             data->setIsShowNoticeLogin(true);
@@ -171,7 +172,7 @@ void UILoginLogic::onReply(const std::string& tag, bool ok, const Json::Value& b
         }
         return;
     }
-    const long long ret = Gateway::number(body, "ret");
+    const long long ret = Utils::jsonNumber(body, "ret");
     const int type = platformType();
     const bool ownAccountHere = regional() || type == 7;
     // A refused visitor's account leaves the regional panel up again, or the player would have no way on.
@@ -181,15 +182,15 @@ void UILoginLogic::onReply(const std::string& tag, bool ok, const Json::Value& b
             if (regional()) showUILoginKR();
             return;
         }
-        const std::string name = Gateway::text(body, "loginname");
-        const std::string password = Gateway::text(body, "password");
+        const std::string name = Utils::jsonText(body, "loginname");
+        const std::string password = Utils::jsonText(body, "password");
         Gateway::saveAccount(name, password);
         myLogin(name, password);
         return;
     }
     if (ownAccountHere && tag == UIPassportLogic::kLoginTag) {
         if (ret != Gateway::kOk) {
-            tip(Gateway::text(body, "loginmsg"));
+            tip(Utils::jsonText(body, "loginmsg"));
             if (regional()) showUILoginKR();
             return;
         }
@@ -199,7 +200,7 @@ void UILoginLogic::onReply(const std::string& tag, bool ok, const Json::Value& b
     }
     if (tag == "qv_playerlogin_url" || tag == "other_playerlogin_url" || tag == "pmqz_playerlogin_url") {
         if (ret != Gateway::kOk) {
-            tip(Gateway::text(body, "loginmsg"));
+            tip(Utils::jsonText(body, "loginmsg"));
             if (regional()) showUILoginKR();
             return;
         }

@@ -10,6 +10,7 @@
 #include "game/core/storage/res_config.h"
 #include "game/core/text/account_rules.h"
 #include "game/core/text/language.h"
+#include "game/core/utils/json.h"
 #include "game/data/model/data_manager.h"
 #include "game/features/login/gateway.h"
 #include "game/features/login/login_screens.h"
@@ -252,11 +253,11 @@ void UIPassportLogic::passwordModify() {
 
 void UIPassportLogic::onReply(const std::string& tag, bool ok, const Json::Value& body) {
     if (!ok) return;
-    const long long ret = Gateway::number(body, "ret");
+    const long long ret = Utils::jsonNumber(body, "ret");
     if (tag == kAutoRegisterTag || tag == kRegisterTag) {
         if (ret == Gateway::kOk) {
-            const std::string name = Gateway::text(body, "loginname");
-            const std::string password = Gateway::text(body, "password");
+            const std::string name = Utils::jsonText(body, "loginname");
+            const std::string password = Utils::jsonText(body, "password");
             Gateway::saveAccount(name, password);
             // The page shown now is where the new account goes: a registration returns to the login page.
             showLogin();
@@ -300,7 +301,7 @@ void UIPassportLogic::onReply(const std::string& tag, bool ok, const Json::Value
             Gateway::readLoginSuccess(body);
             if (window_ && window_->errorTip) window_->errorTip->setVisible(false);
         } else if (window_ && window_->errorTip) {
-            window_->errorTip->setString(Gateway::text(body, "loginmsg"));
+            window_->errorTip->setString(Utils::jsonText(body, "loginmsg"));
             window_->errorTip->setColor(kErrorColour);
             window_->errorTip->setVisible(true);
         }

@@ -18,6 +18,7 @@
 #include "game/core/storage/files.h"
 #include "game/core/storage/res_config.h"
 #include "game/core/text/language.h"
+#include "game/core/utils/json.h"
 #include "game/core/utils/strings.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
@@ -138,15 +139,15 @@ void UpdateScene::check() {
 }
 
 bool UpdateScene::readOffer(const Json::Value& body, const std::string& installed, Offer& offer) {
-    if (Gateway::number(body, "ret") != 0 || !body.isMember("ret")) return false;
-    offer.base = Gateway::text(body, "url");
-    offer.version = std::to_string(Gateway::number(body, "lastupver"));
-    offer.webUrl = Gateway::text(body, "resourcesurl");
-    offer.webBytes = static_cast<std::uint64_t>(std::max<long long>(0, Gateway::number(body, "resourcessize")));
+    if (Utils::jsonNumber(body, "ret") != 0 || !body.isMember("ret")) return false;
+    offer.base = Utils::jsonText(body, "url");
+    offer.version = std::to_string(Utils::jsonNumber(body, "lastupver"));
+    offer.webUrl = Utils::jsonText(body, "resourcesurl");
+    offer.webBytes = static_cast<std::uint64_t>(std::max<long long>(0, Utils::jsonNumber(body, "resourcessize")));
     offer.kind = updateKind(installed, offer.version);
     // The sizes matter only to an update that is due.
     std::vector<std::string> sizes;
-    Utils::split(Gateway::text(body, "size"), ",", sizes);
+    Utils::split(Utils::jsonText(body, "size"), ",", sizes);
     if (offer.kind != Kind::None && sizes.size() < kSizes) return false;
     // The sizes of the application package, the library and the resource pack come first, in that order.
     switch (offer.kind) {
@@ -182,7 +183,7 @@ void UpdateScene::onOffer(bool ok, const Json::Value& body) {
     // The gateway's refusals of this copy of the game: each says why, and the game cannot go on.
     static constexpr std::pair<long long, int> kRefusals[] = {{-1, 900517}, {-2, 900518}, {-3, 900519}};
     for (const auto& [ret, text] : kRefusals) {
-        if (!ok || !body.isMember("ret") || Gateway::number(body, "ret") != ret) continue;
+        if (!ok || !body.isMember("ret") || Utils::jsonNumber(body, "ret") != ret) continue;
         if (ret == -3) {
             Events::raise(Events::StatCheat{.kind = 2});
         }
@@ -193,7 +194,7 @@ void UpdateScene::onOffer(bool ok, const Json::Value& body) {
         return;
     }
     if (!ok || !readOffer(body, installedVersion(saveRoot()), offer_)) return fail(Failure::CheckInterrupted);
-    UtilJNI::setTalkingdataappkey(Gateway::text(body, "talkingdataappkey"));
+    UtilJNI::setTalkingdataappkey(Utils::jsonText(body, "talkingdataappkey"));
     if (!offer_.newer) return checkFiles();
     ask();
 }
