@@ -79,6 +79,9 @@ def marks():
     draw.text((15, 15), "!", font=font(20), fill=(255, 250, 230, 255), anchor="mm", stroke_width=1,
               stroke_fill=(90, 10, 6, 255))
     pictures["UI_Mark_New.png"] = new
+    # The count badge's discs: a number stands on them, so they carry no mark of their own.
+    pictures["UI_Mark_Count.png"] = paint.gem((30, 30), (220, 40, 30))
+    pictures["UI_Mark_Count_Wide.png"] = paint.gem((40, 30), (220, 40, 30))
     check = Image.new("RGBA", (36, 36), (0, 0, 0, 0))
     draw = ImageDraw.Draw(check)
     for width, fill in ((9, (20, 50, 10, 255)), (5, (110, 220, 70, 255))):

@@ -1,6 +1,6 @@
 // The mailbox: every new role finds a few mails from the town, one of them with goods, gold and experience. A role
 // reads its own mails only, takes what came with a mail once, into its bag and its values, and deletes a mail only
-// once nothing is left in it.
+// once nothing is left in it. The town marks the mails whose goods still wait, counted here at entry and at each take.
 #include <ctime>
 #include <string>
 
@@ -107,6 +107,17 @@ std::vector<Goods> goodsOf(Context& context, std::int64_t mail) {
     return goods;
 }
 
+// The town's mail mark: how many of the role's mails still hold goods or money to take.
+void pushWaiting(Context& context) {
+    GCEmailUnreadNumber mark;
+    mark.number = static_cast<std::int32_t>(
+        context.db
+            .integer("SELECT COUNT(*) FROM role_mail WHERE role_id = ? AND has_attachments = 1 AND taken = 0",
+                     context.link.roleId)
+            .value_or(0));
+    context.send(mark);
+}
+
 void list(Context& context, const CGEmailList& request) {
     const std::int64_t role = context.link.roleId;
     const std::int64_t page = std::max<std::int64_t>(request.page, 1);
@@ -168,7 +179,8 @@ void operate(Context& context, const CGEmailOperate& request) {
         if (mail->experience > 0) Player::addExperience(context, role, mail->experience);
         context.send(Player::attributes(context, role));
         context.send(Player::bag(context, role));
-        return context.send(answer);
+        context.send(answer);
+        return pushWaiting(context);
     }
     if (request.operation == MAIL_DELETE) {
         if (mail->hasAttachments && !mail->taken) return refuse(Prompt::kAttachmentsNotTaken);
@@ -194,6 +206,7 @@ void addMailRules(Rules& rules) {
     rules.on<CGEmailList>(Access::Role, list);
     rules.on<CGEmailRead>(Access::Role, read);
     rules.on<CGEmailOperate>(Access::Role, operate);
+    rules.onEnter(75, pushWaiting);
 }
 
 }  // namespace server

@@ -47,6 +47,25 @@ TEST_F(ActivityFrameTest, TheWindowListsTheGroupWithBadgesAndOpensOnItsFirstEntr
     EXPECT_TRUE(sent.of<Packets::CGActivityContext>().empty()) << "a page built from what the client holds";
 }
 
+// The chosen row's star stands beside its name, clear of its first letter however long the name.
+TEST_F(ActivityFrameTest, TheChosenRowsStarStandsClearOfItsName) {
+    list({{16, "Newcomer Carnival", UI_TYPE_ACTIVITY_GRADE}, {2, "Daily Sign-in", UI_TYPE_ACTIVITY_SIGNIN}});
+    UIActivityButton* row = logic->leftRow(0);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->pattern2->isVisible()) << "the first entry is chosen";
+    const auto box = [](const engine::Node* node) {
+        const engine::Vec2 low = node->convertToWorldSpace({0, 0});
+        const engine::Vec2 high = node->convertToWorldSpace({node->contentSize().width, node->contentSize().height});
+        return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+    };
+    engine::Label* name = row->button->titleLabel();
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->string(), "Newcomer Carnival");
+    const engine::Rect star = box(row->pattern2);
+    const engine::Rect text = box(name);
+    EXPECT_LT(star.origin.x + star.size.width, text.origin.x) << "the star touches the name";
+}
+
 TEST_F(ActivityFrameTest, AnActivityOfTheServerIsAskedForOnceAndShownWhenItsContentsArrive) {
     list({{2, "Daily Sign-in", UI_TYPE_ACTIVITY_SIGNIN}, {101, "Level Ladder", UI_TYPE_ACTIVITY_GRADE}});
     tapRow(1);

@@ -8,6 +8,7 @@
 #include "game/data/model/data_manager.h"
 #include "game/features/guide/guide_feature.h"
 #include "game/features/guide/guide_logic.h"
+#include "game/features/heroes/heroes_feature.h"
 #include "game/features/instances/instances_feature.h"
 #include "game/features/tasks/tasks_feature.h"
 #include "game/data/model/task_data.h"
@@ -318,6 +319,48 @@ TEST_F(GuideTest, TheStepsButtonsLieExactlyOverTheRealControls) {
         EXPECT_EQ(got.size.width, want.size.width);
         EXPECT_EQ(got.size.height, want.size.height);
         Events::raise(Events::CE_GUIDE_HIDE);
+    }
+    Events::raise(Events::CE_UI_DELETE_ALL);
+    gameLayer->removeFromParent();
+}
+
+// The guide beside the recruit screen, whose key chest its recruit step points into.
+void registerGuideWithTheRecruit() {
+    registerHeroesFeature();
+    registerGuideFeature();
+}
+
+class GuideRecruitTest : public ControllerTest<UIGuideLogic, registerGuideWithTheRecruit> {
+public:
+    void SetUp() override {
+        ControllerTest::SetUp();
+        engine::SpriteFrameCache::instance().addSheet("20130603/ResourcesNew/UI_Main_i_1.plist");
+    }
+    SentFrames sent;
+};
+
+// The recruit step's hint stands over the chest it points into: the other chests, their counts and prices stay in
+// view beside it.
+TEST_F(GuideRecruitTest, TheRecruitStepsHintCoversNoOtherChest) {
+    engine::Node* gameLayer = engine::create<engine::Node>();
+    gameLayer->setContentSize({1280, 720});
+    scene->addChild(gameLayer, 0, UIBaseLogic::kGameLayerTag);
+    auto* recruit =
+        dynamic_cast<UIBaseLayer*>(CCBLoader::GetMe()->GetNode("20130603/Files/Member/UIGetMember.ccbi", nullptr));
+    ASSERT_NE(recruit, nullptr);
+    gameLayer->addChild(recruit);
+    frame(60);  // the window's opening timeline is over
+    Events::raise(Events::GuideShow{.guide = UIGuideLogic::kRecruit, .part = 1});
+    ASSERT_NE(logic->step029(), nullptr);
+    engine::Node* hint = logic->step029()->text->parent();
+    ASSERT_NE(hint, nullptr);
+    const engine::Rect shown = onScreen(hint);
+    EXPECT_EQ(onScreen(logic->step029()->btn).origin, onScreen(findNamed(gameLayer, "UIGetMemberBox2BuyBtn1")).origin)
+        << "the step's button lies on the key chest's single draw";
+    for (const char* other : {"UIGetMemberBoxNode1", "UIGetMemberBoxNode3", "UIGetMemberBox3TipLabel1"}) {
+        engine::Node* node = findNamed(gameLayer, other);
+        ASSERT_NE(node, nullptr) << other;
+        EXPECT_FALSE(shown.intersects(onScreen(node))) << "the hint lies over " << other;
     }
     Events::raise(Events::CE_UI_DELETE_ALL);
     gameLayer->removeFromParent();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/data/model/social_records.h"
 #include "game/protocol/legion.h"
 #include "game/protocol/legion_board.h"
@@ -50,6 +52,36 @@ TEST_F(LegionMineTest, TheButtonsFollowTheOwnPostAndTheMemberCount) {
     EXPECT_FALSE(page()->changeDescBtn->isEnabled());
     EXPECT_FALSE(page()->approvalBtn->isEnabled());
     EXPECT_TRUE(page()->leaveBtn->isEnabled());
+}
+
+// The posts are drawn light, gold for officers and white for members, on a row of light parchment: each is edged
+// dark, or its letters would be lost.
+TEST_F(LegionMineTest, EachPostIsEdgedDarkOnTheParchment) {
+    legionOf(L::kPostPresident, 2);
+    model()->members[1]->setMemberType(L::kPostVicePresident);
+    open();
+    frame();
+    const engine::Image shot = draw();
+    const float scale = static_cast<float>(shot.width) / engine::kLogicalSize.width;
+    std::vector<std::string> posts;
+    for (const engine::Ref<engine::TableViewCell>& cell : page()->list->usedCells()) {
+        auto* row = rowOf<UILegionMemberScrollView>(cell);
+        ASSERT_NE(row, nullptr);
+        engine::Label* post = row->post;
+        const engine::Vec2 low = post->convertToWorldSpace({0, 0});
+        const engine::Vec2 high = post->convertToWorldSpace({post->contentSize().width, post->contentSize().height});
+        int darkest = 255;
+        for (float x = low.x; x < high.x; x += 1 / scale) {
+            for (float y = low.y; y < high.y; y += 1 / scale) {
+                const std::uint32_t p = pixelAt(shot, static_cast<int>(x * scale), static_cast<int>(y * scale));
+                darkest = std::min(darkest, static_cast<int>((p >> 24) + (p >> 16 & 0xff) + (p >> 8 & 0xff)) / 3);
+            }
+        }
+        EXPECT_LT(darkest, 90) << post->string() << ": no dark edge around its letters";
+        posts.push_back(post->string());
+    }
+    std::ranges::sort(posts);
+    EXPECT_EQ(posts, (std::vector<std::string>{"Member", "President", "Vice-President"}));
 }
 
 TEST_F(LegionMineTest, MemberRowsShowPostsAndOnlyOfficersOpenAnotherMembersSettings) {

@@ -87,4 +87,34 @@ TEST_F(MailTest, AMailsGoldWearsTheDiamondMark) {
     EXPECT_EQ(mark->spriteFrame(), diamond);
 }
 
+// "Sent with it:" heads what a mail brings: goods, a treasure or money each call for it, and a mail of words alone
+// shows none.
+TEST_F(MailTest, TheAttachmentsCaptionShowsOnlyOverWhatTheMailBrings) {
+    struct Case {
+        const char* what;
+        int gold, experience, goodsId, ornamentId;
+        bool caption;
+    };
+    const Case cases[] = {
+        {"nothing", 0, 0, 0, 0, false},
+        {"goods", 0, 0, 330001, 0, true},
+        {"a treasure", 0, 0, 0, 2, true},
+        {"gold", 50, 0, 0, 0, true},
+        {"experience", 0, 120, 0, 0, true},
+    };
+    open({1});
+    tapRow(0);
+    for (const Case& c : cases) {
+        data()->mail = {};
+        data()->mail.id = 1;
+        data()->mail.values[2] = c.gold;
+        data()->mail.values[3] = c.experience;
+        if (c.goodsId) data()->mail.goods.goods.push_back({c.goodsId, 2});
+        if (c.ornamentId) data()->mail.ornaments.ornaments.push_back({c.ornamentId, 2});
+        Events::raise(Events::CE_MAIL_CONTENT_RECEIVED);
+        frame();
+        EXPECT_EQ(logic->window()->descLabel01->isVisible(), c.caption) << c.what;
+    }
+}
+
 }  // namespace

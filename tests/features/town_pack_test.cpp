@@ -167,20 +167,29 @@ TEST_F(TownPackTest, TheTownOpensWithItsBuildingsAndThePlayersWalkingIt) {
     EXPECT_NE(changed->sheet(), brenna->sheet()) << "the figure of her new head";
 }
 
-TEST(TownNamesTest, ANameTakesTheLowestLineWhereItClearsTheNamesPlacedBeforeIt) {
+TEST(TownNamesTest, ANameRisesTheLeastThatClearsTheNamesPlacedBeforeIt) {
+    // Names 20 points high, 8 apart: one line up is 28 points.
+    const auto at = [](float left, float right, float base = 0) { return NameSpan{left, right, base, 20}; };
     struct Case {
         std::vector<NameSpan> spans;
-        std::vector<int> rows;
+        std::vector<float> lifts;
     };
     const Case cases[] = {
         {{}, {}},
-        {{{0, 100}, {120, 200}}, {0, 0}},                              // apart by more than the gap
-        {{{0, 100}, {105, 200}}, {0, 1}},                              // within the gap
-        {{{0, 100}, {50, 150}, {20, 120}}, {0, 1, 2}},                 // three at one spot climb
-        {{{0, 100}, {50, 150}, {300, 400}, {90, 190}}, {0, 1, 0, 2}},  // a far one stays low
-        {{{100, 200}, {0, 90}, {50, 150}}, {0, 0, 1}},                 // the first keeps line 0 wherever it stands
+        {{at(0, 100), at(120, 200)}, {0, 0}},                                // apart by more than the gap
+        {{at(0, 100), at(105, 200)}, {0, 28}},                               // within the gap
+        {{at(0, 100), at(50, 150), at(20, 120)}, {0, 28, 56}},               // three at one spot climb
+        {{at(0, 100), at(50, 150), at(300, 400), at(90, 190)}, {0, 28, 0, 56}},  // a far one stays low
+        {{at(100, 200), at(0, 90), at(50, 150)}, {0, 0, 28}},                // the first keeps its place wherever it stands
+        // Figures of different heights: a short one's name clears a tall one's where that is drawn, not one line
+        // over its own head; a name clear below or above another stays where it is.
+        {{at(0, 100, 30), at(50, 150, 10)}, {0, 48}},
+        {{at(0, 100, 30), at(50, 150, 0)}, {0, 0}},                          // clear below it
+        {{at(0, 100, 0), at(50, 150, 10)}, {0, 18}},
+        {{at(0, 100, 60), at(50, 150, 0)}, {0, 0}},
+        {{at(0, 100, 0), at(60, 160, 30), at(40, 140, 5)}, {0, 0, 53}},      // over the first, then over the second
     };
-    for (const Case& c : cases) EXPECT_EQ(nameRows(c.spans, 8), c.rows) << c.spans.size() << " names";
+    for (const Case& c : cases) EXPECT_EQ(nameLifts(c.spans, 8), c.lifts) << c.spans.size() << " names";
 }
 
 TEST_F(TownPackTest, FiguresThatWalkTogetherHaveTheirNamesStackedAndApartOnOneLine) {

@@ -249,10 +249,9 @@ TEST_F(Gateway, AnswersNoticesReportsAndPayOrders) {
     EXPECT_EQ(db.integer("SELECT count(*) FROM pay_orders WHERE account_id = ? AND money = 60", login.accountId), 2);
 }
 
-// One-click registrations are limited for each device, and without one for each address.
-// The town asks the game server for the announcement when a story closes: it is the login's notice, the operator's
-// once set, and only a role hears it.
-TEST_F(Gateway, TheTownsAnnouncementIsTheLoginsNotice) {
+// The town asks the game server for the announcement when a story closes. A role enters by the account page, which
+// shows the login's notice, so the town tells only of a notice the operator set since: once, and only to a role.
+TEST_F(Gateway, TheTownsAnnouncementIsOnlyANoticeSetSinceTheRoleEntered) {
     const GatewayLogin login = registerAndLogIn("hywel");
     GameClient link(server->gamePort());
     ASSERT_EQ(gameLogin(link, login), 1);
@@ -261,29 +260,32 @@ TEST_F(Gateway, TheTownsAnnouncementIsTheLoginsNotice) {
     const auto created = link.receive(Packets::GCCreateRole::kId);
     ASSERT_EQ(decoded<Packets::GCCreateRole>(created).result, 0);
 
+    // The announcements that answer a request, up to the heartbeat's answer sent after it.
     const auto announced = [&] {
         link.send(Packets::ID_CG_AFFICHE, Writer().u8(1));
-        return decoded<Packets::GCAffiche>(link.receive(Packets::GCAffiche::kId));
+        link.send(10001);
+        std::vector<Packets::GCAffiche> told;
+        while (const auto next = link.receive()) {
+            if (next->id == Packets::GCAffiche::kId) told.push_back(decoded<Packets::GCAffiche>(next));
+            if (next->id == 10002) break;
+        }
+        return told;
     };
     const Reply notice = gateway("Notice.qst?version=10001&channelid=11001");
-    Packets::GCAffiche first = announced();
-    EXPECT_EQ(first.title, notice.json["title"].asString());
-    EXPECT_EQ(first.content, notice.json["content"].asString());
-    EXPECT_FALSE(first.content.empty());
+    EXPECT_FALSE(notice.json["content"].asString().empty());
+    EXPECT_TRUE(announced().empty()) << "the notice the account page showed before the entry";
 
     server->storage().setSetting("notice_title", "Frost on the moor");
     server->storage().setSetting("notice_content", "The high road is closed until the thaw.");
-    const Packets::GCAffiche second = announced();
-    EXPECT_EQ(second.title, "Frost on the moor");
-    EXPECT_EQ(second.content, "The high road is closed until the thaw.");
+    const std::vector<Packets::GCAffiche> fresh = announced();
+    ASSERT_EQ(fresh.size(), 1u);
+    EXPECT_EQ(fresh[0].title, "Frost on the moor");
+    EXPECT_EQ(fresh[0].content, "The high road is closed until the thaw.");
     EXPECT_EQ(gateway("Notice.qst?version=10001&channelid=11001").json["title"].asString(), "Frost on the moor");
-    // The request sent before the role existed was not answered: only the two after it were.
-    link.send(10001);
-    while (const auto next = link.receive(std::chrono::milliseconds(500))) {
-        EXPECT_NE(next->id, Packets::GCAffiche::kId) << "a third announcement";
-    }
+    EXPECT_TRUE(announced().empty()) << "told once";
 }
 
+// One-click registrations are limited for each device, and without one for each address.
 TEST_F(Gateway, OneClickRegistrationsAreLimitedWithOrWithoutADevice) {
     for (const std::string device : {"", "phone"}) {
         const std::string query = "AutoRegister.qst?deviceid=" + device + "&deviceinfo=no&channelid=11001";

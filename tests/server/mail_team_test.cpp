@@ -91,6 +91,25 @@ TEST_F(MailAndRooms, AMailsGoodsAreTakenOnceAndItGoesOnlyWhenEmpty) {
     EXPECT_EQ(ask<GCEmailList>(page).list.totalNum, 2);
 }
 
+// The town's mail mark counts the mails whose goods wait: a newcomer's two at entry, one once a mail's are taken.
+TEST_F(MailAndRooms, TheMailMarkCountsTheMailsWhoseGoodsWait) {
+    const GatewayLogin login = registerAndLogIn("second");
+    GameClient other(gamePort());
+    createRole(other, login, "Brenna");
+    const auto entered = other.receive(ID_GC_EMAIL_UNREAD_NUMBER);
+    ASSERT_TRUE(entered) << "the mark comes with the entry";
+    EXPECT_EQ(decoded<GCEmailUnreadNumber>(entered).number, 2) << "Maren's and Isolde's; Tobin's brings nothing";
+
+    CGEmailList page;
+    page.page = 1;
+    const GCEmailList mails = ask<GCEmailList>(page);
+    ASSERT_EQ(mails.list.bars.size(), 3u);
+    EXPECT_EQ(operate(mails.list.bars[0].id, MAIL_TAKE_ATTACHMENTS), 0);
+    EXPECT_EQ(decoded<GCEmailUnreadNumber>(client->receive(ID_GC_EMAIL_UNREAD_NUMBER)).number, 1);
+    EXPECT_EQ(operate(mails.list.bars[2].id, MAIL_TAKE_ATTACHMENTS), 0);
+    EXPECT_EQ(decoded<GCEmailUnreadNumber>(client->receive(ID_GC_EMAIL_UNREAD_NUMBER)).number, 0);
+}
+
 TEST_F(MailAndRooms, RoomsRefuseWhatTheLevelDoesNotReachAndStartWhenFull) {
     struct Case {
         std::int32_t instance;

@@ -219,4 +219,24 @@ TEST_F(IconsPackTest, AHeroCardShowsItsLevelAndStarsOnceWithNoStaleLevelBeside) 
     }
 }
 
+// A roster cell's "Recruited" stands under the cell, in the roster row's room, off the face and its level row.
+TEST_F(IconsPackTest, ARosterCellsRecruitedMarkStandsUnderTheCell) {
+    LayoutAudit audit = auditLayout(std::string(kFolder) + "UICharacterClickSliderList.ccbi");
+    auto* cell = dynamic_cast<UICharacterClickSliderList*>(audit.root.get());
+    ASSERT_NE(cell, nullptr);
+    cell->initViewToAI(100003, 30, 4, 6, "1,3", owner, &Owner::onClick, nullptr);
+    cell->setActivateMask(true);
+    ASSERT_TRUE(cell->active && cell->active->isVisible());
+    const auto box = [](const Node* node) {
+        const Vec2 low = node->convertToWorldSpace({0, 0});
+        const Vec2 high = node->convertToWorldSpace({node->contentSize().width, node->contentSize().height});
+        return Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+    };
+    const Rect mark = box(cell->active);
+    const Rect whole = box(cell);
+    EXPECT_LE(mark.origin.y + mark.size.height, whole.origin.y) << "the mark's top against the cell's foot";
+    EXPECT_GE(mark.origin.x, whole.origin.x);
+    EXPECT_LE(mark.origin.x + mark.size.width, whole.origin.x + whole.size.width) << "within the cell's width";
+}
+
 }  // namespace

@@ -188,6 +188,8 @@ void UIMailNewLogic::setEmailInfo() {
         setText(window->expNum, fmt::format("{}", experience));
         setText(window->goldNum, fmt::format("{}", gold));
     }
+    // "Sent with it:" heads the goods and the money; over a mail that brings neither it would promise nothing.
+    show(window->descLabel01, money || !mail_.goods.goods.empty() || !mail_.ornaments.ornaments.empty());
     const bool taken = mail_.attachmentsTaken == 1;
     show(window->getButton, !taken);
     show(window->deleteButton, taken);

@@ -50,20 +50,30 @@ engine::Animation walkCycle(const std::string& avatar) {
 
 }  // namespace
 
-std::vector<int> nameRows(const std::vector<NameSpan>& spans, float gap) {
-    std::vector<int> rows(spans.size(), 0);
+std::vector<float> nameLifts(const std::vector<NameSpan>& spans, float gap) {
+    std::vector<float> bottoms(spans.size());
     for (std::size_t i = 0; i < spans.size(); ++i) {
-        const auto clashes = [&](int row) {
+        const NameSpan& name = spans[i];
+        float& bottom = bottoms[i];
+        bottom = name.base;
+        // Each clash lifts the name over the one it meets, so the search ends within as many steps as names.
+        for (bool lifted = true; lifted;) {
+            lifted = false;
             for (std::size_t j = 0; j < i; ++j) {
-                if (rows[j] == row && spans[i].left < spans[j].right + gap && spans[j].left < spans[i].right + gap) {
-                    return true;
+                const NameSpan& other = spans[j];
+                const float otherTop = bottoms[j] + other.height;
+                const bool along = name.left < other.right + gap && other.left < name.right + gap;
+                const bool across = bottom < otherTop + gap && bottoms[j] < bottom + name.height + gap;
+                if (along && across) {
+                    bottom = otherTop + gap;
+                    lifted = true;
                 }
             }
-            return false;
-        };
-        while (clashes(rows[i])) ++rows[i];
+        }
     }
-    return rows;
+    std::vector<float> lifts(spans.size());
+    for (std::size_t i = 0; i < spans.size(); ++i) lifts[i] = bottoms[i] - spans[i].base;
+    return lifts;
 }
 
 TownWalker* TownWalker::create(int headId) {
@@ -125,21 +135,25 @@ void TownWalker::placeName() {
     // A name with no figure under it would float over the road.
     name_->setVisible(dressed());
     if (!dressed()) return;
+    name_->setPosition({0, headHeight() + nameLift_});
+}
+
+float TownWalker::headHeight() const {
     // The sheets leave room above the head for raised weapons; the name sits just over the head itself.
     constexpr float kHeadShare = 0.72f;
-    const float line = name_->contentSize().height + kNameGap;
-    name_->setPosition({0, body_->contentSize().height * body_->scaleY() * kHeadShare + 4 + nameRow_ * line});
+    return body_ ? body_->contentSize().height * body_->scaleY() * kHeadShare + 4 : 0;
 }
 
 std::optional<NameSpan> TownWalker::nameSpan() const {
     if (!isVisible() || !name_ || !name_->isVisible()) return std::nullopt;
     const float half = name_->contentSize().width * name_->scaleX() / 2;
-    return NameSpan{position().x - half, position().x + half};
+    return NameSpan{position().x - half, position().x + half, position().y + headHeight(),
+                    name_->contentSize().height * name_->scaleY()};
 }
 
-void TownWalker::setNameRow(int row) {
-    if (row == nameRow_) return;
-    nameRow_ = row;
+void TownWalker::setNameLift(float lift) {
+    if (lift == nameLift_) return;
+    nameLift_ = lift;
     placeName();
 }
 
@@ -277,11 +291,11 @@ void TownWalkers::keepNamesApart() {
             shown.push_back(figure);
             spans.push_back(*span);
         } else {
-            figure->setNameRow(0);
+            figure->setNameLift(0);
         }
     }
-    const std::vector<int> rows = nameRows(spans, kNameGap);
-    for (std::size_t i = 0; i < shown.size(); ++i) shown[i]->setNameRow(rows[i]);
+    const std::vector<float> lifts = nameLifts(spans, kNameGap);
+    for (std::size_t i = 0; i < shown.size(); ++i) shown[i]->setNameLift(lifts[i]);
 }
 
 void TownWalkers::walkOwnTo(engine::Node* strip, float x) {

@@ -11,15 +11,18 @@
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
 
-// Where a name lies along the strip, in points.
+// Where a name lies on the strip, in points: along it, and the height of its foot over its own head.
 struct NameSpan {
     float left = 0;
     float right = 0;
+    float base = 0;
+    float height = 0;
 };
 
-// The line each name takes above its figure, in the order given: the lowest line where it clears, by `gap` points,
-// every name placed before it there. Earlier names keep their line as others walk past them.
-std::vector<int> nameRows(const std::vector<NameSpan>& spans, float gap);
+// How far each name rises above its place over the head, in the order given: the least that clears, by `gap`
+// points each way, every name placed before it. Figures stand at different heights, so a name clears another by
+// where both are drawn. Earlier names keep their place as others walk past them.
+std::vector<float> nameLifts(const std::vector<NameSpan>& spans, float gap);
 
 // A figure's sheet is read on the texture cache's worker. Until it is in, the figure walks unseen, name and all; a
 // sheet that never comes leaves it unseen. The load holds the figure, so a town left before then is no matter.
@@ -41,10 +44,10 @@ public:
     const std::string& sheet() const { return sheet_; }
     bool dressed() const { return body_ != nullptr; }
     void showName(int level, const std::string& name, bool own);
-    // The name's span along the strip, or none while it is unseen.
+    // Where the name lies on the strip at its place over the head, or none while it is unseen.
     std::optional<NameSpan> nameSpan() const;
-    // Lifts the name `row` lines above its place over the head, so that it clears the names beside it.
-    void setNameRow(int row);
+    // Lifts the name that many points above its place over the head, so that it clears the names beside it.
+    void setNameLift(float lift);
     // Faces the way to x and walks there, then waits and walks on to a random spot of the strip.
     void walkTo(float x);
     void wander(float wait);
@@ -63,6 +66,8 @@ private:
     // Puts on the walk of the sheet, now in the sprite frame cache; a sheet without one leaves the figure unseen.
     void dress();
     void placeName();
+    // The height over the figure's feet where its name stands unlifted.
+    float headHeight() const;
     void nameBody();
 
     engine::Ref<engine::Sprite> body_;
@@ -72,7 +77,7 @@ private:
     bool facingLeft_ = false;
     bool own_ = false;
     int headId_ = 0;
-    int nameRow_ = 0;
+    float nameLift_ = 0;
 };
 
 // Brings the figures on `strip` in line with the server's walking players, reusing the ones that left.
