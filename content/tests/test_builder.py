@@ -313,6 +313,30 @@ class GoodsPictures(unittest.TestCase):
         self.assertEqual(len({next(iter(shown)) for shown in pictures.values()}), len(pictures))
 
 
+class SoulStoneMarks(unittest.TestCase):
+    @staticmethod
+    def marks(node, found):
+        """The picture of every soul-stone mark below a layout's node, by its member."""
+        if isinstance(node, dict):
+            if str(node.get("member", "")).endswith("HunShiIcon"):
+                found[node["member"]] = node.get("sprite")
+            for value in node.values():
+                SoulStoneMarks.marks(value, found)
+        elif isinstance(node, list):
+            for value in node:
+                SoulStoneMarks.marks(value, found)
+        return found
+
+    def test_every_slot_marks_a_soul_stone_alike_and_never_with_the_claimed_check(self):
+        """The lists of gifts mark a claimed row with the check, so a soul stone marked with it reads as taken."""
+        found = {}
+        for path in sorted((HERE / "layouts").rglob("*.yaml")):
+            self.marks(load_yaml(path), found)
+        self.assertGreaterEqual(len(found), 4, found)
+        self.assertNotIn("UI_Mark_Check.png", found.values(), found)
+        self.assertEqual(len(set(found.values())), 1, found)
+
+
 class StorySpeakers(unittest.TestCase):
     def test_every_speaker_of_a_story_has_a_row_and_the_prologues_faces_agree(self):
         """The story's bubbles show the face of the speaker's row, so a speaker without a row leaves a bubble without
