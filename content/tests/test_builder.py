@@ -302,6 +302,16 @@ class GoodsPictures(unittest.TestCase):
         finally:
             pack.close()
 
+    def test_the_goods_that_stands_for_diamonds_is_a_blue_stone_as_on_the_money_bar(self):
+        """A month card's day pays it beside its goods; drawn as a pile of gold coins, it read as another money."""
+        from PIL import ImageStat
+
+        row = next(r for r in self.rows("t_goods_model", "goods/goods.yaml") if r["f_name"] == "Diamond")
+        self.assertIn(row["f_icon_id"], goods_icons.DRAWN)
+        red, green, blue = ImageStat.Stat(goods_icons.DRAWN[row["f_icon_id"]]().convert("RGB")).mean
+        self.assertGreater(blue, 1.5 * red)
+        self.assertGreater(blue, green)
+
     def test_soul_stones_of_one_element_look_alike_and_other_elements_differ(self):
         element = {row["f_soul_stone_id"]: row["f_attribute"] for row in self.rows("t_character_setup", "heroes/heroes.yaml")}
         pictures = {}
