@@ -1,5 +1,5 @@
 """Item icons drawn here for goods that the borrowed icon sheets have no picture of: two chests, a ticket, bread, ore,
-an ingot, a nail and the diamond. Each is drawn at four times its size on the sheets' black ground and scaled down
+an ingot, a nail, the diamond and the arena's medal. Each is drawn at four times its size on the sheets' black ground and scaled down
 to 64 px."""
 from pathlib import Path
 
@@ -138,6 +138,18 @@ def diamond():
     return image.filter(ImageFilter.SMOOTH)
 
 
+def medal():
+    """The arena's medal, as the medal store prices in it: a bronze disk with a star, on a red ribbon."""
+    image = _canvas()
+    draw = ImageDraw.Draw(image)
+    draw.polygon([(64, 16), (112, 16), (136, 112), (88, 112)], fill=(190, 40, 40, 255))
+    draw.polygon([(144, 16), (192, 16), (168, 112), (120, 112)], fill=(150, 25, 25, 255))
+    draw.ellipse((48, 84, 208, 244), fill=(196, 128, 60, 255), outline=(100, 56, 20, 255), width=10)
+    draw.ellipse((72, 108, 184, 220), fill=(232, 176, 106, 255))
+    draw.regular_polygon((128, 166, 40), 5, rotation=90, fill=(255, 236, 190, 255), outline=(120, 70, 30, 255))
+    return image.filter(ImageFilter.SMOOTH)
+
+
 # icon id -> what draws it
 DRAWN = {
     200441: chest,
@@ -148,6 +160,7 @@ DRAWN = {
     200446: nail,
     200447: silver_chest,
     200448: diamond,
+    200449: medal,
 }
 
 

@@ -11,6 +11,7 @@ HERE = Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(HERE))
 
 from builder import art, goods_icons, layout_binary, layout_file, layout_items, layouts, names, theme  # noqa: E402
+from builder import theme_marks  # noqa: E402
 from builder.context import BuildError, Context, load_yaml  # noqa: E402
 
 
@@ -302,15 +303,23 @@ class GoodsPictures(unittest.TestCase):
         finally:
             pack.close()
 
-    def test_the_goods_that_stands_for_diamonds_is_a_blue_stone_as_on_the_money_bar(self):
-        """A month card's day pays it beside its goods; drawn as a pile of gold coins, it read as another money."""
-        from PIL import ImageStat
+    @staticmethod
+    def tint(picture):
+        """The order of a picture's colour channels, strongest first, over its lit pixels (not its ground)."""
+        lit = [p for p in picture.convert("RGBA").getdata() if p[3] > 128 and sum(p[:3]) > 90]
+        means = [sum(p[k] for p in lit) / len(lit) for k in range(3)]
+        return sorted(range(3), key=lambda k: -means[k])
 
-        row = next(r for r in self.rows("t_goods_model", "goods/goods.yaml") if r["f_name"] == "Diamond")
-        self.assertIn(row["f_icon_id"], goods_icons.DRAWN)
-        red, green, blue = ImageStat.Stat(goods_icons.DRAWN[row["f_icon_id"]]().convert("RGB")).mean
-        self.assertGreater(blue, 1.5 * red)
-        self.assertGreater(blue, green)
+    def test_the_goods_that_stand_for_a_money_look_like_its_mark(self):
+        """A month card's day pays diamonds among its goods, and the medal store shows the medals held as their goods:
+        a pile of gold coins and a necklace read as other moneys beside the diamond and the medal of the prices."""
+        marks = theme_marks.money_marks()
+        goods = {r["f_name"]: r for r in self.rows("t_goods_model", "goods/goods.yaml", "goods/arena.yaml")}
+        for name, mark in (("Diamond", "UI_Main_Icon_Coin_1.png"), ("Arena Medal", "UI_Main_Icon_Coin_1001.png")):
+            with self.subTest(goods=name):
+                icon = goods[name]["f_icon_id"]
+                self.assertIn(icon, goods_icons.DRAWN)
+                self.assertEqual(self.tint(goods_icons.DRAWN[icon]()), self.tint(marks[mark]))
 
     def test_soul_stones_of_one_element_look_alike_and_other_elements_differ(self):
         element = {row["f_soul_stone_id"]: row["f_attribute"] for row in self.rows("t_character_setup", "heroes/heroes.yaml")}
