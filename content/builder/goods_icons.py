@@ -1,5 +1,6 @@
 """Item icons drawn here for goods that the borrowed icon sheets have no picture of: two chests, a ticket, bread, ore,
-an ingot and a nail. Each is drawn at four times its size on the sheets' black ground and scaled down to 64 px."""
+an ingot, a nail, the diamond and the arena's medal. Each is drawn at four times its size on the sheets' black ground and scaled down
+to 64 px."""
 from pathlib import Path
 
 from PIL import Image, ImageDraw, ImageFilter
@@ -122,6 +123,33 @@ def nail():
     return ground
 
 
+def diamond():
+    """The goods that stands for diamonds, cut as the money bar's diamond: a blue stone with a lighter table."""
+    image = _canvas()
+    draw = ImageDraw.Draw(image)
+    girdle, point = 96, 228
+    draw.polygon([(60, 60), (196, 60), (236, girdle), (128, point), (20, girdle)], fill=(40, 90, 200, 255),
+                 outline=(20, 44, 110, 255), width=6)
+    draw.polygon([(72, 70), (184, 70), (214, girdle), (128, 206), (42, girdle)], fill=(110, 170, 240, 255))
+    draw.polygon([(92, 70), (164, 70), (186, girdle), (70, girdle)], fill=(190, 230, 255, 255))
+    for x in (70, 128, 186):
+        draw.line((x, girdle, 128, 206), fill=(40, 90, 200, 255), width=4)
+    draw.polygon([(100, 76), (124, 76), (108, 90)], fill=(255, 255, 255, 255))
+    return image.filter(ImageFilter.SMOOTH)
+
+
+def medal():
+    """The arena's medal, as the medal store prices in it: a bronze disk with a star, on a red ribbon."""
+    image = _canvas()
+    draw = ImageDraw.Draw(image)
+    draw.polygon([(64, 16), (112, 16), (136, 112), (88, 112)], fill=(190, 40, 40, 255))
+    draw.polygon([(144, 16), (192, 16), (168, 112), (120, 112)], fill=(150, 25, 25, 255))
+    draw.ellipse((48, 84, 208, 244), fill=(196, 128, 60, 255), outline=(100, 56, 20, 255), width=10)
+    draw.ellipse((72, 108, 184, 220), fill=(232, 176, 106, 255))
+    draw.regular_polygon((128, 166, 40), 5, rotation=90, fill=(255, 236, 190, 255), outline=(120, 70, 30, 255))
+    return image.filter(ImageFilter.SMOOTH)
+
+
 # icon id -> what draws it
 DRAWN = {
     200441: chest,
@@ -131,6 +159,8 @@ DRAWN = {
     200445: ingot,
     200446: nail,
     200447: silver_chest,
+    200448: diamond,
+    200449: medal,
 }
 
 

@@ -233,6 +233,18 @@ def medal():
     picture.alpha_composite(inner, (14, 20))
     return picture.filter(ImageFilter.SMOOTH)
 
+def money_marks():
+    """The mark of each money type beside a price or a count: 1 the diamond, 2 silver, drawn as a silver coin."""
+    common = coins()
+    name = "UI_Main_Icon_Coin_{}.png"
+    pictures = {name.format(number): common[f"UI_n_Common_Icon_Coin_{source}.png"]
+                for number, source in ((1, 2), (2, 1), (3, 3), (4, 4))}
+    pictures[name.format(5)] = star((40, 40), GOLD_LIGHT, GOLD, GOLD_DARK)
+    pictures[name.format(6)] = paint.gem((40, 40), (180, 70, 240))
+    # The arena's medal, whose goods id is the money type of the medal store's prices.
+    pictures[name.format(1001)] = medal()
+    return pictures
+
 def coins():
     pictures = {}
     for index, (top, bottom) in enumerate((((240, 242, 248), (120, 126, 142)), ((190, 230, 255), (40, 90, 200)),
@@ -500,15 +512,7 @@ def badges():
     for name, wood, band in (("Brown", (150, 96, 48), (208, 212, 224)), ("Gold", (196, 150, 52), (120, 72, 24)),
                              ("Blue", (64, 96, 176), (214, 222, 255))):
         pictures[f"UI_GetMember_Box_{name}.png"] = goods_icons.box_picture(wood, band, 56)
-    for index, name in enumerate(("UI_Main_Icon_Coin_{}.png",), 0):
-        # These follow the money types: 1 the diamond, 2 silver, drawn as a silver coin.
-        common = coins()
-        for number, source in ((1, 2), (2, 1), (3, 3), (4, 4)):
-            pictures[name.format(number)] = common[f"UI_n_Common_Icon_Coin_{source}.png"]
-        pictures[name.format(5)] = star((40, 40), GOLD_LIGHT, GOLD, GOLD_DARK)
-        pictures[name.format(6)] = paint.gem((40, 40), (180, 70, 240))
-        # The arena's medal, whose goods id is the money type of the medal store's prices.
-        pictures[name.format(1001)] = medal()
+    pictures.update(money_marks())
     pictures["UI_LV_Icon.png"] = word("Lv", GOLD_LIGHT, (200, 130, 30), (40, 16, 4), 22)
     # The leaderboards mark power as the town's player block does.
     pictures["UI_Power_Icon.png"] = star((40, 40), GOLD_LIGHT, GOLD, GOLD_DARK)

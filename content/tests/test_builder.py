@@ -11,6 +11,7 @@ HERE = Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(HERE))
 
 from builder import art, goods_icons, layout_binary, layout_file, layout_items, layouts, names, theme  # noqa: E402
+from builder import theme_marks  # noqa: E402
 from builder.context import BuildError, Context, load_yaml  # noqa: E402
 
 
@@ -302,6 +303,24 @@ class GoodsPictures(unittest.TestCase):
         finally:
             pack.close()
 
+    @staticmethod
+    def tint(picture):
+        """The order of a picture's colour channels, strongest first, over its lit pixels (not its ground)."""
+        lit = [p for p in picture.convert("RGBA").getdata() if p[3] > 128 and sum(p[:3]) > 90]
+        means = [sum(p[k] for p in lit) / len(lit) for k in range(3)]
+        return sorted(range(3), key=lambda k: -means[k])
+
+    def test_the_goods_that_stand_for_a_money_look_like_its_mark(self):
+        """A month card's day pays diamonds among its goods, and the medal store shows the medals held as their goods:
+        a pile of gold coins and a necklace read as other moneys beside the diamond and the medal of the prices."""
+        marks = theme_marks.money_marks()
+        goods = {r["f_name"]: r for r in self.rows("t_goods_model", "goods/goods.yaml", "goods/arena.yaml")}
+        for name, mark in (("Diamond", "UI_Main_Icon_Coin_1.png"), ("Arena Medal", "UI_Main_Icon_Coin_1001.png")):
+            with self.subTest(goods=name):
+                icon = goods[name]["f_icon_id"]
+                self.assertIn(icon, goods_icons.DRAWN)
+                self.assertEqual(self.tint(goods_icons.DRAWN[icon]()), self.tint(marks[mark]))
+
     def test_soul_stones_of_one_element_look_alike_and_other_elements_differ(self):
         element = {row["f_soul_stone_id"]: row["f_attribute"] for row in self.rows("t_character_setup", "heroes/heroes.yaml")}
         pictures = {}
@@ -311,6 +330,30 @@ class GoodsPictures(unittest.TestCase):
         for kind, shown in pictures.items():
             self.assertEqual(len(shown), 1, f"element {kind}: {sorted(shown)}")
         self.assertEqual(len({next(iter(shown)) for shown in pictures.values()}), len(pictures))
+
+
+class SoulStoneMarks(unittest.TestCase):
+    @staticmethod
+    def marks(node, found):
+        """The picture of every soul-stone mark below a layout's node, by its member."""
+        if isinstance(node, dict):
+            if str(node.get("member", "")).endswith("HunShiIcon"):
+                found[node["member"]] = node.get("sprite")
+            for value in node.values():
+                SoulStoneMarks.marks(value, found)
+        elif isinstance(node, list):
+            for value in node:
+                SoulStoneMarks.marks(value, found)
+        return found
+
+    def test_every_slot_marks_a_soul_stone_alike_and_never_with_the_claimed_check(self):
+        """The lists of gifts mark a claimed row with the check, so a soul stone marked with it reads as taken."""
+        found = {}
+        for path in sorted((HERE / "layouts").rglob("*.yaml")):
+            self.marks(load_yaml(path), found)
+        self.assertGreaterEqual(len(found), 4, found)
+        self.assertNotIn("UI_Mark_Check.png", found.values(), found)
+        self.assertEqual(len(set(found.values())), 1, found)
 
 
 class StorySpeakers(unittest.TestCase):

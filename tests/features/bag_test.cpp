@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/render/sprite_frame_cache.h"
 #include "game/core/events/event_payloads.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/model/goods_records.h"
@@ -359,6 +360,18 @@ TEST_F(BagTest, TheRewardPopupCentresUpToTenSlotsAndItsIconsOpenTheirOwnDetail) 
     EXPECT_EQ(probes[Events::CE_TREASURE_CLICK_SHOW]->seen[0].obj180, ring);
     logic->onClickButtonCallBack_UIGetItemNewBtn(nullptr, engine::ControlEvent::TouchUpInside);
     EXPECT_EQ(logic->rewardPopup(), nullptr);
+}
+
+// The popup's gold is the diamonds a reward row pays (a month card's day gives 100): it is drawn with the picture of
+// money type 1, as every price in diamonds is, and not with the silver coin.
+TEST_F(BagTest, TheRewardPopupsGoldIsDrawnAsDiamonds) {
+    logic->showUIGetItem({kPotion}, {2}, 0, 100, {});
+    UIGetItemNew* popup = logic->rewardPopup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->goldMark->isVisible());
+    const engine::SpriteFrame* diamond = engine::SpriteFrameCache::instance().find("UI_Main_Icon_Coin_1.png");
+    ASSERT_NE(diamond, nullptr);
+    EXPECT_EQ(popup->goldMark->spriteFrame(), diamond);
 }
 
 TEST_F(BagTest, ATreasureDetailNamesEachBonusAndShowsShareBonusesAsPercentages) {

@@ -2,6 +2,7 @@
 // lottery types of the draw buttons, the result layer's box, price and grid, and the paged box contents.
 #include <gtest/gtest.h>
 
+#include "engine/render/sprite_frame_cache.h"
 #include "game/core/events/event_payloads.h"
 #include "game/core/text/language.h"
 #include "game/data/model/data_manager.h"
@@ -178,6 +179,26 @@ TEST_F(RecruitTest, TheResultShowsItsBoxPriceAndEntriesAndAgainRepeatsTheDraw) {
     ASSERT_EQ(again.size(), 1u);
     EXPECT_EQ(again[0].lotteryType, 1);
     EXPECT_EQ(again[0].count, 10);
+}
+
+// The price to draw again is drawn in the money the box takes, as on the recruit window: a diamond beside the third
+// box's 100, not a recruit key.
+TEST_F(RecruitTest, ThePriceToDrawAgainShowsTheMoneyItsBoxTakes) {
+    offer({box(0, 0, 2, 10, 90), box(0, 0, 1, 1, 9), box(0, 0, 3, 100, 900)});
+    const struct {
+        int type;
+        const char* coin;
+    } cases[] = {{2, "UI_Main_Icon_Coin_2.png"}, {1, "UI_Main_Icon_Coin_6.png"}, {3, "UI_Main_Icon_Coin_1.png"}};
+    for (const auto& c : cases) {
+        logic->showLotteryed(c.type, 1);
+        result(c.type, {330001}, {1});
+        UIGetMemberResult* layer = logic->recruitState().result.get();
+        ASSERT_NE(layer, nullptr);
+        const engine::SpriteFrame* coin = engine::SpriteFrameCache::instance().find(c.coin);
+        ASSERT_NE(coin, nullptr) << c.coin;
+        EXPECT_EQ(layer->coinIcon->spriteFrame(), coin) << "type " << c.type;
+        logic->onClickButtonCallBack_UIGetMemberResultConfirmBtn(nullptr, {});
+    }
 }
 
 TEST_F(RecruitTest, BoxContentsPageSixToARow) {

@@ -62,6 +62,12 @@ int boxIndexOfType(int type) {
     return type == 2 ? 0 : type == 1 ? 1 : 2;
 }
 
+// The money picture of a box's price, as the recruit window draws it: silver for type 2, recruit keys for type 1, and
+// diamonds for the third box, whose draws the server charges in diamonds.
+int coinOfType(int type) {
+    return type == 2 ? 2 : type == 1 ? 6 : 1;
+}
+
 std::string timeLine(int box, int seconds) {
     return Language::GetText(box == 0 ? kTimeFirst : kTimeOthers, "%s", Utils::getTimeHourMinuteSecond(seconds).c_str());
 }
@@ -343,7 +349,7 @@ void UIMemberLogic::refreshGetMemberResultData(int type, const std::vector<int>&
     const LotteryData::Box* box = boxAt(boxIndexOfType(type));
     const int price = box ? (ten ? box->c : box->b) : 0;
     setText(screen->coinNum, fmt::format("{}", price));
-    if (screen->coinIcon) screen->coinIcon->setSpriteFrame(fmt::format("UI_Main_Icon_Coin_{}.png", type == 2 ? 2 : 6));
+    if (screen->coinIcon) screen->coinIcon->setSpriteFrame(fmt::format("UI_Main_Icon_Coin_{}.png", coinOfType(type)));
     setTitleForAllStates(screen->againBtn, text(ten ? kAgainTen : kAgainOne));
     setVisible(screen->brownBoxNode, type == 2);
     setVisible(screen->goldBoxNode, type == 1);
