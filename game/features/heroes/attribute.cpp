@@ -10,7 +10,6 @@ using namespace Heroes;
 namespace {
 
 constexpr int kDescTexts[] = {900608, 900609, 900610, 900611};  // the last two take the damage ratio
-constexpr int kCappedByPlayerText = 947401;  // takes the player's level
 constexpr int kHighestLevelText = 947402;
 constexpr int kTooLittleExperienceText = 947403;
 
