@@ -66,6 +66,35 @@ class Skills(unittest.TestCase):
             with self.subTest(skill=row["f_name"]):
                 self.assertGreaterEqual(row.get("f_use_limit", 0), 1)
 
+    def test_every_skills_texts_name_the_targets_its_rows_give(self):
+        """What a skill's description and level texts say it strikes or raises is what its rows hit: one enemy is
+        one member of the team faced, every enemy is every slot of a formation, the line-up's first hero is the first
+        member of the caster's own team (target type 1, first by slot), and "own" is the caster alone (target type
+        3). Every skill says which of these it is."""
+        slots = 10  # a formation's slots, two rows of five
+        attack, help_ = {1, 3}, {2, 4}
+        rules = (  # phrase, the types it fits, the target types, the fewest and most members hit
+            (re.compile(r"\bone enemy\b|\bthe nearest enemy\b"), attack, {2, 3}, 1, 1),
+            (re.compile(r"\bevery enemy\b"), attack, {2}, slots, slots),
+            (re.compile(r"\bthe line-up's first hero\b"), help_, {1}, 1, 1),
+            (re.compile(r"\bown\b"), help_, {3}, 1, 1),
+        )
+        levels = {}
+        for level in rows("t_skill_upgrade"):
+            levels.setdefault(level["f_skill_id"], []).append(str(level.get("f_effect_desc", "")))
+        for row in rows("t_skill"):
+            texts = [str(row.get("f_desc", ""))] + levels.get(row["f_id"], [])
+            with self.subTest(skill=row["f_name"]):
+                matched = [rule for rule in rules if any(rule[0].search(text) for text in texts)]
+                self.assertEqual(len(matched), 1, f"its texts name one kind of target: {texts[:2]}")
+                _, types, targets, fewest, most = matched[0]
+                self.assertIn(row["f_type"], types)
+                self.assertIn(row["f_target_type"], targets)
+                self.assertGreaterEqual(row["f_use_limit"], fewest)
+                self.assertLessEqual(row["f_use_limit"], most)
+                if row["f_target_type"] == 1:
+                    self.assertEqual(row["f_target_order"], 1, "the first member by slot")
+
 
 class Heroes(unittest.TestCase):
     def test_a_hero_is_described_as_of_its_own_faction(self):

@@ -168,8 +168,9 @@ void levelAllRule(Context& context, const CGRoleUpgradeAll& request) {
         std::int64_t total = 0;
         for (const auto& [id, held] : pool) total += held * values[id];
         const std::int32_t target = grow(steps, *hero, total, cap).grade;
+        // A hero whose own stored experience reaches the grade takes no potions, and still rises.
+        if (target <= hero->grade) continue;
         const std::int64_t need = missing(steps, *hero, target);
-        if (target <= hero->grade || need <= 0) continue;
         std::int64_t gained = 0;
         for (auto stack = pool.begin(); stack != pool.end() && gained < need;) {
             const std::int64_t value = values[stack->first];

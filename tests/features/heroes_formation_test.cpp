@@ -2,6 +2,7 @@
 
 #include "game/core/events/event_payload.h"
 #include "game/core/events/event_payloads.h"
+#include "game/core/text/language.h"
 #include "game/core/text/names.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/model/player_data.h"
@@ -361,6 +362,24 @@ TEST_F(LevelUpAllTest, ThePreviewSharesThePotionsInLineUpOrderAndConfirmSendsThe
     EXPECT_TRUE(logic->getEditGroup());
 }
 
+TEST_F(LevelUpAllTest, AHerosOwnExperienceCountsForThePotionsItTakesAsTheServerSpendsThem) {
+    DataManager::getInstance()->setOPenFollowerGrade(20);
+    DataManager::getInstance()->getPlayerData(true)->setGrade(3);
+    place(1, {{10003, 0}, {10001, 1}});
+    // Held back by the player's level, the first member stores the 500 that grades 1 and 2 take.
+    DataManager::getInstance()->getFollowerData(10003)->setNowExp(500);
+    hold(330001, 1);  // one small potion: 500
+    open();
+    logic->showUIMemberLevelUpAll();
+    UIMemberLevelUpAll* popup = logic->levelUpAllScreen();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(textOf(popup->nextLevels[0]), "3") << "on its own experience";
+    EXPECT_EQ(textOf(popup->nextLevels[1]), "3") << "the potion is left to the second";
+    EXPECT_TRUE(popup->items[0]->isVisible());
+    EXPECT_TRUE(popup->confirmBtn->isEnabled());
+    EXPECT_FALSE(popup->capTip->isVisible()) << "no member is held where it is";
+}
+
 TEST_F(LevelUpAllTest, WithoutPotionsOrRoomToGrowNothingCanBeConfirmed) {
     DataManager::getInstance()->setOPenFollowerGrade(1);  // the cap holds everyone where they are
     place(1, {{10001, 0}});
@@ -372,6 +391,8 @@ TEST_F(LevelUpAllTest, WithoutPotionsOrRoomToGrowNothingCanBeConfirmed) {
     EXPECT_EQ(textOf(popup->nextLevels[0]), "1");
     EXPECT_FALSE(popup->items[0]->isVisible());
     EXPECT_FALSE(popup->confirmBtn->isEnabled());
+    EXPECT_TRUE(popup->capTip->isVisible()) << "the same level before and after says why";
+    EXPECT_EQ(textOf(popup->capTip), Language::GetText(947404)) << "the server's highest level, under the player's";
 }
 
 TEST_F(LevelUpAllTest, ResultsThatArriveTogetherShowOnePerClose) {

@@ -523,13 +523,31 @@ TEST_F(HeroesTest, TheAttributePageShowsOnlyPositiveBonusesAndOffersALevelOnlyWh
     EXPECT_TRUE(page->bonus17->isVisible());
     EXPECT_FALSE(page->bonus22->isVisible()) << "no MP bonus";
     EXPECT_FALSE(page->levelUpBtn->isEnabled()) << "at the player's own grade";
+    EXPECT_TRUE(page->levelUpTip->isVisible()) << "a grey button says why";
+    EXPECT_EQ(page->levelUpTip->string(), Language::GetText(947401, "%d", 1)) << "the player's own level";
     player->setGrade(10);
     logic->refreshUIArribute(false);
     EXPECT_TRUE(page->levelUpBtn->isEnabled());
+    EXPECT_FALSE(page->levelUpTip->isVisible());
     EXPECT_EQ(page->expNum->string(), fmt::format("{}/100", std::int64_t{1} << 40)) << "all 64 bits";
+
+    // Why else the button is grey: the server's highest level, then too little experience below it.
+    player->setGrade(20);
+    corin->setGrade(10);
+    logic->refreshUIArribute(false);
+    EXPECT_FALSE(page->levelUpBtn->isEnabled());
+    EXPECT_EQ(page->levelUpTip->string(), "This hero is at the highest level.");
+    corin->setGrade(5);
+    corin->setNowExp(0);
+    logic->refreshUIArribute(false);
+    EXPECT_FALSE(page->levelUpBtn->isEnabled()) << "an empty bag and no stored experience";
+    EXPECT_TRUE(page->levelUpTip->isVisible());
+    EXPECT_EQ(page->levelUpTip->string(), "Too little experience for the next level.");
+
     corin->setGrade(0);
     logic->refreshUIArribute(false);
     EXPECT_FALSE(page->levelUpBtn->isEnabled()) << "a hero not owned";
+    EXPECT_FALSE(page->levelUpTip->isVisible()) << "nothing to explain before the hero joins";
 }
 
 }  // namespace

@@ -85,6 +85,33 @@ TEST_F(HeroGrowth, ALineUpSharesTheBagsPotionsAndNoHeroPassesThePlayersLevel) {
     EXPECT_TRUE(heroesIn(again).empty());
 }
 
+TEST_F(HeroGrowth, AHeroHeldBackByTheCapRisesOnItsOwnExperienceAndLeavesThePotionsToTheNext) {
+    GameClient client(server->gamePort());
+    enter(client, "Tegwen", 1, {{kPotion, 1}, {kSmallPotion, 1}});
+    CGRoleUpgrade one;
+    one.followerId = 10002;
+    one.targetGrade = 2;
+    one.items = "330002*1,";  // 2000 experience: grade 2 takes 100 of it, the player's level keeps the rest
+    client.sendRaw(frameOf(one));
+    const auto first = heroesIn(answers(client));
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(first[0].grade, 2);
+    ASSERT_EQ(first[0].nowExp, 1900);
+    ASSERT_TRUE(server->grantLevels(*server->findRole("Tegwen"), 1));  // the player reaches level 3
+    answers(client);
+
+    CGRoleUpgradeAll all;
+    all.characterIds = {10002, 10001};
+    client.sendRaw(frameOf(all));
+    const auto frames = answers(client);
+    std::map<std::int32_t, std::int32_t> grades;
+    for (const auto& hero : heroesIn(frames)) grades[hero.followerId] = hero.grade;
+    EXPECT_EQ(grades, (std::map<std::int32_t, std::int32_t>{{10002, 3}, {10001, 3}}))
+        << "the first needs none of the bag; the small potion raises the second";
+    const auto bag = bagOf(frames);
+    EXPECT_EQ(bag.count(kSmallPotion) ? bag.at(kSmallPotion) : 0, 0);
+}
+
 TEST_F(HeroGrowth, OneHerosPotionsAreParsedStrictlyAndItStopsAtTheGradeAsked) {
     GameClient client(server->gamePort());
     const auto before = enter(client, "Eirlys", 10, {{kPotion, 3}, {kSmallPotion, 2}});

@@ -10,6 +10,8 @@ using namespace Heroes;
 namespace {
 
 constexpr int kDescTexts[] = {900608, 900609, 900610, 900611};  // the last two take the damage ratio
+constexpr int kHighestLevelText = 947402;
+constexpr int kTooLittleExperienceText = 947403;
 
 void showValue(engine::Label* value, int amount) {
     setText(value, fmt::format("{}", amount));
@@ -76,9 +78,18 @@ void UIMemberLogic::refreshUIArribute(bool force) {
 
     const int grade = hero->getGrade();
     const std::int64_t experience = model().getPackageExps() + hero->getNowExp();
-    setEnabled(page->levelUpBtn, grade > 0 && grade < cap &&
-                                     DBManager::getInstance()->queryCharacterUpdateToLevel(
-                                         cap, experience, hero->getCharacterSetupId(), grade) > grade);
+    const bool offered = grade > 0 && grade < cap &&
+                         DBManager::getInstance()->queryCharacterUpdateToLevel(
+                             cap, experience, hero->getCharacterSetupId(), grade) > grade;
+    setEnabled(page->levelUpBtn, offered);
+    // A grey button says why it is grey: the player's own level, the highest level, or too little experience.
+    const int playerGrade = model().getPlayerData(true)->getGrade();
+    setVisible(page->levelUpTip, grade > 0 && !offered);
+    if (grade >= cap && grade >= playerGrade) {
+        setText(page->levelUpTip, Language::GetText(kCappedByPlayerText, "%d", playerGrade));
+    } else {
+        setText(page->levelUpTip, text(grade >= cap ? kHighestLevelText : kTooLittleExperienceText));
+    }
 }
 
 ON_CLICK(UIMemberLogic, UIMemberArributeLevelupBtn) {

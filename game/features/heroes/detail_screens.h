@@ -85,6 +85,7 @@ public:
     Member<engine::Sprite> expBar{this, "UIMemberArributeEXPBar"};
     Member<engine::Label> expNum{this, "UIMemberArributeEXPNum"};
     Member<engine::ControlButton> levelUpBtn{this, "UIMemberArributeLevelupBtn"};
+    Member<engine::Label> levelUpTip{this, "UIMemberArributeLevelupTip"};  // why the level-up is not offered
     // Fixed captions and decoration: bound so that the layout and the class name the same members.
     Member<engine::Label> fixedDescLabel01{this, "UIMemberArributeDescLabel01"};
     Member<engine::Label> fixedDescLabel02{this, "UIMemberArributeDescLabel02"};

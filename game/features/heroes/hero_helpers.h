@@ -13,6 +13,7 @@ constexpr int kUniversalSoulStone = 340001;  // stands in for one missing soul s
 constexpr int kStarUpSound = 1004;
 constexpr int kCloseSound = 1005;
 constexpr int kTopStar = 7;  // an owned hero climbs to this star and no further
+constexpr int kCappedByPlayerText = 947401;  // no hero rises above the player's own level, which it takes
 
 using namespace Views;
 

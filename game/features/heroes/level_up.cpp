@@ -18,6 +18,7 @@ constexpr int kAllTitleText = 910558;
 constexpr int kAllCancelText = 910559;
 constexpr int kAllConfirmText = 910560;
 constexpr int kAllDescText = 910561;
+constexpr int kHighestLevelsText = 947404;
 constexpr int kAttributeTexts[] = {900111, 900112, 900113, 900114};
 constexpr int kGuideGrade = 10;
 constexpr float kBarFull = 0.281f;
@@ -230,6 +231,7 @@ void UIMemberLogic::initUIMemberLevelUpAll() {
     for (const ExperienceStack& stack : pool) total += std::int64_t{stack.amount} * stack.experience;
     std::map<int, int> used;  // goods id -> amount the plan takes
     bool planned = false;
+    bool capped = false;  // a member the cap holds where it is
     DBManager* database = DBManager::getInstance();
     for (int i = 0; i < UIMemberLevelUpAll::kRows; ++i) {
         setVisible(popup->rows[std::size_t(i)], std::size_t(i) < members);
@@ -242,13 +244,15 @@ void UIMemberLogic::initUIMemberLevelUpAll() {
             icon->initViewToAI(row ? row->iconId : 0, row ? row->quality : 0, grade, hero->getStarLevel(), nullptr,
                                Selector(), nullptr);
         setText(popup->nowLevels[std::size_t(i)], fmt::format("{}", grade));
+        capped = capped || (grade > 0 && grade >= cap);
         const int next =
             std::min(cap, database->queryCharacterUpdateToLevel(cap, total + hero->getNowExp(), setup, grade));
         setText(popup->nextLevels[std::size_t(i)], fmt::format("{}", next));
         const std::int64_t need = database->queryCharacterUpdateToExp(cap, setup, grade, next);
         if (need <= 0) continue;
-        // The hero's stored experience counts for the level shown but not for the potions taken.
-        std::int64_t acc = 0;
+        // The hero's stored experience counts for the potions taken as it does for the level shown, as the server
+        // spends them: a hero whose own experience reaches its next level takes none, and leaves them to the rest.
+        std::int64_t acc = hero->getNowExp();
         while (!pool.empty() && acc < need) {
             ExperienceStack& stack = pool.front();
             const std::int64_t wanted = (need - acc + stack.experience - 1) / stack.experience;
@@ -273,6 +277,13 @@ void UIMemberLogic::initUIMemberLevelUpAll() {
     }
     for (int i = shown; i < UIMemberLevelUpAll::kItems; ++i) setVisible(popup->items[std::size_t(i)], false);
     setEnabled(popup->confirmBtn, planned);
+    // A member shown at the same level before and after says why: the player's own level, or the highest one.
+    setVisible(popup->capTip, capped);
+    if (capped) {
+        setText(popup->capTip, cap >= player()->getGrade()
+                                   ? Language::GetText(kCappedByPlayerText, "%d", player()->getGrade())
+                                   : text(kHighestLevelsText));
+    }
 }
 
 void UIMemberLogic::hideUIMemberLevelUpAll() {

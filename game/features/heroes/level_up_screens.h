@@ -61,6 +61,7 @@ public:
     Members<engine::Label, kRows> nowLevels{this, "UIMemberLevelUpAllNode{:02}NowLevel"};
     Members<engine::Label, kRows> nextLevels{this, "UIMemberLevelUpAllNode{:02}NextLevel"};
     Members<engine::Node, kRows> rows{this, "UIMemberLevelUpAllNode{:02}"};
+    Member<engine::Label> capTip{this, "UIMemberLevelUpAllCapTip"};  // why some members stay where they are
 };
 
 class UIMemberLevelUpResultNew : public Screen<UIMemberLevelUpResultNew, UIMemberLogic> {
