@@ -23,7 +23,6 @@
 #include "server/rules/arena.h"
 #include "server/rules/guide.h"
 #include "server/rules/heroes.h"
-#include "server/rules/tasks.h"
 #include "server/rules/treasures.h"
 
 namespace server {
@@ -278,8 +277,6 @@ bool Server::grantLevels(std::int64_t role, int levels) {
             if (!Roles::find(context.db, role)) return false;
             const std::int64_t level = Roles::value(context.db, role, Value::kLevel, 1);
             Roles::setValue(context.db, role, Value::kLevel, std::max<std::int64_t>(1, level + levels));
-            // The grade series of the achievements counts the level.
-            Tasks::pushAchievements(context, role);
             return true;
         });
     });

@@ -218,21 +218,5 @@ TEST_F(Tasks, AnAchievementIsClaimedOnlyWhenReadyAndBringsItsNextGrade) {
     EXPECT_EQ(answer<GCAchievementReceive>([](const auto&) { return 0; }), Prompt::kAchievementNotReady);
 }
 
-TEST_F(Tasks, LevelsGrantedByTheTestControlReachTheAchievementsTheClientHolds) {
-    ASSERT_TRUE(server->grantLevels(*server->findRole("Gwenda"), 9));
-    std::optional<GCAchievementUpgade> grade;
-    while (auto next = client->receive()) {
-        if (next->id != ID_GC_ACHIEVEMENT_UPGADE) continue;
-        const auto upgrade = decoded<GCAchievementUpgade>(next);
-        if (upgrade.entry.id == 9000101) {
-            grade = upgrade;
-            break;
-        }
-    }
-    ASSERT_TRUE(grade);
-    EXPECT_EQ(grade->entry.value, 10);
-    EXPECT_EQ(grade->entry.status, 2);
-}
-
 }  // namespace
 }  // namespace server::testing
