@@ -159,15 +159,16 @@ class Items:
         text_id, text = self.caption(text)
         if text_id is not None:
             node.set("titleId", "int", text_id)
+        if not text and style.get("text"):
+            # A caption the code writes still takes the style's colours, so that a disabled or selected tab's words
+            # stay dark on its pale picture.
+            self.title_colours(node, item, style["text"])
         if text:
             look = style.get("text") or self.error(f"unknown style: {item.get('style', default_style)} has no text")
             node.set("title", "text", str(text))
             node.set("titleFont", "text", self.c.theme["font"])
             node.set("titleFontSize", "float", look["font_size"])
-            node.set("titleColor", "color", tuple(item.get("color", look["color"])))
-            for key in ("disabled", "selected"):
-                if f"{key}_color" in look:
-                    node.set(f"titleColor{key.capitalize()}", "color", tuple(look[f"{key}_color"]))
+            self.title_colours(node, item, look)
             text_width = self.c.measure(text, look["font_size"])[0]
             if "size" not in item:
                 size = (max(size[0], text_width + 48), size[1])
@@ -181,6 +182,13 @@ class Items:
         if item.get("click"):
             node.selectors.append(("ccControl", item["click"], TOUCH_UP_INSIDE))
         return node, size
+
+    @staticmethod
+    def title_colours(node, item, look):
+        node.set("titleColor", "color", tuple(item.get("color", look["color"])))
+        for key in ("disabled", "selected"):
+            if f"{key}_color" in look:
+                node.set(f"titleColor{key.capitalize()}", "color", tuple(look[f"{key}_color"]))
 
     def item_button(self, item, text):
         return self.button_node(item, text, "button")

@@ -211,6 +211,28 @@ class Layouts(unittest.TestCase):
         titles = [n["props"] for n in nodes if n["props"].get("textId") == 7002]
         self.assertEqual([t["text"] for t in titles], ["Things"])
 
+    def test_a_tab_the_code_titles_keeps_its_styles_colours(self):
+        """The feats' tabs are titled by the code and the chosen one is disabled: without the style's colours its
+        words came out white on the pale picture."""
+        pack = Pack({"layouts/Test/UITabs.yaml": """\
+            style: row
+            size: [400, 100]
+            body:
+              - tab: ""
+                size: [180, 60]
+                member: UITabsKind
+        """})
+        try:
+            nodes = every_node(decode((pack.compile() / "20130603/Files/Test/UITabs.ccbi").read_bytes()))
+        finally:
+            pack.close()
+        tab = next(n for n in nodes if n["member"] == "UITabsKind")["props"]
+        look = load_yaml(HERE / "theme/styles.yaml")["styles"]["tab"]["text"]
+        self.assertNotIn("title", tab)
+        for prop, key in (("titleColor", "color"), ("titleColorDisabled", "disabled_color"),
+                          ("titleColorSelected", "selected_color")):
+            self.assertEqual(tab[prop][:3], tuple(look[key]), prop)
+
     def test_repeats_columns_and_rows_resolve_to_positions(self):
         output = self.pack.compile()
         root = decode((output / "20130603/Files/Test/UIList.ccbi").read_bytes())
