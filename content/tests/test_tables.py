@@ -106,6 +106,26 @@ class Heroes(unittest.TestCase):
                         self.assertEqual(row["f_faction"], faction)
 
 
+    def test_the_first_heroes_each_have_words_of_their_own(self):
+        """The four heroes a new player picks from have lines and descriptions of their own: no other hero says the
+        same, and no clause of a description, its name taken out, is found in another hero's."""
+        heroes = {row["f_id"]: row for row in rows("t_character_setup")}
+
+        def clauses(hero):
+            text = hero.get("f_desc", "").replace(hero["f_name"].split()[0], "")
+            return [c.strip(" .") for c in re.split(r"[;:,]", text) if len(c.strip(" .")) > 12]
+
+        for first in (10001, 10002, 10003, 10004):
+            hero = heroes[first]
+            for other in heroes.values():
+                if other["f_id"] == first:
+                    continue
+                with self.subTest(hero=hero["f_name"], other=other["f_name"]):
+                    self.assertNotEqual(hero["f_speech"], other.get("f_speech"))
+                    theirs = other.get("f_desc", "").replace(other["f_name"].split()[0], "")
+                    for clause in clauses(hero):
+                        self.assertNotIn(clause, theirs)
+
     def test_a_hero_is_not_described_by_clothes_its_portrait_does_not_show(self):
         """A portrait shows a face; the hero's text tells who the hero is and how it fights, not what it wears."""
         worn = re.compile(r"\b(robe|mail|armour|leather|plate|cloth|buckler|shield|axe|staff|wand|rod|bow)\b", re.I)

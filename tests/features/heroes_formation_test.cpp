@@ -151,6 +151,31 @@ TEST_F(FormationTest, AJoinTakesTheFirstFreePositionAndClosingSavesItOnce) {
 
 // The tutorial's pool step: its event takes the pool tap's road, hiding the step and putting the first pool hero
 // into the line-up, and then shows the level-up step once.
+TEST_F(FormationTest, AHeroPlacedAfterTheMarksTurnShowsTheMarkOnTheSideTheOthersShow) {
+    place(1, {{10001, 0}, {10002, 1}});
+    open();
+    // The game scene turns every card from the occupation mark (top left) to the attribute mark (top right), the
+    // empty slots too; a hero placed after it shows what its neighbours show.
+    Events::raise(Events::CharacterClickRefresh{.phase = 2});
+    ASSERT_EQ(logic->setGroupFolloerUp(10003), "1");
+    frame();
+    int both = 0, one = 0;
+    for (int k = 1; k <= 10; ++k) {
+        const Icons::HeroMarks& marks = logic->getGroupItem(k)->look.marks;
+        SCOPED_TRACE(k);
+        if (marks.occupation >= 1 && marks.attribute >= 1) {
+            ++both;
+            EXPECT_FALSE(marks.occupationMark->isVisible());
+            EXPECT_TRUE(marks.attributeMark->isVisible());
+        } else if (marks.occupation >= 1) {
+            ++one;
+            EXPECT_TRUE(marks.occupationMark->isVisible()) << "a hero without an attribute keeps its one mark";
+        }
+    }
+    EXPECT_EQ(both, 2);
+    EXPECT_EQ(one, 1) << "Aldric has no attribute";
+}
+
 TEST_F(FormationTest, TheTutorialsSelectionPutsTheFirstPoolHeroInAndShowsTheLevelUpStep) {
     struct Steps : engine::Object {
         std::vector<std::pair<int, int>> heard;  // event id, guide type

@@ -234,6 +234,36 @@ TEST_F(BattleViewTest, AStatusShowsItsPictureAndItsAnimationOnTheFigure) {
     EXPECT_EQ(view->figure(11)->statusAnimation(5), nullptr);
 }
 
+// In a crowded fight the numbers and status words that begin together, on one figure and on its neighbour, each
+// read clear of the others instead of piling on one spot.
+TEST_F(BattleViewTest, NumbersAndStatusWordsThatBeginTogetherStackClearOfEachOther) {
+    if (!std::filesystem::exists(contentFolder() / "high" / "kx5_gamedata")) GTEST_SKIP() << "no content pack built";
+    engine::Files::setSearchPaths({contentFolder() / "high", contentFolder()});
+    ASSERT_NE(DBManager::getInstance(), nullptr);
+    FightManager fight;
+    BaseSprite& team = fight.addTeam(1, kPlayerTeam, 0, {400, 300});
+    Follower& first = fight.addMember(team, 11, 0, {});
+    Follower& second = fight.addMember(team, 12, 1, {});
+    first.position = team.position;
+    second.position = team.position + engine::Vec2(24, 6);
+    engine::Ref<BattleView> view = engine::makeRef<BattleView>();
+    ASSERT_TRUE(view->initFigures(&fight, {160, 96}));
+    view->refresh(1.0f / 30);
+    for (Follower* member : {&first, &second}) {
+        member->shownNumbers = {{-12, 0}, {-340, 1}, {25, 0}};
+        member->shownStatuses = {4, 5};
+    }
+    view->refresh(1.0f / 30);
+    std::vector<engine::Rect> boxes;
+    for (const auto& child : view->children())
+        if (child->zOrder() == 100000) boxes.push_back(child->boundingBox());
+    ASSERT_EQ(boxes.size(), 10u) << "three numbers and two words for each";
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        for (std::size_t j = i + 1; j < boxes.size(); ++j)
+            EXPECT_FALSE(boxes[i].intersects(boxes[j])) << i << " and " << j;
+    }
+}
+
 // A transfigured member shows the figure it is turned into while that lasts, then its own again; a team sprite
 // transfigured takes its members with it.
 TEST_F(BattleViewTest, TransfigurationChangesTheFiguresLookWhileItLasts) {

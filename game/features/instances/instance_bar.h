@@ -69,6 +69,7 @@ public:
     Member<engine::Label> name{this, "UIInstanceBarScrollViewName"};
     Member<engine::Label> difficult{this, "UIInstanceBarScrollViewDifficult"};
     Member<engine::Label> spCount{this, "UIInstanceBarScrollViewSPCount"};
+    Member<engine::Sprite> fixedSpIcon{this, "UIInstanceBarScrollViewSPIcon"};  // the stamina mark by the cost
     Member<engine::Label> count{this, "UIInstanceBarScrollViewCount"};
     Member<engine::Label> enterLevel{this, "UIInstanceBarScrollEnterLevel"};
     Member<engine::Label> enterLevelWord{this, "UIInstanceBarScrollEnterLevelWord"};

@@ -61,23 +61,35 @@ void setTransparent(engine::Sprite* sprite) {
     }
 }
 
+namespace {
+
+bool isAttribute(int value) {
+    return value >= 1 && value <= static_cast<int>(kAttributeFrames.size());
+}
+
+}  // namespace
+
+// A card with one mark shows it in either mode; only a card with both alternates between them.
 void HeroMarks::setOccupation(int value, bool store) {
     if (store) occupation = value;
     if (value > 0) setFrame(occupationMark, fmt::format("UI_Character_Icon_Occupation_{}.png", value));
-    show(occupationMark, value >= 1 && displayMode == 1);
+    show(occupationMark, value >= 1 && (displayMode == 1 || !isAttribute(attribute)));
 }
 
 void HeroMarks::setAttribute(int value, bool store) {
     if (store) attribute = value;
     show(attributeMark, false);
-    if (value < 1 || value > static_cast<int>(kAttributeFrames.size())) return;
+    if (!isAttribute(value)) {
+        show(occupationMark, occupation >= 1);
+        return;
+    }
     setFrame(attributeMark, kAttributeFrames[static_cast<std::size_t>(value - 1)]);
-    show(attributeMark, displayMode != 1);
+    show(attributeMark, displayMode != 1 || occupation < 1);
+    if (occupation >= 1) show(occupationMark, displayMode == 1);
 }
 
 void HeroMarks::flip(int phase) {
-    // Only a hero with both marks to show alternates between them.
-    if (occupation < 1 || attribute < 1) return;
+    // Every card takes the phase, an empty one too, so that a hero placed later shows the mark its neighbours show.
     displayMode = phase == 2 ? 2 : 1;
     setOccupation(occupation, false);
     setAttribute(attribute, false);

@@ -65,7 +65,8 @@ void setIcon(engine::Node* sprite, int iconId);
 void setTransparent(engine::Sprite* sprite);
 
 // The occupation and attribute marks of the hero icons. In display mode 1 the occupation mark may show and the
-// attribute mark is hidden; in any other mode the reverse. Values handed in with `store` are kept for re-showing.
+// attribute mark is hidden; in any other mode the reverse; a hero with only one of them shows it in both. Values
+// handed in with `store` are kept for re-showing.
 struct HeroMarks {
     engine::Ref<engine::Node> occupationMark;
     engine::Ref<engine::Node> attributeMark;
@@ -76,6 +77,7 @@ struct HeroMarks {
     void setOccupation(int value, bool store);
     void setAttribute(int value, bool store);
     // The game scene's every-3-seconds refresh: i0 of 1 shows the occupation, 2 the attribute, when both are known.
+    // Every card keeps the phase, also while it shows no hero.
     void flip(int phase);
 };
 

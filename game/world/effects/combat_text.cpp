@@ -1,5 +1,7 @@
 #include "game/world/effects/combat_text.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/render/sprite_frame_cache.h"
@@ -63,19 +65,23 @@ engine::Node* makeCombatText(int type, int value) {
     if (frames.empty()) return nullptr;
     auto& cache = engine::SpriteFrameCache::instance();
     std::vector<engine::Sprite*> pieces;
-    float width = 0;
+    float width = 0, height = 0;
     for (const std::string& name : frames) {
         engine::SpriteFrame* frame = cache.find(name);
         if (!frame) return nullptr;
         engine::Sprite* piece = engine::Sprite::createWithFrame(frame);
         width += piece->contentSize().width;
+        height = std::max(height, piece->contentSize().height);
         pieces.push_back(piece);
     }
+    // The text's box is its pictures' row, centred on its position, so that texts in the air can be kept apart.
     engine::Node* text = engine::create<engine::Node>();
-    float x = -width / 2;
+    text->setContentSize({width, height});
+    text->setAnchorPoint({0.5f, 0.5f});
+    float x = 0;
     for (engine::Sprite* piece : pieces) {
         piece->setAnchorPoint({0, 0.5f});
-        piece->setPosition(x, 0);
+        piece->setPosition(x, height / 2);
         x += piece->contentSize().width;
         text->addChild(piece);
     }

@@ -21,6 +21,8 @@ namespace {
 
 constexpr float kFrameSeconds = 0.15f;
 constexpr float kTextSeconds = 0.9f;
+constexpr int kTextLanes = 5;         // floating texts stacked above a figure at most
+constexpr int kTextOrder = 100000;    // over every figure
 constexpr int kBarsOrder = 50000;     // over every figure (their orders follow the map's rows), under the numbers
 constexpr int kRingsOrder = 0;        // under every figure, over the ground
 constexpr float kFigureScale = 2.5f;  // the sheets' frames are small beside the map's 16-pixel cells
@@ -328,12 +330,9 @@ void BattleView::showNumbers(BaseSprite& member) {
             label->setAnchorPoint({0.5f, 0.5f});
             text = label;
         }
-        // Numbers that come close together take the next of three lanes, so that none hides another.
-        const int lane = textLanes_[member.getID()]++ % 3;
-        text->setPosition(member.position + engine::Vec2(static_cast<float>(lane - 1) * 22.0f,
-                                                         kBarHeight + 12 + static_cast<float>(lane) * 30.0f));
         if (type == FIGURE_CRIT) text->setScale(1.3f);
-        addChild(text, 100000);
+        placeClear(*text, member.position + engine::Vec2(0, kBarHeight + 12));
+        addChild(text, kTextOrder);
         texts_.push_back({text, 0, combatTextMotion(type) == TextMotion::Sliding ? 40.0f : 0.0f});
     }
     member.shownNumbers.clear();
@@ -341,12 +340,36 @@ void BattleView::showNumbers(BaseSprite& member) {
     for (const int kind : member.shownStatuses) {
         engine::Node* picture = makeCombatText(FIGURE_BUFF, kind);
         if (!picture) continue;
-        const int lane = textLanes_[member.getID()]++ % 3;
-        picture->setPosition(member.position + engine::Vec2(0, kBarHeight + 12 + static_cast<float>(lane) * 30.0f));
-        addChild(picture, 100000);
+        placeClear(*picture, member.position + engine::Vec2(0, kBarHeight + 12));
+        addChild(picture, kTextOrder);
         texts_.push_back({picture, 0, member.getDirection() == kRight ? -kBuffSlide : kBuffSlide});
     }
     member.shownStatuses.clear();
+}
+
+// Numbers and status words that come close together, on one figure or on neighbours, would hide each other: a new
+// one takes the lowest lane above its figure, a text's height apart, that no text still in the air covers, first
+// straight above, then one text's width to the left, then to the right; else the spot whose covering text is the oldest
+// and so the faintest.
+void BattleView::placeClear(engine::Node& text, engine::Vec2 base) const {
+    const engine::Size size = text.boundingBox().size;
+    const float side = size.width + 8, rise = size.height + 2;
+    engine::Vec2 best = base;
+    float oldest = -1;
+    for (const float column : {0.0f, -side, side}) {
+        for (int lane = 0; lane < kTextLanes; ++lane) {
+            const engine::Vec2 at = base + engine::Vec2(column, static_cast<float>(lane) * rise);
+            text.setPosition(at);
+            const engine::Rect box = text.boundingBox();
+            float youngest = kTextSeconds;
+            for (const FloatingText& shown : texts_) {
+                if (box.intersects(shown.node->boundingBox())) youngest = std::min(youngest, shown.age);
+            }
+            if (youngest >= kTextSeconds) return;
+            if (youngest > oldest) oldest = youngest, best = at;
+        }
+    }
+    text.setPosition(best);
 }
 
 // A box being opened plays its opening over its figure and falls when the opening ends; one whose opening cannot be
@@ -424,11 +447,10 @@ void BattleView::refresh(float dt) {
         playOpenBox(member, *view);
         if (!member.IsDeath()) sum += member.position, ++living;
     }
-    // A member the fight has let go leaves with its figure and its count of numbers.
+    // A member the fight has let go leaves with its figure.
     std::erase_if(figures_, [this](auto& entry) {
         if (entry.second.seen == pass_) return false;
         if (entry.second.view) entry.second.view->leave();
-        textLanes_.erase(entry.first);
         return true;
     });
     effects_.refresh();

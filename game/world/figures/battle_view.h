@@ -105,6 +105,8 @@ private:
     void placeGround();
     // The numbers of hits and heals, and the pictures of statuses as they begin.
     void showNumbers(BaseSprite& member);
+    // Puts a new floating text at the lowest free lane above `base`.
+    void placeClear(engine::Node& text, engine::Vec2 base) const;
     void playOpenBox(BaseSprite& member, FigureView& view);
 
     FightManager* fight_ = nullptr;
@@ -120,9 +122,8 @@ private:
     engine::Node* bars_ = nullptr;   // the HP bars of the camp war's crowd, over all its figures
     engine::Node* rings_ = nullptr;  // and the rings under their feet, under all of them
     std::vector<FloatingText> texts_;
-    std::map<int, int> textLanes_;  // by member: numbers shown so far
-    SkillEffectsView effects_;      // projectiles, hit animations and sparks
-    bool camera_ = true;            // the view follows the fight itself
+    SkillEffectsView effects_;  // projectiles, hit animations and sparks
+    bool camera_ = true;        // the view follows the fight itself
 };
 
 }  // namespace world
