@@ -329,12 +329,10 @@ TEST_F(Gateway, ALoginTakesAsLongForAnUnknownAccountAsForAWrongPassword) {
         known.push_back(timed("heledd"));
         nobody.push_back(timed("nobody"));
     }
-    const auto median = [](std::vector<double>& times) {
-        std::sort(times.begin(), times.end());
-        return times[times.size() / 2];
-    };
-    const double wrongPassword = median(known);
-    const double unknown = median(nobody);
+    // The fastest of each is what the work itself costs: load on the machine only ever adds to a login's time, and a
+    // loaded machine's median can be twice another's.
+    const double wrongPassword = *std::min_element(known.begin(), known.end());
+    const double unknown = *std::min_element(nobody.begin(), nobody.end());
     RecordProperty("wrong_password_us", static_cast<int>(wrongPassword * 1000));
     RecordProperty("unknown_us", static_cast<int>(unknown * 1000));
     EXPECT_GT(unknown, wrongPassword * 0.6) << unknown << " ms against " << wrongPassword << " ms";

@@ -28,7 +28,8 @@ protected:
     // The frames up to the quiet after a request: the bag, the hero pushes, or a refusal.
     static std::vector<Frame> answers(GameClient& client) {
         std::vector<Frame> frames;
-        while (auto next = client.receive(std::chrono::milliseconds(300))) frames.push_back(*next);
+        // A second of quiet: a loaded machine can hold a rule's pushes back for some hundred milliseconds.
+        while (auto next = client.receive(std::chrono::milliseconds(1000))) frames.push_back(*next);
         return frames;
     }
 

@@ -30,7 +30,8 @@ protected:
     }
     static std::vector<Frame> answers(GameClient& client) {
         std::vector<Frame> frames;
-        while (auto next = client.receive(std::chrono::milliseconds(300))) frames.push_back(*next);
+        // A second of quiet: a loaded machine can hold a rule's pushes back for some hundred milliseconds.
+        while (auto next = client.receive(std::chrono::milliseconds(1000))) frames.push_back(*next);
         return frames;
     }
     static std::int32_t refusalIn(const std::vector<Frame>& frames) {
