@@ -366,6 +366,7 @@ Events::EVENT_EXE UILoginLogic::onInit(Events::EventInfo&) {
 // A login starts from a clean model, also after a logout; the login shares its track with the town.
 void UILoginLogic::initUILogin() {
     DataManager::getInstance()->resetData();
+    keepServerChoice_ = false;
     if (login_ && login_->versionNumber) login_->versionNumber->setString(Utils::getVersion());
     CustomAudio::getInstance()->playBackgroundMusic(CustomAudio::kLoginScene);
 }

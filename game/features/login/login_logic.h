@@ -233,6 +233,8 @@ private:
     std::string roleName_;
     int serverPage_ = 0;
     int serverIndex_ = 0;
+    // The player entered the server chosen: a list that comes back under the server's refusal keeps that choice.
+    bool keepServerChoice_ = false;
     UIServerListScroll* selectedRow_ = nullptr;  // a row of the open window, whose mark is shown
     engine::Ref<CustomScrollBar> scrollBar_;
     bool bindPending_ = false;

@@ -62,7 +62,14 @@ void UIPassport::onEnter() {
     prepare(account, 40, false);
     prepare(registerAccount, 40, false, engine::InputMode::EmailAddress);
     prepare(modifyAccount, 40, false);
-    for (EditBox* box : secrets) prepare(box, 12, true);
+    for (EditBox* box : secrets) {
+        prepare(box, 12, true);
+        if (box) box->setDelegate(this);
+    }
+}
+
+void UIPassport::editBoxTextChanged(EditBox& box, const std::string&) {
+    if (UIPassportLogic* owner = logic()) owner->passwordTyped(box);
 }
 
 void UIServerList::onLoaded() {
@@ -93,6 +100,13 @@ void UIPlayerInputName::editBoxEditingDidEnd(EditBox& box) {
 
 void UIPlayerInputName::editBoxReturn(EditBox& box) {
     if (box.text().size() > kReturnCutFrom) box.setText(RoleName::cut(box.text(), kReturnCutTo));
+}
+
+// A refusal's tip spoke of the name that was there: typing again brings the rule back in its place.
+void UIPlayerInputName::editBoxTextChanged(EditBox&, const std::string&) {
+    if (!errorTip || !errorTip->isVisible()) return;
+    errorTip->setVisible(false);
+    if (hintTip) hintTip->setVisible(true);
 }
 
 // The box holds six characters at most; what was typed beyond them is said to be too long, in the words of the

@@ -49,7 +49,7 @@ public:
     void onEnter() override;
 };
 
-class UIPassport : public Screen<UIPassport, UIPassportLogic> {
+class UIPassport : public Screen<UIPassport, UIPassportLogic>, public engine::EditBoxDelegate {
 public:
     static constexpr const char* kLayout = "20130603/Files/Login/UIPassport.ccbi";
 
@@ -89,6 +89,7 @@ public:
 
     void bind(Binder& layout);
     void onEnter() override;
+    void editBoxTextChanged(EditBox& box, const std::string& text) override;
 };
 
 // The server list: page tabs down the left, the servers of the chosen page beside them. The logic binds both
@@ -161,6 +162,7 @@ public:
     void editBoxEditingDidBegin(EditBox& box) override;
     void editBoxEditingDidEnd(EditBox& box) override;
     void editBoxReturn(EditBox& box) override;
+    void editBoxTextChanged(EditBox& box, const std::string& text) override;
     void editBoxTextCut(EditBox& box) override;
 
 private:

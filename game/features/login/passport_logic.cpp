@@ -110,9 +110,23 @@ void UIPassportLogic::showRegister() {
     showPages(1);
     empty(window_->registerAccount, 900018);
     empty(window_->registerPassword(), 900020);
-    if (window_->registerErrorTip) {
-        window_->registerErrorTip->setString(Language::GetText(910398));
-        window_->registerErrorTip->setColor(kHintColour);
+    showRegisterHint();
+}
+
+// The register page's tip line says the rule, in the hint's colour, until a refusal takes its place.
+void UIPassportLogic::showRegisterHint() {
+    if (!window_ || !window_->registerErrorTip) return;
+    window_->registerErrorTip->setString(Language::GetText(910398));
+    window_->registerErrorTip->setColor(kHintColour);
+}
+
+void UIPassportLogic::passwordTyped(const engine::EditBox& box) {
+    if (!window_ || !AccountRules::passwordFits(box.text())) return;
+    if (&box == window_->registerPassword()) {
+        showRegisterHint();
+    } else if (&box == window_->secrets[UIPassport::kNewSecret].get() ||
+               &box == window_->secrets[UIPassport::kAgainSecret].get()) {
+        if (window_->modifyErrorTip) window_->modifyErrorTip->setVisible(false);
     }
 }
 

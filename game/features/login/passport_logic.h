@@ -10,6 +10,7 @@
 
 class UIPassport;
 namespace engine {
+class EditBox;
 class Label;
 }
 
@@ -48,6 +49,8 @@ public:
 
     // The reply rules of the own-account requests, by tag.
     void onReply(const std::string& tag, bool ok, const Json::Value& body);
+    // A password box's text changed: a tip that refused the earlier password goes once this one fits.
+    void passwordTyped(const engine::EditBox& box);
     UIPassport* window() const { return window_; }
 
 private:
@@ -58,6 +61,7 @@ private:
     void showLogin();
     void showRegister();
     void showResetPassword();
+    void showRegisterHint();
     void showPages(int page);
     void reloadAccountAndPassword();
     void toggleSee(std::size_t box);

@@ -52,8 +52,13 @@ void UILoginLogic::showUIServerList() {
         bindServerLists();
     }
     createAndInitScrollBar();
-    serverPage_ = 0;
-    serverIndex_ = 0;
+    const bool keep = keepServerChoice_ && serverPage_ < servers()->getEachNameLen() &&
+                      serverIndex_ < servers()->getEachServerLen(serverPage_);
+    keepServerChoice_ = false;
+    if (!keep) {
+        serverPage_ = 0;
+        serverIndex_ = 0;
+    }
     selectedRow_ = nullptr;
     if (serverList_->pages) serverList_->pages->updateViewContent(true);
     if (serverList_->servers) serverList_->servers->updateViewContent(true);
@@ -181,6 +186,7 @@ ON_CLICK(UILoginLogic, UIServerListScrollBtn) {
 
 ON_CLICK(UILoginLogic, UIServerListEnterBtn) {
     hideUIServerList();
+    keepServerChoice_ = true;
     chooseServer(serverPage_, serverIndex_, true);
 }
 
