@@ -5,6 +5,7 @@
 
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture_cache.h"
+#include "game/core/text/icons.h"
 #include "game/ui/media/custom_asset_manager.h"
 #include "tests/support/log_capture.h"
 #include "tests/ui/pack_fixture.h"
@@ -56,6 +57,17 @@ TEST_F(AssetTest, OnlyANameEndingInPlistIsASheet) {
                                                                         {".plist", true}}) {
         EXPECT_EQ(CustomAssetManager::isSheet(name), sheet) << name;
     }
+}
+
+TEST_F(AssetTest, AnIconIdOfNoneDrawsNothingAndAsksForNoFile) {
+    LogCapture log;
+    Texture* none = Utils::getTexture2DByIconID(0);
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(none, Utils::getTexture2DByIconID(123456789)) << "a missing icon is the same clear picture";
+    EXPECT_EQ(Utils::getTexture2DByIconID(-1), nullptr);
+    EXPECT_EQ(std::count_if(log.errors.begin(), log.errors.end(),
+                            [](const std::string& l) { return l.find("icon1/0-") != std::string::npos; }),
+              0);
 }
 
 TEST_F(AssetTest, AGroupUnloadsAtOnce) {

@@ -27,9 +27,11 @@ void forParticles(engine::Node* node, F f) {
 
 engine::Texture* getTexture2DByIconID(int iconId) {
     if (iconId == -1) return nullptr;
+    engine::TextureCache& cache = engine::TextureCache::instance();
+    // A row with no picture holds 0 (an empty slot, a good that is not there yet): nothing to ask the files for.
+    if (iconId == 0) return cache.get(kTransparentPicture);
     const std::string path = iconPath(iconId);
     if (iconId > 0) m_pVectUIIcon[path] = iconId;
-    engine::TextureCache& cache = engine::TextureCache::instance();
     if (engine::Texture* texture = cache.find(path)) return texture;
     if (engine::Texture* texture = cache.get(path)) return texture;
     return cache.get(kTransparentPicture);
