@@ -1,10 +1,18 @@
 #include "engine/render/texture.h"
 
+#include <set>
+
 #include "engine/base/log.h"
 #include "engine/render/gl.h"
 
 namespace engine {
 namespace {
+
+// Every texture in being; rendering thread only, as textures are.
+std::set<const Texture*>& inBeing() {
+    static std::set<const Texture*> textures;
+    return textures;
+}
 
 unsigned createTexture(int width, int height, const void* pixels) {
     GLuint id = 0;
@@ -57,8 +65,19 @@ Ref<Texture> Texture::blank(int width, int height, std::string name) {
     return texture;
 }
 
+Texture::Texture() {
+    inBeing().insert(this);
+}
+
 Texture::~Texture() {
+    inBeing().erase(this);
     if (id_ && context_ == GlContext::current()) glDeleteTextures(1, &id_);
+}
+
+std::map<std::string, std::size_t> Texture::bytesInBeing() {
+    std::map<std::string, std::size_t> bytes;
+    for (const Texture* texture : inBeing()) bytes[texture->name_] += texture->bytes();
+    return bytes;
 }
 
 void Texture::setSmooth(bool smooth) {

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "engine/base/geometry.h"
@@ -29,6 +30,10 @@ public:
     bool isUpsideDown() const { return upsideDown_; }
     void setUpsideDown(bool upsideDown) { upsideDown_ = upsideDown; }
 
+    // Pixel bytes of every texture in being, cached or not, summed by name ("" for those without one): a texture
+    // that its holders keep after the cache let it go, or a second copy of a cached picture, still counts.
+    static std::map<std::string, std::size_t> bytesInBeing();
+
     // Nearest-neighbour sampling for pixel art; linear otherwise.
     void setSmooth(bool smooth);
 
@@ -36,7 +41,7 @@ public:
     void update(int x, int y, int width, int height, const std::uint8_t* pixels);
 
 private:
-    Texture() = default;
+    Texture();
 
     unsigned id_ = 0;
     std::uint64_t context_ = 0;

@@ -11,6 +11,7 @@ namespace {
 
 std::uint64_t nextArrival = 0;
 int visited = 0;
+int nodesAlive = 0;
 
 constexpr std::string_view kUpdateKey = "update";
 
@@ -18,6 +19,22 @@ constexpr std::string_view kUpdateKey = "update";
 
 Color multiply(Color a, Color b) {
     return {a.r * b.r / 255, a.g * b.g / 255, a.b * b.b / 255, a.a * b.a / 255};
+}
+
+Node::Census::Census() {
+    ++nodesAlive;
+}
+
+Node::Census::Census(const Census&) {
+    ++nodesAlive;
+}
+
+Node::Census::~Census() {
+    --nodesAlive;
+}
+
+int Node::alive() {
+    return nodesAlive;
 }
 
 Node::Node() = default;

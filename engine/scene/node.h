@@ -156,12 +156,22 @@ public:
     // Counts the nodes that the last visit reached, for statistics.
     static int visitedLastFrame();
     static void resetVisitCount();
+    // The nodes in being, in a scene's tree or not: one that is kept alive after it left the tree still counts.
+    static int alive();
 
 protected:
     // The transform that visit would hand to draw: the parent's, this node's, and this node's camera.
     Transform drawTransform(const Transform& parent) const;
 
 private:
+    // Counts each node in being, copies included.
+    struct Census {
+        Census();
+        Census(const Census&);
+        Census& operator=(const Census&) = default;
+        ~Census();
+    };
+
     void detachChild(std::size_t index, bool cleanup);
     void insertChild(Node* child, int zOrder);
     void markTransformDirty() { transformDirty_ = true; }
@@ -194,6 +204,7 @@ private:
 
     bool running_ = false;
     bool wasRunning_ = false;
+    Census census_;
 };
 
 // Multiplies colours component by component, as cascading does.

@@ -22,6 +22,7 @@
 #include "engine/render/gl.h"
 #include "engine/render/image.h"
 #include "engine/render/surface.h"
+#include "engine/render/texture.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "engine/scene/layer.h"
@@ -112,12 +113,35 @@ std::size_t residentBytes() {
     return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
 
-// Every node of the tree, hidden ones too.
-int countNodes(const engine::Node* node) {
-    if (!node) return 0;
-    int total = 1;
-    for (const auto& child : node->children()) total += countNodes(child);
-    return total;
+// Every node of the tree, hidden ones too, by class and member name.
+void countKinds(const engine::Node* node, std::map<std::string, std::int64_t>& kinds) {
+    if (!node) return;
+    ++kinds[node->name().empty() ? className(*node) : className(*node) + " \"" + node->name() + "\""];
+    for (const auto& child : node->children()) countKinds(child, kinds);
+}
+
+// The entries whose values differ between the two, the largest changes first, as "name +change, ..." (a few, and
+// how many more).
+std::string changes(const std::map<std::string, std::int64_t>& was, const std::map<std::string, std::int64_t>& is) {
+    std::vector<std::pair<std::string, std::int64_t>> changed;
+    auto value = [](const auto& map, const std::string& name) {
+        const auto found = map.find(name);
+        return found == map.end() ? std::int64_t{0} : found->second;
+    };
+    for (const auto& [name, count] : is) {
+        if (count != value(was, name)) changed.emplace_back(name, count - value(was, name));
+    }
+    for (const auto& [name, count] : was) {
+        if (!is.contains(name)) changed.emplace_back(name, -count);
+    }
+    std::stable_sort(changed.begin(), changed.end(),
+                     [](const auto& a, const auto& b) { return std::llabs(a.second) > std::llabs(b.second); });
+    constexpr std::size_t kShown = 8;
+    std::string text;
+    for (std::size_t i = 0; i < changed.size() && i < kShown; ++i)
+        text += fmt::format("{}{} {:+}", i > 0 ? ", " : "", changed[i].first, changed[i].second);
+    if (changed.size() > kShown) text += fmt::format(" and {} more", changed.size() - kShown);
+    return text;
 }
 
 std::string failure(std::string_view format, auto&&... arguments) {
@@ -405,6 +429,20 @@ std::optional<std::string> Driver::tree(const ScriptLine&) {
     return std::nullopt;
 }
 
+Driver::Baseline Driver::measure(engine::Node* root) {
+    Baseline now;
+    countKinds(root, now.nodeKinds);
+    for (const auto& [kind, count] : now.nodeKinds) now.liveNodes += static_cast<int>(count);
+    now.nodesAlive = engine::Node::alive();
+    for (const auto& [name, bytes] : engine::Texture::bytesInBeing()) {
+        now.textures[name] = static_cast<std::int64_t>(bytes);
+        now.textureBytes += bytes;
+    }
+    now.cachedTextureBytes = engine::TextureCache::instance().bytes();
+    now.residentBytes = residentBytes();
+    return now;
+}
+
 float Driver::steadyPercentile(float share) const {
     if (steadyMs_.empty()) return 0;
     std::vector<float> sorted = steadyMs_;
@@ -418,7 +456,7 @@ float Driver::steadyPercentile(float share) const {
 std::optional<std::string> Driver::stats(const ScriptLine& line) {
     drawStopped();
     const auto& director = engine::Director::instance().stats();
-    const Baseline now{countNodes(root()), engine::TextureCache::instance().bytes(), residentBytes()};
+    const Baseline now = measure(root());
     const std::vector<std::string>& words = line.words;
     if (line.rest == "keep") {
         baseline_ = now;
@@ -445,9 +483,13 @@ std::optional<std::string> Driver::stats(const ScriptLine& line) {
         if (!baseline_) return "no `stats keep` before";
         std::string drift;
         if (now.liveNodes != baseline_->liveNodes)
-            drift += failure(" live nodes {} -> {};", baseline_->liveNodes, now.liveNodes);
+            drift += failure(" live nodes {} -> {} ({});", baseline_->liveNodes, now.liveNodes,
+                             changes(baseline_->nodeKinds, now.nodeKinds));
+        if (now.nodesAlive != baseline_->nodesAlive)
+            drift += failure(" nodes in being {} -> {};", baseline_->nodesAlive, now.nodesAlive);
         if (now.textureBytes != baseline_->textureBytes)
-            drift += failure(" texture bytes {} -> {};", baseline_->textureBytes, now.textureBytes);
+            drift += failure(" texture bytes {} -> {} ({});", baseline_->textureBytes, now.textureBytes,
+                             changes(baseline_->textures, now.textures));
         // Resident memory may breathe a little with the allocator's pools; 5 % is growth.
         if (kResidentHeld && now.residentBytes * 100 > baseline_->residentBytes * 105)
             drift += failure(" resident bytes {} -> {} (over 5 %);", baseline_->residentBytes, now.residentBytes);
@@ -458,9 +500,11 @@ std::optional<std::string> Driver::stats(const ScriptLine& line) {
         return "stats, stats keep, stats hold, stats mark or stats flat PERCENT";
     }
     out_ << fmt::format(
-        "draw_calls={}\nnodes={}\nlive_nodes={}\ntexture_bytes={}\nrss_bytes={}\nworst_frame_ms={:.2f}\n"
-        "worst_steady_frame_ms={:.2f}\nworst_steady_frame_at={}\np95_steady_frame_ms={:.2f}\nsteady_frames={}\n",
-        director.drawCalls, director.nodes, now.liveNodes, now.textureBytes, now.residentBytes, director.worstFrameMs,
+        "draw_calls={}\nnodes={}\nlive_nodes={}\nnodes_alive={}\ntexture_bytes={}\ncached_texture_bytes={}\n"
+        "rss_bytes={}\nworst_frame_ms={:.2f}\nworst_steady_frame_ms={:.2f}\nworst_steady_frame_at={}\n"
+        "p95_steady_frame_ms={:.2f}\nsteady_frames={}\n",
+        director.drawCalls, director.nodes, now.liveNodes, now.nodesAlive, now.textureBytes, now.cachedTextureBytes,
+        now.residentBytes, director.worstFrameMs,
         worstSteadyMs_, worstSteadyAt_.empty() ? "-" : worstSteadyAt_, steadyPercentile(0.95f), steadyMs_.size());
     return std::nullopt;
 }

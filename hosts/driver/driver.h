@@ -83,12 +83,20 @@ private:
     // fault in drawing it still shows, and `stats` counts its draws.
     void drawStopped();
 
-    // What `stats keep` saw, for `stats hold` to compare against.
+    // What `stats keep` saw, for `stats hold` to compare against, with the parts of the totals that name what
+    // drifted: live nodes by class and member name, texture bytes by picture.
     struct Baseline {
         int liveNodes = 0;
+        // Nodes in being, the tree's and those kept out of it.
+        int nodesAlive = 0;
+        // Of every texture in being, and of those the cache holds.
         std::size_t textureBytes = 0;
+        std::size_t cachedTextureBytes = 0;
         std::size_t residentBytes = 0;
+        std::map<std::string, std::int64_t> nodeKinds;
+        std::map<std::string, std::int64_t> textures;
     };
+    static Baseline measure(engine::Node* root);
     // What `stats mark` saw, for `stats flat` to compare against.
     struct Mark {
         int liveNodes = 0;

@@ -57,6 +57,23 @@ TEST(Node, SortsByZOrderKeepingInsertionOrderAmongEquals) {
     EXPECT_EQ(namesOf(parent), (std::vector<std::string>{"d", "e", "a", "b", "c"}));
 }
 
+TEST(Node, TheCensusCountsNodesKeptOutOfTheTreeUntilTheirLastOwnerGoes) {
+    const int before = Node::alive();
+    Ref<Node> scene = makeRef<Node>();
+    Ref<Node> kept = makeRef<Node>();
+    kept->addChild(makeRef<Node>());
+    scene->addChild(kept);
+    EXPECT_EQ(Node::alive(), before + 3);
+    // Out of the tree but still owned: still in being, with its child.
+    kept->removeFromParent();
+    EXPECT_EQ(scene->childCount(), 0u);
+    EXPECT_EQ(Node::alive(), before + 3);
+    kept.reset();
+    EXPECT_EQ(Node::alive(), before + 1);
+    scene.reset();
+    EXPECT_EQ(Node::alive(), before);
+}
+
 TEST(Node, ADestroyedParentClearsItsChildrensParent) {
     Ref<Node> child = makeRef<Node>();
     {

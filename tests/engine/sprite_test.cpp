@@ -331,3 +331,23 @@ TEST(TextureCacheContexts, ANewGlContextStartsTheCachesAfresh) {
     ASSERT_TRUE(fresh);
     EXPECT_EQ(fresh->pixelWidth(), 16);
 }
+
+TEST_F(SpriteTest, TexturesInBeingCountThoseTheCacheLetGoAndSecondCopiesUntilTheirLastHolderGoes) {
+    ASSERT_TRUE(SpriteFrameCache::instance().addSheet("sheet.plist"));
+    Ref<Sprite> sprite(Sprite::createWithFrameName("red.png"));
+    const std::string name = sprite->texture()->name();
+    const std::size_t bytes = 16 * 16 * 4;
+    EXPECT_EQ(Texture::bytesInBeing()[name], bytes);
+    // Forgotten by both caches, the picture lives on in the sprite; a second request loads a second copy.
+    SpriteFrameCache::instance().removeSheet("sheet.plist");
+    TextureCache::instance().remove(name);
+    EXPECT_EQ(TextureCache::instance().bytes(), 0u);
+    EXPECT_EQ(Texture::bytesInBeing()[name], bytes);
+    ASSERT_TRUE(TextureCache::instance().get(name));
+    EXPECT_EQ(Texture::bytesInBeing()[name], 2 * bytes);
+    sprite.reset();
+    drainPool();
+    EXPECT_EQ(Texture::bytesInBeing()[name], bytes);
+    TextureCache::instance().clear();
+    EXPECT_FALSE(Texture::bytesInBeing().contains(name));
+}
