@@ -59,6 +59,17 @@ class Words(unittest.TestCase):
                 self.assertEqual(button, window)
 
 
+class Keepers(unittest.TestCase):
+    def test_a_keeper_wears_a_persons_face(self):
+        """A townsman or shop keeper is a person: the portrait of its icon is a painted man's or woman's face, not a
+        beast's or a monster's."""
+        portraits = load_yaml(HERE / "art" / "mapping.yaml")["portraits"]
+        faces = {portraits["first"] + index: Path(source).stem for index, source in enumerate(portraits["from"])}
+        for row in rows("t_npc"):
+            with self.subTest(keeper=row["f_name"]):
+                self.assertRegex(faces.get(row["f_icon_id"], "none"), r"^(fe)?male\d+$")
+
+
 class Skills(unittest.TestCase):
     def test_every_skill_shows_the_members_it_hits(self):
         """The skill page shows the use limit as its count of targets; a fight hits at least one."""
