@@ -47,6 +47,16 @@ class Words(unittest.TestCase):
             with self.subTest(where=where):
                 self.assertNotRegex(colour.sub("", text), re.compile(r"\bgold\b", re.I), text)
 
+    def test_the_players_level_is_called_level(self):
+        """The panel shows the player's level as "Lv": the goals and rewards that ask for one call it a level too."""
+        player_level = re.compile(r"\breach(ing)? grades?\b|^grade (\d|rewards)", re.I)
+        for table, key in (("t_activity", "f_id"), ("t_activity_reward", "f_id"), ("t_game_reward", "f_reward_id"),
+                           ("t_task", "f_id"), ("t_achievement", "f_id")):
+            for row in rows(table):
+                for column in ("f_name", "f_desc", "f_title"):
+                    with self.subTest(where=f"{table} {row.get(key)} {column}"):
+                        self.assertNotRegex(str(row.get(column, "")), player_level)
+
     def test_a_window_has_the_name_of_the_button_that_opens_it(self):
         texts = {row["f_id"]: row["f_text"] for row in rows("t_language_flash")}
         stores = {row["f_id"]: row["f_title"] for row in rows("t_view_store")}
@@ -57,6 +67,17 @@ class Words(unittest.TestCase):
                                (texts[900643], texts[936001])):
             with self.subTest(button=button):
                 self.assertEqual(button, window)
+
+
+class Keepers(unittest.TestCase):
+    def test_a_keeper_wears_a_persons_face(self):
+        """A townsman or shop keeper is a person: the portrait of its icon is a painted man's or woman's face, not a
+        beast's or a monster's."""
+        portraits = load_yaml(HERE / "art" / "mapping.yaml")["portraits"]
+        faces = {portraits["first"] + index: Path(source).stem for index, source in enumerate(portraits["from"])}
+        for row in rows("t_npc"):
+            with self.subTest(keeper=row["f_name"]):
+                self.assertRegex(faces.get(row["f_icon_id"], "none"), r"^(fe)?male\d+$")
 
 
 class Skills(unittest.TestCase):

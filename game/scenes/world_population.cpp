@@ -7,6 +7,7 @@
 #include <fmt/printf.h>
 
 #include "engine/base/log.h"
+#include "engine/scene/nine_slice_sprite.h"
 #include "game/core/diagnostics/assert.h"
 #include "game/core/events/event_ids.h"
 #include "game/core/events/event_payloads.h"
@@ -672,18 +673,40 @@ void WorldPopulation::addGongGao(const std::string& text) {
     announcements_.push_back({text, engine::Color(255, 255, 255)});
 }
 
-void WorldPopulation::showNotice(std::vector<NoticeLabel>& labels, std::deque<MsgData>& queue, float startY) {
+namespace {
+
+// The top of the notice or question box on screen, in logical height; 0 when neither is up. A box's layer covers the
+// whole screen (it takes every touch); its frame is the nine-slice picture drawn on it.
+float openBoxTop() {
+    float top = 0;
+    for (engine::Node* box :
+         {static_cast<engine::Node*>(UITips1::shown()), static_cast<engine::Node*>(UITips2::shown())}) {
+        if (!box || !box->isVisibleOnScreen()) continue;
+        for (const auto& child : box->children()) {
+            if (!dynamic_cast<engine::NineSliceSprite*>(child.get()) || !child->isVisible()) continue;
+            const engine::Size size = child->contentSize();
+            top = std::max(top, child->convertToWorldSpace({size.width, size.height}).y);
+        }
+    }
+    return top;
+}
+
+}  // namespace
+
+void WorldPopulation::showNotice(std::vector<NoticeLabel>& labels, std::deque<MsgData>& queue, float startY,
+                                 float lift) {
     if (queue.empty()) return;
     const auto free = std::find_if(labels.begin(), labels.end(), [](const NoticeLabel& l) { return l.age < 0; });
     if (free == labels.end()) return;  // every label is up: the notice waits
     free->text = queue.front().text;
     free->colour = queue.front().colour;
-    free->y = startY;
+    free->lift = lift;
+    free->y = startY + lift;
     free->age = 0;
     queue.pop_front();
     // The new notice replaces those that have risen past 1.3 half heights; one still below that stays above it.
     for (NoticeLabel& label : labels) {
-        if (&label != &*free && label.age >= 0 && label.y >= 1.3f * kHalfHeight) label.age = -1;
+        if (&label != &*free && label.age >= 0 && label.y >= 1.3f * kHalfHeight + label.lift) label.age = -1;
     }
 }
 
@@ -698,8 +721,8 @@ void WorldPopulation::updateMessage(float dt) {
         for (NoticeLabel& label : labels) {
             if (label.age < 0) continue;
             label.age += dt;
-            label.y = from + (1.55f * kHalfHeight - from) * std::min(label.age / seconds, 1.0f);
-            if (label.age >= seconds && label.y >= 1.3f * kHalfHeight) label.age = -1;
+            label.y = from + label.lift + (1.55f * kHalfHeight - from) * std::min(label.age / seconds, 1.0f);
+            if (label.age >= seconds && label.y >= 1.3f * kHalfHeight + label.lift) label.age = -1;
         }
     };
     rise(screenLabels_, 1.25f * kHalfHeight, 2.5f);
@@ -707,7 +730,11 @@ void WorldPopulation::updateMessage(float dt) {
     noticeClock_ += dt;
     if (noticeClock_ <= kNoticeStep) return;
     noticeClock_ = 0;
-    showNotice(screenLabels_, screen_, 1.25f * kHalfHeight);
+    // A notice's band reaches this far below its centre; one that begins over a box starts above the box's top.
+    constexpr float kBandBelow = 24;
+    const float top = boxTop_ ? boxTop_() : openBoxTop();
+    showNotice(screenLabels_, screen_, 1.25f * kHalfHeight,
+               top > 0 ? std::max(0.0f, top + kBandBelow - 1.25f * kHalfHeight) : 0.0f);
     messagePowerLogic();
     // One announcement scrolls at a time; the next waits for its end.
     if (!announcements_.empty() && !UITipsAnnouncement::isShow()) {

@@ -31,6 +31,7 @@ struct NoticeLabel {
     engine::Color colour;
     float y = 0;
     float age = -1;  // seconds since it began to rise; below 0 hidden
+    float lift = 0;  // how far above its usual course it rises, to clear a box that was up when it began
 };
 
 class WorldPopulation : public engine::Object {
@@ -96,6 +97,9 @@ public:
     const std::deque<MsgData>& screenNotices() const { return screen_; }
     const std::deque<MsgData>& powerNotices() const { return power_; }
     const std::vector<NoticeLabel>& screenLabels() const { return screenLabels_; }
+    // The top of the notice or question box that is up (logical height), 0 when none is: a screen notice that
+    // begins while one is up rises above it rather than across its title.
+    void setBoxTop(std::function<float()> top) { boxTop_ = std::move(top); }
     const std::vector<NoticeLabel>& powerLabels() const { return powerLabels_; }
 
     // Every frame: spawns, the transfer point and the notices.
@@ -130,7 +134,7 @@ private:
     // put on the map, and in the camp it stands hidden.
     void placeOwnTeam(world::MyPlayer& team, PlayerData* record, engine::Vec2 cell);
     bool canEnter(MonsterData& data);
-    static void showNotice(std::vector<NoticeLabel>& labels, std::deque<MsgData>& queue, float startY);
+    static void showNotice(std::vector<NoticeLabel>& labels, std::deque<MsgData>& queue, float startY, float lift = 0);
 
     Events::EVENT_EXE onRevive(Events::EventInfo& info);
     Events::EVENT_EXE onLineUp(Events::EventInfo& info);
@@ -157,6 +161,7 @@ private:
     std::deque<MsgData> screen_, power_, announcements_;
     std::vector<NoticeLabel> screenLabels_, powerLabels_;
     float noticeClock_ = 0;
+    std::function<float()> boxTop_;
     bool pvpPending_ = false;
     float pvpClock_ = 0;
     bool transferOpen_ = false;

@@ -224,6 +224,25 @@ TEST_F(BagTest, GoodsWithoutAStaticRowHideTheDetailInsteadOfShowingThePreviousOn
     EXPECT_TRUE(logic->rewardPopup()->icons[1]->isVisible());
 }
 
+// Diamonds and silver are money and never lie in the bag: their look shows what the player has, while a goods of the
+// same type that is stacked in the bag (the arena's medal) shows its stack.
+TEST_F(BagTest, AMoneyGoodsLookShowsTheMoneyHeldAndBagGoodsTheirStack) {
+    PlayerData* player = DataManager::getInstance()->getPlayerData(false);
+    ASSERT_NE(player, nullptr);
+    player->setGold(10);
+    player->setSilver(20000);
+    stock(1001, 8);
+    struct Case {
+        int goodsId;
+        const char* held;
+    };
+    for (const Case& c : {Case{301001, "10"}, Case{301002, "20000"}, Case{1001, "8"}}) {
+        Events::raise(Events::ItemInfoShow{.kind = UIPackageLogic::kLook, .goodsId = c.goodsId});
+        ASSERT_TRUE(detailShown()) << c.goodsId;
+        EXPECT_EQ(text(logic->detail()->goodsCount), c.held) << c.goodsId;
+    }
+}
+
 TEST_F(BagTest, TheSaleCountStaysBetweenOneAndTheStackAndConfirmSellsIt) {
     stock(kOre, 7);
     Events::raise(Events::ItemTradeShow{.mode = UIPackageLogic::kTradeSale, .goodsId = kOre});

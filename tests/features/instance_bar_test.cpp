@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "game/core/events/event_system.h"
@@ -330,3 +331,37 @@ TEST(InstanceCosts, InstancesTruncateAndChaptersRoundUp) {
 }
 
 }  // namespace
+
+// Six slots share the reward list, each a sixth of its width and narrower than a slot: the slots are shrunk so that
+// neighbours keep a gap and every slot stays inside the list.
+TEST_F(InstanceBarTest, RewardSlotsKeepAGapBetweenThemInsideTheList) {
+    enter(600001, 3, 1);
+    enter(600002, 3, 1);
+    enter(600011, 0, 1);
+    showBar(1, UIInstanceLogic::kNormal, 301, 600011);
+    frame();
+    ASSERT_NE(logic->bar(), nullptr);
+    CustomTableView* list = logic->bar()->rewards;
+    std::vector<engine::Rect> boxes;
+    for (const auto& cell : list->usedCells()) {
+        if (!cell->isVisible() || cell->children().empty()) continue;
+        engine::Node* slot = cell->children().front().get();
+        const engine::Rect local = slot->boundingBox();
+        const engine::Vec2 low = cell->convertToWorldSpace(local.origin);
+        const engine::Vec2 high = cell->convertToWorldSpace({local.maxX(), local.maxY()});
+        boxes.emplace_back(low.x, low.y, high.x - low.x, high.y - low.y);
+    }
+    ASSERT_GE(boxes.size(), 2u) << "the shrine gives two goods";
+    std::sort(boxes.begin(), boxes.end(),
+              [](const engine::Rect& a, const engine::Rect& b) { return a.minX() < b.minX(); });
+    const engine::Vec2 viewLow = list->convertToWorldSpace({0, 0});
+    const engine::Vec2 viewHigh = list->convertToWorldSpace({list->viewSize().width, list->viewSize().height});
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        EXPECT_GE(boxes[i].minY(), viewLow.y);
+        EXPECT_LE(boxes[i].maxY(), viewHigh.y);
+        EXPECT_GE(boxes[i].minX(), viewLow.x);
+        if (i > 0) {
+            EXPECT_GE(boxes[i].minX() - boxes[i - 1].maxX(), 6.0f) << "slots " << i - 1 << " and " << i;
+        }
+    }
+}

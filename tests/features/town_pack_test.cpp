@@ -459,6 +459,15 @@ TEST_F(TownPackTest, TheStewardSendsItsOrdersOnlyWhenTheyChangeWhatItDoes) {
     logic()->showUIManagerChooseInstance();
     ASSERT_TRUE(logic()->instanceChooser());
     EXPECT_EQ(logic()->assistantSelection(), 0) << "the first row is chosen on opening";
+    {
+        CustomScrollView* list = logic()->instanceChooser()->UIManagerChooseInstanceScrollView;
+        ASSERT_TRUE(list);
+        ASSERT_FALSE(list->container()->children().empty());
+        for (Node* row : list->container()->children()) {
+            EXPECT_LE(row->position().x + row->contentSize().width, list->viewSize().width)
+                << "a row runs past the list's right edge and is cut";
+        }
+    }
     logic()->selectUIManagerChooseInstance(5);
     EXPECT_EQ(logic()->assistantSelection(), 0) << "a row that is not there changes nothing";
     logic()->selectUIManagerChooseInstance(1);

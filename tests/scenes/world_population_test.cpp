@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/nine_slice_sprite.h"
 #include "game/core/events/event_system.h"
 #include "game/data/model/arena_records.h"
 #include "game/data/model/data_manager.h"
@@ -13,8 +14,10 @@
 #include "game/data/tables/rows_world.h"
 #include "game/world/map/game_map.h"
 #include "game/protocol/pvp.h"
+#include "game/ui/screen/tips.h"
 #include "tests/data/database_fixture.h"
 #include "tests/features/feature_fixture.h"
+#include "tests/ui/pack_fixture.h"
 
 namespace scenes {
 namespace {
@@ -73,6 +76,37 @@ TEST_F(WorldPopulationTest, NoticesQueueWithoutRepeatsAndRiseOnePerStep) {
     EXPECT_EQ(shown, (std::vector<std::string>{"a", "b", "a", "0", "1", "2", "3", "4"}));  // in order, one a step
     EXPECT_EQ(mostShown, 1);  // each notice replaces the one before it, which has risen past 468 by then
     for (const NoticeLabel& label : population.screenLabels()) EXPECT_LT(label.age, 0);  // the last hides at its end
+}
+
+// A notice that begins while a notice box is up rises above the box's top, not across its title, and still ends; one
+// that begins once the box is gone takes its usual course again.
+TEST_F(WorldPopulationTest, ANoticeBegunOverABoxRisesAboveTheBoxTop) {
+    WorldPopulation population;
+    float boxTop = 510;  // a 300-high box centred on the screen
+    population.setBoxTop([&boxTop] { return boxTop; });
+    const engine::Color white(255, 255, 255);
+    const auto course = [&population] {
+        float low = 1e9f, high = 0;
+        for (int frame = 0; frame < 30 * 5; ++frame) {
+            population.updateMessage(1.0f / 30);
+            for (const NoticeLabel& label : population.screenLabels()) {
+                if (label.age < 0) continue;
+                low = std::min(low, label.y);
+                high = std::max(high, label.y);
+            }
+        }
+        for (const NoticeLabel& label : population.screenLabels()) EXPECT_LT(label.age, 0) << "it ends";
+        return std::pair(low, high);
+    };
+    population.showMessageForScreen("joined", white);
+    const auto [low, high] = course();
+    EXPECT_GE(low, boxTop + 20) << "its band clears the box";
+    EXPECT_LE(high, 720 - 20) << "and stays on screen";
+    boxTop = 0;
+    population.showMessageForScreen("again", white);
+    const auto [from, to] = course();
+    EXPECT_FLOAT_EQ(from, 1.25f * 360);
+    EXPECT_FLOAT_EQ(to, 1.55f * 360);
 }
 
 // The link's notices and the power notices: each board shows one notice at a time, however fast they come, so that
@@ -339,6 +373,44 @@ TEST_F(FirstInstanceHeroes, TwoHeroesJoinTheOwnTeamWithTheFiguresOfTheirGrade) {
     EXPECT_GT(first->getTotalHp(), 0);
     EXPECT_EQ(first->getHp(), first->getTotalHp());
     EXPECT_TRUE(first->getWalkingOwnSide());
+}
+
+// The notice box over a loaded pack, for the notices that rise while it is up.
+class NoticeOverBoxTest : public PackTest {
+protected:
+    void TearDown() override {
+        UITips1::hideUI();
+        PackTest::TearDown();
+    }
+};
+
+// A notice that begins while the notice box is up rises above the box's frame, clear of its title, and stays on the
+// screen: the box's own layer covers the screen, so only its frame counts.
+TEST_F(NoticeOverBoxTest, ANoticeBegunOverTheNoticeBoxRisesAboveItsFrame) {
+    UITips1::createAndShow("joined", TipCallback{});
+    for (int i = 0; i < 60; ++i) frame();
+    UITips1* shown = UITips1::shown();
+    ASSERT_TRUE(shown);
+    float frameTop = 0;
+    for (const auto& child : shown->children()) {
+        if (!dynamic_cast<engine::NineSliceSprite*>(child.get())) continue;
+        frameTop = std::max(frameTop, child->convertToWorldSpace({0, child->contentSize().height}).y);
+    }
+    ASSERT_GT(frameTop, 360.0f);
+    ASSERT_LT(frameTop, 720.0f);
+    WorldPopulation population;
+    population.showMessageForScreen("Your request has gone to the legion.", engine::Color(255, 255, 255));
+    float low = 1e9f, high = 0;
+    for (int step = 0; step < 30 * 5; ++step) {
+        population.updateMessage(1.0f / 30);
+        for (const NoticeLabel& label : population.screenLabels()) {
+            if (label.age < 0) continue;
+            low = std::min(low, label.y);
+            high = std::max(high, label.y);
+        }
+    }
+    EXPECT_GE(low, frameTop + 20);
+    EXPECT_LE(high, 720.0f - 20);
 }
 
 }  // namespace

@@ -37,6 +37,14 @@ enum : LanguageID {
 };
 constexpr int kCloseSound = 1005, kEquipSound = 1012;
 constexpr int kSoulStone = 2, kEquipmentType = 53;
+// Goods of this type with a stack of one stand for a currency (their money type) in lists of goods: the player holds
+// them as money, never in the bag.
+constexpr int kCurrencyType = 1;
+
+// The money a goods stands for, or 0 for a goods held in the bag.
+int currencyOf(const T_GOODMODEL& model) {
+    return model.type == kCurrencyType && model.stack == 1 ? model.moneyType : 0;
+}
 constexpr int kTaskPlot = 301;  // the plot a task's source opens at
 constexpr int kLevelTipKind = 5;
 constexpr const char* kUnnamedType = "kong";  // what the type names give for a type without a name
@@ -241,7 +249,10 @@ void UIPackageLogic::fillGoodsDetail(int mode, int id) {
     }
     if (held == 0 && mode == kBagGoods) return hideDetail();
     setText(popup.goodsLevel, fmt::format("{}", model->grade));
-    setText(popup.goodsCount, fmt::format("{}", held));
+    // Diamonds and silver are money: the popup shows what the player has, not a bag count that is always none.
+    const PlayerData* player = data()->getPlayerData(false);
+    const int currency = currencyOf(*model);
+    setText(popup.goodsCount, fmt::format("{}", currency && player ? player->getMoneyNum(currency) : held));
     std::string typeName = Utils::getTypeName(model->type);
     if (typeName == kUnnamedType) typeName.clear();
     setText(popup.goodsType, typeName);

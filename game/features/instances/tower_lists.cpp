@@ -18,6 +18,8 @@ using InstancePanels::show;
 
 enum : LanguageID { TEXT_FLOOR_REWARD = 900607 };
 constexpr int kIconsInView = 6;
+// Six slots share the view, each narrower than a slot: they are shrunk to leave this room between them.
+constexpr float kIconGap = 8;
 constexpr int kTenth = 10;
 
 }  // namespace
@@ -42,7 +44,8 @@ void UIInstanceLogic::bindEnemiesAndRewards(CustomTableView* enemies, CustomTabl
                                               if (index < teams.size())
                                                   setUIInstanceBarScrollView1BarInfo(&icon, teams[index]);
                                           },
-                                      .perView = kIconsInView});
+                                      .perView = kIconsInView,
+                                      .fitGap = kIconGap});
     bindList<UIItemClickSlider>(rewards, this,
                                 {.count = [&goods] { return unsigned(goods.size()); },
                                  .fill =
@@ -50,7 +53,8 @@ void UIInstanceLogic::bindEnemiesAndRewards(CustomTableView* enemies, CustomTabl
                                          if (index < goods.size())
                                              setUIInstanceBarScrollView2BarInfo(&icon, goods[index]);
                                      },
-                                 .perView = kIconsInView});
+                                 .perView = kIconsInView,
+                                 .fitGap = kIconGap});
     for (CustomTableView* table : {enemies, rewards}) {
         if (!table) continue;
         table->setTableDelegate(this);

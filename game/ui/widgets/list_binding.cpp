@@ -1,5 +1,6 @@
 #include "game/ui/widgets/list_binding.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "game/ui/screen/ccb_loader.h"
@@ -44,6 +45,17 @@ public:
     const char* layout = nullptr;
 };
 
+// Scales the row down until it leaves the gap free across and along its cell, and centres it there.
+void fitInCell(engine::Node& row, engine::Size cell, float gap) {
+    const engine::Size size = row.contentSize();
+    if (size.width <= 0 || size.height <= 0) return;
+    const float scale = std::min({1.0f, (cell.width - gap) / size.width, (cell.height - gap) / size.height});
+    if (scale <= 0) return;
+    row.setScale(scale);
+    const engine::Rect box = row.boundingBox();
+    row.setPosition(row.position() + engine::Vec2(cell.width / 2, cell.height / 2) - box.center());
+}
+
 bool sameLayout(const char* a, const char* b) {
     return a == b || (a && b && std::string_view(a) == b);
 }
@@ -62,6 +74,11 @@ engine::TableViewCell* ListBindingBase::tableCellAtIndex(engine::TableView& tabl
         if (auto* screen = dynamic_cast<UIBaseLayer*>(row)) screen->setUILogic(owner_);
         if (row) cell->addChild(row);
     }
-    if (!cell->children().empty()) fill(cell->children().front(), index);
+    if (!cell->children().empty()) {
+        engine::Node* row = cell->children().front();
+        fill(row, index);
+        // After the fill, which may size the row.
+        if (fitGap_ > 0) fitInCell(*row, tableCellSizeForIndex(table, index), fitGap_);
+    }
     return cell;
 }

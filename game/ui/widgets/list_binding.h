@@ -34,6 +34,9 @@ struct ListRows {
     std::function<unsigned()> count;
     std::function<void(Row& row, unsigned index)> fill;
     int perView = 1;  // cells in the view's length: each cell is that share of it across its direction
+    // Above 0, a row that would not leave this much room in its cell is scaled down until it does, and every row is
+    // centred in its cell, so that rows larger than their share of the view keep a gap between them.
+    float fitGap = 0;
     // A row's own size, for lists whose cells differ or are measured otherwise; in place of perView when given.
     std::function<engine::Size(unsigned index)> size;
     ListScrollBar bar;
@@ -52,8 +55,8 @@ public:
     engine::TableViewCell* tableCellAtIndex(engine::TableView& table, unsigned index) override;
 
 protected:
-    ListBindingBase(engine::Object* owner, int perView, const char* layout)
-        : owner_(owner), perView_(perView > 0 ? perView : 1), layout_(layout) {}
+    ListBindingBase(engine::Object* owner, int perView, const char* layout, float fitGap = 0)
+        : owner_(owner), perView_(perView > 0 ? perView : 1), layout_(layout), fitGap_(fitGap) {}
     virtual unsigned count() = 0;
     virtual bool fill(engine::Node* row, unsigned index) = 0;
     virtual bool sized() const = 0;
@@ -64,13 +67,14 @@ private:
     engine::Object* owner_;  // borrowed: controllers outlive their screens
     int perView_;
     const char* layout_;
+    float fitGap_;
 };
 
 template <class Row>
 class ListBinding final : public ListBindingBase {
 public:
     explicit ListBinding(engine::Object* owner, ListRows<Row> rows)
-        : ListBindingBase(owner, rows.perView, defaultLayout(rows.layout)), rows_(std::move(rows)) {}
+        : ListBindingBase(owner, rows.perView, defaultLayout(rows.layout), rows.fitGap), rows_(std::move(rows)) {}
 
 private:
     static const char* defaultLayout(const char* given) {
