@@ -26,7 +26,7 @@ PICTURES = [
     ("battle", "battle_hud", "journey.first_battle"),
     ("heroes", "heroes_detail", "journey.heroes_roster"),
     ("skills", "skill_page", "journey.heroes_skills"),
-    ("bag", "bag_use", "journey.bag"),
+    ("bag", "bag_soul_stones", "journey.bag"),
     ("shop", "shop_market", "journey.shop"),
     ("synthesis", "synthesis_open", "journey.synthesis"),
     ("arena", "arena_ladder", "journey.arena"),
