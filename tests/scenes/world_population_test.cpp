@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,20 @@ Ref<MonsterData> monster(int id, int revival, int order = 1) {
     data->setType(1);
     data->addFollowerData(hero(id * 10).get());
     return data;
+}
+
+// The lowest and highest points that the notices on screen reach over five seconds of frames.
+std::pair<float, float> noticeBand(WorldPopulation& population) {
+    float low = 1e9f, high = 0;
+    for (int frame = 0; frame < 30 * 5; ++frame) {
+        population.updateMessage(1.0f / 30);
+        for (const NoticeLabel& label : population.screenLabels()) {
+            if (label.age < 0) continue;
+            low = std::min(low, label.y);
+            high = std::max(high, label.y);
+        }
+    }
+    return {low, high};
 }
 
 class WorldPopulationTest : public testing::Test {
@@ -86,17 +101,9 @@ TEST_F(WorldPopulationTest, ANoticeBegunOverABoxRisesAboveTheBoxTop) {
     population.setBoxTop([&boxTop] { return boxTop; });
     const engine::Color white(255, 255, 255);
     const auto course = [&population] {
-        float low = 1e9f, high = 0;
-        for (int frame = 0; frame < 30 * 5; ++frame) {
-            population.updateMessage(1.0f / 30);
-            for (const NoticeLabel& label : population.screenLabels()) {
-                if (label.age < 0) continue;
-                low = std::min(low, label.y);
-                high = std::max(high, label.y);
-            }
-        }
+        const auto band = noticeBand(population);
         for (const NoticeLabel& label : population.screenLabels()) EXPECT_LT(label.age, 0) << "it ends";
-        return std::pair(low, high);
+        return band;
     };
     population.showMessageForScreen("joined", white);
     const auto [low, high] = course();
@@ -400,15 +407,7 @@ TEST_F(NoticeOverBoxTest, ANoticeBegunOverTheNoticeBoxRisesAboveItsFrame) {
     ASSERT_LT(frameTop, 720.0f);
     WorldPopulation population;
     population.showMessageForScreen("Your request has gone to the legion.", engine::Color(255, 255, 255));
-    float low = 1e9f, high = 0;
-    for (int step = 0; step < 30 * 5; ++step) {
-        population.updateMessage(1.0f / 30);
-        for (const NoticeLabel& label : population.screenLabels()) {
-            if (label.age < 0) continue;
-            low = std::min(low, label.y);
-            high = std::max(high, label.y);
-        }
-    }
+    const auto [low, high] = noticeBand(population);
     EXPECT_GE(low, frameTop + 20);
     EXPECT_LE(high, 720.0f - 20);
 }
