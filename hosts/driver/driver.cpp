@@ -479,8 +479,9 @@ std::optional<std::string> Driver::stats(const ScriptLine& line) {
         if (over(mark_->drawCalls, director.drawCalls))
             drift += failure(" draw calls {} -> {};", mark_->drawCalls, director.drawCalls);
         if (!drift.empty()) return fmt::format("since `stats mark`, by over {} %:{}", *percent, drift);
-    } else if (line.rest == "hold") {
+    } else if (line.rest == "hold" || line.rest == "hold memory") {
         if (!baseline_) return "no `stats keep` before";
+        const bool framesHeld = kFrameTimesHeld && line.rest == "hold";
         std::string drift;
         if (now.liveNodes != baseline_->liveNodes)
             drift += failure(" live nodes {} -> {} ({});", baseline_->liveNodes, now.liveNodes,
@@ -493,11 +494,11 @@ std::optional<std::string> Driver::stats(const ScriptLine& line) {
         // Resident memory may breathe a little with the allocator's pools; 5 % is growth.
         if (kResidentHeld && now.residentBytes * 100 > baseline_->residentBytes * 105)
             drift += failure(" resident bytes {} -> {} (over 5 %);", baseline_->residentBytes, now.residentBytes);
-        if (kFrameTimesHeld && worstSteadyMs_ > kFrameBudgetMs)
+        if (framesHeld && worstSteadyMs_ > kFrameBudgetMs)
             drift += failure(" a frame outside scene loading took {:.2f} ms, in {};", worstSteadyMs_, worstSteadyAt_);
         if (!drift.empty()) return "since `stats keep`:" + drift;
     } else if (!line.rest.empty()) {
-        return "stats, stats keep, stats hold, stats mark or stats flat PERCENT";
+        return "stats, stats keep, stats hold, stats hold memory, stats mark or stats flat PERCENT";
     }
     out_ << fmt::format(
         "draw_calls={}\nnodes={}\nlive_nodes={}\nnodes_alive={}\ntexture_bytes={}\ncached_texture_bytes={}\n"
