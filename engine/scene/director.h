@@ -40,6 +40,8 @@ public:
     void runWithScene(Scene* scene) { replaceScene(scene); }
     void replaceScene(Scene* scene);
     Scene* runningScene() const { return running_; }
+    // The scene that replaces the running one at the next step, or null.
+    Scene* nextScene() const { return next_; }
 
     // One frame of `seconds`: posted work, a pending scene change, timers and actions (at the scheduler's time
     // scale, unless paused), drawing, and the pool drained. A host with a virtual clock calls it as fast as it likes.

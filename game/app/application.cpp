@@ -84,7 +84,7 @@ bool mountPackage(const std::string& path) {
 // the scene's birth cell.
 void registerWorldScenes() {
     CCBLoader::addFeature(scenes::addSceneClasses);
-    scenes::GameScene::loginScene() = [] { return static_cast<engine::Scene*>(LoginScene::create()); };
+    scenes::GameScene::loginScene() = [] { return static_cast<engine::Scene*>(nextLoginScene()); };
     UILoginLogic::enterWorld() = [](int sceneId) {
         T_SCENE row;
         row.id = sceneId;

@@ -377,6 +377,25 @@ TEST_F(LoginScreensTest, TheVisitorsBoxGoesWithTheLoginController) {
     EXPECT_EQ(UITipsWaiting::shown(), nullptr);
 }
 
+// The account window and the server list answer through controllers that do not hold them: each goes with its
+// controller, so that no window stays on the screen whose buttons reach nobody.
+TEST_F(LoginScreensTest, TheLoginWindowsGoWithTheirControllers) {
+    twelveServers();
+    engine::Ref<UIPassportLogic> passport(UIPassportLogic::create());
+    engine::Ref<UILoginLogic> own(UILoginLogic::create());
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_PASSPORT_SHOW);
+    own->showUIServerList();
+    frame();
+    ASSERT_NE(findScreen<UIPassport>(), nullptr);
+    ASSERT_NE(findScreen<UIServerList>(), nullptr);
+    passport = nullptr;
+    own = nullptr;
+    engine::drainPool();
+    frame();
+    EXPECT_EQ(findScreen<UIPassport>(), nullptr);
+    EXPECT_EQ(findScreen<UIServerList>(), nullptr);
+}
+
 // A kept account that can no longer be read: the own-account window opens empty and says why, once a run; a visitor
 // is told that a new account is made. With no account kept, neither says anything.
 TEST_F(LoginScreensTest, AnUnreadableSavedAccountIsReportedAndTheLoginStartsAfresh) {

@@ -62,6 +62,11 @@ UILoginLogic::~UILoginLogic() {
     engine::Scheduler::instance().unscheduleAll(this);
     UITipsWaiting::hideUI();
     UITips4::hideUI();  // its answers call this controller, which it does not hold
+    // So do the windows it put on the scene rather than on its own layer, which goes with it anyway.
+    engine::Node* const windows[] = {serverList_.get(), movie_.get(), movieButtons_.get()};
+    for (engine::Node* window : windows) {
+        if (window) window->removeFromParent();
+    }
 }
 
 void UILoginLogic::request(const std::string& url, const char* tag, bool wait) {

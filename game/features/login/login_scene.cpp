@@ -91,8 +91,19 @@ void LoginScene::keyBackClicked() {
     scenes::askToQuit();
 }
 
+// A logout is answered by the main controller and by the game scene, and both ask for the login: they share one scene.
+// A second one would never run, yet its controllers would hear the login's events until it is destroyed, and open
+// their windows on the scene that does run.
+LoginScene* nextLoginScene() {
+    engine::Director& director = engine::Director::instance();
+    if (auto* pending = dynamic_cast<LoginScene*>(director.nextScene())) return pending;
+    LoginScene* scene = LoginScene::create();
+    if (scene) director.replaceScene(scene);
+    return scene;
+}
+
 void runLoginScene() {
-    if (LoginScene* scene = LoginScene::create()) engine::Director::instance().replaceScene(scene);
+    nextLoginScene();
 }
 
 void registerLoginFeature() {

@@ -24,7 +24,9 @@ private:
     engine::Ref<UIPassportLogic> passport_;
 };
 
-// The start of the login: replaces the running scene with a new login scene.
+// The login scene that replaces the running scene at the next step: the one on its way already, else a new one.
+LoginScene* nextLoginScene();
+// The start of the login: replaces the running scene with a login scene.
 void runLoginScene();
 // Adds the login screens and installs the login scene as what follows the logo.
 void registerLoginFeature();

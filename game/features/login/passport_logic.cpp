@@ -41,8 +41,11 @@ constexpr float kOneClickPause = 2;
 
 UIPassportLogic::UIPassportLogic() = default;
 
+// The window answers through this controller, which it does not hold: it goes with the controller, so that no window
+// is left on the screen whose buttons reach nobody.
 UIPassportLogic::~UIPassportLogic() {
     engine::Scheduler::instance().unscheduleAll(this);
+    if (window_) window_->removeFromParent();
 }
 
 Events::EVENT_EXE UIPassportLogic::openUI(Events::EventInfo&) {
