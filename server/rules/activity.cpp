@@ -52,9 +52,8 @@ void Activity::keepClaim(Context& context, std::int64_t role, std::int32_t tierI
 }
 
 std::string Activity::goodsOf(Context& context, const T_ACTIVITYREWARD& tier) {
-    if (!tier.goods.empty()) return tier.goods;
-    const auto reward = context.data.byId<T_GAMEREWARD>(tier.rewardId);
-    return reward ? reward->goods : std::string();
+    const auto reward = tier.rewardId > 0 ? context.data.byId<T_GAMEREWARD>(tier.rewardId) : std::nullopt;
+    return reward ? Rewards::offeredGoods(*reward) : tier.goods;
 }
 
 void Activity::pay(Context& context, std::int64_t role, std::int32_t rewardId,
@@ -72,6 +71,12 @@ void Activity::pay(Context& context, std::int64_t role, std::int32_t rewardId,
     currency.gold = static_cast<std::int32_t>(Roles::value(context.db, role, Value::kGold));
     currency.silver = static_cast<std::int32_t>(Roles::value(context.db, role, Value::kSilver));
     context.send(currency);
+}
+
+void Activity::sayPaid(Context& context, std::int32_t rewardId,
+                       const Wire::List<std::int32_t, Packets::GoodsCount>& granted) {
+    const auto reward = rewardId > 0 ? context.data.byId<T_GAMEREWARD>(rewardId) : std::nullopt;
+    if (reward) context.send(Rewards::said(*reward, granted));
 }
 
 void Activity::noteRecharge(Context& context, std::int64_t role) {
@@ -278,6 +283,8 @@ void claim(Context& context, const CGActivityRewardGet& request) {
     pay(context, role, tier->rewardId, granted);
     sendDetail(context, role, *activity);
     sendTips(context);
+    // Said once the page shows the tier taken, as the other claims are.
+    sayPaid(context, tier->rewardId, granted);
 }
 
 }  // namespace

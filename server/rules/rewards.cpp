@@ -82,6 +82,43 @@ void grantExperience(Context& context, std::int64_t role, const T_GAMEREWARD& re
         context.send(Heroes::values(hero));
 }
 
+Packets::GCItemsRewardGet said(const T_GAMEREWARD& reward, const Wire::List<std::int32_t, Packets::GoodsCount>& granted,
+                               std::int32_t times) {
+    Packets::GCItemsRewardGet message;
+    message.exp = reward.exp * times;
+    message.gold = reward.gold * times;
+    if (reward.silver > 0) message.goods.push_back({kSilverGoods, reward.silver * times});
+    // The same goods granted more than once (a chest opened several times) shows once, with the sum.
+    for (const auto& goods : granted) {
+        const auto same = std::find_if(message.goods.begin(), message.goods.end(),
+                                       [&](const Packets::GoodsCount& entry) { return entry.goodsId == goods.goodsId; });
+        if (same != message.goods.end()) {
+            same->count += goods.count;
+        } else {
+            message.goods.push_back(goods);
+        }
+    }
+    return message;
+}
+
+Wire::List<std::int32_t, Packets::GoodsCount> saidAsGoods(Context& context, std::int32_t rewardId,
+                                                          const Wire::List<std::int32_t, Packets::GoodsCount>& granted) {
+    const auto reward = rewardId > 0 ? context.data.byId<T_GAMEREWARD>(rewardId) : std::nullopt;
+    if (!reward) return granted;
+    Packets::GCItemsRewardGet message = said(*reward, granted);
+    if (message.gold > 0) message.goods.insert(message.goods.begin(), Packets::GoodsCount{kDiamondGoods, message.gold});
+    return message.goods;
+}
+
+std::string offeredGoods(const T_GAMEREWARD& reward) {
+    std::string text;
+    for (const auto& [id, count] : {std::pair{kDiamondGoods, reward.gold}, std::pair{kSilverGoods, reward.silver}}) {
+        if (count > 0) text += fmt::format("{}#{},", id, count);
+    }
+    if (reward.goods.empty() && !text.empty()) text.pop_back();
+    return text + reward.goods;
+}
+
 Wire::List<std::int32_t, Packets::MonsterDrop> announceDrops(Context& context, std::int64_t role, std::string_view kind,
                                                              const T_INSTANCE& instance) {
     context.db.run("DELETE FROM role_drops WHERE role_id = ? AND kind = ?", role, kind);
