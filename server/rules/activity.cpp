@@ -53,7 +53,7 @@ void Activity::keepClaim(Context& context, std::int64_t role, std::int32_t tierI
 
 std::string Activity::goodsOf(Context& context, const T_ACTIVITYREWARD& tier) {
     const auto reward = tier.rewardId > 0 ? context.data.byId<T_GAMEREWARD>(tier.rewardId) : std::nullopt;
-    return reward ? Rewards::offeredGoods(*reward) : tier.goods;
+    return reward ? goodsWithMoney(*reward) : tier.goods;
 }
 
 void Activity::pay(Context& context, std::int64_t role, std::int32_t rewardId,

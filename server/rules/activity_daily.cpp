@@ -121,7 +121,7 @@ GCQuery7Days sevenDaysMessage(Context& context, std::int64_t role) {
     for (std::int32_t day = 1; day <= kDays; ++day) {
         const auto row = context.data.byId<T_SEVENDAYSACTIVITY>(day);
         const auto reward = row ? context.data.byId<T_GAMEREWARD>(row->rewardId) : std::nullopt;
-        message.texts.push_back(reward ? Rewards::offeredGoods(*reward) : std::string());
+        message.texts.push_back(reward ? goodsWithMoney(*reward) : std::string());
     }
     return message;
 }

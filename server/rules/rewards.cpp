@@ -110,15 +110,6 @@ Wire::List<std::int32_t, Packets::GoodsCount> saidAsGoods(Context& context, std:
     return message.goods;
 }
 
-std::string offeredGoods(const T_GAMEREWARD& reward) {
-    std::string text;
-    for (const auto& [id, count] : {std::pair{kDiamondGoods, reward.gold}, std::pair{kSilverGoods, reward.silver}}) {
-        if (count > 0) text += fmt::format("{}#{},", id, count);
-    }
-    if (reward.goods.empty() && !text.empty()) text.pop_back();
-    return text + reward.goods;
-}
-
 Wire::List<std::int32_t, Packets::MonsterDrop> announceDrops(Context& context, std::int64_t role, std::string_view kind,
                                                              const T_INSTANCE& instance) {
     context.db.run("DELETE FROM role_drops WHERE role_id = ? AND kind = ?", role, kind);

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/data/tables/reward_goods.h"
 #include "game/data/tables/rows_tasks.h"
 #include "game/data/tables/rows_world.h"
 #include "game/protocol/bag.h"
@@ -39,9 +40,6 @@ void grant(Context& context, std::int64_t role, std::int32_t rewardId,
 // the heroes may rise as far as the player's new grade; the heroes that rose are pushed.
 void grantExperience(Context& context, std::int64_t role, const T_GAMEREWARD& reward);
 
-// Goods that stand for a currency in a list of what is given or offered, since a list of goods is all that many
-// answers and rows carry.
-constexpr std::int32_t kDiamondGoods = 301001, kSilverGoods = 301002;
 // What `times` grants of a reward row gave, for the reward popup: the experience and diamonds in their own fields,
 // and the silver as the silver coin's goods ahead of the goods `granted`, since the popup has no mark for silver.
 // Goods granted more than once are summed into one entry.
@@ -51,8 +49,6 @@ Packets::GCItemsRewardGet said(const T_GAMEREWARD& reward, const Wire::List<std:
 // it is the goods granted.
 Wire::List<std::int32_t, Packets::GoodsCount> saidAsGoods(Context& context, std::int32_t rewardId,
                                                           const Wire::List<std::int32_t, Packets::GoodsCount>& granted);
-// A row's goods text with its money ahead of its goods, for lists that show what a reward will give.
-std::string offeredGoods(const T_GAMEREWARD& reward);
 
 // Drops: a monster group of the instance's scenes whose row names a reward carries that reward's first goods. The
 // drops are announced with the battle's entry and kept for it; a won end pays one of each whose group the report
