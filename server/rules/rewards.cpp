@@ -76,6 +76,13 @@ void grant(Context& context, std::int64_t role, std::int32_t rewardId,
     if (treasures) treasures->insert(treasures->end(), won.begin(), won.end());
 }
 
+void grantForVictory(Context& context, std::int64_t role, std::int32_t rewardId,
+                     Wire::List<std::int32_t, Packets::GoodsCount>& granted) {
+    const auto reward = rewardId > 0 ? context.data.byId<T_GAMEREWARD>(rewardId) : std::nullopt;
+    if (reward && reward->gold > 0) granted.push_back({kDiamondGoods, reward->gold});
+    grant(context, role, rewardId, granted);
+}
+
 void grantExperience(Context& context, std::int64_t role, const T_GAMEREWARD& reward) {
     Player::addExperience(context, role, reward.exp);
     for (const Heroes::Hero& hero : Heroes::addExperience(context, role, reward.heroExp))

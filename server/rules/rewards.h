@@ -36,6 +36,10 @@ std::vector<std::int32_t> fallenOfWin(const std::vector<std::pair<std::int32_t, 
 void grant(Context& context, std::int64_t role, std::int32_t rewardId,
            Wire::List<std::int32_t, Packets::GoodsCount>& granted,
            std::vector<Packets::OrnamentRecord>* treasures = nullptr);
+// `grant` for a battle's end or sweep, whose answer shows silver and experience by marks of their own and the rest as
+// icons: the row's diamonds lead the goods granted, as the diamond's goods.
+void grantForVictory(Context& context, std::int64_t role, std::int32_t rewardId,
+                     Wire::List<std::int32_t, Packets::GoodsCount>& granted);
 // The experience of the reward row for the player and for each hero of the main line-up, the player's first so that
 // the heroes may rise as far as the player's new grade; the heroes that rose are pushed.
 void grantExperience(Context& context, std::int64_t role, const T_GAMEREWARD& reward);
