@@ -159,6 +159,16 @@ TEST_F(ActivityRules, EveryClaimSaysEachCurrencyAndGoodsItGave) {
     ASSERT_TRUE(firstDay) << refused;
     EXPECT_EQ(goodsOf(firstDay->goods), (Goods{{301002, 1000}, {330001, 3}, {320001, 2}}));
     EXPECT_EQ(held(301002), 0) << "the silver coin stands for silver; it is not put into the bag";
+
+    // The realm goal pays the goals met when the role looks at it, and says so too.
+    CGActivityContext realm;
+    realm.activityId = 103;
+    client->sendRaw(frameOf(realm));
+    const auto goal = client->receive(ID_GC_ITEMS_REWARD_GET, 3s);
+    ASSERT_TRUE(goal) << "the realm goal's pay shows no reward popup";
+    EXPECT_EQ(goodsOf(decoded<GCItemsRewardGet>(goal).goods), (Goods{{301002, 500}, {320001, 2}}));
+    EXPECT_TRUE(ask<GCActivityServer>(CGActivityContext{realm}));
+    EXPECT_FALSE(client->receive(ID_GC_ITEMS_REWARD_GET, 1s)) << "a goal is paid and said once";
 }
 
 TEST_F(ActivityRules, TheFirstSharePaysTheSharesRewardAndLaterOnesNothing) {
