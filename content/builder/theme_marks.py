@@ -512,6 +512,8 @@ def badges():
     for name, wood, band in (("Brown", (150, 96, 48), (208, 212, 224)), ("Gold", (196, 150, 52), (120, 72, 24)),
                              ("Blue", (64, 96, 176), (214, 222, 255))):
         pictures[f"UI_GetMember_Box_{name}.png"] = goods_icons.box_picture(wood, band, 56)
+    # A mail's list row: something comes with the mail, whatever it is (the list does not say what).
+    pictures["UI_Mark_Attachment.png"] = goods_icons.box_picture((150, 96, 48), (226, 182, 72), 40)
     pictures.update(money_marks())
     pictures["UI_LV_Icon.png"] = word("Lv", GOLD_LIGHT, (200, 130, 30), (40, 16, 4), 22)
     # The leaderboards mark power as the town's player block does.

@@ -6,6 +6,7 @@
 #include "server/rules/activity_purchase.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "game/data/tables/rows_tasks.h"
 #include "game/protocol/activity.h"
@@ -52,9 +53,8 @@ void Activity::keepClaim(Context& context, std::int64_t role, std::int32_t tierI
 }
 
 std::string Activity::goodsOf(Context& context, const T_ACTIVITYREWARD& tier) {
-    if (!tier.goods.empty()) return tier.goods;
-    const auto reward = context.data.byId<T_GAMEREWARD>(tier.rewardId);
-    return reward ? reward->goods : std::string();
+    const auto reward = tier.rewardId > 0 ? context.data.byId<T_GAMEREWARD>(tier.rewardId) : std::nullopt;
+    return reward ? goodsWithMoney(*reward) : tier.goods;
 }
 
 void Activity::pay(Context& context, std::int64_t role, std::int32_t rewardId,
@@ -72,6 +72,12 @@ void Activity::pay(Context& context, std::int64_t role, std::int32_t rewardId,
     currency.gold = static_cast<std::int32_t>(Roles::value(context.db, role, Value::kGold));
     currency.silver = static_cast<std::int32_t>(Roles::value(context.db, role, Value::kSilver));
     context.send(currency);
+}
+
+void Activity::sayPaid(Context& context, std::int32_t rewardId,
+                       const Wire::List<std::int32_t, Packets::GoodsCount>& granted) {
+    const auto reward = rewardId > 0 ? context.data.byId<T_GAMEREWARD>(rewardId) : std::nullopt;
+    if (reward) context.send(Rewards::said(*reward, granted));
 }
 
 void Activity::noteRecharge(Context& context, std::int64_t role) {
@@ -166,14 +172,24 @@ ActivityReward recordOf(Context& context, std::int64_t role, const T_ACTIVITY& a
     return record;
 }
 
-// The realm goal pays every tier the server's count has met, once, when the role looks at it.
-void payServerGoals(Context& context, std::int64_t role, const T_ACTIVITY& activity) {
+// The realm goal pays every tier the server's count has met, once, when the role looks at it; the answer is the one
+// reward popup that says all it paid, or nothing.
+std::optional<GCItemsRewardGet> payServerGoals(Context& context, std::int64_t role, const T_ACTIVITY& activity) {
+    T_GAMEREWARD paid;
+    Wire::List<std::int32_t, GoodsCount> granted;
     for (const T_ACTIVITYREWARD& tier : tiersOf(context, activity.id)) {
         if (claimed(context, role, tier.id) || !reached(context, role, activity, tier)) continue;
         keepClaim(context, role, tier.id);
-        Wire::List<std::int32_t, GoodsCount> granted;
         pay(context, role, tier.rewardId, granted);
+        if (const auto reward = context.data.byId<T_GAMEREWARD>(tier.rewardId)) {
+            paid.silver += reward->silver;
+            paid.gold += reward->gold;
+            paid.exp += reward->exp;
+            paid.rewardId = tier.rewardId;
+        }
     }
+    if (paid.rewardId == 0) return std::nullopt;
+    return Rewards::said(paid, granted);
 }
 
 void sendDetail(Context& context, std::int64_t role, const T_ACTIVITY& activity) {
@@ -211,7 +227,7 @@ void sendDetail(Context& context, std::int64_t role, const T_ACTIVITY& activity)
         return;
     }
     if (activity.kind == kServerWide) {
-        payServerGoals(context, role, activity);
+        const auto paid = payServerGoals(context, role, activity);
         GCActivityServer message;
         message.activityId = activity.id;
         message.serverNum = static_cast<std::int32_t>(heroesOfServer(context));
@@ -220,6 +236,8 @@ void sendDetail(Context& context, std::int64_t role, const T_ACTIVITY& activity)
         message.time = activity.time;
         for (const T_ACTIVITYREWARD& tier : tiers) message.rewards.push_back(recordOf(context, role, activity, tier));
         context.send(message);
+        // Said once the page shows the goals paid, as a claim is.
+        if (paid) context.send(*paid);
         return;
     }
     GCActivityGrade message;
@@ -278,6 +296,8 @@ void claim(Context& context, const CGActivityRewardGet& request) {
     pay(context, role, tier->rewardId, granted);
     sendDetail(context, role, *activity);
     sendTips(context);
+    // Said once the page shows the tier taken, as the other claims are.
+    sayPaid(context, tier->rewardId, granted);
 }
 
 }  // namespace

@@ -41,12 +41,14 @@ std::int64_t thisWeek(Context& context);
 std::vector<T_ACTIVITYREWARD> tiersOf(Context& context, std::int32_t activityId);
 bool claimed(Context& context, std::int64_t role, std::int32_t tierId);
 void keepClaim(Context& context, std::int64_t role, std::int32_t tierId);
-// The goods text a tier shows: its own, or else its reward's goods.
+// The goods text a tier shows: what its reward row pays, money first, or else its own goods when it names no row.
 std::string goodsOf(Context& context, const T_ACTIVITYREWARD& tier);
 // Pays a reward row, then tells the client the goods it now holds and its gold and silver; the goods granted are
 // appended to `granted`.
 void pay(Context& context, std::int64_t role, std::int32_t rewardId,
          Wire::List<std::int32_t, Packets::GoodsCount>& granted);
+// Shows the reward popup of a claim that `pay` paid, with every currency and goods given.
+void sayPaid(Context& context, std::int32_t rewardId, const Wire::List<std::int32_t, Packets::GoodsCount>& granted);
 
 // Tells the client which activities have a tier to claim, for the town's mark and the list's badges.
 void sendTips(Context& context);

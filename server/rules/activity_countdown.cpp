@@ -78,6 +78,7 @@ void claim(Context& context, const CGActivityCountDownGet&) {
     Wire::List<std::int32_t, GoodsCount> granted;
     pay(context, role, next->tier.rewardId, granted);
     sendChain(context);
+    sayPaid(context, next->tier.rewardId, granted);
 }
 
 }  // namespace

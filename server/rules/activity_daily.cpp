@@ -9,6 +9,7 @@
 #include "server/rules/bag.h"
 #include "server/rules/features.h"
 #include "server/rules/prompts.h"
+#include "server/rules/rewards.h"
 
 namespace server {
 namespace {
@@ -86,7 +87,10 @@ void signIn(Context& context, const CGActivitySignInRewardGet&) {
     context.send(signInMessage(context, role));
     const auto row = context.data.byId<T_SIGNINACTIVITY>(day);
     GCActivitySignInRewardGet answer;
-    if (row) pay(context, role, row->rewardId, answer.goods);
+    if (row) {
+        pay(context, role, row->rewardId, answer.goods);
+        answer.goods = Rewards::saidAsGoods(context, row->rewardId, answer.goods);
+    }
     context.send(answer);
 }
 
@@ -117,7 +121,7 @@ GCQuery7Days sevenDaysMessage(Context& context, std::int64_t role) {
     for (std::int32_t day = 1; day <= kDays; ++day) {
         const auto row = context.data.byId<T_SEVENDAYSACTIVITY>(day);
         const auto reward = row ? context.data.byId<T_GAMEREWARD>(row->rewardId) : std::nullopt;
-        message.texts.push_back(reward ? reward->goods : std::string());
+        message.texts.push_back(reward ? goodsWithMoney(*reward) : std::string());
     }
     return message;
 }
@@ -136,7 +140,10 @@ void takeSevenDay(Context& context, const CGActivity7DaysRewardGet&) {
     context.send(sevenDaysMessage(context, role));
     const auto row = context.data.byId<T_SEVENDAYSACTIVITY>(day);
     GCActivity7DaysRewardGet answer;
-    if (row) pay(context, role, row->rewardId, answer.goods);
+    if (row) {
+        pay(context, role, row->rewardId, answer.goods);
+        answer.goods = Rewards::saidAsGoods(context, row->rewardId, answer.goods);
+    }
     context.send(answer);
 }
 

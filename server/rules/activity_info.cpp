@@ -40,7 +40,7 @@ void giftCode(Context& context, const CGSendCDKey& request) {
     context.db.run("INSERT INTO role_gift_codes (role_id, code) VALUES (?, ?)", role, request.code);
     Wire::List<std::int32_t, GoodsCount> granted;
     pay(context, role, static_cast<std::int32_t>(*reward), granted);
-    context.showMsg(Prompt::kGiftCodeTaken);
+    sayPaid(context, static_cast<std::int32_t>(*reward), granted);
 }
 
 struct Asks {

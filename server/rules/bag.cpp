@@ -56,13 +56,14 @@ void useGoods(Context& context, const CGUseGoods& request) {
             break;
         case kEffectReward: {
             const auto reward = context.data.byId<T_GAMEREWARD>(effect->value);
+            if (!reward) break;
+            Wire::List<std::int32_t, GoodsCount> granted;
             std::vector<OrnamentRecord> treasures;
-            for (std::int32_t i = 0; i < request.amount && reward; ++i) {
-                Rewards::grant(context, role, effect->value, won.goods, &treasures);
-                won.exp += reward->exp;
-                won.gold += reward->gold;
+            for (std::int32_t i = 0; i < request.amount; ++i) {
+                Rewards::grant(context, role, effect->value, granted, &treasures);
             }
-            for (const auto& goods : won.goods) changed.push_back(goods.goodsId);
+            for (const auto& goods : granted) changed.push_back(goods.goodsId);
+            won = Rewards::said(*reward, granted, request.amount);
             for (const auto& treasure : treasures) won.ornamentIds.push_back(treasure.ornamentOnlyId);
             break;
         }

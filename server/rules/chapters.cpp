@@ -163,7 +163,7 @@ std::int32_t pay(Context& context, std::int32_t chapterId, std::int32_t stars, s
     if (instance) {
         Player::spendBattleStamina(context, role, instance->spCost);
         Entries::use(context, role, *instance);
-        Rewards::grant(context, role, instance->rewardId, rewards);
+        Rewards::grantForVictory(context, role, instance->rewardId, rewards);
     }
     return best;
 }

@@ -231,7 +231,7 @@ void sweepInstance(Context& context, const CGInstanceSweep& request) {
     answer.price = after.price;
     answer.type = after.type;
     answer.isCanEnter = after.isCanEnter;
-    Rewards::grant(context, role, instance->rewardId, answer.rewards);
+    Rewards::grantForVictory(context, role, instance->rewardId, answer.rewards);
     // The bag and the figures first: the sweep's answer refreshes the panel, which counts the tickets left.
     context.send(Player::attributes(context, role));
     context.send(Player::bag(context, role));
@@ -266,7 +266,7 @@ void sweep(Context& context, const CGInstanceSweep& request) {
     answer.price = Entries::price(context, role, *instance);
     answer.type = static_cast<std::uint8_t>(chapter->difficulty);
     answer.isCanEnter = Entries::open(context, role, *instance) ? 1 : 0;
-    Rewards::grant(context, role, instance->rewardId, answer.rewards);
+    Rewards::grantForVictory(context, role, instance->rewardId, answer.rewards);
     // The bag and the figures first: the sweep's answer refreshes the panel, which counts the tickets left.
     context.send(Player::attributes(context, role));
     context.send(Player::bag(context, role));
@@ -350,7 +350,7 @@ bool Instances::end(Context& context, const CGChapterEnd& request) {
     const auto type = typeOf(context, instance->id);
     Player::spendBattleStamina(context, role, instance->spCost * (type ? discountOf(*type) : kFullPrice) / 6);
     Entries::use(context, role, *instance);
-    Rewards::grant(context, role, instance->rewardId, answer.rewards);
+    Rewards::grantForVictory(context, role, instance->rewardId, answer.rewards);
     Rewards::payDrops(context, role, kBattleKind, request.killMonsterIds, answer.rewards);
     context.send(progress(context));
     BattleEnd::send(context, role, answer);

@@ -278,6 +278,7 @@ void addPlayerRules(Rules& rules) {
             Roles::setValue(context.db, role, "shared", 1);
             Wire::List<std::int32_t, GoodsCount> granted;
             Activity::pay(context, role, Activity::kShareReward, granted);
+            Activity::sayPaid(context, Activity::kShareReward, granted);
         }
         context.send(GCShare());
     });

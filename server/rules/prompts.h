@@ -173,7 +173,6 @@ inline constexpr std::int32_t kGiftCodeUnknown = 947009;
 inline constexpr std::int32_t kGiftCodeUsed = 947010;
 inline constexpr std::int32_t kNoAsksLeft = 947011;
 inline constexpr std::int32_t kAskTooSoon = 947012;
-inline constexpr std::int32_t kGiftCodeTaken = 947013;
 
 inline constexpr std::int32_t kUnknownPayment = 948001;
 inline constexpr std::int32_t kPaymentSettled = 948002;
@@ -343,7 +342,6 @@ inline constexpr std::array kTexts = {
     Entry{kGiftCodeUsed, "You have used that gift code already."},
     Entry{kNoAsksLeft, "The book has answered enough for today."},
     Entry{kAskTooSoon, "The book is still silent; ask again when the time is up."},
-    Entry{kGiftCodeTaken, "The gift code's reward is in your bag."},
     Entry{kUnknownPayment, "That payment is unknown, so nothing was credited."},
     Entry{kPaymentSettled, "That payment has been credited already."},
     Entry{kNoSuchRechargeOffer, "There is no such offer."},

@@ -21,7 +21,6 @@ using namespace Packets;
 
 constexpr std::int32_t kFirstRechargeGift = 94810;  // t_game_reward rows
 constexpr std::int32_t kMonthCardGift = 94811;
-constexpr std::int32_t kDiamondGoods = 301001;      // the goods that stands for diamonds in a list of goods
 
 std::int32_t clamped(std::int64_t value) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, 0, INT32_MAX));
@@ -29,18 +28,14 @@ std::int32_t clamped(std::int64_t value) {
 
 // A gift granted: the bag's stacks, the currencies and the reward popup.
 void grantGift(Context& context, std::int64_t role, std::int32_t rewardId) {
-    GCItemsRewardGet won;
-    Rewards::grant(context, role, rewardId, won.goods);
-    if (const auto reward = context.data.byId<T_GAMEREWARD>(rewardId)) {
-        won.exp = reward->exp;
-        won.gold = reward->gold;
-    }
-    for (const auto& goods : won.goods) Bag::pushStack(context, role, goods.goodsId);
+    Wire::List<std::int32_t, GoodsCount> granted;
+    Rewards::grant(context, role, rewardId, granted);
+    for (const auto& goods : granted) Bag::pushStack(context, role, goods.goodsId);
     GCCurrency currency;
     currency.gold = clamped(Roles::value(context.db, role, Value::kGold));
     currency.silver = clamped(Roles::value(context.db, role, Value::kSilver));
     context.send(currency);
-    context.send(won);
+    if (const auto reward = context.data.byId<T_GAMEREWARD>(rewardId)) context.send(Rewards::said(*reward, granted));
 }
 
 void takeFirstRechargeGift(Context& context, const CGFirstRecharge&) {
@@ -69,7 +64,7 @@ void takeMonthCardGift(Context& context, const CGMonthPayRewardGet&) {
 
 }  // namespace
 
-// Diamonds come first among the gift's goods.
+// The gift's money comes first among its goods, diamonds before silver.
 void Recharge::pushMonthCard(Context& context) {
     const Recharge::MonthCard card = Recharge::monthCard(context, context.link.roleId);
     GCMonthPayData message;
@@ -77,8 +72,9 @@ void Recharge::pushMonthCard(Context& context) {
     message.monthPayRewardGet = card.takenToday ? 1 : 0;
     message.dayNum = card.daysLeft;
     if (const auto reward = context.data.byId<T_GAMEREWARD>(kMonthCardGift)) {
-        if (reward->gold > 0) message.entries.push_back({kDiamondGoods, reward->gold});
-        for (const auto& goods : Rewards::goodsOf(reward->goods)) message.entries.push_back({goods.goodsId, goods.count});
+        const std::vector<GoodsCount> goods = Rewards::goodsOf(reward->goods);
+        for (const auto& entry : Rewards::saidAsGoods(context, kMonthCardGift, {goods.begin(), goods.end()}))
+            message.entries.push_back({entry.goodsId, entry.count});
     }
     context.send(message);
 }

@@ -76,10 +76,45 @@ void grant(Context& context, std::int64_t role, std::int32_t rewardId,
     if (treasures) treasures->insert(treasures->end(), won.begin(), won.end());
 }
 
+void grantForVictory(Context& context, std::int64_t role, std::int32_t rewardId,
+                     Wire::List<std::int32_t, Packets::GoodsCount>& granted) {
+    const auto reward = rewardId > 0 ? context.data.byId<T_GAMEREWARD>(rewardId) : std::nullopt;
+    if (reward && reward->gold > 0) granted.push_back({kDiamondGoods, reward->gold});
+    grant(context, role, rewardId, granted);
+}
+
 void grantExperience(Context& context, std::int64_t role, const T_GAMEREWARD& reward) {
     Player::addExperience(context, role, reward.exp);
     for (const Heroes::Hero& hero : Heroes::addExperience(context, role, reward.heroExp))
         context.send(Heroes::values(hero));
+}
+
+Packets::GCItemsRewardGet said(const T_GAMEREWARD& reward, const Wire::List<std::int32_t, Packets::GoodsCount>& granted,
+                               std::int32_t times) {
+    Packets::GCItemsRewardGet message;
+    message.exp = reward.exp * times;
+    message.gold = reward.gold * times;
+    if (reward.silver > 0) message.goods.push_back({kSilverGoods, reward.silver * times});
+    // The same goods granted more than once (a chest opened several times) shows once, with the sum.
+    for (const auto& goods : granted) {
+        const auto same = std::find_if(message.goods.begin(), message.goods.end(),
+                                       [&](const Packets::GoodsCount& entry) { return entry.goodsId == goods.goodsId; });
+        if (same != message.goods.end()) {
+            same->count += goods.count;
+        } else {
+            message.goods.push_back(goods);
+        }
+    }
+    return message;
+}
+
+Wire::List<std::int32_t, Packets::GoodsCount> saidAsGoods(Context& context, std::int32_t rewardId,
+                                                          const Wire::List<std::int32_t, Packets::GoodsCount>& granted) {
+    const auto reward = rewardId > 0 ? context.data.byId<T_GAMEREWARD>(rewardId) : std::nullopt;
+    if (!reward) return granted;
+    Packets::GCItemsRewardGet message = said(*reward, granted);
+    if (message.gold > 0) message.goods.insert(message.goods.begin(), Packets::GoodsCount{kDiamondGoods, message.gold});
+    return message.goods;
 }
 
 Wire::List<std::int32_t, Packets::MonsterDrop> announceDrops(Context& context, std::int64_t role, std::string_view kind,

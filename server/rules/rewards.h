@@ -7,8 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "game/data/tables/reward_goods.h"
 #include "game/data/tables/rows_tasks.h"
 #include "game/data/tables/rows_world.h"
+#include "game/protocol/bag.h"
 #include "game/protocol/records.h"
 #include "game/protocol/wire.h"
 #include "server/core/rules.h"
@@ -34,9 +36,23 @@ std::vector<std::int32_t> fallenOfWin(const std::vector<std::pair<std::int32_t, 
 void grant(Context& context, std::int64_t role, std::int32_t rewardId,
            Wire::List<std::int32_t, Packets::GoodsCount>& granted,
            std::vector<Packets::OrnamentRecord>* treasures = nullptr);
+// `grant` for a battle's end or sweep, whose answer shows silver and experience by marks of their own and the rest as
+// icons: the row's diamonds lead the goods granted, as the diamond's goods.
+void grantForVictory(Context& context, std::int64_t role, std::int32_t rewardId,
+                     Wire::List<std::int32_t, Packets::GoodsCount>& granted);
 // The experience of the reward row for the player and for each hero of the main line-up, the player's first so that
 // the heroes may rise as far as the player's new grade; the heroes that rose are pushed.
 void grantExperience(Context& context, std::int64_t role, const T_GAMEREWARD& reward);
+
+// What `times` grants of a reward row gave, for the reward popup: the experience and diamonds in their own fields,
+// and the silver as the silver coin's goods ahead of the goods `granted`, since the popup has no mark for silver.
+// Goods granted more than once are summed into one entry.
+Packets::GCItemsRewardGet said(const T_GAMEREWARD& reward, const Wire::List<std::int32_t, Packets::GoodsCount>& granted,
+                               std::int32_t times = 1);
+// The same for an answer that carries goods alone: its diamonds lead them too, as the diamond's goods. Without a row
+// it is the goods granted.
+Wire::List<std::int32_t, Packets::GoodsCount> saidAsGoods(Context& context, std::int32_t rewardId,
+                                                          const Wire::List<std::int32_t, Packets::GoodsCount>& granted);
 
 // Drops: a monster group of the instance's scenes whose row names a reward carries that reward's first goods. The
 // drops are announced with the battle's entry and kept for it; a won end pays one of each whose group the report

@@ -342,12 +342,13 @@ void claim(Context& context, const CGTaskReward& request) {
     Wire::List<std::int32_t, GoodsCount> granted;
     Rewards::grant(context, role, task->rewardId, granted);
     if (const auto reward = context.data.byId<T_GAMEREWARD>(task->rewardId)) {
-        answer.reward.exp = reward->exp;
-        answer.reward.gold = reward->gold;
+        const GCItemsRewardGet said = Rewards::said(*reward, granted);
+        answer.reward.exp = said.exp;
+        answer.reward.gold = said.gold;
+        for (const auto& goods : said.goods) answer.reward.goods.goods.push_back({goods.goodsId, goods.count});
     }
     GCItemsUpdate items;
     for (const auto& goods : granted) {
-        answer.reward.goods.goods.push_back({goods.goodsId, goods.count});
         ItemUpdate update;
         update.goodsId = goods.goodsId;
         update.amount = static_cast<std::int32_t>(Roles::goods(context.db, role, goods.goodsId));

@@ -99,14 +99,16 @@ void receive(Context& context, const CGAchievementReceive& request) {
 
     GCAchievementReceive answer;
     answer.achievementId = row->id;
-    Rewards::grant(context, role, row->rewardId, answer.goods);
+    Wire::List<std::int32_t, GoodsCount> granted;
+    Rewards::grant(context, role, row->rewardId, granted);
+    answer.goods = Rewards::saidAsGoods(context, row->rewardId, granted);
     context.send(answer);
     GCAchievementUpgade next;
     next.entry = current(context, role, found->second);
     std::tie(next.achievementPoint, next.achievementTotalPoint) = points(context, role);
     context.send(next);
     GCItemsUpdate items;
-    for (const auto& goods : answer.goods) {
+    for (const auto& goods : granted) {
         ItemUpdate update;
         update.goodsId = goods.goodsId;
         update.amount = static_cast<std::int32_t>(Roles::goods(context.db, role, goods.goodsId));

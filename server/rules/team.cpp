@@ -329,7 +329,7 @@ bool Team::end(Context& context, const CGChapterEnd& request) {
     answer.star = static_cast<std::uint8_t>(Rewards::starsFor(instance, request.fightTime));
     answer.minTime = BattleEnd::keepBest(context, role, {"role_team_battles", {{"instance_id", instance->id}}},
                                          answer.star, request.fightTime);
-    Rewards::grant(context, role, instance->rewardId, answer.rewards);
+    Rewards::grantForVictory(context, role, instance->rewardId, answer.rewards);
     BattleEnd::send(context, role, answer);
     return true;
 }

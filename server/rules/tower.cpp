@@ -99,7 +99,7 @@ void end(Context& context, const CGBabelBattleEnd& request) {
             answer.gold = reward->silver;
             answer.exp = reward->exp;
         }
-        Rewards::grant(context, role, instance->rewardId, answer.rewards);
+        Rewards::grantForVictory(context, role, instance->rewardId, answer.rewards);
     }
     BattleEnd::send(context, role, answer);
 }

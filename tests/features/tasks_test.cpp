@@ -146,20 +146,25 @@ TEST_F(TaskScreen, ARowReadsItsProgressAndOffersGoToClaimOrItsMask) {
         EXPECT_EQ(shown[i]->gotoBtn->isVisible(), expected[i].gotoShown);
         EXPECT_EQ(shown[i]->getBtn->isVisible(), expected[i].getShown);
         EXPECT_EQ(shown[i]->mask->isVisible(), expected[i].maskShown);
-        EXPECT_TRUE(shown[i]->icons[0]->isVisible());
-        EXPECT_FALSE(shown[i]->icons[1]->isVisible());
+        // The silver leads the goods; experience and diamonds have their own counts.
+        EXPECT_TRUE(shown[i]->icons[1]->isVisible());
+        EXPECT_FALSE(shown[i]->icons[2]->isVisible());
+        const int* first = engine::unbox<int>(shown[i]->icons[0]->userObject());
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(*first, 301002);
         EXPECT_TRUE(shown[i]->reward->isVisible());
     }
     EXPECT_EQ(shown[0]->expLabel->string(), "50");
 
-    // A daily task gives experience and gold only: no items, and no "Reward:" heading an empty space.
+    // A daily task gives experience, diamonds and silver: the silver is its one icon.
     tasks()->addDailyTaskList({{7300001, "1", TASK_RUNNING}});
     logic->showLeftItem(UITaskLogic::kDaily);
     frame();
     const auto daily = rows();
     ASSERT_FALSE(daily.empty());
-    EXPECT_FALSE(daily[0]->icons[0]->isVisible());
-    EXPECT_FALSE(daily[0]->reward->isVisible());
+    EXPECT_TRUE(daily[0]->icons[0]->isVisible());
+    EXPECT_FALSE(daily[0]->icons[1]->isVisible());
+    EXPECT_TRUE(daily[0]->reward->isVisible());
 }
 
 TEST_F(TaskScreen, AClaimCountsAtOnceAndMovesToTheTabThatStillHasARewardWaiting) {

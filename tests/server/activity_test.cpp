@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <functional>
 
 #include "game/protocol/catalogue.h"
 #include "server/core/roles.h"
@@ -98,11 +99,76 @@ TEST_F(ActivityRules, ALadderTierPaysOnceWhenReachedAndIsRefusedBeforeAndAfter) 
     ASSERT_GE(ladder->rewards.size(), 3u);
     EXPECT_EQ(ladder->rewards[0].state, 2) << "claimed";
     EXPECT_EQ(ladder->rewards[1].state, 0) << "grade 5 is not reached";
-    EXPECT_EQ(ladder->rewards[0].goodsStr, "330001#2,320001#1");
+    EXPECT_EQ(ladder->rewards[0].goodsStr, "301002#500,330001#2,320001#1") << "the row shows the silver it pays";
 
     EXPECT_FALSE(claim(1));
     EXPECT_EQ(refused, Prompt::kActivityClaimed);
     EXPECT_EQ(held(330001), potions + 2);
+}
+
+// What a claim says it gave is what the role's silver, diamonds and bag gained, money first.
+TEST_F(ActivityRules, EveryClaimSaysEachCurrencyAndGoodsItGave) {
+    using Goods = std::vector<std::pair<std::int32_t, std::int32_t>>;
+    auto goodsOf = [](const auto& list) {
+        Goods goods;
+        for (const auto& g : list) goods.push_back({g.goodsId, g.count});
+        return goods;
+    };
+    auto popup = [&](std::int32_t tier) {
+        CGActivityRewardGet request;
+        request.rewardId = tier;
+        client->sendRaw(frameOf(request));
+        const auto said = client->receive(ID_GC_ITEMS_REWARD_GET, 3s);
+        return said ? std::optional(decoded<GCItemsRewardGet>(said)) : std::nullopt;
+    };
+    auto money = [&] {
+        Storage::Transaction db(server->storage());
+        return std::pair{Roles::value(db, role, Value::kSilver), Roles::value(db, role, Value::kGold)};
+    };
+    ASSERT_TRUE(server->grantLevels(role, 2));  // grade 3, for the ladder and the carnival's second entry
+    struct Case {
+        const char* claim;
+        std::function<std::optional<GCItemsRewardGet>()> send;
+        std::int32_t silver, diamonds;
+        Goods goods;
+    };
+    const std::vector<Case> cases = {
+        {"the level ladder's grade 2", [&] { return popup(1); }, 500, 0,
+         {{301002, 500}, {330001, 2}, {320001, 1}}},
+        {"the carnival's first-day login", [&] { return popup(31); }, 300, 0,
+         {{301002, 300}, {330001, 2}}},
+        {"the carnival's grade 3", [&] { return popup(32); }, 300, 0,
+         {{301002, 300}, {320006, 1}, {320001, 1}}},
+    };
+    for (const Case& c : cases) {
+        const auto before = money();
+        const auto said = c.send();
+        ASSERT_TRUE(said) << c.claim << " shows no reward popup";
+        EXPECT_EQ(goodsOf(said->goods), c.goods) << c.claim;
+        EXPECT_EQ(said->gold, c.diamonds) << c.claim;
+        const auto after = money();
+        EXPECT_EQ(after.first - before.first, c.silver) << c.claim;
+        EXPECT_EQ(after.second - before.second, c.diamonds) << c.claim;
+    }
+
+    // The daily gifts carry goods alone, so their money leads the goods.
+    const auto signedIn = ask<GCActivitySignInRewardGet>(CGActivitySignInRewardGet{});
+    ASSERT_TRUE(signedIn) << refused;
+    EXPECT_EQ(goodsOf(signedIn->goods), (Goods{{301002, 500}, {330001, 1}}));
+    const auto firstDay = ask<GCActivity7DaysRewardGet>(CGActivity7DaysRewardGet{});
+    ASSERT_TRUE(firstDay) << refused;
+    EXPECT_EQ(goodsOf(firstDay->goods), (Goods{{301002, 1000}, {330001, 3}, {320001, 2}}));
+    EXPECT_EQ(held(301002), 0) << "the silver coin stands for silver; it is not put into the bag";
+
+    // The realm goal pays the goals met when the role looks at it, and says so too.
+    CGActivityContext realm;
+    realm.activityId = 103;
+    client->sendRaw(frameOf(realm));
+    const auto goal = client->receive(ID_GC_ITEMS_REWARD_GET, 3s);
+    ASSERT_TRUE(goal) << "the realm goal's pay shows no reward popup";
+    EXPECT_EQ(goodsOf(decoded<GCItemsRewardGet>(goal).goods), (Goods{{301002, 500}, {320001, 2}}));
+    EXPECT_TRUE(ask<GCActivityServer>(CGActivityContext{realm}));
+    EXPECT_FALSE(client->receive(ID_GC_ITEMS_REWARD_GET, 1s)) << "a goal is paid and said once";
 }
 
 TEST_F(ActivityRules, TheFirstSharePaysTheSharesRewardAndLaterOnesNothing) {
@@ -123,8 +189,8 @@ TEST_F(ActivityRules, TheCalendarSignsOnceADayAndOnceMoreWithAMakeUpCard) {
     const auto first = ask<GCActivitySignInRewardGet>(CGActivitySignInRewardGet{});
     ASSERT_TRUE(first) << refused;
     EXPECT_TRUE(saw(ID_GC_ACTIVITY_SIGN_IN));
-    ASSERT_EQ(first->goods.size(), 1u);
-    EXPECT_EQ(first->goods[0].goodsId, 330001);
+    ASSERT_EQ(first->goods.size(), 2u);
+    EXPECT_EQ(first->goods[1].goodsId, 330001);
 
     EXPECT_FALSE(ask<GCActivitySignInRewardGet>(CGActivitySignInRewardGet{}));
     EXPECT_EQ(refused, Prompt::kNoMakeUpCard);
@@ -140,15 +206,15 @@ TEST_F(ActivityRules, TheSevenDayGiftsComeOneADayByTheRolesAge) {
     EXPECT_EQ(sevenDays.receiveDay, 0);
     EXPECT_EQ(sevenDays.isTodayReceive, 0);
     ASSERT_EQ(sevenDays.texts.size(), 7u);
-    EXPECT_EQ(sevenDays.texts[0], "330001#3,320001#2");
+    EXPECT_EQ(sevenDays.texts[0], "301002#1000,330001#3,320001#2");
     EXPECT_TRUE(ask<GCActivity7DaysRewardGet>(CGActivity7DaysRewardGet{})) << refused;
     EXPECT_FALSE(ask<GCActivity7DaysRewardGet>(CGActivity7DaysRewardGet{}));
     EXPECT_EQ(refused, Prompt::kSevenDayTaken);
     server->moveClock(std::chrono::hours(24));
     const auto second = ask<GCActivity7DaysRewardGet>(CGActivity7DaysRewardGet{});
     ASSERT_TRUE(second) << refused;
-    ASSERT_EQ(second->goods.size(), 2u);
-    EXPECT_EQ(second->goods[0].goodsId, 330002);
+    ASSERT_EQ(second->goods.size(), 3u);
+    EXPECT_EQ(second->goods[1].goodsId, 330002);
 }
 
 TEST_F(ActivityRules, TheOnlineChainOpensItsGiftsByTheServersClock) {
@@ -185,9 +251,9 @@ TEST_F(ActivityRules, AGiftCodePaysOnceARoleAndAnUnknownOneNothing) {
     CGSendCDKey good;
     good.code = "MOORLIGHT";
     client->sendRaw(frameOf(good));
-    const auto paid = client->receive(ID_GC_SHOW_MSG);
-    ASSERT_TRUE(paid);
-    EXPECT_EQ(decoded<GCShowMsg>(paid).showMsgId, Prompt::kGiftCodeTaken);
+    const auto paid = client->receive(ID_GC_ITEMS_REWARD_GET);
+    ASSERT_TRUE(paid) << "the reward popup says what the code gave";
+    EXPECT_FALSE(decoded<GCItemsRewardGet>(paid).goods.empty());
     EXPECT_EQ(held(368001), chests + 1);
     client->sendRaw(frameOf(good));
     const auto again = client->receive(ID_GC_SHOW_MSG);

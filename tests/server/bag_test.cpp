@@ -11,6 +11,7 @@ using namespace Packets;
 
 constexpr std::int32_t kChest = 368001, kOre = 320002, kPrismStone = 340001, kPotion = 330001;
 constexpr std::int32_t kStartingSilver = 20'000;
+constexpr std::int32_t kSilverCoin = 301002;  // stands for silver in a list of goods
 
 // A new role in town: its kit holds three chests, seven ore and one treasure.
 class BagRules : public ServerTest {
@@ -54,7 +55,9 @@ TEST_F(BagRules, UsingChecksTheFlagAndTheAmountAndAChestPaysItsReward) {
     const auto won = decoded<GCItemsRewardGet>(client->receive(ID_GC_ITEMS_REWARD_GET));
     std::map<std::int32_t, std::int32_t> goods;
     for (const auto& g : won.goods) goods[g.goodsId] += g.count;
-    EXPECT_EQ(goods, (std::map<std::int32_t, std::int32_t>{{kOre, 4}, {kPotion, 2}})) << "two chests' worth";
+    EXPECT_EQ(goods, (std::map<std::int32_t, std::int32_t>{{kSilverCoin, 2 * 200}, {kOre, 4}, {kPotion, 2}}))
+        << "two chests' worth, their silver as the silver coin";
+    EXPECT_EQ(won.goods.size(), 3u) << "each goods once, the two chests' counts summed";
     EXPECT_EQ(decoded<GCCurrency>(client->receive(GCCurrency::kId)).silver, kStartingSilver + 2 * 200);
     // The last chest goes, and its stack with it.
     client->send(CGUseGoods::kId, use(kChest, 1));
@@ -93,7 +96,8 @@ TEST_F(BagRules, AChestsTreasuresGoIntoTheStoreAndAreListedInItsReward) {
     EXPECT_NE(toldIds[0], treasure.ornamentOnlyId) << "not the kit's";
     std::map<std::int32_t, std::int32_t> goods;
     for (const auto& g : won->goods) goods[g.goodsId] += g.count;
-    EXPECT_EQ(goods, (std::map<std::int32_t, std::int32_t>{{kIngot, 4}})) << "the treasure is not goods";
+    EXPECT_EQ(goods, (std::map<std::int32_t, std::int32_t>{{kSilverCoin, 2 * 500}, {kIngot, 4}}))
+        << "the treasure is not goods; the silver paid is listed";
     EXPECT_EQ(decoded<GCCurrency>(client->receive(GCCurrency::kId)).silver, kStartingSilver + 2 * 500);
 }
 

@@ -152,9 +152,12 @@ TEST_F(MailAndRooms, ATeamBattlesSignedWinPaysItsRewardOnce) {
     EXPECT_EQ(won.chapterFlag, 0) << "an instance's result, not a chapter's";
     EXPECT_EQ(won.id, 710001);
     EXPECT_EQ(won.star, 3) << "within the instance's fastest time";
-    ASSERT_EQ(won.rewards.size(), 2u);
-    EXPECT_EQ(won.rewards[0].goodsId, 330001);
-    EXPECT_EQ(won.rewards[0].count, 3);
+    // The reward row's 5 diamonds lead its goods, since the victory marks only silver and experience.
+    ASSERT_EQ(won.rewards.size(), 3u);
+    EXPECT_EQ(won.rewards[0].goodsId, 301001);
+    EXPECT_EQ(won.rewards[0].count, 5);
+    EXPECT_EQ(won.rewards[1].goodsId, 330001);
+    EXPECT_EQ(won.rewards[1].count, 3);
     const auto bag = decoded<GCPackage>(client->receive(ID_GC_PACKAGE));
     const auto potions = std::ranges::find_if(bag.stacks, [](const auto& g) { return g.goodsId == 330001; });
     ASSERT_NE(potions, bag.stacks.end());

@@ -158,10 +158,16 @@ TEST_F(RechargeRules, TheFirstRechargeGiftIsTakenOnceAfterARecharge) {
     client->send(ID_CG_FIRST_RECHARGE);
     EXPECT_EQ(refusal(), Prompt::kFirstRechargeNotReady) << "before any recharge";
     settle(order("tier1", 60));
+    const std::int32_t silver = decoded<GCCurrency>(client->receive(ID_GC_CURRENCY)).silver;
     client->receive(ID_GC_RECHARGE);
     client->send(ID_CG_FIRST_RECHARGE);
+    EXPECT_EQ(decoded<GCCurrency>(client->receive(ID_GC_CURRENCY)).silver, silver + 20000);
     const auto gift = decoded<GCItemsRewardGet>(client->receive(ID_GC_ITEMS_REWARD_GET));
-    EXPECT_FALSE(gift.goods.empty());
+    std::vector<std::pair<std::int32_t, std::int32_t>> said;
+    for (const auto& g : gift.goods) said.push_back({g.goodsId, g.count});
+    EXPECT_EQ(said, (std::vector<std::pair<std::int32_t, std::int32_t>>{
+                        {301002, 20000}, {340001, 2}, {368002, 1}, {330003, 1}}))
+        << "the popup lists the silver given, as the silver coin, before the goods";
     EXPECT_EQ(decoded<GCFirstRecharge>(client->receive(ID_GC_FIRST_RECHARGE)).state, 2);
     client->send(ID_CG_FIRST_RECHARGE);
     EXPECT_EQ(refusal(), Prompt::kFirstRechargeNotReady) << "taken already";

@@ -125,8 +125,12 @@ TEST_F(Tasks, ProgressIsSignedCappedNeverLoweredAndGrantsOnlyWhatTheServerCanBel
     ASSERT_TRUE(reward) << refused;
     EXPECT_EQ(reward->reward.taskId, 7200013);
     EXPECT_EQ(reward->reward.exp, 50);  // the reward row's experience, then gold fourth
-    ASSERT_EQ(reward->reward.goods.goods.size(), 1u);
-    EXPECT_EQ(reward->reward.goods.goods[0].goodsId, 330001);
+    EXPECT_EQ(reward->reward.gold, 0);
+    // Its 300 silver lead the goods as the silver coin, since the reward panel has no mark of its own for silver.
+    ASSERT_EQ(reward->reward.goods.goods.size(), 2u);
+    EXPECT_EQ(reward->reward.goods.goods[0].goodsId, 301002);
+    EXPECT_EQ(reward->reward.goods.goods[0].count, 300);
+    EXPECT_EQ(reward->reward.goods.goods[1].goodsId, 330001);
     EXPECT_TRUE(client->receive(ID_GC_ITEMS_UPDATE));
     EXPECT_TRUE(client->receive(ID_GC_CURRENCY));
     EXPECT_FALSE(claim(7200013));
@@ -204,7 +208,10 @@ TEST_F(Tasks, AnAchievementIsClaimedOnlyWhenReadyAndBringsItsNextGrade) {
     std::int32_t got = 0;
     EXPECT_EQ(answer<GCAchievementReceive>([&](const GCAchievementReceive& m) {
                   got = m.achievementId;
-                  EXPECT_FALSE(m.goods.empty());
+                  // The feat's reward row pays 20 diamonds and a soul stone; the answer carries goods alone.
+                  std::vector<std::pair<std::int32_t, std::int32_t>> said;
+                  for (const auto& g : m.goods) said.push_back({g.goodsId, g.count});
+                  EXPECT_EQ(said, (std::vector<std::pair<std::int32_t, std::int32_t>>{{301001, 20}, {340001, 1}}));
                   return 0;
               }),
               0);

@@ -7,6 +7,7 @@
 #include "game/core/events/event_payloads.h"
 #include "game/core/utils/strings.h"
 #include "game/data/tables/db_manager.h"
+#include "game/data/tables/reward_goods.h"
 #include "game/features/legion/legion_logic.h"
 #include "game/features/legion/legion_ranking_screens.h"
 #include "game/protocol/legion_board.h"
@@ -259,7 +260,7 @@ void UILegionLogic::setUILegionRankingScrollView2CellInfo(UILegionRankingScrollV
         database->queryGameReward(reward);
     setText(row->num, reward.title);
     std::vector<std::string> items;
-    Utils::split(reward.goods, ",", items);
+    Utils::split(goodsWithMoney(reward), ",", items);
     for (int k = 0; k < UILegionRankingScrollView2::kIcons; ++k) {
         UIItemClickSlider* icon = row->icons[k];
         if (!icon) continue;

@@ -9,6 +9,7 @@
 #include "game/core/utils/time_text.h"
 #include "game/data/model/achievement_data.h"
 #include "game/data/model/data_manager.h"
+#include "game/data/tables/reward_goods.h"
 #include "game/data/model/text_split.h"
 #include "game/data/tables/db_manager.h"
 #include "game/features/tasks/task_helpers.h"
@@ -229,8 +230,9 @@ void UIAchievementLogic::setUIAchievementBarCellInfo(UIAchievementBar* row, unsi
     if (DBManager* database = DBManager::getInstance(); database && reward.rewardId > 0) {
         database->queryGameReward(reward);
     }
-    const std::vector<std::string> items =
-        reward.goods.empty() ? std::vector<std::string>{} : splitText(reward.goods, ',');
+    // The row has no count of its own for money, so the diamonds and silver lead its goods.
+    const std::string goods = goodsWithMoney(reward);
+    const std::vector<std::string> items = goods.empty() ? std::vector<std::string>{} : splitText(goods, ',');
     for (std::size_t k = 0; k < UIAchievementBar::kIcons; ++k) {
         UIItemClickSlider* icon = row->icons[k];
         setVisible(icon, k < items.size());

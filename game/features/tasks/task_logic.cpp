@@ -9,6 +9,7 @@
 #include "game/core/events/event_payloads.h"
 #include "game/core/switches/static_variable.h"
 #include "game/data/model/data_manager.h"
+#include "game/data/tables/reward_goods.h"
 #include "game/data/model/text_split.h"
 #include "game/data/tables/db_manager.h"
 #include "game/features/tasks/task_helpers.h"
@@ -358,7 +359,8 @@ void UITaskLogic::setTaskBarInfo(UITaskBar* row, unsigned index) {
     const T_TASK* task = taskRow(taskId);
     if (!task) return;
     const T_GAMEREWARD reward = rewardRow(task->rewardId);
-    const auto goods = goodsOf(reward.goods);
+    // Experience and diamonds have their counts beside the icons; silver leads the goods.
+    const auto goods = goodsOf(goodsWithMoney(reward, false));
     // "Reward:" heads the items; a task that gives only experience and gold leaves it out.
     setVisible(row->reward, !goods.empty());
     for (std::size_t k = 0; k < goods.size() && k < UITaskBar::kIcons; ++k) {
