@@ -115,7 +115,14 @@ std::optional<std::filesystem::path> locate(std::string_view name) {
 
 std::optional<std::string> tryRead(std::string_view name) {
     if (!std::filesystem::path(name).is_absolute()) {
-        if (auto package = packageHolding(name)) return package->read(name);
+        // One look-up a package: a read that finds nothing says so as well as asking first would.
+        std::vector<std::shared_ptr<Package>> packages;
+        {
+            const std::shared_lock lock(state().mutex);
+            packages = state().packages;
+        }
+        for (const auto& package : packages)
+            if (auto bytes = package->read(name)) return bytes;
     }
     auto path = locate(name);
     return path ? readAt(*path) : std::nullopt;
