@@ -60,20 +60,20 @@ TEST_F(SqliteHelper, AStatementKeptForItsTextTakesNewValuesAndStartsAtTheFirstRo
     EXPECT_EQ(names(1), std::vector<std::string>{"one"});
 }
 
-TEST_F(SqliteHelper, AFinishedWalkHoldsNoLockAndAReopenedFileIsReadAfresh) {
+TEST_F(SqliteHelper, AFileRenamedOverTheOpenOneIsReadAfterReopening) {
     EXPECT_EQ(names(1), std::vector<std::string>{"one"});
-    // A writer gets in between two selects, and the kept statement sees its row.
+    // An update writes a new file beside it and renames it over the open one: the open connection reads the old
+    // file to the end, and a reopen reads the new one, with nothing compiled for the old connection used again.
+    const std::filesystem::path replacement = folder.path() / "new.db";
     sqlite3* writer = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &writer), SQLITE_OK);
-    sqlite3_busy_timeout(writer, 0);
-    EXPECT_EQ(sqlite3_exec(writer, "INSERT INTO t VALUES (1, 'uno')", nullptr, nullptr, nullptr), SQLITE_OK);
-    EXPECT_EQ(names(1), (std::vector<std::string>{"one", "uno"}));
-    // A new table after a reopen: nothing compiled for the old connection is used again.
-    EXPECT_EQ(sqlite3_exec(writer, "DROP TABLE t; CREATE TABLE t (id INTEGER, name TEXT);"
-                                   "INSERT INTO t VALUES (1, 'ein');",
-                           nullptr, nullptr, nullptr),
+    ASSERT_EQ(sqlite3_open(replacement.c_str(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer, "CREATE TABLE t (id INTEGER, name TEXT); INSERT INTO t VALUES (1, 'ein');", nullptr,
+                           nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(writer);
+    std::filesystem::rename(replacement, file);
+    EXPECT_EQ(names(1), std::vector<std::string>{"one"});
     ASSERT_TRUE(helper->openDataBase(file));
     EXPECT_EQ(names(1), std::vector<std::string>{"ein"});
+    EXPECT_EQ(names(2), std::vector<std::string>{});
 }

@@ -27,6 +27,13 @@ bool Sqlite3Helper::openDataBase(const std::filesystem::path& path) {
         closeDataBase();
         return false;
     }
+    // Nothing writes the file in place (a new one is renamed over it, and this connection keeps the old one), so the
+    // read lock is taken once and kept: a statement then neither locks nor looks whether the file changed.
+    if (sqlite3_exec(database_, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        error_ = sqlite3_errmsg(database_);
+        closeDataBase();
+        return false;
+    }
     // The open is lazy: a damaged or foreign file shows itself at the first statement.
     if (!select("SELECT count(*) FROM sqlite_master")) {
         const std::string reason = error_;
