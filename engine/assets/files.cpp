@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -34,6 +35,12 @@ constexpr std::size_t kUniqueLength = 6;
 State& state() {
     static auto& instance = *new State;
     return instance;
+}
+
+std::atomic<std::uint64_t> changes{0};
+
+void changed() {
+    changes.fetch_add(1, std::memory_order_acq_rel);
 }
 
 // The folders a relative name is tried under: the search paths, then the resource root itself.
@@ -66,6 +73,7 @@ std::optional<std::filesystem::path> locateInFolders(const std::filesystem::path
 void setSearchPaths(std::vector<std::filesystem::path> list) {
     const std::unique_lock lock(state().mutex);
     state().folders = std::move(list);
+    changed();
 }
 
 const std::vector<std::filesystem::path>& searchPaths() {
@@ -75,6 +83,7 @@ const std::vector<std::filesystem::path>& searchPaths() {
 void setResourceRoot(std::filesystem::path folder) {
     const std::unique_lock lock(state().mutex);
     state().root = std::move(folder);
+    changed();
 }
 
 std::filesystem::path resourceRoot() {
@@ -106,7 +115,14 @@ std::optional<std::filesystem::path> locate(std::string_view name) {
 
 std::optional<std::string> tryRead(std::string_view name) {
     if (!std::filesystem::path(name).is_absolute()) {
-        if (auto package = packageHolding(name)) return package->read(name);
+        // One look-up a package: a read that finds nothing says so as well as asking first would.
+        std::vector<std::shared_ptr<Package>> packages;
+        {
+            const std::shared_lock lock(state().mutex);
+            packages = state().packages;
+        }
+        for (const auto& package : packages)
+            if (auto bytes = package->read(name)) return bytes;
     }
     auto path = locate(name);
     return path ? readAt(*path) : std::nullopt;
@@ -177,6 +193,7 @@ bool writeAtomic(const std::filesystem::path& path, std::string_view bytes, std:
         ::unlink(temporary.c_str());
         return false;
     }
+    changed();
     return true;
 }
 
@@ -206,16 +223,19 @@ void mount(std::shared_ptr<Package> package) {
         *same = std::move(package);
     else
         packages.push_back(std::move(package));
+    changed();
 }
 
 void unmount(const std::filesystem::path& file) {
     const std::unique_lock lock(state().mutex);
     std::erase_if(state().packages, [&](const auto& package) { return package->path() == file; });
+    changed();
 }
 
 void unmountAll() {
     const std::unique_lock lock(state().mutex);
     state().packages.clear();
+    changed();
 }
 
 std::shared_ptr<Package> mounted(const std::filesystem::path& file) {
@@ -223,6 +243,10 @@ std::shared_ptr<Package> mounted(const std::filesystem::path& file) {
     for (const auto& package : state().packages)
         if (package->path() == file) return package;
     return nullptr;
+}
+
+std::uint64_t generation() {
+    return changes.load(std::memory_order_acquire);
 }
 
 bool createFolders(const std::filesystem::path& folder) {

@@ -1,6 +1,7 @@
 // Where the engine finds its files: search paths over folders and mounted packages. Every loader reads through here.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -66,6 +67,10 @@ void unmount(const std::filesystem::path& file);
 void unmountAll();
 // The mounted package of that file, or null.
 std::shared_ptr<Package> mounted(const std::filesystem::path& file);
+
+// Changes whenever a name may read other bytes than before: a mount or unmount, new search paths or root, a file
+// written. A cache of what files hold is good while this stays the same.
+std::uint64_t generation();
 
 // Directory helpers for real folders; none of them logs.
 // Creates the folder and every missing parent. True when it exists afterwards.

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <memory>
+
 #include "engine/base/log.h"
 
 namespace engine {
@@ -65,6 +67,8 @@ Package::~Package() {
     {
         const std::lock_guard lock(mutex_);
         if (inTransaction_) commit();
+        sqlite3_finalize(reading_);
+        sqlite3_finalize(finding_);
     }
     sqlite3_close(database_);
 }
@@ -133,30 +137,41 @@ bool Package::execute(const char* statement) const {
     return sqlite3_exec(database_, statement, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+sqlite3_stmt* Package::kept(sqlite3_stmt*& statement, const char* text) const {
+    if (!statement && sqlite3_prepare_v2(database_, text, -1, &statement, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        statement = nullptr;
+    }
+    return statement;
+}
+
 std::optional<std::string> Package::read(std::string_view name) const {
     const std::lock_guard lock(mutex_);
-    Statement statement(database_, "SELECT bytes FROM entries WHERE name = ?");
+    sqlite3_stmt* statement = kept(reading_, "SELECT bytes FROM entries WHERE name = ?");
     if (!statement) {
         report("read", name);
         return std::nullopt;
     }
-    statement.bind(1, name);
-    const int result = statement.step();
+    // Reset at once, whatever the answer, so that no read lock outlasts the call.
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> done(statement, sqlite3_reset);
+    sqlite3_bind_text(statement, 1, name.empty() ? "" : name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
+    const int result = sqlite3_step(statement);
     if (result == SQLITE_DONE) return std::nullopt;
     if (result != SQLITE_ROW) {
         report("read", name);
         return std::nullopt;
     }
-    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement.get(), 0));
-    return std::string(bytes ? bytes : "", static_cast<std::size_t>(sqlite3_column_bytes(statement.get(), 0)));
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, 0));
+    return std::string(bytes ? bytes : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
 }
 
 bool Package::contains(std::string_view name) const {
     const std::lock_guard lock(mutex_);
-    Statement statement(database_, "SELECT 1 FROM entries WHERE name = ?");
+    sqlite3_stmt* statement = kept(finding_, "SELECT 1 FROM entries WHERE name = ?");
     if (!statement) return false;
-    statement.bind(1, name);
-    return statement.step() == SQLITE_ROW;
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> done(statement, sqlite3_reset);
+    sqlite3_bind_text(statement, 1, name.empty() ? "" : name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
+    return sqlite3_step(statement) == SQLITE_ROW;
 }
 
 std::vector<std::string> Package::names() const {

@@ -10,6 +10,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace engine {
 
@@ -59,12 +60,16 @@ private:
     bool beginWrite();
     bool commit();
     void report(std::string_view action, std::string_view name = {}) const;
+    // The statement of that text, compiled at its first use and kept; null when it does not compile.
+    sqlite3_stmt* kept(sqlite3_stmt*& statement, const char* text) const;
 
     std::filesystem::path path_;
     Access access_;
     sqlite3* database_;
     bool inTransaction_ = false;
     mutable std::mutex mutex_;
+    mutable sqlite3_stmt* reading_ = nullptr;
+    mutable sqlite3_stmt* finding_ = nullptr;
 };
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #include "engine/layout/reader.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 
+#include "engine/assets/files.h"
 #include "engine/base/log.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/layout/properties.h"
@@ -16,6 +19,29 @@ constexpr std::size_t kMaxNesting = 16;
 
 // A failure that has already been logged.
 struct Failed {};
+
+// A layout is read and parsed once and its document shared by every copy built from it, until the files change (a
+// mount, an update): a list's cells and a window opened again build from memory.
+std::shared_ptr<const Document> cachedDocument(std::string_view path) {
+    static std::mutex mutex;
+    static std::map<std::string, std::shared_ptr<const Document>, std::less<>> documents;
+    static std::uint64_t generation = Files::generation();
+    {
+        const std::lock_guard lock(mutex);
+        if (generation != Files::generation()) {
+            documents.clear();
+            generation = Files::generation();
+        }
+        if (const auto found = documents.find(path); found != documents.end()) return found->second;
+    }
+    const std::uint64_t readAt = Files::generation();
+    std::optional<Document> document = layout::load(path);
+    if (!document) return nullptr;
+    auto shared = std::make_shared<const Document>(std::move(*document));
+    const std::lock_guard lock(mutex);
+    if (readAt == Files::generation() && generation == readAt) documents.emplace(path, shared);
+    return shared;
+}
 
 }  // namespace
 
@@ -34,9 +60,9 @@ engine::Node* Reader::load(std::string_view path, Object* owner) {
         Log::error("layout {} contains itself", path);
         return nullptr;
     }
-    std::optional<Document> document = layout::load(path);
+    std::shared_ptr<const Document> document = cachedDocument(path);
     if (!document) return nullptr;
-    return build(std::make_shared<const Document>(std::move(*document)), path, owner);
+    return build(std::move(document), path, owner);
 }
 
 engine::Node* Reader::build(std::shared_ptr<const Document> document, std::string_view path, Object* owner) {

@@ -316,6 +316,31 @@ TEST_F(LayoutTest, EasesStartAtZeroEndAtOneAndAutoplayStartsOnLoad) {
     EXPECT_EQ(TimelinePlayer::of(root)->playing(), "open");
 }
 
+TEST_F(LayoutTest, AFileIsReadOnceAndReadAgainOnceTheFilesChange) {
+    auto titleOf = [this] {
+        auto* bar = dynamic_cast<Panel*>(reader.load("Files/UIBar.ccbi"));
+        return bar ? bar->members.at("title")->name() : std::string("no bar");
+    };
+    auto renamed = [](std::string title) {
+        Document document = barFile();
+        document.root.children[0].properties = {named(std::move(title))};
+        return LayoutWriter::encode(document);
+    };
+    EXPECT_EQ(titleOf(), "barTitle");
+    // Bytes changed behind the file layer's back are not read: the second copy is built from memory.
+    folder.write("Files/UIBar.ccbi", renamed("behind"));
+    EXPECT_EQ(titleOf(), "barTitle");
+    auto* nested = dynamic_cast<Panel*>(loadShop()->members.at("bar1"));
+    ASSERT_TRUE(nested);
+    EXPECT_EQ(nested->members.at("title")->name(), "barTitle") << "a nested file comes from memory too";
+    // A write through it, or a mount, and the file is read again.
+    ASSERT_TRUE(Files::writeAtomic(folder.path() / "Files/UIBar.ccbi", renamed("written")));
+    EXPECT_EQ(titleOf(), "written");
+    folder.write("Files/UIBar.ccbi", renamed("searched"));
+    Files::setSearchPaths({folder.path()});
+    EXPECT_EQ(titleOf(), "searched");
+}
+
 TEST_F(LayoutTest, AMissingOrDamagedFileGivesNullAndOneLineNamingIt) {
     Document unknown;
     unknown.root = node("UIShop", "Layer", {}, {node("NoSuchClass", "Node")});

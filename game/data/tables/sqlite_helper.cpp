@@ -4,6 +4,13 @@
 
 #include "engine/base/log.h"
 
+namespace {
+
+// Texts are the code's own, so they are few; a store this full is emptied rather than let grow.
+constexpr std::size_t kMaxKept = 512;
+
+}  // namespace
+
 Sqlite3Helper* Sqlite3Helper::createSqliteHellper() {
     return engine::create<Sqlite3Helper>();
 }
@@ -20,6 +27,13 @@ bool Sqlite3Helper::openDataBase(const std::filesystem::path& path) {
         closeDataBase();
         return false;
     }
+    // Nothing writes the file in place (a new one is renamed over it, and this connection keeps the old one), so the
+    // read lock is taken once and kept: a statement then neither locks nor looks whether the file changed.
+    if (sqlite3_exec(database_, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        error_ = sqlite3_errmsg(database_);
+        closeDataBase();
+        return false;
+    }
     // The open is lazy: a damaged or foreign file shows itself at the first statement.
     if (!select("SELECT count(*) FROM sqlite_master")) {
         const std::string reason = error_;
@@ -33,6 +47,7 @@ bool Sqlite3Helper::openDataBase(const std::filesystem::path& path) {
 
 void Sqlite3Helper::closeDataBase() {
     resetStmt();
+    finalizeKept();
     if (database_) sqlite3_close(database_);
     database_ = nullptr;
 }
@@ -43,9 +58,9 @@ bool Sqlite3Helper::prepare(std::string_view sql, std::span<const SqlValue> valu
         error_ = "the database is not open";
         return false;
     }
-    if (sqlite3_prepare_v2(database_, sql.data(), static_cast<int>(sql.size()), &statement_, nullptr) != SQLITE_OK) {
+    statement_ = compiled(sql);
+    if (!statement_) {
         error_ = sqlite3_errmsg(database_);
-        resetStmt();
         return false;
     }
     int index = 1;
@@ -128,9 +143,30 @@ std::string Sqlite3Helper::getDataFromColumn(int column) const {
                 : std::string();
 }
 
+sqlite3_stmt* Sqlite3Helper::compiled(std::string_view sql) {
+    if (const auto found = kept_.find(sql); found != kept_.end()) return found->second;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(database_, sql.data(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        return nullptr;
+    }
+    if (kept_.size() >= kMaxKept) finalizeKept();
+    kept_.emplace(std::string(sql), statement);
+    return statement;
+}
+
+void Sqlite3Helper::finalizeKept() {
+    for (const auto& [sql, statement] : kept_) sqlite3_finalize(statement);
+    kept_.clear();
+}
+
 void Sqlite3Helper::resetStmt() {
     cursor_ = 0;
     hasRow_ = false;
-    if (statement_) sqlite3_finalize(statement_);
+    // The walk ends and the values go, so that the next select of this text starts afresh and holds no read lock.
+    if (statement_) {
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+    }
     statement_ = nullptr;
 }

@@ -1,9 +1,11 @@
 // The open static database and the one statement walked at a time: select, step, read columns with NULL fallbacks.
+// Each statement's text is compiled once and kept for the next select of the same text.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -56,16 +58,21 @@ public:
     std::string getDataFromColumn() { return getDataFromColumn(cursor_++); }
 
     void resetColumn() { cursor_ = 0; }
-    // Cursor to 0, and the statement finished.
+    // Cursor to 0, and the statement finished (kept compiled for its next use).
     void resetStmt();
+    // Statements compiled and kept.
+    std::size_t keptStatements() const { return kept_.size(); }
 
 private:
     bool prepare(std::string_view sql, std::span<const SqlValue> values);
     bool readable(int column) const;
+    sqlite3_stmt* compiled(std::string_view sql);
+    void finalizeKept();
 
     int cursor_ = 0;
     sqlite3* database_ = nullptr;
     sqlite3_stmt* statement_ = nullptr;
+    std::map<std::string, sqlite3_stmt*, std::less<>> kept_;
     bool hasRow_ = false;
     std::filesystem::path path_;
     std::string error_;
