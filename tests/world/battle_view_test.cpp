@@ -7,7 +7,9 @@
 #include "engine/assets/files.h"
 #include "engine/layout/timeline_player.h"
 #include "engine/render/sprite_frame_cache.h"
+#include "engine/render/surface.h"
 #include "engine/scene/director.h"
+#include "engine/scene/nine_slice_sprite.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
 #include "game/data/tables/rows_world.h"
@@ -138,6 +140,82 @@ TEST_F(BattleViewTest, AFigureShowsItsBubbleItsMarksAndItsFlight) {
     fight.specialEffects().update(1);
     figure->follow(member, kLeft, 1.0f / 30, &fight.specialEffects());
     EXPECT_FLOAT_EQ(figure->body()->position().y, 0);
+}
+
+// A figure at an edge of the screen keeps its skill's bubble and its numbers in sight, for either side: the bubble
+// opens on the head's other side when its own side has no room and moves in from the top, and stays over its
+// speaker. A figure out of sight keeps its texts by it, off the screen, rather than at the edge. The figures stand on
+// a map that is scrolled and scaled, as a battle's world map is; the window's letterbox shows the whole logical screen
+// at any window size, so the screen is that.
+TEST_F(BattleViewTest, BubblesAndNumbersAtTheScreensEdgesStayOnIt) {
+    if (!std::filesystem::exists(contentFolder() / "high" / "kx5_gamedata")) GTEST_SKIP() << "no content pack built";
+    engine::Files::setSearchPaths({contentFolder() / "high", contentFolder()});
+    ASSERT_NE(DBManager::getInstance(), nullptr);
+    for (const char* sheet : {"UI_Main_i_1", "UI_Main_f_1"})
+        engine::SpriteFrameCache::instance().addSheet(fmt::format("20130603/ResourcesNew/{}.plist", sheet));
+    const engine::Rect screen(0, 0, engine::kLogicalSize.width, engine::kLogicalSize.height);
+    // Within a hundredth of a point, what the map's scale leaves of rounding.
+    const auto onScreen = [&screen](const engine::Rect& box) {
+        return box.minX() > screen.minX() - 0.01f && box.minY() > screen.minY() - 0.01f &&
+               box.maxX() < screen.maxX() + 0.01f && box.maxY() < screen.maxY() + 0.01f;
+    };
+    struct Case {
+        const char* where;
+        engine::Vec2 onScreen;  // the figure's feet
+        int side;               // a hero faces right, a foe left
+        const char* frame;      // the bubble's picture, its tail toward the head
+        bool shown = true;      // the figure shows on the screen
+    };
+    for (const Case c : {Case{"a hero at the left edge", {12, 300}, 0, "talkbackright.png"},
+                         Case{"a foe at the right edge", {1270, 300}, 1, "talkbackleft.png"},
+                         Case{"a hero in the middle", {640, 300}, 0, "talkbackleft.png"},
+                         Case{"a foe in the middle", {640, 300}, 1, "talkbackright.png"},
+                         Case{"a hero at the top left corner", {30, 700}, 0, "talkbackright.png"},
+                         Case{"a foe at the bottom right corner", {1250, 4}, 1, "talkbackleft.png"},
+                         Case{"a foe out of sight", {1400, 300}, 1, "talkbackright.png", false}}) {
+        SCOPED_TRACE(c.where);
+        engine::Node map;
+        map.setAnchorPoint({0, 0});
+        map.setScale(0.8f);
+        map.setCameraOffset({300, 120});
+        FightManager fight;
+        BaseSprite& team = fight.addTeam(1, c.side == 0 ? kPlayerTeam : kMonsterTeam, c.side, {});
+        BaseSprite& other = fight.addTeam(2, c.side == 0 ? kMonsterTeam : kPlayerTeam, 1 - c.side, {});
+        Follower& member = fight.addMember(team, 11, 0, {});
+        member.position = c.onScreen / 0.8f + map.cameraOffset();
+        team.position = member.position;
+        fight.addMember(other, 21, 0, {}).position = other.position =
+            member.position + engine::Vec2(c.side ? -80 : 80, 0);
+        engine::Ref<BattleView> view = engine::makeRef<BattleView>();
+        ASSERT_TRUE(view->initFigures(&fight, {160, 96}));
+        map.addChild(view.get());
+        member.talk("Perrin's Thundering Strike !");
+        member.shownNumbers = {{-4321, 3}, {-12, 0}};
+        member.shownStatuses = {4};
+        for (int frame = 0; frame < 20; ++frame) {
+            view->refresh(1.0f / 30);
+            engine::Node* bubble = view->figure(11)->bubble();
+            ASSERT_NE(bubble, nullptr);
+            ASSERT_TRUE(bubble->isVisible());
+            const engine::Rect box = bubble->drawnTransform().apply(engine::Rect({}, bubble->contentSize()));
+            EXPECT_EQ(onScreen(box), c.shown) << "the bubble at " << box.minX() << ", " << box.minY();
+            EXPECT_TRUE(c.shown || !box.intersects(screen));
+            EXPECT_LE(box.minX(), c.onScreen.x) << "over its speaker";
+            EXPECT_GE(box.maxX(), c.onScreen.x) << "over its speaker";
+            EXPECT_EQ(static_cast<engine::NineSliceSprite*>(bubble)->spriteFrame(),
+                      engine::SpriteFrameCache::instance().find(c.frame));
+            int texts = 0;
+            for (const auto& child : view->children()) {
+                if (child->zOrder() != 100000) continue;
+                ++texts;
+                const engine::Rect text = view->drawnTransform().apply(child->boundingBox());
+                EXPECT_EQ(onScreen(text), c.shown) << "a text at " << text.minX() << ", " << text.minY();
+                EXPECT_TRUE(c.shown || !text.intersects(screen));
+            }
+            EXPECT_EQ(texts, 3);
+        }
+        view->removeFromParent();
+    }
 }
 
 // Each figure's HP bar stands over it, at half health half full. On the camp war's field the soldiers stand in rows
