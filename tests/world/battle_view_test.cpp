@@ -218,6 +218,59 @@ TEST_F(BattleViewTest, BubblesAndNumbersAtTheScreensEdgesStayOnIt) {
     }
 }
 
+// Heroes in a huddle that call out their skills together, as a line-up does at the start of a fight, keep their
+// bubbles off each other's words, in the middle of the field and under the top of the screen, and the number and
+// status word that begin on one of them stay clear of the bubbles.
+TEST_F(BattleViewTest, BubblesOfNeighboursCallingOutTogetherStayApart) {
+    if (!std::filesystem::exists(contentFolder() / "high" / "kx5_gamedata")) GTEST_SKIP() << "no content pack built";
+    engine::Files::setSearchPaths({contentFolder() / "high", contentFolder()});
+    ASSERT_NE(DBManager::getInstance(), nullptr);
+    for (const char* sheet : {"UI_Main_i_1", "UI_Main_f_1"})
+        engine::SpriteFrameCache::instance().addSheet(fmt::format("20130603/ResourcesNew/{}.plist", sheet));
+    for (const float top : {300.0f, 640.0f}) {
+        SCOPED_TRACE(testing::Message() << "the huddle's top at " << top);
+        FightManager fight;
+        BaseSprite& team = fight.addTeam(1, kPlayerTeam, 0, {200, top});
+        fight.addTeam(2, kMonsterTeam, 1, {900, top}).position = {900, top};
+        // Where the chapter's line-up stands: a column of five, two abreast, 64 points a row.
+        const engine::Vec2 places[] = {{136, 0}, {200, -16}, {104, -64}, {136, -128}, {200, -176}};
+        std::vector<Follower*> members;
+        for (int i = 0; i < 5; ++i) {
+            Follower& member = fight.addMember(team, 11 + i, i, {});
+            member.position = engine::Vec2(0, top) + places[i];
+            members.push_back(&member);
+        }
+        engine::Ref<BattleView> view = engine::makeRef<BattleView>();
+        ASSERT_TRUE(view->initFigures(&fight, {160, 96}));
+        view->refresh(1.0f / 30);
+        for (Follower* member : members) member->talk(fmt::format("Hero {}'s Strike !", member->getID()));
+        // One of them is healed and summons.
+        members[2]->shownNumbers = {{250, 0}};
+        members[2]->shownStatuses = {4};
+        for (int frame = 0; frame < 3; ++frame) view->refresh(1.0f / 30);
+        std::vector<engine::Rect> bubbles;
+        for (Follower* member : members) {
+            const FigureView* figure = view->figure(member->getID());
+            ASSERT_NE(figure->bubble(), nullptr);
+            const engine::Rect box = figure->bubble()->boundingBox();
+            bubbles.push_back({box.origin + figure->position(), box.size});
+            EXPECT_LE(bubbles.back().maxY(), engine::kLogicalSize.height + 0.01f) << "on the screen";
+        }
+        for (std::size_t i = 0; i < bubbles.size(); ++i) {
+            for (std::size_t j = i + 1; j < bubbles.size(); ++j)
+                EXPECT_FALSE(bubbles[i].intersects(bubbles[j])) << "bubbles " << i << " and " << j;
+        }
+        int texts = 0;
+        for (const auto& child : view->children()) {
+            if (child->zOrder() != 100000) continue;
+            ++texts;
+            for (const engine::Rect& bubble : bubbles)
+                EXPECT_FALSE(child->boundingBox().intersects(bubble)) << "a text under a bubble";
+        }
+        EXPECT_EQ(texts, 2);
+    }
+}
+
 // Each figure's HP bar stands over it, at half health half full. On the camp war's field the soldiers stand in rows
 // two cells (32 px) apart, so a bar as wide as a battle's would join the row's bars into one stripe: there each bar
 // keeps a gap from its neighbours'.

@@ -252,6 +252,8 @@ void FigureView::showBubble(const BaseSprite& member, int facing, float headTop)
         back->addChild(bubbleText_);
         bubble_ = back;
         addChild(bubble_, 4);
+        static unsigned bubblesBegun = 0;
+        bubbleSince_ = ++bubblesBegun;
     }
     bubble_->setVisible(true);
     keepBubbleOnScreen(headTop);
@@ -384,36 +386,105 @@ void BattleView::showNumbers(BaseSprite& member) {
 
 // Numbers and status words that come close together, on one figure or on neighbours, would hide each other: a new
 // one takes the lowest lane above its figure, a text's height apart, that no text still in the air covers, first
-// straight above, then one text's width to the left, then to the right; else the spot whose covering text is the oldest
-// and so the faintest. A spot off the screen moves in first, so that a figure at the edge shows its numbers whole;
-// the return says so.
+// straight above, then one text's width to the left, then to the right, clear of the bubbles too; else the spot whose
+// covering text is the oldest and so the faintest. A spot off the screen moves in first, so that a figure at the edge
+// shows its numbers whole; the return says so.
 bool BattleView::placeClear(engine::Node& text, engine::Vec2 feet) const {
     const engine::Size size = text.boundingBox().size;
     const engine::Rect screen = screenIn(*this);
+    const std::vector<engine::Rect> bubbles = bubbleBoxes();
     const bool keep = shows(feet, screen);
     const engine::Vec2 base = feet + engine::Vec2(0, kBarHeight + 12);
     const float side = size.width + 8, rise = size.height + 2;
     engine::Vec2 best = base;
     float oldest = -1;
+    // After the three columns, for a crowd, two widths aside, and last the lanes below, which the top of the screen
+    // leaves free.
+    struct Spot {
+        float column;
+        int lane;
+    };
+    std::vector<Spot> spots;
+    for (const float column : {0.0f, -side, side, -2 * side, 2 * side}) {
+        for (int lane = 0; lane < kTextLanes; ++lane) spots.push_back({column, lane});
+    }
     for (const float column : {0.0f, -side, side}) {
-        for (int lane = 0; lane < kTextLanes; ++lane) {
-            engine::Vec2 at = base + engine::Vec2(column, static_cast<float>(lane) * rise);
+        for (int lane = 1; lane < kTextLanes; ++lane) spots.push_back({column, -lane});
+    }
+    for (const auto [column, lane] : spots) {
+        engine::Vec2 at = base + engine::Vec2(column, static_cast<float>(lane) * rise);
+        text.setPosition(at);
+        if (keep) {
+            at += engine::shiftInto(text.boundingBox(), screen);
             text.setPosition(at);
-            if (keep) {
-                at += engine::shiftInto(text.boundingBox(), screen);
-                text.setPosition(at);
-            }
-            const engine::Rect box = text.boundingBox();
-            float youngest = kTextSeconds;
-            for (const FloatingText& shown : texts_) {
-                if (box.intersects(shown.node->boundingBox())) youngest = std::min(youngest, shown.age);
-            }
-            if (youngest >= kTextSeconds) return keep;
-            if (youngest > oldest) oldest = youngest, best = at;
         }
+        const engine::Rect box = text.boundingBox();
+        float youngest = kTextSeconds;
+        for (const FloatingText& shown : texts_) {
+            if (box.intersects(shown.node->boundingBox())) youngest = std::min(youngest, shown.age);
+        }
+        // A bubble's words count as those of a text just begun.
+        for (const engine::Rect& bubble : bubbles) {
+            if (box.intersects(bubble)) youngest = 0;
+        }
+        if (youngest >= kTextSeconds) return keep;
+        if (youngest > oldest) oldest = youngest, best = at;
     }
     text.setPosition(best);
     return keep;
+}
+
+std::vector<engine::Rect> BattleView::bubbleBoxes() const {
+    std::vector<engine::Rect> boxes;
+    for (const auto& [id, figure] : figures_) {
+        const engine::Node* bubble = figure.view->bubble();
+        if (!figure.view->isVisible() || !bubble || !bubble->isVisible()) continue;
+        const engine::Rect box = bubble->boundingBox();
+        boxes.push_back({box.origin + figure.view->position(), box.size});
+    }
+    return boxes;
+}
+
+// Neighbours that call out together would cover each other's words: the bubble that began first keeps its place, and
+// a later one takes the nearest place, just over or just under a bubble placed before it, that is on the screen and
+// that no placed bubble covers; where none is free it stays.
+void BattleView::keepBubblesApart() {
+    std::vector<FigureView*> speaking;
+    for (const auto& [id, figure] : figures_) {
+        const engine::Node* bubble = figure.view->bubble();
+        if (figure.view->isVisible() && bubble && bubble->isVisible()) speaking.push_back(figure.view.get());
+    }
+    if (speaking.size() < 2) return;
+    std::stable_sort(speaking.begin(), speaking.end(),
+                     [](const FigureView* a, const FigureView* b) { return a->bubbleSince() < b->bubbleSince(); });
+    constexpr float kGap = 2;
+    const engine::Rect screen = screenIn(*this);
+    std::vector<engine::Rect> placed;
+    for (FigureView* figure : speaking) {
+        engine::Node* bubble = figure->bubble();
+        const engine::Rect own = bubble->boundingBox();
+        const engine::Rect natural(own.origin + figure->position(), own.size);
+        std::vector<float> heights{natural.minY()};
+        for (const engine::Rect& other : placed) {
+            heights.push_back(other.maxY() + kGap);
+            heights.push_back(other.minY() - natural.size.height - kGap);
+        }
+        std::stable_sort(heights.begin(), heights.end(), [&natural](float a, float b) {
+            return std::fabs(a - natural.minY()) < std::fabs(b - natural.minY());
+        });
+        engine::Rect chosen = natural;
+        for (const float y : heights) {
+            engine::Rect box({natural.minX(), y}, natural.size);
+            box.origin += engine::shiftInto(box, screen);
+            const auto covers = [&box](const engine::Rect& other) { return other.intersects(box); };
+            if (std::none_of(placed.begin(), placed.end(), covers)) {
+                chosen = box;
+                break;
+            }
+        }
+        bubble->setPosition(bubble->position() + (chosen.origin - natural.origin));
+        placed.push_back(chosen);
+    }
 }
 
 // A box being opened plays its opening over its figure and falls when the opening ends; one whose opening cannot be
@@ -487,7 +558,6 @@ void BattleView::refresh(float dt) {
         view->setVisible(member.getVisible());
         view->follow(member, facing, dt, &fight_->specialEffects());
         reorderChild(view.get(), drawOrderOf(member.position.y, static_cast<int>(mapCells_.height)));
-        showNumbers(member);
         playOpenBox(member, *view);
         if (!member.IsDeath()) sum += member.position, ++living;
     }
@@ -497,6 +567,11 @@ void BattleView::refresh(float dt) {
         if (entry.second.view) entry.second.view->leave();
         return true;
     });
+    keepBubblesApart();
+    // The numbers come once the bubbles stand, so that they keep clear of them.
+    for (Follower* member : fight_->followers()) {
+        if (figures_.count(member->getID())) showNumbers(*member);
+    }
     effects_.refresh();
     if (living > 0 && camera_) {
         const engine::Vec2 centre = sum / static_cast<float>(living);

@@ -37,6 +37,8 @@ public:
     // The talk bubble while the member speaks, laid out beside the head on the side away from where it faces, and
     // kept on the screen.
     engine::Node* bubble() const { return bubble_; }
+    // Orders the bubbles by when they began: a later one has a larger number.
+    unsigned bubbleSince() const { return bubbleSince_; }
     engine::Sprite* body() const { return body_; }
     engine::Sprite* summonMarker() const { return summon_; }
     engine::Node* hpBar() const { return hpFill_; }
@@ -68,7 +70,8 @@ private:
     engine::Label* bubbleText_ = nullptr;
     std::string bubbleShown_;
     bool bubbleLeft_ = false;  // the side the bubble opens on when the screen leaves it room
-    int ringSide_ = -1;        // 1 own side, 0 the other; -1 none yet
+    unsigned bubbleSince_ = 0;
+    int ringSide_ = -1;  // 1 own side, 0 the other; -1 none yet
     int summonSide_ = -1;
     struct StatusShown {
         int animationId = 0;
@@ -112,6 +115,9 @@ private:
     void showNumbers(BaseSprite& member);
     // Puts a new floating text at the lowest free lane above a figure's head; true when it is held on the screen.
     bool placeClear(engine::Node& text, engine::Vec2 feet) const;
+    // The boxes of the bubbles shown, in the view's space.
+    std::vector<engine::Rect> bubbleBoxes() const;
+    void keepBubblesApart();
     void playOpenBox(BaseSprite& member, FigureView& view);
 
     FightManager* fight_ = nullptr;
