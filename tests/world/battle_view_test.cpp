@@ -42,6 +42,14 @@ protected:
         DBManager::setPlace(DatabasePlace{});
         GlTest::TearDown();
     }
+    // The pack's files and the sheets of the talk bubbles; false when the pack is not built.
+    static bool talkFromThePack() {
+        if (!std::filesystem::exists(contentFolder() / "high" / "kx5_gamedata")) return false;
+        engine::Files::setSearchPaths({contentFolder() / "high", contentFolder()});
+        for (const char* sheet : {"UI_Main_i_1", "UI_Main_f_1"})
+            engine::SpriteFrameCache::instance().addSheet(fmt::format("20130603/ResourcesNew/{}.plist", sheet));
+        return true;
+    }
     TempFolder save;
     std::string version;
 };
@@ -148,11 +156,8 @@ TEST_F(BattleViewTest, AFigureShowsItsBubbleItsMarksAndItsFlight) {
 // a map that is scrolled and scaled, as a battle's world map is; the window's letterbox shows the whole logical screen
 // at any window size, so the screen is that.
 TEST_F(BattleViewTest, BubblesAndNumbersAtTheScreensEdgesStayOnIt) {
-    if (!std::filesystem::exists(contentFolder() / "high" / "kx5_gamedata")) GTEST_SKIP() << "no content pack built";
-    engine::Files::setSearchPaths({contentFolder() / "high", contentFolder()});
+    if (!talkFromThePack()) GTEST_SKIP() << "no content pack built";
     ASSERT_NE(DBManager::getInstance(), nullptr);
-    for (const char* sheet : {"UI_Main_i_1", "UI_Main_f_1"})
-        engine::SpriteFrameCache::instance().addSheet(fmt::format("20130603/ResourcesNew/{}.plist", sheet));
     const engine::Rect screen(0, 0, engine::kLogicalSize.width, engine::kLogicalSize.height);
     // Within a hundredth of a point, what the map's scale leaves of rounding.
     const auto onScreen = [&screen](const engine::Rect& box) {
@@ -222,11 +227,8 @@ TEST_F(BattleViewTest, BubblesAndNumbersAtTheScreensEdgesStayOnIt) {
 // bubbles off each other's words, in the middle of the field and under the top of the screen, and the number and
 // status word that begin on one of them stay clear of the bubbles.
 TEST_F(BattleViewTest, BubblesOfNeighboursCallingOutTogetherStayApart) {
-    if (!std::filesystem::exists(contentFolder() / "high" / "kx5_gamedata")) GTEST_SKIP() << "no content pack built";
-    engine::Files::setSearchPaths({contentFolder() / "high", contentFolder()});
+    if (!talkFromThePack()) GTEST_SKIP() << "no content pack built";
     ASSERT_NE(DBManager::getInstance(), nullptr);
-    for (const char* sheet : {"UI_Main_i_1", "UI_Main_f_1"})
-        engine::SpriteFrameCache::instance().addSheet(fmt::format("20130603/ResourcesNew/{}.plist", sheet));
     for (const float top : {300.0f, 640.0f}) {
         SCOPED_TRACE(testing::Message() << "the huddle's top at " << top);
         FightManager fight;

@@ -51,8 +51,8 @@ engine::Rect screenIn(const engine::Node& node) {
     return node.drawnTransform().inverse().apply(engine::Rect(engine::Vec2(), engine::kLogicalSize));
 }
 
-// Whether a figure whose feet stand at `feet` shows on `screen`, be it only in part. The texts of a figure that does
-// not stay where it is, off the screen, rather than crowd its edge about someone out of sight.
+// Whether a figure whose feet stand at `feet` shows on `screen`, be it only in part. The texts of a figure out of
+// sight stay by it, off the screen, rather than crowd the screen's edge.
 bool shows(engine::Vec2 feet, const engine::Rect& screen) {
     constexpr float kReach = 40;  // pixels of a figure that show beyond its feet
     return engine::Rect(screen.origin - engine::Vec2(kReach, kReach),
@@ -252,10 +252,9 @@ void FigureView::showBubble(const BaseSprite& member, int facing, float headTop)
         back->addChild(bubbleText_);
         bubble_ = back;
         addChild(bubble_, 4);
-        static unsigned bubblesBegun = 0;
-        bubbleSince_ = ++bubblesBegun;
     }
     bubble_->setVisible(true);
+    talkLeft_ = member.talkLeft();
     keepBubbleOnScreen(headTop);
 }
 
@@ -456,7 +455,7 @@ void BattleView::keepBubblesApart() {
     }
     if (speaking.size() < 2) return;
     std::stable_sort(speaking.begin(), speaking.end(),
-                     [](const FigureView* a, const FigureView* b) { return a->bubbleSince() < b->bubbleSince(); });
+                     [](const FigureView* a, const FigureView* b) { return a->talkLeft() < b->talkLeft(); });
     constexpr float kGap = 2;
     const engine::Rect screen = screenIn(*this);
     std::vector<engine::Rect> placed;

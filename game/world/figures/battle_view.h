@@ -37,8 +37,8 @@ public:
     // The talk bubble while the member speaks, laid out beside the head on the side away from where it faces, and
     // kept on the screen.
     engine::Node* bubble() const { return bubble_; }
-    // Orders the bubbles by when they began: a later one has a larger number.
-    unsigned bubbleSince() const { return bubbleSince_; }
+    // Seconds the bubble still shows: of bubbles shown together, the one that began first has the fewest.
+    float talkLeft() const { return talkLeft_; }
     engine::Sprite* body() const { return body_; }
     engine::Sprite* summonMarker() const { return summon_; }
     engine::Node* hpBar() const { return hpFill_; }
@@ -70,7 +70,7 @@ private:
     engine::Label* bubbleText_ = nullptr;
     std::string bubbleShown_;
     bool bubbleLeft_ = false;  // the side the bubble opens on when the screen leaves it room
-    unsigned bubbleSince_ = 0;
+    float talkLeft_ = 0;
     int ringSide_ = -1;  // 1 own side, 0 the other; -1 none yet
     int summonSide_ = -1;
     struct StatusShown {
