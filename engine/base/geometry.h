@@ -84,6 +84,17 @@ struct Rect {
     }
 };
 
+// The least move that brings `box` inside `field`; a box wider or taller than the field is brought to its left or
+// bottom edge, so that the start of a text stays readable.
+constexpr Vec2 shiftInto(const Rect& box, const Rect& field) {
+    const auto along = [](float low, float high, float fieldLow, float fieldHigh) {
+        if (low < fieldLow || high - low > fieldHigh - fieldLow) return fieldLow - low;
+        return high > fieldHigh ? fieldHigh - high : 0.0f;
+    };
+    return {along(box.minX(), box.maxX(), field.minX(), field.maxX()),
+            along(box.minY(), box.maxY(), field.minY(), field.maxY())};
+}
+
 // Maps (x, y) to (a x + c y + tx, b x + d y + ty).
 struct Transform {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;

@@ -257,6 +257,12 @@ Vec2 Node::convertToWorldSpaceAR(Vec2 local) const {
     return convertToWorldSpace(local + anchorPointInPoints());
 }
 
+Transform Node::drawnTransform() const {
+    Transform drawn = drawTransform({});
+    for (const Node* node = parent_; node; node = node->parent_) drawn = node->drawTransform({}) * drawn;
+    return drawn;
+}
+
 Rect Node::boundingBox() const {
     return nodeToParentTransform().apply(Rect(Vec2(), size_));
 }

@@ -112,6 +112,9 @@ public:
     Vec2 convertToWorldSpaceAR(Vec2 local) const;
     // The box in the parent's space.
     Rect boundingBox() const;
+    // Where the node's points are drawn in the scene: its world transform with the cameras of the node and its
+    // ancestors applied, as visit applies them.
+    Transform drawnTransform() const;
     // True when the world point lies in the node's box (edges included). A node at scale 0 contains nothing.
     bool containsWorldPoint(Vec2 world) const;
 

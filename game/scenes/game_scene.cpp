@@ -129,6 +129,10 @@ bool GameScene::init(int sceneId, engine::Vec2 cell) {
     sceneId_ = sceneId;
     cell_ = cell;
     DataManager::getInstance()->currentSceneId = sceneId;
+    // The fight's clock counts this scene's steps from 0. Run on in floats from scene to scene through a long
+    // session, it would add each step ever more coarsely (by some 5 % after nine hours), and the battle's clock and
+    // cooldowns that read it would run off; a fight would then come out differently after a long session.
+    DataManager::getInstance()->setMemoryTotalTime(0);
     registerEvent();
     map_ = world::GameMap::getInstance();
     map_->removeFromParent(false);

@@ -161,6 +161,39 @@ TEST_F(GlTest, ACameraScrollsDrawingButNotSpaceConversion) {
     EXPECT_EQ(sprite->convertToWorldSpace(Vec2()), Vec2(500, 100));
     map.visitAsRoot(*renderer);
     EXPECT_EQ(sprite->seen.apply(Vec2()), Vec2(200, 60));
+
+    // Where a node is drawn follows every camera and scale above it, as visit applies them.
+    Node scene;
+    Node* zoom = create<Node>();
+    zoom->setAnchorPoint(Vec2());
+    zoom->setScale(2);
+    zoom->setPosition(10, 20);
+    zoom->setCameraOffset(Vec2(100, 0));
+    scene.addChild(zoom);
+    Node* layer = create<Node>();
+    layer->setCameraOffset(Vec2(0, 5));
+    zoom->addChild(layer);
+    Probe* mark = create<Probe>();
+    mark->setPosition(150, 30);
+    layer->addChild(mark);
+    scene.visitAsRoot(*renderer);
+    for (const Vec2 point : {Vec2(), Vec2(7, 3)})
+        EXPECT_EQ(mark->drawnTransform().apply(point), mark->seen.apply(point));
+    EXPECT_EQ(mark->drawnTransform().apply(Vec2()), Vec2(110, 70));
+}
+
+TEST(Geometry, ShiftIntoBringsABoxInsideItsField) {
+    const Rect field(0, 0, 1280, 720);
+    struct Case {
+        Rect box;
+        Vec2 shift;
+    };
+    for (const Case c : {Case{{100, 100, 50, 20}, {0, 0}}, Case{{-30, 100, 50, 20}, {30, 0}},
+                         Case{{1250, 710, 50, 20}, {-20, -10}}, Case{{-5, -8, 50, 20}, {5, 8}},
+                         // Wider than the field: its left edge shows.
+                         Case{{200, 0, 1400, 20}, {-200, 0}}}) {
+        EXPECT_EQ(shiftInto(c.box, field), c.shift) << c.box.minX() << "," << c.box.minY();
+    }
 }
 
 TEST(Node, ScaleZeroIsNeverHit) {

@@ -302,6 +302,54 @@ TEST_F(IdleTest, TheEnemiesWalkInOneLineKeepingTheirDistanceInsteadOfCrowding) {
         EXPECT_GE(walking[i] - walking[i - 1], 45) << "a figure is some 45 points wide: " << walking[i];
 }
 
+// The skirmish's box is a frame whose line runs 1 to 3 points inside its edge. The clip cuts a figure that walks in
+// from the right or flies off at the top on the frame's inner side, so that no figure is drawn across the line; the
+// enemies start on the line they walk in again on.
+TEST_F(IdleTest, TheSkirmishIsCutInsideItsFramesLine) {
+    open(0, 4, 60);
+    UIHangAni01* skirmish = logic->skirmish();
+    ASSERT_NE(skirmish, nullptr);
+    ASSERT_NE(skirmish->back.get(), nullptr);
+    engine::Node* clip = logic->clipLayer();
+    const engine::Rect frame = skirmish->back->drawnTransform().apply(engine::Rect({}, skirmish->back->contentSize()));
+    const engine::Rect cut = clip->drawnTransform().apply(engine::Rect({}, clip->contentSize()));
+    constexpr float kLine = 3;  // the frame's line, from its edge in
+    EXPECT_GT(cut.minX(), frame.minX() + kLine);
+    EXPECT_GT(cut.minY(), frame.minY() + kLine);
+    EXPECT_LT(cut.maxX(), frame.maxX() - kLine);
+    EXPECT_LT(cut.maxY(), frame.maxY() - kLine);
+    EXPECT_LT(cut.size.width, frame.size.width - 2 * kLine + 12) << "and not far inside it";
+    const engine::Rect holder =
+        logic->window()->ani->drawnTransform().apply(engine::Rect({}, logic->window()->ani->contentSize()));
+    EXPECT_EQ(frame, holder) << "the frame fills the window's place for the skirmish";
+    for (int i = 0; i < UIHangAni01::kSlots; ++i)
+        EXPECT_FLOAT_EQ(logic->getSpriteNode(false, i)->position().y, 120) << i;
+    EXPECT_GT(clip->drawnTransform().apply(engine::Vec2(800, 120)).x, cut.maxX())
+        << "the enemies walk in from under the frame";
+}
+
+// The ground's lines drift by and start again, and at every moment of the loop they run across the whole field.
+TEST_F(IdleTest, TheGroundCoversTheFieldThroughoutItsDrift) {
+    open(0, 4, 60);
+    engine::Node* clip = logic->clipLayer();
+    ASSERT_NE(clip, nullptr);
+    ASSERT_NE(logic->skirmish()->animation.get(), nullptr);
+    const engine::Rect cut = clip->drawnTransform().apply(engine::Rect({}, clip->contentSize()));
+    constexpr float kStep = 152;  // a line and the gap after it
+    for (int second = 0; second < 10; ++second) {
+        float left = 1e9f, right = -1e9f;
+        for (const auto& line : logic->skirmish()->animation->children()) {
+            const engine::Rect box = line->drawnTransform().apply(engine::Rect({}, line->contentSize()));
+            if (!box.intersects(cut)) continue;
+            left = std::min(left, box.minX());
+            right = std::max(right, box.maxX());
+        }
+        EXPECT_LT(left, cut.minX() + kStep) << second << " s on";
+        EXPECT_GT(right, cut.maxX() - kStep) << second << " s on";
+        frame(30);
+    }
+}
+
 TEST_F(IdleTest, AnEmptyTeamLeavesEverySlotHiddenAndNeverStrikes) {
     open(0, 4, 60);
     for (int i = 0; i < UIHangAni01::kSlots; ++i) EXPECT_FALSE(logic->getSpriteNode(true, i)->isVisible());

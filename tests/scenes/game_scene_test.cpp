@@ -9,12 +9,12 @@
 #include "game/core/events/event_system.h"
 #include "game/core/switches/static_variable.h"
 #include "game/data/model/data_manager.h"
+#include "game/net/socket_client.h"
 #include "game/protocol/login.h"
 #include "game/protocol/scene.h"
 #include "game/world/combat/fight_manager.h"
 #include "game/world/combat/skirmish.h"
 #include "game/world/map/game_map.h"
-#include "game/net/socket_client.h"
 #include "tests/features/feature_fixture.h"
 #include "tests/net/loopback_peer.h"
 
@@ -394,6 +394,30 @@ TEST_F(GameSceneTest, ASeededFightComesOutTheSameAtSixtyAndAtFifteenFramesASecon
     EXPECT_NEAR(slow.seconds, smooth.seconds, 1e-3f);
     EXPECT_EQ(slow.hpLeft, smooth.hpLeft);
     EXPECT_EQ(slow.digest, smooth.digest);
+}
+
+// The fight's clock starts again with each scene, so that a battle's clock of world seconds keeps to its steps after
+// hours of play as on the first battle: a clock run on from 30000 s would count each step of a sixtieth as 0.0176 s.
+TEST_F(GameSceneTest, ABattlesClockKeepsTimeAfterALongSession) {
+    for (const float before : {0.0f, 30000.0f}) {
+        SCOPED_TRACE(testing::Message() << before << " s of fight time before the scene");
+        DataManager* data = DataManager::getInstance();
+        data->setSceneType(0);
+        data->setMemoryTotalTime(before);
+        engine::Director& director = engine::Director::instance();
+        director.runWithScene(GameScene::scene(430004, {8, 34}));
+        for (int frame = 0; frame < 10; ++frame) director.step(1.0f / 30);
+        struct Clock : engine::Object {
+            int ticks = 0;
+        };
+        const engine::Ref<Clock> clock = engine::makeRef<Clock>();
+        engine::Scheduler::instance().schedule(clock.get(), "clock", 0, everyWorldSecond([&clock] { ++clock->ticks; }));
+        for (int frame = 0; frame < 60 * 60; ++frame) director.step(WorldSteps::kStep);
+        director.step(0);  // the clock's timer runs before the scene's: let it see the last step
+        EXPECT_EQ(clock->ticks, 60) << "a minute of steps";
+        engine::Scheduler::instance().unscheduleAll(clock.get());
+        director.end();
+    }
 }
 
 TEST_F(GameSceneTest, AfterAStallTheWorldAndAClockOfWorldSecondsAgree) {

@@ -7,7 +7,9 @@
 #include "engine/assets/files.h"
 #include "engine/layout/timeline_player.h"
 #include "engine/render/sprite_frame_cache.h"
+#include "engine/render/surface.h"
 #include "engine/scene/director.h"
+#include "engine/scene/nine_slice_sprite.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
 #include "game/data/tables/rows_world.h"
@@ -39,6 +41,14 @@ protected:
         DBManager::purgeSharedDBManager();
         DBManager::setPlace(DatabasePlace{});
         GlTest::TearDown();
+    }
+    // The pack's files and the sheets of the talk bubbles; false when the pack is not built.
+    static bool talkFromThePack() {
+        if (!std::filesystem::exists(contentFolder() / "high" / "kx5_gamedata")) return false;
+        engine::Files::setSearchPaths({contentFolder() / "high", contentFolder()});
+        for (const char* sheet : {"UI_Main_i_1", "UI_Main_f_1"})
+            engine::SpriteFrameCache::instance().addSheet(fmt::format("20130603/ResourcesNew/{}.plist", sheet));
+        return true;
     }
     TempFolder save;
     std::string version;
@@ -138,6 +148,129 @@ TEST_F(BattleViewTest, AFigureShowsItsBubbleItsMarksAndItsFlight) {
     fight.specialEffects().update(1);
     figure->follow(member, kLeft, 1.0f / 30, &fight.specialEffects());
     EXPECT_FLOAT_EQ(figure->body()->position().y, 0);
+}
+
+// A figure at an edge of the screen keeps its skill's bubble and its numbers in sight, for either side: the bubble
+// opens on the head's other side when its own side has no room and moves in from the top, and stays over its
+// speaker. A figure out of sight keeps its texts by it, off the screen, rather than at the edge. The figures stand on
+// a map that is scrolled and scaled, as a battle's world map is; the window's letterbox shows the whole logical screen
+// at any window size, so the screen is that.
+TEST_F(BattleViewTest, BubblesAndNumbersAtTheScreensEdgesStayOnIt) {
+    if (!talkFromThePack()) GTEST_SKIP() << "no content pack built";
+    ASSERT_NE(DBManager::getInstance(), nullptr);
+    const engine::Rect screen(0, 0, engine::kLogicalSize.width, engine::kLogicalSize.height);
+    // Within a hundredth of a point, what the map's scale leaves of rounding.
+    const auto onScreen = [&screen](const engine::Rect& box) {
+        return box.minX() > screen.minX() - 0.01f && box.minY() > screen.minY() - 0.01f &&
+               box.maxX() < screen.maxX() + 0.01f && box.maxY() < screen.maxY() + 0.01f;
+    };
+    struct Case {
+        const char* where;
+        engine::Vec2 onScreen;  // the figure's feet
+        int side;               // a hero faces right, a foe left
+        const char* frame;      // the bubble's picture, its tail toward the head
+        bool shown = true;      // the figure shows on the screen
+    };
+    for (const Case c : {Case{"a hero at the left edge", {12, 300}, 0, "talkbackright.png"},
+                         Case{"a foe at the right edge", {1270, 300}, 1, "talkbackleft.png"},
+                         Case{"a hero in the middle", {640, 300}, 0, "talkbackleft.png"},
+                         Case{"a foe in the middle", {640, 300}, 1, "talkbackright.png"},
+                         Case{"a hero at the top left corner", {30, 700}, 0, "talkbackright.png"},
+                         Case{"a foe at the bottom right corner", {1250, 4}, 1, "talkbackleft.png"},
+                         Case{"a foe out of sight", {1400, 300}, 1, "talkbackright.png", false}}) {
+        SCOPED_TRACE(c.where);
+        engine::Node map;
+        map.setAnchorPoint({0, 0});
+        map.setScale(0.8f);
+        map.setCameraOffset({300, 120});
+        FightManager fight;
+        BaseSprite& team = fight.addTeam(1, c.side == 0 ? kPlayerTeam : kMonsterTeam, c.side, {});
+        BaseSprite& other = fight.addTeam(2, c.side == 0 ? kMonsterTeam : kPlayerTeam, 1 - c.side, {});
+        Follower& member = fight.addMember(team, 11, 0, {});
+        member.position = c.onScreen / 0.8f + map.cameraOffset();
+        team.position = member.position;
+        fight.addMember(other, 21, 0, {}).position = other.position =
+            member.position + engine::Vec2(c.side ? -80 : 80, 0);
+        engine::Ref<BattleView> view = engine::makeRef<BattleView>();
+        ASSERT_TRUE(view->initFigures(&fight, {160, 96}));
+        map.addChild(view.get());
+        member.talk("Perrin's Thundering Strike !");
+        member.shownNumbers = {{-4321, 3}, {-12, 0}};
+        member.shownStatuses = {4};
+        for (int frame = 0; frame < 20; ++frame) {
+            view->refresh(1.0f / 30);
+            engine::Node* bubble = view->figure(11)->bubble();
+            ASSERT_NE(bubble, nullptr);
+            ASSERT_TRUE(bubble->isVisible());
+            const engine::Rect box = bubble->drawnTransform().apply(engine::Rect({}, bubble->contentSize()));
+            EXPECT_EQ(onScreen(box), c.shown) << "the bubble at " << box.minX() << ", " << box.minY();
+            EXPECT_TRUE(c.shown || !box.intersects(screen));
+            EXPECT_LE(box.minX(), c.onScreen.x) << "over its speaker";
+            EXPECT_GE(box.maxX(), c.onScreen.x) << "over its speaker";
+            EXPECT_EQ(static_cast<engine::NineSliceSprite*>(bubble)->spriteFrame(),
+                      engine::SpriteFrameCache::instance().find(c.frame));
+            int texts = 0;
+            for (const auto& child : view->children()) {
+                if (child->zOrder() != 100000) continue;
+                ++texts;
+                const engine::Rect text = view->drawnTransform().apply(child->boundingBox());
+                EXPECT_EQ(onScreen(text), c.shown) << "a text at " << text.minX() << ", " << text.minY();
+                EXPECT_TRUE(c.shown || !text.intersects(screen));
+            }
+            EXPECT_EQ(texts, 3);
+        }
+        view->removeFromParent();
+    }
+}
+
+// Heroes in a huddle that call out their skills together, as a line-up does at the start of a fight, keep their
+// bubbles off each other's words, in the middle of the field and under the top of the screen, and the number and
+// status word that begin on one of them stay clear of the bubbles.
+TEST_F(BattleViewTest, BubblesOfNeighboursCallingOutTogetherStayApart) {
+    if (!talkFromThePack()) GTEST_SKIP() << "no content pack built";
+    ASSERT_NE(DBManager::getInstance(), nullptr);
+    for (const float top : {300.0f, 640.0f}) {
+        SCOPED_TRACE(testing::Message() << "the huddle's top at " << top);
+        FightManager fight;
+        BaseSprite& team = fight.addTeam(1, kPlayerTeam, 0, {200, top});
+        fight.addTeam(2, kMonsterTeam, 1, {900, top}).position = {900, top};
+        // Where the chapter's line-up stands: a column of five, two abreast, 64 points a row.
+        const engine::Vec2 places[] = {{136, 0}, {200, -16}, {104, -64}, {136, -128}, {200, -176}};
+        std::vector<Follower*> members;
+        for (int i = 0; i < 5; ++i) {
+            Follower& member = fight.addMember(team, 11 + i, i, {});
+            member.position = engine::Vec2(0, top) + places[i];
+            members.push_back(&member);
+        }
+        engine::Ref<BattleView> view = engine::makeRef<BattleView>();
+        ASSERT_TRUE(view->initFigures(&fight, {160, 96}));
+        view->refresh(1.0f / 30);
+        for (Follower* member : members) member->talk(fmt::format("Hero {}'s Strike !", member->getID()));
+        // One of them is healed and summons.
+        members[2]->shownNumbers = {{250, 0}};
+        members[2]->shownStatuses = {4};
+        for (int frame = 0; frame < 3; ++frame) view->refresh(1.0f / 30);
+        std::vector<engine::Rect> bubbles;
+        for (Follower* member : members) {
+            const FigureView* figure = view->figure(member->getID());
+            ASSERT_NE(figure->bubble(), nullptr);
+            const engine::Rect box = figure->bubble()->boundingBox();
+            bubbles.push_back({box.origin + figure->position(), box.size});
+            EXPECT_LE(bubbles.back().maxY(), engine::kLogicalSize.height + 0.01f) << "on the screen";
+        }
+        for (std::size_t i = 0; i < bubbles.size(); ++i) {
+            for (std::size_t j = i + 1; j < bubbles.size(); ++j)
+                EXPECT_FALSE(bubbles[i].intersects(bubbles[j])) << "bubbles " << i << " and " << j;
+        }
+        int texts = 0;
+        for (const auto& child : view->children()) {
+            if (child->zOrder() != 100000) continue;
+            ++texts;
+            for (const engine::Rect& bubble : bubbles)
+                EXPECT_FALSE(child->boundingBox().intersects(bubble)) << "a text under a bubble";
+        }
+        EXPECT_EQ(texts, 2);
+    }
 }
 
 // Each figure's HP bar stands over it, at half health half full. On the camp war's field the soldiers stand in rows

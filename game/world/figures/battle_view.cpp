@@ -32,6 +32,7 @@ constexpr float kMarkGap = 16;        // pixels from the HP bar up to the middle
 constexpr float kRingScale = 0.9f;    // the ring under the feet, about as wide as a drawn hero
 constexpr float kBubbleWidth = 150;   // pixels of text a bubble line holds
 constexpr float kBubbleLine = 20;     // pixels a further line of the bubble takes
+constexpr float kBubbleTail = 22;     // pixels from the bubble's tail to its near edge, which stands over the head
 constexpr float kStatusScale = 1.5f;  // a status's animation over its figure
 constexpr float kStatusLift = 25;     // pixels above the feet
 constexpr int kStatusOrder = 2;       // over the body, under the summon's mark and the bubble
@@ -43,6 +44,20 @@ engine::Node* bar(engine::Color color, float width) {
     auto* layer = engine::ColorLayer::create(color, engine::Size(width, 4));
     layer->setIgnoreAnchorForPosition(true);
     return layer;
+}
+
+// The logical screen, which the window's letterbox shows whole at any size of the window, in the node's space.
+engine::Rect screenIn(const engine::Node& node) {
+    return node.drawnTransform().inverse().apply(engine::Rect(engine::Vec2(), engine::kLogicalSize));
+}
+
+// Whether a figure whose feet stand at `feet` shows on `screen`, be it only in part. The texts of a figure out of
+// sight stay by it, off the screen, rather than crowd the screen's edge.
+bool shows(engine::Vec2 feet, const engine::Rect& screen) {
+    constexpr float kReach = 40;  // pixels of a figure that show beyond its feet
+    return engine::Rect(screen.origin - engine::Vec2(kReach, kReach),
+                        engine::Size(screen.size.width + 2 * kReach, screen.size.height + 2 * kReach))
+        .contains(feet);
 }
 
 }  // namespace
@@ -214,14 +229,14 @@ void FigureView::showBubble(const BaseSprite& member, int facing, float headTop)
         if (bubble_) bubble_->setVisible(false);
         return;
     }
-    // Facing right the bubble opens to the left of the head, its tail on its right; otherwise to the right.
-    const bool right = facing >= 1 && facing <= 3;
     if (!bubble_ || member.talkText() != bubbleShown_) {
         if (bubble_) bubble_->removeFromParent();
         bubble_ = nullptr;
         bubbleShown_ = member.talkText();
+        // Facing right the bubble opens to the left of the head, its tail on its right; otherwise to the right.
+        bubbleLeft_ = facing >= 1 && facing <= 3;
         engine::NineSliceSprite* back = engine::NineSliceSprite::createWithFrameName(
-            right ? "talkbackleft.png" : "talkbackright.png", engine::Rect(18, 20, 54, 26));
+            bubbleLeft_ ? "talkbackleft.png" : "talkbackright.png", engine::Rect(18, 20, 54, 26));
         engine::Label* measure = engine::Label::create(bubbleShown_, "font.ttf", 18);
         if (!back || !measure) return;
         const float w = std::min(measure->contentSize().width, kBubbleWidth);
@@ -236,11 +251,32 @@ void FigureView::showBubble(const BaseSprite& member, int facing, float headTop)
         bubbleText_->setPosition((w + 40) / 2, 24 + h / 2);
         back->addChild(bubbleText_);
         bubble_ = back;
-        bubble_->setPosition(right ? -(w + 40) + 22 : -22, 0);
         addChild(bubble_, 4);
     }
     bubble_->setVisible(true);
-    bubble_->setPosition(bubble_->position().x, headTop);
+    talkLeft_ = member.talkLeft();
+    keepBubbleOnScreen(headTop);
+}
+
+// A bubble stands where its side puts it; one that would leave the screen there opens on the head's other side
+// when that keeps more of it in sight, and what still sticks out, at the top say, moves in.
+void FigureView::keepBubbleOnScreen(float headTop) {
+    engine::NineSliceSprite* back = bubble_;
+    const float width = back->contentSize().width;
+    const engine::Rect screen = screenIn(*this);
+    const auto boxOn = [&](bool left) {
+        return engine::Rect(left ? -width + kBubbleTail : -kBubbleTail, headTop, width, back->contentSize().height);
+    };
+    if (!shows({}, screen)) {
+        bubble_->setPosition(boxOn(bubbleLeft_).origin);
+        return;
+    }
+    const auto outside = [&](const engine::Rect& box) { return std::fabs(engine::shiftInto(box, screen).x); };
+    bool left = bubbleLeft_;
+    if (outside(boxOn(left)) > 0 && outside(boxOn(!left)) < outside(boxOn(left))) left = !left;
+    back->setSpriteFrame(engine::SpriteFrameCache::instance().find(left ? "talkbackleft.png" : "talkbackright.png"));
+    const engine::Rect box = boxOn(left);
+    bubble_->setPosition(box.origin + engine::shiftInto(box, screen));
 }
 
 bool BattleView::init(FightManager* fight, int mapId, engine::Size mapCells, std::array<std::vector<int>, 2> avatars) {
@@ -331,45 +367,123 @@ void BattleView::showNumbers(BaseSprite& member) {
             text = label;
         }
         if (type == FIGURE_CRIT) text->setScale(1.3f);
-        placeClear(*text, member.position + engine::Vec2(0, kBarHeight + 12));
+        const bool kept = placeClear(*text, member.position);
         addChild(text, kTextOrder);
-        texts_.push_back({text, 0, combatTextMotion(type) == TextMotion::Sliding ? 40.0f : 0.0f});
+        texts_.push_back({text, 0, combatTextMotion(type) == TextMotion::Sliding ? 40.0f : 0.0f, kept});
     }
     member.shownNumbers.clear();
     // A status that begins shows its picture once, sliding aside; a kind without a picture shows nothing.
     for (const int kind : member.shownStatuses) {
         engine::Node* picture = makeCombatText(FIGURE_BUFF, kind);
         if (!picture) continue;
-        placeClear(*picture, member.position + engine::Vec2(0, kBarHeight + 12));
+        const bool kept = placeClear(*picture, member.position);
         addChild(picture, kTextOrder);
-        texts_.push_back({picture, 0, member.getDirection() == kRight ? -kBuffSlide : kBuffSlide});
+        texts_.push_back({picture, 0, member.getDirection() == kRight ? -kBuffSlide : kBuffSlide, kept});
     }
     member.shownStatuses.clear();
 }
 
 // Numbers and status words that come close together, on one figure or on neighbours, would hide each other: a new
 // one takes the lowest lane above its figure, a text's height apart, that no text still in the air covers, first
-// straight above, then one text's width to the left, then to the right; else the spot whose covering text is the oldest
-// and so the faintest.
-void BattleView::placeClear(engine::Node& text, engine::Vec2 base) const {
+// straight above, then one text's width to the left, then to the right, clear of the bubbles too; else the spot whose
+// covering text is the oldest and so the faintest. A spot off the screen moves in first, so that a figure at the edge
+// shows its numbers whole; the return says so.
+bool BattleView::placeClear(engine::Node& text, engine::Vec2 feet) const {
     const engine::Size size = text.boundingBox().size;
+    const engine::Rect screen = screenIn(*this);
+    const std::vector<engine::Rect> bubbles = bubbleBoxes();
+    const bool keep = shows(feet, screen);
+    const engine::Vec2 base = feet + engine::Vec2(0, kBarHeight + 12);
     const float side = size.width + 8, rise = size.height + 2;
     engine::Vec2 best = base;
     float oldest = -1;
+    // After the three columns, for a crowd, two widths aside, and last the lanes below, which the top of the screen
+    // leaves free.
+    struct Spot {
+        float column;
+        int lane;
+    };
+    std::vector<Spot> spots;
+    for (const float column : {0.0f, -side, side, -2 * side, 2 * side}) {
+        for (int lane = 0; lane < kTextLanes; ++lane) spots.push_back({column, lane});
+    }
     for (const float column : {0.0f, -side, side}) {
-        for (int lane = 0; lane < kTextLanes; ++lane) {
-            const engine::Vec2 at = base + engine::Vec2(column, static_cast<float>(lane) * rise);
+        for (int lane = 1; lane < kTextLanes; ++lane) spots.push_back({column, -lane});
+    }
+    for (const auto [column, lane] : spots) {
+        engine::Vec2 at = base + engine::Vec2(column, static_cast<float>(lane) * rise);
+        text.setPosition(at);
+        if (keep) {
+            at += engine::shiftInto(text.boundingBox(), screen);
             text.setPosition(at);
-            const engine::Rect box = text.boundingBox();
-            float youngest = kTextSeconds;
-            for (const FloatingText& shown : texts_) {
-                if (box.intersects(shown.node->boundingBox())) youngest = std::min(youngest, shown.age);
-            }
-            if (youngest >= kTextSeconds) return;
-            if (youngest > oldest) oldest = youngest, best = at;
         }
+        const engine::Rect box = text.boundingBox();
+        float youngest = kTextSeconds;
+        for (const FloatingText& shown : texts_) {
+            if (box.intersects(shown.node->boundingBox())) youngest = std::min(youngest, shown.age);
+        }
+        // A bubble's words count as those of a text just begun.
+        for (const engine::Rect& bubble : bubbles) {
+            if (box.intersects(bubble)) youngest = 0;
+        }
+        if (youngest >= kTextSeconds) return keep;
+        if (youngest > oldest) oldest = youngest, best = at;
     }
     text.setPosition(best);
+    return keep;
+}
+
+std::vector<engine::Rect> BattleView::bubbleBoxes() const {
+    std::vector<engine::Rect> boxes;
+    for (const auto& [id, figure] : figures_) {
+        const engine::Node* bubble = figure.view->bubble();
+        if (!figure.view->isVisible() || !bubble || !bubble->isVisible()) continue;
+        const engine::Rect box = bubble->boundingBox();
+        boxes.push_back({box.origin + figure.view->position(), box.size});
+    }
+    return boxes;
+}
+
+// Neighbours that call out together would cover each other's words: the bubble that began first keeps its place, and
+// a later one takes the nearest place, just over or just under a bubble placed before it, that is on the screen and
+// that no placed bubble covers; where none is free it stays.
+void BattleView::keepBubblesApart() {
+    std::vector<FigureView*> speaking;
+    for (const auto& [id, figure] : figures_) {
+        const engine::Node* bubble = figure.view->bubble();
+        if (figure.view->isVisible() && bubble && bubble->isVisible()) speaking.push_back(figure.view.get());
+    }
+    if (speaking.size() < 2) return;
+    std::stable_sort(speaking.begin(), speaking.end(),
+                     [](const FigureView* a, const FigureView* b) { return a->talkLeft() < b->talkLeft(); });
+    constexpr float kGap = 2;
+    const engine::Rect screen = screenIn(*this);
+    std::vector<engine::Rect> placed;
+    for (FigureView* figure : speaking) {
+        engine::Node* bubble = figure->bubble();
+        const engine::Rect own = bubble->boundingBox();
+        const engine::Rect natural(own.origin + figure->position(), own.size);
+        std::vector<float> heights{natural.minY()};
+        for (const engine::Rect& other : placed) {
+            heights.push_back(other.maxY() + kGap);
+            heights.push_back(other.minY() - natural.size.height - kGap);
+        }
+        std::stable_sort(heights.begin(), heights.end(), [&natural](float a, float b) {
+            return std::fabs(a - natural.minY()) < std::fabs(b - natural.minY());
+        });
+        engine::Rect chosen = natural;
+        for (const float y : heights) {
+            engine::Rect box({natural.minX(), y}, natural.size);
+            box.origin += engine::shiftInto(box, screen);
+            const auto covers = [&box](const engine::Rect& other) { return other.intersects(box); };
+            if (std::none_of(placed.begin(), placed.end(), covers)) {
+                chosen = box;
+                break;
+            }
+        }
+        bubble->setPosition(bubble->position() + (chosen.origin - natural.origin));
+        placed.push_back(chosen);
+    }
 }
 
 // A box being opened plays its opening over its figure and falls when the opening ends; one whose opening cannot be
@@ -443,7 +557,6 @@ void BattleView::refresh(float dt) {
         view->setVisible(member.getVisible());
         view->follow(member, facing, dt, &fight_->specialEffects());
         reorderChild(view.get(), drawOrderOf(member.position.y, static_cast<int>(mapCells_.height)));
-        showNumbers(member);
         playOpenBox(member, *view);
         if (!member.IsDeath()) sum += member.position, ++living;
     }
@@ -453,10 +566,26 @@ void BattleView::refresh(float dt) {
         if (entry.second.view) entry.second.view->leave();
         return true;
     });
+    keepBubblesApart();
+    // The numbers come once the bubbles stand, so that they keep clear of them.
+    for (Follower* member : fight_->followers()) {
+        if (figures_.count(member->getID())) showNumbers(*member);
+    }
     effects_.refresh();
+    if (living > 0 && camera_) {
+        const engine::Vec2 centre = sum / static_cast<float>(living);
+        const engine::Size screen = engine::kLogicalSize;
+        const float x =
+            std::clamp(centre.x - screen.width / 2, 0.0f, std::max(0.0f, mapCells_.width * 16 - screen.width));
+        const float y = std::clamp(centre.y - screen.height / 2, 0.0f, std::max(0.0f, mapHeightPx - screen.height));
+        setPosition(-x, -y);
+    }
+    // A text sliding or rising off the screen stops at its edge.
+    const engine::Rect screen = screenIn(*this);
     for (auto it = texts_.begin(); it != texts_.end();) {
         it->age += dt;
         it->node->setPosition(it->node->position() + engine::Vec2(it->slide * dt, it->slide != 0 ? 0 : 40 * dt));
+        if (it->kept) it->node->setPosition(it->node->position() + engine::shiftInto(it->node->boundingBox(), screen));
         it->node->setCascadeOpacity(true);
         it->node->setOpacity(static_cast<std::uint8_t>(255 * std::clamp(1 - it->age / kTextSeconds, 0.0f, 1.0f)));
         if (it->age >= kTextSeconds) {
@@ -465,14 +594,6 @@ void BattleView::refresh(float dt) {
         } else {
             ++it;
         }
-    }
-    if (living > 0 && camera_) {
-        const engine::Vec2 centre = sum / static_cast<float>(living);
-        const engine::Size screen = engine::kLogicalSize;
-        const float x =
-            std::clamp(centre.x - screen.width / 2, 0.0f, std::max(0.0f, mapCells_.width * 16 - screen.width));
-        const float y = std::clamp(centre.y - screen.height / 2, 0.0f, std::max(0.0f, mapHeightPx - screen.height));
-        setPosition(-x, -y);
     }
 }
 

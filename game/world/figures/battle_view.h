@@ -8,6 +8,7 @@
 
 #include "engine/input/touch_dispatcher.h"
 #include "engine/scene/layer.h"
+#include "engine/scene/nine_slice_sprite.h"
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
 #include "game/world/combat/fight_manager.h"
@@ -33,8 +34,11 @@ public:
     // Places, faces and animates the figure after its member; a dead one lies faded. A member flung by a knock-back
     // or a scatter flies in an arc over its line, and a charging one runs.
     void follow(const BaseSprite& member, int facing, float dt, const SpecialEffectsManager* motions = nullptr);
-    // The talk bubble while the member speaks, laid out beside the head on the side away from where it faces.
+    // The talk bubble while the member speaks, laid out beside the head on the side away from where it faces, and
+    // kept on the screen.
     engine::Node* bubble() const { return bubble_; }
+    // Seconds the bubble still shows: of bubbles shown together, the one that began first has the fewest.
+    float talkLeft() const { return talkLeft_; }
     engine::Sprite* body() const { return body_; }
     engine::Sprite* summonMarker() const { return summon_; }
     engine::Node* hpBar() const { return hpFill_; }
@@ -45,6 +49,7 @@ public:
 
 private:
     void showBubble(const BaseSprite& member, int facing, float headTop);
+    void keepBubbleOnScreen(float headTop);
     // The animations of the statuses the member carries play on the figure, each once from its start; one that
     // its row keeps stays until the status ends.
     void showStatuses(const BaseSprite& member);
@@ -61,9 +66,11 @@ private:
     engine::Node* hpFill_ = nullptr;
     engine::Node* bars_ = nullptr;   // where the bar stands when not in the figure
     engine::Node* rings_ = nullptr;  // where the ring stands when not in the figure
-    engine::Node* bubble_ = nullptr;
+    engine::NineSliceSprite* bubble_ = nullptr;
     engine::Label* bubbleText_ = nullptr;
     std::string bubbleShown_;
+    bool bubbleLeft_ = false;  // the side the bubble opens on when the screen leaves it room
+    float talkLeft_ = 0;
     int ringSide_ = -1;  // 1 own side, 0 the other; -1 none yet
     int summonSide_ = -1;
     struct StatusShown {
@@ -101,12 +108,16 @@ private:
         engine::Node* node;
         float age;
         float slide;  // pixels a second to the side; 0 rises
+        bool kept;    // held on the screen, as its figure shows there
     };
     void placeGround();
     // The numbers of hits and heals, and the pictures of statuses as they begin.
     void showNumbers(BaseSprite& member);
-    // Puts a new floating text at the lowest free lane above `base`.
-    void placeClear(engine::Node& text, engine::Vec2 base) const;
+    // Puts a new floating text at the lowest free lane above a figure's head; true when it is held on the screen.
+    bool placeClear(engine::Node& text, engine::Vec2 feet) const;
+    // The boxes of the bubbles shown, in the view's space.
+    std::vector<engine::Rect> bubbleBoxes() const;
+    void keepBubblesApart();
     void playOpenBox(BaseSprite& member, FigureView& view);
 
     FightManager* fight_ = nullptr;
