@@ -165,7 +165,8 @@ TEST_F(Links, ALinkSettlesOnceEverySentByteIsAnswered) {
     const Bytes beat = frame(10001, Writer().bytes());
     client->sendRaw(beat);
     ASSERT_TRUE(client->receive(10002));
-    EXPECT_TRUE(server->settled(port, beat.size(), false));
+    // The answer may reach the client before the server hears that its write is done.
+    EXPECT_TRUE(settles(beat.size()));
     // A byte the server has not read, and a port it has no link from, are still to come.
     EXPECT_FALSE(server->settled(port, beat.size() + 1, false));
     EXPECT_FALSE(server->settled(static_cast<std::uint16_t>(port ^ 1), 0, false));
