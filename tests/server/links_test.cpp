@@ -165,7 +165,7 @@ TEST_F(Links, ALinkSettlesOnceEverySentByteIsAnswered) {
     const Bytes beat = frame(10001, Writer().bytes());
     client->sendRaw(beat);
     ASSERT_TRUE(client->receive(10002));
-    // The answer may reach the client before the server hears that its write is done.
+    // The answer can reach the client before the server's write of it has finished there.
     EXPECT_TRUE(settles(beat.size()));
     // A byte the server has not read, and a port it has no link from, are still to come.
     EXPECT_FALSE(server->settled(port, beat.size() + 1, false));
