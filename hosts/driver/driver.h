@@ -32,6 +32,8 @@ public:
         float frameSeconds = 1.f / 30;
         // Where a failed command leaves its screenshot.
         std::filesystem::path failureShot = "failed.png";
+        // Where rough play writes each of its steps, one a line; none when empty.
+        std::filesystem::path stepLog;
         // The stand-in server's test controls, when it runs in this process: the result's text, or why it failed.
         std::function<std::optional<std::string>(const std::string& line, std::string& text)> server;
         // Whether that server has read, handled and answered all that the game's link from this port has sent.

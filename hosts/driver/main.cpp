@@ -76,6 +76,8 @@ int main(int argc, char** argv) {
     app.add_option("--frame-rate", frameRate, "Frames a second of the virtual clock; a low one plays as a slow machine")
         ->check(CLI::Range(1.0f, 240.0f))
         ->capture_default_str();
+    std::string steps;
+    app.add_option("--steps", steps, "File to write each step of rough play to, one a line, as `monkey` takes it");
     int killWrite = 0;
     app.add_option("--kill-at-write", killWrite,
                    "Kill the process in the middle of the game's Nth write of a whole file, as a phone may");
@@ -141,6 +143,7 @@ int main(int argc, char** argv) {
     driverOptions.frameSeconds = 1 / frameRate;
     const std::string stem = scriptName == "-" ? "stdin" : std::filesystem::path(scriptName).stem().string();
     driverOptions.failureShot = stem + ".failed.png";
+    driverOptions.stepLog = steps;
     if (standIn) {
         driverOptions.server = [&standIn](const std::string& line, std::string& text) -> std::optional<std::string> {
             const server::ControlResult result = server::runControl(*standIn, line);

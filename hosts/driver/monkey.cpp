@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <fstream>
 #include <vector>
 
 #include "engine/controls/menu.h"
@@ -143,6 +144,11 @@ std::optional<std::string> Driver::monkey(const ScriptLine& line) {
         drawEvery_ = 0;
         return result;
     };
+    std::ofstream stepLog;
+    if (!options_.stepLog.empty()) {
+        stepLog.open(options_.stepLog, std::ios::app);
+        if (!stepLog) return endPlay("monkey: cannot write the steps to " + options_.stepLog.string());
+    }
     MonkeyDice dice(seed);
     HangWatch watch(kHangLimit);
     int counts[std::size(kMovesTable)] = {};
@@ -186,6 +192,8 @@ std::optional<std::string> Driver::monkey(const ScriptLine& line) {
         }
         const std::string where = fmt::format("step {} of {} (seed {}): {}", step, steps, seed, what);
         HangWatch::setStep(where);
+        // Flushed each step, so that a crash leaves the road that led to it.
+        if (stepLog.is_open()) stepLog << where << std::endl;
         ++counts[static_cast<int>(move)];
 
         switch (move) {

@@ -1,5 +1,5 @@
 // The player's settings: music, sound effects and skill names, kept for the role and sent back at every login; and
-// the scene notes a client sends as it moves between town and battle.
+// the scene notes a client sends as it moves between town and battle, and its farewell when the player quits.
 #include "game/protocol/scene.h"
 #include "server/core/roles.h"
 #include "server/rules/features.h"
@@ -32,12 +32,16 @@ void goHome(Context& context, const CGGoHome&) {
     context.send(GCGoHome());
 }
 
+// The player confirmed quitting: the client ends, and its link closes with it, which logs the role out.
+void farewell(Context&, const CGGameEnd&) {}
+
 }  // namespace
 
 void addSettingsRules(Rules& rules) {
     rules.on<CGGameSet>(Access::Role, saveSettings);
     rules.on<CGIntoScene>(Access::Role, intoScene);
     rules.on<CGGoHome>(Access::Role, goHome);
+    rules.on<CGGameEnd>(Access::Role, farewell);
     rules.onEnter(80, settings);
 }
 

@@ -117,7 +117,7 @@ TEST_F(Links, AFullServerRefusesTheLoginAndSaysWhy) {
     EXPECT_EQ(full, 1);
 }
 
-TEST_F(Links, TheSceneNotesOfARoadToBattleAndHomeAreTakenWithoutAWarning) {
+TEST_F(Links, TheSceneNotesOfARoadToBattleAndHomeAndAQuitsFarewellAreTakenWithoutAWarning) {
     auto player = playing("gwenllian", "Gwenll");
     LogCapture log;
     player->send(10253, Writer().i32(430004));
@@ -125,6 +125,8 @@ TEST_F(Links, TheSceneNotesOfARoadToBattleAndHomeAreTakenWithoutAWarning) {
     auto home = player->receive(10116);
     ASSERT_TRUE(home);
     EXPECT_EQ(Reader(home->body).i32(), 0);  // nothing to say
+    // The farewell of a player who quit; rough play's game carries on after it, on the same link.
+    player->send(10255);
     EXPECT_TRUE(alive(*player));
     for (const auto& line : log.lines) EXPECT_EQ(line.find("no rule yet"), std::string::npos) << line;
 }
