@@ -48,12 +48,14 @@ class Words(unittest.TestCase):
                 self.assertNotRegex(colour.sub("", text), re.compile(r"\bgold\b", re.I), text)
 
     def test_the_players_level_is_called_level(self):
-        """The panel shows the player's level as "Lv": the goals and rewards that ask for one call it a level too."""
-        player_level = re.compile(r"\breach(ing)? grades?\b|^grade (\d|rewards)", re.I)
+        """The panel shows the player's level as "Lv", and a hero's as "Lv" too: the goals, rewards and task sections
+        that ask for one, or for a hero's rise, call it a level."""
+        player_level = re.compile(r"\breach(ing)? grades?\b|^grades? (\d|rewards)|^every grade\b|\ba hero a grade\b",
+                                  re.I)
         for table, key in (("t_activity", "f_id"), ("t_activity_reward", "f_id"), ("t_game_reward", "f_reward_id"),
-                           ("t_task", "f_id"), ("t_achievement", "f_id")):
+                           ("t_task", "f_id"), ("t_task_section", "f_id"), ("t_achievement", "f_id")):
             for row in rows(table):
-                for column in ("f_name", "f_desc", "f_title"):
+                for column in ("f_name", "f_desc", "f_title", "f_grade_desc"):
                     with self.subTest(where=f"{table} {row.get(key)} {column}"):
                         self.assertNotRegex(str(row.get(column, "")), player_level)
 
