@@ -66,7 +66,8 @@ class Words(unittest.TestCase):
         for button, window in ((texts[900642], stores[201]), (texts[920094], stores[201]),
                                (texts[900645], texts[910708]), (texts[920096], texts[910708] + " Gate"),
                                (texts[900644], texts[900204]), (texts[900654], texts[910887]),
-                               (texts[900643], texts[936001])):
+                               (texts[900643], texts[936001]), (texts[944011], texts[910840]),
+                               (texts[944011], texts[900223])):
             with self.subTest(button=button):
                 self.assertEqual(button, window)
 
