@@ -354,6 +354,34 @@ class GoodsPictures(unittest.TestCase):
         self.assertEqual(len({next(iter(shown)) for shown in pictures.values()}), len(pictures))
 
 
+class MedalMarks(unittest.TestCase):
+    @staticmethod
+    def pictures_beside_medal_counts(node, medal_texts, found, where):
+        """The fixed pictures (those the code does not change) in one list with a caption about medals, by the layout
+        that holds them."""
+        if isinstance(node, dict):
+            for value in node.values():
+                MedalMarks.pictures_beside_medal_counts(value, medal_texts, found, where)
+        elif isinstance(node, list):
+            items = [item for item in node if isinstance(item, dict)]
+            if any(item.get("label") in medal_texts for item in items):
+                found += [(where, item["sprite"]) for item in items if "sprite" in item and "member" not in item]
+            for value in node:
+                MedalMarks.pictures_beside_medal_counts(value, medal_texts, found, where)
+        return found
+
+    def test_a_count_of_medals_wears_the_medals_mark(self):
+        """The ladder's weekly medals beside another goods' picture read as that goods, not as the arena's money."""
+        texts = load_yaml(HERE / "tables" / "texts" / "arena.yaml")["t_language_flash"]
+        medal_texts = {row["f_id"] for row in texts if "medal" in str(row["f_text"]).lower()}
+        found = []
+        for path in sorted((HERE / "layouts").rglob("*.yaml")):
+            self.pictures_beside_medal_counts(load_yaml(path), medal_texts, found, path.stem)
+        self.assertGreaterEqual(len(found), 8, found)
+        medal = {"UI_Main_Icon_Coin_1001.png", names.icon_path(200449)}
+        self.assertEqual([shown for shown in found if shown[1] not in medal], [])
+
+
 class SoulStoneMarks(unittest.TestCase):
     @staticmethod
     def marks(node, found):

@@ -48,12 +48,14 @@ class Words(unittest.TestCase):
                 self.assertNotRegex(colour.sub("", text), re.compile(r"\bgold\b", re.I), text)
 
     def test_the_players_level_is_called_level(self):
-        """The panel shows the player's level as "Lv": the goals and rewards that ask for one call it a level too."""
-        player_level = re.compile(r"\breach(ing)? grades?\b|^grade (\d|rewards)", re.I)
+        """The panel shows the player's level as "Lv", and a hero's as "Lv" too: the goals, rewards and task sections
+        that ask for one, or for a hero's rise, call it a level."""
+        player_level = re.compile(r"\breach(ing)? grades?\b|^grades? (\d|rewards)|^every grade\b|\ba hero a grade\b",
+                                  re.I)
         for table, key in (("t_activity", "f_id"), ("t_activity_reward", "f_id"), ("t_game_reward", "f_reward_id"),
-                           ("t_task", "f_id"), ("t_achievement", "f_id")):
+                           ("t_task", "f_id"), ("t_task_section", "f_id"), ("t_achievement", "f_id")):
             for row in rows(table):
-                for column in ("f_name", "f_desc", "f_title"):
+                for column in ("f_name", "f_desc", "f_title", "f_grade_desc"):
                     with self.subTest(where=f"{table} {row.get(key)} {column}"):
                         self.assertNotRegex(str(row.get(column, "")), player_level)
 
@@ -64,7 +66,8 @@ class Words(unittest.TestCase):
         for button, window in ((texts[900642], stores[201]), (texts[920094], stores[201]),
                                (texts[900645], texts[910708]), (texts[920096], texts[910708] + " Gate"),
                                (texts[900644], texts[900204]), (texts[900654], texts[910887]),
-                               (texts[900643], texts[936001])):
+                               (texts[900643], texts[936001]), (texts[944011], texts[910840]),
+                               (texts[944011], texts[900223])):
             with self.subTest(button=button):
                 self.assertEqual(button, window)
 

@@ -92,8 +92,14 @@ FreeState freeState(Context& context, std::int64_t role, const Chest& chest) {
     const bool daily = chest.freeGapMs < Recruit::kDayMs;
     if (daily && used >= chest.freePerDay) return {0, (day + 1) * Recruit::kDayMs - now};
     const std::int64_t wait = std::max<std::int64_t>(0, next - now);
-    // A chest whose free draw is waiting shows its time; it has no free draw until then.
-    return {wait > 0 ? 0 : static_cast<std::int32_t>(daily ? chest.freePerDay - used : chest.freePerDay), wait};
+    // A chest with a day's count keeps it through the wait between two of them, so that the box shows the time to the
+    // next one; a chest of one draw a day has none until its wait is over.
+    if (daily) return {static_cast<std::int32_t>(chest.freePerDay - used), wait};
+    return {wait > 0 ? 0 : chest.freePerDay, wait};
+}
+
+bool freeDrawDue(const FreeState& free) {
+    return free.left > 0 && free.waitMs <= 0;
 }
 
 void useFreeDraw(Context& context, std::int64_t role, const Chest& chest) {
@@ -166,7 +172,7 @@ void drawRule(Context& context, const CGLotteryed& request) {
     const std::int64_t role = context.link.roleId;
     const Chest* chest = chestOf(request.lotteryType);
     if (!chest || (request.count != 1 && request.count != 10)) return context.showMsg(Prompt::kNoSuchDraw);
-    const bool free = request.count == 1 && freeState(context, role, *chest).left > 0;
+    const bool free = request.count == 1 && freeDrawDue(freeState(context, role, *chest));
     const std::int64_t price = request.count == 1 ? chest->priceOne : chest->priceTen;
     if (!free && held(context, role, *chest) < price) return context.showMsg(chest->refusal);
     if (free)

@@ -75,14 +75,23 @@ TEST_F(RecruitRules, BoxesComeInDrawOrderAndAFreeDrawWaitsOutItsTime) {
     draw(Recruit::kKeyChest, 1);
     EXPECT_EQ(refusal(), Prompt::kNotEnoughKeys) << "the free draw is spent and no key is held";
 
-    // The silver chest's free draws are ten minutes apart, and cost no silver.
+    // The silver chest's free draws are ten minutes apart, and cost no silver. Between two of them the box keeps the
+    // day's count beside its time, so that the screen shows the wait; a draw within it is paid.
     draw(Recruit::kSilverChest, 1);
     EXPECT_EQ(decoded<GCPlayerAttribute>(client->receive(ID_GC_PLAYER_ATTRIBUTE)).silver, purse.silver);
     offer = decoded<GCLottery>(client->receive(ID_GC_LOTTERY));
-    EXPECT_EQ(offer.boxes[0].freeLeft, 0);
+    EXPECT_EQ(offer.boxes[0].freeLeft, 4);
     EXPECT_GT(offer.boxes[0].countdown, 590'000);
+    draw(Recruit::kSilverChest, 1);
+    EXPECT_EQ(decoded<GCPlayerAttribute>(client->receive(ID_GC_PLAYER_ATTRIBUTE)).silver, purse.silver - 10'000)
+        << "no free draw until the wait is over";
+    offer = decoded<GCLottery>(client->receive(ID_GC_LOTTERY));
+    EXPECT_EQ(offer.boxes[0].freeLeft, 4);
+    EXPECT_GT(offer.boxes[0].countdown, 0);
     server->moveClock(std::chrono::minutes(11));
-    EXPECT_EQ(boxes().boxes[0].freeLeft, 4);
+    offer = boxes();
+    EXPECT_EQ(offer.boxes[0].freeLeft, 4);
+    EXPECT_EQ(offer.boxes[0].countdown, 0);
 }
 
 TEST_F(RecruitRules, PaidDrawsSpendTheirCurrencyKeepTheTenthPromiseAndRefuseWithTheirPrompt) {
