@@ -5,10 +5,9 @@ import sys
 import unittest
 from pathlib import Path
 
-HERE = Path(__file__).resolve().parent.parent
-sys.path.insert(0, str(HERE))
+sys.path.insert(0, str(Path(__file__).resolve().parent))
 
-from builder.context import load_yaml  # noqa: E402
+from test_tables import rows  # noqa: E402
 
 SCREEN = (1280, 720)
 CELL = 16
@@ -17,15 +16,6 @@ ARENA_SCENE, ARENA_OPPONENT = 430001, (55, 24)
 # A figure stands on its cell and is drawn some 125 px tall above it: its feet keep this far from each edge of the
 # screen (left, right, bottom, top) so that the whole figure shows under the battle's bars.
 MARGIN = (64, 64, 32, 200)
-
-
-_files = []
-
-
-def rows(table):
-    if not _files:
-        _files.extend(load_yaml(path) for path in sorted((HERE / "tables").glob("*/*.yaml")))
-    return [row for loaded in _files for row in loaded.get(table) or []]
 
 
 def pixel(cell, map_height):
