@@ -77,14 +77,14 @@ public:
     }
 
     // The join of the first chapter, then its scene, whose entry builds the HUD; nobody hurts anybody.
-    void enterBattle(int instance = kInstance, int sceneId = kScene) {
+    void enterBattle(int instance = kInstance, int sceneId = kScene, engine::Vec2 spawn = {8, 34}) {
         DataManager::getInstance()->setCurrentInstanceID(instance);
         Events::EVENTPARAM joined;
         joined.i0 = instance;
         Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_JOINED, &joined);
         if (game) game->removeFromParent();
         game = engine::makeRef<scenes::GameScene>();
-        game->init(sceneId, {8, 34});
+        game->init(sceneId, spawn);
         scene->addChild(game.get(), 0, scenes::GameScene::kTag);
         ASSERT_NE(hud(), nullptr);
         ASSERT_NE(BattleTeams::ownTeam(), nullptr);
@@ -336,7 +336,7 @@ TEST_F(BattleHudTest, ABattleJoinedFromAWonOneKeepsItsOwnClock) {
 }
 
 TEST_F(BattleHudTest, TheNextSceneStartsWithTheFallen) {
-    enterBattle(kTwoSceneInstance, 430010);
+    enterBattle(kTwoSceneInstance, 430010, {12, 56});  // the mill's birth cell, whose view holds its foes
     world::BaseSprite* fallen = BattleTeams::ownTeam()->members().back();
     fallen->setDeath();
     seconds(10);

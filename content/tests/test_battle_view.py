@@ -1,0 +1,70 @@
+"""Checks that a fight opens where the player sees it: the camera follows the own team (half the screen's width, 40 %
+of its height, kept within the map), so the foes a battle first meets must stand inside that view.
+Run: python3 -m unittest discover -s content/tests"""
+import sys
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+
+from test_tables import rows  # noqa: E402
+
+SCREEN = (1280, 720)
+CELL = 16
+# The arena's battle message places the opponent at this cell of the arena's scene.
+ARENA_SCENE, ARENA_OPPONENT = 430001, (55, 24)
+# A figure stands on its cell and is drawn some 125 px tall above it: its feet keep this far from each edge of the
+# screen (left, right, bottom, top) so that the whole figure shows under the battle's bars.
+MARGIN = (64, 64, 32, 200)
+
+
+def pixel(cell, map_height):
+    """The map pixel at the middle of a cell; cells count rows from the top, pixels from the bottom."""
+    return (cell[0] + 0.5) * CELL, (map_height - cell[1] - 0.5) * CELL
+
+
+def opening_view(scene, maps):
+    """The screen's rectangle in map pixels when the own team stands at the scene's birth cell."""
+    width, height = maps[scene["f_map_id"]]
+    team = pixel((scene["f_birth_x"], scene["f_birth_y"]), height)
+    x = max(min(team[0] - 0.5 * SCREEN[0], width * CELL - SCREEN[0]), 0)
+    y = max(min(team[1] - 0.4 * SCREEN[1], height * CELL - SCREEN[1]), 0)
+    return x, y, team
+
+
+def on_screen(point, view):
+    x, y = point[0] - view[0], point[1] - view[1]
+    left, right, bottom, top = MARGIN
+    return left <= x <= SCREEN[0] - right and bottom <= y <= SCREEN[1] - top
+
+
+class BattleView(unittest.TestCase):
+    def setUp(self):
+        self.maps = {row["f_map_id"]: (row["f_width"], row["f_height"]) for row in rows("t_map")}
+        self.scenes = {row["f_id"]: row for row in rows("t_scene")}
+
+    def test_the_first_foes_of_a_scene_stand_in_the_opening_view(self):
+        """The group nearest the team's birth cell is seen from the start: the fight with it is on screen."""
+        groups = {}
+        for row in rows("t_scene_monster"):
+            if row["f_revival_type"] == 0:
+                groups.setdefault(row["f_scene_id"], []).append((row["f_x"], row["f_y"]))
+        self.assertIn(430006, groups)
+        for scene_id, cells in groups.items():
+            scene = self.scenes[scene_id]
+            height = self.maps[scene["f_map_id"]][1]
+            view = opening_view(scene, self.maps)
+            team = view[2]
+            nearest = min(cells, key=lambda c: sum((p - t) ** 2 for p, t in zip(pixel(c, height), team)))
+            with self.subTest(scene=scene["f_name"], foes=nearest):
+                self.assertTrue(on_screen(pixel(nearest, height), view), f"view from {view[:2]}")
+
+    def test_the_arena_opponent_stands_in_the_opening_view(self):
+        scene = self.scenes[ARENA_SCENE]
+        view = opening_view(scene, self.maps)
+        height = self.maps[scene["f_map_id"]][1]
+        self.assertTrue(on_screen(pixel(ARENA_OPPONENT, height), view), f"view from {view[:2]}")
+
+
+if __name__ == "__main__":
+    unittest.main()
