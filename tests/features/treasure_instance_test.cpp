@@ -97,6 +97,42 @@ TEST_F(TreasureInstanceTest, RoomsStopAtTheRevealedOnesAndLockedOnesTakeNoBattle
     EXPECT_EQ(logic->staminaCost(700106, 2), 6);
 }
 
+// A locked room says what opens it inside its row's frame, and its rooms count stands clear of the lock.
+TEST_F(TreasureInstanceTest, ALockedRoomsTipStaysInsideItsRow) {
+    logic->showUIOrnament({kind(1, true, -1)});
+    OrnamentData* rooms = DataManager::getInstance()->getOrnamentData();
+    rooms->setOrnamentType(1);
+    rooms->setOpenLevel(3);
+    rooms->instanceStars = {3};
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_ORNAMENT_BAR_SHOW);
+    frame();
+    ASSERT_NE(logic->panel(), nullptr);
+    CustomTableView& table = *logic->panel()->instances;
+    const auto box = [](const engine::Node* node) {
+        const engine::Vec2 low = node->convertToWorldSpace({0, 0});
+        const engine::Vec2 high = node->convertToWorldSpace({node->contentSize().width, node->contentSize().height});
+        return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+    };
+    int locked = 0;
+    for (unsigned i = 0; i < table.dataSource()->numberOfCellsInTableView(table); ++i) {
+        auto* row = rowOf<UIOrnamentBarScrollView>(table.dataSource()->tableCellAtIndex(table, i));
+        ASSERT_NE(row, nullptr);
+        if (!row->enterNode->isVisible()) continue;
+        ++locked;
+        row->count->setString("10 rooms");
+        const engine::Rect back = box(row->backs[0]);
+        const float frameLine = 8;  // the painted border of the row's picture
+        for (const engine::Label* line : {row->enterTip.get(), row->enterDesc.get(), row->enterPower.get()}) {
+            const engine::Rect text = box(line);
+            EXPECT_LE(text.origin.x + text.size.width, back.origin.x + back.size.width - frameLine)
+                << line->string() << " runs onto the row's frame";
+        }
+        EXPECT_LE(box(row->count).origin.x + box(row->count).size.width, box(row->enterNode).origin.x)
+            << "the rooms count runs under the lock";
+    }
+    EXPECT_GE(locked, 1);
+}
+
 }  // namespace
 
 namespace {
