@@ -67,7 +67,7 @@ class Words(unittest.TestCase):
                                (texts[900645], texts[910708]), (texts[920096], texts[910708] + " Gate"),
                                (texts[900644], texts[900204]), (texts[900654], texts[910887]),
                                (texts[900643], texts[936001]), (texts[944011], texts[910840]),
-                               (texts[944011], texts[900223])):
+                               (texts[944011], texts[900223]), (texts[900647], texts[900388])):
             with self.subTest(button=button):
                 self.assertEqual(button, window)
 

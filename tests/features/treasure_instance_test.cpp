@@ -24,6 +24,16 @@ public:
         item->setSpDiscount(discount);
         return item;
     }
+    // The vault panel of a first kind, always open, with rooms revealed up to `openLevel` and these best stars.
+    void openVault(int openLevel, std::vector<int> stars, int discount = 6) {
+        logic->showUIOrnament({kind(1, true, -1, discount)});
+        OrnamentData* rooms = DataManager::getInstance()->getOrnamentData();
+        rooms->setOrnamentType(1);
+        rooms->setOpenLevel(openLevel);
+        rooms->instanceStars = std::move(stars);
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_ORNAMENT_BAR_SHOW);
+        frame();
+    }
     std::vector<UIOrnamentSelect*> cards() const {
         std::vector<UIOrnamentSelect*> found;
         for (engine::Node* child : logic->typeList()->list->container()->children()) {
@@ -66,13 +76,7 @@ TEST_F(TreasureInstanceTest, CardsFollowTheirTimeLeft) {
 }
 
 TEST_F(TreasureInstanceTest, RoomsStopAtTheRevealedOnesAndLockedOnesTakeNoBattle) {
-    logic->showUIOrnament({kind(1, true, -1, 3)});
-    OrnamentData* rooms = DataManager::getInstance()->getOrnamentData();
-    rooms->setOrnamentType(1);
-    rooms->setOpenLevel(4);
-    rooms->instanceStars = {3, 1};
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_ORNAMENT_BAR_SHOW);
-    frame();
+    openVault(4, {3, 1}, 3);
     ASSERT_NE(logic->panel(), nullptr);
     EXPECT_TRUE(logic->panel()->unbound().empty()) << logic->panel()->unbound().front();
     EXPECT_EQ(logic->rowCount(), 4) << "five rooms, four revealed";
@@ -97,6 +101,36 @@ TEST_F(TreasureInstanceTest, RoomsStopAtTheRevealedOnesAndLockedOnesTakeNoBattle
     EXPECT_EQ(logic->staminaCost(700106, 2), 6);
 }
 
+// A locked room says what opens it inside its row's frame, and its rooms count stands clear of the lock.
+TEST_F(TreasureInstanceTest, ALockedRoomsTipStaysInsideItsRow) {
+    openVault(3, {3});
+    ASSERT_NE(logic->panel(), nullptr);
+    CustomTableView& table = *logic->panel()->instances;
+    const auto box = [](const engine::Node* node) {
+        const engine::Vec2 low = node->convertToWorldSpace({0, 0});
+        const engine::Vec2 high = node->convertToWorldSpace({node->contentSize().width, node->contentSize().height});
+        return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+    };
+    int locked = 0;
+    for (unsigned i = 0; i < table.dataSource()->numberOfCellsInTableView(table); ++i) {
+        auto* row = rowOf<UIOrnamentBarScrollView>(table.dataSource()->tableCellAtIndex(table, i));
+        ASSERT_NE(row, nullptr);
+        if (!row->enterNode->isVisible()) continue;
+        ++locked;
+        row->count->setString("10 rooms");
+        const engine::Rect back = box(row->backs[0]);
+        const float frameLine = 8;  // the painted border of the row's picture
+        for (const engine::Label* line : {row->enterTip.get(), row->enterDesc.get(), row->enterPower.get()}) {
+            const engine::Rect text = box(line);
+            EXPECT_LE(text.origin.x + text.size.width, back.origin.x + back.size.width - frameLine)
+                << line->string() << " runs onto the row's frame";
+        }
+        EXPECT_LE(box(row->count).origin.x + box(row->count).size.width, box(row->enterNode).origin.x)
+            << "the rooms count runs under the lock";
+    }
+    EXPECT_GE(locked, 1);
+}
+
 }  // namespace
 
 namespace {
@@ -105,13 +139,7 @@ namespace {
 TEST_F(TreasureInstanceTest, WithTheSpeedRankingOffTheButtonsKeepTheirLayoutPlaces) {
     for (const bool ranking : {true, false}) {
         StaticVariable::s_bInstanceSpeed = ranking;
-        logic->showUIOrnament({kind(1, true, -1)});
-        OrnamentData* rooms = DataManager::getInstance()->getOrnamentData();
-        rooms->setOrnamentType(1);
-        rooms->setOpenLevel(2);
-        rooms->instanceStars = {3};
-        Events::EventInterface::ExecuteCallbackEvent(Events::CE_ORNAMENT_BAR_SHOW);
-        frame();
+        openVault(2, {3});
         ASSERT_NE(logic->panel(), nullptr);
         logic->selectedLeftItem(1);
         // Placed, the two stand 190 apart from x 340; in the layout's places they stand 200 apart.
