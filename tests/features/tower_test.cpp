@@ -126,6 +126,22 @@ public:
         bar.i12 = 600002;
         Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_BAR_SHOW, &bar);
     }
+    // The first floor's victory, as its verdict arrives, with the player holding that much stamina.
+    void winFirstFloor(int stamina) {
+        DataManager* data = DataManager::getInstance();
+        data->getPlayerData(true)->setNowSp(stamina);
+        data->setSceneType(6);
+        data->setInstanceId(700201);
+        engine::Ref<InstanceResultData> result = InstanceResultData::create();
+        result->setInstanceId(700201);
+        result->setIsUse(true);
+        result->setStar(3);
+        Events::EVENTPARAM param;
+        param.i0 = 1;
+        param.obj184 = result;
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_RESULT_SHOW, &param);
+        frame();
+    }
     std::vector<UITowerScrollView*> pages() const {
         std::vector<UITowerScrollView*> shown;
         for (const auto& cell : logic->tower()->map->usedCells()) {
@@ -327,19 +343,7 @@ namespace {
 
 TEST_F(TowerTest, AFloorWonCountsDownToTheNextOneWhenItsStaminaIsThere) {
     for (const int stamina : {60, 2}) {
-        DataManager* data = DataManager::getInstance();
-        data->getPlayerData(true)->setNowSp(stamina);
-        data->setSceneType(6);
-        data->setInstanceId(700201);
-        engine::Ref<InstanceResultData> result = InstanceResultData::create();
-        result->setInstanceId(700201);
-        result->setIsUse(true);
-        result->setStar(3);
-        Events::EVENTPARAM param;
-        param.i0 = 1;
-        param.obj184 = result;
-        Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_RESULT_SHOW, &param);
-        frame();
+        winFirstFloor(stamina);
         ASSERT_NE(logic->victory(), nullptr);
         EXPECT_EQ(logic->nextTowerInstanceId(), 700202);
         EXPECT_TRUE(logic->victory()->nextBtn->isVisible());
@@ -380,18 +384,8 @@ TEST_F(TowerTest, AFloorsCountStopsWhenTheNewStaminaCannotPayForTheNext) {
     for (const int after : {6, 5}) {
         SCOPED_TRACE(after);
         offers = 0;
+        winFirstFloor(after + 6);
         DataManager* data = DataManager::getInstance();
-        data->getPlayerData(true)->setNowSp(after + 6);
-        data->setSceneType(6);
-        data->setInstanceId(700201);
-        engine::Ref<InstanceResultData> result = InstanceResultData::create();
-        result->setInstanceId(700201);
-        result->setIsUse(true);
-        Events::EVENTPARAM param;
-        param.i0 = 1;
-        param.obj184 = result;
-        Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_RESULT_SHOW, &param);
-        frame();
         ASSERT_NE(logic->victory(), nullptr);
         ASSERT_TRUE(logic->victory()->countdown->isVisible());
         logic->autoBabelNext();
