@@ -192,6 +192,13 @@ ControlResult runControl(Server& server, std::string_view line) {
         if (!server.setArenaFightsUsed(*found, used)) return fail("no role " + words[1]);
         return done(fmt::format("{} of the arena challenges of {} fought", used, words[1]));
     }
+    if (command == "stamina" && args == 2) {
+        const auto found = role(1);
+        std::int64_t amount = 0;
+        if (!found || !number(words[2], amount)) return fail("usage: stamina ROLE AMOUNT");
+        if (!server.setStamina(*found, amount)) return fail("cannot set the stamina of " + words[1]);
+        return done(fmt::format("{} stamina left to {}", amount, words[1]));
+    }
     if (command == "clock" && args == 1) {
         double seconds = 0;
         if (!number(words[1], seconds)) return fail("usage: clock SECONDS");

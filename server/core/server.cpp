@@ -354,6 +354,18 @@ bool Server::setArenaFightsUsed(std::int64_t role, std::int32_t used) {
     });
 }
 
+bool Server::setStamina(std::int64_t role, std::int64_t amount) {
+    if (!running() || amount < 0) return false;
+    return parts_->onIo([&] {
+        return parts_->game->apply(role, [&](Context& context) {
+            if (!Roles::find(context.db, role)) return false;
+            Roles::setValue(context.db, role, Value::kStamina, amount);
+            Roles::setValue(context.db, role, "stamina_since", context.nowMs());
+            return true;
+        });
+    });
+}
+
 void Server::moveClock(std::chrono::milliseconds step) {
     if (parts_) parts_->clock.move(step);
 }

@@ -78,6 +78,8 @@ public:
     bool openCampWar(std::int64_t role, std::int64_t secondsAgo);
     // Counts that many of the role's arena challenges of the day as fought.
     bool setArenaFightsUsed(std::int64_t role, std::int32_t used);
+    // Leaves the role that much stamina, counted afresh from now; the client learns it with the next figures sent.
+    bool setStamina(std::int64_t role, std::int64_t amount);
     void moveClock(std::chrono::milliseconds step);
     std::int64_t nowMs() const;
     std::size_t linkCount();

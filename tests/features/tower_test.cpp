@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "game/core/events/event_payloads.h"
 #include "game/data/model/data_manager.h"
 #include "game/features/instances/instance_logic.h"
 #include "game/features/instances/instance_results.h"
@@ -124,6 +125,22 @@ public:
         bar.i8 = 301;
         bar.i12 = 600002;
         Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_BAR_SHOW, &bar);
+    }
+    // The first floor's victory, as its verdict arrives, with the player holding that much stamina.
+    void winFirstFloor(int stamina) {
+        DataManager* data = DataManager::getInstance();
+        data->getPlayerData(true)->setNowSp(stamina);
+        data->setSceneType(6);
+        data->setInstanceId(700201);
+        engine::Ref<InstanceResultData> result = InstanceResultData::create();
+        result->setInstanceId(700201);
+        result->setIsUse(true);
+        result->setStar(3);
+        Events::EVENTPARAM param;
+        param.i0 = 1;
+        param.obj184 = result;
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_RESULT_SHOW, &param);
+        frame();
     }
     std::vector<UITowerScrollView*> pages() const {
         std::vector<UITowerScrollView*> shown;
@@ -326,19 +343,7 @@ namespace {
 
 TEST_F(TowerTest, AFloorWonCountsDownToTheNextOneWhenItsStaminaIsThere) {
     for (const int stamina : {60, 2}) {
-        DataManager* data = DataManager::getInstance();
-        data->getPlayerData(true)->setNowSp(stamina);
-        data->setSceneType(6);
-        data->setInstanceId(700201);
-        engine::Ref<InstanceResultData> result = InstanceResultData::create();
-        result->setInstanceId(700201);
-        result->setIsUse(true);
-        result->setStar(3);
-        Events::EVENTPARAM param;
-        param.i0 = 1;
-        param.obj184 = result;
-        Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_RESULT_SHOW, &param);
-        frame();
+        winFirstFloor(stamina);
         ASSERT_NE(logic->victory(), nullptr);
         EXPECT_EQ(logic->nextTowerInstanceId(), 700202);
         EXPECT_TRUE(logic->victory()->nextBtn->isVisible());
@@ -354,6 +359,63 @@ TEST_F(TowerTest, AFloorWonCountsDownToTheNextOneWhenItsStaminaIsThere) {
             logic->hideUIInstanceVictory();
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+class RechargeOffers : public engine::Object {
+public:
+    int count = 0;
+    Events::EVENT_EXE onEvent(Events::EventInfo&) {
+        ++count;
+        return Events::EVENT_EXE_DONE;
+    }
+};
+
+// The verdict comes before the figures that take the floor's stamina: the count starts on the old figure, and stops
+// when the new one cannot pay for the next floor (6), leaving the next button to offer stamina.
+TEST_F(TowerTest, AFloorsCountStopsWhenTheNewStaminaCannotPayForTheNext) {
+    engine::Ref<RechargeOffers> offered = engine::create<RechargeOffers>();
+    Events::EventInterface::PushCallbackEvent(Events::CE_ENERGY_RECHARGE_DATA_REQUEST, offered.get(),
+                                              &RechargeOffers::onEvent);
+    int& offers = offered->count;
+    for (const int after : {6, 5}) {
+        SCOPED_TRACE(after);
+        offers = 0;
+        winFirstFloor(after + 6);
+        DataManager* data = DataManager::getInstance();
+        ASSERT_NE(logic->victory(), nullptr);
+        ASSERT_TRUE(logic->victory()->countdown->isVisible());
+        logic->autoBabelNext();
+        EXPECT_EQ(logic->countdown(), 9);
+
+        data->getPlayerData(true)->setNowSp(after);
+        Events::raise(Events::PlayerDataChanged{.kind = 0});
+        frame();
+        const std::size_t joinsBefore = sent.of<Packets::CGBabelBattle>().size();
+        for (int tick = 0; tick < 10; ++tick) logic->autoBabelNext();
+        const std::size_t joins = sent.of<Packets::CGBabelBattle>().size() - joinsBefore;
+        if (after >= 6) {
+            EXPECT_EQ(joins, 1u) << "the count still reaches the next floor";
+            EXPECT_EQ(logic->victory(), nullptr);
+        } else {
+            ASSERT_NE(logic->victory(), nullptr);
+            EXPECT_EQ(joins, 0u);
+            EXPECT_EQ(logic->countdown(), -1);
+            EXPECT_FALSE(logic->victory()->countdown->isVisible());
+            EXPECT_TRUE(logic->victory()->nextBtn->isVisible());
+            EXPECT_EQ(logic->victory()->nextBtn->titleForState(engine::ControlState::Normal), "Next")
+                << "the button's own caption is back in place of the count";
+            EXPECT_EQ(offers, 0) << "nothing is offered until the player presses next";
+            logic->onClickButtonCallBack_UIInstanceVictoryNewNextBtn(nullptr, {});
+            EXPECT_EQ(offers, 1);
+            EXPECT_EQ(sent.of<Packets::CGBabelBattle>().size(), joinsBefore);
+            logic->hideUIInstanceVictory();
+        }
+    }
+    Events::EventInterface::DelCallbackEventByObject(offered.get());
 }
 
 }  // namespace

@@ -51,6 +51,7 @@ public:
             onEvent(Events::CE_TASK_REWARD_CLOSED, &L::onTaskRewardClosed),
             onEvent(Events::CE_INSTANCE_RESULT_SHOW, &L::onResultShow),
             onEvent(Events::CE_VICTORY_FOLLOWER_UPGRADE, &L::onFollowerUpgrade),
+            onEvent(Events::CE_PLAYER_DATA_CHANGED, &L::onPlayerChanged),
             onEvent(Events::CE_BABEL_REQUEST, &L::onBabelRequest), onEvent(Events::CE_BABEL_SHOW, &L::onBabelShow),
             onEvent(Events::CE_BABEL_BATTLE_START, &L::onBabelBattleStart),
             onEvent(Events::CE_BABEL_RANKING_RECEIVED, &L::onBabelRanking),
@@ -83,6 +84,8 @@ public:
     Events::EVENT_EXE onJoined(Events::EventInfo& info);
     Events::EVENT_EXE onResultShow(Events::EventInfo& info);
     Events::EVENT_EXE onFollowerUpgrade(Events::EventInfo& info);
+    // The player's figures arrive after a won floor's verdict: a count to a floor they no longer pay for stops.
+    Events::EVENT_EXE onPlayerChanged(Events::EventInfo& info);
     Events::EVENT_EXE onBabelRequest(Events::EventInfo&);
     Events::EVENT_EXE onBabelShow(Events::EventInfo& info);
     Events::EVENT_EXE onBabelBattleStart(Events::EventInfo&);
@@ -408,6 +411,7 @@ private:
         RefList<OrnamentItemData> ornamentItems;
         int countdown = -1;  // seconds left before the next floor starts by itself; -1 while none runs
         bool countdownPaused = false;
+        std::string nextTitle;  // the next button's caption while the count stands in its place
         std::vector<int> levelUpHeroIds;
     };
 

@@ -117,6 +117,22 @@ Events::EVENT_EXE UIInstanceLogic::onResultShow(Events::EventInfo& info) {
     return Events::EVENT_EXE_DONE;
 }
 
+Events::EVENT_EXE UIInstanceLogic::onPlayerChanged(Events::EventInfo&) {
+    // The server takes the floor's stamina when the battle ends and sends the new figure after the verdict, so the
+    // count may have started on the figure from before this floor. Short of the next floor's cost, the screen turns
+    // into the one a short purse gets at once: no count, the next button with its caption, offering stamina when
+    // pressed.
+    const PlayerData* player = DataManager::getInstance()->getPlayerData(true);
+    if (!result_.victory || result_.countdown < 0 || result_.nextTowerInstanceId <= 0 || !player ||
+        player->getNowSp() >= result_.nextSpCost)
+        return Events::EVENT_EXE_DONE;
+    engine::Scheduler::instance().unschedule(this, kCountdownTimer);
+    result_.countdown = -1;
+    show(result_.victory->countdown, false);
+    setTitleForAllStates(result_.victory->nextBtn, result_.nextTitle);
+    return Events::EVENT_EXE_DONE;
+}
+
 Events::EVENT_EXE UIInstanceLogic::onFollowerUpgrade(Events::EventInfo& info) {
     const auto upgrade = Events::payloadOf<Events::VictoryFollowerUpgrade>(info);
     if (!upgrade) return Events::EVENT_EXE_DONE;
@@ -215,6 +231,7 @@ void UIInstanceLogic::fillVictory(const InstanceResultData& result) {
     // On the tower the next floor starts by itself after a count of ten, when the stamina for it is there.
     const PlayerData* player = DataManager::getInstance()->getPlayerData(true);
     if (result_.nextTowerInstanceId > 0 && player && player->getNowSp() >= result_.nextSpCost) {
+        result_.nextTitle = screen->nextBtn ? screen->nextBtn->titleForState(engine::ControlState::Normal) : "";
         setTitleForAllStates(screen->nextBtn, "");
         result_.countdown = kCountdownFrom;
         show(screen->countdown, true);
