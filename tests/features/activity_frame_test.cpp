@@ -102,15 +102,8 @@ TEST_F(ActivityFrameTest, AVipOpeningPutsTheVipRowOnTheListsBottomEdge) {
                                   {112, "Bundles", UI_TYPE_ACTIVITY_GIFT_PACK1},
                                   {113, "Diamond Bundles", UI_TYPE_ACTIVITY_GIFT_PACK2},
                                   {114, "Arena Week", UI_TYPE_ACTIVITY_ARENA_TIME_LIMITED}};
+    file(town);
     DataManager* data = DataManager::getInstance();
-    data->setTypeHF(1);
-    auto& group = data->activityGroups[0];
-    group = {};
-    for (const Entry& e : town) {
-        group.ids.push_back(e.id);
-        group.names.push_back(e.name);
-        group.kinds[e.id] = e.kind;
-    }
     data->setVipId(111);
     data->setVipPage(6);
     data->setIsShowVip(true);
