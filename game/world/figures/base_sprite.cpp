@@ -540,6 +540,27 @@ void BaseSprite::reviveFollower(int memberId) {
     if (auto it = std::find(removed_.begin(), removed_.end(), memberId); it != removed_.end()) removed_.erase(it);
 }
 
+void BaseSprite::reviveFollower(int memberId, int hp, int mp, int mode) {
+    reviveFollower(memberId);
+    BaseSprite* member = fight ? fight->findMember(memberId) : nullptr;
+    if (!member || member->getHoster() != this || !member->IsDeath()) return;
+    if (!memberById(memberId)) addFollwerForId(member, kMember, member->getPositionId(), member->getPositionId());
+    member->deathEnded = false;
+    member->setState(kStanding);
+    member->setDirection(kDown);
+    applyRevivalShares(*member, hp, mp, mode);
+}
+
+void BaseSprite::applyRevivalShares(BaseSprite& member, int hp, int mp, int mode) {
+    if (mode == 2) {
+        member.setHp(static_cast<int>(static_cast<float>(member.getBaseTotalHp()) / 10000.0f * hp));
+        member.setMp(static_cast<int>(static_cast<float>(member.getBaseTotalMp()) / 10000.0f * mp));
+    } else {
+        member.setHp(hp);
+        member.setMp(mp);
+    }
+}
+
 BaseSprite* BaseSprite::GetFollowerId(int slot) const {
     const auto it = formation_.find(slot);
     return it != formation_.end() ? memberById(it->second) : nullptr;

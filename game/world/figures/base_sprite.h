@@ -201,6 +201,10 @@ public:
     // A member died: it leaves the lists and is remembered once; with none left the team falls.
     void removeFollwerForId2(int memberId);
     virtual void reviveFollower(int memberId);
+    // A fallen member back with hp and mp (mode 2: ten-thousandths of its base totals). The actors place theirs anew
+    // from their records; a team without one can only stand up a member that the fight still holds.
+    virtual void reviveFollower(int memberId, int hp, int mp, int mode);
+    static void applyRevivalShares(BaseSprite& member, int hp, int mp, int mode);
     const std::vector<BaseSprite*>& members() const { return members_; }
     const std::vector<int>& getFollwerIDs() const { return orderedIds_; }
     int getFollwerTotal() const { return static_cast<int>(orderedIds_.size()); }
