@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "game/core/events/event_payloads.h"
+#include "game/core/text/language.h"
 #include "game/data/model/data_manager.h"
 #include "game/features/instances/instance_logic.h"
 #include "game/features/instances/instance_results.h"
@@ -304,6 +305,11 @@ TEST_F(TowerTest, FastestClearsSayWhenEmptyAndBuildOnlyTheRowsInView) {
             list = screen ? logic->speedRanking()->list.get() : nullptr;
         }
         ASSERT_NE(list, nullptr);
+        if (c.sceneType != 6) {
+            EXPECT_EQ(logic->speedRanking()->title->string(), Language::GetText(910238));
+            EXPECT_EQ(logic->speedRanking()->desc->string(), Language::GetText(910240));
+            EXPECT_EQ(Language::GetText(910238), "Fastest Clears");
+        }
         const std::vector<std::string> texts = shownTexts(screen);
         const bool saysEmpty = std::find(texts.begin(), texts.end(), "No clears yet. Be the first!") != texts.end();
         ASSERT_EQ(list->dataSource()->numberOfCellsInTableView(*list), unsigned(c.entries));

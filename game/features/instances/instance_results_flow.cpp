@@ -334,6 +334,7 @@ void UIInstanceLogic::showOrnamentVictory(int stars, int exp, int gold, const Re
         if (!icon || !items[i]) continue;
         icon->initViewOrnament(items[i]->getOrnamentRealId(), 1, items[i]->getQuality(), this,
                                &UIInstanceLogic::callBackOrnamentItem, engine::box(int(i)));
+        icon->showAnimation(items[i]->hasEdge());
         icon->setVisible(true);
         ++shown;
     }
