@@ -134,8 +134,9 @@ public:
     engine::Vec2 getActualPosition() const { return position + engine::Vec2(0, 25); }
     engine::Vec2 getReverseDedication() const;
 
-    // Damage: nothing on a dead figure or while protected; HP stays within 0 and the total. The killer gains a kill.
-    void hurt(int damage, int effect, int attackerId, bool showNumber);
+    // Damage: nothing on a dead figure, nor under Protect when the hit asks for that check; HP stays within 0 and the
+    // total. The killer gains a kill, and the hit shows as its attack effect gives.
+    void hurt(int damage, int effect, int attackerId, bool checkProtect);
     void recovery(int amount, int effect);
     void replyBlue(int amount, int effect);
     void toManaBurning(int amount);
@@ -255,11 +256,11 @@ public:
     engine::Vec2 position;       // map pixels; a team sprite stands at its formation anchor
     BaseSprite* team = nullptr;  // the host team sprite; a team sprite is its own host
     FightManager* fight = nullptr;
-    // The last hits (negative) and heals it took with their attack effect, newest last; cleared by whoever reads
-    // them (combat text).
+    // The last hits, heals and mana it took, each with the kind of combat text it shows as, newest last; cleared by
+    // whoever reads them (combat text).
     struct ShownNumber {
         int value;
-        int effect;
+        int type;
         bool operator==(const ShownNumber&) const = default;
     };
     std::vector<ShownNumber> shownNumbers;
