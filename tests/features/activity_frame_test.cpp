@@ -26,7 +26,8 @@ TEST_F(ActivityFrameTest, TheWindowListsTheGroupWithBadgesAndOpensOnItsFirstEntr
     UIActivity* window = logic->window();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->unbound().empty()) << window->unbound().front();
-    EXPECT_EQ(window->title->string(), "Events and Welfare");
+    // Titled for the group it lists, the events here, as the town button that opens it.
+    EXPECT_EQ(window->title->string(), "Events");
     ASSERT_NE(logic->leftRow(3), nullptr);
     // Names in the server's order, each button tagged with its activity; a badge only where something waits.
     const std::vector<std::pair<std::string, int>> rows{
