@@ -35,8 +35,8 @@ enum class ReturnType { Default = 0, Done = 1, Send = 2, Search = 3, Go = 4 };
 // Where the shown text sits in the box.
 enum class LabelAlignment { Left = 0, Center = 1, Right = 2 };
 
-// A tap on the box takes the focus of the text input; the placeholder shows while the text is empty. The text is
-// clipped to the box, kPadding points in from its sides.
+// A tap on the box takes the focus of the text input; the placeholder shows while the text is empty. The text sits
+// kPadding points in from the box's sides and is clipped to the box less its clip insets, kPadding each by default.
 class EditBox : public ControlButton, public TextReceiver {
 public:
     static constexpr float kPadding = 12;
@@ -66,6 +66,9 @@ public:
     void setFont(std::string_view font, float size);
     void setFontColor(Color color);
     void setPlaceholderFontColor(Color color);
+    // The clip runs from `left` points in from the box's left edge to `right` points short of its right edge; the
+    // text keeps its place.
+    void setClipInsets(float left, float right);
     EditBoxDelegate* delegate() const { return delegate_; }
     void setDelegate(EditBoxDelegate* delegate) { delegate_ = delegate; }
 
@@ -106,6 +109,8 @@ private:
     std::string font_ = "default";
     float fontSize_ = 20;
     EditBoxDelegate* delegate_ = nullptr;
+    float clipLeft_ = kPadding;
+    float clipRight_ = kPadding;
     Ref<ScissorNode> clip_;
     Ref<Label> textLabel_;
     Ref<Label> placeholderLabel_;

@@ -221,7 +221,7 @@ TEST_F(WidgetsPackTest, ListsBarsEditBoxesAndCountDownsDrawOnOneSheet) {
 
 namespace {
 
-TEST_F(WidgetsPackTest, ALoadedEditBoxStaysWhereItsLayoutPlacedItWhateverItsLabelsAnchor) {
+TEST_F(WidgetsPackTest, ALoadedEditBoxStaysWhereItsLayoutPlacedItAndClipsItsTextShortOfItsRightEdge) {
     struct Case {
         engine::Vec2 labelAnchor;
         engine::Size preferred;
@@ -241,6 +241,13 @@ TEST_F(WidgetsPackTest, ALoadedEditBoxStaysWhereItsLayoutPlacedItWhateverItsLabe
             box->position() - engine::Vec2(box->anchorPoint().x * size.width, box->anchorPoint().y * size.height);
         EXPECT_FLOAT_EQ(corner.x, 20) << c.labelAnchor.x;
         EXPECT_FLOAT_EQ(corner.y, 75) << c.labelAnchor.y;
+        // The text is clipped from the box's left edge to 5 points short of its right one.
+        const engine::Node* clip = box->textClip();
+        const engine::Vec2 clipCorner = box->convertToNodeSpace(clip->convertToWorldSpace({}));
+        EXPECT_FLOAT_EQ(clipCorner.x, 0) << c.labelAnchor.x;
+        EXPECT_FLOAT_EQ(clipCorner.y, 0) << c.labelAnchor.x;
+        EXPECT_FLOAT_EQ(clip->contentSize().width, 355) << c.labelAnchor.x;
+        EXPECT_FLOAT_EQ(clip->contentSize().height, 50) << c.labelAnchor.x;
     }
 }
 

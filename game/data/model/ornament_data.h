@@ -71,7 +71,9 @@ class OrnamentData : public engine::Object {
 public:
     static OrnamentData* create() { return engine::create<OrnamentData>(); }
 
-    // The stars (0-3) of each unlocked treasure instance of the shown type, by position from 1.
+    // Each unlocked treasure instance of the shown type in the order received: its 16-bit value as sent and its
+    // stars (0-3).
+    std::vector<int> instanceValues;
     std::vector<int> instanceStars;
 
     // Stores and indexes a treasure; one added again is un-indexed first. A treasure whose kind has no static row,
