@@ -77,7 +77,7 @@ public:
     std::vector<int> instanceStars;
 
     // Stores and indexes a treasure; one added again is un-indexed first. A treasure whose kind has no static row,
-    // or whose quality is outside 1-6, is reported and left out.
+    // or whose quality is outside 1-6, is reported, held and left out of the index.
     void addOrnamentItemData(OrnamentItemData* treasure);
     void subOrnamentItemData(int onlyId);
     void cleanOrnamentDic();
