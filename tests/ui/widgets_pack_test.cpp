@@ -17,6 +17,7 @@
 #include "game/ui/widgets/progress_bar.h"
 #include "game/ui/widgets/scroll_bar.h"
 #include "game/ui/widgets/shaded_labels.h"
+#include "game/ui/widgets/tabs.h"
 #include "game/ui/widgets/time_label.h"
 #include "tests/ui/pack_fixture.h"
 #include "tests/ui/recording_audio.h"
@@ -220,6 +221,23 @@ TEST_F(WidgetsPackTest, ListsBarsEditBoxesAndCountDownsDrawOnOneSheet) {
 }  // namespace
 
 namespace {
+
+TEST_F(WidgetsPackTest, AnAsyncSpriteStartsItsLoadItsDelayAfterEnteringTheSceneAndOnce) {
+    const engine::Ref<CCAsyncSprite> sprite(CCAsyncSprite::create("fire.png", 0.5f));
+    frame(30);  // a second out of the scene
+    EXPECT_FALSE(sprite->hasStartedLoading());
+    scene->addChild(sprite);
+    frame(9);
+    EXPECT_FALSE(sprite->hasStartedLoading());
+    frame(9);
+    EXPECT_TRUE(sprite->hasStartedLoading());
+    // Taken out and put back, it does not start again.
+    sprite->removeFromParent(false);
+    scene->addChild(sprite);
+    frame(30);
+    EXPECT_TRUE(sprite->hasStartedLoading());
+    scene->removeAllChildren();
+}
 
 TEST_F(WidgetsPackTest, ALoadedEditBoxStaysWhereItsLayoutPlacedItAndClipsItsTextShortOfItsRightEdge) {
     struct Case {
