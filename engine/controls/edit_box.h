@@ -36,10 +36,12 @@ enum class ReturnType { Default = 0, Done = 1, Send = 2, Search = 3, Go = 4 };
 enum class LabelAlignment { Left = 0, Center = 1, Right = 2 };
 
 // A tap on the box takes the focus of the text input; the placeholder shows while the text is empty. The text sits
-// kPadding points in from the box's sides and is clipped to the box less its clip insets, kPadding each by default.
+// kPadding points in from the box's sides and is clipped to the box less its clip insets: by default from the box's
+// left edge to kClipShort points short of its right one.
 class EditBox : public ControlButton, public TextReceiver {
 public:
     static constexpr float kPadding = 12;
+    static constexpr float kClipShort = 5;
 
     EditBox();
     ~EditBox() override;
@@ -109,8 +111,8 @@ private:
     std::string font_ = "default";
     float fontSize_ = 20;
     EditBoxDelegate* delegate_ = nullptr;
-    float clipLeft_ = kPadding;
-    float clipRight_ = kPadding;
+    float clipLeft_ = 0;
+    float clipRight_ = kClipShort;
     Ref<ScissorNode> clip_;
     Ref<Label> textLabel_;
     Ref<Label> placeholderLabel_;

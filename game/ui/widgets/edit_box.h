@@ -14,8 +14,6 @@
 class CustomEditBox : public engine::EditBox, public engine::layout::LoadedListener {
 public:
     static constexpr int kLoadedMaxLength = 9;
-    // How far short of the box's right edge the text is cut.
-    static constexpr float kCutShort = 5;
 
     static CustomEditBox* create() { return engine::create<CustomEditBox>(); }
 
@@ -25,8 +23,8 @@ public:
     void initNumber(int maxLength, const char* placeholder, bool masked);
     void setText(const char* text) { EditBox::setText(text ? text : ""); }
     std::string getText() const { return text(); }
-    // Clips the text from the box's left edge to kCutShort points before its right edge; the background stays whole.
-    void addCutLayer() { setClipInsets(0, kCutShort); }
+    // Clips the text from the box's left edge to kClipShort points before its right edge; the background stays whole.
+    void addCutLayer() { setClipInsets(0, kClipShort); }
 
     const std::string& getCustomTitle() const { return title_; }
     void setCustomTitle(std::string title) { title_ = std::move(title); }
