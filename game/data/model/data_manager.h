@@ -336,9 +336,10 @@ public:
     // The experience the bag's experience goods would give.
     std::int64_t getPackageExps() const;
 
-    // The hero index (quality -> occupation -> ascending hero ids) and the roster lists of the hero screens.
+    // The hero index (key -> occupation -> ascending hero ids, the key being the quality, or 8 for quality 7) and
+    // the roster lists of the hero screens.
     void addFollowerIndex(int heroId, int quality, int occupation);
-    const std::vector<int>& getFollowerIndex(int quality, int occupation) const;
+    const std::vector<int>& getFollowerIndex(int key, int occupation) const;
     void updateFollowerData(int heroId);
     void updateFollowerData();
     void refreshUIShowFollower(int rule, int activation, std::vector<int> occupations, std::vector<int> qualities,
