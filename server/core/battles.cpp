@@ -29,8 +29,9 @@ std::optional<Open> take(Storage::Transaction& db, std::int64_t role, std::strin
 }
 
 bool accepted(const std::optional<Open>& battle, std::string_view digest, std::int64_t result, std::int64_t seconds,
-              std::int64_t strength) {
-    if (!battle || battle->key.empty() || seconds < 0 || seconds > kLongestFightSeconds) return false;
+              std::int64_t strength, std::int64_t nowMs) {
+    if (!battle || battle->key.empty() || seconds < kShortestFightSeconds || seconds > kLongestFightSeconds) return false;
+    if (seconds * 1'000 > nowMs - battle->openedMs + kFightTimeMarginMs) return false;
     return digest == UtilMd5::hex(battleSignedText(battle->key, result, seconds, strength));
 }
 
