@@ -1,7 +1,7 @@
 // Daily and growth tasks: the lists pushed at login and renewed at the server's day, signed progress reports, and
 // claims that the server grants only when it sees the task done. What the server observes itself (chapters won,
-// battles won) it judges by its own records; for the rest it keeps the client's progress, capped at the row's target
-// and never lowered.
+// battles won, goods held) it judges by its own records; for the rest it keeps the client's progress, capped at the
+// row's target and never lowered.
 #include "server/rules/tasks.h"
 
 #include <fmt/format.h>
@@ -129,6 +129,20 @@ std::int64_t counted(Context& context, std::int64_t role, std::string_view what,
         .value_or(0);
 }
 
+// The progress of a task whose figure the server holds itself, in the client's form: for goods (type 5), how many of
+// each the bag holds, capped at the target. Nothing for the other types.
+std::optional<std::string> ownProgress(Context& context, std::int64_t role, const T_TASK& task) {
+    if (task.targetType != 5) return std::nullopt;
+    std::string progress;
+    for (const std::string& wanted : split(task.target, ',')) {
+        const auto [key, asked] = item(wanted);
+        const std::int64_t held = Roles::goods(context.db, role, number(key));
+        if (!progress.empty()) progress += ',';
+        progress += fmt::format("{}*{}", key, std::clamp<std::int64_t>(held, 0, asked));
+    }
+    return progress;
+}
+
 // What the server's own records say of a task it can observe; nothing for the types it cannot.
 std::optional<bool> observedDone(Context& context, std::int64_t role, const T_TASK& task) {
     const bool daily = task.type == kDaily;
@@ -139,6 +153,7 @@ std::optional<bool> observedDone(Context& context, std::int64_t role, const T_TA
                        .integer("SELECT count(*) FROM role_chapters WHERE role_id = ? AND chapter_id = ?", role,
                                 number(task.target))
                        .value_or(0) > 0;
+        case 5: return progressReaches(task, ownProgress(context, role, task).value_or(""));
         case 7: return Roles::value(context.db, role, Value::kLevel, 1) >= need(task);
         case 10: return reaches("battle");
         case 11: return reaches("chapter:1");
@@ -305,8 +320,10 @@ void schedule(Context& context, const CGTaskSchedule& report) {
         return context.showMsg(Prompt::kTaskProgressRejected);
     }
     if (stored->state == TASK_IN_PROGRESS) {
-        context.db.run("UPDATE role_tasks SET progress = ? WHERE role_id = ? AND task_id = ?",
-                       acceptedProgress(*task, stored->progress, report.target), role, report.taskId);
+        const std::string progress = ownProgress(context, role, *task)
+                                         .value_or(acceptedProgress(*task, stored->progress, report.target));
+        context.db.run("UPDATE role_tasks SET progress = ? WHERE role_id = ? AND task_id = ?", progress, role,
+                       report.taskId);
     }
     GCTaskSchedule answer;
     answer.taskId = report.taskId;
