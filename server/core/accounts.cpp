@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <stdexcept>
 
@@ -21,6 +22,15 @@ void ensureSodium() {
 // no hash to check, so that a wrong name costs what a wrong password costs and tells nobody who has an account.
 constexpr const char* kNobodysHash =
     "$argon2id$v=19$m=65536,t=2,p=1$juIUGK+d7okURye9kc+Jug$/08Dch6zQTsDDE5FeTDa3s6RgFNAjq2+QkVRpWNEljI";
+
+std::atomic<bool> leastCost = false;
+
+// Nobody's hash at the cost of the hashes made now.
+std::string nobodysHash() {
+    if (!leastCost) return kNobodysHash;
+    static const std::string least = hashPassword("nobody knows this");
+    return least;
+}
 
 bool equalInConstantTime(std::string_view a, std::string_view b) {
     return a.size() == b.size() && sodium_memcmp(a.data(), b.data(), a.size()) == 0;
@@ -89,8 +99,10 @@ std::string hashPassword(std::string_view password) {
     const Slot slot;
     char hash[crypto_pwhash_STRBYTES];
     // Interactive cost: a login costs a fraction of a second, an offline guess as much.
-    if (crypto_pwhash_str(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
+    const bool least = leastCost;
+    if (crypto_pwhash_str(hash, password.data(), password.size(),
+                          least ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          least ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
         throw std::runtime_error("out of memory while hashing a password");
     }
     return hash;
@@ -101,6 +113,10 @@ bool verifyPassword(std::string_view hash, std::string_view password) {
     const std::string terminated(hash);
     const Slot slot;
     return crypto_pwhash_str_verify(terminated.c_str(), password.data(), password.size()) == 0;
+}
+
+void setHashCost(HashCost cost) {
+    leastCost = cost == HashCost::Least;
 }
 
 HashCounts hashCounts() {
@@ -219,7 +235,7 @@ Outcome login(Storage& storage, std::string_view name, std::string_view password
     }
     // A channel account's stand-in is no hash either.
     const bool known = hash.rfind("$argon2", 0) == 0;
-    const bool matches = verifyPassword(known ? hash : kNobodysHash, password);
+    const bool matches = verifyPassword(known ? hash : nobodysHash(), password);
     if (id == 0) return {Refusal::NoSuchAccount};
     if (!known || !matches) return {Refusal::WrongPassword};
     return {Refusal::None, id};

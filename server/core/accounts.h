@@ -27,6 +27,10 @@ struct HashesBusy : std::runtime_error {
 };
 std::string hashPassword(std::string_view password);
 bool verifyPassword(std::string_view hash, std::string_view password);
+// What the hashes made from now on in the process cost: a fuzzer, which checks thousands of passwords, makes them at
+// the least the library allows; a server never does.
+enum class HashCost { Interactive, Least };
+void setHashCost(HashCost cost);
 // The hashes made and checked since the process began, and the most that ran at once.
 struct HashCounts {
     std::size_t started = 0;
