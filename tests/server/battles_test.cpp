@@ -47,6 +47,8 @@ TEST(BattleReports, StandOnlyWhenOpenSignedWithTheirKeyAndOfAPlausibleLength) {
          open.openedMs + 1'000, false},
         {"longer than the time since the join", open, digestOf(open.key, 1, 75, strength), 75,
          open.openedMs + 75'000 - Battles::kFightTimeMarginMs - 1, false},
+        {"a clock gone back since the join, as a virtual one that starts again", open,
+         digestOf(open.key, 1, 75, strength), 75, open.openedMs - 1'000, true},
         {"as long as the time since the join and the margin", open, digestOf(open.key, 1, 75, strength), 75,
          open.openedMs + 75'000 - Battles::kFightTimeMarginMs, true},
     };
