@@ -1,6 +1,7 @@
 // The HTTP side's listener: the library's server with links that cannot hold it. One thread reads every link's
 // request until it is whole, within a deadline and a few KiB, and only a whole request takes a worker to answer it.
-// One address holds a few links at most, and the links still without a whole request are bounded in all.
+// One address holds a few links at most, and the links still without a whole request are bounded in all. A link
+// carries one request: kept open between requests, it would hold a place, and stopping would wait for it.
 #pragma once
 
 #include <httplib.h>

@@ -137,9 +137,6 @@ std::optional<std::string> Server::open() {
     options_.gamePort = parts.game->port();
 
     parts.http = std::make_unique<HttpFront>(options_.http);
-    // One request a connection: a connection kept open between requests holds a worker, and stopping waits for
-    // every worker, so an idle client would keep the server from stopping until its keep-alive ran out.
-    parts.http->set_keep_alive_max_count(1);
     parts.directory.gameHost = options_.bind;
     parts.directory.gamePort = options_.gamePort;
     parts.downloads.mount(*parts.http);  // before the gateway, whose pattern would take ResourcesUrl.qst
