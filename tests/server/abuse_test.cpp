@@ -64,6 +64,21 @@ protected:
                 reply.json};
     }
 
+    // Another server over the same state, with these options.
+    void restartWith(const Options& options) {
+        server.reset();
+        server = std::make_unique<Server>(options);
+        ASSERT_FALSE(server->start());
+    }
+
+    // The milliseconds a newcomer's gateway login takes; a refused one fails the test.
+    double timedLogin() {
+        const auto asked = std::chrono::steady_clock::now();
+        const Reply login = gateway("QVPlayerLogin.qst?openid=newcomer&openkey=" + proof("newcomer") + "&channelid=1");
+        EXPECT_EQ(login.json["ret"].asInt(), 0) << login.body;
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - asked).count();
+    }
+
     // A logged-in link of a channel account.
     std::unique_ptr<GameClient> loggedIn(const std::string& user) {
         auto client = std::make_unique<GameClient>(server->gamePort());
@@ -231,11 +246,9 @@ std::optional<std::string> closedWith(int link, std::chrono::milliseconds within
 // Slow links, each a byte at a time, hold the HTTP side no longer than a request's deadline, and no address holds
 // more than its share of links; a new player's login is answered at once all the while.
 TEST_F(Abuse, SlowHttpLinksLeaveTheGatewayAnswering) {
-    server.reset();
     Options options = testOptions(state.path());
     options.http.requestDeadline = 3s;
-    server = std::make_unique<Server>(options);
-    ASSERT_FALSE(server->start());
+    ASSERT_NO_FATAL_FAILURE(restartWith(options));
 
     // 300 slow links from 20 addresses, within each address's share.
     std::vector<std::string> addresses;
@@ -250,10 +263,7 @@ TEST_F(Abuse, SlowHttpLinksLeaveTheGatewayAnswering) {
     std::vector<double> loginMs;
     while (std::chrono::steady_clock::now() - start < 2s) {
         trickle();
-        const auto asked = std::chrono::steady_clock::now();
-        const Reply login = gateway("QVPlayerLogin.qst?openid=newcomer&openkey=" + proof("newcomer") + "&channelid=1");
-        loginMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - asked).count());
-        EXPECT_EQ(login.json["ret"].asInt(), 0) << login.body;
+        loginMs.push_back(timedLogin());
         std::this_thread::sleep_for(250ms);
     }
     const double slowest = *std::max_element(loginMs.begin(), loginMs.end());
@@ -510,22 +520,17 @@ TEST_F(Abuse, WrongPasswordsNeitherFillMemoryNorHoldAnHonestLogin) {
 // Slow links from many addresses hold no worker: only a whole request takes one. The links still without a whole
 // request are bounded in all, the oldest put off for a new one, and a login beside them is answered at once.
 TEST_F(Abuse, SlowLinksFromManyAddressesHoldNoWorker) {
-    server.reset();
     Options options = testOptions(state.path());
     options.http.workers = 16;
     options.http.headlessLinks = 200;
-    server = std::make_unique<Server>(options);
-    ASSERT_FALSE(server->start());
+    ASSERT_NO_FATAL_FAILURE(restartWith(options));
     std::vector<std::string> from;
     for (const auto& address : addresses(5, 20)) from.insert(from.end(), 15, address);
     const std::vector<int> slow = httpLinks(from, httpPort());
     std::vector<double> loginMs;
     for (int i = 0; i < 6; ++i) {
         for (const int link : slow) ::send(link, "x", 1, MSG_NOSIGNAL);
-        const auto asked = std::chrono::steady_clock::now();
-        const Reply login = gateway("QVPlayerLogin.qst?openid=newcomer&openkey=" + proof("newcomer") + "&channelid=1");
-        loginMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - asked).count());
-        EXPECT_EQ(login.json["ret"].asInt(), 0) << login.body;
+        loginMs.push_back(timedLogin());
         std::this_thread::sleep_for(100ms);
     }
     const double slowest = *std::max_element(loginMs.begin(), loginMs.end());
@@ -556,10 +561,7 @@ TEST_F(Abuse, DISABLED_LoginUnderThreeThousandSlowLinks) {
             slow[i] = httpLinks({from[i]}, httpPort()).front();
             ++reopened;
         }
-        const auto asked = std::chrono::steady_clock::now();
-        const Reply login = gateway("QVPlayerLogin.qst?openid=newcomer&openkey=" + proof("newcomer") + "&channelid=1");
-        loginMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - asked).count());
-        EXPECT_EQ(login.json["ret"].asInt(), 0);
+        loginMs.push_back(timedLogin());
         std::this_thread::sleep_for(500ms);
     }
     std::sort(loginMs.begin(), loginMs.end());
