@@ -58,6 +58,7 @@ inline constexpr std::int32_t kHeroOwned = 926104;
 inline constexpr std::int32_t kCommentLength = 926105;
 inline constexpr std::int32_t kNoSuchComment = 926106;
 inline constexpr std::int32_t kNoLegion = 926107;
+inline constexpr std::int32_t kCommentTooSoon = 926108;
 inline constexpr std::int32_t kTaskNotDone = 922900;
 inline constexpr std::int32_t kTaskNotYours = 922901;
 inline constexpr std::int32_t kTaskProgressRejected = 922902;
@@ -230,6 +231,7 @@ inline constexpr std::array kTexts = {
     Entry{kCommentLength, "A comment has two to forty characters."},
     Entry{kNoSuchComment, "There is no such comment."},
     Entry{kNoLegion, "Join a legion first."},
+    Entry{kCommentTooSoon, "You have posted many comments just now; wait a little."},
     Entry{kTaskNotDone, "That task is not done yet."},
     Entry{kTaskNotYours, "That task is not yours to claim."},
     Entry{kTaskProgressRejected, "The task's progress could not be confirmed."},
