@@ -40,6 +40,7 @@ inline constexpr std::int32_t kStewardNothingYet = 2161;
 inline constexpr std::int32_t kStewardHired = 2162;
 inline constexpr std::int32_t kSilverBought = 2163;
 inline constexpr std::int32_t kDiamondsCredited = 2164;
+inline constexpr std::int32_t kDiamondsAndFirstGift = 2165;
 inline constexpr std::int32_t kNoStaminaPurchaseLeft = 2143;
 inline constexpr std::int32_t kTypeClosed = 2144;
 inline constexpr std::int32_t kNoSweepTicket = 2152;
