@@ -518,6 +518,35 @@ TEST_F(TownPackTest, TheStewardsGoodsStandCentredWithEachNameUnderItsIcon) {
 }
 
 // The server's offer names its price in diamonds and what it gives; only OK buys, and the server checks the diamonds.
+TEST_F(TownPackTest, TheMonthCardAndActivityBadgesComeAndGoWithTheirButtons) {
+    const bool monthCard = StaticVariable::s_bIsOpenMonthCard, activity = StaticVariable::s_bIsOpenActivity;
+    StaticVariable::s_bIsOpenMonthCard = StaticVariable::s_bIsOpenActivity = true;
+    PlayerData* me = DataManager::getInstance()->getPlayerData(true);
+    me->setMonthPayActive(1);
+    me->setMonthPayRewardGet(0);
+    DataManager::getInstance()->getActivityData()->setCanReceiveGrade(true);
+    Events::EVENTPARAM town;
+    town.i0 = UIMainLogic::UI_TYPE_MAIN_TOWN;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_MAIN_UI_OPEN, &town);
+    UIMain* hud = logic()->townHud();
+    ASSERT_TRUE(hud && hud->MainActivityButton5Subscript && hud->MainActivityButton3Subscript);
+    struct Case {
+        bool monthCard, activity;
+    };
+    for (const Case c : {Case{true, true}, Case{false, true}, Case{true, false}, Case{false, false}, Case{true, true}}) {
+        StaticVariable::s_bIsOpenMonthCard = c.monthCard;
+        StaticVariable::s_bIsOpenActivity = c.activity;
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_SHARE_STATE_REFRESH);
+        SCOPED_TRACE(testing::Message() << "month card " << c.monthCard << ", activity " << c.activity);
+        EXPECT_EQ(hud->MainActivityButton5->isVisible(), c.monthCard);
+        EXPECT_EQ(hud->MainActivityButton5Subscript->isVisible(), c.monthCard);
+        EXPECT_EQ(hud->MainActivityButton3->isVisible(), c.activity);
+        EXPECT_EQ(hud->MainActivityButton3Subscript->isVisible(), c.activity);
+    }
+    StaticVariable::s_bIsOpenMonthCard = monthCard;
+    StaticVariable::s_bIsOpenActivity = activity;
+}
+
 TEST_F(TownPackTest, TheStaminaOfferAsksWithTheServersFiguresAndOnlyOkBuys) {
     registerTownFeature();  // again: the town's controller is still the only one, and buys once
     SentFrames sent;
