@@ -2,6 +2,7 @@
 // verdict, the next scene of an instance, the way home, charges and what a battle between players reports.
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "game/core/diagnostics/assert.h"
 #include "game/core/events/event_payloads.h"
@@ -323,10 +324,19 @@ Events::EVENT_EXE UIMainLogic::onDropGoods(Events::EventInfo& info) {
     const auto dropped = Events::payloadOf<Events::DropGoods>(info);
     if (!hud || !dropped) return Events::EVENT_EXE_DONE;
     DropData* drop = dropped->drop;
-    std::vector<std::pair<int, int>> goods;
-    if (drop->getGoodId() > 0) goods.emplace_back(drop->getGoodId(), 1);
-    for (int id : drop->ids) goods.emplace_back(id, 1);
-    for (const auto& [id, amount] : goods) {
+    // The single item, each ornament with its quality, then each of the goods with its amount.
+    struct Goods {
+        int id = 0;
+        int amount = 1;
+        std::optional<int> quality;  // an ornament's
+    };
+    std::vector<Goods> goods;
+    if (drop->getGoodId() > 0) goods.push_back({drop->getGoodId()});
+    for (std::size_t i = 0; i < drop->ids.size(); ++i)
+        goods.push_back({drop->ids[i], 1, i < drop->flags.size() ? drop->flags[i] : 0});
+    for (std::size_t i = 0; i < drop->goodsIds.size(); ++i)
+        goods.push_back({drop->goodsIds[i], i < drop->goodsNumbers.size() ? drop->goodsNumbers[i] : 1});
+    for (const auto& [id, amount, quality] : goods) {
         UIItemClick* free = nullptr;
         bool added = false;
         for (auto& slot : hud->UIMainWarLostGoodsIcon) {
@@ -340,7 +350,10 @@ Events::EVENT_EXE UIMainLogic::onDropGoods(Events::EventInfo& info) {
         }
         // A sixth kind of goods is not shown.
         if (added || !free) continue;
-        free->initView(id, amount, nullptr, Selector(), nullptr);
+        if (quality)
+            free->initViewOrnament(id, amount, *quality, nullptr, Selector(), nullptr);
+        else
+            free->initView(id, amount, nullptr, Selector(), nullptr);
         free->setVisible(true);
     }
     return Events::EVENT_EXE_DONE;

@@ -361,6 +361,9 @@ public:
     void spriteDeath(int id, int type);
     void setAutoFighting(bool on);
     void functionAttackSpread(bool show);
+    // Where the auto-fight effect stands, as switching auto fight on or folding the attack list places it.
+    void placeAutoEffect(bool switchedOn);
+    engine::Node* autoEffect() const { return battle_.autoEffect; }
     void setCDStop(bool run);
     void setSkillCDStop(bool stop) { setCDStop(!stop); }
     bool cooldownsRunning() const { return battle_.cooldownsRunning; }
@@ -381,6 +384,7 @@ public:
     void onClickButtonCallBack_UIMainWarUIButton(engine::Object*, engine::ControlEvent);
 
 private:
+    void sendPvpSkill(const world::BaseSprite& caster, int skillId, const world::BaseSprite& team);
     // ---- town HUD
     Events::EVENT_EXE onOpen(Events::EventInfo& info);
     Events::EVENT_EXE onHide(Events::EventInfo&);
@@ -576,7 +580,7 @@ private:
         bool clockRunning = false;
         int targetId = 0, targetType = 0;
         std::array<int, 10> enemyRow{};  // the hero id each enemy portrait was drawn for, 0 for an empty slot
-        std::map<int, int> monsters;  // monster team id -> teams of it still standing
+        std::map<int, int> monsters;     // monster team id -> teams of it still standing
         float chargeOwn = 10, chargeOther = 10;
         bool arena = false;
         float opponentIdle = 0, opponentThreshold = 0;  // seconds
