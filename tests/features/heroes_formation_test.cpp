@@ -544,6 +544,7 @@ TEST_F(LevelUpTest, ThePlanTakesTheLowestPotionsFirstAndSendsTheLevelTheyReach) 
     logic->showUIMemberLevelUp(10001);
     ASSERT_NE(popup(), nullptr);
     EXPECT_TRUE(popup()->unbound().empty()) << popup()->unbound().front();
+    EXPECT_EQ(popup()->inputBox->labelDirection(), engine::LabelAlignment::Center) << "the level stands centred";
     const int most = std::stoi(popup()->inputBox->text());
     EXPECT_GT(most, 1) << "3000 experience raises a first-grade hero";
     EXPECT_EQ(textOf(popup()->willLevel), std::to_string(most));

@@ -55,6 +55,7 @@ void UIMemberLevelUp::prepareInput() {
     if (!box) return;
     box->setDelegate(this);
     box->setInputMode(engine::InputMode::Any);
+    box->setLabelDirection(engine::LabelAlignment::Center);
     box->setMaxLength(kMaxCharacters);
 }
 
