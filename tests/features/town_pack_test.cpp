@@ -129,15 +129,32 @@ TEST_F(TownPackTest, TheTownOpensWithItsBuildingsAndThePlayersWalkingIt) {
         sheets.push_back(walker->sheet());
     }
     awaitSheets(sheets);
+    // Each figure wears its own sheet at 2.3 times its frames, and its name stands centred on a plate a tenth wider
+    // than the name and twice as tall.
     for (const auto& walker : figures()) {
         ASSERT_TRUE(walker->dressed()) << walker->sheet();
+        Sprite *body = nullptr, *plate = nullptr;
+        Label* name = nullptr;
         for (const auto& child : walker->children()) {
             EXPECT_TRUE(child->isVisible()) << walker->sheet();
-            if (auto* body = dynamic_cast<Sprite*>(child.get())) {
-                EXPECT_EQ(body->texture(), SpriteFrameCache::instance().sheetTexture(walker->sheet()))
-                    << "each figure wears its own sheet";
+            if (auto* sprite = dynamic_cast<Sprite*>(child.get())) {
+                const bool isPlate = sprite->texture() &&
+                                     sprite->texture()->name().find("UI_Back_Main_PlayerName.png") != std::string::npos;
+                (isPlate ? plate : body) = sprite;
             }
+            if (auto* label = dynamic_cast<Label*>(child.get())) name = label;
         }
+        ASSERT_TRUE(body && plate && name) << walker->sheet();
+        EXPECT_EQ(body->texture(), SpriteFrameCache::instance().sheetTexture(walker->sheet()));
+        EXPECT_FLOAT_EQ(body->scaleX(), 2.3f);
+        EXPECT_FLOAT_EQ(body->scaleY(), 2.3f);
+        EXPECT_FLOAT_EQ(name->fontSize(), 16);
+        EXPECT_LT(plate->zOrder(), name->zOrder()) << "the plate lies under the name";
+        const Rect text = name->boundingBox(), back = plate->boundingBox();
+        EXPECT_NEAR(back.size.width, text.size.width * 1.1f, 0.01f);
+        EXPECT_NEAR(back.size.height, text.size.height * 2, 0.01f);
+        EXPECT_NEAR(back.minX() + back.maxX(), text.minX() + text.maxX(), 0.01f) << "centred along";
+        EXPECT_NEAR(back.minY() + back.maxY(), text.minY() + text.maxY(), 0.01f) << "and across";
     }
     frame(90);
     Image shot = draw();
