@@ -147,7 +147,8 @@ void TownWalker::placeName() {
     name_->setPosition({0, bottom + plate.height / 2});
     if (nameBack_) {
         const engine::Size back = nameBack_->contentSize();
-        if (back.width > 0 && back.height > 0) nameBack_->setScale(plate.width / back.width, plate.height / back.height);
+        if (back.width > 0 && back.height > 0)
+            nameBack_->setScale(plate.width / back.width, plate.height / back.height);
         nameBack_->setPosition({0, bottom});
     }
 }
