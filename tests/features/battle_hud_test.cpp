@@ -694,6 +694,16 @@ TEST_F(BattleHudTest, TheAutoEffectStandsByTheSceneAndTheFold) {
     }
 }
 
+TEST_F(BattleHudTest, TheTownForgetsTheBattlesHudAndAutoEffect) {
+    enterBattle();
+    logic->setAutoFighting(true);
+    ASSERT_TRUE(hud() && logic->autoEffect());
+    logic->ShowUIMain(UIMainLogic::UI_TYPE_MAIN_TOWN);
+    ASSERT_TRUE(logic->townHud());
+    EXPECT_EQ(hud(), nullptr);
+    EXPECT_EQ(logic->autoEffect(), nullptr);
+}
+
 TEST_F(BattleHudTest, TheEnemyPanelShowsTheTargetsOwnFace) {
     enterBattle();
     auto face = [&] {
