@@ -704,6 +704,20 @@ TEST_F(BattleHudTest, TheTownForgetsTheBattlesHudAndAutoEffect) {
     EXPECT_EQ(logic->autoEffect(), nullptr);
 }
 
+// A charge asked about without a block for the answer spends nothing of the meter.
+TEST_F(BattleHudTest, OnlyAChargeQuestionWithRoomForTheAnswerSpendsTheMeter) {
+    enterBattle();
+    for (int i = 0; i < 5; ++i) Events::EventInterface::ExecuteCallbackEvent(Events::CE_QUERY_ENERGY_FOR_CHARGE);
+    for (int i = 0; i < 5; ++i) {
+        Events::EVENTPARAM asked;
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_QUERY_ENERGY_FOR_CHARGE, &asked);
+        EXPECT_EQ(asked.i0, 1) << "charge " << i << " of a full meter";
+    }
+    Events::EVENTPARAM asked;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_QUERY_ENERGY_FOR_CHARGE, &asked);
+    EXPECT_EQ(asked.i0, 0) << "the meter is spent";
+}
+
 TEST_F(BattleHudTest, TheEnemyPanelShowsTheTargetsOwnFace) {
     enterBattle();
     auto face = [&] {

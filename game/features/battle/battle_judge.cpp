@@ -484,6 +484,8 @@ Events::EVENT_EXE UIMainLogic::onChargeRefresh(Events::EventInfo& info) {
 }
 
 Events::EVENT_EXE UIMainLogic::onChargeQuery(Events::EventInfo& info) {
+    // A question nobody reads the answer of spends nothing.
+    if (!info.param) return Events::EVENT_EXE_DONE;
     Events::answer(info, Events::QueryEnergyForCharge{.charged = getEnergyForCharge(true) ? 1 : 0});
     return Events::EVENT_EXE_DONE;
 }
