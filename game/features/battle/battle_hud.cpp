@@ -516,14 +516,20 @@ void UIMainLogic::functionAttackSpread(bool show) {
 
 void UIMainLogic::setCDStop(bool run) {
     battle_.cooldownsRunning = run;
-    if (UIMainWar* hud = battle_.hud) {
-        for (auto& portrait : hud->UIMainWarSkillButton)
-            if (portrait && portrait->isVisible()) portrait->setCDStop(run);
-        for (auto& button : hud->UIMainWarCombineSkillButton)
-            if (button && button->isVisible()) button->setCDStop(run);
+    if (battle_.hud) {
+        runCooldownRings(run);
         if (run) setAutoFighting(data()->getIsAutoFighting());
     }
     refreshUIInstanceTarget(false);
+}
+
+void UIMainLogic::runCooldownRings(bool run) {
+    UIMainWar* hud = battle_.hud;
+    if (!hud) return;
+    for (auto& portrait : hud->UIMainWarSkillButton)
+        if (portrait && portrait->isVisible()) portrait->setCDStop(run);
+    for (auto& button : hud->UIMainWarCombineSkillButton)
+        if (button && button->isVisible()) button->setCDStop(run);
 }
 
 void UIMainLogic::restartOtherCooldowns(int pressed, float extra) {

@@ -365,7 +365,9 @@ public:
     void placeAutoEffect(bool switchedOn);
     engine::Node* autoEffect() const { return battle_.autoEffect; }
     void setCDStop(bool run);
-    void setSkillCDStop(bool stop) { setCDStop(!stop); }
+    // Freezes or frees the cooldown rings alone, as the link drops and comes back; the battle's own hold stays.
+    void setSkillCDStop(bool stop) { runCooldownRings(!stop); }
+    void runCooldownRings(bool run);
     bool cooldownsRunning() const { return battle_.cooldownsRunning; }
     void initInstanceData(int instanceId, int timeLeft);
     bool getEnergyForCharge(bool own);
