@@ -718,6 +718,21 @@ TEST_F(BattleHudTest, OnlyAChargeQuestionWithRoomForTheAnswerSpendsTheMeter) {
     EXPECT_EQ(asked.i0, 0) << "the meter is spent";
 }
 
+// A fallen member's team remembers the fallen's character, which the death-waiting scripts read: a monster's team
+// as a hero's.
+TEST_F(BattleHudTest, AFallenMembersTeamRemembersWhomItLost) {
+    enterBattle();
+    for (world::BaseSprite* team : {static_cast<world::BaseSprite*>(monsterTeam()),
+                                    static_cast<world::BaseSprite*>(BattleTeams::ownTeam())}) {
+        ASSERT_TRUE(team && !team->members().empty());
+        world::BaseSprite* fallen = team->members().back();
+        fallen->setCharacterSetupId(fallen->getCharacterSetupId() > 0 ? fallen->getCharacterSetupId() : 4711);
+        team->setScriptMonsterFollowerId(0);
+        Events::raise(Events::SpriteDeath{.spriteId = fallen->getID(), .spriteType = world::kMember});
+        EXPECT_EQ(team->getScriptMonsterFollowerId(), fallen->getCharacterSetupId()) << team->getName();
+    }
+}
+
 TEST_F(BattleHudTest, TheEnemyPanelShowsTheTargetsOwnFace) {
     enterBattle();
     auto face = [&] {

@@ -230,7 +230,13 @@ void UIMainLogic::enemyDeath(int id, int type) {
 
 void UIMainLogic::spriteDeath(int id, int type) {
     enemyDeath(id, type);
-    if (type != world::kMember || !battle_.hud) return;
+    if (type != world::kMember) return;
+    // The fallen's team remembers whom it lost, for the scripts that wait on such a death.
+    if (const world::BaseSprite* fallen = world::FightManager::getInstance().getTageSprite(id, type)) {
+        if (world::BaseSprite* team = fallen->getHoster())
+            team->setScriptMonsterFollowerId(fallen->getCharacterSetupId());
+    }
+    if (!battle_.hud) return;
     FollowerData* hero = data()->getFollowerData(id);
     if (!hero) return;
     // Combined skills that need the fallen hero are out of reach.
