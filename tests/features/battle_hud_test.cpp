@@ -381,16 +381,23 @@ TEST_F(BattleHudTest, ACombinedSkillComesBackWithTheHeroesItNeeds) {
     UISkillClickBattle* button = hud()->UIMainWarCombineSkillButton[0];
     ASSERT_TRUE(button && button->isVisible()) << "the first two heroes share a combined skill";
     EXPECT_TRUE(button->isAvailable());
-    world::BaseSprite* hero = world::FightManager::getInstance().findMember(10001);
+    world::FightManager& fight = world::FightManager::getInstance();
+    world::BaseSprite* hero = fight.findMember(10001);
     ASSERT_NE(hero, nullptr);
+    world::BaseSprite* team = hero->getHoster();
+    ASSERT_NE(team, nullptr);
     hero->setDeath();
     frame();
     EXPECT_FALSE(button->isAvailable());
+    EXPECT_EQ(fight.findMember(10001), nullptr) << "the fallen hero has left the field";
     Events::EVENTPARAM revived;
     revived.i0 = 10003;  // another hero: the skill still needs the fallen one
     Events::EventInterface::ExecuteCallbackEvent(Events::CE_RE_SKILL_UPDATE_PARAM, &revived);
     EXPECT_FALSE(button->isAvailable());
-    hero->setState(4);
+    // The team places the revived hero anew.
+    team->reviveFollower(10001, 500, 0, 1);
+    ASSERT_NE(fight.findMember(10001), nullptr);
+    EXPECT_FALSE(fight.findMember(10001)->IsDeath());
     revived.i0 = 10001;
     Events::EventInterface::ExecuteCallbackEvent(Events::CE_RE_SKILL_UPDATE_PARAM, &revived);
     EXPECT_TRUE(button->isAvailable());
@@ -726,10 +733,12 @@ TEST_F(BattleHudTest, AFallenMembersTeamRemembersWhomItLost) {
                                     static_cast<world::BaseSprite*>(BattleTeams::ownTeam())}) {
         ASSERT_TRUE(team && !team->members().empty());
         world::BaseSprite* fallen = team->members().back();
-        fallen->setCharacterSetupId(fallen->getCharacterSetupId() > 0 ? fallen->getCharacterSetupId() : 4711);
+        const int character = fallen->getCharacterSetupId() > 0 ? fallen->getCharacterSetupId() : 4711;
+        fallen->setCharacterSetupId(character);
         team->setScriptMonsterFollowerId(0);
+        // The fallen leaves the field with its death: only its id is used from here on.
         Events::raise(Events::SpriteDeath{.spriteId = fallen->getID(), .spriteType = world::kMember});
-        EXPECT_EQ(team->getScriptMonsterFollowerId(), fallen->getCharacterSetupId()) << team->getName();
+        EXPECT_EQ(team->getScriptMonsterFollowerId(), character) << team->getName();
     }
 }
 

@@ -230,20 +230,21 @@ void UIMainLogic::enemyDeath(int id, int type) {
 
 void UIMainLogic::spriteDeath(int id, int type) {
     enemyDeath(id, type);
-    if (type != world::kMember) return;
     // The fallen's team remembers whom it lost, for the scripts that wait on such a death.
-    if (const world::BaseSprite* fallen = world::FightManager::getInstance().getTageSprite(id, type)) {
+    if (const world::BaseSprite* fallen =
+            type == world::kMember ? world::FightManager::getInstance().getTageSprite(id, type) : nullptr) {
         if (world::BaseSprite* team = fallen->getHoster())
             team->setScriptMonsterFollowerId(fallen->getCharacterSetupId());
     }
-    if (!battle_.hud) return;
-    FollowerData* hero = data()->getFollowerData(id);
-    if (!hero) return;
     // Combined skills that need the fallen hero are out of reach.
-    for (auto& button : battle_.hud->UIMainWarCombineSkillButton) {
-        if (button && button->isVisible() && button->combineContainFollowerIds(hero->getCharacterSetupId()))
-            button->setAvailable(false);
+    if (FollowerData* hero = type == world::kMember && battle_.hud ? data()->getFollowerData(id) : nullptr) {
+        for (auto& button : battle_.hud->UIMainWarCombineSkillButton) {
+            if (button && button->isVisible() && button->combineContainFollowerIds(hero->getCharacterSetupId()))
+                button->setAvailable(false);
+        }
     }
+    // The fallen leaves the field.
+    world::FightManager::getInstance().removeSprite(id, type);
 }
 
 bool UIMainLogic::getEnergyForCharge(bool own) {
