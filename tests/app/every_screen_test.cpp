@@ -539,7 +539,7 @@ const std::vector<Opening>& openings() {
         // The login scene's pages belong to the login scene's own controller, which lives only in that scene; the
         // login screens tests and every journey's login open them.
         for (const char* page : {"UILogin", "UIPassport", "UIServerList", "UIPlayerInputName", "UICreateRole",
-                                 "UIMovie01_07", "UIMovieCloseBtn", "UIAgreementKR", "UILoginKRBind"})
+                                 "UIMovie01-07", "UIMovieCloseBtn", "UIAgreementKR", "UILoginKRBind"})
             r.push_back(excused(page,
                                 "a page of the login scene, which makes its own controller; the login "
                                 "journeys open it"));

@@ -2,17 +2,22 @@
 
 #include <set>
 
+#include <fmt/format.h>
+
 #include "engine/base/scheduler.h"
+#include "engine/render/sprite_frame_cache.h"
 #include "game/core/events/event_payloads.h"
 #include "game/core/events/event_system.h"
 #include "game/core/utils/md5.h"
 #include "game/data/model/arena_records.h"
 #include "game/data/model/data_manager.h"
+#include "game/data/model/goods_records.h"
 #include "game/data/model/social_records.h"
 #include "game/features/battle/battle_screen.h"
 #include "game/features/battle/battle_teams.h"
 #include "game/protocol/chapter.h"
 #include "game/protocol/kinds.h"
+#include "game/protocol/pvp.h"
 #include "game/scenes/game_scene.h"
 #include "game/ui/screen/tips.h"
 #include "game/world/combat/fight_manager.h"
@@ -398,6 +403,84 @@ TEST_F(BattleHudTest, ACombinedSkillComesBackWithTheHeroesItNeeds) {
     EXPECT_TRUE(button->isAvailable());
 }
 
+// Between players a portrait's press and a combined press each send the skill with the team's cell.
+TEST_F(BattleHudTest, APlayerBattleSendsEachSkillWithTheTeamsCell) {
+    enterBattle();
+    logic->setAutoFighting(false);
+    world::MyPlayer* team = BattleTeams::ownTeam();
+    int portrait = -1;
+    for (int i = 0; i < 10 && portrait < 0; ++i) {
+        world::BaseSprite* hero = BattleTeams::heroAtSlot(team, Utils::UIPotionToIndex(i));
+        if (hero && BattleTeams::activeSkillOf(*hero) == 100011) portrait = i;
+    }
+    ASSERT_GE(portrait, 0);
+    BattleTeams::heroAtSlot(team, Utils::UIPotionToIndex(portrait))->setMp(50);
+    for (world::BaseSprite* hero : BattleTeams::heroesOf(team)) hero->clean(world::Status::Protect);
+    ASSERT_TRUE(hud()->UIMainWarCombineSkillButton[0] && hud()->UIMainWarCombineSkillButton[0]->isVisible());
+    DataManager::getInstance()->setIsPVP(true);
+    team->setEnemy(monsterTeam()->getID(), world::kMonsterTeam);
+    const engine::Vec2 cell = world::GameMap::getInstance()->getMapToNetPoint(team->position);
+    ASSERT_TRUE(cell.x != 0 || cell.y != 0);
+    SentFrames sent;
+    logic->callBackKillButton(engine::box(portrait));
+    logic->callBackKillButton2(engine::box(0));
+    const auto uses = sent.of<Packets::CGPvpUseSkill>();
+    ASSERT_EQ(uses.size(), 2u) << "the portrait's and the combined one";
+    for (const Packets::CGPvpUseSkill& use : uses) {
+        EXPECT_EQ(use.x, static_cast<int>(cell.x)) << use.skillId;
+        EXPECT_EQ(use.y, static_cast<int>(cell.y)) << use.skillId;
+    }
+    DataManager::getInstance()->setIsPVP(false);
+}
+
+// Each drop fills the loot row: the single item, each ornament in its quality, each of the goods by its amount; the
+// same id adds to its slot, and a sixth kind finds none.
+TEST_F(BattleHudTest, DropsFillTheLootRowByKindAndAmount) {
+    enterBattle();
+    struct Drop {
+        int item = 0;
+        std::vector<int> ornaments;
+        std::vector<std::uint8_t> qualities;
+        std::vector<std::pair<int, int>> goods;
+    };
+    const Drop drops[] = {
+        {.item = 330001},
+        {.ornaments = {1, 3}, .qualities = {2, 5}},
+        {.goods = {{330002, 4}, {330001, 2}}},
+        {.goods = {{320001, 1}, {340001, 7}}},
+    };
+    for (const Drop& d : drops) {
+        engine::Ref<DropData> drop = DropData::create();
+        drop->setGoodId(d.item);
+        drop->ids = d.ornaments;
+        drop->flags = d.qualities;
+        for (const auto& [id, amount] : d.goods) {
+            drop->goodsIds.push_back(id);
+            drop->goodsNumbers.push_back(amount);
+        }
+        Events::raise(Events::DropGoods{.drop = drop.get()});
+    }
+    struct Slot {
+        int id;
+        int amount;
+        int ornamentQuality;  // 0 for goods
+    };
+    const Slot expected[] = {{330001, 3, 0}, {1, 1, 2}, {3, 1, 5}, {330002, 4, 0}, {320001, 1, 0}};
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(testing::Message() << "slot " << i);
+        UIItemClick* slot = hud()->UIMainWarLostGoodsIcon[i];
+        ASSERT_TRUE(slot && slot->isVisible());
+        EXPECT_EQ(slot->getID(), expected[i].id);
+        EXPECT_EQ(slot->getNum(), expected[i].amount);
+        const auto* plate = dynamic_cast<engine::Sprite*>(slot->look.ornamentPlate.get());
+        EXPECT_EQ(plate && plate->isVisible(), expected[i].ornamentQuality > 0);
+        if (expected[i].ornamentQuality > 0 && plate) {
+            EXPECT_EQ(plate->spriteFrame(), engine::SpriteFrameCache::instance().find(fmt::format(
+                                                "UI_Treasure_Back_{:02d}.png", expected[i].ornamentQuality)));
+        }
+    }
+}
+
 // A box's place is a map point, and the team's walk takes map points: the team goes to the box itself, wherever the
 // camera looks, and the box plays its opening and falls; a box already open and the monsters that fight are left
 // alone.
@@ -581,6 +664,84 @@ TEST_F(BattleHudTest, AHerosSentRatingsReachItsFighterAndItsAttackSpeedShortensI
     EXPECT_EQ(checked, 3);
 }
 
+// Auto fight's effect stands under the goals while the attack list is open and at the top while it is folded; in
+// the arena it stands under the information, and switching auto fight on never opens or folds the list.
+TEST_F(BattleHudTest, TheAutoEffectStandsByTheSceneAndTheFold) {
+    enterBattle();
+    UIMainWar* war = hud();
+    ASSERT_TRUE(war->UIMainWarAllNode && war->UIMainWarInformationLayer && war->UIMainWarRequirementLayer);
+    struct Case {
+        int sceneType;
+        bool open;
+    };
+    for (const Case c : {Case{2, true}, Case{2, false}, Case{SCENE_ARENA, true}, Case{SCENE_ARENA, false}}) {
+        SCOPED_TRACE(testing::Message() << "scene " << c.sceneType << (c.open ? " open" : " folded"));
+        DataManager::getInstance()->setSceneType(c.sceneType);
+        logic->setAutoFighting(false);
+        if (war->UIMainWarAllNode->isVisible() != c.open) logic->functionAttackSpread(false);
+        ASSERT_EQ(war->UIMainWarAllNode->isVisible(), c.open);
+        logic->setAutoFighting(true);
+        engine::Node* effect = logic->autoEffect();
+        ASSERT_TRUE(effect && effect->isVisible());
+        EXPECT_EQ(war->UIMainWarAllNode->isVisible(), c.open) << "the fold stays";
+        const float top = war->contentSize().height - effect->contentSize().height;
+        const float y = c.sceneType == SCENE_ARENA ? war->UIMainWarInformationLayer->position().y - 50
+                        : c.open                   ? war->UIMainWarRequirementLayer->position().y - 50
+                                                   : top;
+        EXPECT_FLOAT_EQ(effect->position().y, y);
+        EXPECT_FLOAT_EQ(effect->position().x, 50);
+        // Folding and unfolding moves it too: 70 under the arena's information, 50 under the goals.
+        logic->functionAttackSpread(false);
+        const bool open = war->UIMainWarAllNode->isVisible();
+        EXPECT_NE(open, c.open);
+        const float folded = !open                            ? top
+                             : c.sceneType == SCENE_ARENA ? war->UIMainWarInformationLayer->position().y - 70
+                                                          : war->UIMainWarRequirementLayer->position().y - 50;
+        EXPECT_FLOAT_EQ(effect->position().y, folded);
+    }
+}
+
+TEST_F(BattleHudTest, TheTownForgetsTheBattlesHudAndAutoEffect) {
+    enterBattle();
+    logic->setAutoFighting(true);
+    ASSERT_TRUE(hud() && logic->autoEffect());
+    logic->ShowUIMain(UIMainLogic::UI_TYPE_MAIN_TOWN);
+    ASSERT_TRUE(logic->townHud());
+    EXPECT_EQ(hud(), nullptr);
+    EXPECT_EQ(logic->autoEffect(), nullptr);
+}
+
+// A charge asked about without a block for the answer spends nothing of the meter.
+TEST_F(BattleHudTest, OnlyAChargeQuestionWithRoomForTheAnswerSpendsTheMeter) {
+    enterBattle();
+    for (int i = 0; i < 5; ++i) Events::EventInterface::ExecuteCallbackEvent(Events::CE_QUERY_ENERGY_FOR_CHARGE);
+    for (int i = 0; i < 5; ++i) {
+        Events::EVENTPARAM asked;
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_QUERY_ENERGY_FOR_CHARGE, &asked);
+        EXPECT_EQ(asked.i0, 1) << "charge " << i << " of a full meter";
+    }
+    Events::EVENTPARAM asked;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_QUERY_ENERGY_FOR_CHARGE, &asked);
+    EXPECT_EQ(asked.i0, 0) << "the meter is spent";
+}
+
+// A fallen member's team remembers the fallen's character, which the death-waiting scripts read: a monster's team
+// as a hero's.
+TEST_F(BattleHudTest, AFallenMembersTeamRemembersWhomItLost) {
+    enterBattle();
+    for (world::BaseSprite* team : {static_cast<world::BaseSprite*>(monsterTeam()),
+                                    static_cast<world::BaseSprite*>(BattleTeams::ownTeam())}) {
+        ASSERT_TRUE(team && !team->members().empty());
+        world::BaseSprite* fallen = team->members().back();
+        const int character = fallen->getCharacterSetupId() > 0 ? fallen->getCharacterSetupId() : 4711;
+        fallen->setCharacterSetupId(character);
+        team->setScriptMonsterFollowerId(0);
+        // The fallen leaves the field with its death: only its id is used from here on.
+        Events::raise(Events::SpriteDeath{.spriteId = fallen->getID(), .spriteType = world::kMember});
+        EXPECT_EQ(team->getScriptMonsterFollowerId(), character) << team->getName();
+    }
+}
+
 TEST_F(BattleHudTest, TheEnemyPanelShowsTheTargetsOwnFace) {
     enterBattle();
     auto face = [&] {
@@ -601,6 +762,19 @@ TEST_F(BattleHudTest, TheEnemyPanelShowsTheTargetsOwnFace) {
     EXPECT_EQ(text(hud()->UIMainWarEnemyNameLabel), row.names);
     EXPECT_NE(face().find(std::to_string(model.iconId)), std::string::npos) << face();
     EXPECT_EQ(text(hud()->UIMainWarEnemyIcon->level), std::to_string(model.grade));
+    // The bars are the leading monster's, whatever the others have left.
+    ASSERT_GE(monsters->members().size(), 2u);
+    for (world::BaseSprite* member : monsters->members()) {
+        member->setHp(member->getTotalHp());
+        member->setMp(member->getTotalMp());
+    }
+    world::BaseSprite* head = monsters->getLeader();
+    head->setHp(head->getTotalHp() / 2);
+    head->setMp(0);
+    target(monsters->getID(), world::kMonsterTeam);
+    EXPECT_EQ(text(hud()->UIMainWarEnemyHPNum),
+              fmt::format("{:.2f}%", 100.0 * (head->getTotalHp() / 2) / head->getTotalHp()));
+    EXPECT_EQ(text(hud()->UIMainWarEnemyMPNum), "0.00%");
 
     // Another player's team: its name, and the head and grade of its leading hero, not the monster's left over.
     targetBrenna();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/log.h"
 #include "game/core/events/event_payload.h"
 #include "game/core/events/event_payloads.h"
 #include "game/core/text/language.h"
@@ -12,6 +13,7 @@
 #include "game/protocol/lineup.h"
 #include "tests/features/controller_fixture.h"
 #include "tests/features/feature_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -544,6 +546,7 @@ TEST_F(LevelUpTest, ThePlanTakesTheLowestPotionsFirstAndSendsTheLevelTheyReach) 
     logic->showUIMemberLevelUp(10001);
     ASSERT_NE(popup(), nullptr);
     EXPECT_TRUE(popup()->unbound().empty()) << popup()->unbound().front();
+    EXPECT_EQ(popup()->inputBox->labelDirection(), engine::LabelAlignment::Center) << "the level stands centred";
     const int most = std::stoi(popup()->inputBox->text());
     EXPECT_GT(most, 1) << "3000 experience raises a first-grade hero";
     EXPECT_EQ(textOf(popup()->willLevel), std::to_string(most));
@@ -599,6 +602,31 @@ TEST_F(LevelUpTest, ATargetAtTheHerosOwnGradeNeedsNothingAndDrawsAnEmptyBar) {
     EXPECT_FLOAT_EQ(popup()->bar->scaleX(), 0.0f);
     EXPECT_FALSE(popup()->items[0]->isVisible());
     EXPECT_FALSE(popup()->confirmBtn->isEnabled());
+}
+
+// Each of the popup's buttons writes its debug line after its work.
+TEST_F(LevelUpTest, EachButtonWritesItsDebugLine) {
+    hold(330001, 3);
+    LogCapture log;
+    engine::Log::setShowsDebug(true);
+    using Handler = void (UIMemberLogic::*)(engine::Object*, engine::ControlEvent);
+    const std::pair<Handler, const char*> presses[] = {
+        {&UIMemberLogic::onClickButtonCallBack_UIMemberLevelUpPlusBtn, "UIMemberLevelUpPlusBtn"},
+        {&UIMemberLogic::onClickButtonCallBack_UIMemberLevelUpMinusBtn, "UIMemberLevelUpMinusBtn"},
+        {&UIMemberLogic::onClickButtonCallBack_UIMemberLevelUpCancelBtn, "UIMemberLevelUpCancelBtn"},
+        {&UIMemberLogic::onClickButtonCallBack_UIMemberLevelUpCloseBtn, "UIMemberLevelUpCancelBtn"},
+        {&UIMemberLogic::onClickButtonCallBack_UIMemberLevelUpConfirmBtn, "UIMemberLevelUpConfirmBtn"},
+    };
+    for (const auto& [press, button] : presses) {
+        logic->showUIMemberLevelUp(10001);
+        log.lines.clear();
+        (logic->*press)(nullptr, engine::ControlEvent{});
+        EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(),
+                             std::string("onClickButtonCallBack_onClickButtonCallBack_") + button),
+                  1)
+            << button;
+    }
+    engine::Log::setShowsDebug(false);
 }
 
 }  // namespace

@@ -449,6 +449,7 @@ TEST_F(HeroesTest, ACommentNeedsTwoBytesAndALikeOutsideTheListSendsNothing) {
     logic->showUICommentInput();
     ASSERT_NE(logic->commentInput(), nullptr);
     EXPECT_EQ(logic->commentInput()->box->maxLength(), UICommentInput::kMaxCharacters);
+    EXPECT_EQ(logic->commentInput()->box->labelDirection(), engine::LabelAlignment::Center);
     logic->commentInput()->box->setText("a");
     logic->onClickButtonCallBack_UICommentInputConfirmBtn(nullptr, {});
     EXPECT_TRUE(sent.of<Packets::CGComment>().empty());

@@ -129,15 +129,32 @@ TEST_F(TownPackTest, TheTownOpensWithItsBuildingsAndThePlayersWalkingIt) {
         sheets.push_back(walker->sheet());
     }
     awaitSheets(sheets);
+    // Each figure wears its own sheet at 2.3 times its frames, and its name stands centred on a plate a tenth wider
+    // than the name and twice as tall.
     for (const auto& walker : figures()) {
         ASSERT_TRUE(walker->dressed()) << walker->sheet();
+        Sprite *body = nullptr, *plate = nullptr;
+        Label* name = nullptr;
         for (const auto& child : walker->children()) {
             EXPECT_TRUE(child->isVisible()) << walker->sheet();
-            if (auto* body = dynamic_cast<Sprite*>(child.get())) {
-                EXPECT_EQ(body->texture(), SpriteFrameCache::instance().sheetTexture(walker->sheet()))
-                    << "each figure wears its own sheet";
+            if (auto* sprite = dynamic_cast<Sprite*>(child.get())) {
+                const bool isPlate = sprite->texture() &&
+                                     sprite->texture()->name().find("UI_Back_Main_PlayerName.png") != std::string::npos;
+                (isPlate ? plate : body) = sprite;
             }
+            if (auto* label = dynamic_cast<Label*>(child.get())) name = label;
         }
+        ASSERT_TRUE(body && plate && name) << walker->sheet();
+        EXPECT_EQ(body->texture(), SpriteFrameCache::instance().sheetTexture(walker->sheet()));
+        EXPECT_FLOAT_EQ(body->scaleX(), 2.3f);
+        EXPECT_FLOAT_EQ(body->scaleY(), 2.3f);
+        EXPECT_FLOAT_EQ(name->fontSize(), 16);
+        EXPECT_LT(plate->zOrder(), name->zOrder()) << "the plate lies under the name";
+        const Rect text = name->boundingBox(), back = plate->boundingBox();
+        EXPECT_NEAR(back.size.width, text.size.width * 1.1f, 0.01f);
+        EXPECT_NEAR(back.size.height, text.size.height * 2, 0.01f);
+        EXPECT_NEAR(back.minX() + back.maxX(), text.minX() + text.maxX(), 0.01f) << "centred along";
+        EXPECT_NEAR(back.minY() + back.maxY(), text.minY() + text.maxY(), 0.01f) << "and across";
     }
     frame(90);
     Image shot = draw();
@@ -518,6 +535,35 @@ TEST_F(TownPackTest, TheStewardsGoodsStandCentredWithEachNameUnderItsIcon) {
 }
 
 // The server's offer names its price in diamonds and what it gives; only OK buys, and the server checks the diamonds.
+TEST_F(TownPackTest, TheMonthCardAndActivityBadgesComeAndGoWithTheirButtons) {
+    const bool monthCard = StaticVariable::s_bIsOpenMonthCard, activity = StaticVariable::s_bIsOpenActivity;
+    StaticVariable::s_bIsOpenMonthCard = StaticVariable::s_bIsOpenActivity = true;
+    PlayerData* me = DataManager::getInstance()->getPlayerData(true);
+    me->setMonthPayActive(1);
+    me->setMonthPayRewardGet(0);
+    DataManager::getInstance()->getActivityData()->setCanReceiveGrade(true);
+    Events::EVENTPARAM town;
+    town.i0 = UIMainLogic::UI_TYPE_MAIN_TOWN;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_MAIN_UI_OPEN, &town);
+    UIMain* hud = logic()->townHud();
+    ASSERT_TRUE(hud && hud->MainActivityButton5Subscript && hud->MainActivityButton3Subscript);
+    struct Case {
+        bool monthCard, activity;
+    };
+    for (const Case c : {Case{true, true}, Case{false, true}, Case{true, false}, Case{false, false}, Case{true, true}}) {
+        StaticVariable::s_bIsOpenMonthCard = c.monthCard;
+        StaticVariable::s_bIsOpenActivity = c.activity;
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_SHARE_STATE_REFRESH);
+        SCOPED_TRACE(testing::Message() << "month card " << c.monthCard << ", activity " << c.activity);
+        EXPECT_EQ(hud->MainActivityButton5->isVisible(), c.monthCard);
+        EXPECT_EQ(hud->MainActivityButton5Subscript->isVisible(), c.monthCard);
+        EXPECT_EQ(hud->MainActivityButton3->isVisible(), c.activity);
+        EXPECT_EQ(hud->MainActivityButton3Subscript->isVisible(), c.activity);
+    }
+    StaticVariable::s_bIsOpenMonthCard = monthCard;
+    StaticVariable::s_bIsOpenActivity = activity;
+}
+
 TEST_F(TownPackTest, TheStaminaOfferAsksWithTheServersFiguresAndOnlyOkBuys) {
     registerTownFeature();  // again: the town's controller is still the only one, and buys once
     SentFrames sent;

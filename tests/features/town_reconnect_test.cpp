@@ -78,16 +78,24 @@ TEST_F(TownReconnectTest, TwoLossesReconnectByThemselvesAndTheThirdAsksThePlayer
     EXPECT_TRUE(ids.empty());
 }
 
-// The cooldowns stand still from a loss to the link's return, and run again when the player tries once more.
-TEST_F(TownReconnectTest, ALostLinkFreezesTheCooldownsUntilItIsBack) {
-    lose();
-    EXPECT_FALSE(logic->cooldownsRunning());
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_NET_CONNECTION_CONFIRMED);
-    EXPECT_TRUE(logic->cooldownsRunning());
-    for (int i = 0; i < 3; ++i) lose();
-    EXPECT_FALSE(logic->cooldownsRunning());
-    logic->oncallback_NetToBreakLoginAgain(nullptr);
-    EXPECT_TRUE(logic->cooldownsRunning());
+// A lost link freezes only the cooldown rings (the clock waits on the reconnecting flag); the battle's own hold, as
+// a story dialog sets it, stays as it was through the loss, the link's return and the player's try once more.
+TEST_F(TownReconnectTest, ALostLinkLeavesTheBattlesOwnHoldAsItWas) {
+    for (const bool running : {true, false}) {
+        SCOPED_TRACE(running ? "running" : "held by a dialog");
+        logic->setCDStop(running);
+        lose();
+        EXPECT_TRUE(model().getISNetReconnect());
+        EXPECT_EQ(logic->cooldownsRunning(), running);
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_NET_CONNECTION_CONFIRMED);
+        EXPECT_FALSE(model().getISNetReconnect());
+        EXPECT_EQ(logic->cooldownsRunning(), running);
+        for (int i = 0; i < 3; ++i) lose();
+        EXPECT_EQ(logic->cooldownsRunning(), running);
+        logic->oncallback_NetToBreakLoginAgain(nullptr);
+        EXPECT_EQ(logic->cooldownsRunning(), running);
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_NET_CONNECTION_CONFIRMED);
+    }
 }
 
 // Asked to show the lost-link box while a loading scene runs, the game only remembers it for the next game scene.

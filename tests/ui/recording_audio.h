@@ -1,6 +1,7 @@
 // An audio output that writes down what it is asked to play, for tests of the sound manager and its users.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -32,11 +33,15 @@ public:
     void resumeMusic() override { musicPaused = false; }
     bool isMusicPlaying() override { return playing; }
     void setMusicVolume(float value) override { volume = value; }
-    void playEffect(std::string_view path) override { effects.emplace_back(path); }
+    void playEffect(std::string_view path) override {
+        effects.emplace_back(path);
+        if (onEffect) onEffect();
+    }
     void pauseAllEffects() override { effectsPaused = true; }
     void resumeAllEffects() override { effectsPaused = false; }
     void stopAllEffects() override {}
 
+    std::function<void()> onEffect;  // called as each effect plays
     std::set<std::string> missing;
     std::vector<std::string> preloaded, music, effects;
     bool playing = false, looped = false, musicPaused = false, effectsPaused = false;

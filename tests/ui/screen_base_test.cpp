@@ -100,6 +100,10 @@ TEST_F(ScreenBaseTest, BindsMembersByNameAndButtonsGoToTheControllerOrTheScreen)
     tap(screen->items[1]->convertToWorldSpaceAR({}));
     EXPECT_EQ(logic->closes, 1);
     EXPECT_EQ(screen->selfClicks, 1);
+    // A menu item naming the same selectors gets no callback.
+    engine::layout::SelectorResolver& resolver = *screen;
+    EXPECT_FALSE(resolver.resolveMenuSelector("onClickClose:"));
+    EXPECT_FALSE(resolver.resolveMenuSelector("onClickHelp:"));
 }
 
 TEST_F(ScreenBaseTest, AMissingOrMistypedMemberStaysNullAndNamesItselfAndItsFile) {

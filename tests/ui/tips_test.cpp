@@ -77,10 +77,14 @@ TEST_F(TipsTest, TheConfirmBoxIsReusedAndOnlyTheLastCallbacksAnswer) {
     ASSERT_TRUE(box1);
     EXPECT_EQ(UITips2::shown(), box1);
     EXPECT_EQ(box1->text->string(), "second?");
+    bool shownAsItSounds = false;
+    sounds->onEffect = [&] { shownAsItSounds = UITips2::shown() != nullptr; };
     press(box1->cancelButton);
+    sounds->onEffect = nullptr;
     EXPECT_TRUE(answers->heard.empty()) << "the second call gave no cancel function";
     EXPECT_EQ(std::count(sounds->effects.begin(), sounds->effects.end(), "radio/sound/s1005.ogg"), 1)
         << "cancel still sounds";
+    EXPECT_TRUE(shownAsItSounds) << "the cancel sounds before the box goes";
     EXPECT_FALSE(UITips2::shown());
 }
 

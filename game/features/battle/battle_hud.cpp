@@ -379,17 +379,10 @@ void UIMainLogic::refreshTargetPanel(int id, int type) {
         hud->UIMainWarEnemyIcon->setAIIconByItemID(face.headId);
         hud->UIMainWarEnemyIcon->setLevel(face.grade);
     }
-    // The team's HP and MP together, so that the bar empties as the team falls.
-    std::int64_t hp = 0, totalHp = 0, mp = 0, totalMp = 0;
-    if (const world::BaseSprite* team = leader->getHoster()) {
-        for (const world::BaseSprite* member : BattleTeams::heroesOf(team)) {
-            hp += member->getHp();
-            totalHp += member->getTotalHp();
-            mp += member->getMp();
-            totalMp += member->getTotalMp();
-        }
-    }
-    const float hpShare = share(hp, totalHp), mpShare = share(mp, totalMp);
+    // The bars are the leading member's own.
+    const world::BaseSprite* head = leader->getLeader();
+    const float hpShare = head ? share(head->getHp(), head->getTotalHp()) : 0;
+    const float mpShare = head ? share(head->getMp(), head->getTotalMp()) : 0;
     if (hud->UIMainWarEnemyHPBar) hud->UIMainWarEnemyHPBar->setScaleX(hpShare);
     setText(hud->UIMainWarEnemyHPNum, fmt::sprintf("%.2f%%", hpShare * 100));
     if (hud->UIMainWarEnemyMPBar) hud->UIMainWarEnemyMPBar->setScaleX(mpShare);
@@ -494,7 +487,22 @@ void UIMainLogic::setAutoFighting(bool on) {
     if (!battle_.autoEffect) return;
     show(battle_.autoEffect, true);
     if (auto* player = engine::layout::TimelinePlayer::of(battle_.autoEffect)) player->play(kAutoEffectTimeline);
-    functionAttackSpread(hud->UIMainWarAllNode ? hud->UIMainWarAllNode->isVisible() : true);
+    placeAutoEffect(true);
+}
+
+void UIMainLogic::placeAutoEffect(bool switchedOn) {
+    UIMainWar* hud = battle_.hud;
+    engine::Node* effect = battle_.autoEffect;
+    if (!hud || !effect) return;
+    const bool open = hud->UIMainWarAllNode && hud->UIMainWarAllNode->isVisible();
+    const bool arena = data()->getSceneType() == SCENE_ARENA;
+    engine::Node* anchor = arena ? hud->UIMainWarInformationLayer.get() : hud->UIMainWarRequirementLayer.get();
+    // Switched on in the arena, it stands under the information whatever the fold; the fold itself, when it opens
+    // the list there, puts it a little lower.
+    const bool under = open || (arena && switchedOn);
+    const float below = arena && !switchedOn ? 70 : 50;
+    const float top = hud->contentSize().height - effect->contentSize().height;
+    effect->setPosition({50, under && anchor ? anchor->position().y - below : top});
 }
 
 void UIMainLogic::functionAttackSpread(bool show) {
@@ -502,26 +510,26 @@ void UIMainLogic::functionAttackSpread(bool show) {
     if (!hud) return;
     if (engine::Node* all = hud->UIMainWarAllNode) all->setVisible(all->isVisible() ? show : true);
     const bool open = hud->UIMainWarAllNode && hud->UIMainWarAllNode->isVisible();
-    if (engine::Node* effect = battle_.autoEffect) {
-        const bool arena = data()->getSceneType() == SCENE_ARENA;
-        engine::Node* anchor = arena ? hud->UIMainWarInformationLayer.get() : hud->UIMainWarRequirementLayer.get();
-        const float below = arena ? 70 : 50;
-        const float top = hud->contentSize().height - effect->contentSize().height;
-        effect->setPosition({50, open && anchor ? anchor->position().y - below : top});
-    }
+    placeAutoEffect(false);
     setPicture(hud->UIMainWarUIButton, open ? "UI_da-.png" : "UI_da+.png");
 }
 
 void UIMainLogic::setCDStop(bool run) {
     battle_.cooldownsRunning = run;
-    if (UIMainWar* hud = battle_.hud) {
-        for (auto& portrait : hud->UIMainWarSkillButton)
-            if (portrait && portrait->isVisible()) portrait->setCDStop(run);
-        for (auto& button : hud->UIMainWarCombineSkillButton)
-            if (button && button->isVisible()) button->setCDStop(run);
+    if (battle_.hud) {
+        runCooldownRings(run);
         if (run) setAutoFighting(data()->getIsAutoFighting());
     }
     refreshUIInstanceTarget(false);
+}
+
+void UIMainLogic::runCooldownRings(bool run) {
+    UIMainWar* hud = battle_.hud;
+    if (!hud) return;
+    for (auto& portrait : hud->UIMainWarSkillButton)
+        if (portrait && portrait->isVisible()) portrait->setCDStop(run);
+    for (auto& button : hud->UIMainWarCombineSkillButton)
+        if (button && button->isVisible()) button->setCDStop(run);
 }
 
 void UIMainLogic::restartOtherCooldowns(int pressed, float extra) {
@@ -555,13 +563,7 @@ void UIMainLogic::callBackKillButton(engine::Object* index) {
     const bool helps = skill->targetKind == 1 || skill->targetKind == 3;
     if (!team->getIsEnemy() && !helps) return;
     if (data()->getIsPVP()) {
-        Packets::CGPvpUseSkill use;
-        use.followerId = member->getID();
-        use.skillId = skillId;
-        const engine::Vec2 cell = world::GameMap::getInstance()->getMapToNetPoint(team->position);
-        use.x = static_cast<int>(cell.x);
-        use.y = static_cast<int>(cell.y);
-        Packets::send(use);
+        sendPvpSkill(*member, skillId, *team);
         return;
     }
     cast.CanPlayForConsume(member, true);
@@ -571,6 +573,17 @@ void UIMainLogic::callBackKillButton(engine::Object* index) {
     if (UICharacterClickWar* portrait = hud->UIMainWarSkillButton[static_cast<std::size_t>(i)]) portrait->reCDTime();
     // The team's shared cooldown holds the other heroes' skills a little.
     restartOtherCooldowns(i, team->getInitiativePRCDTime());
+}
+
+// Between players the server casts the skill; it learns where the team stands, in its own cells.
+void UIMainLogic::sendPvpSkill(const world::BaseSprite& caster, int skillId, const world::BaseSprite& team) {
+    Packets::CGPvpUseSkill use;
+    use.followerId = caster.getID();
+    use.skillId = skillId;
+    const engine::Vec2 cell = world::GameMap::getInstance()->getMapToNetPoint(team.position);
+    use.x = static_cast<int>(cell.x);
+    use.y = static_cast<int>(cell.y);
+    Packets::send(use);
 }
 
 void UIMainLogic::callBackKillButton2(engine::Object* index) {
@@ -593,10 +606,7 @@ void UIMainLogic::callBackKillButton2(engine::Object* index) {
     }
     if (casters.empty()) return;
     if (data()->getIsPVP()) {
-        Packets::CGPvpUseSkill use;
-        use.followerId = casters.front()->getID();
-        use.skillId = skill.skillId;
-        Packets::send(use);
+        sendPvpSkill(*casters.front(), skill.skillId, *team);
     } else {
         fight.casterSkill(casters.front()->getID(), world::kMember, skill.skillId, 1, true);
     }

@@ -2,6 +2,7 @@
 // verdict, the next scene of an instance, the way home, charges and what a battle between players reports.
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 #include "game/core/diagnostics/assert.h"
@@ -246,6 +247,12 @@ void UIMainLogic::enemyDeath(int id, int type) {
 
 void UIMainLogic::spriteDeath(int id, int type) {
     enemyDeath(id, type);
+    // The fallen's team remembers whom it lost, for the scripts that wait on such a death.
+    if (const world::BaseSprite* fallen =
+            type == world::kMember ? world::FightManager::getInstance().getTageSprite(id, type) : nullptr) {
+        if (world::BaseSprite* team = fallen->getHoster())
+            team->setScriptMonsterFollowerId(fallen->getCharacterSetupId());
+    }
     // Combined skills that need the fallen hero are out of reach.
     if (FollowerData* hero = type == world::kMember && battle_.hud ? data()->getFollowerData(id) : nullptr) {
         for (auto& button : battle_.hud->UIMainWarCombineSkillButton) {
@@ -341,10 +348,19 @@ Events::EVENT_EXE UIMainLogic::onDropGoods(Events::EventInfo& info) {
     const auto dropped = Events::payloadOf<Events::DropGoods>(info);
     if (!hud || !dropped) return Events::EVENT_EXE_DONE;
     DropData* drop = dropped->drop;
-    std::vector<std::pair<int, int>> goods;
-    if (drop->getGoodId() > 0) goods.emplace_back(drop->getGoodId(), 1);
-    for (int id : drop->ids) goods.emplace_back(id, 1);
-    for (const auto& [id, amount] : goods) {
+    // The single item, each ornament with its quality, then each of the goods with its amount.
+    struct Goods {
+        int id = 0;
+        int amount = 1;
+        std::optional<int> quality;  // an ornament's
+    };
+    std::vector<Goods> goods;
+    if (drop->getGoodId() > 0) goods.push_back({drop->getGoodId()});
+    for (std::size_t i = 0; i < drop->ids.size(); ++i)
+        goods.push_back({drop->ids[i], 1, i < drop->flags.size() ? drop->flags[i] : 0});
+    for (std::size_t i = 0; i < drop->goodsIds.size(); ++i)
+        goods.push_back({drop->goodsIds[i], i < drop->goodsNumbers.size() ? drop->goodsNumbers[i] : 1});
+    for (const auto& [id, amount, quality] : goods) {
         UIItemClick* free = nullptr;
         bool added = false;
         for (auto& slot : hud->UIMainWarLostGoodsIcon) {
@@ -358,7 +374,10 @@ Events::EVENT_EXE UIMainLogic::onDropGoods(Events::EventInfo& info) {
         }
         // A sixth kind of goods is not shown.
         if (added || !free) continue;
-        free->initView(id, amount, nullptr, Selector(), nullptr);
+        if (quality)
+            free->initViewOrnament(id, amount, *quality, nullptr, Selector(), nullptr);
+        else
+            free->initView(id, amount, nullptr, Selector(), nullptr);
         free->setVisible(true);
     }
     return Events::EVENT_EXE_DONE;
@@ -493,6 +512,8 @@ Events::EVENT_EXE UIMainLogic::onChargeRefresh(Events::EventInfo& info) {
 }
 
 Events::EVENT_EXE UIMainLogic::onChargeQuery(Events::EventInfo& info) {
+    // A question nobody reads the answer of spends nothing.
+    if (!info.param) return Events::EVENT_EXE_DONE;
     Events::answer(info, Events::QueryEnergyForCharge{.charged = getEnergyForCharge(true) ? 1 : 0});
     return Events::EVENT_EXE_DONE;
 }

@@ -26,6 +26,7 @@ const RefList<CommentItemData>* comments() {
 void UICommentInput::onLoaded() {
     if (!box) return;
     box->setInputMode(engine::InputMode::Any);
+    box->setLabelDirection(engine::LabelAlignment::Center);
     box->setMaxLength(kMaxCharacters);
 }
 

@@ -1,6 +1,7 @@
 // Level-up of one hero and of a whole line-up, and the results they show one by one.
 #include <fmt/format.h>
 
+#include "engine/base/log.h"
 #include "game/core/diagnostics/assert.h"
 #include "game/core/events/event_payloads.h"
 #include "game/data/model/follower_data.h"
@@ -55,6 +56,7 @@ void UIMemberLevelUp::prepareInput() {
     if (!box) return;
     box->setDelegate(this);
     box->setInputMode(engine::InputMode::Any);
+    box->setLabelDirection(engine::LabelAlignment::Center);
     box->setMaxLength(kMaxCharacters);
 }
 
@@ -186,23 +188,28 @@ void UIMemberLogic::sendRoleUpgrade() {
 
 ON_CLICK(UIMemberLogic, UIMemberLevelUpPlusBtn) {
     plusUIMemberLevelUp();
+    engine::Log::debug("onClickButtonCallBack_onClickButtonCallBack_UIMemberLevelUpPlusBtn");
 }
 
 ON_CLICK(UIMemberLogic, UIMemberLevelUpMinusBtn) {
     minusUIMemberLevelUp();
+    engine::Log::debug("onClickButtonCallBack_onClickButtonCallBack_UIMemberLevelUpMinusBtn");
 }
 
 ON_CLICK(UIMemberLogic, UIMemberLevelUpCancelBtn) {
     hideUIMemberLevelUp();
+    engine::Log::debug("onClickButtonCallBack_onClickButtonCallBack_UIMemberLevelUpCancelBtn");
 }
 
 ON_CLICK(UIMemberLogic, UIMemberLevelUpCloseBtn) {
     hideUIMemberLevelUp();
+    engine::Log::debug("onClickButtonCallBack_onClickButtonCallBack_UIMemberLevelUpCancelBtn");
 }
 
 ON_CLICK(UIMemberLogic, UIMemberLevelUpConfirmBtn) {
     hideUIMemberLevelUp();
     sendRoleUpgrade();
+    engine::Log::debug("onClickButtonCallBack_onClickButtonCallBack_UIMemberLevelUpConfirmBtn");
 }
 
 void UIMemberLogic::showUIMemberLevelUpAll() {

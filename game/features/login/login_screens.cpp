@@ -164,7 +164,7 @@ void registerLoginScreens() {
         classes.add<UIServerListButton>("UIServerListButton");
         classes.add<UIPlayerInputName>("UIPlayerInputName");
         classes.add<UICreateRole>("UICreateRole");
-        classes.add<UIMovie01_07>("UIMovie01_07");
+        classes.add<UIMovie01_07>("UIMovie01-07");
         classes.add<UIMovieCloseBtn>("UIMovieCloseBtn");
         classes.add<UIAgreementKR>("UIAgreementKR");
         classes.add<UIAgreementKRScroll1>("UIAgreementKRScroll1");

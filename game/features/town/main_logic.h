@@ -362,8 +362,13 @@ public:
     void spriteDeath(int id, int type);
     void setAutoFighting(bool on);
     void functionAttackSpread(bool show);
+    // Where the auto-fight effect stands, as switching auto fight on or folding the attack list places it.
+    void placeAutoEffect(bool switchedOn);
+    engine::Node* autoEffect() const { return battle_.autoEffect; }
     void setCDStop(bool run);
-    void setSkillCDStop(bool stop) { setCDStop(!stop); }
+    // Freezes or frees the cooldown rings alone, as the link drops and comes back; the battle's own hold stays.
+    void setSkillCDStop(bool stop) { runCooldownRings(!stop); }
+    void runCooldownRings(bool run);
     bool cooldownsRunning() const { return battle_.cooldownsRunning; }
     void initInstanceData(int instanceId, int timeLeft);
     bool getEnergyForCharge(bool own);
@@ -382,6 +387,7 @@ public:
     void onClickButtonCallBack_UIMainWarUIButton(engine::Object*, engine::ControlEvent);
 
 private:
+    void sendPvpSkill(const world::BaseSprite& caster, int skillId, const world::BaseSprite& team);
     // ---- town HUD
     Events::EVENT_EXE onOpen(Events::EventInfo& info);
     Events::EVENT_EXE onHide(Events::EventInfo&);
@@ -577,7 +583,7 @@ private:
         bool clockRunning = false;
         int targetId = 0, targetType = 0;
         std::array<int, 10> enemyRow{};  // the hero id each enemy portrait was drawn for, 0 for an empty slot
-        std::map<int, int> monsters;  // monster team id -> teams of it still standing
+        std::map<int, int> monsters;     // monster team id -> teams of it still standing
         float chargeOwn = 10, chargeOther = 10;
         bool arena = false;
         float opponentIdle = 0, opponentThreshold = 0;  // seconds

@@ -76,6 +76,9 @@ void UIMainLogic::ShowUIMain(int type) {
             openGameUI();
             refreshUIMain(UI_TYPE_MAIN_REFRESH_SHOW);
             hud->setIsClickAndVisible(true, true);
+            // A battle's HUD belongs to the scene the town replaces.
+            battle_.hud = nullptr;
+            battle_.autoEffect = nullptr;
             raise(Events::CE_MAIN_UI_SHOWN);
             if (player_.levels[0] != player_.levels[1]) showUIPlayerLevelUpResult();
             if (model().getVitalityRecoveryNextTime() > 0) {

@@ -139,8 +139,6 @@ void UIMainLogic::refreshUIMain(int) {
     refreshUIMainTeam();
     refreshUIAchievement();
     refreshFistShare();
-    refreshUIMainMonthPay();
-    refreshUIMainActivity();
     refreshUIAssistantRewardPrompt();
 }
 
@@ -178,9 +176,10 @@ void UIMainLogic::refreshUIAchievement() {
 }
 
 void UIMainLogic::refreshUIMainMonthPay() {
-    if (!town_.hud || !StaticVariable::s_bIsOpenMonthCard) return;
+    if (!town_.hud) return;
     const PlayerData* me = player();
-    setNum(town_.hud->MainActivityButton5Subscript, me->getMonthPayActive() && !me->getMonthPayRewardGet() ? 1 : 0);
+    setNum(town_.hud->MainActivityButton5Subscript,
+           StaticVariable::s_bIsOpenMonthCard && me->getMonthPayActive() && !me->getMonthPayRewardGet() ? 1 : 0);
 }
 
 void UIMainLogic::refreshUIMainActivity() {
@@ -204,6 +203,9 @@ void UIMainLogic::refreshFistShare() {
     setVisible(hud->MainActivityButton3, on.activity);
     setVisible(hud->MainFunctionRewardTaskButton, on.rewardTask);
     setVisible(hud->MainFunctionManagerButton, on.assistant);
+    // A badge comes and goes with its button.
+    refreshUIMainMonthPay();
+    refreshUIMainActivity();
     const engine::Vec2 anchor = hud->MainFunctionTaskButton->position();
     const engine::Vec2 markAnchor =
         hud->MainFunctionTaskButtonSubscript ? hud->MainFunctionTaskButtonSubscript->position() : anchor;

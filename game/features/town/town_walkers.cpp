@@ -23,12 +23,14 @@ constexpr float kOwnReach = 9000;
 constexpr int kBackFrom = 4760, kBackTo = 6040;  // where a returning player reappears
 // The middle of the screen the town opens on (the strip at x = -5400), so that the player sees their own figure.
 constexpr float kOwnStart = 1280 * 0.5f + 5400;
-constexpr float kFigureScale = 3.5f;  // about 80 points tall, beside buildings of 400
+constexpr float kFigureScale = 2.3f;
 const engine::Color kOwnColour(73, 227, 255);
 const engine::Color kOtherColour(255, 255, 255);
 constexpr float kNameGap = 8;  // points between names on one line, and between lines
-const engine::Color kNameEdge(24, 14, 6);
-constexpr float kNameEdgeWidth = 2;  // points
+constexpr float kNameSize = 16;
+// The dark plate under a name, a little wider than the name and twice as tall.
+constexpr const char* kNameBack = "20130603/ResourcesNew/UI_Back_Main_PlayerName.png";
+constexpr float kNameBackWidth = 1.1f, kNameBackHeight = 2;
 
 // The character row of a head: as the pack numbers heads, else in the long form that adds kHeadBase.
 const T_CHARACTER* characterOfHead(DBManager& database, int headId) {
@@ -119,11 +121,15 @@ void TownWalker::nameBody() {
 
 void TownWalker::showName(int level, const std::string& name, bool own) {
     if (!name_) {
-        name_ = engine::Label::create("", "default", 26);
-        name_->setAnchorPoint({0.5f, 0});
-        // Names pass in front of the buildings and their goods: a dark edge keeps them readable over any of them.
-        name_->enableOutline(kNameEdge, kNameEdgeWidth);
-        addChild(name_, 1);
+        // Names pass in front of the buildings and their goods: the plate keeps them readable over any of them.
+        nameBack_ = engine::Sprite::create(kNameBack);
+        if (nameBack_) {
+            nameBack_->setAnchorPoint({0.5f, 0});
+            addChild(nameBack_, 1);
+        }
+        name_ = engine::Label::create("", "default", kNameSize);
+        name_->setAnchorPoint({0.5f, 0.5f});
+        addChild(name_, 2);
     }
     name_->setString(fmt::format("Lv.{} {}", level, name));
     name_->setColor(own ? kOwnColour : kOtherColour);
@@ -134,8 +140,22 @@ void TownWalker::placeName() {
     if (!name_) return;
     // A name with no figure under it would float over the road.
     name_->setVisible(dressed());
+    if (nameBack_) nameBack_->setVisible(dressed());
     if (!dressed()) return;
-    name_->setPosition({0, headHeight() + nameLift_});
+    const engine::Size plate = nameSize();
+    const float bottom = headHeight() + nameLift_;
+    name_->setPosition({0, bottom + plate.height / 2});
+    if (nameBack_) {
+        const engine::Size back = nameBack_->contentSize();
+        if (back.width > 0 && back.height > 0)
+            nameBack_->setScale(plate.width / back.width, plate.height / back.height);
+        nameBack_->setPosition({0, bottom});
+    }
+}
+
+engine::Size TownWalker::nameSize() const {
+    const engine::Size text = name_->contentSize();
+    return {text.width * kNameBackWidth, text.height * kNameBackHeight};
 }
 
 float TownWalker::headHeight() const {
@@ -146,9 +166,9 @@ float TownWalker::headHeight() const {
 
 std::optional<NameSpan> TownWalker::nameSpan() const {
     if (!isVisible() || !name_ || !name_->isVisible()) return std::nullopt;
-    const float half = name_->contentSize().width * name_->scaleX() / 2;
-    return NameSpan{position().x - half, position().x + half, position().y + headHeight(),
-                    name_->contentSize().height * name_->scaleY()};
+    const engine::Size plate = nameSize();
+    return NameSpan{position().x - plate.width / 2, position().x + plate.width / 2, position().y + headHeight(),
+                    plate.height};
 }
 
 void TownWalker::setNameLift(float lift) {

@@ -68,10 +68,13 @@ private:
     void placeName();
     // The height over the figure's feet where its name stands unlifted.
     float headHeight() const;
+    // The name with its plate.
+    engine::Size nameSize() const;
     void nameBody();
 
     engine::Ref<engine::Sprite> body_;
     engine::Ref<engine::Label> name_;
+    engine::Ref<engine::Sprite> nameBack_;
     std::string avatar_;
     std::string sheet_;
     bool facingLeft_ = false;

@@ -116,14 +116,6 @@ std::function<void(engine::Node*)> UIBaseLayer::resolveTimelineCallback(std::str
     return callback;
 }
 
-engine::MenuItem::Callback UIBaseLayer::resolveMenuSelector(std::string_view selector) {
-    engine::ControlHandler handler = resolveControlSelector(selector);
-    if (!handler) return {};
-    return [handler = std::move(handler)](engine::Object* sender) {
-        handler(sender, engine::ControlEvent::TouchUpInside);
-    };
-}
-
 void UIBaseLayer::onNodeLoaded(const engine::layout::LoadInfo& info) {
     layoutPath_ = info.path;
     unbound_.clear();

@@ -71,7 +71,7 @@ public:
     const std::string& layoutPath() const { return layoutPath_; }
 
     bool bindMember(std::string_view name, engine::Node* node, const engine::layout::LoadInfo& info) override;
-    engine::MenuItem::Callback resolveMenuSelector(std::string_view selector) override;
+    // A menu item's selector resolves to nothing: the screens answer their controls alone.
     engine::ControlHandler resolveControlSelector(std::string_view selector) override;
     std::function<void(engine::Node*)> resolveTimelineCallback(std::string_view selector) override;
     void onNodeLoaded(const engine::layout::LoadInfo& info) override;

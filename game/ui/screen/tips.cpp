@@ -60,14 +60,15 @@ T* raise(T*& pointer, std::string_view text, bool reuse) {
     return pointer;
 }
 
-// Runs the chosen callback once, then closes the box, unless the callback raised a box that reuses this one: that
-// one stays, with its new callbacks.
+// Runs the chosen callback once, plays the answer's sound if it has one, then closes the box, unless the callback
+// raised a box that reuses this one: that one stays, with its new callbacks.
 template <class T>
-void answer(T* box, T* const& pointer, TipCallback& chosen) {
+void answer(T* box, T* const& pointer, TipCallback& chosen, int sound = 0) {
     engine::Ref<T> hold(box);
     const unsigned raised = g_raised;
     TipCallback call = std::move(chosen);
     call();
+    if (sound) CustomAudio::getInstance()->playMusicEffect(sound);
     if (g_raised == raised && pointer == box) T::hideUI();
 }
 
@@ -143,8 +144,7 @@ void UITips2::onEnter() {
 }
 
 ON_CLICK(UITips2, UITips2CancelBtn) {
-    answer(this, g_tips2, cancel_);
-    CustomAudio::getInstance()->playMusicEffect(kCancelSound);
+    answer(this, g_tips2, cancel_, kCancelSound);
 }
 
 ON_CLICK(UITips2, UITips2ConfirmBtn) {

@@ -12,6 +12,7 @@
 #include "game/core/host/login_results.h"
 #include "game/core/config/config_data.h"
 #include "game/core/events/event_system.h"
+#include "game/ui/screen/layout_animation.h"
 #include "hosts/java/native/jni_bridge.h"
 
 namespace {
@@ -40,7 +41,7 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
     engine::Host::install(bridge);
     engine::Host::registerEntry("com/korvastel/tool/ShakeHandler", "shake", [] {
         engine::Log::info("shake\t\tcallback");
-        Events::EventInterface::ExecuteCallbackEvent(Events::CE_DEVICE_SHAKE);
+        CCShakeInterface::hostShook();
     });
     return JNI_VERSION_1_4;
 }

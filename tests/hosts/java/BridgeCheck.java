@@ -2,6 +2,7 @@
 
 import com.kvsl.platform.GameRenderer;
 import com.kvsl.platform.KVPlatform;
+import com.korvastel.tool.ShakeHandler;
 import java.util.Arrays;
 
 public final class BridgeCheck {
@@ -17,16 +18,18 @@ public final class BridgeCheck {
 
     static final int LOGIN_READY = 276;
     static final int RECHARGE_SEND = 277;
+    static final int DEVICE_SHAKE = 24;
 
     static void check(boolean condition, String what) {
         if (!condition) throw new AssertionError(what);
     }
 
-    public static void main(String[] arguments) {
+    public static void main(String[] arguments) throws InterruptedException {
         System.loadLibrary("game");
         System.loadLibrary("bridge_check");
         watch(LOGIN_READY);
         watch(RECHARGE_SEND);
+        watch(DEVICE_SHAKE);
 
         GameRenderer.nativeInit(1280, 720);
         GameRenderer.nativeInit(1280, 720);
@@ -48,6 +51,16 @@ public final class BridgeCheck {
         GameRenderer.nativeRender();
         check(seen(RECHARGE_SEND) == 1, "payment result");
         check(lastText(RECHARGE_SEND).equals("\u8BA2\u5355-1"), "order: " + lastText(RECHARGE_SEND));
+
+        // Two shakes before the game's next checks make one shake event.
+        ShakeHandler.shake();
+        ShakeHandler.shake();
+        check(seen(DEVICE_SHAKE) == 0, "a shake waits for the game's frames");
+        for (int i = 0; i < 4; ++i) {
+            Thread.sleep(50);
+            GameRenderer.nativeRender();
+        }
+        check(seen(DEVICE_SHAKE) == 1, "shake events: " + seen(DEVICE_SHAKE));
 
         check(framesDrawn() >= 3, "frames drawn off screen: " + framesDrawn());
         GameRenderer.nativeOnPause();
