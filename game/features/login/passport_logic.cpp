@@ -269,7 +269,7 @@ void UIPassportLogic::passwordModify() {
 }
 
 void UIPassportLogic::onReply(const std::string& tag, bool ok, const Json::Value& body) {
-    if (!ok) return;
+    if (!ok || !body.isObject()) return;
     const long long ret = Utils::jsonNumber(body, "ret");
     if (tag == kAutoRegisterTag || tag == kRegisterTag) {
         if (ret == Gateway::kOk) {
