@@ -2,6 +2,8 @@
 // file cut short by a killed write is told from a whole one without the package reader's error lines.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/assets/files.h"
 #include "engine/assets/package.h"
 #include "engine/base/main_thread.h"
@@ -9,6 +11,7 @@
 #include "game/core/storage/files.h"
 #include "game/core/storage/res_config.h"
 #include "game/features/update/logo_scene.h"
+#include "game/ui/screen/tips.h"
 #include "tests/features/feature_fixture.h"
 #include "tests/support/folders.h"
 #include "tests/ui/pack_fixture.h"
@@ -74,6 +77,51 @@ TEST_F(LogoCopy, CopiesOnAWorkerAndMountsOnTheRenderingThreadOnceTheCopiesAreIn)
     PlistHandler::deletePlistContent();
     engine::Files::setWritablePath({});
     Utils::m_strSDcardPath.clear();
+}
+
+// A damaged package of downloads takes everything inside the save folder with it, and only that: the resource
+// settings and what the application holds stay.
+TEST_F(LogoCopy, ADamagedPackageEmptiesTheSaveFolderAlone) {
+    namespace fs = std::filesystem;
+    TempFolder storage, writable;
+    Utils::m_strSDcardPath = storage.path().string() + "/";
+    Utils::m_strPackageName = "org.example.game";
+    engine::Files::setWritablePath(writable.path());
+    PlistHandler::deletePlistContent();
+    PlistHandler::sharedConfig()->setContent("current_assets_version_code", "10002");
+    PlistHandler::sharedConfig()->saveDataToFile();
+    const fs::path save = Utils::getSaveFilePath();
+    fs::create_directories(save / "high" / "radio");
+    for (const char* name : {"addres.db", "plist.txt", "high/radio/chime.mp3"}) {
+        std::ofstream(save / name, std::ios::binary) << std::string(8192, 'x');
+    }
+
+    const engine::Ref<LogoScene> logo(LogoScene::create());
+    ASSERT_TRUE(logo);
+    int mounted = 0;
+    logo->CopyZpkRes([&] { ++mounted; });
+    settleUntil([this] { frame(); }, [&] { return mounted > 0; });
+    ASSERT_EQ(mounted, 1);
+    EXPECT_TRUE(LogoScene::looksWhole(save / "addres.db"));
+    EXPECT_FALSE(fs::exists(save / "plist.txt"));
+    EXPECT_FALSE(fs::exists(save / "high" / "radio" / "chime.mp3"));
+    EXPECT_TRUE(fs::exists(writable.path() / "res_config.plist"));
+    EXPECT_EQ(PlistHandler::sharedConfig()->getPath("current_assets_version_code"), "10002");
+    engine::Files::unmountAll();
+    PlistHandler::deletePlistContent();
+    engine::Files::setWritablePath({});
+    Utils::m_strSDcardPath.clear();
+}
+
+// The logo scene takes the waiting spinner with it.
+TEST_F(LogoCopy, GoingHidesTheWaitingSpinner) {
+    engine::Ref<LogoScene> logo(LogoScene::create());
+    ASSERT_TRUE(logo);
+    UITipsWaiting::showUI(15);
+    ASSERT_NE(UITipsWaiting::shown(), nullptr);
+    logo = nullptr;
+    engine::drainPool();
+    EXPECT_EQ(UITipsWaiting::shown(), nullptr);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -14,6 +15,7 @@
 
 #include "engine/scene/layer.h"
 #include "engine/text/label.h"
+#include "game/features/update/download_worker.h"
 #include "game/features/update/update_archive.h"
 
 class UpdateScene : public engine::Scene {
@@ -51,6 +53,14 @@ public:
     static std::string installedVersion(const std::filesystem::path& saveFolder);
     // The size that the box before a download names: whole megabytes, at least 1.
     static int megabytes(std::uint64_t bytes);
+    // An archive that did not unpack is a damaged download, which the box of a damaged file offers to fetch again:
+    // one that did not read whole, a library without its signature, a file the checks refused, or storage that
+    // refused a write, which room freed since may mend. An archive with hostile names or more bytes than it may
+    // hold is refused instead, and the game goes on with what it had: fetching the same again would bring the same.
+    static bool fetchAgain(UpdateArchive::Result result);
+    // A download's report: its exact percent with two decimals until the whole is in, then the whole percent and
+    // the installing text, as for the unpacking, whose reports count no bytes.
+    void showProgress(const DownloadWorker::Progress& progress);
     static bool readOffer(const Json::Value& body, const std::string& installed, Offer& offer);
     // The layouts of the login's screens and the opening movie.
     static const std::vector<std::string>& loginLayouts();
@@ -85,6 +95,9 @@ private:
     void fillBarToLogin();
     void toLogin();
     void show(const std::string& text, int percent);
+    void setBar(int percent);
+    // Reports of a worker's thread, shown on the main thread.
+    std::function<void(const DownloadWorker::Progress&)> progressReports();
 
     engine::Ref<engine::Label> status_, percent_;
     engine::Ref<engine::Node> bar_;
