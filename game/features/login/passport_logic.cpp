@@ -123,16 +123,6 @@ void UIPassportLogic::showRegisterHint() {
     window_->registerErrorTip->setColor(kHintColour);
 }
 
-void UIPassportLogic::passwordTyped(const engine::EditBox& box) {
-    if (!window_ || !AccountRules::passwordFits(box.text())) return;
-    if (&box == window_->registerPassword()) {
-        showRegisterHint();
-    } else if (&box == window_->secrets[UIPassport::kNewSecret].get() ||
-               &box == window_->secrets[UIPassport::kAgainSecret].get()) {
-        if (window_->modifyErrorTip) window_->modifyErrorTip->setVisible(false);
-    }
-}
-
 void UIPassportLogic::showResetPassword() {
     if (!window_) return;
     showPages(2);
@@ -239,8 +229,7 @@ ON_CLICK(UIPassportLogic, PassportModifyBtn) {
 }
 
 ON_CLICK(UIPassportLogic, PassportFindPasswordBtn) {
-    // The gateway has no way to find a forgotten password: the player is told where to turn.
-    UITips1::createAndShow(Language::GetText(911075));
+    engine::Log::info("passport: find password");
 }
 
 ON_CLICK(UIPassportLogic, ModifyReturnBtn) {
