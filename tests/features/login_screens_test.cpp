@@ -449,7 +449,8 @@ TEST_F(LoginScreensTest, AnUnreadableSavedAccountIsReportedAndTheLoginStartsAfre
 }
 
 // A refused registration's text stays until the page is shown again, whatever is typed; the new password's tip on
-// the password page likewise; and the find-password button opens nothing.
+// the password page likewise, whose name box asks for the account's name as the registration's does; and the
+// find-password button opens nothing.
 TEST_F(LoginScreensTest, APagesRefusalStaysUntilThePageIsShownAgain) {
     engine::Ref<UIPassportLogic> passport(UIPassportLogic::create());
     Events::EventInterface::ExecuteCallbackEvent(Events::CE_PASSPORT_SHOW);
@@ -474,6 +475,7 @@ TEST_F(LoginScreensTest, APagesRefusalStaysUntilThePageIsShownAgain) {
     EXPECT_EQ(window->registerErrorTip->string(), hint);
 
     passport->onClickButtonCallBack_PassportModifyBtn(nullptr, {});
+    EXPECT_EQ(window->modifyAccount->placeholder(), Language::GetText(900018));
     refused["ret"] = -2;
     passport->onReply("my_playermodifypassword_url", true, refused);
     ASSERT_TRUE(window->modifyErrorTip->isVisible());

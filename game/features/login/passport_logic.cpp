@@ -126,7 +126,7 @@ void UIPassportLogic::showRegisterHint() {
 void UIPassportLogic::showResetPassword() {
     if (!window_) return;
     showPages(2);
-    empty(window_->modifyAccount, 900006);
+    empty(window_->modifyAccount, 900018);
     empty(window_->secrets[UIPassport::kOldSecret], 900026);
     empty(window_->secrets[UIPassport::kNewSecret], 900028);
     empty(window_->secrets[UIPassport::kAgainSecret], 900032);
