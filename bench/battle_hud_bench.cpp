@@ -3,24 +3,21 @@
 // draw/floor.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 
 #include "bench/bench_support.h"
-#include "engine/assets/files.h"
 #include "engine/render/gl.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_frame_cache.h"
 #include "engine/render/surface.h"
 #include "engine/scene/director.h"
 #include "game/core/events/event_system.h"
 #include "game/core/utils/random.h"
 #include "game/data/model/data_manager.h"
-#include "game/data/tables/database_file.h"
-#include "game/data/tables/db_manager.h"
 #include "game/features/battle/battle_screen.h"
 #include "game/features/battle/battle_teams.h"
 #include "game/scenes/game_scene.h"
+#include "game/scenes/loading_progress.h"
 #include "game/ui/icons/icon_classes.h"
 #include "game/ui/screen/ccb_loader.h"
 #include "game/ui/screen/ui_manager.h"
@@ -35,10 +32,6 @@ using namespace engine;
 constexpr int kScene = 430004;
 constexpr int kInstance = 700001;
 constexpr std::int64_t kSeed = 20261230;
-
-std::filesystem::path packFolder() {
-    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "content" / "high";
-}
 
 // Five heroes of the main line-up, each with a skill, tough enough that the fight outlasts the measure.
 void lineUp() {
@@ -61,27 +54,23 @@ void lineUp() {
 }
 
 void DrawBattleHud(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    std::unique_ptr<Surface> surface = Surface::open({.title = "bench", .resizable = false, .hidden = true});
+    Surface* surface = benchSurface();
     if (!surface) return state.SkipWithError("no off-screen GL ES 2.0 surface");
-    const std::filesystem::path save = benchFolder("battle");
-    std::filesystem::create_directories(save);
-    // The pack's files by their names, and its database by the packaged "high/" path.
-    Files::setSearchPaths({packFolder(), packFolder().parent_path()});
-    std::string version;
-    DatabasePlace place;
-    place.saveFolder = save;
-    place.readVersion = [&version] { return version; };
-    place.writeVersion = [&version](const std::string& v) { version = v; };
-    DBManager::setPlace(place);
-    DBManager::getInstance();
+    const PackStage pack("battle");
 
     CCBLoader::addFeature(registerWidgetClasses);
     CCBLoader::addFeature(registerIconClasses);
-    registerOnce<registerTownFeature>();
-    registerOnce<registerBattleFeature>();
+    registerTownFeature();
+    registerBattleFeature();
     // Every repetition fields the same fight from the same start: the same draws of chance, a fresh line-up.
     Utils::seedRandom(kSeed);
+    // The sheets that the loading scene puts in before a battle, so that the HUD and the figures draw from all the
+    // game has.
+    engine::SpriteFrameCache& frames = engine::SpriteFrameCache::instance();
+    for (const std::string& sheet : scenes::firstAssetsFor(kScene)) frames.addSheet(sheet);
+    for (const std::string& sheet : scenes::hudTextures()) {
+        if (sheet.ends_with(".plist")) frames.addSheet(sheet);
+    }
     lineUp();
     DataManager* data = DataManager::getInstance();
     data->setSceneType(2);
@@ -89,7 +78,7 @@ void DrawBattleHud(benchmark::State& state) {
     data->currentSceneId = kScene;
     world::GameMap::getInstance()->initData(kScene, {8, 34});
     Director& director = Director::instance();
-    director.setSurface(surface.get());
+    director.setSurface(surface);
     director.runWithScene(scenes::GameScene::scene(kScene, {8, 34}));
     director.step(1.f / 30);
     UIManager::getInstance();
@@ -115,12 +104,6 @@ void DrawBattleHud(benchmark::State& state) {
     for (auto _ : state) frame();
     state.counters["draw_calls"] = director.stats().drawCalls;
     Events::EventInterface::ExecuteCallbackEvent(Events::CE_MAIN_UI_HIDE);
-    director.end();
-    UIManager::purgeSharedUIManager();
-    world::GameMap::purgeSharedGameMap();
-    world::FightManager::purgeSharedFightManager();
-    DataManager::purgeSharedDataManager();
-    std::filesystem::remove_all(save);
 }
 BENCHMARK(DrawBattleHud)->Name("draw/battle_hud")->Iterations(300)->Unit(benchmark::kMillisecond);
 

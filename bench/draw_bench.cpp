@@ -2,9 +2,9 @@
 // own work on many moving sprites with nothing rasterised.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 
+#include "bench/bench_support.h"
 #include "engine/actions/action_manager.h"
 #include "engine/actions/actions.h"
 #include "engine/render/gl.h"
@@ -22,13 +22,11 @@ constexpr int kSprites = 600;
 constexpr float kSpriteSize = 64;
 
 struct Stage {
-    std::unique_ptr<Surface> surface;
+    Surface* surface = benchSurface();
     std::unique_ptr<Renderer> renderer;
     Ref<Texture> texture;
 
     Stage() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        surface = Surface::open({.title = "bench", .resizable = false, .hidden = true});
         if (!surface) return;
         renderer = std::make_unique<Renderer>();
         // A soft disc, translucent at its rim, so that blending does real work.

@@ -3,20 +3,15 @@
 // has 16 ms.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 
 #include "bench/bench_support.h"
-#include "engine/assets/files.h"
 #include "engine/render/gl.h"
 #include "engine/render/renderer.h"
 #include "engine/render/surface.h"
 #include "engine/scene/director.h"
 #include "game/core/events/event_payloads.h"
 #include "game/data/model/instance_records.h"
-#include "game/data/tables/database_file.h"
-#include "game/data/tables/db_manager.h"
 #include "game/features/instances/instance_logic.h"
 #include "game/features/instances/instances_feature.h"
 #include "game/ui/screen/ccb_loader.h"
@@ -27,28 +22,14 @@ namespace {
 
 using namespace engine;
 
-std::filesystem::path packFolder() {
-    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "content" / "high";
-}
-
 void FillRanking(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    std::unique_ptr<Surface> surface = Surface::open({.title = "bench", .resizable = false, .hidden = true});
+    Surface* surface = benchSurface();
     if (!surface) return state.SkipWithError("no off-screen GL ES 2.0 surface");
     auto renderer = std::make_unique<Renderer>();
-    const std::filesystem::path save = benchFolder("ranking");
-    std::filesystem::create_directories(save);
-    Files::setSearchPaths({packFolder(), packFolder().parent_path()});
-    std::string version;
-    DatabasePlace place;
-    place.saveFolder = save;
-    place.readVersion = [&version] { return version; };
-    place.writeVersion = [&version](const std::string& v) { version = v; };
-    DBManager::setPlace(place);
-    DBManager::getInstance();
+    const PackStage pack("ranking");
 
     CCBLoader::addFeature(registerWidgetClasses);
-    registerOnce<registerInstanceFeature>();
+    registerInstanceFeature();
     Ref<Scene> scene = makeRef<Scene>();
     Director& director = Director::instance();
     director.runWithScene(scene);
@@ -77,9 +58,6 @@ void FillRanking(benchmark::State& state) {
     }
     state.counters["draw_calls"] = drawCalls;
     logic->deleteUI();
-    director.end();
-    UIManager::purgeSharedUIManager();
-    std::filesystem::remove_all(save);
 }
 BENCHMARK(FillRanking)->Name("open/ranking")->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 

@@ -2,19 +2,14 @@
 // from the built content pack. Compare with draw/floor.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 
 #include "bench/bench_support.h"
-#include "engine/assets/files.h"
 #include "engine/render/gl.h"
 #include "engine/render/renderer.h"
 #include "engine/render/surface.h"
 #include "engine/scene/director.h"
 #include "game/core/events/event_system.h"
-#include "game/data/tables/database_file.h"
-#include "game/data/tables/db_manager.h"
 #include "game/features/town/main_logic.h"
 #include "game/ui/icons/small_icons.h"
 #include "game/ui/screen/ccb_loader.h"
@@ -29,30 +24,15 @@ void registerTownBadge(CCBLoader& classes) {
     if (!classes.find("UINumTip")) classes.add<UINumTip>("UINumTip");
 }
 
-// The pack beside the build's programs, as the tests find it.
-std::filesystem::path packFolder() {
-    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "content" / "high";
-}
-
 void DrawTown(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    std::unique_ptr<Surface> surface = Surface::open({.title = "bench", .resizable = false, .hidden = true});
+    Surface* surface = benchSurface();
     if (!surface) return state.SkipWithError("no off-screen GL ES 2.0 surface");
     auto renderer = std::make_unique<Renderer>();
-    const std::filesystem::path save = benchFolder("town");
-    std::filesystem::create_directories(save);
-    Files::setSearchPaths({packFolder()});
-    std::string version;
-    DatabasePlace place;
-    place.saveFolder = save;
-    place.readVersion = [&version] { return version; };
-    place.writeVersion = [&version](const std::string& v) { version = v; };
-    DBManager::setPlace(place);
-    DBManager::getInstance();
+    const PackStage pack("town");
 
     CCBLoader::addFeature(registerWidgetClasses);
     CCBLoader::addFeature(registerTownBadge);
-    registerOnce<registerTownFeature>();
+    registerTownFeature();
     Ref<Scene> scene = makeRef<Scene>();
     Director& director = Director::instance();
     director.runWithScene(scene);
@@ -72,9 +52,6 @@ void DrawTown(benchmark::State& state) {
     }
     state.counters["draw_calls"] = renderer->stats().drawCalls;
     Events::EventInterface::ExecuteCallbackEvent(Events::CE_MAIN_UI_HIDE);
-    director.end();
-    UIManager::purgeSharedUIManager();
-    std::filesystem::remove_all(save);
 }
 BENCHMARK(DrawTown)->Name("draw/town")->Unit(benchmark::kMillisecond);
 

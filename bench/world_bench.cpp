@@ -4,7 +4,6 @@
 
 #include <ctime>
 #include <string>
-#include <cstdlib>
 #include <filesystem>
 
 #include <fmt/format.h>
@@ -98,6 +97,8 @@ struct PairedField {
 };
 
 void Fight(benchmark::State& state) {
+    // The pack's database, so that the skills' effects come from their tables as in the game.
+    const PackStage pack("fight");
     PairedField field(static_cast<int>(state.range(0)));
     for (auto _ : state) field.step();
     field.count(state);
@@ -105,10 +106,13 @@ void Fight(benchmark::State& state) {
 // Ten seconds of fight each, so that both sizes step the same stretch of it.
 BENCHMARK(Fight)->Name("fight")->Arg(60)->Arg(600)->Iterations(300)->Unit(benchmark::kMillisecond);
 
-// What ten times the teams costs, both fields stepped in turn in one process, so that whatever slows the machine
-// meanwhile slows both alike: the time is the large field's steps in processor time, and `ratio` the large field's
-// time over the small one's.
+// What ten times the teams costs, both fields stepped in one process, so that whatever slows the machine meanwhile
+// slows both alike. They take turns a block of steps at a time, and the first step of each block, which finds the
+// caches full of the other field, is not counted: both sizes are measured warm. The time is the large field's steps
+// in processor time, and `ratio` the large field's time over the small one's.
 void FightRatio(benchmark::State& state) {
+    constexpr int kBlock = 10;
+    const PackStage pack("fight");
     PairedField small(60), large(600);
     double smallSeconds = 0, largeSeconds = 0;
     // In the processor time of this thread, which other processes do not stretch.
@@ -117,14 +121,15 @@ void FightRatio(benchmark::State& state) {
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
         return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
     };
-    const auto timed = [&now](PairedField& field) {
-        const double began = now();
+    const auto block = [&now](PairedField& field) {
         field.step();
-        return now() - began;
+        const double began = now();
+        for (int i = 1; i < kBlock; ++i) field.step();
+        return (now() - began) / (kBlock - 1);
     };
     for (auto _ : state) {
-        smallSeconds += timed(small);
-        const double took = timed(large);
+        smallSeconds += block(small);
+        const double took = block(large);
         largeSeconds += took;
         state.SetIterationTime(took);
     }
@@ -133,23 +138,13 @@ void FightRatio(benchmark::State& state) {
     large.count(state);
     small.count(state, "small_");
 }
-BENCHMARK(FightRatio)->Name("fight/ratio")->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FightRatio)->Name("fight/ratio")->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void DrawBattle(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    static std::unique_ptr<engine::Surface> surface =
-        engine::Surface::open({.title = "bench", .resizable = false, .hidden = true});
+    engine::Surface* surface = benchSurface();
     if (!surface) return state.SkipWithError("no off-screen GL ES 2.0 surface");
-    const auto content = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "content";
-    engine::Files::setSearchPaths({content / "high", content});
     // The pack's database, so that skills throw their projectiles and show their hits.
-    const auto save = benchFolder("world");
-    DatabasePlace place;
-    place.saveFolder = save;
-    std::string version;
-    place.readVersion = [&] { return version; };
-    place.writeVersion = [&](const std::string& v) { version = v; };
-    DBManager::setPlace(place);
+    const PackStage pack("world");
     T_MAP road;
     road.mapId = 430004;
     road.width = 128;
@@ -167,7 +162,7 @@ void DrawBattle(benchmark::State& state) {
         }
     }
     engine::Director& director = engine::Director::instance();
-    director.setSurface(surface.get());
+    director.setSurface(surface);
     engine::Scene* scene = engine::create<engine::Scene>();
     engine::Ref<BattleView> view = engine::makeRef<BattleView>();
     view->init(&fight, 430004, {128, 80}, {{{10001, 10002, 10003, 10004, 10005}, {20001, 20002, 20003, 20004, 20005}}});
@@ -183,12 +178,9 @@ void DrawBattle(benchmark::State& state) {
     for (auto _ : state) frame();
     state.counters["draw_calls"] = director.stats().drawCalls;
     state.counters["in_flight"] = static_cast<double>(fight.flySkills().flying().size());
+    // The scene's figures show this fight: they go before it does.
     director.end();
     fight.reinitAI();
-    GameMap::purgeSharedGameMap();
-    DBManager::purgeSharedDBManager();
-    DBManager::setPlace(DatabasePlace{});
-    std::filesystem::remove_all(save);
 }
 BENCHMARK(DrawBattle)->Name("draw/battle")->Iterations(300)->Unit(benchmark::kMillisecond);
 

@@ -15,18 +15,12 @@ bool reviveFollower(int unitId, int unitType, int followerId, int hp, int mp) {
     world::BaseSprite* unit = fight.getTageSprite(unitId, unitType);
     if (!unit || !unit->getHoster()) return false;
     world::BaseSprite& team = *unit->getHoster();
-    // The registry keeps the team's fallen, which the team itself has let go.
+    // A fallen hero that has left the fight comes back through its team, which places it anew.
     world::BaseSprite* member = fight.findMember(followerId);
+    if (!member || member->IsDeath()) team.reviveFollower(followerId, hp, mp, 1);
+    member = fight.findMember(followerId);
     // A hero the unit does not hold is passed over; the unit's other heroes still come back.
     if (!member || member->getHoster() != &team) return true;
-    if (member->IsDeath()) {
-        team.reviveFollower(followerId);
-        if (!team.memberById(followerId))
-            team.addFollwerForId(member, world::kMember, member->getPositionId(), member->getPositionId());
-        member->deathEnded = false;
-        member->setState(world::kStanding);
-        member->setDirection(world::kDown);
-    }
     member->setHp(std::clamp(hp, 1, std::max(1, member->getTotalHp())));
     member->setMp(std::clamp(mp, 0, std::max(0, member->getTotalMp())));
     return true;

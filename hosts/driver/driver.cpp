@@ -1,5 +1,6 @@
 #include "hosts/driver/driver.h"
 
+#include <SDL2/SDL.h>
 #include <fmt/format.h>
 #include <unistd.h>
 
@@ -37,6 +38,18 @@
 
 namespace hosts {
 namespace {
+
+// Thrown by the frame after which the run was asked to end: it unwinds whatever command runs, back to `run`.
+struct Stopped {};
+
+// SDL turns SIGTERM and SIGINT into its quit event, as it does for the window: the run ends at the next frame. Nothing
+// else reads SDL's events here, so the rest of them go.
+bool endAsked() {
+    SDL_PumpEvents();
+    const bool asked = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0;
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    return asked;
+}
 
 // Work handed to a worker thread (a decode, an HTTP answer) gets this long of real time to come back each frame.
 constexpr std::chrono::milliseconds kWorkerPatience(10'000);
@@ -177,7 +190,14 @@ bool Driver::run(const Script& script) {
         const auto command = commands().find(line.command);
         if (command == commands().end()) return fail(line.origin, "no such command: " + line.command);
         current_ = &line;
-        std::optional<std::string> problem = (this->*command->second)(line);
+        std::optional<std::string> problem;
+        try {
+            problem = (this->*command->second)(line);
+        } catch (const Stopped&) {
+            out_ << line.origin << ": stopped: the run was asked to end\n";
+            current_ = nullptr;
+            return false;
+        }
         if (!problem) {
             drawStopped();
             if (auto errors = log_.take(); !errors.empty()) problem = "error: " + errors.front();
@@ -188,6 +208,7 @@ bool Driver::run(const Script& script) {
 }
 
 void Driver::frame() {
+    if (endAsked()) throw Stopped{};
     if (!engine::PendingWork::waitUntilIdle(kWorkerPatience))
         engine::Log::warn("driver: a worker is still busy after {} s", kWorkerPatience.count() / 1000);
     engine::Clock::advance(std::chrono::microseconds(std::lround(options_.frameSeconds * 1e6f)));

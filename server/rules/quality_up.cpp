@@ -1,6 +1,8 @@
 // Quality-up: a hero at the grade and star its rule asks for becomes the character of the next quality. The new
 // hero keeps the grade, experience, stars, skill levels, new mark and the place in every line-up of the old one; the
 // old one leaves the roster.
+#include <algorithm>
+
 #include "game/data/tables/rows_heroes.h"
 #include "game/protocol/growth.h"
 #include "game/protocol/hero.h"
@@ -51,7 +53,16 @@ void qualityUpRule(Context& context, const CGReincarnation& request) {
     GCFollowerListForLead values;
     values.entries.push_back(Heroes::leadEntry(context, role, next));
     context.send(values);
-    if (inTeam) context.send(Heroes::teams(context, role));
+    // Each line-up that held the old hero, as it now stands: the open formation repaints with the new one.
+    if (!inTeam) return;
+    for (const auto& team : Heroes::teams(context, role).teams) {
+        const bool holds = std::any_of(team.members.begin(), team.members.end(),
+                                       [next](const auto& member) { return member.followerId == next; });
+        if (!holds) continue;
+        GCRankSList pushed;
+        pushed.team = team;
+        context.send(pushed);
+    }
 }
 
 }  // namespace

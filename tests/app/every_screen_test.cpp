@@ -747,7 +747,8 @@ bool isScreen(CCBLoader& classes, const CCBLoader::ClassRow& row) {
     engine::layout::Loader* loader = classes.getNodeLoaderLibrary().find(row.name);
     if (!loader) return false;
     engine::Ref<engine::Node> node(loader->create());
-    return dynamic_cast<UIBaseLayer*>(node.get()) && row.className != "UIDefaultPanel";
+    return dynamic_cast<UIBaseLayer*>(node.get()) && row.className != "UIDefaultPanel" &&
+           row.className != "UIAnimationPanel";
 }
 
 void collect(engine::Node* node, const CCBLoader::ClassRow& row, std::vector<engine::Node*>& found) {

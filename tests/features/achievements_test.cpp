@@ -115,12 +115,12 @@ TEST_F(Achievements, ProgressIsCappedAtTheValueToReachAndThePointsBarFollowsTheP
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->progressCount->string(), "10/10");
     EXPECT_FLOAT_EQ(row->progressBar->scaleX(), 0.136f);
-    // The feat pays 20 diamonds and a soul stone: the diamonds lead, as the diamond's goods.
+    // The feat pays 20 diamonds and a soul stone: the icons are its goods, the soul stone alone.
     const int* first = engine::unbox<int>(row->icons[0]->userObject());
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(*first, 301001);
-    EXPECT_TRUE(row->icons[1]->isVisible());
-    EXPECT_FALSE(row->icons[2]->isVisible());
+    EXPECT_EQ(*first, 340001);
+    EXPECT_TRUE(row->icons[0]->isVisible());
+    EXPECT_FALSE(row->icons[1]->isVisible());
     EXPECT_EQ(logic->screen()->points->string(), "30/120");
     EXPECT_FLOAT_EQ(logic->screen()->pointsBar->scaleX(), 0.25f);
     data()->setAchievementTotalPoint(0);

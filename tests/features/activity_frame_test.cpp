@@ -88,6 +88,51 @@ TEST_F(ActivityFrameTest, AnActivityOfTheServerIsAskedForOnceAndShownWhenItsCont
     EXPECT_FALSE(logic->leftRow(1)->pattern1->isVisible());
 }
 
+// A VIP opening brings the VIP row into view with its bottom on the list's bottom edge, and it stays there when the
+// page's contents arrive.
+TEST_F(ActivityFrameTest, AVipOpeningPutsTheVipRowOnTheListsBottomEdge) {
+    // The town's group as the pack lists it.
+    const std::vector<Entry> town{{6, "Town Crier", UI_TYPE_ACTIVITY_ANNOUNCEMENT},
+                                  {101, "Level Rewards", UI_TYPE_ACTIVITY_GRADE},
+                                  {102, "Power Rewards", UI_TYPE_ACTIVITY_FORCE},
+                                  {103, "Realm Goal", UI_TYPE_ACTIVITY_SERVER},
+                                  {104, "Messengers", UI_TYPE_ACTIVITY_ZB_GROUP},
+                                  {4, "Recharge Gifts", UI_TYPE_ACTIVITY_HERO},
+                                  {111, "VIP Privileges", UI_TYPE_ACTIVITY_VIP},
+                                  {112, "Bundles", UI_TYPE_ACTIVITY_GIFT_PACK1},
+                                  {113, "Diamond Bundles", UI_TYPE_ACTIVITY_GIFT_PACK2},
+                                  {114, "Arena Week", UI_TYPE_ACTIVITY_ARENA_TIME_LIMITED}};
+    DataManager* data = DataManager::getInstance();
+    data->setTypeHF(1);
+    auto& group = data->activityGroups[0];
+    group = {};
+    for (const Entry& e : town) {
+        group.ids.push_back(e.id);
+        group.names.push_back(e.name);
+        group.kinds[e.id] = e.kind;
+    }
+    data->setVipId(111);
+    data->setVipPage(6);
+    data->setIsShowVip(true);
+    Events::raise(Events::CE_ACTIVITY_NEW_SHOW);
+    frame();
+    ASSERT_NE(logic->window(), nullptr);
+    const CustomTableView* view = logic->window()->list;
+    ASSERT_NE(view, nullptr);
+    // The row's bottom above the view's, in the view's own space.
+    const auto rowBottom = [this, view] {
+        const UIActivityButton* row = logic->leftRow(6);
+        return row ? view->convertToNodeSpace(row->parent()->convertToWorldSpace({0, 0})).y : -1.f;
+    };
+    ASSERT_GT(7 * UIActivityLogic::kLeftRowHeight, view->viewSize().height) << "the VIP row lies below the first view";
+    EXPECT_NEAR(rowBottom(), 0, 0.01) << "on opening";
+    EXPECT_EQ(logic->selectedActivityId(), 111);
+    Events::raise(Events::ActivityDetailReceived{.activityId = 111});
+    frame();
+    EXPECT_EQ(logic->selectedKind(), UI_TYPE_ACTIVITY_VIP);
+    EXPECT_NEAR(rowBottom(), 0, 0.01) << "when the contents arrive";
+}
+
 TEST_F(ActivityFrameTest, ClosingTheWindowLeadsOnToTheTutorialOrTheSystemCheck) {
     struct Case {
         unsigned enterCount;

@@ -143,6 +143,11 @@ TEST_F(ActivityPurchaseTest, AGiftIsBoughtFromTheShopListOfItsKindOnlyWhereItHol
     frame();
     EXPECT_TRUE(page->gifts[0].buyBtn->isEnabled());
     EXPECT_FALSE(page->gifts[1].buyBtn->isEnabled());
+    // The shop's next answer, whose list is longer than the page's, leaves that place disabled still.
+    shop2[1]->setIsCanBuy(1);
+    Events::raise(Events::CE_ACTIVITY_SHOP_RECEIVED);
+    EXPECT_TRUE(page->gifts[0].buyBtn->isEnabled());
+    EXPECT_FALSE(page->gifts[1].buyBtn->isEnabled());
 }
 
 TEST_F(ActivityPurchaseTest, TheSecondOfferSellsTiersOneToFiveOfFourProductsByTheirIndex) {

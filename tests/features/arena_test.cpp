@@ -140,6 +140,13 @@ TEST_F(ArenaTest, TheRulesPageShowsTheLevelsRewardOrNoneForAnUnlistedLevel) {
     arena()->setGroupId(5);
     logic->initUIArenaInfo(UI_TYPE_ARENA_RULES);
     EXPECT_EQ(text(w->rulesReward), "0");
+    // A level the table does not know shows no level picture, not the one before.
+    arena()->setGroupId(2);
+    logic->refreshUI();
+    const engine::Texture* before = w->levelIcon->texture();
+    arena()->setGroupId(99);
+    logic->refreshUI();
+    EXPECT_NE(w->levelIcon->texture(), before);
 
     // The rules popup shows only for a level with a reward.
     logic->showUIArenaNewRole();

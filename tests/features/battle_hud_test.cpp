@@ -376,16 +376,23 @@ TEST_F(BattleHudTest, ACombinedSkillComesBackWithTheHeroesItNeeds) {
     UISkillClickBattle* button = hud()->UIMainWarCombineSkillButton[0];
     ASSERT_TRUE(button && button->isVisible()) << "the first two heroes share a combined skill";
     EXPECT_TRUE(button->isAvailable());
-    world::BaseSprite* hero = world::FightManager::getInstance().findMember(10001);
+    world::FightManager& fight = world::FightManager::getInstance();
+    world::BaseSprite* hero = fight.findMember(10001);
     ASSERT_NE(hero, nullptr);
+    world::BaseSprite* team = hero->getHoster();
+    ASSERT_NE(team, nullptr);
     hero->setDeath();
     frame();
     EXPECT_FALSE(button->isAvailable());
+    EXPECT_EQ(fight.findMember(10001), nullptr) << "the fallen hero has left the field";
     Events::EVENTPARAM revived;
     revived.i0 = 10003;  // another hero: the skill still needs the fallen one
     Events::EventInterface::ExecuteCallbackEvent(Events::CE_RE_SKILL_UPDATE_PARAM, &revived);
     EXPECT_FALSE(button->isAvailable());
-    hero->setState(4);
+    // The team places the revived hero anew.
+    team->reviveFollower(10001, 500, 0, 1);
+    ASSERT_NE(fight.findMember(10001), nullptr);
+    EXPECT_FALSE(fight.findMember(10001)->IsDeath());
     revived.i0 = 10001;
     Events::EventInterface::ExecuteCallbackEvent(Events::CE_RE_SKILL_UPDATE_PARAM, &revived);
     EXPECT_TRUE(button->isAvailable());

@@ -411,6 +411,14 @@ TEST_F(FactionTest, ReportsListRecordsTheirHeroesFourToARowAndAHerosBeatenAndKil
     EXPECT_NE(lines[2].find("fell to Freya's"), std::string::npos) << lines[2];
     EXPECT_NE(report, nullptr) << "both reports stay open together";
     EXPECT_NE(logic->playerReport(), nullptr);
+
+    // A reported hero without a character row leaves the hero report unfilled.
+    enrolment()->setFollowerId(99999);
+    enrolment()->setEliminateFollowerIds("Quill*10006");
+    enrolment()->setMaxHarm(4242);
+    Events::raise(Events::CE_FACTION_BATTLE_FOLLOWER_REPORT_SHOW);
+    EXPECT_EQ(hero->kills->string(), "3");
+    EXPECT_NE(hero->hurt->string(), "4242");
 }
 
 TEST_F(FactionTest, TheResultsReportButtonAsksForTheReportOnceTheTownIsBack) {

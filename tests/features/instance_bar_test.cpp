@@ -14,6 +14,7 @@
 #include "game/ui/widgets/list_binding.h"
 #include "tests/features/feature_fixture.h"
 #include "tests/features/instance_fixture.h"
+#include "tests/features/prompt_probe.h"
 #include "tests/ui/pack_fixture.h"
 
 namespace {
@@ -175,6 +176,10 @@ TEST_F(InstanceBarTest, APaidEntryAsksBeforeItsBattleOrSweepAndCancelSendsNothin
     EXPECT_EQ(sent.of<Packets::CGChapterJoin>()[0].chapterId, 600001);
     ASSERT_EQ(sent.of<Packets::CGInstanceSweep>().size(), 1u);
     EXPECT_EQ(sent.of<Packets::CGInstanceSweep>()[0].id, 600001);
+    // Until its result arrives, a sweep is not taken as done: a refused one leaves the bar following the progress.
+    EXPECT_FALSE(logic->sweepResultShown());
+    Events::raise(Events::InstanceResultShow{.kind = 0, .sweep = true});
+    EXPECT_TRUE(logic->sweepResultShown());
 
     // With free entries left nothing is asked.
     enter(600001, 3, 1, 2);
@@ -247,8 +252,13 @@ TEST_F(InstanceBarTest, TheNextSectionAsksForItsTaskIdsOnceAndIsRefusedBelowItsP
     EXPECT_FALSE(logic->bar()->previousBtn->isVisible());
 
     DataManager::getInstance()->getPlayerData(true)->setMaxHistoryZhandouli(100);
+    const engine::Ref<PromptProbe> prompts = engine::makeRef<PromptProbe>();
+    Events::EventInterface::PushCallbackEvent(Events::CE_SHOW_PROMPT, prompts.get(), &PromptProbe::onEvent);
     logic->onClickButtonCallBack_UIInstanceBarNextBtn(nullptr, engine::ControlEvent::TouchUpInside);
+    Events::EventInterface::DelCallbackEventByObject(prompts.get());
     EXPECT_TRUE(sent.frames.empty()) << "section 2 asks for 500 power";
+    EXPECT_EQ(prompts->texts, std::vector<std::string>{"Your power is too low for the next part."});
+    EXPECT_EQ(prompts->kinds, std::vector<int>{5});
 
     DataManager::getInstance()->getPlayerData(true)->setMaxHistoryZhandouli(500);
     logic->onClickButtonCallBack_UIInstanceBarNextBtn(nullptr, engine::ControlEvent::TouchUpInside);

@@ -339,12 +339,9 @@ TEST_F(LegionContributionTest, TheRewardRulesShowEachTabsRowsWithTheirGoods) {
         EXPECT_TRUE(shown[0]->icons[0]->isVisible());
         const int* goods = engine::unbox<int>(shown[0]->icons[0]->userObject());
         ASSERT_NE(goods, nullptr);
-        EXPECT_EQ(*goods, 301001) << "the reward's diamonds, then its silver, lead its goods";
-        const int* third = engine::unbox<int>(shown[0]->icons[2]->userObject());
-        ASSERT_NE(third, nullptr);
-        EXPECT_EQ(*third, 368001);
-        EXPECT_TRUE(shown[0]->icons[3]->isVisible());
-        EXPECT_FALSE(shown[0]->icons[4]->isVisible()) << "two sums of money and two items, four icons";
+        EXPECT_EQ(*goods, 368001) << "the reward's goods, without its money";
+        EXPECT_TRUE(shown[0]->icons[1]->isVisible());
+        EXPECT_FALSE(shown[0]->icons[2]->isVisible()) << "two items, two icons";
     }
     logic->onClickButtonCallBack_onClickUILegionRewardRoleCloseBtn(nullptr, {});
     EXPECT_EQ(logic->rewardRule(), nullptr);

@@ -278,6 +278,14 @@ TEST_F(LegionMineTest, TheBoardShowsWritersPostsAndPostsTheLabelsTextCutToItsByt
         EXPECT_EQ(shown->content->string(), r.content);
         EXPECT_EQ(shown->job->string(), r.job) << r.index;
     }
+    // A new list puts the leaver's post first: the row that showed the vice-president's post shows none.
+    model()->messages = {message(5555, "From one who left"), message(8000, "Newest")};
+    Events::raise(Events::CE_LEGION_MESSAGES_RECEIVED);
+    ASSERT_EQ(logic->messagePage(), board);
+    auto* first = row<UILegionMessageScrollView>(board->list, 0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->content->string(), "From one who left");
+    EXPECT_EQ(first->job->string(), "");
 
     logic->onClickButtonCallBack_UILegionMessagePublishBtn(nullptr, {});
     UILegionMessageInput* input = logic->messageInput();

@@ -1,4 +1,4 @@
-// Keeps the text of every prompt shown, for the feature tests that check what a refusal says.
+// Keeps the text and extra value of every prompt shown, for the feature tests that check what a refusal says.
 #pragma once
 
 #include <string>
@@ -10,9 +10,11 @@
 class PromptProbe : public engine::Object {
 public:
     std::vector<std::string> texts;
+    std::vector<int> kinds;  // the extra value each prompt carried
     Events::EVENT_EXE onEvent(Events::EventInfo& info) {
         if (const auto prompt = Events::payloadOf<Events::ShowPrompt>(info); prompt && prompt->text) {
             texts.push_back(*prompt->text);
+            kinds.push_back(prompt->kind);
         }
         return Events::EVENT_EXE_DONE;
     }

@@ -251,6 +251,15 @@ TEST_F(RankingsTest, TheCardShowsTheTeamAndOffersTreasuresOnlyFromTheTreasureKin
         EXPECT_EQ(shownCard->treasureBtn->tag(), 55);
         EXPECT_EQ(logic->lookedUpName(), "Brenwyn");
     }
+    // A card without a head, shown over the open one, does not keep the head of the player before.
+    const engine::Texture* head = logic->card()->icon->icon->texture();
+    ASSERT_NE(head, nullptr);
+    engine::Ref<RankingPlayerData> headless(RankingPlayerData::create());
+    headless->setID(55);
+    headless->setName("Brenwyn");
+    Events::raise(Events::RankingPlayerInfoReceived{.card = headless.get()});
+    ASSERT_NE(logic->card(), nullptr);
+    EXPECT_NE(logic->card()->icon->icon->texture(), head);
     logic->onClickButtonCallBack_UIRankingPlayerInfoTreasureBtn(logic->card()->treasureBtn,
                                                                 engine::ControlEvent::TouchUpInside);
     ASSERT_EQ(sent.of<Packets::CGRankingPlayerOrnament>().size(), 1u);

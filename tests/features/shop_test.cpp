@@ -122,8 +122,9 @@ TEST_F(ShopTest, SlotsArePooledAndTheRowScrollsOnlyPastFourOffers) {
         int offers;
         bool scrolls;
     };
-    // From more offers to fewer, so that the pool keeps slots to hide.
-    for (const Case c : {Case{6, true}, Case{5, true}, Case{4, false}, Case{0, false}}) {
+    // From more offers to fewer, so that the pool keeps slots to hide; an empty store hides its row until offers
+    // come again.
+    for (const Case c : {Case{6, true}, Case{5, true}, Case{4, false}, Case{0, false}, Case{1, false}}) {
         SCOPED_TRACE(c.offers);
         stock(201, c.offers);
         received(0);
@@ -143,6 +144,7 @@ TEST_F(ShopTest, SlotsArePooledAndTheRowScrollsOnlyPastFourOffers) {
         const float view = window->scrollView->viewSize().width;
         EXPECT_EQ(window->scrollView->container()->contentSize().width, c.scrolls ? widths : view);
         EXPECT_EQ(shown(window->emptyFlag), c.offers == 0);
+        EXPECT_EQ(shown(window->scrollView), c.offers > 0);
     }
 }
 

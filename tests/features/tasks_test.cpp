@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/base/scheduler.h"
 #include "game/core/events/event_payloads.h"
 #include "game/core/events/event_system.h"
@@ -146,25 +148,53 @@ TEST_F(TaskScreen, ARowReadsItsProgressAndOffersGoToClaimOrItsMask) {
         EXPECT_EQ(shown[i]->gotoBtn->isVisible(), expected[i].gotoShown);
         EXPECT_EQ(shown[i]->getBtn->isVisible(), expected[i].getShown);
         EXPECT_EQ(shown[i]->mask->isVisible(), expected[i].maskShown);
-        // The silver leads the goods; experience and diamonds have their own counts.
-        EXPECT_TRUE(shown[i]->icons[1]->isVisible());
-        EXPECT_FALSE(shown[i]->icons[2]->isVisible());
+        // The icons are the reward's goods alone; experience and diamonds have their own counts, none left out.
+        EXPECT_TRUE(shown[i]->icons[0]->isVisible());
+        EXPECT_FALSE(shown[i]->icons[1]->isVisible());
         const int* first = engine::unbox<int>(shown[i]->icons[0]->userObject());
         ASSERT_NE(first, nullptr);
-        EXPECT_EQ(*first, 301002);
+        EXPECT_EQ(*first, 330001);
         EXPECT_TRUE(shown[i]->reward->isVisible());
+        EXPECT_EQ(shown[i]->expLabel->string(), "50");
+        EXPECT_EQ(shown[i]->goldLabel->string(), "0");
+        EXPECT_TRUE(shown[i]->goldLabel->isVisible());
     }
-    EXPECT_EQ(shown[0]->expLabel->string(), "50");
 
-    // A daily task gives experience, diamonds and silver: the silver is its one icon.
+    // A daily task gives experience, diamonds and silver but no goods: no icon, and its caption stays.
     tasks()->addDailyTaskList({{7300001, "1", TASK_RUNNING}});
     logic->showLeftItem(UITaskLogic::kDaily);
     frame();
     const auto daily = rows();
     ASSERT_FALSE(daily.empty());
-    EXPECT_TRUE(daily[0]->icons[0]->isVisible());
-    EXPECT_FALSE(daily[0]->icons[1]->isVisible());
+    EXPECT_FALSE(daily[0]->icons[0]->isVisible());
     EXPECT_TRUE(daily[0]->reward->isVisible());
+    EXPECT_EQ(daily[0]->goldLabel->string(), "2");
+}
+
+// Every close of the task window, its claim popup and the feats window takes down an item popup, also when its own
+// window was not open: the level-up closes the task window whether or not it is shown.
+TEST_F(TaskScreen, EveryCloseHidesTheItemPopupWhetherOrNotItsWindowWasOpen) {
+    heard->listen(Events::CE_ITEM_INFO_HIDE);
+    heard->listen(Events::CE_ACHIEVEMENT_RED_POINT_REFRESH);
+    struct Case {
+        const char* close;
+        bool open;
+        std::function<void()> run;
+        std::vector<int> raised;
+    };
+    const std::vector<Case> cases{
+        {"task window, closed", false, [] { Events::raise(Events::CE_TASK_HIDE); }, {73}},
+        {"task window, open", true, [] { Events::raise(Events::CE_TASK_HIDE); }, {73}},
+        {"claim popup, closed", false, [this] { logic->hideUITaskReward(); }, {73}},
+        {"feats window, closed", false, [] { Events::raise(Events::CE_ACHIEVEMENT_HIDE); }, {73, 67}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.close);
+        if (c.open) open();
+        heard->ids.clear();
+        c.run();
+        EXPECT_EQ(heard->ids, c.raised);
+    }
 }
 
 TEST_F(TaskScreen, AClaimCountsAtOnceAndMovesToTheTabThatStillHasARewardWaiting) {
@@ -269,8 +299,15 @@ TEST_F(TaskScreen, TheRewardPopupCentresItsItemsAndShowsSevenAtMost) {
     EXPECT_FLOAT_EQ(popup->icons[1]->position().x, middle);
     EXPECT_FALSE(popup->icons[2]->isVisible());
 
+    // A pay of none still reads 0.
+    reward.values = {0, 0, 0, 0, 0};
     reward.goods.assign(8, {330001, 1});
     logic->showUITaskReward(reward);
+    EXPECT_EQ(popup->expNum->string(), "0");
+    EXPECT_EQ(popup->goldNum->string(), "0");
+    for (const engine::Node* node : {(engine::Node*)popup->expMark, (engine::Node*)popup->expNum,
+                                     (engine::Node*)popup->goldMark, (engine::Node*)popup->goldNum})
+        EXPECT_TRUE(node->isVisible());
     EXPECT_TRUE(popup->icons[6]->isVisible());
     EXPECT_FLOAT_EQ(popup->icons[6]->position().x, middle - w / 2 - 3 * w);  // seven: no even shift
     logic->onClickButtonCallBack_UITaskRewardNewBtn(nullptr, {});

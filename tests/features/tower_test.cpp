@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "game/core/events/event_payloads.h"
+#include "game/core/text/language.h"
 #include "game/data/model/data_manager.h"
 #include "game/features/instances/instance_logic.h"
 #include "game/features/instances/instance_results.h"
@@ -304,6 +305,11 @@ TEST_F(TowerTest, FastestClearsSayWhenEmptyAndBuildOnlyTheRowsInView) {
             list = screen ? logic->speedRanking()->list.get() : nullptr;
         }
         ASSERT_NE(list, nullptr);
+        if (c.sceneType != 6) {
+            EXPECT_EQ(logic->speedRanking()->title->string(), Language::GetText(910238));
+            EXPECT_EQ(logic->speedRanking()->desc->string(), Language::GetText(910240));
+            EXPECT_EQ(Language::GetText(910238), "Fastest Clears");
+        }
         const std::vector<std::string> texts = shownTexts(screen);
         const bool saysEmpty = std::find(texts.begin(), texts.end(), "No clears yet. Be the first!") != texts.end();
         ASSERT_EQ(list->dataSource()->numberOfCellsInTableView(*list), unsigned(c.entries));
@@ -462,6 +468,35 @@ TEST_F(TowerTest, AnIdleRunsReportHoldsItsCountdownAndItsTipsGoHome) {
     logic->onClickButtonCallBack_UIInstanceResultLoseTips4Btn(nullptr, {});
     EXPECT_EQ(logic->idleResult(), nullptr);
     EXPECT_EQ(logic->bar(), nullptr);
+}
+
+// The idle result's reward icons stand as the victory's do: n of them centred from 50 n points left of the middle of
+// their row, an icon's width apart.
+TEST_F(TowerTest, AnIdleRunsRewardIconsAreCentredInTheirRow) {
+    openSecondChapterBar();
+    for (const std::size_t n : {1u, 2u, 5u}) {
+        engine::Ref<InstanceResultData_GuaJi> result = InstanceResultData_GuaJi::create();
+        result->setChapterId(600002);
+        result->setIsWin(true);
+        result->rewardIds.assign(n, 330001);
+        result->rewardCounts.assign(n, 1);
+        Events::EVENTPARAM shown;
+        shown.i0 = 1;
+        shown.obj184 = result;
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_GUAJI_RESULT_SHOW, &shown);
+        frame();
+        UIInstanceResult* screen = logic->idleResult();
+        ASSERT_NE(screen, nullptr);
+        const float middle = screen->icons[0]->parent()->contentSize().width / 2;
+        const float width = screen->icons[0]->contentSize().width;
+        for (std::size_t i = 0; i < screen->icons.size(); ++i) {
+            const UIItemClick* icon = screen->icons[i];
+            EXPECT_EQ(icon->isVisible(), i < n) << n << " icons, icon " << i;
+            if (i >= n) continue;
+            const float centre = icon->position().x - icon->anchorPointInPoints().x + icon->contentSize().width / 2;
+            EXPECT_FLOAT_EQ(centre, middle - 50.f * float(n) + width * float(i)) << n << " icons, icon " << i;
+        }
+    }
 }
 
 // The report marks who fell: on a win the heroes named fallen and every monster, on a loss every hero and the

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/core/events/event_payloads.h"
 #include "game/core/switches/static_variable.h"
 #include "game/data/model/data_manager.h"
 #include "game/features/instances/instance_logic.h"
@@ -151,6 +152,36 @@ TEST_F(TreasureInstanceTest, WithTheSpeedRankingOffTheButtonsKeepTheirLayoutPlac
         logic->hideUIOrnamentBar();
     }
     StaticVariable::s_bInstanceSpeed = true;
+}
+
+// A treasure won shows the moving edge on its icon when it is above quality 4 and its first bonus is a percentage.
+TEST_F(TreasureInstanceTest, ARoomsTreasuresAboveQualityFourWithAPercentageFirstShowTheirEdge) {
+    UIInstanceLogic* instances = UIManager::getInstance()->logic<UIInstanceLogic>();
+    ASSERT_NE(instances, nullptr);
+    DataManager::getInstance()->setSceneType(5);
+    struct Case {
+        std::uint8_t quality, firstKind;
+        bool edge;
+    };
+    const Case cases[] = {{5, OrnamentItemData::kPercentage, true}, {5, 0, false}, {4, OrnamentItemData::kPercentage, false}};
+    Events::Objects<OrnamentItemData> treasures;
+    for (const Case& c : cases) {
+        engine::Ref<OrnamentItemData> treasure = OrnamentItemData::create();
+        treasure->setOrnamentRealId(1);
+        treasure->setQuality(c.quality);
+        treasure->addEntry(c.firstKind, 1, 100);
+        treasures.push_back(treasure);
+    }
+    Events::raise(Events::OrnamentVictoryShow{.stars = 3, .time = 65, .bestTime = 65, .treasures = &treasures});
+    frame();
+    ASSERT_NE(instances->victory(), nullptr);
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        const UIItemClick* icon = instances->victory()->icons[k];
+        ASSERT_TRUE(icon->isVisible()) << k;
+        ASSERT_NE(icon->look.animation, nullptr);
+        EXPECT_EQ(icon->look.animation->isVisible(), cases[k].edge) << k;
+    }
+    instances->hideUIInstanceVictory();
 }
 
 TEST_F(TreasureInstanceTest, ARoomWonOffersTheNextRoomOfItsVault) {

@@ -61,10 +61,10 @@ TEST_F(QualityUpRules, TheRuleGatesTheChangeAndTheNewHeroKeepsGradeStarsAndPlace
     EXPECT_EQ(values.entries[0].followerId, kVera);
     EXPECT_EQ(values.entries[0].grade, 10);
     EXPECT_EQ(values.entries[0].starLevel, 1);
-    const auto teams = decoded<GCRankSListArray>(client->receive(ID_GC_RANK_S_LIST_ARRAY));
+    // Each line-up that held the old hero comes as one line-up push, holding the new one.
+    const auto team = decoded<GCRankSList>(client->receive(ID_GC_RANK_S_LIST));
     bool placed = false;
-    for (const auto& team : teams.teams)
-        for (const auto& member : team.members) placed = placed || member.followerId == kVera;
+    for (const auto& member : team.team.members) placed = placed || member.followerId == kVera;
     EXPECT_TRUE(placed) << "the line-up holds the new hero";
 
     raise(kAldric);

@@ -76,13 +76,6 @@ private:
 constexpr std::string_view kNotTaken[] = {"is not taken by its root", "is not resolved by its root",
                                           "root does not resolve", "resource get empty"};
 
-// The one sprite of a generated effect is named for the animation panel that steps it; where the effect's name is a
-// plain panel, its timeline steps the sprite by its place and the name goes unused.
-bool effectSprite(const std::string& path, const std::string& line) {
-    const std::string stem = std::filesystem::path(path).stem().string();
-    return path.find("/Effect/") != std::string::npos && line.find("member " + stem + "Sprite ") != std::string::npos;
-}
-
 // A root is a full-screen popup when it is of a class of the popup list, or derives from one.
 bool listedAsCover(const Node* root) {
     return std::any_of(std::begin(kCoverClasses), std::end(kCoverClasses), [root](std::string_view name) {
@@ -99,7 +92,7 @@ std::vector<std::string> namesNotTaken(const std::string& path) {
     for (const std::string& line : log.lines) {
         const bool marked = std::any_of(std::begin(kNotTaken), std::end(kNotTaken),
                                         [&line](std::string_view mark) { return line.find(mark) != line.npos; });
-        if (marked && !effectSprite(path, line)) found.push_back(line);
+        if (marked) found.push_back(line);
     }
     return found;
 }

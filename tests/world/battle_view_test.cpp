@@ -15,6 +15,7 @@
 #include "game/data/tables/rows_world.h"
 #include "game/world/combat/skirmish.h"
 #include "game/world/effects/bone_animat_manager.h"
+#include "game/world/effects/combat_text.h"
 #include "game/world/effects/particle_manager.h"
 #include "game/world/map/game_map.h"
 #include "tests/engine/gl_fixture.h"
@@ -150,12 +151,11 @@ TEST_F(BattleViewTest, AFigureShowsItsBubbleItsMarksAndItsFlight) {
     EXPECT_FLOAT_EQ(figure->body()->position().y, 0);
 }
 
-// A figure at an edge of the screen keeps its skill's bubble and its numbers in sight, for either side: the bubble
-// opens on the head's other side when its own side has no room and moves in from the top, and stays over its
-// speaker. A figure out of sight keeps its texts by it, off the screen, rather than at the edge. The figures stand on
+// A figure at an edge of the screen keeps its skill's bubble in sight, for either side: the bubble opens on the
+// head's other side when its own side has no room and moves in from the top, and stays over its speaker. The figures stand on
 // a map that is scrolled and scaled, as a battle's world map is; the window's letterbox shows the whole logical screen
 // at any window size, so the screen is that.
-TEST_F(BattleViewTest, BubblesAndNumbersAtTheScreensEdgesStayOnIt) {
+TEST_F(BattleViewTest, BubblesAtTheScreensEdgesStayOnIt) {
     if (!talkFromThePack()) GTEST_SKIP() << "no content pack built";
     ASSERT_NE(DBManager::getInstance(), nullptr);
     const engine::Rect screen(0, 0, engine::kLogicalSize.width, engine::kLogicalSize.height);
@@ -195,8 +195,6 @@ TEST_F(BattleViewTest, BubblesAndNumbersAtTheScreensEdgesStayOnIt) {
         ASSERT_TRUE(view->initFigures(&fight, {160, 96}));
         map.addChild(view.get());
         member.talk("Perrin's Thundering Strike !");
-        member.shownNumbers = {{-4321, 3}, {-12, 0}};
-        member.shownStatuses = {4};
         for (int frame = 0; frame < 20; ++frame) {
             view->refresh(1.0f / 30);
             engine::Node* bubble = view->figure(11)->bubble();
@@ -209,23 +207,13 @@ TEST_F(BattleViewTest, BubblesAndNumbersAtTheScreensEdgesStayOnIt) {
             EXPECT_GE(box.maxX(), c.onScreen.x) << "over its speaker";
             EXPECT_EQ(static_cast<engine::NineSliceSprite*>(bubble)->spriteFrame(),
                       engine::SpriteFrameCache::instance().find(c.frame));
-            int texts = 0;
-            for (const auto& child : view->children()) {
-                if (child->zOrder() != 100000) continue;
-                ++texts;
-                const engine::Rect text = view->drawnTransform().apply(child->boundingBox());
-                EXPECT_EQ(onScreen(text), c.shown) << "a text at " << text.minX() << ", " << text.minY();
-                EXPECT_TRUE(c.shown || !text.intersects(screen));
-            }
-            EXPECT_EQ(texts, 3);
         }
         view->removeFromParent();
     }
 }
 
 // Heroes in a huddle that call out their skills together, as a line-up does at the start of a fight, keep their
-// bubbles off each other's words, in the middle of the field and under the top of the screen, and the number and
-// status word that begin on one of them stay clear of the bubbles.
+// bubbles off each other's words, in the middle of the field and under the top of the screen.
 TEST_F(BattleViewTest, BubblesOfNeighboursCallingOutTogetherStayApart) {
     if (!talkFromThePack()) GTEST_SKIP() << "no content pack built";
     ASSERT_NE(DBManager::getInstance(), nullptr);
@@ -246,9 +234,6 @@ TEST_F(BattleViewTest, BubblesOfNeighboursCallingOutTogetherStayApart) {
         ASSERT_TRUE(view->initFigures(&fight, {160, 96}));
         view->refresh(1.0f / 30);
         for (Follower* member : members) member->talk(fmt::format("Hero {}'s Strike !", member->getID()));
-        // One of them is healed and summons.
-        members[2]->shownNumbers = {{250, 0}};
-        members[2]->shownStatuses = {4};
         for (int frame = 0; frame < 3; ++frame) view->refresh(1.0f / 30);
         std::vector<engine::Rect> bubbles;
         for (Follower* member : members) {
@@ -262,14 +247,6 @@ TEST_F(BattleViewTest, BubblesOfNeighboursCallingOutTogetherStayApart) {
             for (std::size_t j = i + 1; j < bubbles.size(); ++j)
                 EXPECT_FALSE(bubbles[i].intersects(bubbles[j])) << "bubbles " << i << " and " << j;
         }
-        int texts = 0;
-        for (const auto& child : view->children()) {
-            if (child->zOrder() != 100000) continue;
-            ++texts;
-            for (const engine::Rect& bubble : bubbles)
-                EXPECT_FALSE(child->boundingBox().intersects(bubble)) << "a text under a bubble";
-        }
-        EXPECT_EQ(texts, 2);
     }
 }
 
@@ -367,9 +344,10 @@ TEST_F(BattleViewTest, AStatusShowsItsPictureAndItsAnimationOnTheFigure) {
     EXPECT_EQ(view->figure(11)->statusAnimation(5), nullptr);
 }
 
-// In a crowded fight the numbers and status words that begin together, on one figure and on its neighbour, each
-// read clear of the others instead of piling on one spot.
-TEST_F(BattleViewTest, NumbersAndStatusWordsThatBeginTogetherStackClearOfEachOther) {
+// In a crowded fight each number and status word begins over the head of the figure it belongs to, its row centred
+// there within the 30 px each way of the texts' jitter, whatever else is in the air: a hit, a critical hit, a heal,
+// mana, a dodge and two status words, on a figure and on its neighbour.
+TEST_F(BattleViewTest, EveryNumberAndStatusWordBeginsOverItsOwnFigure) {
     if (!std::filesystem::exists(contentFolder() / "high" / "kx5_gamedata")) GTEST_SKIP() << "no content pack built";
     engine::Files::setSearchPaths({contentFolder() / "high", contentFolder()});
     ASSERT_NE(DBManager::getInstance(), nullptr);
@@ -382,19 +360,48 @@ TEST_F(BattleViewTest, NumbersAndStatusWordsThatBeginTogetherStackClearOfEachOth
     engine::Ref<BattleView> view = engine::makeRef<BattleView>();
     ASSERT_TRUE(view->initFigures(&fight, {160, 96}));
     view->refresh(1.0f / 30);
-    for (Follower* member : {&first, &second}) {
-        member->shownNumbers = {{-12, 0}, {-340, 1}, {25, 0}};
-        member->shownStatuses = {4, 5};
+    const auto pieces = [&view]() -> const engine::Node* {
+        for (const auto& child : view->children())
+            if (child->zOrder() == 100000) return child.get();
+        return nullptr;
+    };
+    int texts = 0;
+    for (int round = 0; round < 2; ++round) {
+        for (Follower* member : {&first, &second}) {
+            const BaseSprite::ShownNumber numbers[] = {
+                {12, FIGURE_DAMAGE}, {340, FIGURE_CRIT}, {25, FIGURE_HEAL}, {8, FIGURE_MANA}, {0, FIGURE_DODGE}};
+            std::vector<std::vector<BaseSprite::ShownNumber>> shown;
+            for (const auto& number : numbers) shown.push_back({number});
+            for (const int status : {4, 5}) {
+                const std::size_t before = pieces() ? pieces()->children().size() : 0;
+                member->shownStatuses = {status};
+                view->refresh(0);
+                ASSERT_NE(pieces(), nullptr);
+                ASSERT_GT(pieces()->children().size(), before) << "status " << status << " shows";
+            }
+            for (const auto& text : shown) {
+                const std::size_t before = pieces() ? pieces()->children().size() : 0;
+                member->shownNumbers = text;
+                view->refresh(0);
+                ASSERT_NE(pieces(), nullptr);
+                const auto& made = pieces()->children();
+                ASSERT_GT(made.size(), before) << "kind " << text[0].type << " shows";
+                // The row starts half its width left of where it is centred.
+                float left = 1e9f, width = 0;
+                for (std::size_t i = before; i < made.size(); ++i) {
+                    left = std::min(left, made[i]->position().x);
+                    width += made[i]->contentSize().width;
+                    EXPECT_NEAR(made[i]->position().y, member->position.y + view->figure(member->getID())->headTop(),
+                                30.0f)
+                        << "kind " << text[0].type << " on member " << member->getID();
+                }
+                EXPECT_NEAR(left + width / 2, member->position.x, 31.0f)
+                    << "kind " << text[0].type << " on member " << member->getID();
+                ++texts;
+            }
+        }
     }
-    view->refresh(1.0f / 30);
-    std::vector<engine::Rect> boxes;
-    for (const auto& child : view->children())
-        if (child->zOrder() == 100000) boxes.push_back(child->boundingBox());
-    ASSERT_EQ(boxes.size(), 10u) << "three numbers and two words for each";
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        for (std::size_t j = i + 1; j < boxes.size(); ++j)
-            EXPECT_FALSE(boxes[i].intersects(boxes[j])) << i << " and " << j;
-    }
+    EXPECT_EQ(texts, 20);
 }
 
 // A transfigured member shows the figure it is turned into while that lasts, then its own again; a team sprite

@@ -24,12 +24,15 @@ TEST(CombatText, EveryKindHasItsPictures) {
     for (const Case& c : cases) EXPECT_EQ(combatTextFrames(c.type, c.value), c.frames) << c.type;
     EXPECT_EQ(combatTextMotion(FIGURE_DODGE_NUMBER), TextMotion::Sliding);
     EXPECT_EQ(combatTextMotion(FIGURE_BUFF), TextMotion::BuffSlide);
-    // Hits and heals as the figures record them.
-    EXPECT_EQ(figureTypeOf(-50, 3), FIGURE_CRIT);
-    EXPECT_EQ(figureTypeOf(-50, 2), FIGURE_DODGE_NUMBER);
-    EXPECT_EQ(figureTypeOf(-50, 0), FIGURE_DAMAGE);
-    EXPECT_EQ(figureTypeOf(30, 0), FIGURE_HEAL);
-    EXPECT_EQ(makeCombatText(FIGURE_DAMAGE, 3), nullptr);  // no sheet loaded
+    // Hits as the figures record them, by the hit's value and attack effect: a hit that does nothing shows only as
+    // the dodge word, and attack effects past 3 show nothing.
+    struct Hit {
+        int value, effect, kind;
+    };
+    for (const Hit& hit : {Hit{50, 0, FIGURE_DAMAGE}, Hit{50, 1, FIGURE_DODGE}, Hit{50, 2, FIGURE_DODGE_NUMBER},
+                           Hit{50, 3, FIGURE_CRIT}, Hit{50, 4, -1}, Hit{0, 0, -1}, Hit{0, 1, FIGURE_DODGE},
+                           Hit{0, 2, -1}, Hit{0, 3, -1}, Hit{-5, 1, FIGURE_DODGE}})
+        EXPECT_EQ(hitTextType(hit.value, hit.effect), hit.kind) << hit.value << " with effect " << hit.effect;
 }
 
 }  // namespace

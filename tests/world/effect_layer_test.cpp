@@ -21,6 +21,8 @@ protected:
             GTEST_SKIP() << "no content pack built";
         engine::Files::setSearchPaths({contentFolder() / "high"});
         engine::SpriteFrameCache::instance().addSheet(kNumberSheet);
+        // The layer lives for the whole run: texts that other views began are not this test's.
+        layer()->removeAll();
         scene = engine::create<engine::Scene>();
         scene->addChild(layer());
         engine::Director::instance().setSurface(surface.get());

@@ -4,6 +4,7 @@
 #include "game/core/events/event_ids.h"
 #include "game/core/events/event_system.h"
 #include "game/data/tables/rows_world.h"
+#include "game/world/effects/combat_text.h"
 
 namespace world {
 namespace {
@@ -357,6 +358,54 @@ TEST(Sprites, DispelPurifyAndFreedomEndStatusesAtTheNextUpdate) {
     hero.freedom();
     hero.updataSkillEffectAttribute(0.01f);
     EXPECT_FALSE(hero.is(Status::Dizzy));
+}
+
+// A hit asks for the Protect check or not: only a hit that asks is held off by Protect, as the kills of kinds 62
+// and 63 do not ask. It shows as its attack effect gives, a hit that does nothing only as the dodge word; mana
+// regained shows too. Every kill raises the killer's enslave-undead count, with the status or without.
+TEST(Sprites, HitsTakeTheProtectCheckTheyAskForAndShowAsTheirEffectGives) {
+    struct Case {
+        bool protect, check;
+        int hpAfter;
+    };
+    for (const Case c : {Case{false, true, 900}, Case{false, false, 900}, Case{true, true, 1000}, Case{true, false, 900}}) {
+        SCOPED_TRACE(testing::Message() << "protect " << c.protect << ", check " << c.check);
+        Lineup line({0});
+        BaseSprite& hero = *line.team->members()[0];
+        hero.setTotalHp(1000);
+        hero.setHp(1000);
+        if (c.protect) hero.initProtect(5000);
+        hero.hurt(100, 0, 0, c.check);
+        EXPECT_EQ(hero.getHp(), c.hpAfter);
+    }
+    Lineup line({0});
+    BaseSprite& hero = *line.team->members()[0];
+    hero.setTotalHp(1000);
+    hero.setHp(1000);
+    hero.initProtect(5000);
+    hero.hurt(hero.getHp(), 0, 0, false);  // kind 62's kill
+    EXPECT_TRUE(hero.IsDeath());
+    Lineup shown({0, 1});
+    BaseSprite& target = *shown.team->members()[0];
+    target.setTotalHp(100000);
+    target.setHp(100000);
+    target.setTotalMp(100);
+    target.setMp(0);
+    for (const auto& [value, effect] : {std::pair{40, 0}, {0, 0}, {0, 1}, {30, 2}, {50, 3}, {60, 4}})
+        target.hurt(value, effect, 0, true);
+    target.recovery(25, 0);
+    target.replyBlue(9, 0);
+    EXPECT_EQ(target.shownNumbers, (std::vector<BaseSprite::ShownNumber>{{40, FIGURE_DAMAGE},
+                                                                        {0, FIGURE_DODGE},
+                                                                        {30, FIGURE_DODGE_NUMBER},
+                                                                        {50, FIGURE_CRIT},
+                                                                        {25, FIGURE_HEAL},
+                                                                        {9, FIGURE_MANA}}));
+    BaseSprite& victim = *shown.team->members()[1];
+    victim.setHp(1);
+    victim.hurt(5, 0, target.getID(), true);
+    EXPECT_TRUE(victim.IsDeath());
+    EXPECT_EQ(target.getEnslaveUndeadFrequency(), 1) << "a kill without the status counts";
 }
 
 }  // namespace

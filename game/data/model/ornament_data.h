@@ -35,6 +35,8 @@ public:
         properties.push_back(property);
         amounts.push_back(amount);
     }
+    // A treasure above quality 4 whose first bonus is a percentage: its icon shows the moving edge.
+    bool hasEdge() const { return getQuality() > 4 && !kinds.empty() && kinds.front() == kPercentage; }
     void cleanData();
     // Sums the entries into the flat and percentage totals of each attribute number.
     void refreshData();

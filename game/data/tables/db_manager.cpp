@@ -118,6 +118,10 @@ bool DBManager::isUsable(const std::filesystem::path& file) {
     return usable;
 }
 
+DBManager* DBManager::opened() {
+    return instance().get();
+}
+
 void DBManager::purgeSharedDBManager() {
     instance().reset();
     openFailed() = false;

@@ -32,6 +32,8 @@ public:
     // Null, with the reason logged once, while the database cannot be opened; it is tried again after the next
     // setPlace or purge.
     static DBManager* getInstance();
+    // The database already open, or null: nothing is opened, and nothing logged, by asking.
+    static DBManager* opened();
     static void purgeSharedDBManager();
     // Whether the file could take the working copy's place: it opens as a whole database and holds every table read
     // at start-up. An empty file, or an empty database, does not.

@@ -246,7 +246,12 @@ void UIActivityLogic::selectLeftItem(int id, bool request) {
     const auto& ids = model().getActivityIDs();
     const auto found = std::find(ids.begin(), ids.end(), id);
     frame_.selectedRow = found == ids.end() ? -1 : static_cast<int>(found - ids.begin());
-    if (frame_.window->list) frame_.window->list->refreshViewContent(true);
+    // The rows are marked again where they stand; the list keeps its place.
+    if (CustomTableView* list = frame_.window->list) {
+        for (const auto& cell : list->usedCells()) {
+            if (UIActivityButton* row = rowOf<UIActivityButton>(cell.get())) setUIActivityButtonInfo(*row, cell->index());
+        }
+    }
     if (id > kLastLocalActivity && request) {
         sendActivityContext(id);
         return;

@@ -60,9 +60,12 @@ void fillGift(GiftPackGift& gift, const ActivityShopItemData& entry, float centr
     }
 }
 
-void refreshBuy(engine::Node* page, GiftPackGift (&gifts)[2], const RefList<ActivityShopItemData>* list) {
+// Only the gifts the page shows follow the shop list; a place the page leaves empty stays disabled.
+void refreshBuy(engine::Node* page, GiftPackGift (&gifts)[2], const RefList<ActivityShopItemData>* list,
+                std::size_t shown) {
     if (!page || !page->isVisible() || !list || list->empty()) return;
-    for (std::size_t g = 0; g < 2 && g < list->size(); ++g) setEnabled(gifts[g].buyBtn, (*list)[g]->getIsCanBuy() == 1);
+    for (std::size_t g = 0; g < 2 && g < list->size() && g < shown; ++g)
+        setEnabled(gifts[g].buyBtn, (*list)[g]->getIsCanBuy() == 1);
 }
 
 }  // namespace
@@ -129,8 +132,12 @@ void UIActivityLogic::initUIActivityGiftPack2() {
 }
 
 void UIActivityLogic::refreshGiftPackGiftBuy() {
-    if (purchase_.pack1) refreshBuy(purchase_.pack1, purchase_.pack1->gifts, activities()->getActivityShopData(1));
-    if (purchase_.pack2) refreshBuy(purchase_.pack2, purchase_.pack2->gifts, activities()->getActivityShopData(2));
+    if (purchase_.pack1)
+        refreshBuy(purchase_.pack1, purchase_.pack1->gifts, activities()->getActivityShopData(1),
+                   activities()->directPurchase.size());
+    if (purchase_.pack2)
+        refreshBuy(purchase_.pack2, purchase_.pack2->gifts, activities()->getActivityShopData(2),
+                   activities()->preferential.size());
 }
 
 // Buys the entry at the position (1 or 2) of the current kind's shop list, which names the store id and the price,

@@ -31,11 +31,10 @@ std::string groupName(int id) {
     return db ? db->queryArenaGroupName(id) : std::string();
 }
 
-// A level the table does not know keeps the picture shown.
+// A level the table does not know shows no picture, rather than the one shown before.
 void showGroupIcon(engine::Sprite* sprite, int id) {
     DBManager* db = DBManager::getInstance();
-    const int icon = db ? db->queryArenaGroupIcon(id) : 0;
-    if (sprite && icon > 0) Utils::setTexture2DByIconID(sprite, icon);
+    if (sprite) Utils::setTexture2DByIconID(sprite, db ? db->queryArenaGroupIcon(id) : 0);
 }
 
 std::string number(int value) {

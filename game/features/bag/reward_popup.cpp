@@ -13,7 +13,6 @@
 namespace {
 
 constexpr float kSlotStep = 120, kIconOffset = 50;
-constexpr int kEdgeFromQuality = 5;  // a treasure of this quality with a percentage first bonus glows
 
 void show(engine::Node* node, bool shown) {
     if (node) node->setVisible(shown);
@@ -70,8 +69,7 @@ void UIPackageLogic::refreshUIGetItem(const std::vector<int>& goodsIds, const st
             if (icon) {
                 icon->initViewOrnament(kind->id, 0, treasure->getQuality(), this, &UIPackageLogic::callBackOrnamentItem,
                                        engine::box(onlyId));
-                icon->showAnimation(treasure->getQuality() >= kEdgeFromQuality && !treasure->kinds.empty() &&
-                                    treasure->kinds.front() == OrnamentItemData::kPercentage);
+                icon->showAnimation(treasure->hasEdge());
             }
             if (name) name->setString(kind->name);
         }

@@ -229,14 +229,15 @@ void UIMainLogic::enemyDeath(int id, int type) {
 
 void UIMainLogic::spriteDeath(int id, int type) {
     enemyDeath(id, type);
-    if (type != world::kMember || !battle_.hud) return;
-    FollowerData* hero = data()->getFollowerData(id);
-    if (!hero) return;
     // Combined skills that need the fallen hero are out of reach.
-    for (auto& button : battle_.hud->UIMainWarCombineSkillButton) {
-        if (button && button->isVisible() && button->combineContainFollowerIds(hero->getCharacterSetupId()))
-            button->setAvailable(false);
+    if (FollowerData* hero = type == world::kMember && battle_.hud ? data()->getFollowerData(id) : nullptr) {
+        for (auto& button : battle_.hud->UIMainWarCombineSkillButton) {
+            if (button && button->isVisible() && button->combineContainFollowerIds(hero->getCharacterSetupId()))
+                button->setAvailable(false);
+        }
     }
+    // The fallen leaves the field.
+    world::FightManager::getInstance().removeSprite(id, type);
 }
 
 bool UIMainLogic::getEnergyForCharge(bool own) {

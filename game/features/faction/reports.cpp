@@ -188,9 +188,10 @@ void UIFactionBattleLogic::refreshUIFactionBattleFollowerReportData() {
     const T_CHARACTER* hero = characterOf(data->getFollowerId());
     std::vector<std::string> entries;
     Utils::split(data->getEliminateFollowerIds(), ",", entries);
-    setText(r.kills, fmt::format("{}", entries.size()));
-    setText(r.hurt, fmt::format("{}", data->getMaxHarm()));
+    // A hero the tables do not know leaves the report as it was.
     if (hero) {
+        setText(r.kills, fmt::format("{}", entries.size()));
+        setText(r.hurt, fmt::format("{}", data->getMaxHarm()));
         if (r.icon) {
             // The report carries no stars: the card shows a fresh draw of them.
             r.icon->initViewToAI(hero->iconId, hero->quality, data->getGrade(), Utils::getRand(1, 8), nullptr, {},

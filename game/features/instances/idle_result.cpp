@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "engine/base/scheduler.h"
-#include "engine/scene/director.h"
 #include "game/core/diagnostics/assert.h"
 #include "game/core/events/event_payloads.h"
 #include "game/core/text/language.h"
@@ -25,7 +24,6 @@ constexpr float kCountdownSeconds = 1.1f;
 constexpr int kCountdownFrom = 10;
 constexpr int kNoNextChapter = 600001;
 constexpr int SOUND_CLOSE = 1005;
-constexpr float kIconWidth = 100;
 
 void setText(engine::Label* label, std::string_view text) {
     if (label) label->setString(text);
@@ -93,10 +91,6 @@ void UIInstanceLogic::initUIInstanceResultGuaJi(bool won, InstanceResultData_Gua
 
     const std::size_t count =
         std::min({result->rewardIds.size(), result->rewardCounts.size(), std::size_t(UIInstanceResult::kIcons)});
-    // Centred in the row that holds the icons.
-    engine::Node* row = screen->icons[0] ? screen->icons[0]->parent() : nullptr;
-    const float half = row ? row->contentSize().width / 2 : engine::Director::instance().visibleSize().width / 2;
-    const float first = half - (50 * float(count) - 50);
     for (std::size_t i = 0; i < screen->icons.size(); ++i) {
         UIItemClick* icon = screen->icons[i];
         if (!icon) continue;
@@ -104,9 +98,8 @@ void UIInstanceLogic::initUIInstanceResultGuaJi(bool won, InstanceResultData_Gua
         if (i >= count) continue;
         icon->initView(result->rewardIds[i], result->rewardCounts[i], this, &UIInstanceLogic::callBackGoodItem,
                        engine::box(result->rewardIds[i]));
-        icon->setAnchorPoint({0.5f, 0.5f});
-        icon->setPosition(first + kIconWidth * float(i), icon->position().y);
     }
+    placeRewardIcons(screen->icons, count);
 
     // The chapter after this one, unless this is the first or the last one opened.
     idle_.nextChapterId = 0;

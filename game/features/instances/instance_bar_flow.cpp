@@ -360,8 +360,8 @@ ON_CLICK(UIInstanceLogic, UIInstanceBarAutoBtn) {
     confirmSweep(nullptr);
 }
 
+// The sweep's result marks itself as one when it arrives; a refused sweep leaves the bar following the progress.
 void UIInstanceLogic::confirmSweep(engine::Object*) {
-    bar_.sweepResult = true;
     sendInstanceSweep();
 }
 
@@ -380,7 +380,9 @@ ON_CLICK(UIInstanceLogic, UIInstanceBarNextBtn) {
     if (!next) return;
     const PlayerData* player = DataManager::getInstance()->getPlayerData(true);
     if (!player || player->getMaxHistoryZhandouli() < next->minPower) {
-        UIShowMsg(TEXT_SECTION_TOO_STRONG) << UIShowMsg::UISHOWMSG_SHOW;
+        UIShowMsg refusal(TEXT_SECTION_TOO_STRONG);
+        refusal.type = 5;
+        refusal << UIShowMsg::UISHOWMSG_SHOW;
         return;
     }
     openSection(next->sectionId);

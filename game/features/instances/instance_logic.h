@@ -118,6 +118,7 @@ public:
     UIInstanceResultReport* idleReport() const { return idle_.report; }
     int idleNextChapterId() const { return idle_.nextChapterId; }
     bool countdownPaused() const { return result_.countdownPaused; }
+    bool sweepResultShown() const { return bar_.sweepResult; }
     void onClickButtonCallBack_UIInstanceResultCloseBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIInstanceResultVictoryNextBtn(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_UIInstanceResultLoseNextBtn(engine::Object*, engine::ControlEvent);

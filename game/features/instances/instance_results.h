@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
@@ -120,3 +121,6 @@ public:
 
 // "mm:ss", two digits each.
 std::string clockText(int seconds);
+// The first count reward icons of a result screen, centred on their anchors side by side: n of them start 50 n
+// points left of the middle of their row and step by an icon's width, each at the height the layout gave it.
+void placeRewardIcons(std::span<const engine::Ref<UIItemClick>> icons, std::size_t count);

@@ -40,22 +40,6 @@ constexpr int kGuideBackToTown = 218;
 void playEffect(int sound) {
     if (CustomAudio* audio = CustomAudio::getInstance()) audio->playMusicEffect(sound);
 }
-// The shown reward icons, centred on their anchors side by side: n of them start 50 n points left of the middle of
-// their row and step by an icon's width.
-void placeRewardIcons(UIInstanceVictoryNew* screen, std::size_t count) {
-    engine::Node* row = screen->icons[0] ? screen->icons[0]->parent() : nullptr;
-    if (!row || count == 0) return;
-    const float width = screen->icons[0]->contentSize().width;
-    const float first = row->contentSize().width / 2 - (50.0f * float(count) - 50.0f) - 50.0f;
-    for (std::size_t i = 0; i < count; ++i) {
-        UIItemClick* icon = screen->icons[i];
-        if (!icon) continue;
-        // The same height on screen whatever anchor the layout gave the icon.
-        const float middleY = icon->position().y - icon->anchorPointInPoints().y + icon->contentSize().height / 2;
-        icon->setAnchorPoint({0.5f, 0.5f});
-        icon->setPosition(first + width * float(i), middleY);
-    }
-}
 void goHome() {
     if (DataManager::getInstance()->getSceneType() != SCENE_TOWN) Events::raise(Events::CE_GO_HOME);
 }
@@ -195,7 +179,7 @@ void UIInstanceLogic::fillVictory(const InstanceResultData& result) {
                            engine::box(result.rewardIds[i]));
         }
     }
-    placeRewardIcons(screen, rewards);
+    placeRewardIcons(screen->icons, rewards);
 
     int gold = result.getGold(), exp = result.getExp();
     if (!result.getIsUse()) {
@@ -350,6 +334,7 @@ void UIInstanceLogic::showOrnamentVictory(int stars, int exp, int gold, const Re
         if (!icon || !items[i]) continue;
         icon->initViewOrnament(items[i]->getOrnamentRealId(), 1, items[i]->getQuality(), this,
                                &UIInstanceLogic::callBackOrnamentItem, engine::box(int(i)));
+        icon->showAnimation(items[i]->hasEdge());
         icon->setVisible(true);
         ++shown;
     }
@@ -361,7 +346,7 @@ void UIInstanceLogic::showOrnamentVictory(int stars, int exp, int gold, const Re
         ++shown;
     }
     for (std::size_t i = shown; i < screen->icons.size(); ++i) show(screen->icons[i], false);
-    placeRewardIcons(screen, shown);
+    placeRewardIcons(screen->icons, shown);
     placeTeamAvatars(screen->avatars, true, false);
 
     // The room this one names as its next, once this one is cleared and the player's vault has come far enough.

@@ -17,7 +17,7 @@
 
 namespace {
 
-enum : LanguageID { TEXT_NO_CLEAR = 900606, TEXT_FASTEST = 910934, TEXT_YOUR_BEST = 910935 };
+enum : LanguageID { TEXT_NO_CLEAR = 900606, TEXT_FASTEST = 910238, TEXT_YOUR_BEST = 910240 };
 
 void setText(engine::Label* label, std::string_view text) {
     if (label) label->setString(text);

@@ -86,14 +86,13 @@ void UILegionLogic::setUILegionMessageScrollViewCellInfo(UILegionMessageScrollVi
                                 engine::box(message->getCharacterId()), false);
     setText(row->name, message->getCharacterName());
     setText(row->content, message->getMsg());
-    // A writer who has left keeps the post label as it was.
-    if (const LegionMemberInfoData* writer = legion()->getLegionMemberInfoDataForId(message->getCharacterId())) {
-        switch (writer->getMemberType()) {
-            case kPostMember: setText(row->job, text(TEXT_MEMBER)); break;
-            case kPostPresident: setText(row->job, text(TEXT_PRESIDENT)); break;
-            case kPostVicePresident: setText(row->job, text(TEXT_VICE_PRESIDENT)); break;
-            default: break;
-        }
+    // A writer who has left, or holds no known post, shows none: a recycled row keeps no other writer's post.
+    const LegionMemberInfoData* writer = legion()->getLegionMemberInfoDataForId(message->getCharacterId());
+    switch (writer ? writer->getMemberType() : -1) {
+        case kPostMember: setText(row->job, text(TEXT_MEMBER)); break;
+        case kPostPresident: setText(row->job, text(TEXT_PRESIDENT)); break;
+        case kPostVicePresident: setText(row->job, text(TEXT_VICE_PRESIDENT)); break;
+        default: setText(row->job, ""); break;
     }
     if (row->checkBtn) row->checkBtn->setTag(message->getCharacterId());
 }

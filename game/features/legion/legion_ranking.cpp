@@ -7,7 +7,6 @@
 #include "game/core/events/event_payloads.h"
 #include "game/core/utils/strings.h"
 #include "game/data/tables/db_manager.h"
-#include "game/data/tables/reward_goods.h"
 #include "game/features/legion/legion_logic.h"
 #include "game/features/legion/legion_ranking_screens.h"
 #include "game/protocol/legion_board.h"
@@ -260,15 +259,14 @@ void UILegionLogic::setUILegionRankingScrollView2CellInfo(UILegionRankingScrollV
         database->queryGameReward(reward);
     setText(row->num, reward.title);
     std::vector<std::string> items;
-    Utils::split(goodsWithMoney(reward), ",", items);
+    Utils::split(reward.goods, ",", items);
     for (int k = 0; k < UILegionRankingScrollView2::kIcons; ++k) {
         UIItemClickSlider* icon = row->icons[k];
         if (!icon) continue;
-        const bool shown = static_cast<std::size_t>(k) < items.size();
-        icon->setVisible(shown);
-        if (!shown) continue;
         std::vector<std::string> numbers;
-        Utils::split(items[k], "#", numbers);
+        if (static_cast<std::size_t>(k) < items.size()) Utils::split(items[k], "#", numbers);
+        // An item without both numbers shows no icon, rather than the goods of the row the cell held before.
+        icon->setVisible(numbers.size() >= 2);
         if (numbers.size() < 2) continue;
         const int goodsId = std::atoi(numbers[0].c_str());
         icon->initView(goodsId, std::atoi(numbers[1].c_str()), this, &UILegionLogic::callBackGoodItem,

@@ -56,8 +56,8 @@ void UIRankingListLogic::showUIRankingPlayerInfo(RankingPlayerData* card) {
     setText(card_->followerCount, fmt::format("{}", card->getFollowerNum()));
     setText(card_->ranking, fmt::format("{}", card->getJJCRanking()));
     setText(card_->rankingNum, fmt::format("{}", card->getScore()));
-    // A card without a head keeps the layout's.
-    if (card_->icon && card->getCharacterSetupId() > 0)
+    // A card without a head shows none, rather than the head of the card shown before.
+    if (card_->icon)
         card_->icon->initViewToAI(card->getCharacterSetupId(), card->getGrade(), 0, nullptr, {}, nullptr, false);
     DBManager* db = DBManager::getInstance();
     for (std::size_t k = 0; k < card_->followers.size(); ++k) {

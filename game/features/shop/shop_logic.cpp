@@ -220,7 +220,7 @@ void UIShopLogic::refreshUIShopItems(int mode) {
     const auto& items = data->getShopDataItems();
     const int n = static_cast<int>(items.size());
     setShown(window_->emptyFlag, n < 1);
-    if (n > 0) setShown(window_->scrollView, true);
+    setShown(window_->scrollView, n > 0);
     CustomScrollView* view = window_->scrollView;
     engine::Node* container = view ? view->container() : nullptr;
     int x = 0;

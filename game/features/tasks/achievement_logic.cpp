@@ -9,7 +9,6 @@
 #include "game/core/utils/time_text.h"
 #include "game/data/model/achievement_data.h"
 #include "game/data/model/data_manager.h"
-#include "game/data/tables/reward_goods.h"
 #include "game/data/model/text_split.h"
 #include "game/data/tables/db_manager.h"
 #include "game/features/tasks/task_helpers.h"
@@ -230,9 +229,8 @@ void UIAchievementLogic::setUIAchievementBarCellInfo(UIAchievementBar* row, unsi
     if (DBManager* database = DBManager::getInstance(); database && reward.rewardId > 0) {
         database->queryGameReward(reward);
     }
-    // The row has no count of its own for money, so the diamonds and silver lead its goods.
-    const std::string goods = goodsWithMoney(reward);
-    const std::vector<std::string> items = goods.empty() ? std::vector<std::string>{} : splitText(goods, ',');
+    const std::vector<std::string> items =
+        reward.goods.empty() ? std::vector<std::string>{} : splitText(reward.goods, ',');
     for (std::size_t k = 0; k < UIAchievementBar::kIcons; ++k) {
         UIItemClickSlider* icon = row->icons[k];
         setVisible(icon, k < items.size());
@@ -284,15 +282,13 @@ void UIAchievementLogic::showUIAchievementReward(const std::vector<int>& ids, co
 
 void UIAchievementLogic::hideUIAchievement() {
     tabs_.clear();
-    if (!window_) return;
-    closeScreen(window_);
+    if (window_) closeScreen(window_);
     Events::raise(Events::CE_ITEM_INFO_HIDE);
     Events::raise(Events::CE_ACHIEVEMENT_RED_POINT_REFRESH);
 }
 
 void UIAchievementLogic::hideUIAchievementReward() {
-    if (!reward_) return;
-    closeScreen(reward_);
+    if (reward_) closeScreen(reward_);
     Events::raise(Events::CE_ITEM_INFO_HIDE);
 }
 

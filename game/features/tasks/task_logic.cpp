@@ -9,7 +9,6 @@
 #include "game/core/events/event_payloads.h"
 #include "game/core/switches/static_variable.h"
 #include "game/data/model/data_manager.h"
-#include "game/data/tables/reward_goods.h"
 #include "game/data/model/text_split.h"
 #include "game/data/tables/db_manager.h"
 #include "game/features/tasks/task_helpers.h"
@@ -163,20 +162,18 @@ void UITaskLogic::stopGuide() {
 }
 
 // The guide's step is for the open window: once it has closed, the step would show over the town and lead nowhere.
+// Either close takes down an item popup, whether or not its own screen was open.
 void UITaskLogic::hideUITask() {
     stopGuide();
-    if (task_) {
-        closeScreen(task_);
-        Events::raise(Events::CE_ITEM_INFO_HIDE);
-    }
+    if (task_) closeScreen(task_);
     pages_.clear();
     shownIds_.clear();
     shownStates_.clear();
+    Events::raise(Events::CE_ITEM_INFO_HIDE);
 }
 
 void UITaskLogic::hideUITaskReward() {
-    if (!reward_) return;
-    closeScreen(reward_);
+    if (reward_) closeScreen(reward_);
     Events::raise(Events::CE_ITEM_INFO_HIDE);
 }
 
@@ -359,10 +356,8 @@ void UITaskLogic::setTaskBarInfo(UITaskBar* row, unsigned index) {
     const T_TASK* task = taskRow(taskId);
     if (!task) return;
     const T_GAMEREWARD reward = rewardRow(task->rewardId);
-    // Experience and diamonds have their counts beside the icons; silver leads the goods.
-    const auto goods = goodsOf(goodsWithMoney(reward, false));
-    // "Reward:" heads the items; a task that gives only experience and gold leaves it out.
-    setVisible(row->reward, !goods.empty());
+    // The icons are the reward's goods; its experience and diamonds have their counts beside them.
+    const auto goods = goodsOf(reward.goods);
     for (std::size_t k = 0; k < goods.size() && k < UITaskBar::kIcons; ++k) {
         UIItemClickSlider* icon = row->icons[k];
         if (!icon) continue;
@@ -378,9 +373,6 @@ void UITaskLogic::setTaskBarInfo(UITaskBar* row, unsigned index) {
     setText(row->count, data ? data->getFullTaskTarget(taskId, task->targetType) : "");
     setText(row->expLabel, fmt::format("{}", reward.exp));
     setText(row->goldLabel, fmt::format("{}", reward.gold));
-    // A task that pays no diamonds does not list them as none.
-    setVisible(row->goldLabel, reward.gold != 0);
-    setVisible(row->goldCaption, reward.gold != 0);
     const int need = data ? data->getTargetNeedNum(taskId, task->targetType) : 0;
     const int have = data ? data->getTargetHaveNum(taskId, task->targetType) : 0;
     setGetBtnState(row, shownStates_[index], need, have);
@@ -456,11 +448,6 @@ void UITaskLogic::showUITaskReward(const TaskReward& reward) {
     }
     setText(reward_->expNum, fmt::format("{}", reward.values[0]));
     setText(reward_->goldNum, fmt::format("{}", reward.values[3]));
-    // A pay the task does not give is left out, rather than listed as none.
-    setVisible(reward_->expMark, reward.values[0] != 0);
-    setVisible(reward_->expNum, reward.values[0] != 0);
-    setVisible(reward_->goldMark, reward.values[3] != 0);
-    setVisible(reward_->goldNum, reward.values[3] != 0);
     reward_->setIsClickAndVisible(true, true);
 }
 

@@ -74,6 +74,7 @@ void CCBLoader::Init() {
     rows_.clear();
     registerFrameworkClasses(*this);
     add<UIDefaultPanel>(defaultPanelNames());
+    add<UIAnimationPanel>(animationPanelNames());
     for (Feature feature : features()) feature(*this);
 }
 

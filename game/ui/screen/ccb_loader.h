@@ -81,3 +81,5 @@ void registerFrameworkClasses(CCBLoader& classes);
 const std::vector<CCBLoader::Feature>& frameworkParts();
 // The names of layouts without code of their own, which load as UIDefaultPanel.
 const std::vector<std::string_view>& defaultPanelNames();
+// The names of the pack's effect animations, which load as UIAnimationPanel.
+const std::vector<std::string_view>& animationPanelNames();

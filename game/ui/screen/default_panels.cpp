@@ -1,6 +1,6 @@
 #include "game/ui/screen/ccb_loader.h"
 
-// Effect animations, skill effects, the opening movie's pages and characters, emoticons, building animations and the
+// Skill effects, the opening movie's pages and characters, emoticons, building animations and the
 // animated cover: layouts that only show their nodes and play their own timelines.
 const std::vector<std::string_view>& defaultPanelNames() {
     static const std::vector<std::string_view> names = {
@@ -302,14 +302,6 @@ const std::vector<std::string_view>& defaultPanelNames() {
         "EFFWings002",
         "EFFWings003",
         "EFFArrow1Down",
-        "Emoji001",
-        "Emoji002",
-        "Emoji003",
-        "Emoji004",
-        "Emoji005",
-        "Emoji006",
-        "Emoji007",
-        "Emoji008",
         "Emoji008-b",
         "Emoji009",
         "Emoji010",
@@ -343,18 +335,10 @@ const std::vector<std::string_view>& defaultPanelNames() {
         "Emoji038",
         "Emoji039",
         "Emoji039-b",
-        "Explosion2",
         "Flash",
         "Funny001",
         "Ghost",
         "Gun1",
-        "Hit1",
-        "Hit2",
-        "HitFire",
-        "HitSpecial2",
-        "Ice4",
-        "Light1",
-        "Light3",
         "LoopDarkness5",
         "Loopeff009",
         "Loopeff012",
@@ -391,18 +375,8 @@ const std::vector<std::string_view>& defaultPanelNames() {
         "Pollen",
         "PreSpecial1",
         "PreSpecial3",
-        "Revival1",
-        "Slash",
-        "SlashSpecial1",
         "Song",
-        "Special2",
-        "Special3",
-        "StateDown2",
-        "StatePoison",
-        "StateUp2",
         "StickPhoton",
-        "Thunder3",
-        "Water1",
         "Water4",
         "Water5",
         "MW016Hang",
@@ -556,6 +530,39 @@ const std::vector<std::string_view>& defaultPanelNames() {
         "AniCoverWater",
         "UICover",
         "AniCoverMountain",
+    };
+    return names;
+}
+
+// The world's effect animations: each steps its one sprite, "<name>Sprite", through its timeline.
+const std::vector<std::string_view>& animationPanelNames() {
+    static const std::vector<std::string_view> names = {
+        "Emoji001",
+        "Emoji002",
+        "Emoji003",
+        "Emoji004",
+        "Emoji005",
+        "Emoji006",
+        "Emoji007",
+        "Emoji008",
+        "Explosion2",
+        "Hit1",
+        "Hit2",
+        "HitFire",
+        "HitSpecial2",
+        "Ice4",
+        "Light1",
+        "Light3",
+        "Revival1",
+        "Slash",
+        "SlashSpecial1",
+        "Special2",
+        "Special3",
+        "StateDown2",
+        "StatePoison",
+        "StateUp2",
+        "Thunder3",
+        "Water1",
     };
     return names;
 }

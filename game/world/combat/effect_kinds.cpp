@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "engine/base/log.h"
 #include "game/core/events/event_ids.h"
 #include "game/core/events/event_payloads.h"
 #include "game/core/events/event_system.h"
@@ -328,19 +329,16 @@ const std::map<int, Handler>& handlers() {
         });
         h[64] = needs(4, [](Context& c) {
             BaseSprite* team = c.member.team;
+            engine::Log::info("fuhuo___{}", c.v[2]);
             for (int n = 0; team && n < c.v[2] && !team->removedMembers().empty(); ++n) {
                 // 6 the last to fall, 7 the first of the team's order that is gone or dead.
                 const std::vector<int>& fallen = team->removedMembers();
                 const int id = c.v[3] == 6 ? fallen.back() : c.v[3] == 7 ? firstFallenInOrder(*team) : 0;
-                BaseSprite* revived = id ? c.fight.findMember(id) : nullptr;
-                if (!revived || !revived->IsDeath()) return;
-                team->reviveFollower(id);
-                team->addFollwerForId(revived, kMember, revived->getPositionId(), revived->getPositionId());
-                revived->deathEnded = false;
-                revived->setState(kStanding);
-                revived->setDirection(kDown);
-                revived->setHp(std::max(1, c.row.valueMode == 2 ? ceilShare(revived->getTotalHp(), c.v[0]) : c.v[0]));
-                revived->setMp(c.row.valueMode == 2 ? ceilShare(revived->getTotalMp(), c.v[1]) : c.v[1]);
+                if (!id) return;
+                // A fallen member has left the fight once its dying ended: the team places it anew.
+                const BaseSprite* standing = c.fight.findMember(id);
+                if (standing && !standing->IsDeath()) return;
+                team->reviveFollower(id, c.v[0], c.v[1], c.row.valueMode);
             }
         });
         for (int kind = 1909; kind <= 1916; ++kind) h[kind] = changeAttribute;

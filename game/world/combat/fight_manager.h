@@ -92,7 +92,8 @@ public:
     BaseSprite* getHoster(int id, int type) const;
     // Up to count - 1 monster teams nearer the point than the radius, never the one of the id, in the order they came.
     std::vector<GeneralMonster*> getOtherTagetEnemys(int id, engine::Vec2 point, float radius, int count) const;
-    // Back to its pool, hidden; a monster first offers its drops and wakes the monster it triggers.
+    // Back to its pool, hidden; a monster first offers its drops and wakes the monster it triggers. While the fallen
+    // are ending their dying, once they all have.
     void removeSprite(int id, int type);
     void removeFollower(int id);
     // A fallen team that nobody will revive goes back to its pool with its members, without dropping anything
@@ -373,6 +374,7 @@ private:
     int removals_ = 0;  // members taken off the registry, so that a walk can tell
     bool endingDeaths_ = false;
     std::vector<std::pair<int, int>> lettingGo_;  // teams by id and sprite type, while the fallen end their dying
+    std::vector<std::pair<int, int>> removing_;   // sprites by id and type, likewise
     void releaseLetGo();
     unsigned stamp_ = 1;
     unsigned roster_ = 0;  // changes with the registry only

@@ -241,6 +241,11 @@ void FightManager::removeFollower(int id) {
 }
 
 void FightManager::removeSprite(int id, int type) {
+    // A figure whose dying ends inside the step leaves once the step's deaths are all ended.
+    if (endingDeaths_) {
+        removing_.emplace_back(id, type);
+        return;
+    }
     switch (type) {
         case kPlayerTeam:
             if (auto player = takeOut(otherPlayers_, id)) toPool(std::move(player), otherPlayerPool_);
@@ -280,6 +285,7 @@ void FightManager::letGo(int id, int type) {
 }
 
 void FightManager::releaseLetGo() {
+    for (const auto& [id, type] : std::exchange(removing_, {})) removeSprite(id, type);
     for (const auto& [id, type] : std::exchange(lettingGo_, {})) {
         BaseSprite* team = getTageSprite(id, type);
         if (!team || type == kMember || team == player_.get()) continue;

@@ -18,8 +18,7 @@ void CBoneAnimatManager::registerAnimationClasses(const std::map<int, T_RESOURCE
 }
 
 const T_RESOURCE* CBoneAnimatManager::row(int id) {
-    if (DBManager::place().saveFolder.empty()) return nullptr;
-    DBManager* db = DBManager::getInstance();
+    DBManager* db = DBManager::opened();
     if (!db) return nullptr;
     const auto& table = db->getAnimatTable();
     const auto found = table.find(id);

@@ -4,8 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/render/sprite_frame_cache.h"
-#include "engine/scene/sprite.h"
 
 namespace world {
 namespace {
@@ -53,39 +51,15 @@ TextMotion combatTextMotion(int type) {
     return look ? look->motion : TextMotion::Rising;
 }
 
-int figureTypeOf(int value, int attackEffect) {
-    if (value >= 0) return FIGURE_HEAL;
-    if (attackEffect == 3) return FIGURE_CRIT;
-    if (attackEffect == 2) return FIGURE_DODGE_NUMBER;
-    return FIGURE_DAMAGE;
-}
-
-engine::Node* makeCombatText(int type, int value) {
-    const std::vector<std::string> frames = combatTextFrames(type, value);
-    if (frames.empty()) return nullptr;
-    auto& cache = engine::SpriteFrameCache::instance();
-    std::vector<engine::Sprite*> pieces;
-    float width = 0, height = 0;
-    for (const std::string& name : frames) {
-        engine::SpriteFrame* frame = cache.find(name);
-        if (!frame) return nullptr;
-        engine::Sprite* piece = engine::Sprite::createWithFrame(frame);
-        width += piece->contentSize().width;
-        height = std::max(height, piece->contentSize().height);
-        pieces.push_back(piece);
+int hitTextType(int damage, int attackEffect) {
+    if (damage < 1) return attackEffect == 1 ? FIGURE_DODGE : -1;
+    switch (attackEffect) {
+        case 0: return FIGURE_DAMAGE;
+        case 1: return FIGURE_DODGE;
+        case 2: return FIGURE_DODGE_NUMBER;
+        case 3: return FIGURE_CRIT;
+        default: return -1;
     }
-    // The text's box is its pictures' row, centred on its position, so that texts in the air can be kept apart.
-    engine::Node* text = engine::create<engine::Node>();
-    text->setContentSize({width, height});
-    text->setAnchorPoint({0.5f, 0.5f});
-    float x = 0;
-    for (engine::Sprite* piece : pieces) {
-        piece->setAnchorPoint({0, 0.5f});
-        piece->setPosition(x, height / 2);
-        x += piece->contentSize().width;
-        text->addChild(piece);
-    }
-    return text;
 }
 
 }  // namespace world

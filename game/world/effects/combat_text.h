@@ -30,9 +30,8 @@ inline constexpr const char* kNumberSheet = "images/effect/effect_number.plist";
 // The frame names of a text, in drawing order; empty for an unknown kind.
 std::vector<std::string> combatTextFrames(int type, int value);
 TextMotion combatTextMotion(int type);
-// The kind a hit or heal shows as: critical, glancing (as a dodge with its number), damage, heal.
-int figureTypeOf(int value, int attackEffect);
-// The pictures side by side, centred on the node's origin; null when a frame is missing from the frame cache.
-engine::Node* makeCombatText(int type, int value);
+// The kind a hit shows as by its attack effect: damage, dodge, glancing (a dodge with its number) or critical; -1
+// for none. A hit that does no damage shows only as a dodge.
+int hitTextType(int damage, int attackEffect);
 
 }  // namespace world

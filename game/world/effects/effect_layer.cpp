@@ -71,8 +71,8 @@ void EffectLayer::showMessage(int value, int type, engine::Vec2 point, engine::S
 void EffectLayer::showEffectForMessage(const std::vector<engine::Sprite*>& pieces, engine::Vec2 point, float width,
                                        int type, int direction) {
     float offset = static_cast<float>(static_cast<int>(-width * 0.5f));
-    const bool sliding = type == FIGURE_DODGE || type == FIGURE_DODGE_NUMBER || type == FIGURE_INSTANT_KILL;
-    const bool buff = type == FIGURE_BUFF;
+    const TextMotion motion = combatTextMotion(type);
+    const bool sliding = motion == TextMotion::Sliding, buff = motion == TextMotion::BuffSlide;
     for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) {
         engine::Sprite* p = *it;
         p->setAnchorPoint({0, 0});

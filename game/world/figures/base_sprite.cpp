@@ -8,6 +8,7 @@
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
 #include "game/world/combat/fight_manager.h"
+#include "game/world/effects/combat_text.h"
 
 namespace world {
 
@@ -45,17 +46,18 @@ int BaseSprite::getMoveSpeed() const {
            addedBase(1) + reducedBase(1);
 }
 
-void BaseSprite::hurt(int damage, int effect, int attackerId, bool showNumber) {
-    if (IsDeath() || is(S::Protect)) return;
+void BaseSprite::hurt(int damage, int effect, int attackerId, bool checkProtect) {
+    if (IsDeath() || (checkProtect && is(S::Protect))) return;
+    const int shown = hitTextType(damage, effect);
     DataManager* data = DataManager::getInstance();
     if (data) data->AcceptHurt(getID(), damage);
     if (data && data->getFirstInstanceFight()) {
-        if (showNumber) shownNumbers.push_back({-damage, effect});
+        if (shown >= 0) shownNumbers.push_back({damage, shown});
         return scriptedHurt(*data, damage);
     }
     const int hp = std::clamp(getHp() - damage, 0, std::max(getTotalHp(), 0));
     setHp(hp);
-    if (showNumber) shownNumbers.push_back({-damage, effect});
+    if (shown >= 0) shownNumbers.push_back({damage, shown});
     if (hp > 0) return;
     if (is(S::ContinuedLife)) return;
     if (is(S::Resurrection) && !block(S::Resurrection).busy) return resurrection();
@@ -64,8 +66,7 @@ void BaseSprite::hurt(int damage, int effect, int attackerId, bool showNumber) {
         if (BaseSprite* killer = fight->findMember(attackerId)) {
             ++killer->kills;
             killer->setPowerDead(killer->getPowerDead() + 1);
-            if (killer->is(S::EnslaveUndead))
-                killer->setEnslaveUndeadFrequency(killer->getEnslaveUndeadFrequency() + 1);
+            killer->setEnslaveUndeadFrequency(killer->getEnslaveUndeadFrequency() + 1);
         }
     }
 }
@@ -96,13 +97,15 @@ void BaseSprite::recovery(int amount, int effect) {
     if (IsDeath()) return;
     if (DataManager* data = DataManager::getInstance()) data->AcceptCure(getID(), amount);
     setHp(std::clamp(getHp() + amount, 0, std::max(getTotalHp(), 0)));
-    shownNumbers.push_back({amount, effect});
+    (void)effect;
+    shownNumbers.push_back({amount, FIGURE_HEAL});
 }
 
 void BaseSprite::replyBlue(int amount, int effect) {
     (void)effect;
     if (IsDeath()) return;
     setMp(std::clamp(getMp() + amount, 0, std::max(getTotalMp(), 0)));
+    shownNumbers.push_back({amount, FIGURE_MANA});
 }
 
 void BaseSprite::toManaBurning(int amount) {
@@ -538,6 +541,27 @@ void BaseSprite::removeFollwerForId2(int memberId) {
 
 void BaseSprite::reviveFollower(int memberId) {
     if (auto it = std::find(removed_.begin(), removed_.end(), memberId); it != removed_.end()) removed_.erase(it);
+}
+
+void BaseSprite::reviveFollower(int memberId, int hp, int mp, int mode) {
+    reviveFollower(memberId);
+    BaseSprite* member = fight ? fight->findMember(memberId) : nullptr;
+    if (!member || member->getHoster() != this || !member->IsDeath()) return;
+    if (!memberById(memberId)) addFollwerForId(member, kMember, member->getPositionId(), member->getPositionId());
+    member->deathEnded = false;
+    member->setState(kStanding);
+    member->setDirection(kDown);
+    applyRevivalShares(*member, hp, mp, mode);
+}
+
+void BaseSprite::applyRevivalShares(BaseSprite& member, int hp, int mp, int mode) {
+    if (mode == 2) {
+        member.setHp(static_cast<int>(static_cast<float>(member.getBaseTotalHp()) / 10000.0f * hp));
+        member.setMp(static_cast<int>(static_cast<float>(member.getBaseTotalMp()) / 10000.0f * mp));
+    } else {
+        member.setHp(hp);
+        member.setMp(mp);
+    }
 }
 
 BaseSprite* BaseSprite::GetFollowerId(int slot) const {

@@ -134,8 +134,9 @@ public:
     engine::Vec2 getActualPosition() const { return position + engine::Vec2(0, 25); }
     engine::Vec2 getReverseDedication() const;
 
-    // Damage: nothing on a dead figure or while protected; HP stays within 0 and the total. The killer gains a kill.
-    void hurt(int damage, int effect, int attackerId, bool showNumber);
+    // Damage: nothing on a dead figure, nor under Protect when the hit asks for that check; HP stays within 0 and the
+    // total. The killer gains a kill, and the hit shows as its attack effect gives.
+    void hurt(int damage, int effect, int attackerId, bool checkProtect);
     void recovery(int amount, int effect);
     void replyBlue(int amount, int effect);
     void toManaBurning(int amount);
@@ -201,6 +202,10 @@ public:
     // A member died: it leaves the lists and is remembered once; with none left the team falls.
     void removeFollwerForId2(int memberId);
     virtual void reviveFollower(int memberId);
+    // A fallen member back with hp and mp (mode 2: ten-thousandths of its base totals). The actors place theirs anew
+    // from their records; a team without one can only stand up a member that the fight still holds.
+    virtual void reviveFollower(int memberId, int hp, int mp, int mode);
+    static void applyRevivalShares(BaseSprite& member, int hp, int mp, int mode);
     const std::vector<BaseSprite*>& members() const { return members_; }
     const std::vector<int>& getFollwerIDs() const { return orderedIds_; }
     int getFollwerTotal() const { return static_cast<int>(orderedIds_.size()); }
@@ -251,11 +256,11 @@ public:
     engine::Vec2 position;       // map pixels; a team sprite stands at its formation anchor
     BaseSprite* team = nullptr;  // the host team sprite; a team sprite is its own host
     FightManager* fight = nullptr;
-    // The last hits (negative) and heals it took with their attack effect, newest last; cleared by whoever reads
-    // them (combat text).
+    // The last hits, heals and mana it took, each with the kind of combat text it shows as, newest last; cleared by
+    // whoever reads them (combat text).
     struct ShownNumber {
         int value;
-        int effect;
+        int type;
         bool operator==(const ShownNumber&) const = default;
     };
     std::vector<ShownNumber> shownNumbers;

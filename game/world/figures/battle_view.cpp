@@ -13,6 +13,7 @@
 #include "game/ui/screen/ccb_loader.h"
 #include "game/world/effects/bone_animat_manager.h"
 #include "game/world/effects/combat_text.h"
+#include "game/world/effects/effect_layer.h"
 #include "game/world/map/game_map.h"
 #include "game/world/map/walk_grid.h"
 
@@ -20,8 +21,6 @@ namespace world {
 namespace {
 
 constexpr float kFrameSeconds = 0.15f;
-constexpr float kTextSeconds = 0.9f;
-constexpr int kTextLanes = 5;         // floating texts stacked above a figure at most
 constexpr int kTextOrder = 100000;    // over every figure
 constexpr int kBarsOrder = 50000;     // over every figure (their orders follow the map's rows), under the numbers
 constexpr int kRingsOrder = 0;        // under every figure, over the ground
@@ -36,7 +35,6 @@ constexpr float kBubbleTail = 22;     // pixels from the bubble's tail to its ne
 constexpr float kStatusScale = 1.5f;  // a status's animation over its figure
 constexpr float kStatusLift = 25;     // pixels above the feet
 constexpr int kStatusOrder = 2;       // over the body, under the summon's mark and the bubble
-constexpr float kBuffSlide = 120;     // pixels a second a status's picture slides aside
 constexpr const char* kOpenBoxLayout = "20130603/Files/Effect/EFFOpenBox.ccbi";
 constexpr const char* kOpenBoxTimeline = "EFFOpenBox";
 
@@ -127,12 +125,13 @@ void FigureView::follow(const BaseSprite& member, int facing, float dt, const Sp
     // The HP bar rides just over the head, which stands at about half the frame's height, padding included.
     float top = body_->contentSize().height * 0.55f * body_->scaleY() + kBarGap;
     if (top <= kBarGap) top = kBarHeight;
+    headTop_ = top;
     // A bar kept apart stands where it would stand in the figure.
     const engine::Vec2 barAt = engine::Vec2(-barWidth_ / 2, top + lift) + (bars_ ? position() : engine::Vec2());
     hpBack_->setPosition(barAt);
     hpFill_->setPosition(barAt);
     // Under cover a figure shows through it.
-    body_->setOpacity(dead ? 90 : member.getIsActionOpacity() ? 150 : 255);
+    body_->setOpacity(dead ? 90 : member.getIsActionOpacity() ? 100 : 255);
     const float share =
         member.getTotalHp() > 0 ? static_cast<float>(member.getHp()) / static_cast<float>(member.getTotalHp()) : 0;
     hpFill_->setScaleX(std::clamp(share, 0.0f, 1.0f));
@@ -354,94 +353,22 @@ int BattleView::facingOf(engine::Vec2 v) {
 }
 
 void BattleView::showNumbers(BaseSprite& member) {
-    for (const BaseSprite::ShownNumber& shown : member.shownNumbers) {
-        const int type = figureTypeOf(shown.value, shown.effect);
-        engine::Node* text = makeCombatText(type, shown.value);
-        if (!text) {
-            // Without the number pictures the number is written in the game's font.
-            engine::Label* label = engine::Label::create(
-                shown.value < 0 ? fmt::format("{}", -shown.value) : fmt::format("+{}", shown.value), "font.ttf", 18);
-            if (!label) break;
-            label->setColor(shown.value < 0 ? engine::Color(255, 220, 60, 255) : engine::Color(90, 255, 120, 255));
-            label->setAnchorPoint({0.5f, 0.5f});
-            text = label;
-        }
-        if (type == FIGURE_CRIT) text->setScale(1.3f);
-        const bool kept = placeClear(*text, member.position);
-        addChild(text, kTextOrder);
-        texts_.push_back({text, 0, combatTextMotion(type) == TextMotion::Sliding ? 40.0f : 0.0f, kept});
+    if (member.shownNumbers.empty() && member.shownStatuses.empty()) return;
+    if (!texts_) {
+        texts_ = engine::create<engine::Node>();
+        addChild(texts_, kTextOrder);
     }
+    // Each text begins over the figure's head, as high as its HP bar, give or take the layer's jitter.
+    const FigureView* view = figure(member.getID());
+    const engine::Size size(0, view ? view->headTop() : kBarHeight);
+    EffectLayer* layer = EffectLayer::getInstance();
+    for (const BaseSprite::ShownNumber& shown : member.shownNumbers)
+        layer->showMessage(shown.value, shown.type, member.position, size, true, member.getDirection(), texts_);
     member.shownNumbers.clear();
-    // A status that begins shows its picture once, sliding aside; a kind without a picture shows nothing.
-    for (const int kind : member.shownStatuses) {
-        engine::Node* picture = makeCombatText(FIGURE_BUFF, kind);
-        if (!picture) continue;
-        const bool kept = placeClear(*picture, member.position);
-        addChild(picture, kTextOrder);
-        texts_.push_back({picture, 0, member.getDirection() == kRight ? -kBuffSlide : kBuffSlide, kept});
-    }
+    // A status that begins shows its picture once; a kind without a picture shows nothing.
+    for (const int kind : member.shownStatuses)
+        layer->showMessage(kind, FIGURE_BUFF, member.position, size, true, member.getDirection(), texts_);
     member.shownStatuses.clear();
-}
-
-// Numbers and status words that come close together, on one figure or on neighbours, would hide each other: a new
-// one takes the lowest lane above its figure, a text's height apart, that no text still in the air covers, first
-// straight above, then one text's width to the left, then to the right, clear of the bubbles too; else the spot whose
-// covering text is the oldest and so the faintest. A spot off the screen moves in first, so that a figure at the edge
-// shows its numbers whole; the return says so.
-bool BattleView::placeClear(engine::Node& text, engine::Vec2 feet) const {
-    const engine::Size size = text.boundingBox().size;
-    const engine::Rect screen = screenIn(*this);
-    const std::vector<engine::Rect> bubbles = bubbleBoxes();
-    const bool keep = shows(feet, screen);
-    const engine::Vec2 base = feet + engine::Vec2(0, kBarHeight + 12);
-    const float side = size.width + 8, rise = size.height + 2;
-    engine::Vec2 best = base;
-    float oldest = -1;
-    // After the three columns, for a crowd, two widths aside, and last the lanes below, which the top of the screen
-    // leaves free.
-    struct Spot {
-        float column;
-        int lane;
-    };
-    std::vector<Spot> spots;
-    for (const float column : {0.0f, -side, side, -2 * side, 2 * side}) {
-        for (int lane = 0; lane < kTextLanes; ++lane) spots.push_back({column, lane});
-    }
-    for (const float column : {0.0f, -side, side}) {
-        for (int lane = 1; lane < kTextLanes; ++lane) spots.push_back({column, -lane});
-    }
-    for (const auto [column, lane] : spots) {
-        engine::Vec2 at = base + engine::Vec2(column, static_cast<float>(lane) * rise);
-        text.setPosition(at);
-        if (keep) {
-            at += engine::shiftInto(text.boundingBox(), screen);
-            text.setPosition(at);
-        }
-        const engine::Rect box = text.boundingBox();
-        float youngest = kTextSeconds;
-        for (const FloatingText& shown : texts_) {
-            if (box.intersects(shown.node->boundingBox())) youngest = std::min(youngest, shown.age);
-        }
-        // A bubble's words count as those of a text just begun.
-        for (const engine::Rect& bubble : bubbles) {
-            if (box.intersects(bubble)) youngest = 0;
-        }
-        if (youngest >= kTextSeconds) return keep;
-        if (youngest > oldest) oldest = youngest, best = at;
-    }
-    text.setPosition(best);
-    return keep;
-}
-
-std::vector<engine::Rect> BattleView::bubbleBoxes() const {
-    std::vector<engine::Rect> boxes;
-    for (const auto& [id, figure] : figures_) {
-        const engine::Node* bubble = figure.view->bubble();
-        if (!figure.view->isVisible() || !bubble || !bubble->isVisible()) continue;
-        const engine::Rect box = bubble->boundingBox();
-        boxes.push_back({box.origin + figure.view->position(), box.size});
-    }
-    return boxes;
 }
 
 // Neighbours that call out together would cover each other's words: the bubble that began first keeps its place, and
@@ -579,21 +506,6 @@ void BattleView::refresh(float dt) {
             std::clamp(centre.x - screen.width / 2, 0.0f, std::max(0.0f, mapCells_.width * 16 - screen.width));
         const float y = std::clamp(centre.y - screen.height / 2, 0.0f, std::max(0.0f, mapHeightPx - screen.height));
         setPosition(-x, -y);
-    }
-    // A text sliding or rising off the screen stops at its edge.
-    const engine::Rect screen = screenIn(*this);
-    for (auto it = texts_.begin(); it != texts_.end();) {
-        it->age += dt;
-        it->node->setPosition(it->node->position() + engine::Vec2(it->slide * dt, it->slide != 0 ? 0 : 40 * dt));
-        if (it->kept) it->node->setPosition(it->node->position() + engine::shiftInto(it->node->boundingBox(), screen));
-        it->node->setCascadeOpacity(true);
-        it->node->setOpacity(static_cast<std::uint8_t>(255 * std::clamp(1 - it->age / kTextSeconds, 0.0f, 1.0f)));
-        if (it->age >= kTextSeconds) {
-            it->node->removeFromParent();
-            it = texts_.erase(it);
-        } else {
-            ++it;
-        }
     }
 }
 

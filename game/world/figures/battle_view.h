@@ -40,6 +40,8 @@ public:
     // Seconds the bubble still shows: of bubbles shown together, the one that began first has the fewest.
     float talkLeft() const { return talkLeft_; }
     engine::Sprite* body() const { return body_; }
+    // Pixels from the feet up to the HP bar, over the head.
+    float headTop() const { return headTop_; }
     engine::Sprite* summonMarker() const { return summon_; }
     engine::Node* hpBar() const { return hpFill_; }
     // The animation of a status kind playing on the figure, or null.
@@ -57,6 +59,7 @@ private:
     int avatar_ = 0;
     int look_ = 0;  // the avatar whose frames show: the figure's own, or one it is transfigured into
     float barWidth_ = kBarWidth;
+    float headTop_ = 72;
     float clock_ = 0;
     int shownFrame_ = -1;
     engine::Sprite* body_ = nullptr;
@@ -104,19 +107,9 @@ public:
     FigureView* figure(int memberId) const;
 
 private:
-    struct FloatingText {
-        engine::Node* node;
-        float age;
-        float slide;  // pixels a second to the side; 0 rises
-        bool kept;    // held on the screen, as its figure shows there
-    };
     void placeGround();
     // The numbers of hits and heals, and the pictures of statuses as they begin.
     void showNumbers(BaseSprite& member);
-    // Puts a new floating text at the lowest free lane above a figure's head; true when it is held on the screen.
-    bool placeClear(engine::Node& text, engine::Vec2 feet) const;
-    // The boxes of the bubbles shown, in the view's space.
-    std::vector<engine::Rect> bubbleBoxes() const;
     void keepBubblesApart();
     void playOpenBox(BaseSprite& member, FigureView& view);
 
@@ -132,7 +125,7 @@ private:
     unsigned pass_ = 0;
     engine::Node* bars_ = nullptr;   // the HP bars of the camp war's crowd, over all its figures
     engine::Node* rings_ = nullptr;  // and the rings under their feet, under all of them
-    std::vector<FloatingText> texts_;
+    engine::Node* texts_ = nullptr;  // the pieces of the combat text, over every figure
     SkillEffectsView effects_;  // projectiles, hit animations and sparks
     bool camera_ = true;        // the view follows the fight itself
 };

@@ -130,6 +130,7 @@ void GeneralMonster::updateSkill(float dt) {
 
 void GeneralMonster::reviveFollower(int memberId, int hp, int mp, int mode) {
     BaseSprite* lead = getLeader();
+    bool placed = false;
     if (record_ && lead && fight) {
         const RefList<FollowerData>& fighters = record_->getFollowerDatas();
         for (const Ref<FollowerData>& record : fighters) {
@@ -155,16 +156,14 @@ void GeneralMonster::reviveFollower(int memberId, int hp, int mp, int mode) {
                 follower->hideTop();
             if (kind == 4) follower->setDeathAnimation(false);
             if (kind == 6) follower->setWalkingSP(false);
-            if (mode == 2) {
-                follower->setHp(static_cast<int>(static_cast<float>(follower->getBaseTotalHp()) / 10000.0f * hp));
-                follower->setMp(static_cast<int>(static_cast<float>(follower->getBaseTotalMp()) / 10000.0f * mp));
-            } else {
-                follower->setHp(hp);
-                follower->setMp(mp);
-            }
+            applyRevivalShares(*follower, hp, mp, mode);
+            placed = true;
         }
     }
-    BaseSprite::reviveFollower(memberId);
+    if (placed)
+        BaseSprite::reviveFollower(memberId);
+    else
+        BaseSprite::reviveFollower(memberId, hp, mp, mode);
 }
 
 void GeneralMonster::reborn() {

@@ -75,7 +75,7 @@ public:
     // Statuses and skill timers of the team sprite; it casts nothing itself.
     void updateSkill(float dt) override;
     // Puts a fighter of the record back into its formation slot; mode 2 reads hp and mp as ten-thousandths.
-    void reviveFollower(int memberId, int hp, int mp, int mode);
+    void reviveFollower(int memberId, int hp, int mp, int mode) override;
     using BaseSprite::reviveFollower;
     void reborn() override;
     void endDeath(float dt) override;

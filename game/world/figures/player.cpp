@@ -105,16 +105,6 @@ Follower* Player::placeHero(FollowerData* hero, int memberId, int slot, int hero
     return follower;
 }
 
-void Player::applyRevivalShares(BaseSprite& hero, int hp, int mp, int mode) {
-    if (mode == 2) {
-        hero.setHp(static_cast<int>(static_cast<float>(hero.getBaseTotalHp()) / 10000.0f * hp));
-        hero.setMp(static_cast<int>(static_cast<float>(hero.getBaseTotalMp()) / 10000.0f * mp));
-    } else {
-        hero.setHp(hp);
-        hero.setMp(mp);
-    }
-}
-
 MyPlayer::MyPlayer() {
     setIsMyPlayer(true);
 }
@@ -129,6 +119,7 @@ void MyPlayer::initPlayer(PlayerData* data, bool) {
 }
 
 void MyPlayer::reviveFollower(int memberId, int hp, int mp, int mode) {
+    bool placed = false;
     {
         RefList<FollowerData> heroes = heroes_;
         int teamId = 1;
@@ -145,11 +136,15 @@ void MyPlayer::reviveFollower(int memberId, int hp, int mp, int mode) {
                                            static_cast<int>(heroes.size()), false);
             if (!follower) continue;
             applyRevivalShares(*follower, hp, mp, mode);
+            placed = true;
             Events::raise(Events::CE_RE_SKILL_UPDATE);
             break;
         }
     }
-    BaseSprite::reviveFollower(memberId);
+    if (placed)
+        BaseSprite::reviveFollower(memberId);
+    else
+        BaseSprite::reviveFollower(memberId, hp, mp, mode);
 }
 
 OtherPlayer::OtherPlayer() {
@@ -178,6 +173,7 @@ void OtherPlayer::actionForCallback() {
 }
 
 void OtherPlayer::reviveFollower(int memberId, int hp, int mp, int mode) {
+    bool placed = false;
     if (data_) {
         const RefList<FollowerData>& heroes = data_->heroes;
         for (const Ref<FollowerData>& hero : heroes) {
@@ -186,10 +182,14 @@ void OtherPlayer::reviveFollower(int memberId, int hp, int mp, int mode) {
                 placeHero(hero.get(), memberId, hero->getIndexId(1, false), static_cast<int>(heroes.size()), true);
             if (!follower) continue;
             applyRevivalShares(*follower, hp, mp, mode);
+            placed = true;
             updateCombinationSkill();
         }
     }
-    BaseSprite::reviveFollower(memberId);
+    if (placed)
+        BaseSprite::reviveFollower(memberId);
+    else
+        BaseSprite::reviveFollower(memberId, hp, mp, mode);
 }
 
 void OtherPlayer::reborn() {

@@ -30,7 +30,6 @@ public:
 protected:
     // Binds one hero of the list to its follower, in its slot of the formation around the team's cell.
     Follower* placeHero(FollowerData* hero, int memberId, int slot, int heroCount, bool isOther);
-    static void applyRevivalShares(BaseSprite& hero, int hp, int mp, int mode);
 
 private:
     bool isMyPlayer_ = false;
@@ -45,7 +44,7 @@ public:
     void initPlayer(PlayerData* data, bool unused = false);
     PlayerData* getPlayerData() const { return data_; }
     // A hero of the current line-up back on the map; the HUD is told once.
-    void reviveFollower(int memberId, int hp, int mp, int mode);
+    void reviveFollower(int memberId, int hp, int mp, int mode) override;
     using BaseSprite::reviveFollower;
     // The heroes a revival reads: the current line-up unless set.
     void setHeroes(RefList<FollowerData> heroes) { heroes_ = std::move(heroes); }
@@ -65,7 +64,7 @@ public:
     void initPlayer(OtherPlayerData* data);
     void initPlayer(PvpRankData* unit);
     void actionForCallback() override;
-    void reviveFollower(int memberId, int hp, int mp, int mode);
+    void reviveFollower(int memberId, int hp, int mp, int mode) override;
     using BaseSprite::reviveFollower;
     OtherPlayerData* getOtherPlayerData() const { return data_.get(); }
     void reborn() override;
