@@ -7,7 +7,6 @@
 #include <chrono>
 #include <cstdio>
 #include <deque>
-#include <numeric>
 #include <optional>
 #include <string_view>
 #include <system_error>

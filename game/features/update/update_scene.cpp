@@ -265,6 +265,7 @@ void UpdateScene::download() {
     engine::PendingWork pending;
     worker_ = std::thread([self, url, target, stop, pending, reports = progressReports()]() mutable {
         const auto result = DownloadWorker::fetch(url, target, reports, stop.get());
+        reports = nullptr;  // its reference to the scene goes before the one handed back
         engine::MainThread::post(
             [self = std::move(self), error = static_cast<int>(result.error)] { self->downloaded(error); });
     });
@@ -293,6 +294,7 @@ void UpdateScene::apply() {
     worker_ = std::thread([self, zip, pending, limits = std::move(limits)]() mutable {
         auto outcome = UpdateArchive::applyToFile(zip, saveRoot(), saveRoot() / "addres.db",
                                                   BuildSettings::kUpdatePublicKey, limits);
+        limits = {};  // its references to the scene go before the one handed back
         std::error_code ignored;
         std::filesystem::remove(zip, ignored);
         engine::MainThread::post(
@@ -425,6 +427,7 @@ void UpdateScene::downloadWebRes() {
     engine::PendingWork pending;
     worker_ = std::thread([self, url, stop, pending, reports = progressReports()]() mutable {
         const auto result = DownloadWorker::fetch(url, webResFile(), reports, stop.get());
+        reports = nullptr;
         engine::MainThread::post([self = std::move(self), ok = result.error == DownloadWorker::Error::None] {
             if (!ok) return self->fail(Failure::Network);
             if (!LogoScene::looksWhole(webResFile())) {
