@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
+#include <mutex>
 #include <thread>
 
+#include "engine/base/log.h"
 #include "engine/base/main_thread.h"
 #include "engine/base/scheduler.h"
 #include "engine/host/method_table.h"
@@ -17,6 +20,7 @@
 #include "game/ui/screen/tips.h"
 #include "game/world/effects/bone_animat_manager.h"
 #include "tests/features/feature_fixture.h"
+#include "tests/features/save_folders.h"
 #include "tests/ui/pack_fixture.h"
 
 namespace {
@@ -156,6 +160,42 @@ TEST(UpdateUnpackFailure, EveryDamagedDownloadCanBeFetchedAgain) {
     const std::pair<R, bool> cases[] = {{R::CannotRead, true}, {R::BadSignature, true}, {R::WriteFailed, true},
                                         {R::Damaged, true},    {R::BadName, false},     {R::TooLarge, false}};
     for (const auto& [result, again] : cases) EXPECT_EQ(UpdateScene::fetchAgain(result), again) << int(result);
+}
+
+// A download that fails hands the error hook what the transfer left: the error's code, whether the package took
+// every entry, the transfer's own code, the HTTP status and the last percent.
+TEST_F(UpdateCheckTest, AFailedDownloadIsReportedWithWhatItsTransferLeft) {
+    const TestSaveFolders folders;
+    // Nothing listens on port 1.
+    answer = R"({"ret": 0, "url": "http://127.0.0.1:1", "size": "1,2,3,4,5,6", "lastupver": 10002})";
+    std::mutex mutex;  // the worker logs too
+    std::vector<std::string> lines;
+    const auto previous = engine::Log::setSink([&](engine::Log::Level, std::string_view text) {
+        std::lock_guard lock(mutex);
+        lines.emplace_back(text);
+    });
+    const engine::Ref<engine::Scene> home(scene);
+    engine::Ref<UpdateScene> update(UpdateScene::create());
+    director.replaceScene(update);
+    settle();
+    ASSERT_NE(UITips2::shown(), nullptr);
+    UITips2::shown()->onClickButtonCallBack_UITips2ConfirmBtn(nullptr, {});
+    UITips2::hideUI();
+    settle();
+    engine::Log::setSink(previous);
+    ASSERT_NE(UITips2::shown(), nullptr);
+    EXPECT_EQ(UITips2::shown()->text->string(), LanguageConfig::sharedConfig()->getPath("LANGUAGE_CONNECT_INTERRUPT"));
+    const bool reported = std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("DownloadActivityUpdateOnError:1addPacket:1resCode:7retCode:0m_nProgress:-1") !=
+               std::string::npos;
+    });
+    EXPECT_TRUE(reported);
+    EXPECT_EQ(UpdateScene::errorReport(0, true, {}, "/s/", "a.zip"),
+              "DownloadActivityUpdateOnError:0addPacket:1resCode:93retCode:0m_nProgress:-1"
+              "m_perrorStr:-1m_createPathStr:/s/StoragePath:/s/PackageName:a.zip");
+    UITips2::hideUI();
+    director.replaceScene(home);
+    frame(2);
 }
 
 }  // namespace

@@ -180,6 +180,8 @@ Result fetch(const std::string& url, const std::filesystem::path& target,
     const CURLcode code = curl_easy_perform(t.easy);
     curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &result.code);
     engine::Log::debug("CURLcode:{}", static_cast<int>(code));
+    result.transfer = static_cast<int>(code);
+    result.percent = t.percent;
     curl_easy_cleanup(t.easy);
     const bool closed = !t.file || std::fclose(t.file) == 0;
 

@@ -16,6 +16,8 @@ struct Result {
     Error error = Error::None;
     long code = 0;                 // the last HTTP status, 0 without an answer
     std::uintmax_t resumedAt = 0;  // bytes already there when this transfer began
+    int transfer = 93;             // the transfer library's code; 93 before any transfer
+    int percent = -1;              // the last percent the transfer reached
 };
 
 // How far a transfer has come: the whole percent, the bytes in and of the whole file (a resumed part counted), and

@@ -267,13 +267,14 @@ void UpdateScene::download() {
         const auto result = DownloadWorker::fetch(url, target, reports, stop.get());
         reports = nullptr;  // its reference to the scene goes before the one handed back
         engine::MainThread::post(
-            [self = std::move(self), error = static_cast<int>(result.error)] { self->downloaded(error); });
+            [self = std::move(self), result] { self->downloaded(result); });
     });
 }
 
-void UpdateScene::downloaded(int error) {
-    if (error == static_cast<int>(DownloadWorker::Error::CannotCreate)) return fail(Failure::CannotCreate);
-    if (error != static_cast<int>(DownloadWorker::Error::None)) return fail(Failure::Network);
+void UpdateScene::downloaded(const DownloadWorker::Result& result) {
+    lastTransfer_ = result;
+    if (result.error == DownloadWorker::Error::CannotCreate) return fail(Failure::CannotCreate);
+    if (result.error != DownloadWorker::Error::None) return fail(Failure::Network);
     apply();
 }
 
@@ -321,6 +322,7 @@ void UpdateScene::applied(UpdateArchive::Outcome outcome) {
         engine::Log::warn("update: version {} did not unpack ({}) at {}", offer_.version,
                           static_cast<int>(outcome.result), outcome.entry);
         // Nothing of it was put in place, and the installed version stays.
+        packageWhole_ = outcome.result != UpdateArchive::Result::WriteFailed;
         if (fetchAgain(outcome.result)) return fail(Failure::Damaged);
         return refuse();
     }
@@ -361,9 +363,11 @@ void UpdateScene::checkFiles() {
     const std::string base = offer_.base + "/AssetsManager/";
     engine::PendingWork pending;
     worker_ = std::thread([self, base, stop, pending]() mutable {
+        DownloadWorker::Result last;
         const auto left =
             FileList::fetchPending(saveRoot(), [&](const std::string& name, const std::filesystem::path& target) {
                 const DownloadWorker::Result result = DownloadWorker::fetch(base + name, target, nullptr, stop.get());
+                last = result;
                 // A name the server has never heard of came from a damaged list: asking again would never end.
                 if (result.code == kNoSuchFile) {
                     engine::Log::warn("update: the list names {}, which the download server does not have", name);
@@ -371,7 +375,8 @@ void UpdateScene::checkFiles() {
                 }
                 return result.error == DownloadWorker::Error::None;
             });
-        engine::MainThread::post([self = std::move(self), missing = left.size()] {
+        engine::MainThread::post([self = std::move(self), missing = left.size(), last] {
+            self->lastTransfer_ = last;
             if (missing > 0) return self->fail(Failure::Network);
             self->updateWebRes();
         });
@@ -428,8 +433,9 @@ void UpdateScene::downloadWebRes() {
     worker_ = std::thread([self, url, stop, pending, reports = progressReports()]() mutable {
         const auto result = DownloadWorker::fetch(url, webResFile(), reports, stop.get());
         reports = nullptr;
-        engine::MainThread::post([self = std::move(self), ok = result.error == DownloadWorker::Error::None] {
-            if (!ok) return self->fail(Failure::Network);
+        engine::MainThread::post([self = std::move(self), result] {
+            self->lastTransfer_ = result;
+            if (result.error != DownloadWorker::Error::None) return self->fail(Failure::Network);
             if (!LogoScene::looksWhole(webResFile())) {
                 std::error_code ignored;
                 std::filesystem::remove(webResFile(), ignored);
@@ -438,6 +444,17 @@ void UpdateScene::downloadWebRes() {
             self->updateWebRes();
         });
     });
+}
+
+std::string UpdateScene::errorReport(int code, bool packageWhole, const DownloadWorker::Result& transfer,
+                                     const std::string& storage, const std::string& package) {
+    std::string report = fmt::format("DownloadActivityUpdateOnError:{}addPacket:{}resCode:{}retCode:{}m_nProgress:{}", code,
+                                     packageWhole ? 1 : 0, transfer.transfer, transfer.code, transfer.percent);
+    if (code == 0) {
+        report += fmt::format("m_perrorStr:{}m_createPathStr:{}StoragePath:{}PackageName:{}", -1, storage, storage,
+                              package);
+    }
+    return report;
 }
 
 void UpdateScene::fail(Failure failure) {
@@ -451,6 +468,12 @@ void UpdateScene::fail(Failure failure) {
                                      {"LANGUAGE_CHECK_ASSETS_UPDATE_INTERRUPT", false}};
     const Box& box = kBoxes[static_cast<int>(failure)];
     const std::string text = LanguageConfig::sharedConfig()->getPath(box.text);
+    // The worker's errors are reported with what the transfer left: 0 storage, 1 network, 3 a damaged file.
+    if (failure != Failure::CheckInterrupted) {
+        const int code = failure == Failure::CannotCreate ? 0 : failure == Failure::Network ? 1 : 3;
+        Utils::downloadErrorCatch(errorReport(code, packageWhole_, lastTransfer_, saveRoot().string(), offer_.package),
+                                  lastTransfer_.transfer);
+    }
     // The scene waits under the box as it is: the bar stays where the transfer stopped, and a retry goes on from
     // there.
     const TipCallback end(std::function<void(engine::Object*)>([](engine::Object*) { Utils::gameOff(); }));

@@ -58,6 +58,10 @@ public:
     // refused a write, which room freed since may mend. An archive with hostile names or more bytes than it may
     // hold is refused instead, and the game goes on with what it had: fetching the same again would bring the same.
     static bool fetchAgain(UpdateArchive::Result result);
+    // The text a worker's error hands to the error hook: the error's code (0 storage, 1 network, 3 a damaged
+    // file), whether the package took every entry, and what the transfer left; for storage also where it wrote.
+    static std::string errorReport(int code, bool packageWhole, const DownloadWorker::Result& transfer,
+                                   const std::string& storage, const std::string& package);
     // A download's report: its exact percent with two decimals until the whole is in, then the whole percent and
     // the installing text, as for the unpacking, whose reports count no bytes.
     void showProgress(const DownloadWorker::Progress& progress);
@@ -74,7 +78,7 @@ private:
     // Asks before a download, with its size; no ends the game, as the game cannot go on without the new version.
     void ask();
     void download();
-    void downloaded(int error);
+    void downloaded(const DownloadWorker::Result& result);
     void apply();
     void applied(UpdateArchive::Outcome outcome);
     // A new library is put to use by a start of the game over it.
@@ -110,6 +114,8 @@ private:
     bool warming_ = false;  // the login's pictures are on their way
     bool warmed_ = false;
     int shownPercent_ = 0;
+    DownloadWorker::Result lastTransfer_;  // of the step that failed
+    bool packageWhole_ = true;             // false once the package refused an entry
 };
 
 void runUpdateScene();
