@@ -254,6 +254,8 @@ public:
     int instanceTimeCarried = 0;
     // Own heroes that fell in earlier waves; they start the next wave dead.
     std::vector<int> fallenHeroes;
+    // The player is being asked whether to leave the battle, which then counts as lost: no verdict is reached meanwhile.
+    bool battleLeaveAsked = false;
     int getInstanceSceneIndex() const;
 
     // Frames of each chat face, in face order.

@@ -97,6 +97,11 @@ void FigureView::leave() {
 void FigureView::follow(const BaseSprite& member, int facing, float dt, const SpecialEffectsManager* motions) {
     setPosition(member.position);
     const bool dead = member.IsDeath();
+    // A fallen figure says so by its name, for whoever reads the field: it lies there until its dying ends.
+    if (dead != fallen_) {
+        fallen_ = dead;
+        setName(dead ? "FigureFallen" : "");
+    }
     // A member charges alone (a skill's charge) or with its whole team (a swipe).
     const bool charging = (motions && motions->getCharge(member)) || (member.team && member.team->getCharge());
     const bool moving = member.state == kWalking || charging;

@@ -60,6 +60,7 @@ private:
     int look_ = 0;  // the avatar whose frames show: the figure's own, or one it is transfigured into
     float barWidth_ = kBarWidth;
     float headTop_ = 72;
+    bool fallen_ = false;
     float clock_ = 0;
     int shownFrame_ = -1;
     engine::Sprite* body_ = nullptr;
