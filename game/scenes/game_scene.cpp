@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "engine/base/log.h"
 #include "engine/actions/actions.h"
 #include "engine/base/clock.h"
 #include "engine/render/sprite_frame_cache.h"
@@ -205,7 +206,9 @@ GameScene::~GameScene() {
     unschedule(kHeartbeatTimer);
     NetManager::getInstance()->clearSendData();
     CustomAssetManager::sharedAssetManager()->stopLoadAsset();
-    engine::TextureCache::instance().removeUnused();
+    engine::TextureCache& textures = engine::TextureCache::instance();
+    textures.removeUnused();
+    engine::Log::info("textures kept after the scene: {}, {} KB", textures.count(), textures.bytes() / 1024);
     UIManager::getInstance()->removeAllUI();
 }
 

@@ -114,8 +114,8 @@ void Bridge::addBridgeMethods() {
     t.add(kBridge, "ptLogin", "(I)V", [this](int32_t kind) {
         const string id = deviceId();
         engine::Log::info("host: platform login {}", kind);
-        // The user's proof stands where each platform puts its session or token; the one without such a field
-        // carries it after the user's id.
+        // The user's proof stands where each platform puts its session or token; those without such a field (the
+        // channel's, and the regional edition's, whose token is its fixed edition code) carry it after the user's id.
         const string proof = server::channelProof(options_.channelSecret, id);
         const string tokens = ";" + id + ";" + proof + ";desktop;0;desktop;desktop-pf";
         switch (options_.platformType) {
@@ -127,8 +127,8 @@ void Bridge::addBridgeMethods() {
             case 3:
             case 4:
                 // Facebook is 10102; Google is 10101 (10103 on type 4); the visitor (0) logs in with its own account.
-                if (kind == 10102) return answerLogin("10102;" + proof + ";" + id);
-                if (kind == 10101 || kind == 10103) return answerLogin("10101;" + proof + ";" + id);
+                if (kind == 10102) return answerLogin("10102;" + proof + ";" + id + "." + proof);
+                if (kind == 10101 || kind == 10103) return answerLogin("10101;" + proof + ";" + id + "." + proof);
                 return;
             case 6: return answerLogin("1003;" + id + "." + proof);
             case 8: return answerLogin("11001;" + id + ";" + proof + ";LoginSuc");

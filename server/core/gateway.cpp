@@ -48,7 +48,7 @@ std::optional<std::int64_t> plainNumber(const std::string& text) {
 
 // A channel login names its user in one query value, and carries the publisher's proof for that user in another;
 // some channels qualify the user with a third. A channel without a value for the proof carries it after the user's
-// id, past its last '.'.
+// id, past its last '.': so does the regional edition, whose "token" is the fixed edition code "jq".
 struct ChannelServlet {
     std::string_view servlet;
     std::string_view kind;
@@ -62,19 +62,24 @@ constexpr ChannelServlet kChannelServlets[] = {
     {"QVVSDKPlayerLogin.qst", "qv", "openid", "openkey", nullptr},
     {"VanToPlayerLogin.qst", "vanto", "username", nullptr, nullptr},
     {"RavsdkPlayerLoginServlet.qst", "ravsdk", "accountid", "token", nullptr},
-    {"FBGooglePlayerLogin.qst", "jq", "loginid", "token", nullptr},
+    {"FBGooglePlayerLogin.qst", "jq", "loginid", nullptr, nullptr},
     {"OneSDKLogin.qst", "onesdk", "loginid", "sess", "sdk"},
 };
 
 constexpr std::string_view kNoProof = "The platform could not confirm the login; log in on the platform again.";
 
+// A user's id and the proof carried after it.
+std::pair<std::string, std::string> provedUser(const std::string& user) {
+    const auto dot = user.rfind('.');
+    if (dot == std::string::npos) return {user, ""};
+    return {user.substr(0, dot), user.substr(dot + 1)};
+}
+
 // The user and the proof of a channel login.
 std::pair<std::string, std::string> channelUser(const ChannelServlet& channel, const Query& query) {
     std::string user = query(channel.userKey);
     if (channel.proofKey) return {user, query(channel.proofKey)};
-    const auto dot = user.rfind('.');
-    if (dot == std::string::npos) return {user, ""};
-    return {user.substr(0, dot), user.substr(dot + 1)};
+    return provedUser(user);
 }
 
 }  // namespace
@@ -206,10 +211,10 @@ Json::Value Gateway::answer(const std::string& servlet, const Query& query, cons
         return channelLogin(kind, user, proof, gameHost);
     }
     if (servlet == "BindAccount.qst") {
-        const std::string user = query("bindloginname");
+        const auto [user, proof] = provedUser(query("bindloginname"));
         if (user.empty()) return refusal(kRefused, "No account to bind.");
         // A channel's user is tied to an account only by whoever the publisher confirms as that user.
-        if (!Accounts::checkChannelProof(channelSecret_, user, query("token"))) return refusal(kRefused, kNoProof);
+        if (!Accounts::checkChannelProof(channelSecret_, user, proof)) return refusal(kRefused, kNoProof);
         const std::string name = query("oldloginname");
         const auto outcome = checkPassword(
             name, peer, [&] { return Accounts::bind(storage_, "jq", user, name, query("oldpassword")); });

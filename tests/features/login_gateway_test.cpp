@@ -1,6 +1,10 @@
 // The gateway's request URLs, its login reply and the saved account, and cutting a role name.
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <json/reader.h>
+
+#include <optional>
+#include <thread>
 
 #include "engine/base/log.h"
 #include "engine/base/main_thread.h"
@@ -146,4 +150,38 @@ TEST(LoginGateway, LogsNoPasswordTokenOrSession) {
             EXPECT_EQ(line.find(secret), std::string::npos) << line;
         }
     }
+}
+
+// A transfer that failed and a body that does not read are told apart: only the first is a failure.
+TEST(LoginGateway, TellsAFailedTransferFromABodyThatDoesNotRead) {
+    httplib::Server server;
+    server.Get("/GameLoginGateway/Notice.qst", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("not json", "text/plain");
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread thread([&server] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    struct Case {
+        std::string url;
+        bool ok;
+    };
+    const Case cases[] = {{"http://127.0.0.1:" + std::to_string(port) + "/GameLoginGateway/Notice.qst", true},
+                          {"http://127.0.0.1:1/GameLoginGateway/Notice.qst", false}};
+    for (const Case& c : cases) {
+        std::optional<bool> ok;
+        bool object = true;
+        Gateway::get(c.url, "notice_url", false, [&](bool delivered, const Json::Value& body) {
+            ok = delivered;
+            object = body.isObject();
+        });
+        for (int i = 0; i < 200 && !ok; ++i) {
+            engine::PendingWork::waitUntilIdle(std::chrono::milliseconds(20));
+            engine::MainThread::runPosted();
+        }
+        ASSERT_TRUE(ok.has_value()) << c.url;
+        EXPECT_EQ(*ok, c.ok) << c.url;
+        EXPECT_FALSE(object) << c.url;
+    }
+    server.stop();
+    thread.join();
 }

@@ -9,6 +9,7 @@
 #include "engine/base/scheduler.h"
 #include "engine/host/method_table.h"
 #include "game/core/config/config_data.h"
+#include "game/core/events/event_payloads.h"
 #include "game/core/events/event_system.h"
 #include "game/core/host/login_results.h"
 #include "game/core/host/util_jni.h"
@@ -102,9 +103,10 @@ TEST_F(PlatformLoginTest, EachPlatformTypeLogsInThroughItsOwnServlet) {
          "QVPlayerLogin.qst?channelid=11001&deviceid=&deviceinfo=no&istest=0&openid=oid&openkey=okey&qvtype=qq"},
         {7, "100;oid;okey;qq;0;pf;pfkey;pay",
          "QVVSDKPlayerLogin.qst?channelid=11001&deviceid=&deviceinfo=no&istest=0&openid=oid&openkey=okey&qvtype=qq"},
-        {2, "10101;tok;fb-7", "FBGooglePlayerLogin.qst?channelid=11001&deviceid=&deviceinfo=no&loginid=fb-7&token=tok"},
-        {3, "10102;tok;fb-8", "FBGooglePlayerLogin.qst?channelid=11001&deviceid=&deviceinfo=no&loginid=fb-8&token=tok"},
-        {4, "10101;tok;g-9", "FBGooglePlayerLogin.qst?channelid=11001&deviceid=&deviceinfo=no&loginid=g-9&token=tok"},
+        // The regional edition's token is its edition code, whatever the platform's first field holds.
+        {2, "10101;tok;fb-7", "FBGooglePlayerLogin.qst?channelid=11001&deviceid=&deviceinfo=no&loginid=fb-7&token=jq"},
+        {3, "10102;tok;fb-8", "FBGooglePlayerLogin.qst?channelid=11001&deviceid=&deviceinfo=no&loginid=fb-8&token=jq"},
+        {4, "10101;tok;g-9", "FBGooglePlayerLogin.qst?channelid=11001&deviceid=&deviceinfo=no&loginid=g-9&token=jq"},
         {5, "20006;sess;one-1;sdk",
          "OneSDKLogin.qst?channelid=11001&deviceid=&deviceinfo=no&loginid=one-1&sdk=sdk&sess=sess"},
         {6, "1003;vanto-2", "VanToPlayerLogin.qst?channelid=11001&deviceid=&deviceinfo=no&username=vanto-2"},
@@ -181,7 +183,7 @@ TEST_F(PlatformLoginTest, ABindingSendsTheVisitorsAccountAndBackLeavesAPlainLogi
         std::lock_guard lock(mutex);
         ASSERT_EQ(requests.size(), 1u);
         EXPECT_EQ(requests[0].rfind("BindAccount.qst?", 0), 0u) << requests[0];
-        for (const char* part : {"bindloginname=fb-7", "oldloginname=wren", "oldpassword=moss42"}) {
+        for (const char* part : {"token=jq&", "bindloginname=fb-7", "oldloginname=wren", "oldpassword=moss42"}) {
             EXPECT_NE(requests[0].find(part), std::string::npos) << requests[0];
         }
         requests.clear();
@@ -225,4 +227,22 @@ TEST_F(PlatformLoginTest, TheDistributionSdksAccountSwitchLeavesForTheLogin) {
         engine::drainPool();
     }
     Events::EventInterface::DelCallbackEventByMemberFunc(Events::CE_SWITCH_ACCOUNT_EXIT_GAME, &exits, &Exits::onExit);
+}
+
+// A channel's named login starts the frames again before it logs in, as a platform's login result does.
+TEST_F(PlatformLoginTest, AChannelsNamedLoginRestartsTheFramesFirst) {
+    usePlatform(6);
+    int restarts = 0;
+    LoginResults::hooks().restartAnimation = [&restarts] { ++restarts; };
+    game_login_parameter_0 = "vanto-5";
+    engine::Ref<UILoginLogic> logic(UILoginLogic::create());
+    Events::raise(Events::ChannelLogin{});
+    EXPECT_EQ(restarts, 1);
+    settle();
+    LoginResults::hooks().restartAnimation = nullptr;
+    logic = nullptr;
+    engine::drainPool();
+    std::lock_guard lock(mutex);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_NE(requests[0].find("username=vanto-5"), std::string::npos) << requests[0];
 }

@@ -211,7 +211,9 @@ TEST_F(LoginScreensTest, TheNamePageKeepsItsNameAndWearsTheHeadChosen) {
     EXPECT_EQ(page->input->text(), overlong.substr(0, 23));
 }
 
-TEST_F(LoginScreensTest, ARefusedNameEmptiesTheBoxAndTheDiceTakesItsTipAway) {
+// The refusal's tip stays until the next name is sent: neither the dice, nor typing, nor a name cut at the box's six
+// characters changes the tips.
+TEST_F(LoginScreensTest, ARefusedNameEmptiesTheBoxAndItsTipStaysUntilTheNextName) {
     logic->showUIPlayerInputName();
     frame();
     UIPlayerInputName* page = findScreen<UIPlayerInputName>();
@@ -222,11 +224,17 @@ TEST_F(LoginScreensTest, ARefusedNameEmptiesTheBoxAndTheDiceTakesItsTipAway) {
     EXPECT_FALSE(page->hintTip->isVisible());
     EXPECT_EQ(page->input->text(), "");
 
+    const std::string refusal = page->errorTip->string();
     const std::string dice = "Kalena";
     Events::raise(Events::RandomNameReceived{.name = &dice});
     EXPECT_EQ(page->input->text(), "Kalena");
-    EXPECT_FALSE(page->errorTip->isVisible());
-    EXPECT_TRUE(page->hintTip->isVisible());
+    page->input->beginEditing();
+    page->input->onInsertText("Wrennaby");
+    EXPECT_EQ(page->input->text(), "Wrenna");
+    EXPECT_TRUE(page->errorTip->isVisible());
+    EXPECT_EQ(page->errorTip->string(), refusal);
+    EXPECT_FALSE(page->hintTip->isVisible());
+    page->input->endEditing();
 }
 
 TEST_F(LoginScreensTest, TheRolePageShowsTheHeroChosenWithItsSkills) {
@@ -438,6 +446,45 @@ TEST_F(LoginScreensTest, AnUnreadableSavedAccountIsReportedAndTheLoginStartsAfre
         UITips1::hideUI();
         frame();
     }
+}
+
+// A refused registration's text stays until the page is shown again, whatever is typed; the new password's tip on
+// the password page likewise, whose name box asks for the account's name as the registration's does; and the
+// find-password button opens nothing.
+TEST_F(LoginScreensTest, APagesRefusalStaysUntilThePageIsShownAgain) {
+    engine::Ref<UIPassportLogic> passport(UIPassportLogic::create());
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_PASSPORT_SHOW);
+    UIPassport* window = passport->window();
+    ASSERT_NE(window, nullptr);
+    passport->onClickButtonCallBack_PassportFindPasswordBtn(nullptr, {});
+    EXPECT_EQ(UITips1::shown(), nullptr);
+
+    passport->onClickButtonCallBack_PassportRegisterBtn(nullptr, {});
+    const std::string hint = window->registerErrorTip->string();
+    Json::Value refused;
+    refused["ret"] = -3;
+    passport->onReply("my_playerregister_url", true, refused);
+    const std::string refusal = window->registerErrorTip->string();
+    EXPECT_NE(refusal, hint);
+    window->registerPassword()->beginEditing();
+    window->registerPassword()->onInsertText("moorland");
+    window->registerPassword()->endEditing();
+    EXPECT_EQ(window->registerErrorTip->string(), refusal);
+    passport->onClickButtonCallBack_RegisterReturnBtn(nullptr, {});
+    passport->onClickButtonCallBack_PassportRegisterBtn(nullptr, {});
+    EXPECT_EQ(window->registerErrorTip->string(), hint);
+
+    passport->onClickButtonCallBack_PassportModifyBtn(nullptr, {});
+    EXPECT_EQ(window->modifyAccount->placeholder(), Language::GetText(900018));
+    refused["ret"] = -2;
+    passport->onReply("my_playermodifypassword_url", true, refused);
+    ASSERT_TRUE(window->modifyErrorTip->isVisible());
+    EditBox* fresh = window->secrets[UIPassport::kNewSecret];
+    fresh->beginEditing();
+    fresh->onInsertText("bracken9");
+    fresh->endEditing();
+    EXPECT_TRUE(window->modifyErrorTip->isVisible());
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_PASSPORT_HIDE);
 }
 
 }  // namespace

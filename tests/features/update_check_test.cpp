@@ -3,19 +3,24 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
+#include <mutex>
 #include <thread>
 
+#include "engine/base/log.h"
 #include "engine/base/main_thread.h"
 #include "engine/base/scheduler.h"
 #include "engine/host/method_table.h"
 #include "game/core/config/config_data.h"
 #include "game/core/host/util_jni.h"
 #include "game/core/storage/files.h"
+#include "game/core/storage/res_config.h"
 #include "game/core/text/language.h"
 #include "game/features/update/update_scene.h"
 #include "game/ui/screen/tips.h"
 #include "game/world/effects/bone_animat_manager.h"
 #include "tests/features/feature_fixture.h"
+#include "tests/features/save_folders.h"
 #include "tests/ui/pack_fixture.h"
 
 namespace {
@@ -33,6 +38,8 @@ public:
         auto table = std::make_shared<engine::Host::MethodTable>();
         const std::string base = "http://127.0.0.1:" + std::to_string(port);
         table->add(UtilJNI::kBridgeClass, "getGatewayBase", "()Ljava/lang/String;", [base] { return base; });
+        table->add(UtilJNI::kBridgeClass, "download", "(Ljava/lang/String;)V",
+                   [this](const std::string& address) { handedOver.push_back(address); });
         engine::Host::install(table);
         ConfigData::getInstance()->initData();
         Utils::setGameOffHandler([this] { ++ended; });
@@ -59,6 +66,7 @@ public:
     int port = 0;
     std::string answer;
     int ended = 0;
+    std::vector<std::string> handedOver;  // what the platform was asked to install from
 };
 
 TEST_F(UpdateCheckTest, AnAnswerItCannotUseShowsTheFailedChecksBoxWhoseOkEndsTheGame) {
@@ -87,6 +95,107 @@ TEST_F(UpdateCheckTest, AnAnswerItCannotUseShowsTheFailedChecksBoxWhoseOkEndsThe
         director.replaceScene(home);
         frame(2);
     }
+}
+
+// The bar and its percent stand at the window's foot and the status above them; a download shows its exact percent
+// until the whole is in, then the whole percent with the installing text, as the unpacking's reports do.
+TEST_F(UpdateCheckTest, TheBarShowsADownloadsExactPercentUntilItIsWhole) {
+    engine::Ref<UpdateScene> update(UpdateScene::create());
+    ASSERT_NE(update, nullptr);
+    auto* bar = update->childByName("UpdateBar");
+    auto* percent = dynamic_cast<engine::Label*>(update->childByName("UpdatePercent"));
+    auto* status = dynamic_cast<engine::Label*>(update->childByName("UpdateStatus"));
+    ASSERT_TRUE(bar && percent && status);
+    EXPECT_FLOAT_EQ(bar->position().y, 30);
+    EXPECT_EQ(percent->position(), (engine::Vec2{640, 30}));
+    EXPECT_EQ(status->position(), (engine::Vec2{640, 65}));
+    EXPECT_EQ(percent->string(), "0%");
+    EXPECT_EQ(status->string(), Language::GetText(911068));
+
+    struct Case {
+        DownloadWorker::Progress report;
+        const char* percent;
+        int status;
+    };
+    const Case cases[] = {
+        {{42, 4237, 10000, 3}, "42.37%", 911068},
+        {{99, 9999, 10000, 3}, "99.99%", 911068},
+        {{100, 10000, 10000, 3}, "100%", 900511},
+        {{37, -1, -1, 0}, "37%", 900511},
+    };
+    for (const Case& c : cases) {
+        update->showProgress(c.report);
+        EXPECT_EQ(percent->string(), c.percent) << c.percent;
+        EXPECT_EQ(status->string(), Language::GetText(c.status)) << c.percent;
+        EXPECT_FLOAT_EQ(bar->scaleX(), c.report.percent / 100.f) << c.percent;
+    }
+}
+
+// The answer's values are kept where the platform's side reads them: a new application package is fetched from the
+// answer's address.
+TEST_F(UpdateCheckTest, ANewApplicationPackageIsFetchedFromTheAnswersAddress) {
+    answer = R"({"ret": 0, "url": "http://127.0.0.1:9/files", "size": "7,2,3,4,5,6", "lastupver": 20001,
+                 "md5": "abc", "resourcesurl": "http://127.0.0.1:9/web.db", "resourcessize": 5})";
+    const engine::Ref<engine::Scene> home(scene);
+    engine::Ref<UpdateScene> update(UpdateScene::create());
+    director.replaceScene(update);
+    settle();
+    ASSERT_NE(UITips2::shown(), nullptr);
+    EXPECT_EQ(Utils::getWebVersion(), "20001");
+    EXPECT_EQ(Utils::getUpdateSize(), "7,2,3,4,5,6");
+    EXPECT_EQ(Utils::getMD5(), "abc");
+    EXPECT_EQ(Utils::getWebResPath(), "http://127.0.0.1:9/web.db");
+    EXPECT_EQ(Utils::getWebResSize(), 5);
+    UITips2::shown()->onClickButtonCallBack_UITips2ConfirmBtn(nullptr, {});
+    EXPECT_EQ(handedOver, std::vector<std::string>{"http://127.0.0.1:9/files"});
+    EXPECT_EQ(ended, 1);
+    UITips2::hideUI();
+    director.replaceScene(home);
+    frame(2);
+}
+
+// An archive that did not unpack offers to fetch it again, unless fetching the same again would bring the same.
+TEST(UpdateUnpackFailure, EveryDamagedDownloadCanBeFetchedAgain) {
+    using R = UpdateArchive::Result;
+    const std::pair<R, bool> cases[] = {{R::CannotRead, true}, {R::BadSignature, true}, {R::WriteFailed, true},
+                                        {R::Damaged, true},    {R::BadName, false},     {R::TooLarge, false}};
+    for (const auto& [result, again] : cases) EXPECT_EQ(UpdateScene::fetchAgain(result), again) << int(result);
+}
+
+// A download that fails hands the error hook what the transfer left: the error's code, whether the package took
+// every entry, the transfer's own code, the HTTP status and the last percent.
+TEST_F(UpdateCheckTest, AFailedDownloadIsReportedWithWhatItsTransferLeft) {
+    const TestSaveFolders folders;
+    // Nothing listens on port 1.
+    answer = R"({"ret": 0, "url": "http://127.0.0.1:1", "size": "1,2,3,4,5,6", "lastupver": 10002})";
+    std::mutex mutex;  // the worker logs too
+    std::vector<std::string> lines;
+    const auto previous = engine::Log::setSink([&](engine::Log::Level, std::string_view text) {
+        std::lock_guard lock(mutex);
+        lines.emplace_back(text);
+    });
+    const engine::Ref<engine::Scene> home(scene);
+    engine::Ref<UpdateScene> update(UpdateScene::create());
+    director.replaceScene(update);
+    settle();
+    ASSERT_NE(UITips2::shown(), nullptr);
+    UITips2::shown()->onClickButtonCallBack_UITips2ConfirmBtn(nullptr, {});
+    UITips2::hideUI();
+    settle();
+    engine::Log::setSink(previous);
+    ASSERT_NE(UITips2::shown(), nullptr);
+    EXPECT_EQ(UITips2::shown()->text->string(), LanguageConfig::sharedConfig()->getPath("LANGUAGE_CONNECT_INTERRUPT"));
+    const bool reported = std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("DownloadActivityUpdateOnError:1addPacket:1resCode:7retCode:0m_nProgress:-1") !=
+               std::string::npos;
+    });
+    EXPECT_TRUE(reported);
+    EXPECT_EQ(UpdateScene::errorReport(0, true, {}, "/s/", "a.zip"),
+              "DownloadActivityUpdateOnError:0addPacket:1resCode:93retCode:0m_nProgress:-1"
+              "m_perrorStr:-1m_createPathStr:/s/StoragePath:/s/PackageName:a.zip");
+    UITips2::hideUI();
+    director.replaceScene(home);
+    frame(2);
 }
 
 }  // namespace

@@ -87,7 +87,8 @@ TEST_F(DownloadTest, ACutTransferKeepsItsPartAndTheNextOneResumes) {
     EXPECT_LT(kept, body.size());
 
     std::vector<int> percents;
-    const auto second = DownloadWorker::fetch(url("/cut.zip"), target, [&](int p) { percents.push_back(p); });
+    const auto second = DownloadWorker::fetch(url("/cut.zip"), target,
+                                              [&](const DownloadWorker::Progress& p) { percents.push_back(p.percent); });
     EXPECT_EQ(second.error, DownloadWorker::Error::None);
     EXPECT_EQ(second.code, 206);
     EXPECT_EQ(second.resumedAt, kept);
@@ -130,24 +131,25 @@ TEST_F(DownloadTest, AnErrorPageOrAnotherSchemeIsNoFile) {
     EXPECT_FALSE(std::filesystem::exists(target));
 }
 
-// A whole answer counts by its status and its transfer, not by a percent: an empty file, whose size is 0, arrives
-// whole, and a second transfer reports its own percents from the start.
+// A whole answer is one whose percent reached 100: an empty file, which reports none, is no file, and a second
+// transfer reports its own percents from the start, counting the bytes of the whole file.
 TEST_F(DownloadTest, EachTransferIsJudgedByItsOwnBytes) {
     const auto empty = folder.path() / "empty.txt";
-    std::vector<int> percents;
-    EXPECT_EQ(DownloadWorker::fetch(url("/empty.txt"), empty, [&](int p) { percents.push_back(p); }).error,
-              DownloadWorker::Error::None);
-    EXPECT_TRUE(std::filesystem::exists(empty));
-    EXPECT_EQ(std::filesystem::file_size(empty), 0u);
-    EXPECT_TRUE(percents.empty());
+    std::vector<DownloadWorker::Progress> reports;
+    const auto hear = [&](const DownloadWorker::Progress& p) { reports.push_back(p); };
+    EXPECT_EQ(DownloadWorker::fetch(url("/empty.txt"), empty, hear).error, DownloadWorker::Error::Network);
+    EXPECT_FALSE(std::filesystem::exists(empty));
+    EXPECT_TRUE(reports.empty());
 
     for (const char* name : {"one.zip", "two.zip"}) {
-        percents.clear();
-        EXPECT_EQ(
-            DownloadWorker::fetch(url("/whole.zip"), folder.path() / name, [&](int p) { percents.push_back(p); }).error,
-            DownloadWorker::Error::None);
-        ASSERT_FALSE(percents.empty()) << name;
-        EXPECT_EQ(percents.back(), 100) << name;
+        reports.clear();
+        EXPECT_EQ(DownloadWorker::fetch(url("/whole.zip"), folder.path() / name, hear).error,
+                  DownloadWorker::Error::None);
+        ASSERT_FALSE(reports.empty()) << name;
+        EXPECT_EQ(reports.back().percent, 100) << name;
+        EXPECT_EQ(reports.back().downloaded, static_cast<double>(body.size())) << name;
+        EXPECT_EQ(reports.back().total, static_cast<double>(body.size())) << name;
+        EXPECT_GE(reports.back().speed, 0) << name;
         EXPECT_EQ(readFile(folder.path() / name), body) << name;
     }
 }

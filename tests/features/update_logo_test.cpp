@@ -2,6 +2,8 @@
 // file cut short by a killed write is told from a whole one without the package reader's error lines.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/assets/files.h"
 #include "engine/assets/package.h"
 #include "engine/base/main_thread.h"
@@ -9,7 +11,9 @@
 #include "game/core/storage/files.h"
 #include "game/core/storage/res_config.h"
 #include "game/features/update/logo_scene.h"
+#include "game/ui/screen/tips.h"
 #include "tests/features/feature_fixture.h"
+#include "tests/features/save_folders.h"
 #include "tests/support/folders.h"
 #include "tests/ui/pack_fixture.h"
 
@@ -46,12 +50,8 @@ class LogoCopy : public PackTest {};
 
 TEST_F(LogoCopy, CopiesOnAWorkerAndMountsOnTheRenderingThreadOnceTheCopiesAreIn) {
     namespace fs = std::filesystem;
-    TempFolder storage, writable;
-    Utils::m_strSDcardPath = storage.path().string() + "/";
-    Utils::m_strPackageName = "org.example.game";
-    engine::Files::setWritablePath(writable.path());
-    PlistHandler::deletePlistContent();
-    const fs::path save = Utils::getSaveFilePath();
+    const TestSaveFolders folders;
+    const fs::path save = folders.save();
 
     for (int start = 1; start <= 2; ++start) {
         const engine::Ref<LogoScene> logo(LogoScene::create());
@@ -66,14 +66,49 @@ TEST_F(LogoCopy, CopiesOnAWorkerAndMountsOnTheRenderingThreadOnceTheCopiesAreIn)
             EXPECT_EQ(fs::file_size(save / "high" / name), fs::file_size(contentFolder() / "high" / name)) << name;
         }
         EXPECT_TRUE(engine::Files::mounted(save / "addres.db")) << "start " << start;
-        EXPECT_EQ(engine::Files::removeUnfinished(storage.path()), 0u) << "no temporary is left";
+        EXPECT_EQ(engine::Files::removeUnfinished(folders.storage.path()), 0u) << "no temporary is left";
         engine::Files::unmountAll();
         // A copy cut short by a killed write is made again on the next start.
         fs::resize_file(save / "high" / "font.ttf", 100);
     }
-    PlistHandler::deletePlistContent();
-    engine::Files::setWritablePath({});
-    Utils::m_strSDcardPath.clear();
+}
+
+// A damaged package of downloads takes everything inside the save folder with it, and only that: the resource
+// settings and what the application holds stay.
+TEST_F(LogoCopy, ADamagedPackageEmptiesTheSaveFolderAlone) {
+    namespace fs = std::filesystem;
+    const TestSaveFolders folders;
+    PlistHandler::sharedConfig()->setContent("current_assets_version_code", "10002");
+    PlistHandler::sharedConfig()->saveDataToFile();
+    const fs::path save = folders.save();
+    fs::create_directories(save / "high" / "radio");
+    for (const char* name : {"addres.db", "plist.txt", "high/radio/chime.mp3"}) {
+        std::ofstream(save / name, std::ios::binary) << std::string(8192, 'x');
+    }
+
+    const engine::Ref<LogoScene> logo(LogoScene::create());
+    ASSERT_TRUE(logo);
+    int mounted = 0;
+    logo->CopyZpkRes([&] { ++mounted; });
+    settleUntil([this] { frame(); }, [&] { return mounted > 0; });
+    ASSERT_EQ(mounted, 1);
+    EXPECT_TRUE(LogoScene::looksWhole(save / "addres.db"));
+    EXPECT_FALSE(fs::exists(save / "plist.txt"));
+    EXPECT_FALSE(fs::exists(save / "high" / "radio" / "chime.mp3"));
+    EXPECT_TRUE(fs::exists(folders.writable.path() / "res_config.plist"));
+    EXPECT_EQ(PlistHandler::sharedConfig()->getPath("current_assets_version_code"), "10002");
+    engine::Files::unmountAll();
+}
+
+// The logo scene takes the waiting spinner with it.
+TEST_F(LogoCopy, GoingHidesTheWaitingSpinner) {
+    engine::Ref<LogoScene> logo(LogoScene::create());
+    ASSERT_TRUE(logo);
+    UITipsWaiting::showUI(15);
+    ASSERT_NE(UITipsWaiting::shown(), nullptr);
+    logo = nullptr;
+    engine::drainPool();
+    EXPECT_EQ(UITipsWaiting::shown(), nullptr);
 }
 
 }  // namespace

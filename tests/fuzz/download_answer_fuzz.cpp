@@ -106,8 +106,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         std::ofstream(DownloadWorker::partName(target), std::ios::binary) << std::string(bytes[0] >> 1, 'p');
     }
     DownloadWorker::fetch(fmt::format("http://127.0.0.1:{}/AssetsManager/assets.zip", answerer->port()), target,
-                          [](int percent) {
-                              if (percent < 0 || percent > 100) __builtin_trap();
+                          [](const DownloadWorker::Progress& progress) {
+                              if (progress.percent < 0 || progress.percent > 100) __builtin_trap();
                           });
     std::filesystem::remove_all(target.parent_path(), ignored);
     return 0;

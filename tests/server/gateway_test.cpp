@@ -145,7 +145,7 @@ TEST_F(Gateway, ChannelLoginsTakeThePublishersProofAndKeepTheirAccount) {
         "QVPlayerLogin.qst?openid=u1&openkey=" + key + "&qvtype=1&istest=0&deviceid=d&deviceinfo=no&channelid=1",
         "VanToPlayerLogin.qst?username=u1." + key + "&deviceid=d&deviceinfo=no&channelid=1&version=10001",
         "RavsdkPlayerLoginServlet.qst?channelid=1&accountid=u1&token=" + key + "&deviceid=d&deviceinfo=no",
-        "FBGooglePlayerLogin.qst?token=" + key + "&loginid=u1&deviceid=d&deviceinfo=no&channelid=1&version=10001",
+        "FBGooglePlayerLogin.qst?token=jq&loginid=u1." + key + "&deviceid=d&deviceinfo=no&channelid=1&version=10001",
         "OneSDKLogin.qst?channelid=1&loginid=u1&deviceid=d&deviceinfo=no&sess=" + key + "&sdk=x&version=10001",
         "PlayerLogin.qst?channelid=1&version=10001&parameter0=u1&parameter1=" + key + "&parameter2=&parameter3=",
     };
@@ -162,7 +162,7 @@ TEST_F(Gateway, ChannelLoginsTakeThePublishersProofAndKeepTheirAccount) {
     // A user's proof opens that user alone, and a made-up one none; the refusal says why.
     for (const std::string& query :
          {"QVPlayerLogin.qst?openid=u2&openkey=" + key + "&qvtype=1&istest=0&deviceid=d&deviceinfo=no&channelid=1",
-          "FBGooglePlayerLogin.qst?token=" + key.substr(1) + "0&loginid=u1&deviceid=d&deviceinfo=no&channelid=1",
+          "FBGooglePlayerLogin.qst?token=jq&loginid=u1." + key.substr(1) + "0&deviceid=d&deviceinfo=no&channelid=1",
           "VanToPlayerLogin.qst?username=u2." + key + "&deviceid=d&deviceinfo=no&channelid=1&version=10001"}) {
         const Reply refused = gateway(query);
         EXPECT_EQ(refused.json["ret"].asInt(), 1) << query;
@@ -173,17 +173,19 @@ TEST_F(Gateway, ChannelLoginsTakeThePublishersProofAndKeepTheirAccount) {
     // A password account bound to a channel's user is reached with that user's proof only.
     registerAndLogIn("ffion");
     const std::string bind =
-        "BindAccount.qst?bindloginname=u9&newchannelid=1&version=10001&oldloginname=ffion&oldpassword=secret1"
-        "&oldchannelid=11001&token=";
-    EXPECT_EQ(gateway(bind + key).json["ret"].asInt(), 1) << "another user's proof";
-    const Reply bound = gateway(bind + proof("u9"));
+        "BindAccount.qst?token=jq&newchannelid=1&version=10001&oldloginname=ffion&oldpassword=secret1"
+        "&oldchannelid=11001&bindloginname=u9";
+    for (const std::string& carried : {std::string(), std::string("." + key), "&token=" + proof("u9")}) {
+        EXPECT_EQ(gateway(bind + carried).json["ret"].asInt(), 1) << carried;
+    }
+    const Reply bound = gateway(bind + "." + proof("u9"));
     ASSERT_EQ(bound.json["ret"].asInt(), 0) << bound.body;
-    const std::string login = "FBGooglePlayerLogin.qst?loginid=u9&deviceid=d&deviceinfo=no&channelid=1&version=1&token=";
-    EXPECT_EQ(gateway(login + proof("u9")).json["accountid"], bound.json["accountid"]);
-    for (const std::string& token : {std::string(), std::string("jq"), key}) {
-        const Reply refused = gateway(login + token);
-        EXPECT_EQ(refused.json["ret"].asInt(), 1) << token;
-        EXPECT_FALSE(refused.json.isMember("accountid")) << token;
+    const std::string login = "FBGooglePlayerLogin.qst?token=jq&deviceid=d&deviceinfo=no&channelid=1&version=1&loginid=u9";
+    EXPECT_EQ(gateway(login + "." + proof("u9")).json["accountid"], bound.json["accountid"]);
+    for (const std::string& carried : {std::string(), std::string(".jq"), "." + key, "&token=" + proof("u9")}) {
+        const Reply refused = gateway(login + carried);
+        EXPECT_EQ(refused.json["ret"].asInt(), 1) << carried;
+        EXPECT_FALSE(refused.json.isMember("accountid")) << carried;
     }
 }
 

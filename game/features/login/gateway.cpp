@@ -58,7 +58,7 @@ void get(const std::string& url, const std::string& tag, bool wait, Reply done) 
     engine::HttpClient::shared().send(std::move(request), [done = std::move(done)](const engine::HttpResponse& reply) {
         UITipsWaiting::hideUI();
         const auto body = reply.succeeded ? Utils::parseJsonObject(reply.body) : std::nullopt;
-        done(body.has_value(), body.value_or(Json::Value()));
+        done(reply.succeeded, body.value_or(Json::Value()));
     });
 }
 

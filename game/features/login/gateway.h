@@ -27,6 +27,9 @@ inline constexpr int kTextRefused = 900022;
 inline constexpr int kTextAccountLost = 911076;
 inline constexpr int kTextVisitorLost = 911077;
 
+// The regional edition's "token": its fixed edition code; the platform's proof of the user travels after the user's id.
+inline constexpr const char* kEditionCode = "jq";
+
 // What the bridge puts in the pf-key slot when the player chose visitor mode on the publisher platform.
 inline constexpr const char* kVisitorMarker = "guest";
 
@@ -34,8 +37,9 @@ inline constexpr const char* kVisitorMarker = "guest";
 std::string fill(std::string_view format, std::initializer_list<std::string_view> values);
 std::string percentEncode(std::string_view value);
 
-// GET with 15 s time-outs and the network-wait layer, when `wait` says so. `done` runs on the main thread with the
-// parsed body (Utils::parseJsonObject); a failed transfer or a body that is not a JSON object gives `ok` false.
+// GET with 15 s time-outs and the network-wait layer, when `wait` says so. `done` runs on the main thread: `ok` says
+// whether the transfer succeeded, and `body` is the parsed body (Utils::parseJsonObject), or null when it is not a
+// JSON object.
 using Reply = std::function<void(bool ok, const Json::Value& body)>;
 void get(const std::string& url, const std::string& tag, bool wait, Reply done);
 

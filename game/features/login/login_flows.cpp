@@ -124,8 +124,8 @@ void UILoginLogic::pmqzLogin(const std::string& accountId, const std::string& to
 
 void UILoginLogic::jqLogin() {
     const std::string format = ConfigData::getInstance()->getJqPlayerLoginUrl();
-    request(Gateway::fill(format,
-                          {game_login_parameter_0, game_login_parameter_1, deviceId(), deviceInfo(), channelId(), Utils::getVersion()}),
+    request(Gateway::fill(format, {Gateway::kEditionCode, game_login_parameter_1, deviceId(), deviceInfo(), channelId(),
+                                   Utils::getVersion()}),
             "other_playerlogin_url", false);
 }
 
@@ -162,6 +162,8 @@ void UILoginLogic::onReply(const std::string& tag, bool ok, const Json::Value& b
         if (regional()) showUILoginKR();
         return;
     }
+    // A body that does not read is no answer at all.
+    if (!body.isObject()) return;
     if (tag == "notice_url") {
         DataManager* data = DataManager::getInstance();
         data->setIsNoticeReturnByServer(Utils::jsonNumber(body, "ret") == Gateway::kOk);
@@ -247,6 +249,8 @@ Events::EVENT_EXE UILoginLogic::onChannelLogin(Events::EventInfo&) {
 }
 
 Events::EVENT_EXE UILoginLogic::onChannelLoginNamed(Events::EventInfo& info) {
+    // The channel's own screen may have stopped the frames, as a platform's login result may.
+    if (LoginResults::hooks().restartAnimation) LoginResults::hooks().restartAnimation();
     const auto login = Events::payloadOf<Events::ChannelLogin>(info);
     vantoLogin(login && login->name ? *login->name.object : game_login_parameter_0);
     return Events::EVENT_EXE_DONE;

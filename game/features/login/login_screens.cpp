@@ -68,10 +68,6 @@ void UIPassport::onEnter() {
     }
 }
 
-void UIPassport::editBoxTextChanged(EditBox& box, const std::string&) {
-    if (UIPassportLogic* owner = logic()) owner->passwordTyped(box);
-}
-
 void UIServerList::onLoaded() {
     for (CustomTableView* table : {pages.get(), servers.get()}) {
         if (!table) continue;
@@ -100,23 +96,6 @@ void UIPlayerInputName::editBoxEditingDidEnd(EditBox& box) {
 
 void UIPlayerInputName::editBoxReturn(EditBox& box) {
     if (box.text().size() > kReturnCutFrom) box.setText(RoleName::cut(box.text(), kReturnCutTo));
-}
-
-// A refusal's tip spoke of the name that was there: typing again brings the rule back in its place.
-void UIPlayerInputName::editBoxTextChanged(EditBox&, const std::string&) {
-    if (!errorTip || !errorTip->isVisible()) return;
-    errorTip->setVisible(false);
-    if (hintTip) hintTip->setVisible(true);
-}
-
-// The box holds six characters at most; what was typed beyond them is said to be too long, in the words of the
-// server's own refusal, rather than dropped without a word.
-void UIPlayerInputName::editBoxTextCut(EditBox&) {
-    if (errorTip) {
-        errorTip->setString(Language::GetText(kNameTooLongText));
-        errorTip->setVisible(true);
-    }
-    if (hintTip) hintTip->setVisible(false);
 }
 
 void UICreateRole::bind(Binder& layout) {

@@ -89,7 +89,6 @@ public:
 
     void bind(Binder& layout);
     void onEnter() override;
-    void editBoxTextChanged(EditBox& box, const std::string& text) override;
 };
 
 // The server list: page tabs down the left, the servers of the chosen page beside them. The logic binds both
@@ -143,7 +142,6 @@ public:
     static constexpr const char* kLayout = "20130603/Files/Login/UIPlayerInputName.ccbi";
     // Return cuts a name that an input method let grow past the box's limit, at a character's boundary.
     static constexpr std::size_t kReturnCutFrom = 18;
-    static constexpr int kNameTooLongText = 911231;  // the words of the server's refusal of a name too long
     static constexpr std::size_t kReturnCutTo = 24;
 
     Member<UIPlayerActionClick> head{this, "UIPlayerInputNamePlayerIcon"};
@@ -162,8 +160,6 @@ public:
     void editBoxEditingDidBegin(EditBox& box) override;
     void editBoxEditingDidEnd(EditBox& box) override;
     void editBoxReturn(EditBox& box) override;
-    void editBoxTextChanged(EditBox& box, const std::string& text) override;
-    void editBoxTextCut(EditBox& box) override;
 
 private:
     std::string remembered_;  // the box's text when editing began

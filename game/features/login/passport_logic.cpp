@@ -123,20 +123,10 @@ void UIPassportLogic::showRegisterHint() {
     window_->registerErrorTip->setColor(kHintColour);
 }
 
-void UIPassportLogic::passwordTyped(const engine::EditBox& box) {
-    if (!window_ || !AccountRules::passwordFits(box.text())) return;
-    if (&box == window_->registerPassword()) {
-        showRegisterHint();
-    } else if (&box == window_->secrets[UIPassport::kNewSecret].get() ||
-               &box == window_->secrets[UIPassport::kAgainSecret].get()) {
-        if (window_->modifyErrorTip) window_->modifyErrorTip->setVisible(false);
-    }
-}
-
 void UIPassportLogic::showResetPassword() {
     if (!window_) return;
     showPages(2);
-    empty(window_->modifyAccount, 900006);
+    empty(window_->modifyAccount, 900018);
     empty(window_->secrets[UIPassport::kOldSecret], 900026);
     empty(window_->secrets[UIPassport::kNewSecret], 900028);
     empty(window_->secrets[UIPassport::kAgainSecret], 900032);
@@ -239,8 +229,7 @@ ON_CLICK(UIPassportLogic, PassportModifyBtn) {
 }
 
 ON_CLICK(UIPassportLogic, PassportFindPasswordBtn) {
-    // The gateway has no way to find a forgotten password: the player is told where to turn.
-    UITips1::createAndShow(Language::GetText(911075));
+    engine::Log::info("passport: find password");
 }
 
 ON_CLICK(UIPassportLogic, ModifyReturnBtn) {
@@ -269,7 +258,7 @@ void UIPassportLogic::passwordModify() {
 }
 
 void UIPassportLogic::onReply(const std::string& tag, bool ok, const Json::Value& body) {
-    if (!ok) return;
+    if (!ok || !body.isObject()) return;
     const long long ret = Utils::jsonNumber(body, "ret");
     if (tag == kAutoRegisterTag || tag == kRegisterTag) {
         if (ret == Gateway::kOk) {

@@ -49,8 +49,6 @@ public:
 
     // The reply rules of the own-account requests, by tag.
     void onReply(const std::string& tag, bool ok, const Json::Value& body);
-    // A password box's text changed: a tip that refused the earlier password goes once this one fits.
-    void passwordTyped(const engine::EditBox& box);
     UIPassport* window() const { return window_; }
 
 private:

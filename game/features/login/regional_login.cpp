@@ -45,7 +45,7 @@ void UILoginLogic::jqLoginBingDing() {
         my_password = saved.password;
     }
     const std::string format = ConfigData::getInstance()->getJqBangDingPlayerLoginUrl();
-    request(Gateway::fill(format, {game_login_parameter_0, game_login_parameter_1, UtilJNI::getChannelId(), Utils::getVersion(),
+    request(Gateway::fill(format, {Gateway::kEditionCode, game_login_parameter_1, UtilJNI::getChannelId(), Utils::getVersion(),
                                    my_loginname, my_password, UtilJNI::getBaseChannelId()}),
             "other_playerlogin_url", false);
 }

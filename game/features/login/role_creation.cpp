@@ -160,9 +160,6 @@ Events::EVENT_EXE UILoginLogic::onRandomName(Events::EventInfo& info) {
     const auto received = Events::payloadOf<Events::RandomNameReceived>(info);
     if (!received || !namePage_ || !namePage_->input) return Events::EVENT_EXE_DONE;
     namePage_->input->setText(*received->name);
-    // A refusal's tip spoke of the name the dice just replaced: the page shows the rule again.
-    if (namePage_->errorTip) namePage_->errorTip->setVisible(false);
-    if (namePage_->hintTip) namePage_->hintTip->setVisible(true);
     return Events::EVENT_EXE_DONE;
 }
 

@@ -4,7 +4,9 @@
 
 #include <cctype>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
+#include <deque>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -23,9 +25,32 @@ struct Transfer {
     bool cannotCreate = false;
     int percent = -1;
     std::string contentRange;  // of the last answer
-    const std::function<void(int)>* progress = nullptr;
+    const std::function<void(const Progress&)>* progress = nullptr;
     const std::atomic<bool>* stop = nullptr;
+    // The speed: the last writes' sizes over the time between them.
+    std::chrono::steady_clock::time_point lastWrite = std::chrono::steady_clock::now();
+    std::deque<std::pair<long long, std::size_t>> writes;  // milliseconds since the write before, bytes
+    double speed = 0;
 };
+
+constexpr std::size_t kSpeedWrites = 500;
+
+void measure(Transfer& t, std::size_t bytes) {
+    const auto now = std::chrono::steady_clock::now();
+    const long long interval = std::chrono::duration_cast<std::chrono::milliseconds>(now - t.lastWrite).count();
+    t.writes.emplace_back(interval, bytes);
+    if (t.writes.size() > kSpeedWrites) t.writes.pop_front();
+    engine::Log::debug("time:{},size:{}", interval, bytes);
+    long long totalTime = 0;
+    std::size_t totalSize = 0;
+    for (const auto& [ms, size] : t.writes) {
+        totalTime += ms;
+        totalSize += size;
+    }
+    if (totalTime != 0) t.speed = static_cast<double>(totalSize / static_cast<std::size_t>(totalTime));
+    engine::Log::debug("totalTime:{},totalSize:{}", totalTime, totalSize);
+    t.lastWrite = now;
+}
 
 std::size_t onWrite(char* bytes, std::size_t size, std::size_t count, void* user) {
     auto& t = *static_cast<Transfer*>(user);
@@ -45,7 +70,9 @@ std::size_t onWrite(char* bytes, std::size_t size, std::size_t count, void* user
             return 0;
         }
     }
-    return std::fwrite(bytes, size, count, t.file) * size;
+    const std::size_t written = std::fwrite(bytes, size, count, t.file) * size;
+    measure(t, written);
+    return written;
 }
 
 std::size_t onHeader(char* bytes, std::size_t size, std::size_t count, void* user) {
@@ -94,13 +121,14 @@ std::optional<std::uintmax_t> wholeLength(const std::string& url, const std::str
 int onProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
     auto& t = *static_cast<Transfer*>(user);
     if (t.stop && t.stop->load()) return 1;
-    if (now <= 0 || total <= 0 || !t.progress || !*t.progress) return 0;
+    if (now <= 0 || total <= 0) return 0;
     const auto whole = static_cast<double>(t.already) + static_cast<double>(total);
-    const int percent = static_cast<int>((static_cast<double>(t.already) + static_cast<double>(now)) / whole * 100);
-    if (percent != t.percent) {
-        t.percent = percent;
-        (*t.progress)(percent);
-    }
+    const auto downloaded = static_cast<double>(t.already) + static_cast<double>(now);
+    const int percent = static_cast<int>(downloaded / whole * 100);
+    if (percent == t.percent) return 0;
+    t.percent = percent;
+    engine::Log::debug("downloading... {}%", percent);
+    if (t.progress && *t.progress) (*t.progress)(Progress{percent, downloaded, whole, t.speed});
     return 0;
 }
 
@@ -112,8 +140,8 @@ std::filesystem::path partName(const std::filesystem::path& target) {
     return part;
 }
 
-Result fetch(const std::string& url, const std::filesystem::path& target, const std::function<void(int)>& progress,
-             const std::atomic<bool>* stop) {
+Result fetch(const std::string& url, const std::filesystem::path& target,
+             const std::function<void(const Progress&)>& progress, const std::atomic<bool>* stop) {
     Result result;
     std::error_code error;
     std::filesystem::create_directories(target.parent_path(), error);
@@ -148,8 +176,12 @@ Result fetch(const std::string& url, const std::filesystem::path& target, const 
     curl_easy_setopt(t.easy, CURLOPT_XFERINFOFUNCTION, onProgress);
     curl_easy_setopt(t.easy, CURLOPT_XFERINFODATA, &t);
     if (t.already > 0) curl_easy_setopt(t.easy, CURLOPT_RESUME_FROM_LARGE, static_cast<curl_off_t>(t.already));
+    t.lastWrite = std::chrono::steady_clock::now();
     const CURLcode code = curl_easy_perform(t.easy);
     curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &result.code);
+    engine::Log::debug("CURLcode:{}", static_cast<int>(code));
+    result.transfer = static_cast<int>(code);
+    result.percent = t.percent;
     curl_easy_cleanup(t.easy);
     const bool closed = !t.file || std::fclose(t.file) == 0;
 
@@ -162,16 +194,13 @@ Result fetch(const std::string& url, const std::filesystem::path& target, const 
     } else if (wholeAlready) {
         std::filesystem::rename(t.part, target, error);
         if (error) result.error = Error::CannotCreate;
-    } else if (code != CURLE_OK || t.refused || !closed || result.code < 200 || result.code > 299) {
-        engine::Log::warn("download: {} stopped: {} (status {})", url, curl_easy_strerror(code), result.code);
+    } else if (code != CURLE_OK || t.refused || !closed || result.code < 200 || result.code > 299 || t.percent != 100) {
+        engine::Log::warn("download: {} stopped: {} (status {}, {}%)", url, curl_easy_strerror(code), result.code,
+                          t.percent);
         result.error = Error::Network;
         // A range beyond the part's end means the part is no use to the next try.
         if (result.code == 416) std::filesystem::remove(t.part, error);
     } else {
-        // An empty body writes nothing: the file is still the whole answer.
-        if (!t.file && !std::filesystem::exists(t.part, error)) {
-            if (std::FILE* empty = std::fopen(t.part.c_str(), "wb")) std::fclose(empty);
-        }
         std::filesystem::rename(t.part, target, error);
         if (error) result.error = Error::CannotCreate;
     }

@@ -21,6 +21,7 @@
 #include "game/core/storage/files.h"
 #include "game/core/storage/res_config.h"
 #include "game/features/update/update_scene.h"
+#include "game/ui/screen/tips.h"
 
 namespace {
 
@@ -94,6 +95,7 @@ bool LogoScene::init() {
 LogoScene::~LogoScene() {
     // The copier holds the scene until it has posted its result, so it is done or about to be.
     if (copier_.joinable()) copier_.join();
+    UITipsWaiting::hideUI();
 }
 
 engine::Object* LogoScene::run() {
@@ -200,9 +202,10 @@ void LogoScene::mountPackages() {
         package = engine::Package::create(downloaded);
     } else if (!looksWhole(downloaded) ||
                !(package = engine::Package::open(downloaded, engine::Package::Access::ReadWrite))) {
-        // A damaged package of downloads: everything downloaded goes, and the next update check fetches it again.
+        // A damaged package of downloads: everything in the save folder goes, and the next update check fetches it
+        // again. The resource settings stay: without the file list the check counts the packaged version.
         Utils::downloadErrorCatch("addres.apkDestroy", 99);
-        Utils::wipeDownloadedResources();
+        Utils::removefile(saveFolder().string(), 0);
         package = engine::Package::create(downloaded);
         Utils::resetRawResourceRankLevel();
     }

@@ -37,14 +37,16 @@ namespace {
 
 // The reply lists the sizes of the application package, the library and the resource pack, then three more.
 constexpr std::size_t kSizes = 6;
-constexpr int kTextDownloading = 946900;
-constexpr int kTextFetchingFiles = 946901;
+constexpr int kTextChecking = 911068;
+constexpr int kTextInstalling = 900511;
 constexpr int kTextRefused = 946902;
 // After the update the bar runs on this many points every kBarStep seconds.
 constexpr int kBarPoints = 5;
 constexpr float kBarStep = 0.1f;
 constexpr float kBarWidth = 792;
-constexpr float kBarY = 90;
+// The bar and its percent along the foot of the window, the status above them.
+constexpr float kBarY = 30;
+constexpr float kStatusY = 65;
 constexpr long kNoSuchFile = 404;  // HTTP status
 // The pooled effects of the first fights and the level-up, made once here so that the login's road does not wait
 // for them: ids 190000 to 190006.
@@ -92,9 +94,9 @@ bool UpdateScene::init() {
     percent_->setName("UpdatePercent");
     percent_->setPosition({640, kBarY});
     addChild(percent_);
-    status_ = engine::Label::create(Language::GetText(911068), "", 24);
+    status_ = engine::Label::create(Language::GetText(kTextChecking), "", 24);
     status_->setName("UpdateStatus");
-    status_->setPosition({640, kBarY + 45});
+    status_->setPosition({640, kStatusY});
     addChild(status_);
     for (int id = kFirstEffect; id < kFirstEffect + kFirstEffects; ++id) {
         world::CBoneAnimatManager::getInstance().getBoneAnimat(id, true);
@@ -119,17 +121,35 @@ void UpdateScene::onEnter() {
     check();
 }
 
+void UpdateScene::setBar(int percent) {
+    shownPercent_ = std::clamp(percent, 0, 100);
+    if (bar_) bar_->setScaleX(static_cast<float>(shownPercent_) / 100.f);
+}
+
 void UpdateScene::show(const std::string& text, int percent) {
     if (status_) status_->setString(text);
-    percent = std::clamp(percent, 0, 100);
-    shownPercent_ = percent;
-    if (bar_) bar_->setScaleX(static_cast<float>(percent) / 100.f);
-    if (percent_) percent_->setString(fmt::format("{}%", percent));
+    setBar(percent);
+    if (percent_) percent_->setString(fmt::format("{}%", shownPercent_));
+}
+
+void UpdateScene::showProgress(const DownloadWorker::Progress& progress) {
+    // The unpacking's reports have neither a downloaded nor a total count: they count as whole.
+    const double done = progress.downloaded * 100 / progress.total;
+    if (done >= 100) return show(Language::GetText(kTextInstalling), progress.percent);
+    setBar(progress.percent);
+    if (percent_) percent_->setString(fmt::format("{:.2f}%", done));
+}
+
+std::function<void(const DownloadWorker::Progress&)> UpdateScene::progressReports() {
+    engine::Ref<UpdateScene> self(this);
+    return [self](const DownloadWorker::Progress& progress) {
+        engine::MainThread::post([self, progress] { self->showProgress(progress); });
+    };
 }
 
 void UpdateScene::check() {
     step_ = Step::Check;
-    show(Language::GetText(911068), 0);
+    show(Language::GetText(kTextChecking), 0);
     DBManager* database = DBManager::getInstance();
     const std::string url =
         Gateway::fill(ConfigData::getInstance()->getDOWNURL(),
@@ -187,13 +207,21 @@ void UpdateScene::onOffer(bool ok, const Json::Value& body) {
         if (ret == -3) {
             Events::raise(Events::StatCheat{.kind = 2});
         }
-        show(Language::GetText(text), 0);
         UITips1::createAndShow(
             Language::GetText(text),
             TipCallback(std::function<void(engine::Object*)>([](engine::Object*) { Utils::gameOff(); })));
         return;
     }
-    if (!ok || !readOffer(body, installedVersion(saveRoot()), offer_)) return fail(Failure::CheckInterrupted);
+    if (!ok || !body.isObject() || !readOffer(body, installedVersion(saveRoot()), offer_)) {
+        return fail(Failure::CheckInterrupted);
+    }
+    // What the platform's side reads back: the address of a new application package among them.
+    Utils::setDownloadPath(offer_.base);
+    Utils::setUpdateSize(Utils::jsonText(body, "size"));
+    Utils::setMD5(Utils::jsonText(body, "md5"));
+    Utils::setWebVersion(offer_.version);
+    Utils::setWebResPath(offer_.webUrl);
+    Utils::setWebResSize(static_cast<int>(Utils::jsonNumber(body, "resourcessize")));
     UtilJNI::setTalkingdataappkey(Utils::jsonText(body, "talkingdataappkey"));
     if (!offer_.newer) return checkFiles();
     ask();
@@ -211,7 +239,6 @@ int UpdateScene::megabytes(std::uint64_t bytes) {
 
 void UpdateScene::ask() {
     engine::Ref<UpdateScene> self(this);
-    show(Language::GetText(911068), 0);
     // A new application package is the platform's to install: the game hands it over and ends.
     if (offer_.kind == Kind::Application) {
         UITips2::createAndShow(
@@ -231,32 +258,27 @@ void UpdateScene::ask() {
 void UpdateScene::download() {
     step_ = Step::Download;
     if (worker_.joinable()) worker_.join();
-    show(Language::GetText(kTextDownloading), 0);
     const std::string url = offer_.base + "/AssetsManager/" + offer_.package;
     const std::filesystem::path target = saveRoot() / "download" / offer_.package;
     engine::Ref<UpdateScene> self(this);
     auto stop = stop_;
     engine::PendingWork pending;
-    worker_ = std::thread([self, url, target, stop, pending]() mutable {
-        const auto result = DownloadWorker::fetch(
-            url, target,
-            [self](int percent) {
-                engine::MainThread::post([self, percent] { self->show(Language::GetText(kTextDownloading), percent); });
-            },
-            stop.get());
+    worker_ = std::thread([self, url, target, stop, pending, reports = progressReports()]() mutable {
+        const auto result = DownloadWorker::fetch(url, target, reports, stop.get());
+        reports = nullptr;  // its reference to the scene goes before the one handed back
         engine::MainThread::post(
-            [self = std::move(self), error = static_cast<int>(result.error)] { self->downloaded(error); });
+            [self = std::move(self), result] { self->downloaded(result); });
     });
 }
 
-void UpdateScene::downloaded(int error) {
-    if (error == static_cast<int>(DownloadWorker::Error::CannotCreate)) return fail(Failure::CannotCreate);
-    if (error != static_cast<int>(DownloadWorker::Error::None)) return fail(Failure::Network);
+void UpdateScene::downloaded(const DownloadWorker::Result& result) {
+    lastTransfer_ = result;
+    if (result.error == DownloadWorker::Error::CannotCreate) return fail(Failure::CannotCreate);
+    if (result.error != DownloadWorker::Error::None) return fail(Failure::Network);
     apply();
 }
 
 void UpdateScene::apply() {
-    show(Language::GetText(900511), 0);
     Events::raise(Events::CE_DOWNLOAD_INIT);
     if (worker_.joinable()) worker_.join();
     engine::Ref<UpdateScene> self(this);
@@ -269,12 +291,11 @@ void UpdateScene::apply() {
     limits.accept = [](const std::string& path, const std::filesystem::path& written) {
         return std::filesystem::path(path).filename() != kDatabaseName || DBManager::isUsable(written);
     };
-    limits.unpacked = [self](int percent) {
-        engine::MainThread::post([self, percent] { self->show(Language::GetText(900511), percent); });
-    };
+    limits.unpacked = [reports = progressReports()](int percent) { reports({percent, -1, -1, 0}); };
     worker_ = std::thread([self, zip, pending, limits = std::move(limits)]() mutable {
         auto outcome = UpdateArchive::applyToFile(zip, saveRoot(), saveRoot() / "addres.db",
                                                   BuildSettings::kUpdatePublicKey, limits);
+        limits = {};  // its references to the scene go before the one handed back
         std::error_code ignored;
         std::filesystem::remove(zip, ignored);
         engine::MainThread::post(
@@ -282,23 +303,30 @@ void UpdateScene::apply() {
     });
 }
 
+bool UpdateScene::fetchAgain(UpdateArchive::Result result) {
+    switch (result) {
+        case UpdateArchive::Result::CannotRead:
+        case UpdateArchive::Result::BadSignature:
+        case UpdateArchive::Result::WriteFailed:
+        case UpdateArchive::Result::Damaged: return true;
+        case UpdateArchive::Result::Applied:
+        case UpdateArchive::Result::BadName:
+        case UpdateArchive::Result::TooLarge: return false;
+    }
+    return false;
+}
+
 void UpdateScene::applied(UpdateArchive::Outcome outcome) {
     const std::filesystem::path packagePath = saveRoot() / "addres.db";
-    if (outcome.result == UpdateArchive::Result::Damaged) {
-        engine::Log::warn("update: version {} brought a damaged {}", offer_.version, outcome.entry);
-        return fail(Failure::Damaged);
-    }
     if (outcome.result != UpdateArchive::Result::Applied) {
-        engine::Log::warn("update: version {} refused at {}", offer_.version, outcome.entry);
-        // A library that fails its signature, or an archive that does not read whole, is a damaged download:
-        // fetching it again may mend it. Nothing of it was put in place, and the installed version stays.
-        if (outcome.result == UpdateArchive::Result::BadSignature ||
-            outcome.result == UpdateArchive::Result::CannotRead) {
-            return fail(Failure::Damaged);
-        }
+        engine::Log::warn("update: version {} did not unpack ({}) at {}", offer_.version,
+                          static_cast<int>(outcome.result), outcome.entry);
+        // Nothing of it was put in place, and the installed version stays.
+        packageWhole_ = outcome.result != UpdateArchive::Result::WriteFailed;
+        if (fetchAgain(outcome.result)) return fail(Failure::Damaged);
         return refuse();
     }
-    show(Language::GetText(900511), 100);
+    show(Language::GetText(kTextInstalling), 100);
     // The package's file is a new one now: mounting it again replaces the old mount in its place, before the
     // packaged resources.
     if (auto package = engine::Package::open(packagePath, engine::Package::Access::ReadWrite)) {
@@ -321,7 +349,7 @@ void UpdateScene::applied(UpdateArchive::Outcome outcome) {
 }
 
 void UpdateScene::restart() {
-    show(Language::GetText(900511), 100);
+    show(Language::GetText(kTextInstalling), 100);
     UITips1::createAndShow(
         Language::GetText(900447),
         TipCallback(std::function<void(engine::Object*)>([](engine::Object*) { UtilJNI::restart(); })));
@@ -332,15 +360,16 @@ void UpdateScene::checkFiles() {
     if (worker_.joinable()) worker_.join();
     const std::vector<std::string> missing = FileList::pending(saveRoot());
     if (missing.empty()) return updateWebRes();
-    show(Language::GetText(kTextFetchingFiles), 0);
     engine::Ref<UpdateScene> self(this);
     auto stop = stop_;
     const std::string base = offer_.base + "/AssetsManager/";
     engine::PendingWork pending;
     worker_ = std::thread([self, base, stop, pending]() mutable {
+        DownloadWorker::Result last;
         const auto left =
             FileList::fetchPending(saveRoot(), [&](const std::string& name, const std::filesystem::path& target) {
-                const DownloadWorker::Result result = DownloadWorker::fetch(base + name, target, {}, stop.get());
+                const DownloadWorker::Result result = DownloadWorker::fetch(base + name, target, nullptr, stop.get());
+                last = result;
                 // A name the server has never heard of came from a damaged list: asking again would never end.
                 if (result.code == kNoSuchFile) {
                     engine::Log::warn("update: the list names {}, which the download server does not have", name);
@@ -348,7 +377,8 @@ void UpdateScene::checkFiles() {
                 }
                 return result.error == DownloadWorker::Error::None;
             });
-        engine::MainThread::post([self = std::move(self), missing = left.size()] {
+        engine::MainThread::post([self = std::move(self), missing = left.size(), last] {
+            self->lastTransfer_ = last;
             if (missing > 0) return self->fail(Failure::Network);
             self->updateWebRes();
         });
@@ -398,20 +428,16 @@ void UpdateScene::updateWebRes() {
 
 void UpdateScene::downloadWebRes() {
     if (worker_.joinable()) worker_.join();
-    show(Language::GetText(911082), 0);
     engine::Ref<UpdateScene> self(this);
     auto stop = stop_;
     const std::string url = offer_.webUrl;
     engine::PendingWork pending;
-    worker_ = std::thread([self, url, stop, pending]() mutable {
-        const auto result = DownloadWorker::fetch(
-            url, webResFile(),
-            [self](int percent) {
-                engine::MainThread::post([self, percent] { self->show(Language::GetText(911082), percent); });
-            },
-            stop.get());
-        engine::MainThread::post([self = std::move(self), ok = result.error == DownloadWorker::Error::None] {
-            if (!ok) return self->fail(Failure::Network);
+    worker_ = std::thread([self, url, stop, pending, reports = progressReports()]() mutable {
+        const auto result = DownloadWorker::fetch(url, webResFile(), reports, stop.get());
+        reports = nullptr;
+        engine::MainThread::post([self = std::move(self), result] {
+            self->lastTransfer_ = result;
+            if (result.error != DownloadWorker::Error::None) return self->fail(Failure::Network);
             if (!LogoScene::looksWhole(webResFile())) {
                 std::error_code ignored;
                 std::filesystem::remove(webResFile(), ignored);
@@ -420,6 +446,17 @@ void UpdateScene::downloadWebRes() {
             self->updateWebRes();
         });
     });
+}
+
+std::string UpdateScene::errorReport(int code, bool packageWhole, const DownloadWorker::Result& transfer,
+                                     const std::string& storage, const std::string& package) {
+    std::string report = fmt::format("DownloadActivityUpdateOnError:{}addPacket:{}resCode:{}retCode:{}m_nProgress:{}", code,
+                                     packageWhole ? 1 : 0, transfer.transfer, transfer.code, transfer.percent);
+    if (code == 0) {
+        report += fmt::format("m_perrorStr:{}m_createPathStr:{}StoragePath:{}PackageName:{}", -1, storage, storage,
+                              package);
+    }
+    return report;
 }
 
 void UpdateScene::fail(Failure failure) {
@@ -433,8 +470,14 @@ void UpdateScene::fail(Failure failure) {
                                      {"LANGUAGE_CHECK_ASSETS_UPDATE_INTERRUPT", false}};
     const Box& box = kBoxes[static_cast<int>(failure)];
     const std::string text = LanguageConfig::sharedConfig()->getPath(box.text);
-    // The bar stays where the transfer stopped: a retry goes on from there.
-    if (status_) status_->setString(text);
+    // The worker's errors are reported with what the transfer left: 0 storage, 1 network, 3 a damaged file.
+    if (failure != Failure::CheckInterrupted) {
+        const int code = failure == Failure::CannotCreate ? 0 : failure == Failure::Network ? 1 : 3;
+        Utils::downloadErrorCatch(errorReport(code, packageWhole_, lastTransfer_, saveRoot().string(), offer_.package),
+                                  lastTransfer_.transfer);
+    }
+    // The scene waits under the box as it is: the bar stays where the transfer stopped, and a retry goes on from
+    // there.
     const TipCallback end(std::function<void(engine::Object*)>([](engine::Object*) { Utils::gameOff(); }));
     if (failure == Failure::CheckInterrupted) return UITips1::createAndShow(text, end);
     if (!box.retry) return UITips2::createAndShow(text, end, end);
@@ -452,7 +495,6 @@ void UpdateScene::fail(Failure failure) {
 
 void UpdateScene::refuse() {
     const std::string text = Language::GetText(kTextRefused);
-    if (status_) status_->setString(text);
     engine::Ref<UpdateScene> self(this);
     UITips1::createAndShow(
         text, TipCallback(std::function<void(engine::Object*)>([self](engine::Object*) { self->checkFiles(); })));
@@ -469,8 +511,8 @@ void UpdateScene::fillBarToLogin() {
         unschedule("fillBar");
         return toLogin();
     }
-    const std::string text = status_ ? status_->string() : std::string();
-    show(text, shownPercent_ + kBarPoints);
+    setBar(shownPercent_ + kBarPoints);
+    if (percent_) percent_->setString(fmt::format("{:.2f}%", static_cast<double>(shownPercent_)));
     // One repeating timer, not one armed again at each step, which would be late by a part of a frame each time: the
     // bar keeps its pace at any frame rate.
     schedule("fillBar", kBarStep, [this](float) { fillBarToLogin(); });

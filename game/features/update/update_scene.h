@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -14,6 +15,7 @@
 
 #include "engine/scene/layer.h"
 #include "engine/text/label.h"
+#include "game/features/update/download_worker.h"
 #include "game/features/update/update_archive.h"
 
 class UpdateScene : public engine::Scene {
@@ -51,6 +53,18 @@ public:
     static std::string installedVersion(const std::filesystem::path& saveFolder);
     // The size that the box before a download names: whole megabytes, at least 1.
     static int megabytes(std::uint64_t bytes);
+    // An archive that did not unpack is a damaged download, which the box of a damaged file offers to fetch again:
+    // one that did not read whole, a library without its signature, a file the checks refused, or storage that
+    // refused a write, which room freed since may mend. An archive with hostile names or more bytes than it may
+    // hold is refused instead, and the game goes on with what it had: fetching the same again would bring the same.
+    static bool fetchAgain(UpdateArchive::Result result);
+    // The text a worker's error hands to the error hook: the error's code (0 storage, 1 network, 3 a damaged
+    // file), whether the package took every entry, and what the transfer left; for storage also where it wrote.
+    static std::string errorReport(int code, bool packageWhole, const DownloadWorker::Result& transfer,
+                                   const std::string& storage, const std::string& package);
+    // A download's report: its exact percent with two decimals until the whole is in, then the whole percent and
+    // the installing text, as for the unpacking, whose reports count no bytes.
+    void showProgress(const DownloadWorker::Progress& progress);
     static bool readOffer(const Json::Value& body, const std::string& installed, Offer& offer);
     // The layouts of the login's screens and the opening movie.
     static const std::vector<std::string>& loginLayouts();
@@ -64,7 +78,7 @@ private:
     // Asks before a download, with its size; no ends the game, as the game cannot go on without the new version.
     void ask();
     void download();
-    void downloaded(int error);
+    void downloaded(const DownloadWorker::Result& result);
     void apply();
     void applied(UpdateArchive::Outcome outcome);
     // A new library is put to use by a start of the game over it.
@@ -85,6 +99,9 @@ private:
     void fillBarToLogin();
     void toLogin();
     void show(const std::string& text, int percent);
+    void setBar(int percent);
+    // Reports of a worker's thread, shown on the main thread.
+    std::function<void(const DownloadWorker::Progress&)> progressReports();
 
     engine::Ref<engine::Label> status_, percent_;
     engine::Ref<engine::Node> bar_;
@@ -97,6 +114,8 @@ private:
     bool warming_ = false;  // the login's pictures are on their way
     bool warmed_ = false;
     int shownPercent_ = 0;
+    DownloadWorker::Result lastTransfer_;  // of the step that failed
+    bool packageWhole_ = true;             // false once the package refused an entry
 };
 
 void runUpdateScene();
