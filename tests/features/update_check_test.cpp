@@ -2,8 +2,11 @@
 // instead of a scene that waits for ever.
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <sqlite3.h>
 
 #include <algorithm>
+#include <fstream>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -16,6 +19,7 @@
 #include "game/core/storage/files.h"
 #include "game/core/storage/res_config.h"
 #include "game/core/text/language.h"
+#include "game/features/update/file_list.h"
 #include "game/features/update/update_scene.h"
 #include "game/ui/screen/tips.h"
 #include "game/world/effects/bone_animat_manager.h"
@@ -31,6 +35,14 @@ public:
         PackTest::SetUp();
         http.Get("/GameLoginGateway/ResourcesUrl.qst", [this](const httplib::Request&, httplib::Response& response) {
             response.set_content(answer, "application/json");
+        });
+        http.Get("/AssetsManager/(.*)", [this](const httplib::Request& request, httplib::Response& response) {
+            const auto file = files.find(request.matches[1]);
+            if (file == files.end()) {
+                response.status = 404;
+                return;
+            }
+            response.set_content(file->second, "application/octet-stream");
         });
         port = http.bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { http.listen_after_bind(); });
@@ -65,6 +77,7 @@ public:
     std::thread thread;
     int port = 0;
     std::string answer;
+    std::map<std::string, std::string> files;  // the download server's, by their names under /AssetsManager/
     int ended = 0;
     std::vector<std::string> handedOver;  // what the platform was asked to install from
 };
@@ -199,3 +212,41 @@ TEST_F(UpdateCheckTest, AFailedDownloadIsReportedWithWhatItsTransferLeft) {
 }
 
 }  // namespace
+
+// A game database that the file check fetches again is the one the game then reads: the static tables are loaded anew
+// from it before the start goes on.
+TEST_F(UpdateCheckTest, AGameDatabaseTheFileCheckFetchesAgainIsReadAtOnce) {
+    const TestSaveFolders folders;
+    DatabasePlace place = DBManager::place();
+    place.saveFolder = folders.save();
+    DBManager::purgeSharedDBManager();
+    DBManager::setPlace(place);
+    DBManager* database = DBManager::getInstance();
+    ASSERT_NE(database, nullptr);
+    ASSERT_NE(database->queryNpc(1), nullptr);
+    const std::string before = database->queryNpc(1)->name;
+
+    // The server's copy differs from the one in use by one name; the file list names the database, which is gone.
+    const std::filesystem::path fresh = folders.writable.path() / "fresh_gamedata";
+    std::filesystem::copy_file(place.workingCopy(), fresh);
+    sqlite3* edit = nullptr;
+    ASSERT_EQ(sqlite3_open(fresh.c_str(), &edit), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(edit, "UPDATE t_npc SET f_name = 'Warden Brand' WHERE f_id = 1", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(edit);
+    const std::string relative = "high/" + place.name;
+    ASSERT_TRUE(FileList::merge(folders.save(), {relative}));
+    std::filesystem::remove(place.workingCopy());
+    std::ifstream copy(fresh, std::ios::binary);
+    files[relative] = std::string(std::istreambuf_iterator<char>(copy), {});
+    answer = R"({"ret": 0, "url": "http://127.0.0.1:)" + std::to_string(port) + R"(", "lastupver": 0})";
+
+    const engine::Ref<engine::Scene> home(scene);
+    engine::Ref<UpdateScene> update(UpdateScene::create());
+    director.replaceScene(update);
+    settleUntil([this] { frame(); }, [&] { return database->queryNpc(1)->name != before; });
+    EXPECT_TRUE(FileList::pending(folders.save()).empty());
+    EXPECT_EQ(database->queryNpc(1)->name, "Warden Brand");
+    director.replaceScene(home);
+    frame(2);
+}

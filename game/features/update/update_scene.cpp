@@ -380,6 +380,8 @@ void UpdateScene::checkFiles() {
         engine::MainThread::post([self = std::move(self), missing = left.size(), last] {
             self->lastTransfer_ = last;
             if (missing > 0) return self->fail(Failure::Network);
+            // A file fetched again may be the game database.
+            if (DBManager* database = DBManager::getInstance()) database->againTableData();
             self->updateWebRes();
         });
     });
