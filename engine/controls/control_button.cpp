@@ -205,6 +205,12 @@ void ControlButton::needsLayout() {
             background->setContentSize(preferredSize_);
         } else if (adjustBackground_) {
             background->setContentSize(Size(text.width + 2 * marginH_, text.height + 2 * marginV_));
+        } else {
+            // A background of no size in a direction takes the title's there.
+            Size own = background->contentSize();
+            if (own.width <= 0) own.width = text.width;
+            if (own.height <= 0) own.height = text.height;
+            background->setContentSize(own);
         }
     }
 

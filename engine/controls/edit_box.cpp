@@ -213,6 +213,12 @@ void EditBox::showText() {
     }
 }
 
+void EditBox::setClipInsets(float left, float right) {
+    clipLeft_ = left;
+    clipRight_ = right;
+    needsLayout();
+}
+
 void EditBox::setContentSize(Size size) {
     Node::setContentSize(size);
     needsLayout();
@@ -227,14 +233,14 @@ void EditBox::needsLayout() {
         background->setPosition(size.center());
     }
     if (!clip_) return;
-    clip_->setContentSize(Size(std::max(size.width - 2 * kPadding, 0.f), size.height));
-    clip_->setPosition(kPadding, 0);
-    const float width = clip_->contentSize().width;
+    clip_->setContentSize(Size(std::max(size.width - clipLeft_ - clipRight_, 0.f), size.height));
+    clip_->setPosition(clipLeft_, 0);
+    const float width = std::max(size.width - 2 * kPadding, 0.f);
     const float anchorX = alignment_ == LabelAlignment::Left ? 0.f : alignment_ == LabelAlignment::Center ? 0.5f : 1.f;
     for (Label* label : {textLabel_.get(), placeholderLabel_.get()}) {
         if (!label) continue;
         label->setAnchorPoint(Vec2(anchorX, 0.5f));
-        label->setPosition(width * anchorX, size.height / 2);
+        label->setPosition(kPadding + width * anchorX - clipLeft_, size.height / 2);
     }
     showText();
 }

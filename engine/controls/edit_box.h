@@ -35,11 +35,13 @@ enum class ReturnType { Default = 0, Done = 1, Send = 2, Search = 3, Go = 4 };
 // Where the shown text sits in the box.
 enum class LabelAlignment { Left = 0, Center = 1, Right = 2 };
 
-// A tap on the box takes the focus of the text input; the placeholder shows while the text is empty. The text is
-// clipped to the box, kPadding points in from its sides.
+// A tap on the box takes the focus of the text input; the placeholder shows while the text is empty. The text sits
+// kPadding points in from the box's sides and is clipped to the box less its clip insets: by default from the box's
+// left edge to kClipShort points short of its right one.
 class EditBox : public ControlButton, public TextReceiver {
 public:
     static constexpr float kPadding = 12;
+    static constexpr float kClipShort = 5;
 
     EditBox();
     ~EditBox() override;
@@ -66,6 +68,9 @@ public:
     void setFont(std::string_view font, float size);
     void setFontColor(Color color);
     void setPlaceholderFontColor(Color color);
+    // The clip runs from `left` points in from the box's left edge to `right` points short of its right edge; the
+    // text keeps its place.
+    void setClipInsets(float left, float right);
     EditBoxDelegate* delegate() const { return delegate_; }
     void setDelegate(EditBoxDelegate* delegate) { delegate_ = delegate; }
 
@@ -106,6 +111,8 @@ private:
     std::string font_ = "default";
     float fontSize_ = 20;
     EditBoxDelegate* delegate_ = nullptr;
+    float clipLeft_ = 0;
+    float clipRight_ = kClipShort;
     Ref<ScissorNode> clip_;
     Ref<Label> textLabel_;
     Ref<Label> placeholderLabel_;

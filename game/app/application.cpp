@@ -197,6 +197,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     registerActivityFeature();
     UIManager::getInstance();  // the features' controllers hear events from the start
     if (!plugins().runStartScene) plugins().runStartScene = [] { return LogoScene::run(); };
+    if (!plugins().copyResource) plugins().copyResource = [](const std::string& name) { return copyResource(name); };
     if (!plugins().initLoginScene) {
         plugins().initLoginScene = [](engine::Object* logo) {
             // The logo's own timer moves on, so a host that runs a scene of its own in the logo's place keeps it.

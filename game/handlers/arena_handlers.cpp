@@ -79,6 +79,9 @@ struct Handler<GCArenaBattle> {
             Ref<FollowerData> hero =
                 opponentHero("GCArenaBattleHandler_10236", entry, UIPotionToIndex(entry.screenSlot));
             if (!hero) continue;
+            engine::Log::info("arena_Strength={},Intelligence={},Agility={},Stamina={},maxhp={},maxmp={},skill={}",
+                              entry.strength, entry.intelligence, entry.agility, entry.stamina, entry.maxHp,
+                              entry.maxMp, entry.skills);
             hero->setIsMaster(entry.isMaster == 1);
             speeds += entry.moveSpeed;
             byIndex.emplace(hero->getIndexId(1, false), hero);
@@ -253,7 +256,7 @@ struct Handler<GCFactionBattleHistorydata> {
                                            e.winnerSurvivors,
                                            e.angelWinCount,
                                            e.demonWinCount};
-            for (std::size_t i = 0; i < lists.size(); ++i) lists[i].push_back(static_cast<int>(values[i]));
+            for (std::size_t i = 0; i < lists.size(); ++i) lists[i].push_back(values[i]);
         }
         raise(Events::FactionBattleEnrollDataReceived{.kind = 2});
         return 0;

@@ -20,8 +20,12 @@ struct Handler<GCOrnament> {
         store()->setOrnamentType(m->ornamentType);
         store()->setOpenLevel(m->openLevel);
         store()->setAmount(static_cast<int>(m->entries.size()));
+        store()->instanceValues.clear();
         store()->instanceStars.clear();
-        for (const auto& entry : m->entries) store()->instanceStars.push_back(entry.stars);
+        for (const auto& entry : m->entries) {
+            store()->instanceValues.push_back(entry.position);
+            store()->instanceStars.push_back(entry.stars);
+        }
         raise(Events::CE_ORNAMENT_BAR_SHOW);
         return 0;
     }

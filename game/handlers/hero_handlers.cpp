@@ -115,6 +115,12 @@ struct Handler<GCFollowerList> {
         fresh->setAgility(m->agility);
         fresh->setMaxHp(m->maxHp);
         fresh->setMaxMp(m->maxMp);
+        fresh->setOrnamentStrength(m->ornamentStrength);
+        fresh->setOrnamentStamina(m->ornamentStamina);
+        fresh->setOrnamentIntelligence(m->ornamentIntelligence);
+        fresh->setOrnamentAgility(m->ornamentAgility);
+        fresh->setOrnamentHp(m->ornamentHp);
+        fresh->setOrnamentMp(m->ornamentMp);
         fresh->setCrt(m->crt);
         fresh->setTough(m->tough);
         fresh->setDodge(m->dodge);

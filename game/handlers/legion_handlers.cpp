@@ -45,6 +45,10 @@ Ref<LegionInfoData> makeLegion(const LegionEntry& e) {
     info->setGrade(e.grade);
     info->setZhanliRanking(e.zhanliRanking);
     info->setTotalZhanli(e.totalZhanli);
+    // Each legion holds as many as its grade allows; the server-wide limit stands for a grade the table does not
+    // know. No reply names a legion's capacity, so every list shows the same figure as the legion's own page.
+    const int capacity = legionCapacity(e.grade);
+    info->setMaxNumber(capacity > 0 ? capacity : StaticVariable::s_nMaxfactionMemberAmount);
     return info;
 }
 
@@ -88,12 +92,7 @@ struct Handler<GCRetrievalLegion> {
     static int ExecuteHandler(GCRetrievalLegion* m) {
         legion()->legions.clear();
         for (const auto& e : m->legions) {
-            Ref<LegionInfoData> info = makeLegion(e);
-            // Each legion holds as many as its grade allows; the server-wide limit stands for a grade the table
-            // does not know.
-            const int capacity = legionCapacity(e.grade);
-            info->setMaxNumber(capacity > 0 ? capacity : StaticVariable::s_nMaxfactionMemberAmount);
-            legion()->legions.push_back(info);
+            legion()->legions.push_back(makeLegion(e));
         }
         raise(Events::LegionSearchReceived{.listValue = m->listValue});
         return 0;

@@ -3,6 +3,8 @@
 #include <sodium.h>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <stdexcept>
 
 #include "game/core/text/account_rules.h"
@@ -21,9 +23,64 @@ void ensureSodium() {
 constexpr const char* kNobodysHash =
     "$argon2id$v=19$m=65536,t=2,p=1$juIUGK+d7okURye9kc+Jug$/08Dch6zQTsDDE5FeTDa3s6RgFNAjq2+QkVRpWNEljI";
 
+std::atomic<bool> leastCost = false;
+
+// Nobody's hash at the cost of the hashes made now.
+std::string nobodysHash() {
+    if (!leastCost) return kNobodysHash;
+    static const std::string least = hashPassword("nobody knows this");
+    return least;
+}
+
 bool equalInConstantTime(std::string_view a, std::string_view b) {
     return a.size() == b.size() && sodium_memcmp(a.data(), b.data(), a.size()) == 0;
 }
+
+// The process's hashing slots; a Slot holds one for its scope.
+class HashSlots {
+public:
+    void enter() {
+        std::unique_lock lock(mutex_);
+        if (running_ >= kHashesAtOnce) {
+            if (waiting_ >= kHashesWaiting) throw HashesBusy();
+            ++waiting_;
+            free_.wait(lock, [this] { return running_ < kHashesAtOnce; });
+            --waiting_;
+        }
+        ++running_;
+        ++counts_.started;
+        counts_.mostAtOnce = std::max(counts_.mostAtOnce, running_);
+    }
+    void leave() {
+        {
+            std::lock_guard lock(mutex_);
+            --running_;
+        }
+        free_.notify_one();
+    }
+    HashCounts counts() {
+        std::lock_guard lock(mutex_);
+        return counts_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable free_;
+    std::size_t running_ = 0;
+    std::size_t waiting_ = 0;
+    HashCounts counts_;
+};
+
+HashSlots& hashSlots() {
+    static HashSlots slots;
+    return slots;
+}
+
+struct Slot {
+    Slot() { hashSlots().enter(); }
+    ~Slot() { hashSlots().leave(); }
+    Slot(const Slot&) = delete;
+};
 
 }  // namespace
 
@@ -39,10 +96,13 @@ std::string randomHex(std::size_t bytes) {
 
 std::string hashPassword(std::string_view password) {
     ensureSodium();
+    const Slot slot;
     char hash[crypto_pwhash_STRBYTES];
     // Interactive cost: a login costs a fraction of a second, an offline guess as much.
-    if (crypto_pwhash_str(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
+    const bool least = leastCost;
+    if (crypto_pwhash_str(hash, password.data(), password.size(),
+                          least ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          least ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
         throw std::runtime_error("out of memory while hashing a password");
     }
     return hash;
@@ -51,7 +111,61 @@ std::string hashPassword(std::string_view password) {
 bool verifyPassword(std::string_view hash, std::string_view password) {
     ensureSodium();
     const std::string terminated(hash);
+    const Slot slot;
     return crypto_pwhash_str_verify(terminated.c_str(), password.data(), password.size()) == 0;
+}
+
+void setHashCost(HashCost cost) {
+    leastCost = cost == HashCost::Least;
+}
+
+HashCounts hashCounts() {
+    return hashSlots().counts();
+}
+
+bool LoginThrottle::waits(const std::string& key, std::int64_t nowMs) {
+    const auto found = tries_.find(key);
+    if (found == tries_.end()) return false;
+    const Tries& tries = found->second;
+    if (nowMs - tries.lastMs >= kForgivenMs) {
+        tries_.erase(found);
+        return false;
+    }
+    if (tries.count < kFreeTries) return false;
+    const int doublings = std::min(tries.count - kFreeTries, 16);
+    return nowMs - tries.lastMs < std::min(kLongestWaitMs, kFirstWaitMs << doublings);
+}
+
+bool LoginThrottle::attempt(std::string_view account, std::string_view address, std::int64_t nowMs) {
+    const std::string keys[] = {"account " + std::string(account), "address " + std::string(address)};
+    std::lock_guard lock(mutex_);
+    if (waits(keys[0], nowMs) || waits(keys[1], nowMs)) return false;
+    // Those forgiven go, so that a crowd of names leaves no lasting trace.
+    if (tries_.size() > 100'000) {
+        std::erase_if(tries_, [nowMs](const auto& entry) { return nowMs - entry.second.lastMs >= kForgivenMs; });
+    }
+    for (const std::string& key : keys) {
+        Tries& tries = tries_[key];
+        ++tries.count;
+        tries.lastMs = nowMs;
+    }
+    return true;
+}
+
+void LoginThrottle::takeBack(const std::string& key) {
+    if (auto found = tries_.find(key); found != tries_.end() && --found->second.count <= 0) tries_.erase(found);
+}
+
+void LoginThrottle::passed(std::string_view account, std::string_view address) {
+    std::lock_guard lock(mutex_);
+    tries_.erase("account " + std::string(account));
+    takeBack("address " + std::string(address));
+}
+
+void LoginThrottle::unchecked(std::string_view account, std::string_view address) {
+    std::lock_guard lock(mutex_);
+    takeBack("account " + std::string(account));
+    takeBack("address " + std::string(address));
 }
 
 namespace Accounts {
@@ -66,28 +180,36 @@ bool validPassword(std::string_view password) {
 }
 
 // Hashing takes a fraction of a second by design, so it happens outside the transactions: the store is shared with
-// the game, whose requests must not wait for it.
+// the game, whose requests must not wait for it. The limits are checked before it, so that a refused registration
+// costs no hash, and again in the transaction that makes the account.
 Outcome create(Storage& storage, std::string_view name, std::string_view password, std::string_view channel,
                std::string_view device, std::string_view address, std::int64_t now) {
     if (!validName(name) || !validPassword(password)) return {Refusal::BadInput};
-    const std::string hash = hashPassword(password);
     const auto setting = storage.setting(kAccountsPerAddressKey);
     const std::int64_t perAddress = setting ? std::atoll(setting->c_str()) : kAccountsPerAddress;
-    Storage::Transaction db(storage);
-    if (db.integer("SELECT id FROM accounts WHERE login_name = ?", name)) return {Refusal::NameTaken};
-    // One device may make a few accounts, not an unbounded number.
-    if (!device.empty() &&
-        db.integer("SELECT count(*) FROM accounts WHERE device_id = ?", device).value_or(0) >= kAccountsPerDevice) {
-        return {Refusal::TooMany};
-    }
-    // Nor may one address, which makes up a new device each time as easily as it asks.
-    constexpr std::int64_t kDay = 24 * 60 * 60;
-    if (!address.empty()) {
-        if (db.integer("SELECT count(*) FROM account_addresses WHERE address = ? AND created > ?", address, now - kDay)
-                .value_or(0) >= perAddress) {
-            return {Refusal::TooMany};
+    const auto refused = [&](Storage::Transaction& db) -> std::optional<Refusal> {
+        if (db.integer("SELECT id FROM accounts WHERE login_name = ?", name)) return Refusal::NameTaken;
+        // One device may make a few accounts, not an unbounded number.
+        if (!device.empty() &&
+            db.integer("SELECT count(*) FROM accounts WHERE device_id = ?", device).value_or(0) >= kAccountsPerDevice) {
+            return Refusal::TooMany;
         }
+        // Nor may one address, which makes up a new device each time as easily as it asks.
+        constexpr std::int64_t kDay = 24 * 60 * 60;
+        if (!address.empty() &&
+            db.integer("SELECT count(*) FROM account_addresses WHERE address = ? AND created > ?", address, now - kDay)
+                    .value_or(0) >= perAddress) {
+            return Refusal::TooMany;
+        }
+        return std::nullopt;
+    };
+    {
+        Storage::Transaction db(storage);
+        if (const auto refusal = refused(db)) return {*refusal};
     }
+    const std::string hash = hashPassword(password);
+    Storage::Transaction db(storage);
+    if (const auto refusal = refused(db)) return {*refusal};
     db.run("INSERT INTO accounts (login_name, password_hash, channel, device_id, created) VALUES (?, ?, ?, ?, ?)", name,
            hash, channel, device, now);
     const Outcome made{Refusal::None, db.lastId()};
@@ -113,7 +235,7 @@ Outcome login(Storage& storage, std::string_view name, std::string_view password
     }
     // A channel account's stand-in is no hash either.
     const bool known = hash.rfind("$argon2", 0) == 0;
-    const bool matches = verifyPassword(known ? hash : kNobodysHash, password);
+    const bool matches = verifyPassword(known ? hash : nobodysHash(), password);
     if (id == 0) return {Refusal::NoSuchAccount};
     if (!known || !matches) return {Refusal::WrongPassword};
     return {Refusal::None, id};

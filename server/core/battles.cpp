@@ -29,8 +29,11 @@ std::optional<Open> take(Storage::Transaction& db, std::int64_t role, std::strin
 }
 
 bool accepted(const std::optional<Open>& battle, std::string_view digest, std::int64_t result, std::int64_t seconds,
-              std::int64_t strength) {
-    if (!battle || battle->key.empty() || seconds < 0 || seconds > kLongestFightSeconds) return false;
+              std::int64_t strength, std::int64_t nowMs) {
+    if (!battle || battle->key.empty() || seconds < kShortestFightSeconds || seconds > kLongestFightSeconds) return false;
+    // A clock that went back since the join (a host's virtual clock that starts again) tells nothing of the fight.
+    const std::int64_t sinceJoin = nowMs - battle->openedMs;
+    if (sinceJoin >= 0 && seconds * 1'000 > sinceJoin + kFightTimeMarginMs) return false;
     return digest == UtilMd5::hex(battleSignedText(battle->key, result, seconds, strength));
 }
 

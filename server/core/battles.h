@@ -29,14 +29,19 @@ std::optional<Open> take(Storage::Transaction& db, std::int64_t role, std::strin
 // The results a client reports for a battle.
 inline constexpr std::uint8_t kWon = 1;
 inline constexpr std::uint8_t kQuit = 2;
-// The longest fight a result may claim, in seconds.
+// The longest fight a result may claim, and the shortest: the clock of a fight counts whole seconds from its first,
+// so no won fight takes none.
 inline constexpr std::int32_t kLongestFightSeconds = 3'600;
+inline constexpr std::int32_t kShortestFightSeconds = 1;
+// A fight cannot last longer than the time since its battle opened; this much more is allowed for the answer that
+// opened it and the report's way back.
+inline constexpr std::int64_t kFightTimeMarginMs = 5'000;
 
-// Whether a won battle's report stands: the battle was open, `digest` is the lower-case hexadecimal MD5 of its signed
-// text over the result, the seconds and the main line-up's strength, and the seconds lie between 0 and the longest
-// fight.
+// Whether a won battle's report stands at `nowMs`: the battle was open, `digest` is the lower-case hexadecimal MD5 of
+// its signed text over the result, the seconds and the main line-up's strength, and the seconds lie between the
+// shortest and the longest fight, and within the time since the battle opened.
 bool accepted(const std::optional<Open>& battle, std::string_view digest, std::int64_t result, std::int64_t seconds,
-              std::int64_t strength);
+              std::int64_t strength, std::int64_t nowMs);
 
 // The schema of the open battles.
 inline constexpr std::string_view kSchema =

@@ -1,9 +1,5 @@
 #include "server/core/game_server.h"
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include <algorithm>
 
 #include "engine/base/log.h"
@@ -32,6 +28,7 @@ struct GameServer::Connection {
     std::uint16_t peerPort = 0;
     std::uint64_t received = 0;  // bytes read from the client
     bool reading = false;        // every frame that came is handled, and the link waits for more
+    bool waitingForWrites = false;  // too much of what it asked waits to be written: its frames wait for that
     FrameCutter cutter;
     std::array<std::uint8_t, 16'384> buffer{};
     std::deque<Bytes> queue;  // frames waiting to be written; the front one is being written
@@ -141,6 +138,10 @@ void GameServer::read(const std::shared_ptr<Connection>& connection) {
 }
 
 void GameServer::serve(const std::shared_ptr<Connection>& connection) {
+    if (connection->queuedBytes > kServedWhileQueued) {
+        connection->waitingForWrites = true;  // the writes serve it again once the client has read enough
+        return;
+    }
     for (int turn = 0; turn < kFramesPerTurn; ++turn) {
         auto frame = connection->cutter.next();
         if (!frame) {
@@ -283,10 +284,20 @@ void GameServer::send(const std::shared_ptr<Connection>& connection, Bytes bytes
         return;
     }
     connection->queuedBytes += bytes.size();
+    queuedBytes_ += bytes.size();
     connection->queue.push_back(std::move(bytes));
     if (connection->queuedBytes > kMostQueuedBytes) {
         close(connection, fmt::format("{} bytes wait for a client that does not read", connection->queuedBytes));
         return;
+    }
+    if (queuedBytes_ > kQueuedBudget) {
+        std::shared_ptr<Connection> most = connection;
+        for (const auto& [id, other] : links_) {
+            if (other->queuedBytes > most->queuedBytes) most = other;
+        }
+        close(most, fmt::format("{} bytes wait for a client that does not read, {} on every link", most->queuedBytes,
+                                queuedBytes_));
+        if (connection->closed) return;
     }
     if (!connection->writing) write(connection);
 }
@@ -312,9 +323,15 @@ void GameServer::write(const std::shared_ptr<Connection>& connection) {
                           }
                           for (std::size_t i = 0; i < count; ++i) {
                               connection->queuedBytes -= connection->queue.front().size();
+                              queuedBytes_ -= connection->queue.front().size();
                               connection->queue.pop_front();
                           }
                           write(connection);
+                          if (connection->waitingForWrites && !connection->closed && !connection->closing &&
+                              connection->queuedBytes <= kServedWhileQueued) {
+                              connection->waitingForWrites = false;
+                              serve(connection);
+                          }
                       });
 }
 
@@ -331,7 +348,9 @@ void GameServer::close(const std::shared_ptr<Connection>& connection, std::strin
     asio::error_code ignored;
     connection->socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
     connection->socket.close(ignored);
-    releasedBytes_ += connection->heldBytes + connection->cutter.capacity();
+    queuedBytes_ -= connection->queuedBytes;
+    trim_.freed(connection->heldBytes + connection->cutter.capacity() + connection->queuedBytes);
+    connection->queuedBytes = 0;
     links_.erase(connection->link.id);
     closedPorts_.push_back(connection->peerPort);
     if (closedPorts_.size() > kClosedPortsKept) closedPorts_.pop_front();
@@ -406,13 +425,8 @@ void GameServer::expireIdle() {
             close(connection, "silent for too long");
         }
     }
-    // The allocator keeps what strangers made it hold; what they held goes back to the system once they are gone.
-    if (releasedBytes_ >= (1 << 20)) {
-#if defined(__GLIBC__)
-        malloc_trim(0);
-#endif
-        releasedBytes_ = 0;
-    }
+    // What strangers and clients that never read made the server hold goes back once they are gone.
+    trim_.giveBack();
 }
 
 }  // namespace server

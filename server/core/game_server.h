@@ -15,6 +15,7 @@
 #include <unordered_map>
 
 #include "server/core/clock.h"
+#include "server/core/memory_trim.h"
 #include "server/core/rules.h"
 #include "server/core/storage.h"
 
@@ -45,6 +46,8 @@ public:
     void expireIdle();
 
     std::size_t linkCount() const { return links_.size(); }
+    // The bytes of answers waiting to be written, on every link together.
+    std::size_t queuedBytes() const { return queuedBytes_; }
     // Whether the link from this client port has read `sentBytes`, handled every frame among them and written
     // every answer, or is closed: a client on a virtual clock waits for this before its time moves on. A write still
     // going on counts as done when the client has bytes to read, since it only ends as the client reads.
@@ -63,6 +66,11 @@ public:
     static constexpr std::int64_t kLoginDeadlineMs = 15'000;
     // A client that reads nothing while this much waits for it is let go, and so is a link beyond the most links.
     static constexpr std::size_t kMostQueuedBytes = 4 << 20;
+    // A link whose answers waiting to be written pass this has no more of its requests served until they are
+    // written: a client that asks and never reads holds little more than this.
+    static constexpr std::size_t kServedWhileQueued = 64 << 10;
+    // The answers waiting on every link together; past it, the link with the most waiting is let go.
+    static constexpr std::size_t kQueuedBudget = 32 << 20;
     static constexpr std::size_t kMostLinks = 1'024;
     static constexpr std::size_t kMostUnloggedLinks = kMostLinks / 8;
     // A link handles this many of the frames it sent before the other links get their turn.
@@ -106,7 +114,8 @@ private:
     asio::steady_timer acceptRetry_;
     bool acceptFailing_ = false;
     std::deque<std::uint16_t> closedPorts_;
-    std::size_t releasedBytes_ = 0;  // held by links closed since memory was last given back to the system
+    std::size_t queuedBytes_ = 0;
+    MemoryTrim trim_;
 };
 
 }  // namespace server

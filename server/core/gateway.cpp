@@ -35,6 +35,7 @@ std::string loginMessage(Accounts::Refusal refusal) {
         case Accounts::Refusal::NoSuchAccount:
         case Accounts::Refusal::WrongPassword: return "The account name or the password is wrong.";
         case Accounts::Refusal::BadInput: return "An account name has 3 to 40 letters and a password 4 to 12 letters.";
+        case Accounts::Refusal::Slowed: return "Too many wrong passwords; wait a minute and try again.";
         default: return "The login was refused.";
     }
 }
@@ -112,6 +113,10 @@ void Gateway::mount(httplib::Server& http) {
                  Json::Value reply;
                  try {
                      reply = answer(servlet, query, host, request.remote_addr);
+                 } catch (const HashesBusy&) {
+                     response.status = 503;
+                     response.set_header("Retry-After", "1");
+                     return;
                  } catch (const std::exception& error) {
                      engine::Log::error("gateway: {} failed and changed nothing: {}", servlet, error.what());
                      response.status = 500;
@@ -168,7 +173,9 @@ Json::Value Gateway::answer(const std::string& servlet, const Query& query, cons
         if (query("loginname").empty() && !query("parameter0").empty()) {
             return channelLogin("other", query("parameter0"), query("parameter1"), gameHost);
         }
-        const auto outcome = Accounts::login(storage_, query("loginname"), query("password"));
+        const std::string name = query("loginname");
+        const auto outcome =
+            checkPassword(name, peer, [&] { return Accounts::login(storage_, name, query("password")); });
         if (outcome.refusal != Accounts::Refusal::None) return refusal(kRefused, loginMessage(outcome.refusal));
         Storage::Transaction db(storage_);
         Json::Value reply = loggedIn(db, outcome.accountId, gameHost);
@@ -176,8 +183,11 @@ Json::Value Gateway::answer(const std::string& servlet, const Query& query, cons
         return reply;
     }
     if (servlet == "PlayerModifyPassword.qst") {
-        const auto outcome = Accounts::changePassword(storage_, query("loginname"), query("oldpassword"),
-                                                      query("newpassword"), query("newloginname"));
+        const std::string name = query("loginname");
+        const auto outcome = checkPassword(name, peer, [&] {
+            return Accounts::changePassword(storage_, name, query("oldpassword"), query("newpassword"),
+                                            query("newloginname"));
+        });
         switch (outcome.refusal) {
             case Accounts::Refusal::None: break;
             case Accounts::Refusal::NoSuchAccount: return refusal(kTaken, loginMessage(outcome.refusal));
@@ -200,7 +210,9 @@ Json::Value Gateway::answer(const std::string& servlet, const Query& query, cons
         if (user.empty()) return refusal(kRefused, "No account to bind.");
         // A channel's user is tied to an account only by whoever the publisher confirms as that user.
         if (!Accounts::checkChannelProof(channelSecret_, user, query("token"))) return refusal(kRefused, kNoProof);
-        const auto outcome = Accounts::bind(storage_, "jq", user, query("oldloginname"), query("oldpassword"));
+        const std::string name = query("oldloginname");
+        const auto outcome = checkPassword(
+            name, peer, [&] { return Accounts::bind(storage_, "jq", user, name, query("oldpassword")); });
         if (outcome.refusal != Accounts::Refusal::None) return refusal(kRefused, loginMessage(outcome.refusal));
         Storage::Transaction db(storage_);
         Json::Value reply = loggedIn(db, outcome.accountId, gameHost);
@@ -254,6 +266,26 @@ Json::Value Gateway::answer(const std::string& servlet, const Query& query, cons
         return reply;
     }
     return Json::Value();
+}
+
+Accounts::Outcome Gateway::checkPassword(const std::string& name, const std::string& peer,
+                                         const std::function<Accounts::Outcome()>& check) {
+    if (!throttle_.attempt(name, peer, clock_.milliseconds())) return {Accounts::Refusal::Slowed};
+    Accounts::Outcome outcome;
+    try {
+        outcome = check();
+    } catch (...) {
+        throttle_.unchecked(name, peer);
+        throw;
+    }
+    const bool wrong =
+        outcome.refusal == Accounts::Refusal::WrongPassword || outcome.refusal == Accounts::Refusal::NoSuchAccount;
+    if (outcome.refusal == Accounts::Refusal::None) {
+        throttle_.passed(name, peer);
+    } else if (!wrong) {
+        throttle_.unchecked(name, peer);
+    }
+    return outcome;
 }
 
 Json::Value Gateway::channelLogin(const std::string& kind, const std::string& externalId, const std::string& proof,

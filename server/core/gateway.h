@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "server/core/accounts.h"
 #include "server/core/clock.h"
 #include "server/core/directory.h"
 #include "server/core/storage.h"
@@ -54,6 +55,9 @@ public:
 private:
     std::optional<int> takeRefusal(const std::string& servlet);
 
+    // A password check that wrong ones at the account or from the address have not slowed.
+    Accounts::Outcome checkPassword(const std::string& name, const std::string& peer,
+                                    const std::function<Accounts::Outcome()>& check);
     Json::Value loggedIn(Storage::Transaction& db, std::int64_t account, const std::string& gameHost);
     Json::Value channelLogin(const std::string& kind, const std::string& externalId, const std::string& proof,
                              const std::string& gameHost);
@@ -65,6 +69,7 @@ private:
     std::mutex refusalsMutex_;  // controls come from another thread than the HTTP answers
     std::map<std::string, std::deque<int>> refusals_;
     std::function<bool(std::int64_t, std::int32_t)> online_;
+    LoginThrottle throttle_;
 };
 
 // The host that the server's addresses name: the address it is bound to, or, bound to every address, the one of its

@@ -137,25 +137,17 @@ std::optional<std::string> Server::open() {
     options_.gamePort = parts.game->port();
 
     parts.http = std::make_unique<HttpFront>(options_.http);
-    // One request a connection: a connection kept open between requests holds a worker, and stopping waits for
-    // every worker, so an idle client would keep the server from stopping until its keep-alive ran out.
-    parts.http->set_keep_alive_max_count(1);
-    parts.http->set_socket_options([](int socket) {
-        const int yes = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
-    });
     parts.directory.gameHost = options_.bind;
     parts.directory.gamePort = options_.gamePort;
     parts.downloads.mount(*parts.http);  // before the gateway, whose pattern would take ResourcesUrl.qst
     parts.gateway.mount(*parts.http);
-    if (options_.httpPort == 0) {
-        const int port = parts.http->bind_to_any_port(options_.bind);
-        if (port <= 0) return fmt::format("cannot listen for HTTP on {}", options_.bind);
-        options_.httpPort = static_cast<std::uint16_t>(port);
-    } else if (!parts.http->bind_to_port(options_.bind, options_.httpPort)) {
+    const auto port = parts.http->bindTo(options_.bind, options_.httpPort);
+    if (!port && options_.httpPort == 0) return fmt::format("cannot listen for HTTP on {}", options_.bind);
+    if (!port) {
         return probe(options_.bind, options_.httpPort)
             .value_or(fmt::format("cannot listen for HTTP on {}:{}", options_.bind, options_.httpPort));
     }
+    options_.httpPort = *port;
     parts.directory.httpPort = options_.httpPort;
     parts.httpThread = std::thread([&parts] { parts.http->listen_after_bind(); });
     // A stop() that comes before the loop runs would be lost, and the loop would never end.

@@ -22,7 +22,8 @@ Judged judge(Context& context, std::string_view kind, std::string_view what, std
         return judged;
     }
     judged.verdict = Verdict::Won;
-    if (!Battles::accepted(judged.battle, digest, result, seconds, Heroes::mainStrength(context, role)))
+    if (!Battles::accepted(judged.battle, digest, result, seconds, Heroes::mainStrength(context, role),
+                           context.nowMs()))
         return reject(context, what, std::move(judged));
     if (judged.battle) Tasks::countWin(context, role, kind, judged.battle->target);
     return judged;
@@ -63,14 +64,18 @@ std::int32_t keepBest(Context& context, std::int64_t role, const Record& record,
     };
     auto query =
         bound(context.db.prepare(fmt::format("SELECT best_time FROM {} WHERE role_id = ?{}", record.table, where)));
-    const std::optional<std::int64_t> best =
+    // A best time under the shortest fight (a 0 kept before such reports were refused) is no record.
+    std::optional<std::int64_t> best =
         query.step() && !query.isNull(0) ? std::optional<std::int64_t>(query.integer(0)) : std::nullopt;
+    if (best && *best < Battles::kShortestFightSeconds) best.reset();
+    seconds = std::max(seconds, Battles::kShortestFightSeconds);
     const bool wins = record.countsWins;
     bound(context.db.prepare(fmt::format("INSERT INTO {0} (role_id{1}, stars, best_time{2}) VALUES (?{3}, ?, ?{4})"
                                          " ON CONFLICT (role_id{1}) DO UPDATE SET stars = max(stars, excluded.stars),"
-                                         " best_time = min(best_time, excluded.best_time){5}",
+                                         " best_time = CASE WHEN best_time < {6} THEN excluded.best_time"
+                                         " ELSE min(best_time, excluded.best_time) END{5}",
                                          record.table, columns, wins ? ", wins" : "", holes, wins ? ", 1" : "",
-                                         wins ? ", wins = wins + 1" : "")),
+                                         wins ? ", wins = wins + 1" : "", Battles::kShortestFightSeconds)),
           stars, seconds)
         .run();
     return static_cast<std::int32_t>(std::min<std::int64_t>(best.value_or(seconds), seconds));

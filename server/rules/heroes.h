@@ -94,9 +94,6 @@ std::vector<Hero> addExperience(Context& context, std::int64_t role, std::int64_
 // results with.
 std::int64_t mainStrength(Context& context, std::int64_t role);
 
-// The characters of a UTF-8 text, or kNotUtf8 for a text that is not valid UTF-8 or holds a control character.
-inline constexpr std::size_t kNotUtf8 = static_cast<std::size_t>(-1);
-std::size_t utf8Characters(std::string_view text);
 
 Packets::GCFollowerListForPage pageList(Context& context, std::int64_t role);
 Packets::GCFollowerList values(const Hero& hero);

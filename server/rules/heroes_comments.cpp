@@ -1,12 +1,15 @@
 // Comments on heroes: shared by every role for each hero, one like per role and comment. A comment is kept as the
-// role wrote it, bound as a parameter, once it holds two bytes to forty characters of valid UTF-8.
+// role wrote it, bound as a parameter, once it holds two bytes to forty characters of plain text, and a role posts a
+// few in a row at most, then one every little while.
 #include <string_view>
 
 #include "game/data/tables/rows_heroes.h"
 #include "game/protocol/mail.h"
 #include "server/rules/features.h"
 #include "server/rules/heroes.h"
+#include "server/rules/plain_text.h"
 #include "server/rules/prompts.h"
+#include "server/core/roles.h"
 
 namespace server {
 namespace {
@@ -16,6 +19,10 @@ using namespace Packets;
 constexpr std::size_t kLeastBytes = 2;
 constexpr std::size_t kMostCharacters = 40;
 constexpr int kListed = 50;  // the newest comments a list shows
+// A role may post this many comments at once, and one more each time this long has gone by.
+constexpr std::int64_t kCommentsInARow = 3;
+constexpr std::int64_t kCommentEveryMs = 20'000;
+constexpr std::string_view kNextCommentKey = "comments_due_ms";
 
 void addSchema(Rules& rules) {
     rules.addSchema(
@@ -50,11 +57,16 @@ void listRule(Context& context, const CGCommentList& request) {
 
 void postRule(Context& context, const CGComment& request) {
     if (!context.data.byId<T_CHARACTER>(request.followerId)) return;
-    const std::size_t characters = Heroes::utf8Characters(request.text);
-    if (request.text.size() < kLeastBytes || characters == Heroes::kNotUtf8 || characters > kMostCharacters)
+    const auto characters = PlainText::characters(request.text);
+    if (request.text.size() < kLeastBytes || !characters || *characters > kMostCharacters)
         return context.showMsg(Prompt::kCommentLength);
     const auto role = Roles::find(context.db, context.link.roleId);
     if (!role) return;
+    // The time the role's comments are paid up to: each one moves it on, and one more than a few ahead of now waits.
+    const std::int64_t now = context.nowMs();
+    const std::int64_t due = std::max(Roles::value(context.db, role->id, kNextCommentKey, 0), now);
+    if (due - now > (kCommentsInARow - 1) * kCommentEveryMs) return context.showMsg(Prompt::kCommentTooSoon);
+    Roles::setValue(context.db, role->id, kNextCommentKey, due + kCommentEveryMs);
     context.db.run("INSERT INTO hero_comments (hero_id, role_id, name, text) VALUES (?, ?, ?, ?)", request.followerId,
                    role->id, role->name, request.text);
 }
@@ -78,45 +90,6 @@ void likeRule(Context& context, const CGCommentFabulous& request) {
 
 }  // namespace
 
-namespace Heroes {
-
-std::size_t utf8Characters(std::string_view text) {
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < text.size(); ++characters) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = 0;
-        std::uint32_t code = 0;
-        if (lead < 0x80) {
-            length = 1;
-            code = lead;
-        } else if ((lead & 0xE0) == 0xC0) {
-            length = 2;
-            code = lead & 0x1F;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3;
-            code = lead & 0x0F;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4;
-            code = lead & 0x07;
-        } else {
-            return kNotUtf8;
-        }
-        if (i + length > text.size()) return kNotUtf8;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) return kNotUtf8;
-            code = (code << 6) | (next & 0x3F);
-        }
-        constexpr std::uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (code < kLeast[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return kNotUtf8;
-        // Control characters have no place in a comment line.
-        if (code < 0x20 || code == 0x7F) return kNotUtf8;
-        i += length;
-    }
-    return characters;
-}
-
-}  // namespace Heroes
 
 void addHeroCommentRules(Rules& rules) {
     addSchema(rules);

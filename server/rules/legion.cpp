@@ -4,7 +4,6 @@
 // applicants.
 #include "server/rules/legion.h"
 
-#include <utf8.h>
 
 #include <algorithm>
 #include <array>
@@ -18,6 +17,7 @@
 #include "server/rules/features.h"
 #include "server/rules/town_walkers.h"
 #include "server/rules/heroes.h"
+#include "server/rules/plain_text.h"
 #include "server/rules/player.h"
 #include "server/rules/prompts.h"
 #include "server/rules/reward_tasks.h"
@@ -205,7 +205,7 @@ void refuse(Context& context, Answer& answer, std::int32_t prompt) {
 bool nameFits(std::string_view name) {
     if (name.size() < Legions::kNameMinBytes || name.size() > Legions::kNameMaxBytes) return false;
     if (name.front() == ' ' || name.back() == ' ') return false;
-    return Legions::plainText(name);
+    return PlainText::plain(name);
 }
 
 bool flagFits(std::int32_t flag) {
@@ -518,7 +518,7 @@ void modify(Context& context, const CGModifyLegion& request) {
     if (!mine || mine->post != kPresident) return refuse(context, answer, Prompt::kLegionNoRight);
     if (request.manifesto.size() > Legions::kNoticeMaxBytes)
         return refuse(context, answer, Prompt::kLegionNoticeLength);
-    if (!Legions::plainText(request.manifesto)) return refuse(context, answer, Prompt::kLegionControlCharacters);
+    if (!PlainText::plain(request.manifesto)) return refuse(context, answer, Prompt::kLegionControlCharacters);
     if (!flagFits(request.flagId)) return refuse(context, answer, Prompt::kLegionBadFlag);
     context.db.run("UPDATE legions SET notice = ?, flag = ? WHERE id = ?", request.manifesto, request.flagId,
                    mine->legionId);
@@ -565,17 +565,6 @@ void playerCard(Context& context, const CGPlayerMessage& request) {
 }  // namespace
 
 namespace Legions {
-
-bool plainText(std::string_view text) {
-    if (!utf8::is_valid(text.begin(), text.end())) return false;
-    for (auto at = text.begin(); at != text.end();) {
-        const std::uint32_t code = utf8::next(at, text.end());
-        const bool control = code < 0x20 || (code >= 0x7f && code < 0xa0);
-        const bool turnsDirection = (code >= 0x202a && code <= 0x202e) || (code >= 0x2066 && code <= 0x2069);
-        if (control || turnsDirection) return false;
-    }
-    return true;
-}
 
 std::optional<Membership> of(Context& context, std::int64_t role) {
     auto row = context.db.prepare("SELECT legion_id, post FROM legion_members WHERE role = ?");

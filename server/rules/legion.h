@@ -38,10 +38,6 @@ struct Membership {
     std::int32_t post = kMember;
 };
 
-// True when the text is well-formed UTF-8 without control characters, and without the marks that turn the direction
-// of the text after them (a right-to-left override would show other players a name or a line written backwards):
-// what a name, a notice and a message of the board may hold.
-bool plainText(std::string_view text);
 // The role's legion and post, or nothing.
 std::optional<Membership> of(Context& context, std::int64_t role);
 // The name of the role's legion, empty without one, and its id, for the player record.

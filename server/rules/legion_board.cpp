@@ -3,6 +3,7 @@
 #include "server/core/roles.h"
 #include "server/rules/features.h"
 #include "server/rules/legion.h"
+#include "server/rules/plain_text.h"
 #include "server/rules/prompts.h"
 
 namespace server {
@@ -66,7 +67,7 @@ void speak(Context& context, const CGSpeakLegion& request) {
         answer.result = Prompt::kLegionMessageLength;
         return context.send(answer);
     }
-    if (!Legions::plainText(request.text)) {
+    if (!PlainText::plain(request.text)) {
         answer.result = Prompt::kLegionControlCharacters;
         return context.send(answer);
     }

@@ -40,6 +40,7 @@ inline constexpr std::int32_t kStewardNothingYet = 2161;
 inline constexpr std::int32_t kStewardHired = 2162;
 inline constexpr std::int32_t kSilverBought = 2163;
 inline constexpr std::int32_t kDiamondsCredited = 2164;
+inline constexpr std::int32_t kDiamondsAndFirstGift = 2165;
 inline constexpr std::int32_t kNoStaminaPurchaseLeft = 2143;
 inline constexpr std::int32_t kTypeClosed = 2144;
 inline constexpr std::int32_t kNoSweepTicket = 2152;
@@ -58,6 +59,7 @@ inline constexpr std::int32_t kHeroOwned = 926104;
 inline constexpr std::int32_t kCommentLength = 926105;
 inline constexpr std::int32_t kNoSuchComment = 926106;
 inline constexpr std::int32_t kNoLegion = 926107;
+inline constexpr std::int32_t kCommentTooSoon = 926108;
 inline constexpr std::int32_t kTaskNotDone = 922900;
 inline constexpr std::int32_t kTaskNotYours = 922901;
 inline constexpr std::int32_t kTaskProgressRejected = 922902;
@@ -230,6 +232,7 @@ inline constexpr std::array kTexts = {
     Entry{kCommentLength, "A comment has two to forty characters."},
     Entry{kNoSuchComment, "There is no such comment."},
     Entry{kNoLegion, "Join a legion first."},
+    Entry{kCommentTooSoon, "You have posted many comments just now; wait a little."},
     Entry{kTaskNotDone, "That task is not done yet."},
     Entry{kTaskNotYours, "That task is not yours to claim."},
     Entry{kTaskProgressRejected, "The task's progress could not be confirmed."},

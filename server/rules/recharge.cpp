@@ -193,9 +193,9 @@ void settle(Context& context, const CGQVRecharge& request) {
     Roles::addValue(context.db, role, Value::kGold, diamonds);
     const std::int64_t recharged = Roles::addValue(context.db, role, kRecharged, product->diamonds);
     Roles::setValue(context.db, role, Value::kVip, vipGradeFor(vipThresholds(context), recharged));
-    if (Recharge::firstRecharge(context, role) == Recharge::kFirstRechargeNone) {
-        Recharge::setFirstRecharge(context, role, Recharge::kFirstRechargeWaiting);
-    }
+    // The first purchase of all earns the first-recharge gift, which waits to be taken under First Pay.
+    const bool firstGift = Recharge::firstRecharge(context, role) == Recharge::kFirstRechargeNone;
+    if (firstGift) Recharge::setFirstRecharge(context, role, Recharge::kFirstRechargeWaiting);
     pushCurrency(context, role);
     context.send(Player::attributes(context, role));
     if (product->monthCard) {
@@ -209,7 +209,8 @@ void settle(Context& context, const CGQVRecharge& request) {
     // The catalogue again, so that the next window shows the new VIP progress and first purchases.
     context.send(catalogue(context, role, kPageMoney));
     Activity::sendTips(context);
-    if (diamonds > 0) context.showMsg(Prompt::kDiamondsCredited, {std::to_string(diamonds)});
+    if (diamonds > 0)
+        context.showMsg(firstGift ? Prompt::kDiamondsAndFirstGift : Prompt::kDiamondsCredited, {std::to_string(diamonds)});
 }
 
 void buySilver(Context& context, const CGRechargeGold& request) {

@@ -457,7 +457,8 @@ void complete(Context& context, const CGRewardTaskComplete& request) {
     expire(context);
     const auto task = battle ? heldBy(context, battle->target, role) : std::nullopt;
     // The report is signed over the strength of the heroes lent, the line-up the client fought with.
-    if (!task || !Battles::accepted(battle, request.digest, request.result, request.secondsUsed, task->strength)) {
+    if (!task || !Battles::accepted(battle, request.digest, request.result, request.secondsUsed, task->strength,
+                                     context.nowMs())) {
         BattleEnd::reject(context, "reward task", {BattleEnd::Verdict::Won, battle});
         answer.result = Prompt::kResultRejected;
         return context.send(answer);

@@ -7,6 +7,7 @@
 #include "server/core/accounts.h"
 #include "server/core/roles.h"
 #include "server/rules/features.h"
+#include "server/rules/plain_text.h"
 #include "server/rules/prompts.h"
 
 namespace server {
@@ -20,24 +21,10 @@ constexpr std::size_t kNameBytes = 6;
 
 constexpr std::array kStartingHeroes = {10001, 10002, 10003, 10004};
 
-// The number of UTF-8 characters, or nothing when the text is not well-formed or holds a control or a space.
+// The number of characters of a plain text without spaces, or nothing for any other.
 std::optional<std::size_t> characters(std::string_view text) {
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < text.size(); ++count) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80           ? 1
-                                   : (lead >> 5) == 0x6  ? 2
-                                   : (lead >> 4) == 0xE  ? 3
-                                   : (lead >> 3) == 0x1E ? 4
-                                                         : 0;
-        if (length == 0 || i + length > text.size()) return std::nullopt;
-        if (length == 1 && lead <= ' ') return std::nullopt;
-        for (std::size_t k = 1; k < length; ++k) {
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return std::nullopt;
-        }
-        i += length;
-    }
-    return count;
+    if (text.find(' ') != std::string_view::npos) return std::nullopt;
+    return PlainText::characters(text);
 }
 
 }  // namespace

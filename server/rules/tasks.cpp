@@ -1,7 +1,7 @@
 // Daily and growth tasks: the lists pushed at login and renewed at the server's day, signed progress reports, and
 // claims that the server grants only when it sees the task done. What the server observes itself (chapters won,
-// battles won) it judges by its own records; for the rest it keeps the client's progress, capped at the row's target
-// and never lowered.
+// battles won, goods held) it judges by its own records; for the rest it keeps the client's progress, capped at the
+// row's target and never lowered.
 #include "server/rules/tasks.h"
 
 #include <fmt/format.h>
@@ -129,6 +129,37 @@ std::int64_t counted(Context& context, std::int64_t role, std::string_view what,
         .value_or(0);
 }
 
+struct Kept {
+    std::string progress;
+    std::uint8_t state = TASK_IN_PROGRESS;
+};
+
+std::optional<Kept> kept(Context& context, std::int64_t role, std::int32_t taskId) {
+    auto statement = context.db.prepare("SELECT progress, state FROM role_tasks WHERE role_id = ? AND task_id = ?");
+    statement.bindAll(role, taskId);
+    if (!statement.step()) return std::nullopt;
+    return Kept{statement.text(0), static_cast<std::uint8_t>(statement.integer(1))};
+}
+
+// The progress of a task whose figure the server holds itself, in the client's form, from what is stored: for goods
+// (type 5), how many of each the bag holds, capped at the target and, as the client counts it, never lowered once
+// reached. Nothing for the other types.
+std::optional<std::string> ownProgress(Context& context, std::int64_t role, const T_TASK& task,
+                                       const std::string& stored) {
+    if (task.targetType != 5) return std::nullopt;
+    const std::vector<std::string> had = split(stored, ',');
+    std::string progress;
+    const std::vector<std::string> wanted = split(task.target, ',');
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        const auto [key, asked] = item(wanted[i]);
+        const std::int64_t before = i < had.size() && item(had[i]).first == key ? item(had[i]).second : 0;
+        const std::int64_t held = Roles::goods(context.db, role, number(key));
+        if (!progress.empty()) progress += ',';
+        progress += fmt::format("{}*{}", key, std::clamp<std::int64_t>(std::max(held, before), 0, asked));
+    }
+    return progress;
+}
+
 // What the server's own records say of a task it can observe; nothing for the types it cannot.
 std::optional<bool> observedDone(Context& context, std::int64_t role, const T_TASK& task) {
     const bool daily = task.type == kDaily;
@@ -139,6 +170,10 @@ std::optional<bool> observedDone(Context& context, std::int64_t role, const T_TA
                        .integer("SELECT count(*) FROM role_chapters WHERE role_id = ? AND chapter_id = ?", role,
                                 number(task.target))
                        .value_or(0) > 0;
+        case 5: {
+            const auto stored = kept(context, role, task.id);
+            return progressReaches(task, ownProgress(context, role, task, stored ? stored->progress : "").value_or(""));
+        }
         case 7: return Roles::value(context.db, role, Value::kLevel, 1) >= need(task);
         case 10: return reaches("battle");
         case 11: return reaches("chapter:1");
@@ -150,18 +185,6 @@ std::optional<bool> observedDone(Context& context, std::int64_t role, const T_TA
         case 17: return reaches("instance");
         default: return std::nullopt;
     }
-}
-
-struct Kept {
-    std::string progress;
-    std::uint8_t state = TASK_IN_PROGRESS;
-};
-
-std::optional<Kept> kept(Context& context, std::int64_t role, std::int32_t taskId) {
-    auto statement = context.db.prepare("SELECT progress, state FROM role_tasks WHERE role_id = ? AND task_id = ?");
-    statement.bindAll(role, taskId);
-    if (!statement.step()) return std::nullopt;
-    return Kept{statement.text(0), static_cast<std::uint8_t>(statement.integer(1))};
 }
 
 bool done(Context& context, std::int64_t role, const T_TASK& task) {
@@ -305,8 +328,10 @@ void schedule(Context& context, const CGTaskSchedule& report) {
         return context.showMsg(Prompt::kTaskProgressRejected);
     }
     if (stored->state == TASK_IN_PROGRESS) {
-        context.db.run("UPDATE role_tasks SET progress = ? WHERE role_id = ? AND task_id = ?",
-                       acceptedProgress(*task, stored->progress, report.target), role, report.taskId);
+        const std::string progress = ownProgress(context, role, *task, stored->progress)
+                                         .value_or(acceptedProgress(*task, stored->progress, report.target));
+        context.db.run("UPDATE role_tasks SET progress = ? WHERE role_id = ? AND task_id = ?", progress, role,
+                       report.taskId);
     }
     GCTaskSchedule answer;
     answer.taskId = report.taskId;

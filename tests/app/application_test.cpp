@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/assets/files.h"
 #include "engine/assets/package.h"
 #include "engine/host/method_table.h"
@@ -14,6 +16,7 @@
 #include "game/world/map/game_map.h"
 #include "tests/net/loopback_peer.h"
 #include "tests/support/folders.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -63,7 +66,10 @@ TEST(Application, LoginResultOneMountsTheLogoPackageAndStartsTheLoginScene) {
     GameApplication::plugins().runStartScene = [&]() -> engine::Object* { return logo.get(); };
     GameApplication::plugins().initLoginScene = [&](engine::Object* layer) { started = layer; };
     GameApplication::startRenderer(1280, 720);
+    LogCapture log;
     LoginResults::onLoginFinished("1");
+    // No packaged copy to take into the save folder: the copy's failure is logged and the start goes on.
+    EXPECT_NE(std::find(log.lines.begin(), log.lines.end(), "copyResource logo.apk to SD fail !"), log.lines.end());
     EXPECT_TRUE(engine::Files::exists("logo/first.png"));
     EXPECT_EQ(started, logo.get());
     GameApplication::stop();

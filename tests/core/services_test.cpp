@@ -124,6 +124,7 @@ TEST_F(Services, ACountedWordTakesTheFormOfTheNumberBeforeIt) {
                                  case 1: return "$1 {day|days} ago";
                                  case 2: return "$1 {win|wins} in a row, $2 {loss|losses}";
                                  case 3: return "{a|an} odd {one|brace}";
+                                 case 5: return "$1 has $2 {win|wins}";
                                  default: return "$1 {wins";
                              }
                          },
@@ -146,6 +147,9 @@ TEST_F(Services, ACountedWordTakesTheFormOfTheNumberBeforeIt) {
         SCOPED_TRACE(c.shown);
         EXPECT_EQ(Language::GetText(c.id, "%d%d", c.first, c.second), c.shown);
     }
+    // A filled-in value is shown as it stands, braces and all, and its digits still count for the word after it.
+    EXPECT_EQ(Language::GetText(5, "%s%d", "{Ka|Mo}", 1), "{Ka|Mo} has 1 win");
+    EXPECT_EQ(Language::GetText(1, "%s", "Mo 1"), "Mo 1 day ago");
 }
 
 TEST_F(Services, TheResourceStoreRaisesOldVersionsAndKeepsItsFile) {

@@ -106,6 +106,10 @@ TEST_F(Heroes, RebirthHoldsCombinationSkillsBackAndClearsGrowth) {
     for (const auto& skill : hero->getSkills()) skills.push_back(skill->getId() * 10 + skill->getLevel());
     EXPECT_EQ(skills, (std::vector<int>{1000110, 1000120, 200010}));
     EXPECT_EQ(model().getFollowerIndex(1, 4), (std::vector<int>{10001}));
+    // Quality 7 goes under key 8.
+    model().addFollowerIndex(10099, 7, 2);
+    EXPECT_EQ(model().getFollowerIndex(8, 2), (std::vector<int>{10099}));
+    EXPECT_TRUE(model().getFollowerIndex(7, 2).empty());
 
     hero->setGrade(30);
     hero->setStrength(99);

@@ -38,21 +38,28 @@ TEST_F(LineUp, HeroesFillSlotsInScreenOrderAndAnEleventhStaysOut) {
     EXPECT_EQ(rank->GetFollowerDataForIndex(5)->getFollowerId(), 12);
 }
 
-TEST_F(LineUp, RearrangementSwapsOrMovesAndNeverMovesFromAnEmptySlot) {
-    RankData* rank = RankData::create();
-    FollowerData* first = hero(1);
-    rank->addFollower(first);
-    rank->rearrangement(0, 1);  // screen position 1 is slot 5, empty
-    EXPECT_EQ(first->getIndexId(1, false), 5);
-    rank->rearrangement(0, 1);  // from the now empty slot 0: nothing moves
-    EXPECT_EQ(first->getIndexId(1, false), 5);
-    FollowerData* second = hero(2);
-    rank->addFollower(second);  // slot 0
-    rank->rearrangement(1, 0);
-    EXPECT_EQ(first->getIndexId(1, false), 0);
-    EXPECT_EQ(second->getIndexId(1, false), 5);
-    EXPECT_EQ(first->getIndexId(1, true), 0);
-    EXPECT_EQ(second->getIndexId(1, true), 1);
+TEST_F(LineUp, RearrangementSwapsTwoSlotsAndMovesAMemberOntoAnEmptyOneEitherWay) {
+    // Hero 1 on screen position 0 (slot 0), hero 2 on position 1 (slot 5); position 2 (slot 1) is empty.
+    const struct {
+        int a, b;
+        int first, second;  // their slots afterwards
+    } cases[] = {
+        {0, 1, 5, 0},  // both slots held: a swap
+        {2, 0, 1, 5},  // slot A empty: the member on B moves onto it
+        {0, 2, 1, 5},  // slot B empty: the member on A moves onto it
+        {1, 1, 0, 5},  // one slot: nothing moves
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.a << " " << c.b);
+        RankData* rank = RankData::create();
+        FollowerData* first = hero(1);
+        FollowerData* second = hero(2);
+        rank->addFollower(first);
+        rank->addFollower(second);
+        rank->rearrangement(c.a, c.b);
+        EXPECT_EQ(first->getIndexId(rank->getID(), false), c.first);
+        EXPECT_EQ(second->getIndexId(rank->getID(), false), c.second);
+    }
 }
 
 TEST_F(LineUp, AveragesRoundUpAndTreasuresOnlyRaiseTheBaseAttributes) {

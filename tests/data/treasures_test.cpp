@@ -102,9 +102,13 @@ TEST_F(Treasures, AddingAgainOrRemovingLeavesNoOldIndexEntries) {
     EXPECT_EQ(data->getMaxScoreOranmentItem(), nullptr);
 }
 
-TEST_F(Treasures, UnknownKindsAndQualitiesAreLeftOut) {
-    treasure(1, 77, 3, 10, {{0, 1, 5}});
-    treasure(2, 1, 9, 10, {{0, 1, 5}});
+TEST_F(Treasures, UnknownKindsAndQualitiesAreHeldButLeftOutOfTheLists) {
+    OrnamentItemData* unknownKind = treasure(1, 77, 3, 10, {{0, 1, 5}});
+    OrnamentItemData* unknownQuality = treasure(2, 1, 9, 10, {{0, 1, 5}});
+    EXPECT_EQ(data->getOrnamentItemData(1), unknownKind);
+    EXPECT_EQ(data->getOrnamentItemData(2), unknownQuality);
+    data->refreshOrnamentShowUIData();
+    EXPECT_TRUE(data->getShowList().empty());
+    data->subOrnamentItemData(1);
     EXPECT_EQ(data->getOrnamentItemData(1), nullptr);
-    EXPECT_EQ(data->getOrnamentItemData(2), nullptr);
 }

@@ -270,6 +270,17 @@ TEST_F(ControlsTest, AButtonShowsTheLookOfItsStateAndFallsBackToTheNormalOne) {
     const Size title = b->titleLabel()->contentSize();
     EXPECT_EQ(normal->contentSize(), Size(title.width + 16, title.height + 4));
     EXPECT_EQ(b->contentSize(), normal->contentSize());
+    // Not adjusted: a background of its own size keeps it, and one of no size in a direction takes the title's.
+    {
+        ControlButton* plain = ControlButton::create("Buy", "default", 20);
+        plain->setAdjustBackground(false);
+        Node* sized = ColorLayer::create(kWhite, Size(10, 10));
+        Node* flat = ColorLayer::create(kWhite, Size(0, 30));
+        plain->setBackgroundSpriteForState(sized, ControlState::Normal);
+        EXPECT_EQ(sized->contentSize(), Size(10, 10));
+        plain->setBackgroundSpriteForState(flat, ControlState::Normal);
+        EXPECT_EQ(flat->contentSize(), Size(title.width, 30));
+    }
 
     struct Look {
         const char* what;

@@ -107,10 +107,10 @@ TEST_F(EditBoxTest, ModesLengthsAndMaskingShapeWhatIsTaken) {
 
 TEST_F(EditBoxTest, TheLabelAlignmentPlacesTheTextInTheClippedBox) {
     box->setText("Hi");
-    const float left = box->textClip()->convertToWorldSpace(Vec2()).x;
-    const float right = box->textClip()->convertToWorldSpace(Vec2(box->textClip()->contentSize().width, 0)).x;
-    EXPECT_FLOAT_EQ(left, 490 + EditBox::kPadding);
-    EXPECT_FLOAT_EQ(right, 790 - EditBox::kPadding);
+    // The clip runs from the box's left edge to 5 points short of its right one; the text sits 12 points in.
+    EXPECT_FLOAT_EQ(box->textClip()->convertToWorldSpace(Vec2()).x, 490);
+    EXPECT_FLOAT_EQ(box->textClip()->convertToWorldSpace(Vec2(box->textClip()->contentSize().width, 0)).x, 785);
+    const float left = 490 + EditBox::kPadding, right = 790 - EditBox::kPadding;
     for (auto [alignment, expected] : {std::pair(LabelAlignment::Left, left), std::pair(LabelAlignment::Right, right),
                                        std::pair(LabelAlignment::Center, (left + right) / 2)}) {
         box->setLabelDirection(alignment);

@@ -52,8 +52,8 @@ public:
 
     static ActivityData* activities() { return DataManager::getInstance()->getActivityData(); }
     static PlayerData* player() { return DataManager::getInstance()->getPlayerData(true); }
-    // The group of the town's activity button, as the list's handler files it, and the window opened on it.
-    void list(const std::vector<Entry>& entries) {
+    // The group of the town's activity button, as the list's handler files it.
+    static void file(const std::vector<Entry>& entries) {
         DataManager* data = DataManager::getInstance();
         data->setTypeHF(1);
         auto& group = data->activityGroups[0];
@@ -63,6 +63,10 @@ public:
             group.names.push_back(e.name);
             group.kinds[e.id] = e.kind;
         }
+    }
+    // That group, and the window opened on it.
+    void list(const std::vector<Entry>& entries) {
+        file(entries);
         Events::raise(Events::CE_ACTIVITY_SHOW);
         frame();
     }

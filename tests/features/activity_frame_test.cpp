@@ -26,7 +26,8 @@ TEST_F(ActivityFrameTest, TheWindowListsTheGroupWithBadgesAndOpensOnItsFirstEntr
     UIActivity* window = logic->window();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->unbound().empty()) << window->unbound().front();
-    EXPECT_EQ(window->title->string(), "Events and Welfare");
+    // Titled for the group it lists, the events here, as the town button that opens it.
+    EXPECT_EQ(window->title->string(), "Events");
     ASSERT_NE(logic->leftRow(3), nullptr);
     // Names in the server's order, each button tagged with its activity; a badge only where something waits.
     const std::vector<std::pair<std::string, int>> rows{
@@ -102,15 +103,8 @@ TEST_F(ActivityFrameTest, AVipOpeningPutsTheVipRowOnTheListsBottomEdge) {
                                   {112, "Bundles", UI_TYPE_ACTIVITY_GIFT_PACK1},
                                   {113, "Diamond Bundles", UI_TYPE_ACTIVITY_GIFT_PACK2},
                                   {114, "Arena Week", UI_TYPE_ACTIVITY_ARENA_TIME_LIMITED}};
+    file(town);
     DataManager* data = DataManager::getInstance();
-    data->setTypeHF(1);
-    auto& group = data->activityGroups[0];
-    group = {};
-    for (const Entry& e : town) {
-        group.ids.push_back(e.id);
-        group.names.push_back(e.name);
-        group.kinds[e.id] = e.kind;
-    }
     data->setVipId(111);
     data->setVipPage(6);
     data->setIsShowVip(true);

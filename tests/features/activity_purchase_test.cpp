@@ -164,8 +164,8 @@ TEST_F(ActivityPurchaseTest, TheSecondOfferSellsTiersOneToFiveOfFourProductsByTh
     UIFirstRecharge2* popup = logic->firstRecharge2Popup();
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->unbound().empty()) << popup->unbound().front();
-    EXPECT_EQ(popup->buttons[0]->titleForState(engine::ControlState::Normal), "Pay 6");
-    EXPECT_EQ(popup->buttons[1]->titleForState(engine::ControlState::Normal), "Pay 6") << "65 tenths are 6 whole";
+    EXPECT_EQ(popup->buttons[0]->titleForState(engine::ControlState::Normal), "Pay $6");
+    EXPECT_EQ(popup->buttons[1]->titleForState(engine::ControlState::Normal), "Pay $6") << "65 tenths are 6 whole";
     EXPECT_TRUE(popup->flags[1]->isVisible());
     EXPECT_FALSE(popup->flags[0]->isVisible());
     EXPECT_EQ(popup->numbers[2]->string(), "3");

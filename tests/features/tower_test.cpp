@@ -127,6 +127,20 @@ public:
         bar.i12 = 600002;
         Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_BAR_SHOW, &bar);
     }
+    // An idle run's win over the second chapter, paying these goods, as its result arrives.
+    UIInstanceResult* idleWin(std::vector<int> goods, std::vector<int> counts) {
+        engine::Ref<InstanceResultData_GuaJi> result = InstanceResultData_GuaJi::create();
+        result->setChapterId(600002);
+        result->setIsWin(true);
+        result->rewardIds = std::move(goods);
+        result->rewardCounts = std::move(counts);
+        Events::EVENTPARAM shown;
+        shown.i0 = 1;
+        shown.obj184 = result;
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_GUAJI_RESULT_SHOW, &shown);
+        frame();
+        return logic->idleResult();
+    }
     // The first floor's victory, as its verdict arrives, with the player holding that much stamina.
     void winFirstFloor(int stamina) {
         DataManager* data = DataManager::getInstance();
@@ -430,17 +444,7 @@ namespace {
 
 TEST_F(TowerTest, AnIdleRunsReportHoldsItsCountdownAndItsTipsGoHome) {
     openSecondChapterBar();
-    engine::Ref<InstanceResultData_GuaJi> result = InstanceResultData_GuaJi::create();
-    result->setChapterId(600002);
-    result->setIsWin(true);
-    result->rewardIds = {330001};
-    result->rewardCounts = {2};
-    Events::EVENTPARAM shown;
-    shown.i0 = 1;
-    shown.obj184 = result;
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_GUAJI_RESULT_SHOW, &shown);
-    frame();
-    UIInstanceResult* screen = logic->idleResult();
+    UIInstanceResult* screen = idleWin({330001}, {2});
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->unbound().empty()) << screen->unbound().front();
     EXPECT_TRUE(screen->victoryNode->isVisible());
@@ -475,17 +479,7 @@ TEST_F(TowerTest, AnIdleRunsReportHoldsItsCountdownAndItsTipsGoHome) {
 TEST_F(TowerTest, AnIdleRunsRewardIconsAreCentredInTheirRow) {
     openSecondChapterBar();
     for (const std::size_t n : {1u, 2u, 5u}) {
-        engine::Ref<InstanceResultData_GuaJi> result = InstanceResultData_GuaJi::create();
-        result->setChapterId(600002);
-        result->setIsWin(true);
-        result->rewardIds.assign(n, 330001);
-        result->rewardCounts.assign(n, 1);
-        Events::EVENTPARAM shown;
-        shown.i0 = 1;
-        shown.obj184 = result;
-        Events::EventInterface::ExecuteCallbackEvent(Events::CE_GUAJI_RESULT_SHOW, &shown);
-        frame();
-        UIInstanceResult* screen = logic->idleResult();
+        UIInstanceResult* screen = idleWin(std::vector<int>(n, 330001), std::vector<int>(n, 1));
         ASSERT_NE(screen, nullptr);
         const float middle = screen->icons[0]->parent()->contentSize().width / 2;
         const float width = screen->icons[0]->contentSize().width;

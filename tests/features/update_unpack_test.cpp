@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/files.h"
 #include "engine/assets/package.h"
 #include "game/core/storage/res_config.h"
 #include "game/features/update/file_list.h"
@@ -21,6 +22,31 @@ TEST(UpdateInstalledVersion, IsThePackagedOneUntilAnUpdateHasLeftItsFileList) {
     EXPECT_EQ(UpdateScene::installedVersion(save.path()), "10001");
     save.write(FileList::kFileName, "high/kx5_gamedata");
     EXPECT_EQ(UpdateScene::installedVersion(save.path()), "10005");
+    PlistHandler::deletePlistContent();
+}
+
+// The version an update records stays the saved one when its file cannot be written: what the login shows is what
+// the next start reads.
+TEST(UpdateRecordedVersion, StaysTheSavedOneWhenItsFileCannotBeWritten) {
+    TempFolder save;
+    const std::filesystem::path writable = engine::Files::writablePath();
+    engine::Files::setWritablePath(save.path());
+    PlistHandler::deletePlistContent();
+    ASSERT_TRUE(PlistHandler::sharedConfig()->store({{"current_assets_version_code", "10002"}}));
+    // The next write's new bytes go before its rename, as a full or failing disk would lose them.
+    engine::Files::setWriteWatch([&save](const std::filesystem::path&) {
+        for (const auto& file : std::filesystem::directory_iterator(save.path())) {
+            if (file.path().filename().string().find(".unfinished-") != std::string::npos)
+                std::filesystem::remove(file.path());
+        }
+    });
+    EXPECT_FALSE(PlistHandler::sharedConfig()->store(
+        {{"current_assets_version_code", "10003"}, {"last_version", "10003"}}));
+    engine::Files::setWriteWatch(nullptr);
+    EXPECT_EQ(Utils::getCurrentAssetsVersionCode(), "10002");
+    PlistHandler::deletePlistContent();
+    EXPECT_EQ(Utils::getCurrentAssetsVersionCode(), "10002") << "as the next start reads it";
+    engine::Files::setWritablePath(writable);
     PlistHandler::deletePlistContent();
 }
 

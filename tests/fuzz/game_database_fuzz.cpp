@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -20,6 +21,8 @@
 #include "tests/fuzz/fuzz_support.h"
 
 namespace {
+
+constexpr std::size_t kMostIdsRead = 24;
 
 std::filesystem::path packDatabase() {
     const std::filesystem::path pack = fuzzing::gameData();
@@ -157,6 +160,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
             .write(here.pack.data(), static_cast<std::streamsize>(here.pack.size()));
         sqlite3* db = nullptr;
         sqlite3_open(here.file().c_str(), &db);
+        // The edits need not outlive a crash: waiting for the disk at each commit was most of a run's time.
+        sqlite3_exec(db, "PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY", nullptr, nullptr, nullptr);
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
         for (std::size_t at = 0; at + 6 <= size; at += 6) {
             const Table& table = here.tables[bytes[at] % here.tables.size()];
@@ -176,6 +181,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
         sqlite3_close(db);
     }
+    // A few distinct ids cover the queries as well as hundreds: reading through each was most of a long input's time.
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    if (ids.size() > kMostIdsRead) ids.resize(kMostIdsRead);
     DBManager::isUsable(here.file());
     DBManager::purgeSharedDBManager();
     if (DBManager* data = DBManager::getInstance()) readThrough(*data, ids);

@@ -1,8 +1,10 @@
 // The stand-in's HTTP side fuzzer: the bytes as one request on a link, read by the server's own listener and answered
-// by the gateway's servlets and the download server, query, pay orders and Range header included. The servlets that
-// hash a password are answered before them, as each costs a large part of a second; the rest run over one store.
+// by the gateway's servlets and the download server, query, pay orders and Range header included, the servlets that
+// hash a password too: their hashes are made at the least cost, and the clock moves on past any slowing of wrong
+// passwords. Everything runs over one store.
 #include <unistd.h>
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -61,19 +63,6 @@ struct World {
         downloads.offer("10002", std::nullopt);
         // Account 1 is on a link of every server, so that its pay orders reach the catalogue and the store.
         gateway.setOnline([](std::int64_t account, std::int32_t) { return account == 1; });
-        http.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
-            for (const char* hashing : {"Register.qst", "ModifyPassword.qst", "BindAccount.qst"}) {
-                if (request.path.ends_with(hashing)) {
-                    response.status = 403;
-                    return httplib::Server::HandlerResponse::Handled;
-                }
-            }
-            if (request.path.ends_with("/PlayerLogin.qst") && request.has_param("loginname")) {
-                response.status = 403;
-                return httplib::Server::HandlerResponse::Handled;
-            }
-            return httplib::Server::HandlerResponse::Unhandled;
-        });
         downloads.mount(http);
         gateway.mount(http);
     }
@@ -90,6 +79,7 @@ struct World {
 World& world() {
     static const std::unique_ptr<World> made = [] {
         engine::Log::setSink([](engine::Log::Level, std::string_view) {});
+        setHashCost(HashCost::Least);
         return std::make_unique<World>();
     }();
     return *made;
@@ -99,6 +89,7 @@ World& world() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     InputStream stream(bytes, size);
+    world().clock.move(std::chrono::hours(1));
     world().http.answer(stream);
     return 0;
 }

@@ -217,9 +217,14 @@ TEST_F(HandWrittenBodies, TheHistoryKeepsItsCountAndAnEnrolmentAfterItLeavesTheL
     GCFactionBattleHistorydata history;
     history.entries.resize(3);
     history.entries[2].demonWinCount = 9;
+    history.entries[1].angelPower = 5'000'000'001;
+    history.entries[1].demonPower = -3'000'000'000;
     run(history);
     EXPECT_EQ(data()->getFactionEnrollData()->historyCount, 3);
     EXPECT_EQ(data()->getFactionEnrollData()->enrolment[11].back(), 9);
+    // The camps' powers are kept whole.
+    EXPECT_EQ(data()->getFactionEnrollData()->enrolment[5][1], 5'000'000'001);
+    EXPECT_EQ(data()->getFactionEnrollData()->enrolment[6][1], -3'000'000'000);
     GCFactionBattleEnrolldata enrolment;
     run(enrolment);
     EXPECT_EQ(data()->getFactionEnrollData()->enrolment[11].size(), 3u);

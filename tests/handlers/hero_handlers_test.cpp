@@ -92,6 +92,20 @@ TEST_F(HeroHandlers, AttributeUpdatesKeepTheWholeExperienceAndIgnoreUnknownHeroe
     EXPECT_TRUE(recorder->events.empty());
 }
 
+// Reads the hero after a level rise while the event is raised.
+class RiseReader : public engine::Object {
+public:
+    int ornamentHp = -1, ornamentMp = -1, strength = -1;
+    Events::EVENT_EXE onRise(Events::EventInfo& info) {
+        if (const auto rise = Events::payloadOf<Events::MemberLevelUpResult>(info); rise && rise->after) {
+            ornamentHp = rise->after->ornamentHp;
+            ornamentMp = rise->after->ornamentMp;
+            strength = rise->after->ornamentStrength;
+        }
+        return Events::EVENT_EXE_DONE;
+    }
+};
+
 TEST_F(HeroHandlers, FollowerUpdateAnnouncesLevelAndStarRisesOnlyWhenThereAreSome) {
     FollowerData* stored = hero(8);
     stored->setGrade(10);
@@ -109,7 +123,16 @@ TEST_F(HeroHandlers, FollowerUpdateAnnouncesLevelAndStarRisesOnlyWhenThereAreSom
     risen.grade = 11;
     risen.starLevel = 3;
     risen.ornamentHp = 40;
+    risen.ornamentMp = 12;
+    risen.ornamentStrength = 3;
+    const auto reader = engine::makeRef<RiseReader>();
+    Events::EventInterface::PushCallbackEvent(CE_MEMBER_LEVEL_UP_RESULT, reader.get(), &RiseReader::onRise);
     run(risen);
+    Events::EventInterface::DelCallbackEventByObject(reader.get());
+    // The hero after the rise carries the treasures' bonuses too.
+    EXPECT_EQ(reader->ornamentHp, 40);
+    EXPECT_EQ(reader->ornamentMp, 12);
+    EXPECT_EQ(reader->strength, 3);
     EXPECT_EQ(ids(), (std::vector<int>{CE_VICTORY_FOLLOWER_UPGRADE, CE_MEMBER_LEVEL_UP_RESULT, CE_TASK_TRACK_UP_ROLE,
                                        CE_TASK_TRACK_UP_ROLE_ONCE, CE_MEMBER_STAR_UP_RESULT, CE_TASK_TRACK_UP_ROLE_STAR,
                                        CE_MAIN_TEAM_DATA_CHANGED, CE_FOLLOWER_DATA_CHANGED}));

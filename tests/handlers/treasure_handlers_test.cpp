@@ -2,6 +2,7 @@
 
 #include "game/core/utils/md5.h"
 #include "game/data/model/signing.h"
+#include "game/protocol/expedition.h"
 #include "game/protocol/treasure.h"
 #include "tests/handlers/handler_fixture.h"
 
@@ -49,6 +50,25 @@ TEST_F(TreasureHandlers, RevivalIsAcceptedOnlyWhenFreshAndSigned) {
     run(next);
     EXPECT_EQ(recorder->events.back().param.i0, 0);
     EXPECT_EQ(data()->getResurrectionLastTime(), 400);
+}
+
+TEST_F(TreasureHandlers, TheExpeditionBarKeepsEachRoomsValueAndStarsAsReceived) {
+    auto* vault = data()->getOrnamentData();
+    vault->instanceValues = {9, 9, 9};
+    vault->instanceStars = {1, 1, 1};
+    GCOrnament bar;
+    bar.openLevel = 4;
+    bar.ornamentType = 2;
+    bar.entries.push_back({3, 2});
+    bar.entries.push_back({1, 0});
+    run(bar);
+    EXPECT_EQ(vault->getOpenLevel(), 4);
+    EXPECT_EQ(vault->getOrnamentType(), 2);
+    EXPECT_EQ(vault->getAmount(), 2);
+    EXPECT_EQ(vault->instanceValues, (std::vector<int>{3, 1}));
+    EXPECT_EQ(vault->instanceStars, (std::vector<int>{2, 0}));
+    ASSERT_EQ(recorder->events.size(), 1u);
+    EXPECT_EQ(recorder->events[0].id, CE_ORNAMENT_BAR_SHOW);
 }
 
 OrnamentRecord treasure(int onlyId) {

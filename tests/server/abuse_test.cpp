@@ -1,5 +1,6 @@
-// The game server under abuse: links that hold slots and give nothing, a process out of descriptors, strangers that
-// make it hold memory, and a flood that must not starve a quiet player.
+// The stand-in server under abuse: links that hold slots and give nothing, a process out of descriptors, strangers that
+// make it hold memory, a flood that must not starve a quiet player, bodies and password hashes that would fill its
+// memory, clients that never read, forged battle results and task progress, and texts meant to mislead other players.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -13,7 +14,11 @@
 #include <thread>
 
 #include "engine/base/clock.h"
+#include "game/protocol/chapter.h"
+#include "game/protocol/mail.h"
+#include "game/protocol/task.h"
 #include "server/core/game_server.h"
+#include "server/rules/prompts.h"
 #include "tests/server/harness.h"
 #include "tests/support/log_capture.h"
 
@@ -51,14 +56,33 @@ protected:
         return client.receive(10002).has_value();
     }
 
-    // A logged-in link of a channel account, whose login costs no password hash.
-    std::unique_ptr<GameClient> loggedIn(const std::string& user) {
+    // The gateway login of a channel account, which costs no password hash.
+    GatewayLogin channelLogin(const std::string& user) {
         const Reply reply = gateway("QVPlayerLogin.qst?openid=" + user + "&openkey=" + proof(user) + "&channelid=11001&version=10001");
         EXPECT_EQ(reply.json["ret"].asInt(), 0) << reply.body;
-        const GatewayLogin login{reply.json["accountid"].asInt(), reply.json["token"].asString(),
-                                 reply.json["sessionid"].asString(), reply.json};
+        return {reply.json["accountid"].asInt(), reply.json["token"].asString(), reply.json["sessionid"].asString(),
+                reply.json};
+    }
+
+    // Another server over the same state, with these options.
+    void restartWith(const Options& options) {
+        server.reset();
+        server = std::make_unique<Server>(options);
+        ASSERT_FALSE(server->start());
+    }
+
+    // The milliseconds a newcomer's gateway login takes; a refused one fails the test.
+    double timedLogin() {
+        const auto asked = std::chrono::steady_clock::now();
+        const Reply login = gateway("QVPlayerLogin.qst?openid=newcomer&openkey=" + proof("newcomer") + "&channelid=1");
+        EXPECT_EQ(login.json["ret"].asInt(), 0) << login.body;
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - asked).count();
+    }
+
+    // A logged-in link of a channel account.
+    std::unique_ptr<GameClient> loggedIn(const std::string& user) {
         auto client = std::make_unique<GameClient>(server->gamePort());
-        EXPECT_EQ(gameLogin(*client, login), 1);
+        EXPECT_EQ(gameLogin(*client, channelLogin(user)), 1);
         return client;
     }
 
@@ -170,9 +194,11 @@ TEST_F(Abuse, ATrickleOfBytesKeepsNoLinkOpen) {
     engine::Clock::setReal();
 }
 
-// Raw links to the HTTP side, each from the loopback address given for it (every 127.x.y.z is this machine), with the
-// start of a request on each. They are opened all at once, as a crowd opens them.
-std::vector<int> httpLinks(const std::vector<std::string>& from, std::uint16_t port) {
+// Raw links to the HTTP side, each from the loopback address given for it (every 127.x.y.z is this machine), with
+// `start` sent on each. They are opened all at once, as a crowd opens them.
+std::vector<int> httpLinks(const std::vector<std::string>& from, std::uint16_t port,
+                           std::string_view start =
+                               "GET /GameLoginGateway/Notice.qst?version=10001 HTTP/1.1\r\nX-Slow: ") {
     std::vector<int> links;
     for (const std::string& address : from) {
         const int link = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
@@ -187,13 +213,19 @@ std::vector<int> httpLinks(const std::vector<std::string>& from, std::uint16_t p
         ::connect(link, reinterpret_cast<sockaddr*>(&server), sizeof(server));
         links.push_back(link);
     }
-    constexpr std::string_view kStart = "GET /GameLoginGateway/Notice.qst?version=10001 HTTP/1.1\r\nX-Slow: ";
     for (const int link : links) {
         pollfd entry{link, POLLOUT, 0};
         if (::poll(&entry, 1, 10'000) != 1) ADD_FAILURE() << "a link did not open";
-        ::send(link, kStart.data(), kStart.size(), MSG_NOSIGNAL);
+        ::send(link, start.data(), start.size(), MSG_NOSIGNAL);
     }
     return links;
+}
+
+// `count` loopback addresses of their own, from 127.`block`.0.1 on.
+std::vector<std::string> addresses(int block, int count) {
+    std::vector<std::string> from;
+    for (int i = 0; i < count; ++i) from.push_back(fmt::format("127.{}.{}.{}", block, i / 250, i % 250 + 1));
+    return from;
 }
 
 // What the server sends on the link within the time, up to its close: empty when it sent nothing or did not close.
@@ -214,11 +246,9 @@ std::optional<std::string> closedWith(int link, std::chrono::milliseconds within
 // Slow links, each a byte at a time, hold the HTTP side no longer than a request's deadline, and no address holds
 // more than its share of links; a new player's login is answered at once all the while.
 TEST_F(Abuse, SlowHttpLinksLeaveTheGatewayAnswering) {
-    server.reset();
     Options options = testOptions(state.path());
     options.http.requestDeadline = 3s;
-    server = std::make_unique<Server>(options);
-    ASSERT_FALSE(server->start());
+    ASSERT_NO_FATAL_FAILURE(restartWith(options));
 
     // 300 slow links from 20 addresses, within each address's share.
     std::vector<std::string> addresses;
@@ -233,10 +263,7 @@ TEST_F(Abuse, SlowHttpLinksLeaveTheGatewayAnswering) {
     std::vector<double> loginMs;
     while (std::chrono::steady_clock::now() - start < 2s) {
         trickle();
-        const auto asked = std::chrono::steady_clock::now();
-        const Reply login = gateway("QVPlayerLogin.qst?openid=newcomer&openkey=" + proof("newcomer") + "&channelid=1");
-        loginMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - asked).count());
-        EXPECT_EQ(login.json["ret"].asInt(), 0) << login.body;
+        loginMs.push_back(timedLogin());
         std::this_thread::sleep_for(250ms);
     }
     const double slowest = *std::max_element(loginMs.begin(), loginMs.end());
@@ -367,6 +394,326 @@ TEST_F(Abuse, DISABLED_QuietLinkUnderTheWholeFlood) {
     std::printf("quiet link: %zu answers over %.1f s, median %.2f ms, p95 %.2f ms, worst %.2f ms\n", latencies.size(),
                 floodMs / 1000, percentile(latencies, 0.5), p95, latencies.back());
     EXPECT_LT(p95, 20.0);
+}
+
+
+// A request's answer on a raw link: its status line, or empty when none came in the time.
+std::string statusOf(int link, std::chrono::milliseconds within) {
+    const auto got = closedWith(link, within);
+    ::close(link);
+    return got ? got->substr(0, got->find("\r\n")) : std::string();
+}
+
+// A body is refused before it is read: a POST that announces 256 MiB has its 413 without sending a byte of it, and
+// a crowd that pushes bodies of 8 MB as fast as it can leaves the server's memory where it was.
+TEST_F(Abuse, ABodyIsRefusedBeforeItIsRead) {
+    const auto asked = std::chrono::steady_clock::now();
+    const int huge = httpLinks({"127.0.3.1"}, httpPort(),
+                               "POST /GameLoginGateway/Notice.qst HTTP/1.1\r\nContent-Length: 268435456\r\n\r\n")
+                         .front();
+    EXPECT_EQ(statusOf(huge, 2s), "HTTP/1.1 413 Payload Too Large");
+    const double refusedMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - asked).count();
+    RecordProperty("refused_us", static_cast<int>(refusedMs * 1000));
+    EXPECT_LT(refusedMs, 1000.0);
+
+#if !defined(__SANITIZE_ADDRESS__) && defined(__GLIBC__)
+    const long baseline = statusKb("VmRSS");
+    std::ofstream("/proc/self/clear_refs") << "5";
+    std::vector<std::string> crowd;
+    for (const auto& address : addresses(3, 10)) crowd.insert(crowd.end(), 8, address);
+    const std::vector<int> links = httpLinks(
+        crowd, httpPort(), "POST /GameLoginGateway/Notice.qst HTTP/1.1\r\nContent-Length: 8000000\r\n\r\n");
+    const std::string block(64 << 10, 'x');
+    for (int round = 0; round < 125; ++round) {
+        for (const int link : links) ::send(link, block.data(), block.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    }
+    // Each is closed unread: what the crowd sent past the head resets the link.
+    std::size_t closed = 0;
+    for (const int link : links) {
+        closed += closedWith(link, 2s) ? 1 : 0;
+        ::close(link);
+    }
+    const long peak = statusKb("VmHWM") - baseline;
+    RecordProperty("peak_kb", static_cast<int>(peak));
+    EXPECT_EQ(closed, links.size());
+    EXPECT_LT(peak, 16 * 1024) << "kB at the peak";
+#endif
+    EXPECT_EQ(gateway("Notice.qst?version=10001").json["ret"].asInt(), 0);
+}
+
+// Wrong passwords at once from a few addresses hash a few at a time, are slowed per address and per account, and an
+// honest login beside them is answered at once; a registration past its address's limit costs no hash.
+TEST_F(Abuse, WrongPasswordsNeitherFillMemoryNorHoldAnHonestLogin) {
+    registerAndLogIn("honest");
+    registerAndLogIn("victim");
+    // One login alone, to weigh a hash on this machine as loaded as it is now.
+    const auto alone = std::chrono::steady_clock::now();
+    logIn("honest");
+    const double aloneMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - alone).count();
+    const long baseline = statusKb("VmRSS");
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const HashCounts before = hashCounts();
+    // 200 at once, from four addresses, at one account and at names nobody has; an address past its share of links
+    // is turned away before it is read.
+    std::vector<std::string> from;
+    std::vector<int> links;
+    for (int i = 0; i < 200; ++i) {
+        const std::string name = i % 2 == 0 ? "victim" : fmt::format("nobody{}", i);
+        const std::string request = fmt::format(
+            "GET /GameLoginGateway/PlayerLogin.qst?loginname={}&password=wrong{}&channelid=11001&version=10001 "
+            "HTTP/1.1\r\nHost: x\r\n\r\n",
+            name, i);
+        links.push_back(httpLinks({fmt::format("127.0.4.{}", i % 4 + 1)}, httpPort(), request).front());
+    }
+    const auto asked = std::chrono::steady_clock::now();
+    Reply honest;
+    // A login refused as busy is asked again, as the client's next tap would.
+    while (std::chrono::steady_clock::now() - asked < 5s) {
+        honest = get(httpPort(), "/GameLoginGateway/PlayerLogin.qst?loginname=honest&password=secret1&channelid=11001"
+                                 "&version=10001");
+        if (honest.status != 503) break;
+    }
+    const double honestMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - asked).count();
+    std::map<std::string, int> answers;
+    for (const int link : links) ++answers[statusOf(link, 10s)];
+    const long peak = statusKb("VmHWM") - baseline;
+    const HashCounts after = hashCounts();
+    RecordProperty("honest_login_us", static_cast<int>(honestMs * 1000));
+    RecordProperty("peak_kb", static_cast<int>(peak));
+    RecordProperty("hashes", static_cast<int>(after.started - before.started));
+    std::printf("200 wrong logins: honest login %.0f ms, peak %ld kB, %zu hashes, %d refused busy\n", honestMs, peak,
+                after.started - before.started, answers["HTTP/1.1 503 Service Unavailable"]);
+    for (const auto& [status, count] : answers) std::printf("  %d: %s\n", count, status.c_str());
+    EXPECT_EQ(honest.json["ret"].asInt(), 0) << honest.body;
+    // Under a second, or on a machine too loaded for that, no longer than the hashes ahead of it in the queue take.
+    const double ahead = static_cast<double>(kHashesAtOnce + kHashesWaiting) / kHashesAtOnce + 1;
+    EXPECT_LT(honestMs, std::max(1000.0, ahead * aloneMs)) << "ms, where one login alone takes " << aloneMs;
+    EXPECT_LE(after.mostAtOnce, kHashesAtOnce);
+    EXPECT_LE(after.started - before.started, 4 * static_cast<std::size_t>(LoginThrottle::kFreeTries) + 1);
+#if !defined(__SANITIZE_ADDRESS__) && defined(__GLIBC__)
+    EXPECT_LT(peak, 300 * 1024) << "kB at the peak";
+#endif
+    EXPECT_EQ(answers["HTTP/1.1 200 OK"] + answers["HTTP/1.1 503 Service Unavailable"], 200);
+
+    // Slowed: past a few wrong passwords at the account (those refused as busy were never tried), the next try waits,
+    // even with the right password, and costs no hash.
+    for (int i = 0; i < LoginThrottle::kFreeTries; ++i) {
+        if (gateway("PlayerLogin.qst?loginname=victim&password=wrong&channelid=11001").status == 503) --i;
+    }
+    const HashCounts slowed = hashCounts();
+    EXPECT_NE(gateway("PlayerLogin.qst?loginname=victim&password=secret1&channelid=11001").json["ret"].asInt(), 0);
+    EXPECT_EQ(hashCounts().started, slowed.started) << "even the right password waits";
+    // The wait runs out: the right password opens the account again.
+    server->moveClock(std::chrono::milliseconds(LoginThrottle::kLongestWaitMs));
+    EXPECT_EQ(gateway("PlayerLogin.qst?loginname=victim&password=secret1&channelid=11001").json["ret"].asInt(), 0);
+
+    // A registration past the address's limit is refused before its hash.
+    server->storage().setSetting(Accounts::kAccountsPerAddressKey, "0");
+    const HashCounts registering = hashCounts();
+    EXPECT_NE(gateway("PlayerRegister.qst?deviceid=d2&channelid=11001&loginname=another&password=secret1")
+                  .json["ret"]
+                  .asInt(),
+              0);
+    EXPECT_EQ(hashCounts().started, registering.started);
+}
+
+// Slow links from many addresses hold no worker: only a whole request takes one. The links still without a whole
+// request are bounded in all, the oldest put off for a new one, and a login beside them is answered at once.
+TEST_F(Abuse, SlowLinksFromManyAddressesHoldNoWorker) {
+    Options options = testOptions(state.path());
+    options.http.workers = 16;
+    options.http.headlessLinks = 200;
+    ASSERT_NO_FATAL_FAILURE(restartWith(options));
+    std::vector<std::string> from;
+    for (const auto& address : addresses(5, 20)) from.insert(from.end(), 15, address);
+    const std::vector<int> slow = httpLinks(from, httpPort());
+    std::vector<double> loginMs;
+    for (int i = 0; i < 6; ++i) {
+        for (const int link : slow) ::send(link, "x", 1, MSG_NOSIGNAL);
+        loginMs.push_back(timedLogin());
+        std::this_thread::sleep_for(100ms);
+    }
+    const double slowest = *std::max_element(loginMs.begin(), loginMs.end());
+    RecordProperty("slowest_login_us", static_cast<int>(slowest * 1000));
+    EXPECT_LT(slowest, 1000.0) << "ms for a login beside " << slow.size() << " slow links";
+    // The first hundred were put off for the later ones; the last ones are still waiting for their request.
+    EXPECT_TRUE(closedWith(slow.front(), 1s));
+    EXPECT_FALSE(closedWith(slow.back(), 100ms));
+    for (const int link : slow) ::close(link);
+}
+
+// The whole flood, too long for every run: 3,000 slow links from 200 addresses, each opened again as soon as it is
+// closed, beside a login every half second. Run it with
+// --gtest_also_run_disabled_tests --gtest_filter='*LoginUnderThreeThousandSlowLinks*'.
+TEST_F(Abuse, DISABLED_LoginUnderThreeThousandSlowLinks) {
+    std::vector<std::string> from;
+    for (const auto& address : addresses(6, 200)) from.insert(from.end(), 15, address);
+    std::vector<int> slow = httpLinks(from, httpPort());
+    std::vector<double> loginMs;
+    std::size_t reopened = 0;
+    const auto started = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - started < 20s) {
+        for (std::size_t i = 0; i < slow.size(); ++i) {
+            char byte = 0;
+            const bool closed = ::recv(slow[i], &byte, 1, MSG_DONTWAIT) == 0;
+            if (!closed && ::send(slow[i], "x", 1, MSG_NOSIGNAL) == 1) continue;
+            ::close(slow[i]);
+            slow[i] = httpLinks({from[i]}, httpPort()).front();
+            ++reopened;
+        }
+        loginMs.push_back(timedLogin());
+        std::this_thread::sleep_for(500ms);
+    }
+    std::sort(loginMs.begin(), loginMs.end());
+    std::printf("%zu slow links, %zu opened again: %zu logins, median %.1f ms, slowest %.1f ms\n", slow.size(),
+                reopened, loginMs.size(), loginMs[loginMs.size() / 2], loginMs.back());
+    EXPECT_LT(loginMs.back(), 1000.0);
+    for (const int link : slow) ::close(link);
+}
+
+// Clients that ask and never read hold little of the server's memory: a link's requests wait while its answers do,
+// and a quiet player's heartbeat is answered as before.
+TEST_F(Abuse, ClientsThatNeverReadHoldLittle) {
+#if defined(__SANITIZE_ADDRESS__) || !defined(__GLIBC__)
+    GTEST_SKIP() << "the sanitizers bring their own allocator";
+#endif
+    // Fifty comments of forty wide characters make a long list to ask for.
+    auto writer = enterAs("writer", "Writer");
+    std::string wide;
+    for (int i = 0; i < 40; ++i) wide += "\xF0\x9F\x8C\x99";
+    for (int i = 0; i < 50; ++i) {
+        server->moveClock(1min);
+        Packets::CGComment post;
+        post.followerId = 10001;
+        post.text = wide;
+        writer->sendRaw(frameOf(post));
+        ASSERT_TRUE(alive(*writer));
+    }
+    Packets::CGCommentList ask;
+    ask.followerId = 10001;
+    const auto list = ServerTest::ask<Packets::GCCommentList>(*writer, ask);
+    ASSERT_EQ(list.comments.size(), 50u);
+    auto quiet = loggedIn("quiet");
+    std::vector<std::unique_ptr<GameClient>> deaf;
+    for (int i = 0; i < 40; ++i) {
+        deaf.push_back(std::make_unique<GameClient>(gamePort()));
+        createRole(*deaf.back(), channelLogin(fmt::format("deaf{}", i)), fmt::format("Deaf{:02}", i));
+    }
+    const long baseline = statusKb("VmRSS");
+    std::ofstream("/proc/self/clear_refs") << "5";
+    Bytes asks;
+    for (int i = 0; i < 1'000; ++i) {
+        const Bytes one = frameOf(ask);
+        asks.insert(asks.end(), one.begin(), one.end());
+    }
+    for (auto& client : deaf) client->sendRaw(asks);
+    std::vector<double> beats;
+    for (int i = 0; i < 60; ++i) {
+        const auto sent = std::chrono::steady_clock::now();
+        ASSERT_TRUE(alive(*quiet));
+        beats.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sent).count());
+        std::this_thread::sleep_for(50ms);
+    }
+    const long peak = statusKb("VmHWM") - baseline;
+    std::sort(beats.begin(), beats.end());
+    RecordProperty("peak_kb", static_cast<int>(peak));
+    RecordProperty("p95_beat_us", static_cast<int>(percentile(beats, 0.95) * 1000));
+    std::printf("40 clients that never read: peak %ld kB, heartbeat median %.2f ms, p95 %.2f ms\n", peak,
+                percentile(beats, 0.5), percentile(beats, 0.95));
+    EXPECT_LT(peak, 32 * 1024) << "kB at the peak";
+    EXPECT_LT(percentile(beats, 0.95), 100.0 * kSlowdown);
+    deaf.clear();
+    for (int i = 0; i < 300 && server->linkCount() > 2; ++i) std::this_thread::sleep_for(10ms);
+    std::this_thread::sleep_for(1500ms);  // the server gives memory back on its next second
+    EXPECT_LT(statusKb("VmRSS") - baseline, 16 * 1024) << "kB kept";
+}
+
+// A role that joined a battle a moment ago cannot report having fought it for an hour, nor for no time at all; a
+// fight that took as long as the time since the join stands.
+TEST_F(Abuse, ABattleWonFasterThanItCouldBeFoughtIsRefused) {
+    const GatewayLogin login = channelLogin("forger");
+    GameClient client(gamePort());
+    ASSERT_NO_FATAL_FAILURE(createRole(client, login, "Forger"));
+    LineupStrength lineup;
+    lineup.read(decoded<Packets::GCRankSListArray>(client.receive(Packets::ID_GC_RANK_S_LIST_ARRAY)));
+    const auto verdict = [&](std::int32_t seconds, std::chrono::seconds played) {
+        Packets::CGChapterJoin join;
+        join.chapterLine = 301;
+        join.chapterId = 600001;
+        const std::string key = ServerTest::ask<Packets::GCChapterJoin>(client, join).publicKey;
+        server->moveClock(played);
+        Packets::CGChapterEnd end;
+        end.result = 1;
+        end.fightTime = seconds;
+        end.heroesLeft = 4;
+        end.digest = digestOf(key, 1, seconds, lineup.strength);
+        return ServerTest::ask<Packets::GCChapterEnd>(client, end).verdict;
+    };
+    EXPECT_EQ(verdict(3'600, 0s), Prompt::kResultRejected) << "an hour's fight sent at once";
+    EXPECT_EQ(verdict(0, 0s), Prompt::kResultRejected) << "a fight of no time";
+    EXPECT_EQ(verdict(60, 60s), Packets::VERDICT_WON);
+}
+
+// Task progress the server can count itself is its own: a role that holds no ore cannot claim a task of ore held by
+// saying it holds it.
+TEST_F(Abuse, ATaskOfGoodsHeldIsCountedFromTheBag) {
+    auto client = enterAs("idler", "Idlers");
+    const std::int64_t role = *server->findRole("Idlers");
+    ASSERT_TRUE(server->grantGoods(role, 320002, -7));  // the starting kit's ore
+    Packets::CGTaskSchedule report;
+    report.taskId = 7200013;  // hold five iron ore
+    report.target = "320002*5";
+    report.digest = UtilMd5::hex(fmt::format("{}{}", report.taskId, kTaskSigningText));
+    EXPECT_EQ(ServerTest::ask<Packets::GCTaskSchedule>(*client, report).taskId, 7200013);
+    Packets::CGTaskReward claim;
+    claim.taskId = 7200013;
+    client->sendRaw(frameOf(claim));
+    EXPECT_EQ(refusal(*client), Prompt::kTaskNotDone);
+}
+
+// Texts that other players see hold nothing that disguises them, checked the same way for role names and comments,
+// and one role cannot fill a hero's comments alone.
+TEST_F(Abuse, TextsOthersSeeAreCheckedAlikeAndCommentsPaced) {
+    const GatewayLogin login = channelLogin("masker");
+    GameClient client(gamePort());
+    ASSERT_EQ(gameLogin(client, login), 1);
+    const std::string_view disguised[] = {
+        "Ab\xE2\x80\xAE" "cdef",   // a right-to-left override
+        "Ab\xE2\x80\x8B" "cdef",   // a zero-width space
+        "Abcd\xC2\x85" "ef",       // a C1 control
+        "Abc\xE0\x80\xAF" "def",   // an overlong form
+        "Abc\xED\xA0\x80" "def",   // a surrogate
+        "Abc\xF4\x90\x80\x80" "d", // past U+10FFFF
+    };
+    for (const std::string_view name : disguised) {
+        client.send(Packets::ID_CG_CREATE_ROLE, Writer().i32(10001).str(std::string(name)).i32(10001));
+        EXPECT_EQ(decoded<Packets::GCCreateRole>(client.receive(Packets::GCCreateRole::kId)).result,
+                  Prompt::kNameBadCharacters);
+    }
+    client.send(Packets::ID_CG_CREATE_ROLE, Writer().i32(10001).str("Masker").i32(10001));
+    ASSERT_EQ(decoded<Packets::GCCreateRole>(client.receive(Packets::GCCreateRole::kId)).result, 0);
+    client.receive(Packets::ID_GC_RANK_S_LIST_ARRAY);
+
+    Packets::CGComment post;
+    post.followerId = 10001;
+    for (const std::string_view text : disguised) {
+        post.text = std::string(text);
+        client.sendRaw(frameOf(post));
+        EXPECT_EQ(refusal(client), Prompt::kCommentLength);
+    }
+    // A hundred at once: a few go in, the rest wait their turn.
+    for (int i = 0; i < 100; ++i) {
+        post.text = fmt::format("comment {}", i);
+        client.sendRaw(frameOf(post));
+    }
+    Packets::CGCommentList ask;
+    ask.followerId = 10001;
+    const auto list = ServerTest::ask<Packets::GCCommentList>(client, ask);
+    EXPECT_EQ(list.comments.size(), 3u);
+    server->moveClock(1min);
+    post.text = "later";
+    client.sendRaw(frameOf(post));
+    EXPECT_EQ(ServerTest::ask<Packets::GCCommentList>(client, ask).comments.size(), 4u);
 }
 
 }  // namespace

@@ -47,13 +47,14 @@ protected:
         return decoded<GCShowMsg>(client.receive(GCShowMsg::kId)).showMsgId;
     }
     // Reports the match's end: a win signed with the battle's key over the main line-up, or a loss.
-    static GCArenaBattleEnd end(Player& p, const GCArenaBattle& match, std::uint8_t result,
+    GCArenaBattleEnd end(Player& p, const GCArenaBattle& match, std::uint8_t result,
                                 std::optional<std::string> digest = {}) {
         CGArenaBattleEnd request;
         request.result = result;
         request.fightTime = 40;
         request.opponentId = match.opponentId;
         request.digest = digest.value_or(digestOf(match.arenaKey, result, 40, p.lineup.strength));
+        fought(request.fightTime);
         return ask<GCArenaBattleEnd>(*p.client, request);
     }
     void rest() { server->moveClock(std::chrono::minutes(2)); }

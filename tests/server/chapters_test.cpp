@@ -85,7 +85,8 @@ protected:
     }
 
     // The verdict, and what the pushes after it changed.
-    static std::int32_t report(GameClient& client, const CGChapterEnd& end, Known& known) {
+    std::int32_t report(GameClient& client, const CGChapterEnd& end, Known& known) {
+        fought(end.fightTime);
         client.sendRaw(frameOf(end));
         std::optional<Frame> answer;
         while ((answer = client.receive()) && answer->id != ID_GC_CHAPTER_END) read(known, *answer);
@@ -111,7 +112,7 @@ TEST_F(Chapters, AWonChapterPaysOnceAndSurvivesAKill) {
 
     const std::string first = key(client, known.openChapter);
     ASSERT_EQ(first.size(), 32u);
-    const CGChapterEnd result = won(first, known, 95);
+    const CGChapterEnd result = won(first, known, 4);
     ASSERT_EQ(report(client, result, known), VERDICT_WON);
     EXPECT_GT(known.silver, before.silver);
     const Known paid = known;
@@ -120,10 +121,10 @@ TEST_F(Chapters, AWonChapterPaysOnceAndSurvivesAKill) {
     EXPECT_EQ(report(client, result, known), kRejected);
     const std::string second = key(client, before.openChapter);
     EXPECT_NE(second, first);
-    CGChapterEnd forged = won(second, known, 95);
-    forged.fightTime = 5;  // a faster time than the one signed
+    CGChapterEnd forged = won(second, known, 4);
+    forged.fightTime = 2;  // a faster time than the one signed
     EXPECT_EQ(report(client, forged, known), kRejected);
-    EXPECT_EQ(report(client, won(second, known, 95), known), kRejected);  // that key is spent as well
+    EXPECT_EQ(report(client, won(second, known, 4), known), kRejected);  // that key is spent as well
 
     // Killed without warning, the server still has the rewards, once.
     child.reset();
@@ -148,6 +149,7 @@ TEST_F(Chapters, AFirstClearSendsTheNewProgressBeforeTheVerdict) {
     ASSERT_GT(first, 0);
 
     const auto framesUntilVerdict = [&](const CGChapterEnd& end) {
+        fought(end.fightTime);
         client.sendRaw(frameOf(end));
         std::vector<Frame> frames;
         while (auto next = client.receive()) {
@@ -434,6 +436,7 @@ TEST_F(Chapters, WinsRaiseTheLineUpsHeroesNoHigherThanThePlayer) {
 
     // The first win: the player reaches grade 2 and every hero follows it there.
     const std::string first = key(client, known.openChapter);
+    fought(60);
     client.sendRaw(frameOf(won(first, known, 60)));
     std::vector<std::int32_t> pushed;
     std::optional<Frame> frame;
@@ -525,7 +528,9 @@ TEST_F(ChapterSlots, WinningTheChapterOfAClosedSlotOpensIt) {
     // sixth chapter of the story, opens 7-10.
     std::vector<std::pair<std::int32_t, std::int32_t>> announced;  // chapter won -> open count told
     for (const std::int32_t chapter : {600001, 600002, 600011, 600012, 600013, 600003}) {
-        client.sendRaw(frameOf(won(key(client, chapter), known, 60)));
+        const CGChapterEnd end = won(key(client, chapter), known, 60);
+        fought(end.fightTime);
+        client.sendRaw(frameOf(end));
         for (auto next = client.receive(); next; next = client.receive()) {
             read(known, *next);
             if (next->id == ID_GC_OPEN_LATTICE_NUM)

@@ -310,6 +310,12 @@ protected:
         return client;
     }
 
+    // Lets a fight of that many seconds go by on the server's clock since its battle opened, as a played one would;
+    // a server in a child process keeps its own time, so a test of one reports fights of a few seconds.
+    void fought(std::int32_t seconds) {
+        if (server && !child) server->moveClock(std::chrono::seconds(seconds));
+    }
+
     // Sends a request and waits for its answer.
     template <class Answer, class Request>
     static Answer ask(GameClient& client, const Request& request) {

@@ -9,6 +9,7 @@
 #include "game/protocol/mail.h"
 #include "game/protocol/system.h"
 #include "server/rules/prompts.h"
+#include "server/rules/plain_text.h"
 #include "tests/server/harness.h"
 
 namespace server::testing {
@@ -167,6 +168,7 @@ TEST_F(Heroes, CommentsAreSharedLikedOncePerRoleAndKeptOnlyInTheirBounds) {
         CGComment post;
         post.followerId = kCorin;
         post.text = c.text;
+        server->moveClock(1min);  // past the pace of a role's comments
         send(post);
         if (!c.kept) {
             EXPECT_EQ(refusal(), Prompt::kCommentLength) << c.text;
@@ -195,14 +197,34 @@ TEST_F(Heroes, CommentsAreSharedLikedOncePerRoleAndKeptOnlyInTheirBounds) {
     EXPECT_EQ(refusal(), Prompt::kNoSuchComment);
 }
 
-TEST(HeroText, CountsCharactersOfValidUtf8Only) {
-    using server::Heroes::kNotUtf8;
-    using server::Heroes::utf8Characters;
-    EXPECT_EQ(utf8Characters("ab"), 2u);
-    EXPECT_EQ(utf8Characters("\xF0\x9F\x8C\x99 moon"), 6u);
-    EXPECT_EQ(utf8Characters("\xC0\xAF"), kNotUtf8) << "an overlong form";
-    EXPECT_EQ(utf8Characters("\xED\xA0\x80"), kNotUtf8) << "a surrogate";
-    EXPECT_EQ(utf8Characters("\x80"), kNotUtf8);
+// One check for every text that other players see.
+TEST(PlainText, CountsCharactersOfPlainUtf8Only) {
+    using server::PlainText::characters;
+    EXPECT_EQ(characters("ab"), 2u);
+    EXPECT_EQ(characters("\xF0\x9F\x8C\x99 moon"), 6u);
+    EXPECT_EQ(characters("caf\xC3\xA9"), 4u);
+    const struct {
+        const char* what;
+        std::string_view text;
+    } refused[] = {
+        {"an overlong form", "\xC0\xAF"},
+        {"an overlong form of three bytes", "a\xE0\x80\xAF"},
+        {"a surrogate", "\xED\xA0\x80"},
+        {"past U+10FFFF", "\xF4\x90\x80\x80"},
+        {"a lone continuation byte", "\x80"},
+        {"a cut sequence", "ab\xE2\x82"},
+        {"a tab", "a\tb"},
+        {"DEL", "a\x7F"},
+        {"a C1 control", "a\xC2\x85"},
+        {"a right-to-left override", "ab\xE2\x80\xAE" "cd"},
+        {"a right-to-left mark", "ab\xE2\x80\x8F"},
+        {"an isolate", "\xE2\x81\xA7" "ab"},
+        {"a zero-width space", "a\xE2\x80\x8B" "b"},
+        {"a zero-width joiner", "a\xE2\x80\x8D" "b"},
+        {"a byte order mark", "\xEF\xBB\xBF" "ab"},
+        {"a word joiner", "a\xE2\x81\xA0" "b"},
+    };
+    for (const auto& text : refused) EXPECT_FALSE(characters(text.text)) << text.what;
 }
 
 }  // namespace

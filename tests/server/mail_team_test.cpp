@@ -47,6 +47,7 @@ protected:
         end.result = result;
         end.fightTime = seconds;
         end.digest = digestOf(key, result, seconds, lineup.strength);
+        fought(seconds);
         return end;
     }
     std::unique_ptr<GameClient> client;

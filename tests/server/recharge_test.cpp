@@ -103,7 +103,8 @@ TEST_F(RechargeRules, APaidOrderIsCreditedOnceAndOnlyForItsOwnAccount) {
     EXPECT_EQ(after.recharged, 60) << "only the bought diamonds count for VIP";
     EXPECT_EQ(after.toNextVip, 50);
     EXPECT_EQ(after.tiers[1].flag, 0) << "tier 1 is no longer a first purchase";
-    EXPECT_EQ(said(), (Said{Prompt::kDiamondsCredited, {"120"}})) << "the diamonds credited are told";
+    EXPECT_EQ(said(), (Said{Prompt::kDiamondsAndFirstGift, {"120"}}))
+        << "the diamonds credited are told, and where the first recharge's gift waits";
 
     settle(first);
     EXPECT_EQ(refusal(), Prompt::kPaymentSettled);
@@ -127,6 +128,7 @@ TEST_F(RechargeRules, APaidOrderIsCreditedOnceAndOnlyForItsOwnAccount) {
     settle(order("tier1", 60));
     EXPECT_EQ(decoded<GCCurrency>(client->receive(ID_GC_CURRENCY)).gold, kStartingGold + 3 * 60)
         << "a second purchase of the tier credits its diamonds once";
+    EXPECT_EQ(said(), (Said{Prompt::kDiamondsCredited, {"60"}})) << "no gift waits a second time";
 }
 
 TEST_F(RechargeRules, TheMonthCardRunsThirtyDaysAndGivesItsGiftOnceADay) {

@@ -37,7 +37,7 @@ protected:
     }
     // Fights the taken task and reports a win, signed over the strength of the heroes the answer lent, or over
     // `strength` when given.
-    static GCRewardTaskComplete win(GameClient& client, std::int32_t taskId,
+    GCRewardTaskComplete win(GameClient& client, std::int32_t taskId,
                                     std::optional<std::int64_t> strength = {}) {
         CGRewardTaskGo go;
         go.taskId = taskId;
@@ -55,6 +55,7 @@ protected:
         end.secondsUsed = seconds;
         end.heroes = static_cast<std::uint8_t>(fight.dropsAndHeroes.second.size());
         end.digest = digestOf(fight.publicKey, 1, seconds, strength.value_or(lent));
+        fought(seconds);
         return ask<GCRewardTaskComplete>(client, end);
     }
 };

@@ -69,6 +69,7 @@ protected:
         end.fightTime = 95;
         end.heroesLeft = 4;
         end.digest = digestOf(key, 1, 95, lineup.strength);
+        fought(95);
         client->sendRaw(frameOf(end));
         // Heroes that rose are pushed before the verdict, and the next battle is signed with their new values.
         std::optional<Frame> answer;
@@ -115,11 +116,14 @@ TEST_F(Tasks, TheLoginPushesEachLinesFirstSectionTheDailiesAndTheAchievements) {
 TEST_F(Tasks, ProgressIsSignedCappedNeverLoweredAndGrantsOnlyWhatTheServerCanBelieve) {
     EXPECT_EQ(report(7200013, "320002*99", false), Prompt::kTaskProgressRejected);
     EXPECT_EQ(report(9999999, "1"), Prompt::kTaskNotYours);
+    // A task of goods held: the bag is the server's, so it counts them itself, whatever the client says. The
+    // starting kit's seven iron ore go, and five of them come back.
+    const std::int64_t role = *server->findRole("Gwenda");
+    ASSERT_TRUE(server->grantGoods(role, 320002, -7));
+    EXPECT_EQ(report(7200013, "320002*99"), 7200013);
     EXPECT_FALSE(claim(7200013));
     EXPECT_EQ(refused, Prompt::kTaskNotDone);
-
-    // Told more than the row asks, the server keeps the target; told less later, it keeps what it had.
-    EXPECT_EQ(report(7200013, "320002*99"), 7200013);
+    ASSERT_TRUE(server->grantGoods(role, 320002, 5));
     EXPECT_EQ(report(7200013, "320002*1"), 7200013);
     const auto reward = claim(7200013);
     ASSERT_TRUE(reward) << refused;

@@ -35,6 +35,7 @@ protected:
         end.result = 1;
         end.fightTime = seconds;
         end.digest = digestOf(key, 1, seconds, lineup.strength);
+        fought(seconds);
         client->sendRaw(frameOf(end));
         return decoded<GCBabelBattleEnd>(client->receive(ID_GC_BABEL_BATTLE_END)).verdict;
     }
@@ -103,6 +104,7 @@ TEST_F(Tower, ASweepNeedsThreeStarsAndPaysWithoutABattle) {
     end.result = 1;
     end.fightTime = 30;
     end.digest = digestOf(key, 1, 30, lineup.strength);
+    fought(30);
     client->sendRaw(frameOf(end));
     ASSERT_EQ(decoded<GCChapterEnd>(client->receive(ID_GC_CHAPTER_END)).verdict, VERDICT_WON);
 
@@ -185,6 +187,7 @@ TEST_F(Tower, ATreasureRoomOpensTheNextAndItsBattleSellsAFewRevivals) {
     exit.secondsUsed = 40;
     exit.heroes = 10;
     exit.digest = digestOf(key, 1, 40, lineup.strength);
+    fought(40);
     client->sendRaw(frameOf(exit));
     // The room's treasures go into the role's store, which the client hears of before the victory.
     const auto added = decoded<GCAllOrnamentInfo>(client->receive(ID_GC_ALL_ORNAMENT_INFO));
@@ -276,6 +279,7 @@ TEST_F(Tower, InstanceTypesOpenByLevelAndAnInstanceWonCountsItsEntry) {
     end.result = 1;
     end.fightTime = 40;
     end.digest = digestOf(joined.publicKey, 1, 40, lineup.strength);
+    fought(40);
     client->sendRaw(frameOf(end));
     std::optional<ProgressEntry> mine;
     for (const auto& entry : decoded<GCInstanceInfo>(client->receive(ID_GC_INSTANCE_INFO)).instances)
@@ -320,6 +324,7 @@ TEST_F(Tower, SpentFreeEntriesAreBoughtAtTheInstancesPrice) {
     end.result = 1;
     end.fightTime = 40;
     end.digest = digestOf(joined.publicKey, 1, 40, lineup.strength);
+    fought(40);
     client->sendRaw(frameOf(end));
     ASSERT_EQ(decoded<GCChapterEnd>(client->receive(ID_GC_CHAPTER_END)).verdict, VERDICT_WON);
 
@@ -398,6 +403,7 @@ TEST_F(Tower, AnnouncedDropsArePaidForTheGroupsThatFell) {
     end.fightTime = 80;
     end.killMonsterIds = "3,3,99,";  // a group named twice, and one that carried nothing
     end.digest = digestOf(joined.publicKey, 1, 80, lineup.strength);
+    fought(80);
     client->sendRaw(frameOf(end));
     const auto won = decoded<GCChapterEnd>(client->receive(ID_GC_CHAPTER_END));
     ASSERT_EQ(won.verdict, VERDICT_WON);

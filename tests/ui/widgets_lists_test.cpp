@@ -182,6 +182,22 @@ TEST_F(ListsTest, CellsOutsideTheViewAreHiddenAtRestAndTakeNoTouch) {
     EXPECT_TRUE(rows.clicked.empty());
 }
 
+TEST_F(ListsTest, AnyMoveOfATouchShowsTheRowsThatHidingOutOfViewHid) {
+    Rows rows(20);
+    ProbeTable* view = table(rows);
+    view->setHideEvent(true);
+    const auto hiddenRows = [&] {
+        int hidden = 0;
+        for (const auto& cell : view->usedCells()) hidden += !cell->children().front()->isVisible();
+        return hidden;
+    };
+    // As a row scrolled out of the view is left.
+    view->usedCells().front()->children().front()->setVisible(false);
+    ASSERT_EQ(hiddenRows(), 1);
+    drag({250, 450}, {250, 453}, 1);  // short of a drag
+    EXPECT_EQ(hiddenRows(), 0);
+}
+
 TEST_F(ListsTest, AScrollViewSnapsToPagesWithItsTwoBiasesAndNeverMovesWithoutPages) {
     auto* view = CustomScrollView::create();
     view->setViewSize({100, 100});
@@ -214,7 +230,15 @@ TEST_F(ListsTest, AScrollViewSnapsToPagesWithItsTwoBiasesAndNeverMovesWithoutPag
         frame(10);
         EXPECT_EQ(view->contentOffset(), c.settles);
     }
+    // A roll of n pages lands n pages away; one of no pages stays.
     view->setDirection(ScrollDirection::Horizontal);
+    for (auto [pages, settles] : {std::pair(2, Vec2(-300, 0)), std::pair(0, Vec2(-100, 0))}) {
+        SCOPED_TRACE(pages);
+        view->setContentOffset({-100, 0});
+        view->rolling(DIR_ROLL_LEFT, pages);
+        frame(10);
+        EXPECT_EQ(view->contentOffset(), settles);
+    }
     view->setPageNum(0);
     view->setContentOffset({-37, 0});
     view->rolling(DIR_ROLL_LEFT);

@@ -17,6 +17,7 @@
 #include "game/ui/widgets/progress_bar.h"
 #include "game/ui/widgets/scroll_bar.h"
 #include "game/ui/widgets/shaded_labels.h"
+#include "game/ui/widgets/tabs.h"
 #include "game/ui/widgets/time_label.h"
 #include "tests/ui/pack_fixture.h"
 #include "tests/ui/recording_audio.h"
@@ -221,7 +222,24 @@ TEST_F(WidgetsPackTest, ListsBarsEditBoxesAndCountDownsDrawOnOneSheet) {
 
 namespace {
 
-TEST_F(WidgetsPackTest, ALoadedEditBoxStaysWhereItsLayoutPlacedItWhateverItsLabelsAnchor) {
+TEST_F(WidgetsPackTest, AnAsyncSpriteStartsItsLoadItsDelayAfterEnteringTheSceneAndOnce) {
+    const engine::Ref<CCAsyncSprite> sprite(CCAsyncSprite::create("fire.png", 0.5f));
+    frame(30);  // a second out of the scene
+    EXPECT_FALSE(sprite->hasStartedLoading());
+    scene->addChild(sprite);
+    frame(9);
+    EXPECT_FALSE(sprite->hasStartedLoading());
+    frame(9);
+    EXPECT_TRUE(sprite->hasStartedLoading());
+    // Taken out and put back, it does not start again.
+    sprite->removeFromParent(false);
+    scene->addChild(sprite);
+    frame(30);
+    EXPECT_TRUE(sprite->hasStartedLoading());
+    scene->removeAllChildren();
+}
+
+TEST_F(WidgetsPackTest, ALoadedEditBoxStaysWhereItsLayoutPlacedItAndClipsItsTextShortOfItsRightEdge) {
     struct Case {
         engine::Vec2 labelAnchor;
         engine::Size preferred;
@@ -241,6 +259,13 @@ TEST_F(WidgetsPackTest, ALoadedEditBoxStaysWhereItsLayoutPlacedItWhateverItsLabe
             box->position() - engine::Vec2(box->anchorPoint().x * size.width, box->anchorPoint().y * size.height);
         EXPECT_FLOAT_EQ(corner.x, 20) << c.labelAnchor.x;
         EXPECT_FLOAT_EQ(corner.y, 75) << c.labelAnchor.y;
+        // The text is clipped from the box's left edge to 5 points short of its right one.
+        const engine::Node* clip = box->textClip();
+        const engine::Vec2 clipCorner = box->convertToNodeSpace(clip->convertToWorldSpace({}));
+        EXPECT_FLOAT_EQ(clipCorner.x, 0) << c.labelAnchor.x;
+        EXPECT_FLOAT_EQ(clipCorner.y, 0) << c.labelAnchor.x;
+        EXPECT_FLOAT_EQ(clip->contentSize().width, 355) << c.labelAnchor.x;
+        EXPECT_FLOAT_EQ(clip->contentSize().height, 50) << c.labelAnchor.x;
     }
 }
 

@@ -107,6 +107,24 @@ TEST_F(RichTextTest, WrappingByTheEstimateKeepsWholeCharactersOfEveryLength) {
     EXPECT_EQ(joined, mixed);
 }
 
+TEST_F(RichTextTest, AFaceStartsANewLineWhenItsWholeWidthOutgrowsTheRoomLeft) {
+    CustomLabelTTFLink* probe = CustomLabelTTFLink::create("&5", "default", 19, Size(0, 0), HAlign::Left);
+    ASSERT_TRUE(dynamic_cast<SpriteFace*>(probe->children().front().get()));
+    const float face = probe->children().front()->contentSize().width;
+    ASSERT_GT(face, 0);
+    const float text = CustomLabelTTFLink::create("ab", "default", 19, Size(0, 0), HAlign::Left)->contentSize().width;
+    // The room left after "ab" holds the face as drawn (0.75 of it) but not its whole width.
+    CustomLabelTTFLink* label =
+        CustomLabelTTFLink::create("ab&5", "default", 19, Size(text + face * 0.9f, 0), HAlign::Left);
+    const SpriteFace* placed = nullptr;
+    for (const auto& child : label->children()) {
+        if (auto* found = dynamic_cast<SpriteFace*>(child.get())) placed = found;
+    }
+    ASSERT_TRUE(placed);
+    EXPECT_FLOAT_EQ(placed->position().x, 0);
+    EXPECT_LT(placed->position().y, label->textPieces().front()->position().y);
+}
+
 TEST_F(RichTextTest, ALinkWalksTheTeamToItsCellAndFindsTheTownsfolkWhenTheWalkEnds) {
     std::vector<Vec2> walks;
     std::function<void()> walkEnded;

@@ -404,6 +404,25 @@ TEST_F(BattleViewTest, EveryNumberAndStatusWordBeginsOverItsOwnFigure) {
     EXPECT_EQ(texts, 20);
 }
 
+// A figure standing under cover is dimmed to opacity 100, a fallen one lies fainter still, any other is whole.
+TEST_F(BattleViewTest, AFigureUnderCoverIsDimmedAndAFallenOneFainter) {
+    if (!std::filesystem::exists(contentFolder() / "high" / "kx5_gamedata")) GTEST_SKIP() << "no content pack built";
+    engine::Files::setSearchPaths({contentFolder() / "high", contentFolder()});
+    FightManager fight;
+    BaseSprite& team = fight.addTeam(1, kPlayerTeam, 0, {400, 300});
+    Follower& member = fight.addMember(team, 11, 0, {});
+    engine::Ref<FigureView> figure = engine::makeRef<FigureView>();
+    ASSERT_TRUE(figure->init(10001));
+    figure->follow(member, kDown, 1.0f / 30);
+    EXPECT_EQ(figure->body()->opacity(), 255);
+    member.setPlayerOpacity(true);
+    figure->follow(member, kDown, 1.0f / 30);
+    EXPECT_EQ(figure->body()->opacity(), 100);
+    member.setDeath();
+    figure->follow(member, kDown, 1.0f / 30);
+    EXPECT_EQ(figure->body()->opacity(), 90);
+}
+
 // A transfigured member shows the figure it is turned into while that lasts, then its own again; a team sprite
 // transfigured takes its members with it.
 TEST_F(BattleViewTest, TransfigurationChangesTheFiguresLookWhileItLasts) {

@@ -62,6 +62,7 @@ TEST_F(FlySkillsTest, TheHitLandsWhenTheProjectileArrives) {
     EXPECT_EQ(flying().getValue(), 50);
     EXPECT_EQ(flying().getTargetID(), target->getID());
     EXPECT_EQ(flying().launchFrom, engine::Vec2(100, 135));
+    EXPECT_EQ(flying().position, flying().launchFrom) << "launched this step, it first moves the next";
     // About 300 px at 300 px a second.
     step(25);
     EXPECT_EQ(target->getHp(), 1000);
@@ -101,7 +102,7 @@ TEST_F(FlySkillsTest, ARisingProjectileWaitsForItsLaunchThenFlies) {
     step(1);
     const engine::Vec2 start = flying().launchFrom;
     EXPECT_TRUE(flying().getParabola());
-    step(8);  // 0.3 s in all: up 75 px, straight up
+    step(9);  // 0.3 s of flight from the step after its launch: up 75 px, straight up
     EXPECT_NEAR(flying().position.x, start.x, 1e-3);
     EXPECT_NEAR(flying().position.y, start.y + 75, 1.0f);
     step(5);  // waiting at the top

@@ -95,8 +95,15 @@ void PlistHandler::setContent(const std::string& key, const std::string& value) 
     dictionary_[key] = value;
 }
 
-void PlistHandler::saveDataToFile() {
-    if (!savePath_.empty()) Plist::writeFile(savePath_, dictionary_);
+bool PlistHandler::saveDataToFile() {
+    return savePath_.empty() || Plist::writeFile(savePath_, dictionary_);
+}
+
+bool PlistHandler::store(const std::vector<std::pair<std::string, std::string>>& values) {
+    for (const auto& [key, value] : values) setContent(key, value);
+    if (saveDataToFile()) return true;
+    initWithConfigPath(kFileName);
+    return false;
 }
 
 namespace DictUtility {

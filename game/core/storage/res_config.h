@@ -2,6 +2,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/base/geometry.h"
 #include "engine/base/object.h"
@@ -20,7 +22,11 @@ public:
     // The stored text used as a format: only "%s" and "%d" take the arguments, in order; nothing else is interpreted.
     std::string getPathWithFormat(const std::string& key, const std::vector<std::string>& arguments) const;
     void setContent(const std::string& key, const std::string& value);
-    void saveDataToFile();
+    // False when the file could not be written (true for a store that lives in memory only).
+    bool saveDataToFile();
+    // Sets the values and saves them; when the save fails, the store is read again from its file, so that it says
+    // only what is saved, and false.
+    bool store(const std::vector<std::pair<std::string, std::string>>& values);
     const std::string& savePath() const { return savePath_; }
 
 private:

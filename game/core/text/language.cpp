@@ -20,26 +20,34 @@ bool isPlaceholder(const std::string& text, std::size_t at) {
            (text[at + 1] == 'd' || text[at + 1] == 'f' || text[at + 1] == 's');
 }
 
-// "{one|more}" in a filled text becomes its first form when the last number written before it is 1, else its
-// second: "$1 {day|days} ago" reads "1 day ago" and "3 days ago".
-std::string choosePlurals(std::string text) {
-    std::size_t from = 0;
-    while ((from = text.find('{', from)) != std::string::npos) {
-        const std::size_t bar = text.find('|', from), close = text.find('}', from);
-        if (bar == std::string::npos || close == std::string::npos || bar > close ||
-            text.find('{', from + 1) < close) {
-            ++from;
+// "{one|more}" in a text takes its first form when the last number the filled text shows before it is 1, else its
+// second: "$1 {day|days} ago" reads "1 day ago" and "3 days ago". The forms are chosen in the text before it is
+// filled, reading `texts` in the places of its "%s", so that a filled-in value is never taken for a choice.
+std::string choosePlurals(std::string text, const std::vector<std::string>& texts) {
+    std::string shown;  // what the filled text holds up to `at`
+    std::size_t next = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        if (text.compare(at, 2, "%s") == 0) {
+            if (next < texts.size()) shown += texts[next++];
+            at += 2;
             continue;
         }
-        std::size_t end = from;
-        while (end > 0 && !std::isdigit(static_cast<unsigned char>(text[end - 1]))) --end;
+        const std::size_t bar = text.find('|', at), close = text.find('}', at);
+        if (text[at] != '{' || bar == std::string::npos || close == std::string::npos || bar > close ||
+            text.find('{', at + 1) < close) {
+            shown += text[at++];
+            continue;
+        }
+        std::size_t end = shown.size();
+        while (end > 0 && !std::isdigit(static_cast<unsigned char>(shown[end - 1]))) --end;
         std::size_t start = end;
-        while (start > 0 && std::isdigit(static_cast<unsigned char>(text[start - 1]))) --start;
-        const bool one = end - start == 1 && text[start] == '1' &&
-                         (start == 0 || (text[start - 1] != '-' && text[start - 1] != '.' && text[start - 1] != ','));
-        const std::string form = one ? text.substr(from + 1, bar - from - 1) : text.substr(bar + 1, close - bar - 1);
-        text.replace(from, close - from + 1, form);
-        from += form.size();
+        while (start > 0 && std::isdigit(static_cast<unsigned char>(shown[start - 1]))) --start;
+        const bool one = end - start == 1 && shown[start] == '1' &&
+                         (start == 0 || (shown[start - 1] != '-' && shown[start - 1] != '.' && shown[start - 1] != ','));
+        const std::string form = one ? text.substr(at + 1, bar - at - 1) : text.substr(bar + 1, close - bar - 1);
+        text.replace(at, close - at + 1, form);
+        shown += form;
+        at += form.size();
     }
     return text;
 }
@@ -99,7 +107,7 @@ std::string Language::GetMatchText(std::string text, std::string_view format, co
         }
     }
     Utils::replace_all(text, "%d", "%s");
-    return choosePlurals(UtilJNI::getVsnprintf(text, texts));
+    return UtilJNI::getVsnprintf(choosePlurals(std::move(text), texts), texts);
 }
 
 LanguageConfig* LanguageConfig::sharedConfig() {

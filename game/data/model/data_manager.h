@@ -254,6 +254,8 @@ public:
     int instanceTimeCarried = 0;
     // Own heroes that fell in earlier waves; they start the next wave dead.
     std::vector<int> fallenHeroes;
+    // The player is being asked whether to leave the battle, which then counts as lost: no verdict is reached meanwhile.
+    bool battleLeaveAsked = false;
     int getInstanceSceneIndex() const;
 
     // Frames of each chat face, in face order.
@@ -334,9 +336,10 @@ public:
     // The experience the bag's experience goods would give.
     std::int64_t getPackageExps() const;
 
-    // The hero index (quality -> occupation -> ascending hero ids) and the roster lists of the hero screens.
+    // The hero index (key -> occupation -> ascending hero ids, the key being the quality, or 8 for quality 7) and
+    // the roster lists of the hero screens.
     void addFollowerIndex(int heroId, int quality, int occupation);
-    const std::vector<int>& getFollowerIndex(int quality, int occupation) const;
+    const std::vector<int>& getFollowerIndex(int key, int occupation) const;
     void updateFollowerData(int heroId);
     void updateFollowerData();
     void refreshUIShowFollower(int rule, int activation, std::vector<int> occupations, std::vector<int> qualities,

@@ -16,6 +16,11 @@ constexpr int kHighestRaisableStar = 6;
 enum Activation { ALL_HEROES = 0, OWNED_ONLY = 1, NOT_OWNED_ONLY = 2 };
 enum Rule { BY_GRADE = 0, BY_POWER = 1, BY_STAR = 2, BY_QUALITY = 3, BY_SOUL_STONES = 5 };
 
+// The hero index files quality 7 under key 8; the other qualities under their own number.
+int indexKey(int quality) {
+    return quality == 7 ? 8 : quality;
+}
+
 }  // namespace
 
 void DataManager::addFollowerIndex(int heroId, int quality, int occupation) {
@@ -23,7 +28,7 @@ void DataManager::addFollowerIndex(int heroId, int quality, int occupation) {
         engine::Log::warn("hero {} has the unknown occupation {}; the roster does not list it", heroId, occupation);
         return;
     }
-    std::vector<std::vector<int>>& byOccupation = heroIndex_[quality];
+    std::vector<std::vector<int>>& byOccupation = heroIndex_[indexKey(quality)];
     byOccupation.resize(std::max<std::size_t>(byOccupation.size(), 4));
     std::vector<int>& ids = byOccupation[static_cast<std::size_t>(occupation - 1)];
     // Every game login lists the catalogue again: a hero is indexed once.
@@ -31,9 +36,9 @@ void DataManager::addFollowerIndex(int heroId, int quality, int occupation) {
     ids.insert(std::upper_bound(ids.begin(), ids.end(), heroId), heroId);
 }
 
-const std::vector<int>& DataManager::getFollowerIndex(int quality, int occupation) const {
+const std::vector<int>& DataManager::getFollowerIndex(int key, int occupation) const {
     static const std::vector<int> none;
-    auto found = heroIndex_.find(quality);
+    auto found = heroIndex_.find(key);
     if (found == heroIndex_.end() || occupation < 1 || occupation > static_cast<int>(found->second.size())) return none;
     return found->second[static_cast<std::size_t>(occupation - 1)];
 }
@@ -117,7 +122,7 @@ void DataManager::refreshUIShowFollower(int rule, int activation, std::vector<in
     };
     std::vector<int> owned, activatable, locked;
     for (auto quality = qualities.rbegin(); quality != qualities.rend(); ++quality) {
-        auto entry = heroIndex_.find(*quality);
+        auto entry = heroIndex_.find(indexKey(*quality));
         if (entry == heroIndex_.end()) continue;
         for (std::size_t index = 0; index < entry->second.size(); ++index) {
             if (index < 4 && !holds(occupations, static_cast<int>(index) + 1)) continue;
@@ -200,7 +205,7 @@ void DataManager::clearRebornFollower(int heroId) {
 void DataManager::deleteRebornFollower(int heroId) {
     FollowerData* hero = getFollowerData(heroId);
     if (!hero) return;
-    auto entry = heroIndex_.find(hero->getQuality());
+    auto entry = heroIndex_.find(indexKey(hero->getQuality()));
     const int occupation = hero->getOccupation();
     if (entry != heroIndex_.end() && occupation >= 1 && occupation <= static_cast<int>(entry->second.size())) {
         std::vector<int>& ids = entry->second[static_cast<std::size_t>(occupation - 1)];

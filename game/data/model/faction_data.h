@@ -89,9 +89,9 @@ public:
 
     // 1 while the player may enrol (the server sends 0 for that), else 0; the enrol screen picks its text by it.
     std::uint8_t enrolState = 0;
-    // Entries of the last history message.
+    // Entries of the last history message, its twelve values unchanged (the camps' powers are 64-bit).
     int historyCount = 0;
-    std::array<std::vector<int>, 12> enrolment;
+    std::array<std::vector<std::int64_t>, 12> enrolment;
     // A record of the personal report: its id, and its heroes' character ids and levels.
     struct HeroReport {
         int number = 0;

@@ -85,16 +85,16 @@ void OrnamentData::addOrnamentItemData(OrnamentItemData* treasure) {
     const int id = treasure->getOrnamentOnlyId();
     const int quality = treasure->getQuality();
     const int hero = ownerOf(*treasure);
-    if (hero < 0 || quality < 1 || quality > 6) {
-        engine::Log::warn("treasure {} of kind {} and quality {} is not known, so it is left out", id,
-                          treasure->getOrnamentRealId(), quality);
-        return;
-    }
     const Ref<OrnamentItemData> keep(treasure);
     subOrnamentItemData(id);
     treasure->refreshData();
-    std::vector<Place>& placed = placed_[id];
     treasures_[id] = treasure;
+    if (hero < 0 || quality < 1 || quality > 6) {
+        engine::Log::warn("treasure {} of kind {} and quality {} is not known, so it is held but not listed", id,
+                          treasure->getOrnamentRealId(), quality);
+        return;
+    }
+    std::vector<Place>& placed = placed_[id];
     for (int number = 1; number <= OrnamentItemData::kNumbers; ++number) {
         if (!treasure->isExistenceAttribute(number)) continue;
         Index& index = index_[number][quality];

@@ -73,11 +73,13 @@ class OrnamentData : public engine::Object {
 public:
     static OrnamentData* create() { return engine::create<OrnamentData>(); }
 
-    // The stars (0-3) of each unlocked treasure instance of the shown type, by position from 1.
+    // Each unlocked treasure instance of the shown type in the order received: its 16-bit value as sent and its
+    // stars (0-3).
+    std::vector<int> instanceValues;
     std::vector<int> instanceStars;
 
     // Stores and indexes a treasure; one added again is un-indexed first. A treasure whose kind has no static row,
-    // or whose quality is outside 1-6, is reported and left out.
+    // or whose quality is outside 1-6, is reported, held and left out of the index.
     void addOrnamentItemData(OrnamentItemData* treasure);
     void subOrnamentItemData(int onlyId);
     void cleanOrnamentDic();

@@ -50,9 +50,8 @@ void RankData::rearrangement(int positionA, int positionB) {
     const int slotB = Utils::UIPotionToIndex(positionB);
     FollowerData* onA = GetFollowerDataForIndex(slotA);
     FollowerData* onB = GetFollowerDataForIndex(slotB);
-    // From an empty slot nothing moves.
-    if (!onA) return;
-    onA->setIndexId(slotB, getID());
+    // Either slot may be empty: its partner then just moves.
+    if (onA) onA->setIndexId(slotB, getID());
     if (onB) onB->setIndexId(slotA, getID());
 }
 

@@ -22,6 +22,12 @@ using namespace Views;
 
 // Tutorial steps the window's closing leads on to.
 constexpr int kGuideFirstTown = 1, kGuideSystemOpen = 8;
+// The window's title names the group it lists, as the town's two buttons that open it do.
+constexpr int kEventsTitle = 920084, kWelfareTitle = 920085, kWelfareGroup = 2;
+
+void nameWindow(UIActivity* window) {
+    setText(window->title, Language::GetText(model().getTypeHF() == kWelfareGroup ? kWelfareTitle : kEventsTitle));
+}
 // The kinds whose left row shows a badge, and the flag or the state that sets it.
 int badgeOf(int kind) {
     ActivityData* a = DataManager::getInstance()->getActivityData();
@@ -128,6 +134,7 @@ void UIActivityLogic::showUIActivity() {
     const auto& ids = model().getActivityIDs();
     if (!ids.empty()) selectLeftItem(ids.front(), true);
     frame_.window->setIsClickAndVisible(true, true);
+    nameWindow(frame_.window);
     keepNoticeOnTop();
 }
 
@@ -140,6 +147,7 @@ void UIActivityLogic::showUIActivityNew() {
     initUIActivityLeftItem(false, id);
     selectLeftItem(id, true);
     frame_.window->setIsClickAndVisible(true, true);
+    nameWindow(frame_.window);
     keepNoticeOnTop();
 }
 

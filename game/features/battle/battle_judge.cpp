@@ -2,6 +2,7 @@
 // verdict, the next scene of an instance, the way home, charges and what a battle between players reports.
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "game/core/diagnostics/assert.h"
 #include "game/core/events/event_payloads.h"
@@ -21,6 +22,7 @@
 #include "game/protocol/scene.h"
 #include "game/scenes/loading_game_scene.h"
 #include "game/scenes/world_steps.h"
+#include "game/ui/screen/tips.h"
 #include "game/world/combat/fight_manager.h"
 #include "game/world/figures/player.h"
 
@@ -78,6 +80,8 @@ void UIMainLogic::initInstanceData(int instanceId, int timeLeft) {
     // A battle that begins, or goes on in its next scene, is not over.
     data()->setGameOver(false);
     data()->setSceneOver(false);
+    data()->battleLeaveAsked = false;
+    battle_.verdictHeld = battle_.heldReached = false;
     battle_.cooldownsRunning = true;
     battle_.arena = false;
     battle_.opponentIdle = 0;
@@ -114,6 +118,12 @@ void UIMainLogic::initInstanceData(int instanceId, int timeLeft) {
 void UIMainLogic::tickBattleClock(float dt) {
     // Loading the battle's scene is no time of the fight: the clock counts once the HUD is up.
     if (!battle_.hud) return;
+    // The question is withdrawn once its box is gone, however it went.
+    if (data()->battleLeaveAsked && !UITips2::shown()) data()->battleLeaveAsked = false;
+    if (battle_.verdictHeld && !data()->battleLeaveAsked) {
+        battle_.verdictHeld = false;
+        judgeInstance(std::exchange(battle_.heldReached, false));
+    }
     if (!battle_.cooldownsRunning || battle_.revivePending || data()->getISNetReconnect()) return;
     battle_.timeLeft = std::max(battle_.timeLeft - 1, 0);
     refreshUIInstanceTarget(false);
@@ -144,6 +154,13 @@ void UIMainLogic::gameOver() {
 
 void UIMainLogic::judgeInstance(bool reached) {
     if (town_.hud || data()->getGameOver()) return;
+    // The fight goes on behind the question "Leave this battle?", but what it reaches there is neither reported nor
+    // paid: confirmed, the battle is lost; withdrawn, the verdict is taken then.
+    if (data()->battleLeaveAsked) {
+        battle_.verdictHeld = true;
+        battle_.heldReached = battle_.heldReached || reached;
+        return;
+    }
     const world::MyPlayer* team = BattleTeams::ownTeam();
     BattleRules::Situation situation;
     situation.judgeType = battle_.judgeType;
@@ -353,6 +370,10 @@ Events::EVENT_EXE UIMainLogic::onNpcEndPoint(Events::EventInfo&) {
 }
 
 Events::EVENT_EXE UIMainLogic::onBattleQuit(Events::EventInfo&) {
+    data()->battleLeaveAsked = false;
+    battle_.verdictHeld = battle_.heldReached = false;
+    // A battle already judged has reported its end; a second report would contradict it.
+    if (data()->getGameOver()) return Events::EVENT_EXE_DONE;
     if (data()->getIsPVP()) {
         Packets::CGPVPExit exit;
         Packets::send(exit);

@@ -148,10 +148,11 @@ void UIFactionBattleLogic::setUIFactionBattleEnrollTableViewBtnInfo(UIFactionBat
     const int count = data->historyCount;
     const int war = count - 1 - static_cast<int>(index);
     if (war < 0) return;
-    const auto value = [&](int column, int at) {
+    const auto wide = [&](int column, int at) -> std::int64_t {
         const auto& list = data->enrolment[static_cast<std::size_t>(column)];
         return at >= 0 && at < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(at)] : 0;
     };
+    const auto value = [&](int column, int at) { return static_cast<int>(wide(column, at)); };
     const int state = value(kState, war);
     const int outcome = value(kOutcome, war);
     const int angels = value(kAngelPeople, war), demons = value(kDemonPeople, war);
@@ -160,8 +161,8 @@ void UIFactionBattleLogic::setUIFactionBattleEnrollTableViewBtnInfo(UIFactionBat
     setText(row.flag, Language::GetText(state == kEnrolling  ? TEXT_ENROLLING
                                         : state == kFighting ? TEXT_FIGHTING
                                                              : TEXT_ENDED));
-    setText(row.angelPower, fmt::format("{}", value(kAngelPower, war)));
-    setText(row.demonPower, fmt::format("{}", value(kDemonPower, war)));
+    setText(row.angelPower, fmt::format("{}", wide(kAngelPower, war)));
+    setText(row.demonPower, fmt::format("{}", wide(kDemonPower, war)));
     setText(row.angelPeople, fmt::format("{}", angels));
     setText(row.demonPeople, fmt::format("{}", demons));
     // A war still calling its camps has had no fight: no kills, no deaths and no result yet.

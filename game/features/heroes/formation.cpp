@@ -702,10 +702,9 @@ void UIMemberLogic::movedUIMemberGroupBttion(engine::Object* boxedTouch) {
             formation_.hovered = icon;
             icon->setVisible(false);
             // Undo the last swap, which puts the dragged hero back on its origin; then swap it with the hovered
-            // slot's hero. The origin goes first: from an empty slot nothing would move, and the dragged hero
-            // must move onto an empty slot too.
+            // slot's hero, or move it onto the slot when it is empty.
             rank->rearrangement(formation_.dragCurrent, formation_.dragOrigin);
-            rank->rearrangement(formation_.dragOrigin, icon->tag());
+            rank->rearrangement(icon->tag(), formation_.dragOrigin);
             formation_.dragCurrent = icon->tag();
             refreshUIGroupEditBtns();
             formation_.changed = true;

@@ -56,6 +56,9 @@ Events::EVENT_EXE UIInstanceLogic::onJoined(Events::EventInfo& info) {
 void UIInstanceLogic::joinInstance(int instanceId) {
     // The result of this battle is the joined instance's, also after a Next from a result screen.
     bar_.instanceId = instanceId;
+    // Its victory marks the heroes who rise in it: the values told before it (a login tells every hero's, a worn
+    // treasure its wearer's) are no level-up of this battle, whatever road it was joined by.
+    result_.levelUpHeroIds.clear();
     DBManager* database = DBManager::getInstance();
     if (!database || instanceId <= 0) return;
     T_INSTANCE instance;

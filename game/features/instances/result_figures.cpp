@@ -69,6 +69,7 @@ engine::Node* levelUpMark(engine::Sprite* figure) {
     if (engine::Node* mark = figure->childByTag(kLevelUpTag)) return mark;
     engine::Sprite* mark = engine::Sprite::createWithFrameName(kLevelUpMark);
     if (!mark) return nullptr;
+    mark->setName("UIInstanceVictoryNewLevelUp");
     mark->setScale(kLevelUpScale);
     const engine::Size size = figure->contentSize();
     // Just over the head, which stands at three quarters of the frame.

@@ -110,6 +110,7 @@ public:
     void onClickButtonCallBack_MainFunctionChapterButton(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_MainFunctionTreasureButton(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_MainFunctionArenaButton(engine::Object*, engine::ControlEvent);
+    void onClickButtonCallBack_MainFunctionCampWarButton(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_MainFunctionTowerButton(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_MainFunctionInstanceButton(engine::Object*, engine::ControlEvent);
     void onClickButtonCallBack_MainFunctionRankingButton(engine::Object*, engine::ControlEvent);
@@ -582,6 +583,8 @@ private:
         float opponentIdle = 0, opponentThreshold = 0;  // seconds
         bool revivePending = false, reviveTip = false;
         bool nextSceneRaised = false;
+        // A verdict that came while the player was asked whether to leave, taken once the question is withdrawn.
+        bool verdictHeld = false, heldReached = false;
         int pendingCombined = -1;
         int joins = 0;    // battles joined so far
         int hudJoin = 0;  // the join whose battle the shown HUD belongs to

@@ -50,6 +50,7 @@ public:
     Member<CCSpriteButton> MainFunctionChapterButton{this, "MainFunctionChapterButton"};
     Member<CCSpriteButton> MainFunctionTreasureButton{this, "MainFunctionTreasureButton"};
     Member<CCSpriteButton> MainFunctionArenaButton{this, "MainFunctionArenaButton"};
+    Member<CCSpriteButton> MainFunctionCampWarButton{this, "MainFunctionCampWarButton"};
     Member<CCSpriteButton> MainFunctionTowerButton{this, "MainFunctionTowerButton"};
     Member<CCSpriteButton> MainFunctionInstanceButton{this, "MainFunctionInstanceButton"};
     Member<CCSpriteButton> MainFunctionRankingButton{this, "MainFunctionRankingButton"};

@@ -225,6 +225,7 @@ void UISettingLogic::confirmQuit(engine::Object*) {
 }
 
 ON_CLICK(UISettingLogic, UISettingBattleLeaveBtn) {
+    DataManager::getInstance()->battleLeaveAsked = true;
     UITips2::createAndShow(Language::GetText(kLeaveText), this, &UISettingLogic::confirmLeave);
     hideUISettingBattle();
 }

@@ -349,6 +349,10 @@ ON_CLICK(UIMainLogic, MainFunctionArenaButton) {
     showArena();
 }
 
+ON_CLICK(UIMainLogic, MainFunctionCampWarButton) {
+    showBattle();
+}
+
 ON_CLICK(UIMainLogic, MainFunctionRankingButton) {
     raise(Events::CE_RANKING_REQUEST);
 }

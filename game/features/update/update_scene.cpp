@@ -309,9 +309,11 @@ void UpdateScene::applied(UpdateArchive::Outcome outcome) {
     if (!FileList::merge(saveRoot(), outcome.plainFiles)) {
         engine::Log::warn("update: the file list could not be written; its files are in place");
     }
-    PlistHandler::sharedConfig()->setContent("current_assets_version_code", offer_.version);
-    PlistHandler::sharedConfig()->setContent("last_version", offer_.version);
-    PlistHandler::sharedConfig()->saveDataToFile();
+    // A version that cannot be saved is not shown either: the next start finds the old one and offers this again.
+    if (!PlistHandler::sharedConfig()->store(
+            {{"current_assets_version_code", offer_.version}, {"last_version", offer_.version}})) {
+        engine::Log::warn("update: version {} is in place but could not be recorded", offer_.version);
+    }
     // The update may have brought a new game database.
     if (DBManager* database = DBManager::getInstance()) database->againTableData();
     if (offer_.kind == Kind::Library) return restart();

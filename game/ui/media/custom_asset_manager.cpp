@@ -248,7 +248,8 @@ bool copyResource(const std::string& name) {
 }
 
 bool copyData(const std::string& name) {
-    const std::optional<std::string> bytes = engine::Files::read("assets/high/" + name);
+    // A file the package lacks is the caller's to report.
+    const std::optional<std::string> bytes = engine::Files::tryRead("assets/high/" + name);
     if (!bytes) return false;
     const std::string destination = Utils::getSaveFilePath() + "high/" + name;
     Utils::createFolder(destination);

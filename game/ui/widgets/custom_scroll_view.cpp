@@ -42,14 +42,17 @@ int CustomScrollView::getSlideNum() const {
     return pageNum_ - static_cast<int>(view / length + 0.5f);
 }
 
+// A roll of one page moves it a little and lets the snapping bias finish the move; one of n moves nearly n.
 void CustomScrollView::rolling(DIR_ROLL dir) {
-    rolling(dir, 0);
+    roll(dir, kRollShare);
 }
 
 void CustomScrollView::rolling(DIR_ROLL dir, int pages) {
+    roll(dir, kRollsShare * static_cast<float>(pages));
+}
+
+void CustomScrollView::roll(DIR_ROLL dir, float share) {
     if (!container()) return;
-    // A roll of one page moves it a little and lets the snapping bias finish the move; one of n moves nearly n.
-    const float share = pages > 0 ? kRollsShare * static_cast<float>(pages) : kRollShare;
     engine::Vec2 at = contentOffset();
     switch (dir) {
         case DIR_ROLL_UP:

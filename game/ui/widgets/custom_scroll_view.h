@@ -68,6 +68,8 @@ protected:
     void stoppedAnimatedScroll() override;
 
 private:
+    // Moves the container by `share` page lengths towards `dir` and lets it snap.
+    void roll(DIR_ROLL dir, float share);
     float pageLength(bool vertical) const;
     void firePosition();
 

@@ -133,7 +133,7 @@ bool CustomTableView::onTouchBegan(const engine::Touch& touch) {
 
 void CustomTableView::onTouchMoved(const engine::Touch& touch) {
     TableView::onTouchMoved(touch);
-    if (showPending_ && touchMoved_) showItems();
+    if (showPending_) showItems();
 }
 
 void CustomTableView::onTouchEnded(const engine::Touch& touch) {

@@ -65,4 +65,5 @@ void CustomEditBox::onNodeLoaded(const engine::layout::LoadInfo&) {
     setPosition(corner + engine::Vec2(labelAnchor_.x * size.width, labelAnchor_.y * size.height));
     initNumber(kLoadedMaxLength, "", false);
     setPlaceholder(title_);
+    addCutLayer();
 }

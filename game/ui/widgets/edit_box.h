@@ -10,7 +10,7 @@
 #include "engine/render/sprite_frame.h"
 
 // A freshly loaded box shows its title as its text and keeps it as the placeholder; it starts numeric, at most 9
-// characters, until the screen calls initString. Its text is clipped short of its right edge, the background whole.
+// characters, until the screen calls initString.
 class CustomEditBox : public engine::EditBox, public engine::layout::LoadedListener {
 public:
     static constexpr int kLoadedMaxLength = 9;
@@ -23,6 +23,8 @@ public:
     void initNumber(int maxLength, const char* placeholder, bool masked);
     void setText(const char* text) { EditBox::setText(text ? text : ""); }
     std::string getText() const { return text(); }
+    // Clips the text from the box's left edge to kClipShort points before its right edge; the background stays whole.
+    void addCutLayer() { setClipInsets(0, kClipShort); }
 
     const std::string& getCustomTitle() const { return title_; }
     void setCustomTitle(std::string title) { title_ = std::move(title); }

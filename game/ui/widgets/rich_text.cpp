@@ -284,8 +284,8 @@ void CustomLabelTTFLink::addText(std::string_view text, engine::Size box, engine
     grow();
 }
 
-void CustomLabelTTFLink::place(engine::Node* piece, float width, float height, float drop) {
-    if (dimensions_.width > 0 && width > dimensions_.width - x_) {
+void CustomLabelTTFLink::place(engine::Node* piece, float width, float height, float drop, float fit) {
+    if (dimensions_.width > 0 && (fit < 0 ? width : fit) > dimensions_.width - x_) {
         x_ = 0;
         y_ -= drop > 0 ? drop : height + static_cast<float>(lineSpacing_);
     }
@@ -348,7 +348,8 @@ void CustomLabelTTFLink::addFace(std::string_view digits) {
     }
     face->setScale(kFaceScale);
     const engine::Size size = face->contentSize();
-    place(face, size.width * kFaceScale, size.height, static_cast<float>(lineHeight_ + lineSpacing_));
+    // A face is drawn at kFaceScale but asks for the room of its whole width.
+    place(face, size.width * kFaceScale, size.height, static_cast<float>(lineHeight_ + lineSpacing_), size.width);
 }
 
 void CustomLabelTTFLink::finish() {

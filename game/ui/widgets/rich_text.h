@@ -55,7 +55,9 @@ private:
     bool addEquipment(std::string_view token);
     bool addLink(std::string_view token);
     void addFace(std::string_view digits);
-    void place(engine::Node* piece, float width, float height, float drop);
+    // Puts the piece at the cursor and moves the cursor on by `width`; the piece starts a new line first when the
+    // box has no room left for `fit` (its width unless given).
+    void place(engine::Node* piece, float width, float height, float drop, float fit = -1);
     void finish();
     void grow() { widest_ = std::max(widest_, x_); }
 

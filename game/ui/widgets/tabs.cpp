@@ -234,8 +234,15 @@ CCAsyncSprite::~CCAsyncSprite() {
 CCAsyncSprite* CCAsyncSprite::create(std::string_view path, float delay) {
     auto* sprite = engine::create<CCAsyncSprite>();
     sprite->path_ = path;
-    sprite->scheduleOnce(kLoadKey, delay, [sprite] { sprite->startLoading(); });
+    sprite->delay_ = delay;
     return sprite;
+}
+
+void CCAsyncSprite::onEnter() {
+    engine::Sprite::onEnter();
+    if (scheduled_) return;
+    scheduled_ = true;
+    scheduleOnce(kLoadKey, delay_, [this] { startLoading(); });
 }
 
 void CCAsyncSprite::startLoading() {

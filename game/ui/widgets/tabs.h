@@ -112,13 +112,19 @@ public:
     static constexpr int kAssetType = 8;
 
     ~CCAsyncSprite() override;
+    // The load starts `delay` seconds after the sprite first enters the running scene.
     static CCAsyncSprite* create(std::string_view path, float delay = 0);
     const std::string& path() const { return path_; }
+    bool hasStartedLoading() const { return started_; }
+
+    void onEnter() override;
 
 private:
     void startLoading();
 
     std::string path_;
+    float delay_ = 0;
+    bool scheduled_ = false;
     bool started_ = false;
     bool loaded_ = false;
 };

@@ -592,8 +592,9 @@ void FightManager::updateAI(float dt) {
     } guard{stepping_};
     if (camp_) {
         refreshFollower(dt);
-        refreshSkill(dt);
+        // Projectiles fly before the skills of the step are cast: one launched now first moves next step.
         flySkills_.refreshFlySkillEffect(*this, dt);
+        refreshSkill(dt);
         Events::raise(Events::FactionBattleUpdate{.seconds = dt});
         return;
     }
@@ -606,8 +607,8 @@ void FightManager::updateAI(float dt) {
     refreshFollower(dt);
     refreshMonster(dt);
     refreshCalledOutMonster(dt);
-    refreshSkill(dt);
     flySkills_.refreshFlySkillEffect(*this, dt);
+    refreshSkill(dt);
     Events::raise(Events::EnergyRefresh{.seconds = dt});
 }
 
