@@ -7,12 +7,19 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
-from test_tables import rows  # noqa: E402
+from test_tables import HERE, rows  # noqa: E402
+
+sys.path.insert(0, str(HERE))
+
+from builder import maps  # noqa: E402
+from builder.context import load_yaml  # noqa: E402
 
 SCREEN = (1280, 720)
 CELL = 16
 # The arena's battle message places the opponent at this cell of the arena's scene.
 ARENA_SCENE, ARENA_OPPONENT = 430001, (55, 24)
+# The monster team type of the figure that an escort battle walks down its path.
+ESCORTED = 5
 # A figure stands on its cell and is drawn some 125 px tall above it: its feet keep this far from each edge of the
 # screen (left, right, bottom, top) so that the whole figure shows under the battle's bars.
 MARGIN = (64, 64, 32, 200)
@@ -58,6 +65,26 @@ class BattleView(unittest.TestCase):
             nearest = min(cells, key=lambda c: sum((p - t) ** 2 for p, t in zip(pixel(c, height), team)))
             with self.subTest(scene=scene["f_name"], foes=nearest):
                 self.assertTrue(on_screen(pixel(nearest, height), view), f"view from {view[:2]}")
+
+    def test_every_group_stands_in_the_open(self):
+        """A group of foes waits on open ground, with open ground all round it: not in a wall or a roof's cell, nor
+        behind a roof or a tree that would hide the fight."""
+        windows = load_yaml(HERE / maps.MAPS)["maps"]
+        escorted = {team["f_id"] for team in rows("t_monster_team") if team["f_type"] == ESCORTED}
+        grids = {}
+        for row in rows("t_scene_monster"):
+            if row["f_monster_team_id"] in escorted:
+                continue  # the one an escort sees down its road, from wherever the road begins
+            map_id = self.scenes[row["f_scene_id"]]["f_map_id"]
+            if map_id not in windows:
+                continue  # a map of blocks, whose cells each block's own file gives
+            if map_id not in grids:
+                window = maps.Window(str(map_id), windows[map_id])
+                grids[map_id] = window.walk_grid(window.draw()[1])
+            grid, x, y = grids[map_id], row["f_x"], row["f_y"]
+            around = [grid[x + dx][y + dy] for dx in (-1, 0, 1) for dy in (-1, 0, 1)]
+            with self.subTest(group=row["f_id"], scene=row["f_scene_id"], cell=(x, y)):
+                self.assertEqual(around, [maps.WALKABLE] * 9)
 
     def test_the_arena_opponent_stands_in_the_opening_view(self):
         scene = self.scenes[ARENA_SCENE]

@@ -121,6 +121,16 @@ class Skills(unittest.TestCase):
 
 
 class Heroes(unittest.TestCase):
+    def test_a_combination_names_its_heroes_as_a_sentence_does(self):
+        """"Aldric and Corin", "Edric, Gideon and Ivo": the last two names of the heroes a combination needs are
+        joined by "and"."""
+        together = re.compile(r"^Unleashed when ([A-Z]\w+, )*[A-Z]\w+ and [A-Z]\w+ [a-z ]+\.$")
+        combinations = [row for row in rows("t_skill") if row.get("f_combine") == 1]
+        self.assertTrue(combinations)
+        for row in combinations:
+            with self.subTest(skill=row["f_name"]):
+                self.assertRegex(row["f_desc"], together)
+
     def test_a_hero_is_described_as_of_its_own_faction(self):
         names = {1: "Order of the Moor", 2: "Free Marches"}
         for row in rows("t_character_setup"):

@@ -729,6 +729,8 @@ void WorldPopulation::updateMessage(float dt) {
     rise(powerLabels_, 1.15f * kHalfHeight, 2.2f);
     noticeClock_ += dt;
     if (noticeClock_ <= kNoticeStep) return;
+    // While nothing waits the step stays due, so that the next notice shows at once.
+    if (screen_.empty() && power_.empty() && announcements_.empty()) return;
     noticeClock_ = 0;
     // A notice's band reaches this far below its centre; one that begins over a box starts above the box's top.
     constexpr float kBandBelow = 24;

@@ -160,7 +160,7 @@ private:
     RefList<MonsterData> pending_;
     std::deque<MsgData> screen_, power_, announcements_;
     std::vector<NoticeLabel> screenLabels_, powerLabels_;
-    float noticeClock_ = 0;
+    float noticeClock_ = 1e9f;  // seconds since the last notice step: none yet, so the first is due
     std::function<float()> boxTop_;
     bool pvpPending_ = false;
     float pvpClock_ = 0;

@@ -148,6 +148,11 @@ TEST_F(FactionTest, HistoryRowsShowTheNewestWarFirstWithTheButtonsOfTheWarThatCa
     EXPECT_EQ(newest->flag->string(), "Enrolling");
     EXPECT_FALSE(newest->checkBtn->isVisible());
     EXPECT_FALSE(newest->lookBtn->isVisible());
+    EXPECT_EQ(newest->angelResult->string(), "") << "no result before the fight";
+    EXPECT_EQ(newest->demonResult->string(), "");
+    for (engine::Label* figure : {newest->angelKills.get(), newest->demonKills.get(), newest->angelDeaths.get(),
+                                  newest->demonDeaths.get()})
+        EXPECT_EQ(figure->string(), "0") << "no kills or deaths before the fight";
 
     auto* lastFought = row<UIFactionBattleEnrollTableView>(screen->history, 1);
     EXPECT_EQ(lastFought->count->string(), "War 3");

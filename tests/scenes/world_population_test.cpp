@@ -93,6 +93,27 @@ TEST_F(WorldPopulationTest, NoticesQueueWithoutRepeatsAndRiseOnePerStep) {
     for (const NoticeLabel& label : population.screenLabels()) EXPECT_LT(label.age, 0);  // the last hides at its end
 }
 
+// A notice after a quiet spell shows at once, whenever the spell ended: a refusal answers the tap that caused it,
+// not a step later over what the player has put right meanwhile. Those that follow it still come a step apart.
+TEST_F(WorldPopulationTest, TheFirstNoticeOfAQuietSpellShowsAtOnce) {
+    WorldPopulation population;
+    const engine::Color white(255, 255, 255);
+    for (int quiet : {1, 20, 36, 47, 150}) {
+        for (int frame = 0; frame < quiet; ++frame) population.updateMessage(1.0f / 30);
+        population.showMessageForScreen("Write something first.", white);
+        population.showMessageForScreen("Give your leader a name.", white);
+        std::vector<std::pair<std::string, int>> begun;
+        for (int frame = 1; frame <= 30 * 6; ++frame) {
+            population.updateMessage(1.0f / 30);
+            for (const NoticeLabel& label : population.screenLabels())
+                if (label.age == 0) begun.emplace_back(label.text, frame);
+        }
+        ASSERT_EQ(begun.size(), 2u) << "after " << quiet << " quiet frames";
+        EXPECT_EQ(begun[0].second, 1) << "after " << quiet << " quiet frames";
+        EXPECT_NEAR(begun[1].second, 1 + 36, 1) << "a step later";
+    }
+}
+
 // A notice that begins while a notice box is up rises above the box's top, not across its title, and still ends; one
 // that begins once the box is gone takes its usual course again.
 TEST_F(WorldPopulationTest, ANoticeBegunOverABoxRisesAboveTheBoxTop) {

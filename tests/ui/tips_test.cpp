@@ -2,6 +2,8 @@
 
 #include "engine/controls/control_button.h"
 #include "engine/scene/clipping.h"
+#include "engine/text/label.h"
+#include "game/core/text/language.h"
 #include "game/ui/media/custom_audio.h"
 #include "game/ui/screen/tips.h"
 #include "tests/ui/pack_fixture.h"
@@ -172,4 +174,44 @@ TEST_F(TipsTest, AnAnnouncementScrollsThroughItsBarAtItsSpeedAndThenGoes) {
     EXPECT_TRUE(UITipsAnnouncement::isShow());
     frame(4);
     EXPECT_FALSE(UITipsAnnouncement::isShow());
+}
+
+namespace {
+
+engine::Rect worldBox(const engine::Node* node) {
+    const engine::Vec2 low = node->convertToWorldSpace({0, 0});
+    const engine::Vec2 high = node->convertToWorldSpace({node->contentSize().width, node->contentSize().height});
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+// The text's lines all fit its box, and the box keeps clear of every answer.
+void expectClear(const engine::Label* text, std::initializer_list<const ControlButton*> buttons, const char* box) {
+    ASSERT_TRUE(text) << box;
+    EXPECT_GE(text->lineCount(), 2) << box << ": the text wraps";
+    EXPECT_LE(text->lineCount() * text->font()->lineHeight(), text->contentSize().height + 0.5f)
+        << box << ": every line inside the text's box";
+    const engine::Rect words = worldBox(text);
+    for (const ControlButton* button : buttons) {
+        ASSERT_TRUE(button) << box;
+        const engine::Rect answer = worldBox(button);
+        EXPECT_GT(words.minY(), answer.maxY()) << box << ": the text stands above " << button->name();
+    }
+}
+
+}  // namespace
+
+TEST_F(TipsTest, EveryBoxKeepsItsLongestTextAboveItsAnswers) {
+    // Three lines at the notice's width, as long as any notice of the game.
+    const std::string notice =
+        "The server could not be reached. Check the connection of this device and try again in a moment; "
+        "your progress is kept.";
+    UITips1::createAndShow(notice, answers.get(), &Answers::onConfirm);
+    UITips2::createAndShow(notice, answers.get(), &Answers::onConfirm);
+    UITips4::createAndShow(Language::GetText(911047), {}, {}, {});
+    frame();
+    ASSERT_TRUE(UITips1::shown() && UITips2::shown() && UITips4::shown());
+    expectClear(UITips1::shown()->text, {UITips1::shown()->confirmButton}, "notice");
+    expectClear(UITips2::shown()->text, {UITips2::shown()->cancelButton, UITips2::shown()->confirmButton}, "confirm");
+    UITips4* visitor = UITips4::shown();
+    expectClear(visitor->text, {visitor->cancelButton, visitor->bindButton, visitor->confirmButton}, "visitor");
 }

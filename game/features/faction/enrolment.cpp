@@ -165,8 +165,11 @@ void UIFactionBattleLogic::setUIFactionBattleEnrollTableViewBtnInfo(UIFactionBat
     setText(row.demonPower, fmt::format("{}", wide(kDemonPower, war)));
     setText(row.angelPeople, fmt::format("{}", angels));
     setText(row.demonPeople, fmt::format("{}", demons));
+    // A war still calling its camps has had no fight: no kills, no deaths and no result yet.
+    const bool fought = state != kEnrolling;
     const Faction::KillsAndDeaths figures =
-        Faction::killsAndDeaths(outcome != kDemonsWon, angels, demons, value(kWinnerSurvivors, war));
+        fought ? Faction::killsAndDeaths(outcome != kDemonsWon, angels, demons, value(kWinnerSurvivors, war))
+               : Faction::KillsAndDeaths{};
     setText(row.angelKills, fmt::format("{}", figures.angelKills));
     setText(row.demonKills, fmt::format("{}", figures.demonKills));
     setText(row.angelDeaths, fmt::format("{}", figures.angelDeaths));
@@ -175,8 +178,8 @@ void UIFactionBattleLogic::setUIFactionBattleEnrollTableViewBtnInfo(UIFactionBat
     setText(row.demonHurt, fmt::format("{}", value(kDemonHurt, war)));
     const LanguageID angelResult = outcome == kAngelsWon ? TEXT_WON : outcome == kDraw ? TEXT_DRAW : TEXT_LOST;
     const LanguageID demonResult = outcome == kAngelsWon ? TEXT_LOST : outcome == kDraw ? TEXT_DRAW : TEXT_WON;
-    setText(row.angelResult, Language::GetText(angelResult));
-    setText(row.demonResult, Language::GetText(demonResult));
+    setText(row.angelResult, fought ? Language::GetText(angelResult) : std::string());
+    setText(row.demonResult, fought ? Language::GetText(demonResult) : std::string());
     setText(row.angelWins, fmt::format("{}", value(kAngelWins, war)));
     setText(row.demonWins, fmt::format("{}", value(kDemonWins, war)));
     // Only the war that can be watched has its buttons: the newest, or the one before it while the newest enrols.
