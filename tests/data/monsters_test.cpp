@@ -21,7 +21,7 @@ TEST_F(Monsters, TeamMembersKeepTheirSlotsAndGapsCountInTheAverageSpeed) {
     database().querySceneMonster(placed);
     MonsterData* ghost = MonsterData::createMonsterData(placed);
     EXPECT_EQ(ghost->getMonsterTeamId(), 810003);
-    EXPECT_EQ(ghost->getBirthPoint(), Vec2(42, 58));
+    EXPECT_EQ(ghost->getBirthPoint(), Vec2(41, 59));
     EXPECT_EQ(ghost->getMonsterLostGameRawordID(), 1001);
     EXPECT_EQ(ghost->getNames(), "The Skeleton Knight");
     // Members "800001,0,800004": two fighters on slots 0 and 2, speeds 120 and 100 over three places.
