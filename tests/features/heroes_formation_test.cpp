@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/base/log.h"
 #include "game/core/events/event_payload.h"
 #include "game/core/events/event_payloads.h"
@@ -609,22 +612,25 @@ TEST_F(LevelUpTest, EachButtonWritesItsDebugLine) {
     hold(330001, 3);
     LogCapture log;
     engine::Log::setShowsDebug(true);
-    using Handler = void (UIMemberLogic::*)(engine::Object*, engine::ControlEvent);
-    const std::pair<Handler, const char*> presses[] = {
-        {&UIMemberLogic::onClickButtonCallBack_UIMemberLevelUpPlusBtn, "UIMemberLevelUpPlusBtn"},
-        {&UIMemberLogic::onClickButtonCallBack_UIMemberLevelUpMinusBtn, "UIMemberLevelUpMinusBtn"},
-        {&UIMemberLogic::onClickButtonCallBack_UIMemberLevelUpCancelBtn, "UIMemberLevelUpCancelBtn"},
-        {&UIMemberLogic::onClickButtonCallBack_UIMemberLevelUpCloseBtn, "UIMemberLevelUpCancelBtn"},
-        {&UIMemberLogic::onClickButtonCallBack_UIMemberLevelUpConfirmBtn, "UIMemberLevelUpConfirmBtn"},
+    struct Press {
+        std::function<void()> press;
+        const char* button;
     };
-    for (const auto& [press, button] : presses) {
+    const Press presses[] = {
+        {[&] { logic->onClickButtonCallBack_UIMemberLevelUpPlusBtn(nullptr, {}); }, "UIMemberLevelUpPlusBtn"},
+        {[&] { logic->onClickButtonCallBack_UIMemberLevelUpMinusBtn(nullptr, {}); }, "UIMemberLevelUpMinusBtn"},
+        {[&] { logic->onClickButtonCallBack_UIMemberLevelUpCancelBtn(nullptr, {}); }, "UIMemberLevelUpCancelBtn"},
+        {[&] { logic->onClickButtonCallBack_UIMemberLevelUpCloseBtn(nullptr, {}); }, "UIMemberLevelUpCancelBtn"},
+        {[&] { logic->onClickButtonCallBack_UIMemberLevelUpConfirmBtn(nullptr, {}); }, "UIMemberLevelUpConfirmBtn"},
+    };
+    for (const Press& p : presses) {
         logic->showUIMemberLevelUp(10001);
         log.lines.clear();
-        (logic->*press)(nullptr, engine::ControlEvent{});
+        p.press();
         EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(),
-                             std::string("onClickButtonCallBack_onClickButtonCallBack_") + button),
+                             std::string("onClickButtonCallBack_onClickButtonCallBack_") + p.button),
                   1)
-            << button;
+            << p.button;
     }
     engine::Log::setShowsDebug(false);
 }
