@@ -211,7 +211,10 @@ Json::Value Gateway::answer(const std::string& servlet, const Query& query, cons
         return channelLogin(kind, user, proof, gameHost);
     }
     if (servlet == "BindAccount.qst") {
-        const auto [user, proof] = provedUser(query("bindloginname"));
+        // Named apart, since a lambda below takes the user.
+        const auto proved = provedUser(query("bindloginname"));
+        const std::string& user = proved.first;
+        const std::string& proof = proved.second;
         if (user.empty()) return refusal(kRefused, "No account to bind.");
         // A channel's user is tied to an account only by whoever the publisher confirms as that user.
         if (!Accounts::checkChannelProof(channelSecret_, user, proof)) return refusal(kRefused, kNoProof);
