@@ -63,7 +63,17 @@ void SheetAtlas::reset() {
     rowX_ = rowY_ = rowHeight_ = 0;
     spare_.clear();
     freed_.clear();
-    placed_ = 0;
+    used_.clear();
+}
+
+int SheetAtlas::rowsFor(int bottom) const {
+    return std::min(height_, std::max(1, (bottom + kRowStep - 1) / kRowStep) * kRowStep);
+}
+
+int SheetAtlas::bottomInUse() const {
+    float bottom = 0;
+    for (const Rect& box : used_) bottom = std::max(bottom, box.maxY());
+    return static_cast<int>(std::lround(bottom));
 }
 
 void SheetAtlas::reclaim() {
@@ -71,11 +81,33 @@ void SheetAtlas::reclaim() {
         const bool shown = std::any_of(freed.holders.begin(), freed.holders.end(),
                                        [](const Ref<Object>& holder) { return holder->referenceCount() > 1; });
         if (shown) return false;
-        spare_.insert(spare_.end(), freed.places.begin(), freed.places.end());
-        placed_ -= static_cast<int>(freed.places.size());
+        for (const Rect& place : freed.places) {
+            // The whole box it was given, which may be a spare one larger than the frame.
+            const auto box = std::find_if(used_.begin(), used_.end(),
+                                          [&](const Rect& used) { return used.origin == place.origin; });
+            if (box == used_.end()) continue;
+            spare_.push_back(*box);
+            used_.erase(box);
+        }
         return true;
     });
-    if (placed_ == 0 && freed_.empty()) reset();
+    if (used_.empty()) {
+        reset();
+        return;
+    }
+    // With every box from the row being filled down given back, those rows are free again: the next row starts
+    // under the last box in use, and the page needs no rows beyond it.
+    const int bottom = bottomInUse();
+    if (bottom <= rowY_) {
+        rowX_ = rowHeight_ = 0;
+        rowY_ = bottom;
+        std::erase_if(spare_, [bottom](const Rect& box) { return box.maxY() > static_cast<float>(bottom); });
+    }
+    if (page_ && rowsFor(bottom) < page_->pixelHeight()) {
+        // Sprites drawn already but not yet sent take their corners from the page's present size.
+        if (Renderer* renderer = Renderer::current()) renderer->flush();
+        page_->resize(width_, rowsFor(bottom));
+    }
 }
 
 std::optional<Rect> SheetAtlas::allocate(int width, int height) {
@@ -126,11 +158,16 @@ std::optional<std::vector<Rect>> SheetAtlas::place(Texture& source, std::span<co
         }
         boxes.push_back(*box);
     }
-    if (!page_) {
-        page_ = Texture::blank(width_, height_, name_);
-        if (!page_) return std::nullopt;
-    }
     if (Renderer* renderer = Renderer::current()) renderer->flush();
+    int bottom = bottomInUse();
+    for (const Rect& box : boxes) bottom = std::max(bottom, static_cast<int>(std::lround(box.maxY())));
+    const bool grown = page_ ? page_->resize(width_, std::max(page_->pixelHeight(), rowsFor(bottom)))
+                             : static_cast<bool>(page_ = Texture::blank(width_, rowsFor(bottom), name_));
+    if (!grown) {
+        rowX_ = keptX, rowY_ = keptY, rowHeight_ = keptHeight;
+        spare_ = keptSpare;
+        return std::nullopt;
+    }
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     if (!framebuffer_) glGenFramebuffers(1, &framebuffer_);
@@ -156,7 +193,7 @@ std::optional<std::vector<Rect>> SheetAtlas::place(Texture& source, std::span<co
         spare_ = keptSpare;
         return std::nullopt;
     }
-    placed_ += static_cast<int>(boxes.size());
+    used_.insert(used_.end(), boxes.begin(), boxes.end());
     return places;
 }
 

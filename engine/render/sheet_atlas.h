@@ -1,7 +1,9 @@
 // One shared picture that the frames of many sheets are copied into, so that sprites of different sheets draw in one
 // batch: a crowd of figures, each of its own sheet, then goes in a draw or two instead of one for every change of
 // picture. The frames are packed in rows, each with the pixel around it, so that smooth sampling at a frame's edge
-// reads its own border and never a neighbour.
+// reads its own border and never a neighbour. The page holds only the rows that frames in use reach, in steps of
+// `kRowStep`: it grows as sheets come and shrinks as they go, keeping its pixels in place, so that a few sheets take a
+// small picture and only a crowd takes the whole size.
 #pragma once
 
 #include <optional>
@@ -17,7 +19,9 @@ namespace engine {
 
 class SheetAtlas {
 public:
-    // A page of `width` x `height` pixels, made at the first placing.
+    static constexpr int kRowStep = 256;
+
+    // A page of `width` x `height` pixels at most, made at the first placing.
     SheetAtlas(std::string name, int width, int height);
     SheetAtlas(const SheetAtlas&) = delete;
     ~SheetAtlas();
@@ -29,7 +33,7 @@ public:
     // placing; a later region of no larger size takes such a place again. When all have come back, the page goes.
     void release(std::vector<Rect> places, std::vector<Ref<Object>> holders);
 
-    // The page, or null before the first placing and after the last release.
+    // The page, or null before the first placing and after the last release. Its height follows the frames in use.
     Texture* page() const { return page_.get(); }
     // Forgets the page and every place: for a new GL context, where the old page is no use.
     void reset();
@@ -42,6 +46,10 @@ private:
     // A box of `width` x `height` pixels with the border, from the spare places or a row; nothing when full.
     std::optional<Rect> allocate(int width, int height);
     void reclaim();
+    // The page's height for boxes that reach down to `bottom`.
+    int rowsFor(int bottom) const;
+    // The lowest edge of the boxes in use, 0 with none.
+    int bottomInUse() const;
 
     std::string name_;
     int width_, height_;
@@ -51,7 +59,7 @@ private:
     int rowX_ = 0, rowY_ = 0, rowHeight_ = 0;  // the row being filled
     std::vector<Rect> spare_;                  // boxes given back, border included
     std::vector<Freed> freed_;                 // given back but perhaps still shown
-    int placed_ = 0;                           // boxes in use
+    std::vector<Rect> used_;                   // boxes placed and not yet spare, border included
 };
 
 }  // namespace engine

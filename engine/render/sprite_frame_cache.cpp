@@ -146,4 +146,17 @@ void SpriteFrameCache::clear() {
     }
 }
 
+bool OwnSheets::add(std::string_view plist) {
+    SpriteFrameCache& frames = SpriteFrameCache::instance();
+    if (frames.hasSheet(plist)) return true;
+    if (!frames.addSheet(plist)) return false;
+    sheets_.emplace_back(plist);
+    return true;
+}
+
+void OwnSheets::removeAll() {
+    for (const std::string& sheet : sheets_) SpriteFrameCache::instance().removeSheet(sheet);
+    sheets_.clear();
+}
+
 }  // namespace engine

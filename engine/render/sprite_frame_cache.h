@@ -68,4 +68,21 @@ private:
     mutable std::uint64_t context_ = 0;
 };
 
+// The sheets one owner brought into the cache, removed again when it ends or lets them go; a sheet that was in
+// before it came stays. Sheets of a shared folder so give back their places in the atlas with the owner.
+class OwnSheets {
+public:
+    OwnSheets() = default;
+    OwnSheets(const OwnSheets&) = delete;
+    OwnSheets& operator=(const OwnSheets&) = delete;
+    ~OwnSheets() { removeAll(); }
+
+    // Adds the sheet, and takes it as this owner's when it was not in yet. False as SpriteFrameCache::addSheet.
+    bool add(std::string_view plist);
+    void removeAll();
+
+private:
+    std::vector<std::string> sheets_;
+};
+
 }  // namespace engine

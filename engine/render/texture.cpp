@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/base/log.h"
@@ -90,6 +91,37 @@ void Texture::update(int x, int y, int width, int height, const std::uint8_t* pi
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+bool Texture::resize(int width, int height) {
+    if (width == width_ && height == height_) return true;
+    const unsigned resized = createTexture(width, height, nullptr);
+    if (!resized) {
+        Log::error("cannot make the {}x{} texture \"{}\" {}x{}", width_, height_, name_, width, height);
+        return false;
+    }
+    // The shared rows and columns, through a framebuffer that reads the old pixels.
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id_, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        glBindTexture(GL_TEXTURE_2D, resized);
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, std::min(width, width_), std::min(height, height_));
+    } else {
+        Log::error("cannot read the texture \"{}\" to resize it", name_);
+    }
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    glDeleteFramebuffers(1, &framebuffer);
+    if (context_ == GlContext::current()) glDeleteTextures(1, &id_);
+    id_ = resized;
+    context_ = GlContext::current();
+    width_ = width;
+    height_ = height;
+    return true;
 }
 
 }  // namespace engine

@@ -39,6 +39,10 @@ public:
 
     // Replaces a region with premultiplied RGBA rows from the top. Used by the glyph atlas.
     void update(int x, int y, int width, int height, const std::uint8_t* pixels);
+    // Takes a new pixel size, keeping the pixels of the rows and columns from the top left that both sizes share
+    // (the rest is blank), sampled smoothly. Coordinates computed from the size at draw time follow. False, the
+    // texture unchanged, when the card refuses the size.
+    bool resize(int width, int height);
 
 private:
     Texture();

@@ -14,13 +14,15 @@ using namespace engine;
 
 namespace {
 
-// 16x16 pixels in four 8x8 squares, from the top left clockwise: the first, second, fourth and third colour.
-Image squares(Color topLeft, Color topRight, Color bottomLeft, Color bottomRight) {
-    Image image{16, 16, std::vector<std::uint8_t>(16 * 16 * 4)};
-    for (int y = 0; y < 16; ++y) {
-        for (int x = 0; x < 16; ++x) {
-            const Color c = y < 8 ? (x < 8 ? topLeft : topRight) : (x < 8 ? bottomLeft : bottomRight);
-            std::uint8_t* p = &image.pixels[(y * 16 + x) * 4];
+// `size` x `size` pixels (16 unless given) in four squares, from the top left clockwise: the first, second, fourth
+// and third colour.
+Image squares(Color topLeft, Color topRight, Color bottomLeft, Color bottomRight, int size = 16) {
+    Image image{size, size, std::vector<std::uint8_t>(static_cast<std::size_t>(size) * size * 4)};
+    const int half = size / 2;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const Color c = y < half ? (x < half ? topLeft : topRight) : (x < half ? bottomLeft : bottomRight);
+            std::uint8_t* p = &image.pixels[(y * size + x) * 4];
             p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = 255;
         }
     }
@@ -213,4 +215,55 @@ TEST_F(SheetAtlasTest, AFrameTakesItsNeighboursPixelsAsItsBorderAndRepeatsItsEdg
     // What does not fit is not placed at all.
     const Rect large[] = {Rect(0, 0, 16, 16), Rect(0, 0, 16, 16)};
     EXPECT_FALSE(atlas.place(*source, large));
+}
+
+TEST_F(SheetAtlasTest, ThePageHoldsOnlyTheRowsOfFramesInUseAndItsFramesDrawRightAsItGrowsAndShrinks) {
+    // Frames of 200x200 pixels take a row each, 202 with their border, in a page of at most 256 x 1024.
+    Ref<Texture> first = Texture::fromImage(squares(kRed, kGreen, kBlue, kYellow, 200));
+    Ref<Texture> second = Texture::fromImage(squares(kYellow, kBlue, kGreen, kRed, 200));
+    ASSERT_TRUE(first && second);
+    SheetAtlas atlas("test atlas", 256, 1024);
+    const Rect whole[] = {Rect(0, 0, 200, 200)};
+    const auto pageRows = [&] { return atlas.page() ? atlas.page()->pixelHeight() : 0; };
+    // A sprite of a frame in the page, 200 points wide with its corner at (100, 100): its top left quarter, and
+    // its bottom right.
+    const auto drawn = [&](const Rect& place) {
+        Ref<Sprite> sprite(Sprite::createWithFrame(makeRef<SpriteFrame>(atlas.page(), place).get()));
+        sprite->setAnchorPoint(Vec2());
+        sprite->setPosition(100, 100);
+        beginFrame();
+        sprite->visitAsRoot(*renderer);
+        const Image frame = endFrame();
+        return std::pair(pixelAt(frame, 150, 250), pixelAt(frame, 250, 150));
+    };
+    const std::pair redOverYellow(0xff0000ffu, 0xffff00ffu), yellowOverRed(0xffff00ffu, 0xff0000ffu);
+
+    const auto a = atlas.place(*first, whole);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(pageRows(), 256);
+    EXPECT_EQ(drawn(a->front()), redOverYellow);
+    Texture* page = atlas.page();
+    const auto b = atlas.place(*second, whole);
+    ASSERT_TRUE(b);
+    // Grown in place, the same texture: what the first frame copied stays and draws where it did.
+    EXPECT_EQ(atlas.page(), page);
+    EXPECT_EQ(pageRows(), 512);
+    EXPECT_EQ(drawn(a->front()), redOverYellow);
+    EXPECT_EQ(drawn(b->front()), yellowOverRed);
+
+    // The second frame given back: the page drops its rows, and the first still draws.
+    atlas.release(*b, {});
+    EXPECT_EQ(pageRows(), 256);
+    EXPECT_EQ(drawn(a->front()), redOverYellow);
+    // A third takes the rows the second left, not new ones under them.
+    const auto c = atlas.place(*second, whole);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->front(), b->front());
+    EXPECT_EQ(pageRows(), 512);
+    // The page keeps the rows down to the lowest frame in use, and goes with the last.
+    atlas.release(*a, {});
+    EXPECT_EQ(pageRows(), 512);
+    EXPECT_EQ(drawn(c->front()), yellowOverRed);
+    atlas.release(*c, {});
+    EXPECT_FALSE(atlas.page());
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/actions/actions.h"
+#include "engine/render/sprite_frame_cache.h"
 #include "game/core/events/event_ids.h"
 #include "game/data/tables/rows_world.h"
 #include "game/features/chapters/chapter_screens.h"
@@ -127,5 +128,5 @@ private:
     int dialogStep_ = 0;
     std::vector<T_INSTANCE_DIALOG> dialogs_;
     std::optional<engine::Animation> walk_;
-    std::vector<std::string> walkSheets_;
+    engine::OwnSheets walkSheets_;
 };

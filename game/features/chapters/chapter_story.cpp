@@ -162,8 +162,7 @@ void UIChapterLogic::showUIChapterDevilStart() {
 }
 
 void UIChapterLogic::hideUIChapterDevilStart(bool backToTown) {
-    for (const std::string& sheet : walkSheets_) engine::SpriteFrameCache::instance().removeSheet(sheet);
-    walkSheets_.clear();
+    walkSheets_.removeAll();
     walk_.reset();
     DataManager::getInstance()->setCurrentInstanceDialog(false);
     dialogStep_ = 0;
@@ -247,7 +246,7 @@ ON_CLICK(UIChapterLogic, UIChapterDevilStartNextBtn) {
 engine::FiniteAction* UIChapterLogic::createAnimate(int avatar, int direction) {
     const std::string sheet = CustomAssetManager::characterSheet(avatar);
     engine::SpriteFrameCache& frames = engine::SpriteFrameCache::instance();
-    if (!frames.hasSheet(sheet) && frames.addSheet(sheet)) walkSheets_.push_back(sheet);
+    walkSheets_.add(sheet);
     engine::Animation walk;
     walk.delay = kWalkFrameSeconds;
     for (int frame = 0; frame < 3; ++frame) {
