@@ -167,6 +167,41 @@ ScrollView* ScrollView::enclosing(const Node* node) {
     return nullptr;
 }
 
+bool ScrollView::scrollByWheel(Vec2 world, float notches) {
+    if (!container_ || !isRunning() || !isVisible() || !hasVisibleParents(this)) return false;
+    if (!viewRect().contains(world) || isClippedAway(this, world)) return false;
+    const float step = notches * kWheelStep;
+    Vec2 offset = contentOffset();
+    // Content offsets grow towards a list's start sideways and towards its end downwards.
+    if (direction_ == ScrollDirection::Horizontal) {
+        offset.x += step;
+    } else {
+        offset.y -= step;
+    }
+    const Vec2 low = minContainerOffset(), high = maxContainerOffset();
+    offset = Vec2(std::clamp(offset.x, std::min(low.x, high.x), std::max(low.x, high.x)),
+                  std::clamp(offset.y, std::min(low.y, high.y), std::max(low.y, high.y)));
+    stopDeceleration();
+    setContentOffset(offset);
+    return true;
+}
+
+bool ScrollView::wheelAt(Vec2 world, float notches) {
+    for (TouchHandler* handler : TouchDispatcher::instance().handlers()) {
+        auto* node = dynamic_cast<Node*>(handler);
+        if (!node) continue;
+        auto* view = dynamic_cast<ScrollView*>(node);
+        if (!view) view = enclosing(node);
+        if (view && view->scrollByWheel(world, notches)) return true;
+        if (view || !TouchDispatcher::instance().swallows(handler)) continue;
+        const bool shows = node->isRunning() && node->isVisible() && hasVisibleParents(node) &&
+                           node->nodeToWorldTransform().apply(Rect(Vec2(), node->contentSize())).contains(world) &&
+                           !isClippedAway(node, world);
+        if (shows) return false;
+    }
+    return false;
+}
+
 Rect ScrollView::viewRect() const {
     return nodeToWorldTransform().apply(Rect(Vec2(), viewSize()));
 }

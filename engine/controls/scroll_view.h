@@ -89,6 +89,19 @@ public:
     bool isTouchMoved() const { return touchMoved_; }
     // The nearest ancestor of the node that is a scroll view, or null.
     static ScrollView* enclosing(const Node* node);
+
+    // Points that one notch of a mouse wheel moves the content.
+    static constexpr float kWheelStep = 40;
+    // A turn of the wheel over the view, in notches, positive away from the user: the content moves that many steps
+    // along the view's axis, towards the list's start for a positive turn, and stays within its limits. False when
+    // the view does not show at the world point (off it, hidden, not on the running scene or clipped away); a view
+    // at its limit still takes the turn, so that it does not reach a list behind.
+    virtual bool scrollByWheel(Vec2 world, float notches);
+    // The wheel of a host with a mouse, at a world point: the first of the touch handlers, in the order a touch asks
+    // them, that shows there takes the turn. A scroll view, or a handler inside one, moves that view; any other
+    // handler that swallows touches there (a button, a popup's cover) keeps the turn from the views behind it. True
+    // when a view took it.
+    static bool wheelAt(Vec2 world, float notches);
     // The view's box in world space.
     Rect viewRect() const;
 

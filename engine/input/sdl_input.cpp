@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "engine/controls/scroll_view.h"
 #include "engine/input/keypad.h"
 #include "engine/input/text_input.h"
 #include "engine/input/touch_dispatcher.h"
@@ -67,6 +68,13 @@ bool dispatchSdlEvent(const SDL_Event& event, const Surface& surface) {
         case SDL_FINGERUP:
             touches.ended(static_cast<int>(event.tfinger.fingerId) + 1, fingerPoint(event.tfinger, surface));
             return true;
+        case SDL_MOUSEWHEEL: {
+            // A touch pad's two-finger scroll comes as a wheel too; the list under the pointer takes it.
+            if (event.wheel.which == SDL_TOUCH_MOUSEID || event.wheel.y == 0) return false;
+            const int turn = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+            const Vec2 point = surface.toLogical(Vec2(event.wheel.mouseX, event.wheel.mouseY));
+            return ScrollView::wheelAt(point, static_cast<float>(turn));
+        }
         case SDL_KEYDOWN: return dispatchKey(event.key.keysym.sym);
         case SDL_TEXTINPUT: TextInput::instance().insertText(event.text.text); return true;
         case SDL_TEXTEDITING: TextInput::instance().composition(event.edit.text); return true;

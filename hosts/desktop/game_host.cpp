@@ -11,6 +11,7 @@
 #include "engine/assets/files.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/base/log.h"
+#include "engine/controls/scroll_view.h"
 #include "engine/host/host_bridge.h"
 #include "engine/input/keypad.h"
 #include "engine/input/text_input.h"
@@ -192,6 +193,10 @@ void GameHost::touchEnded(engine::Vec2 point) {
     if (!touching_) return;
     touching_ = false;
     engine::TouchDispatcher::instance().ended(0, point);
+}
+
+bool GameHost::wheel(engine::Vec2 point, float notches) {
+    return engine::ScrollView::wheelAt(point, notches);
 }
 
 void GameHost::touchCancelled() {

@@ -57,6 +57,8 @@ public:
     void touchEnded(engine::Vec2 point);
     void touchCancelled();
     bool touching() const { return touching_; }
+    // A turn of the mouse wheel at a point, in notches, positive away from the user; true when a list took it.
+    bool wheel(engine::Vec2 point, float notches);
 
     void back();
     void insertText(std::string_view text);

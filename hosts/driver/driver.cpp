@@ -171,7 +171,7 @@ const std::map<std::string, Driver::Command, std::less<>>& Driver::commands() {
         {"wait", &Driver::wait},   {"gone", &Driver::gone},     {"tap", &Driver::tap},    {"drag", &Driver::drag},
         {"type", &Driver::type},   {"back", &Driver::back},     {"run", &Driver::runFor}, {"expect", &Driver::expect},
         {"raise", &Driver::raise}, {"server", &Driver::server}, {"shot", &Driver::shot},  {"tree", &Driver::tree},
-        {"stats", &Driver::stats}, {"monkey", &Driver::monkey},
+        {"stats", &Driver::stats}, {"monkey", &Driver::monkey}, {"wheel", &Driver::wheel},
     };
     return table;
 }
@@ -370,6 +370,17 @@ std::optional<std::string> Driver::drag(const ScriptLine& line) {
     return std::nullopt;
 }
 
+std::optional<std::string> Driver::wheel(const ScriptLine& line) {
+    std::vector<float> values;
+    for (const auto& word : line.words) {
+        if (auto value = number<float>(word)) values.push_back(*value);
+    }
+    if (values.size() != 3 || line.words.size() != 3 || values[2] == 0) return "wheel X Y NOTCHES";
+    if (!host_.wheel(engine::Vec2(values[0], values[1]), values[2])) return "no list under the pointer took the wheel";
+    frame();
+    return std::nullopt;
+}
+
 std::optional<std::string> Driver::type(const ScriptLine& line) {
     if (!host_.wantsText()) return "no text field has the focus";
     host_.insertText(line.rest);
@@ -500,26 +511,27 @@ std::optional<std::string> Driver::stats(const ScriptLine& line) {
         if (over(mark_->drawCalls, director.drawCalls))
             drift += failure(" draw calls {} -> {};", mark_->drawCalls, director.drawCalls);
         if (!drift.empty()) return fmt::format("since `stats mark`, by over {} %:{}", *percent, drift);
-    } else if (line.rest == "hold" || line.rest == "hold memory") {
+    } else if (line.rest == "hold" || line.rest == "hold memory" || line.rest == "hold nodes") {
         if (!baseline_) return "no `stats keep` before";
         const bool framesHeld = kFrameTimesHeld && line.rest == "hold";
+        const bool nodesOnly = line.rest == "hold nodes";
         std::string drift;
         if (now.liveNodes != baseline_->liveNodes)
             drift += failure(" live nodes {} -> {} ({});", baseline_->liveNodes, now.liveNodes,
                              changes(baseline_->nodeKinds, now.nodeKinds));
         if (now.nodesAlive != baseline_->nodesAlive)
             drift += failure(" nodes in being {} -> {};", baseline_->nodesAlive, now.nodesAlive);
-        if (now.textureBytes != baseline_->textureBytes)
+        if (!nodesOnly && now.textureBytes != baseline_->textureBytes)
             drift += failure(" texture bytes {} -> {} ({});", baseline_->textureBytes, now.textureBytes,
                              changes(baseline_->textures, now.textures));
         // Resident memory may breathe a little with the allocator's pools; 5 % is growth.
-        if (kResidentHeld && now.residentBytes * 100 > baseline_->residentBytes * 105)
+        if (!nodesOnly && kResidentHeld && now.residentBytes * 100 > baseline_->residentBytes * 105)
             drift += failure(" resident bytes {} -> {} (over 5 %);", baseline_->residentBytes, now.residentBytes);
         if (framesHeld && worstSteadyMs_ > kFrameBudgetMs)
             drift += failure(" a frame outside scene loading took {:.2f} ms, in {};", worstSteadyMs_, worstSteadyAt_);
         if (!drift.empty()) return "since `stats keep`:" + drift;
     } else if (!line.rest.empty()) {
-        return "stats, stats keep, stats hold, stats hold memory, stats mark or stats flat PERCENT";
+        return "stats, stats keep, stats hold, stats hold memory, stats hold nodes, stats mark or stats flat PERCENT";
     }
     out_ << fmt::format(
         "draw_calls={}\nnodes={}\nlive_nodes={}\nnodes_alive={}\ntexture_bytes={}\ncached_texture_bytes={}\n"

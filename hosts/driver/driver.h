@@ -60,6 +60,7 @@ private:
     std::optional<std::string> gone(const ScriptLine& line);
     std::optional<std::string> tap(const ScriptLine& line);
     std::optional<std::string> drag(const ScriptLine& line);
+    std::optional<std::string> wheel(const ScriptLine& line);
     std::optional<std::string> type(const ScriptLine& line);
     std::optional<std::string> back(const ScriptLine& line);
     std::optional<std::string> runFor(const ScriptLine& line);

@@ -41,6 +41,7 @@ inline constexpr std::int32_t kStewardHired = 2162;
 inline constexpr std::int32_t kSilverBought = 2163;
 inline constexpr std::int32_t kDiamondsCredited = 2164;
 inline constexpr std::int32_t kDiamondsAndFirstGift = 2165;
+inline constexpr std::int32_t kShopBought = 2166;
 inline constexpr std::int32_t kNoStaminaPurchaseLeft = 2143;
 inline constexpr std::int32_t kTypeClosed = 2144;
 inline constexpr std::int32_t kNoSweepTicket = 2152;
@@ -214,6 +215,7 @@ inline constexpr std::array kTexts = {
     Entry{kStewardHired, "The steward is hired for $1 days, for $2 diamonds."},
     Entry{kSilverBought, "You bought $1 silver for $2 diamonds."},
     Entry{kDiamondsCredited, "$1 diamonds are yours."},
+    Entry{kShopBought, "Bought: it is in your bag."},
     Entry{kNoStaminaPurchaseLeft, "No more stamina can be bought today."},
     Entry{kTypeClosed, "This instance is not open now."},
     Entry{kNoSweepTicket, "A sweep takes a sweep ticket, and you hold none."},

@@ -204,6 +204,8 @@ void purchase(Context& context, const CGShopPurchase& request) {
     answer.result = 1;
     answer.offerId = request.offerId;
     context.send(answer);
+    // The answer only marks the offer sold out; the notice tells the buyer where the goods went.
+    context.showMsg(Prompt::kShopBought);
 }
 
 // The refresh is paid in diamonds; its answer is the new batch, as a store's offers always come.

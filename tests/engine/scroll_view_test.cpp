@@ -176,6 +176,70 @@ TEST_F(ControlsTest, AScrollViewSharesItsTouchesAndIgnoresThemUnderAHiddenParent
     }
 }
 
+// A popup's cover: a node that swallows every touch on its box, asked before the views.
+class Cover : public Node, public TouchTarget {
+public:
+    Cover() : TouchTarget(-100, true) {}
+    bool onTouchBegan(const Touch& touch) override { return touch.location.x >= 0; }
+    void onEnter() override {
+        Node::onEnter();
+        attachTouch();
+    }
+    void onExit() override {
+        detachTouch();
+        Node::onExit();
+    }
+};
+
+TEST_F(ControlsTest, TheMouseWheelMovesTheListUnderThePointerAndNoListBehindACover) {
+    PagingView* view = column(scene);
+    const Vec2 top = view->minContainerOffset();
+    const Vec2 inside(300, 250), outside(700, 250);
+    struct Turn {
+        Vec2 at;
+        float notches;
+        bool taken;
+        float y;  // the offset after it, from the top
+    };
+    // Towards the user the list moves on to its later rows, away from the user back to its start, and never past
+    // its ends; off the view nothing moves.
+    const Turn turns[] = {{inside, -1, true, 40},  {inside, -2, true, 120}, {inside, 1, true, 80},
+                          {inside, 5, true, 0},    {outside, -1, false, 0}, {inside, -100, true, 900}};
+    for (const Turn& turn : turns) {
+        SCOPED_TRACE(testing::Message() << turn.notches << " at " << turn.at.x);
+        EXPECT_EQ(ScrollView::wheelAt(turn.at, turn.notches), turn.taken);
+        EXPECT_EQ(view->contentOffset(), top + Vec2(0, turn.y));
+    }
+
+    // A list that runs sideways moves towards its end as the wheel turns towards the user.
+    view->setContentOffset(top);
+    auto* row = create<PagingView>();
+    row->init(Size(400, 100));
+    row->setDirection(ScrollDirection::Horizontal);
+    row->setContainerSize(Size(1600, 100));
+    row->setPosition(600, 500);
+    scene->addChild(row);
+    EXPECT_TRUE(ScrollView::wheelAt(Vec2(700, 550), -1));
+    EXPECT_EQ(row->contentOffset(), Vec2(-40, 0));
+
+    // A popup's cover over the list keeps the wheel from it, as it keeps touches; a list in the popup still takes it.
+    auto* cover = create<Cover>();
+    cover->setContentSize(Size(1280, 720));
+    scene->addChild(cover);
+    EXPECT_FALSE(ScrollView::wheelAt(inside, -1));
+    EXPECT_EQ(view->contentOffset(), top);
+    PagingView* popupList = column(cover);
+    popupList->setTouchPriority(-200);
+    EXPECT_TRUE(ScrollView::wheelAt(inside, -1));
+    EXPECT_EQ(popupList->contentOffset(), popupList->minContainerOffset() + Vec2(0, 40));
+    EXPECT_EQ(view->contentOffset(), top);
+
+    // Hidden, the popup takes nothing and the list behind it moves again.
+    cover->setVisible(false);
+    EXPECT_TRUE(ScrollView::wheelAt(inside, -1));
+    EXPECT_EQ(view->contentOffset(), top + Vec2(0, 40));
+}
+
 TEST_F(ControlsTest, ATableAsksOnlyForTheCellsInViewAndReusesThem) {
     Rows rows(10000);
     TableView* table = TableView::create(&rows, Size(400, 300));

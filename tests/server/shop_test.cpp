@@ -66,6 +66,7 @@ TEST_F(ShopRules, AnOfferIsBoughtOnceAtTheServersPriceFromTheBatchItWasShownIn) 
     const auto answer = decoded<GCShopPurchase>(client->receive(ID_GC_SHOP_PURCHASE));
     EXPECT_EQ(answer.result, 1);
     EXPECT_EQ(answer.offerId, offer.id);
+    EXPECT_EQ(refusal(), Prompt::kShopBought) << "a purchase is told, not silent";
 
     buy(offer.id, shop.batch);
     EXPECT_EQ(refusal(), Prompt::kSoldOut);

@@ -170,6 +170,18 @@ void CustomScrollView::onTouchCancelled(const engine::Touch& touch) {
     ScrollView::onTouchCancelled(touch);
 }
 
+bool CustomScrollView::scrollByWheel(engine::Vec2 world, float notches) {
+    if (!movingEnabled_) return false;
+    const engine::Vec2 before = contentOffset();
+    if (!ScrollView::scrollByWheel(world, notches)) return false;
+    const engine::Vec2 moved = contentOffset() - before;
+    if (moved != engine::Vec2()) lastMove_ = moved;
+    if (pageNum_ > 0) relocateContainer(true);
+    firePosition();
+    reSetButtonEvent();
+    return true;
+}
+
 void CustomScrollView::deaccelerateScrolling(float seconds) {
     if (dragging_ || !container()) {
         stopDeceleration();

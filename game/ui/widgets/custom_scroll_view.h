@@ -61,6 +61,9 @@ public:
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
     void onTouchCancelled(const engine::Touch& touch) override;
+    // A wheel moves the list as a drag would: a list of pages turns to the next page that way, and the buttons that
+    // come into view take touches.
+    bool scrollByWheel(engine::Vec2 world, float notches) override;
 
 protected:
     void deaccelerateScrolling(float seconds) override;
