@@ -4,8 +4,10 @@
 
 #include "game/data/model/data_manager.h"
 #include "game/handlers/handler.h"
+#include "game/ui/screen/layout_animation.h"
 #include "game/ui/widgets/link_router.h"
 #include "game/world/combat/fight_manager.h"
+#include "game/world/effects/bone_animat_manager.h"
 #include "game/world/map/game_map.h"
 
 namespace WorldWiring {
@@ -28,6 +30,9 @@ bool reviveFollower(int unitId, int unitType, int followerId, int hp, int mp) {
 
 void install() {
     Handlers::worldHooks().reviveFollower = reviveFollower;
+    // A screen's bone animation is built afresh, outside the fight's pools.
+    AnimationInterface::setBoneSource(
+        [](int animationId) { return world::CBoneAnimatManager::getInstance().getBoneAnimat(animationId, false); });
     // A walk-to link of a rich text walks the own team through the map of the scene it stands in.
     CustomLabelLinkManage::setMapHooks({
         .currentScene = [] { return DataManager::getInstance()->currentSceneId; },

@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/files.h"
+#include "game/app/application.h"
 #include "game/data/model/data_manager.h"
 #include "game/handlers/handler.h"
 #include "game/handlers/handlers.h"
 #include "game/protocol/pvp.h"
+#include "game/ui/screen/layout_animation.h"
 #include "game/ui/widgets/link_router.h"
 #include "game/world/combat/fight_manager.h"
 #include "game/world/map/game_map.h"
+#include "tests/ui/pack_fixture.h"
 
 namespace {
 
@@ -91,6 +95,31 @@ TEST_F(WorldWiringTest, AWalkToLinkIsAnsweredThroughTheMapOfTheCurrentScene) {
     CustomLabelLinkManage::setMapHooks({});
     world::GameMap::purgeSharedGameMap();
     DataManager::purgeSharedDataManager();
+}
+
+// Once the game has started, a screen's bone animation is built from its id, as the fight builds its own.
+TEST_F(PackTest, ABoneAnimationIsBuiltFromItsIdOnceTheGameHasStarted) {
+    // The game's own search paths: "high" below the pack, then the pack itself.
+    engine::Files::setResourceRoot(contentFolder());
+    engine::Ref<engine::Object> logo = engine::makeRef<engine::Object>();
+    GameApplication::plugins().runStartScene = [&]() -> engine::Object* { return logo.get(); };
+    GameApplication::startRenderer(1280, 720);
+    engine::Ref<engine::Node> target = engine::create<engine::Node>();
+    target->setContentSize({200, 100});
+    scene->addChild(target);
+    AnimationInterface::runBoneAnimation(target, 180001, 77, true);  // the first hit's animation
+    engine::Node* holder = target->childByTag(77);
+    EXPECT_NE(holder, nullptr) << "no animation was built for the id";
+    if (holder) {
+        ASSERT_EQ(holder->childCount(), 1u);
+        EXPECT_EQ(holder->children().front()->tag(), 1) << "it plays";
+    }
+    AnimationInterface::stopBoneAnimation(target, 77);
+    GameApplication::stop();
+    GameApplication::plugins() = {};
+    AnimationInterface::setBoneSource({});
+    engine::Files::setResourceRoot(".");
+    engine::Files::setSearchPaths({contentFolder() / "high", contentFolder()});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/assets/files.h"
@@ -126,6 +127,8 @@ TEST_F(BattleViewTest, AFigureShowsItsBubbleItsMarksAndItsFlight) {
     attacker.position = {300, 300};
     engine::Ref<FigureView> figure = engine::makeRef<FigureView>();
     ASSERT_TRUE(figure->init(10001));
+    engine::Ref<engine::Node> field = engine::makeRef<engine::Node>();
+    field->addChild(figure.get());
 
     member.talk("Aldric's Strike !");
     figure->follow(member, kLeft, 1.0f / 30, &fight.specialEffects());
@@ -149,6 +152,30 @@ TEST_F(BattleViewTest, AFigureShowsItsBubbleItsMarksAndItsFlight) {
     fight.specialEffects().update(1);
     figure->follow(member, kLeft, 1.0f / 30, &fight.specialEffects());
     EXPECT_FLOAT_EQ(figure->body()->position().y, 0);
+
+    // A charge of 200 px runs 0.4 s and drops a ghost of the body every fifth of that, where the body was: half
+    // seen, with its picture and its facing, fading out.
+    EXPECT_TRUE(figure->ghosts().empty());
+    fight.specialEffects().Charge(team, {1, 0}, true);
+    std::vector<float> dropped;
+    for (int frame = 0; frame < 20; ++frame) {
+        fight.specialEffects().update(1.0f / 30);
+        figure->follow(member, kRight, 1.0f / 30, &fight.specialEffects());
+        if (figure->ghosts().size() > dropped.size()) {
+            const engine::Sprite& ghost = *figure->ghosts().back();
+            EXPECT_EQ(ghost.parent(), field.get());
+            EXPECT_EQ(ghost.opacity(), 150);
+            EXPECT_EQ(ghost.spriteFrame(), figure->body()->spriteFrame());
+            EXPECT_EQ(ghost.isFlippedX(), figure->body()->isFlippedX());
+            EXPECT_EQ(ghost.position(), figure->position() + figure->body()->position());
+            EXPECT_EQ(ghost.runningActionCount(), 1);
+            dropped.push_back(ghost.position().x);
+        }
+    }
+    EXPECT_GE(dropped.size(), 4u);
+    EXPECT_LE(dropped.size(), 5u);
+    EXPECT_TRUE(std::is_sorted(dropped.begin(), dropped.end()));
+    EXPECT_LT(dropped.front(), dropped.back());
 }
 
 // A figure at an edge of the screen keeps its skill's bubble in sight, for either side: the bubble opens on the
@@ -486,6 +513,118 @@ TEST_F(BattleViewTest, AFigureLeavesWhenTheFightLetsItsMemberGo) {
     view->refresh(1.0f / 30);
     EXPECT_NE(view->figure(31), nullptr);
     EXPECT_EQ(view->children().size(), shown);
+}
+
+// A standing figure faces the way its member last turned, to the enemy it strikes or the way it walked; only one
+// that has never turned faces its team's enemy.
+TEST_F(BattleViewTest, AStandingFigureFacesTheWayItsMemberTurned) {
+    FightManager fight;
+    BaseSprite& team = fight.addTeam(1, kMonsterTeam, 0, {400, 300});
+    Follower& member = fight.addMember(team, 11, 0, {});
+    member.position = team.position;
+    BaseSprite& other = fight.addTeam(2, kMonsterTeam, 1, {600, 300});
+    fight.addMember(other, 21, 0, {}).position = other.position;
+    team.setEnemy(2, kMonsterTeam);
+    ASSERT_EQ(team.getEnemy(), &other);
+    engine::Ref<BattleView> view = engine::makeRef<BattleView>();
+    ASSERT_TRUE(view->initFigures(&fight, {160, 96}));
+    for (const int direction : {6, 2}) {
+        SCOPED_TRACE(direction);
+        member.setDirection(direction);
+        view->refresh(1.0f / 30);
+        ASSERT_NE(view->figure(11), nullptr);
+        EXPECT_EQ(view->figure(11)->body()->isFlippedX(), direction > 4);
+    }
+}
+
+// A hero hides the name and bar over its head, as every hero's frames are built; a figure that shows its top has
+// its name over its bar. A hit of 1 or more shakes the body 5 px to each side and back over the feet in 0.12 s; a
+// hit of nothing, or one that Protect turns away, does not.
+TEST_F(BattleViewTest, AHitShakesTheBodyAndOnlyAFigureShowingItsTopHasItsNameAndBar) {
+    if (!std::filesystem::exists(contentFolder() / "high" / "kx5_gamedata")) GTEST_SKIP() << "no content pack built";
+    engine::Files::setSearchPaths({contentFolder() / "high", contentFolder()});
+    FightManager fight;
+    BaseSprite& team = fight.addTeam(1, kMonsterTeam, 0, {400, 300});
+    Follower& member = fight.addMember(team, 11, 0, {});
+    member.setTotalHp(1000);
+    member.setHp(1000);
+    member.setName("Gate Warden");
+    member.initSpriteData();
+    engine::Director& director = engine::Director::instance();
+    director.setSurface(surface.get());
+    engine::Scene* scene = engine::create<engine::Scene>();
+    engine::Ref<FigureView> figure = engine::makeRef<FigureView>();
+    ASSERT_TRUE(figure->init(10001));
+    scene->addChild(figure.get());
+    director.runWithScene(scene);
+    const auto step = [&](float dt) {
+        director.step(dt);
+        figure->follow(member, kDown, dt);
+    };
+    step(1.0f / 30);
+    EXPECT_FALSE(figure->hpBar()->isVisible());
+    EXPECT_TRUE(figure->nameLabel() == nullptr || !figure->nameLabel()->isVisible());
+    member.showTop();
+    step(1.0f / 30);
+    EXPECT_TRUE(figure->hpBar()->isVisible());
+    ASSERT_NE(figure->nameLabel(), nullptr);
+    EXPECT_TRUE(figure->nameLabel()->isVisible());
+    EXPECT_EQ(figure->nameLabel()->string(), "Gate Warden");
+    EXPECT_GT(figure->nameLabel()->position().y, figure->hpBar()->position().y) << "the name stands over the bar";
+    member.hideTop();
+    step(1.0f / 30);
+    EXPECT_FALSE(figure->hpBar()->isVisible());
+    EXPECT_FALSE(figure->nameLabel()->isVisible());
+
+    struct Case {
+        int damage;
+        bool protect;
+        bool shakes;
+    };
+    for (const Case c : {Case{30, false, true}, Case{0, false, false}, Case{30, true, false}}) {
+        SCOPED_TRACE(c.damage);
+        if (c.protect) member.initProtect(100000);
+        member.hurt(c.damage, 0, 0, true);
+        figure->follow(member, kDown, 0);
+        std::vector<float> xs;
+        for (int i = 0; i < 8; ++i) {
+            step(0.015f);
+            xs.push_back(figure->body()->position().x);
+        }
+        const auto [low, high] = std::minmax_element(xs.begin(), xs.end());
+        EXPECT_NEAR(*high, c.shakes ? 5.0f : 0.0f, 1.0f);
+        EXPECT_NEAR(*low, c.shakes ? -5.0f : 0.0f, 1.0f);
+        step(0.1f);
+        EXPECT_FLOAT_EQ(figure->body()->position().x, 0) << "back over the feet";
+        EXPECT_EQ(figure->body()->actionByTag(FigureView::kShakeTag), nullptr);
+    }
+    director.end();
+}
+
+// The figures' sheets are the fight's: they go with its view, and give back their rows of the shared atlas for the
+// next scene, while a sheet the cache held before the fight stays.
+TEST_F(BattleViewTest, TheFiguresSheetsGoWithTheViewAndThoseInBeforeStay) {
+    if (!std::filesystem::exists(contentFolder() / "high" / "kx5_gamedata")) GTEST_SKIP() << "no content pack built";
+    engine::Files::setSearchPaths({contentFolder() / "high", contentFolder()});
+    engine::SpriteFrameCache& frames = engine::SpriteFrameCache::instance();
+    const std::string own = "images/ai/10002_1.plist", before = "images/ai/10003_1.plist";
+    ASSERT_TRUE(frames.addSheet(before));
+    FightManager fight;
+    BaseSprite& team = fight.addTeam(1, kMonsterTeam, 0, {400, 300});
+    fight.addMember(team, 11, 0, {}).position = team.position;
+    BaseSprite& other = fight.addTeam(2, kMonsterTeam, 1, {500, 300});
+    fight.addMember(other, 21, 0, {}).position = other.position;
+    engine::Ref<BattleView> view = engine::makeRef<BattleView>();
+    ASSERT_TRUE(view->initFigures(&fight, {160, 96}, {{{10002}, {10003}}}));
+    view->refresh(1.0f / 30);
+    ASSERT_NE(view->figure(11), nullptr);
+    ASSERT_NE(view->figure(21), nullptr);
+    EXPECT_TRUE(frames.hasSheet(own));
+
+    view = nullptr;
+    EXPECT_FALSE(frames.hasSheet(own));
+    EXPECT_TRUE(frames.hasSheet(before));
+    frames.removeSheet(before);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/core/utils/random.h"
 #include "game/data/model/data_manager.h"
 #include "game/world/combat/fight_manager.h"
+#include "tests/data/database_fixture.h"
 
 namespace world {
 
@@ -19,6 +20,17 @@ inline void seedSuch(const std::function<bool()>& draws) {
         }
     }
 }
+
+// The pack's database open, as the game always has it: a status's animation plays only when its row is found
+// there. Skipped where no pack was built.
+class PackRows : public PackFiles {
+protected:
+    void SetUp() override {
+        PackFiles::SetUp();
+        if (IsSkipped()) return;
+        ASSERT_NE(DBManager::getInstance(), nullptr);
+    }
+};
 
 // The player's own hand on the fight: an own team with nobody to fight stands rather than wandering off. The
 // automatic fight comes back when it goes.

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <tuple>
 
 #include "combat_fixture.h"
 #include "game/core/events/event_ids.h"
 #include "game/core/events/event_system.h"
 #include "game/data/model/arena_records.h"
+#include "game/world/combat/formulas.h"
 #include "game/world/combat/skirmish.h"
 
 namespace world {
@@ -148,6 +150,25 @@ TEST(EffectKinds, InstantKindsActAtOnce) {
         EXPECT_TRUE(FightManager::isNoImmune(55));
     }
     {
+        // Power of the dead and payback strike with the affected member's strength (500) against the struck
+        // member's stamina, by the ordinary attack's numbers, give or take the formula's 5 %.
+        Field field;
+        SkillDef ordinary;
+        ordinary.id = kOrdinaryAttack;
+        ordinary.ratio = 10000;
+        ordinary.flat = 20;
+        field.fight.addSkill(ordinary);
+        field.targets[0]->setStamina(40);
+        field.caster->setPowerDead(2);
+        field.apply(effectRow(42, "10,100"), *field.caster);  // a bonus of 2 x 10 on every member
+        const int struck = 1000 - field.targets[0]->getHp();
+        EXPECT_NEAR(struck, (500 - 20) + 20 + 20, 24 + 1);
+        EXPECT_NEAR(1000 - field.targets[1]->getHp(), 500 + 20 + 20, 25 + 1);
+        EXPECT_EQ(field.caster->getPowerDead(), 0);
+        field.apply(effectRow(49, "5000,1"), *field.caster);  // half of it to the first by rule 1
+        EXPECT_NEAR(1000 - struck - field.targets[0]->getHp(), ((500 - 20) + 20) / 2, 13);
+    }
+    {
         // Mode 2 attribute texts are shares of the base stats; an unknown property leaves its entry empty.
         Field field;
         T_SKILL_EFFECT row = effectRow(1918, "1000,5000,100");
@@ -180,6 +201,29 @@ TEST(EffectKinds, RowsReachTheMembersTheirSideNames) {
     EXPECT_FALSE(field.fight.specialEffects().moving(*field.foe));
     EXPECT_NEAR(field.foe->getRanksPoint().x, before.x + away.x, 0.01f);
     EXPECT_NEAR(field.foe->getRanksPoint().y, before.y + away.y, 0.01f);
+}
+
+// Knock-back, scatter and charge move a whole team, and the team they reach wears the row's icon: the target team,
+// or the caster's own for a row of side 1.
+TEST(EffectKinds, TheTeamAWholeTeamMoveReachesWearsItsIcon) {
+    const struct {
+        int kind, side;
+        bool ownTeam;
+    } cases[] = {{9, 2, false}, {10, 2, false}, {34, 2, false}, {10, 1, true}};
+    for (const auto& c : cases) {
+        Field field;
+        T_SKILL_EFFECT row = effectRow(c.kind, "", 0, c.side);
+        row.knockBack = 2;
+        row.iconId = 300040;
+        field.fight.activeSkillEffect(*field.caster, field.foe, row);
+        const BaseSprite& reached = c.ownTeam ? *field.own : *field.foe;
+        const BaseSprite& other = c.ownTeam ? *field.foe : *field.own;
+        const auto wears = [&](const BaseSprite& team) {
+            return std::count(team.shownStatuses.begin(), team.shownStatuses.end(), c.kind) == 1;
+        };
+        EXPECT_TRUE(wears(reached)) << c.kind << " side " << c.side;
+        EXPECT_FALSE(wears(other)) << c.kind << " side " << c.side;
+    }
 }
 
 }  // namespace
@@ -215,7 +259,9 @@ TEST(PvpReplay, QueuesTheServersTargetsWithoutValues) {
     EXPECT_EQ(b.getHp(), 1000);
 }
 
-TEST(PvpReplay, TheServersStatusesShowAndGoWithoutValues) {
+class PvpReplayStatuses : public PackRows {};
+
+TEST_F(PvpReplayStatuses, TheServersStatusesShowAndGoWithoutValues) {
     Field field;
     BaseSprite& target = *field.targets[0];
     field.fight.addEffect(effectRow(2002, "500", 3000));  // a kind that would lower a stat

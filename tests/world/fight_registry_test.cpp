@@ -256,5 +256,25 @@ TEST(FightRegistry, AFallenTeamLetGoLeavesWithItsMembersAndItsSpritesServeTheNex
     EXPECT_EQ(fight.getFollower(0), &soldier) << "and so is its next member";
 }
 
+// A member whose dying has ended leaves the fight but keeps its place in its team's order, so that the line-up still
+// counts it (the stars count survivors of the whole line-up) and a revival brings it back there; a member that leaves
+// standing takes its place with it.
+TEST(FightRegistry, AFallenMemberLeavesTheFightButKeepsItsPlaceInItsTeamsOrder) {
+    FightManager fight;
+    BaseSprite& own = fight.addTeam(1, kPlayerTeam, 0, {0, 0});
+    for (int id : {11, 12, 13}) fight.addMember(own, id, id - 11, {});
+    Follower& fallen = *fight.getCurrentFollower(12);
+    fallen.setDeath();
+    fallen.endDeath(0);
+    fight.removeSprite(12, kMember);
+    EXPECT_EQ(fight.getCurrentFollower(12), nullptr);
+    EXPECT_EQ(own.memberById(12), nullptr);
+    EXPECT_EQ(own.getFollwerIDs(), (std::vector<int>{11, 12, 13}));
+    EXPECT_EQ(own.getFollwerTotal(), 3);
+    EXPECT_EQ(own.removedMembers(), std::vector<int>{12});
+    fight.removeSprite(13, kMember);
+    EXPECT_EQ(own.getFollwerIDs(), (std::vector<int>{11, 12}));
+}
+
 }  // namespace
 }  // namespace world

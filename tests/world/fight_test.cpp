@@ -74,10 +74,10 @@ TEST(Fight, SeededFightsChooseTheSameTargetsFrameByFrame) {
         int frames;
     };
     const Case cases[] = {
-        {20261228, {1, 5}, 5504293079963171386ull, 3000079275167153178ull, 1022},
-        {3, {6, 5}, 7558186613220684842ull, 16635933168895261528ull, 1143},
-        {11, {12, 3, 96}, 4577134221549790630ull, 1277769661723540910ull, 1246},
-        {42, {30, 2, 64}, 16529122958106368223ull, 12055953088802957324ull, 1291},
+        {20261228, {1, 5}, 10587472892804056275ull, 14562112720915181538ull, 989},
+        {3, {6, 5}, 2357961179505771272ull, 4344869590502108943ull, 1126},
+        {11, {12, 3, 96}, 8381586554174974081ull, 3302277705857537156ull, 1234},
+        {42, {30, 2, 64}, 4281898731234683198ull, 4364878632452364007ull, 1301},
     };
     for (const Case& c : cases) {
         FightManager fight;
@@ -283,6 +283,18 @@ TEST(Fight, OnlyAFallenMonsterTeamAsksForItsGoods) {
     EXPECT_FALSE(monsters.alive());
     EXPECT_FALSE(summoned.alive());
     EXPECT_EQ(drops.count, 1);
+    // While the server runs the fight (PvP), a falling monster team leaves nothing.
+    FightManager shared;
+    shared.setWithoutOwnTeam(true);
+    data->setIsPVP(true);
+    BaseSprite& raiders = shared.addTeam(3, kMonsterTeam, 1, {400, 200});
+    addFighter(shared, raiders, 41, 0, 100);
+    data->addMonsterDeathDropGoods(7003, raiders.getID());
+    raiders.members()[0]->setDeath();
+    for (int i = 0; i < 60; ++i) shared.updateAI(1.0f / 30);
+    EXPECT_FALSE(raiders.alive());
+    EXPECT_EQ(drops.count, 1);
+    data->setIsPVP(false);
     DataManager::purgeSharedDataManager();
 }
 
@@ -427,6 +439,189 @@ TEST(Fight, TheTutorialsCombinedSkillFellsTheMonstersTwoSecondsLater) {
         fight.updateAI(1.0f / 30);
         for (const BaseSprite* member : fighters) EXPECT_EQ(member->IsDeath(), tutorial);
         for (const BaseSprite* member : spared) EXPECT_FALSE(member->IsDeath()) << tutorial;
+    }
+}
+
+}  // namespace
+}  // namespace world
+
+namespace world {
+namespace {
+
+struct TargetsHeard : engine::Object {
+    std::vector<Events::AttackTargetChanged> heard;
+    TargetsHeard() {
+        Events::EventInterface::PushCallbackEvent(Events::CE_ATTACK_TARGET_CHANGED, this, &TargetsHeard::on);
+    }
+    ~TargetsHeard() override { Events::EventInterface::DelCallbackEventByObject(this); }
+    Events::EVENT_EXE on(Events::EventInfo& info) {
+        if (const auto changed = Events::payloadOf<Events::AttackTargetChanged>(info)) heard.push_back(*changed);
+        return Events::EVENT_EXE_DONE;
+    }
+};
+
+// A skill that waits a second before it lands, so that whatever turns has turned at the cast itself.
+SkillDef slowSkill(int type, int targetKind = 2, int useLimit = 1, int teamCount = 1) {
+    SkillDef skill;
+    skill.id = 9100;
+    skill.type = type;
+    skill.targetKind = targetKind;
+    skill.useLimit = useLimit;
+    skill.teamCount = teamCount;
+    skill.distance = 200;
+    skill.lagMs = 1000;
+    skill.ratio = 10000;
+    return skill;
+}
+
+// The own team's member strikes a monster team: the struck team turns on the own team at once and walks at it,
+// unless it is a box, an escort or harmless, or already fights someone; an extra team of the skill turns as well
+// as the first.
+TEST(Fight, AStruckMonsterTeamTurnsOnTheCastersTeamAsTheSkillIsCast) {
+    const struct {
+        const char* name;
+        int kind;
+        bool busy;   // already on another team
+        bool extra;  // struck as the skill's second team
+        bool turns;
+    } cases[] = {
+        {"a roaming monster", 2, false, false, true}, {"an aggressive one", 1, false, false, true},
+        {"a box", 4, false, false, false},            {"an escort", 5, false, false, false},
+        {"a harmless one", 6, false, false, false},   {"one that fights another team", 1, true, false, false},
+        {"the second team struck", 1, false, true, true},
+    };
+    for (const auto& c : cases) {
+        ManualFight manual;
+        FightManager fight;
+        BaseSprite& heroes = fight.addTeam(1, kPlayerTeam, 0, {200, 200});
+        BaseSprite& caster = addFighter(fight, heroes, 11, 0, 1000);
+        auto& first = static_cast<GeneralMonster&>(fight.addTeam(2, kMonsterTeam, 1, {260, 200}));
+        first.setMonsterType(1);
+        addFighter(fight, first, 21, 0, 1000);
+        GeneralMonster* struck = &first;
+        if (c.extra) {
+            struck = &static_cast<GeneralMonster&>(fight.addTeam(3, kMonsterTeam, 1, {280, 240}));
+            addFighter(fight, *struck, 31, 0, 1000);
+        }
+        struck->setMonsterType(c.kind);
+        if (c.busy) struck->setEnemy(77, kPlayerTeam);
+        heroes.setEnemy(first.getID(), kMonsterTeam);
+        fight.addSkill(slowSkill(1, 2, 1, c.extra ? 2 : 1));
+        fight.casterSkill(caster.getID(), kMember, 9100, 1, false);
+        EXPECT_EQ(struck->getEnemyId() == heroes.getID(), c.turns) << c.name;
+        EXPECT_EQ(struck->getIsFormation(), c.turns) << c.name << ": it walks at the team it takes on";
+        if (c.busy) {
+            EXPECT_EQ(struck->getEnemyId(), 77) << c.name;
+        }
+    }
+}
+
+// A monster's member strikes a player's team that has no target yet: the team takes the monster on as the skill is
+// cast, long before the hit lands, once its search timer allows it to strike back; the HUD hears of the own team's.
+// A help skill turns nobody, and a team with a target keeps it.
+TEST(Fight, AStruckPlayersTeamWithoutATargetTurnsAsTheSkillIsCast) {
+    const struct {
+        const char* name;
+        bool own;
+        int type;
+        float searchTime;
+        bool hasTarget;
+        bool turns;
+    } cases[] = {
+        {"the own team", true, 1, 1.0f, false, true},
+        {"another player's team", false, 1, 1.0f, false, true},
+        {"a help skill", true, 2, 1.0f, false, false},
+        {"a team that cannot strike back yet", true, 1, 0.5f, false, false},
+        {"a team with a target", true, 1, 1.0f, true, false},
+    };
+    for (const auto& c : cases) {
+        ManualFight manual;
+        FightManager fight;
+        if (!c.own) fight.addTeam(5, kPlayerTeam, 0, {900, 900});  // the own team, elsewhere
+        BaseSprite& struck = fight.addTeam(1, kPlayerTeam, c.own ? 0 : 1, {200, 200});
+        addFighter(fight, struck, 11, 0, 1000);
+        auto& monsters = static_cast<GeneralMonster&>(fight.addTeam(2, kMonsterTeam, 1, {260, 200}));
+        monsters.setMonsterType(1);
+        BaseSprite& caster = addFighter(fight, monsters, 21, 0, 1000);
+        monsters.setEnemy(struck.getID(), kPlayerTeam);
+        struck.setAutomaticSearchTime(c.searchTime);
+        if (c.hasTarget) struck.setEnemy(77, kMonsterTeam);
+        fight.addSkill(slowSkill(c.type));
+        TargetsHeard heard;
+        fight.casterSkill(caster.getID(), kMember, 9100, 1, false);
+        EXPECT_EQ(struck.getEnemyId() == monsters.getID(), c.turns) << c.name;
+        const bool told = std::any_of(heard.heard.begin(), heard.heard.end(), [&](const auto& e) {
+            return e.targetId == monsters.getID() && e.targetType == kMonsterTeam;
+        });
+        EXPECT_EQ(told, c.turns && c.own) << c.name;
+    }
+}
+
+// What a skill queues by its target kind: the use limit's members of the target team (none for a limit of 0), or
+// for kind 3 one entry under the caster's own id, weighed against the target team's taunter or, without one,
+// against the caster itself.
+TEST(Fight, ASkillQueuesItsEntriesByTargetKindAndUseLimit) {
+    const struct {
+        const char* name;
+        int targetKind, useLimit;
+        bool taunter;
+        std::vector<int> ids;
+        std::vector<int> values;
+    } cases[] = {
+        {"a use limit of 0", 2, 0, false, {}, {}},
+        {"a use limit of 2", 2, 2, false, {21, 22}, {55, 55}},
+        {"kind 3", 3, 1, false, {11}, {33}},
+        {"kind 3 against a taunter", 3, 1, true, {11}, {77}},
+    };
+    for (const auto& c : cases) {
+        ManualFight manual;
+        FightManager fight;
+        BaseSprite& heroes = fight.addTeam(1, kPlayerTeam, 0, {200, 200});
+        BaseSprite& caster = addFighter(fight, heroes, 11, 0, 1000);
+        caster.setHurtHp(33);
+        auto& foes = static_cast<GeneralMonster&>(fight.addTeam(2, kMonsterTeam, 1, {260, 200}));
+        foes.setMonsterType(1);
+        for (int i = 0; i < 3; ++i) addFighter(fight, foes, 21 + i, i, 1000).setHurtHp(55);
+        if (c.taunter) {
+            foes.members()[2]->setHurtHp(77);
+            foes.addTauntFollwerId(23, kMember);
+        }
+        heroes.setEnemy(foes.getID(), kMonsterTeam);
+        fight.addSkill(slowSkill(1, c.targetKind, c.useLimit));
+        fight.casterSkill(caster.getID(), kMember, 9100, 1, false);
+        ASSERT_FALSE(fight.queued().empty()) << c.name;
+        EXPECT_EQ(fight.queued().back().ids, c.ids) << c.name;
+        EXPECT_EQ(fight.queued().back().values, c.values) << c.name;
+    }
+}
+
+// A monster chases its target as far as its pursuit square reaches, and looks at the square only when it would
+// follow again: after more than a second beyond 6 cells. Within 6 cells it fights on, however small its square.
+TEST(Fight, AMonsterLetsGoOnlyWhenItWouldFollowItsTargetOutOfItsPursuitSquare) {
+    const struct {
+        const char* name;
+        float square, away;
+        float seconds;
+        bool kept;
+    } cases[] = {
+        {"a small square, 5 cells off", 40, 80, 3.0f, true},
+        {"beyond 6 cells, for a second", 200, 300, 0.9f, true},
+        {"beyond 6 cells, past a second", 200, 300, 1.2f, false},
+    };
+    for (const auto& c : cases) {
+        ManualFight manual;
+        FightManager fight;
+        BaseSprite& heroes = fight.addTeam(1, kPlayerTeam, 0, {400 + c.away, 400});
+        addFighter(fight, heroes, 11, 0, 1 << 20).setMoveSpeed(0);
+        auto& monsters = static_cast<GeneralMonster&>(fight.addTeam(2, kMonsterTeam, 1, {400, 400}));
+        monsters.setMonsterType(2);
+        monsters.setPursuitArea(c.square);
+        addFighter(fight, monsters, 21, 0, 1 << 20).setMoveSpeed(0);
+        fight.placeTeam(heroes, {400 + c.away, 400});
+        fight.placeTeam(monsters, {400, 400});
+        monsters.setEnemy(heroes.getID(), kPlayerTeam);
+        for (int frame = 0; frame < static_cast<int>(c.seconds * 30); ++frame) fight.updateAI(1.0f / 30);
+        EXPECT_EQ(monsters.getEnemyId() == heroes.getID(), c.kept) << c.name;
     }
 }
 

@@ -31,10 +31,10 @@ protected:
         target->position = {400, 100};
     }
 
-    void bolt(int resource, int flyType = 0) {
+    void bolt(int resource, int flyType = 0, int lagMs = 0) {
         SkillDef skill;
         skill.id = kBolt;
-        skill.lagMs = 0;
+        skill.lagMs = lagMs;
         skill.flySpeed = 300;
         skill.startResource = resource;
         skill.flyType = flyType;
@@ -58,10 +58,10 @@ TEST_F(FlySkillsTest, TheHitLandsWhenTheProjectileArrives) {
     bolt(70101);
     step(1);
     ASSERT_EQ(fight.flySkills().flying().size(), 1u);
-    // Launched from above the caster's feet, by the row's 10 and 25 more.
+    // Launched from the caster's body, 25 over its feet, moved by the row's 10 and 25 more.
     EXPECT_EQ(flying().getValue(), 50);
     EXPECT_EQ(flying().getTargetID(), target->getID());
-    EXPECT_EQ(flying().launchFrom, engine::Vec2(100, 135));
+    EXPECT_EQ(flying().launchFrom, engine::Vec2(100, 160));
     EXPECT_EQ(flying().position, flying().launchFrom) << "launched this step, it first moves the next";
     // About 300 px at 300 px a second.
     step(25);
@@ -144,6 +144,34 @@ TEST_F(FlySkillsTest, AHitWhoseProjectileCannotBeMadeLandsAtOnce) {
     fight.flySkills().setLayer(nullptr);
 }
 
+// The ordinary attack of a figure with an attack effect of its own flies that effect, though the skill's row names no
+// projectile, at the speed of a skill that names none.
+TEST_F(FlySkillsTest, TheOrdinaryAttackFliesTheCastersOwnAttackEffect) {
+    SkillDef attack;
+    attack.id = kOrdinaryAttack;
+    attack.lagMs = 0;
+    fight.addSkill(attack);
+    caster->setCommonAttackEffect(70101);
+    fight.activeSkill(kOrdinaryAttack, caster->getID(), {target->getID()}, {50}, {0});
+    step(1);
+    ASSERT_EQ(fight.flySkills().flying().size(), 1u);
+    EXPECT_EQ(flying().getKillSpeed(), 300);
+    EXPECT_EQ(target->getHp(), 1000);
+    step(45);
+    EXPECT_EQ(target->getHp(), 950);
+}
+
+// A caster that falls while its skill waits throws nothing, and its hit never lands.
+TEST_F(FlySkillsTest, AFallenCastersProjectileSkillLandsNothing) {
+    bolt(70101, 0, 100);
+    // Its team fights on without it.
+    addFighter(fight, *fight.teamById(1), 12, 1, 1000);
+    caster->setDeath();
+    step(45);
+    EXPECT_TRUE(fight.flySkills().flying().empty());
+    EXPECT_EQ(target->getHp(), 1000);
+}
+
 TEST(FlySkillFrames, NamesComeFromTheRowsName) {
     EXPECT_EQ(FlySkills::frameNameOf("BiuBiufireball"), "NewBiuBiu0fireball.png");
     EXPECT_EQ(FlySkills::frameNameOf("BiuBiufireball.ccbi"), "NewBiuBiu0fireball.png");
@@ -210,7 +238,7 @@ TEST_F(DrawnFlySkills, SpritesFollowTheirProjectilesAndHitsShow) {
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->parent(), layer.get());
     EXPECT_EQ(sprite->position(), flying().position);
-    EXPECT_NEAR(sprite->rotation(), 6.7f, 1.0f);  // a little down to the right, toward the target's feet
+    EXPECT_NEAR(sprite->rotation(), 11.3f, 1.0f);  // down to the right, from 60 px up toward the target's feet
     for (int i = 0; i < 60 && !fight.flySkills().flying().empty(); ++i) {
         step(1);
         view.refresh();

@@ -102,6 +102,32 @@ TEST(Follower, ItsOwnSkillsOnlyWhenItPlaysByItselfAndOneAFrame) {
     EXPECT_EQ(field.castsAfter(), 0);
 }
 
+// Before its normal attack a standing member turns to the enemy's point from where it stands itself, be that on
+// the far side of the enemy from its own team's point; a walking one keeps its facing.
+TEST(Follower, ANormalAttackTurnsAStandingMemberToTheEnemyFromItsOwnPlace) {
+    struct Case {
+        float x;
+        int state;
+        int facing;
+    };
+    for (const Case c : {Case{50, kStanding, kRight}, Case{150, kStanding, kLeft}, Case{50, kWalking, kDown}}) {
+        SCOPED_TRACE(c.x);
+        FightManager fight;
+        BaseSprite& heroes = fight.addTeam(1, kPlayerTeam, 0, {100, 100});
+        addFighter(fight, heroes, 11, 0, 1000);
+        BaseSprite& monsters = fight.addTeam(2, kMonsterTeam, 1, {100 + 4 * 16, 100});
+        Follower& member = static_cast<Follower&>(addFighter(fight, monsters, 21, 0, 1000));
+        monsters.setEnemy(1, kPlayerTeam);
+        member.position = {c.x, 100};
+        member.setDirection(kDown);
+        member.state = c.state;
+        const int before = fight.castCount();
+        member.updateSkill(1.1f);
+        ASSERT_EQ(fight.castCount() - before, 1) << "the normal attack";
+        EXPECT_EQ(member.getDirection(), c.facing);
+    }
+}
+
 TEST(Follower, RangeIsSixWholeCellsBetweenTheTeams) {
     BaseSprite a, b;
     a.position = {0, 0};

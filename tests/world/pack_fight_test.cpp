@@ -22,6 +22,8 @@ TEST_F(PackFight, HeroesFightWithTheirTablesSkillsToTheEnd) {
         for (int side = 0; side < 2; ++side) {
             BaseSprite& team =
                 fight.addTeam(side + 1, side == 0 ? kPlayerTeam : kMonsterTeam, side, {side == 0 ? 200.f : 420.f, 300});
+            // The other side fights as the game's monster teams do: it takes on whoever strikes it.
+            if (auto* monster = dynamic_cast<GeneralMonster*>(&team)) monster->setMonsterType(2);
             for (int slot = 0; slot < 5; ++slot) {
                 const int hero = 10001 + side * 5 + slot;
                 for (int skill : {hero * 10 + 1, hero * 10 + 2}) {

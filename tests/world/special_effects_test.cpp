@@ -105,13 +105,67 @@ TEST(SpecialEffects, ChargesStartOnceAndAZeroLineTurnsAway) {
     floor.motions().Charge(*floor.team, {1, 0}, false);  // no flag, no charge
     EXPECT_FALSE(floor.motions().getCharge(floor.member(0)));
 
-    // An attacker on the team's own point: the team is thrown away from the enemy it faces.
-    Floor still;
-    still.attacker->position = still.team->position;
-    still.member(0).position = still.team->position;
-    still.motions().BezierForBeatBacked(*still.team, 21, kMember, 32, true);
-    still.motions().update(1);
-    EXPECT_GT(still.member(0).position.x, 400);
+    // An attacker on the team's own point: the team is thrown along its leader's reverse direction.
+    const struct {
+        int facing;
+        engine::Vec2 along;
+    } zeroLines[] = {{kRight, {1, 0}}, {kLeft, {-1, 0}}, {kDown, {0, 1}}, {kUp, {0, -1}}};
+    for (const auto& c : zeroLines) {
+        Floor still;
+        still.attacker->position = still.team->position;
+        still.member(0).position = still.team->position;
+        still.member(0).setDirection(c.facing);
+        still.motions().BezierForBeatBacked(*still.team, 21, kMember, 32, true);
+        still.motions().update(1);
+        const engine::Vec2 moved = still.member(0).position - engine::Vec2(400, 160);
+        EXPECT_NEAR(moved.x, c.along.x * 32, 0.01f) << c.facing;
+        EXPECT_NEAR(moved.y, c.along.y * 32, 0.01f) << c.facing;
+    }
+}
+
+// A knock-back or scatter flies at 800 px a second and a charge runs at 500 (the walkable line may end a step
+// short of the whole length). A knocked-back team walks no further on its routes and lets go of its target, which
+// stops fighting it, and looks again from a fresh search timer; a charging member leaves its route too.
+TEST(SpecialEffects, MotionsLastTheirLengthOverTheirSpeedAndAKnockBackEndsTheTeamsWalkAndFight) {
+    {
+        // A charging member leaves the route it walked.
+        Floor floor;
+        Follower& runner = static_cast<Follower&>(floor.member(0));
+        ASSERT_EQ(floor.fight.walks().moveFollowerTo(runner, {100, 200}), kPathFound);
+        floor.motions().Charge(*floor.team, {-1, 0}, true);  // 200 px over the open floor
+        EXPECT_NE(floor.fight.walks().findRoute(runner.getID())->status, kPathFound);
+        floor.motions().update(0.35f);
+        EXPECT_TRUE(floor.motions().getCharge(floor.member(0)));
+        floor.motions().update(0.1f);
+        EXPECT_FALSE(floor.motions().getCharge(floor.member(0)));
+    }
+    Floor floor;
+    floor.attacker->position = {600, 160};  // thrown left, 160 px over the open floor
+    Follower& walker = static_cast<Follower&>(floor.member(1));
+    ASSERT_EQ(floor.fight.walks().moveFollowerTo(walker, {100, 200}), kPathFound);
+    floor.foes->setISFighting(true);
+    floor.team->setAutomaticSearchTime(5);
+    floor.motions().BezierForBeatBacked(*floor.team, 21, kMember, 160, true);
+    EXPECT_NE(floor.fight.walks().findRoute(walker.getID())->status, kPathFound);
+    EXPECT_EQ(walker.state, kStanding);
+    EXPECT_FALSE(floor.team->getIsEnemy());
+    EXPECT_FALSE(floor.foes->getISFighting());
+    EXPECT_EQ(floor.team->getAutomaticSearchTime(), 0);
+    floor.motions().update(0.15f);
+    EXPECT_TRUE(floor.motions().getBeatBacked(floor.member(0)));
+    floor.motions().update(0.1f);
+    EXPECT_FALSE(floor.motions().getBeatBacked(floor.member(0)));
+    EXPECT_NEAR(floor.member(0).position.x, 400 - 160, 16.0f);
+
+    // A charge runs into a team that fights nobody: it stops where it stands, its routes gone.
+    Floor idle;
+    idle.team->cleanEnemy();
+    Follower& idler = static_cast<Follower&>(idle.member(1));
+    ASSERT_EQ(idle.fight.walks().moveFollowerTo(idler, {100, 200}), kPathFound);
+    idle.motions().BezierForBeatBacked(*idle.team, true);
+    EXPECT_NE(idle.fight.walks().findRoute(idler.getID())->status, kPathFound);
+    EXPECT_EQ(idler.state, kStanding);
+    EXPECT_FALSE(idle.motions().moving(*idle.team));
 }
 
 TEST(SpecialEffects, AFlungMemberFliesInAnArcAndAChargingOneRunsOnTheGround) {

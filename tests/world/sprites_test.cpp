@@ -72,6 +72,10 @@ TEST(Sprites, TeamListsLoseMembersByIdAndFallWithTheLast) {
     EXPECT_EQ(team.getFollwerIDs(), (std::vector<int>{10, 17}));
     EXPECT_EQ(team.GetFollowerId(3), nullptr);
     EXPECT_EQ(team.GetFollowerId(7)->getID(), 17);
+    // Back with its slot for its order, as a revival brings a member, it takes no new place in the order.
+    team.addFollwerForId(line.fight.getCurrentFollower(13), kMember, 3, 3);
+    EXPECT_EQ(team.getFollwerIDs(), (std::vector<int>{10, 17}));
+    team.removeFollwerForId(13);
 
     team.removeFollwerForId2(10);
     team.removeFollwerForId2(10);  // told twice, remembered once
@@ -89,6 +93,30 @@ TEST(Sprites, TeamListsLoseMembersByIdAndFallWithTheLast) {
     leader.position = {200, 300};
     leader.setDirection(kLeft);
     EXPECT_EQ(anchor.team->getRanksPoint(), engine::Vec2(140, 300));
+}
+
+// A figure whose frames are not built has no pace yet; a knock-back holds the member and its team until it lands.
+TEST(Sprites, AFigureStandsStillUntilItsFramesAreBuiltAndWhileKnockedBack) {
+    FightManager fight;
+    Follower* fresh = fight.getFollower(31);
+    fresh->setMoveSpeed(120);
+    EXPECT_EQ(fresh->getMoveSpeed(), 0);
+    fresh->initSpriteData();
+    EXPECT_EQ(fresh->getMoveSpeed(), 120);
+
+    BaseSprite& team = fight.addTeam(1, kPlayerTeam, 0, {400, 400});
+    BaseSprite& member = addFighter(fight, team, 11, 0, 500);
+    BaseSprite& foes = fight.addTeam(2, kMonsterTeam, 1, {300, 400});
+    addFighter(fight, foes, 21, 0, 500);
+    EXPECT_TRUE(member.getCanMove());
+    fight.specialEffects().BezierForBeatBacked(team, 21, kMember, 96, true);
+    EXPECT_FALSE(member.getCanMove());
+    EXPECT_TRUE(team.getKnockedBack());
+    fight.specialEffects().update(SpecialEffectsManager::jumpSeconds(96) / 2);
+    EXPECT_FALSE(member.getCanMove()) << "still in the air";
+    fight.specialEffects().update(1);
+    EXPECT_TRUE(member.getCanMove());
+    EXPECT_FALSE(team.getKnockedBack());
 }
 
 TEST(Sprites, RemovedMembersArePooledHiddenAndComeBackBlank) {
@@ -267,10 +295,13 @@ struct Heard : engine::Object {
     }
 };
 
+// A hero comes back to a team that has its record and a leader still standing; a team fallen whole takes none
+// back.
 TEST(Players, SearchSizesRevivalsAndTheTeamsPassives) {
     FightManager fight;
     MyPlayer* own = fight.getCurrentPlayer();
-    own->initPlayer(nullptr);
+    Ref<PlayerData> record = PlayerData::create();
+    own->initPlayer(record.get());
     EXPECT_EQ(own->getSearchAttackSize(), engine::Size(1280, 720));
     Ref<OtherPlayerData> data = OtherPlayerData::create();
     data->setId(55);
@@ -282,6 +313,9 @@ TEST(Players, SearchSizesRevivalsAndTheTeamsPassives) {
     other->initPlayer(data.get());
     EXPECT_EQ(other->getSearchAttackSize(), engine::Size(2560, 1440));
     other->reviveFollower(551, 100, 0, 1);
+    EXPECT_EQ(fight.getCurrentFollower(551), nullptr) << "no leader: the team has fallen";
+    addFighter(fight, *other, 550, 1, 500);
+    other->reviveFollower(551, 100, 0, 1);
     Follower* revived = fight.getCurrentFollower(551);
     ASSERT_NE(revived, nullptr);
     EXPECT_TRUE(revived->getIsOther());  // another player's hero casts by itself
@@ -292,6 +326,7 @@ TEST(Players, SearchSizesRevivalsAndTheTeamsPassives) {
     Ref<FollowerData> mine = FollowerData::create();
     mine->setFollowerId(11);
     own->setHeroes({mine, mine});
+    addFighter(fight, *own, 10, 1, 500);
     own->reviveFollower(11, 0, 0, 1);
     EXPECT_EQ(heard.events.size(), 1u);
     EXPECT_FALSE(fight.getCurrentFollower(11)->getIsOther());

@@ -197,7 +197,9 @@ TEST(Statuses, TimedTauntLeavesTheTeamsListWhenItEnds) {
 namespace world {
 namespace {
 
-TEST(StatusRegistry, IconsFollowTheirStatusesAndTheSetting) {
+class StatusRegistry : public PackRows {};
+
+TEST_F(StatusRegistry, IconsFollowTheirStatusesAndTheSetting) {
     FightManager fight;
     BaseSprite& team = fight.addTeam(1, kPlayerTeam, 0, {0, 0});
     BaseSprite& f = addFighter(fight, team, 1, 0, 500);
@@ -232,6 +234,15 @@ TEST(StatusRegistry, IconsFollowTheirStatusesAndTheSetting) {
     DataManager::getInstance()->setNoSpecialEffects(false);
     EXPECT_EQ(f.getBuffIcon(1), 0);
     EXPECT_EQ(f.shownStatuses, std::vector<int>{5});
+    // An animation that has no row plays nothing, so the kind holds no node; its icon still shows.
+    T_SKILL_EFFECT unknown = effectRow(7, "", 500);
+    unknown.iconId = 300013;
+    unknown.animationId = 999999;
+    BaseSprite& h = addFighter(fight, team, 3, 2, 500);
+    fight.addSkillEffect(h, unknown, f);
+    EXPECT_TRUE(h.is(Status::Blindness));
+    EXPECT_FALSE(h.isExistenceBuff(7));
+    EXPECT_EQ(h.getBuffIcon(0), 300013);
     // Death takes every icon away.
     f.setDeath();
     EXPECT_EQ(f.getBuffIcon(0), 0);

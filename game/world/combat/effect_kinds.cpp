@@ -204,7 +204,7 @@ const std::map<int, Handler>& handlers() {
             if (BaseSprite* enemy = c.enemyTeam(); enemy && ordinary) {
                 for (BaseSprite* target : std::vector<BaseSprite*>(enemy->members())) {
                     const int raw =
-                        getHurt(target->getStrength(), target->getStamina(), ordinary->ratio, ordinary->flat);
+                        getHurt(c.member.getStrength(), target->getStamina(), ordinary->ratio, ordinary->flat);
                     target->hurt(raw + bonus, 0, c.member.getID(), true);
                 }
             }
@@ -237,7 +237,7 @@ const std::map<int, Handler>& handlers() {
             BaseSprite* target = enemy ? enemy->getAttackTarget(c.v[1], 0) : nullptr;
             const SkillDef* ordinary = c.fight.skill(kOrdinaryAttack);
             if (!target || !ordinary) return;
-            const int raw = getHurt(target->getStrength(), target->getStamina(), ordinary->ratio, ordinary->flat);
+            const int raw = getHurt(c.member.getStrength(), target->getStamina(), ordinary->ratio, ordinary->flat);
             const int w = truncShare(raw, c.v[0]);
             const int heal = std::min(w, target->getHp());
             if (heal == 0) return;
@@ -378,6 +378,8 @@ void moveWholeTeam(FightManager& fight, BaseSprite& team, BaseSprite& caster, co
                                     static_cast<float>(row.knockBack * 16), true);
     if (row.kind == 10) motions.BreakUp(team, caster.getID(), caster.getSpriteType());
     if (row.kind == 34 && team.leader()) motions.Charge(*casterTeam, team.position - casterTeam->position, true);
+    // The moved team wears the effect's icon.
+    team.addEffectExcess(row.kind, row.animationId, row.iconId);
 }
 
 }  // namespace

@@ -19,6 +19,12 @@ BaseSprite* FightManager::casterTeamOf(BaseSprite& caster) const {
     return caster.getHoster();
 }
 
+int FightManager::projectileOf(const SkillDef& skill, const BaseSprite& caster) {
+    // The ordinary attack flies the caster's own attack effect when it has one.
+    const int common = caster.getCommonAttackEffect();
+    return skill.id == kOrdinaryAttack && common > 0 ? common : skill.startResource;
+}
+
 int FightManager::casterSkill(int casterId, int casterType, int skillId, int grade, bool search) {
     BaseSprite* caster = getTageSprite(casterId, casterType);
     if (!caster || caster->IsDeath() || !caster->getHoster()) return 0;
@@ -91,6 +97,7 @@ int FightManager::castOnTeam(BaseSprite& caster, const SkillDef& def, BaseSprite
     queued.casterId = caster.getID();
     queued.casterType = caster.getSpriteType();
     queued.delay = static_cast<float>(def.lagMs) / 1000.0f;
+    queued.projectile = projectileOf(def, caster);
     BaseSprite* casterTeam = caster.getHoster();
     // An escort under attack stops where it is, and walks on once its pause has run out.
     if (auto* npc = dynamic_cast<GeneralMonster*>(target); npc && npc->IsNPC() && npc->getNPCMove()) {
@@ -104,9 +111,7 @@ int FightManager::castOnTeam(BaseSprite& caster, const SkillDef& def, BaseSprite
             if (dir != caster.getDirection() && (!casterTeam->getIsFormation() || casterTeam->isFormationEnd()))
                 LinedUpWalkFollower(*casterTeam, casterTeam->position, dir);
         }
-        if (primary && target->getSpriteType() == kMonsterTeam && !target->getIsEnemy() && casterTeam) {
-            target->setEnemy(casterTeam->getID(), casterTeam->getSpriteType());
-        }
+        if (casterTeam && casterTeam != target) turnOnCaster(*target, *casterTeam, def);
         // The draw is made whoever listens, so that a fight plays the same with and without its sounds.
         const int sound = def.id == kOrdinaryAttack
                               ? kOrdinaryAttackSounds[static_cast<std::size_t>(Utils::getRand(1, 8) - 1)]
@@ -129,13 +134,18 @@ int FightManager::castOnTeam(BaseSprite& caster, const SkillDef& def, BaseSprite
             (leader && !leader->IsDeath() &&
              (camp_ || Utils::getTwoPointDistance(casterTeam->position, target->position) <=
                            static_cast<float>(def.distance)));
-        const int picks = !reaches ? 0 : def.targetKind == 3 ? 1 : std::max(def.useLimit, 1);
+        const int picks = !reaches ? 0 : def.targetKind == 3 ? 1 : std::max(def.useLimit, 0);
         for (auto* list : {&queued.ids, &queued.values, &queued.effects})
             list->reserve(static_cast<std::size_t>(picks));
         for (int i = 0; i < picks && pool; ++i) {
             BaseSprite* member = nullptr;
-            if (def.targetKind == 3 && help) {
-                member = &caster;
+            BaseSprite* recorded = nullptr;
+            if (def.targetKind == 3) {
+                // One entry, under the caster's own id; an attack is weighed against the target team's taunter,
+                // or without one against the caster itself.
+                member = help ? nullptr : target->getTauntFollwer();
+                if (!member) member = &caster;
+                recorded = &caster;
             } else if (!help) {
                 // A taunter draws every strike; the ordinary attack meets the enemy facing the caster's slot.
                 member = pool->getTauntFollwer();
@@ -150,12 +160,12 @@ int FightManager::castOnTeam(BaseSprite& caster, const SkillDef& def, BaseSprite
             const HitValue hit = help ? helpValue(caster, stats, numbers)
                                       : attackValue(caster, stats, *member, numbers, restraintPercent_);
             if (keepLanded_ && !help && hit.effect == kEffectNone) sounds_.push_back(kBlockedSound);
-            queued.ids.push_back(member->getID());
+            queued.ids.push_back((recorded ? recorded : member)->getID());
             queued.values.push_back(hit.value);
             queued.effects.push_back(hit.effect);
         }
         // A projectile carries its own time; a speed alone only lengthens the delay.
-        if (def.flySpeed > 0 && def.startResource <= 0) {
+        if (def.flySpeed > 0 && queued.projectile <= 0) {
             queued.delay +=
                 Utils::getTwoPointDistance(caster.position, target->position) / static_cast<float>(def.flySpeed);
         }
@@ -165,6 +175,21 @@ int FightManager::castOnTeam(BaseSprite& caster, const SkillDef& def, BaseSprite
     if (keepLanded_ && !camp_) shownCasts_.push_back({def.id, caster.getID()});
     queue_.push_back(std::move(queued));
     return total;
+}
+
+void FightManager::turnOnCaster(BaseSprite& target, BaseSprite& casterTeam, const SkillDef& skill) {
+    // A help skill turns nobody: a healed team does not take on its healer.
+    if (skill.helps()) return;
+    const int teamId = casterTeam.getID(), teamType = casterTeam.getSpriteType();
+    if (auto* monster = dynamic_cast<GeneralMonster*>(&target); monster && target.getSpriteType() == kMonsterTeam) {
+        // Boxes, escorts and harmless monsters never turn. A monster keeps the foe it fights: struck in turn by a
+        // team and by its summon, it would turn at every hit and line up again instead of fighting.
+        const int kind = monster->getMonsterType();
+        if (kind != 4 && kind != 5 && kind != 6 && !target.getIsEnemy()) setAttackTarget(target, teamId, teamType);
+    }
+    if (target.getSpriteType() != kPlayerTeam || target.getIsEnemy() || !target.canAttack()) return;
+    setAttackTarget(target, teamId, teamType);
+    if (&target == player_.get()) Events::raise(Events::AttackTargetChanged{.targetId = teamId, .targetType = teamType});
 }
 
 void FightManager::refreshSkill(float dt) {
@@ -188,7 +213,7 @@ void FightManager::refreshSkill(float dt) {
         if (!def) continue;
         // A hit whose projectile cannot be made lands at once. Projectiles fly faster in the camp war's battlefield.
         const float bonus = getIsCamp() ? 100.0f : 0;
-        if (def->startResource > 0 && flySkills_.launch(*this, queued, *def, bonus)) continue;
+        if (queued.projectile > 0 && flySkills_.launch(*this, queued, *def, bonus)) continue;
         for (std::size_t i = 0; i < queued.ids.size(); ++i) {
             BaseSprite* member = findMember(queued.ids[i]);
             if (member && !member->IsDeath()) {
@@ -330,9 +355,10 @@ void FightManager::activeSkill(int skillId, int casterId, std::vector<int> ids, 
     queued.skillId = skillId;
     queued.casterId = casterId;
     queued.delay = static_cast<float>(def->lagMs) / 1000.0f;
+    queued.projectile = projectileOf(*def, *caster);
     const std::size_t n = std::min({ids.size(), values.size(), effects.size()});
     ids.resize(n), values.resize(n), effects.resize(n);
-    if (def->flySpeed > 0 && def->startResource <= 0 && n > 0) {
+    if (def->flySpeed > 0 && queued.projectile <= 0 && n > 0) {
         if (BaseSprite* first = findMember(ids[0])) {
             queued.delay +=
                 Utils::getTwoPointDistance(caster->position, first->position) / static_cast<float>(def->flySpeed);

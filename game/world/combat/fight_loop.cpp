@@ -207,6 +207,14 @@ bool FightManager::chase(BaseSprite& team, float dt, bool summoned) {
         if (team.getSpriteType() == kPlayerTeam && enemy->getIsFormation()) return false;
         team.setISFighting(false);
         team.setPursuitTime(0);
+        // A monster follows no further than its pursuit square: it lets go there, and its members heal up.
+        auto* monster = team.getSpriteType() == kMonsterTeam ? dynamic_cast<GeneralMonster*>(&team) : nullptr;
+        if (monster && monster->getPursuitArea() > 0 &&
+            !monster->getPursuitArea(monster->position).contains(enemy->position)) {
+            monster->cleanEnemy();
+            outCombatMonster(*monster);
+            return false;
+        }
         setAttackTarget(team, team.getEnemyId(), team.getEnemyType());
         return true;
     }
@@ -402,13 +410,6 @@ void FightManager::refreshMonster(float dt) {
                 monster.setEnemy(player_->getID(), kPlayerTeam);
             }
             continue;
-        }
-        // A chased enemy that leaves the pursuit area is let go, and the members heal up.
-        if (BaseSprite* enemy = monster.getEnemy();
-            enemy && monster.getPursuitArea() > 0 &&
-            !monster.getPursuitArea(monster.position).contains(enemy->position)) {
-            monster.cleanEnemy();
-            outCombatMonster(monster);
         }
         stepTeam(monster, dt, monster.IsAutomatic() && monster.CanAutomaticSearch());
     }

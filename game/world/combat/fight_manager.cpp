@@ -90,7 +90,8 @@ Follower& FightManager::addMember(BaseSprite& team, int id, int slot, std::vecto
         if (!fileSkill(member, skillId, 1)) member.addInitiativeSkill(skillId, 1);
     }
     member.position = slotPoint(team, slot);
-    team.addFollwerForId(&member, kMember, slot, slot);
+    // A member that joins takes its place in the team's order; a revived one keeps the place it had.
+    team.addFollwerForId(&member, kMember, slot, -1);
     // On the world's map a member gets its route set when the map takes it in.
     if (!onWorldMap()) walks_.enter(member);
     return member;

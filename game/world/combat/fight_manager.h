@@ -32,6 +32,7 @@ struct QueuedSkill {
     int casterType = kMember;
     float delay = 0;
     float elapsed = 0;
+    int projectile = -1;  // the resource that flies to each target; none at or below 0
     std::vector<int> ids;
     std::vector<int> values;
     std::vector<int> effects;
@@ -346,7 +347,12 @@ private:
     void refreshFollower(float dt);
     // Within a step, the teams sorted into squares for the searches; null outside it, where they walk every team.
     const TeamCells* teamCells() const;
+    // The resource a queued skill flies to its targets (at or below 0: none).
+    static int projectileOf(const SkillDef& skill, const BaseSprite& caster);
     int castOnTeam(BaseSprite& caster, const SkillDef& skill, BaseSprite* target, bool primary);
+    // A struck team turns on the caster's team as the skill is cast: a monster team that is not on it yet, and a
+    // player team without a target that can strike back.
+    void turnOnCaster(BaseSprite& target, BaseSprite& casterTeam, const SkillDef& skill);
     void refreshSkill(float dt);
 
     SkillBook book_;

@@ -235,8 +235,10 @@ void FightManager::removeFollower(int id) {
     followers_.erase(id);
     ++removals_;
     touchRegistry();
-    // Its team forgets it by id.
-    if (BaseSprite* host = follower->getHoster(); host && host != follower.get()) host->removeFollwerForId(id);
+    // Its team forgets a member that leaves standing. One that fell has already left the members when its dying
+    // ended, and keeps its place in the team's order, which counts the whole line-up and brings it back there.
+    if (BaseSprite* host = follower->getHoster(); host && host != follower.get() && host->memberById(id))
+        host->removeFollwerForId(id);
     toPool(std::move(follower), followerPool_);
 }
 
@@ -252,8 +254,7 @@ void FightManager::removeSprite(int id, int type) {
             break;
         case kMonsterTeam:
             if (GeneralMonster* monster = getCurrentMonster(id)) {
-                DataManager* data = DataManager::getInstance();
-                if (!(data && data->getIsPVP())) monsterFallsOut(*monster);
+                monsterFallsOut(*monster);
                 // The woken monster's arrival may have changed the registry.
                 if (auto gone = takeOut(monsters_, id)) toPool(std::move(gone), monsterPool_);
             }
@@ -268,11 +269,12 @@ void FightManager::removeSprite(int id, int type) {
 }
 
 void FightManager::monsterFallsOut(GeneralMonster& monster) {
-    if (monster.dropped) return;
+    // While the server runs the fight, it alone hands out goods and wakes monsters.
+    const DataManager* data = DataManager::getInstance();
+    if (monster.dropped || (data && data->getIsPVP())) return;
     monster.dropped = true;
     monsterDropGoods(monster.getID(), monster.position);
-    DataManager* data = DataManager::getInstance();
-    if (monster.getTriggerMonsterID() <= 0 || (data && data->getIsPVP())) return;
+    if (monster.getTriggerMonsterID() <= 0) return;
     // The monster it wakes comes where the team was bound, or where it stands when it never walked.
     const engine::Vec2 target = monster.getTargetPoint();
     const engine::Vec2 at = target.x != 0 || target.y != 0 ? target : monster.position;

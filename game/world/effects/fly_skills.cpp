@@ -32,22 +32,26 @@ std::string FlySkills::frameNameOf(const std::string& resourceName) {
 }
 
 bool FlySkills::launch(FightManager& fight, const QueuedSkill& hit, const SkillDef& skill, float speedBonus) {
-    const T_RESOURCE* row = CBoneAnimatManager::row(skill.startResource);
+    const T_RESOURCE* row = CBoneAnimatManager::row(hit.projectile);
     if (!row) return false;
     const std::string frameName = frameNameOf(row->name);
     engine::SpriteFrame* frame = engine::SpriteFrameCache::instance().find(frameName);
     if (frameName.empty() || (layer_ && !frame)) return false;
+    // A caster that fell while its skill waited throws nothing, and nothing lands.
     BaseSprite* caster = fight.getTageSprite(hit.casterId, hit.casterType);
-    if (!caster || caster->IsDeath()) return false;
+    if (!caster || caster->IsDeath()) return true;
+    // From the caster's body (raised over its feet), moved by the row's offset and 25 more.
+    const engine::Vec2 from = caster->getActualPosition();
     const engine::Vec2 offset(static_cast<float>(row->offsetX), static_cast<float>(row->offsetY) + 25);
-    const engine::Vec2 start = caster->position + offset;
+    const engine::Vec2 start = from + offset;
     const engine::Size size = frame ? frame->originalSize() : engine::Size();
-    const int speed = static_cast<int>(static_cast<float>(skill.flySpeed) + speedBonus);
+    // 300 px a second where the skill names no speed of its own.
+    const int speed = static_cast<int>(static_cast<float>(skill.flySpeed > 0 ? skill.flySpeed : 300) + speedBonus);
     bool launched = false;
     for (std::size_t i = 0; i < hit.ids.size() && i < hit.values.size() && i < hit.effects.size(); ++i) {
         BaseSprite* target = fight.getTageSprite(hit.ids[i], kMember);
         if (!target || target->IsDeath()) continue;
-        const float angle = Utils::getPointForDegree(target->position - caster->position);
+        const float angle = Utils::getPointForDegree(target->position - from);
         const float radians = angle * kPi / 180.0f;
         const engine::Vec2 aim(target->position.x + std::sin(radians) * size.width,
                                target->position.y + std::cos(radians) * size.height);

@@ -71,8 +71,8 @@ public:
     // Projectile sprites go under the layer; without one nothing is drawn.
     void setLayer(engine::Node* layer) { layer_ = layer; }
     engine::Node* layer() const { return layer_; }
-    // One projectile for each living target of the hit. False when none can be made (no resource row, or a layer
-    // and no frame): the caller then lands the hit at once.
+    // One projectile for each living target of the hit; none, and no hit, when the caster has fallen. False when
+    // none can be made (no resource row, or a layer and no frame): the caller then lands the hit at once.
     bool launch(FightManager& fight, const QueuedSkill& hit, const SkillDef& skill, float speedBonus);
     // Moves every projectile on and lands those that arrived, in launch order.
     void refreshFlySkillEffect(FightManager& fight, float dt);

@@ -18,18 +18,25 @@ engine::Vec2 SpecialEffectsManager::reach(engine::Vec2 from, engine::Vec2 direct
     return length > 0 ? from + direction * (limit / length) : from;
 }
 
-engine::Vec2 SpecialEffectsManager::reverseOf(const BaseSprite& team) const {
-    // Teams face their enemies; without one, the first side faces right and the other left.
-    if (const BaseSprite* enemy = team.getEnemy(); enemy && enemy->position != team.position)
-        return team.position - enemy->position;
-    return {team.side == 0 ? -1.0f : 1.0f, 0};
-}
-
 float SpecialEffectsManager::jump(BaseSprite& member, engine::Vec2 to, bool charge) {
-    const float seconds = jumpSeconds(member.position.distanceTo(to));
+    const float distance = member.position.distanceTo(to);
+    const float seconds = charge ? chargeSeconds(distance) : jumpSeconds(distance);
     Motion& motion = motions_[member.getID()];
+    if (motion.knockBack) setKnockedBack(member, false);
     motion = {member.position, to, seconds, 0, charge, motion.breakUp};
     return seconds;
+}
+
+void SpecialEffectsManager::knockBack(BaseSprite& member, engine::Vec2 to) {
+    jump(member, to, false);
+    motions_[member.getID()].knockBack = true;
+    setKnockedBack(member, true);
+}
+
+// A knock-back holds the member and its team, which neither walk nor look for a target until it lands.
+void SpecialEffectsManager::setKnockedBack(BaseSprite& member, bool on) {
+    member.setKnockedBack(on);
+    if (member.team && member.team != &member) member.team->setKnockedBack(on);
 }
 
 void SpecialEffectsManager::stopTeam(BaseSprite& team) {
@@ -38,20 +45,26 @@ void SpecialEffectsManager::stopTeam(BaseSprite& team) {
     }
 }
 
+void SpecialEffectsManager::haltTeam(BaseSprite& team) {
+    fight_.walks().cleanAIPath(team);
+    stopTeam(team);
+}
+
 void SpecialEffectsManager::BezierForBeatBacked(BaseSprite& team, int attackerId, int attackerType, float distance,
                                                 bool flag) {
     (void)flag;
     const BaseSprite* attacker = fight_.getTageSprite(attackerId, attackerType);
-    if (!attacker || !team.leader()) return;
+    const BaseSprite* leader = team.leader();
+    if (!attacker || !leader) return;
     engine::Vec2 direction = team.position - attacker->position;
-    if (direction == engine::Vec2()) direction = reverseOf(team);
-    stopTeam(team);
+    if (direction == engine::Vec2()) direction = leader->getReverseDedication();
+    haltTeam(team);
     for (BaseSprite* member : team.members()) {
         if (member->IsDeath() || getBeatBacked(*member)) continue;
-        jump(*member, reach(member->position, direction, distance), false);
+        knockBack(*member, reach(member->position, direction, distance));
     }
     engine::Log::debug("jifei");
-    team.cleanEnemy();
+    fight_.EnemyCancel(team);
 }
 
 void SpecialEffectsManager::BezierForBeatBacked(BaseSprite& team, bool flag) {
@@ -60,15 +73,15 @@ void SpecialEffectsManager::BezierForBeatBacked(BaseSprite& team, bool flag) {
     const BaseSprite* target = team.getEnemy();
     if (!target) {
         team.cleanEnemy();
-        stopTeam(team);
+        haltTeam(team);
         return;
     }
     engine::Vec2 direction = team.position - target->position;
-    if (direction == engine::Vec2()) direction = reverseOf(team);
-    stopTeam(team);
+    if (direction == engine::Vec2()) direction = team.getReverseDedication();
+    haltTeam(team);
     for (BaseSprite* member : team.members()) {
         if (member->IsDeath() || getBeatBacked(*member)) continue;
-        jump(*member, reach(member->position, direction, kCarried), false);
+        knockBack(*member, reach(member->position, direction, kCarried));
     }
 }
 
@@ -80,7 +93,7 @@ void SpecialEffectsManager::BreakUp(BaseSprite& team, int attackerId, int attack
     for (BaseSprite* member : team.members()) {
         if (member->IsDeath() || getBeatBacked(*member)) continue;
         engine::Vec2 direction = member->position - attacker->position;
-        if (direction == engine::Vec2()) direction = reverseOf(team);
+        if (direction == engine::Vec2()) direction = member->getReverseDedication();
         longest = std::max(longest, jump(*member, reach(member->position, direction, kScatter), false));
         motions_[member->getID()].breakUp = longest;
     }
@@ -90,7 +103,7 @@ void SpecialEffectsManager::Charge(BaseSprite& team, engine::Vec2 vector, bool f
     if (!flag) return;
     for (BaseSprite* member : team.members()) {
         if (member->IsDeath() || getCharge(*member)) continue;
-        if (member->state == kWalking) member->state = kStanding;
+        fight_.walks().setStopAI(*member);
         toCharge(*member, vector);
     }
 }
@@ -101,7 +114,10 @@ void SpecialEffectsManager::toCharge(BaseSprite& member, engine::Vec2 vector) {
 
 void SpecialEffectsManager::stopEffects(BaseSprite& team) {
     for (BaseSprite* member : team.members()) {
-        if (!getBeatBacked(*member)) motions_.erase(member->getID());
+        const auto it = motions_.find(member->getID());
+        if (it == motions_.end() || getBeatBacked(*member)) continue;
+        if (it->second.knockBack) setKnockedBack(*member, false);
+        motions_.erase(it);
     }
 }
 
@@ -116,14 +132,24 @@ void SpecialEffectsManager::update(float dt) {
     };
     for (auto it = motions_.begin(); it != motions_.end();) {
         BaseSprite* member = fight_.findMember(it->first);
+        const bool knockBack = it->second.knockBack;
         if (!member || member->IsDeath()) {
+            if (member && knockBack) setKnockedBack(*member, false);
             it = motions_.erase(it);
             continue;
         }
         const auto [at, done] = advance(it->second);
         member->position = at;
+        if (done && knockBack) setKnockedBack(*member, false);
         it = done ? motions_.erase(it) : std::next(it);
     }
+}
+
+void SpecialEffectsManager::clear() {
+    for (const auto& [id, motion] : motions_) {
+        if (BaseSprite* member = motion.knockBack ? fight_.findMember(id) : nullptr) setKnockedBack(*member, false);
+    }
+    motions_.clear();
 }
 
 bool SpecialEffectsManager::getBeatBacked(const BaseSprite& member) const {
@@ -134,6 +160,11 @@ bool SpecialEffectsManager::getBeatBacked(const BaseSprite& member) const {
 bool SpecialEffectsManager::getCharge(const BaseSprite& member) const {
     const auto it = motions_.find(member.getID());
     return it != motions_.end() && it->second.charge && it->second.elapsed < it->second.seconds;
+}
+
+float SpecialEffectsManager::chargeTime(const BaseSprite& member) const {
+    const auto it = motions_.find(member.getID());
+    return getCharge(member) ? it->second.seconds : 0.0f;
 }
 
 float SpecialEffectsManager::getBreakUp(const BaseSprite& member) const {

@@ -43,15 +43,18 @@ public:
     void update(float dt);
     bool getBeatBacked(const BaseSprite& member) const;
     bool getCharge(const BaseSprite& member) const;
+    // The whole length of the member's charge in seconds; 0 while it does not charge.
+    float chargeTime(const BaseSprite& member) const;
     float getBreakUp(const BaseSprite& member) const;
     // How high over its line a member flies in a knock-back or a scatter now, in pixels: an arc that peaks half way.
     float jumpHeight(const BaseSprite& member) const;
     // A team with a member in a motion does not walk.
     bool moving(const BaseSprite& team) const;
-    void clear() { motions_.clear(); }
+    void clear();
 
-    // The seconds a jump of that many pixels lasts.
-    static float jumpSeconds(float distance) { return 0.15f + distance / 600.0f; }
+    // The seconds a knock-back or scatter of that many pixels lasts (800 px a second), and a charge (500).
+    static float jumpSeconds(float distance) { return distance / 800.0f; }
+    static float chargeSeconds(float distance) { return distance / 500.0f; }
     // The top of a jump of that many pixels.
     static float jumpPeak(float distance) { return std::min(12.0f + distance * 0.25f, 48.0f); }
 
@@ -61,13 +64,16 @@ private:
         float seconds = 0, elapsed = 0;
         bool charge = false;
         float breakUp = 0;  // seconds the member stays out of its line-up
+        bool knockBack = false;
     };
     // The point a member reaches along a direction; the whole distance where the fight has no walk grid.
     engine::Vec2 reach(engine::Vec2 from, engine::Vec2 direction, float limit) const;
-    // A direction away from where the team faces, for an attacker that stands on the team's own point.
-    engine::Vec2 reverseOf(const BaseSprite& team) const;
     float jump(BaseSprite& member, engine::Vec2 to, bool charge);
+    void knockBack(BaseSprite& member, engine::Vec2 to);
+    static void setKnockedBack(BaseSprite& member, bool on);
     void stopTeam(BaseSprite& team);
+    // A knocked-back team walks no further on its routes and stands.
+    void haltTeam(BaseSprite& team);
 
     FightManager& fight_;
     std::map<int, Motion> motions_;  // by member id

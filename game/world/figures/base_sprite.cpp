@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/log.h"
 #include "game/core/utils/geometry.h"
 #include "game/core/utils/random.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
 #include "game/world/combat/fight_manager.h"
+#include "game/world/effects/bone_animat_manager.h"
 #include "game/world/effects/combat_text.h"
 
 namespace world {
@@ -42,12 +44,15 @@ int BaseSprite::getAttackSpeed() const {
            addedBase(0) + reducedBase(0);
 }
 int BaseSprite::getMoveSpeed() const {
+    // A figure whose frames are not built yet stands still.
+    if (!getResourcesLoadComplete()) return 0;
     return getBaseMoveSpeed() + addedOf(kMoveSpeed) + changeOf(7) - changeOf(15) - reducedOf(kMoveSpeed) +
            addedBase(1) + reducedBase(1);
 }
 
 void BaseSprite::hurt(int damage, int effect, int attackerId, bool checkProtect) {
     if (IsDeath() || (checkProtect && is(S::Protect))) return;
+    if (damage >= 1) ++hitsTaken;
     const int shown = hitTextType(damage, effect);
     DataManager* data = DataManager::getInstance();
     if (data) data->AcceptHurt(getID(), damage);
@@ -127,7 +132,9 @@ void eraseFirst(std::vector<int>& list, int value) {
 void BaseSprite::addEffectExcess(int kind, int animationId, int iconId) {
     shownStatuses.push_back(kind);
     if (DataManager::getInstance()->getNoSpecialEffects() || isInstantKind(kind)) return;
-    if (!effectNodes.count(kind) && animationId > 0) effectNodes[kind] = animationId;
+    // An animation the resource table does not know plays nothing, so the kind holds no node.
+    if (!effectNodes.count(kind) && animationId > 0 && CBoneAnimatManager::row(animationId))
+        effectNodes[kind] = animationId;
     if (iconId >= 1) {
         if (const auto it = iconOfKind.find(kind); it != iconOfKind.end()) eraseFirst(buffIcons, it->second);
         iconOfKind[kind] = iconId;
@@ -162,7 +169,7 @@ void BaseSprite::setDeath() {
 }
 
 bool BaseSprite::getCanMove() const {
-    return !is(S::Dizzy) && !is(S::Bladestorm) && !is(S::Fear);
+    return !getKnockedBack() && !is(S::Dizzy) && !is(S::Bladestorm) && !is(S::Fear);
 }
 bool BaseSprite::getCanSkill() const {
     return !is(S::Dizzy) && !is(S::Silence) && !is(S::Fear) && !is(S::Exile) && !is(S::Protect);
@@ -449,6 +456,7 @@ void BaseSprite::reborn() {
     hitCount_ = 0;
     setHurtValueAll(0);
     kills = 0;
+    hitsTaken = 0;
     deathEnded = false;
     shownNumbers.clear();
     shownStatuses.clear();
@@ -497,8 +505,7 @@ void BaseSprite::addFollwerForId(BaseSprite* member, int type, int slot, int ord
     memberTypes_.insert(id, type);
     members_.push_back(member);
     formation_[slot] = id;
-    if (order < 0 || std::find(orderedIds_.begin(), orderedIds_.end(), id) == orderedIds_.end())
-        orderedIds_.push_back(id);
+    if (order < 0) orderedIds_.push_back(id);
 }
 
 void BaseSprite::addFollowerIconQuaOccId(int icon, int quality, int occupation, int grade, int starGrade,
@@ -714,6 +721,7 @@ void BaseSprite::updateCombinationSkill() {
                 }
                 if (present != holder) present->cleanCombinedSkillId();
             }
+            if (holder->combinedSkills().contains(skillId)) engine::Log::debug("isconmmm {} ", skillId);
         }
     }
 }

@@ -70,7 +70,7 @@ class BaseSprite : public BaseAttribute, public SkillControl, public SkillEffect
     DATA_VALUE(bool, KnockedBack, false)
     DATA_VALUE(bool, Visible, true)
     DATA_VALUE(float, Scale, 1.0f)
-    DATA_VALUE(bool, VisibleTop, false)      // name and HP bar above the head
+    DATA_VALUE(bool, VisibleTop, true)       // name and HP bar above the head; a hero hides them
     DATA_VALUE(bool, WalkingOwnSide, false)  // the ring under the feet: own side or the other
     DATA_VALUE(float, AutomaticSearchTime, 0)
     DATA_VALUE(bool, IsActionOpacity, false)  // stands under cover: drawn translucent
@@ -194,7 +194,9 @@ public:
     std::vector<int> buffIcons;
     std::vector<int> shownStatuses;  // kinds whose floating picture is due, newest last
 
-    // Team: a team sprite lists its members in joining order (the first leads) and its formation by slot.
+    // Team: a team sprite lists its members in joining order (the first leads) and its formation by slot. A member
+    // that joins with an order below 0 also takes a place in the order the battle HUD shows; a revived one (order
+    // its slot) keeps the place it had.
     void addFollwerForId(BaseSprite* member, int type, int slot, int order);
     void addFollowerIconQuaOccId(int icon, int quality, int occupation, int grade, int starGrade, int attributeType,
                                  int slot);
@@ -252,6 +254,7 @@ public:
     int state = kWalking;
     int side = 0;  // teams of one side never fight each other
     int kills = 0;
+    int hitsTaken = 0;           // hits of 1 or more that landed, each of which shakes the body
     bool deathEnded = false;     // the fight has run the end of dying
     engine::Vec2 position;       // map pixels; a team sprite stands at its formation anchor
     BaseSprite* team = nullptr;  // the host team sprite; a team sprite is its own host

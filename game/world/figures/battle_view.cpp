@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/actions/actions.h"
 #include "engine/layout/timeline_player.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/surface.h"
@@ -28,6 +29,8 @@ constexpr float kFigureScale = 2.5f;  // the sheets' frames are small beside the
 constexpr float kBarHeight = 72;      // pixels above the feet until a frame is shown
 constexpr float kBarGap = 4;          // pixels between the head and the HP bar
 constexpr float kMarkGap = 16;        // pixels from the HP bar up to the middle of a summoned fighter's mark
+constexpr float kNameGap = 6;         // pixels from the HP bar up to the foot of the name
+constexpr float kNameSize = 18;
 constexpr float kRingScale = 0.9f;    // the ring under the feet, about as wide as a drawn hero
 constexpr float kBubbleWidth = 150;   // pixels of text a bubble line holds
 constexpr float kBubbleLine = 20;     // pixels a further line of the bubble takes
@@ -60,13 +63,23 @@ bool shows(engine::Vec2 feet, const engine::Rect& screen) {
 
 }  // namespace
 
-bool FigureView::init(int avatar, float barWidth, engine::Node* bars, engine::Node* rings) {
+void FigureView::addSheet(int avatar) {
+    const std::string sheet = fmt::format("images/ai/{}_1.plist", avatar);
+    if (sheets_) {
+        sheets_->add(sheet);
+    } else {
+        engine::SpriteFrameCache::instance().addSheet(sheet);
+    }
+}
+
+bool FigureView::init(int avatar, float barWidth, engine::Node* bars, engine::Node* rings, engine::OwnSheets* sheets) {
+    sheets_ = sheets;
     avatar_ = look_ = avatar;
     barWidth_ = barWidth;
     bars_ = bars;
     rings_ = rings;
     engine::Node* barParent = bars ? bars : this;
-    engine::SpriteFrameCache::instance().addSheet(fmt::format("images/ai/{}_1.plist", avatar));
+    addSheet(avatar);
     body_ = engine::Sprite::create();
     body_->setAnchorPoint({0.5f, 0.1f});
     body_->setScale(kFigureScale);
@@ -91,7 +104,40 @@ void FigureView::leave() {
         hpFill_->removeFromParent();
     }
     if (rings_ && ring_) ring_->removeFromParent();
+    for (const engine::Ref<engine::Sprite>& ghost : ghosts_) ghost->removeFromParent();
+    ghosts_.clear();
     removeFromParent();
+}
+
+void FigureView::leaveTrail(float chargeSeconds, float dt) {
+    if (chargeSeconds <= 0 || !parent()) {
+        trailClock_ = 0;
+        return;
+    }
+    const float every = chargeSeconds / 5;
+    trailClock_ += dt;
+    if (trailClock_ < every) return;
+    trailClock_ -= every;
+    // A faded ghost is free again.
+    engine::Sprite* ghost = nullptr;
+    for (const engine::Ref<engine::Sprite>& kept : ghosts_) {
+        if (!kept->isVisible()) ghost = kept.get();
+    }
+    if (!ghost) {
+        ghosts_.push_back(engine::Ref<engine::Sprite>(engine::Sprite::create()));
+        ghost = ghosts_.back().get();
+        parent()->addChild(ghost, zOrder() - 1);
+    }
+    ghost->setSpriteFrame(body_->spriteFrame());
+    ghost->setAnchorPoint(body_->anchorPoint());
+    ghost->setScale(body_->scaleX());
+    ghost->setRotation(body_->rotation());
+    ghost->setFlippedX(body_->isFlippedX());
+    ghost->setPosition(position() + body_->position());
+    ghost->setOpacity(150);
+    ghost->setVisible(true);
+    ghost->stopAllActions();
+    ghost->runAction(engine::sequence({engine::ease(engine::fadeOut(1.0f), engine::Ease::sineOut()), engine::hide()}));
 }
 
 void FigureView::follow(const BaseSprite& member, int facing, float dt, const SpecialEffectsManager* motions) {
@@ -113,7 +159,7 @@ void FigureView::follow(const BaseSprite& member, int facing, float dt, const Sp
     if (look != look_) {
         look_ = look;
         shownFrame_ = -1;
-        engine::SpriteFrameCache::instance().addSheet(fmt::format("images/ai/{}_1.plist", look));
+        addSheet(look);
     }
     const int key = row * 3 + frame;
     if (key != shownFrame_) {
@@ -123,8 +169,13 @@ void FigureView::follow(const BaseSprite& member, int facing, float dt, const Sp
     body_->setFlippedX(facing > 4);
     // A figure under Larger grows by its factor.
     body_->setScale(kFigureScale * (member.is(Status::Larger) ? member.block(Status::Larger).value : 1.0f));
+    if (member.hitsTaken != hitsSeen_) {
+        if (hitsSeen_ >= 0 && member.hitsTaken > hitsSeen_) shake();
+        hitsSeen_ = member.hitsTaken;
+    }
     const float lift = motions && !dead ? motions->jumpHeight(member) : 0;
-    body_->setPosition(0, lift);
+    // A shake moves the body sideways as it runs; it ends back over the feet.
+    body_->setPosition(body_->actionByTag(kShakeTag) ? body_->position().x : 0, lift);
     // A charge leans into its run.
     body_->setRotation(dead ? 90.0f : charging ? (facing > 4 ? -12.0f : 12.0f) : 0.0f);
     // The HP bar rides just over the head, which stands at about half the frame's height, padding included.
@@ -140,8 +191,11 @@ void FigureView::follow(const BaseSprite& member, int facing, float dt, const Sp
     const float share =
         member.getTotalHp() > 0 ? static_cast<float>(member.getHp()) / static_cast<float>(member.getTotalHp()) : 0;
     hpFill_->setScaleX(std::clamp(share, 0.0f, 1.0f));
-    hpFill_->setVisible(!dead && (!bars_ || isVisible()));
-    hpBack_->setVisible(!dead && (!bars_ || isVisible()));
+    // The name and the bar over the head show only while the member shows its top, as a hero never does.
+    const bool topShown = member.getVisibleTop() && !dead;
+    hpFill_->setVisible(topShown && (!bars_ || isVisible()));
+    hpBack_->setVisible(topShown && (!bars_ || isVisible()));
+    showName(member, topShown, barAt.y - (bars_ ? position().y : 0));
 
     const int side = member.getWalkingOwnSide() ? 1 : 0;
     if (side != ringSide_) {
@@ -182,6 +236,35 @@ void FigureView::follow(const BaseSprite& member, int facing, float dt, const Sp
     }
     showBubble(member, facing, top + lift + (summon_ ? kMarkGap * 2 : kBarGap * 2));
     showStatuses(member);
+    leaveTrail(motions && !dead ? motions->chargeTime(member) : 0, dt);
+}
+
+void FigureView::showName(const BaseSprite& member, bool shown, float barY) {
+    if (!shown || member.getName().empty()) {
+        if (name_) name_->setVisible(false);
+        return;
+    }
+    if (!name_ || name_->string() != member.getName()) {
+        if (name_) name_->removeFromParent();
+        name_ = engine::Label::create(member.getName(), "font.ttf", kNameSize);
+        if (!name_) return;
+        name_->setColor(engine::Color(0, 0, 0, 255));
+        name_->setAnchorPoint({0.5f, 0});
+        addChild(name_, 3);
+    }
+    name_->setVisible(true);
+    name_->setPosition(0, barY + kNameGap);
+}
+
+void FigureView::shake() {
+    body_->stopActionByTag(kShakeTag);
+    body_->setPosition(0, body_->position().y);
+    engine::Sprite* body = body_;
+    engine::Action* shake =
+        body_->runAction(engine::sequence({engine::moveBy(0.03f, {5, 0}), engine::moveBy(0.06f, {-10, 0}),
+                                           engine::moveBy(0.03f, {5, 0}),
+                                           engine::callFunction([body] { body->setPosition(0, body->position().y); })}));
+    shake->setTag(kShakeTag);
 }
 
 engine::Node* FigureView::statusAnimation(int kind) const {
@@ -458,13 +541,12 @@ void BattleView::refresh(float dt) {
         const BaseSprite* team = member.getHoster();
         if (!team) continue;
         const BaseSprite* enemy = team->getEnemy();
-        // The way it walks; standing, facing the enemy, else the way the member last turned.
+        // The way the member last turned: walking, or to its enemy as it strikes; one that has not turned yet
+        // faces its team's enemy, else the other side.
         const int own = member.getDirection();
-        const bool walking = member.state == kWalking && own < 8;
-        const int facing = walking   ? own
-                           : enemy   ? facingOf(enemy->position - team->position)
-                           : own < 8 ? own
-                                     : (team->side == 0 ? 2 : 6);
+        const int facing = own < 8 ? own
+                           : enemy ? facingOf(enemy->position - team->position)
+                                   : (team->side == 0 ? 2 : 6);
         Figure& figure = figures_[member.getID()];
         figure.seen = pass_;
         auto& view = figure.view;
@@ -483,7 +565,7 @@ void BattleView::refresh(float dt) {
                 addChild(rings_, kRingsOrder);
             }
             view->init(avatar, crowd ? FigureView::kCampBarWidth : FigureView::kBarWidth, crowd ? bars_ : nullptr,
-                       crowd ? rings_ : nullptr);
+                       crowd ? rings_ : nullptr, &sheets_);
             addChild(view.get());
         }
         view->setVisible(member.getVisible());

@@ -1,5 +1,6 @@
-// What a fight looks like: the map's ground blocks, a walking figure with an HP bar for every member, and the numbers
-// that float up from hits and heals. It only reads the fight; the fight never knows it is drawn.
+// What a fight looks like: the map's ground blocks, a walking figure for every member, with its name and HP bar while
+// it shows them, and the numbers that float up from hits and heals. It only reads the fight; the fight never knows it
+// is drawn.
 #pragma once
 
 #include <array>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "engine/input/touch_dispatcher.h"
+#include "engine/render/sprite_frame_cache.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/nine_slice_sprite.h"
 #include "engine/scene/sprite.h"
@@ -24,11 +26,14 @@ public:
     // as wide as a battle's would run into its neighbours' and make a stripe across the army.
     static constexpr float kBarWidth = 40;
     static constexpr float kCampBarWidth = 26;
+    static constexpr int kShakeTag = 999;
     // With `bars` the HP bar stands in that node, over every figure, and with `rings` the ring under the feet in
     // that one, under every figure, instead of both in the figure: on a crowded field the bars of all figures then
     // go in one draw and the rings in another, where between figures of other pictures each would take its own.
-    // Both share the figure's parent space.
-    bool init(int avatar, float barWidth = kBarWidth, engine::Node* bars = nullptr, engine::Node* rings = nullptr);
+    // Both share the figure's parent space. With `sheets` the avatars' sheets it brings in are that owner's, and go
+    // when it goes.
+    bool init(int avatar, float barWidth = kBarWidth, engine::Node* bars = nullptr, engine::Node* rings = nullptr,
+              engine::OwnSheets* sheets = nullptr);
     // Off the field, with the bar and the ring it keeps elsewhere.
     void leave();
     // Places, faces and animates the figure after its member; a dead one lies faded. A member flung by a knock-back
@@ -43,19 +48,32 @@ public:
     // Pixels from the feet up to the HP bar, over the head.
     float headTop() const { return headTop_; }
     engine::Sprite* summonMarker() const { return summon_; }
+    // The ghost images a charge leaves behind it, fading where they were dropped; kept for reuse.
+    const std::vector<engine::Ref<engine::Sprite>>& ghosts() const { return ghosts_; }
     engine::Node* hpBar() const { return hpFill_; }
+    engine::Label* nameLabel() const { return name_; }
     // The animation of a status kind playing on the figure, or null.
     engine::Node* statusAnimation(int kind) const;
     // The opening a treasure box's figure plays, while it plays.
     engine::Ref<engine::Node> openBox;
 
 private:
+    // A hit shakes the body sideways, 5 px each way, for 0.12 s.
+    void shake();
+    // The member's name over its bar, while its top shows.
+    void showName(const BaseSprite& member, bool shown, float barY);
     void showBubble(const BaseSprite& member, int facing, float headTop);
     void keepBubbleOnScreen(float headTop);
     // The animations of the statuses the member carries play on the figure, each once from its start; one that
     // its row keeps stays until the status ends.
     void showStatuses(const BaseSprite& member);
+    // A charge drops a ghost of the body five times over its length.
+    void leaveTrail(float chargeSeconds, float dt);
 
+    // Adds an avatar's sheet, for the owner when there is one.
+    void addSheet(int avatar);
+
+    engine::OwnSheets* sheets_ = nullptr;
     int avatar_ = 0;
     int look_ = 0;  // the avatar whose frames show: the figure's own, or one it is transfigured into
     float barWidth_ = kBarWidth;
@@ -63,9 +81,11 @@ private:
     bool fallen_ = false;
     float clock_ = 0;
     int shownFrame_ = -1;
+    int hitsSeen_ = -1;  // the member's hits when last followed; -1 before the first time
     engine::Sprite* body_ = nullptr;
     engine::Sprite* ring_ = nullptr;
     engine::Sprite* summon_ = nullptr;
+    engine::Label* name_ = nullptr;
     engine::Node* hpBack_ = nullptr;
     engine::Node* hpFill_ = nullptr;
     engine::Node* bars_ = nullptr;   // where the bar stands when not in the figure
@@ -84,6 +104,8 @@ private:
     // A node still ours: not handed back to its pool and out to another figure.
     bool ours(const StatusShown& shown) const { return shown.node && shown.node->parent() == this; }
     std::map<int, StatusShown> statuses_;  // by status kind
+    std::vector<engine::Ref<engine::Sprite>> ghosts_;
+    float trailClock_ = 0;
 };
 
 class BattleView : public engine::Layer, public engine::TouchHandler {
@@ -129,6 +151,8 @@ private:
     engine::Node* texts_ = nullptr;  // the pieces of the combat text, over every figure
     SkillEffectsView effects_;  // projectiles, hit animations and sparks
     bool camera_ = true;        // the view follows the fight itself
+    // The avatars' sheets the figures brought in: they give back their places in the shared atlas with the fight.
+    engine::OwnSheets sheets_;
 };
 
 }  // namespace world

@@ -161,7 +161,8 @@ void Follower::updateSkill(float dt) {
         attack.setAttackSpeed(speed);
         if (attack.CanUse() && (camp || (attack.CanPlayForProbability() && attack.CanPlayForConsume(this, true)))) {
             if (state == kStanding) {
-                const int facing = Utils::getPointForDir(enemy->position - host->position);
+                // From where the member itself stands: a member beyond the enemy's point turns back to it.
+                const int facing = Utils::getPointForDir(enemy->position - position);
                 if (facing != getDirection()) setDirection(facing);
             }
             if (is(Status::Signing)) ++block(Status::Signing).third;

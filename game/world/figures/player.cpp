@@ -120,7 +120,8 @@ void MyPlayer::initPlayer(PlayerData* data, bool) {
 
 void MyPlayer::reviveFollower(int memberId, int hp, int mp, int mode) {
     bool placed = false;
-    {
+    // A hero comes back only to a team that has its record and still stands by a leader.
+    if (data_ && getLeader()) {
         RefList<FollowerData> heroes = heroes_;
         int teamId = 1;
         if (heroes.empty()) {
@@ -174,7 +175,7 @@ void OtherPlayer::actionForCallback() {
 
 void OtherPlayer::reviveFollower(int memberId, int hp, int mp, int mode) {
     bool placed = false;
-    if (data_) {
+    if (data_ && getLeader()) {
         const RefList<FollowerData>& heroes = data_->heroes;
         for (const Ref<FollowerData>& hero : heroes) {
             if (!hero || hero->getFollowerId() != memberId) continue;

@@ -43,7 +43,8 @@ public:
     void setYunID(int id) { yunId_ = id; }
     void initPlayer(PlayerData* data, bool unused = false);
     PlayerData* getPlayerData() const { return data_; }
-    // A hero of the current line-up back on the map; the HUD is told once.
+    // A hero of the current line-up back on the map, while the team has its record and a leader; the HUD is told
+    // once. A team that has fallen whole takes none back.
     void reviveFollower(int memberId, int hp, int mp, int mode) override;
     using BaseSprite::reviveFollower;
     // The heroes a revival reads: the current line-up unless set.
