@@ -2,8 +2,8 @@
 
 Heroes are built from layered parts (body, outfit, weapons) drawn in the order the source gives for each facing;
 monsters come from one animation each. The feet stand near the bottom centre of the box; the source is enlarged by
-the mapping's `zoom` (shrunk for big monsters), and drawn at the pixel density `scale`. A monster's face, the head it
-shows in portraits, is cut from the top of its standing figure: icon `FACES + avatar - 20000`.
+the mapping's `zoom` (shrunk for big monsters), and drawn at the pixel density `scale`. A monster's face, the picture it
+shows in portraits, is its whole standing figure: icon `FACES + avatar - 20000`.
 """
 from pathlib import Path
 
@@ -20,7 +20,7 @@ FEET = 4  # points from the bottom of the box to the feet
 FACES = 100100  # the face icon of monster avatar 20000 + n is FACES + n
 FACE_SIZE = 128  # pixels, as the painted portraits' icons
 FACE_FACING = 6  # the source facing that looks out of the screen
-FACE_SHARE = 0.62  # of the figure's height, from its top, that the face shows
+FACE_ROOM = 1.08  # the icon's side, as a share of the figure's larger side
 FACE_BACK = ((74, 58, 44), (28, 22, 18))  # the backdrop, top to bottom
 
 # Drawing order of the parts for each source facing, first drawn first.
@@ -112,15 +112,17 @@ def draw_figure(parts, walk, scale, zoom, avatar):
 
 
 def draw_face(relative):
-    """A monster's face icon: the top of its first standing frame, facing out, on a dark backdrop."""
+    """A monster's face icon: its first standing frame, facing out, on a dark backdrop."""
     picture, animations = sources.animation(relative)
     run = animations.get("stance") or next(iter(animations.values()))
     x, y, w, h, _, _ = run.get((0, FACE_FACING)) or next(iter(run.values()))
     figure = Image.open(picture).convert("RGBA").crop((x, y, x + w, y + h))
+    # The whole figure, weapon and all, with a little room about it: its frames are small, and a close-up of the
+    # head alone would be magnified into a blur.
     left, top, right, bottom = figure.getbbox() or (0, 0, w, h)
-    side = max(8, round(min(right - left, (bottom - top) * FACE_SHARE)))
-    middle = (left + right) // 2
-    head = figure.crop((middle - side // 2, top - side // 16, middle - side // 2 + side, top - side // 16 + side))
+    side = max(8, round(max(right - left, bottom - top) * FACE_ROOM))
+    middle, centre = (left + right) // 2, (top + bottom) // 2
+    head = figure.crop((middle - side // 2, centre - side // 2, middle - side // 2 + side, centre - side // 2 + side))
     face = Image.new("RGBA", (FACE_SIZE, FACE_SIZE))
     (r0, g0, b0), (r1, g1, b1) = FACE_BACK
     for row in range(FACE_SIZE):

@@ -5,8 +5,9 @@ from .context import BuildError
 
 def tower(plan, where):
     """The tower: for each difficulty, `floors` floors, each one instance of type 6 with its t_tower row. Floor f
-    (1-based) is instance `first_instance + f - 1`; its recommended power grows by `growth` a floor; every tenth floor
-    gets a reward row of its own, `reward_base + f / 10`, which grows with the height."""
+    (1-based) is instance `first_instance + f - 1`; its recommended power grows by `growth` a floor; each floor pays a
+    reward row of its own, which grows with the height: a tenth floor its prize, `reward_base + f / 10`, any other
+    the floor's goods of the cycle, `floor_reward_base + f`."""
     floors = plan.get("floors", 0)
     if floors < 1:
         raise BuildError(f"{where}: a tower needs at least one floor")
@@ -24,8 +25,13 @@ def tower(plan, where):
         for floor in range(1, floors + 1):
             instance = first + floor - 1
             tenth = floor % 10 == 0
-            reward = kind["reward_base"] + floor // 10 if tenth else kind["rewards"][(floor - 1) % len(kind["rewards"])]
+            reward = kind["reward_base"] + floor // 10 if tenth else kind["floor_reward_base"] + floor
             goods = goods_cycle[(floor - 1) % len(goods_cycle)] if goods_cycle else ""
+            if not tenth:
+                yield "t_game_reward", {
+                    "f_reward_id": reward, "f_title": f"{kind['name']} {floor}",
+                    "f_silver": kind["silver"] // 2 + 20 * floor, "f_gold": 0, "f_exp": 200 + 10 * floor,
+                    "f_hero_exp": 200 + 10 * floor, "f_goods": goods, "f_goods_count": 1 if goods else 0}
             if tenth:
                 step = floor // 10
                 silver = kind["silver"] * step

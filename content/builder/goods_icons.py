@@ -1,11 +1,11 @@
 """Item icons drawn here for goods that the borrowed icon sheets have no picture of: two chests, a ticket, bread, ore,
-an ingot, a nail, the diamond and the arena's medal. Each is drawn at four times its size on the sheets' black ground and scaled down
-to 64 px."""
+an ingot, a nail, the diamond, the silver coin, the arena's medal, the gold key and the VIP gift. Each is drawn at
+four times its size on the sheets' black ground and scaled down to 64 px."""
 from pathlib import Path
 
 from PIL import Image, ImageDraw, ImageFilter
 
-from . import names
+from . import names, paint
 from .context import digest, mark_built, up_to_date
 
 ORDER = 12  # after the borrowed icons, whose ids these go on from
@@ -47,6 +47,11 @@ def chest():
 
 def silver_chest():
     return _chest(wood=(96, 66, 44), band=(208, 212, 224))
+
+
+def vip_chest():
+    """The VIP grades' gift: a purple chest with gold bands."""
+    return _chest(wood=(112, 46, 120), band=(232, 192, 76))
 
 
 def box_picture(wood, band, size):
@@ -138,6 +143,29 @@ def diamond():
     return image.filter(ImageFilter.SMOOTH)
 
 
+SILVER = ((240, 242, 248), (120, 126, 142))
+
+
+def coin(size, top, bottom, mark):
+    """A coin as the money bar shows one: a metal disk in a gold rim with its mark struck in the middle, drawn at
+    any size in the proportions of the bar's 40 px."""
+    scale = size / 40
+    picture = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    radius, inset = round(19 * scale), round(2 * scale)
+    picture.paste(paint.vertical_gradient((size, size), top, bottom), (0, 0), paint.rounded((size, size), radius, inset))
+    paint.gold_rim(picture, radius, round(3 * scale), inset, top, bottom, tuple(c // 2 for c in bottom))
+    ImageDraw.Draw(picture).text((size // 2, size // 2), mark, font=paint.font(round(16 * scale)), anchor="mm",
+                                 fill=tuple(c // 2 for c in bottom) + (255,))
+    return picture
+
+
+def silver_coin():
+    """The goods that stands for silver, the money bar's silver coin on the sheets' black ground."""
+    image = _canvas()
+    image.alpha_composite(coin(224, *SILVER, "¤"), (16, 16))
+    return image.filter(ImageFilter.SMOOTH)
+
+
 def medal():
     """The arena's medal, as the medal store prices in it: a bronze disk with a star, on a red ribbon."""
     image = _canvas()
@@ -147,6 +175,35 @@ def medal():
     draw.ellipse((48, 84, 208, 244), fill=(196, 128, 60, 255), outline=(100, 56, 20, 255), width=10)
     draw.ellipse((72, 108, 184, 220), fill=(232, 176, 106, 255))
     draw.regular_polygon((128, 166, 40), 5, rotation=90, fill=(255, 236, 190, 255), outline=(120, 70, 30, 255))
+    return image.filter(ImageFilter.SMOOTH)
+
+
+def key_shape(draw, metal, scale=1.0, origin=(0, 0)):
+    """A key lying from top-right to bottom-left: a ring bow, a shaft and two bits, in the given metal."""
+    ox, oy = origin
+
+    def at(x, y):
+        return ox + x * scale, oy + y * scale
+
+    light, mid, dark = _shade(metal, 1.25), _shade(metal, 1.0), _shade(metal, 0.45)
+    width = max(2, int(26 * scale))
+    draw.line((*at(170, 86), *at(52, 204)), fill=dark, width=width + max(2, int(10 * scale)))
+    draw.line((*at(170, 86), *at(52, 204)), fill=mid, width=width)
+    for bit in ((78, 178, 108, 208), (100, 156, 126, 182)):
+        x0, y0, x1, y1 = bit
+        draw.line((*at(x0, y0), *at(x1, y1)), fill=dark, width=width + max(2, int(6 * scale)))
+        draw.line((*at(x0, y0), *at(x1, y1)), fill=mid, width=width - max(1, int(6 * scale)))
+    bow = (*at(138, 18), *at(238, 118))
+    draw.ellipse(bow, fill=mid, outline=dark, width=max(2, int(12 * scale)))
+    draw.ellipse((*at(166, 46), *at(210, 90)), fill=(0, 0, 0, 0) if scale < 1 else (0, 0, 0, 255),
+                 outline=dark, width=max(1, int(8 * scale)))
+    draw.arc((*at(150, 30), *at(226, 106)), 200, 300, fill=light, width=max(1, int(8 * scale)))
+
+
+def gold_key():
+    """The Gold Key, gold where the silver key is pale."""
+    image = _canvas()
+    key_shape(ImageDraw.Draw(image), (226, 176, 52))
     return image.filter(ImageFilter.SMOOTH)
 
 
@@ -161,6 +218,9 @@ DRAWN = {
     200447: silver_chest,
     200448: diamond,
     200449: medal,
+    200450: silver_coin,
+    200451: vip_chest,
+    200452: gold_key,
 }
 
 

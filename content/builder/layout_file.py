@@ -1,18 +1,22 @@
 """One layout file: its root by style (window, popup, screen or a frame), the arranging of items in rows, columns,
 grids and stacks, and its timelines."""
+import math
+
 from . import layout_binary
-from .context import BuildError
+from .context import BuildError, load_yaml
 from .layout_binary import Node, Timeline, Value
 from .layout_items import CONTAINERS, ITEM_TYPES, Items, anchor_point, expand_repeats, set_box
 
 TOP_KEYS = {"class", "style", "modal", "size", "title", "title_member", "close", "close_member", "back_member", "body",
-            "arrange", "gap", "halign", "valign", "timelines", "autoplay", "kind"}
+            "arrange", "gap", "halign", "valign", "timelines", "autoplay", "kind", "lies_over"}
 ALIGNMENTS = {
     "top-left": (0, 0), "top": (0.5, 0), "top-right": (1, 0), "left": (0, 0.5), "center": (0.5, 0.5),
     "right": (1, 0.5), "bottom-left": (0, 1), "bottom": (0.5, 1), "bottom-right": (1, 1),
 }
 # The tag of a window's close button: the game's back key presses the close button of the window on top.
 CLOSE_BUTTON_TAG = 9998
+# The least room between a window's title ribbon and the screen's top.
+PANEL_MARGIN = 2
 TIMELINE_TYPES = {"position": "point", "scale": "point", "opacity": "int", "rotation": "float", "visible": "bool",
                   "color": "color", "picture": "picture", "contentSize": "size"}
 
@@ -70,6 +74,10 @@ class LayoutFile(Items):
                 root.children.append(self.shield())
             self.arrange(root, size, spec.get("body"), spec.get("arrange", "stack"), spec, (0, 0, 0, 0))
             panel = None
+            if "lies_over" in spec:
+                # A page laid over a window's body stands where that window stands.
+                window = load_yaml(self.c.source(spec["lies_over"]), spec["lies_over"]) or {}
+                self.lower(root.children[1 if spec.get("modal") else 0:], self.window_drop(window))
         else:
             style = self.c.style(style_name, self.where, "picture")
             size = tuple(spec.get("size") or self.error("a layout of a frame style needs a size"))
@@ -141,7 +149,31 @@ class LayoutFile(Items):
             dx, dy = close["corner"]
             set_box(node, node_size, (size[0] + dx, size[1] - dy))
             panel.children.append(node)
+        # A window as tall as the screen would hold its title ribbon above the screen's top: such a panel, with its
+        # shadow, stands lower by whole points, so that the ribbon stays whole; the tallest lose a strip of their
+        # foot's border instead.
+        self.lower(root.children[1:], self.window_drop(spec))
         return root, panel
+
+    def window_drop(self, spec):
+        """How many points a window with a title ribbon stands lower than the screen's middle: none unless it is
+        too tall for its ribbon to stay on the screen."""
+        style_name = spec.get("style", "screen")
+        if style_name not in ("window", "popup") or "title" not in spec:
+            return 0
+        title = self.c.style(style_name, self.where)["title"]
+        look = self.c.styles[title["style"]]
+        if "picture" not in look:
+            return 0
+        over = look["size"][1] / 2 - title["top"]
+        size = spec.get("size") or self.error(f"a {style_name} needs a size")
+        return math.ceil(max(0, size[1] / 2 + over - (self.c.screen[1] / 2 - PANEL_MARGIN)))
+
+    @staticmethod
+    def lower(nodes, points):
+        for node in nodes if points else ():
+            x, y = node.get("position")
+            node.set("position", "point", (x, y - points))
 
     def shield(self):
         """A screen-sized button without a picture: it swallows every touch that nothing above it takes."""

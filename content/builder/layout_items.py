@@ -11,7 +11,7 @@ ITEM_KEYS = {
     "label": {"width", "color", "halign", "valign"},
     "button": {"click", "enabled", "selected", "color"},
     "tab": {"click", "enabled", "selected"},
-    "sprite": {"insets", "flip"},
+    "sprite": {"insets", "flip", "framed"},
     "layout": set(),
     "bar": {"value", "back_member"},
     "slot": {"quality", "icon"},
@@ -207,7 +207,20 @@ class Items:
         node.set("picture", "picture", picture)
         if item.get("flip"):
             node.set("flipX", "bool", True)
+        if "framed" in item:
+            node.children.append(self.icon_frame(int(item["framed"]), size))
         return node, tuple(size)
+
+    def icon_frame(self, grade, size):
+        """The quality frame of an item slot, drawn round a lone icon (`framed: GRADE` on a sprite) so that the
+        icon's dark ground reads as a slot: it stays with the picture code sets and hides with it."""
+        picture, natural = self.c.picture(f"UI_{theme_marks.QUALITIES[grade][0]}3.png", self.where)
+        frame = Node("Sprite", "Sprite")
+        frame.set("picture", "picture", picture)
+        fit = max(size) * 1.04 / max(natural)
+        frame.set("scale", "point", (fit, fit))
+        set_box(frame, natural, (size[0] / 2, size[1] / 2))
+        return frame
 
     def item_layout(self, item, name):
         class_name, kind, size, _ = self.c.compile(str(name))

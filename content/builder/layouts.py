@@ -160,6 +160,8 @@ def _nested_names(spec):
     if isinstance(spec, dict):
         if isinstance(spec.get("layout"), str):
             yield spec["layout"]
+        if isinstance(spec.get("lies_over"), str):
+            yield spec["lies_over"]
         for value in spec.values():
             yield from _nested_names(value)
     elif isinstance(spec, list):

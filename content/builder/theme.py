@@ -134,15 +134,18 @@ def theme_sheets():
     result.update(OTHER_SHEETS)
     return result
 
+def drawing_sources():
+    """Every file that draws a picture of the theme: an edit to any of them draws the sheets again."""
+    return [HERE, Path(paint.__file__), Path(sheets.__file__), HERE.with_name("goods_icons.py"),
+            *sorted(HERE.parent.glob("theme_*.py"))]
+
+
 def build(context):
     context = context.inside(names.PACK)
     for face in (paint.SERIF, paint.SANS):
         if not Path(face).is_file():
             raise BuildError(f"builder/paint.py: no such font: {face} (install fonts-dejavu-core)")
-    drawing = [HERE, Path(paint.__file__), Path(sheets.__file__), HERE.with_name("theme_frames.py"),
-               HERE.with_name("theme_marks.py"), HERE.with_name("theme_tower.py"), HERE.with_name("theme_town.py"),
-               HERE.with_name("goods_icons.py")]
-    key = digest(drawing, sources.art(GLYPHS))
+    key = digest(drawing_sources(), sources.art(GLYPHS))
     for target, groups in theme_sheets().items():
         if up_to_date(context, target, key):
             continue

@@ -58,6 +58,7 @@ def panels():
     pictures["UI_Shadow.png"] = shade
     pictures["UI_Row.png"] = card((120, 90), 12, selected=False)
     pictures["UI_Row_Selected.png"] = card((120, 90), 12, selected=True)
+    pictures["UI_Row_Veil.png"] = veil(card((120, 90), 12, selected=False))
     pictures["UI_Inset.png"] = inset((100, 100))
     pictures["UI_Divider.png"] = divider((300, 14))
     pictures["UI_Scroll_Track.png"], pictures["UI_Scroll_Thumb.png"] = scroll_bar()
@@ -83,6 +84,18 @@ def card(size, radius, selected):
         light.putalpha(glow.point(lambda v: v * 3 // 5))
         canvas.alpha_composite(light)
     return canvas
+
+def veil(row):
+    """A row's card as a veil over a row that cannot be entered: see-through over the row's left part, where its name
+    stays readable, and whole over its right part, where the reason it is shut is written. The change from one to the
+    other lies inside the picture's stretched middle, where a row's name ends and its first-clear reward begins."""
+    w, h = row.size
+    ramp = Image.new("L", (w, 1), 0)
+    for x in range(w):
+        ramp.putpixel((x, 0), 180 if x < 62 else 255 if x >= 65 else 180 + (x - 62) * 25)
+    alpha = ImageChops.multiply(row.getchannel("A"), ramp.resize((w, h)))
+    row.putalpha(alpha)
+    return row
 
 def inset(size):
     w, h = size
@@ -177,6 +190,9 @@ def buttons():
     pictures.update(button_states("UI_Button", (140, 60), 14, (184, 52, 40), (96, 20, 16), 61))
     pictures.update(button_states("UI_Button_Wood", (140, 60), 14, (140, 92, 52), (70, 42, 22), 62))
     pictures.update(button_states("UI_Button_Green", (140, 60), 14, (70, 150, 60), (28, 76, 26), 63))
+    # An option that is on, in a filter or a list of choices: a lit gold face, whether the screen marks it by
+    # highlighting it or by disabling it.
+    pictures["UI_Button_Chosen.png"] = selected_glow(button_face((140, 60), 14, (222, 166, 58), (138, 86, 18), 67))
     # The regional edition's second platform on type 4: one face for all its states.
     pictures["UI_Button_GameCenter.png"] = button_face((140, 60), 14, (60, 120, 170), (22, 50, 86), 66)
 
@@ -279,17 +295,17 @@ def tip_backs():
     """The band behind a screen notice: a rounded end (flipped for the right one) and a middle that stretches.
     The game centres the ends on the text's edges and stretches the middle between them, taking each piece as 22
     wide, so that the band reaches 11 past the text on either side. The right end lies half over the middle, so
-    the band is opaque: a see-through one would show the overlap darker."""
+    the band is opaque: a see-through one would show the overlap darker. Both pieces fill their whole height: the
+    sheet trims a picture's empty rows, and a piece stretched to its place from what is left would stand taller than
+    the other."""
     w, h = 22, 40
     end = Image.new("RGBA", (w, h), (0, 0, 0, 0))
-    # Softened on a wider mask, so that the end's inner edge stays solid where the middle meets it.
-    mask = Image.new("L", (w + 8, h), 0)
-    ImageDraw.Draw(mask).rounded_rectangle((2, 2, w + 30, h - 3), radius=16, fill=255)
-    end.paste((18, 10, 4), (0, 0), mask.filter(ImageFilter.GaussianBlur(1)).crop((0, 0, w, h)))
-    middle = Image.new("RGBA", (w, h), (0, 0, 0, 0))
-    band = Image.new("L", (w, h), 0)
-    ImageDraw.Draw(band).rectangle((0, 2, w - 1, h - 3), fill=255)
-    middle.paste((18, 10, 4), (0, 0), band)
+    # Softened on a taller and wider mask, so that the end's inner edge and its top and bottom stay solid where the
+    # middle meets it.
+    mask = Image.new("L", (w + 8, h + 8), 0)
+    ImageDraw.Draw(mask).rounded_rectangle((2, 0, w + 30, h + 7), radius=22, fill=255)
+    end.paste((18, 10, 4), (0, 0), mask.filter(ImageFilter.GaussianBlur(1)).crop((0, 4, w, h + 4)))
+    middle = Image.new("RGBA", (w, h), (18, 10, 4, 255))
     return {"UI_Tips_Back_Left.png": end, "UI_Tips_Back_Middle.png": middle}
 
 def backdrop():

@@ -26,12 +26,22 @@ PLATE_NAMES = ["UI_pd1.png", "UI_bd.png", "UI_lvd.png", "UI_ld1.png", "zd1.png",
 def quality_pictures():
     pictures = {}
     for grade, (letter, colour) in enumerate(QUALITIES):
-        pictures[PLATE_NAMES[grade]] = plate((100, 100), colour)
+        pictures[PLATE_NAMES[grade]] = plate((100, 100), colour) if grade else empty_place((100, 100))
         if grade >= 1:
             pictures[f"UI_Treasure_Back_{grade:02d}.png"] = plate((100, 100), colour, round_shape=True)
         for family in (1, 2, 3, 4):
             pictures[f"UI_{letter}{family}.png"] = quality_frame((100, 100), colour, family, grade)
     return pictures
+
+def empty_place(size):
+    """Quality 0, an empty slot: a socket sunk into the panel, darker than it, with a thin bronze rim."""
+    w, h = size
+    canvas = Image.new("RGBA", size, (0, 0, 0, 0))
+    socket = Image.new("RGBA", size, (92, 62, 34, 150))
+    canvas.paste(socket, (0, 0), paint.rounded(size, 12, 3))
+    canvas.alpha_composite(paint.inner_shade(size, 12, 8, 3, 170))
+    paint.gold_rim(canvas, 12, 3, 1, (200, 160, 100), (150, 110, 60), (80, 52, 24))
+    return canvas
 
 def plate(size, colour, round_shape=False):
     w, h = size
@@ -79,6 +89,19 @@ def marks():
     draw.text((15, 15), "!", font=font(20), fill=(255, 250, 230, 255), anchor="mm", stroke_width=1,
               stroke_fill=(90, 10, 6, 255))
     pictures["UI_Mark_New.png"] = new
+    # A treasure made for one hero: a small gold shield with a star, a mark of what it is rather than a call to look.
+    crest = Image.new("RGBA", (28, 32), (0, 0, 0, 0))
+    outline = [(2, 3), (14, 0), (26, 3), (25, 17), (14, 31), (3, 17)]
+    face = paint.vertical_gradient((28, 32), GOLD_LIGHT, GOLD_DARK)
+    shape = Image.new("L", (28, 32), 0)
+    ImageDraw.Draw(shape).polygon(outline, fill=255)
+    crest.paste(face, (0, 0), shape)
+    draw = ImageDraw.Draw(crest)
+    draw.polygon(outline, outline=(80, 48, 12, 255))
+    points = [(14 + r * math.sin(math.pi * k / 5), 14 - r * math.cos(math.pi * k / 5))
+              for k, r in zip(range(10), [8, 3.4] * 5)]
+    draw.polygon(points, fill=(120, 30, 140, 255), outline=(60, 14, 70, 255))
+    pictures["UI_Mark_Exclusive.png"] = crest
     # The count badge's discs: a number stands on them, so they carry no mark of their own.
     pictures["UI_Mark_Count.png"] = paint.gem((30, 30), (220, 40, 30))
     pictures["UI_Mark_Count_Wide.png"] = paint.gem((40, 30), (220, 40, 30))
@@ -87,6 +110,11 @@ def marks():
     for width, fill in ((9, (20, 50, 10, 255)), (5, (110, 220, 70, 255))):
         draw.line((6, 19, 14, 28, 30, 8), fill=fill, width=width, joint="curve")
     pictures["UI_Mark_Check.png"] = check
+    # A battle goal's bullet: the goal is listed, not judged, so its mark claims nothing of it.
+    goal = Image.new("RGBA", (36, 36), (0, 0, 0, 0))
+    ImageDraw.Draw(goal).polygon([(18, 8), (28, 18), (18, 28), (8, 18)], fill=GOLD_LIGHT + (255,),
+                                  outline=GOLD_DARK + (255,))
+    pictures["UI_Mark_Goal.png"] = goal
     # A comment's like: a raised thumb, golden once liked, grey before.
     for name, fill, edge in (("UI_ThumbUp.png", (250, 200, 60, 255), (120, 70, 10, 255)),
                              ("UI_ThumbUp_Grey.png", (160, 160, 165, 255), (70, 70, 75, 255))):
@@ -138,7 +166,91 @@ def marks():
     for element, colour in (("Dark", (110, 60, 150)), ("Fire", (230, 80, 30)), ("Light", (250, 230, 120)),
                             ("Tree", (80, 170, 60)), ("Water", (60, 140, 230))):
         pictures[f"UI_Attribute_{element}.png"] = paint.gem((30, 30), colour)
+    pictures["UI_Attribute_Kinds.png"] = attribute_kinds()
+    pictures["UI_Mark_Flag.png"] = team_flag()
+    pictures["UI_Mark_InBattle.png"] = crossed_swords()
     return pictures
+
+ELEMENTS = {"fire": (230, 80, 30), "wood": (80, 170, 60), "water": (60, 140, 230), "light": (250, 220, 110),
+            "dark": (110, 60, 150)}
+
+
+def element_sign(draw, kind, cx, cy, r):
+    """A white sign on an element's gem: flame, leaf, drop, sun or crescent moon."""
+    ink, edge = (255, 250, 235, 255), (40, 20, 10, 200)
+    if kind == "fire":
+        draw.polygon([(cx, cy - r), (cx + r * 0.6, cy + r * 0.1), (cx + r * 0.4, cy + r * 0.7),
+                      (cx - r * 0.4, cy + r * 0.7), (cx - r * 0.6, cy + r * 0.1)], fill=ink, outline=edge)
+        draw.polygon([(cx, cy - r * 0.1), (cx + r * 0.25, cy + r * 0.45), (cx - r * 0.25, cy + r * 0.45)],
+                     fill=(240, 110, 40, 255))
+    elif kind == "wood":
+        draw.ellipse((cx - r * 0.45, cy - r * 0.8, cx + r * 0.45, cy + r * 0.6), fill=ink, outline=edge)
+        draw.line((cx, cy - r * 0.6, cx, cy + r * 0.9), fill=(60, 120, 40, 255), width=max(2, int(r / 6)))
+    elif kind == "water":
+        draw.polygon([(cx, cy - r * 0.9), (cx + r * 0.5, cy + r * 0.1), (cx - r * 0.5, cy + r * 0.1)], fill=ink)
+        draw.ellipse((cx - r * 0.52, cy - r * 0.25, cx + r * 0.52, cy + r * 0.8), fill=ink, outline=edge)
+    elif kind == "light":
+        for step in range(8):
+            angle = step * math.pi / 4
+            draw.line((cx + math.cos(angle) * r * 0.5, cy + math.sin(angle) * r * 0.5,
+                       cx + math.cos(angle) * r * 0.9, cy + math.sin(angle) * r * 0.9), fill=ink,
+                      width=max(2, int(r / 7)))
+        draw.ellipse((cx - r * 0.4, cy - r * 0.4, cx + r * 0.4, cy + r * 0.4), fill=ink, outline=edge)
+    else:
+        draw.ellipse((cx - r * 0.6, cy - r * 0.6, cx + r * 0.6, cy + r * 0.6), fill=ink)
+        draw.ellipse((cx - r * 0.25, cy - r * 0.75, cx + r * 0.75, cy + r * 0.4), fill=(80, 40, 115, 255))
+
+
+def arrow(draw, start, end, colour, both=False, width=5, inset=0):
+    """A line from start to end with a head at the end (and at the start too when both)."""
+    (x0, y0), (x1, y1) = start, end
+    length = math.hypot(x1 - x0, y1 - y0)
+    ux, uy = (x1 - x0) / length, (y1 - y0) / length
+    x0, y0, x1, y1 = x0 + ux * inset, y0 + uy * inset, x1 - ux * inset, y1 - uy * inset
+    draw.line((x0, y0, x1, y1), fill=colour, width=width)
+    for (tx, ty), (dx, dy) in [((x1, y1), (ux, uy))] + ([((x0, y0), (-ux, -uy))] if both else []):
+        head = 14
+        draw.polygon([(tx, ty), (tx - dx * head - dy * head * 0.6, ty - dy * head + dx * head * 0.6),
+                      (tx - dx * head + dy * head * 0.6, ty - dy * head - dx * head * 0.6)], fill=colour)
+
+
+def attribute_kinds():
+    """The five attribute kinds and what weakens what: fire, wood and water in a ring of arrows (each burns,
+    drinks or quenches the next), light and darkness side by side with an arrow both ways."""
+    canvas = Image.new("RGBA", (420, 170), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(canvas)
+    radius = 30
+    places = {"fire": (120, 38), "wood": (200, 132), "water": (40, 132), "light": (270, 85), "dark": (385, 85)}
+    brown = (110, 60, 20, 255)
+    for start, end in (("fire", "wood"), ("wood", "water"), ("water", "fire")):
+        arrow(draw, places[start], places[end], brown, inset=radius + 4)
+    arrow(draw, places["light"], places["dark"], brown, both=True, inset=radius + 4)
+    for kind, (cx, cy) in places.items():
+        canvas.alpha_composite(paint.gem((2 * radius, 2 * radius), ELEMENTS[kind]), (cx - radius, cy - radius))
+        element_sign(draw, kind, cx, cy, radius * 0.62)
+    return canvas
+
+
+def team_flag():
+    """A line-up's pennant on its pole."""
+    canvas = Image.new("RGBA", (30, 34), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(canvas)
+    draw.line((5, 2, 5, 33), fill=GOLD_DARK + (255,), width=3)
+    draw.polygon([(7, 3), (28, 9), (7, 17)], fill=(200, 40, 30, 255), outline=(90, 10, 6, 255))
+    draw.ellipse((2, 0, 8, 5), fill=GOLD_LIGHT + (255,))
+    return canvas
+
+
+def crossed_swords():
+    """The mark of the line-up that goes into battle: two swords crossed."""
+    canvas = Image.new("RGBA", (36, 36), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(canvas)
+    for (x0, y0, x1, y1), (gx0, gy0, gx1, gy1) in (((6, 6, 27, 27), (22, 30, 30, 22)),
+                                                      ((30, 6, 9, 27), (6, 22, 14, 30))):
+        draw.line((x0, y0, x1, y1), fill=(60, 50, 40, 255), width=6)
+        draw.line((x0, y0, x1, y1), fill=(225, 228, 235, 255), width=3)
+        draw.line((gx0, gy0, gx1, gy1), fill=GOLD + (255,), width=4)
+    return canvas
 
 def server_conditions():
     """A server's condition by the last digit of its state: 1 smooth, 2 busy, 3 full, 4 closed for work; the rest
@@ -216,6 +328,10 @@ def digits(prefix, colour_top, colour_bottom, outline, size=30, extra="+-%x/", t
         fill = paint.vertical_gradient((w, h), colour_top, colour_bottom).convert("RGBA")
         fill.putalpha(mask)
         picture.alpha_composite(fill)
+        if tight:
+            # The font's box can be wider than what it draws: down to the outline's own columns.
+            left, _, right, _ = stroke.getbbox()
+            picture = picture.crop((left, 0, right, h))
         pictures[f"{prefix}{text_name}.png"] = picture
     return pictures
 
@@ -234,33 +350,34 @@ def medal():
     return picture.filter(ImageFilter.SMOOTH)
 
 def money_marks():
-    """The mark of each money type beside a price or a count: 1 the diamond, 2 silver, drawn as a silver coin."""
+    """The mark of each money type beside a price or a count: 1 the diamond, 2 silver, drawn as a silver coin, 6 a
+    key."""
     common = coins()
     name = "UI_Main_Icon_Coin_{}.png"
     pictures = {name.format(number): common[f"UI_n_Common_Icon_Coin_{source}.png"]
                 for number, source in ((1, 2), (2, 1), (3, 3), (4, 4))}
     pictures[name.format(5)] = star((40, 40), GOLD_LIGHT, GOLD, GOLD_DARK)
-    pictures[name.format(6)] = paint.gem((40, 40), (180, 70, 240))
+    # Keys, which the key chest and the key offers count.
+    key = Image.new("RGBA", (40, 40), (0, 0, 0, 0))
+    goods_icons.key_shape(ImageDraw.Draw(key), (226, 176, 52), 40 / 256)
+    pictures[name.format(6)] = key.filter(ImageFilter.SMOOTH)
     # The arena's medal, whose goods id is the money type of the medal store's prices.
     pictures[name.format(1001)] = medal()
     return pictures
 
 def coins():
     pictures = {}
-    for index, (top, bottom) in enumerate((((240, 242, 248), (120, 126, 142)), ((190, 230, 255), (40, 90, 200)),
+    for index, (top, bottom) in enumerate((goods_icons.SILVER, ((190, 230, 255), (40, 90, 200)),
                                            ((255, 180, 170), (170, 30, 30)), ((200, 255, 170), (40, 130, 30))), 1):
-        coin = Image.new("RGBA", (40, 40), (0, 0, 0, 0))
         if index == 2:
+            coin = Image.new("RGBA", (40, 40), (0, 0, 0, 0))
             draw = ImageDraw.Draw(coin)
             shape = [(20, 3), (35, 15), (20, 37), (5, 15)]
             draw.polygon(shape, fill=bottom + (255,))
             draw.polygon([(20, 6), (31, 15), (20, 32), (9, 15)], fill=top + (255,))
             draw.polygon([(20, 6), (26, 15), (14, 15)], fill=(255, 255, 255, 200))
         else:
-            coin.paste(paint.vertical_gradient((40, 40), top, bottom), (0, 0), paint.rounded((40, 40), 19, 2))
-            paint.gold_rim(coin, 19, 3, 2, top, bottom, tuple(c // 2 for c in bottom))
-            ImageDraw.Draw(coin).text((20, 20), "¤" if index == 1 else "♦", font=font(16), anchor="mm",
-                                      fill=tuple(c // 2 for c in bottom) + (255,))
+            coin = goods_icons.coin(40, top, bottom, "¤" if index == 1 else "♦")
         pictures[f"UI_n_Common_Icon_Coin_{index}.png"] = coin.filter(ImageFilter.SMOOTH)
     return pictures
 
@@ -377,18 +494,44 @@ def faces():
             pictures[f"f{number:03d}_{frame:02d}.png"] = canvas
     return pictures
 
+def pointing_hand():
+    """A hand pointing up with its index finger, the other fingers curled into the palm and the thumb along them, on a
+    soft shadow: laid on a control, its fingertip marks the spot."""
+    w, h = 60, 70
+    skin, shade, ink = (255, 222, 184, 255), (226, 170, 128, 255), (110, 62, 34, 255)
+    shape = Image.new("L", (w, h), 0)
+    draw = ImageDraw.Draw(shape)
+    draw.rounded_rectangle((21, 2, 33, 42), radius=6, fill=255)  # the index finger
+    draw.rounded_rectangle((14, 30, 50, 66), radius=11, fill=255)  # the palm and curled fingers
+    draw.rounded_rectangle((6, 36, 22, 54), radius=8, fill=255)  # the thumb
+    hand = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    hand.alpha_composite(paint.shadow(shape, 2, 110))
+    edge = Image.new("RGBA", (w, h), ink)
+    edge.putalpha(shape.filter(ImageFilter.MaxFilter(3)))
+    hand.alpha_composite(edge)
+    hand.paste(skin, (0, 0), shape.filter(ImageFilter.MinFilter(3)))
+    draw = ImageDraw.Draw(hand)
+    # The curled fingers' knuckles, the thumb's crease and the nail, in the shade of the skin.
+    for y in (38, 47, 56):
+        draw.rounded_rectangle((32, y, 48, y + 8), radius=4, fill=shade, outline=ink, width=1)
+    draw.arc((8, 40, 26, 58), 200, 340, fill=ink, width=2)
+    draw.rounded_rectangle((23, 4, 31, 12), radius=3, fill=(255, 238, 220, 255), outline=shade, width=1)
+    return hand
+
+
 def guide():
     pictures = {}
+    # The ring is stretched around a control's box: its corners are tight, so that it closes over the corners of the
+    # shade's rectangular hole, and a soft glow spreads from it over the shade.
     ring_picture = Image.new("RGBA", (120, 120), (0, 0, 0, 0))
+    glow = Image.new("L", (120, 120), 0)
+    ImageDraw.Draw(glow).rounded_rectangle((6, 6, 113, 113), radius=16, outline=150, width=12)
+    ring_picture.paste(GOLD_LIGHT, (0, 0), glow.filter(ImageFilter.GaussianBlur(4)))
     mask = Image.new("L", (120, 120), 0)
-    ImageDraw.Draw(mask).ellipse((8, 8, 111, 111), outline=255, width=8)
-    ring_picture.paste(GOLD_LIGHT, (0, 0), mask.filter(ImageFilter.GaussianBlur(2)))
+    ImageDraw.Draw(mask).rounded_rectangle((8, 8, 111, 111), radius=14, outline=255, width=7)
+    ring_picture.paste(GOLD_LIGHT, (0, 0), mask.filter(ImageFilter.GaussianBlur(1)))
     pictures["UI_Guide_Ring.png"] = ring_picture
-    hand = Image.new("RGBA", (60, 70), (0, 0, 0, 0))
-    draw = ImageDraw.Draw(hand)
-    draw.rounded_rectangle((22, 2, 34, 40), radius=6, fill=(255, 226, 190, 255), outline=(120, 70, 40, 255), width=2)
-    draw.rounded_rectangle((12, 28, 50, 66), radius=12, fill=(255, 226, 190, 255), outline=(120, 70, 40, 255), width=2)
-    pictures["UI_Guide_Hand.png"] = hand
+    pictures["UI_Guide_Hand.png"] = pointing_hand()
     # The tutorial's shade around the one control a step leaves free: one even colour, stretched over each strip.
     pictures["45%1x1.png"] = Image.new("RGBA", (4, 4), (10, 6, 4, 170))
     return pictures
@@ -416,18 +559,20 @@ def combat_numbers():
         "ls": ((200, 255, 170), (40, 190, 40), (6, 40, 6), 32),
     }
     pictures = {}
+    # The pieces stand side by side, each as far on as it is wide: as wide as their ink, so that they read as one
+    # number.
     for kind, (top, bottom, outline, size) in kinds.items():
-        pictures.update(digits(f"effect_{kind}_", top, bottom, outline, size, ""))
+        pictures.update(digits(f"effect_{kind}_", top, bottom, outline, size, "", tight=True))
     pictures["effect_bj_baoji.png"] = word("Crit", *kinds["bj"][:3], 34)
-    pictures["effect_jy_jia.png"] = digits("x", *kinds["jy"][:3], 30, "+")["xplus.png"]
-    pictures["effect_zm_jian.png"] = digits("x", *kinds["zm"][:3], 32, "-")["xminus.png"]
+    pictures["effect_jy_jia.png"] = digits("x", *kinds["jy"][:3], 30, "+", tight=True)["xplus.png"]
+    pictures["effect_zm_jian.png"] = digits("x", *kinds["zm"][:3], 32, "-", tight=True)["xminus.png"]
     pictures["effect_ds_duoshan.png"] = word("Dodge", *kinds["duoshan"][:3], 30)
     pictures["effect_duoshan_ds.png"] = word("Dodge", *kinds["duoshan"][:3], 24)
     pictures["miaosha.png"] = word("Slain!", (255, 220, 220), (200, 20, 20), (40, 0, 0), 40)
     pictures["effect_zq_zhenqi.png"] = word("Energy", *kinds["zq"][:3], 24)
-    pictures["effect_zq_jia.png"] = digits("x", *kinds["zq"][:3], 30, "+")["xplus.png"]
+    pictures["effect_zq_jia.png"] = digits("x", *kinds["zq"][:3], 30, "+", tight=True)["xplus.png"]
     pictures["xishou.png"] = word("Absorb", (220, 240, 255), (90, 150, 220), (10, 30, 60), 26)
-    pictures["effect_ls_jia.png"] = digits("x", *kinds["ls"][:3], 32, "+")["xplus.png"]
+    pictures["effect_ls_jia.png"] = digits("x", *kinds["ls"][:3], 32, "+", tight=True)["xplus.png"]
     # The word each status shows as it begins, by its kind: what harms in red, what helps in gold.
     harmful = ((255, 210, 190), (220, 50, 30), (50, 6, 2))
     helpful = ((255, 246, 190), (230, 170, 40), (60, 36, 0))

@@ -1,5 +1,7 @@
 """The ten buildings of the town strip, painted here or built of the art package's tiles: each its own shape and
-colours, so that a player tells the harbour from the tower at a glance. Every picture stands on its lower edge and is transparent around the building."""
+colours, so that a player tells the harbour from the tower at a glance. Every picture stands on its lower edge and is transparent around the building. And the road they stand along."""
+import random
+
 from PIL import Image, ImageDraw, ImageFilter
 
 from . import paint, sources
@@ -15,7 +17,6 @@ TIMBER = ((70, 42, 22), (128, 84, 46))
 SLATE = ((44, 52, 70), (86, 98, 124))
 TILE = ((120, 40, 30), (186, 74, 50))
 WARM = (255, 206, 110)
-COOL = (150, 200, 255)
 
 
 def _texture(size, colours, seed, cell=(18, 12)):
@@ -164,26 +165,40 @@ def camp(size):
 
 
 def tower(size):
+    """A round keep of grey stone in courses, a ring of battlements under a slate spire, lit windows up the shaft."""
     w, h = size
     c = Image.new("RGBA", size, (0, 0, 0, 0))
-    shaft = [(w // 2 - 90, h - 10), (w // 2 - 70, 150), (w // 2 + 70, 150), (w // 2 + 90, h - 10)]
-    _fill(c, shaft, SLATE, 71, (24, 14))
-    draw = ImageDraw.Draw(c)
-    for y in range(170, h - 10, 30):
-        draw.line((w // 2 - 90, y, w // 2 + 90, y), fill=(30, 36, 50, 255), width=2)
+    shaft = [(w // 2 - 90, h - 10), (w // 2 - 72, 170), (w // 2 + 72, 170), (w // 2 + 90, h - 10)]
+    _fill(c, shaft, STONE, 71, (24, 14))
+    # The shaft is round: darker towards either side.
+    mask = Image.new("L", size, 0)
+    ImageDraw.Draw(mask).polygon(shaft, fill=255)
+    across = Image.linear_gradient("L").rotate(90, expand=True).resize((180, h)).point(
+        lambda v: int(abs(v - 128) * 0.9))
+    shade = Image.new("L", size, 0)
+    shade.paste(across, (w // 2 - 90, 0))
+    shade = Image.composite(shade, Image.new("L", size, 0), mask)
+    c = Image.composite(Image.new("RGBA", size, (16, 12, 10, 255)), c, shade)
     _outline(c, shaft)
-    roof = [(w // 2 - 100, 160), (w // 2, 0), (w // 2 + 100, 160)]
-    _fill(c, roof, ((60, 30, 80), (120, 70, 160)), 72, (12, 12))
+    # Battlements on a jutting ring of stone.
+    ring = (w // 2 - 92, 150, w // 2 + 92, 176)
+    _fill(c, ring, STONE, 73, (10, 8))
+    _outline(c, ring, 2)
+    for k in range(5):
+        x = w // 2 - 92 + k * 40
+        merlon = (x, 126, x + 24, 150)
+        _fill(c, merlon, STONE, 74 + k, (8, 8))
+        _outline(c, merlon, 2)
+    roof = [(w // 2 - 70, 128), (w // 2, 0), (w // 2 + 70, 128)]
+    _fill(c, roof, SLATE, 72, (10, 10))
+    draw = ImageDraw.Draw(c)
+    for y in range(24, 128, 16):
+        half = 70 * y // 128
+        draw.line((w // 2 - half, y, w // 2 + half, y), fill=(30, 36, 50, 255), width=1)
     _outline(c, roof)
-    for y in range(190, h - 120, 90):
-        _windows(c, [(w // 2 - 18, y, w // 2 + 18, y + 50)], COOL)
-    # A glow at the top of the tower.
-    glow = Image.new("L", size, 0)
-    ImageDraw.Draw(glow).ellipse((w // 2 - 40, 150, w // 2 + 40, 230), fill=160)
-    light = Image.new("RGBA", size, COOL + (0,))
-    light.putalpha(glow.filter(ImageFilter.GaussianBlur(14)))
-    c = Image.alpha_composite(c, light)
-    _door(c, w // 2 - 32, h - 10, 64, 100, (40, 44, 60))
+    for y in (196, 264):
+        _windows(c, [(w // 2 - 16, y, w // 2 + 16, y + 44)])
+    _door(c, w // 2 - 32, h - 10, 64, 100, (52, 30, 14))
     return _ground_shadow(c, (w // 2 - 140, h - 25, w // 2 + 140, h + 10))
 
 
@@ -373,5 +388,48 @@ BUILDINGS = {
 }
 
 
+def road(size):
+    """The town's road, a piece the strip lays end to end: packed earth under a fringe of grass, two worn ruts and
+    scattered stones. Its ends match, so that the pieces meet without a seam."""
+    w, h = size
+    overlap = 96
+    wide = (w + overlap, h)
+    earth = _texture(wide, ((120, 92, 60), (168, 136, 96)), 131, (40, 14))
+    grain = _texture(wide, ((96, 72, 46), (150, 120, 84)), 132, (6, 4))
+    earth = Image.blend(earth, grain, 0.35)
+    draw = ImageDraw.Draw(earth)
+    for rut in (0.45, 0.72):
+        y = round(h * rut)
+        shade = Image.new("L", wide, 0)
+        ImageDraw.Draw(shade).rectangle((0, y - 5, wide[0], y + 5), fill=70)
+        earth = Image.composite(Image.new("RGB", wide, (70, 50, 32)), earth, shade.filter(ImageFilter.GaussianBlur(4)))
+    draw = ImageDraw.Draw(earth)
+    stones = random.Random(133)
+    for _ in range(160):
+        x, y, r = stones.randrange(wide[0]), stones.randrange(26, h - 4), stones.choice((1, 1, 2, 2, 3))
+        grey = stones.randrange(70, 130)
+        draw.ellipse((x - r, y - r, x + r, y + r), fill=(grey + 10, grey, grey - 14))
+    # Grass along the top edge, in blades of uneven height.
+    grass = Image.new("L", wide, 0)
+    blades = ImageDraw.Draw(grass)
+    for x in range(0, wide[0], 3):
+        tall = 10 + (x * 7919) % 13
+        blades.line((x, 0, x + (x % 5) - 2, tall), fill=255, width=3)
+    earth = Image.composite(paint.vertical_gradient(wide, (64, 104, 40), (40, 70, 28)), earth, grass)
+    road_picture = earth.convert("RGBA").crop((0, 0, w, h))
+    # The last columns fade into the first, so that the right end continues into the left.
+    tail = earth.convert("RGBA").crop((w, 0, w + overlap, h))
+    ramp = Image.linear_gradient("L").rotate(90, expand=True).resize((overlap, h))
+    head = road_picture.crop((0, 0, overlap, h))
+    road_picture.paste(Image.composite(head, tail, ramp), (0, 0))
+    return road_picture
+
+
+# The road's piece, which the strip repeats along its length.
+ROAD = ("images/town/road.png", (1088, 150))
+
+
 def buildings():
-    return {name: painter(size) for name, (painter, size) in BUILDINGS.items()}
+    pictures = {name: painter(size) for name, (painter, size) in BUILDINGS.items()}
+    pictures[ROAD[0]] = road(ROAD[1])
+    return pictures

@@ -1,5 +1,6 @@
 """Checks of the content builder: bad input stops it with the file and the name, and layouts come out right.
 Run: python3 -m unittest discover -s content/tests"""
+import re
 import shutil
 import sys
 import tempfile
@@ -11,7 +12,7 @@ HERE = Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(HERE))
 
 from builder import art, goods_icons, layout_binary, layout_file, layout_items, layouts, names, theme  # noqa: E402
-from builder import theme_marks  # noqa: E402
+from builder import theme_icons, theme_marks  # noqa: E402
 from builder.context import BuildError, Context, load_yaml  # noqa: E402
 
 
@@ -166,6 +167,27 @@ class Layouts(unittest.TestCase):
                 - {f_id: 7002, f_module: test, f_text: Things}
                 - {f_id: 7003, f_module: test, f_text: Go on}
             """,
+            "layouts/Test/UITall.yaml": """\
+                style: window
+                size: [1000, 700]
+                title: 7002
+                body: []
+            """,
+            "layouts/Test/UITallPage.yaml": """\
+                style: screen
+                lies_over: Test/UITall
+                body:
+                  - frame: inset
+                    size: [300, 200]
+                    at: [500, 120]
+            """,
+            "layouts/Test/UIPlainPage.yaml": """\
+                style: screen
+                body:
+                  - frame: inset
+                    size: [300, 200]
+                    at: [500, 120]
+            """,
             "layouts/Test/UIList.yaml": """\
                 style: popup
                 size: [500, 460]
@@ -200,6 +222,27 @@ class Layouts(unittest.TestCase):
         self.assertNotIn("normalPicture", shield["props"])
         self.assertEqual(panel["props"]["position"], (640, 360))
         self.assertEqual(panel["props"]["contentSize"], (500, 460))
+
+    def test_a_window_nearly_as_tall_as_the_screen_stands_lower_by_whole_points_to_keep_its_ribbon_whole(self):
+        output = self.pack.compile()
+        root = decode((output / "20130603/Files/Test/UITall.ccbi").read_bytes())
+        shield, shadow, panel = root["children"][:3]
+        ribbon = next(child for child in panel["children"] if child["kind"] == "Scale9Sprite")
+        ribbon_top = ribbon["props"]["position"][1] + ribbon["props"]["contentSize"][1] / 2
+        height = panel["props"]["contentSize"][1]
+        x, y = panel["props"]["position"]
+        self.assertLessEqual(y - height / 2 + ribbon_top, 720, "the ribbon under the screen's top")
+        self.assertGreaterEqual(y - height / 2, 0, "the foot above the screen's bottom")
+        self.assertEqual((x, y), (640, int(y)), "moved by whole points, which the tutorial's steps lie over")
+        self.assertEqual(shadow["props"]["position"][1] - y, -10, "the shadow moves with the panel")
+        # A window that fits stands in the middle.
+        small = decode((output / "20130603/Files/Test/UIList.ccbi").read_bytes())["children"][2]
+        self.assertEqual(small["props"]["position"], (640, 360))
+        # A page laid over the window's body goes down with it, or the window's tabs would slip under the page.
+        page, plain = (decode((output / f"20130603/Files/Test/{name}.ccbi").read_bytes())["children"][0]
+                       for name in ("UITallPage", "UIPlainPage"))
+        self.assertEqual(plain["props"]["position"][1] - page["props"]["position"][1], 360 - y)
+        self.assertEqual(page["props"]["position"][0], plain["props"]["position"][0])
 
     def test_captions_carry_their_text_ids_beside_their_wording(self):
         output = self.pack.compile()
@@ -308,12 +351,15 @@ class GoodsPictures(unittest.TestCase):
         return found
 
     def test_goods_of_different_kinds_never_share_a_picture(self):
-        goods = self.rows("t_goods_model", "goods/goods.yaml", "goods/equipment.yaml", "goods/arena.yaml")
+        goods = self.rows("t_goods_model", "goods/goods.yaml", "goods/equipment.yaml", "goods/arena.yaml",
+                          "goods/recharge_goods.yaml")
         seen = {}
         for row in goods:
+            # The grades of one gift ("VIP 1 Chest" ... "VIP 10 Chest") are one kind.
+            kind = re.sub(r"\d+", "#", row["f_name"])
             with self.subTest(good=row["f_name"]):
-                self.assertFalse(row["f_icon_id"] in seen, f"looks like {seen.get(row['f_icon_id'])}")
-                seen[row["f_icon_id"]] = row["f_name"]
+                self.assertIn(seen.get(row["f_icon_id"], kind), (kind,), f"looks like {seen.get(row['f_icon_id'])}")
+                seen.setdefault(row["f_icon_id"], kind)
         drawn = set(goods_icons.DRAWN)
         self.assertEqual(drawn - set(seen), set(), "drawn pictures no good shows")
         pack = Pack({})
@@ -333,11 +379,13 @@ class GoodsPictures(unittest.TestCase):
         return sorted(range(3), key=lambda k: -means[k])
 
     def test_the_goods_that_stand_for_a_money_look_like_its_mark(self):
-        """A month card's day pays diamonds among its goods, and the medal store shows the medals held as their goods:
-        a pile of gold coins and a necklace read as other moneys beside the diamond and the medal of the prices."""
+        """A month card's day pays diamonds among its goods, every "You received" names silver as its goods, and the
+        medal store shows the medals held as their goods: a pile of gold coins, a stack of blue coins and a necklace
+        read as other moneys beside the diamond, the silver coin and the medal of the prices."""
         marks = theme_marks.money_marks()
         goods = {r["f_name"]: r for r in self.rows("t_goods_model", "goods/goods.yaml", "goods/arena.yaml")}
-        for name, mark in (("Diamond", "UI_Main_Icon_Coin_1.png"), ("Arena Medal", "UI_Main_Icon_Coin_1001.png")):
+        for name, mark in (("Diamond", "UI_Main_Icon_Coin_1.png"), ("Silver Coin", "UI_Main_Icon_Coin_2.png"),
+                           ("Arena Medal", "UI_Main_Icon_Coin_1001.png")):
             with self.subTest(goods=name):
                 icon = goods[name]["f_icon_id"]
                 self.assertIn(icon, goods_icons.DRAWN)
@@ -352,6 +400,69 @@ class GoodsPictures(unittest.TestCase):
         for kind, shown in pictures.items():
             self.assertEqual(len(shown), 1, f"element {kind}: {sorted(shown)}")
         self.assertEqual(len({next(iter(shown)) for shown in pictures.values()}), len(pictures))
+
+
+class CombatNumbers(unittest.TestCase):
+    def test_the_pieces_of_a_fight_number_leave_no_gap_between_them(self):
+        """A number over a figure is set piece by piece, each as far on as its picture is wide: a picture wider than
+        its ink spreads "-27" into "- 2 7"."""
+        pictures = theme_marks.combat_numbers()
+        pieces = [name for name in pictures if re.fullmatch(r"effect_(bj|jy|zm|duoshan|zq|ls)_(\d|jia|jian)\.png", name)]
+        self.assertGreaterEqual(len(pieces), 6 * 10 + 4)
+        for name in pieces:
+            with self.subTest(piece=name):
+                left, _, right, _ = pictures[name].getchannel("A").getbbox()
+                self.assertEqual(left, 0)
+                self.assertEqual(pictures[name].width, right)
+
+
+class ThemeSources(unittest.TestCase):
+    def test_every_module_the_theme_draws_with_is_among_what_redraws_it(self):
+        """An edit to any module that draws the theme's pictures draws its sheets again, not only to some."""
+        import re
+
+        source = Path(theme.__file__).read_text()
+        modules = set(re.findall(r"^from \.(\w+) import", source, re.M))
+        modules |= {name.strip() for line in re.findall(r"^from \. import (.+)$", source, re.M)
+                    for name in line.split(",")}
+        drawn = {HERE / "builder" / f"{name}.py" for name in modules - {"context", "names", "sources"}}
+        self.assertIn(HERE / "builder/theme_icons.py", drawn)
+        self.assertLessEqual(drawn, {path.resolve() for path in theme.drawing_sources()})
+
+
+class ItemMarks(unittest.TestCase):
+    def test_a_treasures_exclusive_mark_is_its_own_not_the_badge_that_calls_to_look(self):
+        """A treasure made for one hero wears a mark that says so; the red "!" badge says something new waits, which
+        on another player's treasure the player can do nothing about."""
+        marks = theme_marks.marks()
+        self.assertIn("UI_Mark_Exclusive.png", marks)
+
+        def sprites(items):
+            for item in items or []:
+                if isinstance(item, dict):
+                    if "sprite" in item:
+                        yield item.get("member", ""), item["sprite"]
+                    for value in item.values():
+                        if isinstance(value, list):
+                            yield from sprites(value)
+
+        for name in ("UIItemClick", "UIItemClickSlider"):
+            flags = [picture for member, picture in sprites(load_yaml(HERE / f"layouts/Action/{name}.yaml")["body"])
+                     if member.endswith("TreasureFlag")]
+            with self.subTest(slot=name):
+                self.assertEqual(flags, ["UI_Mark_Exclusive.png"])
+
+
+class HeadBacks(unittest.TestCase):
+    def test_a_head_back_is_a_dim_ground_a_bare_face_stands_out_on(self):
+        """Most faces are drawn without a ground of their own: the head back behind them is dim, with the
+        quality's colour in it, never a bright fill of that colour."""
+        from PIL import ImageStat
+
+        for name, back in theme_icons.head_backs().items():
+            with self.subTest(back=name):
+                ground = back.convert("RGB").crop((16, 16, 80, 80)).convert("L")
+                self.assertLess(ImageStat.Stat(ground).mean[0], 80)
 
 
 class MedalMarks(unittest.TestCase):
@@ -555,6 +666,25 @@ class Sheets(unittest.TestCase):
                     self.assertEqual(texture.getpixel(point), colour, f"{name} at {point}")
         finally:
             shutil.rmtree(folder)
+
+
+class NoticeBand(unittest.TestCase):
+    def test_the_bands_middle_stands_no_taller_than_its_ends(self):
+        """A speaker's line and a screen notice sit in a band of a rounded end, a stretched middle and the end
+        turned: where the middle meets an end, both are solid over the same rows, and neither has empty rows that
+        the sheet's trim would take, so that stretched to one height they stay one height."""
+        from builder import theme_frames
+
+        pictures = theme_frames.tip_backs()
+        end, middle = pictures["UI_Tips_Back_Left.png"], pictures["UI_Tips_Back_Middle.png"]
+        self.assertEqual(end.size, middle.size)
+        for name, picture in pictures.items():
+            with self.subTest(picture=name):
+                box = picture.getbbox()
+                self.assertEqual((box[1], box[3]), (0, picture.height), "rows the sheet would trim")
+        inner = end.width - 1
+        solid = [y for y in range(end.height) if end.getpixel((inner, y))[3] > 200]
+        self.assertEqual(solid, [y for y in range(middle.height) if middle.getpixel((0, y))[3] > 200])
 
 
 class Maps(unittest.TestCase):

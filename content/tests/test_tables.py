@@ -9,6 +9,7 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(HERE))
 
+from builder import generated_rows  # noqa: E402
 from builder.context import load_yaml  # noqa: E402
 
 TABLES = HERE / "tables"
@@ -59,6 +60,43 @@ class Words(unittest.TestCase):
                     with self.subTest(where=f"{table} {row.get(key)} {column}"):
                         self.assertNotRegex(str(row.get(column, "")), player_level)
 
+    def test_a_quality_and_an_occupation_go_by_one_name_on_every_screen(self):
+        """The quality names the recruit and the sale's question give (qualities 1-6) are the words of the hero,
+        line-up and treasure filters and of the sale by quality; the four occupations are named alike in the roster,
+        its filter, the line-up, its filter and the role's creation."""
+        texts = {row["f_id"]: row["f_text"] for row in rows("t_language_flash")}
+        quality_names = (900144, 900143, 900142, 900141, 900140, 900139)
+        screens = {"hero filter": 910503, "line-up filter": 910534, "hero treasure filter": 910652,
+                   "bag treasure filter": 910751}
+        for quality, name in enumerate(quality_names):
+            for screen, first in screens.items():
+                with self.subTest(quality=quality + 1, screen=screen):
+                    self.assertEqual(texts[first + quality], texts[name])
+            with self.subTest(quality=quality + 1, screen="sale by quality"):
+                self.assertEqual(texts[910772 + 2 * quality], texts[name])
+        occupations = {"roster": 926002, "hero filter": 910497, "line-up": 927003, "line-up filter": 910528}
+        for occupation in range(4):
+            for screen, first in occupations.items():
+                with self.subTest(occupation=occupation + 1, screen=screen):
+                    self.assertEqual(texts[first + occupation], texts[900307 + occupation])
+
+    def test_a_treasure_is_described_in_the_same_words_wherever_it_is_opened(self):
+        """A hero's treasure popup, the bag's item window and a ranking's treasure lookup caption a treasure's
+        owner, its free wear, its score and its attributes alike."""
+        texts = {row["f_id"]: row["f_text"] for row in rows("t_language_flash")}
+        captions = {"owner": (910642, 910729, 910852), "anyone": (910643, 910730, 910853),
+                    "score": (910644, 910732, 910851), "attributes": (910638, 910733, 910854)}
+        for caption, (hero, bag, ranking) in captions.items():
+            with self.subTest(caption=caption):
+                self.assertEqual(texts[bag], texts[hero])
+                self.assertEqual(texts[ranking], texts[hero])
+
+    def test_a_skills_level_need_names_the_players_level(self):
+        """The skill page's required level is held against the player's level, not the hero's: its caption says
+        so, as the arena's does."""
+        texts = {row["f_id"]: row["f_text"] for row in rows("t_language_flash")}
+        self.assertEqual(texts[910609].rstrip(":"), texts[910089].rstrip(":"))
+
     def test_a_window_has_the_name_of_the_button_that_opens_it(self):
         texts = {row["f_id"]: row["f_text"] for row in rows("t_language_flash")}
         stores = {row["f_id"]: row["f_title"] for row in rows("t_view_store")}
@@ -71,6 +109,37 @@ class Words(unittest.TestCase):
             with self.subTest(button=button):
                 self.assertEqual(button, window)
 
+
+    def test_one_thing_goes_by_one_word_wherever_it_shows(self):
+        """A reward waiting in any list is claimed by the same word; a legion's donated figure, which grows by what
+        its members devote and which the donation ranking calls "Donated:", is called so in every list that shows
+        it; and another player's card has one title wherever it opens."""
+        texts = {row["f_id"]: row["f_text"] for row in rows("t_language_flash")}
+        for claim in (910020, 910953, 911015, 911018, 910918, 910003):
+            with self.subTest(text=claim):
+                self.assertEqual(texts[claim], "Claim")
+        for donated in (910304, 910306, 910323, 910302, 942002):
+            with self.subTest(text=donated):
+                self.assertRegex(texts[donated], r"^Donat(ed|ion rank):$")
+        # Another player's card, opened from the rankings or from the legion.
+        self.assertEqual(texts[910335], texts[944010])
+
+    def test_a_refused_daily_limit_speaks_of_the_limit_not_of_what_was_given(self):
+        """Devoting more than a day's limit at once is refused: the refusal says what the limit is, and does not tell
+        a player who gave nothing that they gave it all already."""
+        texts = {row["id"]: row["f_text"] for row in rows("t_language")}
+        for refusal, limit in ((943102, "100,000 silver"), (943103, "20 seals")):
+            with self.subTest(text=refusal):
+                self.assertIn(limit, texts[refusal])
+                self.assertNotRegex(texts[refusal], r"\b(already|have devoted)\b")
+
+    def test_the_answer_book_answers(self):
+        """A player holds a question in mind and asks the book: each of its pages is an answer, never a question."""
+        pages = rows("t_answerbook")
+        self.assertGreaterEqual(len(pages), 3, "a day's three asks can meet three answers")
+        for page in pages:
+            with self.subTest(page=page["f_id"]):
+                self.assertNotRegex(page["f_question"], r"\?\s*$")
 
 class Keepers(unittest.TestCase):
     def test_a_keeper_wears_a_persons_face(self):
@@ -216,6 +285,13 @@ class Roads(unittest.TestCase):
                 with self.subTest(chapter=chapter["f_id"]):
                     self.assertEqual(owner.setdefault(reward, section), section, f"reward {reward}")
 
+    def test_a_band_of_foes_stands_in_one_scene_only(self):
+        """A place has foes of its own: the same band is not met again, by its name, on another scene's ground."""
+        home = {}
+        for scene, team in sorted(self.placed):
+            with self.subTest(band=self.teams[team]["f_names"], scene=self.scenes[scene]["f_name"]):
+                self.assertEqual(home.setdefault(team, scene), scene)
+
     def test_the_foes_a_chapter_names_are_among_those_it_meets(self):
         """"Goblins guard the gate" fights goblins: every kind of foe a chapter's text names is one of its
         stages' members."""
@@ -230,6 +306,72 @@ class Roads(unittest.TestCase):
                     with self.subTest(chapter=instance["f_name"], foe=foe):
                         if re.search(rf"\b{foe}s?\b", text):
                             self.assertIn(foe, met, text)
+
+    def chapter_grounds_and_foes(self):
+        grounds, foes = set(), set()
+        for chapters in self.roads.values():
+            for chapter in chapters:
+                scenes, teams = self.stages(self.instances[chapter["f_instance_id"]])
+                grounds.update(scenes)
+                foes.update(teams)
+        return grounds, foes
+
+    def test_an_instance_outside_the_story_opens_on_a_ground_and_foes_of_its_own(self):
+        """The Silver Seam is not fought on chapter 1's road against its goblins: every instance of the instance
+        screen opens on a ground no chapter plays and no other instance opens on, against foes of its own. The first
+        road, walked again to hear its story, is the one that is the chapter's road."""
+        grounds, foes = self.chapter_grounds_and_foes()
+        seen = {"ground": {}, "foes": {}}
+        for view in rows("t_instance_view"):
+            if view["f_instance_id"] == 500001 or view["f_instance_id"] not in self.instances:
+                continue  # the first road, and the tower's floors, which the plan below makes
+            instance = self.instances[view["f_instance_id"]]
+            scenes, teams = self.stages(instance)
+            with self.subTest(instance=instance["f_name"]):
+                for scene, team in zip(scenes, teams):
+                    self.assertIn((scene, team), self.placed, "a foe its scene does not hold")
+                self.assertNotIn(scenes[0], grounds, f"a chapter's ground, {self.scenes[scenes[0]]['f_name']}")
+                self.assertNotIn(teams[0], foes, f"a chapter's foes, {self.teams[teams[0]]['f_names']}")
+                for kind, value in (("ground", scenes[0]), ("foes", teams[0])):
+                    self.assertNotIn(value, seen[kind], f"the {kind} of {seen[kind].get(value)}")
+                    seen[kind][value] = instance["f_name"]
+
+    def test_the_foe_an_instance_is_named_for_shows_on_its_detail(self):
+        """The detail shows the first member of the first team: The Minotaur Bridge shows its minotaur, not a
+        skeleton mage, whenever the first team holds the foe the instance's name names."""
+        named = [chapter["f_instance_id"] for chapters in self.roads.values() for chapter in chapters]
+        named += [view["f_instance_id"] for view in rows("t_instance_view") if view["f_instance_id"] in self.instances]
+        for instance_id in named:
+            instance = self.instances[instance_id]
+            team = self.teams[self.stages(instance)[1][0]]
+            members = [int(m or 0) for m in str(team["f_members"]).split(",")] if team["f_members"] else []
+            shown = self.models[members[0]]["f_name"].lower() if members and members[0] else ""
+            held = " ".join(self.models[m]["f_name"].lower() for m in members if m)
+            for foe in self.FOES:
+                if re.search(rf"\b{foe}s?\b", instance["f_name"].lower()) and foe in held:
+                    with self.subTest(instance=instance["f_name"], foe=foe):
+                        self.assertIn(foe, shown)
+
+    def test_no_tower_floor_looks_like_the_two_below_it(self):
+        """Floors 1 and 3 do not show the same foe and the same rewards: each floor's first foes and its reward's
+        goods and silver differ from those of the two floors below it."""
+        plan = load_yaml(TABLES / "world" / "tower.yaml")["generate"]
+        floors, rewards = {}, {}
+        for table, row in generated_rows.generate(plan, "tower.yaml"):
+            if table == "t_instance":
+                floors.setdefault(row["f_difficulty"], []).append(row)
+            elif table == "t_game_reward":
+                rewards[row["f_reward_id"]] = row
+        for difficulty, instances in floors.items():
+            looks = []
+            for row in instances:
+                reward = rewards[row["f_reward_id"]]
+                looks.append((self.stages(row)[1][0], (reward["f_goods"], reward["f_silver"])))
+            for floor in range(2, len(looks)):
+                for below in (floor - 1, floor - 2):
+                    with self.subTest(difficulty=difficulty, floor=floor + 1, below=below + 1):
+                        self.assertNotEqual(looks[floor][0], looks[below][0], "the same foes")
+                        self.assertNotEqual(looks[floor][1], looks[below][1], "the same rewards")
 
 
 if __name__ == "__main__":
