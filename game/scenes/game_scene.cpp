@@ -59,10 +59,13 @@ constexpr Events::CallbackEventID kEvents[] = {
     Events::CE_NET_RECONNECTED, Events::CE_TO_LOGIN_SCENE_AFTER_LOGOUT,
 };
 
+// The town's scene id, which is also its music's.
+constexpr int kTownScene = 400000;
+
 // Music by scene type; -1 for none.
 int musicOfType(int type) {
     switch (type) {
-        case 0: return 400000;
+        case 0: return kTownScene;
         case 1:
         case 6:
         case 7: return 430004;
@@ -264,9 +267,14 @@ void GameScene::initUIMain() {
     DataManager* data = DataManager::getInstance();
     // A first game opens on its story, and the activity centre waits for the story's end (the chapters open it).
     const bool story = data->getIsGameFist();
-    Events::raise(Events::MainUiOpen{.mode = sceneId_ == 400000 ? 0 : sceneId_ == 430002 ? -1 : 1});
+    Events::raise(Events::MainUiOpen{.mode = sceneId_ == kTownScene ? 0 : sceneId_ == 430002 ? -1 : 1});
     data->setIsGameFist(false);
-    if (StaticVariable::s_uEnterSceneCount == 1 && !story) {
+    // The arrival's opening of the activity centre waits for the town: a login that takes up a battle where it stood
+    // fights it uncovered, and the centre opens when the player comes home. The scene's id tells the town, since an
+    // instance entered straight from the login has no scene type of its own yet.
+    if (StaticVariable::s_uEnterSceneCount == 1 && !story) StaticVariable::s_bActivityCentreWaits = true;
+    if (StaticVariable::s_bActivityCentreWaits && sceneId_ == kTownScene) {
+        StaticVariable::s_bActivityCentreWaits = false;
         data->setTypeHF(2);
         Events::raise(Events::CE_ACTIVITY_LIST_REQUEST);
     }
@@ -512,7 +520,7 @@ void GameScene::populate() {
     DataManager* data = DataManager::getInstance();
     // A scene the loading did not type (an instance's) fights as its row says.
     int type = data->getSceneType();
-    if (type == 0 && sceneId_ != 400000) {
+    if (type == 0 && sceneId_ != kTownScene) {
         T_SCENE row;
         row.id = sceneId_;
         if (DBManager* db = DBManager::getInstance()) db->queryScene(row);

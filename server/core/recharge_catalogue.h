@@ -26,12 +26,12 @@ inline constexpr std::int32_t kMonthCardDays = 30;
 // The month card comes first: the client leaves the first product out while the month card is switched off.
 inline constexpr Product kProducts[] = {
     {"month", 250, 300, "Month Card", true, 94800, 200447, 1},
-    {"tier1", 60, 60, "60 Diamonds", false, 94801, 200023, -1},
-    {"tier2", 300, 300, "300 Diamonds", false, 94802, 200023, 0},
-    {"tier3", 680, 680, "680 Diamonds", false, 94803, 200023, -1},
-    {"tier4", 1'280, 1'280, "1280 Diamonds", false, 94804, 200023, 1},
-    {"tier5", 3'280, 3'280, "3280 Diamonds", false, 94805, 200023, -1},
-    {"tier6", 6'480, 6'480, "6480 Diamonds", false, 94806, 200023, 2},
+    {"tier1", 60, 60, "60 Diamonds", false, 94801, 200448, -1},
+    {"tier2", 300, 300, "300 Diamonds", false, 94802, 200448, 0},
+    {"tier3", 680, 680, "680 Diamonds", false, 94803, 200448, -1},
+    {"tier4", 1'280, 1'280, "1280 Diamonds", false, 94804, 200448, 1},
+    {"tier5", 3'280, 3'280, "3280 Diamonds", false, 94805, 200448, -1},
+    {"tier6", 6'480, 6'480, "6480 Diamonds", false, 94806, 200448, 2},
 };
 
 // The gift packs of the activity centre that money buys, each once.

@@ -210,6 +210,9 @@ std::vector<std::int32_t> shownMonsters(Context& context, const std::optional<T_
     return ids;
 }
 
+// The health a side of an idle battle holds for each point of its fighting power.
+constexpr std::int64_t kHealthPerPower = 10;
+
 // An idle battle: the server decides it by the main line-up's fighting power against the chapter's recommendation.
 void idle(Context& context, const CGChapterGuaJi& request) {
     const std::int64_t role = context.link.roleId;
@@ -241,9 +244,16 @@ void idle(Context& context, const CGChapterGuaJi& request) {
     answer.chapterId = chapter->id;
     answer.playerFightPowerValue = static_cast<std::int32_t>(std::min<std::int64_t>(power, INT32_MAX));
     answer.monsterFightPowerValue = static_cast<std::int32_t>(needed);
-    // Damage dealt in proportion to the powers, the loser's side cut short.
-    answer.playerHarmValue = static_cast<std::int32_t>(std::min<std::int64_t>(power * 10, INT32_MAX));
-    answer.monsterHarmValue = static_cast<std::int32_t>(std::min<std::int64_t>(needed * 10, INT32_MAX));
+    // The winner deals the loser's whole health; the loser, cut short, deals the winner's health by the square of the
+    // powers' ratio: the more one-sided the fight, the less.
+    const std::int64_t winner = std::max(power, needed), loser = std::min(power, needed);
+    const std::int64_t whole = loser * kHealthPerPower;
+    const std::int64_t cutShort = winner > 0 ? whole * loser / winner : 0;
+    const auto harm = [](std::int64_t value) {
+        return static_cast<std::int32_t>(std::min<std::int64_t>(value, INT32_MAX));
+    };
+    answer.playerHarmValue = harm(power >= needed ? whole : cutShort);
+    answer.monsterHarmValue = harm(power >= needed ? cutShort : whole);
     if (power < needed) {
         answer.verdict = VERDICT_LOST;
         // The whole line-up fell; of the monsters the report shows, the line-up's share of the power fell first.

@@ -61,7 +61,7 @@ struct KeyOffer {
 };
 constexpr std::int32_t kGoldKey = 370002;
 constexpr std::array kKeyOffers = {
-    KeyOffer{1, 1, 30, 0, -1, 200210}, KeyOffer{2, 5, 140, 1, 0, 200210}, KeyOffer{3, 10, 270, 3, 2, 200210},
+    KeyOffer{1, 1, 30, 0, -1, 200452}, KeyOffer{2, 5, 140, 1, 0, 200452}, KeyOffer{3, 10, 270, 3, 2, 200452},
 };
 
 std::int64_t today(Context& context) {

@@ -104,6 +104,28 @@ TEST_F(Achievements, StarsBelowTheGradeAreLitAndItsOwnOnceTheRewardIsReady) {
     }
 }
 
+// A row is as tall as the fifth of the list that is its cell, so its border is whole, and its stars stand inside it.
+TEST_F(Achievements, ARowFitsItsCellAndKeepsItsStarsInsideItsBorder) {
+    file(9000104, 3);
+    open();
+    UIAchievementBar* row = firstRow();
+    ASSERT_NE(row, nullptr);
+    const auto box = [](const engine::Node* node) {
+        const engine::Vec2 low = node->convertToWorldSpace({0, 0});
+        const engine::Vec2 high = node->convertToWorldSpace({node->contentSize().width, node->contentSize().height});
+        return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+    };
+    const float cellHeight = logic->screen()->table->contentSize().height / 5.0f;
+    EXPECT_LE(row->contentSize().height, cellHeight) << "the list cuts the row's top";
+    const engine::Rect frame = box(row);
+    constexpr float kBorder = 4;
+    for (int k = 1; k <= 4; ++k) {
+        const engine::Rect star = box(row->star(4, k));
+        EXPECT_LE(star.maxY(), frame.maxY() - kBorder) << "star " << k << " pokes over the border";
+        EXPECT_GE(star.minX(), frame.minX() + kBorder) << "star " << k;
+    }
+}
+
 TEST_F(Achievements, ProgressIsCappedAtTheValueToReachAndThePointsBarFollowsThePoints) {
     file(9000201, 1, 15);
     data()->setAchievementPoint(30);

@@ -198,4 +198,47 @@ TEST_F(ActivityDailyTest, TheCountdownShowsTheFirstGiftNotTakenAndOpensOnlyWhenA
     EXPECT_EQ(heard(Events::CE_SHARE_STATE_REFRESH), 1u);
 }
 
+
+engine::Rect worldBox(const engine::Node* node) {
+    const engine::Vec2 low = node->convertToWorldSpace({0, 0});
+    const engine::Vec2 high = node->convertToWorldSpace({node->contentSize().width, node->contentSize().height});
+    return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
+// The six days of a calendar row spread over the row, as far from its right end as from its left, and the chain's
+// time stands on the line that announces it, right after "The next comes in:".
+TEST_F(ActivityDailyTest, TheCalendarsDaysSpreadOverTheirRowAndTheChainsTimeFollowsItsLine) {
+    calendar(30, 0, 0);
+    settle();
+    ASSERT_NE(logic->signInPage(), nullptr);
+    const engine::Rect list = worldBox(logic->signInPage()->list);
+    std::vector<engine::Rect> days;
+    for (int d = 1; d <= 6; ++d) {
+        ASSERT_TRUE(shown(day(d))) << d;
+        days.push_back(worldBox(day(d)));
+    }
+    for (std::size_t k = 1; k < days.size(); ++k) {
+        EXPECT_NEAR(days[k].minX() - days[k - 1].maxX(), days[1].minX() - days[0].maxX(), 1) << "day " << k + 1;
+    }
+    EXPECT_NEAR(days.front().minX() - list.minX(), list.maxX() - days.back().maxX(), 8)
+        << "the row is packed to one side";
+
+    activities()->countDown.clear();
+    Ref<ActivityCountDownItemData> gift = ActivityCountDownItemData::create();
+    gift->setGoodsStr("330001#1");
+    activities()->countDown.push_back(gift);
+    activities()->setCountDownTime(525);
+    logic->onClickButtonCallBack_UIActivityCountdownLookupBtn(nullptr, {});
+    frame();
+    UICountdownLookup* lookup = logic->countdownLookup();
+    ASSERT_NE(lookup, nullptr);
+    ASSERT_TRUE(lookup->descLabel01 && lookup->count);
+    EXPECT_EQ(lookup->descLabel01->lineCount(), 1) << "the line breaks before the time it announces";
+    const engine::Rect line = worldBox(lookup->descLabel01), time = worldBox(lookup->count);
+    EXPECT_EQ(lookup->descLabel01->horizontalAlignment(), engine::HAlign::Right);
+    EXPECT_GE(time.minX(), line.maxX());
+    EXPECT_LE(time.minX() - line.maxX(), 16) << "the time stands apart from its line";
+    EXPECT_NEAR(time.center().y, line.center().y, 6) << "the time stands on another line";
+}
+
 }  // namespace

@@ -74,7 +74,7 @@ TEST_F(ActivityPurchaseTest, TheDaysRechargeCentresItsGoodsAndItsButtonRecharges
         const char* title;
         bool enabled;
     };
-    for (const Case& c : {Case{0, "Recharge", true}, Case{1, "Take", true}, Case{2, "Claimed", false}}) {
+    for (const Case& c : {Case{0, "Recharge", true}, Case{1, "Claim", true}, Case{2, "Claimed", false}}) {
         SCOPED_TRACE(int(c.state));
         record.setState(c.state);
         logic->initUIActivityDayRecharge();

@@ -270,4 +270,23 @@ TEST_F(ArenaTest, TheCombatLogTellsWinsFromLossesAndLeadsToTheOpponentsCard) {
     EXPECT_EQ(logic->combatLog(), nullptr);
 }
 
+// A fight of the log fills its cell, a fifth of the table high and the table's width, so its border is whole and it
+// runs to the list's side.
+TEST_F(ArenaTest, ACombatLogRowFillsItsCell) {
+    engine::Ref<ArenaCombatLog> fight(ArenaCombatLog::create());
+    fight->setName("Morric");
+    fight->setHeadId(100001);
+    arena()->combatLog.push_back(fight);
+    Events::raise(Events::CE_ARENA_COMBAT_LOG_RECEIVED);
+    frame();
+    ASSERT_NE(logic->combatLog(), nullptr);
+    CustomTableView* table = logic->combatLog()->list;
+    auto* row = rowOf<UIArenaNewCombatLogBar>(table->dataSource()->tableCellAtIndex(*table, 0));
+    ASSERT_NE(row, nullptr);
+    const engine::Size cell = table->dataSource()->cellSizeForTable(*table);
+    EXPECT_LE(row->contentSize().height, cell.height) << "the table cuts the row's top";
+    EXPECT_GE(row->contentSize().width, cell.width - 6) << "the row stops short of its list's side";
+    EXPECT_LE(row->contentSize().width, cell.width);
+}
+
 }  // namespace

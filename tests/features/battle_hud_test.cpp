@@ -114,8 +114,9 @@ public:
         param.i4 = type;
         Events::EventInterface::ExecuteCallbackEvent(Events::CE_ATTACK_TARGET_CHANGED, &param);
     }
-    // Another player's team of one, Brenna (55) with her hero 551 (head 100005, grade 7), alive and targeted.
-    static world::OtherPlayer* targetBrenna() {
+    // Another player's team of one, Brenna (55) with her hero 551 (head 100005, grade 7), alive and targeted. She
+    // comes into the scene as the server announces a player, beside the own team.
+    world::OtherPlayer* targetBrenna() {
         engine::Ref<OtherPlayerData> player = OtherPlayerData::create();
         player->setId(55);
         player->setName("Brenna");
@@ -125,9 +126,9 @@ public:
         hero->setGrade(7);
         hero->setMaxHp(1000);
         player->heroes.emplace_back(hero);
-        world::OtherPlayer* other = world::FightManager::getInstance().getOtherPlayer(55);
-        other->initPlayer(player.get());
-        other->reviveFollower(551, 1000, 0, 1);
+        player->setPosition({8, 34});
+        game->population()->otherPlayerIntoScene(player.get());
+        auto* other = static_cast<world::OtherPlayer*>(world::FightManager::getInstance().getCurrentPlayer(55));
         target(55, world::kPlayerTeam);
         return other;
     }

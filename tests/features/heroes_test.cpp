@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/scene/nine_slice_sprite.h"
 #include "game/core/events/event_payloads.h"
 #include "game/core/switches/static_variable.h"
 #include "game/core/text/language.h"
@@ -331,6 +332,31 @@ TEST_F(HeroesTest, NoPageOfTheDetailScreenCoversPreviousOrNext) {
         }
         EXPECT_GT(checked, 0) << "the page shows";
     }
+}
+
+TEST_F(HeroesTest, TheTreasureListLiesOverTheHeroPanelInsideTheWindow) {
+    hero(kCorin, 1);
+    DataManager::getInstance()->getPlayerData(true)->setGrade(10);
+    openDetail(kCorin, kPageTreasure);
+    frame(30);  // the window's opening timeline has ended
+    logic->showTreasureLeft();
+    frame();
+    UIMemberTreasure* page = logic->treasureState().page.get();
+    ASSERT_TRUE(page && page->listNode->isVisible());
+    const engine::Node* panel = logic->detailScreen()->avatar.get();
+    while (panel && !dynamic_cast<const engine::NineSliceSprite*>(panel)) panel = panel->parent();
+    ASSERT_TRUE(panel) << "the hero's portrait sits in a framed panel";
+    const engine::Node* list = nullptr;
+    for (const auto& child : page->listNode->children())
+        if (dynamic_cast<const engine::NineSliceSprite*>(child.get())) list = child.get();
+    ASSERT_TRUE(list) << "the list has a frame of its own";
+    // The list takes the hero panel's place: neither runs past the other, so no strip of the panel shows and the
+    // list stays inside the window's frame.
+    const engine::Rect under = worldBox(panel), over = worldBox(list);
+    EXPECT_NEAR(over.minX(), under.minX(), 2);
+    EXPECT_NEAR(over.maxX(), under.maxX(), 2);
+    EXPECT_NEAR(over.minY(), under.minY(), 2);
+    EXPECT_NEAR(over.maxY(), under.maxY(), 2);
 }
 
 TEST_F(HeroesTest, TheLongestFactionStaysOnOneLineClearOfTheRace) {

@@ -302,6 +302,21 @@ TEST_F(IdleTest, TheEnemiesWalkInOneLineKeepingTheirDistanceInsteadOfCrowding) {
         EXPECT_GE(walking[i] - walking[i - 1], 45) << "a figure is some 45 points wide: " << walking[i];
 }
 
+// The enemies are knocked away where their middles pass 380 on their line at y 120: the hero who strikes stands on
+// that line one figure short of it, so that each enemy walks up to the blow, and the rest of the team behind.
+TEST_F(IdleTest, TheHeroWhoStrikesStandsOnTheEnemiesLineWhereTheyAreKnockedAway) {
+    open(0, 4, 60);
+    const engine::Node* striker = logic->getSpriteNode(true, 0);
+    ASSERT_NE(striker, nullptr);
+    EXPECT_FLOAT_EQ(striker->position().y, logic->getSpriteNode(false, 0)->position().y);
+    EXPECT_FLOAT_EQ(striker->position().y, 120);
+    const float gap = 380 - striker->position().x;
+    EXPECT_GE(gap, 40) << "the enemy knocked away stands clear of the hero";
+    EXPECT_LE(gap, 60) << "and within a figure's width of it";
+    for (int i = 1; i < UIHangAni01::kSlots; ++i)
+        EXPECT_LT(logic->getSpriteNode(true, i)->position().x, striker->position().x) << i;
+}
+
 // The skirmish's box is a frame whose line runs 1 to 3 points inside its edge. The clip cuts a figure that walks in
 // from the right or flies off at the top on the frame's inner side, so that no figure is drawn across the line; the
 // enemies start on the line they walk in again on.

@@ -46,6 +46,20 @@ public:
         return shown;
     }
 
+    // The first section's task ids, as its reply brings them: the tasks of its first two chapters are running.
+    static void holdFirstSectionsTasks() {
+        DBManager* database = DBManager::getInstance();
+        std::map<int, int> states;
+        for (const int chapter : {600001, 600002}) {
+            T_TASK task;
+            task.target = std::to_string(chapter);
+            database->queryTaskByTarget(task);
+            ASSERT_GT(task.id, 0) << chapter;
+            states[task.id] = 1;
+        }
+        DataManager::getInstance()->addSectionWithTaskids(1, states);
+    }
+
     SentFrames sent;
 };
 
@@ -119,16 +133,7 @@ TEST_F(InstanceBarTest, ARowPickAndTheDifficultyButtonsChooseWhatTheBattleJoins)
 
 // A chapter not won yet shows its first-clear task's reward in place of its stars, once the section's task ids are in.
 TEST_F(InstanceBarTest, UnwonChaptersOfTheSectionsTasksShowTheirFirstClearReward) {
-    DBManager* database = DBManager::getInstance();
-    std::map<int, int> states;
-    for (const int chapter : {600001, 600002}) {
-        T_TASK task;
-        task.target = std::to_string(chapter);
-        database->queryTaskByTarget(task);
-        ASSERT_GT(task.id, 0) << chapter;
-        states[task.id] = 1;
-    }
-    DataManager::getInstance()->addSectionWithTaskids(1, states);
+    ASSERT_NO_FATAL_FAILURE(holdFirstSectionsTasks());
     enter(600001, 3, 1);
     enter(600002, 0, 1);
     showBar(1, UIInstanceLogic::kNormal, 301, 0);
@@ -374,4 +379,33 @@ TEST_F(InstanceBarTest, RewardSlotsKeepAGapBetweenThemInsideTheList) {
             EXPECT_GE(boxes[i].minX() - boxes[i - 1].maxX(), 6.0f) << "slots " << i - 1 << " and " << i;
         }
     }
+}
+
+// A locked row of the first section, as the first start shows it: its padlock stands inside the row's border and right
+// of the stamina cost, and the first-clear reward keeps clear of the longest name.
+TEST_F(InstanceBarTest, ALockedRowKeepsItsLockInsideItsBorderAndItsNameClearOfTheFirstClearReward) {
+    ASSERT_NO_FATAL_FAILURE(holdFirstSectionsTasks());
+    enter(600001, 0, 1);
+    showBar(1, UIInstanceLogic::kNormal, 301, 0);
+    frame();
+    const std::vector<UIInstanceBarScrollView*> shown = rows();
+    ASSERT_GE(shown.size(), 2u);
+    UIInstanceBarScrollView* row = shown[1];
+    ASSERT_TRUE(row->enterLevelNode->isVisible()) << "the second chapter is locked";
+    ASSERT_TRUE(row->taskRewardNode->isVisible());
+    EXPECT_EQ(row->name->string(), "The Minotaur Bridge");
+    const auto worldBox = [](const engine::Node& node) {
+        const engine::Vec2 low = node.convertToWorldSpace({0, 0});
+        const engine::Vec2 high = node.convertToWorldSpace({node.contentSize().width, node.contentSize().height});
+        return engine::Rect(low, engine::Size(high.x - low.x, high.y - low.y));
+    };
+    const engine::Rect whole = worldBox(*row), lock = worldBox(*row->enterLevelNode);
+    const engine::Rect cost = worldBox(*row->spCount), name = worldBox(*row->name);
+    const engine::Rect reward = worldBox(*row->taskRewards[0]);
+    // The row's frame stands 8 in from its sides and 3 from its top, inside a border 8 wide, at the row's scale.
+    const float scale = whole.size.width / row->contentSize().width;
+    EXPECT_LE(lock.maxX(), whole.maxX() - 16 * scale) << "the lock inside the row's right border";
+    EXPECT_LE(lock.maxY(), whole.maxY() - 11 * scale) << "the lock under the row's top border";
+    EXPECT_GE(lock.minX(), cost.maxX() + 2) << "the lock clear of the stamina cost";
+    EXPECT_GE(reward.minX(), name.maxX() + 8) << "the first-clear reward clear of the name";
 }

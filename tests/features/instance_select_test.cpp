@@ -177,6 +177,19 @@ TEST_F(InstanceSelectTest, RowsShowTheirCostRoomsAndTheLimitsThatKeepThePlayerOu
         EXPECT_EQ(row->mask->isVisible(), c.veiled) << c.instanceId;
         EXPECT_EQ(row->enterLevel->isVisible(), c.veiled) << c.instanceId;
         EXPECT_TRUE(row->enterLevelNode->isVisible()) << "no entry is known yet";
+        if (!c.veiled) continue;
+        // The limits are written on the veil's right part, clear of the row's number and name.
+        const auto box = [](const engine::Node& node) {
+            const engine::Vec2 low = node.convertToWorldSpace({0, 0});
+            const engine::Vec2 high = node.convertToWorldSpace({node.contentSize().width, node.contentSize().height});
+            return engine::Rect(low, engine::Size(high.x - low.x, high.y - low.y));
+        };
+        for (const engine::Label* limit : {row->enterLevelWord.get(), row->enterLevel.get()}) {
+            for (const engine::Label* title : {row->number.get(), row->name.get()}) {
+                EXPECT_GE(box(*limit).minX(), box(*title).maxX())
+                    << c.instanceId << ": \"" << limit->string() << "\" over \"" << title->string() << "\"";
+            }
+        }
     }
 
     // With a starting hero the trials list only the first tier's.

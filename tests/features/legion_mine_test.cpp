@@ -164,6 +164,22 @@ TEST_F(LegionMineTest, MemberRowsShowPostsAndOnlyOfficersOpenAnotherMembersSetti
     }
 }
 
+// The officer's three choices for a member are written alike: none in smaller letters than the others.
+TEST_F(LegionMineTest, AMembersChoicesShareOneLetterSize) {
+    legionOf(L::kPostPresident, 2);
+    open();
+    logic->onClickButtonCallBack_UILegionMemberScrollViewCheckBtn(memberRow(1)->checkBtn, {});
+    UILegionMemberSetting* setting = logic->memberSetting();
+    ASSERT_NE(setting, nullptr);
+    std::vector<float> sizes;
+    for (engine::ControlButton* button : {setting->seatBtn.get(), setting->viceBtn.get(), setting->removeBtn.get()}) {
+        ASSERT_TRUE(button && button->titleLabel()) << "each choice is a button with its words";
+        sizes.push_back(button->titleLabel()->fontSize());
+    }
+    EXPECT_EQ(sizes[0], sizes[2]) << "Make President beside Remove";
+    EXPECT_EQ(sizes[1], sizes[2]) << "Make Vice-President beside Remove";
+}
+
 TEST_F(LegionMineTest, ApprovalsOpenWhenAskedAndAnAgreementFetchesTheLegionOnClosing) {
     legionOf(L::kPostPresident, 0);
     open();
@@ -243,6 +259,20 @@ TEST_F(LegionMineTest, ThePlayerCardShowsTheProfilesHeroesAndTheArenaAsksForOneA
     // A head in a list asks for its player's card; stand-ins have negative ids.
     logic->callBackPlayerInfo1(engine::box(-101));
     EXPECT_EQ(sent.of<Packets::CGPlayerMessage>().back().characterId, -101);
+}
+
+// The card gives a player's arena place, and a player without one is called unranked, as legions are, not "0".
+TEST_F(LegionMineTest, ThePlayerCardsArenaPlaceIsANumberOrUnranked) {
+    legionOf(L::kPostMember, 1);
+    open();
+    for (auto [code, shown] : {std::pair{12, "12"}, {0, "Unranked"}}) {
+        Ref<PlayerMessageData> profile = PlayerMessageData::create();
+        profile->setName("Maren");
+        profile->setArenaCode(code);
+        Events::raise(Events::PlayerMessageReceived{.card = profile});
+        ASSERT_NE(logic->playerCard(), nullptr);
+        EXPECT_EQ(logic->playerCard()->arenaCode->string(), shown) << code;
+    }
 }
 
 TEST_F(LegionMineTest, TheBoardShowsWritersPostsAndPostsTheLabelsTextCutToItsBytes) {

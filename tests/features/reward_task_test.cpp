@@ -289,4 +289,30 @@ TEST_F(RewardTaskTest, TheBattlesEndIsSignedAndOnlyANonNothingResultReopensThePa
     EXPECT_EQ(sent.frames.size(), before) << "without its block nothing is signed";
 }
 
+// A task's row is whole in the cell of either list, a quarter of the list high, and Publish stands under the published
+// list's frame, clear of its border.
+TEST_F(RewardTaskTest, RowsFitTheirCellsAndPublishStandsUnderItsList) {
+    list(2) = {task(11, 1, 300)};
+    list(1) = {task(21, 1, 50)};
+    openOn(UIRewardTaskLogic::kHall);
+    logic->showUIItem(UIRewardTaskLogic::kPublished);
+    frame();
+    const auto box = [](const engine::Node* node) {
+        const engine::Vec2 low = node->convertToWorldSpace({0, 0});
+        const engine::Vec2 high = node->convertToWorldSpace({node->contentSize().width, node->contentSize().height});
+        return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+    };
+    UIRewardTaskPublish* published = logic->publishPage();
+    ASSERT_NE(published, nullptr);
+    for (CustomTableView* table : {logic->hallPage()->list.get(), published->list.get()}) {
+        UIRewardTaskBar* bar = row(table, 0);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_LE(bar->contentSize().height, table->contentSize().height * 0.25f) << table->name() << " cuts its row";
+    }
+    const engine::Rect frame = box(published->list->parent()->parent());
+    const engine::Rect publish = box(published->publishBtn);
+    EXPECT_LE(publish.maxY(), frame.minY()) << "Publish straddles the list's border";
+    EXPECT_GE(publish.minY(), box(published).minY()) << "Publish leaves its page";
+}
+
 }  // namespace

@@ -513,7 +513,7 @@ TEST_F(TowerTest, AnIdleRunsReportMarksTheHeroesAndMonstersThatFell) {
     };
     const Case cases[] = {
         {true, {10002}, {}, {false, true, false}, {true, true, true}},
-        {false, {10001, 10002, 10003}, {800003}, {true, true, true}, {true, false, true}},
+        {false, {10001, 10002, 10003}, {800003}, {true, true, true}, {false, true, true}},
         {false, {10001, 10002, 10003}, {}, {true, true, true}, {false, false, false}},
     };
     for (const Case& c : cases) {

@@ -5,6 +5,7 @@
 #include "engine/render/image.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/scene/nine_slice_sprite.h"
+#include "game/core/events/event_payloads.h"
 #include "game/core/events/event_system.h"
 #include "game/core/switches/static_variable.h"
 #include "game/data/model/data_manager.h"
@@ -207,6 +208,20 @@ TEST(TownNamesTest, ANameRisesTheLeastThatClearsTheNamesPlacedBeforeIt) {
         {{at(0, 100, 0), at(60, 160, 30), at(40, 140, 5)}, {0, 0, 53}},      // over the first, then over the second
     };
     for (const Case& c : cases) EXPECT_EQ(nameLifts(c.spans, 8), c.lifts) << c.spans.size() << " names";
+}
+
+// A player who rises a level reads the new level under the own figure at once, as the head beside it does, not only
+// when the server next lists the players walking the town.
+TEST_F(TownPackTest, TheOwnFiguresNameTakesANewLevelAtOnce) {
+    Events::EVENTPARAM town;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_MAIN_UI_OPEN, &town);
+    ASSERT_TRUE(logic()->scrollLayer());
+    walkers({{100002, "Brenna", 7, 100003}});
+    EXPECT_EQ(names(), (std::vector<std::string>{"Lv.3 Aldric", "Lv.7 Brenna"}));
+    DataManager::getInstance()->getPlayerData(true)->setGrade(4);
+    Events::raise(Events::PlayerDataChanged{.kind = UIMainLogic::UI_TYPE_MAIN_REFRESH_PLAYER});
+    EXPECT_EQ(logic()->townHud()->MainPlayerHead->level->string(), "4");
+    EXPECT_EQ(names(), (std::vector<std::string>{"Lv.4 Aldric", "Lv.7 Brenna"}));
 }
 
 TEST_F(TownPackTest, FiguresThatWalkTogetherHaveTheirNamesStackedAndApartOnOneLine) {
@@ -604,3 +619,44 @@ TEST_F(TownPackTest, TheStaminaOfferAsksWithTheServersFiguresAndOnlyOkBuys) {
 }
 
 }  // namespace
+
+// The bar of stamina, diamonds and silver as the town opens: each icon inside the bar's riveted border, and icon,
+// figure and "+" standing on the bar's middle line, the stamina's count-down under its figure and inside the bar.
+TEST_F(TownPackTest, TheTopBarStandsEachIconFigureAndButtonOnItsMiddleInsideItsBorder) {
+    Events::EVENTPARAM town;
+    town.i0 = UIMainLogic::UI_TYPE_MAIN_TOWN;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_MAIN_UI_OPEN, &town);
+    UIMain* hud = logic()->townHud();
+    ASSERT_TRUE(hud);
+    frame(1);
+    const auto worldBox = [](const Node& node) {
+        const Vec2 low = node.convertToWorldSpace({0, 0});
+        const Vec2 high = node.convertToWorldSpace({node.contentSize().width, node.contentSize().height});
+        return Rect(low, Size(high.x - low.x, high.y - low.y));
+    };
+    const auto middle = [](const Rect& box) { return box.minY() + box.size.height / 2; };
+    const Rect bar = worldBox(*hud->UIMainCoinLayer);
+    constexpr float kBorder = 6;
+    struct Group {
+        Node* icon;
+        Node* figure;
+        Node* button;
+    };
+    const Group groups[] = {{hud->MainAddEnergyIcon, hud->MainEnergyDefaultLabel, hud->MainAddEnergyButton},
+                            {hud->MainAddMoneyIcon, hud->MainMoneyLabel, hud->MainAddMoneyButton},
+                            {hud->MainAddCoinBt, hud->MainCoinLabel, hud->MainAddCoinButton}};
+    for (const Group& group : groups) {
+        const Rect icon = worldBox(*group.icon), figure = worldBox(*group.figure), button = worldBox(*group.button);
+        const std::string& name = group.icon->name();
+        EXPECT_GE(icon.minX(), bar.minX() + kBorder) << name << " inside the bar";
+        EXPECT_LE(button.maxX(), bar.maxX() - kBorder) << name << "'s + inside the bar";
+        EXPECT_NEAR(middle(icon), middle(bar), 2) << name << " on the bar's middle";
+        EXPECT_NEAR(middle(button), middle(bar), 2) << name << "'s + on the bar's middle";
+        EXPECT_NEAR(middle(figure), middle(icon), 3) << name << "'s figure level with it";
+        EXPECT_GE(figure.minX(), icon.maxX()) << name << "'s figure after it";
+    }
+    const Rect countDown = worldBox(*hud->MainEnergyRecoverTimeBack);
+    const Rect stamina = worldBox(*hud->MainEnergyDefaultLabel);
+    EXPECT_GE(countDown.minY(), bar.minY()) << "the count-down inside the bar";
+    EXPECT_LE(countDown.maxY(), stamina.minY() + 3) << "the count-down under the stamina";
+}

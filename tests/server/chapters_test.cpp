@@ -357,12 +357,12 @@ TEST_F(Chapters, AnIdleBattleIsDecidedAndPaidByTheServer) {
     EXPECT_EQ(decoded<GCShowMsg>(client.receive(ID_GC_SHOW_MSG)).showMsgId, Prompt::kChapterLocked);
 }
 
-// An idle battle's report names who fell. A win: every monster the report shows (the first team placed in the
-// instance's first scene) and, by the stars, the weakest heroes; a loss: the whole line-up, and the line-up's share of
-// the power of those monsters.
+// An idle battle's report names who fell and the damage each side dealt. A win: every monster the report shows (the
+// first team placed in the instance's first scene) and, by the stars, the weakest heroes; a loss: the whole line-up,
+// and the line-up's share of the power of those monsters.
 TEST_F(Chapters, AnIdleBattleNamesTheHeroesAndMonstersThatFell) {
     constexpr std::int32_t kGoblin = 800001;                    // the first chapter's pack is three of them
-    constexpr std::int32_t kMinotaur = 800002, kMage = 800003;  // the second's: "800003,800002,800003"
+    constexpr std::int32_t kMinotaur = 800002, kMage = 800003;  // the second's: "800002,800003,800003"
     const GatewayLogin login = registerAndLogIn("morfa");
     GameClient client(server->gamePort());
     ASSERT_NO_FATAL_FAILURE(createRole(client, login, "Morfa1", 10004));
@@ -377,6 +377,10 @@ TEST_F(Chapters, AnIdleBattleNamesTheHeroesAndMonstersThatFell) {
     EXPECT_TRUE(won.thirdRewards.empty()) << "three stars: every hero stood";
     EXPECT_EQ(std::vector<std::int32_t>(won.fourthRewards.begin(), won.fourthRewards.end()),
               (std::vector<std::int32_t>{kGoblin, kGoblin, kGoblin}));
+    // The winner deals the loser's whole health, ten times its power; the loser deals less, cut short.
+    EXPECT_EQ(won.playerHarmValue, 10 * won.monsterFightPowerValue);
+    EXPECT_LT(won.monsterHarmValue, won.playerHarmValue);
+    EXPECT_LT(won.monsterHarmValue, 10 * won.monsterFightPowerValue) << "the monsters fell before their time";
 
     // Alone, Aldric is too weak for the second chapter.
     CGRankLined alone;
@@ -392,7 +396,9 @@ TEST_F(Chapters, AnIdleBattleNamesTheHeroesAndMonstersThatFell) {
     ASSERT_EQ(lost.verdict, VERDICT_LOST) << lost.playerFightPowerValue << " against " << lost.monsterFightPowerValue;
     EXPECT_EQ(std::vector<std::int32_t>(lost.thirdRewards.begin(), lost.thirdRewards.end()),
               std::vector<std::int32_t>{10001});
-    const std::vector<std::int32_t> shown{kMage, kMinotaur, kMage};
+    EXPECT_EQ(lost.monsterHarmValue, 10 * lost.playerFightPowerValue);
+    EXPECT_LT(lost.playerHarmValue, 10 * lost.playerFightPowerValue) << "the line-up fell before its time";
+    const std::vector<std::int32_t> shown{kMinotaur, kMage, kMage};
     const auto share =
         static_cast<std::ptrdiff_t>(3 * std::int64_t{lost.playerFightPowerValue} / lost.monsterFightPowerValue);
     ASSERT_GT(share, 0);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/render/sprite_frame_cache.h"
+#include "engine/scene/nine_slice_sprite.h"
 #include "game/ui/icons/battle_portrait.h"
 #include "game/ui/icons/hero_icons.h"
 #include "game/ui/icons/icon_classes.h"
@@ -239,4 +240,62 @@ TEST_F(IconsPackTest, ARosterCellsRecruitedMarkStandsUnderTheCell) {
     EXPECT_LE(mark.origin.x + mark.size.width, whole.origin.x + whole.size.width) << "within the cell's width";
 }
 
+// A line-up card's power stands at its top on a dark plate drawn under it, as the level and stars stand at its foot,
+// so that the face beneath never blurs it.
+TEST_F(IconsPackTest, ALineUpCardsPowerStandsOnAPlateAtItsTop) {
+    LayoutAudit audit = auditLayout(std::string(kFolder) + "UICharacterClickGroup.ccbi");
+    auto* card = dynamic_cast<UICharacterClickGroup*>(audit.root.get());
+    ASSERT_NE(card, nullptr);
+    card->initView(kHead, 3, 12, 1, 1, 461, 1, owner, &Owner::onClick, nullptr);
+    ASSERT_TRUE(card->power && card->power->isVisible());
+    EXPECT_EQ(card->power->string(), "461");
+    const auto box = [](const Node* node) {
+        const Vec2 low = node->convertToWorldSpace({0, 0});
+        const Vec2 high = node->convertToWorldSpace({node->contentSize().width, node->contentSize().height});
+        return Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+    };
+    const Rect whole = box(card);
+    const Vec2 middle = box(card->power).center();
+    EXPECT_GE(middle.y, whole.maxY() - whole.size.height / 4) << "the power stands in the card's top quarter";
+    bool plated = false;
+    for (const auto& child : card->children()) {
+        if (child.get() == card->power.get()) break;
+        if (dynamic_cast<NineSliceSprite*>(child.get()) && child->isVisible() && box(child.get()).contains(middle) &&
+            child->opacity() > 0)
+            plated = true;
+    }
+    EXPECT_TRUE(plated) << "the power stands bare on the face";
+}
+
 }  // namespace
+
+// A count of five characters ("20.0K") ends inside the slot's frame, against its right edge as a single figure does.
+TEST_F(IconsPackTest, ALongCountStaysInsideItsSlot) {
+    const auto textBox = [](const Label* label) {
+        const auto& pens = label->characterPositions();
+        const std::string& text = label->string();
+        const float right = pens.back().x + label->font()->metrics(static_cast<char32_t>(text.back())).advance;
+        const Vec2 low = label->convertToWorldSpace({pens.front().x, 0});
+        const Vec2 high = label->convertToWorldSpace({right, 0});
+        return std::pair{low.x, high.x};
+    };
+    for (const char* name : {"UIItemClick.ccbi", "UIItemClickSlider.ccbi", "UIItemClickSliderSignIn.ccbi"}) {
+        SCOPED_TRACE(name);
+        LayoutAudit audit = auditLayout(std::string(kFolder) + name);
+        ASSERT_TRUE(audit.root);
+        Icons::ItemLook* look = nullptr;
+        if (auto* slot = dynamic_cast<UIItemClick*>(audit.root.get())) look = &slot->look;
+        if (auto* slot = dynamic_cast<UIItemClickSlider*>(audit.root.get())) look = &slot->look;
+        if (auto* slot = dynamic_cast<UIItemClickSliderSignIn*>(audit.root.get())) look = &slot->look;
+        ASSERT_TRUE(look && look->count && look->frame);
+        look->setNumber(20000);
+        ASSERT_EQ(look->count->string(), "20.0K");
+        const Vec2 frameLow = look->frame->convertToWorldSpace({0, 0});
+        const Vec2 frameHigh = look->frame->convertToWorldSpace({look->frame->contentSize().width, 0});
+        const auto [left, right] = textBox(look->count.get());
+        EXPECT_GE(left, frameLow.x);
+        EXPECT_LE(right, frameHigh.x - 4) << "the count ends inside the frame's rim";
+        look->setNumber(7);
+        EXPECT_NEAR(textBox(look->count.get()).second, right, 1) << "a short count ends where a long one does";
+    }
+}

@@ -48,6 +48,7 @@ namespace StaticVariable {
     X(bool, s_bGuideShop, false) \
     X(bool, s_bGuideGetKa, false) \
     X(unsigned, s_uEnterSceneCount, 0u) \
+    X(bool, s_bActivityCentreWaits, false) \
     X(unsigned, s_uTestModeLevel, 0u)
 
 // Resource-update marks, kept with the resource configuration store; OnResetOther clears them.

@@ -31,6 +31,9 @@ public:
         return eventTable(onEvent(Events::CE_UI_DELETE_ALL, &L::onDeleteAll),
                           onEvent(Events::CE_FACTION_BATTLE_ENROLL_SHOW, &L::onEnrollShow),
                           onEvent(Events::CE_FACTION_BATTLE_ENROLL_HIDE, &L::onEnrollHide),
+                          // The window is the town's: it goes as the player leaves for the war's field, rather than
+                          // stay in being, out of every scene, until the next time it opens.
+                          onEvent(Events::CE_CAMP_ENTER, &L::onEnrollHide),
                           onEvent(Events::CE_FACTION_BATTLE_SHOW, &L::onBattleShow),
                           onEvent(Events::CE_FACTION_BATTLE_UPDATE, &L::onBattleUpdate),
                           onEvent(Events::CE_FACTION_BATTLE_SITUATION_RECEIVED, &L::onSituationReceived),

@@ -391,7 +391,8 @@ void UILegionLogic::initPlayerMessage(PlayerMessageData* profile) {
     setText(card->followerNum, fmt::format("{}/{}", profile->getFollowerNum(), model().getFollowerDatas().size()));
     setText(card->lastLogin, lastTimeText(profile->getLastLoginTime()));
     setText(card->legionName, profile->getGonghuiName().empty() ? text(TEXT_NONE) : profile->getGonghuiName());
-    setText(card->arenaCode, fmt::format("{}", profile->getArenaCode()));
+    // No arena place is 0: such a player is unranked, as a legion without a place is.
+    setText(card->arenaCode, rankingText(profile->getArenaCode()));
     setText(card->power, fmt::format("{}", profile->getPower()));
     DBManager* database = DBManager::getInstance();
     for (std::size_t k = 0; k < card->heroes.size(); ++k) {

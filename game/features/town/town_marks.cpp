@@ -351,6 +351,7 @@ Events::EVENT_EXE UIMainLogic::onPlayerChanged(Events::EventInfo& info) {
     const auto changed = Events::unpack<Events::PlayerDataChanged>(info.param);
     refreshUIMain(changed ? changed->kind : UI_TYPE_MAIN_REFRESH_PLAYER);
     refreshUIPlayerInfo();
+    if (town_.scroll) town_.scroll->renameOwnPlayer();
     return Events::EVENT_EXE_DONE;
 }
 

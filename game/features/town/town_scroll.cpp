@@ -139,6 +139,10 @@ void UIMainScrollLayer::addPlayersWalk() {
     if (foreground_) walkers_.refresh(foreground_->playerNode);
 }
 
+void UIMainScrollLayer::renameOwnPlayer() {
+    if (foreground_) walkers_.renameOwn(foreground_->playerNode);
+}
+
 void UIMainScrollLayer::onEnter() {
     engine::Layer::onEnter();
     engine::TouchDispatcher::instance().add(this, kTouchPriority, false);

@@ -120,6 +120,8 @@ public:
     bool clickBtn(engine::Vec2 world);
     // Brings the walking figures in line with the server's list of walking players.
     void addPlayersWalk();
+    // The own figure's name follows the player's level at once, not at the next list of walking players.
+    void renameOwnPlayer();
 
     UIMainScroll* foreground() const { return foreground_; }
     engine::Node* background() const { return background_; }

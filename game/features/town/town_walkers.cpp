@@ -318,6 +318,13 @@ void TownWalkers::keepNamesApart() {
     for (std::size_t i = 0; i < shown.size(); ++i) shown[i]->setNameLift(lifts[i]);
 }
 
+void TownWalkers::renameOwn(engine::Node* strip) {
+    auto* own = strip ? dynamic_cast<TownWalker*>(strip->childByTag(TownWalker::kOwnTag)) : nullptr;
+    if (!own) return;
+    const PlayerData* me = DataManager::getInstance()->getPlayerData(true);
+    own->showName(me->getGrade(), me->getName(), true);
+}
+
 void TownWalkers::walkOwnTo(engine::Node* strip, float x) {
     if (auto* own = strip ? dynamic_cast<TownWalker*>(strip->childByTag(TownWalker::kOwnTag)) : nullptr) {
         own->walkTo(std::clamp(x, 0.f, kOwnReach));

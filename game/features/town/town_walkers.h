@@ -87,6 +87,8 @@ private:
 class TownWalkers {
 public:
     void refresh(engine::Node* strip);
+    // The own figure's name takes the player's level and name as they are now.
+    void renameOwn(engine::Node* strip);
     // The own figure walks to x of the strip, clamped to the road.
     void walkOwnTo(engine::Node* strip, float x);
     // Stacks the names of figures that walk close, so that no two are drawn over each other; the own name stays low.
