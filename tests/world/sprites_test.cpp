@@ -326,6 +326,8 @@ TEST(Players, SearchSizesRevivalsAndTheTeamsPassives) {
     Ref<FollowerData> mine = FollowerData::create();
     mine->setFollowerId(11);
     own->setHeroes({mine, mine});
+    own->reviveFollower(11, 0, 0, 1);
+    EXPECT_EQ(fight.getCurrentFollower(11), nullptr) << "no leader: the own team has fallen";
     addFighter(fight, *own, 10, 1, 500);
     own->reviveFollower(11, 0, 0, 1);
     EXPECT_EQ(heard.events.size(), 1u);
