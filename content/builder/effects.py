@@ -16,8 +16,8 @@ FACE_TURNS = 4
 FACE_STEP = 0.25  # seconds a face's frame shows
 SPARK = "images/effect/particle_spark.png"  # drawn by theme.files()
 
-# Particle effects the world hands out by kind: each an emitter (and maybe an effect sheet stepping once) at `at` of a
-# root of `size`, under an autoplay timeline of the layout's name. Speeds are points a second, angles degrees.
+# Particle effects the world hands out by kind: each an effect sheet stepping once and an emitter at `at` of a root of
+# `size`, under an autoplay timeline of the layout's name. Speeds are points a second, angles degrees.
 PARTICLE_LAYOUTS = {
     # The marker where the player taps the map: its centre at (256, 256), so the map places the root 256 points
     # down and to the left of the tapped point.
@@ -27,14 +27,6 @@ PARTICLE_LAYOUTS = {
                     "angle": 90.0, "angleVariance": 180.0, "speed": 55.0, "speedVariance": 20.0,
                     "gravity": (0.0, 40.0), "positionVariance": (14.0, 6.0), "startSize": 16.0, "endSize": 4.0,
                     "startColor": (150, 220, 255, 255), "endColor": (60, 140, 255, 0)},
-    },
-    # Sparks where a projectile lands, centred on the root.
-    "huoxing": {
-        "folder": "20130323/effpic", "size": (0.0, 0.0), "at": (0.0, 0.0), "effect": None,
-        "emitter": {"maxParticles": 36, "emissionRate": 240.0, "duration": 0.15, "life": 0.45, "lifeVariance": 0.15,
-                    "angle": 90.0, "angleVariance": 180.0, "speed": 150.0, "speedVariance": 60.0,
-                    "gravity": (0.0, -260.0), "positionVariance": (4.0, 4.0), "startSize": 14.0, "endSize": 3.0,
-                    "startColor": (255, 230, 150, 255), "endColor": (255, 90, 20, 0)},
     },
 }
 EMITTER_TYPES = {int: "int", float: "float", tuple: "point"}
@@ -52,22 +44,15 @@ def emitter_node(settings, at):
 
 
 def particle_layout(context, name, entry, effects):
-    """The root, an effect sheet stepping once when the entry names one, and the emitter on top."""
-    if entry["effect"]:
-        sheet = f"images/effect/{entry['effect']}_1.plist"
-        drawn = sheets.frames_of(context.output / sheet)
-        frame_names = sorted(drawn, key=lambda f: int(f.rsplit("_", 1)[1][:-4]))
-        root, timelines = effect_layout(name, name, sheet, frame_names, sheets.frame_size(context.output / sheet,
-                                        frame_names[0]), frame_time(effects[entry["effect"]]))
-        root.children[0].set("position", "point", entry["at"])
-        # Nobody binds the sheet of a particle effect by name: the world only places and restarts the whole.
-        root.children[0].member = ""
-    else:
-        # A plain layer: the layout has no class of its own.
-        root = Node("Layer", "Layer")
-        root.set("anchorPoint", "point", (0.0, 0.0))
-        root.set("position", "point", (0.0, 0.0))
-        timelines = [Timeline(name, entry["emitter"]["duration"] + entry["emitter"]["life"])]
+    """The root, the effect sheet stepping once, and the emitter on top."""
+    sheet = f"images/effect/{entry['effect']}_1.plist"
+    drawn = sheets.frames_of(context.output / sheet)
+    frame_names = sorted(drawn, key=lambda f: int(f.rsplit("_", 1)[1][:-4]))
+    root, timelines = effect_layout(name, name, sheet, frame_names, sheets.frame_size(context.output / sheet,
+                                    frame_names[0]), frame_time(effects[entry["effect"]]))
+    root.children[0].set("position", "point", entry["at"])
+    # Nobody binds the sheet of a particle effect by name: the world only places and restarts the whole.
+    root.children[0].member = ""
     root.set("contentSize", "size", entry["size"])
     root.children.append(emitter_node(entry["emitter"], entry["at"]))
     return root, timelines
@@ -149,8 +134,8 @@ def build(context):
     for name, entry in PARTICLE_LAYOUTS.items():
         target = names.layout_path(entry["folder"], name)
         claims.claim(target, f"particle layout {name}")
-        sheet = f"images/effect/{entry['effect']}_1.plist" if entry["effect"] else None
-        key = digest(entry, [context.output / sheet] if sheet else [], HERE, Path(layout_binary.__file__))
+        sheet = f"images/effect/{entry['effect']}_1.plist"
+        key = digest(entry, [context.output / sheet], HERE, Path(layout_binary.__file__))
         if up_to_date(context, target, key):
             continue
         root, timelines = particle_layout(context, name, entry, effects)

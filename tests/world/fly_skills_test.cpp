@@ -6,6 +6,7 @@
 #include "combat_fixture.h"
 #include "engine/layout/timeline_player.h"
 #include "engine/render/sprite_frame_cache.h"
+#include "engine/scene/particle_system.h"
 #include "game/world/combat/fight_manager.h"
 #include "game/world/effects/skill_effects_view.h"
 #include "tests/data/database_fixture.h"
@@ -178,7 +179,7 @@ TEST(FlySkillFrames, NamesComeFromTheRowsName) {
     EXPECT_EQ(FlySkills::frameNameOf("short"), "");
 }
 
-// Drawn: the sprite rides its record, leaves with it, and the view plays the hit's animation and sparks.
+// Drawn: the sprite rides its record, leaves with it, and the view plays the hit's animation and no particles.
 class DrawnFlySkills : public FlySkillsTest {
 protected:
     void SetUp() override {
@@ -215,6 +216,13 @@ protected:
         }
         return nullptr;
     }
+    // Whether a particle system burns anywhere under the node.
+    static bool burns(const engine::Node& node) {
+        for (engine::Node* child : node.children()) {
+            if (dynamic_cast<engine::ParticleSystem*>(child) || burns(*child)) return true;
+        }
+        return false;
+    }
     std::unique_ptr<engine::Surface> surface;
 };
 
@@ -246,7 +254,7 @@ TEST_F(DrawnFlySkills, SpritesFollowTheirProjectilesAndHitsShow) {
     EXPECT_EQ(sprite->parent(), nullptr);
     EXPECT_EQ(target->getHp(), 950);
     EXPECT_EQ(view.shownAnimations(), 1);
-    EXPECT_EQ(view.shownSparks(), 1);
+    EXPECT_FALSE(burns(*layer));
     // The hit's animation plays on the target, not at the caster.
     const engine::Node* hit = playing(*layer, 70001);
     ASSERT_NE(hit, nullptr);
@@ -262,7 +270,7 @@ TEST_F(DrawnFlySkills, SpritesFollowTheirProjectilesAndHitsShow) {
     view.detach();
 }
 
-// With special effects switched off the hit lands and its sparks fly, but the skill's hit animation stays away.
+// With special effects switched off the hit lands, but the skill's hit animation stays away, and nothing else shows.
 TEST_F(DrawnFlySkills, TheSpecialEffectsSwitchKeepsHitAnimationsAway) {
     engine::Ref<engine::Node> layer = engine::makeRef<engine::Node>();
     SkillEffectsView view;
@@ -276,7 +284,7 @@ TEST_F(DrawnFlySkills, TheSpecialEffectsSwitchKeepsHitAnimationsAway) {
     }
     DataManager::getInstance()->setNoSpecialEffects(false);
     EXPECT_EQ(target->getHp(), 950);
-    EXPECT_EQ(view.shownSparks(), 1);
+    EXPECT_FALSE(burns(*layer));
     EXPECT_EQ(view.shownCasts(), 0);
     EXPECT_EQ(view.shownAnimations(), 0);
     view.detach();

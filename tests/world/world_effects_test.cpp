@@ -136,20 +136,21 @@ TEST_F(WorldEffects, TapMarkerLoadsParkedAndOnlyFreeCachedNodesReturn) {
     EXPECT_EQ(marker->contentSize(), engine::Size(512, 512));
     engine::Ref<engine::Node> second(particles.getParticle(PARTICLE_TAP_MARKER));
     EXPECT_NE(second.get(), marker.get());
-    EXPECT_EQ(particles.getParticle(5), nullptr);
+    // The tap marker is the one kind.
+    for (const int other : {5, 109, 111, 112}) EXPECT_EQ(particles.getParticle(other), nullptr) << other;
 
     // A cached node is free while it is hidden; a shown one with running particles is not.
-    particles.addParticleToCache(PARTICLE_HIT_SPARKS, marker.get());
+    particles.addParticleToCache(PARTICLE_TAP_MARKER, marker.get());
     marker->setPosition(300, 300);
-    EXPECT_EQ(particles.getParticleWithCache(PARTICLE_HIT_SPARKS), nullptr);
+    EXPECT_EQ(particles.getParticleWithCache(PARTICLE_TAP_MARKER), nullptr);
     marker->setVisible(false);
-    EXPECT_EQ(particles.getParticleWithCache(PARTICLE_HIT_SPARKS), marker.get());
+    EXPECT_EQ(particles.getParticleWithCache(PARTICLE_TAP_MARKER), marker.get());
     EXPECT_EQ(marker->position(), ParticleManager::kParked);
     engine::Ref<engine::Node> parent = engine::makeRef<engine::Node>();
     parent->addChild(marker.get());
     particles.initParticleCache();
     EXPECT_EQ(marker->parent(), nullptr);
-    EXPECT_EQ(particles.cachedCount(PARTICLE_HIT_SPARKS), 0u);
+    EXPECT_EQ(particles.cachedCount(PARTICLE_TAP_MARKER), 0u);
 
     // Nothing held: resetting the player effect changes nothing.
     particles.resetPlayerEffect();

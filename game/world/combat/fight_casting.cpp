@@ -218,7 +218,7 @@ void FightManager::refreshSkill(float dt) {
             BaseSprite* member = findMember(queued.ids[i]);
             if (member && !member->IsDeath()) {
                 skillToTaget(*member, queued.values[i], queued.effects[i], queued.casterId, queued.casterType, *def);
-                noteLanded(queued.skillId, queued.casterId, queued.ids[i], false);
+                noteLanded(queued.skillId, queued.casterId, queued.ids[i]);
             }
         }
     }

@@ -254,16 +254,15 @@ public:
     // Knock-backs, scatters and charges of a team's members.
     SpecialEffectsManager& specialEffects() { return specialEffects_; }
     const WalkGrid* walkGrid() const { return grid_; }
-    // Hits as they land, newest last, for whoever shows them (hit animations, sparks); cleared by that reader.
+    // Hits as they land, newest last, for whoever shows their animations; cleared by that reader.
     struct LandedHit {
         int skillId = 0;
         int casterId = 0;
         int targetId = 0;
-        bool flew = false;  // brought by a projectile
     };
     std::vector<LandedHit>& landedHits() { return landed_; }
-    void noteLanded(int skillId, int casterId, int targetId, bool flew) {
-        if (keepLanded_) landed_.push_back({skillId, casterId, targetId, flew});
+    void noteLanded(int skillId, int casterId, int targetId) {
+        if (keepLanded_) landed_.push_back({skillId, casterId, targetId});
     }
     // Casts as they are queued, for whoever plays the caster's animation; none in the camp war, whose crowd casts
     // too often to show each. Kept and cleared as the landed hits are.

@@ -139,7 +139,7 @@ void FlySkills::refreshFlySkillEffect(FightManager& fight, float dt) {
         if (const SkillDef* skill = fight.skill(record.getSkillId())) {
             fight.skillToTaget(*target, record.getValue(), record.getEffectType(), record.getCasterID(),
                                record.getCasterType(), *skill);
-            fight.noteLanded(record.getSkillId(), record.getCasterID(), record.getTargetID(), true);
+            fight.noteLanded(record.getSkillId(), record.getCasterID(), record.getTargetID());
         }
     }
     std::erase_if(flying_, [&](const Flying& flying) {

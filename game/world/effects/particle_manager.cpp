@@ -13,7 +13,6 @@ ParticleManager& ParticleManager::getInstance() {
 const char* ParticleManager::layoutOf(int id) {
     switch (id) {
         case PARTICLE_TAP_MARKER: return "20130323/effpic/shubiaodianji.ccbi";
-        case PARTICLE_HIT_SPARKS: return "20130323/effpic/huoxing.ccbi";
         default: return nullptr;
     }
 }

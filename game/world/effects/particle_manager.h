@@ -1,5 +1,5 @@
-// The world's reusable particle effects by kind: the marker where the player taps the map, and the sparks that
-// skills throw. A node handed out belongs to its caller; the cache holds nodes that may be handed out again.
+// The world's reusable particle effects by kind; the one kind is the marker where the player taps the map. A node
+// handed out belongs to its caller; the cache holds nodes that may be handed out again.
 #pragma once
 
 #include <map>
@@ -11,7 +11,6 @@ namespace world {
 
 enum PARTICLEID {
     PARTICLE_TAP_MARKER = 110,  // "20130323/effpic/shubiaodianji.ccbi", its marker at (256, 256)
-    PARTICLE_HIT_SPARKS = 111,  // where a projectile lands, centred on its origin
 };
 
 class ParticleManager : public engine::Object {

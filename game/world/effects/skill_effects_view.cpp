@@ -4,25 +4,21 @@
 
 #include <algorithm>
 
-#include "engine/actions/actions.h"
 #include "engine/layout/timeline_player.h"
 #include "engine/render/sprite_frame_cache.h"
-#include "game/core/text/icons.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/rows_heroes.h"
 #include "game/ui/media/custom_audio.h"
 #include "game/world/combat/fight_manager.h"
 #include "game/world/effects/bone_animat_manager.h"
-#include "game/world/effects/particle_manager.h"
 #include "game/world/map/game_map.h"
 
 namespace world {
 namespace {
 
-constexpr int kEffectZ = 100001;       // over the figures
-constexpr float kSparkSeconds = 0.7f;  // the burst and the life of its last spark
-constexpr float kChest = 30;           // pixels above a figure's feet where its hits show
-constexpr float kCastLift = 25;        // pixels above the caster's feet where its cast shows
+constexpr int kEffectZ = 100001;  // over the figures
+constexpr float kChest = 30;      // pixels above a figure's feet where its hits show
+constexpr float kCastLift = 25;   // pixels above the caster's feet where its cast shows
 
 }  // namespace
 
@@ -56,7 +52,7 @@ void SkillEffectsView::refresh() {
     fight_->castsToShow().clear();
     const std::vector<FightManager::LandedHit> landed = std::move(fight_->landedHits());
     fight_->landedHits().clear();
-    // The player's special-effects switch silences cast and hit animations; sparks of projectiles still show.
+    // The player's special-effects switch silences cast and hit animations.
     const bool noEffects = DataManager::getInstance()->getNoSpecialEffects();
     for (const FightManager::ShownCast& cast : casts) {
         const BaseSprite* caster = fight_->findMember(cast.casterId);
@@ -71,7 +67,6 @@ void SkillEffectsView::refresh() {
         if (const SkillDef* skill = fight_->skill(hit.skillId); !noEffects && skill && skill->endResource > 0) {
             if (play(skill->endResource, at)) ++animations_;
         }
-        if (hit.flew) sparksAt(at);
     }
 }
 
@@ -96,24 +91,6 @@ bool SkillEffectsView::play(int animationId, engine::Vec2 at) {
     player->setCompletion([](engine::Node* root, const std::string&) { GameMap::magicCallBackDown(root); });
     player->play(timeline);
     return true;
-}
-
-void SkillEffectsView::sparksAt(engine::Vec2 at) {
-    ParticleManager& particles = ParticleManager::getInstance();
-    engine::Node* cached = particles.getParticleWithCache(PARTICLE_HIT_SPARKS);
-    engine::Node* node = cached ? cached : particles.getParticle(PARTICLE_HIT_SPARKS);
-    if (!node) return;
-    if (!cached) particles.addParticleToCache(PARTICLE_HIT_SPARKS, node);
-    if (node->parent() != layer_) {
-        node->removeFromParent(false);
-        layer_->addChild(node, kEffectZ);
-    }
-    Utils::resetParticleSystem(node);
-    node->setPosition(at);
-    // Hidden once its sparks are out, so that the cache may hand it out again.
-    node->stopAllActions();
-    node->runAction(engine::sequence({engine::delay(kSparkSeconds), engine::hide()}));
-    ++sparks_;
 }
 
 }  // namespace world

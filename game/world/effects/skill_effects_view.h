@@ -1,5 +1,5 @@
-// What a fight's skills look like: the skill's cast animation where its caster stands, its hit animation on each
-// target, and sparks where a projectile strikes. It reads the casts and hits the fight reports and draws them on a
+// What a fight's skills look like: the skill's cast animation where its caster stands and its hit animation on each
+// target. It reads the casts and hits the fight reports and draws them on a
 // layer; the fight never waits for it.
 #pragma once
 
@@ -19,17 +19,14 @@ public:
     void refresh();
     int shownCasts() const { return casts_; }
     int shownAnimations() const { return animations_; }
-    int shownSparks() const { return sparks_; }
 
 private:
     bool play(int animationId, engine::Vec2 at);
-    void sparksAt(engine::Vec2 at);
 
     FightManager* fight_ = nullptr;
     engine::Node* layer_ = nullptr;  // holds this view
     int casts_ = 0;
     int animations_ = 0;
-    int sparks_ = 0;
 };
 
 }  // namespace world

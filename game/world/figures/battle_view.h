@@ -149,7 +149,7 @@ private:
     engine::Node* bars_ = nullptr;   // the HP bars of the camp war's crowd, over all its figures
     engine::Node* rings_ = nullptr;  // and the rings under their feet, under all of them
     engine::Node* texts_ = nullptr;  // the pieces of the combat text, over every figure
-    SkillEffectsView effects_;  // projectiles, hit animations and sparks
+    SkillEffectsView effects_;  // projectiles and the cast and hit animations
     bool camera_ = true;        // the view follows the fight itself
     // The avatars' sheets the figures brought in: they give back their places in the shared atlas with the fight.
     engine::OwnSheets sheets_;
