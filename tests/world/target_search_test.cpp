@@ -59,7 +59,7 @@ TEST(TargetSearch, TheNearestFoeWinsAndTheFirstRegisteredBreaksATie) {
         {"a team without members is passed over", {{{1010, 1000}, 1, false, true}, {{1400, 1000}}}, 1},
         {"beyond the search's reach of 9999 px", {{{12000, 1000}}}, -1},
         {"just within it", {{{10998, 1000}}}, 0},
-        {"a fallen team is passed over", {{{1010, 1000}, 1, true}, {{1600, 1000}}}, 1},
+        {"a fallen team is found all the same", {{{1010, 1000}, 1, true}, {{1600, 1000}}}, 0},
         {"nobody", {}, -1},
     };
     for (const Case& c : cases) EXPECT_EQ(nearestFoe(c.foes), c.expected) << c.what;
@@ -67,6 +67,36 @@ TEST(TargetSearch, TheNearestFoeWinsAndTheFirstRegisteredBreaksATie) {
     const std::vector<Foe> spread = {{{1001, 1000}}, {{2100, 1000}}, {{2500, 1000}}};
     EXPECT_EQ(nearestFoe(spread, engine::Rect(2000, 0, 1000, 2000)), 1);
     EXPECT_EQ(nearestFoe(spread, engine::Rect(3000, 0, 1000, 2000)), -1);
+}
+
+// A searching skill cast without a living target takes the nearest team with a leader, here one whose leader has
+// just fallen, rather than the living team beyond; the next step lets the fallen team go.
+TEST(TargetSearch, ASearchingSkillTakesTheNearerFallenTeamWhichTheNextStepLetsGo) {
+    ManualFight manual;
+    FightManager fight;
+    BaseSprite& heroes = fight.addTeam(1, kPlayerTeam, 0, {1000, 1000});
+    BaseSprite& caster = addFighter(fight, heroes, 11, 0, 1000);
+    caster.position = {1000, 1000};
+    const auto monsterAt = [&](int id, float x) -> BaseSprite& {
+        auto& monster = static_cast<GeneralMonster&>(fight.addTeam(id, kMonsterTeam, 1, {x, 1000}));
+        monster.setMonsterType(2);
+        return addFighter(fight, monster, id * 10, 0, 1000);
+    };
+    monsterAt(101, 1100).setDeath();
+    monsterAt(102, 1200);
+    SkillDef skill;
+    skill.id = 9100;
+    skill.type = 1;
+    skill.targetKind = 2;
+    skill.useLimit = 1;
+    skill.teamCount = 1;
+    skill.distance = 300;
+    skill.ratio = 10000;
+    fight.addSkill(skill);
+    fight.casterSkill(caster.getID(), kMember, skill.id, 1, true);
+    EXPECT_EQ(heroes.getEnemyId(), 101);
+    fight.updateAI(1.0f / 30);
+    EXPECT_FALSE(heroes.getIsEnemy());
 }
 
 TEST(TargetSearch, ASkillsExtraTargetsComeInOrderWithinTheRadius) {

@@ -33,7 +33,8 @@ void FightManager::searchEnemy(const BaseSprite& searcher, const engine::Rect& r
     // The cheap tests first: a crowd of teams is mostly out of the rectangle.
     const auto counts = [&](const BaseSprite* other) {
         if (other == &searcher || other->side == searcher.side || !rect.contains(other->position)) return false;
-        if (!other->getLeader() || !other->alive()) return false;
+        // A team that has fallen still counts while it has a leader: whoever asked tests what the search found.
+        if (!other->getLeader()) return false;
         if (const auto* monster = dynamic_cast<const GeneralMonster*>(other)) {
             const int kind = monster->getMonsterType();
             if (kind == 4) return false;
