@@ -320,8 +320,8 @@ Vec2 ScrollView::releaseSpeed() const {
     const DragNote& first = dragNotes_.front();
     // Moves that all came within one frame span that frame.
     double seconds = last.clock - first.clock;
-    if (seconds <= 0) seconds = Director::instance().lastStepSeconds() > 0 ? Director::instance().lastStepSeconds()
-                                                                             : kGlideFrame;
+    if (seconds <= 0)
+        seconds = Director::instance().lastStepSeconds() > 0 ? Director::instance().lastStepSeconds() : kGlideFrame;
     const Vec2 velocity = (last.offset - first.offset) / static_cast<float>(seconds);
     const float pace = velocity.length();
     if (pace <= kFlingDeadSpeed) return {};

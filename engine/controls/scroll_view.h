@@ -177,12 +177,13 @@ protected:
     bool touchMoved_ = false;     // the single touch has gone past the threshold
     std::vector<Touch> touches_;  // at most two
     Vec2 scrollDistance_;         // the container's last step, in points a kGlideFrame; the glide's speed
-    std::vector<DragNote> dragNotes_;  // the drag's recent course, oldest first
     Vec2 touchPoint_;             // the last touch point in the view's space (the middle of two fingers)
     Vec2 touchStart_;             // world point where the single touch began
     float touchLength_ = 0;       // distance of the two fingers when they came down
     float minScale_ = 0.5f;
     float maxScale_ = 2;
+    // The drag's recent course, oldest first.
+    std::vector<DragNote> dragNotes_;
 };
 
 }  // namespace engine

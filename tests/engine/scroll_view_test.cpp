@@ -129,10 +129,10 @@ TEST_F(ControlsTest, AFlickGlidesAsFarAndAsLongAtAnyFrameRate) {
 TEST_F(ControlsTest, OnlyAFlingGlidesOnAndNoFurtherThanTheContentAndAView) {
     struct Case {
         const char* name;
-        float height;    // of the container, in the view of 300
-        float distance;  // the finger goes up, in points
-        int steps;       // one a frame
-        int rest;        // frames the finger holds still before it lifts
+        float height;       // of the container, in the view of 300
+        float distance;     // the finger goes up, in points
+        int steps;          // one a frame
+        int rest;           // frames the finger holds still before it lifts
         float least, most;  // how far the content has gone once it settles
     };
     const Case cases[] = {
