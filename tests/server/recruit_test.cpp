@@ -127,8 +127,8 @@ TEST_F(RecruitRules, PaidDrawsSpendTheirCurrencyKeepTheTenthPromiseAndRefuseWith
             if (other.first == entry.first) listed += other.second;
         EXPECT_EQ(held(bag, entry.first) - held(before, entry.first), listed) << "goods " << entry.first;
     }
-    const auto joined = std::count_if(cards.entries.begin(), cards.entries.end(),
-                                      [](const auto& card) { return card.result == 1; });
+    const auto joined =
+        std::count_if(cards.entries.begin(), cards.entries.end(), [](const auto& card) { return card.result == 1; });
     ASSERT_GT(joined, 0) << "the promised hero is new to the role";
     EXPECT_EQ(drawn.pairs.size() + static_cast<std::size_t>(joined), 10u);
     // Heroes of the pack's quality 4 are 10034-10044.
