@@ -234,6 +234,8 @@ bool ScrollView::onTouchBegan(const Touch& touch) {
         scrollDistance_ = Vec2();
         touchLength_ = 0;
         stopDeceleration();
+        dragNotes_.clear();
+        noteDrag();
     } else {
         const Vec2 a = convertToNodeSpace(touches_[0].location), b = convertToNodeSpace(touches_[1].location);
         touchPoint_ = (a + b) * 0.5f;
@@ -262,6 +264,7 @@ void ScrollView::onTouchMoved(const Touch& touch) {
         const Vec2 kept(std::max(low.x, std::min(high.x, wanted.x)), std::max(low.y, std::min(high.y, wanted.y)));
         scrollDistance_ = dragSpeed(step - (wanted - kept));
         setContentOffset(kept);
+        noteDrag();
     } else if (touches_.size() == 2 && !dragging_ && touchLength_ > 0) {
         const Vec2 a = convertToNodeSpace(touches_[0].location), b = convertToNodeSpace(touches_[1].location);
         setZoomScale(zoomScale() * a.distanceTo(b) / touchLength_);
@@ -280,6 +283,13 @@ void ScrollView::onTouchCancelled(const Touch& touch) {
 }
 
 void ScrollView::startDeceleration() {
+    const Vec2 speed = releaseSpeed();
+    if (speed == Vec2()) {
+        // The drag's last step stays for a paged view's relocation, which settles by its direction.
+        relocateContainer(true);
+        return;
+    }
+    scrollDistance_ = speed;
     schedule(kDecelerateKey, 0, [this](float seconds) { deaccelerateScrolling(seconds); });
 }
 
@@ -295,6 +305,47 @@ Vec2 ScrollView::slowed(Vec2 speed, float frames) {
     return speed * std::pow(kDeceleration, frames);
 }
 
+void ScrollView::noteDrag() {
+    const double now = Director::instance().clock();
+    dragNotes_.push_back({now, contentOffset()});
+    // Enough to span the window: the notes within it and the last one before.
+    while (dragNotes_.size() > 2 && dragNotes_[1].clock <= now - kFlingWindow) dragNotes_.erase(dragNotes_.begin());
+}
+
+Vec2 ScrollView::releaseSpeed() const {
+    // Content pulled past its end springs back rather than glides.
+    if (dragNotes_.size() < 2 || withinLimits(contentOffset()) != contentOffset()) return {};
+    const DragNote& last = dragNotes_.back();
+    if (Director::instance().clock() - last.clock > kFlingWindow) return {};
+    const DragNote& first = dragNotes_.front();
+    // Moves that all came within one frame span that frame.
+    double seconds = last.clock - first.clock;
+    if (seconds <= 0)
+        seconds = Director::instance().lastStepSeconds() > 0 ? Director::instance().lastStepSeconds() : kGlideFrame;
+    const Vec2 velocity = (last.offset - first.offset) / static_cast<float>(seconds);
+    const float pace = velocity.length();
+    if (pace <= kFlingDeadSpeed) return {};
+    Vec2 speed = velocity * ((pace - kFlingDeadSpeed) / pace * kGlideFrame);
+    // A glide covers about speed / (1 - kDeceleration): no more than the view's length along each axis.
+    const float share = 1 - kDeceleration;
+    speed.x = std::clamp(speed.x, -viewSize().width * share, viewSize().width * share);
+    speed.y = std::clamp(speed.y, -viewSize().height * share, viewSize().height * share);
+    return speed;
+}
+
+bool ScrollView::atGlideEnd(Vec2 offset) const {
+    const Vec2 low = glideLow(), high = glideHigh();
+    return (direction_ != ScrollDirection::Vertical && (offset.x <= low.x || offset.x >= high.x)) ||
+           (direction_ != ScrollDirection::Horizontal && (offset.y <= low.y || offset.y >= high.y));
+}
+
+Vec2 ScrollView::withinLimits(Vec2 offset) const {
+    const Vec2 low = minContainerOffset(), high = maxContainerOffset();
+    if (direction_ != ScrollDirection::Vertical) offset.x = std::max(low.x, std::min(high.x, offset.x));
+    if (direction_ != ScrollDirection::Horizontal) offset.y = std::max(low.y, std::min(high.y, offset.y));
+    return offset;
+}
+
 void ScrollView::deaccelerateScrolling(float seconds) {
     if (dragging_ || !container_) {
         stopDeceleration();
@@ -302,15 +353,12 @@ void ScrollView::deaccelerateScrolling(float seconds) {
     }
     const float frames = glideFrames(seconds);
     const Vec2 moved = container_->position() + scrollDistance_ * frames;
-    const Vec2 low = bounceable_ ? minInset() : minContainerOffset();
-    const Vec2 high = bounceable_ ? maxInset() : maxContainerOffset();
+    const Vec2 low = glideLow(), high = glideHigh();
     const Vec2 kept(std::max(low.x, std::min(high.x, moved.x)), std::max(low.y, std::min(high.y, moved.y)));
     scrollDistance_ = slowed(scrollDistance_ - (moved - kept) / frames, frames);
     setContentOffset(kept);
     const bool slow = std::abs(scrollDistance_.x) <= kStopSpeed && std::abs(scrollDistance_.y) <= kStopSpeed;
-    const bool atEdge = (direction_ != ScrollDirection::Vertical && (kept.x == low.x || kept.x == high.x)) ||
-                        (direction_ != ScrollDirection::Horizontal && (kept.y == low.y || kept.y == high.y));
-    if (slow || atEdge) {
+    if (slow || atGlideEnd(kept)) {
         stopDeceleration();
         relocateContainer(true);
     }
@@ -321,15 +369,12 @@ void ScrollView::glidePastLimits(float seconds) {
         stopDeceleration();
         return;
     }
-    const Vec2 low = bounceable_ ? minInset() : minContainerOffset();
-    const Vec2 high = bounceable_ ? maxInset() : maxContainerOffset();
     const float frames = glideFrames(seconds);
     const Vec2 at = container_->position() + scrollDistance_ * frames;
     scrollDistance_ = slowed(scrollDistance_, frames);
     setContentOffset(at, false);
     const bool slow = std::abs(scrollDistance_.x) <= kStopSpeed && std::abs(scrollDistance_.y) <= kStopSpeed;
-    const bool outside = at.y >= high.y || at.y <= low.y || at.x >= high.x || at.x <= low.x;
-    if (slow || outside) {
+    if (slow || atGlideEnd(at)) {
         stopDeceleration();
         relocateContainer(true);
     }
@@ -337,10 +382,7 @@ void ScrollView::glidePastLimits(float seconds) {
 
 void ScrollView::relocateContainer(bool animated) {
     const Vec2 old = contentOffset();
-    const Vec2 low = minContainerOffset(), high = maxContainerOffset();
-    Vec2 offset = old;
-    if (direction_ != ScrollDirection::Vertical) offset.x = std::max(low.x, std::min(high.x, offset.x));
-    if (direction_ != ScrollDirection::Horizontal) offset.y = std::max(low.y, std::min(high.y, offset.y));
+    const Vec2 offset = withinLimits(old);
     if (offset != old) setContentOffset(offset, animated);
 }
 

@@ -39,6 +39,13 @@ public:
     static constexpr float kGlideFrame = 1.f / 30;
     static constexpr float kDeceleration = 0.95f;
     static constexpr float kStopSpeed = 1;
+    // A release glides on only when the finger was still moving: the speed is that of the content over its last
+    // kFlingWindow seconds of drag, and a finger that rested as long before lifting leaves the content where it is.
+    // The first kFlingDeadSpeed points a second of that speed are the drag's own and carry nothing, so that a drag let
+    // go at an easy pace stops about where the finger left it; the rest glides on, and a glide reaches no further than
+    // one view's length and never past the end of the content.
+    static constexpr float kFlingWindow = 0.1f;
+    static constexpr float kFlingDeadSpeed = 250;
 
     ScrollView();
     ~ScrollView() override;
@@ -115,11 +122,11 @@ public:
     void visit(Renderer& renderer, const Transform& parent, std::uint8_t opacity, Color color) override;
 
 protected:
-    // Each frame after a release that moved the view: glides on at the drag's last speed for the frame's time,
-    // slowing, until the speed is small or an edge is reached; then relocates.
+    // Each frame after a release that flung the view: glides on at the release's speed for the frame's time,
+    // slowing, until the speed is small or the content's end is reached; then relocates.
     virtual void deaccelerateScrolling(float seconds);
     // The glide of views that are not held at their limits: it moves on by the whole of its speed, slowing, until
-    // the speed is small or the content has passed a limit; then relocates, which brings it back.
+    // the speed is small or the content has reached or passed its end; then relocates, which brings it back.
     void glidePastLimits(float seconds);
     // How many glide frames make `seconds`; 1 for a step of no time.
     static float glideFrames(float seconds) { return seconds > 0 ? seconds / kGlideFrame : 1; }
@@ -127,12 +134,25 @@ protected:
     static Vec2 dragSpeed(Vec2 step);
     // The glide's speed after `frames` glide frames of slowing.
     static Vec2 slowed(Vec2 speed, float frames);
+    // Notes where the container is as the drag moves it; the release's speed comes from these notes.
+    void noteDrag();
+    // The speed, in points a kGlideFrame, that a release now gives the glide; zero when it does not glide.
+    Vec2 releaseSpeed() const;
+    // How far a glide may carry the content: the limits of the content offset.
+    Vec2 glideLow() const { return minContainerOffset(); }
+    Vec2 glideHigh() const { return maxContainerOffset(); }
+    // True when the offset has reached or passed those limits along an axis that the view scrolls.
+    bool atGlideEnd(Vec2 offset) const;
+    // The offset brought within the limits along the axes that the view scrolls.
+    Vec2 withinLimits(Vec2 offset) const;
     // Brings the content back within the limits.
     virtual void relocateContainer(bool animated);
     // Called when an animated slide arrives. Subclasses that override it call it.
     virtual void stoppedAnimatedScroll();
     // Called whenever the offset or the zoom changes; tells the delegate. Subclasses that override it call it.
     virtual void didScroll();
+    // The release of a drag: glides on at the release's speed, or, when the finger was not flinging, brings the
+    // content back within the limits at once.
     void startDeceleration();
     void stopDeceleration();
     bool hasTouch(int id) const;
@@ -142,6 +162,12 @@ protected:
     // The release of a drag that moved: a paged view settles on its page, another glides on.
     void endDrag(bool paged) { paged ? relocateContainer(true) : startDeceleration(); }
 
+    // Where the container was, and when, during the drag.
+    struct DragNote {
+        double clock;
+        Vec2 offset;
+    };
+
     Ref<Node> container_;
     ScrollViewDelegate* delegate_ = nullptr;
     ScrollDirection direction_ = ScrollDirection::Both;
@@ -150,12 +176,14 @@ protected:
     bool dragging_ = false;
     bool touchMoved_ = false;     // the single touch has gone past the threshold
     std::vector<Touch> touches_;  // at most two
-    Vec2 scrollDistance_;         // the glide's speed: the container's last step, in points a kGlideFrame
+    Vec2 scrollDistance_;         // the container's last step, in points a kGlideFrame; the glide's speed
     Vec2 touchPoint_;             // the last touch point in the view's space (the middle of two fingers)
     Vec2 touchStart_;             // world point where the single touch began
     float touchLength_ = 0;       // distance of the two fingers when they came down
     float minScale_ = 0.5f;
     float maxScale_ = 2;
+    // The drag's recent course, oldest first.
+    std::vector<DragNote> dragNotes_;
 };
 
 }  // namespace engine

@@ -57,6 +57,7 @@ void Director::step(float seconds) {
     if (switched) Memory::giveBackFreePages();
     ++frames_;
     lastStep_ = seconds;
+    clock_ += seconds;
     stats_.textureBytes = TextureCache::instance().bytes() + GlyphAtlas::instance().bytes();
     const float took = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - began).count();
     stats_.worstFrameMs = std::max(stats_.worstFrameMs, took);

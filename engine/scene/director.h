@@ -67,6 +67,8 @@ public:
     std::uint64_t frames() const { return frames_; }
     // The seconds of the last step, before the time scale; 0 before the first.
     float lastStepSeconds() const { return lastStep_; }
+    // The seconds of every step so far, before the time scale: the clock that touches are timed by.
+    double clock() const { return clock_; }
 
 private:
     Director();
@@ -84,6 +86,7 @@ private:
     Stats stats_;
     std::uint64_t frames_ = 0;
     float lastStep_ = 0;
+    double clock_ = 0;
 };
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 // Recruitment: three draw boxes. The Silver Chest (type 2) costs silver and gives five free draws a day, ten minutes
 // apart; the Key Chest (type 1) costs recruit keys and gives a free draw 24 hours after the last one, and every tenth draw of it brings a
 // whole hero of quality 3; the Diamond Chest (type 3) costs diamonds, and every tenth draw brings a hero of quality 4. A
-// hero drawn whole joins the roster, or, when the role has it already, becomes its soul stones. The draws come from
-// the server's own generator, seeded by the role and its count of draws, so that a draw can be replayed.
+// hero drawn whole joins the roster, or, when the role has it already, becomes its soul stones. The draw's answer
+// lists the goods and stones that reached the bag, so a ten-draw that brings new heroes lists fewer than ten. The
+// draws come from the server's own generator, seeded by the role and its count of draws, so that a draw can be
+// replayed.
 #include <algorithm>
 #include <random>
 
@@ -125,7 +127,7 @@ void pay(Context& context, std::int64_t role, const Chest& chest, std::int64_t p
         Roles::addValue(context.db, role, chest.currency, -price);
 }
 
-// What a draw gave, and the heroes it brought or turned into stones.
+// What a draw put into the bag, and the heroes it brought or turned into stones.
 struct Drawn {
     std::vector<IntPair> entries;
     std::vector<ActivationEntry> heroes;
@@ -145,10 +147,11 @@ void give(Context& context, std::int64_t role, const Prize& prize, std::mt19937&
         drawn.entries.push_back({hero.soulStoneId, prize.amount});
         return;
     }
-    // A whole hero is shown as the soul stones it is worth.
-    drawn.entries.push_back({hero.soulStoneId, hero.soulStoneNeed});
+    // A hero held already becomes the soul stones it is worth, and the list shows them; a new hero joins the roster
+    // and comes on its card alone, since no stone of it reached the bag.
     if (Heroes::find(context, role, hero.id)) {
         Roles::addGoods(context.db, role, hero.soulStoneId, hero.soulStoneNeed);
+        drawn.entries.push_back({hero.soulStoneId, hero.soulStoneNeed});
         drawn.heroes.push_back({hero.id, 0, hero.soulStoneNeed});
         return;
     }

@@ -326,7 +326,9 @@ const std::vector<Opening>& openings() {
             logic<UIMemberLogic>()->showUIMemberLevelUpResult(before.get(), after.get());
         }));
         r.push_back(opened("UIGetMember", [] { logic<UIMemberLogic>()->showUIGetMember(); }));
-        r.push_back(opened("UIGetMemberResult", [] { logic<UIMemberLogic>()->showUIGetMemberResult(0, {}, {}); }));
+        r.push_back(opened("UIGetMemberResult", [] {
+            logic<UIMemberLogic>()->showUIGetMemberResult(2, {330001, 320002}, {2, 5});
+        }));
         r.push_back(part("UIGetMemberResultAni2", "UIGetMemberResult"));
         r.push_back(opened("UIBoxContent", [] { logic<UIMemberLogic>()->showUIBoxContent(); }));
         r.push_back(part("UIBoxContentScroll", "UIBoxContent"));

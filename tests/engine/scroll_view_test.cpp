@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/controls/scroll_view.h"
@@ -120,6 +121,45 @@ TEST_F(ControlsTest, AFlickGlidesAsFarAndAsLongAtAnyFrameRate) {
         const Glide glide = flick(frameSeconds);
         EXPECT_NEAR(glide.distance, at30.distance, at30.distance * 0.1f);
         EXPECT_NEAR(glide.seconds, at30.seconds, 0.25f);
+    }
+}
+
+// A drag moves the list by the drag; only a finger still moving quickly as it lifts throws the list on, by no more
+// than a view's length and never past the content's end, however short the list.
+TEST_F(ControlsTest, OnlyAFlingGlidesOnAndNoFurtherThanTheContentAndAView) {
+    struct Case {
+        const char* name;
+        float height;       // of the container, in the view of 300
+        float distance;     // the finger goes up, in points
+        int steps;          // one a frame
+        int rest;           // frames the finger holds still before it lifts
+        float least, most;  // how far the content has gone once it settles
+    };
+    const Case cases[] = {
+        {"a slow drag on a short list", 450, 60, 30, 0, 60, 60},
+        {"a drag that rests before it lifts", 450, 100, 6, 15, 100, 100},
+        {"a drag let go at an easy pace", 450, 90, 9, 0, 90, 110},
+        {"a fling on a short list stops at its end", 450, 60, 3, 0, 150, 150},
+        {"a fling on a long list", 1200, 90, 3, 0, 190, 391},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PagingView* view = column(scene);
+        view->setContainerSize(Size(400, c.height));
+        view->setContentOffset(view->minContainerOffset());
+        const float top = view->contentOffset().y;
+        drag(Vec2(300, 120), Vec2(300, 120 + c.distance), c.steps, false);
+        frame(c.rest);
+        dispatcher.ended(1, Vec2(300, 120 + c.distance));
+        float furthest = view->contentOffset().y;
+        for (int i = 0; i < 150; ++i) {
+            frame();
+            furthest = std::max(furthest, view->contentOffset().y);
+        }
+        EXPECT_LE(furthest, view->maxContainerOffset().y) << "the glide stays within the content";
+        EXPECT_GE(view->contentOffset().y - top, c.least);
+        EXPECT_LE(view->contentOffset().y - top, c.most);
+        view->removeFromParent();
     }
 }
 

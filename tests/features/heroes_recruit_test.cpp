@@ -181,6 +181,41 @@ TEST_F(RecruitTest, TheResultShowsItsBoxPriceAndEntriesAndAgainRepeatsTheDraw) {
     EXPECT_EQ(again[0].count, 10);
 }
 
+// New heroes come on their cards, so a draw lists only the goods and stones that reached the bag: a ten-draw may list
+// fewer than ten and still offers the ten-draw again, its empty places hidden; a draw of new heroes alone lists
+// nothing and opens no result over their cards.
+TEST_F(RecruitTest, ADrawListsWhatReachedTheBagAndNothingOpensNoResult) {
+    offer({box(0, 0, 2, 10, 90), box(0, 0, 1, 1, 9), box(0, 0, 3, 100, 900)});
+    const struct {
+        int count;
+        std::size_t listed;
+    } cases[] = {{10, 6}, {10, 0}, {1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.count << " draws listing " << c.listed);
+        logic->showLotteryed(1, c.count);
+        std::vector<int> ids, amounts;
+        for (std::size_t i = 0; i < c.listed; ++i) {
+            ids.push_back(300001 + static_cast<int>(i));
+            amounts.push_back(5);
+        }
+        result(1, ids, amounts);
+        UIGetMemberResult* layer = logic->recruitState().result.get();
+        if (c.listed == 0) {
+            EXPECT_EQ(layer, nullptr);
+            continue;
+        }
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(layer->coinNum->string(), "9") << "the ten-draw's price";
+        EXPECT_EQ(title(layer->againBtn), Language::GetText(900273));
+        ASSERT_TRUE(layer->grid->isVisible());
+        for (std::size_t i = 0; i < UIGetMemberResultAni2::kPairs; ++i) {
+            EXPECT_EQ(layer->grid->icons[i]->isVisible(), i < c.listed) << "place " << i + 1;
+            EXPECT_EQ(layer->grid->names[i]->isVisible(), i < c.listed) << "place " << i + 1;
+        }
+        logic->onClickButtonCallBack_UIGetMemberResultConfirmBtn(nullptr, {});
+    }
+}
+
 // The price to draw again is drawn in the money the box takes, as on the recruit window: a diamond beside the third
 // box's 100, not a recruit key.
 TEST_F(RecruitTest, ThePriceToDrawAgainShowsTheMoneyItsBoxTakes) {

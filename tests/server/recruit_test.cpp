@@ -67,7 +67,7 @@ TEST_F(RecruitRules, BoxesComeInDrawOrderAndAFreeDrawWaitsOutItsTime) {
 
     // The key chest's free draw: no key needed, then a day's wait with no free draw meanwhile.
     draw(Recruit::kKeyChest, 1);
-    EXPECT_EQ(decoded<GCLotteryed>(client->receive(ID_GC_LOTTERYED)).pairs.size(), 1u);
+    EXPECT_EQ(decoded<GCLotteryed>(client->receive(ID_GC_LOTTERYED)).draws, 1);
     offer = decoded<GCLottery>(client->receive(ID_GC_LOTTERY));
     EXPECT_EQ(offer.boxes[1].freeLeft, 0);
     EXPECT_GT(offer.boxes[1].countdown, 86'000'000) << "in milliseconds";
@@ -102,16 +102,35 @@ TEST_F(RecruitRules, PaidDrawsSpendTheirCurrencyKeepTheTenthPromiseAndRefuseWith
     EXPECT_EQ(refusal(), Prompt::kNoSuchDraw);
 
     ASSERT_GE(purse.gold, 900);
+    send(CGPackage{});
+    const auto before = decoded<GCPackage>(client->receive(ID_GC_PACKAGE));
     draw(Recruit::kGoldChest, 10);
     const auto drawn = decoded<GCLotteryed>(client->receive(ID_GC_LOTTERYED));
-    ASSERT_EQ(drawn.pairs.size(), 10u);
     EXPECT_EQ(drawn.draws, 10);
     EXPECT_EQ(decoded<GCPlayerAttribute>(client->receive(ID_GC_PLAYER_ATTRIBUTE)).gold, purse.gold - 900);
-    client->receive(ID_GC_PACKAGE);
+    const auto bag = decoded<GCPackage>(client->receive(ID_GC_PACKAGE));
     EXPECT_EQ(decoded<GCLottery>(client->receive(ID_GC_LOTTERY)).boxes[2].hintCount, 10);
     // The tenth draw is a whole hero of quality 4: new, it joins the roster and gets a card.
     const auto cards = decoded<GCFollowerListActivation>(client->receive(ID_GC_FOLLOWER_LIST_ACTIVATION));
     ASSERT_FALSE(cards.entries.empty());
+    // The answer lists what reached the bag, each goods by what it added; a new hero comes on its card alone, so the
+    // ten draws are the entries and the new heroes together.
+    auto held = [](const GCPackage& package, std::int32_t goods) {
+        std::int64_t amount = 0;
+        for (const auto& stack : package.stacks)
+            if (stack.goodsId == goods) amount += stack.amount;
+        return amount;
+    };
+    for (const auto& entry : drawn.pairs) {
+        std::int64_t listed = 0;
+        for (const auto& other : drawn.pairs)
+            if (other.first == entry.first) listed += other.second;
+        EXPECT_EQ(held(bag, entry.first) - held(before, entry.first), listed) << "goods " << entry.first;
+    }
+    const auto joined =
+        std::count_if(cards.entries.begin(), cards.entries.end(), [](const auto& card) { return card.result == 1; });
+    ASSERT_GT(joined, 0) << "the promised hero is new to the role";
+    EXPECT_EQ(drawn.pairs.size() + static_cast<std::size_t>(joined), 10u);
     // Heroes of the pack's quality 4 are 10034-10044.
     const bool promised = std::any_of(cards.entries.begin(), cards.entries.end(),
                                       [](const auto& card) { return card.followerId >= 10034 && card.followerId <= 10044; });
@@ -128,7 +147,7 @@ TEST_F(RecruitRules, PaidDrawsSpendTheirCurrencyKeepTheTenthPromiseAndRefuseWith
     EXPECT_EQ(refusal(), Prompt::kNotEnoughKeys);
     ASSERT_TRUE(server->grantGoods(role, Recruit::kKeyGoods, 9));
     draw(Recruit::kKeyChest, 10);
-    EXPECT_EQ(decoded<GCLotteryed>(client->receive(ID_GC_LOTTERYED)).pairs.size(), 10u);
+    EXPECT_EQ(decoded<GCLotteryed>(client->receive(ID_GC_LOTTERYED)).draws, 10);
     const auto after = decoded<GCPackage>(client->receive(ID_GC_PACKAGE));
     for (const auto& stack : after.stacks) EXPECT_NE(stack.goodsId, Recruit::kKeyGoods) << "all nine keys spent";
 }

@@ -337,6 +337,8 @@ Events::EVENT_EXE UIMemberLogic::onGetMemberResult(Events::EventInfo& info) {
 }
 
 void UIMemberLogic::showUIGetMemberResult(int type, const std::vector<int>& ids, const std::vector<int>& amounts) {
+    // A draw that brought only new heroes has shown them on their cards, and has nothing to list.
+    if (ids.empty()) return;
     if (!openScreen(recruit_.result)) return;
     refreshGetMemberResultData(type, ids, amounts);
 }
@@ -345,7 +347,9 @@ void UIMemberLogic::refreshGetMemberResultData(int type, const std::vector<int>&
                                                const std::vector<int>& amounts) {
     UIGetMemberResult* screen = recruit_.result;
     if (!screen) return;
-    const bool ten = amounts.size() > 1;
+    // New heroes come on their cards and not in this list, so a ten-draw may list one entry or none: the pending
+    // draw still says it was of ten, and Again repeats it at the ten-draw's price.
+    const bool ten = amounts.size() > 1 || recruit_.pendingCount == 10;
     const LotteryData::Box* box = boxAt(boxIndexOfType(type));
     const int price = box ? (ten ? box->c : box->b) : 0;
     setText(screen->coinNum, fmt::format("{}", price));
@@ -366,8 +370,12 @@ void UIMemberLogic::refreshGetMemberResultData(int type, const std::vector<int>&
     if (count == 1) {
         fill(screen->goodsIcon, screen->goodsName, ids[0], amountAt(0));
     } else if (UIGetMemberResultAni2* grid = screen->grid) {
-        for (std::size_t i = 0; i < count && i < UIGetMemberResultAni2::kPairs; ++i)
-            fill(grid->icons[i], grid->names[i], ids[i], amountAt(i));
+        // Only the entries given have a place; the places past them stay empty rather than show empty frames.
+        for (std::size_t i = 0; i < UIGetMemberResultAni2::kPairs; ++i) {
+            setVisible(grid->icons[i], i < count);
+            setVisible(grid->names[i], i < count);
+            if (i < count) fill(grid->icons[i], grid->names[i], ids[i], amountAt(i));
+        }
     }
 }
 

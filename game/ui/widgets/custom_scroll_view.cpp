@@ -152,6 +152,7 @@ void CustomScrollView::onTouchMoved(const engine::Touch& touch) {
             scrollDistance_ = dragSpeed(step - (wanted - kept));
             if (scrollDistance_ != engine::Vec2()) lastMove_ = scrollDistance_;
             setContentOffset(kept, false);
+            noteDrag();
             firePosition();
         }
         reSetButtonEvent();
@@ -189,13 +190,12 @@ void CustomScrollView::deaccelerateScrolling(float seconds) {
     }
     const float frames = glideFrames(seconds);
     const engine::Vec2 moved = container()->position() + scrollDistance_ * frames;
-    const engine::Vec2 low = isBounceable() ? minInset() : minContainerOffset();
-    const engine::Vec2 high = isBounceable() ? maxInset() : maxContainerOffset();
+    const engine::Vec2 low = glideLow(), high = glideHigh();
     const engine::Vec2 kept(clampTo(moved.x, low.x, high.x), clampTo(moved.y, low.y, high.y));
     scrollDistance_ = slowed(scrollDistance_ - (moved - kept) / frames, frames);
     setContentOffset(kept, false);
     const bool slow = std::abs(scrollDistance_.x) <= kStopSpeed && std::abs(scrollDistance_.y) <= kStopSpeed;
-    if (slow || kept.x == low.x || kept.x == high.x || kept.y == low.y || kept.y == high.y) {
+    if (slow || atGlideEnd(kept)) {
         stopDeceleration();
         relocateContainer(true);
     }
