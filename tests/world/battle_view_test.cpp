@@ -601,6 +601,107 @@ TEST_F(BattleViewTest, AHitShakesTheBodyAndOnlyAFigureShowingItsTopHasItsNameAnd
     director.end();
 }
 
+// A monster team's members hide their tops, and the team shows its own over the group: its name over a bar of the
+// team's health, full at the start, lower after a hit, a fallen member counting for nothing even once the team has
+// forgotten it, and gone when the last one falls; a new team in the same sprite starts full. A bubble keeps off it. An escort, whose members show their own,
+// a player's team and a soldier of the camp war have none.
+TEST_F(BattleViewTest, AMonsterTeamShowsItsNameAndHealthOverItsGroup) {
+    if (!talkFromThePack()) GTEST_SKIP() << "no content pack built";
+    struct Group {
+        FightManager fight;
+        BaseSprite* team = nullptr;
+        std::vector<Follower*> members;
+        engine::Ref<BattleView> view = engine::makeRef<BattleView>();
+    };
+    const auto make = [](Group& g, int kind, bool camp, bool ownTops) {
+        g.fight.setIsCamp(camp);
+        g.team = &g.fight.addTeam(1, kind, 1, {400, 300});
+        g.team->setName("Goblin Pack");
+        g.team->initSpriteData();
+        const engine::Vec2 places[] = {{360, 240}, {420, 300}, {470, 360}};
+        for (int i = 0; i < 3; ++i) {
+            Follower& member = g.fight.addMember(*g.team, 11 + i, i, {});
+            member.initSpriteData();
+            member.setState(kStanding);
+            member.position = places[i];
+            member.setTotalHp(1000);
+            member.setHp(1000);
+            if (ownTops) member.showTop();
+            g.members.push_back(&member);
+        }
+        g.view->initFigures(&g.fight, {160, 96});
+        g.view->refresh(1.0f / 30);
+    };
+    struct Without {
+        const char* what;
+        int kind;
+        bool camp, ownTops;
+    };
+    for (const Without c :
+         {Without{"an escort", kMonsterTeam, false, true}, Without{"a player's team", kPlayerTeam, false, false},
+          Without{"the camp war", kMonsterTeam, true, false}}) {
+        SCOPED_TRACE(c.what);
+        Group g;
+        make(g, c.kind, c.camp, c.ownTops);
+        EXPECT_EQ(g.view->teamTop(1), nullptr);
+    }
+
+    Group g;
+    make(g, kMonsterTeam, false, false);
+    const TeamTopView* top = g.view->teamTop(1);
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(top->nameLabel(), nullptr);
+    EXPECT_EQ(top->nameLabel()->string(), "Goblin Pack");
+    EXPECT_GT(top->nameLabel()->position().y, top->hpBar()->position().y) << "the name stands over the bar";
+    EXPECT_FLOAT_EQ(top->hpBar()->scaleX(), 1.0f);
+    // Over the group: centred across it and clear of every head.
+    EXPECT_FLOAT_EQ(top->position().x, (360 + 470) / 2.0f);
+    for (const Follower* member : g.members) {
+        EXPECT_FALSE(g.view->figure(member->getID())->hpBar()->isVisible());
+        EXPECT_GT(top->box().minY(), member->position.y + g.view->figure(member->getID())->crown());
+    }
+
+    const auto share = [&] {
+        g.view->refresh(1.0f / 30);
+        const TeamTopView* shown = g.view->teamTop(1);
+        return shown ? shown->hpBar()->scaleX() : -1.0f;
+    };
+    g.members[0]->hurt(500, 0, 0, false);
+    EXPECT_FLOAT_EQ(share(), 2500.0f / 3000);
+    g.members[2]->hurt(1000, 0, 0, false);
+    ASSERT_TRUE(g.members[2]->IsDeath());
+    EXPECT_FLOAT_EQ(share(), 1500.0f / 3000);
+    g.members[2]->endDeath(1.0f / 30);
+    ASSERT_EQ(g.team->members().size(), 2u);
+    EXPECT_FLOAT_EQ(share(), 1500.0f / 3000) << "the fallen still counts, with nothing left";
+
+    // The member under the top calls out: its bubble opens clear of the team's name and bar.
+    g.members[0]->talk("Grrr...");
+    g.view->refresh(1.0f / 30);
+    const FigureView* speaker = g.view->figure(g.members[0]->getID());
+    ASSERT_NE(speaker->bubble(), nullptr);
+    const engine::Rect bubble = speaker->bubble()->boundingBox();
+    EXPECT_FALSE(g.view->teamTop(1)->box().intersects({bubble.origin + speaker->position(), bubble.size}));
+
+    for (Follower* member : {g.members[0], g.members[1]}) {
+        member->hurt(1000, 0, 0, false);
+        member->endDeath(1.0f / 30);
+    }
+    ASSERT_TRUE(g.team->IsDeath());
+    g.view->refresh(1.0f / 30);
+    EXPECT_EQ(g.view->teamTop(1), nullptr);
+
+    // The same sprite taken back for a new team of that id starts full: the old team's fallen are not its own.
+    g.team->reborn();
+    g.team->initSpriteData();
+    Follower& next = g.fight.addMember(*g.team, 21, 0, {});
+    next.initSpriteData();
+    next.position = {400, 300};
+    next.setTotalHp(1000);
+    next.setHp(1000);
+    EXPECT_FLOAT_EQ(share(), 1.0f);
+}
+
 // The figures' sheets are the fight's: they go with its view, and give back their rows of the shared atlas for the
 // next scene, while a sheet the cache held before the fight stays.
 TEST_F(BattleViewTest, TheFiguresSheetsGoWithTheViewAndThoseInBeforeStay) {

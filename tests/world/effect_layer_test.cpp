@@ -5,6 +5,7 @@
 #include "engine/assets/files.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/scene/director.h"
+#include "game/core/utils/random.h"
 #include "game/world/map/game_camera.h"
 #include "game/world/map/game_map.h"
 #include "tests/engine/gl_fixture.h"
@@ -79,6 +80,34 @@ TEST_F(EffectLayerTest, BuildsTextsLeftToRightAroundTheirPoint) {
     layer()->showMessage(7, 11, {0, 0}, {40, 60}, true, 4, nullptr);
     layer()->showMessage(424242, FIGURE_BUFF, {0, 0}, {40, 60}, true, 4, nullptr);
     EXPECT_EQ(layer()->shown(), 0u);
+}
+
+// A digit whose picture is missing leaves no piece and no gap: "1234" without the picture of 2 stands exactly as
+// "134" does, centred on the width of the pieces made, under the same jitter.
+TEST_F(EffectLayerTest, AMissingDigitMakesNoPieceAndTakesNoWidth) {
+    const auto show = [](int value) {
+        Utils::seedRandom(20261231);
+        layer()->showMessage(value, FIGURE_CRIT, {500, 300}, {40, 60}, true, 4, nullptr);
+        std::vector<engine::Vec2> placed;
+        for (const auto& piece : layer()->shownPieces()) placed.push_back(piece->position());
+        std::sort(placed.begin(), placed.end(), [](engine::Vec2 a, engine::Vec2 b) { return a.x < b.x; });
+        return placed;
+    };
+    const std::vector<engine::Vec2> whole = show(134);
+    ASSERT_EQ(whole.size(), 4u);
+    layer()->removeAll();
+
+    engine::SpriteFrameCache& frames = engine::SpriteFrameCache::instance();
+    const engine::Ref<engine::SpriteFrame> two(frames.find("effect_bj_2.png"));
+    ASSERT_TRUE(two);
+    frames.remove("effect_bj_2.png");
+    const std::vector<engine::Vec2> lacking = show(1234);
+    const std::vector<std::string> names = row();
+    frames.add("effect_bj_2.png", two.get());
+    EXPECT_EQ(names, (std::vector<std::string>{"effect_bj_baoji.png", "effect_bj_1.png", "effect_bj_3.png",
+                                               "effect_bj_4.png"}));
+    EXPECT_EQ(layer()->shown(), 4u);
+    EXPECT_EQ(lacking, whole);
 }
 
 TEST_F(EffectLayerTest, AtTheFigureTheTextStandsOnTheScreenWhateverTheCamera) {

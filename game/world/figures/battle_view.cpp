@@ -38,11 +38,13 @@ constexpr float kBubbleTail = 22;     // pixels from the bubble's tail to its ne
 constexpr float kStatusScale = 1.5f;  // a status's animation over its figure
 constexpr float kStatusLift = 25;     // pixels above the feet
 constexpr int kStatusOrder = 2;       // over the body, under the summon's mark and the bubble
+constexpr float kTeamTopGap = 8;      // pixels from the highest head of a group up to its team's bar
+constexpr const char* kNameBack = "20130603/ResourcesNew/UI_Back_Main_PlayerName.png";
 constexpr const char* kOpenBoxLayout = "20130603/Files/Effect/EFFOpenBox.ccbi";
 constexpr const char* kOpenBoxTimeline = "EFFOpenBox";
 
-engine::Node* bar(engine::Color color, float width) {
-    auto* layer = engine::ColorLayer::create(color, engine::Size(width, 4));
+engine::Node* bar(engine::Color color, float width, float height = 4) {
+    auto* layer = engine::ColorLayer::create(color, engine::Size(width, height));
     layer->setIgnoreAnchorForPosition(true);
     return layer;
 }
@@ -196,6 +198,8 @@ void FigureView::follow(const BaseSprite& member, int facing, float dt, const Sp
     hpFill_->setVisible(topShown && (!bars_ || isVisible()));
     hpBack_->setVisible(topShown && (!bars_ || isVisible()));
     showName(member, topShown, barAt.y - (bars_ ? position().y : 0));
+    crown_ = top + 4;
+    if (name_ && name_->isVisible()) crown_ = std::max(crown_, name_->position().y + name_->contentSize().height);
 
     const int side = member.getWalkingOwnSide() ? 1 : 0;
     if (side != ringSide_) {
@@ -233,6 +237,7 @@ void FigureView::follow(const BaseSprite& member, int facing, float dt, const Sp
     if (summon_) {
         summon_->setVisible(!dead);
         summon_->setPosition(0, top + lift + kMarkGap);
+        crown_ = std::max(crown_, top + kMarkGap + summon_->contentSize().height * summon_->scaleY() / 2);
     }
     showBubble(member, facing, top + lift + (summon_ ? kMarkGap * 2 : kBarGap * 2));
     showStatuses(member);
@@ -366,6 +371,54 @@ void FigureView::keepBubbleOnScreen(float headTop) {
     bubble_->setPosition(box.origin + engine::shiftInto(box, screen));
 }
 
+bool TeamTopView::init(const std::string& name, bool ownSide) {
+    engine::Node* frame = bar(engine::Color(0, 0, 0, 200), kBarWidth + 2, kBarHeight + 2);
+    frame->setPosition(-kBarWidth / 2 - 1, -1);
+    addChild(frame, 0);
+    engine::Node* back = bar(engine::Color(60, 16, 12, 230), kBarWidth, kBarHeight);
+    back->setPosition(-kBarWidth / 2, 0);
+    addChild(back, 1);
+    // A foe's health runs out in red, that of a team called to the own side in the green of the own figures.
+    fill_ = bar(ownSide ? engine::Color(60, 220, 70, 255) : engine::Color(215, 48, 36, 255), kBarWidth, kBarHeight);
+    fill_->setPosition(-kBarWidth / 2, 0);
+    addChild(fill_, 2);
+    if (name.empty()) return true;
+    name_ = engine::Label::create(name, "font.ttf", kNameSize);
+    if (!name_) return true;
+    name_->setColor(engine::Color(255, 240, 215, 255));
+    name_->setAnchorPoint({0.5f, 0});
+    name_->setPosition(0, kBarHeight + kNameGap);
+    addChild(name_, 4);
+    // The name reads on any ground over its own plate.
+    nameBack_ = engine::Sprite::create(kNameBack);
+    if (nameBack_ && nameBack_->contentSize().width > 0 && nameBack_->contentSize().height > 0) {
+        const engine::Size label = name_->contentSize(), plate = nameBack_->contentSize();
+        nameBack_->setScaleX((label.width + 20) / plate.width);
+        nameBack_->setScaleY((label.height + 2) / plate.height);
+        nameBack_->setPosition(0, name_->position().y + label.height / 2);
+        addChild(nameBack_, 3);
+    }
+    return true;
+}
+
+void TeamTopView::place(engine::Vec2 at, float share) {
+    setPosition(at);
+    fill_->setScaleX(std::clamp(share, 0.0f, 1.0f));
+}
+
+engine::Rect TeamTopView::box() const {
+    float left = -kBarWidth / 2 - 1, right = kBarWidth / 2 + 1, high = kBarHeight + 1;
+    for (const engine::Node* part :
+         {static_cast<const engine::Node*>(name_), static_cast<const engine::Node*>(nameBack_)}) {
+        if (!part) continue;
+        const engine::Rect b = part->boundingBox();
+        left = std::min(left, b.minX());
+        right = std::max(right, b.maxX());
+        high = std::max(high, b.maxY());
+    }
+    return engine::Rect(position().x + left, position().y - 1, right - left, high + 1);
+}
+
 bool BattleView::init(FightManager* fight, int mapId, engine::Size mapCells, std::array<std::vector<int>, 2> avatars) {
     fight_ = fight;
     mapId_ = mapId;
@@ -459,21 +512,106 @@ void BattleView::showNumbers(BaseSprite& member) {
     member.shownStatuses.clear();
 }
 
-// Neighbours that call out together would cover each other's words: the bubble that began first keeps its place, and
-// a later one takes the nearest place, just over or just under a bubble placed before it, that is on the screen and
-// that no placed bubble covers; where none is free it stays.
+void BattleView::showTeamTops() {
+    const bool crowd = fight_->getIsCamp();
+    std::vector<TeamTopView*> shown;
+    for (BaseSprite* team : fight_->teams()) {
+        if (crowd || !dynamic_cast<const GeneralMonster*>(team)) continue;
+        // The group is its living members in sight; members that show their own tops (an escort) need no other.
+        float left = 1e9f, right = -1e9f, crown = -1e9f;
+        bool ownTops = true;
+        for (const BaseSprite* member : team->members()) {
+            const FigureView* view = member->IsDeath() ? nullptr : figure(member->getID());
+            if (!view || !view->isVisible()) continue;
+            ownTops = ownTops && member->getVisibleTop();
+            left = std::min(left, member->position.x);
+            right = std::max(right, member->position.x);
+            crown = std::max(crown, member->position.y + view->crown());
+        }
+        const bool showing = team->getVisibleTop() && team->getVisible() && team->alive() && left <= right && !ownTops;
+        auto found = teamTops_.find(team->getID());
+        if (!showing && found == teamTops_.end()) continue;
+        TeamTop& top = found != teamTops_.end() ? found->second : teamTops_[team->getID()];
+        const std::string& name = team->getName();
+        if (!top.view || top.team != team || (top.view->nameLabel() ? top.view->nameLabel()->string() : "") != name) {
+            if (top.view) top.view->removeFromParent();
+            top = TeamTop{};
+            top.team = team;
+            top.view = engine::makeRef<TeamTopView>();
+            top.view->init(name, team->side == 0);
+            addChild(top.view.get(), kBarsOrder);
+        }
+        top.seen = pass_;
+        // The team's health: what its members have left of all they had, a fallen one nothing, also once the team
+        // has moved it from its members to its fallen. A sprite taken back for a new team has forgotten both.
+        for (const BaseSprite* member : team->members()) top.totals[member->getID()] = member->getTotalHp();
+        const std::vector<int>& fallen = team->removedMembers();
+        std::erase_if(top.totals, [&](const auto& entry) {
+            return !team->memberById(entry.first) &&
+                   std::find(fallen.begin(), fallen.end(), entry.first) == fallen.end();
+        });
+        top.view->setVisible(showing);
+        if (!showing) continue;
+        long long hp = 0, total = 0;
+        for (const auto& [id, most] : top.totals) {
+            const BaseSprite* member = team->memberById(id);
+            if (member && !member->IsDeath()) hp += std::clamp(member->getHp(), 0, std::max(most, 0));
+            total += std::max(most, 0);
+        }
+        top.view->place({(left + right) / 2, crown + kTeamTopGap},
+                        total > 0 ? static_cast<float>(hp) / static_cast<float>(total) : 0.0f);
+        shown.push_back(top.view.get());
+    }
+    // A team that left the fight takes its top with it.
+    std::erase_if(teamTops_, [this](auto& entry) {
+        if (entry.second.seen == pass_) return false;
+        if (entry.second.view) entry.second.view->removeFromParent();
+        return true;
+    });
+    // Groups that mingle would write their names over each other: the lowest top stays, and one that meets a top
+    // already placed rises over it.
+    std::stable_sort(shown.begin(), shown.end(),
+                     [](const TeamTopView* a, const TeamTopView* b) { return a->position().y < b->position().y; });
+    std::vector<engine::Rect> placed;
+    for (TeamTopView* top : shown) {
+        for (bool moved = true; moved;) {
+            moved = false;
+            const engine::Rect box = top->box();
+            for (const engine::Rect& other : placed) {
+                if (!other.intersects(box)) continue;
+                top->setPosition(top->position().x, top->position().y + other.maxY() + 2 - box.minY());
+                moved = true;
+                break;
+            }
+        }
+        placed.push_back(top->box());
+    }
+}
+
+TeamTopView* BattleView::teamTop(int teamId) const {
+    const auto it = teamTops_.find(teamId);
+    return it == teamTops_.end() || !it->second.view->isVisible() ? nullptr : it->second.view.get();
+}
+
+// Neighbours that call out together would cover each other's words, and a bubble would cover a monster team's
+// name and bar: the bubble that began first keeps its place where no team's top stands, and each takes the nearest
+// place, just over or just under a top or a bubble placed before it, that is on the screen and that none of those
+// covers; where none is free it stays.
 void BattleView::keepBubblesApart() {
     std::vector<FigureView*> speaking;
     for (const auto& [id, figure] : figures_) {
         const engine::Node* bubble = figure.view->bubble();
         if (figure.view->isVisible() && bubble && bubble->isVisible()) speaking.push_back(figure.view.get());
     }
-    if (speaking.size() < 2) return;
+    std::vector<engine::Rect> placed;
+    for (const auto& [id, top] : teamTops_) {
+        if (top.view->isVisible()) placed.push_back(top.view->box());
+    }
+    if (speaking.empty() || (speaking.size() < 2 && placed.empty())) return;
     std::stable_sort(speaking.begin(), speaking.end(),
                      [](const FigureView* a, const FigureView* b) { return a->talkLeft() < b->talkLeft(); });
     constexpr float kGap = 2;
     const engine::Rect screen = screenIn(*this);
-    std::vector<engine::Rect> placed;
     for (FigureView* figure : speaking) {
         engine::Node* bubble = figure->bubble();
         const engine::Rect own = bubble->boundingBox();
@@ -580,6 +718,7 @@ void BattleView::refresh(float dt) {
         if (entry.second.view) entry.second.view->leave();
         return true;
     });
+    showTeamTops();
     keepBubblesApart();
     // The numbers come once the bubbles stand, so that they keep clear of them.
     for (Follower* member : fight_->followers()) {

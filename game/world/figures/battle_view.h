@@ -1,6 +1,6 @@
 // What a fight looks like: the map's ground blocks, a walking figure for every member, with its name and HP bar while
-// it shows them, and the numbers that float up from hits and heals. It only reads the fight; the fight never knows it
-// is drawn.
+// it shows them, a monster team's name and health over its group, and the numbers that float up from hits and heals.
+// It only reads the fight; the fight never knows it is drawn.
 #pragma once
 
 #include <array>
@@ -47,6 +47,9 @@ public:
     engine::Sprite* body() const { return body_; }
     // Pixels from the feet up to the HP bar, over the head.
     float headTop() const { return headTop_; }
+    // Pixels from the feet up to the top of what stands over the head: the bar, the name while the member shows its
+    // top, a summon's mark.
+    float crown() const { return crown_; }
     engine::Sprite* summonMarker() const { return summon_; }
     // The ghost images a charge leaves behind it, fading where they were dropped; kept for reuse.
     const std::vector<engine::Ref<engine::Sprite>>& ghosts() const { return ghosts_; }
@@ -78,6 +81,7 @@ private:
     int look_ = 0;  // the avatar whose frames show: the figure's own, or one it is transfigured into
     float barWidth_ = kBarWidth;
     float headTop_ = 72;
+    float crown_ = 72;
     bool fallen_ = false;
     float clock_ = 0;
     int shownFrame_ = -1;
@@ -108,6 +112,26 @@ private:
     float trailClock_ = 0;
 };
 
+// The name and HP bar of a monster team, over its group: the team's own, while its members hide theirs. The bar shows
+// the share of the team's health left.
+class TeamTopView : public engine::Node {
+public:
+    static constexpr float kBarWidth = 60;
+    static constexpr float kBarHeight = 6;
+    bool init(const std::string& name, bool ownSide);
+    // The foot of the bar at `at`, filled to `share`.
+    void place(engine::Vec2 at, float share);
+    // The bar and the name, in the view's space.
+    engine::Rect box() const;
+    engine::Node* hpBar() const { return fill_; }
+    engine::Label* nameLabel() const { return name_; }
+
+private:
+    engine::Node* fill_ = nullptr;
+    engine::Label* name_ = nullptr;
+    engine::Sprite* nameBack_ = nullptr;
+};
+
 class BattleView : public engine::Layer, public engine::TouchHandler {
 public:
     // Figures take a tap before the map does (priority 2, swallowed): the fight answers it.
@@ -128,11 +152,16 @@ public:
     static int facingOf(engine::Vec2 vector);
     // The figure of a member once the view has followed it, until it leaves the fight; else null.
     FigureView* figure(int memberId) const;
+    // The top of a monster team while it shows, else null.
+    TeamTopView* teamTop(int teamId) const;
 
 private:
     void placeGround();
     // The numbers of hits and heals, and the pictures of statuses as they begin.
     void showNumbers(BaseSprite& member);
+    // Each monster team that shows its top and whose members hide theirs has it over the heads of its group, but
+    // not on the camp war's field, where every soldier is a team of one.
+    void showTeamTops();
     void keepBubblesApart();
     void playOpenBox(BaseSprite& member, FigureView& view);
 
@@ -145,6 +174,14 @@ private:
         unsigned seen = 0;  // the last refresh that found its member in the fight
     };
     std::map<int, Figure> figures_;
+    struct TeamTop {
+        engine::Ref<TeamTopView> view;
+        const BaseSprite* team = nullptr;
+        std::map<int, int> totals;  // member id -> total HP when last seen: the fallen count with no HP left
+        unsigned seen = 0;
+    };
+    // By team id.
+    std::map<int, TeamTop> teamTops_;
     unsigned pass_ = 0;
     engine::Node* bars_ = nullptr;   // the HP bars of the camp war's crowd, over all its figures
     engine::Node* rings_ = nullptr;  // and the rings under their feet, under all of them
