@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/text/label.h"
 #include "game/core/events/event_system.h"
 #include "game/core/text/language.h"
 #include "game/data/model/data_manager.h"
@@ -12,6 +11,7 @@
 #include "game/ui/screen/tips.h"
 #include "tests/features/feature_fixture.h"
 #include "tests/features/instance_fixture.h"
+#include "tests/features/reward_line.h"
 #include "tests/ui/pack_fixture.h"
 
 namespace {
@@ -130,48 +130,15 @@ TEST_F(InstanceResultTest, NoNextAfterTheFirstChapterOrTheOpenOneOrTheLastOfALin
     }
 }
 
-// The figures of the reward line keep clear of the marks beside them whatever their length: a four- or five-figure
-// reward starts where a three-figure one does, a letter's space after its mark, and ends before the next mark.
+// The figures of the reward line keep clear of the marks beside them whatever their length.
 TEST_F(InstanceResultTest, TheRewardLinesFiguresKeepClearOfTheirMarksAtAnyLength) {
     win(700011, 3, 30, 30);
     frame(60);  // the window's opening zoom is over
     UIInstanceVictoryNew* screen = logic->victory();
     ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(screen->goldIcon && screen->gold && screen->expIcon && screen->exp);
-    const auto box = [](const engine::Node& node) {
-        const engine::Vec2 low = node.convertToWorldSpace({0, 0});
-        const engine::Vec2 high = node.convertToWorldSpace({node.contentSize().width, node.contentSize().height});
-        return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
-    };
-    // The ink's span across, from the first pen to the last advance.
-    const auto ink = [](const engine::Label& label) {
-        const auto& pens = label.characterPositions();
-        const std::string& text = label.string();
-        const float right = pens.back().x + label.font()->metrics(static_cast<char32_t>(text.back())).advance;
-        return std::pair{label.convertToWorldSpace({pens.front().x, 0}).x, label.convertToWorldSpace({right, 0}).x};
-    };
-    constexpr float kGap = 6;  // about a letter's space
-    struct Case {
-        engine::Label* figure;
-        engine::Node* mark;  // the mark the figure follows
-        engine::Node* next;  // what comes after it on the line, or null
-    };
-    const Case cases[] = {{screen->gold, screen->goldIcon, screen->expIcon}, {screen->exp, screen->expIcon, nullptr}};
-    for (const Case& c : cases) {
-        float start = 0;
-        for (const char* text : {"500", "1000", "20000"}) {
-            SCOPED_TRACE(testing::Message() << c.figure->name() << " " << text);
-            c.figure->setString(text);
-            frame();
-            const auto [left, right] = ink(*c.figure);
-            EXPECT_GE(left, box(*c.mark).maxX() + kGap) << "clear of its mark";
-            if (c.next) {
-                EXPECT_LE(right + kGap, box(*c.next).minX()) << "clear of the next mark";
-            }
-            if (start == 0) start = left;
-            EXPECT_NEAR(left, start, 0.5f) << "starts where the short figure does";
-        }
-    }
+    expectFiguresClearOfTheirMarks(
+        {{screen->gold, screen->goldIcon, screen->expIcon}, {screen->exp, screen->expIcon, nullptr}},
+        [this] { frame(); });
 }
 
 TEST_F(InstanceResultTest, ADefeatGoesHomeAndOpensTheTipAsked) {
