@@ -404,6 +404,70 @@ TEST_F(BattleHudTest, ACombinedSkillComesBackWithTheHeroesItNeeds) {
     EXPECT_TRUE(button->isAvailable());
 }
 
+// A combined skill whose hero has fallen says so in a caption under its button, where the Auto button has its own:
+// on the picture the word would cross it. Each caption reads inside the screen, at the size of "Auto" and on its
+// line, and clear of the buttons and captions beside it, with all five buttons shown and out of reach.
+TEST_F(BattleHudTest, AnUnusableCombinedSkillsCaptionStandsUnderItsButtonClearOfItsNeighbours) {
+    enterBattle();
+    UIMainWar* war = hud();
+    ASSERT_TRUE(war->UIMainWarAutoLayer);
+    const auto box = [](const engine::Node& node) {
+        const engine::Vec2 low = node.convertToWorldSpace({0, 0});
+        const engine::Vec2 high = node.convertToWorldSpace({node.contentSize().width, node.contentSize().height});
+        return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+    };
+    // The ink's span across, from the first pen to the last advance, and the label's height.
+    const auto textBox = [](const engine::Label& label) {
+        const auto& pens = label.characterPositions();
+        const std::string& text = label.string();
+        const float right = pens.back().x + label.font()->metrics(static_cast<char32_t>(text.back())).advance;
+        const engine::Vec2 low = label.convertToWorldSpace({pens.front().x, 0});
+        const engine::Vec2 high = label.convertToWorldSpace({right, label.contentSize().height});
+        return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+    };
+    const auto scaleOf = [](const engine::Node& node) {
+        return node.convertToWorldSpace({1, 0}).x - node.convertToWorldSpace({0, 0}).x;
+    };
+    engine::Label* autoCaption = nullptr;
+    for (const auto& child : war->UIMainWarAutoLayer->children())
+        if (auto* label = dynamic_cast<engine::Label*>(child.get())) autoCaption = label;
+    ASSERT_TRUE(autoCaption);
+    const engine::Rect autoText = textBox(*autoCaption);
+    const engine::Rect screen(0, 0, 1280, 720);
+    constexpr float kWordGap = 10;
+    std::vector<engine::Rect> buttons, captions;
+    for (auto& button : war->UIMainWarCombineSkillButton) {
+        ASSERT_TRUE(button && button->look.unable && button->look.icon);
+        button->setVisible(true);
+        button->setUnable(true);
+        buttons.push_back(box(*button));
+        captions.push_back(textBox(*button->look.unable));
+    }
+    frame();
+    for (std::size_t k = 0; k < captions.size(); ++k) {
+        SCOPED_TRACE(testing::Message() << "button " << k + 1);
+        const engine::Label& unable = *war->UIMainWarCombineSkillButton[k]->look.unable;
+        ASSERT_EQ(unable.string(), "Unusable");
+        const engine::Rect& caption = captions[k];
+        EXPECT_TRUE(screen.contains(caption.origin) && screen.contains({caption.maxX(), caption.maxY()}))
+            << "inside the screen";
+        EXPECT_LE(caption.maxY(), buttons[k].minY()) << "under the button, off its picture";
+        EXPECT_NEAR(caption.center().x, buttons[k].center().x, 1) << "centred under it";
+        EXPECT_NEAR(caption.minY(), autoText.minY(), 2) << "on the line of Auto's caption";
+        EXPECT_NEAR(unable.fontSize() * scaleOf(unable), autoCaption->fontSize() * scaleOf(*autoCaption), 1)
+            << "as large as Auto's caption";
+        EXPECT_TRUE(caption.intersection(box(*war->UIMainWarAutoLayer)).size.isEmpty()) << "clear of the Auto button";
+        for (std::size_t other = 0; other < captions.size(); ++other) {
+            if (other == k) continue;
+            // Two words side by side read as two with a space of a letter or so between them.
+            const engine::Rect spaced(captions[other].minX() - kWordGap, captions[other].minY(),
+                                      captions[other].size.width + 2 * kWordGap, captions[other].size.height);
+            EXPECT_TRUE(caption.intersection(spaced).size.isEmpty()) << "clear of button " << other + 1 << "'s caption";
+            EXPECT_TRUE(caption.intersection(buttons[other]).size.isEmpty()) << "clear of button " << other + 1;
+        }
+    }
+}
+
 // Between players a portrait's press and a combined press each send the skill with the team's cell.
 TEST_F(BattleHudTest, APlayerBattleSendsEachSkillWithTheTeamsCell) {
     enterBattle();

@@ -4,6 +4,7 @@
 
 #include "engine/controls/control_button.h"
 #include "engine/render/sprite_frame_cache.h"
+#include "engine/text/label.h"
 #include "game/core/events/event_payloads.h"
 #include "game/data/model/data_manager.h"
 #include "game/features/guide/guide_feature.h"
@@ -318,6 +319,65 @@ TEST_F(GuideTest, TheStepsButtonsLieExactlyOverTheRealControls) {
         EXPECT_EQ(got.origin.y, want.origin.y);
         EXPECT_EQ(got.size.width, want.size.width);
         EXPECT_EQ(got.size.height, want.size.height);
+        Events::raise(Events::CE_GUIDE_HIDE);
+    }
+    Events::raise(Events::CE_UI_DELETE_ALL);
+    gameLayer->removeFromParent();
+}
+
+// A label of that text shown on the screen, searched from the node down.
+engine::Node* findText(engine::Node* node, std::string_view text) {
+    if (!node || !node->isVisible()) return nullptr;
+    if (auto* label = dynamic_cast<engine::Label*>(node); label && label->string() == text) return label;
+    for (const auto& child : node->children())
+        if (engine::Node* found = findText(child.get(), text)) return found;
+    return nullptr;
+}
+
+// A step's hint stands clear of what the player reads beside the control it points at: the town's signs, and the
+// chapter's enemies, rewards, experience and recommended power.
+TEST_F(GuideTest, TheHintsLeaveTheSignsAndTheChaptersRewardsInView) {
+    engine::Node* gameLayer = engine::create<engine::Node>();
+    gameLayer->setContentSize({1280, 720});
+    scene->addChild(gameLayer, 0, UIBaseLogic::kGameLayerTag);
+    Events::EVENTPARAM town;
+    town.i0 = UIMainLogic::UI_TYPE_MAIN_TOWN;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_MAIN_UI_OPEN, &town);
+    model()->setDiffcultyType(1);
+    Events::raise(Events::InstanceSectionShow{.sectionId = 1});
+    frame(60);  // the windows' opening timelines are over
+
+    struct Case {
+        int type;
+        const char* hint;
+        std::vector<std::string> names;  // members kept in view
+        std::vector<std::string> texts;  // captions kept in view
+    };
+    const Case cases[] = {
+        {UIGuideLogic::kTask, "UIGuide001Text", {}, {"Tower", "Market"}},
+        {UIGuideLogic::kInstanceBattle,
+         "UIGuide011Text",
+         {"UIInstanceBarDescLabel06", "UIInstanceBarScrollView1", "UIInstanceBarDescLabel07",
+          "UIInstanceBarScrollView2", "UIInstanceBarExpIcon", "UIInstanceBarRewardEXPLabel", "UIInstanceBarDescLabel01",
+          "UIInstanceBarForce"},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hint);
+        show(c.type);
+        engine::Node* text = findNamed(gameLayer, c.hint);
+        ASSERT_TRUE(text && text->parent());
+        const engine::Rect hint = onScreen(text->parent());
+        EXPECT_TRUE(engine::Rect(0, 0, 1280, 720).contains(hint.origin) &&
+                    engine::Rect(0, 0, 1280, 720).contains({hint.maxX(), hint.maxY()}))
+            << "inside the screen";
+        std::vector<std::pair<std::string, engine::Node*>> kept;
+        for (const std::string& name : c.names) kept.emplace_back(name, findNamed(gameLayer, name));
+        for (const std::string& caption : c.texts) kept.emplace_back(caption, findText(gameLayer, caption));
+        for (const auto& [what, node] : kept) {
+            ASSERT_NE(node, nullptr) << what;
+            EXPECT_TRUE(hint.intersection(onScreen(node)).size.isEmpty()) << "the hint lies over " << what;
+        }
         Events::raise(Events::CE_GUIDE_HIDE);
     }
     Events::raise(Events::CE_UI_DELETE_ALL);

@@ -11,6 +11,7 @@
 #include "game/ui/screen/tips.h"
 #include "tests/features/feature_fixture.h"
 #include "tests/features/instance_fixture.h"
+#include "tests/features/reward_line.h"
 #include "tests/ui/pack_fixture.h"
 
 namespace {
@@ -127,6 +128,17 @@ TEST_F(InstanceResultTest, NoNextAfterTheFirstChapterOrTheOpenOneOrTheLastOfALin
         EXPECT_EQ(logic->nextChapterId(), 0) << instance;
         logic->hideUIInstanceVictory();
     }
+}
+
+// The figures of the reward line keep clear of the marks beside them whatever their length.
+TEST_F(InstanceResultTest, TheRewardLinesFiguresKeepClearOfTheirMarksAtAnyLength) {
+    win(700011, 3, 30, 30);
+    frame(60);  // the window's opening zoom is over
+    UIInstanceVictoryNew* screen = logic->victory();
+    ASSERT_NE(screen, nullptr);
+    expectFiguresClearOfTheirMarks(
+        {{screen->gold, screen->goldIcon, screen->expIcon}, {screen->exp, screen->expIcon, nullptr}},
+        [this] { frame(); });
 }
 
 TEST_F(InstanceResultTest, ADefeatGoesHomeAndOpensTheTipAsked) {

@@ -17,6 +17,7 @@
 #include "game/ui/widgets/list_binding.h"
 #include "tests/features/feature_fixture.h"
 #include "tests/features/instance_fixture.h"
+#include "tests/features/reward_line.h"
 #include "tests/ui/pack_fixture.h"
 
 namespace {
@@ -214,6 +215,22 @@ TEST_F(TowerTest, OpenGatesCarryTheirFloorAndLockedOnesTakeNoTap) {
     const auto battles = sent.of<Packets::CGBabelBattle>();
     ASSERT_EQ(battles.size(), 1u);
     EXPECT_EQ(battles[0].instanceId, 700212);
+}
+
+// A floor's experience and silver keep clear of their marks whatever their length.
+TEST_F(TowerTest, AFloorsRewardFiguresKeepClearOfTheirMarksAtAnyLength) {
+    openTower(12, 11);
+    logic->selectTowerLevel(11);
+    engine::Ref<InstanceSpeedData> speed = InstanceSpeedData::create();
+    speed->setType(6);
+    Events::EVENTPARAM param;
+    param.obj180 = speed;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_SPEED_RANKING_RECEIVED, &param);
+    frame(60);  // the panel's opening zoom is over
+    UITowerBar* bar = logic->towerBar();
+    ASSERT_NE(bar, nullptr);
+    expectFiguresClearOfTheirMarks({{bar->exp, bar->expIcon, bar->goldIcon}, {bar->gold, bar->goldIcon, nullptr}},
+                                   [this] { frame(); });
 }
 
 TEST_F(TowerTest, AnswersAfterTheTowerClosedOpenNothing) {

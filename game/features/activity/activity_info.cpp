@@ -23,6 +23,7 @@
 #include "game/ui/icons/reward_icons.h"
 #include "game/ui/media/custom_audio.h"
 #include "game/ui/screen/ccb_loader.h"
+#include "game/ui/screen/tips.h"
 #include "game/ui/screen/view_helpers.h"
 #include "game/ui/widgets/list_binding.h"
 
@@ -137,6 +138,8 @@ void UIActivityLogic::showUIAffiche(const std::string& title, const std::string&
     }
     attachScrollBar({popup->track, popup->thumb}, list);
     popup->setIsClickAndVisible(true, true);
+    // The notice comes by itself, often over the login's word on a lost account: that question stays on top.
+    raiseOpenTips();
 }
 
 void UIActivityLogic::hideUIAffiche(bool followUp) {

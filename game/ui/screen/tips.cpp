@@ -83,6 +83,12 @@ void hide(T*& pointer) {
 
 }  // namespace
 
+void raiseOpenTips() {
+    for (UIBaseLayer* box : std::initializer_list<UIBaseLayer*>{g_tips1, g_tips2, g_tips4}) {
+        if (box && box->isVisible()) box->setIsClickAndVisible(true, true);
+    }
+}
+
 // The notice box.
 
 UITips1::~UITips1() {

@@ -22,6 +22,10 @@ enum TipText : int {
     kTipsGuestConfirm = 911051,
 };
 
+// The one-, two- and three-answer boxes on show go above every screen shown before this call: a window that opens by
+// itself must not hide a question the player has still to answer.
+void raiseOpenTips();
+
 // The notice box: one text and OK. A second box replaces the first, whose callback is dropped uncalled.
 class UITips1 : public Screen<UITips1> {
 public:
