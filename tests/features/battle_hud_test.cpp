@@ -420,6 +420,7 @@ TEST_F(BattleHudTest, APlayerBattleSendsEachSkillWithTheTeamsCell) {
     ASSERT_TRUE(hud()->UIMainWarCombineSkillButton[0] && hud()->UIMainWarCombineSkillButton[0]->isVisible());
     DataManager::getInstance()->setIsPVP(true);
     team->setEnemy(monsterTeam()->getID(), world::kMonsterTeam);
+    team->setISFighting(true);
     const engine::Vec2 cell = world::GameMap::getInstance()->getMapToNetPoint(team->position);
     ASSERT_TRUE(cell.x != 0 || cell.y != 0);
     SentFrames sent;
@@ -600,23 +601,39 @@ TEST_F(BattleHudTest, APortraitsSkillIsPaidForAndWaitsForTheFight) {
     ASSERT_GE(portrait, 0);
     world::BaseSprite* hero = BattleTeams::heroAtSlot(team, Utils::UIPotionToIndex(portrait));
     hero->clean(world::Status::Protect);  // the fixture's shield would hold its skills
+    // A skill waits until the team stands at its foe and fights: a target it still walks up to is not enough, for a
+    // press nor for the automatic fight.
     struct Press {
         const char* what;
+        bool automatic;
+        bool targeted;
         bool fighting;
         int mp;
         int mpAfter;
         bool casts;
     };
-    for (const Press& p : {Press{"short of MP", true, 9, 9, false}, Press{"without a target", false, 50, 50, false},
-                           Press{"paid and cast", true, 50, 40, true}}) {
+    for (const Press& p : {Press{"walking up, automatic", true, true, false, 50, 50, false},
+                           Press{"fighting, automatic", true, true, true, 50, 40, true},
+                           Press{"short of MP", false, true, true, 9, 9, false},
+                           Press{"without a target", false, false, false, 50, 50, false},
+                           Press{"walking up", false, true, false, 50, 50, false},
+                           Press{"paid and cast", false, true, true, 50, 40, true}}) {
         team->cleanEnemy();
-        if (p.fighting) team->setEnemy(monsterTeam()->getID(), world::kMonsterTeam);
+        if (p.targeted) team->setEnemy(monsterTeam()->getID(), world::kMonsterTeam);
+        team->setISFighting(p.fighting);
         hero->setMp(p.mp);
+        logic->setAutoFighting(p.automatic);
+        logic->stepCooldowns(60);
         const int before = fight.castCount();
-        logic->callBackKillButton(engine::box(portrait));
+        if (p.automatic) {
+            logic->refreshUIMainWarData(true);
+        } else {
+            logic->callBackKillButton(engine::box(portrait));
+        }
         EXPECT_EQ(hero->getMp(), p.mpAfter) << p.what;
         EXPECT_EQ(fight.castCount() > before, p.casts) << p.what;
     }
+    logic->setAutoFighting(false);
     // A cast hero calls out its skill's name while the settings show skill names, and keeps quiet otherwise.
     const world::SkillDef* strike = fight.skill(100011);
     ASSERT_NE(strike, nullptr);
@@ -625,6 +642,7 @@ TEST_F(BattleHudTest, APortraitsSkillIsPaidForAndWaitsForTheFight) {
         hero->talk("");
         hero->setMp(50);
         team->setEnemy(monsterTeam()->getID(), world::kMonsterTeam);
+        team->setISFighting(true);
         logic->callBackKillButton(engine::box(portrait));
         EXPECT_EQ(hero->talkText(), named ? strike->name + " !" : "") << named;
     }
