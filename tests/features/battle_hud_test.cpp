@@ -585,8 +585,8 @@ TEST_F(BattleHudTest, BattlesBetweenPlayersReadTheirEventsAtTheirOwnPlaces) {
     EXPECT_FALSE(other->isExistenceBuff(row->kind));
 }
 
-// A portrait's press pays the skill's cost (10 MP for the first hero's strike) and casts only for a team with a
-// target; a hero short of MP does not cast.
+// A portrait's press pays the skill's cost (10 MP for the first hero's strike) and casts only once its team fights;
+// a hero short of MP does not cast.
 TEST_F(BattleHudTest, APortraitsSkillIsPaidForAndWaitsForTheFight) {
     enterBattle();
     logic->setAutoFighting(false);
@@ -602,9 +602,17 @@ TEST_F(BattleHudTest, APortraitsSkillIsPaidForAndWaitsForTheFight) {
     world::BaseSprite* hero = BattleTeams::heroAtSlot(team, Utils::UIPotionToIndex(portrait));
     hero->clean(world::Status::Protect);  // the fixture's shield would hold its skills
     // A skill waits until the team stands at its foe and fights: a target it still walks up to is not enough, for a
-    // press nor for the automatic fight.
+    // press nor for the automatic fight. A press of a skill that helps the own team goes at any time, while the
+    // automatic fight waits with it too. The help stands in the strike's place, at its cost, and puts no status on
+    // the own team.
+    const world::SkillDef strikeDef = *fight.skill(100011);
+    world::SkillDef helpDef = strikeDef;
+    helpDef.type = 2;
+    helpDef.targetKind = 1;
+    helpDef.effectIds.clear();
     struct Press {
         const char* what;
+        bool helps;
         bool automatic;
         bool targeted;
         bool fighting;
@@ -612,18 +620,23 @@ TEST_F(BattleHudTest, APortraitsSkillIsPaidForAndWaitsForTheFight) {
         int mpAfter;
         bool casts;
     };
-    for (const Press& p : {Press{"walking up, automatic", true, true, false, 50, 50, false},
-                           Press{"fighting, automatic", true, true, true, 50, 40, true},
-                           Press{"short of MP", false, true, true, 9, 9, false},
-                           Press{"without a target", false, false, false, 50, 50, false},
-                           Press{"walking up", false, true, false, 50, 50, false},
-                           Press{"paid and cast", false, true, true, 50, 40, true}}) {
+    for (const Press& p : {Press{"walking up, automatic", false, true, true, false, 50, 50, false},
+                           Press{"fighting, automatic", false, true, true, true, 50, 40, true},
+                           Press{"short of MP", false, false, true, true, 9, 9, false},
+                           Press{"without a target", false, false, false, false, 50, 50, false},
+                           Press{"walking up", false, false, true, false, 50, 50, false},
+                           Press{"paid and cast", false, false, true, true, 50, 40, true},
+                           Press{"help, walking up", true, false, true, false, 50, 40, true},
+                           Press{"help, walking up, automatic", true, true, true, false, 50, 50, false},
+                           Press{"help, fighting, automatic", true, true, true, true, 50, 40, true}}) {
+        fight.addSkill(p.helps ? helpDef : strikeDef);
         team->cleanEnemy();
         if (p.targeted) team->setEnemy(monsterTeam()->getID(), world::kMonsterTeam);
         team->setISFighting(p.fighting);
         hero->setMp(p.mp);
         logic->setAutoFighting(p.automatic);
-        logic->stepCooldowns(60);
+        // Its cooldown is over: a cast before restarted it.
+        hud()->UIMainWarSkillButton[static_cast<std::size_t>(portrait)]->setCDTime(0);
         const int before = fight.castCount();
         if (p.automatic) {
             logic->refreshUIMainWarData(true);
@@ -633,6 +646,7 @@ TEST_F(BattleHudTest, APortraitsSkillIsPaidForAndWaitsForTheFight) {
         EXPECT_EQ(hero->getMp(), p.mpAfter) << p.what;
         EXPECT_EQ(fight.castCount() > before, p.casts) << p.what;
     }
+    fight.addSkill(strikeDef);
     logic->setAutoFighting(false);
     // A cast hero calls out its skill's name while the settings show skill names, and keeps quiet otherwise.
     const world::SkillDef* strike = fight.skill(100011);
