@@ -137,6 +137,20 @@ class BattleView(unittest.TestCase):
                 with self.subTest(scene=scene["f_name"], birth=(scene["f_birth_x"], scene["f_birth_y"]), group=cell):
                     self.assertIn(cell, reached, f"{len(reached)} cells reached")
 
+    def test_the_arena_teams_meet_on_open_ground(self):
+        """The arena's two teams walk straight at each other. A team's members stand in a column round its cell, from
+        120 px above it to 120 px below (7.5 cells), so the field that holds both columns, with a cell all round, is
+        open: no wall between them sends a member the long way round while its team waits to fight."""
+        scene = self.scenes[ARENA_SCENE]
+        windows = load_yaml(HERE / maps.MAPS)["maps"]
+        window = maps.Window(str(scene["f_map_id"]), windows[scene["f_map_id"]])
+        grid = window.walk_grid(window.draw()[1])
+        own = (scene["f_birth_x"], scene["f_birth_y"])
+        xs = range(min(own[0], ARENA_OPPONENT[0]) - 1, max(own[0], ARENA_OPPONENT[0]) + 2)
+        ys = range(min(own[1], ARENA_OPPONENT[1]) - 9, max(own[1], ARENA_OPPONENT[1]) + 10)
+        closed = [(x, y) for x in xs for y in ys if grid[x][y] >= 100 or grid[x][y] % 10 != maps.WALKABLE]
+        self.assertEqual(closed, [])
+
     def test_the_arena_opponent_stands_in_the_opening_view(self):
         scene = self.scenes[ARENA_SCENE]
         view = opening_view(scene, self.maps)
