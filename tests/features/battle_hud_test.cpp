@@ -484,6 +484,7 @@ TEST_F(BattleHudTest, APlayerBattleSendsEachSkillWithTheTeamsCell) {
     ASSERT_TRUE(hud()->UIMainWarCombineSkillButton[0] && hud()->UIMainWarCombineSkillButton[0]->isVisible());
     DataManager::getInstance()->setIsPVP(true);
     team->setEnemy(monsterTeam()->getID(), world::kMonsterTeam);
+    team->setISFighting(true);
     const engine::Vec2 cell = world::GameMap::getInstance()->getMapToNetPoint(team->position);
     ASSERT_TRUE(cell.x != 0 || cell.y != 0);
     SentFrames sent;
@@ -648,8 +649,8 @@ TEST_F(BattleHudTest, BattlesBetweenPlayersReadTheirEventsAtTheirOwnPlaces) {
     EXPECT_FALSE(other->isExistenceBuff(row->kind));
 }
 
-// A portrait's press pays the skill's cost (10 MP for the first hero's strike) and casts only for a team with a
-// target; a hero short of MP does not cast.
+// A portrait's press pays the skill's cost (10 MP for the first hero's strike) and casts only once its team fights;
+// a hero short of MP does not cast.
 TEST_F(BattleHudTest, APortraitsSkillIsPaidForAndWaitsForTheFight) {
     enterBattle();
     logic->setAutoFighting(false);
@@ -664,23 +665,53 @@ TEST_F(BattleHudTest, APortraitsSkillIsPaidForAndWaitsForTheFight) {
     ASSERT_GE(portrait, 0);
     world::BaseSprite* hero = BattleTeams::heroAtSlot(team, Utils::UIPotionToIndex(portrait));
     hero->clean(world::Status::Protect);  // the fixture's shield would hold its skills
+    // A skill waits until the team stands at its foe and fights: a target it still walks up to is not enough, for a
+    // press nor for the automatic fight. A press of a skill that helps the own team goes at any time, while the
+    // automatic fight waits with it too. The help stands in the strike's place, at its cost, and puts no status on
+    // the own team.
+    const world::SkillDef strikeDef = *fight.skill(100011);
+    world::SkillDef helpDef = strikeDef;
+    helpDef.type = 2;
+    helpDef.targetKind = 1;
+    helpDef.effectIds.clear();
     struct Press {
         const char* what;
+        bool helps;
+        bool automatic;
+        bool targeted;
         bool fighting;
         int mp;
         int mpAfter;
         bool casts;
     };
-    for (const Press& p : {Press{"short of MP", true, 9, 9, false}, Press{"without a target", false, 50, 50, false},
-                           Press{"paid and cast", true, 50, 40, true}}) {
+    for (const Press& p : {Press{"walking up, automatic", false, true, true, false, 50, 50, false},
+                           Press{"fighting, automatic", false, true, true, true, 50, 40, true},
+                           Press{"short of MP", false, false, true, true, 9, 9, false},
+                           Press{"without a target", false, false, false, false, 50, 50, false},
+                           Press{"walking up", false, false, true, false, 50, 50, false},
+                           Press{"paid and cast", false, false, true, true, 50, 40, true},
+                           Press{"help, walking up", true, false, true, false, 50, 40, true},
+                           Press{"help, walking up, automatic", true, true, true, false, 50, 50, false},
+                           Press{"help, fighting, automatic", true, true, true, true, 50, 40, true}}) {
+        fight.addSkill(p.helps ? helpDef : strikeDef);
         team->cleanEnemy();
-        if (p.fighting) team->setEnemy(monsterTeam()->getID(), world::kMonsterTeam);
+        if (p.targeted) team->setEnemy(monsterTeam()->getID(), world::kMonsterTeam);
+        team->setISFighting(p.fighting);
         hero->setMp(p.mp);
+        logic->setAutoFighting(p.automatic);
+        // Its cooldown is over: a cast before restarted it.
+        hud()->UIMainWarSkillButton[static_cast<std::size_t>(portrait)]->setCDTime(0);
         const int before = fight.castCount();
-        logic->callBackKillButton(engine::box(portrait));
+        if (p.automatic) {
+            logic->refreshUIMainWarData(true);
+        } else {
+            logic->callBackKillButton(engine::box(portrait));
+        }
         EXPECT_EQ(hero->getMp(), p.mpAfter) << p.what;
         EXPECT_EQ(fight.castCount() > before, p.casts) << p.what;
     }
+    fight.addSkill(strikeDef);
+    logic->setAutoFighting(false);
     // A cast hero calls out its skill's name while the settings show skill names, and keeps quiet otherwise.
     const world::SkillDef* strike = fight.skill(100011);
     ASSERT_NE(strike, nullptr);
@@ -689,6 +720,7 @@ TEST_F(BattleHudTest, APortraitsSkillIsPaidForAndWaitsForTheFight) {
         hero->talk("");
         hero->setMp(50);
         team->setEnemy(monsterTeam()->getID(), world::kMonsterTeam);
+        team->setISFighting(true);
         logic->callBackKillButton(engine::box(portrait));
         EXPECT_EQ(hero->talkText(), named ? strike->name + " !" : "") << named;
     }

@@ -290,7 +290,9 @@ void UIMainLogic::refreshUIMainWarData(bool fightStep) {
     const world::MyPlayer* team = BattleTeams::ownTeam();
     if (!team) return;
     // Automatic casts are chosen between the fight's steps, so that a fight plays the same at any frame rate.
-    const bool autoCast = fightStep && battle_.autoFight && team->alive() && team->getIsEnemy() && !data()->getIsPVP();
+    // A hero casts by itself only once its team stands at its foe and fights, not while it walks up to it.
+    const bool autoCast = fightStep && battle_.autoFight && team->alive() && team->getISFighting() &&
+                          team->getIsEnemy() && !data()->getIsPVP();
     bool triggered = false;
     for (int i = 0; i < 10; ++i) {
         UICharacterClickWar* portrait = hud->UIMainWarSkillButton[static_cast<std::size_t>(i)];
@@ -559,9 +561,9 @@ void UIMainLogic::callBackKillButton(engine::Object* index) {
         if (!battle_.autoFight) UIShowMsg(kCannotPayText) << UIShowMsg::UISHOWMSG_SHOW;
         return;
     }
-    // An attack needs a team to fight; help reaches the own team at any time.
+    // An attack waits until the team fights; help reaches the own team at any time.
     const bool helps = skill->targetKind == 1 || skill->targetKind == 3;
-    if (!team->getIsEnemy() && !helps) return;
+    if (!team->getISFighting() && !helps) return;
     if (data()->getIsPVP()) {
         sendPvpSkill(*member, skillId, *team);
         return;
