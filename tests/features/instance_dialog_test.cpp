@@ -7,6 +7,7 @@
 #include "game/data/model/data_manager.h"
 #include "game/features/instances/instance_logic.h"
 #include "game/features/instances/instances_feature.h"
+#include "game/ui/screen/ccb_loader.h"
 #include "game/ui/screen/tips.h"
 #include "game/ui/widgets/list_binding.h"
 #include "tests/features/feature_fixture.h"
@@ -126,6 +127,40 @@ TEST_F(InstanceDialogTest, EachLinesBandGrowsFromItsSpeakersSide) {
                             bubble->back3->position().x);
             EXPECT_FLOAT_EQ(bubble->back1->position().x, bubble->back2->position().x);
             EXPECT_FLOAT_EQ(bubble->text->position().x, bubble->back2->position().x + 8);
+        }
+    }
+}
+
+// A line wider than the widest band wraps inside it, on either side; a short one keeps the narrowest band. One row
+// shows both in turn, as a reused row does.
+TEST_F(InstanceDialogTest, ALineKeepsInsideItsBand) {
+    struct Case {
+        const char* line;
+        float width;
+        bool wraps;
+    };
+    const Case cases[] = {
+        {"Grrr...", UIInstanceDialogBubble::kMinWidth, false},
+        {"Stay close to your leader. Where it goes, the others follow. On the first road the goblins are coming.",
+         UIInstanceDialogBubble::kMaxWidth, true},
+        {"Grrr...", UIInstanceDialogBubble::kMinWidth, false},
+    };
+    for (const int side : {1, 2}) {
+        engine::Ref<engine::Node> row(CCBLoader::GetMe()->GetNode(UIInstanceDialogBubble::layoutFor(side), logic));
+        auto* bubble = dynamic_cast<UIInstanceDialogBubble*>(row.get());
+        ASSERT_NE(bubble, nullptr) << side;
+        ASSERT_TRUE(bubble->text && bubble->back1 && bubble->back2 && bubble->back3) << side;
+        for (const Case& c : cases) {
+            bubble->fill("Old Maren", c.line);
+            const engine::Rect text = bubble->text->boundingBox(), band = bubble->back2->boundingBox();
+            EXPECT_FLOAT_EQ(band.size.width, c.width) << side << " " << c.line;
+            EXPECT_EQ(bubble->text->lineCount() > 1, c.wraps) << side << " " << c.line;
+            EXPECT_GE(text.minX(), band.minX()) << side << " " << c.line;
+            EXPECT_LE(text.maxX(), band.maxX()) << side << " " << c.line;
+            EXPECT_GE(text.minY(), band.minY()) << side << " " << c.line;
+            EXPECT_LE(text.maxY(), band.maxY()) << side << " " << c.line;
+            for (const engine::NineSliceSprite* piece : {bubble->back1.get(), bubble->back3.get()})
+                EXPECT_FLOAT_EQ(piece->contentSize().height, bubble->back2->contentSize().height) << side;
         }
     }
 }

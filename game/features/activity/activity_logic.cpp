@@ -237,6 +237,10 @@ void UIActivityLogic::setUIActivityButtonInfo(UIActivityButton& row, unsigned in
         if (index < names.size()) setTitleForAllStates(row.button, names[index]);
         row.button->setVisible(true);
         row.button->setEnabled(!chosen);
+        // The list makes rows as it scrolls, after the window was shown, so their buttons take its touch priority
+        // themselves; else the window's backdrop, asked first, swallows their taps.
+        if (frame_.window && frame_.window->closeBtn)
+            row.button->setTouchPriority(frame_.window->closeBtn->touchPriority());
     }
     setVisible(row.pattern1, chosen);
     setVisible(row.pattern2, chosen);

@@ -16,11 +16,33 @@ float UIInstanceDialogBubble::bubbleWidth(float textWidth) {
     return std::clamp(textWidth + 20, kMinWidth, kMaxWidth);
 }
 
+void UIInstanceDialogBubble::setLine(const std::string& line) {
+    if (textSize_ == 0) {
+        textSize_ = text->fontSize();
+        textY_ = text->position().y;
+        bandHeight_ = back2->contentSize().height;
+    }
+    text->setFontSize(textSize_);
+    text->setDimensions({});
+    text->setString(line);
+    text->setPosition(text->position().x, textY_);
+    const float room = kMaxWidth - 20;
+    if (text->contentSize().width > room) {
+        // A wrapped text stands in the middle of the band: its own place, a little above the middle, suits one line.
+        text->setFontSize(kWrappedTextSize);
+        text->setDimensions({room, 0});
+        text->setPosition(text->position().x, back2->position().y);
+    }
+    const float height = std::max(bandHeight_, text->contentSize().height + 2 * kTextMargin);
+    for (engine::NineSliceSprite* piece : {back1.get(), back2.get(), back3.get()})
+        piece->setContentSize({piece->contentSize().width, height});
+}
+
 void UIInstanceDialogBubble::fill(const std::string& speaker, const std::string& line) {
     if (name) name->setString(speaker);
     if (!text) return;
-    text->setString(line);
-    if (!back1 || !back2 || !back3) return;
+    if (!back1 || !back2 || !back3) return text->setString(line);  // narration, across the row
+    setLine(line);
     const float width = bubbleWidth(text->contentSize().width);
     back2->setScaleX(width / kBackWidth);
     if (side_ == 1) {

@@ -35,6 +35,10 @@ public:
     static constexpr float kMinWidth = 240;
     static constexpr float kMaxWidth = 560;
     static constexpr float kTextInset = 8;  // of a right line's text in its band
+    // A line wider than the widest band wraps inside it, in this size, in which two lines take about the band's
+    // height; the band grows to hold the lines, this far beyond them above and below.
+    static constexpr float kWrappedTextSize = 16;
+    static constexpr float kTextMargin = 2;
 
     static const char* layoutFor(int side);
     // The band's middle for a text of the given width: 20 points of margin, within the bounds above.
@@ -50,6 +54,12 @@ public:
 
 protected:
     int side_ = 3;
+
+private:
+    // Sets the text, wrapped at the widest band when it is wider, and brings the band's height to hold it.
+    void setLine(const std::string& line);
+
+    float textSize_ = 0, textY_ = 0, bandHeight_ = 0;  // the layout's own, kept for a row that shows another line
 };
 
 // The three line layouts, whose members carry the layout's number.
