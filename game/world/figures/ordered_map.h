@@ -70,10 +70,11 @@ public:
     }
 
 private:
-    // Nodes of an unordered map keep their place when it grows, so the walk's pointers stay good.
-    std::unordered_map<Key, Value> index_;
+    // The walk's two lists first: a step that walks many small maps touches only their first bytes.
     std::vector<Key> order_;
     std::vector<Value*> values_;
+    // Nodes of an unordered map keep their place when it grows, so the walk's pointers stay good.
+    std::unordered_map<Key, Value> index_;
 };
 
 }  // namespace world
