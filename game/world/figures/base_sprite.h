@@ -54,8 +54,11 @@ public:
     int state = kWalking;
     int side = 0;  // teams of one side never fight each other
     int kills = 0;
-    int hitsTaken = 0;           // hits of 1 or more that landed, each of which shakes the body
-    bool deathEnded = false;     // the fight has run the end of dying
+    int hitsTaken = 0;        // hits of 1 or more that landed, each of which shakes the body
+    bool deathEnded = false;  // the fight has run the end of dying
+    // The manager of knock-backs, scatters and charges may hold a motion of this figure; it looks its motions up
+    // only for the figures marked so.
+    bool inMotion = false;
     engine::Vec2 position;       // map pixels; a team sprite stands at its formation anchor
     BaseSprite* team = nullptr;  // the host team sprite; a team sprite is its own host
     FightManager* fight = nullptr;
