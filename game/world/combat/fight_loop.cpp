@@ -18,8 +18,9 @@
 namespace world {
 namespace {
 
-// How many figures ahead of the one stepped their state is fetched.
-constexpr std::size_t kFetchAhead = 4;
+// How many figures ahead of the one stepped their state is fetched: the figure itself and its skills' lists' heads
+// first, the lists a little later, the skills last, each stage once the one before it has had time to arrive.
+constexpr std::size_t kFetchAhead = 6, kFetchListsAhead = 4, kFetchSkillsAhead = 2;
 
 // A point of a walking area, x drawn before y.
 engine::Vec2 randomPointOf(const engine::Rect& area) {
@@ -501,7 +502,12 @@ void FightManager::refreshFollower(float dt) {
     RouteBook& walks = this->walks();
     for (std::size_t n = 0; n < members.size(); ++n) {
         // Figures lie apart in memory: what the step reads of one a few places on is fetched while this one steps.
-        if (n + kFetchAhead < members.size()) members[n + kFetchAhead]->prefetch();
+        if (n + kFetchAhead < members.size()) {
+            members[n + kFetchAhead]->prefetch();
+            members[n + kFetchAhead]->prefetchSkillHeads();
+        }
+        if (n + kFetchListsAhead < members.size()) members[n + kFetchListsAhead]->prefetchSkillLists();
+        if (n + kFetchSkillsAhead < members.size()) members[n + kFetchSkillsAhead]->prefetchSkills();
         Follower* walked = members[n];
         if (removals_ != removals && getCurrentFollower(walked->getID()) != walked) continue;
         Follower& member = *walked;

@@ -60,6 +60,12 @@ public:
     // The i-th value in insertion order.
     Value& valueAt(std::size_t i) { return *values_[i]; }
     const Key* firstKey() const { return order_.empty() ? nullptr : &order_.front(); }
+    // Ask for the walk's list of values, then, once it is in, for the values themselves: for a caller that walks many
+    // small maps and fetches ahead of its walk.
+    void prefetchWalk() const { __builtin_prefetch(values_.data()); }
+    void prefetchValues() const {
+        for (const Value* value : values_) __builtin_prefetch(value);
+    }
     template <class Each>
     void forEach(Each each) {
         for (std::size_t i = 0; i < order_.size(); ++i) each(order_[i], *values_[i]);

@@ -197,6 +197,26 @@ public:
     // Everything but the book: a pooled figure comes back with no skills.
     void removeAllSkills();
 
+    // What updateSkill reads outside the figure, asked for in three stages a few figures apart, each reading only
+    // what the stage before it asked for: the lists' heads, then their items, then the skills they point to.
+    void prefetchSkillHeads() const {
+        const char* at = reinterpret_cast<const char*>(&passiveList_);
+        for (int line = 0; line < 4; ++line) __builtin_prefetch(at + 64 * line);
+        __builtin_prefetch(&passive_);
+        __builtin_prefetch(reinterpret_cast<const char*>(&passive_) + 64);
+    }
+    void prefetchSkillLists() const {
+        __builtin_prefetch(passiveList_.data());
+        initiative_.prefetchWalk();
+        combined_.prefetchWalk();
+        passive_.prefetchWalk();
+    }
+    void prefetchSkills() const {
+        initiative_.prefetchValues();
+        combined_.prefetchValues();
+        passive_.prefetchValues();
+    }
+
 private:
     Skill make(int id, int grade) const;
 
