@@ -168,6 +168,46 @@ TEST(SpecialEffects, MotionsLastTheirLengthOverTheirSpeedAndAKnockBackEndsTheTea
     EXPECT_FALSE(idle.motions().moving(*idle.team));
 }
 
+// However a motion ends, the member is free of it, and the next one is seen from its first frame.
+TEST(SpecialEffects, AfterEveryEndOfAMotionTheNextOneIsSeen) {
+    const struct {
+        const char* ending;
+        void (*start)(Floor&);
+        void (*end)(Floor&);
+    } endings[] = {
+        {"lands", [](Floor& f) { f.motions().BezierForBeatBacked(*f.team, 21, kMember, 64, true); },
+         [](Floor& f) { f.motions().update(1); }},
+        {"cleared", [](Floor& f) { f.motions().BreakUp(*f.team, 21, kMember); }, [](Floor& f) { f.motions().clear(); }},
+        {"stopped",
+         [](Floor& f) {
+             f.motions().Charge(*f.team, {-1, 0}, true);
+         },
+         [](Floor& f) { f.motions().stopEffects(*f.team); }},
+    };
+    for (const auto& c : endings) {
+        Floor floor;
+        c.start(floor);
+        EXPECT_TRUE(floor.motions().moving(*floor.team)) << c.ending;
+        c.end(floor);
+        EXPECT_FALSE(floor.motions().moving(*floor.team)) << c.ending;
+        EXPECT_FALSE(floor.motions().getBeatBacked(floor.member(0))) << c.ending;
+        EXPECT_FALSE(floor.motions().getCharge(floor.member(0))) << c.ending;
+
+        // From where it started, so that the second throw has the room of the first.
+        floor.member(0).position = {400, 160};
+        floor.team->setEnemy(floor.foes->getID(), kPlayerTeam);
+        floor.motions().BezierForBeatBacked(*floor.team, 21, kMember, 64, true);
+        EXPECT_TRUE(floor.motions().getBeatBacked(floor.member(0))) << c.ending;
+        EXPECT_TRUE(floor.motions().moving(*floor.team)) << c.ending;
+        const engine::Vec2 before = floor.member(0).position;
+        floor.motions().update(0.02f);
+        EXPECT_GT(floor.motions().jumpHeight(floor.member(0)), 0) << c.ending;
+        EXPECT_NE(floor.member(0).position, before) << c.ending;
+        floor.motions().update(1);
+        EXPECT_FALSE(floor.motions().moving(*floor.team)) << c.ending;
+    }
+}
+
 TEST(SpecialEffects, AFlungMemberFliesInAnArcAndAChargingOneRunsOnTheGround) {
     Floor floor;
     floor.motions().BezierForBeatBacked(*floor.team, 21, kMember, 48, true);

@@ -18,6 +18,10 @@
 namespace world {
 namespace {
 
+// How many figures ahead of the one stepped their state is fetched: the figure itself and its skills' lists' heads
+// first, the lists a little later, the skills last, each stage once the one before it has had time to arrive.
+constexpr std::size_t kFetchAhead = 6, kFetchListsAhead = 4, kFetchSkillsAhead = 2;
+
 // A point of a walking area, x drawn before y.
 engine::Vec2 randomPointOf(const engine::Rect& area) {
     const float x = area.origin.x + static_cast<float>(Utils::getRand(0, static_cast<int>(area.size.width)));
@@ -497,7 +501,15 @@ void FightManager::refreshFollower(float dt) {
     const std::vector<Follower*> members = followers();
     const int removals = removals_;
     RouteBook& walks = this->walks();
-    for (Follower* walked : members) {
+    for (std::size_t n = 0; n < members.size(); ++n) {
+        // Figures lie apart in memory: what the step reads of one a few places on is fetched while this one steps.
+        if (n + kFetchAhead < members.size()) {
+            members[n + kFetchAhead]->prefetch();
+            members[n + kFetchAhead]->prefetchSkillHeads();
+        }
+        if (n + kFetchListsAhead < members.size()) members[n + kFetchListsAhead]->prefetchSkillLists();
+        if (n + kFetchSkillsAhead < members.size()) members[n + kFetchSkillsAhead]->prefetchSkills();
+        Follower* walked = members[n];
         if (removals_ != removals && getCurrentFollower(walked->getID()) != walked) continue;
         Follower& member = *walked;
         member.updateTimers(dt);

@@ -230,17 +230,18 @@ private:
     bool armedFor(Status s) const { return (armed_ >> static_cast<int>(s) & 1) != 0; }
     bool changeArmed(int index) const { return (changesArmed_ >> index & 1) != 0; }
 
-    // A bit for each status and each attribute change that may be on, set by every writing access and cleared by
-    // the update once it finds the block off; the slots of the attribute statuses are 0 while theirs is clear.
-    // A crowd of figures carries few statuses each, and the update reads only their blocks.
-    std::uint64_t armed_ = 0;
-    std::uint32_t changesArmed_ = 0;
     std::array<StatusBlock, kStatusCount> blocks_{};
     std::array<int, 12> add_{}, reduce_{};
     std::array<int, 2> addBase_{}, reduceBase_{};
     std::array<StatusBlock, 24> change_{};
     std::vector<int> inspireSkills_;
     int powerDead_ = 0;
+    // A bit for each status and each attribute change that may be on, set by every writing access and cleared by
+    // the update once it finds the block off; the slots of the attribute statuses are 0 while theirs is clear.
+    // A crowd of figures carries few statuses each, and the update reads only their blocks. The bits come last,
+    // beside the figure's own state, which the same checks read.
+    std::uint32_t changesArmed_ = 0;
+    std::uint64_t armed_ = 0;
     static_assert(kStatusCount <= 64 && std::tuple_size_v<decltype(change_)> <= 32);
 };
 

@@ -22,6 +22,7 @@ float SpecialEffectsManager::jump(BaseSprite& member, engine::Vec2 to, bool char
     const float distance = member.position.distanceTo(to);
     const float seconds = charge ? chargeSeconds(distance) : jumpSeconds(distance);
     Motion& motion = motions_[member.getID()];
+    member.inMotion = true;
     if (motion.knockBack) setKnockedBack(member, false);
     motion = {member.position, to, seconds, 0, charge, motion.breakUp};
     return seconds;
@@ -118,6 +119,7 @@ void SpecialEffectsManager::stopEffects(BaseSprite& team) {
         if (it == motions_.end() || getBeatBacked(*member)) continue;
         if (it->second.knockBack) setKnockedBack(*member, false);
         motions_.erase(it);
+        member->inMotion = false;
     }
 }
 
@@ -135,47 +137,58 @@ void SpecialEffectsManager::update(float dt) {
         const bool knockBack = it->second.knockBack;
         if (!member || member->IsDeath()) {
             if (member && knockBack) setKnockedBack(*member, false);
+            if (member) member->inMotion = false;
             it = motions_.erase(it);
             continue;
         }
         const auto [at, done] = advance(it->second);
         member->position = at;
         if (done && knockBack) setKnockedBack(*member, false);
+        // A figure that took over the id of one in motion moves on with it, and is marked too.
+        member->inMotion = !done;
         it = done ? motions_.erase(it) : std::next(it);
     }
 }
 
 void SpecialEffectsManager::clear() {
     for (const auto& [id, motion] : motions_) {
-        if (BaseSprite* member = motion.knockBack ? fight_.findMember(id) : nullptr) setKnockedBack(*member, false);
+        BaseSprite* member = fight_.findMember(id);
+        if (!member) continue;
+        if (motion.knockBack) setKnockedBack(*member, false);
+        member->inMotion = false;
     }
     motions_.clear();
 }
 
-bool SpecialEffectsManager::getBeatBacked(const BaseSprite& member) const {
+const SpecialEffectsManager::Motion* SpecialEffectsManager::motionOf(const BaseSprite& member) const {
+    if (!member.inMotion) return nullptr;
     const auto it = motions_.find(member.getID());
-    return it != motions_.end() && !it->second.charge && it->second.elapsed < it->second.seconds;
+    return it != motions_.end() ? &it->second : nullptr;
+}
+
+bool SpecialEffectsManager::getBeatBacked(const BaseSprite& member) const {
+    const Motion* motion = motionOf(member);
+    return motion && !motion->charge && motion->elapsed < motion->seconds;
 }
 
 bool SpecialEffectsManager::getCharge(const BaseSprite& member) const {
-    const auto it = motions_.find(member.getID());
-    return it != motions_.end() && it->second.charge && it->second.elapsed < it->second.seconds;
+    const Motion* motion = motionOf(member);
+    return motion && motion->charge && motion->elapsed < motion->seconds;
 }
 
 float SpecialEffectsManager::chargeTime(const BaseSprite& member) const {
-    const auto it = motions_.find(member.getID());
-    return getCharge(member) ? it->second.seconds : 0.0f;
+    return getCharge(member) ? motionOf(member)->seconds : 0.0f;
 }
 
 float SpecialEffectsManager::getBreakUp(const BaseSprite& member) const {
-    const auto it = motions_.find(member.getID());
-    return it != motions_.end() ? std::max(it->second.breakUp, 0.0f) : 0.0f;
+    const Motion* motion = motionOf(member);
+    return motion ? std::max(motion->breakUp, 0.0f) : 0.0f;
 }
 
 float SpecialEffectsManager::jumpHeight(const BaseSprite& member) const {
-    const auto it = motions_.find(member.getID());
-    if (it == motions_.end() || it->second.charge || it->second.seconds <= 0) return 0;
-    const Motion& motion = it->second;
+    const Motion* found = motionOf(member);
+    if (!found || found->charge || found->seconds <= 0) return 0;
+    const Motion& motion = *found;
     const float t = std::clamp(motion.elapsed / motion.seconds, 0.0f, 1.0f);
     return 4 * jumpPeak(motion.from.distanceTo(motion.to)) * t * (1 - t);
 }
@@ -183,7 +196,7 @@ float SpecialEffectsManager::jumpHeight(const BaseSprite& member) const {
 bool SpecialEffectsManager::moving(const BaseSprite& team) const {
     const std::vector<BaseSprite*>& members = team.members();
     return std::any_of(members.begin(), members.end(),
-                       [this](const BaseSprite* member) { return motions_.count(member->getID()) != 0; });
+                       [this](const BaseSprite* member) { return motionOf(*member) != nullptr; });
 }
 
 }  // namespace world

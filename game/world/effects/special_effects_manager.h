@@ -66,6 +66,8 @@ private:
         float breakUp = 0;  // seconds the member stays out of its line-up
         bool knockBack = false;
     };
+    // The member's motion, or null; the lookup is made only for a member marked as in motion.
+    const Motion* motionOf(const BaseSprite& member) const;
     // The point a member reaches along a direction; the whole distance where the fight has no walk grid.
     engine::Vec2 reach(engine::Vec2 from, engine::Vec2 direction, float limit) const;
     float jump(BaseSprite& member, engine::Vec2 to, bool charge);

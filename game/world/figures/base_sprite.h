@@ -31,7 +31,47 @@ inline constexpr int kDirectionDead = 8;
 int computeDirection(float angle, int count);
 
 class BaseSprite : public BaseAttribute, public SkillControl, public SkillEffectAttribute {
+    // What the step reads of every figure in every frame comes first and together, so that a crowd of figures
+    // costs few cache lines each.
     DATA_VALUE(int, PositionId, 0)  // formation slot 0-9
+    DATA_VALUE(int, EnemyId, -1)
+    DATA_VALUE(int, EnemyType, -1)
+    DATA_VALUE(bool, Charge, false)
+    DATA_VALUE(bool, BreakUp, false)
+    DATA_VALUE(bool, Blink, false)
+    DATA_VALUE(int, SpriteType, kMember)
+    DATA_VALUE(int, HostId, 0)
+    DATA_VALUE(bool, IsFormation, false)
+    DATA_VALUE(bool, ISFighting, false)
+    DATA_VALUE(float, PursuitTime, 0)
+    DATA_VALUE(bool, IsCamp, false)
+    DATA_VALUE(bool, ResourcesLoadComplete, false)
+    DATA_VALUE(bool, IsOther, false)
+    DATA_VALUE(bool, KnockedBack, false)
+    DATA_VALUE(float, AutomaticSearchTime, 0)
+
+public:
+    int state = kWalking;
+    int side = 0;  // teams of one side never fight each other
+    int kills = 0;
+    int hitsTaken = 0;        // hits of 1 or more that landed, each of which shakes the body
+    bool deathEnded = false;  // the fight has run the end of dying
+    // The manager of knock-backs, scatters and charges may hold a motion of this figure; it looks its motions up
+    // only for the figures marked so.
+    bool inMotion = false;
+    engine::Vec2 position;       // map pixels; a team sprite stands at its formation anchor
+    BaseSprite* team = nullptr;  // the host team sprite; a team sprite is its own host
+    FightManager* fight = nullptr;
+
+private:
+    int direction_ = kDown;
+    float searchInterval_ = 1.0f;
+    float reviveLeft_ = 0;
+    float talkLeft_ = 0;
+    std::vector<BaseSprite*> members_;
+    mutable BaseSprite* enemyCache_ = nullptr;
+    mutable unsigned enemyStamp_ = 0;  // 0: not remembered
+
     DATA_VALUE(bool, ShowFigure, true)
     DATA_VALUE(bool, DeathAnimation, true)
     DATA_VALUE(bool, IsFollower, true)
@@ -43,36 +83,21 @@ class BaseSprite : public BaseAttribute, public SkillControl, public SkillEffect
     DATA_VALUE(int, StartGrade, 0)
     DATA_VALUE(int, IconID, 0)
     DATA_VALUE(int, CharacterSetupId, 0)
-    DATA_VALUE(int, EnemyId, -1)
-    DATA_VALUE(int, EnemyType, -1)
-    DATA_VALUE(bool, Charge, false)
-    DATA_VALUE(bool, BreakUp, false)
-    DATA_VALUE(bool, Blink, false)
-    DATA_VALUE(int, SpriteType, kMember)
-    DATA_VALUE(int, HostId, 0)
     DATA_VALUE(int, HostType, 0)
     DATA_VALUE(engine::Vec2, TargetPoint, {})
-    DATA_VALUE(bool, IsFormation, false)
-    DATA_VALUE(bool, ISFighting, false)
-    DATA_VALUE(float, PursuitTime, 0)
-    DATA_VALUE(bool, IsCamp, false)
     DATA_VALUE(int, CampSkillCount, 0)
-    DATA_VALUE(bool, ResourcesLoadComplete, false)
     DATA_VALUE(bool, IsReset, false)
     DATA_VALUE(int, HurtHp, 0)    // fixed damage taken
     DATA_VALUE(int, AttackHp, 0)  // ten-thousandths of the target's total HP
-    DATA_VALUE(bool, IsOther, false)
     DATA_VALUE(engine::Vec2, DeathPoint, {})
     DATA_VALUE(int, ScriptMonsterFollowerId, 0)
     DATA_VALUE(bool, IsLead, false)
     DATA_VALUE(int, AttributeType, 0)
     DATA_VALUE(int, HurtValueAll, 0)
-    DATA_VALUE(bool, KnockedBack, false)
     DATA_VALUE(bool, Visible, true)
     DATA_VALUE(float, Scale, 1.0f)
-    DATA_VALUE(bool, VisibleTop, true)       // name and HP bar above the head; a hero hides them
-    DATA_VALUE(bool, WalkingOwnSide, false)  // the ring under the feet: own side or the other
-    DATA_VALUE(float, AutomaticSearchTime, 0)
+    DATA_VALUE(bool, VisibleTop, true)        // name and HP bar above the head; a hero hides them
+    DATA_VALUE(bool, WalkingOwnSide, false)   // the ring under the feet: own side or the other
     DATA_VALUE(bool, IsActionOpacity, false)  // stands under cover: drawn translucent
 
 public:
@@ -160,6 +185,13 @@ public:
         setBlink(false);
     }
     bool getBeatBacked() const { return getKnockedBack() || state == kWalking; }
+    // Asks for the cache lines that a step reads of every figure (its stats and skill clocks, its statuses' bits and
+    // its state) before they are needed, for a caller that walks many figures.
+    void prefetch() const {
+        __builtin_prefetch(static_cast<const BaseAttribute*>(this));
+        __builtin_prefetch(reinterpret_cast<const char*>(static_cast<const BaseAttribute*>(this)) + 64);
+        __builtin_prefetch(&state);
+    }
     void stopEffects();
     bool getCanMove() const;
     bool getCanSkill() const;
@@ -251,14 +283,6 @@ public:
     bool canAttack() const { return getAutomaticSearchTime() >= searchInterval_; }
     void addPursuitTime(float dt) { setPursuitTime(getPursuitTime() + dt); }
 
-    int state = kWalking;
-    int side = 0;  // teams of one side never fight each other
-    int kills = 0;
-    int hitsTaken = 0;           // hits of 1 or more that landed, each of which shakes the body
-    bool deathEnded = false;     // the fight has run the end of dying
-    engine::Vec2 position;       // map pixels; a team sprite stands at its formation anchor
-    BaseSprite* team = nullptr;  // the host team sprite; a team sprite is its own host
-    FightManager* fight = nullptr;
     // The last hits, heals and mana it took, each with the kind of combat text it shows as, newest last; cleared by
     // whoever reads them (combat text).
     struct ShownNumber {
@@ -279,16 +303,11 @@ protected:
     int rankedIndex(int i, bool byHp) const;
 
 private:
-    int direction_ = kDown;
-    float searchInterval_ = 1.0f;
-    float reviveLeft_ = 0;
     int hitCount_ = 0;  // hits taken in the scripted first fight
     std::string talk_;
-    float talkLeft_ = 0;
     bool walkingBg_ = true;
     bool summonShown_ = false, summonOwnSide_ = false;
     bool openingBox_ = false;
-    std::vector<BaseSprite*> members_;
     OrderedMap<int, int> memberTypes_;
     std::map<int, int> formation_;  // slot -> member id
     std::vector<int> removed_;
@@ -296,8 +315,6 @@ private:
     std::map<int, std::array<int, 6>> cards_;  // slot -> icon, quality, occupation, grade, star grade, element
     OrderedMap<int, int> taunters_;            // id -> sprite type
     std::map<int, int> scriptSkillCounts_;
-    mutable BaseSprite* enemyCache_ = nullptr;
-    mutable unsigned enemyStamp_ = 0;  // 0: not remembered
 };
 
 }  // namespace world

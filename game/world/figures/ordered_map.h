@@ -60,6 +60,12 @@ public:
     // The i-th value in insertion order.
     Value& valueAt(std::size_t i) { return *values_[i]; }
     const Key* firstKey() const { return order_.empty() ? nullptr : &order_.front(); }
+    // Ask for the walk's list of values, then, once it is in, for the values themselves: for a caller that walks many
+    // small maps and fetches ahead of its walk.
+    void prefetchWalk() const { __builtin_prefetch(values_.data()); }
+    void prefetchValues() const {
+        for (const Value* value : values_) __builtin_prefetch(value);
+    }
     template <class Each>
     void forEach(Each each) {
         for (std::size_t i = 0; i < order_.size(); ++i) each(order_[i], *values_[i]);
@@ -70,10 +76,11 @@ public:
     }
 
 private:
-    // Nodes of an unordered map keep their place when it grows, so the walk's pointers stay good.
-    std::unordered_map<Key, Value> index_;
+    // The walk's two lists first: a step that walks many small maps touches only their first bytes.
     std::vector<Key> order_;
     std::vector<Value*> values_;
+    // Nodes of an unordered map keep their place when it grows, so the walk's pointers stay good.
+    std::unordered_map<Key, Value> index_;
 };
 
 }  // namespace world

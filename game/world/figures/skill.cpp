@@ -200,10 +200,12 @@ void SkillControl::updateSkill(float dt) {
         if (skill->CanUse()) ready_.push_back(id);
     }
     normal_.setCDTime(normal_.getCDTime() + dt);
+    // By value alone: the keys' list is not read.
     for (auto* skills : {&initiative_, &combined_}) {
-        skills->forEach([dt](int, Skill& skill) {
+        for (std::size_t i = 0; i < skills->size(); ++i) {
+            Skill& skill = skills->valueAt(i);
             if (!skill.CanUse()) skill.setCDTime(skill.getCDTime() + dt);
-        });
+        }
     }
 }
 

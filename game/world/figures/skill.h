@@ -136,10 +136,13 @@ public:
     const std::vector<int>& getMtypes() const { return mtypes_; }
 
 private:
+    // What every frame reads comes first, on the skill's first cache line: the cooldown clock and what sets it.
+    float cdTime_ = 0, totalCd_ = 0;
+    int attackSpeed_ = 0, id_ = 0;
     const SkillDef* def_ = nullptr;
-    int id_ = 0, grade_ = 1, casterId_ = 0, casterType_ = 0;
-    float lagTime_ = 0, lagTotal_ = 0, cdTime_ = 0, totalCd_ = 0;
-    int commonAttackEffect_ = 0, distance_ = 0, attackSpeed_ = 0;
+    float lagTime_ = 0, lagTotal_ = 0;
+    int grade_ = 1, casterId_ = 0, casterType_ = 0;
+    int commonAttackEffect_ = 0, distance_ = 0;
     std::vector<int> mids_, mtypes_, mvalues_, meffects_, combined_;
 };
 
@@ -194,17 +197,40 @@ public:
     // Everything but the book: a pooled figure comes back with no skills.
     void removeAllSkills();
 
+    // What updateSkill reads outside the figure, asked for in three stages a few figures apart, each reading only
+    // what the stage before it asked for: the lists' heads, then their items, then the skills they point to.
+    void prefetchSkillHeads() const {
+        const char* at = reinterpret_cast<const char*>(&passiveList_);
+        for (int line = 0; line < 4; ++line) __builtin_prefetch(at + 64 * line);
+        __builtin_prefetch(&passive_);
+        __builtin_prefetch(reinterpret_cast<const char*>(&passive_) + 64);
+    }
+    void prefetchSkillLists() const {
+        __builtin_prefetch(passiveList_.data());
+        initiative_.prefetchWalk();
+        combined_.prefetchWalk();
+        passive_.prefetchWalk();
+    }
+    void prefetchSkills() const {
+        initiative_.prefetchValues();
+        combined_.prefetchValues();
+        passive_.prefetchValues();
+    }
+
 private:
     Skill make(int id, int grade) const;
 
+    // What every frame reads is declared together, so that a crowd of figures costs few cache lines each: the
+    // passive list, the normal attack's clock, and the walk lists of the other dictionaries (their first bytes).
+    std::vector<int> passiveList_;  // adding order; an id added twice is listed twice
+    std::vector<int> ready_;
+    OrderedMap<int, Skill> initiative_, combined_;
+    OrderedMap<int, engine::Ref<ScriptData>> scripts_;
+    Skill normal_;
+    OrderedMap<int, Skill> passive_;
     const SkillBook* book_ = nullptr;
     int commonAttackEffect_ = 0;
     float initiativeCommonCd_ = 0, passiveCommonCd_ = 0;
-    OrderedMap<int, Skill> initiative_, passive_, combined_;
-    std::vector<int> passiveList_;  // adding order; an id added twice is listed twice
-    std::vector<int> ready_;
-    Skill normal_;
-    OrderedMap<int, engine::Ref<ScriptData>> scripts_;
     Skill scriptSkill_;
     bool hasScriptSkill_ = false;
 };
