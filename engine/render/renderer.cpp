@@ -1,6 +1,8 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <optional>
 
 #include "engine/base/log.h"
 #include "engine/render/gl.h"
@@ -34,7 +36,7 @@ Rect unite(const Rect& a, const Rect& b) {
 }
 
 // Whether two boxes share more than an edge: quads that only touch may change places.
-bool overlaps(const Rect& a, const Rect& b) {
+bool boxesOverlap(const Rect& a, const Rect& b) {
     return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
 }
 
@@ -144,22 +146,54 @@ void Renderer::drawTriangles(const DrawState& state, std::span<const Vertex> ver
 }
 
 Renderer::Batch& Renderer::batchFor(const DrawState& state, const Rect& bounds) {
-    // Back through the pending batches: the drawing joins one of its state unless a batch after that one overlaps it.
+    // Back through the pending batches, as far as the last one that the drawing overlaps: it must be drawn after that
+    // one, and may go anywhere after it. It joins the earliest batch of its state in that stretch, so that the backs
+    // of a row of framed pictures go in one batch and their fronts in another, whatever lies between.
     const std::size_t stop = batchesUsed_ > kBatchLookBack ? batchesUsed_ - kBatchLookBack : 0;
+    std::size_t place = stop;
+    std::optional<std::size_t> same;
     for (std::size_t i = batchesUsed_; i-- > stop;) {
-        Batch& batch = batches_[i];
-        if (batch.state == state) {
-            batch.bounds = unite(batch.bounds, bounds);
-            return batch;
+        const Batch& batch = batches_[i];
+        if (batch.state == state) same = i;
+        if (batch.overlaps(bounds)) {
+            place = i + 1;
+            break;
         }
-        if (overlaps(batch.bounds, bounds)) break;
     }
+    if (same) {
+        Batch& batch = batches_[*same];
+        batch.cover(bounds);
+        return batch;
+    }
+    // A new batch goes straight after the last one that the drawing overlaps, not at the end, so that what is drawn
+    // over it next still finds the batches of its state after it.
     if (batchesUsed_ == batches_.size()) batches_.emplace_back();
-    Batch& batch = batches_[batchesUsed_++];
+    std::rotate(batches_.begin() + static_cast<std::ptrdiff_t>(place),
+                batches_.begin() + static_cast<std::ptrdiff_t>(batchesUsed_),
+                batches_.begin() + static_cast<std::ptrdiff_t>(batchesUsed_ + 1));
+    ++batchesUsed_;
+    Batch& batch = batches_[place];
     batch.state = state;
     batch.bounds = bounds;
+    batch.boxes.assign(1, bounds);
     batch.indices.clear();
     return batch;
+}
+
+void Renderer::Batch::cover(const Rect& box) {
+    bounds = unite(bounds, box);
+    if (boxes.empty()) return;
+    if (boxes.size() < kBatchBoxes) {
+        boxes.push_back(box);
+    } else {
+        boxes.clear();
+    }
+}
+
+bool Renderer::Batch::overlaps(const Rect& box) const {
+    if (!boxesOverlap(bounds, box)) return false;
+    if (boxes.empty()) return true;
+    return std::any_of(boxes.begin(), boxes.end(), [&](const Rect& mine) { return boxesOverlap(mine, box); });
 }
 
 void Renderer::flush() {

@@ -114,11 +114,19 @@ private:
         int stencilLevel;
     };
 
-    // Pending drawings of one state: their indices into the frame's vertices, and the box they cover.
+    // Pending drawings of one state: their indices into the frame's vertices, and what they cover: the box of each
+    // drawing while there are few, so that pictures apart on the screen do not block each other through the box
+    // around them all, and that box alone once there are more.
     struct Batch {
+        static constexpr std::size_t kBatchBoxes = 16;
+
         DrawState state;
         Rect bounds;
+        std::vector<Rect> boxes;  // empty once the batch holds more drawings than it keeps boxes for
         std::vector<std::uint16_t> indices;
+
+        void cover(const Rect& box);
+        bool overlaps(const Rect& box) const;
     };
 
     void applyTarget();

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <map>
+#include <vector>
+
 #include "engine/render/program.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
@@ -64,6 +68,66 @@ TEST_F(GlTest, TakingTurnsStatesBatchApartUnlessTheyOverlap) {
     EXPECT_EQ(pixelAt(frame, 40, 120), 0x00ff00ffu);
     EXPECT_EQ(pixelAt(frame, 60, 120), 0x0000ffffu);
     EXPECT_EQ(pixelAt(frame, 305, 105), 0x00ff00ffu);
+}
+
+// However the drawings are gathered into batches, every point shows the last drawing given that covers it. A row of
+// framed pictures, whose backs and fronts share a state with pictures between them, and a heap of quads of three
+// states that overlap each other in every way, drawn on a grid of 10 points, each cell checked at its middle.
+TEST_F(GlTest, EveryPointShowsTheLastDrawingThatCoversIt) {
+    const Image pixel{1, 1, {255, 255, 255, 255}};
+    Ref<Texture> second = Texture::fromImage(pixel, "second");
+    Ref<Texture> third = Texture::fromImage(pixel, "third");
+    const DrawState states[] = {{}, {.texture = second}, {.texture = third}};
+    const Color colors[] = {Color(255, 0, 0),   Color(0, 255, 0),   Color(0, 0, 255),
+                            Color(255, 255, 0), Color(0, 255, 255), Color(255, 0, 255)};
+    struct Drawing {
+        int x, y, width, height, state, color;
+    };
+    std::vector<Drawing> framed;
+    for (int i = 0; i < 8; ++i) {
+        framed.push_back({60 * i, 400, 50, 50, 0, 0});       // back
+        framed.push_back({60 * i + 10, 410, 30, 30, 1, 1});  // picture
+        framed.push_back({60 * i, 400, 50, 20, 0, 2});       // the frame's top, over the picture's
+        framed.push_back({60 * i + 20, 420, 10, 10, 2, 3});  // a count over the picture
+    }
+    std::vector<Drawing> heap;
+    std::uint32_t seed = 12345;
+    const auto next = [&seed](int below) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<int>((seed >> 16) % static_cast<std::uint32_t>(below));
+    };
+    for (int i = 0; i < 300; ++i)
+        heap.push_back({10 * next(40), 10 * next(30), 10 * (1 + next(6)), 10 * (1 + next(6)), next(3), next(6)});
+
+    const struct {
+        const char* name;
+        const std::vector<Drawing>& drawings;
+        int drawCalls;  // 0: not held to a count
+    } cases[] = {{"framed pictures", framed, 4}, {"a heap of quads", heap, 0}};
+    for (const auto& c : cases) {
+        std::map<std::pair<int, int>, Color> shown;  // cell -> the colour of the last drawing over it
+        beginFrame();
+        for (const Drawing& d : c.drawings) {
+            renderer->drawQuad(states[d.state], box(Rect(d.x, d.y, d.width, d.height), colors[d.color]));
+            for (int x = d.x; x < d.x + d.width; x += 10) {
+                for (int y = d.y; y < d.y + d.height; y += 10) shown[{x, y}] = colors[d.color];
+            }
+        }
+        const Image frame = endFrame();
+        if (c.drawCalls) {
+            EXPECT_EQ(renderer->stats().drawCalls, c.drawCalls) << c.name;
+        }
+        int wrong = 0;
+        for (const auto& [cell, color] : shown) {
+            const std::uint32_t want =
+                std::uint32_t{color.r} << 24 | std::uint32_t{color.g} << 16 | std::uint32_t{color.b} << 8 | 0xffu;
+            if (pixelAt(frame, cell.first + 5, cell.second + 5) != want && ++wrong <= 5) {
+                ADD_FAILURE() << c.name << ": the cell at " << cell.first << "," << cell.second << " shows " << std::hex
+                              << pixelAt(frame, cell.first + 5, cell.second + 5) << " for " << want;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << c.name;
+    }
 }
 
 TEST_F(GlTest, NestedScissorsCutEachOther) {
