@@ -872,6 +872,17 @@ TEST_F(BattleHudTest, TheEnemyPanelShowsTheTargetsOwnFace) {
     EXPECT_EQ(text(hud()->UIMainWarEnemyHPNum),
               fmt::format("{:.2f}%", 100.0 * (head->getTotalHp() / 2) / head->getTotalHp()));
     EXPECT_EQ(text(hud()->UIMainWarEnemyMPNum), "0.00%");
+    // So are the status icons: a bleed on the leading monster shows, one on another member does not.
+    ASSERT_EQ(hud()->UIMainWarEnemyLayerBuffIcon.size(), 6u);
+    for (world::BaseSprite* member : monsters->members())
+        if (member != head) member->addEffectExcess(5, 0, 300003);
+    head->addEffectExcess(1, 0, 300001);
+    target(monsters->getID(), world::kMonsterTeam);
+    EXPECT_TRUE(hud()->UIMainWarEnemyLayerBuffIcon[0]->isVisible());
+    EXPECT_FALSE(hud()->UIMainWarEnemyLayerBuffIcon[1]->isVisible());
+    head->removeEffectExcess(1);
+    target(monsters->getID(), world::kMonsterTeam);
+    EXPECT_FALSE(hud()->UIMainWarEnemyLayerBuffIcon[0]->isVisible());
 
     // Another player's team: its name, and the head and grade of its leading hero, not the monster's left over.
     targetBrenna();

@@ -390,9 +390,10 @@ void UIMainLogic::refreshTargetPanel(int id, int type) {
     if (hud->UIMainWarEnemyMPBar) hud->UIMainWarEnemyMPBar->setScaleX(mpShare);
     setText(hud->UIMainWarEnemyMPNum, fmt::sprintf("%.2f%%", mpShare * 100));
     show(hud->UIMainWarEnemyLayer, true);
+    // So are the status icons: a status lands on a member, and the team carries only a push of the whole team.
     for (std::size_t i = 0; i < hud->UIMainWarEnemyLayerBuffIcon.size(); ++i) {
         engine::Sprite* icon = hud->UIMainWarEnemyLayerBuffIcon[i];
-        const int iconId = leader->getBuffIcon(i);
+        const int iconId = head ? head->getBuffIcon(i) : 0;
         if (icon && iconId >= 1) Utils::setTexture2DByIconID(icon, iconId);
         show(icon, iconId >= 1);
     }
