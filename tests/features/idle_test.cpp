@@ -3,10 +3,16 @@
 #include <algorithm>
 #include <array>
 
+#include <fmt/format.h>
+
 #include "engine/base/scheduler.h"
+#include "engine/render/sprite_frame_cache.h"
+#include "engine/scene/sprite.h"
 #include "game/core/events/event_payloads.h"
 #include "game/core/text/language.h"
 #include "game/data/model/data_manager.h"
+#include "game/data/tables/db_manager.h"
+#include "game/data/tables/rows_heroes.h"
 #include "game/features/idle/idle_feature.h"
 #include "game/features/idle/idle_logic.h"
 #include "game/protocol/hang.h"
@@ -315,6 +321,54 @@ TEST_F(IdleTest, TheHeroWhoStrikesStandsOnTheEnemiesLineWhereTheyAreKnockedAway)
     EXPECT_LE(gap, 60) << "and within a figure's width of it";
     for (int i = 1; i < UIHangAni01::kSlots; ++i)
         EXPECT_LT(logic->getSpriteNode(true, i)->position().x, striker->position().x) << i;
+}
+
+// The walk sheets' row 2 looks right and is mirrored to look left. The heroes look right at the enemies, who look
+// left back at them as they walk in; the front one walks on the striker's line until its figure meets the striker's,
+// and is knocked away within the second that walking from its place to the line takes.
+TEST_F(IdleTest, TheEnemiesFaceTheHeroesAndWalkUpToTheStrikerOnItsLine) {
+    RankData* team = DataManager::getInstance()->getRankData(-1);
+    engine::Ref<FollowerData> hero(FollowerData::create());
+    hero->setFollowerId(10001);
+    hero->setCharacterSetupId(10001);
+    team->Followers.push_back(hero);
+    open(0, 4, 60);
+    // The right-looking frame a figure shows, or 0 when it shows none of the set-up rows'.
+    auto lookingRight = [](const engine::Node* slot) {
+        auto* figure = dynamic_cast<const engine::Sprite*>(slot->childByTag(UIHangLogic::kFigureTag));
+        if (!figure) return 0;
+        for (int id = 10001; id < 10050; ++id) {
+            const T_CHARACTER* row = DBManager::getInstance()->queryCharacter(id);
+            const std::string name = row ? fmt::format("{}_5_2_0.png", row->avatarId) : "";
+            if (row && engine::SpriteFrameCache::instance().get(name) == figure->spriteFrame()) return row->avatarId;
+        }
+        return 0;
+    };
+    auto flipped = [](const engine::Node* slot) {
+        return dynamic_cast<const engine::Sprite*>(slot->childByTag(UIHangLogic::kFigureTag))->isFlippedX();
+    };
+    engine::Node* striker = logic->getSpriteNode(true, 0);
+    ASSERT_NE(lookingRight(striker), 0);
+    EXPECT_FALSE(flipped(striker)) << "the hero looks right, at the enemies";
+    for (engine::Node* enemy : logic->enemyOrder()) {
+        ASSERT_NE(lookingRight(enemy), 0);
+        EXPECT_TRUE(flipped(enemy)) << "an enemy looks left, at the heroes";
+    }
+
+    auto box = [](const engine::Node* slot) {
+        const engine::Node* figure = slot->childByTag(UIHangLogic::kFigureTag);
+        return figure->drawnTransform().apply(engine::Rect({}, figure->contentSize()));
+    };
+    engine::Node* front = logic->enemyOrder().front();
+    const engine::Rect blow = box(striker);
+    bool met = false;
+    for (int tick = 0; tick < 20 && front->tag() == UIHangLogic::kWalking; ++tick) {
+        EXPECT_FLOAT_EQ(box(front).minY(), blow.minY()) << "on the striker's line, tick " << tick;
+        met = box(front).minX() <= blow.maxX();
+        logic->updateHangBattle(0.05f);
+    }
+    EXPECT_EQ(front->tag(), UIHangLogic::kInFlight) << "knocked away within a second";
+    EXPECT_TRUE(met) << "the enemy's figure reached the striker's before it was knocked away";
 }
 
 // The skirmish's box is a frame whose line runs 1 to 3 points inside its edge. The clip cuts a figure that walks in
