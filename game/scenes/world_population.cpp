@@ -162,6 +162,8 @@ void WorldPopulation::attachLineUp(world::MyPlayer& team, engine::Vec2 cell, int
             for (int id : fighter->getSkillAllEffctIDs()) skillEffectIds_.push_back(id);
         }
     }
+    // Heroes that cast by themselves keep a combination skill only beside its partners, and one of them holds it.
+    if (how.isOther) team.updateCombinationSkill();
 }
 
 world::MyPlayer* WorldPopulation::initScenePlayer(engine::Vec2 cell) {

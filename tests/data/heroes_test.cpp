@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <tuple>
+
 #include "game/data/model/data_manager.h"
 #include "tests/data/database_fixture.h"
 
@@ -245,4 +249,18 @@ TEST_F(Heroes, EverySkillHasARowForEachOfItsLevels) {
         }
     }
     EXPECT_GT(checked, 1000);
+}
+
+// The combination list shows each skill's card: its cooldown, its count of targets and its first level's power and
+// words. No two combination skills show the same card.
+TEST_F(Heroes, EachCombinationSkillShowsACardOfItsOwn) {
+    std::set<std::tuple<int, int, int, int, std::string>> cards;
+    for (int skill : {20001, 20002, 20003}) {
+        const T_SKILL* row = database().querySkill(skill);
+        const T_SKILL_UPGRADE* first = database().querySkillUpgrade(skill, 1);
+        ASSERT_TRUE(row && first) << skill;
+        EXPECT_EQ(row->combine, 1) << skill;
+        cards.insert({row->cooldown, row->useLimit, first->ratio, first->flatAmount, first->effectDesc});
+    }
+    EXPECT_EQ(cards.size(), 3u);
 }

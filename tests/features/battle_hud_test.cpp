@@ -404,6 +404,64 @@ TEST_F(BattleHudTest, ACombinedSkillComesBackWithTheHeroesItNeeds) {
     EXPECT_TRUE(button->isAvailable());
 }
 
+// In a battle every hero casts by itself, but a combination skill only beside the heroes it names: Circle of Dawn
+// needs Edric, Gideon and Ivo. Edric alone never casts it; with all three one of them holds it and casts it, and
+// once Ivo falls nobody does.
+TEST_F(BattleHudTest, AHeroCastsItsCombinationSkillOnlyBesideItsPartners) {
+    constexpr int kCircleOfDawn = 20002;
+    DataManager* data = DataManager::getInstance();
+    data->getFollowerData(10003)->addSkill(SkillData::create(kCircleOfDawn, 1));
+    struct Case {
+        const char* what;
+        std::vector<int> joining;
+        std::size_t holders;
+        bool casts;
+    };
+    for (const Case& c : {Case{"Edric without his partners", {}, 0, false},
+                          Case{"Edric, Gideon and Ivo", {10004, 10005}, 1, true}}) {
+        for (int id : c.joining) {
+            engine::Ref<FollowerData> hero(FollowerData::create());
+            hero->setFollowerId(id);
+            hero->setCharacterSetupId(id);
+            hero->setGrade(1);
+            hero->setMaxHp(300);
+            hero->addSkill(SkillData::create(kCircleOfDawn, 1));
+            data->addFollowerData(hero);
+            data->getRankData(-1)->addFollower(hero);
+        }
+        enterBattle();
+        world::MyPlayer* team = BattleTeams::ownTeam();
+        std::vector<world::Follower*> holders;
+        for (world::BaseSprite* member : team->members()) {
+            member->clean(world::Status::Protect);  // the fixture's shield would hold its skills
+            if (member->combinedSkills().contains(kCircleOfDawn))
+                holders.push_back(static_cast<world::Follower*>(member));
+        }
+        EXPECT_EQ(holders.size(), c.holders) << c.what;
+        // The goblins stand in reach whatever the hits do; half a minute outlasts the skill's cooldown.
+        team->setEnemy(monsterTeam()->getID(), world::kMonsterTeam);
+        const auto combinationCasts = [&] {
+            for (int i = 0; i < 300; ++i) {
+                monsterTeam()->position = team->position + engine::Vec2(32, 0);
+                for (world::BaseSprite* member : team->members()) static_cast<world::Follower*>(member)->updateSkill(0.1f);
+            }
+            int uses = 0;
+            for (world::BaseSprite* member : team->members())
+                if (const AIStatisticsData* s = data->getStatistics(member->getID())) uses += s->getCombinSkillTime();
+            return uses;
+        };
+        EXPECT_EQ(combinationCasts() > 0, c.casts) << c.what;
+        if (!c.casts) continue;
+        world::BaseSprite* ivo = world::FightManager::getInstance().findMember(10005);
+        ASSERT_NE(ivo, nullptr);
+        team->removeFollwerForId2(ivo->getID());
+        for (world::BaseSprite* member : team->members())
+            EXPECT_FALSE(member->combinedSkills().contains(kCircleOfDawn)) << "Ivo has fallen";
+        const int before = combinationCasts();
+        EXPECT_EQ(combinationCasts(), before) << "nobody casts it without Ivo";
+    }
+}
+
 // A combined skill whose hero has fallen says so in a caption under its button, where the Auto button has its own:
 // on the picture the word would cross it. Each caption reads inside the screen, at the size of "Auto" and on its
 // line, and clear of the buttons and captions beside it, with all five buttons shown and out of reach.

@@ -541,7 +541,8 @@ void BaseSprite::removeFollwerForId2(int memberId) {
     eraseSlotOf(formation_, memberId);
     if (members_.empty()) {
         setDeath();
-    } else if (getIsOther()) {
+    } else if (getIsOther() || std::ranges::any_of(members_, [](BaseSprite* m) { return m->getIsOther(); })) {
+        // A team whose members cast by themselves lets go of the combinations that needed the fallen.
         updateCombinationSkill();
     }
 }
