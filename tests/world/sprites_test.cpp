@@ -332,6 +332,14 @@ TEST(Players, SearchSizesRevivalsAndTheTeamsPassives) {
     own->reviveFollower(11, 0, 0, 1);
     EXPECT_EQ(heard.events.size(), 1u);
     EXPECT_FALSE(fight.getCurrentFollower(11)->getIsOther());
+    // In a battle the own heroes cast by themselves, and one that comes back does too.
+    Ref<FollowerData> second = FollowerData::create();
+    second->setFollowerId(12);
+    own->setHeroes({mine, second});
+    fight.getCurrentFollower(10)->setIsOther(true);
+    own->reviveFollower(12, 0, 0, 1);
+    ASSERT_NE(fight.getCurrentFollower(12), nullptr);
+    EXPECT_TRUE(fight.getCurrentFollower(12)->getIsOther());
 }
 
 TEST(Players, PassivesWaitForRangeAndASilencedTeamDecidesButCastsNothing) {

@@ -131,10 +131,12 @@ void MyPlayer::reviveFollower(int memberId, int hp, int mp, int mode) {
                 teamId = rank->getID();
             }
         }
+        // A hero comes back casting as the team it rejoins does: in a battle the own heroes cast by themselves.
+        const bool castsByItself = getLeader()->getIsOther();
         for (const Ref<FollowerData>& hero : heroes) {
             if (!hero || hero->getFollowerId() != memberId) continue;
             Follower* follower = placeHero(hero.get(), memberId, hero->getIndexId(teamId, false),
-                                           static_cast<int>(heroes.size()), false);
+                                           static_cast<int>(heroes.size()), castsByItself);
             if (!follower) continue;
             applyRevivalShares(*follower, hp, mp, mode);
             placed = true;
