@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Remakes the README's pictures: plays the journeys that take them (release build, off screen) and writes each
-screenshot, at half size, into docs/screens.
+"""Remakes the README's pictures: builds the driver and the content pack (release preset), plays the journeys that
+take them off screen and writes each screenshot, at half size, into docs/screens.
 
-    python3 tools/readme_shots.py          # after a release build
+    python3 tools/readme_shots.py          # JOBS=N builds and plays with N at once (3 by default)
 """
 import os
 import pathlib
@@ -37,10 +37,15 @@ PICTURES = [
 
 
 def main():
+    jobs = os.environ.get("JOBS", "3")
+    if not (ROOT / "build" / "release" / "build.ninja").exists():
+        subprocess.run(["cmake", "--preset", "release"], cwd=ROOT, check=True)
+    subprocess.run(["cmake", "--build", "build/release", "-j", jobs, "--target", "brenmoor-drive", "content"],
+                   cwd=ROOT, check=True)
     cases = sorted({case for _, _, case in PICTURES})
     pattern = "^(" + "|".join(case.replace(".", r"\.") for case in cases) + ")$"
     env = dict(os.environ, SDL_VIDEODRIVER="offscreen")
-    ran = subprocess.run(["ctest", "--preset", "release", "-R", pattern, "--parallel", str(os.cpu_count() or 4)],
+    ran = subprocess.run(["ctest", "--preset", "release", "-R", pattern, "--parallel", jobs],
                          cwd=ROOT, env=env)
     if ran.returncode != 0:
         sys.exit("a journey failed: the pictures are left as they were")
