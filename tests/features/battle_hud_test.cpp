@@ -526,6 +526,56 @@ TEST_F(BattleHudTest, AnUnusableCombinedSkillsCaptionStandsUnderItsButtonClearOf
     }
 }
 
+// The target's panel shows its name over its bars and up to six status icons. A long name (a team's, or a player's
+// in the arena) runs the name label's whole width, so the icons keep a row of their own: each inside the panel, clear
+// of the name label, the bars, their figures, the Team button and of one another. The row of the target's heroes,
+// which the Team button folds out, comes under both and leaves the button free to fold it in again.
+TEST_F(BattleHudTest, TheTargetsStatusIconsKeepClearOfItsNameAndBars) {
+    enterBattle();
+    UIMainWar* war = hud();
+    ASSERT_TRUE(war->UIMainWarEnemyLayer && war->UIMainWarEnemyNameLabel && war->UIMainWarEnemySpreadBtn &&
+                war->UIMainWarEnemySkillLayer);
+    const auto box = [](const engine::Node& node) {
+        const engine::Vec2 low = node.convertToWorldSpace({0, 0});
+        const engine::Vec2 high = node.convertToWorldSpace({node.contentSize().width, node.contentSize().height});
+        return engine::Rect(std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
+                            std::abs(high.y - low.y));
+    };
+    war->UIMainWarEnemyLayer->setVisible(true);
+    war->UIMainWarEnemySkillLayer->setVisible(true);
+    war->UIMainWarEnemyNameLabel->setString("Wyvern Matriarch");
+    for (auto& icon : war->UIMainWarEnemyLayerBuffIcon) {
+        ASSERT_TRUE(icon);
+        icon->setVisible(true);
+    }
+    frame();
+    const engine::Rect panel = box(*war->UIMainWarEnemyLayer);
+    const engine::Rect heroes = box(*war->UIMainWarEnemySkillLayer);
+    EXPECT_TRUE(heroes.intersection(panel).size.isEmpty()) << "the heroes' row under the panel";
+    EXPECT_TRUE(heroes.intersection(box(*war->UIMainWarEnemySpreadBtn)).size.isEmpty())
+        << "the heroes' row clear of the Team button";
+    const std::vector<std::pair<const char*, engine::Node*>> others = {
+        {"the name label", war->UIMainWarEnemyNameLabel},  {"the HP bar", war->UIMainWarEnemyHPBar},
+        {"the HP figure", war->UIMainWarEnemyHPNum},       {"the MP bar", war->UIMainWarEnemyMPBar},
+        {"the MP figure", war->UIMainWarEnemyMPNum},       {"the Team button", war->UIMainWarEnemySpreadBtn},
+    };
+    std::vector<engine::Rect> icons;
+    for (auto& icon : war->UIMainWarEnemyLayerBuffIcon) icons.push_back(box(*icon));
+    for (std::size_t k = 0; k < icons.size(); ++k) {
+        SCOPED_TRACE(testing::Message() << "status icon " << k + 1);
+        const engine::Rect& icon = icons[k];
+        EXPECT_GT(icon.size.width, 0);
+        EXPECT_TRUE(panel.contains(icon.origin) && panel.contains({icon.maxX(), icon.maxY()}))
+            << "inside the panel";
+        for (const auto& [what, node] : others) {
+            ASSERT_TRUE(node) << what;
+            EXPECT_TRUE(icon.intersection(box(*node)).size.isEmpty()) << "clear of " << what;
+        }
+        for (std::size_t other = k + 1; other < icons.size(); ++other)
+            EXPECT_TRUE(icon.intersection(icons[other]).size.isEmpty()) << "clear of status icon " << other + 1;
+    }
+}
+
 // Between players a portrait's press and a combined press each send the skill with the team's cell.
 TEST_F(BattleHudTest, APlayerBattleSendsEachSkillWithTheTeamsCell) {
     enterBattle();
