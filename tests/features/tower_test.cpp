@@ -118,6 +118,16 @@ public:
         Events::EventInterface::ExecuteCallbackEvent(Events::CE_BABEL_SHOW, &param);
         frame();
     }
+    // The server's answer of a floor's fastest clears; by default the tower's, with nobody on it.
+    static void receiveFastestClears(engine::Ref<InstanceSpeedData> speed = nullptr) {
+        if (!speed) {
+            speed = InstanceSpeedData::create();
+            speed->setType(6);
+        }
+        Events::EVENTPARAM param;
+        param.obj180 = speed;
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_SPEED_RANKING_RECEIVED, &param);
+    }
     // The first section's panel at its second chapter, with stamina to spare.
     void openSecondChapterBar() {
         DataManager::getInstance()->getPlayerData(true)->setNowSp(60);
@@ -200,9 +210,7 @@ TEST_F(TowerTest, OpenGatesCarryTheirFloorAndLockedOnesTakeNoTap) {
     speed->setType(6);
     speed->setTime(65);
     speed->entries.push_back({0, "Brenna", 65, 1});
-    Events::EVENTPARAM param;
-    param.obj180 = speed;
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_SPEED_RANKING_RECEIVED, &param);
+    receiveFastestClears(speed);
     frame();
     UITowerBar* bar = logic->towerBar();
     ASSERT_NE(bar, nullptr);
@@ -221,11 +229,7 @@ TEST_F(TowerTest, OpenGatesCarryTheirFloorAndLockedOnesTakeNoTap) {
 TEST_F(TowerTest, AFloorsRewardFiguresKeepClearOfTheirMarksAtAnyLength) {
     openTower(12, 11);
     logic->selectTowerLevel(11);
-    engine::Ref<InstanceSpeedData> speed = InstanceSpeedData::create();
-    speed->setType(6);
-    Events::EVENTPARAM param;
-    param.obj180 = speed;
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_SPEED_RANKING_RECEIVED, &param);
+    receiveFastestClears();
     frame(60);  // the panel's opening zoom is over
     UITowerBar* bar = logic->towerBar();
     ASSERT_NE(bar, nullptr);
@@ -237,13 +241,10 @@ TEST_F(TowerTest, AnswersAfterTheTowerClosedOpenNothing) {
     openTower(1, 0);
     logic->selectTowerLevel(0);
     logic->onClickButtonCallBack_UITowerCloseBtn(nullptr, {});
-    engine::Ref<InstanceSpeedData> speed = InstanceSpeedData::create();
-    speed->setType(6);
+    receiveFastestClears();
     engine::Ref<BabelRankingData> ranking = BabelRankingData::create();
     ranking->setType(1);
     Events::EVENTPARAM param;
-    param.obj180 = speed;
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_SPEED_RANKING_RECEIVED, &param);
     param.obj180 = ranking;
     Events::EventInterface::ExecuteCallbackEvent(Events::CE_BABEL_RANKING_RECEIVED, &param);
     frame();
@@ -322,9 +323,7 @@ TEST_F(TowerTest, FastestClearsSayWhenEmptyAndBuildOnlyTheRowsInView) {
         for (int i = 0; i < c.entries; ++i) {
             speed->entries.push_back({900000 + i, fmt::format("Climber {}", i + 1), 60 + i, i + 1});
         }
-        Events::EVENTPARAM param;
-        param.obj180 = speed;
-        Events::EventInterface::ExecuteCallbackEvent(Events::CE_INSTANCE_SPEED_RANKING_RECEIVED, &param);
+        receiveFastestClears(speed);
         frame();
         engine::Node* screen = nullptr;
         CustomTableView* list = nullptr;
