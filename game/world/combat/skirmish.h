@@ -1,5 +1,6 @@
-// A field of generated teams on two sides, with skills that between them reach every family of effect: the practice
-// fight of the game scene, and the fixed load of the benchmark and the fight tests.
+// A field of generated teams on two sides, with skills that between them reach every family of effect: a fixed,
+// seeded load for the benchmark and for the tests of fights, also run inside a game scene. The game itself never
+// builds one.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +18,7 @@ struct SkirmishSize {
 
 // Fills an empty fight; the same seed gives the same field.
 void setUpSkirmish(FightManager& fight, SkirmishSize size, std::int64_t seed);
-// Skill and effect rows of the skirmish, also used by the game scene's practice fight.
+// Skill and effect rows of the skirmish, also given alone to a fight that a test builds by hand.
 void addSkirmishSkills(FightManager& fight);
 // Adds up HP, MP and kills of every member, and the casts, into one number: equal fights give equal digests.
 std::uint64_t fightDigest(const FightManager& fight);
