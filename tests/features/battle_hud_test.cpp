@@ -869,6 +869,27 @@ TEST_F(BattleHudTest, AHerosSentRatingsReachItsFighterAndItsAttackSpeedShortensI
     EXPECT_EQ(checked, 3);
 }
 
+// The auto plaque covers none of the drops' slots down the left edge, whether they show goods yet or not, and
+// stands right beside their column.
+void expectBesideTheDrops(const UIMainWar& war, const engine::Node& plaque) {
+    const auto box = [](const engine::Node& node) {
+        const engine::Vec2 low = node.convertToWorldSpace({0, 0});
+        const engine::Vec2 high = node.convertToWorldSpace({node.contentSize().width, node.contentSize().height});
+        return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+    };
+    const engine::Rect drawn = box(plaque);
+    float column = 0;
+    for (const auto& slot : war.UIMainWarLostGoodsIcon) {
+        ASSERT_TRUE(slot);
+        const engine::Rect goods = box(*slot);
+        column = std::max(column, goods.maxX());
+        EXPECT_TRUE(drawn.intersection(goods).size.isEmpty())
+            << "plaque " << drawn.minX() << "-" << drawn.maxX() << " over the goods at " << goods.minX() << "-"
+            << goods.maxX() << ", " << goods.minY() << "-" << goods.maxY();
+    }
+    EXPECT_NEAR(drawn.minX(), column, 10) << "beside the column";
+}
+
 // Auto fight's effect stands under the goals while the attack list is open and at the top while it is folded; in
 // the arena it stands under the information, and switching auto fight on never opens or folds the list.
 TEST_F(BattleHudTest, TheAutoEffectStandsByTheSceneAndTheFold) {
@@ -894,7 +915,7 @@ TEST_F(BattleHudTest, TheAutoEffectStandsByTheSceneAndTheFold) {
                         : c.open                   ? war->UIMainWarRequirementLayer->position().y - 50
                                                    : top;
         EXPECT_FLOAT_EQ(effect->position().y, y);
-        EXPECT_FLOAT_EQ(effect->position().x, 50);
+        expectBesideTheDrops(*war, *effect);
         // Folding and unfolding moves it too: 70 under the arena's information, 50 under the goals.
         logic->functionAttackSpread(false);
         const bool open = war->UIMainWarAllNode->isVisible();
@@ -903,6 +924,7 @@ TEST_F(BattleHudTest, TheAutoEffectStandsByTheSceneAndTheFold) {
                              : c.sceneType == SCENE_ARENA ? war->UIMainWarInformationLayer->position().y - 70
                                                           : war->UIMainWarRequirementLayer->position().y - 50;
         EXPECT_FLOAT_EQ(effect->position().y, folded);
+        expectBesideTheDrops(*war, *effect);
     }
 }
 

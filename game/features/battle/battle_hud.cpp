@@ -1,5 +1,6 @@
 // The battle HUD of UIMainLogic: building it over a battle scene, the hero portraits and combined skills, the goal's
 // title, the stars, the enemy panel, auto fight and the fold of the attack list.
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -32,6 +33,8 @@ namespace {
 
 constexpr int kHudZOrder = 11;
 constexpr int kAutoEffectZOrder = 999999;
+constexpr float kAutoEffectX = 50;   // the plaque's left edge, unless the drops' column reaches past it
+constexpr float kAutoEffectGap = 4;  // between the column of drops and the plaque
 constexpr const char* kAutoEffect = "20130603/Files/Effect/EFFAutoBattle.ccbi";
 constexpr const char* kAutoEffectTimeline = "EFFAutoBattle";
 constexpr const char* kFrameTimer = "battleFrame";
@@ -505,7 +508,13 @@ void UIMainLogic::placeAutoEffect(bool switchedOn) {
     const bool under = open || (arena && switchedOn);
     const float below = arena && !switchedOn ? 70 : 50;
     const float top = hud->contentSize().height - effect->contentSize().height;
-    effect->setPosition({50, under && anchor ? anchor->position().y - below : top});
+    // Beside the column of drops down the left edge, not over its first goods.
+    float x = kAutoEffectX;
+    if (const engine::Node* drops = hud->UIMainWarLostGoodsNode) {
+        const engine::Vec2 edge = drops->convertToWorldSpace({drops->contentSize().width, 0});
+        x = std::max(x, hud->convertToNodeSpace(edge).x + kAutoEffectGap);
+    }
+    effect->setPosition({x, under && anchor ? anchor->position().y - below : top});
 }
 
 void UIMainLogic::functionAttackSpread(bool show) {
