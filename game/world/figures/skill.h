@@ -124,16 +124,6 @@ public:
     int getFlyType() const;
     int getSkillTeamNum() const;
     std::vector<int> getEffectId() const;
-    void addCombinedSkillFollowerID(std::vector<int> ids) { combined_ = std::move(ids); }
-    const std::vector<int>& combinedFollowerIds() const { return combined_; }
-
-    // Targets of a cast replayed from the server.
-    void setMids(int id) { mids_.push_back(id); }
-    void setMTypes(int type) { mtypes_.push_back(type); }
-    void setMVaule(int value) { mvalues_.push_back(value); }
-    void setMEffectType(int effect) { meffects_.push_back(effect); }
-    const std::vector<int>& getMids() const { return mids_; }
-    const std::vector<int>& getMtypes() const { return mtypes_; }
 
 private:
     // What every frame reads comes first, on the skill's first cache line: the cooldown clock and what sets it.
@@ -143,7 +133,6 @@ private:
     float lagTime_ = 0, lagTotal_ = 0;
     int grade_ = 1, casterId_ = 0, casterType_ = 0;
     int commonAttackEffect_ = 0, distance_ = 0;
-    std::vector<int> mids_, mtypes_, mvalues_, meffects_, combined_;
 };
 
 // The skill set of a figure. It advances the cooldowns once a frame and collects the passive skills that are ready;
