@@ -90,6 +90,11 @@ public:
     virtual ~SkillEffectAttribute() = default;
 
     const StatusBlock& block(Status s) const { return blocks_[static_cast<int>(s)]; }
+    // Ask for the bits every update reads first, for a caller that walks many figures.
+    [[gnu::always_inline]] void prefetchBits() const {
+        __builtin_prefetch(&changesArmed_);
+        __builtin_prefetch(&armed_);
+    }
     // Writing access arms the update of that status; the update passes over the others.
     StatusBlock& block(Status s) {
         armed_ |= std::uint64_t{1} << static_cast<int>(s);

@@ -187,10 +187,14 @@ public:
     bool getBeatBacked() const { return getKnockedBack() || state == kWalking; }
     // Asks for the cache lines that a step reads of every figure (its stats and skill clocks, its statuses' bits and
     // its state) before they are needed, for a caller that walks many figures.
-    void prefetch() const {
+    [[gnu::always_inline]] void prefetch() const {
         __builtin_prefetch(static_cast<const BaseAttribute*>(this));
         __builtin_prefetch(reinterpret_cast<const char*>(static_cast<const BaseAttribute*>(this)) + 64);
+        prefetchBits();
         __builtin_prefetch(&state);
+        // The team's structure and the enemy remembered, which every test of being alive and every chase reads.
+        __builtin_prefetch(&members_);
+        __builtin_prefetch(&enemyStamp_);
     }
     void stopEffects();
     bool getCanMove() const;

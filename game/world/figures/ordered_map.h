@@ -62,8 +62,13 @@ public:
     const Key* firstKey() const { return order_.empty() ? nullptr : &order_.front(); }
     // Ask for the walk's list of values, then, once it is in, for the values themselves: for a caller that walks many
     // small maps and fetches ahead of its walk.
-    void prefetchWalk() const { __builtin_prefetch(values_.data()); }
-    void prefetchValues() const {
+    [[gnu::always_inline]] void prefetchWalk() const { __builtin_prefetch(values_.data()); }
+    // Ask for the map's own first bytes, its walk's two lists, which size() and valueAt() read.
+    [[gnu::always_inline]] void prefetchLists() const {
+        __builtin_prefetch(&order_);
+        __builtin_prefetch(reinterpret_cast<const char*>(&values_ + 1) - 1);
+    }
+    [[gnu::always_inline]] void prefetchValues() const {
         for (const Value* value : values_) __builtin_prefetch(value);
     }
     template <class Each>

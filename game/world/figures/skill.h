@@ -105,6 +105,11 @@ public:
     // The cooldown becomes the row's divided by 1 + attack speed / 1000; the elapsed time stays.
     void setAttackSpeed(int attackSpeed);
     engine::Rect getAttackRect(engine::Vec2 centre) const;
+    // Ask for what a frame reads of the skill: its clocks, attack speed, id and row.
+    [[gnu::always_inline]] void prefetchClock() const {
+        __builtin_prefetch(this);
+        __builtin_prefetch(reinterpret_cast<const char*>(&def_ + 1) - 1);
+    }
 
     const SkillDef* def() const { return def_; }
     std::string getName() const;
@@ -124,16 +129,6 @@ public:
     int getFlyType() const;
     int getSkillTeamNum() const;
     std::vector<int> getEffectId() const;
-    void addCombinedSkillFollowerID(std::vector<int> ids) { combined_ = std::move(ids); }
-    const std::vector<int>& combinedFollowerIds() const { return combined_; }
-
-    // Targets of a cast replayed from the server.
-    void setMids(int id) { mids_.push_back(id); }
-    void setMTypes(int type) { mtypes_.push_back(type); }
-    void setMVaule(int value) { mvalues_.push_back(value); }
-    void setMEffectType(int effect) { meffects_.push_back(effect); }
-    const std::vector<int>& getMids() const { return mids_; }
-    const std::vector<int>& getMtypes() const { return mtypes_; }
 
 private:
     // What every frame reads comes first, on the skill's first cache line: the cooldown clock and what sets it.
@@ -143,7 +138,6 @@ private:
     float lagTime_ = 0, lagTotal_ = 0;
     int grade_ = 1, casterId_ = 0, casterType_ = 0;
     int commonAttackEffect_ = 0, distance_ = 0;
-    std::vector<int> mids_, mtypes_, mvalues_, meffects_, combined_;
 };
 
 // The skill set of a figure. It advances the cooldowns once a frame and collects the passive skills that are ready;
@@ -198,20 +192,26 @@ public:
     void removeAllSkills();
 
     // What updateSkill reads outside the figure, asked for in three stages a few figures apart, each reading only
-    // what the stage before it asked for: the lists' heads, then their items, then the skills they point to.
-    void prefetchSkillHeads() const {
-        const char* at = reinterpret_cast<const char*>(&passiveList_);
-        for (int line = 0; line < 4; ++line) __builtin_prefetch(at + 64 * line);
-        __builtin_prefetch(&passive_);
-        __builtin_prefetch(reinterpret_cast<const char*>(&passive_) + 64);
+    // what the stage before it asked for: the lists' heads (with the normal attack's clock and the script list, which
+    // every figure's step reads too), then their items, then the skills they point to. Each asking is inlined where
+    // it is called: out of line, a function that only asks for memory counts as one without effect, and the
+    // optimiser drops its calls.
+    [[gnu::always_inline]] void prefetchSkillHeads() const {
+        __builtin_prefetch(&passiveList_);
+        __builtin_prefetch(&ready_);
+        initiative_.prefetchLists();
+        combined_.prefetchLists();
+        passive_.prefetchLists();
+        scripts_.prefetchLists();
+        normal_.prefetchClock();
     }
-    void prefetchSkillLists() const {
+    [[gnu::always_inline]] void prefetchSkillLists() const {
         __builtin_prefetch(passiveList_.data());
         initiative_.prefetchWalk();
         combined_.prefetchWalk();
         passive_.prefetchWalk();
     }
-    void prefetchSkills() const {
+    [[gnu::always_inline]] void prefetchSkills() const {
         initiative_.prefetchValues();
         combined_.prefetchValues();
         passive_.prefetchValues();
