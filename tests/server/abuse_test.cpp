@@ -49,6 +49,33 @@ double cpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+// Lifts this process's soft limit of descriptors towards `wanted`, as far as the hard limit lets it, for as long as
+// it lives. A desktop login session starts with a soft limit of 1024, less than a case that opens every link the
+// server holds, and whose server ends of them live in the same process, needs.
+class DescriptorLimit {
+public:
+    explicit DescriptorLimit(rlim_t wanted) {
+        getrlimit(RLIMIT_NOFILE, &original_);
+        rlimit raised = original_;
+        if (raised.rlim_cur != RLIM_INFINITY && raised.rlim_cur < wanted) {
+            raised.rlim_cur = raised.rlim_max == RLIM_INFINITY ? wanted : std::min(wanted, raised.rlim_max);
+            setrlimit(RLIMIT_NOFILE, &raised);
+        }
+    }
+    ~DescriptorLimit() { setrlimit(RLIMIT_NOFILE, &original_); }
+    DescriptorLimit(const DescriptorLimit&) = delete;
+    DescriptorLimit& operator=(const DescriptorLimit&) = delete;
+
+    static rlim_t current() {
+        rlimit now{};
+        getrlimit(RLIMIT_NOFILE, &now);
+        return now.rlim_cur;
+    }
+
+private:
+    rlimit original_{};
+};
+
 class Abuse : public ServerTest {
 protected:
     bool alive(GameClient& client) {
@@ -152,6 +179,11 @@ protected:
 // Silent links beyond the share of those that may wait for a login put the oldest of them off; a real client still
 // gets in and plays.
 TEST_F(Abuse, SilentLinksCannotLockPlayersOut) {
+    // Each client's socket and the descriptors of its own event loop, the server's ends of the links it keeps, and
+    // room for the rest of the process.
+    const rlim_t needed = 4 * (GameServer::kMostLinks + 6) + GameServer::kMostUnloggedLinks + 256;
+    const DescriptorLimit limit(needed);
+    ASSERT_GE(DescriptorLimit::current(), needed) << "descriptors allowed by the hard limit; the case needs more";
     std::vector<std::unique_ptr<GameClient>> silent;
     for (std::size_t i = 0; i < GameServer::kMostLinks + 6; ++i) {
         silent.push_back(std::make_unique<GameClient>(server->gamePort()));
