@@ -8,6 +8,7 @@
 
 #include "engine/base/log.h"
 #include "server/core/battles.h"
+#include "server/core/descriptor_limit.h"
 #include "server/core/directory.h"
 #include "server/core/downloads.h"
 #include "server/core/game_data.h"
@@ -101,6 +102,8 @@ Server::~Server() {
 
 std::optional<std::string> Server::start() {
     if (parts_) return std::nullopt;
+    // Room for every game link and every HTTP link the limits allow, and for the state's files.
+    raiseDescriptorLimit(GameServer::kMostLinks + options_.http.headlessLinks + 256);
     std::error_code error;
     std::filesystem::create_directories(options_.state, error);
     if (error) return fmt::format("cannot make the state folder {}: {}", options_.state.string(), error.message());

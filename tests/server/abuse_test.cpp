@@ -17,6 +17,7 @@
 #include "game/protocol/chapter.h"
 #include "game/protocol/mail.h"
 #include "game/protocol/task.h"
+#include "server/core/descriptor_limit.h"
 #include "server/core/game_server.h"
 #include "server/rules/prompts.h"
 #include "tests/server/harness.h"
@@ -56,11 +57,7 @@ class DescriptorLimit {
 public:
     explicit DescriptorLimit(rlim_t wanted) {
         getrlimit(RLIMIT_NOFILE, &original_);
-        rlimit raised = original_;
-        if (raised.rlim_cur != RLIM_INFINITY && raised.rlim_cur < wanted) {
-            raised.rlim_cur = raised.rlim_max == RLIM_INFINITY ? wanted : std::min(wanted, raised.rlim_max);
-            setrlimit(RLIMIT_NOFILE, &raised);
-        }
+        raiseDescriptorLimit(wanted);
     }
     ~DescriptorLimit() { setrlimit(RLIMIT_NOFILE, &original_); }
     DescriptorLimit(const DescriptorLimit&) = delete;
@@ -175,6 +172,26 @@ protected:
                               : sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(share * sorted.size()))];
     }
 };
+
+// A server started from a login session's soft limit of descriptors raises its own, so that it can hold every link
+// it allows; under 1024 it ran out of descriptors before it reached its own limit of links.
+TEST_F(Abuse, AServerStartedUnderASmallDescriptorLimitRaisesItsOwn) {
+    rlimit original{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &original), 0);
+    const rlim_t needed = GameServer::kMostLinks + HttpLimits{}.headlessLinks;
+    if (original.rlim_max != RLIM_INFINITY && original.rlim_max <= needed) GTEST_SKIP() << "the hard limit is too low";
+    rlimit small = original;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &small), 0);
+    TempFolder own;
+    Server started(testOptions(own.path()));
+    ASSERT_FALSE(started.start());
+    rlimit now{};
+    getrlimit(RLIMIT_NOFILE, &now);
+    started.stop();
+    setrlimit(RLIMIT_NOFILE, &original);
+    EXPECT_GT(now.rlim_cur, needed);
+}
 
 // Silent links beyond the share of those that may wait for a login put the oldest of them off; a real client still
 // gets in and plays.
