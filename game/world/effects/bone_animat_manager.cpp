@@ -2,11 +2,42 @@
 
 #include <fmt/format.h>
 
+#include "engine/layout/timeline_player.h"
 #include "game/data/tables/db_manager.h"
+#include "game/ui/media/custom_asset_manager.h"
 #include "game/ui/screen/base_layer.h"
 #include "game/ui/screen/ccb_loader.h"
 
 namespace world {
+namespace {
+
+void rememberSheet(const engine::layout::Value& value, CustomAssetManager& assets) {
+    if (const auto* picture = std::get_if<engine::layout::Picture>(&value); picture && !picture->sheet.empty())
+        assets.remember(picture->sheet, CUSTOM_ASSET_SCENE);
+}
+
+void rememberSheets(const engine::layout::Node& node, CustomAssetManager& assets) {
+    for (const engine::layout::Property& property : node.properties) rememberSheet(property.value, assets);
+    for (const engine::layout::Node& child : node.children) rememberSheets(child, assets);
+}
+
+// The sheets an animation's pictures come from, at once or as its timelines play, join the scene's assets, so that
+// leaving the scene gives them back: the layout brings them into the frame cache itself, and nothing else would
+// ever take them out again.
+void keepSheetsForScene(const engine::Node& node, CustomAssetManager& assets) {
+    if (const engine::layout::TimelinePlayer* player = engine::layout::TimelinePlayer::of(&node)) {
+        const engine::layout::Document& document = player->document();
+        rememberSheets(document.root, assets);
+        for (const engine::layout::Timeline& timeline : document.timelines) {
+            for (const engine::layout::Track& track : timeline.tracks) {
+                for (const engine::layout::Keyframe& key : track.keys) rememberSheet(key.value, assets);
+            }
+        }
+    }
+    for (const auto& child : node.children()) keepSheetsForScene(*child, assets);
+}
+
+}  // namespace
 
 void CBoneAnimatManager::registerAnimationClasses(const std::map<int, T_RESOURCE>& table) {
     // An animation's layout is a panel without code of its own but its sprite, its root class named as its file.
@@ -56,6 +87,7 @@ engine::Node* CBoneAnimatManager::initCCBIAnimat(int id, bool pooled) {
     const std::string path = row->second.folder + row->second.name;
     engine::Node* node = CCBLoader::GetMe()->GetNode(path.c_str(), nullptr);
     if (!node) return nullptr;
+    if (CustomAssetManager* assets = CustomAssetManager::sharedAssetManager()) keepSheetsForScene(*node, *assets);
     node->setTag(0);
     if (pooled) pool->second.push_back({engine::Ref<engine::Node>(node), &row->second});
     return node;
