@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "engine/host/host_bridge.h"
 #include "engine/host/method_table.h"
 #include "engine/layout/timeline_player.h"
@@ -153,6 +156,40 @@ TEST_F(LoadingGameSceneDrawn, LeavingGivesBackTheSheetsOfTheEffectsPlayed) {
         EXPECT_EQ(engine::TextureCache::instance().find(name), nullptr) << name;
         EXPECT_EQ(firstPicture(*effect), picture) << animation;
         director.end();
+    }
+}
+
+// The effects a fight's figures use come in while its scene loads: played to their ends afterwards they bring in no
+// picture, which a battle frame would otherwise decode, and the scene after gives their sheets back all the same.
+TEST_F(LoadingGameSceneDrawn, TheEffectsHandedOverComeInBeforeTheyPlay) {
+    const std::map<int, int> effects = {{180001, 1}, {180012, 2}};
+    engine::Director& director = engine::Director::instance();
+    director.runWithScene(engine::create<engine::Scene>());
+    director.step(1.0f / 30);
+    const std::map<std::string, std::size_t> before = engine::Texture::bytesInBeing();
+    // In a frame of its own, as the scene's loading makes it.
+    world::CBoneAnimatManager::getInstance().preLoading(effects);
+    director.step(1.0f / 30);
+    const std::map<std::string, std::size_t> loaded = engine::Texture::bytesInBeing();
+    ASSERT_GT(loaded.size(), before.size());
+    for (const auto& [animation, figures] : effects) {
+        engine::Ref<engine::Node> effect(world::CBoneAnimatManager::getInstance().getBoneAnimat(animation, true));
+        ASSERT_NE(effect, nullptr) << animation;
+        engine::layout::TimelinePlayer* player = engine::layout::TimelinePlayer::of(effect.get());
+        ASSERT_NE(player, nullptr) << animation;
+        ASSERT_TRUE(player->play(std::to_string(animation))) << animation;
+        for (int frame = 0; frame < 600 && player->isPlaying(); ++frame) player->advance(1.0f / 30);
+        EXPECT_FALSE(player->isPlaying()) << animation;
+        EXPECT_EQ(engine::Texture::bytesInBeing(), loaded) << animation;
+        player->stop();
+    }
+
+    director.replaceScene(LoadingGameScene::scene(430004, {8, 34}));
+    director.step(1.0f / 30);
+    for (const auto& [name, bytes] : loaded) {
+        if (before.count(name) == 0) {
+            EXPECT_EQ(engine::TextureCache::instance().find(name), nullptr) << name;
+        }
     }
 }
 

@@ -1,5 +1,8 @@
 #include "game/world/effects/bone_animat_manager.h"
 
+#include <algorithm>
+#include <string>
+
 #include <fmt/format.h>
 
 #include "engine/layout/timeline_player.h"
@@ -11,30 +14,37 @@
 namespace world {
 namespace {
 
-void rememberSheet(const engine::layout::Value& value, CustomAssetManager& assets) {
-    if (const auto* picture = std::get_if<engine::layout::Picture>(&value); picture && !picture->sheet.empty())
-        assets.remember(picture->sheet, CUSTOM_ASSET_SCENE);
+void addSheet(const engine::layout::Value& value, std::vector<std::string>& sheets) {
+    const auto* picture = std::get_if<engine::layout::Picture>(&value);
+    if (!picture || picture->sheet.empty()) return;
+    if (std::find(sheets.begin(), sheets.end(), picture->sheet) == sheets.end()) sheets.push_back(picture->sheet);
 }
 
-void rememberSheets(const engine::layout::Node& node, CustomAssetManager& assets) {
-    for (const engine::layout::Property& property : node.properties) rememberSheet(property.value, assets);
-    for (const engine::layout::Node& child : node.children) rememberSheets(child, assets);
+void addSheets(const engine::layout::Node& node, std::vector<std::string>& sheets) {
+    for (const engine::layout::Property& property : node.properties) addSheet(property.value, sheets);
+    for (const engine::layout::Node& child : node.children) addSheets(child, sheets);
 }
 
-// The sheets an animation's pictures come from, at once or as its timelines play, join the scene's assets, so that
-// leaving the scene gives them back: the layout brings them into the frame cache itself, and nothing else would
-// ever take them out again.
-void keepSheetsForScene(const engine::Node& node, CustomAssetManager& assets) {
+// The sheets an animation's pictures come from, at once or as its timelines play.
+void sheetsOf(const engine::Node& node, std::vector<std::string>& sheets) {
     if (const engine::layout::TimelinePlayer* player = engine::layout::TimelinePlayer::of(&node)) {
         const engine::layout::Document& document = player->document();
-        rememberSheets(document.root, assets);
+        addSheets(document.root, sheets);
         for (const engine::layout::Timeline& timeline : document.timelines) {
             for (const engine::layout::Track& track : timeline.tracks) {
-                for (const engine::layout::Keyframe& key : track.keys) rememberSheet(key.value, assets);
+                for (const engine::layout::Keyframe& key : track.keys) addSheet(key.value, sheets);
             }
         }
     }
-    for (const auto& child : node.children()) keepSheetsForScene(*child, assets);
+    for (const auto& child : node.children()) sheetsOf(*child, sheets);
+}
+
+// An animation's sheets join the scene's assets, so that leaving the scene gives them back: the layout brings them
+// into the frame cache itself, and nothing else would ever take them out again.
+void keepSheetsForScene(const engine::Node& node, CustomAssetManager& assets) {
+    std::vector<std::string> sheets;
+    sheetsOf(node, sheets);
+    for (const std::string& sheet : sheets) assets.remember(sheet, CUSTOM_ASSET_SCENE);
 }
 
 }  // namespace
@@ -91,6 +101,25 @@ engine::Node* CBoneAnimatManager::initCCBIAnimat(int id, bool pooled) {
     node->setTag(0);
     if (pooled) pool->second.push_back({engine::Ref<engine::Node>(node), &row->second});
     return node;
+}
+
+void CBoneAnimatManager::preLoading(const std::map<int, int>& counts) {
+    CustomAssetManager* assets = CustomAssetManager::sharedAssetManager();
+    DBManager* db = DBManager::getInstance();
+    if (!assets || !db) return;
+    const auto& table = db->getAnimatTable();
+    for (const auto& [id, count] : counts) {
+        // Only layouts: a projectile's row names a frame of a sheet the scene holds already.
+        const auto resource = table.find(id);
+        if (resource == table.end() || !resource->second.name.ends_with(".ccbi")) continue;
+        // A free node of the pool, made now if there is none, so that the first use builds nothing either; its
+        // layout names every sheet the effect will show.
+        engine::Node* node = getBoneAnimat(id, true);
+        if (!node) continue;
+        std::vector<std::string> sheets;
+        sheetsOf(*node, sheets);
+        for (const std::string& sheet : sheets) assets->loadAssetToSpriteFrameCache(sheet, CUSTOM_ASSET_SCENE);
+    }
 }
 
 void CBoneAnimatManager::reSet() {
