@@ -43,6 +43,7 @@ public:
     float elapsed() const { return elapsed_; }
     std::vector<std::string> names() const;
     const std::string& autoplay() const { return document_->autoplay; }
+    const Document& document() const { return *document_; }
     void setCompletion(Completion completion) { completion_ = std::move(completion); }
 
     // Moves the playing timeline on; the root's timer calls it every frame.

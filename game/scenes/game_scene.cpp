@@ -533,8 +533,21 @@ void GameScene::populate() {
     population_->initScenePlayer(cell_);
     if (type == 1 || type == 2 || type == 5 || type == 6) population_->initMonster();
     if (type == 3) population_->otherPlayerIntoScene(data->getOtherPlayerData());
-    // The own team's skill effects are loaded with the scene.
+    // The skill effects of the own team, and in a fight those of every figure that stands in it from the start and
+    // of the monsters that wait to enter, with the animations of the statuses they give, are loaded with the scene.
     for (int id : population_->skillEffectIds()) ++skillEffectCounts_[id];
+    if (type != 0) {
+        for (const world::Follower* member : fight.followers()) {
+            if (member->team != population_->ownTeam()) {
+                for (int id : member->getSkillAllEffctIDs()) ++skillEffectCounts_[id];
+            }
+            for (int row : member->getSkillAllEffectRows()) {
+                if (const T_SKILL_EFFECT* effect = fight.effect(row); effect && effect->animationId > 0)
+                    ++skillEffectCounts_[effect->animationId];
+            }
+        }
+        for (int id : population_->waitingSkillEffectIds()) ++skillEffectCounts_[id];
+    }
     if (type != 0) {
         figures_ = engine::makeRef<world::BattleView>();
         // The figures stand on the map, which draws the ground; the map's view follows the own team.

@@ -346,6 +346,34 @@ void WorldPopulation::initMonster() {
     }
 }
 
+std::vector<int> WorldPopulation::waitingSkillEffectIds() const {
+    std::vector<int> ids;
+    const auto add = [&ids](int id) {
+        if (id > 0) ids.push_back(id);
+    };
+    const world::SkillBook& book = FightManager::getInstance().skillBook();
+    for (const Ref<MonsterData>& data : pending_) {
+        if (!data) continue;
+        for (const Ref<FollowerData>& member : data->getFollowerDatas()) {
+            if (!member) continue;
+            std::vector<int> skills = {world::kOrdinaryAttack};
+            for (const Ref<SkillData>& skill : member->getSkills()) {
+                if (skill && skill->getLevel() > 0) skills.push_back(skill->getId());
+            }
+            for (int id : skills) {
+                const world::SkillDef* def = book.find(id);
+                if (!def) continue;
+                add(def->effectResource), add(def->endResource), add(def->groundResource);
+                for (int row : def->effectIds) {
+                    const T_SKILL_EFFECT* effect = FightManager::getInstance().effect(row);
+                    if (effect) add(effect->animationId);
+                }
+            }
+        }
+    }
+    return ids;
+}
+
 bool WorldPopulation::canEnter(MonsterData& data) {
     DataManager* model = DataManager::getInstance();
     switch (data.getRevivificationType()) {

@@ -112,6 +112,9 @@ public:
     static int monsterTeamOf(int teamId);
     // The effects of the own team's skills, once for each use.
     const std::vector<int>& skillEffectIds() const { return skillEffectIds_; }
+    // The animations that the members of the monsters still waiting to enter will show as they cast, hit and give
+    // statuses.
+    std::vector<int> waitingSkillEffectIds() const;
 
 private:
     // Lets into the scene each waiting monster that `ready` admits (it may place it first); the others wait on.

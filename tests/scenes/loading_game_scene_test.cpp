@@ -2,9 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "engine/host/host_bridge.h"
 #include "engine/host/method_table.h"
+#include "engine/layout/timeline_player.h"
+#include "engine/render/sprite_frame_cache.h"
+#include "engine/render/texture.h"
+#include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
+#include "engine/scene/sprite.h"
 #include "game/core/host/util_jni.h"
 #include "game/core/switches/static_variable.h"
 #include "game/data/model/data_manager.h"
@@ -13,6 +21,7 @@
 #include "game/world/effects/bone_animat_manager.h"
 #include "game/world/map/game_map.h"
 #include "tests/data/database_fixture.h"
+#include "tests/engine/gl_fixture.h"
 
 namespace scenes {
 namespace {
@@ -88,6 +97,100 @@ TEST_F(LoadingGameSceneTest, EnteringGivesBackThePooledEffects) {
     director.step(1.0f / 30);
     EXPECT_EQ(effect->parent(), nullptr);
     EXPECT_EQ(world::CBoneAnimatManager::getInstance().poolSize(180001), 0u);
+}
+
+// The picture of the first sprite under the node, depth first, or null.
+engine::Texture* firstPicture(const engine::Node& node) {
+    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node); sprite && sprite->texture())
+        return sprite->texture();
+    for (const auto& child : node.children()) {
+        if (engine::Texture* texture = firstPicture(*child)) return texture;
+    }
+    return nullptr;
+}
+
+class LoadingGameSceneDrawn : public LoadingGameSceneTest {
+protected:
+    void SetUp() override {
+        LoadingGameSceneTest::SetUp();
+        if (IsSkipped()) return;
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        surface = engine::Surface::open({.title = "test", .resizable = false, .hidden = true});
+        ASSERT_TRUE(surface) << "no off-screen GL ES 2.0 surface";
+        pinGlDrivers();
+    }
+    void TearDown() override {
+        world::CBoneAnimatManager::getInstance().reSet();
+        engine::SpriteFrameCache::instance().clear();
+        engine::TextureCache::instance().clear();
+        LoadingGameSceneTest::TearDown();
+        surface.reset();
+    }
+
+    std::unique_ptr<engine::Surface> surface;
+};
+
+// A fight's effects bring their sheets in as they first play; the scene that follows must not keep them, nor their
+// pictures, once the effects that showed them are gone.
+TEST_F(LoadingGameSceneDrawn, LeavingGivesBackTheSheetsOfTheEffectsPlayed) {
+    for (const int animation : {180001, 180012}) {
+        engine::Ref<engine::Node> effect(world::CBoneAnimatManager::getInstance().getBoneAnimat(animation, true));
+        ASSERT_NE(effect, nullptr) << animation;
+        engine::layout::TimelinePlayer* player = engine::layout::TimelinePlayer::of(effect.get());
+        ASSERT_NE(player, nullptr) << animation;
+        ASSERT_TRUE(player->play(std::to_string(animation))) << animation;
+        engine::Texture* picture = firstPicture(*effect);
+        ASSERT_NE(picture, nullptr) << animation;
+        const std::string name = picture->name();
+        const std::string sheet = name.substr(0, name.size() - std::string_view(".png").size()) + ".plist";
+        ASSERT_TRUE(engine::SpriteFrameCache::instance().hasSheet(sheet)) << sheet;
+        const engine::Ref<engine::Texture> held(picture);
+        // The effect has played to its end, its last picture still on it.
+        player->stop();
+
+        engine::Director& director = engine::Director::instance();
+        director.runWithScene(LoadingGameScene::scene(430004, {8, 34}));
+        director.step(1.0f / 30);
+        // The effect goes on showing its picture while it is kept; the caches have let it go.
+        EXPECT_FALSE(engine::SpriteFrameCache::instance().hasSheet(sheet)) << sheet;
+        EXPECT_EQ(engine::TextureCache::instance().find(name), nullptr) << name;
+        EXPECT_EQ(firstPicture(*effect), picture) << animation;
+        director.end();
+    }
+}
+
+// The effects a fight's figures use come in while its scene loads: played to their ends afterwards they bring in no
+// picture, which a battle frame would otherwise decode, and the scene after gives their sheets back all the same.
+TEST_F(LoadingGameSceneDrawn, TheEffectsHandedOverComeInBeforeTheyPlay) {
+    const std::map<int, int> effects = {{180001, 1}, {180012, 2}};
+    engine::Director& director = engine::Director::instance();
+    director.runWithScene(engine::create<engine::Scene>());
+    director.step(1.0f / 30);
+    const std::map<std::string, std::size_t> before = engine::Texture::bytesInBeing();
+    // In a frame of its own, as the scene's loading makes it.
+    world::CBoneAnimatManager::getInstance().preLoading(effects);
+    director.step(1.0f / 30);
+    const std::map<std::string, std::size_t> loaded = engine::Texture::bytesInBeing();
+    ASSERT_GT(loaded.size(), before.size());
+    for (const auto& [animation, figures] : effects) {
+        engine::Ref<engine::Node> effect(world::CBoneAnimatManager::getInstance().getBoneAnimat(animation, true));
+        ASSERT_NE(effect, nullptr) << animation;
+        engine::layout::TimelinePlayer* player = engine::layout::TimelinePlayer::of(effect.get());
+        ASSERT_NE(player, nullptr) << animation;
+        ASSERT_TRUE(player->play(std::to_string(animation))) << animation;
+        for (int frame = 0; frame < 600 && player->isPlaying(); ++frame) player->advance(1.0f / 30);
+        EXPECT_FALSE(player->isPlaying()) << animation;
+        EXPECT_EQ(engine::Texture::bytesInBeing(), loaded) << animation;
+        player->stop();
+    }
+
+    director.replaceScene(LoadingGameScene::scene(430004, {8, 34}));
+    director.step(1.0f / 30);
+    for (const auto& [name, bytes] : loaded) {
+        if (before.count(name) == 0) {
+            EXPECT_EQ(engine::TextureCache::instance().find(name), nullptr) << name;
+        }
+    }
 }
 
 TEST_F(LoadingGameSceneTest, SetsTheSceneTypeOfTheCampsAndTheTown) {

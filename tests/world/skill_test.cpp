@@ -92,6 +92,14 @@ TEST(Skills, TheSkillSetAdvancesItsClocksAndCollectsReadyPassives) {
     control.setCommonAttackEffect(70020);
     EXPECT_EQ(control.normalAttack().getSkillResId1(), 70020);
     EXPECT_EQ(control.getSkillAllEffctIDs(), (std::vector<int>{70020}));
+    // The rows of the skills' effects are listed too, for the animations of the statuses they give.
+    SkillDef bolt = defOf(25, 1000);
+    bolt.effectResource = 70030;
+    bolt.effectIds = {9001, 9002};
+    book.add(bolt);
+    control.addInitiativeSkill(25, 1);
+    EXPECT_EQ(control.getSkillAllEffctIDs(), (std::vector<int>{70030, 70020}));
+    EXPECT_EQ(control.getSkillAllEffectRows(), (std::vector<int>{9001, 9002}));
     control.addCombinedSkill(31, 1);
     control.addCombinedSkill(32, 1);
     EXPECT_EQ(control.getCombinedSkillId(), 31);

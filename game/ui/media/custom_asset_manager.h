@@ -60,6 +60,9 @@ public:
     void asyncloadAssetToSpriteFrameCache(std::string_view name, int type,
                                           std::function<void(engine::Texture*)> loaded);
 
+    // Counts a sheet or picture that something else brings in as an asset of the type, so that it goes with the
+    // others of that type; a name that is never loaded goes as nothing.
+    void remember(std::string_view name, int type);
     void disposeSpriteFrameAssets(int type);
     void disposeAssets(int type);
     void disposeAssets(int type, std::string_view name);
@@ -97,7 +100,6 @@ private:
     };
 
     bool valid(std::string_view name, int type, const char* operation) const;
-    void remember(std::string_view name, int type);
     void addDynamicQueue(const std::vector<std::string>& names, bool urgent);
     void loadAnimationCallback(const std::string& name);
     void loadAnimationCallbackExc();

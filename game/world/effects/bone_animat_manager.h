@@ -25,8 +25,9 @@ public:
     engine::Node* initCCBIAnimat(int id, bool pooled);
     // Takes every pooled node off the screen and empties the pools.
     void reSet();
-    // The game scene hands over the effects its figures will use; they load on first use.
-    void preLoading(const std::map<int, int>& counts) { (void)counts; }
+    // The game scene hands over the animations its figures will use, while it loads: the sheets they show come in
+    // now, as the scene's assets, so that a fight decodes no picture the first time an effect plays.
+    void preLoading(const std::map<int, int>& counts);
 
     // The animation row of an id, or null; quietly null while the game has no database (a fight run bare).
     static const T_RESOURCE* row(int id);

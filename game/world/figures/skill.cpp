@@ -308,6 +308,18 @@ std::vector<int> SkillControl::getSkillAllEffctIDs() const {
     return ids;
 }
 
+std::vector<int> SkillControl::getSkillAllEffectRows() const {
+    std::vector<int> rows;
+    const auto add = [&rows](const Skill& s) {
+        if (s.def()) rows.insert(rows.end(), s.def()->effectIds.begin(), s.def()->effectIds.end());
+    };
+    initiative_.forEach([&](int, const Skill& s) { add(s); });
+    passive_.forEach([&](int, const Skill& s) { add(s); });
+    combined_.forEach([&](int, const Skill& s) { add(s); });
+    add(normal_);
+    return rows;
+}
+
 void SkillControl::removeAllSkills() {
     initiative_.clear();
     cleanPassivitySkill();

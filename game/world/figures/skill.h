@@ -178,6 +178,8 @@ public:
     const Skill* getScriptSkill() const { return hasScriptSkill_ ? &scriptSkill_ : nullptr; }
     // Effect resources to preload, duplicates kept.
     std::vector<int> getSkillAllEffctIDs() const;
+    // The effect rows of every skill, whose statuses show animations of their own; duplicates kept.
+    std::vector<int> getSkillAllEffectRows() const;
 
     OrderedMap<int, Skill>& initiativeSkills() { return initiative_; }
     const OrderedMap<int, Skill>& initiativeSkills() const { return initiative_; }
