@@ -17,7 +17,8 @@ Label* Label::create(std::string_view text, std::string_view font, float size, S
     label->dimensions_ = dimensions;
     label->horizontal_ = horizontal;
     label->vertical_ = vertical;
-    label->setString(text);
+    label->decode(text);
+    label->layout();
     return label;
 }
 
@@ -27,12 +28,18 @@ Label::Label(Font* font) : font_(font) {
 }
 
 void Label::setString(std::string_view text) {
+    // Screens set their numbers and names every frame; the same text lays out the same.
+    if (text == text_) return;
+    decode(text);
+    layout();
+}
+
+void Label::decode(std::string_view text) {
     text_ = text;
     std::string valid;
     utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(valid));
     codes_.clear();
     utf8::utf8to32(valid.begin(), valid.end(), std::back_inserter(codes_));
-    layout();
 }
 
 bool Label::setFont(std::string_view file, float size) {

@@ -69,6 +69,8 @@ public:
     void draw(Renderer& renderer, const Transform& transform, std::uint8_t opacity, Color color) override;
 
 private:
+    // Takes the text and its characters; layout() places them.
+    void decode(std::string_view text);
     void layout();
     void drawGlyphs(Renderer& renderer, const Transform& transform, std::uint32_t color, Vec2 shift, float outline);
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/assets/files.h"
 #include "engine/assets/package.h"
 #include "engine/text/label.h"
@@ -23,6 +26,45 @@ TEST(Label, ItsSizeIsValidAsSoonAsItsTextIsSetWithoutAnyDrawing) {
     EXPECT_NEAR(label->contentSize().height, 2 * one.height + 5, 1e-3);
     label->setString("");
     EXPECT_EQ(label->contentSize(), Size());
+}
+
+// Setting the text it already shows leaves a label as it is; every other change lays it out again, and a label made
+// with no text still takes the box it was given.
+TEST(Label, EveryNewTextIsLaidOutAgainAndTheSameTextLeavesItAsItIs) {
+    const float ab = Label::create("ab", "Arial", 20)->contentSize().width;
+    const float abcd = Label::create("abcd", "Arial", 20)->contentSize().width;
+    ASSERT_GT(abcd, ab);
+    struct Case {
+        const char* made;
+        Size box;
+        std::vector<const char*> texts;
+        float width;
+        int lines;
+    };
+    const Case cases[] = {
+        {"", Size(200, 100), {}, 200, 0},
+        {"", Size(200, 100), {"", ""}, 200, 0},
+        {"", Size(), {"ab"}, ab, 1},
+        {"ab", Size(), {"ab", "ab"}, ab, 1},
+        {"ab", Size(), {"abcd"}, abcd, 1},
+        {"abcd", Size(), {"ab", "ab"}, ab, 1},
+        {"ab", Size(), {"ab\nab", "ab\nab"}, ab, 2},
+        {"ab", Size(), {"abcd", "ab"}, ab, 1},
+        {"ab", Size(), {""}, 0, 0},
+    };
+    for (const Case& each : cases) {
+        Label* label = Label::create(each.made, "Arial", 20, each.box);
+        ASSERT_TRUE(label);
+        std::string said = std::string("made with \"") + each.made + "\"";
+        for (const char* text : each.texts) {
+            label->setString(text);
+            said += std::string(", then \"") + text + "\"";
+        }
+        SCOPED_TRACE(said);
+        EXPECT_NEAR(label->contentSize().width, each.width, 1e-3);
+        EXPECT_EQ(label->lineCount(), each.lines);
+        EXPECT_EQ(label->characterPositions().size(), label->string().size());
+    }
 }
 
 TEST(Label, WrapsAtWholeCharactersAndTheFallbackFontCoversChinese) {
