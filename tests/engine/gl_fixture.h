@@ -16,13 +16,19 @@
 // name them (their own allocations at exit are suppressed in gl_fixture.cpp).
 void pinGlDrivers();
 
+// Opens a hidden off-screen GL ES 2.0 surface, and pins the drivers it loaded; null where none can be made.
+inline std::unique_ptr<engine::Surface> openTestSurface() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    auto surface = engine::Surface::open({.title = "test", .resizable = false, .hidden = true});
+    if (surface) pinGlDrivers();
+    return surface;
+}
+
 class GlTest : public testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        surface = engine::Surface::open({.title = "test", .resizable = false, .hidden = true});
+        surface = openTestSurface();
         ASSERT_TRUE(surface) << "no off-screen GL ES 2.0 surface";
-        pinGlDrivers();
         renderer = std::make_unique<engine::Renderer>();
     }
 

@@ -114,10 +114,8 @@ protected:
     void SetUp() override {
         LoadingGameSceneTest::SetUp();
         if (IsSkipped()) return;
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        surface = engine::Surface::open({.title = "test", .resizable = false, .hidden = true});
+        surface = openTestSurface();
         ASSERT_TRUE(surface) << "no off-screen GL ES 2.0 surface";
-        pinGlDrivers();
     }
     void TearDown() override {
         world::CBoneAnimatManager::getInstance().reSet();

@@ -29,10 +29,8 @@ protected:
         PackFiles::SetUp();
         if (IsSkipped()) return;
         CCBLoader::addFeature(addSceneClasses);
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        surface = engine::Surface::open({.title = "test", .resizable = false, .hidden = true});
+        surface = openTestSurface();
         ASSERT_TRUE(surface) << "no off-screen GL ES 2.0 surface";
-        pinGlDrivers();
         engine::Director::instance().setSurface(surface.get());
     }
     void TearDown() override {

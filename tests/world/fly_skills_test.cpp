@@ -185,10 +185,8 @@ protected:
     void SetUp() override {
         FlySkillsTest::SetUp();
         if (IsSkipped()) return;
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        surface = engine::Surface::open({.title = "test", .resizable = false, .hidden = true});
+        surface = openTestSurface();
         ASSERT_TRUE(surface) << "no off-screen GL ES 2.0 surface";
-        pinGlDrivers();
     }
     void TearDown() override {
         fight.reinitAI();

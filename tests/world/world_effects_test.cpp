@@ -22,10 +22,8 @@ protected:
         PackFiles::SetUp();
         if (IsSkipped()) return;
         database();
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        surface = engine::Surface::open({.title = "test", .resizable = false, .hidden = true});
+        surface = openTestSurface();
         ASSERT_TRUE(surface) << "no off-screen GL ES 2.0 surface";
-        pinGlDrivers();
     }
     void TearDown() override {
         CBoneAnimatManager::getInstance().reSet();
