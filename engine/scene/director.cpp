@@ -9,6 +9,8 @@
 #include "engine/render/texture_cache.h"
 #include "engine/text/glyph_atlas.h"
 
+#include <utility>
+
 namespace engine {
 
 Director& Director::instance() {
@@ -53,8 +55,8 @@ void Director::step(float seconds) {
     }
     if (drawing_) draw(true);
     drainPool();
-    // The old scene's last nodes went with the pool.
-    if (switched) Memory::giveBackFreePages();
+    // The old scene's last nodes, or a closed window's, went with the pool.
+    if (switched || std::exchange(givingBack_, false)) Memory::giveBackFreePages();
     ++frames_;
     lastStep_ = seconds;
     clock_ += seconds;

@@ -51,6 +51,12 @@ public:
     void resume() { paused_ = false; }
     bool isPaused() const { return paused_; }
 
+    // Once this step's pool has drained, the free pages inside the allocator go back to the system, as they do after
+    // a scene change: for a large window that has closed, whose memory would otherwise stay with the process until
+    // the next scene. The step that does it takes up to a millisecond longer.
+    void giveBackFreePagesAfterThisStep() { givingBack_ = true; }
+    bool givesBackFreePagesAfterThisStep() const { return givingBack_; }
+
     // Off, steps leave drawing out (a headless run that only looks now and then); screenshot() still draws.
     void setDrawing(bool drawing) { drawing_ = drawing; }
     bool isDrawing() const { return drawing_; }
@@ -83,6 +89,7 @@ private:
     float interval_ = 1.f / 30;
     bool paused_ = false;
     bool drawing_ = true;
+    bool givingBack_ = false;
     Stats stats_;
     std::uint64_t frames_ = 0;
     float lastStep_ = 0;

@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "engine/actions/actions.h"
 #include "engine/base/main_thread.h"
@@ -76,6 +81,61 @@ TEST_F(DirectorTest, RunsPostedWorkFirstDrainsThePoolAndHoldsTimeWhilePaused) {
     director.resume();
     director.step(1.f / 30);
     EXPECT_EQ(log, (std::vector<std::string>{"update only"}));
+}
+
+namespace {
+
+// Resident bytes of the process.
+std::size_t resident() {
+    std::size_t pages = 0, residentPages = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%zu %zu", &pages, &residentPages) != 2) residentPages = 0;
+        std::fclose(statm);
+    }
+    return residentPages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+// A window's worth of small blocks, which go with the frame's pool.
+class Window : public Object {
+public:
+    static constexpr std::size_t kBlock = 2048, kCount = 16384;
+    Window() {
+        for (std::size_t i = 0; i < kCount; ++i) {
+            blocks_[i] = std::malloc(kBlock);
+            std::memset(blocks_[i], 1, kBlock);
+        }
+    }
+    ~Window() override {
+        for (void* block : blocks_) std::free(block);
+    }
+
+private:
+    void* blocks_[kCount];
+};
+
+}  // namespace
+
+TEST_F(DirectorTest, AStepAskedToGiveBackTheFreePagesDoesSoOnceItsPoolHasDrained) {
+#if defined(__SANITIZE_ADDRESS__) || !defined(__GLIBC__)
+    GTEST_SKIP() << "the sanitizers bring their own allocator";
+#else
+    director.runWithScene(create<Scene>());
+    director.step(0);
+    for (const bool asked : {false, true}) {
+        SCOPED_TRACE(asked ? "asked" : "not asked");
+        create<Window>();
+        // A block that stays keeps the allocator from shrinking at its top by itself.
+        void* stays = std::malloc(Window::kBlock);
+        std::memset(stays, 1, Window::kBlock);
+        if (asked) director.giveBackFreePagesAfterThisStep();
+        const std::size_t before = resident();
+        director.step(1.f / 30);
+        const bool gaveBack = resident() + Window::kBlock * Window::kCount / 2 < before;
+        EXPECT_EQ(gaveBack, asked);
+        EXPECT_FALSE(director.givesBackFreePagesAfterThisStep()) << "once";
+        std::free(stays);
+    }
+#endif
 }
 
 TEST_F(GlTest, TheDirectorDrawsTheSceneLetterboxedAndTakesScreenshots) {

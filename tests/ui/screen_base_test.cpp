@@ -2,6 +2,7 @@
 
 #include "engine/assets/files.h"
 #include "engine/controls/control_button.h"
+#include "engine/scene/director.h"
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
 #include "game/core/diagnostics/assert.h"
@@ -240,8 +241,12 @@ TEST_F(ScreenBaseTest, AControllerOpensItsScreenOnTopAndClosingReleasesIt) {
     logic->open();
     EXPECT_EQ(logic->panel, first) << "an open screen is raised, not loaded again";
     EXPECT_GT(logic->panel->zOrder(), shown);
+    Director::instance().step(0);
+    EXPECT_FALSE(Director::instance().givesBackFreePagesAfterThisStep());
     logic->close();
     EXPECT_FALSE(logic->panel);
+    EXPECT_TRUE(Director::instance().givesBackFreePagesAfterThisStep())
+        << "what the screen held goes back to the system after the frame";
     drainPool();
     EXPECT_EQ(baseLayercount, layers);
     Files::setSearchPaths({});

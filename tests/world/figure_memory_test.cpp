@@ -1,12 +1,15 @@
 #include "game/world/combat/figure_memory.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <set>
 #include <vector>
 
+#include "engine/base/memory.h"
 #include "game/world/figures/follower.h"
 
 namespace world {
@@ -29,6 +32,46 @@ TEST(FigureMemory, PlacesStartOnCacheLinesDoNotOverlapAndAreUsedAgain) {
     void* large = takeFigureMemory(1 << 20);
     EXPECT_EQ(reinterpret_cast<std::uintptr_t>(large) % 64, 0u);
     giveFigureMemory(large, 1 << 20);
+}
+
+// Resident bytes of the process.
+std::size_t resident() {
+    std::size_t pages = 0, residentPages = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%zu %zu", &pages, &residentPages) != 2) residentPages = 0;
+        std::fclose(statm);
+    }
+    return residentPages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+TEST(FigureMemory, AFieldThatHasGoneLeavesNoBlocksBehind) {
+    engine::Memory::keepLargeBlocksApart();
+    // A field of 16 MB of figures, a few blocks' worth, of which one figure stays, as the own team does in town.
+    constexpr std::size_t kFigure = 4096, kCount = 4096;
+    std::vector<void*> field;
+    for (std::size_t i = 0; i < kCount; ++i) {
+        field.push_back(takeFigureMemory(kFigure));
+        std::memset(field.back(), 0xab, kFigure);
+    }
+    void* stays = field[kCount / 2];
+    const std::size_t before = resident();
+    for (void* place : field)
+        if (place != stays) giveFigureMemory(place, kFigure);
+#if !defined(__SANITIZE_ADDRESS__)
+    // The sanitizers hold freed memory back for a while.
+    EXPECT_LT(resident() + kFigure * kCount / 2, before);
+#endif
+    // The one that stays is whole, and a new field is placed anew, never where the one that stays is.
+    EXPECT_EQ(static_cast<unsigned char*>(stays)[kFigure - 1], 0xab);
+    std::vector<void*> again;
+    for (std::size_t i = 0; i < kCount; ++i) {
+        again.push_back(takeFigureMemory(kFigure));
+        std::memset(again.back(), 0xcd, kFigure);
+    }
+    EXPECT_EQ(std::set<void*>(again.begin(), again.end()).count(stays), 0u);
+    EXPECT_EQ(static_cast<unsigned char*>(stays)[0], 0xab);
+    for (void* place : again) giveFigureMemory(place, kFigure);
+    giveFigureMemory(stays, kFigure);
 }
 
 TEST(FigureMemory, FiguresComeAndGoThroughIt) {

@@ -38,6 +38,8 @@ void UIBaseLogic::hideScreen(UIBaseLayer* screen) {
     if (!screen) return;
     screen->setIsClickAndVisible(false, true);
     screen->removeFromParent();
+    // What the screen held goes with this frame's pool.
+    engine::Director::instance().giveBackFreePagesAfterThisStep();
 }
 
 void UIBaseLogic::wrongRoot(std::string_view path, engine::Node* root, const std::type_info& wanted) {

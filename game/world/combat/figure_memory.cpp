@@ -2,6 +2,8 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <mutex>
 #include <new>
@@ -19,6 +21,7 @@ struct FigureMemory {
     char* next = nullptr;
     char* end = nullptr;
     std::unordered_map<std::size_t, std::vector<void*>> spare;  // places given back, by rounded size
+    std::unordered_map<char*, std::size_t> taken;               // places in use, by block
 };
 
 // Never destroyed: figures of a process-wide fight may still be let go while the process ends.
@@ -31,6 +34,22 @@ std::size_t rounded(std::size_t size) {
     return (size + kLine - 1) / kLine * kLine;
 }
 
+// Blocks start on their own size, so a place's block is the place rounded down to it.
+char* blockOf(void* place) {
+    return reinterpret_cast<char*>(reinterpret_cast<std::uintptr_t>(place) & ~(std::uintptr_t{kBlock} - 1));
+}
+
+// A block none of whose places is in use goes back to the system, with its spare places: a field of hundreds of
+// figures that has gone leaves no blocks behind for a town that holds a handful.
+void release(FigureMemory& m, char* block) {
+    m.taken.erase(block);
+    for (auto& [size, places] : m.spare)
+        places.erase(std::remove_if(places.begin(), places.end(), [&](void* place) { return blockOf(place) == block; }),
+                     places.end());
+    if (m.end == block + kBlock) m.next = m.end = nullptr;
+    std::free(block);
+}
+
 }  // namespace
 
 void* takeFigureMemory(std::size_t size) {
@@ -41,6 +60,7 @@ void* takeFigureMemory(std::size_t size) {
     if (auto it = m.spare.find(size); it != m.spare.end() && !it->second.empty()) {
         void* place = it->second.back();
         it->second.pop_back();
+        ++m.taken[blockOf(place)];
         return place;
     }
     if (m.next == nullptr || static_cast<std::size_t>(m.end - m.next) < size) {
@@ -55,6 +75,7 @@ void* takeFigureMemory(std::size_t size) {
     }
     void* place = m.next;
     m.next += size;
+    ++m.taken[blockOf(place)];
     return place;
 }
 
@@ -67,6 +88,11 @@ void giveFigureMemory(void* place, std::size_t size) {
     }
     FigureMemory& m = memory();
     const std::lock_guard<std::mutex> hold(m.lock);
+    char* block = blockOf(place);
+    if (--m.taken[block] == 0) {
+        release(m, block);
+        return;
+    }
     m.spare[size].push_back(place);
 }
 
