@@ -568,9 +568,16 @@ void FightManager::endFallen(float dt) {
 }
 
 void FightManager::endFallenMembersAndTeams(float dt) {
-    // Most frames nobody has fallen: look before copying the registry, which the end of a death may change.
+    // Most frames nobody has fallen, and a look at every figure costs a line of memory each: a look that found
+    // nobody is good until somebody falls or the registry changes.
+    const unsigned falls = BaseSprite::falls();
+    if (nobodyFallen_ && falls == nobodyFallenAt_.first && roster_ == nobodyFallenAt_.second) return;
+    nobodyFallen_ = false;
+    // Look before copying the registry, which the end of a death may change.
     const std::vector<Follower*>& members = memberOrder();
-    if (std::any_of(members.begin(), members.end(), [](const Follower* f) { return f->IsDeath(); })) {
+    const bool memberFallen =
+        std::any_of(members.begin(), members.end(), [](const Follower* f) { return f->IsDeath(); });
+    if (memberFallen) {
         for (Follower* member : followers()) {
             BaseSprite* host = member->getHoster();
             // Seen once: the team forgets the fallen member and the HUD is told.
@@ -580,7 +587,13 @@ void FightManager::endFallenMembersAndTeams(float dt) {
     }
     // A team whose last member fell ends its dying here too: the own team's fall stops the rest of the step.
     const auto fallen = [](const BaseSprite* team) { return team->IsDeath() && !team->deathEnded; };
-    if (std::none_of(teams_.begin(), teams_.end(), fallen)) return;
+    if (std::none_of(teams_.begin(), teams_.end(), fallen)) {
+        if (!memberFallen) {
+            nobodyFallen_ = true;
+            nobodyFallenAt_ = {falls, roster_};
+        }
+        return;
+    }
     const std::vector<BaseSprite*> teams = teams_;
     for (BaseSprite* team : teams) {
         if (fallen(team) && teamById(team->getID()) == team) endFallenTeam(*team, dt);

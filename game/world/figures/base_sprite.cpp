@@ -159,6 +159,7 @@ void BaseSprite::removeAllEffectExcess() {
 void BaseSprite::setDeath() {
     if (IsDeath()) return;
     state = kDead;
+    fell();
     setHp(0);
     setDirection(kDirectionDead);
     if (team && team != this) team->removeTauntFollwerId(getID());
@@ -333,13 +334,19 @@ int computeDirection(float angle, int count) {
 void BaseSprite::setState(int s) {
     if (s == state) return;
     state = s;
-    if (s == kDead) direction_ = kDirectionDead;
+    if (s == kDead) {
+        direction_ = kDirectionDead;
+        fell();
+    }
 }
 
 void BaseSprite::setDirection(int d) {
     if (d == direction_) return;
     direction_ = d;
-    if (d == kDirectionDead) state = kDead;
+    if (d == kDirectionDead) {
+        state = kDead;
+        fell();
+    }
 }
 
 void BaseSprite::setDirection(engine::Vec2 from, engine::Vec2 to) {
@@ -380,6 +387,7 @@ void BaseSprite::setResetHPAndMp() {
 
 void BaseSprite::resurrection() {
     state = kDead;
+    fell();
     if (team && team != this) team->removeTauntFollwerId(getID());
     removeAllEffectExcess();
     setIsFormation(false);

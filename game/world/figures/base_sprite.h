@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <string>
 #include <vector>
@@ -168,6 +169,9 @@ public:
     void setResetHPAndMp();
     virtual void setDeath();
     bool IsDeath() const { return state == kDead; }
+    // How many times any figure has fallen, in every fight: a walk that found nobody fallen knows, while this stays
+    // the same, that nobody has fallen since.
+    static unsigned falls() { return falls_.load(std::memory_order_relaxed); }
     // A revival in progress: down for a second, then standing with the stored shares.
     bool isReviving() const { return reviveLeft_ > 0; }
     void resurrection();
@@ -307,6 +311,8 @@ protected:
     int rankedIndex(int i, bool byHp) const;
 
 private:
+    static inline std::atomic<unsigned> falls_{0};
+    static void fell() { falls_.fetch_add(1, std::memory_order_relaxed); }
     int hitCount_ = 0;  // hits taken in the scripted first fight
     std::string talk_;
     bool walkingBg_ = true;
