@@ -69,6 +69,9 @@ private:
     float searchInterval_ = 1.0f;
     float reviveLeft_ = 0;
     float talkLeft_ = 0;
+    // The first of the members, kept on the line of the figure's place: every test of a team being alive reads it,
+    // and the list itself lies elsewhere.
+    BaseSprite* leader_ = nullptr;
     std::vector<BaseSprite*> members_;
     mutable BaseSprite* enemyCache_ = nullptr;
     mutable unsigned enemyStamp_ = 0;  // 0: not remembered
@@ -254,7 +257,7 @@ public:
     const OrderedMap<int, int>& getFollwerIdAndType() const { return memberTypes_; }
     BaseSprite* GetFollowerId(int slot) const;
     const std::vector<int>& removedMembers() const { return removed_; }
-    BaseSprite* getLeader() const { return members_.empty() ? nullptr : members_.front(); }
+    BaseSprite* getLeader() const { return leader_; }
     BaseSprite* leader() const { return getLeader(); }
     BaseSprite* getHoster() const { return team; }
     // A summon's caller (the CalledOut status's id and type) from the registry, and the caller's team unless dead.
