@@ -203,6 +203,29 @@ public:
         __builtin_prefetch(&members_);
         __builtin_prefetch(&enemyStamp_);
     }
+    // What a walk over teams reads of a team and of its leader, which every test of being alive and every line-up
+    // reads: the state, the place and the leader, on two lines.
+    [[gnu::always_inline]] void prefetchPlace() const {
+        __builtin_prefetch(&state);
+        __builtin_prefetch(&leader_);
+    }
+    // Once the team's lines are in: its leader's.
+    [[gnu::always_inline]] void prefetchLeaderPlace() const {
+        if (leader_) leader_->prefetchPlace();
+    }
+    // Once the figure's own lines are in: its statuses' blocks, and the lines of its team that the step tests.
+    [[gnu::always_inline]] void prefetchStatusesAndTeam() const {
+        prefetchArmed();
+        if (team && team != this) team->prefetch();
+    }
+    // Once the team's lines are in: the lines of the enemy it remembers, whose being alive and place every member's
+    // step reads. Only asked for, never read here: a remembered enemy may have gone since.
+    [[gnu::always_inline]] void prefetchTeamEnemy() const {
+        const BaseSprite* enemy = team ? team->enemyCache_ : nullptr;
+        if (!enemy) return;
+        __builtin_prefetch(&enemy->state);
+        __builtin_prefetch(&enemy->leader_);
+    }
     void stopEffects();
     bool getCanMove() const;
     bool getCanSkill() const;
