@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "game/core/events/event_ids.h"
 #include "game/core/events/event_system.h"
@@ -115,6 +116,43 @@ TEST(Fight, AFightIsNotOverWhileAFallenLeadersTeamStillHasMembersStanding) {
     second.setDeath();
     EXPECT_TRUE(fight.fightOver());
     EXPECT_EQ(fight.winnerSide(), 0);
+}
+
+// However a member falls, and after however many frames in which nobody fell, the next step ends its dying: its team
+// forgets it and the next member leads.
+TEST(Fight, AMemberThatFallsAfterQuietFramesEndsItsDyingAtTheNextStep) {
+    struct Case {
+        const char* what;
+        int slot;  // of three members, 0 the leader
+        std::function<void(BaseSprite&)> fall;
+    };
+    const Case cases[] = {
+        {"the leader, by its death", 0, [](BaseSprite& m) { m.setDeath(); }},
+        {"the last, by its death", 2, [](BaseSprite& m) { m.setDeath(); }},
+        {"the leader, by its state", 0, [](BaseSprite& m) { m.setState(kDead); }},
+        {"the second, by its state", 1, [](BaseSprite& m) { m.setState(kDead); }},
+        {"the leader, by the facing of the dead", 0, [](BaseSprite& m) { m.setDirection(kDirectionDead); }},
+        {"the second, by a killing hit", 1, [](BaseSprite& m) { m.hurt(1000, 0, 0, false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FightManager fight;
+        fight.setWithoutOwnTeam(true);
+        // One side only: nobody to fight, nobody falls by itself.
+        BaseSprite& team = fight.addTeam(1, kPlayerTeam, 0, {300, 300});
+        std::vector<BaseSprite*> members;
+        for (int slot = 0; slot < 3; ++slot) members.push_back(&addFighter(fight, team, 11 + slot, slot, 100));
+        for (int i = 0; i < 5; ++i) fight.updateAI(1.0f / 30);
+        ASSERT_EQ(team.members().size(), 3u);
+        BaseSprite& fallen = *members[static_cast<std::size_t>(c.slot)];
+        c.fall(fallen);
+        ASSERT_TRUE(fallen.IsDeath());
+        fight.updateAI(1.0f / 30);
+        EXPECT_EQ(team.memberById(fallen.getID()), nullptr);
+        ASSERT_EQ(team.members().size(), 2u);
+        EXPECT_EQ(team.getLeader(), c.slot == 0 ? members[1] : members[0]);
+        EXPECT_TRUE(team.alive());
+    }
 }
 
 TEST(Fight, TeamsWalkIntoRangeAndCast) {

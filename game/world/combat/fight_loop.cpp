@@ -22,6 +22,21 @@ namespace {
 // first, the lists a little later, the skills last, each stage once the one before it has had time to arrive.
 constexpr std::size_t kFetchAhead = 6, kFetchListsAhead = 4, kFetchSkillsAhead = 2;
 
+// The same for a walk over teams, `at(i)` its i-th team: the team's lines, all that its step reads or only its place
+// and leader, then its leader's place.
+constexpr std::size_t kTeamAhead = 8, kLeaderAhead = 4;
+template <class At>
+[[gnu::always_inline]] inline void fetchTeamsAhead(std::size_t n, std::size_t size, bool whole, At at) {
+    if (n + kTeamAhead < size) {
+        if (whole) {
+            at(n + kTeamAhead)->prefetch();
+            at(n + kTeamAhead)->prefetchSkillHeads();
+        }
+        at(n + kTeamAhead)->prefetchPlace();
+    }
+    if (n + kLeaderAhead < size) at(n + kLeaderAhead)->prefetchLeaderPlace();
+}
+
 // A point of a walking area, x drawn before y.
 engine::Vec2 randomPointOf(const engine::Rect& area) {
     const float x = area.origin.x + static_cast<float>(Utils::getRand(0, static_cast<int>(area.size.width)));
@@ -281,7 +296,9 @@ void FightManager::setAnchor(BaseSprite& team, engine::Vec2 anchor) {
 }
 
 void FightManager::followLeaders() {
-    for (BaseSprite* team : teams_) {
+    for (std::size_t n = 0; n < teams_.size(); ++n) {
+        fetchTeamsAhead(n, teams_.size(), false, [this](std::size_t i) { return teams_[i]; });
+        BaseSprite* team = teams_[n];
         const BaseSprite* leader = team->getLeader();
         if (!leader || team->IsDeath()) continue;
         setAnchor(*team, team->getRanksPoint());
@@ -369,8 +386,13 @@ void FightManager::refreshMainPlayer(float dt) {
 void FightManager::refreshOtherPlayer(float dt) {
     DataManager* data = DataManager::getInstance();
     const bool pvp = data && data->getIsPVP();
-    for (int id : otherPlayers_.keys()) {
-        auto* entry = otherPlayers_.find(id);
+    const std::vector<int> ids = otherPlayers_.keys();
+    for (std::size_t n = 0; n < ids.size(); ++n) {
+        // Ahead in the registry's own order, which is the ids' while no team comes or goes: only asked for, so a
+        // team that came or went meanwhile costs a useless fetch at most.
+        fetchTeamsAhead(n, otherPlayers_.size(), true,
+                        [this](std::size_t i) { return otherPlayers_.valueAt(i).get(); });
+        auto* entry = otherPlayers_.find(ids[n]);
         if (!entry || endFallenTeam(**entry, dt)) continue;
         // On the shared map the server moves other players: a walk it sends is lined up, then walked on to its
         // point; they look for nobody themselves.
@@ -385,8 +407,10 @@ void FightManager::refreshOtherPlayer(float dt) {
 }
 
 void FightManager::refreshMonster(float dt) {
-    for (int id : monsters_.keys()) {
-        auto* entry = monsters_.find(id);
+    const std::vector<int> ids = monsters_.keys();
+    for (std::size_t n = 0; n < ids.size(); ++n) {
+        fetchTeamsAhead(n, monsters_.size(), true, [this](std::size_t i) { return monsters_.valueAt(i).get(); });
+        auto* entry = monsters_.find(ids[n]);
         if (!entry) continue;
         GeneralMonster& monster = **entry;
         if (endFallenTeam(monster, dt) || !monster.IsNotPeace()) continue;
@@ -503,12 +527,22 @@ void FightManager::refreshFollower(float dt) {
     RouteBook& walks = this->walks();
     for (std::size_t n = 0; n < members.size(); ++n) {
         // Figures lie apart in memory: what the step reads of one a few places on is fetched while this one steps.
-        if (n + kFetchAhead < members.size()) {
-            members[n + kFetchAhead]->prefetch();
-            members[n + kFetchAhead]->prefetchSkillHeads();
+        // The later stages read a little of the figures ahead, so the fetching stops once a member has left, which
+        // may have taken its memory.
+        if (removals_ == removals) {
+            if (n + kFetchAhead < members.size()) {
+                members[n + kFetchAhead]->prefetch();
+                members[n + kFetchAhead]->prefetchSkillHeads();
+            }
+            if (n + kFetchListsAhead < members.size()) {
+                members[n + kFetchListsAhead]->prefetchSkillLists();
+                members[n + kFetchListsAhead]->prefetchStatusesAndTeam();
+            }
+            if (n + kFetchSkillsAhead < members.size()) {
+                members[n + kFetchSkillsAhead]->prefetchSkills();
+                members[n + kFetchSkillsAhead]->prefetchTeamEnemy();
+            }
         }
-        if (n + kFetchListsAhead < members.size()) members[n + kFetchListsAhead]->prefetchSkillLists();
-        if (n + kFetchSkillsAhead < members.size()) members[n + kFetchSkillsAhead]->prefetchSkills();
         Follower* walked = members[n];
         if (removals_ != removals && getCurrentFollower(walked->getID()) != walked) continue;
         Follower& member = *walked;
@@ -568,9 +602,16 @@ void FightManager::endFallen(float dt) {
 }
 
 void FightManager::endFallenMembersAndTeams(float dt) {
-    // Most frames nobody has fallen: look before copying the registry, which the end of a death may change.
+    // Most frames nobody has fallen, and a look at every figure costs a line of memory each: a look that found
+    // nobody is good until somebody falls or the registry changes.
+    const unsigned falls = BaseSprite::falls();
+    if (nobodyFallen_ && falls == nobodyFallenAt_.first && roster_ == nobodyFallenAt_.second) return;
+    nobodyFallen_ = false;
+    // Look before copying the registry, which the end of a death may change.
     const std::vector<Follower*>& members = memberOrder();
-    if (std::any_of(members.begin(), members.end(), [](const Follower* f) { return f->IsDeath(); })) {
+    const bool memberFallen =
+        std::any_of(members.begin(), members.end(), [](const Follower* f) { return f->IsDeath(); });
+    if (memberFallen) {
         for (Follower* member : followers()) {
             BaseSprite* host = member->getHoster();
             // Seen once: the team forgets the fallen member and the HUD is told.
@@ -580,7 +621,13 @@ void FightManager::endFallenMembersAndTeams(float dt) {
     }
     // A team whose last member fell ends its dying here too: the own team's fall stops the rest of the step.
     const auto fallen = [](const BaseSprite* team) { return team->IsDeath() && !team->deathEnded; };
-    if (std::none_of(teams_.begin(), teams_.end(), fallen)) return;
+    if (std::none_of(teams_.begin(), teams_.end(), fallen)) {
+        if (!memberFallen) {
+            nobodyFallen_ = true;
+            nobodyFallenAt_ = {falls, roster_};
+        }
+        return;
+    }
     const std::vector<BaseSprite*> teams = teams_;
     for (BaseSprite* team : teams) {
         if (fallen(team) && teamById(team->getID()) == team) endFallenTeam(*team, dt);

@@ -378,6 +378,9 @@ private:
     int casts_ = 0;
     int removals_ = 0;  // members taken off the registry, so that a walk can tell
     bool endingDeaths_ = false;
+    // The last end of dying found no member dead and no team fallen, at this count of falls and of the registry.
+    bool nobodyFallen_ = false;
+    std::pair<unsigned, unsigned> nobodyFallenAt_;
     std::vector<std::pair<int, int>> lettingGo_;  // teams by id and sprite type, while the fallen end their dying
     std::vector<std::pair<int, int>> removing_;   // sprites by id and type, likewise
     void releaseLetGo();

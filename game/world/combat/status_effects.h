@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -94,6 +95,16 @@ public:
     [[gnu::always_inline]] void prefetchBits() const {
         __builtin_prefetch(&changesArmed_);
         __builtin_prefetch(&armed_);
+    }
+    // Once the bits are in: ask for the blocks of the statuses and attribute changes they arm, and for the slots of
+    // the attribute statuses, which the update reads next.
+    [[gnu::always_inline]] void prefetchArmed() const {
+        for (std::uint64_t bits = armed_; bits != 0; bits &= bits - 1)
+            __builtin_prefetch(&blocks_[static_cast<std::size_t>(std::countr_zero(bits))]);
+        for (std::uint32_t bits = changesArmed_; bits != 0; bits &= bits - 1)
+            __builtin_prefetch(&change_[static_cast<std::size_t>(std::countr_zero(bits))]);
+        if (armedFor(Status::AddAttribute)) __builtin_prefetch(&add_);
+        if (armedFor(Status::ReduceAttribute)) __builtin_prefetch(&reduce_);
     }
     // Writing access arms the update of that status; the update passes over the others.
     StatusBlock& block(Status s) {

@@ -159,6 +159,7 @@ void BaseSprite::removeAllEffectExcess() {
 void BaseSprite::setDeath() {
     if (IsDeath()) return;
     state = kDead;
+    fell();
     setHp(0);
     setDirection(kDirectionDead);
     if (team && team != this) team->removeTauntFollwerId(getID());
@@ -333,13 +334,19 @@ int computeDirection(float angle, int count) {
 void BaseSprite::setState(int s) {
     if (s == state) return;
     state = s;
-    if (s == kDead) direction_ = kDirectionDead;
+    if (s == kDead) {
+        direction_ = kDirectionDead;
+        fell();
+    }
 }
 
 void BaseSprite::setDirection(int d) {
     if (d == direction_) return;
     direction_ = d;
-    if (d == kDirectionDead) state = kDead;
+    if (d == kDirectionDead) {
+        state = kDead;
+        fell();
+    }
 }
 
 void BaseSprite::setDirection(engine::Vec2 from, engine::Vec2 to) {
@@ -380,6 +387,7 @@ void BaseSprite::setResetHPAndMp() {
 
 void BaseSprite::resurrection() {
     state = kDead;
+    fell();
     if (team && team != this) team->removeTauntFollwerId(getID());
     removeAllEffectExcess();
     setIsFormation(false);
@@ -414,6 +422,7 @@ void BaseSprite::reborn() {
     state = kStanding;
     setIsOther(false);
     members_.clear();
+    leader_ = nullptr;
     memberTypes_.clear();
     formation_.clear();
     orderedIds_.clear();
@@ -504,6 +513,7 @@ void BaseSprite::addFollwerForId(BaseSprite* member, int type, int slot, int ord
     const int id = member->getID();
     memberTypes_.insert(id, type);
     members_.push_back(member);
+    leader_ = members_.front();
     formation_[slot] = id;
     if (order < 0) orderedIds_.push_back(id);
 }
@@ -527,6 +537,7 @@ void BaseSprite::removeFollwerForId(int memberId) {
     if (auto it = std::find_if(members_.begin(), members_.end(), [&](BaseSprite* m) { return m->getID() == memberId; });
         it != members_.end()) {
         members_.erase(it);
+        leader_ = members_.empty() ? nullptr : members_.front();
     }
     if (auto it = std::find(orderedIds_.begin(), orderedIds_.end(), memberId); it != orderedIds_.end())
         orderedIds_.erase(it);
@@ -537,6 +548,7 @@ void BaseSprite::removeFollwerForId2(int memberId) {
     const bool known = memberTypes_.contains(memberId);
     memberTypes_.erase(memberId);
     std::erase_if(members_, [&](BaseSprite* m) { return m->getID() == memberId; });
+    leader_ = members_.empty() ? nullptr : members_.front();
     if (known && std::find(removed_.begin(), removed_.end(), memberId) == removed_.end()) removed_.push_back(memberId);
     eraseSlotOf(formation_, memberId);
     if (members_.empty()) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <string>
 #include <vector>
@@ -68,6 +69,9 @@ private:
     float searchInterval_ = 1.0f;
     float reviveLeft_ = 0;
     float talkLeft_ = 0;
+    // The first of the members, kept on the line of the figure's place: every test of a team being alive reads it,
+    // and the list itself lies elsewhere.
+    BaseSprite* leader_ = nullptr;
     std::vector<BaseSprite*> members_;
     mutable BaseSprite* enemyCache_ = nullptr;
     mutable unsigned enemyStamp_ = 0;  // 0: not remembered
@@ -168,6 +172,9 @@ public:
     void setResetHPAndMp();
     virtual void setDeath();
     bool IsDeath() const { return state == kDead; }
+    // How many times any figure has fallen, in every fight: a walk that found nobody fallen knows, while this stays
+    // the same, that nobody has fallen since.
+    static unsigned falls() { return falls_.load(std::memory_order_relaxed); }
     // A revival in progress: down for a second, then standing with the stored shares.
     bool isReviving() const { return reviveLeft_ > 0; }
     void resurrection();
@@ -195,6 +202,29 @@ public:
         // The team's structure and the enemy remembered, which every test of being alive and every chase reads.
         __builtin_prefetch(&members_);
         __builtin_prefetch(&enemyStamp_);
+    }
+    // What a walk over teams reads of a team and of its leader, which every test of being alive and every line-up
+    // reads: the state, the place and the leader, on two lines.
+    [[gnu::always_inline]] void prefetchPlace() const {
+        __builtin_prefetch(&state);
+        __builtin_prefetch(&leader_);
+    }
+    // Once the team's lines are in: its leader's.
+    [[gnu::always_inline]] void prefetchLeaderPlace() const {
+        if (leader_) leader_->prefetchPlace();
+    }
+    // Once the figure's own lines are in: its statuses' blocks, and the lines of its team that the step tests.
+    [[gnu::always_inline]] void prefetchStatusesAndTeam() const {
+        prefetchArmed();
+        if (team && team != this) team->prefetch();
+    }
+    // Once the team's lines are in: the lines of the enemy it remembers, whose being alive and place every member's
+    // step reads. Only asked for, never read here: a remembered enemy may have gone since.
+    [[gnu::always_inline]] void prefetchTeamEnemy() const {
+        const BaseSprite* enemy = team ? team->enemyCache_ : nullptr;
+        if (!enemy) return;
+        __builtin_prefetch(&enemy->state);
+        __builtin_prefetch(&enemy->leader_);
     }
     void stopEffects();
     bool getCanMove() const;
@@ -250,7 +280,7 @@ public:
     const OrderedMap<int, int>& getFollwerIdAndType() const { return memberTypes_; }
     BaseSprite* GetFollowerId(int slot) const;
     const std::vector<int>& removedMembers() const { return removed_; }
-    BaseSprite* getLeader() const { return members_.empty() ? nullptr : members_.front(); }
+    BaseSprite* getLeader() const { return leader_; }
     BaseSprite* leader() const { return getLeader(); }
     BaseSprite* getHoster() const { return team; }
     // A summon's caller (the CalledOut status's id and type) from the registry, and the caller's team unless dead.
@@ -307,6 +337,8 @@ protected:
     int rankedIndex(int i, bool byHp) const;
 
 private:
+    static inline std::atomic<unsigned> falls_{0};
+    static void fell() { falls_.fetch_add(1, std::memory_order_relaxed); }
     int hitCount_ = 0;  // hits taken in the scripted first fight
     std::string talk_;
     bool walkingBg_ = true;
