@@ -144,8 +144,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     Utils::getPackageName();
     Utils::getRandom_0_1();
     run(plugins().setupDirector);
-    engine::SpriteFrameCache::instance().shareFolder(CustomAssetManager::kCharacterFolder,
-                                                     CustomAssetManager::kCharacterAtlasPixels);
+    CustomAssetManager::shareFolders();
     // Downloaded files come first; a host without storage has packaged files only.
     const std::string save = Utils::getSaveFilePath();
     if (save.empty()) {
