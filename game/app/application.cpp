@@ -4,7 +4,6 @@
 #include "engine/assets/package.h"
 #include "engine/base/log.h"
 #include "engine/base/memory.h"
-#include "engine/render/sprite_frame_cache.h"
 #include "engine/scene/director.h"
 #include "engine/scene/node.h"
 #include "game/app/core_wiring.h"
