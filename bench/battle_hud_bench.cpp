@@ -19,6 +19,7 @@
 #include "game/scenes/game_scene.h"
 #include "game/scenes/loading_progress.h"
 #include "game/ui/icons/icon_classes.h"
+#include "game/ui/media/custom_asset_manager.h"
 #include "game/ui/screen/ccb_loader.h"
 #include "game/ui/screen/ui_manager.h"
 #include "game/ui/widgets/widget_classes.h"
@@ -62,6 +63,8 @@ void DrawBattleHud(benchmark::State& state) {
     CCBLoader::addFeature(registerIconClasses);
     registerTownFeature();
     registerBattleFeature();
+    // The folders whose pictures the game shares out in atlases, as it starts.
+    CustomAssetManager::shareFolders();
     // Every repetition fields the same fight from the same start: the same draws of chance, a fresh line-up.
     Utils::seedRandom(kSeed);
     // The sheets that the loading scene puts in before a battle, so that the HUD and the figures draw from all the

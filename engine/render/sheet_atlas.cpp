@@ -208,4 +208,50 @@ void SheetAtlas::release(std::vector<Rect> places, std::vector<Ref<Object>> hold
     reclaim();
 }
 
+GridPage::GridPage(std::string name, int cell, int columns, int rows)
+    : name_(std::move(name)), cell_(cell), columns_(columns), rows_(rows) {}
+
+GridPage::~GridPage() {
+    if (framebuffer_ && context_ == GlContext::current()) glDeleteFramebuffers(1, &framebuffer_);
+}
+
+void GridPage::reset() {
+    if (framebuffer_ && context_ == GlContext::current()) glDeleteFramebuffers(1, &framebuffer_);
+    framebuffer_ = 0;
+    page_ = nullptr;
+}
+
+Ref<SpriteFrame> GridPage::put(Texture& picture, int column, int row) {
+    if (picture.isUpsideDown() || picture.pixelWidth() != cell_ || picture.pixelHeight() != cell_) return nullptr;
+    if (column < 0 || row < 0 || column >= columns_ || row >= rows_) return nullptr;
+    if (context_ != GlContext::current()) {
+        framebuffer_ = 0;  // of a context that is gone
+        reset();
+        context_ = GlContext::current();
+    }
+    if (!page_) page_ = Texture::blank(cell_ * columns_, cell_ * rows_, name_);
+    if (!page_) return nullptr;
+    // Sprites drawn already but not yet sent may show what the cell held.
+    if (Renderer* renderer = Renderer::current()) renderer->flush();
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    if (!framebuffer_) glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture.id(), 0);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete) {
+        glBindTexture(GL_TEXTURE_2D, page_->id());
+        copy(0, 0, cell_, cell_, column * cell_, row * cell_);
+    }
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    if (!complete) {
+        Log::error("cannot copy the picture \"{}\" into \"{}\"", picture.name(), name_);
+        return nullptr;
+    }
+    const float size = static_cast<float>(cell_);
+    return makeRef<SpriteFrame>(page_.get(), Rect(size * static_cast<float>(column), size * static_cast<float>(row), size,
+                                                  size));
+}
+
 }  // namespace engine

@@ -13,6 +13,7 @@
 
 #include "engine/base/geometry.h"
 #include "engine/base/object.h"
+#include "engine/render/sprite_frame.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -60,6 +61,33 @@ private:
     std::vector<Rect> spare_;                  // boxes given back, border included
     std::vector<Freed> freed_;                 // given back but perhaps still shown
     std::vector<Rect> used_;                   // boxes placed and not yet spare, border included
+};
+
+// One picture of equal cells that whole pictures of the cell's size are copied into, each at the cell its owner
+// names, so that pictures laid side by side in a grid, as blocks of ground are, draw in one batch; without borders, so
+// that smooth sampling at a seam reads the true neighbour when the grid in the page follows the grid on the screen.
+class GridPage {
+public:
+    // `columns` x `rows` cells of `cell` pixels; the page is made at the first picture.
+    GridPage(std::string name, int cell, int columns, int rows);
+    GridPage(const GridPage&) = delete;
+    ~GridPage();
+
+    // Copies the picture into the cell, columns from the left and rows from the top, over what it held. The frame that
+    // shows it, or null (the page as it was) when the picture is not of the cell's size, the cell is outside the page
+    // or the card refuses the page.
+    Ref<SpriteFrame> put(Texture& picture, int column, int row);
+    // Null before the first picture.
+    Texture* page() const { return page_.get(); }
+    // Forgets the page: for a new GL context, or once nothing shows it.
+    void reset();
+
+private:
+    std::string name_;
+    int cell_, columns_, rows_;
+    Ref<Texture> page_;
+    unsigned framebuffer_ = 0;
+    std::uint64_t context_ = 0;
 };
 
 }  // namespace engine

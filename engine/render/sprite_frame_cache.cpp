@@ -1,5 +1,6 @@
 #include "engine/render/sprite_frame_cache.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/assets/files.h"
@@ -76,8 +77,41 @@ bool SpriteFrameCache::addSheet(std::string_view plist, Texture* texture) {
 void SpriteFrameCache::shareFolder(std::string folder, Size pixels) {
     if (sharedFor(folder)) return;
     const std::string name = folder + "atlas";
-    shared_.push_back({std::move(folder), std::make_unique<SheetAtlas>(name, static_cast<int>(pixels.width),
-                                                                       static_cast<int>(pixels.height))});
+    shared_.push_back({std::move(folder),
+                       std::make_shared<SheetAtlas>(name, static_cast<int>(pixels.width),
+                                                    static_cast<int>(pixels.height)),
+                       name});
+}
+
+void SpriteFrameCache::shareWith(std::string prefix, std::string_view folder) {
+    const auto owner = std::find_if(shared_.begin(), shared_.end(),
+                                    [&](const Shared& shared) { return shared.folder == folder; });
+    if (owner == shared_.end() || sharedFor(prefix)) return;
+    Shared joined{std::move(prefix), owner->atlas, owner->name};
+    shared_.push_back(std::move(joined));
+}
+
+Ref<SpriteFrame> SpriteFrameCache::pictureFrame(std::string_view file) {
+    forgetOldContext();
+    if (sheets_.contains(file)) {
+        if (auto found = frames_.find(file); found != frames_.end()) return found->second;
+    }
+    TextureCache& textures = TextureCache::instance();
+    Texture* texture = textures.get(file);
+    if (!texture) return nullptr;
+    Shared* shared = sharedFor(file);
+    if (!shared) return SpriteFrame::of(texture);
+    const Rect whole(0, 0, static_cast<float>(texture->pixelWidth()), static_cast<float>(texture->pixelHeight()));
+    auto placed = shared->atlas->place(*texture, std::span(&whole, 1));
+    if (!placed) return SpriteFrame::of(texture);
+    // Nothing draws from the picture's own texture any more; whoever else holds it keeps it.
+    textures.remove(file);
+    Ref<Texture> page(shared->atlas->page());
+    textures.add(shared->cached(), page);
+    auto frame = makeRef<SpriteFrame>(page, placed->front());
+    frames_[std::string(file)] = frame;
+    sheets_[std::string(file)] = {{std::string(file)}, page, std::move(*placed)};
+    return frame;
 }
 
 SpriteFrameCache::Shared* SpriteFrameCache::sharedFor(std::string_view plist) {

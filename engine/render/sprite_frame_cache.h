@@ -35,6 +35,14 @@ public:
     // pixels (its texture is cached as "<folder>atlas"), and their own pictures leave the texture cache. A sheet
     // that finds the atlas full keeps its own picture.
     void shareFolder(std::string folder, Size pixels);
+    // Sheets and pictures whose names start with `prefix` go into the atlas of the shared `folder` too, so that what is
+    // drawn among that folder's frames joins their batches. Nothing when the folder is not shared.
+    void shareWith(std::string prefix, std::string_view folder);
+
+    // A whole single picture as a frame. One of a shared folder is copied into its atlas at the first asking (its own
+    // texture leaves the texture cache) and kept there, as a sheet of that name with one frame, until removeSheet
+    // takes it out; it keeps its own texture when the atlas is full. Null, with one log line, when it is missing.
+    Ref<SpriteFrame> pictureFrame(std::string_view file);
 
     // Null, with one log line naming the frame, when no sheet holds it.
     SpriteFrame* get(std::string_view name) const;
@@ -57,8 +65,9 @@ private:
     };
     struct Shared {
         std::string folder;
-        std::unique_ptr<SheetAtlas> atlas;
-        std::string cached() const { return folder + "atlas"; }
+        std::shared_ptr<SheetAtlas> atlas;
+        std::string name;  // of the atlas in the texture cache
+        const std::string& cached() const { return name; }
     };
     Shared* sharedFor(std::string_view plist);
     void release(Sheet& sheet, std::string_view plist);

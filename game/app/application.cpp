@@ -4,7 +4,6 @@
 #include "engine/assets/package.h"
 #include "engine/base/log.h"
 #include "engine/base/memory.h"
-#include "engine/render/sprite_frame_cache.h"
 #include "engine/scene/director.h"
 #include "engine/scene/node.h"
 #include "game/app/core_wiring.h"
@@ -144,8 +143,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     Utils::getPackageName();
     Utils::getRandom_0_1();
     run(plugins().setupDirector);
-    engine::SpriteFrameCache::instance().shareFolder(CustomAssetManager::kCharacterFolder,
-                                                     CustomAssetManager::kCharacterAtlasPixels);
+    CustomAssetManager::shareFolders();
     // Downloaded files come first; a host without storage has packaged files only.
     const std::string save = Utils::getSaveFilePath();
     if (save.empty()) {

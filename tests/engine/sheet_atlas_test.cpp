@@ -267,3 +267,99 @@ TEST_F(SheetAtlasTest, ThePageHoldsOnlyTheRowsOfFramesInUseAndItsFramesDrawRight
     atlas.release(*c, {});
     EXPECT_FALSE(atlas.page());
 }
+
+TEST_F(SheetAtlasTest, SinglePicturesOfASharedFolderDrawFromItsAtlasAndLeaveItOnceNothingShowsThem) {
+    SpriteFrameCache& frames = SpriteFrameCache::instance();
+    // "own/b" goes with the shared folder; the rest of "own/" keeps its pictures.
+    frames.shareWith("own/b", "shared/");
+    frames.shareWith("own/a", "nowhere/");
+    Ref<SpriteFrame> a = frames.pictureFrame("shared/a.png");
+    Ref<SpriteFrame> b = frames.pictureFrame("own/b.png");
+    Ref<SpriteFrame> own = frames.pictureFrame("own/a.png");
+    ASSERT_TRUE(a && b && own);
+    Texture* atlas = TextureCache::instance().find("shared/atlas");
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(a->texture(), atlas);
+    EXPECT_EQ(b->texture(), atlas);
+    EXPECT_EQ(frames.pictureFrame("shared/a.png"), a) << "asked again, the same place";
+    EXPECT_FALSE(TextureCache::instance().find("shared/a.png"));
+    EXPECT_EQ(own->texture(), TextureCache::instance().find("own/a.png"));
+    EXPECT_FALSE(frames.pictureFrame("shared/none.png"));
+
+    // Side by side, overlapping, ten times their size: one call, each its own four squares.
+    Node root;
+    for (auto [frame, x] : {std::pair(a, 100.f), std::pair(b, 220.f)}) {
+        Sprite* sprite = Sprite::createWithFrame(frame.get());
+        sprite->setAnchorPoint(Vec2());
+        sprite->setScale(10);
+        sprite->setPosition(x, 100);
+        root.addChild(sprite);
+    }
+    beginFrame();
+    root.visitAsRoot(*renderer);
+    const Image drawn = endFrame();
+    EXPECT_EQ(renderer->stats().drawCalls, 1);
+    struct Case {
+        int x, y;
+        std::uint32_t color;
+    };
+    for (const Case& c : {Case{140, 220, 0xff0000ffu}, Case{200, 220, 0x00ff00ffu}, Case{140, 140, 0x0000ffffu},
+                          Case{200, 140, 0xffff00ffu}, Case{260, 220, 0xffff00ffu}, Case{340, 220, 0x0000ffffu},
+                          Case{260, 140, 0x00ff00ffu}, Case{340, 140, 0xff0000ffu}})
+        EXPECT_EQ(pixelAt(drawn, c.x, c.y), c.color) << c.x << ", " << c.y;
+
+    // Taken out while sprites still show them, the pictures keep their places until the sprites go.
+    a = b = nullptr;
+    frames.removeSheet("shared/a.png");
+    EXPECT_TRUE(TextureCache::instance().find("shared/atlas"));
+    root.removeAllChildren();
+    drainPool();
+    frames.removeSheet("own/b.png");
+    EXPECT_FALSE(TextureCache::instance().find("shared/atlas"));
+}
+
+TEST_F(SheetAtlasTest, AGridPageDrawsItsPicturesInOneCallAndSamplesTheTrueNeighbourAtASeam) {
+    Ref<Texture> red = Texture::fromImage(squares(kRed, kRed, kRed, kRed));
+    Ref<Texture> blue = Texture::fromImage(squares(kBlue, kBlue, kBlue, kBlue));
+    Ref<Texture> small = Texture::fromImage(squares(kRed, kRed, kRed, kRed, 8));
+    ASSERT_TRUE(red && blue && small);
+    GridPage page("test grid", 16, 2, 2);
+    struct Put {
+        Texture* picture;
+        int column, row;
+        bool taken;
+    };
+    for (const Put& put : {Put{small.get(), 0, 0, false}, Put{red.get(), 2, 0, false}, Put{red.get(), 0, -1, false},
+                           Put{blue.get(), 0, 0, true}, Put{red.get(), 1, 0, true}}) {
+        EXPECT_EQ(static_cast<bool>(page.put(*put.picture, put.column, put.row)), put.taken)
+            << put.column << ", " << put.row;
+    }
+    // The first cell is taken again, over what it held.
+    Ref<SpriteFrame> left = page.put(*red, 0, 0);
+    Ref<SpriteFrame> right = page.put(*blue, 1, 0);
+    ASSERT_TRUE(left && right);
+    EXPECT_EQ(left->texture(), page.page());
+    EXPECT_EQ(page.page()->pixelWidth(), 32);
+    EXPECT_EQ(page.page()->pixelHeight(), 32);
+
+    // Side by side at 10.5 times their size, so that the seam samples between texels: one call, and the pixels at
+    // the seam blend red into blue where each picture alone would repeat its own edge.
+    Node root;
+    float x = 100;
+    for (const Ref<SpriteFrame>& frame : {left, right}) {
+        Sprite* sprite = Sprite::createWithFrame(frame.get());
+        sprite->setAnchorPoint(Vec2());
+        sprite->setScale(10.5f);
+        sprite->setPosition(x, 100);
+        root.addChild(sprite);
+        x += 168;
+    }
+    beginFrame();
+    root.visitAsRoot(*renderer);
+    const Image drawn = endFrame();
+    EXPECT_EQ(renderer->stats().drawCalls, 1);
+    EXPECT_EQ(pixelAt(drawn, 150, 150), 0xff0000ffu);
+    EXPECT_EQ(pixelAt(drawn, 400, 150), 0x0000ffffu);
+    const std::uint32_t seam = pixelAt(drawn, 266, 150);
+    EXPECT_GT(seam & 0x0000ff00u, 0u) << std::hex << seam << ": the last red column takes some blue";
+}

@@ -9,11 +9,13 @@
 #include "engine/layout/timeline_player.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/surface.h"
+#include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "engine/scene/nine_slice_sprite.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
 #include "game/data/tables/rows_world.h"
+#include "game/ui/media/custom_asset_manager.h"
 #include "game/world/combat/skirmish.h"
 #include "game/world/effects/bone_animat_manager.h"
 #include "game/world/effects/combat_text.h"
@@ -176,6 +178,27 @@ TEST_F(BattleViewTest, AFigureShowsItsBubbleItsMarksAndItsFlight) {
     EXPECT_LE(dropped.size(), 5u);
     EXPECT_TRUE(std::is_sorted(dropped.begin(), dropped.end()));
     EXPECT_LT(dropped.front(), dropped.back());
+}
+
+// With the folders shared as the game shares them, the ring under a figure's feet comes from the characters' atlas,
+// as its body does, so that a crowd's rings and bodies go in one batch.
+TEST_F(BattleViewTest, AFiguresRingDrawsFromTheCharactersAtlasAsItsBodyDoes) {
+    if (!std::filesystem::exists(contentFolder() / "high" / "kx5_gamedata")) GTEST_SKIP() << "no content pack built";
+    engine::Files::setSearchPaths({contentFolder() / "high", contentFolder()});
+    CustomAssetManager::shareFolders();
+    FightManager fight;
+    BaseSprite& own = fight.addTeam(1, kPlayerTeam, 0, {400, 300});
+    BaseSprite& foes = fight.addTeam(2, kMonsterTeam, 1, {300, 300});
+    for (BaseSprite* team : {&own, &foes}) {
+        Follower& member = fight.addMember(*team, team == &own ? 11 : 21, 0, {});
+        member.position = team->position;
+        engine::Ref<FigureView> figure = engine::makeRef<FigureView>();
+        ASSERT_TRUE(figure->init(10001));
+        figure->follow(member, kLeft, 1.0f / 30, &fight.specialEffects());
+        ASSERT_TRUE(figure->ring() && figure->body() && figure->body()->texture());
+        EXPECT_EQ(figure->body()->texture(), engine::TextureCache::instance().find("images/ai/atlas"));
+        EXPECT_EQ(figure->ring()->texture(), figure->body()->texture()) << (team == &own ? "own" : "other") << " side";
+    }
 }
 
 // A figure at an edge of the screen keeps its skill's bubble in sight, for either side: the bubble opens on the

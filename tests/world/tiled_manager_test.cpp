@@ -10,6 +10,7 @@
 #include "engine/assets/files.h"
 #include "engine/base/main_thread.h"
 #include "engine/render/image.h"
+#include "engine/scene/sprite.h"
 #include "game/data/tables/rows_world.h"
 #include "game/world/combat/fight_manager.h"
 #include "game/world/map/game_camera.h"
@@ -33,7 +34,13 @@ protected:
         GlTest::TearDown();
     }
 
-    GameMap* blockMap(int columns, int rows, int missingFrom = 1 << 20) {
+    // The colour of block (c, r) when its picture is of full size.
+    static engine::Color blockColor(int c, int r) {
+        return {static_cast<std::uint8_t>(20 * c + 10), static_cast<std::uint8_t>(100 * r + 50), 128};
+    }
+
+    // Pictures of `pixels` pixels a side, one colour each.
+    GameMap* blockMap(int columns, int rows, int missingFrom = 1 << 20, int pixels = 4) {
         T_MAP row;
         row.mapId = 1;
         row.width = 16 * columns;
@@ -46,7 +53,15 @@ protected:
                 row.blocks += (row.blocks.empty() ? "" : ",") + std::to_string(entry >= missingFrom ? 0 : id);
                 if (!written.count(id)) {
                     std::filesystem::create_directories(folder.path() / "tmap_ran");
-                    engine::Image picture{4, 4, std::vector<std::uint8_t>(4 * 4 * 4, 200)};
+                    engine::Image picture{pixels, pixels,
+                                          std::vector<std::uint8_t>(static_cast<std::size_t>(pixels * pixels) * 4, 200)};
+                    if (pixels == 256) {
+                        const engine::Color color = blockColor(c, r);
+                        for (std::size_t p = 0; p < picture.pixels.size(); p += 4) {
+                            picture.pixels[p] = color.r, picture.pixels[p + 1] = color.g;
+                            picture.pixels[p + 2] = color.b, picture.pixels[p + 3] = 255;
+                        }
+                    }
                     engine::savePng(picture, folder.path() / "tmap_ran" / (std::to_string(id) + ".png"));
                     written.insert(id);
                 }
@@ -121,6 +136,46 @@ TEST_F(TiledManagerTest, StreamsBlocksAsTheCameraCrossesThem) {
     // Far past the map the window keeps to its last column.
     map->tiledManager()->upDateTiled({1e5f, 1e5f});
     EXPECT_EQ(keys(tiles), (std::set<int>{1206}));
+}
+
+TEST_F(TiledManagerTest, TheWindowsBlocksDrawFromOnePageInOneCallEachShowingItsOwnPicture) {
+    GameMap* map = blockMap(10, 2, 1 << 20, 256);
+    map->startGround({100, 100});
+    CTiledManager& tiles = *map->tiledManager();
+    // The blocks as the map lays them out, an eighth of their size: one call, and each block's colour at its centre.
+    const auto drawn = [&] {
+        engine::Node root;
+        root.setScale(0.125f);
+        for (const auto& [key, tile] : tiles.tiles()) {
+            if (!tile->loaded()) continue;
+            engine::Sprite* sprite = engine::Sprite::createWithFrame(tile->spriteFrame());
+            sprite->setAnchorPoint({});
+            sprite->setPosition(tile->position());
+            root.addChild(sprite);
+        }
+        beginFrame();
+        root.visitAsRoot(*renderer);
+        const engine::Image frame = endFrame();
+        EXPECT_EQ(renderer->stats().drawCalls, 1);
+        for (const auto& [key, tile] : tiles.tiles()) {
+            const engine::Color color = blockColor(tile->column(), tile->row());
+            const std::uint32_t expected = std::uint32_t{color.r} << 24 | color.g << 16 | color.b << 8 | 255u;
+            EXPECT_EQ(pixelAt(frame, 32 * tile->column() + 16, 32 * tile->row() + 16), expected) << key;
+        }
+    };
+    ASSERT_EQ(tiles.tiles().size(), 16u);
+    ASSERT_TRUE(tiles.page());
+    for (const auto& [key, tile] : tiles.tiles()) EXPECT_EQ(tile->texture(), tiles.page()) << key;
+    // Eight columns of two rows: the page holds the window and no more.
+    EXPECT_EQ(tiles.page()->pixelWidth(), 2048);
+    EXPECT_EQ(tiles.page()->pixelHeight(), 512);
+    drawn();
+    // Column 8 streams in where column 0 was, and the others keep showing theirs.
+    tiles.upDateTiled({513, 200});
+    settle(tiles);
+    ASSERT_EQ(keys(tiles).count(901), 1u);
+    EXPECT_EQ(tiles.tiles().at(901)->texture(), tiles.page());
+    drawn();
 }
 
 TEST_F(TiledManagerTest, SkipsBlocksOutsideTheMapAndItsList) {

@@ -53,17 +53,23 @@ struct TargetFace {
     int grade = 0;
 };
 
-TargetFace faceOf(const world::BaseSprite& team) {
+// A monster team's rows are read when the target becomes another team; the panel is refreshed every second.
+template <class Known>
+TargetFace faceOf(const world::BaseSprite& team, Known& known) {
     TargetFace face{team.getName()};
-    DBManager* database = DBManager::getInstance();
-    if (const int monsterTeam = BattleTeams::monsterTeamOf(team.getID()); monsterTeam && database) {
-        T_MONSTER_TEAM row;
-        row.id = monsterTeam;
-        database->queryMonsterTeam(row);
-        T_MONSTER_MODEL model;
-        model.id = row.icon;
-        database->queryMonster(model);
-        return {row.names, model.iconId, model.grade};
+    if (const int monsterTeam = BattleTeams::monsterTeamOf(team.getID())) {
+        if (known.team == monsterTeam) return {known.name, known.headId, known.grade};
+        DBManager* database = DBManager::getInstance();
+        if (database) {
+            T_MONSTER_TEAM row;
+            row.id = monsterTeam;
+            database->queryMonsterTeam(row);
+            T_MONSTER_MODEL model;
+            model.id = row.icon;
+            database->queryMonster(model);
+            known = {monsterTeam, row.names, model.iconId, model.grade};
+            return {row.names, model.iconId, model.grade};
+        }
     }
     const auto* leader = dynamic_cast<const world::Follower*>(team.getLeader());
     if (const FollowerData* hero = leader ? leader->getFollowerData() : nullptr) {
@@ -378,7 +384,7 @@ void UIMainLogic::refreshTargetPanel(int id, int type) {
     if (!hud || !battle_.clockRunning) return;
     world::BaseSprite* leader = world::FightManager::getInstance().getTageSprite(id, type);
     if (!leader) return;
-    const TargetFace face = faceOf(*leader);
+    const TargetFace face = faceOf(*leader, battle_.targetFace);
     setText(hud->UIMainWarEnemyNameLabel, face.name);
     if (hud->UIMainWarEnemyIcon) {
         hud->UIMainWarEnemyIcon->setAIIconByItemID(face.headId);

@@ -583,6 +583,12 @@ private:
         bool clockRunning = false;
         int targetId = 0, targetType = 0;
         std::array<int, 10> enemyRow{};  // the hero id each enemy portrait was drawn for, 0 for an empty slot
+        // The name, head and grade of the monster team the target panel shows, from the database once a team.
+        struct MonsterFace {
+            int team = 0;
+            std::string name;
+            int headId = 0, grade = 0;
+        } targetFace;
         std::map<int, int> monsters;     // monster team id -> teams of it still standing
         float chargeOwn = 10, chargeOther = 10;
         bool arena = false;

@@ -48,6 +48,12 @@ std::string CustomAssetManager::characterSheet(int characterId) {
     return fmt::format("{}{}_1.plist", kCharacterFolder, characterId);
 }
 
+void CustomAssetManager::shareFolders() {
+    engine::SpriteFrameCache& frames = engine::SpriteFrameCache::instance();
+    frames.shareFolder(kCharacterFolder, kCharacterAtlasPixels);
+    frames.shareWith(kRingPictures, kCharacterFolder);
+}
+
 bool CustomAssetManager::isSheet(std::string_view name) {
     return name.size() >= kSheetEnding.size() && name.ends_with(kSheetEnding);
 }

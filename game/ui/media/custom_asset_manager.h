@@ -49,6 +49,12 @@ public:
     // about 65 sheets in all.
     static constexpr const char* kCharacterFolder = "images/ai/";
     static constexpr engine::Size kCharacterAtlasPixels{2048, 3072};
+    // The rings under the figures' feet, on their side and the other. They go into the characters' atlas and stay there.
+    static constexpr const char* kRingPictures = "images/ai_walking";
+    static constexpr const char* kOwnRing = "images/ai_walking.png";
+    static constexpr const char* kOtherRing = "images/ai_walking1.png";
+    // Tells the sprite frame cache of the shared folders above; once, before anything is loaded.
+    static void shareFolders();
     // True when the name ends in ".plist".
     static bool isSheet(std::string_view name);
 

@@ -11,6 +11,7 @@
 #include "engine/render/surface.h"
 #include "engine/scene/nine_slice_sprite.h"
 #include "game/data/tables/rows_heroes.h"
+#include "game/ui/media/custom_asset_manager.h"
 #include "game/ui/screen/ccb_loader.h"
 #include "game/world/effects/bone_animat_manager.h"
 #include "game/world/effects/combat_text.h"
@@ -205,7 +206,10 @@ void FigureView::follow(const BaseSprite& member, int facing, float dt, const Sp
     if (side != ringSide_) {
         ringSide_ = side;
         if (ring_) ring_->removeFromParent();
-        ring_ = engine::Sprite::create(side ? "images/ai_walking.png" : "images/ai_walking1.png");
+        // From the characters' atlas, as the figures draw, so that a figure and its ring go in one batch.
+        const engine::Ref<engine::SpriteFrame> ring = engine::SpriteFrameCache::instance().pictureFrame(
+            side ? CustomAssetManager::kOwnRing : CustomAssetManager::kOtherRing);
+        ring_ = ring ? engine::Sprite::createWithFrame(ring) : nullptr;
         if (ring_) {
             ring_->setScale(kRingScale);
             ring_->setOpacity(170);

@@ -45,6 +45,8 @@ public:
     // Seconds the bubble still shows: of bubbles shown together, the one that began first has the fewest.
     float talkLeft() const { return talkLeft_; }
     engine::Sprite* body() const { return body_; }
+    // The ring under the feet, null before the first follow.
+    engine::Sprite* ring() const { return ring_; }
     // Pixels from the feet up to the HP bar, over the head.
     float headTop() const { return headTop_; }
     // Pixels from the feet up to the top of what stands over the head: the bar, the name while the member shows its

@@ -13,6 +13,9 @@ namespace world {
 namespace {
 
 constexpr float kLogicWidth = 1280, kLogicHeight = 720;
+// Columns of the window, and the most pixels a side of the ground's page may take.
+constexpr int kWindowColumns = 8;
+constexpr int kLargestPage = 4096;
 
 }  // namespace
 
@@ -21,12 +24,16 @@ CMapSprite::~CMapSprite() {
     if (!path_.empty()) engine::TextureCache::instance().remove(path_);
 }
 
-bool CMapSprite::init(const std::string& path, float delay, int column, int row, bool async) {
+bool CMapSprite::init(const std::string& path, float delay, int column, int row, bool async,
+                      std::weak_ptr<engine::GridPage> page, int pageColumn, int pageRow) {
     (void)delay;
     if (path.empty()) return false;
     path_ = path;
     column_ = column;
     row_ = row;
+    page_ = std::move(page);
+    pageColumn_ = pageColumn;
+    pageRow_ = pageRow;
     setIgnoreAnchorForPosition(true);
     place();
     if (!async) {
@@ -35,14 +42,26 @@ bool CMapSprite::init(const std::string& path, float delay, int column, int row,
     }
     // The block waits for its picture; it is kept alive until the picture arrives, even when it left the map.
     engine::Ref<CMapSprite> self(this);
-    engine::TextureCache::instance().loadAsync(
-        path_, [self](engine::Texture* texture) { self->asynsLoadingCallBack(texture); });
+    engine::TextureCache::instance().loadAsync(path_, [self](engine::Texture* texture) {
+        // A block that left the map while its picture was on its way keeps the picture to itself: its cell belongs
+        // to the block that took its place.
+        if (!self->parent()) self->page_.reset();
+        self->asynsLoadingCallBack(texture);
+    });
     return true;
 }
 
 void CMapSprite::asynsLoadingCallBack(engine::Texture* texture) {
     if (!texture) return;
-    setSpriteFrame(engine::SpriteFrame::of(texture));
+    engine::Ref<engine::SpriteFrame> frame;
+    if (auto page = page_.lock()) frame = page->put(*texture, pageColumn_, pageRow_);
+    if (frame) {
+        // Nothing draws from the block's own picture any more.
+        engine::TextureCache::instance().remove(path_);
+    } else {
+        frame = engine::SpriteFrame::of(texture);
+    }
+    setSpriteFrame(frame);
     place();
 }
 
@@ -50,9 +69,10 @@ void CMapSprite::place() {
     setPosition(CTiledManager::kBlock * static_cast<float>(column_), CTiledManager::kBlock * static_cast<float>(row_));
 }
 
-CMapTiled* CMapTiled::create(const std::string& path, float delay, int column, int row, bool async) {
+CMapTiled* CMapTiled::create(const std::string& path, float delay, int column, int row, bool async,
+                             std::weak_ptr<engine::GridPage> page, int pageColumn, int pageRow) {
     CMapTiled* tile = engine::create<CMapTiled>();
-    return tile->init(path, delay, column, row, async) ? tile : nullptr;
+    return tile->init(path, delay, column, row, async, std::move(page), pageColumn, pageRow) ? tile : nullptr;
 }
 
 CTiledManager* CTiledManager::create() {
@@ -62,6 +82,7 @@ CTiledManager* CTiledManager::create() {
 CTiledManager::~CTiledManager() {
     tiles_.clear();
     rebuilding_.clear();
+    page_.reset();
 }
 
 void CTiledManager::blockIndexOf(engine::Vec2 point, int& column, int& row) {
@@ -72,7 +93,7 @@ void CTiledManager::blockIndexOf(engine::Vec2 point, int& column, int& row) {
 void CTiledManager::window(int column, int row, int columnsBefore, int rowsBefore, int& firstColumn, int& endColumn,
                            int& firstRow, int& endRow) const {
     firstColumn = std::min(std::max(column - columnsBefore, 0), columns_ - 1);
-    endColumn = std::min(firstColumn + 8, columns_);
+    endColumn = std::min(firstColumn + kWindowColumns, columns_);
     firstRow = std::min(std::max(row - rowsBefore, 0), rows_ - 1);
     endRow = rows_;
 }
@@ -89,6 +110,14 @@ void CTiledManager::initParameters(engine::Vec2 spawn, engine::Size blockSize, G
     rows_ = static_cast<int>(std::ceil(size.height / blockSize_.height));
     halfColumns_ = static_cast<int>(std::ceil(kLogicWidth / 2 / blockSize_.width)) + 1;
     halfRows_ = static_cast<int>(std::ceil(kLogicHeight / 2 / blockSize_.width)) + 1;
+    // The window holds every row and at most kWindowColumns columns, so that no two of its blocks share a cell.
+    page_.reset();
+    pageColumns_ = std::min(columns_, kWindowColumns);
+    const int cell = static_cast<int>(kBlock);
+    if (blockSize_.width == kBlock && blockSize_.height == kBlock && pageColumns_ > 0 && rows_ > 0 &&
+        pageColumns_ * cell <= kLargestPage && rows_ * cell <= kLargestPage) {
+        page_ = std::make_shared<engine::GridPage>(folder_ + "ground", cell, pageColumns_, rows_);
+    }
     int column = 0, row = 0;
     blockIndexOf(spawn, column, row);
     loadPlayerNearTiled(column, row);
@@ -107,7 +136,9 @@ std::string CTiledManager::getMapCellPath(int column, int row) const {
 }
 
 CMapTiled* CTiledManager::makeTile(int column, int row, bool async) {
-    CMapTiled* tile = CMapTiled::create(getMapCellPath(column, row), 0, column, row, async);
+    // Rows of the page count from the top, those of the map from the bottom.
+    CMapTiled* tile = CMapTiled::create(getMapCellPath(column, row), 0, column, row, async, page_,
+                                        pageColumns_ > 0 ? column % pageColumns_ : 0, rows_ - 1 - row);
     if (!tile) return nullptr;
     tile->setTag(blockKey(column, row));
     map_->addChild(tile, kGroundZ, blockKey(column, row));

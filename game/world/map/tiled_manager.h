@@ -1,10 +1,14 @@
 // The ground of a map as a window of 256-pixel block pictures around the camera: blocks that come into view are
-// loaded, those that leave it are dropped with their pictures.
+// loaded, those that leave it are dropped with their pictures. The blocks of the window are copied into one page laid
+// out as the window is, a block's column modulo the window's width and its row, so that the ground draws in one batch
+// and smooth sampling at a seam between blocks reads the next block.
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
+#include "engine/render/sheet_atlas.h"
 #include "engine/render/texture.h"
 #include "engine/scene/sprite.h"
 
@@ -18,8 +22,10 @@ class CMapSprite : public engine::Sprite {
 public:
     ~CMapSprite() override;
 
-    // A synchronous load shows the picture at once; an asynchronous one when it arrives. False without a path.
-    bool init(const std::string& path, float delay, int column, int row, bool async);
+    // A synchronous load shows the picture at once; an asynchronous one when it arrives. False without a path. With a
+    // page, the picture is copied into the page's cell (`pageColumn`, `pageRow`) and the block shows it from there.
+    bool init(const std::string& path, float delay, int column, int row, bool async,
+              std::weak_ptr<engine::GridPage> page = {}, int pageColumn = 0, int pageRow = 0);
     // Takes a loaded picture; null (a missing picture) leaves the block empty.
     void asynsLoadingCallBack(engine::Texture* texture);
 
@@ -34,12 +40,16 @@ private:
     std::string path_;
     int column_ = 0;
     int row_ = 0;
+    std::weak_ptr<engine::GridPage> page_;
+    int pageColumn_ = 0;
+    int pageRow_ = 0;
 };
 
 class CMapTiled : public CMapSprite {
 public:
     // Null when the block cannot be set up.
-    static CMapTiled* create(const std::string& path, float delay, int column, int row, bool async);
+    static CMapTiled* create(const std::string& path, float delay, int column, int row, bool async,
+                             std::weak_ptr<engine::GridPage> page = {}, int pageColumn = 0, int pageRow = 0);
 };
 
 class CTiledManager : public engine::Object {
@@ -64,6 +74,7 @@ public:
     void clear() {
         tiles_.clear();
         rebuilding_.clear();
+        page_.reset();
     }
 
     // (column + 1) * 100 + row + 1, also the block sprite's tag.
@@ -73,6 +84,8 @@ public:
 
     int columns() const { return columns_; }
     int rows() const { return rows_; }
+    // The page the window's blocks are copied into, or null (each block then shows its own picture).
+    engine::Texture* page() const { return page_ ? page_->page() : nullptr; }
     const std::map<int, engine::Ref<CMapTiled>>& tiles() const { return tiles_; }
     ~CTiledManager() override;
 
@@ -93,6 +106,8 @@ private:
     int lastRow_ = 0;
     std::map<int, engine::Ref<CMapTiled>> tiles_;
     std::map<int, engine::Ref<CMapTiled>> rebuilding_;
+    std::shared_ptr<engine::GridPage> page_;
+    int pageColumns_ = 0;
     std::string folder_;
 };
 
