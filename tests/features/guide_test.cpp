@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <string>
 
 #include "engine/controls/control_button.h"
 #include "engine/render/sprite_frame_cache.h"
@@ -48,11 +50,12 @@ engine::Node* findNamed(engine::Node* node, std::string_view name, engine::Node*
     return best;
 }
 
-// A node's box on the screen, as its lower-left corner and size.
+// A node's box on the screen, as its lower-left corner and size (a turned node's corners are put back in order).
 engine::Rect onScreen(const engine::Node* node) {
     const engine::Vec2 corner = node->convertToWorldSpace({0, 0});
     const engine::Vec2 far = node->convertToWorldSpace({node->contentSize().width, node->contentSize().height});
-    return engine::Rect(corner.x, corner.y, far.x - corner.x, far.y - corner.y);
+    const float left = std::min(corner.x, far.x), bottom = std::min(corner.y, far.y);
+    return engine::Rect(left, bottom, std::max(corner.x, far.x) - left, std::max(corner.y, far.y) - bottom);
 }
 
 constexpr Events::CallbackEventID kFollowUps[] = {
@@ -421,6 +424,44 @@ TEST_F(GuideRecruitTest, TheRecruitStepsHintCoversNoOtherChest) {
         engine::Node* node = findNamed(gameLayer, other);
         ASSERT_NE(node, nullptr) << other;
         EXPECT_FALSE(shown.intersects(onScreen(node))) << "the hint lies over " << other;
+    }
+    Events::raise(Events::CE_UI_DELETE_ALL);
+    gameLayer->removeFromParent();
+}
+
+// The recruit step points at the key chest's single draw: its hint and its hand leave what the player reads of that
+// chest in view (its name, the draws to a better hero, that hero's quality, the free draws left) and the draw itself.
+TEST_F(GuideRecruitTest, TheRecruitStepLeavesTheKeyChestsOwnLinesInView) {
+    engine::Node* gameLayer = engine::create<engine::Node>();
+    gameLayer->setContentSize({1280, 720});
+    scene->addChild(gameLayer, 0, UIBaseLogic::kGameLayerTag);
+    auto* recruit =
+        dynamic_cast<UIBaseLayer*>(CCBLoader::GetMe()->GetNode("20130603/Files/Member/UIGetMember.ccbi", nullptr));
+    ASSERT_NE(recruit, nullptr);
+    gameLayer->addChild(recruit);
+    frame(60);  // the window's opening timeline is over
+    Events::raise(Events::GuideShow{.guide = UIGuideLogic::kRecruit, .part = 1});
+    ASSERT_NE(logic->step029(), nullptr);
+    engine::Node* hint = logic->step029()->text->parent();
+    ASSERT_NE(hint, nullptr);
+    std::vector<std::pair<std::string, engine::Rect>> covers{{"the hint", onScreen(hint)}};
+    for (const auto& child : logic->step029()->node->children())
+        if (child->isVisible()) covers.emplace_back("a mark of the step (" + std::to_string(covers.size()) + ")",
+                                                    onScreen(child.get()));
+    ASSERT_GE(covers.size(), 3u) << "the hint, the hand and the ring";
+
+    const char* kept[] = {"UIGetMemberBox2Name",     "UIGetMemberBox2TipLabel1", "UIGetMemberBox2TipLabel2",
+                          "UIGetMemberBox2TipLabel3", "UIGetMemberBox2TipLabel5", "UIGetMemberBox2Desc1",
+                          "UIGetMemberBox2BuyBtn1"};
+    for (const char* name : kept) {
+        engine::Node* node = findNamed(gameLayer, name);
+        ASSERT_NE(node, nullptr) << name;
+        if (!node->isVisible()) continue;
+        const engine::Rect shown = onScreen(node);
+        for (const auto& [what, box] : covers) {
+            if (what != "the hint" && std::string_view(name) == "UIGetMemberBox2BuyBtn1") continue;  // ringed
+            EXPECT_FALSE(box.intersects(shown)) << what << " lies over " << name;
+        }
     }
     Events::raise(Events::CE_UI_DELETE_ALL);
     gameLayer->removeFromParent();
