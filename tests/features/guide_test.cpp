@@ -467,4 +467,28 @@ TEST_F(GuideRecruitTest, TheRecruitStepLeavesTheKeyChestsOwnLinesInView) {
     gameLayer->removeFromParent();
 }
 
+// The hero screen's step points at To the team, in the column of the hero: its hint stays in that column, off the
+// page of attributes beside it.
+TEST_F(GuideRecruitTest, TheHeroScreensHintStaysInTheHerosColumn) {
+    engine::Node* gameLayer = engine::create<engine::Node>();
+    gameLayer->setContentSize({1280, 720});
+    scene->addChild(gameLayer, 0, UIBaseLogic::kGameLayerTag);
+    auto* hero =
+        dynamic_cast<UIBaseLayer*>(CCBLoader::GetMe()->GetNode("20130603/Files/Member/UIMemberMain.ccbi", nullptr));
+    ASSERT_NE(hero, nullptr);
+    gameLayer->addChild(hero);
+    frame(60);  // the window's opening timeline is over
+    Events::raise(Events::GuideShow{.guide = UIGuideLogic::kLineUp});
+    engine::Node* text = findNamed(gameLayer, "UIGuide004Text");
+    ASSERT_TRUE(text && text->parent());
+    const engine::Rect hint = onScreen(text->parent());
+    engine::Node* toTheTeam = findNamed(gameLayer, "UIMemberMainUseItemBtn");
+    ASSERT_TRUE(toTheTeam && toTheTeam->parent());
+    const engine::Rect column = onScreen(toTheTeam->parent());
+    EXPECT_GE(hint.minX(), column.minX()) << "the hint reaches out of the hero's column on the left";
+    EXPECT_LE(hint.maxX(), column.maxX()) << "the hint reaches over the page beside the hero's column";
+    Events::raise(Events::CE_UI_DELETE_ALL);
+    gameLayer->removeFromParent();
+}
+
 }  // namespace
