@@ -467,6 +467,45 @@ TEST_F(GuideRecruitTest, TheRecruitStepLeavesTheKeyChestsOwnLinesInView) {
     gameLayer->removeFromParent();
 }
 
+// The line-up's step points at the first hero of the pool: its hint and hand lie in the pool beside that hero, off
+// the line-up's places and the pool's class tabs.
+TEST_F(GuideRecruitTest, TheLineUpStepLeavesThePlacesAndTheTabsInView) {
+    engine::Node* gameLayer = engine::create<engine::Node>();
+    gameLayer->setContentSize({1280, 720});
+    scene->addChild(gameLayer, 0, UIBaseLogic::kGameLayerTag);
+    auto* lineUp =
+        dynamic_cast<UIBaseLayer*>(CCBLoader::GetMe()->GetNode("20130603/Files/Member/UIMemberGroup.ccbi", nullptr));
+    ASSERT_NE(lineUp, nullptr);
+    gameLayer->addChild(lineUp);
+    frame(60);  // the window's opening timeline is over
+    Events::raise(Events::GuideShow{.guide = UIGuideLogic::kLineUpSlot});
+    engine::Node* text = findNamed(gameLayer, "UIGuide005Text");
+    engine::Node* button = findNamed(gameLayer, "UIGuide005Btn");
+    ASSERT_TRUE(text && text->parent() && button && button->parent());
+    const engine::Rect pressed = onScreen(button);
+    std::vector<engine::Rect> marks{onScreen(text->parent())};
+    for (const auto& child : button->parent()->children()) {
+        const engine::Rect box = onScreen(child.get());
+        if (child.get() == text->parent() || box.intersects(pressed)) continue;  // the button and its ring
+        marks.push_back(box);
+    }
+    ASSERT_GE(marks.size(), 2u) << "the hint and the hand";
+    std::vector<std::string> kept;
+    for (int i = 1; i <= 10; ++i) kept.push_back("UIMemberGroupItemBg" + std::to_string(i));
+    for (const char* tab : {"UIMemberGroupFilterAttackBtn", "UIMemberGroupFilterHealBtn",
+                            "UIMemberGroupFilterSummonBtn", "UIMemberGroupFilterDefenceBtn"})
+        kept.emplace_back(tab);
+    for (const std::string& name : kept) {
+        engine::Node* node = findNamed(gameLayer, name);
+        ASSERT_NE(node, nullptr) << name;
+        for (std::size_t m = 0; m < marks.size(); ++m)
+            EXPECT_FALSE(marks[m].intersects(onScreen(node)))
+                << (m == 0 ? "the hint" : "the hand") << " lies over " << name;
+    }
+    Events::raise(Events::CE_UI_DELETE_ALL);
+    gameLayer->removeFromParent();
+}
+
 // The hero screen's step points at To the team, in the column of the hero: its hint stays in that column, off the
 // page of attributes beside it.
 TEST_F(GuideRecruitTest, TheHeroScreensHintStaysInTheHerosColumn) {
