@@ -337,8 +337,8 @@ engine::Node* findText(engine::Node* node, std::string_view text) {
     return nullptr;
 }
 
-// A step's hint stands clear of what the player reads beside the control it points at: the town's signs, and the
-// chapter's enemies, rewards, experience and recommended power.
+// A step's hint and hand stand clear of what the player reads beside the control they point at: the town's signs,
+// and the chapter's enemies, rewards, experience, recommended power and sweep tickets.
 TEST_F(GuideTest, TheHintsLeaveTheSignsAndTheChaptersRewardsInView) {
     engine::Node* gameLayer = engine::create<engine::Node>();
     gameLayer->setContentSize({1280, 720});
@@ -362,7 +362,8 @@ TEST_F(GuideTest, TheHintsLeaveTheSignsAndTheChaptersRewardsInView) {
          "UIGuide011Text",
          {"UIInstanceBarDescLabel06", "UIInstanceBarScrollView1", "UIInstanceBarDescLabel07",
           "UIInstanceBarScrollView2", "UIInstanceBarExpIcon", "UIInstanceBarRewardEXPLabel", "UIInstanceBarDescLabel01",
-          "UIInstanceBarForce"},
+          "UIInstanceBarForce", "UIInstanceBarDescLabel03", "UIInstanceBarItemNum", "UIInstanceBarDescLabel08",
+          "UIInstanceBarItemCount"},
          {}},
     };
     for (const Case& c : cases) {
@@ -377,9 +378,24 @@ TEST_F(GuideTest, TheHintsLeaveTheSignsAndTheChaptersRewardsInView) {
         std::vector<std::pair<std::string, engine::Node*>> kept;
         for (const std::string& name : c.names) kept.emplace_back(name, findNamed(gameLayer, name));
         for (const std::string& caption : c.texts) kept.emplace_back(caption, findText(gameLayer, caption));
+        // The hand: a mark of the step beside its button, its ring (which holds the button) and its hint.
+        const engine::Node* button = logic->stepButton(c.type);
+        ASSERT_TRUE(button && button->parent());
+        const engine::Rect pressed = onScreen(button);
+        std::vector<engine::Rect> hands;
+        for (const auto& mark : button->parent()->children()) {
+            const engine::Rect box = onScreen(mark.get());
+            if (mark.get() == button || mark.get() == text->parent() ||
+                (box.contains(pressed.origin) && box.contains({pressed.maxX(), pressed.maxY()})))
+                continue;
+            hands.push_back(box);
+        }
+        EXPECT_EQ(hands.size(), 1u) << "one hand";
         for (const auto& [what, node] : kept) {
             ASSERT_NE(node, nullptr) << what;
             EXPECT_TRUE(hint.intersection(onScreen(node)).size.isEmpty()) << "the hint lies over " << what;
+            for (const engine::Rect& hand : hands)
+                EXPECT_TRUE(hand.intersection(onScreen(node)).size.isEmpty()) << "the hand lies over " << what;
         }
         Events::raise(Events::CE_GUIDE_HIDE);
     }
