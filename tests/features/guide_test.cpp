@@ -483,9 +483,9 @@ TEST_F(GuideRecruitTest, TheRecruitStepLeavesTheKeyChestsOwnLinesInView) {
     gameLayer->removeFromParent();
 }
 
-// The line-up's step points at the first hero of the pool: its hint and hand lie in the pool beside that hero, off
-// the line-up's places and the pool's class tabs.
-TEST_F(GuideRecruitTest, TheLineUpStepLeavesThePlacesAndTheTabsInView) {
+// The line-up's steps point at the first hero of the pool and at Level Up All: their hints and hands lie in the pool
+// beside what they point at, off the line-up's places, the class tabs, the combination skills and the other buttons.
+TEST_F(GuideRecruitTest, TheLineUpStepsLeaveThePlacesTabsAndCombinationsInView) {
     engine::Node* gameLayer = engine::create<engine::Node>();
     gameLayer->setContentSize({1280, 720});
     scene->addChild(gameLayer, 0, UIBaseLogic::kGameLayerTag);
@@ -494,29 +494,37 @@ TEST_F(GuideRecruitTest, TheLineUpStepLeavesThePlacesAndTheTabsInView) {
     ASSERT_NE(lineUp, nullptr);
     gameLayer->addChild(lineUp);
     frame(60);  // the window's opening timeline is over
-    Events::raise(Events::GuideShow{.guide = UIGuideLogic::kLineUpSlot});
-    engine::Node* text = findNamed(gameLayer, "UIGuide005Text");
-    engine::Node* button = findNamed(gameLayer, "UIGuide005Btn");
-    ASSERT_TRUE(text && text->parent() && button && button->parent());
-    const engine::Rect pressed = onScreen(button);
-    std::vector<engine::Rect> marks{onScreen(text->parent())};
-    for (const auto& child : button->parent()->children()) {
-        const engine::Rect box = onScreen(child.get());
-        if (child.get() == text->parent() || box.intersects(pressed)) continue;  // the button and its ring
-        marks.push_back(box);
-    }
-    ASSERT_GE(marks.size(), 2u) << "the hint and the hand";
-    std::vector<std::string> kept;
-    for (int i = 1; i <= 10; ++i) kept.push_back("UIMemberGroupItemBg" + std::to_string(i));
-    for (const char* tab : {"UIMemberGroupFilterAttackBtn", "UIMemberGroupFilterHealBtn",
-                            "UIMemberGroupFilterSummonBtn", "UIMemberGroupFilterDefenceBtn"})
-        kept.emplace_back(tab);
-    for (const std::string& name : kept) {
-        engine::Node* node = findNamed(gameLayer, name);
-        ASSERT_NE(node, nullptr) << name;
-        for (std::size_t m = 0; m < marks.size(); ++m)
-            EXPECT_FALSE(marks[m].intersects(onScreen(node)))
-                << (m == 0 ? "the hint" : "the hand") << " lies over " << name;
+
+    std::vector<std::string> inView;
+    for (int i = 1; i <= 10; ++i) inView.push_back("UIMemberGroupItemBg" + std::to_string(i));
+    for (const char* name : {"UIMemberGroupFilterAttackBtn", "UIMemberGroupFilterHealBtn", "UIMemberGroupFilterSummonBtn",
+                             "UIMemberGroupFilterDefenceBtn", "UIMemberGroupFilterBtn", "UIMemberGroupFilterOtherBtn",
+                             "UIMemberGroupDescLabel04", "UIMemberGroupScrollView2", "UIMemberGroupDescLabel01"})
+        inView.emplace_back(name);
+    const std::pair<int, const char*> steps[] = {{UIGuideLogic::kLineUpSlot, "UIGuide005"},
+                                                 {UIGuideLogic::kLevelUpAll, "UIGuide006"}};
+    for (const auto& [type, step] : steps) {
+        SCOPED_TRACE(step);
+        Events::raise(Events::GuideShow{.guide = type});
+        engine::Node* text = findNamed(gameLayer, std::string(step) + "Text");
+        engine::Node* button = findNamed(gameLayer, std::string(step) + "Btn");
+        ASSERT_TRUE(text && text->parent() && button && button->parent());
+        const engine::Rect pressed = onScreen(button);
+        std::vector<engine::Rect> marks{onScreen(text->parent())};
+        for (const auto& child : button->parent()->children()) {
+            const engine::Rect box = onScreen(child.get());
+            if (child.get() == text->parent() || box.intersects(pressed)) continue;  // the button and its ring
+            marks.push_back(box);
+        }
+        ASSERT_GE(marks.size(), 2u) << "the hint and the hand";
+        for (const std::string& name : inView) {
+            engine::Node* node = findNamed(gameLayer, name);
+            ASSERT_NE(node, nullptr) << name;
+            for (std::size_t m = 0; m < marks.size(); ++m)
+                EXPECT_FALSE(marks[m].intersects(onScreen(node)))
+                    << (m == 0 ? "the hint" : "the hand") << " lies over " << name;
+        }
+        Events::raise(Events::CE_GUIDE_HIDE);
     }
     Events::raise(Events::CE_UI_DELETE_ALL);
     gameLayer->removeFromParent();
