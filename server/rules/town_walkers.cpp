@@ -1,5 +1,7 @@
 // The players that walk the town strip: the roles of the player's server, the player's own first, and while the
 // server is young, townsfolk to make up a crowd.
+#include <algorithm>
+
 #include "game/data/tables/rows_heroes.h"
 #include "game/protocol/arena.h"
 #include "game/protocol/pvp.h"
@@ -44,9 +46,12 @@ std::vector<Folk> townsfolk(Context& context) {
     return folk;
 }
 
+// A townsperson whose name a role of the server has taken stays home: a name walks the town once.
 void addFolk(Context& context, GCPlayerArenaMainWalk& answer) {
     for (Folk& one : townsfolk(context)) {
         if (answer.walkers.size() >= kCrowd) return;
+        const auto named = [&](const Walker& walker) { return walker.name == one.walker.name; };
+        if (std::any_of(answer.walkers.begin(), answer.walkers.end(), named)) continue;
         answer.walkers.push_back(std::move(one.walker));
     }
 }

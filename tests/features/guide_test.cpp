@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <string>
 
 #include "engine/controls/control_button.h"
 #include "engine/render/sprite_frame_cache.h"
@@ -48,11 +50,12 @@ engine::Node* findNamed(engine::Node* node, std::string_view name, engine::Node*
     return best;
 }
 
-// A node's box on the screen, as its lower-left corner and size.
+// A node's box on the screen, as its lower-left corner and size (a turned node's corners are put back in order).
 engine::Rect onScreen(const engine::Node* node) {
     const engine::Vec2 corner = node->convertToWorldSpace({0, 0});
     const engine::Vec2 far = node->convertToWorldSpace({node->contentSize().width, node->contentSize().height});
-    return engine::Rect(corner.x, corner.y, far.x - corner.x, far.y - corner.y);
+    const float left = std::min(corner.x, far.x), bottom = std::min(corner.y, far.y);
+    return engine::Rect(left, bottom, std::max(corner.x, far.x) - left, std::max(corner.y, far.y) - bottom);
 }
 
 constexpr Events::CallbackEventID kFollowUps[] = {
@@ -334,8 +337,8 @@ engine::Node* findText(engine::Node* node, std::string_view text) {
     return nullptr;
 }
 
-// A step's hint stands clear of what the player reads beside the control it points at: the town's signs, and the
-// chapter's enemies, rewards, experience and recommended power.
+// A step's hint and hand stand clear of what the player reads beside the control they point at: the town's signs,
+// and the chapter's enemies, rewards, experience, recommended power and sweep tickets.
 TEST_F(GuideTest, TheHintsLeaveTheSignsAndTheChaptersRewardsInView) {
     engine::Node* gameLayer = engine::create<engine::Node>();
     gameLayer->setContentSize({1280, 720});
@@ -359,7 +362,8 @@ TEST_F(GuideTest, TheHintsLeaveTheSignsAndTheChaptersRewardsInView) {
          "UIGuide011Text",
          {"UIInstanceBarDescLabel06", "UIInstanceBarScrollView1", "UIInstanceBarDescLabel07",
           "UIInstanceBarScrollView2", "UIInstanceBarExpIcon", "UIInstanceBarRewardEXPLabel", "UIInstanceBarDescLabel01",
-          "UIInstanceBarForce"},
+          "UIInstanceBarForce", "UIInstanceBarDescLabel03", "UIInstanceBarItemNum", "UIInstanceBarDescLabel08",
+          "UIInstanceBarItemCount"},
          {}},
     };
     for (const Case& c : cases) {
@@ -374,9 +378,24 @@ TEST_F(GuideTest, TheHintsLeaveTheSignsAndTheChaptersRewardsInView) {
         std::vector<std::pair<std::string, engine::Node*>> kept;
         for (const std::string& name : c.names) kept.emplace_back(name, findNamed(gameLayer, name));
         for (const std::string& caption : c.texts) kept.emplace_back(caption, findText(gameLayer, caption));
+        // The hand: a mark of the step beside its button, its ring (which holds the button) and its hint.
+        const engine::Node* button = logic->stepButton(c.type);
+        ASSERT_TRUE(button && button->parent());
+        const engine::Rect pressed = onScreen(button);
+        std::vector<engine::Rect> hands;
+        for (const auto& mark : button->parent()->children()) {
+            const engine::Rect box = onScreen(mark.get());
+            if (mark.get() == button || mark.get() == text->parent() ||
+                (box.contains(pressed.origin) && box.contains({pressed.maxX(), pressed.maxY()})))
+                continue;
+            hands.push_back(box);
+        }
+        EXPECT_EQ(hands.size(), 1u) << "one hand";
         for (const auto& [what, node] : kept) {
             ASSERT_NE(node, nullptr) << what;
             EXPECT_TRUE(hint.intersection(onScreen(node)).size.isEmpty()) << "the hint lies over " << what;
+            for (const engine::Rect& hand : hands)
+                EXPECT_TRUE(hand.intersection(onScreen(node)).size.isEmpty()) << "the hand lies over " << what;
         }
         Events::raise(Events::CE_GUIDE_HIDE);
     }
@@ -422,6 +441,115 @@ TEST_F(GuideRecruitTest, TheRecruitStepsHintCoversNoOtherChest) {
         ASSERT_NE(node, nullptr) << other;
         EXPECT_FALSE(shown.intersects(onScreen(node))) << "the hint lies over " << other;
     }
+    Events::raise(Events::CE_UI_DELETE_ALL);
+    gameLayer->removeFromParent();
+}
+
+// The recruit step points at the key chest's single draw: its hint and its hand leave what the player reads of that
+// chest in view (its name, the draws to a better hero, that hero's quality, the free draws left) and the draw itself.
+TEST_F(GuideRecruitTest, TheRecruitStepLeavesTheKeyChestsOwnLinesInView) {
+    engine::Node* gameLayer = engine::create<engine::Node>();
+    gameLayer->setContentSize({1280, 720});
+    scene->addChild(gameLayer, 0, UIBaseLogic::kGameLayerTag);
+    auto* recruit =
+        dynamic_cast<UIBaseLayer*>(CCBLoader::GetMe()->GetNode("20130603/Files/Member/UIGetMember.ccbi", nullptr));
+    ASSERT_NE(recruit, nullptr);
+    gameLayer->addChild(recruit);
+    frame(60);  // the window's opening timeline is over
+    Events::raise(Events::GuideShow{.guide = UIGuideLogic::kRecruit, .part = 1});
+    ASSERT_NE(logic->step029(), nullptr);
+    engine::Node* hint = logic->step029()->text->parent();
+    ASSERT_NE(hint, nullptr);
+    std::vector<std::pair<std::string, engine::Rect>> covers{{"the hint", onScreen(hint)}};
+    for (const auto& child : logic->step029()->node->children())
+        if (child->isVisible()) covers.emplace_back("a mark of the step (" + std::to_string(covers.size()) + ")",
+                                                    onScreen(child.get()));
+    ASSERT_GE(covers.size(), 3u) << "the hint, the hand and the ring";
+
+    const char* kept[] = {"UIGetMemberBox2Name",     "UIGetMemberBox2TipLabel1", "UIGetMemberBox2TipLabel2",
+                          "UIGetMemberBox2TipLabel3", "UIGetMemberBox2TipLabel5", "UIGetMemberBox2Desc1",
+                          "UIGetMemberBox2BuyBtn1"};
+    for (const char* name : kept) {
+        engine::Node* node = findNamed(gameLayer, name);
+        ASSERT_NE(node, nullptr) << name;
+        if (!node->isVisible()) continue;
+        const engine::Rect shown = onScreen(node);
+        for (const auto& [what, box] : covers) {
+            if (what != "the hint" && std::string_view(name) == "UIGetMemberBox2BuyBtn1") continue;  // ringed
+            EXPECT_FALSE(box.intersects(shown)) << what << " lies over " << name;
+        }
+    }
+    Events::raise(Events::CE_UI_DELETE_ALL);
+    gameLayer->removeFromParent();
+}
+
+// The line-up's steps point at the first hero of the pool and at Level Up All: their hints and hands lie in the pool
+// beside what they point at, off the line-up's places, the class tabs, the combination skills and the other buttons.
+TEST_F(GuideRecruitTest, TheLineUpStepsLeaveThePlacesTabsAndCombinationsInView) {
+    engine::Node* gameLayer = engine::create<engine::Node>();
+    gameLayer->setContentSize({1280, 720});
+    scene->addChild(gameLayer, 0, UIBaseLogic::kGameLayerTag);
+    auto* lineUp =
+        dynamic_cast<UIBaseLayer*>(CCBLoader::GetMe()->GetNode("20130603/Files/Member/UIMemberGroup.ccbi", nullptr));
+    ASSERT_NE(lineUp, nullptr);
+    gameLayer->addChild(lineUp);
+    frame(60);  // the window's opening timeline is over
+
+    std::vector<std::string> inView;
+    for (int i = 1; i <= 10; ++i) inView.push_back("UIMemberGroupItemBg" + std::to_string(i));
+    for (const char* name : {"UIMemberGroupFilterAttackBtn", "UIMemberGroupFilterHealBtn", "UIMemberGroupFilterSummonBtn",
+                             "UIMemberGroupFilterDefenceBtn", "UIMemberGroupFilterBtn", "UIMemberGroupFilterOtherBtn",
+                             "UIMemberGroupDescLabel04", "UIMemberGroupScrollView2", "UIMemberGroupDescLabel01"})
+        inView.emplace_back(name);
+    const std::pair<int, const char*> steps[] = {{UIGuideLogic::kLineUpSlot, "UIGuide005"},
+                                                 {UIGuideLogic::kLevelUpAll, "UIGuide006"}};
+    for (const auto& [type, step] : steps) {
+        SCOPED_TRACE(step);
+        Events::raise(Events::GuideShow{.guide = type});
+        engine::Node* text = findNamed(gameLayer, std::string(step) + "Text");
+        engine::Node* button = findNamed(gameLayer, std::string(step) + "Btn");
+        ASSERT_TRUE(text && text->parent() && button && button->parent());
+        const engine::Rect pressed = onScreen(button);
+        std::vector<engine::Rect> marks{onScreen(text->parent())};
+        for (const auto& child : button->parent()->children()) {
+            const engine::Rect box = onScreen(child.get());
+            if (child.get() == text->parent() || box.intersects(pressed)) continue;  // the button and its ring
+            marks.push_back(box);
+        }
+        ASSERT_GE(marks.size(), 2u) << "the hint and the hand";
+        for (const std::string& name : inView) {
+            engine::Node* node = findNamed(gameLayer, name);
+            ASSERT_NE(node, nullptr) << name;
+            for (std::size_t m = 0; m < marks.size(); ++m)
+                EXPECT_FALSE(marks[m].intersects(onScreen(node)))
+                    << (m == 0 ? "the hint" : "the hand") << " lies over " << name;
+        }
+        Events::raise(Events::CE_GUIDE_HIDE);
+    }
+    Events::raise(Events::CE_UI_DELETE_ALL);
+    gameLayer->removeFromParent();
+}
+
+// The hero screen's step points at To the team, in the column of the hero: its hint stays in that column, off the
+// page of attributes beside it.
+TEST_F(GuideRecruitTest, TheHeroScreensHintStaysInTheHerosColumn) {
+    engine::Node* gameLayer = engine::create<engine::Node>();
+    gameLayer->setContentSize({1280, 720});
+    scene->addChild(gameLayer, 0, UIBaseLogic::kGameLayerTag);
+    auto* hero =
+        dynamic_cast<UIBaseLayer*>(CCBLoader::GetMe()->GetNode("20130603/Files/Member/UIMemberMain.ccbi", nullptr));
+    ASSERT_NE(hero, nullptr);
+    gameLayer->addChild(hero);
+    frame(60);  // the window's opening timeline is over
+    Events::raise(Events::GuideShow{.guide = UIGuideLogic::kLineUp});
+    engine::Node* text = findNamed(gameLayer, "UIGuide004Text");
+    ASSERT_TRUE(text && text->parent());
+    const engine::Rect hint = onScreen(text->parent());
+    engine::Node* toTheTeam = findNamed(gameLayer, "UIMemberMainUseItemBtn");
+    ASSERT_TRUE(toTheTeam && toTheTeam->parent());
+    const engine::Rect column = onScreen(toTheTeam->parent());
+    EXPECT_GE(hint.minX(), column.minX()) << "the hint reaches out of the hero's column on the left";
+    EXPECT_LE(hint.maxX(), column.maxX()) << "the hint reaches over the page beside the hero's column";
     Events::raise(Events::CE_UI_DELETE_ALL);
     gameLayer->removeFromParent();
 }

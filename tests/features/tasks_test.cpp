@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "engine/base/scheduler.h"
@@ -313,6 +315,33 @@ TEST_F(TaskScreen, TheRewardPopupCentresItsItemsAndShowsSevenAtMost) {
     logic->onClickButtonCallBack_UITaskRewardNewBtn(nullptr, {});
     EXPECT_EQ(logic->rewardPopup(), nullptr);
     EXPECT_EQ(heard->ids, std::vector<int>{Events::CE_TASK_REWARD_CLOSED});
+}
+
+// The section's name, under the tab strip, keeps clear of the tabs whatever its length: a long name runs under
+// their row no more than a short one.
+TEST_F(TaskScreen, TheSectionsNameStandsClearOfTheTabs) {
+    const auto onScreen = [](const engine::Node* node) {
+        const engine::Vec2 a = node->convertToWorldSpace({0, 0});
+        const engine::Vec2 b = node->convertToWorldSpace({node->contentSize().width, node->contentSize().height});
+        return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+    };
+    tasks()->setCommSectionId(720001);
+    section(720001, 1, {{7200011, "0", TASK_RUNNING}});
+    open();
+    frame(60);  // the window's opening timeline is over
+    ASSERT_NE(logic->screen(), nullptr);
+    const UITask& screen = *logic->screen();
+    for (const char* name : {"First Steps", "Daily Duties", "A section whose name is long"}) {
+        SCOPED_TRACE(name);
+        screen.sectionName->setString(name);
+        const engine::Rect label = onScreen(screen.sectionName);
+        for (const engine::Node* tab : {(engine::Node*)screen.dailyBtn, (engine::Node*)screen.demonBtn,
+                                        (engine::Node*)screen.hardBtn}) {
+            if (!tab->isVisible()) continue;
+            EXPECT_FALSE(label.intersects(onScreen(tab))) << "the name runs under the tab " << tab->name();
+        }
+    }
+    logic->hideUITask();
 }
 
 class TaskTracking : public TaskScreen {

@@ -1,4 +1,5 @@
 #include <set>
+#include <string>
 
 #include <gmock/gmock.h>
 
@@ -43,6 +44,20 @@ TEST_F(TownWalkers, TheTownShowsThePlayersOfTheServerWithThePlayersOwnRoleFirst)
     std::set<std::int32_t> ids;
     for (const auto& walker : walk.walkers) ids.insert(walker.roleId);
     EXPECT_EQ(ids.size(), walk.walkers.size()) << "each walks once";
+}
+
+// A player may take the name of a townsperson: then only the player walks under it, and another of the townsfolk
+// makes up the crowd.
+TEST_F(TownWalkers, ATownspersonWhoseNameAPlayerTookStaysHome) {
+    auto player = enter("tamsin", "Tamsin");
+    player->send(ID_CG_PLAYER_ARENA_MAIN_WALK);
+    const auto walk = decoded<GCPlayerArenaMainWalk>(player->receive(ID_GC_PLAYER_ARENA_MAIN_WALK));
+    ASSERT_FALSE(walk.walkers.empty());
+    EXPECT_EQ(walk.walkers[0].name, "Tamsin");
+    std::multiset<std::string> names;
+    for (const auto& walker : walk.walkers) names.insert(walker.name);
+    EXPECT_EQ(names.count("Tamsin"), 1u) << "one Tamsin walks the town, the player";
+    EXPECT_EQ(walk.walkers.size(), 8u) << "the crowd is as large";
 }
 
 // A tap on any figure of the town asks for its card: the townsfolk have theirs, with the face and level they walk
