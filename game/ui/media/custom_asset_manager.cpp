@@ -129,6 +129,9 @@ void CustomAssetManager::disposeSpriteFrameAssets(int type) {
     if (type == CUSTOM_ASSET_CHARACTER_COUNT) {
         for (const auto& [id, count] : counts_) names.push_back(characterSheet(id));
         counts_.clear();
+        // The rings under the figures' feet lie in the characters' atlas too, and go with the figures: kept, they
+        // would hold the atlas's page at the rows they were placed in.
+        for (const char* ring : {kOwnRing, kOtherRing}) engine::SpriteFrameCache::instance().removeSheet(ring);
     } else {
         names = std::move(records_[static_cast<std::size_t>(type)]);
     }
