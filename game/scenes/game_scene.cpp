@@ -552,6 +552,9 @@ void GameScene::populate() {
         figures_ = engine::makeRef<world::BattleView>();
         // The figures stand on the map, which draws the ground; the map's view follows the own team.
         figures_->initFigures(&fight, map_->getMapSize() / 16.0f);
+        // The sheets of every look its figures will show come in with the scene too, those of the members still to
+        // enter or to be summoned among them.
+        figures_->bringInLooks(population_->waitingAvatarIds(), population_->waitingEffectRows());
         map_->addChild(figures_.get(), 1000);
         fight.setFollowOwnTeam(true);
     }

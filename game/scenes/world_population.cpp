@@ -346,11 +346,8 @@ void WorldPopulation::initMonster() {
     }
 }
 
-std::vector<int> WorldPopulation::waitingSkillEffectIds() const {
-    std::vector<int> ids;
-    const auto add = [&ids](int id) {
-        if (id > 0) ids.push_back(id);
-    };
+void WorldPopulation::forEachWaitingMember(
+    const std::function<void(const FollowerData&, const std::vector<const world::SkillDef*>&)>& visit) const {
     const world::SkillBook& book = FightManager::getInstance().skillBook();
     for (const Ref<MonsterData>& data : pending_) {
         if (!data) continue;
@@ -360,18 +357,46 @@ std::vector<int> WorldPopulation::waitingSkillEffectIds() const {
             for (const Ref<SkillData>& skill : member->getSkills()) {
                 if (skill && skill->getLevel() > 0) skills.push_back(skill->getId());
             }
+            std::vector<const world::SkillDef*> defs;
             for (int id : skills) {
-                const world::SkillDef* def = book.find(id);
-                if (!def) continue;
-                add(def->effectResource), add(def->endResource), add(def->groundResource);
-                for (int row : def->effectIds) {
-                    const T_SKILL_EFFECT* effect = FightManager::getInstance().effect(row);
-                    if (effect) add(effect->animationId);
-                }
+                if (const world::SkillDef* def = book.find(id)) defs.push_back(def);
             }
+            visit(*member, defs);
         }
     }
+}
+
+std::vector<int> WorldPopulation::waitingSkillEffectIds() const {
+    std::vector<int> ids;
+    const auto add = [&ids](int id) {
+        if (id > 0) ids.push_back(id);
+    };
+    forEachWaitingMember([&](const FollowerData&, const std::vector<const world::SkillDef*>& defs) {
+        for (const world::SkillDef* def : defs) {
+            add(def->effectResource), add(def->endResource), add(def->groundResource);
+            for (int row : def->effectIds) {
+                const T_SKILL_EFFECT* effect = FightManager::getInstance().effect(row);
+                if (effect) add(effect->animationId);
+            }
+        }
+    });
     return ids;
+}
+
+std::vector<int> WorldPopulation::waitingAvatarIds() const {
+    std::vector<int> ids;
+    forEachWaitingMember([&ids](const FollowerData& member, const std::vector<const world::SkillDef*>&) {
+        if (member.getAvatar() > 0) ids.push_back(member.getAvatar());
+    });
+    return ids;
+}
+
+std::vector<int> WorldPopulation::waitingEffectRows() const {
+    std::vector<int> rows;
+    forEachWaitingMember([&rows](const FollowerData&, const std::vector<const world::SkillDef*>& defs) {
+        for (const world::SkillDef* def : defs) rows.insert(rows.end(), def->effectIds.begin(), def->effectIds.end());
+    });
+    return rows;
 }
 
 bool WorldPopulation::canEnter(MonsterData& data) {

@@ -115,8 +115,15 @@ public:
     // The animations that the members of the monsters still waiting to enter will show as they cast, hit and give
     // statuses.
     std::vector<int> waitingSkillEffectIds() const;
+    // The avatars of the members of the monsters still waiting to enter, and the effect rows of their skills.
+    std::vector<int> waitingAvatarIds() const;
+    std::vector<int> waitingEffectRows() const;
 
 private:
+    // Each member of the monsters still waiting to enter, with the skills it will fight with, the ordinary attack
+    // among them.
+    void forEachWaitingMember(
+        const std::function<void(const FollowerData&, const std::vector<const world::SkillDef*>&)>& visit) const;
     // Lets into the scene each waiting monster that `ready` admits (it may place it first); the others wait on.
     void admitWaiting(const std::function<bool(MonsterData&)>& ready);
     struct Attach {

@@ -403,6 +403,27 @@ TEST_F(FirstInstanceHeroes, TwoHeroesJoinTheOwnTeamWithTheFiguresOfTheirGrade) {
     EXPECT_TRUE(first->getWalkingOwnSide());
 }
 
+// A monster still waiting to enter names, for the scene's loading, the avatars of its members and the effect rows of
+// their skills, whose summons and transfigurations show looks of their own.
+TEST_F(FirstInstanceHeroes, AWaitingMonsterNamesTheLooksAndEffectRowsOfItsMembers) {
+    database();
+    constexpr int kHex = 100021;  // its rows strike and transfigure
+    // No skill loaded before but this one.
+    world::FightManager::purgeSharedFightManager();
+    ASSERT_TRUE(world::FightManager::getInstance().loadSkill(kHex, 1));
+    Ref<MonsterData> waiting = monster(1, 3);
+    waiting->getFollowerDatas().front()->setAvatar(20001);
+    Ref<FollowerData> caster = hero(11);
+    caster->setAvatar(10004);
+    caster->addSkill(SkillData::create(kHex, 1));
+    waiting->addFollowerData(caster.get());
+    WorldPopulation population;
+    population.addPendingMonster(waiting.get());
+    EXPECT_EQ(population.waitingAvatarIds(), (std::vector<int>{20001, 10004}));
+    // Each member's ordinary attack, and the caster's skill.
+    EXPECT_EQ(population.waitingEffectRows(), (std::vector<int>{50000, 50000, 50101, 50231}));
+}
+
 // The notice box over a loaded pack, for the notices that rise while it is up.
 class NoticeOverBoxTest : public PackTest {
 protected:

@@ -4,11 +4,15 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <map>
+#include <string>
 
 #include "engine/assets/files.h"
 #include "engine/layout/timeline_player.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/surface.h"
+#include "engine/render/texture.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "engine/scene/nine_slice_sprite.h"
@@ -749,6 +753,66 @@ TEST_F(BattleViewTest, TheFiguresSheetsGoWithTheViewAndThoseInBeforeStay) {
     EXPECT_FALSE(frames.hasSheet(own));
     EXPECT_TRUE(frames.hasSheet(before));
     frames.removeSheet(before);
+}
+
+// Every look a fight will show comes in before its first frame: the figures standing in it, a member still to come,
+// the shape a skill's status transfigures into and the summons an effect row calls. Shown afterwards, none of them
+// brings in a picture, which a battle frame would otherwise decode.
+TEST_F(BattleViewTest, TheLooksBroughtInShowWithoutAPictureMore) {
+    if (!std::filesystem::exists(contentFolder() / "high" / "kx5_gamedata")) GTEST_SKIP() << "no content pack built";
+    engine::Files::setSearchPaths({contentFolder() / "high", contentFolder()});
+    constexpr int kHex = 100021;           // its status turns the one struck into avatar 20005
+    constexpr int kCallWyrmlings = 50249;  // summons two wyrmlings of avatar 20017
+    FightManager fight;
+    ASSERT_TRUE(fight.loadSkill(kHex, 1));
+    BaseSprite& team = fight.addTeam(1, kMonsterTeam, 0, {400, 300});
+    Follower& caster = fight.addMember(team, 11, 0, {kHex});
+    caster.setAvatarId(10002);
+    BaseSprite& other = fight.addTeam(2, kMonsterTeam, 1, {500, 300});
+    fight.addMember(other, 21, 0, {}).setAvatarId(10003);
+    engine::Ref<BattleView> view = engine::makeRef<BattleView>();
+    ASSERT_TRUE(view->initFigures(&fight, {160, 96}));
+    // The rings under the feet are the same in every scene, and no look.
+    const engine::Ref<engine::Texture> rings[] = {engine::TextureCache::instance().get("images/ai_walking.png"),
+                                                  engine::TextureCache::instance().get("images/ai_walking1.png")};
+    const std::map<std::string, std::size_t> before = engine::Texture::bytesInBeing();
+    view->bringInLooks({10004}, {kCallWyrmlings});
+    const std::map<std::string, std::size_t> loaded = engine::Texture::bytesInBeing();
+    EXPECT_NE(loaded, before);
+    // A figure shows one of its look's frames, whichever way it faces.
+    const auto shows = [](const FigureView& figure, int look) {
+        for (int row = 0; row <= 4; ++row) {
+            for (int frame = 0; frame < 3; ++frame) {
+                const engine::SpriteFrame* shown =
+                    engine::SpriteFrameCache::instance().find(fmt::format("{}_5_{}_{}.png", look, row, frame));
+                if (shown && figure.body()->spriteFrame() == shown) return true;
+            }
+        }
+        return false;
+    };
+
+    struct Case {
+        const char* what;
+        std::function<void()> happen;
+        int memberId, look;
+    };
+    const Case cases[] = {
+        {"the figures standing", [] {}, 21, 10003},
+        {"a transfiguration", [&] { caster.initTransfiguration(1000, 20005); }, 11, 20005},
+        {"a member come later", [&] { fight.addMember(other, 22, 1, {}).setAvatarId(10004); }, 22, 10004},
+        {"a summon",
+         [&] {
+             fight.addMember(fight.addTeam(3, kSummonA, 0, {420, 300}), 31, 0, {}).setAvatarId(20017);
+         },
+         31, 20017},
+    };
+    for (const Case& c : cases) {
+        c.happen();
+        view->refresh(1.0f / 30);
+        ASSERT_NE(view->figure(c.memberId), nullptr) << c.what;
+        EXPECT_TRUE(shows(*view->figure(c.memberId), c.look)) << c.what;
+        EXPECT_EQ(engine::Texture::bytesInBeing(), loaded) << c.what;
+    }
 }
 
 }  // namespace

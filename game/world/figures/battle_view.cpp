@@ -10,6 +10,8 @@
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/surface.h"
 #include "engine/scene/nine_slice_sprite.h"
+#include "game/data/model/monster_data.h"
+#include "game/data/model/text_split.h"
 #include "game/data/tables/rows_heroes.h"
 #include "game/ui/media/custom_asset_manager.h"
 #include "game/ui/screen/ccb_loader.h"
@@ -43,6 +45,24 @@ constexpr float kTeamTopGap = 8;      // pixels from the highest head of a group
 constexpr const char* kNameBack = "20130603/ResourcesNew/UI_Back_Main_PlayerName.png";
 constexpr const char* kOpenBoxLayout = "20130603/Files/Effect/EFFOpenBox.ccbi";
 constexpr const char* kOpenBoxTimeline = "EFFOpenBox";
+constexpr int kTransfigureKind = 15;  // the effect kinds that bring in figures of other looks
+constexpr int kSummonKind = 18;
+
+// The avatars an effect row makes figures show: the members of the teams it summons, the shape it transfigures into.
+std::vector<int> looksOf(const T_SKILL_EFFECT& effect) {
+    std::vector<int> looks;
+    if (effect.kind == kTransfigureKind && effect.transfigurationId > 0) looks.push_back(effect.transfigurationId);
+    if (effect.kind == kSummonKind) {
+        for (const std::string& team : splitText(effect.summon, ',')) {
+            const engine::Ref<MonsterData> data(MonsterData::createMonsterData(textNumber(team)));
+            if (!data) continue;
+            for (const engine::Ref<FollowerData>& member : data->getFollowerDatas()) {
+                if (member && member->getAvatar() > 0) looks.push_back(member->getAvatar());
+            }
+        }
+    }
+    return looks;
+}
 
 engine::Node* bar(engine::Color color, float width, float height = 4) {
     auto* layer = engine::ColorLayer::create(color, engine::Size(width, height));
@@ -672,6 +692,37 @@ FigureView* BattleView::figure(int memberId) const {
     return it == figures_.end() ? nullptr : it->second.view.get();
 }
 
+int BattleView::avatarOf(const Follower& member) const {
+    const BaseSprite* team = member.getHoster();
+    const auto& list = avatars_[team && team->side != 0 ? 1 : 0];
+    const int listed = list.empty() ? 0 : list[static_cast<std::size_t>(member.getPositionId()) % list.size()];
+    return member.getAvatarId() > 0 && !camera_ ? member.getAvatarId() : listed > 0 ? listed : 10001;
+}
+
+void BattleView::bringInLooks(const std::vector<int>& avatars, const std::vector<int>& effectRows) {
+    if (!fight_) return;
+    std::vector<int> looks = avatars;
+    const auto addRows = [&](const std::vector<int>& rows) {
+        for (int row : rows) {
+            if (const T_SKILL_EFFECT* effect = fight_->anyEffect(row)) {
+                const std::vector<int> more = looksOf(*effect);
+                looks.insert(looks.end(), more.begin(), more.end());
+            }
+        }
+    };
+    for (const Follower* member : fight_->followers()) {
+        if (!member->getHoster()) continue;
+        looks.push_back(avatarOf(*member));
+        addRows(member->getSkillAllEffectRows());
+    }
+    addRows(effectRows);
+    std::sort(looks.begin(), looks.end());
+    looks.erase(std::unique(looks.begin(), looks.end()), looks.end());
+    for (int look : looks) {
+        if (look > 0) sheets_.add(fmt::format("images/ai/{}_1.plist", look));
+    }
+}
+
 void BattleView::refresh(float dt) {
     const float mapHeightPx = mapCells_.height * 16;
     engine::Vec2 sum;
@@ -694,11 +745,7 @@ void BattleView::refresh(float dt) {
         auto& view = figure.view;
         if (!view) {
             view = engine::makeRef<FigureView>();
-            const auto& list = avatars_[team->side == 0 ? 0 : 1];
-            const int listed = list[static_cast<std::size_t>(member.getPositionId()) % list.size()];
-            const int avatar = member.getAvatarId() > 0 && !camera_ ? member.getAvatarId()
-                               : listed > 0                         ? listed
-                                                                    : 10001;
+            const int avatar = avatarOf(member);
             const bool crowd = fight_->getIsCamp();
             if (crowd && !bars_) {
                 bars_ = engine::create<engine::Node>();

@@ -150,6 +150,10 @@ public:
     // Follows the fight after a step: figures, combat text, and the camera on the middle of the living. A member that
     // has left the fight takes its figure with it.
     void refresh(float dt);
+    // Brings in, while the scene loads, the sheets of every look the fight will show: those of the members in it
+    // now, of the avatars given (members still to come), and of the summons and transfigurations that the effect
+    // rows of their skills, and the rows given, bring about. A figure then decodes no picture in a fight's frame.
+    void bringInLooks(const std::vector<int>& avatars, const std::vector<int>& effectRows);
     // Facing of a vector, 0 up clockwise to 7 up-left.
     static int facingOf(engine::Vec2 vector);
     // The figure of a member once the view has followed it, until it leaves the fight; else null.
@@ -159,6 +163,8 @@ public:
 
 private:
     void placeGround();
+    // The avatar a member's figure shows.
+    int avatarOf(const Follower& member) const;
     // The numbers of hits and heals, and the pictures of statuses as they begin.
     void showNumbers(BaseSprite& member);
     // Each monster team that shows its top and whose members hide theirs has it over the heads of its group, but
