@@ -1,6 +1,9 @@
 #include "engine/base/memory.h"
 
 #include <malloc.h>
+#include <unistd.h>
+
+#include <fstream>
 
 namespace engine::Memory {
 
@@ -14,6 +17,13 @@ void giveBackFreePages() {
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif
+}
+
+std::size_t residentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t total = 0, resident = 0;
+    if (!(statm >> total >> resident)) return 0;
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
 
 }  // namespace engine::Memory

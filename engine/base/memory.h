@@ -18,4 +18,7 @@ void keepLargeBlocksApart();
 // otherwise, as holes between the blocks still in use; a scene change calls it once the old scene has gone.
 void giveBackFreePages();
 
+// The bytes of the process that lie in memory now; 0 where the system does not tell.
+std::size_t residentBytes();
+
 }  // namespace engine::Memory

@@ -2,17 +2,16 @@
 
 #include <SDL2/SDL.h>
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <cmath>
 #include <ctime>
-#include <fstream>
 #include <thread>
 
 #include "engine/base/clock.h"
+#include "engine/base/memory.h"
 #include "engine/base/log.h"
 #include "engine/base/main_thread.h"
 #include "engine/controls/control.h"
@@ -117,13 +116,6 @@ bool claims(engine::TouchHandler* handler, const engine::Node& node, engine::Vec
     if (auto* menu = dynamic_cast<const engine::Menu*>(&node)) return menu->itemAt(point) != nullptr;
     if (auto* control = dynamic_cast<const engine::Control*>(&node); control && !control->isEnabled()) return false;
     return node.containsWorldPoint(point);
-}
-
-std::size_t residentBytes() {
-    std::ifstream statm("/proc/self/statm");
-    std::size_t total = 0, resident = 0;
-    statm >> total >> resident;
-    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
 
 // Every node of the tree, hidden ones too, by class and member name.
@@ -471,7 +463,7 @@ Driver::Baseline Driver::measure(engine::Node* root) {
         now.textureBytes += bytes;
     }
     now.cachedTextureBytes = engine::TextureCache::instance().bytes();
-    now.residentBytes = residentBytes();
+    now.residentBytes = engine::Memory::residentBytes();
     return now;
 }
 

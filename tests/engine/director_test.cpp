@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "engine/actions/actions.h"
 #include "engine/base/main_thread.h"
+#include "engine/base/memory.h"
 #include "engine/scene/director.h"
 #include "engine/scene/sprite.h"
 #include "tests/engine/gl_fixture.h"
@@ -85,16 +84,6 @@ TEST_F(DirectorTest, RunsPostedWorkFirstDrainsThePoolAndHoldsTimeWhilePaused) {
 
 namespace {
 
-// Resident bytes of the process.
-std::size_t resident() {
-    std::size_t pages = 0, residentPages = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%zu %zu", &pages, &residentPages) != 2) residentPages = 0;
-        std::fclose(statm);
-    }
-    return residentPages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-}
-
 // A window's worth of small blocks, which go with the frame's pool.
 class Window : public Object {
 public:
@@ -128,9 +117,9 @@ TEST_F(DirectorTest, AStepAskedToGiveBackTheFreePagesDoesSoOnceItsPoolHasDrained
         void* stays = std::malloc(Window::kBlock);
         std::memset(stays, 1, Window::kBlock);
         if (asked) director.giveBackFreePagesAfterThisStep();
-        const std::size_t before = resident();
+        const std::size_t before = engine::Memory::residentBytes();
         director.step(1.f / 30);
-        const bool gaveBack = resident() + Window::kBlock * Window::kCount / 2 < before;
+        const bool gaveBack = engine::Memory::residentBytes() + Window::kBlock * Window::kCount / 2 < before;
         EXPECT_EQ(gaveBack, asked);
         EXPECT_FALSE(director.givesBackFreePagesAfterThisStep()) << "once";
         std::free(stays);

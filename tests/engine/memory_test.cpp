@@ -3,9 +3,6 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
-#include <unistd.h>
-
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
@@ -23,16 +20,6 @@ void* touched(std::size_t bytes) {
     void* block = std::malloc(bytes);
     std::memset(block, 1, bytes);
     return block;
-}
-
-// Resident bytes of the process.
-std::size_t resident() {
-    std::size_t pages = 0, residentPages = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%zu %zu", &pages, &residentPages) != 2) residentPages = 0;
-        std::fclose(statm);
-    }
-    return residentPages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
 #endif
 
@@ -72,9 +59,9 @@ TEST(Memory, TheFreePagesBetweenBlocksStillInUseGoBackToTheSystem) {
     std::vector<void*> blocks;
     for (std::size_t i = 0; i < kCount; ++i) blocks.push_back(touched(kBlock));
     for (std::size_t i = 0; i + 1 < kCount; ++i) std::free(blocks[i]);
-    const std::size_t before = resident();
+    const std::size_t before = engine::Memory::residentBytes();
     engine::Memory::giveBackFreePages();
-    EXPECT_LT(resident() + kBlock * kCount / 2, before);
+    EXPECT_LT(engine::Memory::residentBytes() + kBlock * kCount / 2, before);
     std::free(blocks.back());
 #endif
 }

@@ -1,10 +1,8 @@
 #include "game/world/combat/figure_memory.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <set>
 #include <vector>
@@ -34,16 +32,6 @@ TEST(FigureMemory, PlacesStartOnCacheLinesDoNotOverlapAndAreUsedAgain) {
     giveFigureMemory(large, 1 << 20);
 }
 
-// Resident bytes of the process.
-std::size_t resident() {
-    std::size_t pages = 0, residentPages = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%zu %zu", &pages, &residentPages) != 2) residentPages = 0;
-        std::fclose(statm);
-    }
-    return residentPages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-}
-
 TEST(FigureMemory, AFieldThatHasGoneLeavesNoBlocksBehind) {
     engine::Memory::keepLargeBlocksApart();
     // A field of 16 MB of figures, a few blocks' worth, of which one figure stays, as the own team does in town.
@@ -54,12 +42,12 @@ TEST(FigureMemory, AFieldThatHasGoneLeavesNoBlocksBehind) {
         std::memset(field.back(), 0xab, kFigure);
     }
     void* stays = field[kCount / 2];
-    const std::size_t before = resident();
+    const std::size_t before = engine::Memory::residentBytes();
     for (void* place : field)
         if (place != stays) giveFigureMemory(place, kFigure);
 #if !defined(__SANITIZE_ADDRESS__)
     // The sanitizers hold freed memory back for a while.
-    EXPECT_LT(resident() + kFigure * kCount / 2, before);
+    EXPECT_LT(engine::Memory::residentBytes() + kFigure * kCount / 2, before);
 #endif
     // The one that stays is whole, and a new field is placed anew, never where the one that stays is.
     EXPECT_EQ(static_cast<unsigned char*>(stays)[kFigure - 1], 0xab);
