@@ -415,20 +415,26 @@ public:
         ControllerTest::SetUp();
         engine::SpriteFrameCache::instance().addSheet("20130603/ResourcesNew/UI_Main_i_1.plist");
     }
+    // The game layer, over the whole screen, with the window of `layout` open in it and its opening timeline over;
+    // null when the layout does not load.
+    engine::Node* openWindow(const char* layout) {
+        engine::Node* gameLayer = engine::create<engine::Node>();
+        gameLayer->setContentSize({1280, 720});
+        scene->addChild(gameLayer, 0, UIBaseLogic::kGameLayerTag);
+        auto* window = dynamic_cast<UIBaseLayer*>(CCBLoader::GetMe()->GetNode(layout, nullptr));
+        if (!window) return nullptr;
+        gameLayer->addChild(window);
+        frame(60);
+        return gameLayer;
+    }
     SentFrames sent;
 };
 
 // The recruit step's hint stands over the chest it points into: the other chests, their counts and prices stay in
 // view beside it.
 TEST_F(GuideRecruitTest, TheRecruitStepsHintCoversNoOtherChest) {
-    engine::Node* gameLayer = engine::create<engine::Node>();
-    gameLayer->setContentSize({1280, 720});
-    scene->addChild(gameLayer, 0, UIBaseLogic::kGameLayerTag);
-    auto* recruit =
-        dynamic_cast<UIBaseLayer*>(CCBLoader::GetMe()->GetNode("20130603/Files/Member/UIGetMember.ccbi", nullptr));
-    ASSERT_NE(recruit, nullptr);
-    gameLayer->addChild(recruit);
-    frame(60);  // the window's opening timeline is over
+    engine::Node* gameLayer = openWindow("20130603/Files/Member/UIGetMember.ccbi");
+    ASSERT_NE(gameLayer, nullptr);
     Events::raise(Events::GuideShow{.guide = UIGuideLogic::kRecruit, .part = 1});
     ASSERT_NE(logic->step029(), nullptr);
     engine::Node* hint = logic->step029()->text->parent();
@@ -448,14 +454,8 @@ TEST_F(GuideRecruitTest, TheRecruitStepsHintCoversNoOtherChest) {
 // The recruit step points at the key chest's single draw: its hint and its hand leave what the player reads of that
 // chest in view (its name, the draws to a better hero, that hero's quality, the free draws left) and the draw itself.
 TEST_F(GuideRecruitTest, TheRecruitStepLeavesTheKeyChestsOwnLinesInView) {
-    engine::Node* gameLayer = engine::create<engine::Node>();
-    gameLayer->setContentSize({1280, 720});
-    scene->addChild(gameLayer, 0, UIBaseLogic::kGameLayerTag);
-    auto* recruit =
-        dynamic_cast<UIBaseLayer*>(CCBLoader::GetMe()->GetNode("20130603/Files/Member/UIGetMember.ccbi", nullptr));
-    ASSERT_NE(recruit, nullptr);
-    gameLayer->addChild(recruit);
-    frame(60);  // the window's opening timeline is over
+    engine::Node* gameLayer = openWindow("20130603/Files/Member/UIGetMember.ccbi");
+    ASSERT_NE(gameLayer, nullptr);
     Events::raise(Events::GuideShow{.guide = UIGuideLogic::kRecruit, .part = 1});
     ASSERT_NE(logic->step029(), nullptr);
     engine::Node* hint = logic->step029()->text->parent();
@@ -486,14 +486,8 @@ TEST_F(GuideRecruitTest, TheRecruitStepLeavesTheKeyChestsOwnLinesInView) {
 // The line-up's steps point at the first hero of the pool and at Level Up All: their hints and hands lie in the pool
 // beside what they point at, off the line-up's places, the class tabs, the combination skills and the other buttons.
 TEST_F(GuideRecruitTest, TheLineUpStepsLeaveThePlacesTabsAndCombinationsInView) {
-    engine::Node* gameLayer = engine::create<engine::Node>();
-    gameLayer->setContentSize({1280, 720});
-    scene->addChild(gameLayer, 0, UIBaseLogic::kGameLayerTag);
-    auto* lineUp =
-        dynamic_cast<UIBaseLayer*>(CCBLoader::GetMe()->GetNode("20130603/Files/Member/UIMemberGroup.ccbi", nullptr));
-    ASSERT_NE(lineUp, nullptr);
-    gameLayer->addChild(lineUp);
-    frame(60);  // the window's opening timeline is over
+    engine::Node* gameLayer = openWindow("20130603/Files/Member/UIMemberGroup.ccbi");
+    ASSERT_NE(gameLayer, nullptr);
 
     std::vector<std::string> inView;
     for (int i = 1; i <= 10; ++i) inView.push_back("UIMemberGroupItemBg" + std::to_string(i));
@@ -533,14 +527,8 @@ TEST_F(GuideRecruitTest, TheLineUpStepsLeaveThePlacesTabsAndCombinationsInView) 
 // The hero screen's step points at To the team, in the column of the hero: its hint stays in that column, off the
 // page of attributes beside it.
 TEST_F(GuideRecruitTest, TheHeroScreensHintStaysInTheHerosColumn) {
-    engine::Node* gameLayer = engine::create<engine::Node>();
-    gameLayer->setContentSize({1280, 720});
-    scene->addChild(gameLayer, 0, UIBaseLogic::kGameLayerTag);
-    auto* hero =
-        dynamic_cast<UIBaseLayer*>(CCBLoader::GetMe()->GetNode("20130603/Files/Member/UIMemberMain.ccbi", nullptr));
-    ASSERT_NE(hero, nullptr);
-    gameLayer->addChild(hero);
-    frame(60);  // the window's opening timeline is over
+    engine::Node* gameLayer = openWindow("20130603/Files/Member/UIMemberMain.ccbi");
+    ASSERT_NE(gameLayer, nullptr);
     Events::raise(Events::GuideShow{.guide = UIGuideLogic::kLineUp});
     engine::Node* text = findNamed(gameLayer, "UIGuide004Text");
     ASSERT_TRUE(text && text->parent());
