@@ -42,7 +42,7 @@ TEST(FigureMemory, AFieldThatHasGoneLeavesNoBlocksBehind) {
         std::memset(field.back(), 0xab, kFigure);
     }
     void* stays = field[kCount / 2];
-    const std::size_t before = engine::Memory::residentBytes();
+    [[maybe_unused]] const std::size_t before = engine::Memory::residentBytes();  // read only without the sanitizers
     for (void* place : field)
         if (place != stays) giveFigureMemory(place, kFigure);
 #if !defined(__SANITIZE_ADDRESS__)
