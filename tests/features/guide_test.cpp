@@ -427,17 +427,25 @@ public:
         frame(60);
         return gameLayer;
     }
+    // The recruit screen open with the recruit step shown over it; both null when either is missing.
+    struct RecruitStep {
+        engine::Node* gameLayer = nullptr;
+        engine::Node* hint = nullptr;
+    };
+    RecruitStep showRecruitStep() {
+        engine::Node* gameLayer = openWindow("20130603/Files/Member/UIGetMember.ccbi");
+        if (!gameLayer) return {};
+        Events::raise(Events::GuideShow{.guide = UIGuideLogic::kRecruit, .part = 1});
+        if (!logic->step029() || !logic->step029()->text->parent()) return {};
+        return {gameLayer, logic->step029()->text->parent()};
+    }
     SentFrames sent;
 };
 
 // The recruit step's hint stands over the chest it points into: the other chests, their counts and prices stay in
 // view beside it.
 TEST_F(GuideRecruitTest, TheRecruitStepsHintCoversNoOtherChest) {
-    engine::Node* gameLayer = openWindow("20130603/Files/Member/UIGetMember.ccbi");
-    ASSERT_NE(gameLayer, nullptr);
-    Events::raise(Events::GuideShow{.guide = UIGuideLogic::kRecruit, .part = 1});
-    ASSERT_NE(logic->step029(), nullptr);
-    engine::Node* hint = logic->step029()->text->parent();
+    const auto [gameLayer, hint] = showRecruitStep();
     ASSERT_NE(hint, nullptr);
     const engine::Rect shown = onScreen(hint);
     EXPECT_EQ(onScreen(logic->step029()->btn).origin, onScreen(findNamed(gameLayer, "UIGetMemberBox2BuyBtn1")).origin)
@@ -454,11 +462,7 @@ TEST_F(GuideRecruitTest, TheRecruitStepsHintCoversNoOtherChest) {
 // The recruit step points at the key chest's single draw: its hint and its hand leave what the player reads of that
 // chest in view (its name, the draws to a better hero, that hero's quality, the free draws left) and the draw itself.
 TEST_F(GuideRecruitTest, TheRecruitStepLeavesTheKeyChestsOwnLinesInView) {
-    engine::Node* gameLayer = openWindow("20130603/Files/Member/UIGetMember.ccbi");
-    ASSERT_NE(gameLayer, nullptr);
-    Events::raise(Events::GuideShow{.guide = UIGuideLogic::kRecruit, .part = 1});
-    ASSERT_NE(logic->step029(), nullptr);
-    engine::Node* hint = logic->step029()->text->parent();
+    const auto [gameLayer, hint] = showRecruitStep();
     ASSERT_NE(hint, nullptr);
     std::vector<std::pair<std::string, engine::Rect>> covers{{"the hint", onScreen(hint)}};
     for (const auto& child : logic->step029()->node->children())
