@@ -196,7 +196,6 @@ public:
     // its state) before they are needed, for a caller that walks many figures.
     [[gnu::always_inline]] void prefetch() const {
         __builtin_prefetch(static_cast<const BaseAttribute*>(this));
-        __builtin_prefetch(reinterpret_cast<const char*>(static_cast<const BaseAttribute*>(this)) + 64);
         prefetchBits();
         __builtin_prefetch(&state);
         // The team's structure and the enemy remembered, which every test of being alive and every chase reads.
