@@ -100,12 +100,14 @@ public:
     int baseOf(int property) const;
 
 private:
+    // The id and the stats that a step reads of every figure share the figure's first cache line; the ratings,
+    // read by the formulas of a hit, and the name follow.
     int id_ = 0, grade_ = 0;
-    std::string name_;
     int strength_ = 0, intelligence_ = 0, agility_ = 0, stamina_ = 0;
     int totalHp_ = 0, totalMp_ = 0, attackSpeed_ = 0, moveSpeed_ = 0;
     int hp_ = 0, mp_ = 0;
     int attack_ = 0, defence_ = 0, hit_ = 0, crt_ = 0, dodge_ = 0, tough_ = 0, guardBreak_ = 0, penetrate_ = 0;
+    std::string name_;
 };
 
 inline int BaseAttribute::baseOf(int property) const {

@@ -410,6 +410,7 @@ void FightManager::refreshMonster(float dt) {
     const std::vector<int> ids = monsters_.keys();
     for (std::size_t n = 0; n < ids.size(); ++n) {
         fetchTeamsAhead(n, monsters_.size(), true, [this](std::size_t i) { return monsters_.valueAt(i).get(); });
+        if (n + kTeamAhead < monsters_.size()) monsters_.valueAt(n + kTeamAhead)->prefetchKind();
         auto* entry = monsters_.find(ids[n]);
         if (!entry) continue;
         GeneralMonster& monster = **entry;

@@ -255,9 +255,9 @@ private:
     // A bit for each status and each attribute change that may be on, set by every writing access and cleared by
     // the update once it finds the block off; the slots of the attribute statuses are 0 while theirs is clear.
     // A crowd of figures carries few statuses each, and the update reads only their blocks. The bits come last,
-    // beside the figure's own state, which the same checks read.
-    std::uint32_t changesArmed_ = 0;
+    // beside the figure's own state, which the same checks read, and on its cache line.
     std::uint64_t armed_ = 0;
+    std::uint32_t changesArmed_ = 0;
     static_assert(kStatusCount <= 64 && std::tuple_size_v<decltype(change_)> <= 32);
 };
 

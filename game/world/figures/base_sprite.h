@@ -196,7 +196,6 @@ public:
     // its state) before they are needed, for a caller that walks many figures.
     [[gnu::always_inline]] void prefetch() const {
         __builtin_prefetch(static_cast<const BaseAttribute*>(this));
-        __builtin_prefetch(reinterpret_cast<const char*>(static_cast<const BaseAttribute*>(this)) + 64);
         prefetchBits();
         __builtin_prefetch(&state);
         // The team's structure and the enemy remembered, which every test of being alive and every chase reads.
@@ -218,10 +217,13 @@ public:
         prefetchArmed();
         if (team && team != this) team->prefetch();
     }
-    // Once the team's lines are in: the lines of the enemy it remembers, whose being alive and place every member's
-    // step reads. Only asked for, never read here: a remembered enemy may have gone since.
+    // Once the team's lines are in: its leader's place, which every test of the team being alive reads, and the
+    // lines of the enemy it remembers, whose being alive and place every member's step reads. The enemy is only
+    // asked for, never read here: a remembered enemy may have gone since.
     [[gnu::always_inline]] void prefetchTeamEnemy() const {
-        const BaseSprite* enemy = team ? team->enemyCache_ : nullptr;
+        if (!team) return;
+        team->prefetchLeaderPlace();
+        const BaseSprite* enemy = team->enemyCache_;
         if (!enemy) return;
         __builtin_prefetch(&enemy->state);
         __builtin_prefetch(&enemy->leader_);

@@ -13,6 +13,10 @@ namespace world {
 engine::Rect walkAreaOf(engine::Vec2 birthCell, int radius, int mapWidth, int mapHeight);
 
 class GeneralMonster : public BaseSprite {
+    // The kind, which every step of the team reads, on one cache line: the record's when there is one.
+    int kind_ = 0;
+    Ref<MonsterData> record_;
+
     DATA_VALUE(int, MonsterId, 0)  // the monster team id
     DATA_VALUE(int, ModeID, 0)
     DATA_VALUE(bool, BianYi, false)
@@ -71,6 +75,8 @@ public:
     bool IsTurret() const { return getMonsterType() == 3; }
     bool IsNPC() const { return getMonsterType() == 5; }
     bool IsNotPeace() const;
+    // Asks for the line of the kind, for a walk over many teams.
+    [[gnu::always_inline]] void prefetchKind() const { __builtin_prefetch(&kind_); }
 
     // Statuses and skill timers of the team sprite; it casts nothing itself.
     void updateSkill(float dt) override;
@@ -85,8 +91,6 @@ public:
 private:
     static engine::Rect squareAround(engine::Vec2 p, float a);
 
-    Ref<MonsterData> record_;
-    int kind_ = 0;
     float haemalStrand_ = 100;
 };
 

@@ -63,10 +63,16 @@ public:
     // Ask for the walk's list of values, then, once it is in, for the values themselves: for a caller that walks many
     // small maps and fetches ahead of its walk.
     [[gnu::always_inline]] void prefetchWalk() const { __builtin_prefetch(values_.data()); }
-    // Ask for the map's own first bytes, its walk's two lists, which size() and valueAt() read.
+    // Ask for the map's own first bytes, the heads of its walk's two lists, which size() and valueAt() read.
     [[gnu::always_inline]] void prefetchLists() const {
         __builtin_prefetch(&order_);
-        __builtin_prefetch(reinterpret_cast<const char*>(&values_ + 1) - 1);
+        __builtin_prefetch(&values_);
+    }
+    // Only the head of its keys' list, which empty() reads; only the index, which find() reads.
+    [[gnu::always_inline]] void prefetchKeys() const { __builtin_prefetch(&order_); }
+    [[gnu::always_inline]] void prefetchIndex() const {
+        __builtin_prefetch(&index_);
+        __builtin_prefetch(reinterpret_cast<const char*>(&index_ + 1) - 1);
     }
     [[gnu::always_inline]] void prefetchValues() const {
         for (const Value* value : values_) __builtin_prefetch(value);

@@ -195,39 +195,41 @@ public:
 
     // What updateSkill reads outside the figure, asked for in three stages a few figures apart, each reading only
     // what the stage before it asked for: the lists' heads (with the normal attack's clock and the script list, which
-    // every figure's step reads too), then their items, then the skills they point to. Each asking is inlined where
-    // it is called: out of line, a function that only asks for memory counts as one without effect, and the
-    // optimiser drops its calls.
+    // every figure's step reads too), then their items, then the skills they point to. The passive skills, which
+    // are found by their ids, are asked for only by a figure that has some, as the second stage can tell: their list
+    // and their dictionary's head. Each asking is inlined where it is called: out of line, a function that only asks
+    // for memory counts as one without effect, and the optimiser drops its calls.
     [[gnu::always_inline]] void prefetchSkillHeads() const {
         __builtin_prefetch(&passiveList_);
         __builtin_prefetch(&ready_);
         initiative_.prefetchLists();
         combined_.prefetchLists();
-        passive_.prefetchLists();
-        scripts_.prefetchLists();
+        scripts_.prefetchKeys();
         normal_.prefetchClock();
     }
     [[gnu::always_inline]] void prefetchSkillLists() const {
-        __builtin_prefetch(passiveList_.data());
         initiative_.prefetchWalk();
         combined_.prefetchWalk();
-        passive_.prefetchWalk();
+        if (passiveList_.empty()) return;
+        __builtin_prefetch(passiveList_.data());
+        passive_.prefetchIndex();
     }
     [[gnu::always_inline]] void prefetchSkills() const {
         initiative_.prefetchValues();
         combined_.prefetchValues();
-        passive_.prefetchValues();
     }
 
 private:
     Skill make(int id, int grade) const;
 
     // What every frame reads is declared together, so that a crowd of figures costs few cache lines each: the
-    // passive list, the normal attack's clock, and the walk lists of the other dictionaries (their first bytes).
+    // passive list, the walk lists of the other dictionaries (their first bytes) and the normal attack's clock. In
+    // a figure these fall on four lines, beside the stat block; the passive skills, which a crowd mostly lacks, and
+    // the rest follow.
     std::vector<int> passiveList_;  // adding order; an id added twice is listed twice
     std::vector<int> ready_;
-    OrderedMap<int, Skill> initiative_, combined_;
     OrderedMap<int, engine::Ref<ScriptData>> scripts_;
+    OrderedMap<int, Skill> initiative_, combined_;
     Skill normal_;
     OrderedMap<int, Skill> passive_;
     const SkillBook* book_ = nullptr;
