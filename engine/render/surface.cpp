@@ -87,6 +87,17 @@ Vec2 Surface::toLogical(Vec2 windowPoint) const {
             (pixel.y - box.minY()) * kLogicalSize.height / box.size.height};
 }
 
+Vec2 Surface::toWindow(Vec2 logicalPoint) const {
+    int pointsWide = 0, pointsHigh = 0;
+    SDL_GetWindowSize(window_, &pointsWide, &pointsHigh);
+    const Size drawable = drawableSize();
+    const float density = pointsWide > 0 ? drawable.width / pointsWide : 1;
+    const Rect box = viewport();
+    const Vec2 pixel(box.minX() + logicalPoint.x * box.size.width / kLogicalSize.width,
+                     box.minY() + logicalPoint.y * box.size.height / kLogicalSize.height);
+    return {pixel.x / density, (drawable.height - pixel.y) / density};
+}
+
 void Surface::present() {
     SDL_GL_SwapWindow(window_);
 }

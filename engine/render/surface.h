@@ -41,6 +41,8 @@ public:
     // A point of the window (points from the top left, as SDL reports the mouse) in logical points from the bottom
     // left. Points on the bars fall outside 0..1280 x 0..720.
     Vec2 toLogical(Vec2 windowPoint) const;
+    // The other way: a logical point as a point of the window.
+    Vec2 toWindow(Vec2 logicalPoint) const;
 
     void present();
     // What was drawn since the last present, as the logical space shows it (the bars left out), rows from the top.

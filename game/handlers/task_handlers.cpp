@@ -100,6 +100,7 @@ struct Handler<GCDailyTaskList> {
             tasks()->replaceDailyTaskList(m->list);
         }
         tasks()->RefreshTaskTarget();
+        tasks()->markReachedTasks();
         tasks()->checkDailyTask();
         return 0;
     }
@@ -116,6 +117,7 @@ struct Handler<GCGrowthTaskList> {
             tasks()->replaceGrowthTaskChapterList(m->chapters);
         }
         tasks()->RefreshTaskTarget();
+        tasks()->markReachedTasks();
         return 0;
     }
 };

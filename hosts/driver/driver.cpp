@@ -32,6 +32,7 @@
 #include "game/scenes/game_scene.h"
 #include "game/scenes/loading_game_scene.h"
 #include "hosts/desktop/game_host.h"
+#include "hosts/desktop/window_input.h"
 #include "hosts/driver/log_watch.h"
 #include "hosts/driver/scene_query.h"
 
@@ -367,8 +368,12 @@ std::optional<std::string> Driver::wheel(const ScriptLine& line) {
     for (const auto& word : line.words) {
         if (auto value = number<float>(word)) values.push_back(*value);
     }
-    if (values.size() != 3 || line.words.size() != 3 || values[2] == 0) return "wheel X Y NOTCHES";
-    if (!host_.wheel(engine::Vec2(values[0], values[1]), values[2])) return "no list under the pointer took the wheel";
+    if (values.size() != 3 || line.words.size() != 3 || values[2] == 0 || values[2] != std::trunc(values[2]))
+        return "wheel X Y NOTCHES";
+    // Through the window's own input, as SDL would hand it the turn.
+    WindowInput input(host_);
+    const SDL_Event turn = wheelEvent(host_, engine::Vec2(values[0], values[1]), static_cast<int>(values[2]));
+    if (input.handle(turn) != Heard::Taken) return "no list under the pointer took the wheel";
     frame();
     return std::nullopt;
 }

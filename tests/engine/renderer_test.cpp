@@ -215,6 +215,15 @@ TEST(Surface, TheLogicalSpaceIsLetterboxedIntoAnyWindow) {
     EXPECT_NEAR(centre.x, 640, 1);
     EXPECT_NEAR(centre.y, 360, 2);
     EXPECT_GT(square->toLogical(Vec2(500, 100)).y, 720);
+    // And back: the logical top left lies where the top bar ends, and every point returns to where it was.
+    const Vec2 topLeft = square->toWindow(Vec2(0, 720));
+    EXPECT_NEAR(topLeft.x, 0, 1);
+    EXPECT_NEAR(topLeft.y, 218.75f, 1);
+    for (const Vec2 point : {Vec2(640, 360), Vec2(100, 20), Vec2(1200, 700)}) {
+        const Vec2 there = square->toLogical(square->toWindow(point));
+        EXPECT_NEAR(there.x, point.x, 0.01f);
+        EXPECT_NEAR(there.y, point.y, 0.01f);
+    }
 
     Renderer renderer;
     renderer.beginFrame(square->drawableSize(), box, kLogicalSize, Color(255, 0, 0));

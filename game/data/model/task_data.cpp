@@ -222,13 +222,17 @@ void TaskData::RefreshTaskTarget(int taskId) {
     if (TaskEntry* daily = getDailyTask(taskId)) daily->progress = target->progress;
 }
 
+bool TaskData::reached(const TASKTARGET& target) const {
+    return isOnceType(target.targetType) ? target.progress == "1"
+                                         : parseTaskTarget(target.progress, target.targetType) >=
+                                               parseTaskTarget(target.target, target.targetType);
+}
+
 int TaskData::isCompleteTask(int taskId) {
     int result = 0;
     for (const TASKTARGET& target : targets_) {
         if (target.taskId != taskId) continue;
-        const bool met = isOnceType(target.targetType) ? target.progress == "1"
-                                                       : parseTaskTarget(target.progress, target.targetType) >=
-                                                             parseTaskTarget(target.target, target.targetType);
+        const bool met = reached(target);
         TaskEntry* daily = getDailyTask(taskId);
         TaskEntry* growth = getGrowthTask(taskId);
         if (met) {
@@ -248,6 +252,16 @@ int TaskData::isCompleteTask(int taskId) {
         }
     }
     return result;
+}
+
+void TaskData::markReachedTasks() {
+    for (const TASKTARGET& target : targets_) {
+        if (!reached(target)) continue;
+        const TaskEntry* daily = getDailyTask(target.taskId);
+        const TaskEntry* growth = getGrowthTask(target.taskId);
+        if ((daily && daily->state == TASK_RUNNING) || (growth && growth->state == TASK_RUNNING))
+            changeTaskState(target.taskId, TASK_DONE);
+    }
 }
 
 void TaskData::changeTaskState(int taskId, std::uint8_t state) {
@@ -299,6 +313,7 @@ void TaskData::checkDailyTask() {
     if (all && othersPast && all->state == TASK_RUNNING) {
         all->state = TASK_DONE;
         all->progress = "1";
+        Events::raise(Events::CE_TASK_STATE_CHANGED);
     }
 }
 

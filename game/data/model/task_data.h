@@ -93,6 +93,10 @@ public:
     void RefreshTaskTarget(int taskId);
     // 1 when the task has just become done.
     int isCompleteTask(int taskId);
+    // The server keeps every unclaimed task in progress, whatever its count, so the lists it sends mark nothing done:
+    // each task whose count has reached its target becomes done here, for the town's mark and the task of all daily
+    // tasks, and none is claimed.
+    void markReachedTasks();
     void changeTaskState(int taskId, std::uint8_t state);
     void rearrangeTaskList(int taskId);
     void rearrangeDailyTaskList(int taskId);
@@ -124,6 +128,8 @@ public:
     TaskReward lastReward;
 
 private:
+    bool reached(const TASKTARGET& target) const;
+
     std::string taskKey_;
     std::vector<TASKTARGET> targets_;
 };
