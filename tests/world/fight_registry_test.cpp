@@ -107,6 +107,33 @@ TEST(FightRegistry, OtherPlayersComeOnceAndLeaveWithTheirMembers) {
     EXPECT_EQ(fight.teams(), (std::vector<BaseSprite*>{&own}));
 }
 
+TEST(FightRegistry, ARememberedEnemyIsLookedUpAgainOnceTheRegistryOrTheOwnTeamChanges) {
+    FightManager fight;
+    BaseSprite& own = fight.addTeam(1, kPlayerTeam, 0, {100, 100});
+    addFighter(fight, own, 10, 0, 100);
+    BaseSprite& monster = fight.addTeam(5, kMonsterTeam, 1, {300, 100});
+    addFighter(fight, monster, 50, 0, 100);
+    monster.setEnemy(1, kPlayerTeam);
+    EXPECT_EQ(monster.getEnemy(), &own);
+    fight.updateAI(1.0f / 30);
+    EXPECT_EQ(monster.getEnemy(), &own);
+
+    // A team that enters under the id is found, and one that leaves is let go.
+    monster.setEnemy(7, kMonsterTeam);
+    EXPECT_EQ(monster.getEnemy(), nullptr);
+    BaseSprite& newcomer = fight.addTeam(7, kMonsterTeam, 0, {500, 100});
+    EXPECT_EQ(monster.getEnemy(), &newcomer);
+    fight.removeMonster(7);
+    EXPECT_EQ(monster.getEnemy(), nullptr);
+
+    // The own team answers to a new id without entering the registry again: the next frame finds it under it.
+    monster.setEnemy(2, kPlayerTeam);
+    EXPECT_EQ(monster.getEnemy(), nullptr);
+    own.setID(2);
+    fight.updateAI(1.0f / 30);
+    EXPECT_EQ(monster.getEnemy(), &own);
+}
+
 TEST(FightRegistry, CleanEmptiesMonstersSparesAndOtherPlayersButNotSummons) {
     FightManager fight;
     fight.addTeam(1, kPlayerTeam, 0, {100, 100});

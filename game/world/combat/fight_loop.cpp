@@ -154,7 +154,7 @@ int FightManager::getNowMonsterOrder() {
 
 bool FightManager::keepTarget(BaseSprite& team) {
     if (!team.getIsEnemy()) return false;
-    BaseSprite* current = getTageSprite(team.getEnemyId(), team.getEnemyType());
+    BaseSprite* current = team.getEnemy();
     if (current && current->alive()) return true;
     team.cleanEnemy();
     return false;
@@ -214,7 +214,7 @@ void FightManager::formationStep(BaseSprite& team) {
 }
 
 bool FightManager::chase(BaseSprite& team, float dt, bool summoned) {
-    BaseSprite* enemy = getTageSprite(team.getEnemyId(), team.getEnemyType());
+    BaseSprite* enemy = team.getEnemy();
     if (!enemy || !enemy->alive()) {
         team.cleanEnemy();
         return false;
@@ -637,6 +637,13 @@ void FightManager::endFallenMembersAndTeams(float dt) {
 
 void FightManager::updateAI(float dt) {
     nextStamp();
+    // The own team is found by its id without entering the registry again, so a new sprite or a new id of it is
+    // a change of what the lookups answer.
+    if (const std::pair<const BaseSprite*, int> own{player_.get(), player_ ? player_->getID() : 0};
+        own != ownTeamSeen_) {
+        ownTeamSeen_ = own;
+        nextLookups();
+    }
     DataManager* data = DataManager::getInstance();
     if (data) data->setMemoryTotalTime(data->getMemoryTotalTime() + dt);
     // The end of dying runs on its own clock, whatever stops the rest of the step, so that a fallen leader hands

@@ -246,8 +246,10 @@ public:
     void monsterFallsOut(GeneralMonster& monster);
 
     int castCount() const { return casts_; }
-    // Changes whenever a sprite enters or leaves the registry, and every frame; never 0.
-    unsigned registryStamp() const { return stamp_; }
+    // What a lookup by id and sprite type answers stays the same while this does: it changes whenever a sprite
+    // enters or leaves the registry, and at a frame that finds the own team changed (another sprite or another id);
+    // never 0.
+    unsigned registryStamp() const { return lookups_; }
 
     // Projectiles in flight, and where they are drawn.
     FlySkills& flySkills() { return flySkills_; }
@@ -387,9 +389,14 @@ private:
     unsigned stamp_ = 1;
     unsigned roster_ = 0;  // changes with the registry only
     void nextStamp() { stamp_ = stamp_ + 1 == 0 ? 1 : stamp_ + 1; }
+    unsigned lookups_ = 1;
+    // The own team as the last frame found it: its sprite and its id, which answers lookups without the registry.
+    std::pair<const BaseSprite*, int> ownTeamSeen_{nullptr, 0};
+    void nextLookups() { lookups_ = lookups_ + 1 == 0 ? 1 : lookups_ + 1; }
     void touchRegistry() {
         ++roster_;
         nextStamp();
+        nextLookups();
     }
     // The members in the order they entered, kept between changes of the registry: the walks of every frame read
     // this list instead of the dictionary's nodes.

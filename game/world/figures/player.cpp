@@ -32,7 +32,7 @@ void Player::actionForCallback() {
 void Player::updateSkill(float dt) {
     updataSkillEffectAttribute(dt);
     SkillControl::updateSkill(dt);
-    BaseSprite* enemy = fight && getIsEnemy() ? fight->getTageSprite(getEnemyId(), getEnemyType()) : nullptr;
+    BaseSprite* enemy = getEnemy();
     if (IsDeath() || !enemy || enemy->IsDeath()) {
         cleanEnemy();
         readyPassives().clear();
