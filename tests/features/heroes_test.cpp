@@ -369,6 +369,17 @@ TEST_F(HeroesTest, TheLongestFactionStaysOnOneLineClearOfTheRace) {
     EXPECT_FALSE(worldBox(screen->faction).intersects(worldBox(screen->race)));
 }
 
+// Power is drawn by one icon on every hero screen: the detail screen once put a recruit key beside it.
+TEST_F(HeroesTest, TheDetailScreenDrawsPowerByTheRostersIcon) {
+    hero(kCorin, 1);
+    openRoster();
+    const engine::SpriteFrame* power = logic->rosterScreen()->fixedPlayerForce->spriteFrame();
+    ASSERT_NE(power, nullptr);
+    EXPECT_EQ(power, engine::SpriteFrameCache::instance().find("UI_Main_Icon_Coin_5.png"));
+    openDetail(kCorin, kPageAttribute);
+    EXPECT_EQ(logic->detailScreen()->fixedPlayerForce->spriteFrame(), power);
+}
+
 TEST_F(HeroesTest, TheOpeningChainAsksForTreasuresOnceAndOnlyTheCurrentHerosAnswersOpen) {
     FollowerData* corin = hero(kCorin, 1);
     Packets::GCFollowerListForLead list;
