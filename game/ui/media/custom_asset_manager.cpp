@@ -52,6 +52,8 @@ void CustomAssetManager::shareFolders() {
     engine::SpriteFrameCache& frames = engine::SpriteFrameCache::instance();
     frames.shareFolder(kCharacterFolder, kCharacterAtlasPixels);
     frames.shareWith(kRingPictures, kCharacterFolder);
+    frames.shareFolder(kInterfaceSheets, kInterfaceAtlasPixels);
+    frames.shareWith(kIconFolder, kInterfaceSheets);
 }
 
 bool CustomAssetManager::isSheet(std::string_view name) {
