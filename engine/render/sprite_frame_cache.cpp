@@ -91,6 +91,13 @@ void SpriteFrameCache::shareWith(std::string prefix, std::string_view folder) {
     shared_.push_back(std::move(joined));
 }
 
+std::shared_ptr<SheetAtlas> SpriteFrameCache::atlasOf(std::string_view folder) const {
+    for (const Shared& shared : shared_) {
+        if (shared.folder == folder) return shared.atlas;
+    }
+    return nullptr;
+}
+
 Ref<SpriteFrame> SpriteFrameCache::pictureFrame(std::string_view file) {
     forgetOldContext();
     if (sheets_.contains(file)) {

@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture_cache.h"
+#include "engine/text/glyph_atlas.h"
 #include "game/core/storage/files.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
@@ -54,6 +55,7 @@ void CustomAssetManager::shareFolders() {
     frames.shareWith(kRingPictures, kCharacterFolder);
     frames.shareFolder(kInterfaceSheets, kInterfaceAtlasPixels);
     frames.shareWith(kIconFolder, kInterfaceSheets);
+    engine::GlyphAtlas::instance().shareWith(frames.atlasOf(kInterfaceSheets));
 }
 
 bool CustomAssetManager::isSheet(std::string_view name) {
