@@ -100,10 +100,15 @@ std::shared_ptr<SheetAtlas> SpriteFrameCache::atlasOf(std::string_view folder) c
 
 Ref<SpriteFrame> SpriteFrameCache::pictureFrame(std::string_view file) {
     forgetOldContext();
-    if (sheets_.contains(file)) {
-        if (auto found = frames_.find(file); found != frames_.end()) return found->second;
-    }
     TextureCache& textures = TextureCache::instance();
+    if (sheets_.contains(file)) {
+        if (auto found = frames_.find(file); found != frames_.end()) {
+            // A copy that was loaded again by its name (a layout's picture that the frame then replaces) is not kept
+            // beside the atlas's.
+            if (sharedFor(file)) textures.remove(file);
+            return found->second;
+        }
+    }
     Texture* texture = textures.get(file);
     if (!texture) return nullptr;
     Shared* shared = sharedFor(file);

@@ -221,4 +221,9 @@ TEST_F(AssetTest, InterfaceSheetsAndIconsShareOneAtlasAndDrawAsTheirOwnPicturesI
     ASSERT_TRUE(Utils::setTexture2DByIconID(again.get(), kHead));
     EXPECT_EQ(again->spriteFrame()->texture(), atlas);
     EXPECT_EQ(again->spriteFrame()->rect(), place);
+    // A layout that names the picture loads it again by its name; the icon set over it keeps no copy beside the
+    // atlas's.
+    ASSERT_TRUE(TextureCache::instance().get(head));
+    ASSERT_TRUE(Utils::setTexture2DByIconID(again.get(), kHead));
+    EXPECT_FALSE(TextureCache::instance().find(head));
 }
