@@ -126,6 +126,11 @@ Ref<SpriteFrame> SpriteFrameCache::pictureFrame(std::string_view file) {
     return frame;
 }
 
+bool SpriteFrameCache::isShared(std::string_view file) const {
+    return std::any_of(shared_.begin(), shared_.end(),
+                       [file](const Shared& shared) { return file.starts_with(shared.folder); });
+}
+
 SpriteFrameCache::Shared* SpriteFrameCache::sharedFor(std::string_view plist) {
     for (Shared& shared : shared_) {
         if (plist.starts_with(shared.folder)) return &shared;

@@ -45,6 +45,8 @@ public:
     // texture leaves the texture cache) and kept there, as a sheet of that name with one frame, until removeSheet
     // takes it out; it keeps its own texture when the atlas is full. Null, with one log line, when it is missing.
     Ref<SpriteFrame> pictureFrame(std::string_view file);
+    // True when the picture lies in a shared folder.
+    bool isShared(std::string_view file) const;
 
     // Null, with one log line naming the frame, when no sheet holds it.
     SpriteFrame* get(std::string_view name) const;
