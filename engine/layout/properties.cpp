@@ -71,6 +71,15 @@ SpriteFrame* frameOf(const Picture& picture) {
         return frames.get(picture.frame);
     }
     if (SpriteFrame* frame = frames.find(picture.frame)) return frame;
+    // A picture of a shared folder draws from its place in the atlas, as the same picture set by code does, so that no
+    // second copy of it stays cached beside the atlas's.
+    if (frames.isShared(picture.frame)) {
+        Ref<SpriteFrame> shared = frames.pictureFrame(picture.frame);
+        if (!shared) return nullptr;
+        // A full atlas leaves the picture its own texture: kept under its name, as below.
+        if (!frames.find(picture.frame)) frames.add(picture.frame, shared.get());
+        return frames.find(picture.frame);
+    }
     Texture* texture = TextureCache::instance().get(picture.frame);
     if (!texture) return nullptr;
     // Kept by the frame cache under the file's name, as a sheet's frames are.

@@ -83,8 +83,8 @@ void SheetAtlas::reclaim() {
         if (shown) return false;
         for (const Rect& place : freed.places) {
             // The whole box it was given, which may be a spare one larger than the frame.
-            const auto box = std::find_if(used_.begin(), used_.end(),
-                                          [&](const Rect& used) { return used.origin == place.origin; });
+            const auto box =
+                std::find_if(used_.begin(), used_.end(), [&](const Rect& used) { return used.origin == place.origin; });
             if (box == used_.end()) continue;
             spare_.push_back(*box);
             used_.erase(box);
@@ -136,13 +136,44 @@ std::optional<Rect> SheetAtlas::allocate(int width, int height) {
     return box;
 }
 
+void SheetAtlas::follow() {
+    if (context_ == GlContext::current()) return;
+    framebuffer_ = 0;  // of a context that is gone
+    reset();
+    context_ = GlContext::current();
+}
+
+bool SheetAtlas::fit(const std::vector<Rect>& boxes) {
+    if (Renderer* renderer = Renderer::current()) renderer->flush();
+    int bottom = bottomInUse();
+    for (const Rect& box : boxes) bottom = std::max(bottom, static_cast<int>(std::lround(box.maxY())));
+    return page_ ? page_->resize(width_, std::max(page_->pixelHeight(), rowsFor(bottom)))
+                 : static_cast<bool>(page_ = Texture::blank(width_, rowsFor(bottom), name_));
+}
+
+std::optional<Rect> SheetAtlas::reserve(int width, int height) {
+    follow();
+    reclaim();
+    const int keptX = rowX_, keptY = rowY_, keptHeight = rowHeight_;
+    const std::vector<Rect> keptSpare = spare_;
+    const auto box = allocate(width + 2 * kBorder, height + 2 * kBorder);
+    if (!box || !fit({*box})) {
+        rowX_ = keptX, rowY_ = keptY, rowHeight_ = keptHeight;
+        spare_ = keptSpare;
+        return std::nullopt;
+    }
+    const Box to = boxOf(*box);
+    // A spare box may hold an old frame's pixels, and a new page holds whatever the card gives.
+    const std::vector<std::uint8_t> clear(static_cast<std::size_t>(to.width) * to.height * 4, 0);
+    page_->update(to.x, to.y, to.width, to.height, clear.data());
+    used_.push_back(*box);
+    return Rect(static_cast<float>(to.x + kBorder), static_cast<float>(to.y + kBorder), static_cast<float>(width),
+                static_cast<float>(height));
+}
+
 std::optional<std::vector<Rect>> SheetAtlas::place(Texture& source, std::span<const Rect> regions) {
     if (source.isUpsideDown()) return std::nullopt;
-    if (context_ != GlContext::current()) {
-        framebuffer_ = 0;  // of a context that is gone
-        reset();
-        context_ = GlContext::current();
-    }
+    follow();
     reclaim();
     // Boxes first, so that a sheet that does not fit leaves the page as it was.
     const int keptX = rowX_, keptY = rowY_, keptHeight = rowHeight_;
@@ -158,12 +189,7 @@ std::optional<std::vector<Rect>> SheetAtlas::place(Texture& source, std::span<co
         }
         boxes.push_back(*box);
     }
-    if (Renderer* renderer = Renderer::current()) renderer->flush();
-    int bottom = bottomInUse();
-    for (const Rect& box : boxes) bottom = std::max(bottom, static_cast<int>(std::lround(box.maxY())));
-    const bool grown = page_ ? page_->resize(width_, std::max(page_->pixelHeight(), rowsFor(bottom)))
-                             : static_cast<bool>(page_ = Texture::blank(width_, rowsFor(bottom), name_));
-    if (!grown) {
+    if (!fit(boxes)) {
         rowX_ = keptX, rowY_ = keptY, rowHeight_ = keptHeight;
         spare_ = keptSpare;
         return std::nullopt;

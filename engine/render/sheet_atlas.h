@@ -30,12 +30,17 @@ public:
     // Copies the regions of `source` (texture pixels from the top left) into the page. Their places, in the same
     // order, or nothing when the page has no room for all of them (then nothing is placed).
     std::optional<std::vector<Rect>> place(Texture& source, std::span<const Rect> regions);
+    // A blank place of `width` x `height` pixels, with the border that frames have, for a user that fills it itself
+    // (the glyphs of text, which then batch with the frames). Nothing when the page has no room. It comes back
+    // through release, as a frame's place does.
+    std::optional<Rect> reserve(int width, int height);
     // Gives the places back once `inUse` says no sprite shows them any more, which is asked again at each later
     // placing; a later region of no larger size takes such a place again. When all have come back, the page goes.
     void release(std::vector<Rect> places, std::vector<Ref<Object>> holders);
 
     // The page, or null before the first placing and after the last release. Its height follows the frames in use.
     Texture* page() const { return page_.get(); }
+    int width() const { return width_; }
     // Forgets the page and every place: for a new GL context, where the old page is no use.
     void reset();
 
@@ -47,6 +52,10 @@ private:
     // A box of `width` x `height` pixels with the border, from the spare places or a row; nothing when full.
     std::optional<Rect> allocate(int width, int height);
     void reclaim();
+    // Makes the page, or grows it, for `boxes` beside those in use. False, nothing changed, when the card refuses.
+    bool fit(const std::vector<Rect>& boxes);
+    // Starts again in a new GL context, where the old page is no use.
+    void follow();
     // The page's height for boxes that reach down to `bottom`.
     int rowsFor(int bottom) const;
     // The lowest edge of the boxes in use, 0 with none.

@@ -91,12 +91,24 @@ void SpriteFrameCache::shareWith(std::string prefix, std::string_view folder) {
     shared_.push_back(std::move(joined));
 }
 
+std::shared_ptr<SheetAtlas> SpriteFrameCache::atlasOf(std::string_view folder) const {
+    for (const Shared& shared : shared_) {
+        if (shared.folder == folder) return shared.atlas;
+    }
+    return nullptr;
+}
+
 Ref<SpriteFrame> SpriteFrameCache::pictureFrame(std::string_view file) {
     forgetOldContext();
-    if (sheets_.contains(file)) {
-        if (auto found = frames_.find(file); found != frames_.end()) return found->second;
-    }
     TextureCache& textures = TextureCache::instance();
+    if (sheets_.contains(file)) {
+        if (auto found = frames_.find(file); found != frames_.end()) {
+            // A copy that was loaded again by its name (a layout's picture that the frame then replaces) is not kept
+            // beside the atlas's.
+            if (sharedFor(file)) textures.remove(file);
+            return found->second;
+        }
+    }
     Texture* texture = textures.get(file);
     if (!texture) return nullptr;
     Shared* shared = sharedFor(file);
@@ -112,6 +124,11 @@ Ref<SpriteFrame> SpriteFrameCache::pictureFrame(std::string_view file) {
     frames_[std::string(file)] = frame;
     sheets_[std::string(file)] = {{std::string(file)}, page, std::move(*placed)};
     return frame;
+}
+
+bool SpriteFrameCache::isShared(std::string_view file) const {
+    return std::any_of(shared_.begin(), shared_.end(),
+                       [file](const Shared& shared) { return file.starts_with(shared.folder); });
 }
 
 SpriteFrameCache::Shared* SpriteFrameCache::sharedFor(std::string_view plist) {

@@ -38,11 +38,15 @@ public:
     // Sheets and pictures whose names start with `prefix` go into the atlas of the shared `folder` too, so that what is
     // drawn among that folder's frames joins their batches. Nothing when the folder is not shared.
     void shareWith(std::string prefix, std::string_view folder);
+    // The atlas of a shared folder, for others that draw among its frames (the glyphs); null when it is not shared.
+    std::shared_ptr<SheetAtlas> atlasOf(std::string_view folder) const;
 
     // A whole single picture as a frame. One of a shared folder is copied into its atlas at the first asking (its own
     // texture leaves the texture cache) and kept there, as a sheet of that name with one frame, until removeSheet
     // takes it out; it keeps its own texture when the atlas is full. Null, with one log line, when it is missing.
     Ref<SpriteFrame> pictureFrame(std::string_view file);
+    // True when the picture lies in a shared folder.
+    bool isShared(std::string_view file) const;
 
     // Null, with one log line naming the frame, when no sheet holds it.
     SpriteFrame* get(std::string_view name) const;

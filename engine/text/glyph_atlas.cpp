@@ -1,6 +1,8 @@
 #include "engine/text/glyph_atlas.h"
 
+#include "engine/render/gl.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sheet_atlas.h"
 
 namespace engine {
 namespace {
@@ -11,9 +13,31 @@ constexpr int kPadding = 1;
 
 }  // namespace
 
+Rect GlyphAtlas::Slot::uv() const {
+    if (!texture) return {};
+    const auto width = static_cast<float>(texture->pixelWidth()), height = static_cast<float>(texture->pixelHeight());
+    return Rect(rect.minX() / width, rect.minY() / height, rect.size.width / width, rect.size.height / height);
+}
+
 GlyphAtlas& GlyphAtlas::instance() {
     static auto& atlas = *new GlyphAtlas;
     return atlas;
+}
+
+void GlyphAtlas::shareWith(std::weak_ptr<SheetAtlas> atlas) {
+    forgetPages();
+    atlas_ = std::move(atlas);
+    ++generation_;
+}
+
+void GlyphAtlas::forgetPages() {
+    // The shared place goes back to its atlas, unless the context it was taken in is gone with the atlas's page.
+    const auto atlas = atlas_.lock();
+    for (const Page& page : pages_) {
+        if (page.shared && atlas && atlasContext_ == GlContext::current() && atlas->page() == page.texture.get())
+            atlas->release({page.area}, {});
+    }
+    pages_.clear();
 }
 
 std::uint64_t GlyphAtlas::generation() {
@@ -21,7 +45,7 @@ std::uint64_t GlyphAtlas::generation() {
     const std::uint64_t serial = renderer ? renderer->serial() : 0;
     if (serial != renderer_) {
         renderer_ = serial;
-        pages_.clear();
+        forgetPages();
         ++generation_;
     }
     return generation_;
@@ -29,13 +53,26 @@ std::uint64_t GlyphAtlas::generation() {
 
 std::size_t GlyphAtlas::bytes() const {
     std::size_t total = 0;
-    for (const Page& page : pages_) total += page.texture ? page.texture->bytes() : 0;
+    for (const Page& page : pages_) total += page.texture && !page.shared ? page.texture->bytes() : 0;
     return total;
 }
 
 void GlyphAtlas::newPage() {
     Page page;
+    if (const auto atlas = pages_.empty() ? atlas_.lock() : nullptr) {
+        // As many pixels as a page of their own, across the atlas's width.
+        const int width = atlas->width() - 2;
+        if (const auto area = atlas->reserve(width, kPageSize * kPageSize / width)) {
+            page.texture = atlas->page();
+            page.area = *area;
+            page.shared = true;
+            atlasContext_ = GlContext::current();
+            pages_.push_back(std::move(page));
+            return;
+        }
+    }
     page.texture = Texture::blank(kPageSize, kPageSize, "glyphs");
+    page.area = Rect(0, 0, kPageSize, kPageSize);
     if (page.texture) {
         const std::vector<std::uint8_t> clear(static_cast<std::size_t>(kPageSize) * kPageSize * 4, 0);
         page.texture->update(0, 0, kPageSize, kPageSize, clear.data());
@@ -49,17 +86,20 @@ GlyphAtlas::Slot GlyphAtlas::add(int width, int height, const std::uint8_t* cove
     if (w > kPageSize || h > kPageSize) return {};
     if (pages_.empty()) newPage();
     Page* page = &pages_.back();
-    if (page->shelfX + w > kPageSize) {
+    const auto areaWidth = static_cast<int>(page->area.size.width),
+               areaHeight = static_cast<int>(page->area.size.height);
+    if (page->shelfX + w > areaWidth) {
         page->shelfY += page->shelfHeight;
         page->shelfX = 0;
         page->shelfHeight = 0;
     }
-    if (page->shelfY + h > kPageSize) {
+    if (page->shelfY + h > areaHeight) {
         newPage();
         page = &pages_.back();
     }
     if (!page->texture) return {};
-    const int x = page->shelfX, y = page->shelfY;
+    const int x = static_cast<int>(page->area.minX()) + page->shelfX;
+    const int y = static_cast<int>(page->area.minY()) + page->shelfY;
     page->shelfX += w;
     page->shelfHeight = std::max(page->shelfHeight, h);
 
@@ -72,8 +112,8 @@ GlyphAtlas::Slot GlyphAtlas::add(int width, int height, const std::uint8_t* cove
         }
     }
     page->texture->update(x, y, w, h, scratch_.data());
-    const float size = kPageSize;
-    return {page->texture, Rect((x + kPadding) / size, (y + kPadding) / size, width / size, height / size)};
+    return {page->texture, Rect(static_cast<float>(x + kPadding), static_cast<float>(y + kPadding),
+                                static_cast<float>(width), static_cast<float>(height))};
 }
 
 }  // namespace engine

@@ -182,7 +182,7 @@ void Label::drawGlyphs(Renderer& renderer, const Transform& transform, std::uint
         if (!glyph->slot.texture) continue;
         const Vec2 low = pens_[i] + shift + Vec2(glyph->left, glyph->top - glyph->height);
         const Vec2 high = low + Vec2(glyph->width, glyph->height);
-        const Rect& uv = glyph->slot.uv;
+        const Rect uv = glyph->slot.uv();
         renderer.drawQuad({glyph->slot.texture, program_, blend_},
                           {{{transform.apply(low), uv.minX(), uv.maxY(), color},
                             {transform.apply(Vec2(high.x, low.y)), uv.maxX(), uv.maxY(), color},

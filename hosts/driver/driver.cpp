@@ -60,6 +60,10 @@ constexpr std::chrono::microseconds kSettlePoll(100);
 constexpr int kHighestEventId = 4096;
 // A frame's own work may take this long, outside scene changes, for the game to keep its 60 frames a second.
 constexpr float kFrameBudgetMs = 16;
+// Draws that the moment of a fight adds or takes whatever the field holds: the skills' animations in the air, each
+// of its own picture. `stats flat` lets draw calls grow by these, so that a field whose figures draw in a batch or two
+// is not held to a share of a handful.
+constexpr int kMomentDraws = 8;
 // Frame times are a property of the optimised build: unoptimised and sanitized builds report them and hold
 // nothing to them.
 #ifdef NDEBUG
@@ -505,7 +509,7 @@ std::optional<std::string> Driver::stats(const ScriptLine& line) {
         std::string drift;
         if (std::abs(now.liveNodes - mark_->liveNodes) * 100 > mark_->liveNodes * *percent)
             drift += failure(" live nodes {} -> {};", mark_->liveNodes, now.liveNodes);
-        if (over(mark_->drawCalls, director.drawCalls))
+        if (over(mark_->drawCalls, director.drawCalls) && director.drawCalls - mark_->drawCalls > kMomentDraws)
             drift += failure(" draw calls {} -> {};", mark_->drawCalls, director.drawCalls);
         if (!drift.empty()) return fmt::format("since `stats mark`, by over {} %:{}", *percent, drift);
     } else if (line.rest == "hold" || line.rest == "hold memory" || line.rest == "hold nodes") {

@@ -7,6 +7,8 @@
 #include "engine/render/gl.h"
 #include "engine/render/sheet_atlas.h"
 #include "engine/scene/sprite.h"
+#include "engine/text/glyph_atlas.h"
+#include "engine/text/label.h"
 #include "tests/engine/gl_fixture.h"
 #include "tests/support/folders.h"
 
@@ -362,4 +364,51 @@ TEST_F(SheetAtlasTest, AGridPageDrawsItsPicturesInOneCallAndSamplesTheTrueNeighb
     EXPECT_EQ(pixelAt(drawn, 400, 150), 0x0000ffffu);
     const std::uint32_t seam = pixelAt(drawn, 266, 150);
     EXPECT_GT(seam & 0x0000ff00u, 0u) << std::hex << seam << ": the last red column takes some blue";
+}
+
+TEST_F(SheetAtlasTest, GlyphsInAPlaceOfASheetAtlasDrawInItsBatchesAsOnAPageOfTheirOwnAndGiveThePlaceBack) {
+    folder.write("wide/a.plist", sheetOf("widea", "a.png"));
+    ASSERT_TRUE(savePng(squares(kRed, kGreen, kBlue, kYellow), folder.path() / "wide" / "a.png"));
+    SpriteFrameCache& frames = SpriteFrameCache::instance();
+    frames.shareFolder("wide/", Size(1024, 2048));
+    ASSERT_TRUE(frames.addSheet("wide/a.plist"));
+    const std::shared_ptr<SheetAtlas> atlas = frames.atlasOf("wide/");
+    ASSERT_TRUE(atlas && atlas->page());
+    EXPECT_FALSE(frames.atlasOf("nowhere/"));
+    const int sheetRows = atlas->page()->pixelHeight();
+    GlyphAtlas& glyphs = GlyphAtlas::instance();
+    glyphs.shareWith(atlas);
+
+    // Text, a frame over it and text over that take turns between the glyphs and the frame.
+    const auto drawn = [&] {
+        Node root;
+        for (auto [text, x] : {std::pair("Hg", 100.f), std::pair("Wq", 150.f)}) {
+            Label* label = Label::create(text, "Arial", 40);
+            label->setAnchorPoint(Vec2());
+            label->setPosition(x, 100);
+            root.addChild(label);
+            if (root.children().size() > 1) continue;
+            Sprite* sprite = Sprite::createWithFrameName("widea_corner.png");
+            sprite->setAnchorPoint(Vec2());
+            sprite->setScale(5);
+            sprite->setPosition(120, 100);
+            root.addChild(sprite);
+        }
+        beginFrame();
+        root.visitAsRoot(*renderer);
+        return endFrame();
+    };
+    const Image shared = drawn();
+    EXPECT_EQ(renderer->stats().drawCalls, 1);
+    EXPECT_GT(atlas->page()->pixelHeight(), sheetRows) << "the glyphs' place grows the page";
+    EXPECT_EQ(glyphs.bytes(), 0u) << "the page counts with the atlas, once";
+
+    // Back on a page of their own, the glyphs draw the same pixels in calls of their own, and their place leaves
+    // the atlas's page.
+    glyphs.shareWith({});
+    const Image apart = drawn();
+    EXPECT_EQ(renderer->stats().drawCalls, 3);
+    EXPECT_EQ(atlas->page()->pixelHeight(), sheetRows);
+    EXPECT_GT(glyphs.bytes(), 0u);
+    EXPECT_TRUE(shared.pixels == apart.pixels) << "sharing changes no pixel";
 }

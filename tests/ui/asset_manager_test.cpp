@@ -5,7 +5,9 @@
 
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture_cache.h"
+#include "engine/scene/sprite.h"
 #include "game/core/text/icons.h"
+#include "game/core/text/names.h"
 #include "game/ui/media/custom_asset_manager.h"
 #include "tests/support/log_capture.h"
 #include "tests/ui/pack_fixture.h"
@@ -154,4 +156,74 @@ TEST_F(AssetTest, APackagedFileIsCopiedOnceAndAFailedCopyLeavesNothing) {
     }
     EXPECT_FALSE(std::filesystem::exists(work.path() / "high/missing.db")) << "no empty file stands in for it";
     std::filesystem::current_path(before);
+}
+
+// Shared as the game shares them, the interface's sheets and the icons by id draw from one atlas: a HUD's panel, its
+// icon and the mark over it go in one call, each as its own picture showed it, and an icon that the screens let go
+// gives its place back for the next.
+TEST_F(AssetTest, InterfaceSheetsAndIconsShareOneAtlasAndDrawAsTheirOwnPicturesInOneCall) {
+    CustomAssetManager::shareFolders();
+    const std::string folder = "20130603/ResourcesNew/";
+    assets.loadAsset(folder + "UI_Main_e_1.plist", CUSTOM_ASSET_UI);
+    assets.loadAsset(folder + "UI_Main_f_1.plist", CUSTOM_ASSET_UI);
+    Texture* atlas = TextureCache::instance().find(std::string(CustomAssetManager::kInterfaceSheets) + "atlas");
+    ASSERT_TRUE(atlas);
+    for (const char* sheet : {"UI_Main_e_1", "UI_Main_f_1"}) {
+        EXPECT_EQ(SpriteFrameCache::instance().sheetTexture(folder + sheet + ".plist"), atlas) << sheet;
+        EXPECT_FALSE(TextureCache::instance().find(folder + sheet + ".png")) << sheet << "'s own picture is let go";
+    }
+    constexpr int kHead = 100001;  // 128 x 128 pixels
+    const std::string head = Utils::iconPath(kHead);
+
+    // The back of a portrait, the head over it and the mark over both, at whole pixels.
+    const auto drawn = [&](SpriteFrame* back, SpriteFrame* icon, SpriteFrame* mark) {
+        Node root;
+        for (auto [frame, x] : {std::pair(back, 300.f), std::pair(icon, 320.f), std::pair(mark, 400.f)}) {
+            Sprite* sprite = Sprite::createWithFrame(frame);
+            sprite->setAnchorPoint(Vec2());
+            sprite->setPosition(x, 200);
+            root.addChild(sprite);
+        }
+        beginFrame();
+        root.visitAsRoot(*renderer);
+        return endFrame();
+    };
+    Ref<Sprite> icon(Sprite::create());
+    ASSERT_TRUE(Utils::setTexture2DByIconID(icon.get(), kHead));
+    EXPECT_EQ(icon->spriteFrame()->texture(), atlas);
+    SpriteFrame* back = SpriteFrameCache::instance().find("UI_pd1.png");
+    SpriteFrame* mark = SpriteFrameCache::instance().find("UI_Mark_New.png");
+    ASSERT_TRUE(back && mark);
+    const Image shared = drawn(back, icon->spriteFrame(), mark);
+    EXPECT_EQ(renderer->stats().drawCalls, 1);
+
+    // The same from the pictures' own textures, at the frames' places in their sheets.
+    Ref<Texture> ownBack(TextureCache::instance().get(folder + "UI_Main_e_1.png"));
+    Ref<Texture> ownMark(TextureCache::instance().get(folder + "UI_Main_f_1.png"));
+    Ref<Texture> ownHead(TextureCache::instance().get(head));
+    ASSERT_TRUE(ownBack && ownMark && ownHead);
+    const Ref<SpriteFrame> apartBack =
+        makeRef<SpriteFrame>(ownBack.get(), Rect(0, 0, 98, 98), false, back->offset(), back->originalSize());
+    const Ref<SpriteFrame> apartMark =
+        makeRef<SpriteFrame>(ownMark.get(), Rect(585, 1132, 28, 28), false, mark->offset(), mark->originalSize());
+    const Image apart = drawn(apartBack.get(), SpriteFrame::of(ownHead.get()).get(), apartMark.get());
+    EXPECT_EQ(renderer->stats().drawCalls, 3);
+    EXPECT_TRUE(shared.pixels == apart.pixels) << "the atlas changes no pixel";
+    TextureCache::instance().remove(head);
+
+    // Let go by the screens, the head leaves the atlas once no sprite shows it, and comes back to the same place.
+    const Rect place = icon->spriteFrame()->rect();
+    Utils::clearUIIcon();
+    EXPECT_FALSE(SpriteFrameCache::instance().hasSheet(head));
+    icon = nullptr;
+    drainPool();
+    Ref<Sprite> again(Sprite::create());
+    ASSERT_TRUE(Utils::setTexture2DByIconID(again.get(), kHead));
+    EXPECT_EQ(again->spriteFrame()->texture(), atlas);
+    EXPECT_EQ(again->spriteFrame()->rect(), place);
+    // A layout that names the picture loads it again by its name; the icon set over it keeps no copy beside the
+    // atlas's.
+    ASSERT_TRUE(TextureCache::instance().get(head));
+    ASSERT_TRUE(Utils::setTexture2DByIconID(again.get(), kHead));
+    EXPECT_FALSE(TextureCache::instance().find(head));
 }

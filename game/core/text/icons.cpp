@@ -2,6 +2,7 @@
 
 #include "engine/actions/actions.h"
 #include "engine/render/sprite_frame.h"
+#include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/nine_slice_sprite.h"
 #include "engine/scene/particle_system.h"
@@ -23,6 +24,20 @@ void forParticles(engine::Node* node, F f) {
     }
 }
 
+// An icon of a positive id is a frame of the interface atlas, so that the icons of a screen batch with the sheets
+// around them; the clear picture stands in for none and for one the files lack.
+engine::Ref<engine::SpriteFrame> frameByIconID(int iconId) {
+    if (iconId == -1) return nullptr;
+    if (iconId != 0) {
+        const std::string path = iconPath(iconId);
+        if (iconId > 0) m_pVectUIIcon[path] = iconId;
+        if (engine::Ref<engine::SpriteFrame> frame = engine::SpriteFrameCache::instance().pictureFrame(path))
+            return frame;
+    }
+    engine::Texture* clear = engine::TextureCache::instance().get(kTransparentPicture);
+    return clear ? engine::SpriteFrame::of(clear) : nullptr;
+}
+
 }  // namespace
 
 engine::Texture* getTexture2DByIconID(int iconId) {
@@ -38,23 +53,23 @@ engine::Texture* getTexture2DByIconID(int iconId) {
 }
 
 bool setTexture2DByIconID(engine::Sprite* sprite, int iconId) {
-    engine::Texture* texture = sprite ? getTexture2DByIconID(iconId) : nullptr;
-    if (!texture) return false;
-    sprite->setSpriteFrame(engine::SpriteFrame::of(texture));
+    engine::Ref<engine::SpriteFrame> frame = sprite ? frameByIconID(iconId) : nullptr;
+    if (!frame) return false;
+    sprite->setSpriteFrame(frame);
     return true;
 }
 
 bool setTexture2DByIconID(engine::NineSliceSprite* sprite, int iconId) {
-    engine::Texture* texture = sprite ? getTexture2DByIconID(iconId) : nullptr;
-    if (!texture) return false;
-    sprite->setSpriteFrame(engine::SpriteFrame::of(texture));
+    engine::Ref<engine::SpriteFrame> frame = sprite ? frameByIconID(iconId) : nullptr;
+    if (!frame) return false;
+    sprite->setSpriteFrame(frame);
     return true;
 }
 
 engine::NineSliceSprite* getScale9SpriteByIconID(int iconId) {
-    engine::Texture* texture = getTexture2DByIconID(iconId);
-    if (!texture) return engine::NineSliceSprite::create(kTransparentPicture);
-    return engine::NineSliceSprite::createWithFrame(engine::SpriteFrame::of(texture));
+    engine::Ref<engine::SpriteFrame> frame = frameByIconID(iconId);
+    if (!frame) return engine::NineSliceSprite::create(kTransparentPicture);
+    return engine::NineSliceSprite::createWithFrame(frame);
 }
 
 void clearTexture2DByIconID(int iconId) {
@@ -63,10 +78,12 @@ void clearTexture2DByIconID(int iconId) {
 
 void clearTexture2DByIconID(const std::string& path) {
     engine::TextureCache::instance().remove(path);
+    // Its place in the atlas comes back once no sprite shows it.
+    engine::SpriteFrameCache::instance().removeSheet(path);
 }
 
 void clearUIIcon() {
-    for (const auto& [path, id] : m_pVectUIIcon) engine::TextureCache::instance().remove(path);
+    for (const auto& [path, id] : m_pVectUIIcon) clearTexture2DByIconID(path);
     m_pVectUIIcon.clear();
 }
 

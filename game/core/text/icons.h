@@ -20,13 +20,14 @@ extern std::map<std::string, int> m_pVectUIIcon;
 
 // Null for -1; the transparent picture when the icon's own is missing.
 engine::Texture* getTexture2DByIconID(int iconId);
-// The sprite shows the whole icon; false without sprite or texture.
+// The sprite shows the whole icon, as a frame of the atlas that the icons' folder shares when it is shared; false
+// without sprite or texture.
 bool setTexture2DByIconID(engine::Sprite* sprite, int iconId);
 bool setTexture2DByIconID(engine::NineSliceSprite* sprite, int iconId);
 engine::NineSliceSprite* getScale9SpriteByIconID(int iconId);
 void clearTexture2DByIconID(int iconId);
 void clearTexture2DByIconID(const std::string& path);
-// Every recorded icon leaves the texture cache; the screens call it when one is hidden.
+// Every recorded icon leaves the texture cache and its atlas; the screens call it when one is hidden.
 void clearUIIcon();
 
 void setTTFQualityColour(engine::Label* label, int quality);

@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture_cache.h"
+#include "engine/text/glyph_atlas.h"
 #include "game/core/storage/files.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
@@ -52,6 +53,9 @@ void CustomAssetManager::shareFolders() {
     engine::SpriteFrameCache& frames = engine::SpriteFrameCache::instance();
     frames.shareFolder(kCharacterFolder, kCharacterAtlasPixels);
     frames.shareWith(kRingPictures, kCharacterFolder);
+    frames.shareFolder(kInterfaceSheets, kInterfaceAtlasPixels);
+    frames.shareWith(kIconFolder, kInterfaceSheets);
+    engine::GlyphAtlas::instance().shareWith(frames.atlasOf(kInterfaceSheets));
 }
 
 bool CustomAssetManager::isSheet(std::string_view name) {

@@ -49,10 +49,18 @@ public:
     // about 65 sheets in all.
     static constexpr const char* kCharacterFolder = "images/ai/";
     static constexpr engine::Size kCharacterAtlasPixels{2048, 3072};
-    // The rings under the figures' feet, on their side and the other. They go into the characters' atlas and stay there.
+    // The rings under the figures' feet, on their side and the other. They go into the characters' atlas and stay
+    // there.
     static constexpr const char* kRingPictures = "images/ai_walking";
     static constexpr const char* kOwnRing = "images/ai_walking.png";
     static constexpr const char* kOtherRing = "images/ai_walking1.png";
+    // The main interface's sheets, whose frames share one atlas of this many pixels with the item and hero icons and
+    // the first page of glyphs, so that a HUD's pictures, icons and text, which take turns down its panels, draw in
+    // a few batches instead of one for each change of picture. Only the frames are copied, so the atlas (some 2048 x
+    // 3072 with the HUDs' sheets and the glyphs in) is smaller than the sheets' own pictures were.
+    static constexpr const char* kInterfaceSheets = "20130603/ResourcesNew/UI_Main";
+    static constexpr engine::Size kInterfaceAtlasPixels{2048, 4096};
+    static constexpr const char* kIconFolder = "images/icon1/";
     // Tells the sprite frame cache of the shared folders above; once, before anything is loaded.
     static void shareFolders();
     // True when the name ends in ".plist".
