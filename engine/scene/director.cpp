@@ -60,9 +60,13 @@ void Director::step(float seconds) {
     ++frames_;
     lastStep_ = seconds;
     clock_ += seconds;
-    stats_.textureBytes = TextureCache::instance().bytes() + GlyphAtlas::instance().bytes();
     const float took = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - began).count();
     stats_.worstFrameMs = std::max(stats_.worstFrameMs, took);
+}
+
+const Director::Stats& Director::stats() const {
+    stats_.textureBytes = TextureCache::instance().bytes() + GlyphAtlas::instance().bytes();
+    return stats_;
 }
 
 void Director::draw(bool present) {

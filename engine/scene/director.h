@@ -19,7 +19,7 @@ public:
     struct Stats {
         int drawCalls = 0;
         int nodes = 0;                 // visited in the last drawing
-        std::size_t textureBytes = 0;  // of the cached textures and the glyph atlas, after the last step
+        std::size_t textureBytes = 0;  // of the cached textures and the glyph atlas, when the stats are asked for
         float worstFrameMs = 0;        // the longest step so far, of real time
     };
 
@@ -69,7 +69,8 @@ public:
 
     // The logical screen, in points.
     Size visibleSize() const;
-    const Stats& stats() const { return stats_; }
+    // The texture bytes are summed here, not in every step: a walk of the whole cache that only a reader needs.
+    const Stats& stats() const;
     std::uint64_t frames() const { return frames_; }
     // The seconds of the last step, before the time scale; 0 before the first.
     float lastStepSeconds() const { return lastStep_; }
@@ -90,7 +91,7 @@ private:
     bool paused_ = false;
     bool drawing_ = true;
     bool givingBack_ = false;
-    Stats stats_;
+    mutable Stats stats_;
     std::uint64_t frames_ = 0;
     float lastStep_ = 0;
     double clock_ = 0;

@@ -5,6 +5,7 @@
 #include <utf8.h>
 
 #include "engine/render/renderer.h"
+#include "engine/text/glyph_atlas.h"
 
 namespace engine {
 
@@ -92,6 +93,7 @@ void Label::enableShadow(Color color, Vec2 offset) {
 }
 
 void Label::layout() {
+    for (GlyphRun& run : runs_) run.outline = -1;
     // First the lines, each a run of characters with its width; then their place in the box.
     struct Line {
         std::size_t first, end;
@@ -175,11 +177,22 @@ void Label::layout() {
     setContentSize(box);
 }
 
+const std::vector<const Font::Glyph*>& Label::glyphsFor(float outline) {
+    GlyphRun& run = runs_[outline > 0 ? 1 : 0];
+    const std::uint64_t generation = GlyphAtlas::instance().generation();
+    if (run.outline == outline && run.generation == generation) return run.glyphs;
+    run.glyphs.clear();
+    for (char32_t code : codes_) run.glyphs.push_back(code == U'\n' ? nullptr : font_->glyph(code, outline));
+    run.outline = outline;
+    run.generation = generation;
+    return run.glyphs;
+}
+
 void Label::drawGlyphs(Renderer& renderer, const Transform& transform, std::uint32_t color, Vec2 shift, float outline) {
+    const std::vector<const Font::Glyph*>& glyphs = glyphsFor(outline);
     for (std::size_t i = 0; i < codes_.size(); ++i) {
-        if (codes_[i] == U'\n') continue;
-        const Font::Glyph* glyph = font_->glyph(codes_[i], outline);
-        if (!glyph->slot.texture) continue;
+        const Font::Glyph* glyph = glyphs[i];
+        if (!glyph || !glyph->slot.texture) continue;
         const Vec2 low = pens_[i] + shift + Vec2(glyph->left, glyph->top - glyph->height);
         const Vec2 high = low + Vec2(glyph->width, glyph->height);
         const Rect uv = glyph->slot.uv();

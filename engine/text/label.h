@@ -1,6 +1,8 @@
 // Text drawn from FreeType glyphs: UTF-8, wrapped at whole characters, aligned, spaced, outlined and shadowed.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,6 +75,15 @@ private:
     void decode(std::string_view text);
     void layout();
     void drawGlyphs(Renderer& renderer, const Transform& transform, std::uint32_t color, Vec2 shift, float outline);
+    // The glyph of each character at an outline width, looked up again only after a layout, another width or new
+    // glyph pages: a label is drawn every frame, and each lookup hashes a character.
+    const std::vector<const Font::Glyph*>& glyphsFor(float outline);
+
+    struct GlyphRun {
+        float outline = -1;  // none yet
+        std::uint64_t generation = 0;
+        std::vector<const Font::Glyph*> glyphs;
+    };
 
     Ref<Font> font_;
     Ref<Program> program_;
@@ -92,6 +103,7 @@ private:
     bool shadow_ = false;
     Color shadowColor_ = kBlack;
     Vec2 shadowOffset_;
+    std::array<GlyphRun, 2> runs_;  // plain, and outlined for the outline and the shadow
 };
 
 }  // namespace engine

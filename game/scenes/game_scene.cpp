@@ -115,8 +115,12 @@ engine::Scene* GameScene::scene(int sceneId, engine::Vec2 cell) {
     engine::Ref<GameScene> layer = engine::makeRef<GameScene>();
     if (!layer || !layer->init(sceneId, cell)) return scene;
     scene->addChild(layer.get(), 0, kTag);
-    if (DataManager::getInstance()->getSceneType() != SCENE_TOWN)
+    if (DataManager::getInstance()->getSceneType() != SCENE_TOWN) {
         world::CBoneAnimatManager::getInstance().preLoading(layer->skillEffectCounts_);
+        // So are the sounds of the casts, which would otherwise be decoded in the frame of each one's first cast.
+        for (int sound : world::FightManager::getInstance().soundsOfCasts())
+            CustomAudio::getInstance()->preloadMusicEffect(sound);
+    }
     layer->skillEffectCounts_.clear();
     world::GameMap::getInstance()->reviseMapPostion(cell);
     world::GameMap::getInstance()->initPointMonsters(sceneId);

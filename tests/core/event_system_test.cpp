@@ -70,6 +70,11 @@ TEST_F(EventBus, ResultsDecideCountingAndRemoval) {
         EXPECT_EQ(EventInterface::ExecuteCallbackEvent(CE_LOGIN_SUCCEEDED), c.counted) << c.answer;
         EventInterface::ExecuteCallbackEvent(CE_LOGIN_SUCCEEDED);
         EXPECT_EQ(static_cast<int>(calls.size()), c.callsAfterTwoRaises) << c.answer;
+        // A handler that asked to go is freed by the next tick; one that stays is kept.
+        EventInterface::Tick(0);
+        EXPECT_EQ(EventSystem::GetMe()->kind(EVENT_TYPE_CALLBACK)->registrationCount(),
+                  c.callsAfterTwoRaises == 1 ? 0u : 1u)
+            << c.answer;
         EventInterface::DelCallbackEventByObject(&listener);
     }
 }

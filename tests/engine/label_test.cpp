@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -194,4 +195,34 @@ TEST_F(GlTest, LabelsShareTheGlyphAtlasInOneDrawCallWithOutlinesAndShadows) {
     beginFrame();
     custom->visitAsRoot(*renderer);
     EXPECT_EQ(pixelAt(endFrame(), 900, 100), 0xffff00ffu);
+}
+
+// A label drawn every frame keeps drawing what it holds now: after each change it draws as a label made that way.
+TEST_F(GlTest, ALabelDrawnBeforeAChangeDrawsAsOneMadeAfterIt) {
+    struct Case {
+        const char* what;
+        std::function<void(Label&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"another text of the same length", [](Label& l) { l.setString("WWWW"); }},
+        {"an outline", [](Label& l) { l.enableOutline(Color(0, 255, 0), 3); }},
+        {"a shadow", [](Label& l) { l.enableShadow(Color(0, 0, 255), Vec2(4, -4)); }},
+        {"another size", [](Label& l) { l.setFontSize(30); }},
+    };
+    const auto drawn = [&](Label& label) {
+        beginFrame();
+        label.visitAsRoot(*renderer);
+        return endFrame().pixels;
+    };
+    for (const Case& c : cases) {
+        Label* shown = Label::create("IIII", "Arial", 40);
+        Label* fresh = Label::create("IIII", "Arial", 40);
+        for (Label* label : {shown, fresh}) label->setPosition(300, 300);
+        const auto before = drawn(*shown);
+        c.change(*shown);
+        c.change(*fresh);
+        const auto after = drawn(*shown);
+        EXPECT_NE(after, before) << c.what;
+        EXPECT_EQ(after, drawn(*fresh)) << c.what;
+    }
 }

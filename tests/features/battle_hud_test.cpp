@@ -1010,7 +1010,19 @@ TEST_F(BattleHudTest, TheEnemyPanelShowsTheTargetsOwnFace) {
     target(monsters->getID(), world::kMonsterTeam);
     EXPECT_TRUE(hud()->UIMainWarEnemyLayerBuffIcon[0]->isVisible());
     EXPECT_FALSE(hud()->UIMainWarEnemyLayerBuffIcon[1]->isVisible());
+    // Its picture is the status's own, and another status on the same place shows its own picture.
+    const auto statusPicture = [&] {
+        const engine::Texture* picture = hud()->UIMainWarEnemyLayerBuffIcon[0]->texture();
+        return picture ? picture->name() : std::string("-");
+    };
+    const int bleed = head->getBuffIcon(0);
+    EXPECT_NE(statusPicture().find(std::to_string(bleed)), std::string::npos) << statusPicture();
     head->removeEffectExcess(1);
+    head->addEffectExcess(5, 0, 300003);
+    target(monsters->getID(), world::kMonsterTeam);
+    ASSERT_NE(head->getBuffIcon(0), bleed);
+    EXPECT_NE(statusPicture().find(std::to_string(head->getBuffIcon(0))), std::string::npos) << statusPicture();
+    head->removeEffectExcess(5);
     target(monsters->getID(), world::kMonsterTeam);
     EXPECT_FALSE(hud()->UIMainWarEnemyLayerBuffIcon[0]->isVisible());
 

@@ -73,3 +73,16 @@ TEST_F(AudioTest, ThrottledEffectsPlayOnceASecondFromTheStart) {
     audio().playMusicEffect(1005);
     EXPECT_EQ(out->effects.size(), 4u);
 }
+
+TEST_F(AudioTest, PreloadingDecodesAheadWithoutSpendingTheThrottle) {
+    audio().preloadMusicEffect(1001);
+    audio().preloadMusicEffect(0);
+    audio().preloadMusicEffect(-3);
+    EXPECT_EQ(out->preloadedEffects, std::vector<std::string>{"radio/sound/s1001.ogg"});
+    EXPECT_TRUE(out->effects.empty());
+    audio().playMusicEffect(1001);
+    EXPECT_EQ(out->effects, std::vector<std::string>{"radio/sound/s1001.ogg"});
+    audio().setIsPlayEffect(false);
+    audio().preloadMusicEffect(1005);
+    EXPECT_EQ(out->preloadedEffects.size(), 1u) << "with effects off nothing is decoded";
+}

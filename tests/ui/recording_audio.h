@@ -33,6 +33,7 @@ public:
     void resumeMusic() override { musicPaused = false; }
     bool isMusicPlaying() override { return playing; }
     void setMusicVolume(float value) override { volume = value; }
+    void preloadEffect(std::string_view path) override { preloadedEffects.emplace_back(path); }
     void playEffect(std::string_view path) override {
         effects.emplace_back(path);
         if (onEffect) onEffect();
@@ -43,7 +44,7 @@ public:
 
     std::function<void()> onEffect;  // called as each effect plays
     std::set<std::string> missing;
-    std::vector<std::string> preloaded, music, effects;
+    std::vector<std::string> preloaded, preloadedEffects, music, effects;
     bool playing = false, looped = false, musicPaused = false, effectsPaused = false;
     float volume = 1;
 };

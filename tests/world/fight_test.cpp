@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "game/core/events/event_ids.h"
@@ -290,6 +291,38 @@ TEST(Fight, BlockedStrikesAndHelpingCastsHaveTheirOwnSounds) {
         EXPECT_EQ(std::count(sounds.begin(), sounds.end(), FightManager::kBlockedSound), c.blocked) << c.name;
         EXPECT_EQ(std::count(sounds.begin(), sounds.end(), FightManager::kHelpSound), c.helps) << c.name;
     }
+}
+
+// The sounds decoded with a battle's scene are every sound its casts then make, each listed once; a skill that no
+// member holds adds none.
+TEST(Fight, TheSoundsOfCastsHoldEverySoundTheFightMakes) {
+    FightManager fight;
+    setUpSkirmish(fight, {1, 5}, 3);
+    SkillDef loud = *fight.skill(2002);
+    loud.soundId = 1077;
+    fight.addSkill(loud);
+    SkillDef unheld = loud;
+    unheld.id = 2999;
+    unheld.soundId = 1099;
+    fight.addSkill(unheld);
+    const std::vector<int> decoded = fight.soundsOfCasts();
+    EXPECT_TRUE(std::is_sorted(decoded.begin(), decoded.end()));
+    EXPECT_EQ(std::adjacent_find(decoded.begin(), decoded.end()), decoded.end());
+    const auto listed = [&](int sound) { return std::binary_search(decoded.begin(), decoded.end(), sound); };
+    EXPECT_TRUE(listed(1077));
+    EXPECT_FALSE(listed(1099));
+    fight.setKeepLandedHits(true);
+    std::set<int> heard;
+    for (int frame = 0; frame < 30 * 40 && !fight.fightOver(); ++frame) {
+        fight.updateAI(1.0f / 30);
+        heard.insert(fight.castSounds().begin(), fight.castSounds().end());
+        fight.castSounds().clear();
+        fight.landedHits().clear();
+        fight.castsToShow().clear();
+    }
+    EXPECT_TRUE(heard.contains(1077)) << "the skill with its own sound was cast";
+    EXPECT_GE(heard.size(), 3u);
+    for (int sound : heard) EXPECT_TRUE(listed(sound)) << sound;
 }
 
 struct DropsAsked : engine::Object {

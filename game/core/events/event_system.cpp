@@ -37,7 +37,10 @@ int CallbackEvent::ExecuteEvent(int id, EVENTPARAM* param) {
             info.param = param;
             const int result = (record.target->*record.handler)(info);
             if (result == EVENT_EXE_DONE_REMOVE || result == EVENT_EXE_DONE) ++count;
-            if (result == EVENT_EXE_DONE_REMOVE || result == EVENT_EXE_SKIP_REMOVE) record.valid = false;
+            if (result == EVENT_EXE_DONE_REMOVE || result == EVENT_EXE_SKIP_REMOVE) {
+                record.valid = false;
+                ++removed_;
+            }
         }
         if (record.skipDepth >= depth_) --record.skipDepth;
     }
@@ -68,6 +71,7 @@ int CallbackEvent::removeWhere(Test test) {
             ++count;
         }
     }
+    removed_ += count;
     return count;
 }
 
@@ -105,8 +109,9 @@ const CallbackEvent::CUSTOMEVENT* CallbackEvent::GetEventByParam(int id, const e
 
 void CallbackEvent::DelAllInvalidEvent() {
     // Freeing inside a dispatch would pull records from under the running walk; the next tick frees them.
-    if (depth_ > 0) return;
+    if (depth_ > 0 || removed_ == 0) return;
     events_.remove_if([](const CUSTOMEVENT& record) { return !record.valid; });
+    removed_ = 0;
 }
 
 void GameEvent::Tick(unsigned value) {

@@ -79,6 +79,8 @@ private:
 
     std::list<CUSTOMEVENT> events_;
     int depth_ = 0;
+    // Records marked removed and not yet freed: a tick with none spares itself the walk of every registration.
+    std::size_t removed_ = 0;
 };
 
 class PacketEvent final : public CallbackEvent {

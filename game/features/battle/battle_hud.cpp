@@ -184,6 +184,8 @@ void UIMainLogic::showBattleHud() {
     setAutoFighting(data()->getIsAutoFighting());
     show(hud->UIMainWarEnemySkillLayer, false);
     battle_.enemyRow.fill(-1);
+    battle_.targetHead = -1;
+    battle_.targetStatuses.fill(-1);
     battle_.targetId = battle_.targetType = 0;
     functionAttackSpread(true);
     refreshUImainWarTitle();
@@ -387,7 +389,8 @@ void UIMainLogic::refreshTargetPanel(int id, int type) {
     const TargetFace face = faceOf(*leader, battle_.targetFace);
     setText(hud->UIMainWarEnemyNameLabel, face.name);
     if (hud->UIMainWarEnemyIcon) {
-        hud->UIMainWarEnemyIcon->setAIIconByItemID(face.headId);
+        if (std::exchange(battle_.targetHead, face.headId) != face.headId)
+            hud->UIMainWarEnemyIcon->setAIIconByItemID(face.headId);
         hud->UIMainWarEnemyIcon->setLevel(face.grade);
     }
     // The bars are the leading member's own.
@@ -403,7 +406,8 @@ void UIMainLogic::refreshTargetPanel(int id, int type) {
     for (std::size_t i = 0; i < hud->UIMainWarEnemyLayerBuffIcon.size(); ++i) {
         engine::Sprite* icon = hud->UIMainWarEnemyLayerBuffIcon[i];
         const int iconId = head ? head->getBuffIcon(i) : 0;
-        if (icon && iconId >= 1) Utils::setTexture2DByIconID(icon, iconId);
+        int& drawn = battle_.targetStatuses[i];
+        if (icon && iconId >= 1 && std::exchange(drawn, iconId) != iconId) Utils::setTexture2DByIconID(icon, iconId);
         show(icon, iconId >= 1);
     }
 }

@@ -583,6 +583,10 @@ private:
         bool clockRunning = false;
         int targetId = 0, targetType = 0;
         std::array<int, 10> enemyRow{};  // the hero id each enemy portrait was drawn for, 0 for an empty slot
+        // The head and the status icons the target panel was drawn with, -1 before it is: a frame sets their pictures
+        // only when they change.
+        int targetHead = -1;
+        std::array<int, 6> targetStatuses{};
         // The name, head and grade of the monster team the target panel shows, from the database once a team.
         struct MonsterFace {
             int team = 0;

@@ -23,6 +23,7 @@ public:
     void resumeMusic() override { audio().resumeMusic(); }
     bool isMusicPlaying() override { return audio().isMusicPlaying(); }
     void setMusicVolume(float volume) override { audio().setMusicVolume(volume); }
+    void preloadEffect(std::string_view path) override { audio().preloadEffect(path); }
     void playEffect(std::string_view path) override { audio().playEffect(path, false); }
     void pauseAllEffects() override { audio().pauseAllEffects(); }
     void resumeAllEffects() override { audio().resumeAllEffects(); }
@@ -163,4 +164,8 @@ bool CustomAudio::IsCanPlayMusicEffect(int soundId) {
 void CustomAudio::playMusicEffect(int soundId) {
     if (!effectsOn_ || soundId <= 0 || !IsCanPlayMusicEffect(soundId)) return;
     output_->playEffect(effectPath(soundId));
+}
+
+void CustomAudio::preloadMusicEffect(int soundId) {
+    if (effectsOn_ && soundId > 0) output_->preloadEffect(effectPath(soundId));
 }

@@ -23,6 +23,8 @@ public:
     virtual void resumeMusic() = 0;
     virtual bool isMusicPlaying() = 0;
     virtual void setMusicVolume(float volume) = 0;
+    // Decodes an effect ahead of its first play.
+    virtual void preloadEffect(std::string_view path) = 0;
     virtual void playEffect(std::string_view path) = 0;
     virtual void pauseAllEffects() = 0;
     virtual void resumeAllEffects() = 0;
@@ -63,6 +65,8 @@ public:
     void updateTime(float seconds);
     bool IsCanPlayMusicEffect(int soundId);
     void playMusicEffect(int soundId);
+    // While effects are on, so that the first play of a sound that a scene will make does not decode it.
+    void preloadMusicEffect(int soundId);
 
     SceneID sceneId() const { return sceneId_; }
     const std::string& currentTrack() const { return trackPath_; }

@@ -91,6 +91,18 @@ int FightManager::casterSkill(BaseSprite& caster, int skillId, int grade, bool s
     return total;
 }
 
+std::vector<int> FightManager::soundsOfCasts() const {
+    std::vector<int> sounds(kOrdinaryAttackSounds.begin(), kOrdinaryAttackSounds.end());
+    sounds.insert(sounds.end(), {kSpellSound, kHelpSound, kBlockedSound});
+    for (const Follower* member : memberOrder()) {
+        const std::vector<int> own = member->getSkillAllSoundIDs();
+        sounds.insert(sounds.end(), own.begin(), own.end());
+    }
+    std::sort(sounds.begin(), sounds.end());
+    sounds.erase(std::unique(sounds.begin(), sounds.end()), sounds.end());
+    return sounds;
+}
+
 int FightManager::castOnTeam(BaseSprite& caster, const SkillDef& def, BaseSprite* target, bool primary) {
     QueuedSkill queued;
     queued.skillId = def.id;

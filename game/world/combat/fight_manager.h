@@ -283,6 +283,9 @@ public:
     static constexpr int kSpellSound = 1001;
     static constexpr int kHelpSound = 1006;     // a healing or helping cast
     static constexpr int kBlockedSound = 1021;  // a strike that a status turned away
+    // Every sound that the casts of the members now in the fight can make, each once: the fixed ones and those of
+    // their skills.
+    std::vector<int> soundsOfCasts() const;
 
 private:
     template <class T>

@@ -308,6 +308,18 @@ std::vector<int> SkillControl::getSkillAllEffctIDs() const {
     return ids;
 }
 
+std::vector<int> SkillControl::getSkillAllSoundIDs() const {
+    std::vector<int> sounds;
+    const auto add = [&sounds](const Skill& s) {
+        if (s.def() && s.def()->soundId > 0) sounds.push_back(s.def()->soundId);
+    };
+    initiative_.forEach([&](int, const Skill& s) { add(s); });
+    passive_.forEach([&](int, const Skill& s) { add(s); });
+    combined_.forEach([&](int, const Skill& s) { add(s); });
+    add(normal_);
+    return sounds;
+}
+
 std::vector<int> SkillControl::getSkillAllEffectRows() const {
     std::vector<int> rows;
     const auto add = [&rows](const Skill& s) {

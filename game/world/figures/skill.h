@@ -180,6 +180,8 @@ public:
     std::vector<int> getSkillAllEffctIDs() const;
     // The effect rows of every skill, whose statuses show animations of their own; duplicates kept.
     std::vector<int> getSkillAllEffectRows() const;
+    // The sounds of every skill, duplicates kept.
+    std::vector<int> getSkillAllSoundIDs() const;
 
     OrderedMap<int, Skill>& initiativeSkills() { return initiative_; }
     const OrderedMap<int, Skill>& initiativeSkills() const { return initiative_; }
