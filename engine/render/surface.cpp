@@ -76,11 +76,15 @@ Rect Surface::viewport() const {
             shown};
 }
 
-Vec2 Surface::toLogical(Vec2 windowPoint) const {
+float Surface::density() const {
     int pointsWide = 0, pointsHigh = 0;
     SDL_GetWindowSize(window_, &pointsWide, &pointsHigh);
+    return pointsWide > 0 ? drawableSize().width / static_cast<float>(pointsWide) : 1;
+}
+
+Vec2 Surface::toLogical(Vec2 windowPoint) const {
     const Size drawable = drawableSize();
-    const float density = pointsWide > 0 ? drawable.width / pointsWide : 1;
+    const float density = this->density();
     const Rect box = viewport();
     const Vec2 pixel(windowPoint.x * density, drawable.height - windowPoint.y * density);
     return {(pixel.x - box.minX()) * kLogicalSize.width / box.size.width,
@@ -88,10 +92,8 @@ Vec2 Surface::toLogical(Vec2 windowPoint) const {
 }
 
 Vec2 Surface::toWindow(Vec2 logicalPoint) const {
-    int pointsWide = 0, pointsHigh = 0;
-    SDL_GetWindowSize(window_, &pointsWide, &pointsHigh);
     const Size drawable = drawableSize();
-    const float density = pointsWide > 0 ? drawable.width / pointsWide : 1;
+    const float density = this->density();
     const Rect box = viewport();
     const Vec2 pixel(box.minX() + logicalPoint.x * box.size.width / kLogicalSize.width,
                      box.minY() + logicalPoint.y * box.size.height / kLogicalSize.height);

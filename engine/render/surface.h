@@ -49,6 +49,8 @@ public:
     Image readFrame() const;
 
 private:
+    // Drawable pixels to a point of the window: above one on a high-density screen.
+    float density() const;
     Surface() = default;
 
     SDL_Window* window_ = nullptr;
