@@ -347,7 +347,9 @@ private:
     bool summonShown_ = false, summonOwnSide_ = false;
     bool openingBox_ = false;
     OrderedMap<int, int> memberTypes_;
-    std::map<int, int> formation_;  // slot -> member id
+    // Slot -> member id, kept sorted by slot: the target rules pick the i-th slot of a team several times a cast,
+    // and a few pairs side by side are found and counted without walking a tree's nodes.
+    std::vector<std::pair<int, int>> formation_;
     std::vector<int> removed_;
     std::vector<int> orderedIds_;
     std::map<int, std::array<int, 6>> cards_;  // slot -> icon, quality, occupation, grade, star grade, element
