@@ -103,8 +103,15 @@ std::vector<int> FightManager::soundsOfCasts() const {
     return sounds;
 }
 
+QueuedSkill FightManager::takeHit() {
+    if (spareHits_.empty()) return {};
+    QueuedSkill hit = std::move(spareHits_.back());
+    spareHits_.pop_back();
+    return hit;
+}
+
 int FightManager::castOnTeam(BaseSprite& caster, const SkillDef& def, BaseSprite* target, bool primary) {
-    QueuedSkill queued;
+    QueuedSkill queued = takeHit();
     queued.skillId = def.id;
     queued.casterId = caster.getID();
     queued.casterType = caster.getSpriteType();
@@ -206,7 +213,15 @@ void FightManager::turnOnCaster(BaseSprite& target, BaseSprite& casterTeam, cons
 
 void FightManager::refreshSkill(float dt) {
     // Hits may queue more skills (inspire) and kill casters, so the landed ones are taken out first and walked after.
-    // The waiting ones close up in place, and both lists keep their room from frame to frame.
+    // The waiting ones close up in place, and both lists keep their room from frame to frame, as do the lists of
+    // last frame's hits, which the next casts take up.
+    for (QueuedSkill& landed : landing_) {
+        for (auto* list : {&landed.ids, &landed.values, &landed.effects}) list->clear();
+        QueuedSkill& spare = spareHits_.emplace_back();
+        spare.ids = std::move(landed.ids);
+        spare.values = std::move(landed.values);
+        spare.effects = std::move(landed.effects);
+    }
     landing_.clear();
     std::size_t waiting = 0;
     for (std::size_t i = 0; i < queue_.size(); ++i) {

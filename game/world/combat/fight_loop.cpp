@@ -386,7 +386,8 @@ void FightManager::refreshMainPlayer(float dt) {
 void FightManager::refreshOtherPlayer(float dt) {
     DataManager* data = DataManager::getInstance();
     const bool pvp = data && data->getIsPVP();
-    const std::vector<int> ids = otherPlayers_.keys();
+    std::vector<int>& ids = teamWalk_;
+    ids.assign(otherPlayers_.order().begin(), otherPlayers_.order().end());
     for (std::size_t n = 0; n < ids.size(); ++n) {
         // Ahead in the registry's own order, which is the ids' while no team comes or goes: only asked for, so a
         // team that came or went meanwhile costs a useless fetch at most.
@@ -407,7 +408,8 @@ void FightManager::refreshOtherPlayer(float dt) {
 }
 
 void FightManager::refreshMonster(float dt) {
-    const std::vector<int> ids = monsters_.keys();
+    std::vector<int>& ids = teamWalk_;
+    ids.assign(monsters_.order().begin(), monsters_.order().end());
     for (std::size_t n = 0; n < ids.size(); ++n) {
         fetchTeamsAhead(n, monsters_.size(), true, [this](std::size_t i) { return monsters_.valueAt(i).get(); });
         if (n + kTeamAhead < monsters_.size()) monsters_.valueAt(n + kTeamAhead)->prefetchKind();
@@ -483,7 +485,8 @@ void FightManager::walkEscort(GeneralMonster& npc, float dt) {
 }
 
 void FightManager::refreshCalledOutMonster(float dt) {
-    for (int id : calledOut_.keys()) {
+    teamWalk_.assign(calledOut_.order().begin(), calledOut_.order().end());
+    for (int id : teamWalk_) {
         auto* entry = calledOut_.find(id);
         if (!entry) continue;
         GeneralMonster& summon = **entry;
@@ -523,7 +526,8 @@ void FightManager::refreshFollower(float dt) {
     DataManager* data = DataManager::getInstance();
     const bool pvp = data && data->getIsPVP();
     // A snapshot: members may be summoned or leave while they are walked. A member that left is skipped.
-    const std::vector<Follower*> members = followers();
+    std::vector<Follower*>& members = memberWalk_;
+    members.assign(memberOrder().begin(), memberOrder().end());
     const int removals = removals_;
     RouteBook& walks = this->walks();
     for (std::size_t n = 0; n < members.size(); ++n) {

@@ -358,6 +358,8 @@ private:
     // player team without a target that can strike back.
     void turnOnCaster(BaseSprite& target, BaseSprite& casterTeam, const SkillDef& skill);
     void refreshSkill(float dt);
+    // An empty hit for a cast, with the room of one that has landed.
+    QueuedSkill takeHit();
 
     SkillBook book_;
     std::map<int, T_SKILL_EFFECT> effects_;
@@ -376,6 +378,14 @@ private:
     mutable std::vector<int> nearby_;  // the teams around a skill's point
     std::vector<QueuedSkill> queue_;
     std::vector<QueuedSkill> landing_;  // this frame's hits, taken off the queue
+    // Hits that have landed, emptied: a cast takes one of them, so that its lists keep their room from cast to cast
+    // instead of going back to the heap every frame.
+    std::vector<QueuedSkill> spareHits_;
+    std::vector<std::vector<int>> spareNumbers_;  // the same for the numbers of the effect rows
+    // The step's snapshots of the registries it walks, which keep their room from frame to frame: the ids of the
+    // teams of one registry at a time, and the members.
+    std::vector<int> teamWalk_;
+    std::vector<Follower*> memberWalk_;
     const WalkGrid* grid_ = nullptr;
     RouteBook walks_;
     float restraintPercent_ = 0;
