@@ -27,14 +27,21 @@ engine::Vec2 bezier(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, engine::Vec2
 }  // namespace
 
 std::string FlySkills::frameNameOf(const std::string& resourceName) {
-    if (resourceName.size() < 14) return {};
-    return "NewBiuBiu0" + resourceName.substr(6, 8) + ".png";
+    std::string name;
+    frameNameOf(resourceName, name);
+    return name;
+}
+
+void FlySkills::frameNameOf(const std::string& resourceName, std::string& name) {
+    name.clear();
+    if (resourceName.size() >= 14) name.append("NewBiuBiu0").append(resourceName, 6, 8).append(".png");
 }
 
 bool FlySkills::launch(FightManager& fight, const QueuedSkill& hit, const SkillDef& skill, float speedBonus) {
     const T_RESOURCE* row = CBoneAnimatManager::row(hit.projectile);
     if (!row) return false;
-    const std::string frameName = frameNameOf(row->name);
+    std::string& frameName = frameName_;
+    frameNameOf(row->name, frameName);
     engine::SpriteFrame* frame = engine::SpriteFrameCache::instance().find(frameName);
     if (frameName.empty() || (layer_ && !frame)) return false;
     // A caster that fell while its skill waited throws nothing, and nothing lands.
@@ -112,8 +119,11 @@ void FlySkills::show(const Flying& flying) {
 void FlySkills::refreshFlySkillEffect(FightManager& fight, float dt) {
     const float step = std::min(dt, kLongestStep);
     // Landing a hit may kill, queue or launch more; the walk goes over the projectiles flying when it began.
-    const std::vector<Flying> snapshot = flying_;
-    std::vector<FlySkillData*> dropped;
+    // Both lists keep their room from frame to frame.
+    std::vector<Flying>& snapshot = snapshot_;
+    std::vector<FlySkillData*>& dropped = dropped_;
+    snapshot.assign(flying_.begin(), flying_.end());
+    dropped.clear();
     for (const Flying& flying : snapshot) {
         FlySkillData& record = *flying.record;
         BaseSprite* target = fight.getTageSprite(record.getTargetID(), record.getTargetType());
@@ -145,6 +155,8 @@ void FlySkills::refreshFlySkillEffect(FightManager& fight, float dt) {
     std::erase_if(flying_, [&](const Flying& flying) {
         return std::find(dropped.begin(), dropped.end(), flying.record.get()) != dropped.end();
     });
+    // The landed ones go now, not with the next frame's snapshot.
+    snapshot.clear();
 }
 
 void FlySkills::removeFlySkillFromMap() {

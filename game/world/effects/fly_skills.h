@@ -67,6 +67,8 @@ public:
 
     // "NewBiuBiu0" + the eight letters from the sixth of the resource's name + ".png"; empty for a short name.
     static std::string frameNameOf(const std::string& resourceName);
+    // The same into a text the caller keeps.
+    static void frameNameOf(const std::string& resourceName, std::string& name);
 
     // Projectile sprites go under the layer; without one nothing is drawn.
     void setLayer(engine::Node* layer) { layer_ = layer; }
@@ -94,6 +96,11 @@ private:
 
     std::vector<Flying> flying_;
     engine::Ref<engine::Node> layer_;
+    // What each frame's walk and each launch build, kept for their room: the projectiles flying when the walk
+    // began, those that arrived, and the name of the frame a projectile shows.
+    std::vector<Flying> snapshot_;
+    std::vector<FlySkillData*> dropped_;
+    std::string frameName_;
 };
 
 }  // namespace world
