@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/core/events/event_ids.h"
+#include "game/core/events/event_payloads.h"
+#include "game/core/events/event_system.h"
 #include "game/core/utils/random.h"
 #include "game/protocol/legion.h"
 #include "game/world/map/walk_grid.h"
@@ -227,6 +230,47 @@ TEST(FightRegistry, AMemberCastsUnderItsOwnIdOnlyWhileListedUnderIt) {
         fight.castOwnSkill(member, 9200, 1, false);
         EXPECT_EQ(fight.castCount(), c.casts ? 1 : 0) << c.what;
     }
+}
+
+// Whoever hears that a fallen monster leaves its goods may change the registry at once, in the middle of the walk
+// over the monsters: here the fallen team leaves.
+struct LeavesWithItsGoods : engine::Object {
+    FightManager& fight;
+    int leaving;
+    LeavesWithItsGoods(FightManager& f, int id) : fight(f), leaving(id) {
+        Events::EventInterface::PushCallbackEvent(Events::CE_DROP_GOODS, this, &LeavesWithItsGoods::on);
+    }
+    ~LeavesWithItsGoods() override { Events::EventInterface::DelCallbackEventByObject(this); }
+    Events::EVENT_EXE on(Events::EventInfo&) {
+        fight.removeSprite(leaving, kMonsterTeam);
+        return Events::EVENT_EXE_DONE;
+    }
+};
+
+// The walk over the monsters takes each team in the registry's order; a team that leaves during the walk moves
+// the others up, and each of them is still stepped once: here two turrets beside the own team take it on.
+TEST(FightRegistry, AMonsterTeamLeavingDuringTheWalkLeavesNoOtherUnstepped) {
+    FightManager fight;
+    BaseSprite& own = fight.addTeam(1, kPlayerTeam, 0, {200, 200});
+    addFighter(fight, own, 10, 0, 1000);
+    // Fallen, its dying already ended, and its goods not yet offered: the walk offers them.
+    auto& fallen = static_cast<GeneralMonster&>(fight.addTeam(802, kMonsterTeam, 1, {600, 600}));
+    DataManager::getInstance()->addMonsterDeathDropGoods(7003, fallen.getID());
+    fallen.setMonsterType(1);
+    addFighter(fight, fallen, 20, 0, 1000).setDeath();
+    fallen.setDeath();
+    fallen.deathEnded = true;
+    std::vector<GeneralMonster*> turrets;
+    for (int id : {3, 4}) {
+        auto& turret = static_cast<GeneralMonster&>(fight.addTeam(id, kMonsterTeam, 1, {240, 200}));
+        turret.setMonsterType(3);
+        addFighter(fight, turret, id * 10, 0, 1000);
+        turrets.push_back(&turret);
+    }
+    LeavesWithItsGoods leaves(fight, fallen.getID());
+    fight.updateAI(1.0f / 30);
+    ASSERT_EQ(fight.getCurrentMonster(802), nullptr);
+    for (const GeneralMonster* turret : turrets) EXPECT_EQ(turret->getEnemyId(), 1) << turret->getID();
 }
 
 TEST(FightRegistry, CleanEmptiesMonstersSparesAndOtherPlayersButNotSummons) {
