@@ -31,6 +31,12 @@ int FightManager::casterSkill(int casterId, int casterType, int skillId, int gra
     return casterSkill(*caster, skillId, grade, search);
 }
 
+int FightManager::castOwnSkill(BaseSprite& member, int skillId, int grade, bool search) {
+    if (!member.listedAs(member.getID())) return casterSkill(member.getID(), kMember, skillId, grade, search);
+    if (member.IsDeath() || !member.getHoster()) return 0;
+    return casterSkill(member, skillId, grade, search);
+}
+
 int FightManager::casterSkill(BaseSprite& caster, int skillId, int grade, bool search) {
     (void)grade;
     const SkillDef* def = skill(skillId);
@@ -112,6 +118,8 @@ QueuedSkill FightManager::takeHit() {
 
 int FightManager::castOnTeam(BaseSprite& caster, const SkillDef& def, BaseSprite* target, bool primary) {
     QueuedSkill queued = takeHit();
+    // Taken before anything of the cast can change the registry, so that such a change lets go of what it saw.
+    queued.seenAt = registryStamp();
     queued.skillId = def.id;
     queued.casterId = caster.getID();
     queued.casterType = caster.getSpriteType();
@@ -179,7 +187,10 @@ int FightManager::castOnTeam(BaseSprite& caster, const SkillDef& def, BaseSprite
             const HitValue hit = help ? helpValue(caster, stats, numbers)
                                       : attackValue(caster, stats, *member, numbers, restraintPercent_);
             if (keepLanded_ && !help && hit.effect == kEffectNone) sounds_.push_back(kBlockedSound);
-            queued.ids.push_back((recorded ? recorded : member)->getID());
+            BaseSprite* struck = recorded ? recorded : member;
+            if (queued.ids.size() < QueuedSkill::kSeenTargets && struck->listedAs(struck->getID()))
+                queued.targetsSeen[queued.ids.size()] = struck;
+            queued.ids.push_back(struck->getID());
             queued.values.push_back(hit.value);
             queued.effects.push_back(hit.effect);
         }
@@ -192,6 +203,7 @@ int FightManager::castOnTeam(BaseSprite& caster, const SkillDef& def, BaseSprite
     int total = 0;
     for (int v : queued.values) total += v;
     if (keepLanded_ && !camp_) shownCasts_.push_back({def.id, caster.getID()});
+    if (queued.casterType == kMember && caster.listedAs(queued.casterId)) queued.casterSeen = &caster;
     queue_.push_back(std::move(queued));
     return total;
 }
@@ -241,10 +253,13 @@ void FightManager::refreshSkill(float dt) {
         // A hit whose projectile cannot be made lands at once. Projectiles fly faster in the camp war's battlefield.
         const float bonus = getIsCamp() ? 100.0f : 0;
         if (queued.projectile > 0 && flySkills_.launch(*this, queued, *def, bonus)) continue;
+        // What the cast had at hand stands for the lookups until a landed hit changes the registry.
         for (std::size_t i = 0; i < queued.ids.size(); ++i) {
-            BaseSprite* member = findMember(queued.ids[i]);
+            BaseSprite* seen = i < queued.targetsSeen.size() ? queued.targetsSeen[i] : nullptr;
+            BaseSprite* member = seenOrFound(seen, queued.seenAt, queued.ids[i], kMember);
             if (member && !member->IsDeath()) {
-                skillToTaget(*member, queued.values[i], queued.effects[i], queued.casterId, queued.casterType, *def);
+                BaseSprite* caster = seenOrFound(queued.casterSeen, queued.seenAt, queued.casterId, queued.casterType);
+                skillToTaget(*member, queued.values[i], queued.effects[i], queued.casterId, caster, *def);
                 noteLanded(queued.skillId, queued.casterId, queued.ids[i]);
             }
         }
@@ -254,7 +269,12 @@ void FightManager::refreshSkill(float dt) {
 void FightManager::skillToTaget(BaseSprite& target, int v, int effect, int casterId, int casterType,
                                 const SkillDef& def) {
     if (target.IsDeath()) return;
-    BaseSprite* caster = getTageSprite(casterId, casterType);
+    skillToTaget(target, v, effect, casterId, getTageSprite(casterId, casterType), def);
+}
+
+void FightManager::skillToTaget(BaseSprite& target, int v, int effect, int casterId, BaseSprite* caster,
+                                const SkillDef& def) {
+    if (target.IsDeath()) return;
     if (camp_) target.addSkillCount(def.id);
     const auto share = [](int amount, float fraction) {
         return static_cast<int>(static_cast<float>(amount) * fraction);

@@ -388,12 +388,15 @@ void FightManager::refreshOtherPlayer(float dt) {
     const bool pvp = data && data->getIsPVP();
     std::vector<int>& ids = teamWalk_;
     ids.assign(otherPlayers_.order().begin(), otherPlayers_.order().end());
+    const unsigned roster = roster_;
     for (std::size_t n = 0; n < ids.size(); ++n) {
         // Ahead in the registry's own order, which is the ids' while no team comes or goes: only asked for, so a
         // team that came or went meanwhile costs a useless fetch at most.
         fetchTeamsAhead(n, otherPlayers_.size(), true,
                         [this](std::size_t i) { return otherPlayers_.valueAt(i).get(); });
-        auto* entry = otherPlayers_.find(ids[n]);
+        // For the same reason the team of the id is the registry's n-th while its roster stays; once a team came
+        // or went, it is looked up.
+        auto* entry = roster_ == roster ? &otherPlayers_.valueAt(n) : otherPlayers_.find(ids[n]);
         if (!entry || endFallenTeam(**entry, dt)) continue;
         // On the shared map the server moves other players: a walk it sends is lined up, then walked on to its
         // point; they look for nobody themselves.
@@ -410,10 +413,12 @@ void FightManager::refreshOtherPlayer(float dt) {
 void FightManager::refreshMonster(float dt) {
     std::vector<int>& ids = teamWalk_;
     ids.assign(monsters_.order().begin(), monsters_.order().end());
+    const unsigned roster = roster_;
     for (std::size_t n = 0; n < ids.size(); ++n) {
         fetchTeamsAhead(n, monsters_.size(), true, [this](std::size_t i) { return monsters_.valueAt(i).get(); });
         if (n + kTeamAhead < monsters_.size()) monsters_.valueAt(n + kTeamAhead)->prefetchKind();
-        auto* entry = monsters_.find(ids[n]);
+        // The registry's n-th is the id's team while no team came or went, as for the other players.
+        auto* entry = roster_ == roster ? &monsters_.valueAt(n) : monsters_.find(ids[n]);
         if (!entry) continue;
         GeneralMonster& monster = **entry;
         if (endFallenTeam(monster, dt) || !monster.IsNotPeace()) continue;

@@ -60,6 +60,11 @@ public:
     // The manager of knock-backs, scatters and charges may hold a motion of this figure; it looks its motions up
     // only for the figures marked so.
     bool inMotion = false;
+    // Whether the registry holds the figure among its members, and under which id: a member's lookup by id answers
+    // this figure exactly when it is listed under that id, so a figure at hand needs no lookup to know it.
+    bool listed = false;
+    int listedId = 0;
+    bool listedAs(int id) const { return listed && listedId == id; }
     engine::Vec2 position;       // map pixels; a team sprite stands at its formation anchor
     BaseSprite* team = nullptr;  // the host team sprite; a team sprite is its own host
     FightManager* fight = nullptr;
