@@ -10,6 +10,7 @@
 
 namespace world {
 
+class BaseSprite;
 class FightManager;
 struct QueuedSkill;
 struct SkillDef;
@@ -45,6 +46,11 @@ public:
     engine::Vec2 launchFrom, launchTo;
     float launchTime = 0, launchElapsed = 0;  // seconds; the rise waits a while at its top
     int flyType = 0;
+    // Set once it has arrived: the frame's walk then takes it off the list.
+    bool landed = false;
+    // The target as the launch had it at hand, at this registry stamp (see FightManager::seenOrFound).
+    BaseSprite* targetSeen = nullptr;
+    unsigned seenAt = 0;
 
 private:
     engine::Vec2 targetPoint_;
@@ -97,9 +103,8 @@ private:
     std::vector<Flying> flying_;
     engine::Ref<engine::Node> layer_;
     // What each frame's walk and each launch build, kept for their room: the projectiles flying when the walk
-    // began, those that arrived, and the name of the frame a projectile shows.
+    // began, and the name of the frame a projectile shows.
     std::vector<Flying> snapshot_;
-    std::vector<FlySkillData*> dropped_;
     std::string frameName_;
 };
 
