@@ -14,6 +14,12 @@
 #include "game/data/tables/db_manager.h"
 
 namespace world {
+namespace {
+
+// How many landing hits ahead of the one landed their figures are fetched.
+constexpr std::size_t kHitsAhead = 4;
+
+}  // namespace
 
 BaseSprite* FightManager::casterTeamOf(BaseSprite& caster) const {
     return caster.getHoster();
@@ -156,11 +162,10 @@ int FightManager::castOnTeam(BaseSprite& caster, const SkillDef& def, BaseSprite
         // An attack on the target team's members reaches as far as the skill does, from anchor to anchor, and
         // needs the caster's team led by a living leader; the camp's field has no such reach.
         const BaseSprite* leader = casterTeam ? casterTeam->getLeader() : nullptr;
-        const bool reaches =
-            help || def.targetKind != 2 ||
-            (leader && !leader->IsDeath() &&
-             (camp_ || Utils::getTwoPointDistance(casterTeam->position, target->position) <=
-                           static_cast<float>(def.distance)));
+        const bool reaches = help || def.targetKind != 2 ||
+                             (leader && !leader->IsDeath() &&
+                              (camp_ || Utils::getTwoPointDistance(casterTeam->position, target->position) <=
+                                            static_cast<float>(def.distance)));
         const int picks = !reaches ? 0 : def.targetKind == 3 ? 1 : std::max(def.useLimit, 0);
         for (auto* list : {&queued.ids, &queued.values, &queued.effects})
             list->reserve(static_cast<std::size_t>(picks));
@@ -220,7 +225,8 @@ void FightManager::turnOnCaster(BaseSprite& target, BaseSprite& casterTeam, cons
     }
     if (target.getSpriteType() != kPlayerTeam || target.getIsEnemy() || !target.canAttack()) return;
     setAttackTarget(target, teamId, teamType);
-    if (&target == player_.get()) Events::raise(Events::AttackTargetChanged{.targetId = teamId, .targetType = teamType});
+    if (&target == player_.get())
+        Events::raise(Events::AttackTargetChanged{.targetId = teamId, .targetType = teamType});
 }
 
 void FightManager::refreshSkill(float dt) {
@@ -247,7 +253,17 @@ void FightManager::refreshSkill(float dt) {
         }
     }
     queue_.erase(queue_.begin() + static_cast<std::ptrdiff_t>(waiting), queue_.end());
-    for (const QueuedSkill& queued : landing_) {
+    for (std::size_t n = 0; n < landing_.size(); ++n) {
+        // The hits land on figures all over the field: those of a hit a few on are fetched while this one lands.
+        // Only asked for, never read: a figure a hit saw may have gone since.
+        if (n + kHitsAhead < landing_.size()) {
+            const QueuedSkill& ahead = landing_[n + kHitsAhead];
+            for (const BaseSprite* seen : ahead.targetsSeen) {
+                if (seen) seen->prefetch();
+            }
+            if (ahead.casterSeen) ahead.casterSeen->prefetch();
+        }
+        const QueuedSkill& queued = landing_[n];
         const SkillDef* def = skill(queued.skillId);
         if (!def) continue;
         // A hit whose projectile cannot be made lands at once. Projectiles fly faster in the camp war's battlefield.

@@ -34,7 +34,10 @@ template <class At>
         }
         at(n + kTeamAhead)->prefetchPlace();
     }
-    if (n + kLeaderAhead < size) at(n + kLeaderAhead)->prefetchLeaderPlace();
+    if (n + kLeaderAhead < size) {
+        at(n + kLeaderAhead)->prefetchLeaderPlace();
+        at(n + kLeaderAhead)->prefetchEnemyPlace();
+    }
 }
 
 // A point of a walking area, x drawn before y.
@@ -196,7 +199,8 @@ bool FightManager::lookForTarget(BaseSprite& team) {
     const engine::Size size = team.getSearchAttackSize();
     engine::Rect area(0, 0, 1e7f, 1e7f);
     if (size.width > 0 && size.height > 0) {
-        const float left = std::trunc(std::min(map.width - size.width, std::max(0.0f, team.position.x - size.width / 2)));
+        const float left =
+            std::trunc(std::min(map.width - size.width, std::max(0.0f, team.position.x - size.width / 2)));
         const float bottom =
             std::trunc(std::min(map.height - size.height, std::max(0.0f, team.position.y - size.height / 2)));
         area = engine::Rect(left, bottom, size.width, size.height);
@@ -551,6 +555,11 @@ void FightManager::refreshFollower(float dt) {
             if (n + kFetchSkillsAhead < members.size()) {
                 members[n + kFetchSkillsAhead]->prefetchSkills();
                 members[n + kFetchSkillsAhead]->prefetchTeamEnemy();
+            }
+            if (n + 1 < members.size()) {
+                const Follower& next = *members[n + 1];
+                const Skill& attack = next.normalAttack();
+                if (attack.getCDTime() + dt >= attack.getTotalCDTime()) next.prefetchTargetsOf(registryStamp());
             }
         }
         Follower* walked = members[n];

@@ -217,6 +217,21 @@ public:
     [[gnu::always_inline]] void prefetchLeaderPlace() const {
         if (leader_) leader_->prefetchPlace();
     }
+    // Once the team's lines are in, for a member whose attack comes due: the lines of the enemy's members that the
+    // cast weighs, their stats and state. The enemy is read only while the registry holds what it held when the team
+    // remembered it (`stamp` is the registry's stamp now).
+    [[gnu::always_inline]] void prefetchTargetsOf(unsigned stamp) const {
+        if (!team || team->enemyStamp_ != stamp || !team->enemyCache_) return;
+        for (const BaseSprite* member : team->enemyCache_->members_) {
+            __builtin_prefetch(static_cast<const BaseAttribute*>(member));
+            __builtin_prefetch(&member->state);
+        }
+    }
+    // Once the team's lines are in: the place of the enemy it remembers, which its chase reads. Only asked for, never
+    // read: a remembered enemy may have gone since.
+    [[gnu::always_inline]] void prefetchEnemyPlace() const {
+        if (enemyCache_) enemyCache_->prefetchPlace();
+    }
     // Once the figure's own lines are in: its statuses' blocks, and the lines of its team that the step tests.
     [[gnu::always_inline]] void prefetchStatusesAndTeam() const {
         prefetchArmed();
