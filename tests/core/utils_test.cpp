@@ -97,6 +97,29 @@ TEST(Strings, SplittingReplacingAndCounting) {
     EXPECT_EQ(Utils::fillPlaceholders("%s has %d%% of %n %s", {"x", "5"}), "x has 5% of %n %s");
 }
 
+// Empty pieces are left out and a piece reads as atoi reads it, short or long; a kept list loses what it held.
+TEST(Strings, NumbersOfAList) {
+    const struct {
+        const char* text;
+        std::vector<int> numbers;
+    } cases[] = {
+        {"", {}},
+        {",", {}},
+        {"7", {7}},
+        {"1,,2", {1, 2}},
+        {",3,", {3}},
+        {"x,4", {0, 4}},
+        {" 5,-6,+7,8x", {5, -6, 7, 8}},
+        {"00000000000000000000000000000000000000042,9", {42, 9}},
+    };
+    std::vector<int> kept{99, 98, 97};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Utils::splitNumbers(c.text), c.numbers) << c.text;
+        Utils::splitNumbers(c.text, kept);
+        EXPECT_EQ(kept, c.numbers) << c.text;
+    }
+}
+
 TEST(Random, RepeatsForASeedAndStaysInRange) {
     Utils::seedRandom(1234);
     std::vector<int> first;

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/core/events/event_ids.h"
+#include "game/core/events/event_payloads.h"
+#include "game/core/events/event_system.h"
+#include "game/core/utils/random.h"
 #include "game/protocol/legion.h"
 #include "game/world/map/walk_grid.h"
 #include "tests/features/feature_fixture.h"
@@ -132,6 +136,141 @@ TEST(FightRegistry, ARememberedEnemyIsLookedUpAgainOnceTheRegistryOrTheOwnTeamCh
     own.setID(2);
     fight.updateAI(1.0f / 30);
     EXPECT_EQ(monster.getEnemy(), &own);
+}
+
+// A hit queued a second before it lands remembers the caster and the target it was cast with. Whatever leaves the
+// registry meanwhile is let go: the hit lands on whoever is listed under the ids by then, and the thorns of the
+// target go back to the caster listed then, never to a sprite that went to the spares.
+TEST(FightRegistry, AQueuedHitLandsOnlyOnFiguresStillListedUnderItsIds) {
+    struct Case {
+        const char* what;
+        int leaving;      // 0: nobody
+        bool comesBack;   // another sprite enters under the id that left
+        bool targetHit;   // the sprite the cast struck
+        bool casterHurt;  // the sprite that cast, by the thorns
+    };
+    const Case cases[] = {
+        {"nobody leaves", 0, false, true, true},
+        {"the target leaves", 21, false, false, false},
+        {"the target leaves and another takes its id", 21, true, false, true},
+        {"the caster leaves", 11, false, true, false},
+        {"the caster leaves and another takes its id", 11, true, true, false},
+    };
+    for (const Case& c : cases) {
+        ManualFight manual;
+        Utils::seedRandom(1);
+        FightManager fight;
+        BaseSprite& heroes = fight.addTeam(1, kPlayerTeam, 0, {200, 200});
+        BaseSprite& caster = addFighter(fight, heroes, 11, 0, 1000);
+        addFighter(fight, heroes, 12, 1, 1000);
+        BaseSprite& monsters = fight.addTeam(2, kMonsterTeam, 1, {260, 200});
+        BaseSprite& target = addFighter(fight, monsters, 21, 0, 1000);
+        addFighter(fight, monsters, 22, 1, 1000);
+        target.initThorns(5000, 5000);
+        // A spare ready before the leaver, so that a sprite taken under the id again is another one.
+        fight.removeFollower(addFighter(fight, monsters, 99, 2, 1000).getID());
+        heroes.setEnemy(2, kMonsterTeam);
+        SkillDef skill;
+        skill.id = 9100;
+        skill.type = 1;
+        skill.targetKind = 2;
+        skill.distance = 200;
+        skill.lagMs = 1000;
+        skill.ratio = 10000;
+        fight.addSkill(skill);
+        ASSERT_GT(fight.casterSkill(caster.getID(), kMember, 9100, 1, false), 0) << c.what;
+
+        BaseSprite* newcomer = nullptr;
+        if (c.leaving) {
+            fight.removeFollower(c.leaving);
+            if (c.comesBack) {
+                newcomer = &addFighter(fight, c.leaving == 21 ? monsters : heroes, c.leaving, 2, 1000);
+                ASSERT_NE(newcomer, c.leaving == 21 ? &target : &caster) << c.what;
+                if (c.leaving == 21) newcomer->initThorns(5000, 5000);
+            }
+        }
+        for (int i = 0; i < 40; ++i) fight.updateAI(1.0f / 30);
+        EXPECT_EQ(target.getHp() < 1000, c.targetHit) << c.what;
+        EXPECT_EQ(caster.getHp() < 1000, c.casterHurt) << c.what;
+        if (newcomer) {
+            EXPECT_LT(newcomer->getHp(), 1000) << c.what << ": the one listed when the hit lands";
+        }
+    }
+}
+
+// A member casting under its own id is the caster only while the registry lists it under that id, as a lookup of
+// the id would say: a spare, or a member that took another id since it entered, casts nothing.
+TEST(FightRegistry, AMemberCastsUnderItsOwnIdOnlyWhileListedUnderIt) {
+    struct Case {
+        const char* what;
+        bool removed;
+        int renamed;  // 0: keeps its id
+        bool casts;
+    };
+    const Case cases[] = {
+        {"listed", false, 0, true},
+        {"a spare", true, 0, false},
+        {"under another id than it entered with", false, 77, false},
+    };
+    for (const Case& c : cases) {
+        ManualFight manual;
+        FightManager fight;
+        BaseSprite& heroes = fight.addTeam(1, kPlayerTeam, 0, {200, 200});
+        BaseSprite& member = addFighter(fight, heroes, 11, 0, 1000);
+        addFighter(fight, heroes, 12, 1, 1000);  // keeps the team standing without the first
+        SkillDef heal;
+        heal.id = 9200;
+        heal.type = 2;
+        heal.ratio = 10000;
+        fight.addSkill(heal);
+        if (c.removed) fight.removeFollower(11);
+        if (c.renamed) member.setID(c.renamed);
+        // A spare still names its old team, so that only the registry tells it from a listed member.
+        member.team = &heroes;
+        fight.castOwnSkill(member, 9200, 1, false);
+        EXPECT_EQ(fight.castCount(), c.casts ? 1 : 0) << c.what;
+    }
+}
+
+// Whoever hears that a fallen monster leaves its goods may change the registry at once, in the middle of the walk
+// over the monsters: here the fallen team leaves.
+struct LeavesWithItsGoods : engine::Object {
+    FightManager& fight;
+    int leaving;
+    LeavesWithItsGoods(FightManager& f, int id) : fight(f), leaving(id) {
+        Events::EventInterface::PushCallbackEvent(Events::CE_DROP_GOODS, this, &LeavesWithItsGoods::on);
+    }
+    ~LeavesWithItsGoods() override { Events::EventInterface::DelCallbackEventByObject(this); }
+    Events::EVENT_EXE on(Events::EventInfo&) {
+        fight.removeSprite(leaving, kMonsterTeam);
+        return Events::EVENT_EXE_DONE;
+    }
+};
+
+// The walk over the monsters takes each team in the registry's order; a team that leaves during the walk moves
+// the others up, and each of them is still stepped once: here two turrets beside the own team take it on.
+TEST(FightRegistry, AMonsterTeamLeavingDuringTheWalkLeavesNoOtherUnstepped) {
+    FightManager fight;
+    BaseSprite& own = fight.addTeam(1, kPlayerTeam, 0, {200, 200});
+    addFighter(fight, own, 10, 0, 1000);
+    // Fallen, its dying already ended, and its goods not yet offered: the walk offers them.
+    auto& fallen = static_cast<GeneralMonster&>(fight.addTeam(802, kMonsterTeam, 1, {600, 600}));
+    DataManager::getInstance()->addMonsterDeathDropGoods(7003, fallen.getID());
+    fallen.setMonsterType(1);
+    addFighter(fight, fallen, 20, 0, 1000).setDeath();
+    fallen.setDeath();
+    fallen.deathEnded = true;
+    std::vector<GeneralMonster*> turrets;
+    for (int id : {3, 4}) {
+        auto& turret = static_cast<GeneralMonster&>(fight.addTeam(id, kMonsterTeam, 1, {240, 200}));
+        turret.setMonsterType(3);
+        addFighter(fight, turret, id * 10, 0, 1000);
+        turrets.push_back(&turret);
+    }
+    LeavesWithItsGoods leaves(fight, fallen.getID());
+    fight.updateAI(1.0f / 30);
+    ASSERT_EQ(fight.getCurrentMonster(802), nullptr);
+    for (const GeneralMonster* turret : turrets) EXPECT_EQ(turret->getEnemyId(), 1) << turret->getID();
 }
 
 TEST(FightRegistry, CleanEmptiesMonstersSparesAndOtherPlayersButNotSummons) {

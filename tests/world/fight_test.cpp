@@ -666,6 +666,36 @@ TEST(Fight, ASkillQueuesItsEntriesByTargetKindAndUseLimit) {
     }
 }
 
+// The lists of a hit that has landed serve a later cast, which queues its own entries and none of the old ones.
+TEST(Fight, ACastAfterAHitHasLandedQueuesOnlyItsOwnEntries) {
+    ManualFight manual;
+    FightManager fight;
+    fight.setWithoutOwnTeam(true);
+    BaseSprite& heroes = fight.addTeam(1, kPlayerTeam, 0, {200, 200});
+    BaseSprite& caster = addFighter(fight, heroes, 11, 0, 1000);
+    caster.setHurtHp(33);
+    auto& foes = static_cast<GeneralMonster&>(fight.addTeam(2, kMonsterTeam, 1, {260, 200}));
+    foes.setMonsterType(1);
+    for (int i = 0; i < 3; ++i) addFighter(fight, foes, 21 + i, i, 1000).setHurtHp(55);
+    heroes.setEnemy(foes.getID(), kMonsterTeam);
+    SkillDef wide = slowSkill(1, 2, 3), narrow = slowSkill(1, 2, 1);
+    narrow.id = 9101;
+    fight.addSkill(wide);
+    fight.addSkill(narrow);
+    fight.casterSkill(caster.getID(), kMember, wide.id, 1, false);
+    ASSERT_EQ(fight.queued().back().ids, (std::vector<int>{21, 22, 23}));
+    fight.updateAI(1.1f);
+    EXPECT_LT(foes.members()[0]->getHp(), 1000);  // the hit landed, and the next step lends its lists
+    fight.updateAI(0.01f);
+    fight.casterSkill(caster.getID(), kMember, narrow.id, 1, false);
+    ASSERT_FALSE(fight.queued().empty());
+    EXPECT_EQ(fight.queued().back().skillId, narrow.id);
+    EXPECT_EQ(fight.queued().back().ids, std::vector<int>{21});
+    EXPECT_EQ(fight.queued().back().values, std::vector<int>{55});
+    EXPECT_EQ(fight.queued().back().effects.size(), 1u);
+    EXPECT_FLOAT_EQ(fight.queued().back().elapsed, 0);
+}
+
 // A monster chases its target as far as its pursuit square reaches, and looks at the square only when it would
 // follow again: after more than a second beyond 6 cells. Within 6 cells it fights on, however small its square.
 TEST(Fight, AMonsterLetsGoOnlyWhenItWouldFollowItsTargetOutOfItsPursuitSquare) {

@@ -98,6 +98,57 @@ TEST_F(FlySkillsTest, AProjectileWhoseTargetDiedEndsAtItsLastPointWithoutAHit) {
     EXPECT_EQ(target->getHp(), hp);
 }
 
+// A projectile follows the target it was thrown at while the registry stays as it was. Once the target leaves,
+// the projectile flies on to whoever is listed under the id, or to its last point, and never strikes the sprite
+// that left.
+TEST_F(FlySkillsTest, AProjectileLandsOnlyOnWhoeverIsListedUnderItsTargetsIdWhenItArrives) {
+    struct Case {
+        const char* what;
+        bool leaves, comesBack;
+        bool targetHit;
+    };
+    const Case cases[] = {
+        {"nobody leaves", false, false, true},
+        {"the target leaves", true, false, false},
+        {"the target leaves and another takes its id", true, true, false},
+    };
+    for (const Case& c : cases) {
+        FightManager field;
+        BaseSprite& own = field.addTeam(1, kPlayerTeam, 0, {100, 100});
+        BaseSprite& foe = field.addTeam(2, kPlayerTeam, 0, {400, 100});
+        BaseSprite& thrower = addFighter(field, own, 11, 0, 1000);
+        BaseSprite& struck = addFighter(field, foe, 21, 0, 1000);
+        thrower.position = {100, 100};
+        struck.position = {400, 100};
+        // A spare ready before the target leaves, so that a sprite taken under its id again is another one.
+        field.removeFollower(addFighter(field, foe, 99, 1, 1000).getID());
+        SkillDef skill;
+        skill.id = kBolt;
+        skill.flySpeed = 300;
+        skill.startResource = 70101;
+        field.addSkill(skill);
+        field.activeSkill(kBolt, thrower.getID(), {struck.getID()}, {50}, {0});
+        for (int i = 0; i < 10; ++i) field.updateAI(1.0f / 30);
+        ASSERT_EQ(field.flySkills().flying().size(), 1u) << c.what;
+        BaseSprite* newcomer = nullptr;
+        if (c.leaves) {
+            field.removeFollower(struck.getID());
+            if (c.comesBack) {
+                newcomer = &addFighter(field, foe, 21, 2, 1000);
+                ASSERT_NE(newcomer, &struck) << c.what;
+                newcomer->position = struck.position;
+            }
+        }
+        for (int i = 0; i < 40; ++i) field.updateAI(1.0f / 30);
+        EXPECT_TRUE(field.flySkills().flying().empty()) << c.what;
+        EXPECT_EQ(struck.getHp() < 1000, c.targetHit) << c.what;
+        if (newcomer) {
+            EXPECT_EQ(newcomer->getHp(), 950) << c.what << ": the one listed when it arrives";
+        }
+        field.reinitAI();
+    }
+}
+
 TEST_F(FlySkillsTest, ARisingProjectileWaitsForItsLaunchThenFlies) {
     bolt(70103, 2);
     step(1);

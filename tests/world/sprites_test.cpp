@@ -64,6 +64,39 @@ TEST(Sprites, TargetOrdersPickBySlotAndByRank) {
     EXPECT_EQ(back.slotOf(back.team->getAttackTargetForComm(2)), 8);  // no front row: the back slot, then nearest
 }
 
+// The slot rules count the slots in their order, whatever order the members joined in, and a slot taken again
+// holds its newer member; the rank rules keep their order among equals in a registry of any size.
+TEST(Sprites, TargetOrdersFollowTheSlotsNotTheJoiningOrder) {
+    Lineup line({7, 0, 3});
+    const struct {
+        int order, i, slot;
+    } cases[] = {{1, 0, 0}, {1, 1, 3}, {1, 2, 7}, {2, 0, 7}, {2, 2, 0}, {6, 1, 3}};
+    for (const auto& c : cases)
+        EXPECT_EQ(line.slotOf(line.team->getAttackTarget(c.order, c.i)), c.slot) << c.order << " " << c.i;
+    line.team->addFollwerForId(line.team->members()[0], kMember, 0, 0);  // slot 0 again, by the member of slot 7
+    EXPECT_EQ(line.team->getAttackTarget(1, 0), line.team->members()[0]);
+    EXPECT_EQ(line.team->GetFollowerId(0), line.team->members()[0]);
+    line.team->removeFollwerForId(17);
+    EXPECT_EQ(line.team->GetFollowerId(7), nullptr);
+    EXPECT_EQ(line.slotOf(line.team->getAttackTarget(1, 0)), 3);  // both of its slots go with it
+
+    // Twenty members, more than a line holds, with HP 100, 200, ... 2000 and MP 100 each.
+    std::vector<int> slots(20);
+    for (int n = 0; n < 20; ++n) slots[static_cast<std::size_t>(n)] = 20 + n;
+    Lineup crowd(slots);
+    const std::vector<BaseSprite*>& members = crowd.team->members();
+    EXPECT_EQ(crowd.team->getAttackTarget(4, 0), members[19]);
+    EXPECT_EQ(crowd.team->getAttackTarget(4, 19), members[0]);
+    members[3]->setMp(20);
+    members[12]->setMp(40);
+    // The most MP first, and among the eighteen with equal MP the later member first.
+    const struct {
+        int i;
+        std::size_t member;
+    } ranks[] = {{0, 19}, {1, 18}, {6, 13}, {7, 11}, {17, 0}, {18, 12}, {19, 3}};
+    for (const auto& r : ranks) EXPECT_EQ(crowd.team->getAttackTarget(5, r.i), members[r.member]) << r.i;
+}
+
 TEST(Sprites, TeamListsLoseMembersByIdAndFallWithTheLast) {
     Lineup line({0, 3, 7});
     BaseSprite& team = *line.team;

@@ -1,17 +1,39 @@
 #include "game/core/utils/strings.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
 namespace Utils {
 
 std::vector<int> splitNumbers(std::string_view text) {
-    std::vector<std::string> pieces;
-    split(text, ",", pieces);
     std::vector<int> numbers;
-    numbers.reserve(pieces.size());
-    for (const std::string& piece : pieces) numbers.push_back(std::atoi(piece.c_str()));
+    if (!text.empty()) numbers.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), ',')) + 1);
+    splitNumbers(text, numbers);
     return numbers;
+}
+
+void splitNumbers(std::string_view text, std::vector<int>& numbers) {
+    numbers.clear();
+    // Read where it stands, without cutting pieces: a frame of a fight reads the lists of many effect rows. A piece
+    // is copied out only to be ended for atoi, on the stack unless it is long.
+    constexpr std::size_t kShort = 32;
+    char local[kShort];
+    std::string longPiece;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t at = std::min(text.find(',', start), text.size());
+        const std::string_view piece = text.substr(start, at - start);
+        start = at + 1;
+        if (piece.empty()) continue;
+        if (piece.size() < kShort) {
+            piece.copy(local, piece.size());
+            local[piece.size()] = '\0';
+            numbers.push_back(std::atoi(local));
+        } else {
+            longPiece.assign(piece);
+            numbers.push_back(std::atoi(longPiece.c_str()));
+        }
+    }
 }
 
 void split(std::string_view text, std::string_view delimiter, std::vector<std::string>& list) {

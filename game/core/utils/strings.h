@@ -14,6 +14,8 @@ namespace Utils {
 void split(std::string_view text, std::string_view delimiter, std::vector<std::string>& list);
 // The numbers of a ","-separated list, empty pieces left out; a piece that is no number counts 0.
 std::vector<int> splitNumbers(std::string_view text);
+// The same into a list the caller keeps, which is emptied first and keeps its room.
+void splitNumbers(std::string_view text, std::vector<int>& numbers);
 // Every piece, empty ones included: "a;;b" gives "a", "", "b".
 std::vector<std::string> splitKeepingEmpty(std::string_view text, std::string_view delimiter);
 // In place; each search resumes after the text just inserted.

@@ -427,8 +427,18 @@ void FightManager::addSkillEffect(BaseSprite& member, const T_SKILL_EFFECT& row,
     const auto& table = handlers();
     const auto it = table.find(kind);
     if (it == table.end()) return;
-    Context context{*this, member, row, caster, Utils::splitNumbers(row.valueList), std::atoi(row.valueList.c_str())};
-    if (it->second(context)) member.addEffectExcess(kind, row.animationId, row.iconId);
+    // The numbers go into a list of an earlier effect, and back for the next one: a handler may add effects of its
+    // own meanwhile, which take another.
+    std::vector<int> numbers;
+    if (!spareNumbers_.empty()) {
+        numbers = std::move(spareNumbers_.back());
+        spareNumbers_.pop_back();
+    }
+    Utils::splitNumbers(row.valueList, numbers);
+    Context context{*this, member, row, caster, std::move(numbers), std::atoi(row.valueList.c_str())};
+    const bool shows = it->second(context);
+    spareNumbers_.push_back(std::move(context.v));
+    if (shows) member.addEffectExcess(kind, row.animationId, row.iconId);
 }
 
 const T_SKILL_EFFECT* FightManager::anyEffect(int id) const {

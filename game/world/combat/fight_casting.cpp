@@ -14,6 +14,12 @@
 #include "game/data/tables/db_manager.h"
 
 namespace world {
+namespace {
+
+// How many landing hits ahead of the one landed their figures are fetched.
+constexpr std::size_t kHitsAhead = 4;
+
+}  // namespace
 
 BaseSprite* FightManager::casterTeamOf(BaseSprite& caster) const {
     return caster.getHoster();
@@ -29,6 +35,12 @@ int FightManager::casterSkill(int casterId, int casterType, int skillId, int gra
     BaseSprite* caster = getTageSprite(casterId, casterType);
     if (!caster || caster->IsDeath() || !caster->getHoster()) return 0;
     return casterSkill(*caster, skillId, grade, search);
+}
+
+int FightManager::castOwnSkill(BaseSprite& member, int skillId, int grade, bool search) {
+    if (!member.listedAs(member.getID())) return casterSkill(member.getID(), kMember, skillId, grade, search);
+    if (member.IsDeath() || !member.getHoster()) return 0;
+    return casterSkill(member, skillId, grade, search);
 }
 
 int FightManager::casterSkill(BaseSprite& caster, int skillId, int grade, bool search) {
@@ -103,8 +115,17 @@ std::vector<int> FightManager::soundsOfCasts() const {
     return sounds;
 }
 
+QueuedSkill FightManager::takeHit() {
+    if (spareHits_.empty()) return {};
+    QueuedSkill hit = std::move(spareHits_.back());
+    spareHits_.pop_back();
+    return hit;
+}
+
 int FightManager::castOnTeam(BaseSprite& caster, const SkillDef& def, BaseSprite* target, bool primary) {
-    QueuedSkill queued;
+    QueuedSkill queued = takeHit();
+    // Taken before anything of the cast can change the registry, so that such a change lets go of what it saw.
+    queued.seenAt = registryStamp();
     queued.skillId = def.id;
     queued.casterId = caster.getID();
     queued.casterType = caster.getSpriteType();
@@ -141,11 +162,10 @@ int FightManager::castOnTeam(BaseSprite& caster, const SkillDef& def, BaseSprite
         // An attack on the target team's members reaches as far as the skill does, from anchor to anchor, and
         // needs the caster's team led by a living leader; the camp's field has no such reach.
         const BaseSprite* leader = casterTeam ? casterTeam->getLeader() : nullptr;
-        const bool reaches =
-            help || def.targetKind != 2 ||
-            (leader && !leader->IsDeath() &&
-             (camp_ || Utils::getTwoPointDistance(casterTeam->position, target->position) <=
-                           static_cast<float>(def.distance)));
+        const bool reaches = help || def.targetKind != 2 ||
+                             (leader && !leader->IsDeath() &&
+                              (camp_ || Utils::getTwoPointDistance(casterTeam->position, target->position) <=
+                                            static_cast<float>(def.distance)));
         const int picks = !reaches ? 0 : def.targetKind == 3 ? 1 : std::max(def.useLimit, 0);
         for (auto* list : {&queued.ids, &queued.values, &queued.effects})
             list->reserve(static_cast<std::size_t>(picks));
@@ -172,7 +192,10 @@ int FightManager::castOnTeam(BaseSprite& caster, const SkillDef& def, BaseSprite
             const HitValue hit = help ? helpValue(caster, stats, numbers)
                                       : attackValue(caster, stats, *member, numbers, restraintPercent_);
             if (keepLanded_ && !help && hit.effect == kEffectNone) sounds_.push_back(kBlockedSound);
-            queued.ids.push_back((recorded ? recorded : member)->getID());
+            BaseSprite* struck = recorded ? recorded : member;
+            if (queued.ids.size() < QueuedSkill::kSeenTargets && struck->listedAs(struck->getID()))
+                queued.targetsSeen[queued.ids.size()] = struck;
+            queued.ids.push_back(struck->getID());
             queued.values.push_back(hit.value);
             queued.effects.push_back(hit.effect);
         }
@@ -185,6 +208,7 @@ int FightManager::castOnTeam(BaseSprite& caster, const SkillDef& def, BaseSprite
     int total = 0;
     for (int v : queued.values) total += v;
     if (keepLanded_ && !camp_) shownCasts_.push_back({def.id, caster.getID()});
+    if (queued.casterType == kMember && caster.listedAs(queued.casterId)) queued.casterSeen = &caster;
     queue_.push_back(std::move(queued));
     return total;
 }
@@ -201,12 +225,21 @@ void FightManager::turnOnCaster(BaseSprite& target, BaseSprite& casterTeam, cons
     }
     if (target.getSpriteType() != kPlayerTeam || target.getIsEnemy() || !target.canAttack()) return;
     setAttackTarget(target, teamId, teamType);
-    if (&target == player_.get()) Events::raise(Events::AttackTargetChanged{.targetId = teamId, .targetType = teamType});
+    if (&target == player_.get())
+        Events::raise(Events::AttackTargetChanged{.targetId = teamId, .targetType = teamType});
 }
 
 void FightManager::refreshSkill(float dt) {
     // Hits may queue more skills (inspire) and kill casters, so the landed ones are taken out first and walked after.
-    // The waiting ones close up in place, and both lists keep their room from frame to frame.
+    // The waiting ones close up in place, and both lists keep their room from frame to frame, as do the lists of
+    // last frame's hits, which the next casts take up.
+    for (QueuedSkill& landed : landing_) {
+        for (auto* list : {&landed.ids, &landed.values, &landed.effects}) list->clear();
+        QueuedSkill& spare = spareHits_.emplace_back();
+        spare.ids = std::move(landed.ids);
+        spare.values = std::move(landed.values);
+        spare.effects = std::move(landed.effects);
+    }
     landing_.clear();
     std::size_t waiting = 0;
     for (std::size_t i = 0; i < queue_.size(); ++i) {
@@ -220,16 +253,29 @@ void FightManager::refreshSkill(float dt) {
         }
     }
     queue_.erase(queue_.begin() + static_cast<std::ptrdiff_t>(waiting), queue_.end());
-    for (const QueuedSkill& queued : landing_) {
+    for (std::size_t n = 0; n < landing_.size(); ++n) {
+        // The hits land on figures all over the field: those of a hit a few on are fetched while this one lands.
+        // Only asked for, never read: a figure a hit saw may have gone since.
+        if (n + kHitsAhead < landing_.size()) {
+            const QueuedSkill& ahead = landing_[n + kHitsAhead];
+            for (const BaseSprite* seen : ahead.targetsSeen) {
+                if (seen) seen->prefetch();
+            }
+            if (ahead.casterSeen) ahead.casterSeen->prefetch();
+        }
+        const QueuedSkill& queued = landing_[n];
         const SkillDef* def = skill(queued.skillId);
         if (!def) continue;
         // A hit whose projectile cannot be made lands at once. Projectiles fly faster in the camp war's battlefield.
         const float bonus = getIsCamp() ? 100.0f : 0;
         if (queued.projectile > 0 && flySkills_.launch(*this, queued, *def, bonus)) continue;
+        // What the cast had at hand stands for the lookups until a landed hit changes the registry.
         for (std::size_t i = 0; i < queued.ids.size(); ++i) {
-            BaseSprite* member = findMember(queued.ids[i]);
+            BaseSprite* seen = i < queued.targetsSeen.size() ? queued.targetsSeen[i] : nullptr;
+            BaseSprite* member = seenOrFound(seen, queued.seenAt, queued.ids[i], kMember);
             if (member && !member->IsDeath()) {
-                skillToTaget(*member, queued.values[i], queued.effects[i], queued.casterId, queued.casterType, *def);
+                BaseSprite* caster = seenOrFound(queued.casterSeen, queued.seenAt, queued.casterId, queued.casterType);
+                skillToTaget(*member, queued.values[i], queued.effects[i], queued.casterId, caster, *def);
                 noteLanded(queued.skillId, queued.casterId, queued.ids[i]);
             }
         }
@@ -239,7 +285,12 @@ void FightManager::refreshSkill(float dt) {
 void FightManager::skillToTaget(BaseSprite& target, int v, int effect, int casterId, int casterType,
                                 const SkillDef& def) {
     if (target.IsDeath()) return;
-    BaseSprite* caster = getTageSprite(casterId, casterType);
+    skillToTaget(target, v, effect, casterId, getTageSprite(casterId, casterType), def);
+}
+
+void FightManager::skillToTaget(BaseSprite& target, int v, int effect, int casterId, BaseSprite* caster,
+                                const SkillDef& def) {
+    if (target.IsDeath()) return;
     if (camp_) target.addSkillCount(def.id);
     const auto share = [](int amount, float fraction) {
         return static_cast<int>(static_cast<float>(amount) * fraction);

@@ -34,7 +34,10 @@ template <class At>
         }
         at(n + kTeamAhead)->prefetchPlace();
     }
-    if (n + kLeaderAhead < size) at(n + kLeaderAhead)->prefetchLeaderPlace();
+    if (n + kLeaderAhead < size) {
+        at(n + kLeaderAhead)->prefetchLeaderPlace();
+        at(n + kLeaderAhead)->prefetchEnemyPlace();
+    }
 }
 
 // A point of a walking area, x drawn before y.
@@ -196,7 +199,8 @@ bool FightManager::lookForTarget(BaseSprite& team) {
     const engine::Size size = team.getSearchAttackSize();
     engine::Rect area(0, 0, 1e7f, 1e7f);
     if (size.width > 0 && size.height > 0) {
-        const float left = std::trunc(std::min(map.width - size.width, std::max(0.0f, team.position.x - size.width / 2)));
+        const float left =
+            std::trunc(std::min(map.width - size.width, std::max(0.0f, team.position.x - size.width / 2)));
         const float bottom =
             std::trunc(std::min(map.height - size.height, std::max(0.0f, team.position.y - size.height / 2)));
         area = engine::Rect(left, bottom, size.width, size.height);
@@ -386,13 +390,17 @@ void FightManager::refreshMainPlayer(float dt) {
 void FightManager::refreshOtherPlayer(float dt) {
     DataManager* data = DataManager::getInstance();
     const bool pvp = data && data->getIsPVP();
-    const std::vector<int> ids = otherPlayers_.keys();
+    std::vector<int>& ids = teamWalk_;
+    ids.assign(otherPlayers_.order().begin(), otherPlayers_.order().end());
+    const unsigned roster = roster_;
     for (std::size_t n = 0; n < ids.size(); ++n) {
         // Ahead in the registry's own order, which is the ids' while no team comes or goes: only asked for, so a
         // team that came or went meanwhile costs a useless fetch at most.
         fetchTeamsAhead(n, otherPlayers_.size(), true,
                         [this](std::size_t i) { return otherPlayers_.valueAt(i).get(); });
-        auto* entry = otherPlayers_.find(ids[n]);
+        // For the same reason the team of the id is the registry's n-th while its roster stays; once a team came
+        // or went, it is looked up.
+        auto* entry = roster_ == roster ? &otherPlayers_.valueAt(n) : otherPlayers_.find(ids[n]);
         if (!entry || endFallenTeam(**entry, dt)) continue;
         // On the shared map the server moves other players: a walk it sends is lined up, then walked on to its
         // point; they look for nobody themselves.
@@ -407,11 +415,14 @@ void FightManager::refreshOtherPlayer(float dt) {
 }
 
 void FightManager::refreshMonster(float dt) {
-    const std::vector<int> ids = monsters_.keys();
+    std::vector<int>& ids = teamWalk_;
+    ids.assign(monsters_.order().begin(), monsters_.order().end());
+    const unsigned roster = roster_;
     for (std::size_t n = 0; n < ids.size(); ++n) {
         fetchTeamsAhead(n, monsters_.size(), true, [this](std::size_t i) { return monsters_.valueAt(i).get(); });
         if (n + kTeamAhead < monsters_.size()) monsters_.valueAt(n + kTeamAhead)->prefetchKind();
-        auto* entry = monsters_.find(ids[n]);
+        // The registry's n-th is the id's team while no team came or went, as for the other players.
+        auto* entry = roster_ == roster ? &monsters_.valueAt(n) : monsters_.find(ids[n]);
         if (!entry) continue;
         GeneralMonster& monster = **entry;
         if (endFallenTeam(monster, dt) || !monster.IsNotPeace()) continue;
@@ -483,7 +494,8 @@ void FightManager::walkEscort(GeneralMonster& npc, float dt) {
 }
 
 void FightManager::refreshCalledOutMonster(float dt) {
-    for (int id : calledOut_.keys()) {
+    teamWalk_.assign(calledOut_.order().begin(), calledOut_.order().end());
+    for (int id : teamWalk_) {
         auto* entry = calledOut_.find(id);
         if (!entry) continue;
         GeneralMonster& summon = **entry;
@@ -523,7 +535,8 @@ void FightManager::refreshFollower(float dt) {
     DataManager* data = DataManager::getInstance();
     const bool pvp = data && data->getIsPVP();
     // A snapshot: members may be summoned or leave while they are walked. A member that left is skipped.
-    const std::vector<Follower*> members = followers();
+    std::vector<Follower*>& members = memberWalk_;
+    members.assign(memberOrder().begin(), memberOrder().end());
     const int removals = removals_;
     RouteBook& walks = this->walks();
     for (std::size_t n = 0; n < members.size(); ++n) {
@@ -542,6 +555,11 @@ void FightManager::refreshFollower(float dt) {
             if (n + kFetchSkillsAhead < members.size()) {
                 members[n + kFetchSkillsAhead]->prefetchSkills();
                 members[n + kFetchSkillsAhead]->prefetchTeamEnemy();
+            }
+            if (n + 1 < members.size()) {
+                const Follower& next = *members[n + 1];
+                const Skill& attack = next.normalAttack();
+                if (attack.getCDTime() + dt >= attack.getTotalCDTime()) next.prefetchTargetsOf(registryStamp());
             }
         }
         Follower* walked = members[n];

@@ -36,6 +36,13 @@ struct QueuedSkill {
     std::vector<int> ids;
     std::vector<int> values;
     std::vector<int> effects;
+    // The caster and the first targets as the cast had them at hand, at this registry stamp: while the stamp holds
+    // they are what a lookup of their ids would answer. Null where the figure at hand was not the one listed there;
+    // targets past the first five, a whole team, are looked up. Kept in place, so that a cast allocates nothing more.
+    static constexpr std::size_t kSeenTargets = 5;
+    unsigned seenAt = 0;
+    BaseSprite* casterSeen = nullptr;
+    std::array<BaseSprite*, kSeenTargets> targetsSeen{};
 };
 
 class FightManager {
@@ -214,8 +221,14 @@ public:
     // Casts a skill of a figure on its team's target (attack) or its own team (help); returns the sum of the values.
     // An attack whose team has no living target looks for one within the skill's reach when asked to search.
     int casterSkill(BaseSprite& caster, int skillId, int grade, bool search = false);
+    // A member's cast under its own id, as `casterSkill(id, kMember, ...)` casts it, without the lookup while the
+    // registry lists the member under that id.
+    int castOwnSkill(BaseSprite& member, int skillId, int grade, bool search);
     // Applies one stored value: light echo, reflection, shield, reduction, mana shield, soul link, thorns and the rest.
     void skillToTaget(BaseSprite& target, int value, int effect, int casterId, int casterType, const SkillDef& skill);
+    // The same with the caster already found by its id and type (null when the registry has none).
+    void skillToTaget(BaseSprite& target, int value, int effect, int casterId, BaseSprite* caster,
+                      const SkillDef& skill);
     // A hit team without a target turns on its attacker: the own team is drawn onto a monster team it can reach.
     void counterTarget(BaseSprite& target, BaseSprite* caster);
     int soulLinkSprite(BaseSprite& target, int damage, int effect, int casterId);
@@ -250,6 +263,10 @@ public:
     // enters or leaves the registry, and at a frame that finds the own team changed (another sprite or another id);
     // never 0.
     unsigned registryStamp() const { return lookups_; }
+    // A figure the caller had at hand at a registry stamp, or the lookup of its id and type once the stamp moved on.
+    BaseSprite* seenOrFound(BaseSprite* seen, unsigned seenAt, int id, int type) const {
+        return seen && seenAt == lookups_ ? seen : getTageSprite(id, type);
+    }
 
     // Projectiles in flight, and where they are drawn.
     FlySkills& flySkills() { return flySkills_; }
@@ -358,6 +375,8 @@ private:
     // player team without a target that can strike back.
     void turnOnCaster(BaseSprite& target, BaseSprite& casterTeam, const SkillDef& skill);
     void refreshSkill(float dt);
+    // An empty hit for a cast, with the room of one that has landed.
+    QueuedSkill takeHit();
 
     SkillBook book_;
     std::map<int, T_SKILL_EFFECT> effects_;
@@ -376,6 +395,14 @@ private:
     mutable std::vector<int> nearby_;  // the teams around a skill's point
     std::vector<QueuedSkill> queue_;
     std::vector<QueuedSkill> landing_;  // this frame's hits, taken off the queue
+    // Hits that have landed, emptied: a cast takes one of them, so that its lists keep their room from cast to cast
+    // instead of going back to the heap every frame.
+    std::vector<QueuedSkill> spareHits_;
+    std::vector<std::vector<int>> spareNumbers_;  // the same for the numbers of the effect rows
+    // The step's snapshots of the registries it walks, which keep their room from frame to frame: the ids of the
+    // teams of one registry at a time, and the members.
+    std::vector<int> teamWalk_;
+    std::vector<Follower*> memberWalk_;
     const WalkGrid* grid_ = nullptr;
     RouteBook walks_;
     float restraintPercent_ = 0;

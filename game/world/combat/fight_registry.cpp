@@ -121,6 +121,8 @@ Follower* FightManager::takeFollower(int id, std::function<void(BaseSprite*)> ta
     follower->fight = this;
     follower->setSkillBook(&book_);
     touchRegistry();
+    follower->listed = true;
+    follower->listedId = id;
     return followers_.insert(id, std::move(follower)).get();
 }
 
@@ -233,6 +235,7 @@ void FightManager::removeFollower(int id) {
     if (!entry) return;
     std::unique_ptr<Follower> follower = std::move(*entry);
     followers_.erase(id);
+    follower->listed = false;
     ++removals_;
     touchRegistry();
     // Its team forgets a member that leaves standing. One that fell has already left the members when its dying

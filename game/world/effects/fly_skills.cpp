@@ -18,6 +18,8 @@ constexpr float kRise = 75;           // pixels
 constexpr float kRiseSeconds = 0.3f;  // then it waits at the top
 constexpr float kRiseWait = 0.2f;
 constexpr float kArcAngle = 30;  // degrees
+// How many projectiles ahead of the one flown their targets are fetched; their records twice as far.
+constexpr std::size_t kAhead = 4;
 
 engine::Vec2 bezier(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, engine::Vec2 d, float t) {
     const float u = 1 - t;
@@ -27,14 +29,21 @@ engine::Vec2 bezier(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, engine::Vec2
 }  // namespace
 
 std::string FlySkills::frameNameOf(const std::string& resourceName) {
-    if (resourceName.size() < 14) return {};
-    return "NewBiuBiu0" + resourceName.substr(6, 8) + ".png";
+    std::string name;
+    frameNameOf(resourceName, name);
+    return name;
+}
+
+void FlySkills::frameNameOf(const std::string& resourceName, std::string& name) {
+    name.clear();
+    if (resourceName.size() >= 14) name.append("NewBiuBiu0").append(resourceName, 6, 8).append(".png");
 }
 
 bool FlySkills::launch(FightManager& fight, const QueuedSkill& hit, const SkillDef& skill, float speedBonus) {
     const T_RESOURCE* row = CBoneAnimatManager::row(hit.projectile);
     if (!row) return false;
-    const std::string frameName = frameNameOf(row->name);
+    std::string& frameName = frameName_;
+    frameNameOf(row->name, frameName);
     engine::SpriteFrame* frame = engine::SpriteFrameCache::instance().find(frameName);
     if (frameName.empty() || (layer_ && !frame)) return false;
     // A caster that fell while its skill waited throws nothing, and nothing lands.
@@ -63,6 +72,8 @@ bool FlySkills::launch(FightManager& fight, const QueuedSkill& hit, const SkillD
         record->setCasterType(hit.casterType);
         record->setTargetID(hit.ids[i]);
         record->setTargetType(kMember);
+        record->targetSeen = target;
+        record->seenAt = fight.registryStamp();
         record->setValue(hit.values[i]);
         record->setEffectType(hit.effects[i]);
         record->position = start;
@@ -112,11 +123,21 @@ void FlySkills::show(const Flying& flying) {
 void FlySkills::refreshFlySkillEffect(FightManager& fight, float dt) {
     const float step = std::min(dt, kLongestStep);
     // Landing a hit may kill, queue or launch more; the walk goes over the projectiles flying when it began.
-    const std::vector<Flying> snapshot = flying_;
-    std::vector<FlySkillData*> dropped;
-    for (const Flying& flying : snapshot) {
+    // Both lists keep their room from frame to frame.
+    std::vector<Flying>& snapshot = snapshot_;
+    snapshot.assign(flying_.begin(), flying_.end());
+    for (std::size_t n = 0; n < snapshot.size(); ++n) {
+        // Projectiles and their targets lie all over memory: those a few on are fetched while this one flies. The
+        // target is only asked for, never read: it may have gone since.
+        if (n + kAhead < snapshot.size()) {
+            const FlySkillData& ahead = *snapshot[n + kAhead].record;
+            if (ahead.targetSeen) ahead.targetSeen->prefetchPlace();
+        }
+        if (n + 2 * kAhead < snapshot.size()) __builtin_prefetch(snapshot[n + 2 * kAhead].record.get());
+        const Flying& flying = snapshot[n];
         FlySkillData& record = *flying.record;
-        BaseSprite* target = fight.getTageSprite(record.getTargetID(), record.getTargetType());
+        BaseSprite* target =
+            fight.seenOrFound(record.targetSeen, record.seenAt, record.getTargetID(), record.getTargetType());
         const engine::Vec2 aim = target && !target->IsDeath() ? target->position : record.getTargetPoint();
         const engine::Vec2 before = record.position;
         if (record.getParabola()) {
@@ -134,7 +155,7 @@ void FlySkills::refreshFlySkillEffect(FightManager& fight, float dt) {
             if (before.distanceTo(aim) > kArrival) continue;
         }
         if (flying.sprite) flying.sprite->removeFromParent(true);
-        dropped.push_back(flying.record.get());
+        record.landed = true;
         if (!target) continue;
         if (const SkillDef* skill = fight.skill(record.getSkillId())) {
             fight.skillToTaget(*target, record.getValue(), record.getEffectType(), record.getCasterID(),
@@ -142,9 +163,9 @@ void FlySkills::refreshFlySkillEffect(FightManager& fight, float dt) {
             fight.noteLanded(record.getSkillId(), record.getCasterID(), record.getTargetID());
         }
     }
-    std::erase_if(flying_, [&](const Flying& flying) {
-        return std::find(dropped.begin(), dropped.end(), flying.record.get()) != dropped.end();
-    });
+    std::erase_if(flying_, [](const Flying& flying) { return flying.record->landed; });
+    // The landed ones go now, not with the next frame's snapshot.
+    snapshot.clear();
 }
 
 void FlySkills::removeFlySkillFromMap() {

@@ -10,6 +10,7 @@
 
 namespace world {
 
+class BaseSprite;
 class FightManager;
 struct QueuedSkill;
 struct SkillDef;
@@ -45,6 +46,11 @@ public:
     engine::Vec2 launchFrom, launchTo;
     float launchTime = 0, launchElapsed = 0;  // seconds; the rise waits a while at its top
     int flyType = 0;
+    // Set once it has arrived: the frame's walk then takes it off the list.
+    bool landed = false;
+    // The target as the launch had it at hand, at this registry stamp (see FightManager::seenOrFound).
+    BaseSprite* targetSeen = nullptr;
+    unsigned seenAt = 0;
 
 private:
     engine::Vec2 targetPoint_;
@@ -67,6 +73,8 @@ public:
 
     // "NewBiuBiu0" + the eight letters from the sixth of the resource's name + ".png"; empty for a short name.
     static std::string frameNameOf(const std::string& resourceName);
+    // The same into a text the caller keeps.
+    static void frameNameOf(const std::string& resourceName, std::string& name);
 
     // Projectile sprites go under the layer; without one nothing is drawn.
     void setLayer(engine::Node* layer) { layer_ = layer; }
@@ -94,6 +102,10 @@ private:
 
     std::vector<Flying> flying_;
     engine::Ref<engine::Node> layer_;
+    // What each frame's walk and each launch build, kept for their room: the projectiles flying when the walk
+    // began, and the name of the frame a projectile shows.
+    std::vector<Flying> snapshot_;
+    std::string frameName_;
 };
 
 }  // namespace world

@@ -194,6 +194,7 @@ float SpecialEffectsManager::jumpHeight(const BaseSprite& member) const {
 }
 
 bool SpecialEffectsManager::moving(const BaseSprite& team) const {
+    if (motions_.empty()) return false;
     const std::vector<BaseSprite*>& members = team.members();
     return std::any_of(members.begin(), members.end(),
                        [this](const BaseSprite* member) { return motionOf(*member) != nullptr; });

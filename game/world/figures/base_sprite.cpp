@@ -514,7 +514,13 @@ void BaseSprite::addFollwerForId(BaseSprite* member, int type, int slot, int ord
     memberTypes_.insert(id, type);
     members_.push_back(member);
     leader_ = members_.front();
-    formation_[slot] = id;
+    const auto at = std::lower_bound(formation_.begin(), formation_.end(), slot,
+                                     [](const std::pair<int, int>& entry, int s) { return entry.first < s; });
+    if (at != formation_.end() && at->first == slot) {
+        at->second = id;
+    } else {
+        formation_.insert(at, {slot, id});
+    }
     if (order < 0) orderedIds_.push_back(id);
 }
 
@@ -524,10 +530,8 @@ void BaseSprite::addFollowerIconQuaOccId(int icon, int quality, int occupation, 
 }
 
 namespace {
-void eraseSlotOf(std::map<int, int>& formation, int memberId) {
-    for (auto it = formation.begin(); it != formation.end();) {
-        it = it->second == memberId ? formation.erase(it) : std::next(it);
-    }
+void eraseSlotOf(std::vector<std::pair<int, int>>& formation, int memberId) {
+    std::erase_if(formation, [memberId](const std::pair<int, int>& entry) { return entry.second == memberId; });
 }
 }  // namespace
 
@@ -585,8 +589,10 @@ void BaseSprite::applyRevivalShares(BaseSprite& member, int hp, int mp, int mode
 }
 
 BaseSprite* BaseSprite::GetFollowerId(int slot) const {
-    const auto it = formation_.find(slot);
-    return it != formation_.end() ? memberById(it->second) : nullptr;
+    for (const auto& [at, id] : formation_) {
+        if (at == slot) return memberById(id);
+    }
+    return nullptr;
 }
 
 BaseSprite* BaseSprite::getCalledOuter() const {
@@ -648,13 +654,23 @@ BaseSprite* BaseSprite::memberById(int memberId) const {
 }
 
 int BaseSprite::rankedIndex(int i, bool byHp) const {
-    if (i < 0 || i >= static_cast<int>(members_.size())) return 0;
-    std::vector<int> order(members_.size());
-    for (std::size_t n = 0; n < order.size(); ++n) order[n] = static_cast<int>(n);
+    const std::size_t size = members_.size();
+    if (i < 0 || i >= static_cast<int>(size)) return 0;
+    // A team's few members are ranked in place on the stack; a larger registry takes a buffer.
+    constexpr std::size_t kOnStack = 16;
+    std::array<int, kOnStack> local{};
+    std::vector<int> heap(size > kOnStack ? size : 0);
+    int* const order = size > kOnStack ? heap.data() : local.data();
     const auto value = [&](int n) { return byHp ? members_[n]->getHp() : members_[n]->getMp(); };
-    // Ascending and stable, so that among equal values the later member stands nearer the end.
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return value(a) < value(b); });
-    return order[order.size() - 1 - static_cast<std::size_t>(i)];
+    // Ascending and stable, so that among equal values the later member stands nearer the end: an insertion that
+    // moves a member only past larger values.
+    for (std::size_t n = 0; n < size; ++n) {
+        const int v = value(static_cast<int>(n));
+        std::size_t at = n;
+        for (; at > 0 && v < value(order[at - 1]); --at) order[at] = order[at - 1];
+        order[at] = static_cast<int>(n);
+    }
+    return order[size - 1 - static_cast<std::size_t>(i)];
 }
 
 int BaseSprite::getMinHpForIndex(int i) const {
@@ -665,18 +681,18 @@ int BaseSprite::getMinMpForIndex(int i) const {
 }
 
 BaseSprite* BaseSprite::getAttackTarget(int order, int i) const {
-    std::vector<int> slots;
-    for (const auto& [slot, id] : formation_) slots.push_back(slot);
-    const int count = static_cast<int>(slots.size());
+    const int count = static_cast<int>(formation_.size());
     if (i < 0 || i >= count) return nullptr;
+    // The member standing in the n-th occupied slot, in the order of the slots.
+    const auto inSlot = [this](int n) { return memberById(formation_[static_cast<std::size_t>(n)].second); };
     switch (order) {
-        case 1: return GetFollowerId(slots[i]);
-        case 2: return GetFollowerId(slots[count - 1 - i]);
-        case 3: return GetFollowerId(slots[Utils::getRand(0, count)]);
+        case 1: return inSlot(i);
+        case 2: return inSlot(count - 1 - i);
+        case 3: return inSlot(Utils::getRand(0, count));
         // The ranked member itself, not the slot at its index.
         case 4: return i < static_cast<int>(members_.size()) ? members_[getMinHpForIndex(i)] : nullptr;
         case 5: return i < static_cast<int>(members_.size()) ? members_[getMinMpForIndex(i)] : nullptr;
-        default: return GetFollowerId(slots[i]);
+        default: return inSlot(i);
     }
 }
 

@@ -60,6 +60,11 @@ public:
     // The manager of knock-backs, scatters and charges may hold a motion of this figure; it looks its motions up
     // only for the figures marked so.
     bool inMotion = false;
+    // Whether the registry holds the figure among its members, and under which id: a member's lookup by id answers
+    // this figure exactly when it is listed under that id, so a figure at hand needs no lookup to know it.
+    bool listed = false;
+    int listedId = 0;
+    bool listedAs(int id) const { return listed && listedId == id; }
     engine::Vec2 position;       // map pixels; a team sprite stands at its formation anchor
     BaseSprite* team = nullptr;  // the host team sprite; a team sprite is its own host
     FightManager* fight = nullptr;
@@ -212,6 +217,21 @@ public:
     [[gnu::always_inline]] void prefetchLeaderPlace() const {
         if (leader_) leader_->prefetchPlace();
     }
+    // Once the team's lines are in, for a member whose attack comes due: the lines of the enemy's members that the
+    // cast weighs, their stats and state. The enemy is read only while the registry holds what it held when the team
+    // remembered it (`stamp` is the registry's stamp now).
+    [[gnu::always_inline]] void prefetchTargetsOf(unsigned stamp) const {
+        if (!team || team->enemyStamp_ != stamp || !team->enemyCache_) return;
+        for (const BaseSprite* member : team->enemyCache_->members_) {
+            __builtin_prefetch(static_cast<const BaseAttribute*>(member));
+            __builtin_prefetch(&member->state);
+        }
+    }
+    // Once the team's lines are in: the place of the enemy it remembers, which its chase reads. Only asked for, never
+    // read: a remembered enemy may have gone since.
+    [[gnu::always_inline]] void prefetchEnemyPlace() const {
+        if (enemyCache_) enemyCache_->prefetchPlace();
+    }
     // Once the figure's own lines are in: its statuses' blocks, and the lines of its team that the step tests.
     [[gnu::always_inline]] void prefetchStatusesAndTeam() const {
         prefetchArmed();
@@ -347,7 +367,9 @@ private:
     bool summonShown_ = false, summonOwnSide_ = false;
     bool openingBox_ = false;
     OrderedMap<int, int> memberTypes_;
-    std::map<int, int> formation_;  // slot -> member id
+    // Slot -> member id, kept sorted by slot: the target rules pick the i-th slot of a team several times a cast,
+    // and a few pairs side by side are found and counted without walking a tree's nodes.
+    std::vector<std::pair<int, int>> formation_;
     std::vector<int> removed_;
     std::vector<int> orderedIds_;
     std::map<int, std::array<int, 6>> cards_;  // slot -> icon, quality, occupation, grade, star grade, element

@@ -140,7 +140,7 @@ void Follower::updateSkill(float dt) {
                 list.push_back(id);
             }
             if (camp || (skill->CanPlayForProbability() && skill->CanPlayForConsume(this, true))) {
-                fight->casterSkill(getID(), kMember, id, skill->getGrade(), false);
+                fight->castOwnSkill(*this, id, skill->getGrade(), false);
                 fired = true;
                 // An ordinary attack that a monster lists among its skills goes unannounced.
                 if (!camp && fight->getIsSkillName() && id != kOrdinaryAttack) talk(skill->getNameExc());
@@ -166,7 +166,7 @@ void Follower::updateSkill(float dt) {
                 if (facing != getDirection()) setDirection(facing);
             }
             if (is(Status::Signing)) ++block(Status::Signing).third;
-            fight->casterSkill(getID(), kMember, kOrdinaryAttack, attack.getGrade(), attack.getGrade() != 0);
+            fight->castOwnSkill(*this, kOrdinaryAttack, attack.getGrade(), attack.getGrade() != 0);
             attack.setCDTime(0);
         }
     }
@@ -181,7 +181,7 @@ void Follower::updateSkill(float dt) {
             skill->setAttackSpeed(speed);
             if (!(inReach || skill->getType() == 2) || !skill->CanUse()) continue;
             if (!camp && !(skill->CanPlayForProbability() && skill->CanPlayForConsume(this, true))) continue;
-            fight->casterSkill(getID(), kMember, id, skill->getGrade(), false);
+            fight->castOwnSkill(*this, id, skill->getGrade(), false);
             skill->setCDTime(0);
             setInitiativeCommCD();
             for (BaseSprite* member : host->members()) member->setInitiativeCommCD();
@@ -194,7 +194,7 @@ void Follower::updateSkill(float dt) {
             skill->setAttackSpeed(speed);
             if (!(inReach || skill->getType() == 2) || !skill->CanUse()) continue;
             if (!camp && !skill->CanPlayForProbability()) continue;
-            fight->casterSkill(getID(), kMember, id, skill->getGrade(), true);
+            fight->castOwnSkill(*this, id, skill->getGrade(), true);
             skill->setCDTime(0);
         }
     }
@@ -318,7 +318,7 @@ void Follower::updateScript(float dt) {
         skill.setGrade(grade);
         if (!skill.def() || !getCanSkill() || !skill.CanPlayForConsume(this, true)) continue;
         setScriptSkill(&skill);
-        fight->casterSkill(getID(), kMember, skillId, grade, false);
+        fight->castOwnSkill(*this, skillId, grade, false);
         setScriptSkill(nullptr);
         if (IsDeath()) return;
     }
