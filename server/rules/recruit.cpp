@@ -265,6 +265,8 @@ GCLottery Recruit::boxes(Context& context, std::int64_t role) {
 }
 
 void addRecruitRules(Rules& rules) {
+    // The chests come with the town, so that its Recruit button counts a free draw before the screen is first opened.
+    rules.onEnter(65, [](Context& context) { context.send(Recruit::boxes(context, context.link.roleId)); });
     rules.on<CGLottery>(Access::Role, boxesRule);
     rules.on<CGLotteryed>(Access::Role, drawRule);
     rules.on<CGBoxContent>(Access::Role, contentsRule);

@@ -928,6 +928,21 @@ TEST_F(BattleHudTest, TheAutoEffectStandsByTheSceneAndTheFold) {
     }
 }
 
+// The fold button's sign is what its press does: "-" folds the panels down the right side, "+" brings them back.
+TEST_F(BattleHudTest, TheFoldButtonSaysWhatItsPressDoes) {
+    enterBattle();
+    UIMainWar* war = hud();
+    ASSERT_TRUE(war->UIMainWarAllNode && war->UIMainWarUIButton);
+    ASSERT_TRUE(war->UIMainWarAllNode->isVisible());
+    EXPECT_EQ(war->UIMainWarUIButton->currentTitle(), "-");
+    for (const bool open : {false, true, false}) {
+        SCOPED_TRACE(open ? "unfolded" : "folded");
+        logic->onClickButtonCallBack_UIMainWarUIButton(nullptr, {});
+        EXPECT_EQ(war->UIMainWarAllNode->isVisible(), open);
+        EXPECT_EQ(war->UIMainWarUIButton->currentTitle(), open ? "-" : "+");
+    }
+}
+
 TEST_F(BattleHudTest, TheTownForgetsTheBattlesHudAndAutoEffect) {
     enterBattle();
     logic->setAutoFighting(true);

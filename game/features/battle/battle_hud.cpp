@@ -533,7 +533,8 @@ void UIMainLogic::functionAttackSpread(bool show) {
     if (engine::Node* all = hud->UIMainWarAllNode) all->setVisible(all->isVisible() ? show : true);
     const bool open = hud->UIMainWarAllNode && hud->UIMainWarAllNode->isVisible();
     placeAutoEffect(false);
-    setPicture(hud->UIMainWarUIButton, open ? "UI_da-.png" : "UI_da+.png");
+    // The button's sign says what its press does: fold the open panels, or bring the folded ones back.
+    setTitleForAllStates(hud->UIMainWarUIButton, open ? "-" : "+");
 }
 
 void UIMainLogic::setCDStop(bool run) {

@@ -68,6 +68,11 @@ Events::EVENT_EXE UIMemberLogic::onFollowerInfoRequest(Events::EventInfo& info) 
 Events::EVENT_EXE UIMemberLogic::onFollowerMessageRequest(Events::EventInfo& info) {
     const auto asked = Events::payloadOf<Events::FollowerMessageRequest>(info);
     if (!asked) return Events::EVENT_EXE_DONE;
+    // The tutorial asks for the screen of a hero just drawn from over his card's Confirm, which the player has
+    // pressed: the card gives way to his screen and is not left under it.
+    const UIMemberActiveNew* card = activation_.card;
+    if (card && card->isVisible() && card->characterBtn && card->characterBtn->tag() == asked->followerId)
+        hideUIMemberActive();
     detail_.page = kPageAttribute;
     sendFollower(asked->followerId, true);
     return Events::EVENT_EXE_DONE;
