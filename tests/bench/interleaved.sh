@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # interleaved.sh BENCH: the whole benchmark binary, every benchmark twice in a random order, briefly. It must end 0,
-# with no benchmark skipped, no error logged, and every frame that draws drawing something.
+# with no benchmark skipped, no error logged, every frame that draws drawing something and every ratio measured.
 set -uo pipefail
 bench=$1
 output=$("$bench" --benchmark_enable_random_interleaving=true --benchmark_repetitions=2 --benchmark_min_time=0.001 \
@@ -14,6 +14,10 @@ if grep -E "ERROR OCCURRED|^error:|^warn" <<<"$output"; then
 fi
 if grep -E "draw_calls=0( |$)" <<<"$output" | grep -vE "_(stddev|cv) "; then
     echo "FAIL: a frame drew nothing"
+    exit 1
+fi
+if grep -E "(^| )ratio=0( |$)" <<<"$output" | grep -vE "_(stddev|cv) "; then
+    echo "FAIL: a ratio was measured against nothing"
     exit 1
 fi
 echo "ok: every benchmark ran in any order"
