@@ -57,6 +57,20 @@ inline BaseSprite& addFighter(FightManager& fight, BaseSprite& team, int id, int
     return f;
 }
 
+// A skill that waits a second before it lands, so that whatever turns has turned at the cast itself.
+inline SkillDef slowSkill(int type, int targetKind = 2, int useLimit = 1, int teamCount = 1) {
+    SkillDef skill;
+    skill.id = 9100;
+    skill.type = type;
+    skill.targetKind = targetKind;
+    skill.useLimit = useLimit;
+    skill.teamCount = teamCount;
+    skill.distance = 200;
+    skill.lagMs = 1000;
+    skill.ratio = 10000;
+    return skill;
+}
+
 inline T_SKILL_EFFECT effectRow(int kind, std::string values, int duration = 3000, int side = 2, int count = 1) {
     T_SKILL_EFFECT row;
     row.id = kind;

@@ -170,14 +170,7 @@ TEST(FightRegistry, AQueuedHitLandsOnlyOnFiguresStillListedUnderItsIds) {
         // A spare ready before the leaver, so that a sprite taken under the id again is another one.
         fight.removeFollower(addFighter(fight, monsters, 99, 2, 1000).getID());
         heroes.setEnemy(2, kMonsterTeam);
-        SkillDef skill;
-        skill.id = 9100;
-        skill.type = 1;
-        skill.targetKind = 2;
-        skill.distance = 200;
-        skill.lagMs = 1000;
-        skill.ratio = 10000;
-        fight.addSkill(skill);
+        fight.addSkill(slowSkill(1));
         ASSERT_GT(fight.casterSkill(caster.getID(), kMember, 9100, 1, false), 0) << c.what;
 
         BaseSprite* newcomer = nullptr;

@@ -531,18 +531,20 @@ struct TargetsHeard : engine::Object {
     }
 };
 
-// A skill that waits a second before it lands, so that whatever turns has turned at the cast itself.
-SkillDef slowSkill(int type, int targetKind = 2, int useLimit = 1, int teamCount = 1) {
-    SkillDef skill;
-    skill.id = 9100;
-    skill.type = type;
-    skill.targetKind = targetKind;
-    skill.useLimit = useLimit;
-    skill.teamCount = teamCount;
-    skill.distance = 200;
-    skill.lagMs = 1000;
-    skill.ratio = 10000;
-    return skill;
+// A caster who hurts for 33 set on a monster team of three who each hurt for 55.
+struct CasterAndFoes {
+    BaseSprite& caster;
+    GeneralMonster& foes;
+};
+CasterAndFoes casterAgainstThree(FightManager& fight) {
+    BaseSprite& heroes = fight.addTeam(1, kPlayerTeam, 0, {200, 200});
+    BaseSprite& caster = addFighter(fight, heroes, 11, 0, 1000);
+    caster.setHurtHp(33);
+    auto& foes = static_cast<GeneralMonster&>(fight.addTeam(2, kMonsterTeam, 1, {260, 200}));
+    foes.setMonsterType(1);
+    for (int i = 0; i < 3; ++i) addFighter(fight, foes, 21 + i, i, 1000).setHurtHp(55);
+    heroes.setEnemy(foes.getID(), kMonsterTeam);
+    return {caster, foes};
 }
 
 // The own team's member strikes a monster team: the struck team turns on the own team at once and walks at it,
@@ -647,17 +649,11 @@ TEST(Fight, ASkillQueuesItsEntriesByTargetKindAndUseLimit) {
     for (const auto& c : cases) {
         ManualFight manual;
         FightManager fight;
-        BaseSprite& heroes = fight.addTeam(1, kPlayerTeam, 0, {200, 200});
-        BaseSprite& caster = addFighter(fight, heroes, 11, 0, 1000);
-        caster.setHurtHp(33);
-        auto& foes = static_cast<GeneralMonster&>(fight.addTeam(2, kMonsterTeam, 1, {260, 200}));
-        foes.setMonsterType(1);
-        for (int i = 0; i < 3; ++i) addFighter(fight, foes, 21 + i, i, 1000).setHurtHp(55);
+        auto [caster, foes] = casterAgainstThree(fight);
         if (c.taunter) {
             foes.members()[2]->setHurtHp(77);
             foes.addTauntFollwerId(23, kMember);
         }
-        heroes.setEnemy(foes.getID(), kMonsterTeam);
         fight.addSkill(slowSkill(1, c.targetKind, c.useLimit));
         fight.casterSkill(caster.getID(), kMember, 9100, 1, false);
         ASSERT_FALSE(fight.queued().empty()) << c.name;
@@ -671,13 +667,7 @@ TEST(Fight, ACastAfterAHitHasLandedQueuesOnlyItsOwnEntries) {
     ManualFight manual;
     FightManager fight;
     fight.setWithoutOwnTeam(true);
-    BaseSprite& heroes = fight.addTeam(1, kPlayerTeam, 0, {200, 200});
-    BaseSprite& caster = addFighter(fight, heroes, 11, 0, 1000);
-    caster.setHurtHp(33);
-    auto& foes = static_cast<GeneralMonster&>(fight.addTeam(2, kMonsterTeam, 1, {260, 200}));
-    foes.setMonsterType(1);
-    for (int i = 0; i < 3; ++i) addFighter(fight, foes, 21 + i, i, 1000).setHurtHp(55);
-    heroes.setEnemy(foes.getID(), kMonsterTeam);
+    auto [caster, foes] = casterAgainstThree(fight);
     SkillDef wide = slowSkill(1, 2, 3), narrow = slowSkill(1, 2, 1);
     narrow.id = 9101;
     fight.addSkill(wide);
