@@ -83,6 +83,23 @@ TEST(Follower, ADelayedScriptCastsOnceItsDelayHasRun) {
     EXPECT_FLOAT_EQ(broken->getRecordTrrigerDelay(), 0.0f);
 }
 
+// A team counts its casts by skill, whatever order the skills come in; the script that waits for a count of one
+// skill fires at that count and starts it again, leaving the others' counts as they were.
+TEST(Follower, AScriptOnATeamsCastsOfASkillFiresAtItsCountAndStartsItAgain) {
+    Field field;
+    field.script(9, 2, 402, 0);
+    BaseSprite& team = *field.monsters;
+    for (int id : {402, 401, 10000, 400}) team.addScriptSkillCount(id);
+    EXPECT_EQ(field.castsAfter(), 0);  // one cast of 402
+    team.addScriptSkillCount(402);
+    team.addScriptSkillCount(10000);
+    EXPECT_EQ(team.getScriptSkillCount(402), 2);
+    EXPECT_EQ(field.castsAfter(), 1);  // 400, which counts too
+    for (const auto& [id, count] : {std::pair{400, 2}, std::pair{401, 1}, std::pair{402, 0}, std::pair{10000, 2},
+                                    std::pair{399, 0}, std::pair{10001, 0}})
+        EXPECT_EQ(team.getScriptSkillCount(id), count) << id;
+}
+
 TEST(Follower, ItsOwnSkillsOnlyWhenItPlaysByItselfAndOneAFrame) {
     Field field;
     Follower& m = *field.member;

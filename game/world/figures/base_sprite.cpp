@@ -503,9 +503,23 @@ void BaseSprite::addSkillCount(int skillId) {
     if (getCampSkillCount() > 4) setDeath();
 }
 
+namespace {
+template <class Counts>
+auto countOf(Counts& counts, int skillId) {
+    return std::lower_bound(counts.begin(), counts.end(), skillId,
+                            [](const std::pair<int, int>& entry, int id) { return entry.first < id; });
+}
+}  // namespace
+
 int BaseSprite::getScriptSkillCount(int skillId) const {
-    const auto it = scriptSkillCounts_.find(skillId);
-    return it != scriptSkillCounts_.end() ? it->second : 0;
+    const auto it = countOf(scriptSkillCounts_, skillId);
+    return it != scriptSkillCounts_.end() && it->first == skillId ? it->second : 0;
+}
+
+int& BaseSprite::scriptSkillCount(int skillId) {
+    auto it = countOf(scriptSkillCounts_, skillId);
+    if (it == scriptSkillCounts_.end() || it->first != skillId) it = scriptSkillCounts_.insert(it, {skillId, 0});
+    return it->second;
 }
 
 void BaseSprite::addFollwerForId(BaseSprite* member, int type, int slot, int order) {

@@ -261,9 +261,9 @@ public:
     void toBlueSmoke(int amount);
     // Camp war: the normal attack counts 1, other skills 2; above 4 the figure falls.
     void addSkillCount(int skillId);
-    void addScriptSkillCount(int skillId) { ++scriptSkillCounts_[skillId]; }
+    void addScriptSkillCount(int skillId) { ++scriptSkillCount(skillId); }
     int getScriptSkillCount(int skillId) const;
-    void setScriptSkillCount(int skillId, int n) { scriptSkillCounts_[skillId] = n; }
+    void setScriptSkillCount(int skillId, int n) { scriptSkillCount(skillId) = n; }
 
     // The status registry: an effect node and an icon by kind, and the icons in the order shown. With special
     // effects off, or for instant kinds, only the floating picture shows (`shownStatuses`).
@@ -374,7 +374,10 @@ private:
     std::vector<int> orderedIds_;
     std::map<int, std::array<int, 6>> cards_;  // slot -> icon, quality, occupation, grade, star grade, element
     OrderedMap<int, int> taunters_;            // id -> sprite type
-    std::map<int, int> scriptSkillCounts_;
+    // Skill id -> casts, kept sorted by id: every cast counts one on its team, and a handful of ids side by side is
+    // found on one or two lines where a tree would take a line a level.
+    std::vector<std::pair<int, int>> scriptSkillCounts_;
+    int& scriptSkillCount(int skillId);
 };
 
 }  // namespace world

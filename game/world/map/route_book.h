@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "game/world/map/path_finder.h"
@@ -57,7 +58,9 @@ private:
     int searches_ = 0;
     PathFinder finder_;
     std::map<int, WalkGrid> walkData_;  // by host id
-    std::map<int, RouteSet> routes_;    // by follower id
+    // By follower id, never walked in order: every walking member and every stop looks its route up, and a tree
+    // of thousands of routes costs a line a level.
+    std::unordered_map<int, RouteSet> routes_;
 };
 
 }  // namespace world
