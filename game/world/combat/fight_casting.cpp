@@ -119,6 +119,12 @@ QueuedSkill FightManager::takeHit() {
     if (spareHits_.empty()) return {};
     QueuedSkill hit = std::move(spareHits_.back());
     spareHits_.pop_back();
+    // The spares were put back at the end of the last step, so the walk since has pushed them out of the nearer
+    // caches: the next cast's record is asked for now.
+    if (!spareHits_.empty()) {
+        const char* next = reinterpret_cast<const char*>(&spareHits_.back());
+        for (std::size_t at = 0; at < sizeof(QueuedSkill); at += 64) __builtin_prefetch(next + at);
+    }
     return hit;
 }
 

@@ -23,10 +23,11 @@ namespace {
 constexpr std::size_t kFetchAhead = 6, kFetchListsAhead = 4, kFetchSkillsAhead = 2;
 
 // The same for a walk over teams, `at(i)` its i-th team: the team's lines, all that its step reads or only its place
-// and leader, then its leader's place.
-constexpr std::size_t kTeamAhead = 8, kLeaderAhead = 4;
+// and leader, then its leader's place. A whole step also tests the enemy the team remembers, which only the whole
+// team's lines hold: its place, then its leader's state, read while the registry's stamp is `stamp`.
+constexpr std::size_t kTeamAhead = 8, kLeaderAhead = 4, kEnemyLeaderAhead = 2;
 template <class At>
-[[gnu::always_inline]] inline void fetchTeamsAhead(std::size_t n, std::size_t size, bool whole, At at) {
+[[gnu::always_inline]] inline void fetchTeamsAhead(std::size_t n, std::size_t size, bool whole, unsigned stamp, At at) {
     if (n + kTeamAhead < size) {
         if (whole) {
             at(n + kTeamAhead)->prefetch();
@@ -36,8 +37,9 @@ template <class At>
     }
     if (n + kLeaderAhead < size) {
         at(n + kLeaderAhead)->prefetchLeaderPlace();
-        at(n + kLeaderAhead)->prefetchEnemyPlace();
+        if (whole) at(n + kLeaderAhead)->prefetchEnemyPlace();
     }
+    if (whole && n + kEnemyLeaderAhead < size) at(n + kEnemyLeaderAhead)->prefetchEnemyLeader(stamp);
 }
 
 // A point of a walking area, x drawn before y.
@@ -301,7 +303,7 @@ void FightManager::setAnchor(BaseSprite& team, engine::Vec2 anchor) {
 
 void FightManager::followLeaders() {
     for (std::size_t n = 0; n < teams_.size(); ++n) {
-        fetchTeamsAhead(n, teams_.size(), false, [this](std::size_t i) { return teams_[i]; });
+        fetchTeamsAhead(n, teams_.size(), false, 0, [this](std::size_t i) { return teams_[i]; });
         BaseSprite* team = teams_[n];
         const BaseSprite* leader = team->getLeader();
         if (!leader || team->IsDeath()) continue;
@@ -396,7 +398,7 @@ void FightManager::refreshOtherPlayer(float dt) {
     for (std::size_t n = 0; n < ids.size(); ++n) {
         // Ahead in the registry's own order, which is the ids' while no team comes or goes: only asked for, so a
         // team that came or went meanwhile costs a useless fetch at most.
-        fetchTeamsAhead(n, otherPlayers_.size(), true,
+        fetchTeamsAhead(n, otherPlayers_.size(), true, registryStamp(),
                         [this](std::size_t i) { return otherPlayers_.valueAt(i).get(); });
         // For the same reason the team of the id is the registry's n-th while its roster stays; once a team came
         // or went, it is looked up.
@@ -419,7 +421,8 @@ void FightManager::refreshMonster(float dt) {
     ids.assign(monsters_.order().begin(), monsters_.order().end());
     const unsigned roster = roster_;
     for (std::size_t n = 0; n < ids.size(); ++n) {
-        fetchTeamsAhead(n, monsters_.size(), true, [this](std::size_t i) { return monsters_.valueAt(i).get(); });
+        fetchTeamsAhead(n, monsters_.size(), true, registryStamp(),
+                        [this](std::size_t i) { return monsters_.valueAt(i).get(); });
         if (n + kTeamAhead < monsters_.size()) monsters_.valueAt(n + kTeamAhead)->prefetchKind();
         // The registry's n-th is the id's team while no team came or went, as for the other players.
         auto* entry = roster_ == roster ? &monsters_.valueAt(n) : monsters_.find(ids[n]);
@@ -558,6 +561,7 @@ void FightManager::refreshFollower(float dt) {
             }
             if (n + 1 < members.size()) {
                 const Follower& next = *members[n + 1];
+                next.prefetchEnemyLeaderOf(registryStamp());
                 const Skill& attack = next.normalAttack();
                 if (attack.getCDTime() + dt >= attack.getTotalCDTime()) next.prefetchTargetsOf(registryStamp());
             }

@@ -203,7 +203,9 @@ public:
         __builtin_prefetch(static_cast<const BaseAttribute*>(this));
         prefetchBits();
         __builtin_prefetch(&state);
-        // The team's structure and the enemy remembered, which every test of being alive and every chase reads.
+        // Its place, team and leader, on one line; the team's structure and the enemy remembered, which every test of
+        // being alive and every chase reads.
+        __builtin_prefetch(&leader_);
         __builtin_prefetch(&members_);
         __builtin_prefetch(&enemyStamp_);
     }
@@ -226,6 +228,18 @@ public:
             __builtin_prefetch(static_cast<const BaseAttribute*>(member));
             __builtin_prefetch(&member->state);
         }
+        // And the enemy's taunters, which every choice of a target asks first.
+        __builtin_prefetch(&team->enemyCache_->taunters_);
+    }
+    // Once a team's enemy's lines are in: the state of the enemy's leader, which the test of the enemy being alive
+    // reads. Read only while the registry's stamp holds, as above.
+    [[gnu::always_inline]] void prefetchEnemyLeader(unsigned stamp) const {
+        if (enemyStamp_ != stamp || !enemyCache_) return;
+        if (const BaseSprite* lead = enemyCache_->leader_) __builtin_prefetch(&lead->state);
+    }
+    // The same for the member about to step, whose team's enemy its step tests.
+    [[gnu::always_inline]] void prefetchEnemyLeaderOf(unsigned stamp) const {
+        if (team) team->prefetchEnemyLeader(stamp);
     }
     // Once the team's lines are in: the place of the enemy it remembers, which its chase reads. Only asked for, never
     // read: a remembered enemy may have gone since.
