@@ -410,6 +410,30 @@ TEST_F(TownPackTest, ThePlayersCardFillsItsExperienceBarFromTheLeftByTheShareEar
     }
 }
 
+// The time to the next point of stamina sits under the stamina it counts for, on a back that stays clear of the
+// button beside it and inside the HUD's frame.
+TEST_F(TownPackTest, TheStaminaTimerKeepsClearOfTheButtonBesideItAndInsideTheFrame) {
+    Events::EVENTPARAM town;
+    town.i0 = UIMainLogic::UI_TYPE_MAIN_TOWN;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_MAIN_UI_OPEN, &town);
+    UIMain* hud = logic()->townHud();
+    ASSERT_TRUE(hud && hud->MainEnergyRecoverTimeBack && hud->MainEnergyRecoverTimeLabel && hud->MainAddEnergyButton);
+    ASSERT_TRUE(hud->UIMainCoinLayer && !hud->UIMainCoinLayer->children().empty());
+    DataManager::getInstance()->setVitalityRecoveryNextTime(199);
+    logic()->openVitalityRecoveryTimer();
+    ASSERT_TRUE(hud->MainEnergyRecoverTimeBack->isVisible());
+    const auto box = [](const Node* node) { return node->drawnTransform().apply(Rect({}, node->contentSize())); };
+    const Rect back = box(hud->MainEnergyRecoverTimeBack);
+    const Rect button = box(hud->MainAddEnergyButton);
+    const Rect frame = box(hud->UIMainCoinLayer->children().front().get());
+    EXPECT_LT(back.maxX(), button.minX()) << "clear of the + beside it";
+    EXPECT_GE(back.minY(), frame.minY() + 4) << "above the frame's bottom edge";
+    const Rect time = box(hud->MainEnergyRecoverTimeLabel);
+    EXPECT_GE(time.minX(), back.minX());
+    EXPECT_LE(time.maxX(), back.maxX()) << "the time on its back";
+    logic()->closeVitalityRecoveryTimer();
+}
+
 TEST_F(TownPackTest, ATownLeftBeforeTheFiguresSheetsArriveLetsTheirLoadsFinishUnharmed) {
     Events::EVENTPARAM town;
     town.i0 = UIMainLogic::UI_TYPE_MAIN_TOWN;
