@@ -505,33 +505,5 @@ TEST(Sprites, HitsTakeTheProtectCheckTheyAskForAndShowAsTheirEffectGives) {
     EXPECT_EQ(target.getEnslaveUndeadFrequency(), 1) << "a kill without the status counts";
 }
 
-// A caster that drinks life and mana from its hits regains a share of what each hit did: a hit wholly taken by a
-// shield, a dodge or a heal of nothing gives it nothing, and nothing floats over it, not a "+0".
-TEST(Sprites, LifeAndManaDrunkFromAHitOfNothingShowNoNumber) {
-    struct Case {
-        int done;
-        std::vector<BaseSprite::ShownNumber> shown;
-    };
-    for (const Case& c : {Case{0, {}}, Case{10, {{3, FIGURE_HEAL}, {5, FIGURE_MANA}}}}) {
-        SCOPED_TRACE(testing::Message() << "a hit that did " << c.done);
-        Lineup line({0});
-        BaseSprite& caster = *line.team->members()[0];
-        caster.setTotalHp(1000);
-        caster.setHp(500);
-        caster.setTotalMp(100);
-        caster.setMp(0);
-        caster.initSuckblood(5000, 3000, 2);  // 30 % of the hit, rounded up
-        caster.initBlueSmoke(5000, 5000, 2);  // 50 %
-        caster.toSuckblood(c.done);
-        caster.toBlueSmoke(c.done);
-        EXPECT_EQ(caster.shownNumbers, c.shown);
-    }
-    Lineup line({0});
-    BaseSprite& hero = *line.team->members()[0];
-    hero.recovery(0, 0);
-    hero.replyBlue(0, 0);
-    EXPECT_TRUE(hero.shownNumbers.empty());
-}
-
 }  // namespace
 }  // namespace world

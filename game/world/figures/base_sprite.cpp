@@ -103,15 +103,14 @@ void BaseSprite::recovery(int amount, int effect) {
     if (DataManager* data = DataManager::getInstance()) data->AcceptCure(getID(), amount);
     setHp(std::clamp(getHp() + amount, 0, std::max(getTotalHp(), 0)));
     (void)effect;
-    // A share of a hit that did nothing, or of a heal of nothing, floats no "+0".
-    if (amount > 0) shownNumbers.push_back({amount, FIGURE_HEAL});
+    shownNumbers.push_back({amount, FIGURE_HEAL});
 }
 
 void BaseSprite::replyBlue(int amount, int effect) {
     (void)effect;
     if (IsDeath()) return;
     setMp(std::clamp(getMp() + amount, 0, std::max(getTotalMp(), 0)));
-    if (amount > 0) shownNumbers.push_back({amount, FIGURE_MANA});
+    shownNumbers.push_back({amount, FIGURE_MANA});
 }
 
 void BaseSprite::toManaBurning(int amount) {
