@@ -830,7 +830,7 @@ TEST_F(BattleHudTest, APortraitsSkillIsPaidForAndWaitsForTheFight) {
         team->setEnemy(monsterTeam()->getID(), world::kMonsterTeam);
         team->setISFighting(true);
         logic->callBackKillButton(engine::box(portrait));
-        EXPECT_EQ(hero->talkText(), named ? strike->name + "\u00a0!" : "") << named;
+        EXPECT_EQ(hero->talkText(), named ? strike->name + " !" : "") << named;
     }
     fight.setIsSkillName(true);
 }

@@ -114,7 +114,7 @@ TEST_F(TownSettingsTest, TheSkillNameAndEffectSwitchesChangeWhatAFightShows) {
     EXPECT_EQ(hero.talkText(), "") << "skill names switched off";
     logic->onClickButtonCallBack_SkillName(nullptr, ControlEvent::TouchUpInside);
     castOnce();
-    EXPECT_EQ(hero.talkText(), "Aldric's Strike\u00a0!");
+    EXPECT_EQ(hero.talkText(), "Aldric's Strike !");
     EXPECT_EQ(bodies.back(), (Bytes{1, 1, 1}));
 
     T_SKILL_EFFECT silence = effectRow(5, "", 5000);

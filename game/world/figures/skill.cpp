@@ -133,9 +133,8 @@ engine::Rect Skill::getAttackRect(engine::Vec2 centre) const {
 std::string Skill::getName() const {
     return def_ ? def_->name : "skill is kong";
 }
-// The space before the mark does not break, so a wrapped call-out never leaves the "!" alone on a line.
 std::string Skill::getNameExc() const {
-    return fmt::sprintf("%s\u00a0!", getName());
+    return fmt::sprintf("%s !", getName());
 }
 int Skill::getType() const {
     return def_ ? def_->type : 1;
