@@ -89,6 +89,12 @@ def marks():
     draw.text((15, 15), "!", font=font(20), fill=(255, 250, 230, 255), anchor="mm", stroke_width=1,
               stroke_fill=(90, 10, 6, 255))
     pictures["UI_Mark_New.png"] = new
+    # More of a money can be bought: the town's green + on a disc the size of the notice mark, so that a place laid
+    # out for one takes the other.
+    add = paint.gem((30, 30), (60, 170, 60))
+    ImageDraw.Draw(add).text((15, 14), "+", font=font(24), fill=(255, 250, 230, 255), anchor="mm", stroke_width=1,
+                             stroke_fill=(14, 60, 10, 255))
+    pictures["UI_Mark_Add.png"] = add
     # A treasure made for one hero: a small gold shield with a star, a mark of what it is rather than a call to look.
     crest = Image.new("RGBA", (28, 32), (0, 0, 0, 0))
     outline = [(2, 3), (14, 0), (26, 3), (25, 17), (14, 31), (3, 17)]

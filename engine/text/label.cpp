@@ -105,11 +105,17 @@ void Label::layout() {
     Line line{0, 0, 0};
     float pen = 0;
     // The last place in this line where it may break: after a space (which then takes no room) or after an ideograph.
+    // A space before a closing mark is no such place, so that a wrapped "Strike !" never leaves its "!" alone.
     struct Break {
         std::size_t end = 0, next = 0;
         float width = 0;
     };
     std::optional<Break> lastBreak;
+    const auto closesPhrase = [this](std::size_t at) {
+        if (at >= codes_.size()) return false;
+        const char32_t c = codes_[at];
+        return c == U'!' || c == U'?' || c == U'.' || c == U',' || c == U':' || c == U';' || c == U')';
+    };
     auto startLine = [&](std::size_t first) {
         line = {first, first, 0};
         pen = 0;
@@ -124,7 +130,7 @@ void Label::layout() {
         }
         const float advance = font_->metrics(codes_[i]).advance;
         if (wrap > 0 && pen > 0 && pen + advance > wrap + 0.01f) {
-            const bool space = codes_[i] == U' ';
+            const bool space = codes_[i] == U' ' && !closesPhrase(i + 1);
             if (!space && lastBreak && lastBreak->next > line.first) {
                 // The word that does not fit moves whole to the next line, which lays it out again.
                 line.end = lastBreak->end;
@@ -145,7 +151,7 @@ void Label::layout() {
         }
         pens_[i].x = pen;
         if (codes_[i] == U' ') {
-            lastBreak = Break{i, i + 1, line.width};
+            if (!closesPhrase(i + 1)) lastBreak = Break{i, i + 1, line.width};
         } else if (codes_[i] >= 0x2E80) {
             lastBreak = Break{i + 1, i + 1, pen + advance};
         }

@@ -102,6 +102,19 @@ TEST(Label, WrapsAtWholeCharactersAndTheFallbackFontCoversChinese) {
     Label* alignedRight = Label::create("ab abcde", "Arial", 20, Size(word + 1, 0), HAlign::Right);
     EXPECT_NEAR(alignedRight->characterPositions()[0].x, word + 1 - ab, 1e-3);
 
+    // A closing mark set off by a space stays with the word before it: the line breaks before the word instead, and a
+    // space that does not fit before the mark takes the word along too.
+    for (const char* fits : {"abcde !", "ab abcde"}) {
+        const float room = Label::create(fits, "Arial", 20)->contentSize().width + 1;
+        SCOPED_TRACE(fits);
+        Label* called = Label::create("ab abcde !", "Arial", 20, Size(room, 0));
+        const auto& at = called->characterPositions();
+        ASSERT_EQ(at.size(), 10u);
+        EXPECT_EQ(called->lineCount(), 2);
+        EXPECT_NEAR(at[3].x, 0, 1e-3);
+        EXPECT_FLOAT_EQ(at[9].y, at[3].y);
+    }
+
     // Damaged bytes become a replacement character instead of breaking the text.
     Label* damaged = Label::create("ab\xff", "Arial", 20);
     EXPECT_EQ(damaged->characterPositions().size(), 3u);

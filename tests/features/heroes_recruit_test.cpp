@@ -4,6 +4,7 @@
 
 #include "engine/render/sprite_frame_cache.h"
 #include "game/core/events/event_payloads.h"
+#include "game/core/switches/static_variable.h"
 #include "game/core/text/language.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/model/shop_records.h"
@@ -142,6 +143,29 @@ TEST_F(RecruitTest, DrawButtonsSendTheirFixedTypesAndTheThirdNeedsAListedBox) {
     EXPECT_EQ(draws[0].count, 10);
     ASSERT_EQ(sent.of<Packets::CGBoxContent>().size(), 1u);
     EXPECT_EQ(sent.of<Packets::CGBoxContent>()[0].kind, 5);
+}
+
+// Beside the silver and the keys stands the mark that more can be bought, never the mark of something new to look at;
+// the silver's shows only while the server sells silver.
+TEST_F(RecruitTest, TheMoneyButtonsWearTheBuyMoreMarkAndSilversFollowsItsSwitch) {
+    for (const bool silverOpen : {false, true}) {
+        SCOPED_TRACE(silverOpen ? "silver sold" : "silver not sold");
+        StaticVariable::s_bIsOpenRechargeSilver = silverOpen;
+        UIGetMember* screen = open({box(0, 0)});
+        ASSERT_TRUE(screen && screen->silverKeyAdd && screen->goldKeyAdd);
+        const engine::SpriteFrame* add = engine::SpriteFrameCache::instance().find("UI_Mark_Add.png");
+        const engine::SpriteFrame* notice = engine::SpriteFrameCache::instance().find("UI_Mark_New.png");
+        ASSERT_NE(add, nullptr);
+        for (const engine::Sprite* mark : {screen->silverKeyAdd.get(), screen->goldKeyAdd.get()}) {
+            EXPECT_EQ(mark->spriteFrame(), add);
+            EXPECT_NE(mark->spriteFrame(), notice);
+        }
+        EXPECT_EQ(screen->silverKeyAdd->isVisible(), silverOpen);
+        EXPECT_EQ(screen->silverKeyBtn->isEnabled(), silverOpen);
+        EXPECT_TRUE(screen->goldKeyAdd->isVisible()) << "the keys are always for sale";
+        logic->deleteUI();
+    }
+    StaticVariable::s_bIsOpenRechargeSilver = false;
 }
 
 TEST_F(RecruitTest, TheResultShowsItsBoxPriceAndEntriesAndAgainRepeatsTheDraw) {

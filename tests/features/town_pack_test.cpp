@@ -382,6 +382,58 @@ TEST_F(TownPackTest, ThePlayersCardShowsPowerWithTheHudsPicture) {
         << "one picture for power, not a coin";
 }
 
+// The card's experience bar fills its track from the left edge, as far as the share of the level earned: none at
+// none, the whole track at all of it.
+TEST_F(TownPackTest, ThePlayersCardFillsItsExperienceBarFromTheLeftByTheShareEarned) {
+    Events::EVENTPARAM town;
+    town.i0 = UIMainLogic::UI_TYPE_MAIN_TOWN;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_MAIN_UI_OPEN, &town);
+    PlayerData* me = DataManager::getInstance()->getPlayerData(true);
+    const std::int64_t needed = DBManager::requiredExperience(me->getGrade());
+    ASSERT_GT(needed, 0);
+    for (const double share : {0.0, 0.25, 0.5, 1.0}) {
+        SCOPED_TRACE(testing::Message() << share << " of the level");
+        me->setNowExp(static_cast<std::int64_t>(static_cast<double>(needed) * share));
+        logic()->showUIPlayerInfo();
+        UIPlayerInfo* card = logic()->playerInfoPanel();
+        ASSERT_TRUE(card && card->UIPlayerInfoPlayerEXPBar && card->UIPlayerInfoEXPNumLabel);
+        Node* fill = card->UIPlayerInfoPlayerEXPBar;
+        ASSERT_TRUE(fill->parent() && !fill->parent()->children().empty());
+        const Node* track = fill->parent()->children().front().get();
+        ASSERT_NE(track, fill);
+        const Rect trackBox = track->drawnTransform().apply(Rect({}, track->contentSize()));
+        const Rect fillBox = fill->drawnTransform().apply(Rect({}, fill->contentSize()));
+        EXPECT_NEAR(fillBox.minX(), trackBox.minX(), 4) << "from the track's left edge";
+        EXPECT_NEAR(fillBox.size.width, trackBox.size.width * share, trackBox.size.width * 0.03 + 0.5);
+        EXPECT_NEAR(fillBox.center().y, trackBox.center().y, 1) << "within the track";
+        logic()->hideUIPlayerInfo();
+    }
+}
+
+// The time to the next point of stamina sits under the stamina it counts for, on a back that stays clear of the
+// button beside it and inside the HUD's frame.
+TEST_F(TownPackTest, TheStaminaTimerKeepsClearOfTheButtonBesideItAndInsideTheFrame) {
+    Events::EVENTPARAM town;
+    town.i0 = UIMainLogic::UI_TYPE_MAIN_TOWN;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_MAIN_UI_OPEN, &town);
+    UIMain* hud = logic()->townHud();
+    ASSERT_TRUE(hud && hud->MainEnergyRecoverTimeBack && hud->MainEnergyRecoverTimeLabel && hud->MainAddEnergyButton);
+    ASSERT_TRUE(hud->UIMainCoinLayer && !hud->UIMainCoinLayer->children().empty());
+    DataManager::getInstance()->setVitalityRecoveryNextTime(199);
+    logic()->openVitalityRecoveryTimer();
+    ASSERT_TRUE(hud->MainEnergyRecoverTimeBack->isVisible());
+    const auto box = [](const Node* node) { return node->drawnTransform().apply(Rect({}, node->contentSize())); };
+    const Rect back = box(hud->MainEnergyRecoverTimeBack);
+    const Rect button = box(hud->MainAddEnergyButton);
+    const Rect frame = box(hud->UIMainCoinLayer->children().front().get());
+    EXPECT_LT(back.maxX(), button.minX()) << "clear of the + beside it";
+    EXPECT_GE(back.minY(), frame.minY() + 4) << "above the frame's bottom edge";
+    const Rect time = box(hud->MainEnergyRecoverTimeLabel);
+    EXPECT_GE(time.minX(), back.minX());
+    EXPECT_LE(time.maxX(), back.maxX()) << "the time on its back";
+    logic()->closeVitalityRecoveryTimer();
+}
+
 TEST_F(TownPackTest, ATownLeftBeforeTheFiguresSheetsArriveLetsTheirLoadsFinishUnharmed) {
     Events::EVENTPARAM town;
     town.i0 = UIMainLogic::UI_TYPE_MAIN_TOWN;

@@ -16,6 +16,7 @@
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "engine/scene/nine_slice_sprite.h"
+#include "engine/text/label.h"
 #include "game/data/model/data_manager.h"
 #include "game/data/tables/db_manager.h"
 #include "game/data/tables/rows_world.h"
@@ -24,6 +25,7 @@
 #include "game/world/effects/bone_animat_manager.h"
 #include "game/world/effects/combat_text.h"
 #include "game/world/effects/particle_manager.h"
+#include "game/world/figures/skill.h"
 #include "game/world/map/game_map.h"
 #include "tests/engine/gl_fixture.h"
 #include "tests/support/folders.h"
@@ -263,6 +265,36 @@ TEST_F(BattleViewTest, BubblesAtTheScreensEdgesStayOnIt) {
                       engine::SpriteFrameCache::instance().find(c.frame));
         }
         view->removeFromParent();
+    }
+}
+
+// A skill's call-out wraps between words when its bubble is too narrow, but its "!" stays with the word before it:
+// a name that only just fills the line, as Gideon's Resolve does, never leaves the mark alone on a second line.
+TEST_F(BattleViewTest, ACalledOutSkillKeepsItsMarkOnTheLineOfItsLastWord) {
+    if (!talkFromThePack()) GTEST_SKIP() << "no content pack built";
+    for (const char* name : {"Aldric's Strike", "Gideon's Resolve", "Corvel's Resolve", "Perrin's Thundering Strike",
+                             "Isolde's Long Frozen Winter Spear"}) {
+        SCOPED_TRACE(name);
+        FightManager fight;
+        BaseSprite& team = fight.addTeam(1, kPlayerTeam, 0, {400, 300});
+        Follower& member = fight.addMember(team, 11, 0, {});
+        member.position = {400, 300};
+        engine::Ref<FigureView> figure = engine::makeRef<FigureView>();
+        ASSERT_TRUE(figure->init(10001));
+        SkillDef def;
+        def.name = name;
+        member.talk(Skill::create(1, &def).getNameExc());
+        figure->follow(member, kLeft, 1.0f / 30, &fight.specialEffects());
+        ASSERT_NE(figure->bubble(), nullptr);
+        const engine::Label* text = nullptr;
+        for (const auto& child : figure->bubble()->children())
+            if (auto* label = dynamic_cast<const engine::Label*>(child.get())) text = label;
+        ASSERT_NE(text, nullptr);
+        const std::vector<engine::Vec2>& pens = text->characterPositions();
+        const std::size_t letters = std::string_view(name).size();  // plain letters: one character each
+        ASSERT_EQ(pens.size(), letters + 2);
+        EXPECT_FLOAT_EQ(pens.back().y, pens[letters - 1].y) << "the mark on the line of the name's last letter";
+        EXPECT_GT(pens.back().x, pens[letters - 1].x);
     }
 }
 

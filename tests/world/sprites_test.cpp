@@ -3,6 +3,7 @@
 #include "combat_fixture.h"
 #include "game/core/events/event_ids.h"
 #include "game/core/events/event_system.h"
+#include "game/data/model/data_manager.h"
 #include "game/data/tables/rows_world.h"
 #include "game/world/effects/combat_text.h"
 
@@ -400,6 +401,24 @@ TEST(Players, PassivesWaitForRangeAndASilencedTeamDecidesButCastsNothing) {
     team.clean(Status::Silence);
     team.updateSkill(0.2f);
     EXPECT_EQ(fight.castCount(), 1);
+}
+
+// The battle report's healing received is every heal as cast, the part HP had no room for included, while HP itself
+// stops at its total.
+TEST(Sprites, HealingReceivedCountsEachHealWholeWhileHpStopsAtItsTotal) {
+    Lineup line({0});
+    BaseSprite& hero = *line.team->members()[0];
+    DataManager* data = DataManager::getInstance();
+    data->StatisticsHurtClear();
+    data->AddStatisticsHurt(hero.getID(), 10001);
+    hero.setTotalHp(1000);
+    hero.setHp(900);
+    hero.recovery(300, 0);
+    EXPECT_EQ(hero.getHp(), 1000);
+    hero.recovery(250, 0);
+    EXPECT_EQ(hero.getHp(), 1000);
+    EXPECT_EQ(data->getStatistics(hero.getID())->getAcceptCure(), 550);
+    data->StatisticsHurtClear();
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ public:
     Member<CCSpriteButton> MainAddEnergyButton{this, "MainAddEnergyButton"};
     Member<CCSpriteButton> MainFunctionSynthsisButton{this, "MainFunctionSynthsisButton"};
     Member<engine::Label> MainEnergyDefaultLabel{this, "MainEnergyDefaultLabel"};
-    Member<engine::Sprite> MainEnergyRecoverTimeBack{this, "MainEnergyRecoverTimeBack"};
+    Member<engine::Node> MainEnergyRecoverTimeBack{this, "MainEnergyRecoverTimeBack"};
     Member<engine::Label> MainEnergyRecoverTimeLabel{this, "MainEnergyRecoverTimeLabel"};
     Member<engine::Sprite> MainAddEnergyIcon{this, "MainAddEnergyIcon"};
     Member<CCSpriteButton> MainAddMoneyButton{this, "MainAddMoneyButton"};

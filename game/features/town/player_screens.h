@@ -39,7 +39,7 @@ public:
     Member<engine::Label> UIPlayerInfoPower02{this, "UIPlayerInfoPower02"};
     Member<engine::Sprite> UIPlayerInfoDescLabel01{this, "UIPlayerInfoDescLabel01"};
     Member<engine::Label> UIPlayerInfoLvLabel{this, "UIPlayerInfoLvLabel"};
-    Member<engine::Sprite> UIPlayerInfoPlayerEXPBar{this, "UIPlayerInfoPlayerEXPBar"};
+    Member<engine::Node> UIPlayerInfoPlayerEXPBar{this, "UIPlayerInfoPlayerEXPBar"};
     Member<engine::Label> UIPlayerInfoEXPNumLabel{this, "UIPlayerInfoEXPNumLabel"};
     Member<engine::ControlButton> UIPlayerInfoAchievementsBtn{this, "UIPlayerInfoAchievementsBtn"};
     Member<engine::ControlButton> UIPlayerInfoRecordBtn{this, "UIPlayerInfoRecordBtn"};
