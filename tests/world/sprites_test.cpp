@@ -212,6 +212,25 @@ TEST(Sprites, ContinuedLifeEndsInAFallOrARevival) {
 // The scripted first fight takes no HP: the main hero's hits add up until 450 (or a hit that would fell it) call in
 // the two who join, once; the two themselves hold on at 20 HP. The fight ends with its scene, and the next one
 // takes HP again.
+// A fight nobody watches leaves its numbers and statuses undrained: a figure keeps only the newest of them, in order.
+TEST(Sprites, AFigureNoViewDrainsKeepsOnlyItsNewestNumbersAndStatuses) {
+    Lineup line({0});
+    BaseSprite& hero = *line.team->members()[0];
+    hero.setTotalHp(1 << 30);
+    hero.setHp(1 << 30);
+    for (int i = 1; i <= 100; ++i) {
+        hero.hurt(i, 0, 0, true);
+        hero.recovery(i, 0);
+        hero.addEffectExcess(i, 0, 0);
+    }
+    ASSERT_EQ(hero.shownNumbers.size(), 32u);
+    EXPECT_EQ(hero.shownNumbers.front(), (BaseSprite::ShownNumber{85, FIGURE_DAMAGE}));
+    EXPECT_EQ(hero.shownNumbers.back(), (BaseSprite::ShownNumber{100, FIGURE_HEAL}));
+    ASSERT_EQ(hero.shownStatuses.size(), 32u);
+    EXPECT_EQ(hero.shownStatuses.front(), 69);
+    EXPECT_EQ(hero.shownStatuses.back(), 100);
+}
+
 TEST(Sprites, TheScriptedFirstFightCountsHitsAndCallsItsHelpOnce) {
     DataManager* data = DataManager::getInstance();
     data->getPlayerData(true)->setFollowerId(10001);

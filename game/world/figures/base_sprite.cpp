@@ -57,12 +57,12 @@ void BaseSprite::hurt(int damage, int effect, int attackerId, bool checkProtect)
     DataManager* data = DataManager::getInstance();
     if (data) data->AcceptHurt(getID(), damage);
     if (data && data->getFirstInstanceFight()) {
-        if (shown >= 0) shownNumbers.push_back({damage, shown});
+        if (shown >= 0) showNumber({damage, shown});
         return scriptedHurt(*data, damage);
     }
     const int hp = std::clamp(getHp() - damage, 0, std::max(getTotalHp(), 0));
     setHp(hp);
-    if (shown >= 0) shownNumbers.push_back({damage, shown});
+    if (shown >= 0) showNumber({damage, shown});
     if (hp > 0) return;
     if (is(S::ContinuedLife)) return;
     if (is(S::Resurrection) && !block(S::Resurrection).busy) return resurrection();
@@ -103,14 +103,14 @@ void BaseSprite::recovery(int amount, int effect) {
     if (DataManager* data = DataManager::getInstance()) data->AcceptCure(getID(), amount);
     setHp(std::clamp(getHp() + amount, 0, std::max(getTotalHp(), 0)));
     (void)effect;
-    shownNumbers.push_back({amount, FIGURE_HEAL});
+    showNumber({amount, FIGURE_HEAL});
 }
 
 void BaseSprite::replyBlue(int amount, int effect) {
     (void)effect;
     if (IsDeath()) return;
     setMp(std::clamp(getMp() + amount, 0, std::max(getTotalMp(), 0)));
-    shownNumbers.push_back({amount, FIGURE_MANA});
+    showNumber({amount, FIGURE_MANA});
 }
 
 void BaseSprite::toManaBurning(int amount) {
@@ -127,10 +127,22 @@ bool isInstantKind(int kind) {
 void eraseFirst(std::vector<int>& list, int value) {
     if (const auto it = std::find(list.begin(), list.end(), value); it != list.end()) list.erase(it);
 }
+// What no view has drained yet: only the newest, so that a figure no view shows, as in a fight nobody watches, keeps
+// short lists. A view drains them every frame, long before they fill.
+template <class Shown>
+void keepNewest(std::vector<Shown>& list, Shown shown) {
+    constexpr std::size_t kAtMost = 32;
+    if (list.size() >= kAtMost) list.erase(list.begin());
+    list.push_back(shown);
+}
 }  // namespace
 
+void BaseSprite::showNumber(ShownNumber shown) {
+    keepNewest(shownNumbers, shown);
+}
+
 void BaseSprite::addEffectExcess(int kind, int animationId, int iconId) {
-    shownStatuses.push_back(kind);
+    keepNewest(shownStatuses, kind);
     if (DataManager::getInstance()->getNoSpecialEffects() || isInstantKind(kind)) return;
     // An animation the resource table does not know plays nothing, so the kind holds no node.
     if (!effectNodes.count(kind) && animationId > 0 && CBoneAnimatManager::row(animationId))

@@ -361,6 +361,8 @@ public:
         bool operator==(const ShownNumber&) const = default;
     };
     std::vector<ShownNumber> shownNumbers;
+    // Lists a number to show; only the newest few wait for a view.
+    void showNumber(ShownNumber shown);
 
 protected:
     void onStart(Status status) override;
