@@ -60,14 +60,7 @@ std::string Activity::goodsOf(Context& context, const T_ACTIVITYREWARD& tier) {
 void Activity::pay(Context& context, std::int64_t role, std::int32_t rewardId,
                    Wire::List<std::int32_t, Packets::GoodsCount>& granted) {
     Rewards::grant(context, role, rewardId, granted);
-    Packets::GCItemsUpdate items;
-    for (const auto& goods : granted) {
-        Packets::ItemUpdate update;
-        update.goodsId = goods.goodsId;
-        update.amount = static_cast<std::int32_t>(Roles::goods(context.db, role, goods.goodsId));
-        items.items.push_back(update);
-    }
-    if (!items.items.empty()) context.send(items);
+    if (!granted.empty()) context.send(Rewards::stacksOf(context, role, granted));
     Packets::GCCurrency currency;
     currency.gold = static_cast<std::int32_t>(Roles::value(context.db, role, Value::kGold));
     currency.silver = static_cast<std::int32_t>(Roles::value(context.db, role, Value::kSilver));

@@ -89,6 +89,20 @@ void grantExperience(Context& context, std::int64_t role, const T_GAMEREWARD& re
         context.send(Heroes::values(hero));
 }
 
+Packets::GCItemsUpdate stacksOf(Context& context, std::int64_t role,
+                                const Wire::List<std::int32_t, Packets::GoodsCount>& granted) {
+    Packets::GCItemsUpdate update;
+    for (const auto& goods : granted) {
+        const bool listed = std::any_of(update.items.begin(), update.items.end(),
+                                        [&](const Packets::ItemUpdate& item) { return item.goodsId == goods.goodsId; });
+        if (listed) continue;
+        const std::int64_t held = Roles::goods(context.db, role, goods.goodsId);
+        update.items.push_back({static_cast<std::int16_t>(Packets::kFirstBagPosition), 0, goods.goodsId,
+                                static_cast<std::int32_t>(std::min<std::int64_t>(held, INT32_MAX))});
+    }
+    return update;
+}
+
 Packets::GCItemsRewardGet said(const T_GAMEREWARD& reward, const Wire::List<std::int32_t, Packets::GoodsCount>& granted,
                                std::int32_t times) {
     Packets::GCItemsRewardGet message;

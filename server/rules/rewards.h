@@ -44,6 +44,11 @@ void grantForVictory(Context& context, std::int64_t role, std::int32_t rewardId,
 // the heroes may rise as far as the player's new grade; the heroes that rose are pushed.
 void grantExperience(Context& context, std::int64_t role, const T_GAMEREWARD& reward);
 
+// The bag's stacks of the goods `granted`, each with what the role now holds, in the bag's places: the client files
+// an update only there, and counts it toward its tasks of goods held.
+Packets::GCItemsUpdate stacksOf(Context& context, std::int64_t role,
+                                const Wire::List<std::int32_t, Packets::GoodsCount>& granted);
+
 // What `times` grants of a reward row gave, for the reward popup: the experience and diamonds in their own fields,
 // and the silver as the silver coin's goods ahead of the goods `granted`, since the popup has no mark for silver.
 // Goods granted more than once are summed into one entry.

@@ -372,15 +372,8 @@ void claim(Context& context, const CGTaskReward& request) {
         answer.reward.gold = said.gold;
         for (const auto& goods : said.goods) answer.reward.goods.goods.push_back({goods.goodsId, goods.count});
     }
-    GCItemsUpdate items;
-    for (const auto& goods : granted) {
-        ItemUpdate update;
-        update.goodsId = goods.goodsId;
-        update.amount = static_cast<std::int32_t>(Roles::goods(context.db, role, goods.goodsId));
-        items.items.push_back(update);
-    }
     context.send(answer);
-    context.send(items);
+    context.send(Rewards::stacksOf(context, role, granted));
     GCCurrency currency;
     currency.gold = static_cast<std::int32_t>(Roles::value(context.db, role, Value::kGold));
     currency.silver = static_cast<std::int32_t>(Roles::value(context.db, role, Value::kSilver));

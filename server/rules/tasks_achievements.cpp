@@ -107,14 +107,7 @@ void receive(Context& context, const CGAchievementReceive& request) {
     next.entry = current(context, role, found->second);
     std::tie(next.achievementPoint, next.achievementTotalPoint) = points(context, role);
     context.send(next);
-    GCItemsUpdate items;
-    for (const auto& goods : granted) {
-        ItemUpdate update;
-        update.goodsId = goods.goodsId;
-        update.amount = static_cast<std::int32_t>(Roles::goods(context.db, role, goods.goodsId));
-        items.items.push_back(update);
-    }
-    context.send(items);
+    context.send(Rewards::stacksOf(context, role, granted));
     GCCurrency currency;
     currency.gold = static_cast<std::int32_t>(Roles::value(context.db, role, Value::kGold));
     currency.silver = static_cast<std::int32_t>(Roles::value(context.db, role, Value::kSilver));

@@ -135,7 +135,11 @@ TEST_F(Tasks, ProgressIsSignedCappedNeverLoweredAndGrantsOnlyWhatTheServerCanBel
     EXPECT_EQ(reward->reward.goods.goods[0].goodsId, 301002);
     EXPECT_EQ(reward->reward.goods.goods[0].count, 300);
     EXPECT_EQ(reward->reward.goods.goods[1].goodsId, 330001);
-    EXPECT_TRUE(client->receive(ID_GC_ITEMS_UPDATE));
+    // The potion's stack, in the bag's places, where the client files it.
+    const auto stacks = decoded<GCItemsUpdate>(client->receive(ID_GC_ITEMS_UPDATE));
+    ASSERT_EQ(stacks.items.size(), 1u);
+    EXPECT_EQ(stacks.items[0].goodsId, 330001);
+    EXPECT_GE(stacks.items[0].position, kFirstBagPosition);
     EXPECT_TRUE(client->receive(ID_GC_CURRENCY));
     EXPECT_FALSE(claim(7200013));
     EXPECT_EQ(refused, Prompt::kTaskNotYours);
