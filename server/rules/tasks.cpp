@@ -255,6 +255,14 @@ CGrowthTaskList listOf(Context& context, std::int64_t role, std::int32_t section
         task.state = static_cast<std::uint8_t>(statement.integer(2));
         list.tasks.push_back(std::move(task));
     }
+    // A task of goods held shows what the bag holds now: the client counts only the goods that arrive one stack at a
+    // time, never those of a whole bag, such as the starting kit's or a battle's.
+    for (auto& task : list.tasks) {
+        if (task.state != TASK_IN_PROGRESS) continue;
+        if (const auto row = context.data.byId<T_TASK>(task.taskId)) {
+            if (const auto held = ownProgress(context, role, *row, task.target)) task.target = *held;
+        }
+    }
     return list;
 }
 

@@ -102,6 +102,9 @@ TEST_F(Tasks, TheLoginPushesEachLinesFirstSectionTheDailiesAndTheAchievements) {
     // A keyed task starts with its keys at 0, a counted one at "0".
     EXPECT_EQ(list(720001)->tasks[1].target, "600001#1*0");
     EXPECT_EQ(list(720001)->tasks[0].target, "0");
+    // A task of goods held reads the bag: the starting kit's seven iron ore already hold the five it asks for.
+    EXPECT_EQ(list(720001)->tasks[2].taskId, 7200013);
+    EXPECT_EQ(list(720001)->tasks[2].target, "320002*5");
     ASSERT_NE(list(720020), nullptr);
     EXPECT_EQ(list(720020)->flag, 2);
     EXPECT_EQ(list(720002), nullptr);
