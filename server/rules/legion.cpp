@@ -14,6 +14,7 @@
 #include "game/data/tables/rows_heroes.h"
 #include "game/protocol/hero.h"
 #include "server/core/roles.h"
+#include "server/rules/arena.h"
 #include "server/rules/features.h"
 #include "server/rules/town_walkers.h"
 #include "server/rules/heroes.h"
@@ -525,9 +526,33 @@ void modify(Context& context, const CGModifyLegion& request) {
     context.send(answer);
 }
 
+// The card of one of the arena's stand-ins, whom the arena's combat log lists: its place, level and line-up.
+GCPlayerMessage arenaCard(Context& context, const Arena::Fighter& who) {
+    GCPlayerMessage answer;
+    answer.name = who.name;
+    answer.grade = static_cast<std::int16_t>(who.grade);
+    answer.headId = who.headId;
+    answer.vipGrade = static_cast<std::uint8_t>(std::clamp(who.vip, 0, 255));
+    answer.arenaCode = who.rank;
+    std::int64_t power = 0;
+    for (const auto& hero : Arena::lineUp(context, who.id)) {
+        power += hero.fightingPower;
+        answer.heroes.push_back(
+            {hero.id, static_cast<std::int16_t>(hero.grade), static_cast<std::uint8_t>(hero.star)});
+    }
+    answer.power = static_cast<std::int32_t>(std::min<std::int64_t>(power, INT32_MAX));
+    answer.followerNum = static_cast<std::int16_t>(answer.heroes.size());
+    constexpr std::int64_t kSeenSecondsAgo = 5 * 60;  // the stand-ins never leave the arena
+    answer.lastLoginTime = kSeenSecondsAgo;
+    return answer;
+}
+
 void playerCard(Context& context, const CGPlayerMessage& request) {
     const std::int64_t id = request.characterId;
     if (auto folk = Townsfolk::card(context, id)) return context.send(*folk);
+    if (Arena::isStandIn(id)) {
+        if (const auto who = Arena::fighter(context, id)) return context.send(arenaCard(context, *who));
+    }
     const StandIn* other = id < 0 ? standIn(id) : nullptr;
     if (id == 0 || (id < 0 && !other) || (id > 0 && !Roles::find(context.db, id)))
         return context.showMsg(Prompt::kLegionNoSuchPlayer);

@@ -122,6 +122,16 @@ TEST_F(ArenaRules, ASignedWinSwapsPlacesPaysPointsAndMedalsAndIsLogged) {
     EXPECT_EQ(log[0].name, match.name);
     EXPECT_EQ(log[0].playerId, match.opponentId);
 
+    // The log's opponent opens a card, as the log offers, though a stand-in is no role.
+    CGPlayerMessage card;
+    card.characterId = log[0].playerId;
+    const auto opponent = ask<GCPlayerMessage>(*me.client, card);
+    EXPECT_EQ(opponent.name, match.name);
+    EXPECT_EQ(opponent.arenaCode, before) << "the loser's place now";
+    EXPECT_FALSE(opponent.heroes.empty());
+    EXPECT_EQ(opponent.followerNum, static_cast<std::int16_t>(opponent.heroes.size()));
+    EXPECT_GT(opponent.power, 0);
+
     // The same key cannot close a second battle, and a forged digest closes none.
     EXPECT_EQ(end(me, match, Battles::kWon).code, Prompt::kResultRejected);
     rest();
