@@ -539,6 +539,26 @@ class StorySpeakers(unittest.TestCase):
                     if line["f_instance_id"] == prologue:
                         self.assertEqual(row["f_icon_id"], speaker)
 
+    def test_a_speaker_wears_one_face_in_every_story(self):
+        """A name in the bubbles is one person: its lines in the town's opening and on the first road show one face,
+        the icon of the speaker's row, monsters first as the bubbles look them up."""
+        tables = HERE / "tables"
+        monsters = {row["f_id"]: row for row in load_yaml(tables / "world/monsters.yaml")["t_monster_model"]}
+        heroes = {row["f_id"]: row for row in load_yaml(tables / "heroes/heroes.yaml")["t_character_setup"]}
+        faces = {}
+        for name in ("instances", "instance_types", "chapter_story", "story"):
+            for line in load_yaml(tables / "world" / f"{name}.yaml").get("t_instance_dialog") or []:
+                for side in ("left", "right"):
+                    speaker, who = line.get(f"f_{side}_id", 0), line.get(f"f_{side}_name", "")
+                    row = monsters.get(speaker) or heroes.get(speaker)
+                    if speaker == 10001 or not row:  # the player's own hero, whatever it is
+                        continue
+                    faces.setdefault(who, set()).add(row["f_icon_id"])
+        self.assertTrue(faces)
+        for who, icons in faces.items():
+            with self.subTest(speaker=who):
+                self.assertEqual(len(icons), 1, icons)
+
 
 class RowChecks(unittest.TestCase):
     def test_rows_that_disagree_with_the_pack_are_named(self):
