@@ -335,10 +335,12 @@ def inn(size):
 
 
 def hut_camp(size):
-    """The war camp: two tents by a log hut, crates in front."""
+    """The war camp: a tent against a log hut, a pine behind, a bush and a stone in front. The set's tent stops short
+    at its sheet's edge, so its right end stands behind the hut's wall; the other tent of the set beside it would read
+    as one tent of two halves."""
     w, h = size
-    return _tiles(size, [(250, 50, 1.2), ((96, 535, 224, 684), w // 2 + 50, 1.8), (72, 70, 1.6), (75, 150, 1.4),
-                         (121, w // 2 - 30, 1.0), (140, w - 60, 1.0)])
+    return _tiles(size, [(250, 45, 1.2), (72, 100, 1.6), ((96, 535, 224, 684), w // 2 + 55, 1.8), (121, 150, 1.0),
+                         (140, w - 55, 1.0)])
 
 
 def stalls(size):
